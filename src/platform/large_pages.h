@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <iterator>
+#include <vector>
 
 namespace platform {
 
@@ -8,5 +11,26 @@ namespace platform {
 /// the system offers them: a table of many wide rows then costs the system a few hundred faults instead of
 /// one for each small page. Only a hint: the memory is the same to the program, whatever the answer.
 void prefer_large_pages(void* begin, std::size_t bytes);
+
+/// Gives `rows` room for `count` rows in all, the room not yet written in large pages where the system
+/// offers them.
+template <class Row>
+void reserve_in_large_pages(std::vector<Row>& rows, std::size_t count) {
+    rows.reserve(count);
+    prefer_large_pages(rows.data() + rows.size(), (rows.capacity() - rows.size()) * sizeof(Row));
+}
+
+/// Makes room in `rows` for one more row whose number is not known beforehand: when it is full, its rows
+/// move to twice the room, given as above, since a vector growing by itself would write its new room in
+/// small pages.
+template <class Row>
+void make_room_in_large_pages(std::vector<Row>& rows) {
+    if (rows.size() < rows.capacity())
+        return;
+    std::vector<Row> larger;
+    reserve_in_large_pages(larger, std::max<std::size_t>(2 * rows.capacity(), 1024));
+    std::move(rows.begin(), rows.end(), std::back_inserter(larger));
+    rows.swap(larger);
+}
 
 } // namespace platform

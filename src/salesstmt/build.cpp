@@ -9,6 +9,7 @@
 #include "db/row.h"
 #include "db/transaction.h"
 #include "db/where.h"
+#include "platform/large_pages.h"
 #include "session/report_columns.h"
 #include "session/side_tables.h"
 
@@ -29,13 +30,20 @@ struct Salesman {
     int data_code = 0;
 };
 
-struct SaleLine {
+/// A sale that the statement takes, with what each of its lines shows of it.
+struct SaleHead {
     int order_no = 0, ledcode = 0;
     QDate date;
     QString bill_no;
     int s_no = 0;
     char sale_type = ' ';
     Decimal total;
+    QString reference = {}; ///< the bill number, or the serial when there is none
+    int mr_code = 0;        ///< the salesman, 0 when none
+};
+
+struct SaleLine {
+    int order_no = 0;
     int s_rec_no = 0, item_code = 0;
     Decimal quantity;
     Decimal free, deal; ///< texts, read by their leading number
@@ -105,9 +113,10 @@ struct ItemStock {
     Decimal stock;
 };
 
-DB_ROW(SaleLine, order_no, ledcode, date, bill_no, s_no, sale_type, total, s_rec_no, item_code, quantity,
-       free, deal, deal_written, tot_qnt, qnt_unit, boxsize, casesize, sale_price, rate_of, prd_amt,
-       disc_per_amt, disc_amt, scm_amt, vat_amt, cst_amt, igst_amt, ad_chr_per_u, mrp)
+DB_ROW(SaleHead, order_no, ledcode, date, bill_no, s_no, sale_type, total)
+DB_ROW(SaleLine, order_no, s_rec_no, item_code, quantity, free, deal, deal_written, tot_qnt, qnt_unit,
+       boxsize, casesize, sale_price, rate_of, prd_amt, disc_per_amt, disc_amt, scm_amt, vat_amt, cst_amt,
+       igst_amt, ad_chr_per_u, mrp)
 DB_ROW(ReturnLine, return_no, ledcode, date, ref_no, amount, rt_rec_no, item_code, quantity, free, deal,
        prd_amt, disc_per_amt, disc_amt, scm_amt, vat_amt, cst_amt, igst_amt, calcode, mrp)
 DB_ROW(PurchaseLine, pno, ledcode, date, invsedt, invno, invval, p_rec_no, item_code, quantity, free, deal,
@@ -146,16 +155,21 @@ struct Build {
     /// item that the product list lacks.
     template <class Line>
     DetailRow* start_row(std::vector<DetailRow>& rows, const Line& line, int document) const {
+        return start_row(rows, document, line.item_code, line.ledcode, line.date);
+    }
+    DetailRow* start_row(std::vector<DetailRow>& rows, int document, int item_code, int ledcode,
+                         QDate date) const {
         count(rows);
+        platform::make_room_in_large_pages(rows);
         DetailRow& row = rows.emplace_back();
-        if (!fill(row, line.item_code, line.ledcode)) {
+        if (!fill(row, item_code, ledcode)) {
             rows.pop_back();
             return nullptr;
         }
         row.order_no = document;
-        row.ledcode = line.ledcode;
-        row.date = line.date;
-        row.item_code = line.item_code;
+        row.ledcode = ledcode;
+        row.date = date;
+        row.item_code = item_code;
         return &row;
     }
 
@@ -171,10 +185,13 @@ struct Build {
     void common(db::Where& where, const std::string& date, const std::string& item_code,
                 const std::string& ledcode) const {
         where.add(date + " BETWEEN ? AND ?", {period.from, period.to});
-        if (codes.products)
-            where.add(item_code + " IN (?)", {db::list(*codes.products)});
+        products(where, item_code);
         if (codes.parties)
             where.add(ledcode + " IN (?)", {db::list(*codes.parties)});
+    }
+    void products(db::Where& where, const std::string& item_code) const {
+        if (codes.products)
+            where.add(item_code + " IN (?)", {db::list(*codes.products)});
     }
 
     /// The bill series and, in mode S, the branch of sales.
@@ -249,24 +266,40 @@ Decimal free_of(Decimal quantity, const QString& free, const QString& deal) {
     return free_of(quantity, leading_number(free), leading_number(deal), !is_blank(deal));
 }
 
+/// The lines in the order of their sales and, within a sale, of their numbers, as finding each sale's lines
+/// gives them. The line table as stored gives them so already, unless a line was added to an earlier bill
+/// after later bills were written.
+void in_bill_order(std::vector<DetailRow>& rows) {
+    const auto before = [](const DetailRow& a, const DetailRow& b) {
+        return std::pair(a.order_no, a.rec_no) < std::pair(b.order_no, b.rec_no);
+    };
+    if (std::is_sorted(rows.begin(), rows.end(), before))
+        return;
+    std::vector<std::uint32_t> order(rows.size());
+    for (std::size_t index = 0; index < order.size(); ++index)
+        order[index] = static_cast<std::uint32_t>(index);
+    std::sort(order.begin(), order.end(),
+              [&](std::uint32_t a, std::uint32_t b) { return before(rows[a], rows[b]); });
+    std::vector<DetailRow> sorted;
+    platform::reserve_in_large_pages(sorted, rows.size());
+    for (const std::uint32_t index : order)
+        sorted.push_back(std::move(rows[index]));
+    rows.swap(sorted);
+}
+
 std::vector<DetailRow> Build::sale_lines() const {
     const std::string head = sale_table(year.side);
-    db::Where where;
-    where.add("o.bil_status = ''");
-    where.add("o.sale_type <> 'I'");
-    where.add("o1.not_ef_stk <> 'Y'");
-    common(where, "o.date", "o1.item_code", "o.ledcode");
-    sale_heads(where);
+    db::Where heads;
+    heads.add("o.bil_status = ''");
+    heads.add("o.sale_type <> 'I'");
+    heads.add("o.date BETWEEN ? AND ?", {period.from, period.to});
+    if (codes.parties)
+        heads.add("o.ledcode IN (?)", {db::list(*codes.parties)});
+    sale_heads(heads);
     if (codes.salesmen)
-        where.add("EXISTS (SELECT 1 FROM oth_info s WHERE s.ent_type = 'SLMR' AND s.src_rec_no = o.order_no "
+        heads.add("EXISTS (SELECT 1 FROM oth_info s WHERE s.ent_type = 'SLMR' AND s.src_rec_no = o.order_no "
                   "AND s.data_code IN (?))",
                   {db::list(*codes.salesmen)});
-    const std::string sql =
-        "SELECT o.order_no, o.ledcode, o.date, o.bill_no, o.s_no, o.sale_type, o.total, o1.s_rec_no, o1.item_code, "
-        "o1.quantity, o1.free, o1.deal, TRIM(o1.deal) <> '' AS deal_written, o1.tot_qnt, o1.qnt_unit, o1.boxsize, o1.casesize, o1.sale_price, "
-        "o1.rate_of, o1.prd_amt, o1.disc_per_amt, o1.disc_amt, o1.scm_amt, o1.vat_amt, o1.cst_amt, o1.igst_amt, "
-        "o1.ad_chr_per_u, o1.mrp FROM " +
-        head + " o JOIN " + head + "1 o1 ON o1.order_no = o.order_no" + " WHERE " + where.sql;
     // The salesman of each sale, the last one written when a sale names several.
     std::unordered_map<int, int> salesman_of;
     year.db.each<Salesman>("SELECT src_rec_no, data_code FROM oth_info WHERE ent_type = 'SLMR'", {},
@@ -274,16 +307,62 @@ std::vector<DetailRow> Build::sale_lines() const {
                                int& code = salesman_of[link.src_rec_no];
                                code = std::max(code, link.data_code);
                            });
+    // The sales come first, each once, with what their lines show of them: where products are chosen, the
+    // sales with lines of them.
+    db::Where taken = heads;
+    if (codes.products)
+        taken.add("o.order_no IN (SELECT l.order_no FROM " + head + "1 l WHERE l.item_code IN (?))",
+                  {db::list(*codes.products)});
+    std::unordered_map<int, SaleHead> sales;
+    year.db.each<SaleHead>(
+        "SELECT o.order_no, o.ledcode, o.date, o.bill_no, o.s_no, o.sale_type, o.total FROM " + head +
+            " o WHERE " + taken.sql,
+        taken.values, [&](SaleHead& sale) {
+            sale.reference = !sale.bill_no.trimmed().isEmpty() ? sale.bill_no
+                             : year.side == Side::A            ? "S.No." + QString::number(sale.s_no)
+                                                               : QString("S.No.");
+            if (const auto found = salesman_of.find(sale.order_no); found != salesman_of.end())
+                sale.mr_code = found->second;
+            sales.emplace(sale.order_no, std::move(sale));
+        });
+    if (sales.empty())
+        return {};
+    db::Where lines;
+    lines.add("o1.not_ef_stk <> 'Y'");
+    products(lines, "o1.item_code");
+    std::string sql =
+        "SELECT o1.order_no, o1.s_rec_no, o1.item_code, o1.quantity, o1.free, o1.deal, TRIM(o1.deal) <> '' AS "
+        "deal_written, o1.tot_qnt, o1.qnt_unit, o1.boxsize, o1.casesize, o1.sale_price, o1.rate_of, o1.prd_amt, "
+        "o1.disc_per_amt, o1.disc_amt, o1.scm_amt, o1.vat_amt, o1.cst_amt, o1.igst_amt, o1.ad_chr_per_u, o1.mrp ";
+    db::Values values;
+    // Where the sales are most of the table, the line table is read as it is stored, which the server does
+    // several times as fast as it finds each sale's lines; the lines of other sales are passed over.
+    // Otherwise, and where products are chosen, the server finds the lines of the sales taken.
+    const auto most_sales = [&] {
+        return static_cast<std::int64_t>(sales.size()) * 2 >
+               year.db.value<std::int64_t>("SELECT COUNT(*) FROM " + head);
+    };
+    if (!codes.products && most_sales()) {
+        sql += "FROM " + head + "1 o1 WHERE " + lines.sql;
+        values = lines.values;
+    } else {
+        sql += "FROM " + head + " o JOIN " + head + "1 o1 ON o1.order_no = o.order_no WHERE " + heads.sql +
+               " AND " + lines.sql;
+        values = heads.values;
+        values.insert(values.end(), lines.values.begin(), lines.values.end());
+    }
     const bool keeps_scheme = settings().ac.prod_sl_stmt_wo_scm == 'Y';
     std::vector<DetailRow> rows;
-    int last_bill = -1;
-    QString last_reference;
-    year.db.each<SaleLine>(sql, where.values, [&](const SaleLine& line) {
-        DetailRow* started = start_row(rows, line, line.order_no);
+    year.db.each<SaleLine>(sql, values, [&](const SaleLine& line) {
+        const auto found = sales.find(line.order_no);
+        if (found == sales.end())
+            return;
+        const SaleHead& sale = found->second;
+        DetailRow* started = start_row(rows, sale.order_no, line.item_code, sale.ledcode, sale.date);
         if (!started)
             return;
         DetailRow& row = *started;
-        row.qnt = line.sale_type == 'R' && line.boxsize != 0 ? line.tot_qnt / line.boxsize : line.tot_qnt;
+        row.qnt = sale.sale_type == 'R' && line.boxsize != 0 ? line.tot_qnt / line.boxsize : line.tot_qnt;
         const Decimal scheme = keeps_scheme ? Decimal() : line.scm_amt.round(3);
         const Decimal charge = (line.tot_qnt * line.ad_chr_per_u.round(3)).round(3);
         row.value = line.prd_amt.round(3) + taxes(line.vat_amt, line.cst_amt, line.igst_amt) -
@@ -294,25 +373,18 @@ std::vector<DetailRow> Build::sale_lines() const {
         row.srate = rate_of_line(line.sale_price, line.rate_of, line.casesize, line.quantity);
         row.free_qnt = free_of(line.tot_qnt, line.free, line.deal, line.deal_written);
         row.tran_type = 'S';
-        // The lines of a bill come together, and share its reference.
-        if (line.order_no != last_bill) {
-            last_bill = line.order_no;
-            last_reference = !line.bill_no.trimmed().isEmpty() ? line.bill_no
-                             : year.side == Side::A            ? "S.No." + QString::number(line.s_no)
-                                                               : QString("S.No.");
-        }
-        row.sorc_rec = last_reference;
-        row.total = line.total;
-        if (const auto found = salesman_of.find(line.order_no); found != salesman_of.end())
-            row.mr_code = found->second;
+        row.sorc_rec = sale.reference;
+        row.total = sale.total;
+        row.mr_code = sale.mr_code;
         row.vat_amt = line.vat_amt;
         row.cst_amt = line.cst_amt;
         row.igst_amt = line.igst_amt;
         row.rec_no = line.s_rec_no;
         row.boxsize = line.boxsize;
-        row.sale_type = line.sale_type;
+        row.sale_type = sale.sale_type;
         row.qnt2 = line.tot_qnt;
     });
+    in_bill_order(rows);
     return rows;
 }
 
@@ -587,12 +659,23 @@ void fill_stock(db::Connection& db, std::vector<ProductRow>& rows) {
     std::vector<int> items;
     for (const ProductRow& row : rows)
         items.push_back(row.item_code);
-    std::map<int, Decimal> stock;
-    db.each<ItemStock>("SELECT item_code, SUM(stock) AS stock FROM purch1 WHERE not_ef_stk <> 'Y' "
-                       "AND item_code IN (?) GROUP BY item_code",
-                       {db::list(items)}, [&](const ItemStock& item) { stock[item.item_code] = item.stock; });
+    std::unordered_map<int, Decimal> stock;
+    const auto add = [&](const ItemStock& item) { stock.emplace(item.item_code, item.stock); };
+    // A long list costs the server more than the stock of the items left out.
+    constexpr std::size_t most_listed = 1000;
+    if (items.size() <= most_listed)
+        db.each<ItemStock>("SELECT item_code, SUM(stock) AS stock FROM purch1 WHERE not_ef_stk <> 'Y' "
+                           "AND item_code IN (?) GROUP BY item_code",
+                           {db::list(items)}, add);
+    else
+        db.each<ItemStock>(
+            "SELECT item_code, SUM(stock) AS stock FROM purch1 WHERE not_ef_stk <> 'Y' GROUP BY item_code",
+            {}, add);
     for (ProductRow& row : rows)
-        row.stock = stock.contains(row.item_code) ? stock[row.item_code].round() : Decimal();
+        if (const auto found = stock.find(row.item_code); found != stock.end())
+            row.stock = found->second.round();
+        else
+            row.stock = Decimal();
 }
 
 } // namespace salesstmt

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
 #include <limits>
 #include <tuple>
 #include <unordered_map>
 
 #include "db/connection.h"
 #include "db/row.h"
+#include "platform/large_pages.h"
 #include "salesstmt/levels.h"
 
 namespace salesstmt {
@@ -70,32 +70,49 @@ QString product_text(const DetailRow& line) {
     return text;
 }
 
-using Lines = std::vector<const DetailRow*>;
+/// A line as a walk reads it: its figures, worked out once, and the codes whose runs make the groups,
+/// outer first. A walk keeps them beside one another in its own order, so that it touches the statement's
+/// line only where a group begins and needs its names.
+struct Step {
+    Figures figures;
+    Decimal mrp;
+    const DetailRow* line = nullptr;
+    std::array<std::int32_t, 3> codes{};
+};
+using Walk = std::vector<Step>;
 /// The order of a line in a walk: up to four numbers, compared in turn.
 using Key = std::array<std::int32_t, 4>;
 
-/// The lines in the order of their keys; lines of equal keys keep the statement's order.
-template <class KeyOf>
-Lines ordered(const Statement& statement, KeyOf key_of) {
+/// The lines in the order of their keys, with their group codes; lines of equal keys keep the statement's
+/// order. The figures and codes are read in one pass in the statement's order, which is the order in
+/// which the lines lie.
+template <class KeyOf, class CodesOf>
+Walk walk_of(const Statement& statement, KeyOf key_of, CodesOf codes_of) {
+    const auto& detail = statement.tsldtl;
     std::vector<std::pair<Key, std::uint32_t>> keyed;
-    keyed.reserve(statement.tsldtl.size());
-    for (std::size_t index = 0; index < statement.tsldtl.size(); ++index)
-        keyed.emplace_back(key_of(statement.tsldtl[index]), static_cast<std::uint32_t>(index));
+    platform::reserve_in_large_pages(keyed, detail.size());
+    Walk steps;
+    platform::reserve_in_large_pages(steps, detail.size());
+    for (std::size_t index = 0; index < detail.size(); ++index) {
+        const DetailRow& line = detail[index];
+        keyed.emplace_back(key_of(line), static_cast<std::uint32_t>(index));
+        steps.push_back({figures_of(statement, line), line.mrp, &line, codes_of(line)});
+    }
     std::sort(keyed.begin(), keyed.end());
-    Lines lines;
-    lines.reserve(keyed.size());
+    Walk walk;
+    platform::reserve_in_large_pages(walk, keyed.size());
     for (const auto& [key, index] : keyed)
-        lines.push_back(&statement.tsldtl[index]);
-    return lines;
+        walk.push_back(steps[index]);
+    return walk;
 }
 
 /// The number of runs of lines with the same key, for the rows that a walk will write: a large summary is
 /// given its room before it is written, so that it is not moved as it grows.
 template <class KeyOf>
-std::size_t runs_of(const Lines& lines, KeyOf key) {
+std::size_t runs_of(const Walk& walk, KeyOf key) {
     std::size_t count = 0;
-    for (std::size_t index = 0; index < lines.size(); ++index)
-        count += index == 0 || key(*lines[index]) != key(*lines[index - 1]);
+    for (std::size_t index = 0; index < walk.size(); ++index)
+        count += index == 0 || key(walk[index]) != key(walk[index - 1]);
     return count;
 }
 
@@ -150,8 +167,11 @@ private:
     std::unordered_map<int, std::int32_t> sparse_;
 };
 
+/// The codes of the groups under each party: the party, then the product.
+std::array<std::int32_t, 3> party_codes(const DetailRow& line) { return {line.ledcode, line.item_code, 0}; }
+
 /// Orders by party name, company name, product name and, last, the product or its MRP to two places.
-Lines by_party_names(const Statement& statement, bool by_mrp) {
+Walk by_party_names(const Statement& statement, bool by_mrp) {
     NameRanks parties(
         statement, [](const DetailRow& line) { return line.ledcode; },
         [](const DetailRow& line) -> const QString& { return line.ledname; });
@@ -161,22 +181,62 @@ Lines by_party_names(const Statement& statement, bool by_mrp) {
     NameRanks items(
         statement, [](const DetailRow& line) { return line.item_code; },
         [](const DetailRow& line) -> const QString& { return line.item_name; });
-    return ordered(statement, [&](const DetailRow& line) {
-        return Key{parties.of(line.ledcode), companies.of(line.comp_code), items.of(line.item_code),
-                   by_mrp ? static_cast<std::int32_t>((line.mrp.round(2) * 100).to_int64()) : line.item_code};
-    });
+    return walk_of(
+        statement,
+        [&](const DetailRow& line) {
+            return Key{parties.of(line.ledcode), companies.of(line.comp_code), items.of(line.item_code),
+                       by_mrp ? static_cast<std::int32_t>((line.mrp.round(2) * 100).to_int64())
+                              : line.item_code};
+        },
+        party_codes);
 }
 
-SummaryRow product_row(const DetailRow& line, const Figures& figures) {
-    SummaryRow row;
-    row.item_name = product_text(line);
-    row.packsize = line.packsize;
-    row.item_code = line.item_code;
-    row.prod_code = line.prod_code;
-    row.qnt = figures.qnt;
-    row.tot_value = figures.value;
-    return row;
+/// Whether two texts are the same, which texts shared from one entry are at a glance.
+bool same_text(const QString& a, const QString& b) {
+    return a.size() == b.size() && (a.constData() == b.constData() || a == b);
 }
+
+/// Texts made from a name, once for each code: a summary of the year has a row for each of its groups, and
+/// most groups of one code repeat its text.
+class TextsByCode {
+public:
+    template <class Make>
+    const QString& of(int code, const QString& name, Make make) {
+        auto [place, fresh] = texts_.try_emplace(code);
+        if (fresh || !same_text(place->second.first, name))
+            place->second = {name, make(name)};
+        return place->second.second;
+    }
+
+private:
+    std::unordered_map<int, std::pair<QString, QString>> texts_;
+};
+
+/// The product rows under a party or city: the product's name in 30 places after 5 blanks, its pack size,
+/// number and code. The lines take their product columns from the item's own entry, so the item code alone
+/// tells a product's row: it is made from the product's first line and copied to its other groups.
+class ProductRows {
+public:
+    /// The row of the product of a step whose second code is the item's.
+    SummaryRow of(const Step& step, const Figures& figures) {
+        auto [place, fresh] = made_.try_emplace(step.codes[1]);
+        SummaryRow& made = place->second;
+        if (fresh) {
+            const DetailRow& line = *step.line;
+            made.item_name = product_text(line);
+            made.packsize = line.packsize;
+            made.item_code = line.item_code;
+            made.prod_code = line.prod_code;
+        }
+        SummaryRow row = made;
+        row.qnt = figures.qnt;
+        row.tot_value = figures.value;
+        return row;
+    }
+
+private:
+    std::unordered_map<int, SummaryRow> made_;
+};
 
 SummaryRow total_row(const QString& caption, const Figures& figures, bool with_quantity) {
     SummaryRow row;
@@ -187,52 +247,69 @@ SummaryRow total_row(const QString& caption, const Figures& figures, bool with_q
     return row;
 }
 
-/// Walks runs of lines with the same key, calling `each` with the range of each run.
+/// Walks runs of steps with the same key, calling `each` with the range of each run.
 template <class Key, class Each>
-void runs(const Lines& lines, std::size_t begin, std::size_t end, Key key, Each each) {
+void runs(const Walk& walk, std::size_t begin, std::size_t end, Key key, Each each) {
     for (std::size_t start = begin; start < end;) {
         std::size_t stop = start + 1;
-        while (stop < end && key(*lines[stop]) == key(*lines[start]))
+        while (stop < end && key(walk[stop]) == key(walk[start]))
             ++stop;
         each(start, stop);
         start = stop;
     }
 }
 
+/// The code of a level of the walk's groups: 0 the outermost.
+template <std::size_t Level>
+constexpr auto code = [](const Step& step) { return step.codes[Level]; };
+
+/// The figures of a run of steps, added.
+Figures added(const Walk& walk, std::size_t begin, std::size_t end) {
+    Figures sum;
+    for (std::size_t index = begin; index < end; ++index)
+        sum += walk[index].figures;
+    return sum;
+}
+
 void company_product_party(const Statement& statement, std::vector<SummaryRow>& rows) {
-    const Lines lines = ordered(statement, [](const DetailRow& line) {
-        return Key{line.comp_code, line.item_code, line.ledcode, 0};
-    });
-    const auto company = [](const DetailRow& line) { return line.comp_code; };
-    const auto item = [](const DetailRow& line) { return std::pair(line.comp_code, line.item_code); };
-    const auto party = [](const DetailRow& line) {
-        return std::tuple(line.comp_code, line.item_code, line.ledcode);
-    };
-    rows.reserve(2 * runs_of(lines, company) + 2 * runs_of(lines, item) + runs_of(lines, party));
-    runs(lines, 0, lines.size(), std::mem_fn(&DetailRow::comp_code), [&](std::size_t begin, std::size_t end) {
+    const Walk walk = walk_of(
+        statement,
+        [](const DetailRow& line) {
+            return Key{line.comp_code, line.item_code, line.ledcode, 0};
+        },
+        [](const DetailRow& line) {
+            return std::array<std::int32_t, 3>{line.comp_code, line.item_code, line.ledcode};
+        });
+    const auto item = [](const Step& step) { return std::pair(step.codes[0], step.codes[1]); };
+    const auto party = [](const Step& step) { return step.codes; };
+    platform::reserve_in_large_pages(rows, 2 * runs_of(walk, code<0>) + 2 * runs_of(walk, item) +
+                                               runs_of(walk, party));
+    TextsByCode party_texts;
+    runs(walk, 0, walk.size(), code<0>, [&](std::size_t begin, std::size_t end) {
         SummaryRow& heading = rows.emplace_back();
         heading.data_type = 'A';
-        heading.item_name = cut(lines[begin]->comp_name);
-        heading.comp_code = lines[begin]->comp_code;
+        heading.item_name = cut(walk[begin].line->comp_name);
+        heading.comp_code = walk[begin].line->comp_code;
         Figures company;
-        runs(lines, begin, end, std::mem_fn(&DetailRow::item_code), [&](std::size_t first, std::size_t last) {
+        runs(walk, begin, end, code<1>, [&](std::size_t first, std::size_t last) {
+            const DetailRow& line = *walk[first].line;
             SummaryRow& product = rows.emplace_back();
-            product.item_name = cut("     " + lines[first]->item_name);
-            product.prod_code = lines[first]->prod_code;
-            product.item_code = lines[first]->item_code;
+            product.item_name = cut("     " + line.item_name);
+            product.prod_code = line.prod_code;
+            product.item_code = line.item_code;
             Figures item;
-            runs(lines, first, last, std::mem_fn(&DetailRow::ledcode), [&](std::size_t from, std::size_t to) {
-                Figures party;
-                for (std::size_t index = from; index < to; ++index)
-                    party += figures_of(statement, *lines[index]);
+            runs(walk, first, last, code<2>, [&](std::size_t from, std::size_t to) {
+                const Figures sum = added(walk, from, to);
+                const DetailRow& party = *walk[from].line;
                 SummaryRow& row = rows.emplace_back();
                 row.data_type = 'C';
-                row.item_name = cut("          " + lines[from]->ledname);
-                row.city_name = lines[from]->city_name;
-                row.ledcode = lines[from]->ledcode;
-                row.qnt = party.qnt;
-                row.tot_value = party.value;
-                item += party;
+                row.item_name = party_texts.of(party.ledcode, party.ledname,
+                                               [](const QString& name) { return cut("          " + name); });
+                row.city_name = party.city_name;
+                row.ledcode = party.ledcode;
+                row.qnt = sum.qnt;
+                row.tot_value = sum.value;
+                item += sum;
             });
             rows.push_back(total_row("     Product Total :", item, true));
             company += item;
@@ -249,70 +326,72 @@ void party_heading(std::vector<SummaryRow>& rows, const DetailRow& line) {
     heading.comp_code = line.ledcode;
 }
 
+/// The codes of the party and product groups.
+std::pair<std::int32_t, std::int32_t> party_and_item(const Step& step) {
+    return {step.codes[0], step.codes[1]};
+}
+
 void party_product_bill(const Statement& statement, std::vector<SummaryRow>& rows) {
-    const Lines lines = by_party_names(statement, false);
-    rows.reserve(
-        lines.size() + 2 * runs_of(lines, std::mem_fn(&DetailRow::ledcode)) +
-        runs_of(lines, [](const DetailRow& line) { return std::pair(line.ledcode, line.item_code); }));
-    // One caption shared by every product total.
+    const Walk walk = by_party_names(statement, false);
+    platform::reserve_in_large_pages(rows, walk.size() + 2 * runs_of(walk, code<0>) +
+                                               runs_of(walk, party_and_item));
+    // One caption shared by every product total, and one by every party total.
     const QString product_total = QString(20, ' ') + "Product Total :";
-    runs(lines, 0, lines.size(), std::mem_fn(&DetailRow::ledcode), [&](std::size_t begin, std::size_t end) {
-        party_heading(rows, *lines[begin]);
+    const QString party_total = QString(15, ' ') + "Party Total :";
+    runs(walk, 0, walk.size(), code<0>, [&](std::size_t begin, std::size_t end) {
+        party_heading(rows, *walk[begin].line);
         Figures party;
-        runs(lines, begin, end, std::mem_fn(&DetailRow::item_code), [&](std::size_t first, std::size_t last) {
+        runs(walk, begin, end, code<1>, [&](std::size_t first, std::size_t last) {
             Figures item;
             for (std::size_t index = first; index < last; ++index) {
-                const DetailRow& line = *lines[index];
-                const Figures figures = figures_of(statement, line);
+                const Step& step = walk[index];
                 SummaryRow& row = rows.emplace_back();
-                row.bill_line = &line;
+                row.bill_line = step.line;
                 // The product's name opens its first line; the bill numbers stand under one another.
                 if (index == first) {
                     row.opens_product = true;
-                    row.prod_code = line.prod_code;
-                    row.item_code = line.item_code;
+                    row.prod_code = step.line->prod_code;
+                    row.item_code = step.line->item_code;
                 }
-                row.qnt = figures.qnt;
-                row.tot_value = figures.value;
-                item += figures;
+                row.qnt = step.figures.qnt;
+                row.tot_value = step.figures.value;
+                item += step.figures;
             }
             rows.push_back(total_row(product_total, item, true));
             party += item;
         });
-        rows.push_back(total_row(QString(15, ' ') + "Party Total :", party, false));
+        rows.push_back(total_row(party_total, party, false));
     });
 }
 
 /// The product rows of a group, one for each run of `same`, with the group's total after them.
 template <class Same>
-Figures product_rows(const Statement& statement, const Lines& lines, std::size_t begin, std::size_t end,
-                     Same same, std::vector<SummaryRow>& rows) {
+Figures product_rows(const Walk& walk, std::size_t begin, std::size_t end, Same same, ProductRows& products,
+                     std::vector<SummaryRow>& rows) {
     Figures group;
-    runs(lines, begin, end, same, [&](std::size_t first, std::size_t last) {
-        Figures item;
-        for (std::size_t index = first; index < last; ++index)
-            item += figures_of(statement, *lines[index]);
-        rows.push_back(product_row(*lines[first], item));
+    runs(walk, begin, end, same, [&](std::size_t first, std::size_t last) {
+        const Figures item = added(walk, first, last);
+        rows.push_back(products.of(walk[first], item));
         group += item;
     });
     return group;
 }
 
 void party_product(const Statement& statement, std::vector<SummaryRow>& rows) {
-    const Lines lines = by_party_names(statement, false);
-    rows.reserve(
-        2 * runs_of(lines, std::mem_fn(&DetailRow::ledcode)) +
-        runs_of(lines, [](const DetailRow& line) { return std::pair(line.ledcode, line.item_code); }));
-    runs(lines, 0, lines.size(), std::mem_fn(&DetailRow::ledcode), [&](std::size_t begin, std::size_t end) {
-        party_heading(rows, *lines[begin]);
+    const Walk walk = by_party_names(statement, false);
+    platform::reserve_in_large_pages(rows, 2 * runs_of(walk, code<0>) + runs_of(walk, party_and_item));
+    const QString party_total = QString(15, ' ') + "Party Total :";
+    ProductRows products;
+    runs(walk, 0, walk.size(), code<0>, [&](std::size_t begin, std::size_t end) {
+        const DetailRow& first = *walk[begin].line;
+        party_heading(rows, first);
         SummaryRow& heading = rows.back();
-        heading.prod_code = lines[begin]->party_code;
+        heading.prod_code = first.party_code;
         heading.item_name = heading.item_name.trimmed();
         if (!heading.city_name.trimmed().isEmpty())
             heading.item_name = cut(heading.item_name + "," + heading.city_name.trimmed());
-        const Figures party =
-            product_rows(statement, lines, begin, end, std::mem_fn(&DetailRow::item_code), rows);
-        rows.push_back(total_row(QString(15, ' ') + "Party Total :", party, true));
+        const Figures party = product_rows(walk, begin, end, code<1>, products, rows);
+        rows.push_back(total_row(party_total, party, true));
     });
 }
 
@@ -329,19 +408,22 @@ std::unordered_map<int, QString> salesmen_of(db::Connection& db, const std::vect
 }
 
 void party_product_mrp(db::Connection& db, const Statement& statement, std::vector<SummaryRow>& rows) {
-    const Lines lines = by_party_names(statement, true);
-    rows.reserve(2 * runs_of(lines, std::mem_fn(&DetailRow::ledcode)) +
-                 runs_of(lines, [](const DetailRow& line) {
-                     return std::tuple(line.ledcode, line.item_code, line.mrp);
-                 }));
+    const Walk walk = by_party_names(statement, true);
+    // A group of one product and exactly one MRP.
+    const auto same = [](const Step& step) { return std::pair(step.codes[1], step.mrp); };
+    platform::reserve_in_large_pages(rows, 2 * runs_of(walk, code<0>) + runs_of(walk, [](const Step& step) {
+                                               return std::tuple(step.codes[0], step.codes[1], step.mrp);
+                                           }));
     std::vector<int> first_sales;
-    runs(lines, 0, lines.size(), std::mem_fn(&DetailRow::ledcode), [&](std::size_t begin, std::size_t) {
-        if (lines[begin]->tran_type == 'S')
-            first_sales.push_back(lines[begin]->order_no);
+    runs(walk, 0, walk.size(), code<0>, [&](std::size_t begin, std::size_t) {
+        if (walk[begin].line->tran_type == 'S')
+            first_sales.push_back(walk[begin].line->order_no);
     });
     const auto salesmen = salesmen_of(db, first_sales);
-    runs(lines, 0, lines.size(), std::mem_fn(&DetailRow::ledcode), [&](std::size_t begin, std::size_t end) {
-        const DetailRow& first = *lines[begin];
+    const QString party_total = QString(15, ' ') + "Party Total :";
+    ProductRows products;
+    runs(walk, 0, walk.size(), code<0>, [&](std::size_t begin, std::size_t end) {
+        const DetailRow& first = *walk[begin].line;
         SummaryRow& heading = rows.emplace_back();
         heading.data_type = 'A';
         heading.item_name = cut(first.ledname);
@@ -353,32 +435,35 @@ void party_product_mrp(db::Connection& db, const Statement& statement, std::vect
         if (first.tran_type == 'S')
             if (const auto found = salesmen.find(first.order_no); found != salesmen.end())
                 heading.mr_name = found->second;
-        const auto same = [](const DetailRow& line) { return std::pair(line.item_code, line.mrp); };
         const std::size_t start = rows.size();
-        const Figures party = product_rows(statement, lines, begin, end, same, rows);
+        const Figures party = product_rows(walk, begin, end, same, products, rows);
         // Each product row carries the MRP of its group.
         std::size_t row = start;
-        runs(lines, begin, end, same,
-             [&](std::size_t first_line, std::size_t) { rows[row++].mrp = lines[first_line]->mrp; });
-        rows.push_back(total_row(QString(15, ' ') + "Party Total :", party, false));
+        runs(walk, begin, end, same,
+             [&](std::size_t first_step, std::size_t) { rows[row++].mrp = walk[first_step].mrp; });
+        rows.push_back(total_row(party_total, party, false));
     });
 }
 
 void city_product(const Statement& statement, std::vector<SummaryRow>& rows) {
-    const Lines lines = ordered(statement, [](const DetailRow& line) {
-        return Key{line.city_code, line.comp_code, line.item_code, line.month()};
-    });
-    rows.reserve(
-        2 * runs_of(lines, std::mem_fn(&DetailRow::city_code)) +
-        runs_of(lines, [](const DetailRow& line) { return std::pair(line.city_code, line.item_code); }));
-    runs(lines, 0, lines.size(), std::mem_fn(&DetailRow::city_code), [&](std::size_t begin, std::size_t end) {
+    const Walk walk = walk_of(
+        statement,
+        [](const DetailRow& line) {
+            return Key{line.city_code, line.comp_code, line.item_code, line.month()};
+        },
+        [](const DetailRow& line) {
+            return std::array<std::int32_t, 3>{line.city_code, line.item_code, 0};
+        });
+    platform::reserve_in_large_pages(rows, 2 * runs_of(walk, code<0>) + runs_of(walk, party_and_item));
+    const QString area_total = QString(15, ' ') + "Area Total :";
+    ProductRows products;
+    runs(walk, 0, walk.size(), code<0>, [&](std::size_t begin, std::size_t end) {
         SummaryRow& heading = rows.emplace_back();
         heading.data_type = 'A';
-        heading.item_name = cut(lines[begin]->city_name);
-        heading.city_name = lines[begin]->city_name;
-        const Figures city =
-            product_rows(statement, lines, begin, end, std::mem_fn(&DetailRow::item_code), rows);
-        rows.push_back(total_row(QString(15, ' ') + "Area Total :", city, true));
+        heading.item_name = cut(walk[begin].line->city_name);
+        heading.city_name = walk[begin].line->city_name;
+        const Figures city = product_rows(walk, begin, end, code<1>, products, rows);
+        rows.push_back(total_row(area_total, city, true));
     });
 }
 

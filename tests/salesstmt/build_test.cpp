@@ -1,9 +1,13 @@
 #include "tests/salesstmt/statement_fixture.h"
 
+#include <map>
+#include <numeric>
+
 namespace salesstmt {
 namespace {
 
 using testing::ElementsAre;
+using testing::Pair;
 using Build = StatementFixture;
 
 /// A sale line whose stored amounts are given, so that its value can be worked out by hand.
@@ -115,6 +119,53 @@ TEST_F(Build, CashSalesGoWhenAPartyOrAreaIsChosen) {
     EXPECT_EQ(narrowed.tsldtl[0].ledcode, party);
     ASSERT_TRUE(narrowed.city);
     EXPECT_EQ(narrowed.city->name, "Kollam");
+}
+
+TEST_F(Build, LinesComeByBillWithTheirBillsFiguresAlsoALineWrittenToAnEarlierBillLater) {
+    const int mani = books.salesman("Mani");
+    books.sale(party, "2025-05-10").line(iron, 1, 20).set("bill_no", "A/1").salesman(mani).save();
+    books.sale(party, "2025-05-11").line(iron, 2, 20).set("bill_no", "A/2").save();
+    for (int cash = 0; cash < 3; ++cash)
+        books.sale(0, "2025-05-12").line(iron, 5, 20).save();
+    const int first = company.db().value<int>("SELECT MIN(order_no) FROM c_order");
+    company.db().exec("INSERT INTO c_order1 (order_no, item_code, quantity, tot_qnt, prd_amt) "
+                      "VALUES (?, ?, 3, 3, '60.00')",
+                      {first, iron});
+
+    const auto shown = [](const Statement& statement) {
+        std::vector<QString> lines;
+        for (const DetailRow& row : statement.tsldtl)
+            lines.push_back(row.sorc_rec + "|" + row.qnt.text() + "|" + QString::number(row.mr_code != 0) +
+                            "|" + row.date.toString("dd"));
+        return lines;
+    };
+    Criteria criteria = criteria_of(Mode::Sale);
+    EXPECT_THAT(shown(build(criteria)),
+                ElementsAre("A/1|1|1|10", "A/1|3|1|10", "A/2|2|0|11", "3|5|0|12", "4|5|0|12", "5|5|0|12"))
+        << "every sale taken";
+    tick(criteria.parties, party);
+    EXPECT_THAT(shown(build(criteria)), ElementsAre("A/1|1|1|10", "A/1|3|1|10", "A/2|2|0|11"))
+        << "the sales of one party";
+}
+
+TEST_F(Build, EachProductGetsTheStockOfItsBatchesThatCountAlsoInALongList) {
+    company.db().exec("INSERT INTO purch1 (item_code, stock, not_ef_stk) VALUES (5, 12.4, ''), (5, 3, ''), "
+                      "(1001, 7, ''), (7, 100, 'Y'), (7, 2.5, ''), (2000, 9, '')");
+    std::vector<int> longer(1001);
+    std::iota(longer.begin(), longer.end(), 1);
+    for (const std::vector<int>& items : {std::vector{5, 7, 1001}, longer}) {
+        std::vector<ProductRow> rows(items.size());
+        for (std::size_t index = 0; index < items.size(); ++index)
+            rows[index].item_code = items[index];
+        fill_stock(company.db(), rows);
+        std::map<int, Decimal> stock;
+        for (const ProductRow& row : rows)
+            if (!row.stock.is_zero())
+                stock[row.item_code] = row.stock;
+        EXPECT_THAT(stock, ElementsAre(Pair(5, 15), Pair(7, 3), Pair(1001, 7)))
+            << items.size()
+            << " products: 12.4 + 3, and 2.5 without the batch that counts for no stock, rounded";
+    }
 }
 
 TEST_F(Build, AnItemWithAnAliasCountsOnceUnderItsOwnName) {

@@ -313,6 +313,40 @@ TEST_F(Summaries, TheBillKindListsEachLineUnderItsProductAndTotalsThePartyWithou
                                                        "D:               Party Total :|0.00|50.00"));
 }
 
+TEST_F(Summaries, TheMrpKindGroupsRunsOfOneExactMrpAndNamesTheSalesmanOfThePartysFirstBill) {
+    hand.line(1, 10, "2", "20.00").line(1, 10, "1", "10.00").line(2, 10, "4", "40.00");
+    hand.line(1, 10, "3", "30.00").line(1, 11, "5", "50.00");
+    const char* mrps[] = {"12.341", "12.344", "5", "12.341", "12.341"};
+    for (std::size_t index = 0; index < hand.statement.tsldtl.size(); ++index) {
+        DetailRow& line = hand.statement.tsldtl[index];
+        line.mrp = *Decimal::parse(mrps[index]);
+        line.address = line.ledcode == 10 ? "MAIN ROAD  " : "";
+    }
+    company.db().exec("INSERT INTO led_dbf (ledcode, ledname) VALUES (30, 'RAVI'), (31, 'MOHAN')");
+    company.db().exec("INSERT INTO oth_info (src_type, ent_type, src_rec_no, data_code) VALUES "
+                      "('S', 'SLMR', 1, 31), ('S', 'SLMR', 3, 30)");
+
+    const auto rows = summary(SummaryKind::PartyProductMrp);
+
+    const QString iron = "B:     IRON                          ",
+                  zinc = "B:     ZINC                          ";
+    EXPECT_THAT(shown(rows), ElementsAre("A:ASHA|0.00|0.00", iron + "|4.00|40.00", zinc + "|2.00|20.00",
+                                         zinc + "|1.00|10.00", zinc + "|3.00|30.00",
+                                         "D:               Party Total :|0.00|100.00", "A:BINDU|0.00|0.00",
+                                         zinc + "|5.00|50.00", "D:               Party Total :|0.00|50.00"))
+        << "the three lines of ZINC sort alike at 12.34 and keep their order; each MRP run is a group";
+    std::vector<QString> mrps_shown;
+    for (const SummaryRow& row : rows)
+        if (row.data_type == 'B')
+            mrps_shown.push_back(row.mrp.text());
+    EXPECT_THAT(mrps_shown, ElementsAre("5", "12.341", "12.344", "12.341", "12.341"));
+    EXPECT_EQ(rows[0].city_name, "MAIN ROAD,KOLLAM");
+    EXPECT_EQ(rows[0].mr_name, "RAVI") << "the bill of IRON comes first under ASHA";
+    EXPECT_EQ(rows[6].city_name, "ADOOR");
+    EXPECT_EQ(rows[6].mr_name, "");
+    EXPECT_EQ(summary_total(SummaryKind::PartyProductMrp, rows), Decimal(150));
+}
+
 TEST_F(Summaries, TheCityKindOrdersCitiesByTheirCodesValue) {
     hand.line(1, 11, "1", "1.00").line(1, 10, "1", "2.00").line(1, 0, "1", "3.00");
     std::vector<QString> headings;
