@@ -1,6 +1,7 @@
 #include "billprint/ui/windows.h"
 #include "db/schema.h"
 #include "dispatch/drill_down.h"
+#include "drafts/frozen_save.h"
 #include "drafts/list_print.h"
 #include "drafts/ui/screens.h"
 #include "framework/fields.h"
@@ -150,16 +151,8 @@ TEST_F(PaymentWindow, BillsSettledElsewhereMeanwhileAreReadAgainWhenTheSaveIsRef
 }
 
 TEST_F(PaymentWindow, TheFreezeOfTheDateIsToldBeforeAnEmptyPaidTo) {
-    open("DD_TO_COMPANY");
-    type("01/06/25\n");
-    // The accounts are passed by with the mouse, and the date is frozen meanwhile by another computer.
-    find<QWidget>("txtAmount").setFocus();
-    type("25");
-    db.exec("UPDATE oth_setting SET payment_freez_date = '20250610'");
-    press("Alt+S");
-    EXPECT_THAT(prompter.notices, ElementsAre("Data is Freezed in This Date"));
-    EXPECT_THAT(prompter.take_messages(), IsEmpty());
-    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM draft"), 0);
+    drafts_tests::expect_freeze_told_before_empty_account(*this, "DD_TO_COMPANY", "01/06/25",
+                                                          "payment_freez_date");
 }
 
 TEST_F(PaymentWindow, TheHighlightedAccountShowsItsAddressItsLicenceAndItsBalanceAsItStands) {

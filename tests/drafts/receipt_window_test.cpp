@@ -1,4 +1,5 @@
 #include "dispatch/drill_down.h"
+#include "drafts/frozen_save.h"
 #include "drafts/ui/screens.h"
 #include "framework/date_box.h"
 #include "framework/fields.h"
@@ -180,16 +181,8 @@ TEST_F(ReceiptWindow, AFrozenDateIsRefusedWhereItStandsAndTheEntryStaysOpen) {
 }
 
 TEST_F(ReceiptWindow, TheFreezeOfTheDateIsToldBeforeAnEmptyParty) {
-    open("DD_FROM_PARTY");
-    type("06/06/25\n");
-    // The party is passed by with the mouse, and the date is frozen meanwhile by another computer.
-    find<QWidget>("txtAmount").setFocus();
-    type("25");
-    db.exec("UPDATE oth_setting SET rec_freez_date = '20250610'");
-    press("Alt+S");
-    EXPECT_THAT(prompter.notices, ElementsAre("Data is Freezed in This Date"));
-    EXPECT_THAT(prompter.take_messages(), IsEmpty());
-    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM draft"), 0);
+    drafts_tests::expect_freeze_told_before_empty_account(*this, "DD_FROM_PARTY", "06/06/25",
+                                                          "rec_freez_date");
 }
 
 TEST_F(ReceiptWindow, ThePartyAndTheBankNarrowTheListApartAndThePrintNamesTheDatesAndTheBank) {
