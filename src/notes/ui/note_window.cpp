@@ -1021,7 +1021,7 @@ private:
         "txtParty1", {.length = 35, .page = account_page, .pages_from_top = true}, {.detail_chars = {20}});
     QLabel* against_balance_ = ui::value_label("lblCurBal1");
     ui::TextField* bill_no_ = new ui::TextField("TxtBillNo", 16, ui::Typing::Upper);
-    ui::DateBox* bill_date_ = new ui::DateBox("txtBillDate");
+    ui::DateBox* bill_date_ = new ui::DateBox("txtBillDate", document_date_rules(session()));
     ui::NumberField* amount_ = new ui::NumberField("txtAmount", {.digits = 9, .blank_when_zero = true});
     ui::NumberField* add_less_ =
         new ui::NumberField("txtAddLess", {.digits = 9, .negative = true, .blank_when_zero = true});
