@@ -241,7 +241,7 @@ std::optional<QDate> posting_date(const ReturnHeader& header, const Scope& scope
     const bool credited = header.is_credit_note() && scope.period.contains(header.cn_date);
     switch (header.salepur) {
     case ReturnKind::Purchase:
-    case ReturnKind::Damage: return when(credited, header.date);
+    case ReturnKind::Damage: return when(credited, header.cn_date);
     case ReturnKind::Sale:
     case ReturnKind::CustomerBreakage: return when(credited && header.eff_ac, header.cn_date);
     case ReturnKind::InSale:

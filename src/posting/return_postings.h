@@ -8,7 +8,9 @@
 namespace posting {
 
 /// The day on which a return or note is posted; nothing when it does not reach the accounts of this scope.
-/// A return is taken by the date of its credit note, so one settled before the period is not.
+/// A return is taken on the day of its credit note, so one credited before the period stands in the openings
+/// when the scope runs from the year's start, and one entered before the period but credited within it in the
+/// period.
 std::optional<QDate> posting_date(const ReturnHeader& header, const Scope& scope);
 
 /// What a return or note posts: first to the party, second to the account of its goods or the one that a

@@ -109,7 +109,7 @@ void credit_returned_cess(const Build& build, Sheet& sheet) {
          posting::read_returns(build.year, db::Where().add("r.salepur IN ('P', 'M') AND r.credit_nt = 1"),
                                posting::ReturnLines::ToSettle))
         if (const Decimal cess = sum_of_lines(document, &posting::ReturnLine::oth_chr_am); cess > 0)
-            sheet.credit({document.date, "Pur.Return Debit Note " + QString::number(document.cn_no),
+            sheet.credit({credited_on(document), "Pur.Return Debit Note " + QString::number(document.cn_no),
                           return_key(document.return_no), TranType::Sale, DataType::Entry},
                          cess);
 }

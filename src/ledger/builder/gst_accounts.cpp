@@ -66,7 +66,8 @@ Line note_line(const ReturnDocument& document, QDate date, const QString& text) 
 
 void write_input_note(const Build& build, Sheet& sheet, const ReturnDocument& document, Reach reach,
                       const GstAmounts& tax) {
-    const Line line = note_line(document, document.date, build.name(document.ledcode));
+    const QDate date = goes_to_supplier(document.salepur) ? credited_on(document) : document.date;
+    const Line line = note_line(document, date, build.name(document.ledcode));
     const DrCr side = document.is_credit_note() ? DrCr::Cr : DrCr::Dr;
     const Decimal amount = reach != anywhere ? share(tax, reach) : tax.sgst.is_zero() ? tax.igst : tax.sgst;
     sheet.post_any(line, side, amount);

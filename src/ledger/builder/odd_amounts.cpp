@@ -68,7 +68,7 @@ void round_off_returns(const Build& build, Sheet& sheet) {
              "r.rounded = 'Y' AND (r.salepur IN ('S', 'C') AND r.eff_ac = 'Y' AND r.credit_nt = 1 OR "
              "r.salepur = 'J' AND r.with_bill <> 'Y') OR r.salepur IN ('P', 'M') AND r.credit_nt = 1")) {
         Decimal debit;
-        QDate date = document.date;
+        const QDate date = credited_on(document);
         if (goes_to_supplier(document.salepur)) {
             if (!build.period.contains(document.cn_date))
                 continue;
@@ -82,7 +82,6 @@ void round_off_returns(const Build& build, Sheet& sheet) {
             const Decimal total =
                 posting::chk_sl_retu(document, posting::rate_meaning(build.year)).totamt + document.tcs_amt;
             debit = posting::round_off(total, true);
-            date = credited_on(document);
         }
         sheet.pay_or_receive({.date = date,
                               .text = note_or_reference(document),
