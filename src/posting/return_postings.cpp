@@ -223,8 +223,7 @@ Decimal party_amount(const ReturnDocument& document, const Year& year) {
     if (amount.is_zero())
         for (const ReturnLine& line : document.lines)
             amount += line.prd_amt + line.vat_amt + line.cst_amt + line.igst_amt;
-    return amount + document.add_less +
-           (document.salepur == ReturnKind::CompanyNote ? document.tcs_amt : Decimal());
+    return amount + document.add_less + document.tcs_amt;
 }
 
 std::vector<ReturnApart> returns_apart_from_bills(const Year& year, db::Where where) {

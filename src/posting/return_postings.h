@@ -28,8 +28,7 @@ Decimal supplier_return_rounding(const ReturnDocument& document);
 
 /// What a return or note stands for in its party's own account, as the party's ledger shows it: a return
 /// from a customer as `credited_to_customer` on the lines that it settles, a return to a supplier at its
-/// stated amount, a note at its amount (or its lines with their taxes) and its add/less, a note from a
-/// company with its TCS.
+/// stated amount, a note at its amount (or its lines with their taxes), its add/less and its TCS.
 Decimal party_amount(const ReturnDocument& document, const Year& year);
 
 /// A return made inside a sale bill but posted by itself (`WITH_BILL` 'N'), as its party's account takes it.

@@ -112,6 +112,20 @@ void write_tcs_by_reference(const Build& build, Sheet& sheet, ReturnKind kind, b
     }
 }
 
+/// Returns from customers give back the TCS collected on their goods, on the day that the trial balance
+/// credits them to their parties.
+void write_returned_tcs(const Build& build, Sheet& sheet) {
+    const posting::Scope year{build.period, build.period.from};
+    for (const ReturnDocument& document : build.returns("r.salepur IN ('S', 'C', 'J') AND r.tcs_amt > 0")) {
+        const auto date = posting::posting_date(document, year);
+        if (!date)
+            continue;
+        sheet.debit({*date, "Sale Return" + note_or_reference(document), return_key(document.return_no),
+                     TranType::CreditNote, DataType::Entry},
+                    document.tcs_amt);
+    }
+}
+
 } // namespace
 
 void chk_rnd(Build& build, Sheet& sheet) {
@@ -167,6 +181,7 @@ void tcs_in_sale(Build& build, Sheet& sheet) {
         });
     write_tcs_by_reference(build, sheet, ReturnKind::PartyNote, false);
     write_tcs_by_reference(build, sheet, ReturnKind::PartyNote, true);
+    write_returned_tcs(build, sheet);
 }
 
 } // namespace ledger
