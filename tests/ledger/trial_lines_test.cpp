@@ -94,5 +94,36 @@ TEST_F(TrialLines, AReturnToASupplierStandsOnTheDayOfItsCreditNote) {
                      {code_of("ROUND OFF"), 0.42_d}});
 }
 
+TEST_F(TrialLines, ClaimsForGoodsReceivedShortAreAMemorandumBesideTheAccount) {
+    const int claims = books.control_account("claim_ac");
+    books.purchase(veda, "2025-04-01")
+        .line("Zinc", 30, 10)
+        .set_line("short_qnt", "2")
+        .set_line("flat_rate", "100")
+        .save();
+    books.purchase(veda, "2025-04-02")
+        .line("Zinc", 10, 5)
+        .set_line("short_qnt", "1")
+        .set_line("flat_rate", "50")
+        .save();
+    books.voucher("2025-04-20").debit(claims, 9).credit(veda, 9).save();
+
+    // 2 of 30 at 100 is 6.67 and 1 of 10 at 50 is 5.00: 11.67 claimed, which no balance counts.
+    expect_closings({{claims, 9}, {veda, -359}});
+    const Lines shown = rows(claims);
+    ASSERT_EQ(shown.size(), 7U);
+    EXPECT_EQ(shown.front(), "20/04 Veda [Jrnl] Dr 9.00 V2");
+    EXPECT_EQ(shown[2], "  Zinc A/c (30)                            6.67");
+    EXPECT_EQ(shown[4], "  Zinc A/c (10)                            5.00");
+    EXPECT_EQ(shown.back(), "  Total of the claims                     11.67");
+
+    const Year year = company.year(side);
+    Decimal all;
+    each_ledger(year,
+                company.db().all<int>("SELECT ledcode FROM led_dbf WHERE org_group NOT IN ('DR', 'SR')"),
+                options, [&](std::size_t, const Ledger& ledger) { all += ledger.closing_balance(); });
+    EXPECT_EQ(all, 0);
+}
+
 } // namespace
 } // namespace ledger
