@@ -39,6 +39,14 @@ TEST_F(TrialLines, AReturnFromACustomerGivesBackTheTcsOnIt) {
               (Lines{"10/04 Bill.No.1 [Sale] Cr 1.58 S1", "12/04 Sale Return C.N.No.1 [C.N.] Dr 0.11 R1"}));
 }
 
+TEST_F(TrialLines, TheTcsAccountListsTheTcsThatPartiesAndTheTillAreChargedWith) {
+    sale(asha, "2025-04-10", 100).tcs(1).save();
+    sale(asha, "2025-04-11", 100).set("sale_type", 'I').tcs(4).save();
+    sale(asha, "2025-04-12", 300).set("sale_type", 'C').tcs(0.30_d).save();
+
+    expect_closings({{code_of("TCS PAYABLE"), -1}, {cash, -300}});
+}
+
 TEST_F(TrialLines, TheTillTakesTheTcsOfABillAtTheCounter) {
     sale(-1, "2025-04-10", 560).retail().tcs(0.56_d).in_cash().save();
 
@@ -66,12 +74,17 @@ TEST_F(TrialLines, ACancelledPurchaseLeavesItsChargesOut) {
 }
 
 TEST_F(TrialLines, EachHalfOfGstTakesItsOwnSum) {
-    // The bill's SGST is 30.01 and its CGST 30.00.
+    // The bill's and the purchase's SGST is 30.01 and their CGST 30.00.
     const auto bill = sale(asha, "2025-04-10", 500, Gst{12}).save();
     run("UPDATE c_order1 SET vat_amt = 30.01 WHERE order_no = ?", {bill.key});
+    const auto bought = purchase("2025-04-11", 500, Gst{12}).save();
+    run("UPDATE purch1 SET vat_amt = 30.01 WHERE pno = ?", {bought.key});
 
-    expect_closings(
-        {{asha, 560.01_d}, {code_of("OUTPUT SGST 6%"), -30.01_d}, {code_of("OUTPUT CGST 6%"), -30}});
+    expect_closings({{asha, 560.01_d},
+                     {code_of("OUTPUT SGST 6%"), -30.01_d},
+                     {code_of("OUTPUT CGST 6%"), -30},
+                     {code_of("INPUT SGST 6%"), 30.01_d},
+                     {code_of("INPUT CGST 6%"), 30}});
 }
 
 TEST_F(TrialLines, AReturnToASupplierStandsOnTheDayOfItsCreditNote) {
