@@ -104,11 +104,11 @@ void chk_br_exp(Build& build, Sheet& sheet) {
         }
 }
 
-/// A text that ends with an amount at the right of the row.
+/// A text that ends with an amount at the right of the ledger window's column of particulars.
 QString with_amount(const QString& text, Decimal amount) {
+    constexpr int width = 40;
     const QString figure = ' ' + amount.text(2);
-    return cut(text, particular_width - figure.size()).leftJustified(particular_width - figure.size()) +
-           figure;
+    return cut(text, width - figure.size()).leftJustified(width - figure.size()) + figure;
 }
 
 // The claims for goods received short are a register kept beside the account: no document posts them, so they
