@@ -298,9 +298,8 @@ TEST_F(ControlAccounts, WhatLinesCarryIsSummedByBill) {
     };
     bought();
     sold();
-    const Lines claims{
-        "  Memorandum: claims for goods received short", "  Zinc A/c (30)                       6.67",
-        "    Inv.No.P1 dt. 01/04/25, received 01/04/25", "  Total of the claims                 6.67"};
+    const Lines claims{"  Memorandum: claims for goods received short", "  Zinc A/c (30): 6.67",
+                       "    Inv.No.P1 dt. 01/04/25, received 01/04/25", "  Total of the claims: 6.67"};
     books.purchase_return(veda, "2025-04-03").line("Zinc", 1, 10).set_line("oth_chr_am", "0.40").save();
     EXPECT_EQ(rows("SHORTAGE CLAIMS"), claims);
     books.cancel(bought());

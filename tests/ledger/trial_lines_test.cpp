@@ -126,9 +126,9 @@ TEST_F(TrialLines, ClaimsForGoodsReceivedShortAreAMemorandumBesideTheAccount) {
     const Lines shown = rows(claims);
     ASSERT_EQ(shown.size(), 7U);
     EXPECT_EQ(shown.front(), "20/04 Veda [Jrnl] Dr 9.00 V2");
-    EXPECT_EQ(shown[2], "  Zinc A/c (30)                       6.67");
-    EXPECT_EQ(shown[4], "  Zinc A/c (10)                       5.00");
-    EXPECT_EQ(shown.back(), "  Total of the claims                11.67");
+    EXPECT_EQ(shown[2], "  Zinc A/c (30): 6.67");
+    EXPECT_EQ(shown[4], "  Zinc A/c (10): 5.00");
+    EXPECT_EQ(shown.back(), "  Total of the claims: 11.67");
 
     const Year year = company.year(side);
     Decimal all;

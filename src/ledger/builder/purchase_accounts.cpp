@@ -104,11 +104,10 @@ void chk_br_exp(Build& build, Sheet& sheet) {
         }
 }
 
-/// A text that ends with an amount at the right of the ledger window's column of particulars.
+/// A text that ends with an amount, which it is cut to keep.
 QString with_amount(const QString& text, Decimal amount) {
-    constexpr int width = 40;
-    const QString figure = ' ' + amount.text(2);
-    return cut(text, width - figure.size()).leftJustified(width - figure.size()) + figure;
+    const QString figure = ": " + amount.text(2);
+    return cut(text, particular_width - figure.size()).trimmed() + figure;
 }
 
 // The claims for goods received short are a register kept beside the account: no document posts them, so they
@@ -126,7 +125,7 @@ void chk_claim(Build& build, Sheet& sheet) {
         where.values);
     if (goods.empty())
         return;
-    const Line memo{.date = build.period.to, .type = TranType::Shortage};
+    const Line memo{.date = build.period.to};
     sheet.remark(memo.saying("Memorandum: claims for goods received short"));
     Decimal total;
     for (const Shortage& line : goods) {
@@ -136,7 +135,7 @@ void chk_claim(Build& build, Sheet& sheet) {
         sheet.remark(memo.saying(with_amount(line.item_name.trimmed() + " A/c (" + digits(line.quantity) +
                                                  line.u_name.trimmed() + ")",
                                              claim)));
-        sheet.remark(memo.saying("  Inv.No." + line.invno.trimmed() + " dt. " + dmy_short(line.invsedt) +
+        sheet.remark(memo.saying("  " + labelled("Inv.No.", line.invno) + " dt. " + dmy_short(line.invsedt) +
                                  ", received " + dmy_short(line.invrcvdt)));
     }
     sheet.remark(memo.saying(with_amount("Total of the claims", total)));
