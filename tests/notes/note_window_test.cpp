@@ -11,6 +11,7 @@
 #include "samples/books.h"
 #include "support/faults.h"
 #include "support/windows/window_test.h"
+#include <QCalendarWidget>
 #include <QDir>
 #include <QLineEdit>
 #include <QPointer>
@@ -649,6 +650,12 @@ TEST_F(NoteWindow, TheListStartsWithoutDatesAndShowsANoteBroughtFromTheYearBefor
     EXPECT_EQ(text_of("txtSDate") + " " + text_of("txtLDate"), "01/03/25 31/03/25");
     EXPECT_THAT(lines_of("grdList"), ElementsAre("20/03/25|C.N.||OLD1|VEDA LABS|70.00"));
     EXPECT_THAT(prompter.messages(), IsEmpty());
+    // So is a day of the year before picked in the calendar, on which it opens at a date already there.
+    click("txtSDate", Qt::RightButton);
+    EXPECT_EQ(find<QCalendarWidget>("calendar").selectedDate(), QDate(2025, 3, 1));
+    press("Right Enter");
+    EXPECT_EQ(text_of("txtSDate"), "02/03/25");
+    EXPECT_EQ(focused(), "txtSDate");
 }
 
 // The note's own date must lie in the year and is refused aloud; the supplier's document date and the party's
