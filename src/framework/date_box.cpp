@@ -203,7 +203,7 @@ void DateBox::show_calendar() {
 }
 
 void DateBox::take_from_calendar(QDate day) {
-    if (!in_year(day)) {
+    if (rules_.calendar_in_year && !in_year(day)) {
         const bool takes_first = starts_range_ || (!start_ && day < rules_.first);
         day = takes_first ? rules_.first : rules_.last;
     }

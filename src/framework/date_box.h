@@ -35,6 +35,7 @@ struct DateRules {
     QString outside_text = "Date is outside Financial Year";
     bool down_confirms = false;   ///< Down counts as Enter
     bool calendar = true;         ///< a right click opens a month calendar
+    bool calendar_in_year = true; ///< a day picked outside the financial year gives way to one of its ends
     QDate on_entry = {};          ///< what an empty box takes when it gets the focus
     bool four_digit_year = false; ///< shown and typed as dd/mm/yyyy; two digits typed still name this century
     bool range_checked = true;    ///< the second box of a range refuses a date before the first

@@ -11,6 +11,7 @@
 #include "samples/books.h"
 #include "support/faults.h"
 #include "support/windows/window_test.h"
+#include <QCalendarWidget>
 #include <QDir>
 #include <QLineEdit>
 #include <QPointer>
@@ -649,6 +650,12 @@ TEST_F(NoteWindow, TheListStartsWithoutDatesAndShowsANoteBroughtFromTheYearBefor
     EXPECT_EQ(text_of("txtSDate") + " " + text_of("txtLDate"), "01/03/25 31/03/25");
     EXPECT_THAT(lines_of("grdList"), ElementsAre("20/03/25|C.N.||OLD1|VEDA LABS|70.00"));
     EXPECT_THAT(prompter.messages(), IsEmpty());
+    // So is a day of the year before picked in the calendar, on which it opens at a date already there.
+    click("txtSDate", Qt::RightButton);
+    EXPECT_EQ(find<QCalendarWidget>("calendar").selectedDate(), QDate(2025, 3, 1));
+    press("Right Enter");
+    EXPECT_EQ(text_of("txtSDate"), "02/03/25");
+    EXPECT_EQ(focused(), "txtSDate");
 }
 
 // The note's own date must lie in the year and is refused aloud; the supplier's document date and the party's
@@ -690,6 +697,56 @@ TEST_F(NoteWindow, TheNotesDateIsRefusedOutsideTheYearAndTheDocumentDateIsStored
     type("100\n");
     press("Alt+S", [&] { press("Esc"); });
     EXPECT_EQ(db.value<QString>("SELECT doc_date FROM return1 WHERE salepur = 'X'"), "20250215");
+}
+
+// Down leaves the note's date as Enter does, and an emptied date is refused as one outside the year.
+TEST_F(NoteWindow, TheNotesDateIsTestedWhenLeftByDownAndRefusedWhenEmpty) {
+    books.supplier("VEDA LABS");
+    open("CN_DN_ENTRY");
+    type("VE\n\n\n");
+    ASSERT_EQ(focused(), "txtDate");
+    auto& date = find<QLineEdit>("txtDate");
+    const std::vector<std::pair<QString, const char*>> refused = {
+        {"15/03/25", "Down"}, {"01/04/26", "Down"}, {"", "Enter"}, {"", "Down"}};
+    for (const auto& [typed, key] : refused) {
+        date.clear();
+        type(typed);
+        press(key);
+        ASSERT_EQ(prompter.boxes.size(), 1U) << typed.toStdString() << " " << key;
+        EXPECT_EQ(prompter.boxes[0].title, "Attention");
+        EXPECT_EQ(prompter.boxes[0].icon, Icon::none);
+        EXPECT_THAT(prompter.take_messages(), ElementsAre("Date is Out of Financial Year"));
+        EXPECT_EQ(focused(), "txtDate") << typed.toStdString() << " " << key;
+    }
+    date.clear();
+    type("31/03/26");
+    press("Down");
+    EXPECT_THAT(prompter.messages(), IsEmpty());
+    EXPECT_EQ(focused(), "txtRefno");
+}
+
+// The dates of a note stay for the next one, a supplier's document date of the year before and a party's bill
+// date as much as those of this year.
+TEST_F(NoteWindow, DocumentDatesOfTheYearBeforeCarryOverToTheNextNote) {
+    books.supplier("VEDA LABS");
+    open("CN_DN_ENTRY");
+    type("VE\n\n20/03/25\n20/07/25\nCN-1\nRA\n100\n");
+    press("Alt+S");
+    prompter.take_messages();
+    ASSERT_EQ(db.value<int>("SELECT COUNT(*) FROM return1"), 1);
+    EXPECT_EQ(text_of("txtDate"), "20/07/25");
+    EXPECT_EQ(text_of("txtDocDate"), "20/03/25") << "kept after the save";
+    find<QWidget>("CMDBACK").setFocus();
+    press("Enter");
+    press("Alt+N");
+    EXPECT_EQ(text_of("txtDocDate"), "20/03/25") << "kept through Back and New";
+
+    open("CN_DN_TO_PARTY");
+    type("AS\n\n10/06/25\n\nRA\nA/1\n15/02/25\n100\n");
+    press("Alt+S", [&] { press("Esc"); });
+    prompter.take_messages();
+    ASSERT_EQ(db.value<QString>("SELECT doc_date FROM return1 WHERE salepur = 'X'"), "20250215");
+    EXPECT_EQ(text_of("txtBillDate"), "15/02/25");
 }
 
 TEST_F(NoteWindow, ANoteFromACompanyWithoutAReferenceIsListed) {
