@@ -6,6 +6,7 @@
 #include "session/connections.h"
 #include "session/settings.h"
 #include "shell/company.h"
+#include "stock/rebuild/stock_rebuild.h"
 #include "support/faults.h"
 #include "support/windows/window_test.h"
 #include "transfer/export.h"
@@ -150,7 +151,8 @@ namespace transfer {
 namespace {
 
 // Thousands of rows of a table go in several statements, which must not reach the server before the rows that
-// they depend on. Books tagged to themselves take a copy of their own year.
+// they depend on. Books tagged to themselves take a copy of their own year, and its stock is what a rebuild
+// of the books, which keeps the draws that still fit, makes of the original and the copy together.
 TEST(ExportInBulk, AYearOfManyDocumentsGoesOverWithItsBooksTrue) {
     TestCompany company;
     samples::load_year(company.db(), samples::sample_scale);
@@ -158,12 +160,15 @@ TEST(ExportInBulk, AYearOfManyDocumentsGoesOverWithItsBooksTrue) {
     company.db().exec("UPDATE product1 SET tag_id = item_code");
     db::Connection tagged(company.db().endpoint(), company.db().database());
     const int lines = company.db().value<int>("SELECT COUNT(*) FROM c_order1");
-    const auto faults_before = samples::stock_faults(company.db());
+    stock::cor_stk(company.year());
 
     export_documents(company.db(), tagged, company.year().settings.period());
     EXPECT_EQ(company.db().value<int>("SELECT COUNT(*) FROM c_order1"), 2 * lines);
-    EXPECT_EQ(samples::stock_faults(company.db()), faults_before);
     EXPECT_EQ(samples::ledger_faults(company.db()), std::vector<std::string>{});
+    const samples::Figures copied = samples::stored_figures(company.db());
+    stock::cor_stk(company.year());
+    EXPECT_EQ(samples::changed_figures(copied, samples::stored_figures(company.db())),
+              std::vector<std::string>{});
 }
 
 } // namespace

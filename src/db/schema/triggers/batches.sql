@@ -105,11 +105,15 @@ CREATE TRIGGER del_bpurch1 AFTER DELETE ON bpurch1 FOR EACH ROW
 -- more than the test, when a writer inserts many such draws at once. Such a writer can spare the test too: it
 -- reads the settings once in its transaction, which then sees them so to its end, and where they say that
 -- estimates move no stock it sets the session's @estimates_move_no_stock while it writes.
+-- A writer that has already put into the batches and the items what its draws take sets the session's
+-- @draws_posted while it writes them, and the trigger leaves at once.
 CREATE TRIGGER add_c_order3 AFTER INSERT ON c_order3 FOR EACH ROW
+    IF @draws_posted IS NULL THEN
     IF NEW.p_rec_no > 0
        OR @estimates_move_no_stock IS NULL
           AND EXISTS (SELECT 1 FROM ac_dbf WHERE adj_est_sl_pur = 'Y' OR stk_ded_mth = -1) THEN
         CALL post_draw('-', NEW.rec_type, NEW.s_rec_no, NEW.p_rec_no, NEW.quantity);
+    END IF;
     END IF//
 
 CREATE TRIGGER upd_c_order3 AFTER UPDATE ON c_order3 FOR EACH ROW
