@@ -1,5 +1,6 @@
 #include "transfer/export.h"
 
+#include "core/amounts.h"
 #include "core/deal.h"
 #include "core/text.h"
 #include "db/bulk_insert.h"
@@ -734,11 +735,91 @@ void write_draws(db::Connection& to, const std::vector<NewDraw>& draws) {
     insert.finish();
 }
 
+/// An item's totals on both sides, or what moves them.
+struct ItemTotals {
+    Decimal packs, units, cases, b_packs, b_units, b_cases;
+};
+
+/// A twin as it stands.
+struct StoredTwin {
+    int p_rec_no = 0;
+    int item_code = 0;
+    QString casesize;
+    Decimal stock;
+    Decimal stock1;
+};
+DB_ROW(StoredTwin, p_rec_no, item_code, casesize, stock, stock1)
+
+/// Moves totals from what was left of a batch or twin to what is left of it now, as its trigger would.
+void move(Decimal& packs, Decimal& units, Decimal& cases, const BatchStock& from, const BatchStock& to,
+          const QString& casesize) {
+    const Decimal per_case = or_one(leading_number(casesize));
+    packs += to.packs - from.packs;
+    units += to.units - from.units;
+    cases += (to.packs / per_case).round(7) - (from.packs / per_case).round(7);
+}
+
+/// Writes what is left of the batches that the draws lowered, their twins the same, and moves the items'
+/// totals on both sides by the differences, each table in one write, as the batches' triggers would post them
+/// one by one.
+void lower_batches(db::Connection& to, const std::vector<stock::StoredBatch>& batches,
+                   const std::vector<BatchStock>& stored) {
+    std::map<int, BatchStock> left;
+    std::map<int, ItemTotals> moved;
+    db::BulkUpdate lowered(to, "purch1", {"p_rec_no", "stock", "stock1"});
+    for (std::size_t at = 0; at < batches.size(); ++at) {
+        const stock::StoredBatch& batch = batches[at];
+        const BatchStock now{batch.stock, batch.stock1};
+        if (now.packs == stored[at].packs && now.units == stored[at].units)
+            continue;
+        lowered.add({batch.p_rec_no, now.packs, now.units});
+        left[batch.p_rec_no] = now;
+        if (!batch.not_ef_stk) {
+            ItemTotals& item = moved[batch.item_code];
+            move(item.packs, item.units, item.cases, stored[at], now, batch.casesize);
+        }
+    }
+    lowered.finish();
+    if (left.empty())
+        return;
+    std::vector<int> keys;
+    for (const auto& [p_rec_no, stock] : left)
+        keys.push_back(p_rec_no);
+    db::BulkUpdate twins(to, "bpurch1", {"p_rec_no", "stock", "stock1"});
+    for (const StoredTwin& twin : to.all<StoredTwin>(
+             "SELECT p_rec_no, item_code, casesize, stock, stock1 FROM bpurch1 WHERE p_rec_no IN (?)",
+             {db::list(keys)})) {
+        const BatchStock& now = left.at(twin.p_rec_no);
+        twins.add({twin.p_rec_no, now.packs, now.units});
+        ItemTotals& item = moved[twin.item_code];
+        move(item.b_packs, item.b_units, item.b_cases, {twin.stock, twin.stock1}, now, twin.casesize);
+    }
+    twins.finish();
+    if (moved.empty())
+        return;
+    std::vector<int> codes;
+    for (const auto& [code, totals] : moved)
+        codes.push_back(code);
+    db::BulkInsert totals(
+        to, "product1",
+        {"item_code", "stock_qnt", "stock1_qnt", "case_stk", "bstock_qnt", "bstock1_qn", "bcase_stk"},
+        "ON DUPLICATE KEY UPDATE stock_qnt = stock_qnt + VALUES(stock_qnt), "
+        "stock1_qnt = stock1_qnt + VALUES(stock1_qnt), case_stk = case_stk + VALUES(case_stk), "
+        "bstock_qnt = bstock_qnt + VALUES(bstock_qnt), "
+        "bstock1_qn = bstock1_qn + VALUES(bstock1_qn), bcase_stk = bcase_stk + VALUES(bcase_stk)");
+    // Only the items that stand there: a batch of an item that is gone moves no totals.
+    for (const int code :
+         to.all<int>("SELECT item_code FROM product1 WHERE item_code IN (?)", {db::list(codes)})) {
+        const ItemTotals& item = moved.at(code);
+        totals.add({code, item.packs, item.units, item.cases, item.b_packs, item.b_units, item.b_cases});
+    }
+    totals.finish();
+}
+
 /// Gives the copied sale lines, purchase returns and breakage their batches there, by the rule and in the
-/// order of a stock rebuild, from what the batches hold now. The batches are lowered in one write, whose
-/// triggers move their twins and the items' totals; the draws are then written without posting them again.
-/// A sale's quantity that finds no batch is written as an estimate, which the triggers post as the settings
-/// there say.
+/// order of a stock rebuild, from what the batches hold now. The batches, their twins and the items' totals
+/// are then written as the draws leave them, and the draws without posting them again. A sale's quantity
+/// that finds no batch is written as an estimate, which the triggers post as the settings there say.
 void draw_copied_lines(db::Connection& to, const YearSettings& settings, const Copied& copied) {
     const Year there{to, settings, Side::A};
     std::vector<stock::ReplayedLine> lines =
@@ -782,14 +863,9 @@ void draw_copied_lines(db::Connection& to, const YearSettings& settings, const C
         }
     }
     numbered.finish();
-
-    db::BulkUpdate lowered(to, "purch1", {"p_rec_no", "stock", "stock1"});
-    for (std::size_t at = 0; at < batches.size(); ++at)
-        if (batches[at].stock != stored[at].packs || batches[at].stock1 != stored[at].units)
-            lowered.add({batches[at].p_rec_no, batches[at].stock, batches[at].stock1});
-    lowered.finish();
     {
-        const db::SessionFlag flag(to, "draws_posted");
+        const db::SessionFlag posting(to, "stock_posted");
+        lower_batches(to, batches, stored);
         write_draws(to, posted);
     }
     std::optional<db::SessionFlag> idle;

@@ -1,3 +1,0 @@
--- The insert trigger of draws lets a writer that has already put what its draws take into the batches and the
--- items write them without posting them again, as the copy to the tagged company does. Nothing stored
--- changes: the triggers that an opening lays anew after any step are all that this version brings.
