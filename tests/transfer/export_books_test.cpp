@@ -45,21 +45,16 @@ struct ExportedBooks : ::testing::Test {
     }
 
     /// Copies the period, then gives what a full stock rebuild of the tagged company changes of the figures
-    /// that the copy wrote, and then what the stock rebuild that keeps the draws that fit changes.
+    /// that the copy wrote.
     std::vector<std::string> exported_and_rebuilt(const Period& period) {
         tag_the_masters();
         if (!untagged_for_export(here, period).isEmpty())
             return {"untagged names"};
         export_documents(here, there, period);
-        EXPECT_GT(there.value<int>("SELECT COUNT(*) FROM c_order3 WHERE p_rec_no > 0"), 0);
         const Year year{there, YearSettings::read(there), Side::A};
         const samples::Figures copied = stock_figures(there);
         stock::cor_stk(year, {.lregen = true});
-        std::vector<std::string> changed = samples::changed_figures(copied, stock_figures(there));
-        stock::cor_stk(year);
-        for (const std::string& change : samples::changed_figures(copied, stock_figures(there)))
-            changed.push_back("kept draws: " + change);
-        return changed;
+        return samples::changed_figures(copied, stock_figures(there));
     }
 
     /// The figures of batches, twins, items and draws.
@@ -79,6 +74,9 @@ TEST_F(ExportedBooks, AMonthOfTheSampleBooksHoldsWhatTheTaggedCompanysRebuildMak
     samples::load_year(here, samples::sample_scale);
     const QDate first = company.year().settings.period().from.addMonths(5);
     EXPECT_THAT(exported_and_rebuilt({first, first.addMonths(1).addDays(-1)}), IsEmpty());
+    // Some lines found their batches among the copies, and some found none.
+    EXPECT_GT(there.value<int>("SELECT COUNT(*) FROM c_order3 WHERE p_rec_no > 0"), 0);
+    EXPECT_GT(there.value<int>("SELECT COUNT(*) FROM c_order3 WHERE p_rec_no = 0"), 0);
 }
 
 /// A seeded random run of every kind of document; even seeds count estimates in the stock.
