@@ -36,6 +36,7 @@ struct ExportedBooks : ::testing::Test {
         }
         there.exec("UPDATE product1 SET stock_qnt = 0, stock1_qnt = 0, case_stk = 0, bstock_qnt = 0, "
                    "bstock1_qn = 0, bcase_stk = 0, brk_stock = 0");
+        there.exec("UPDATE led_dbf SET cldr = 0, clcr = 0, ob_paid = 0");
         there.exec("UPDATE ac_dbf t JOIN " + source +
                    "ac_dbf s SET t.adj_est_sl_pur = s.adj_est_sl_pur, t.stk_ded_mth = s.stk_ded_mth");
         for (db::Connection* db : {&here, &there}) {
@@ -44,8 +45,8 @@ struct ExportedBooks : ::testing::Test {
         }
     }
 
-    /// Copies the period, then gives what a full stock rebuild of the tagged company changes of the figures
-    /// that the copy wrote.
+    /// Copies the period, then gives what a full stock rebuild of the tagged company and the balance
+    /// correction change of the stock and the accounts' totals that the copy wrote.
     std::vector<std::string> exported_and_rebuilt(const Period& period) {
         tag_the_masters();
         if (!untagged_for_export(here, period).isEmpty())
@@ -54,14 +55,17 @@ struct ExportedBooks : ::testing::Test {
         const Year year{there, YearSettings::read(there), Side::A};
         const samples::Figures copied = stock_figures(there);
         stock::cor_stk(year, {.lregen = true});
+        stock::cor_bal(year);
         return samples::changed_figures(copied, stock_figures(there));
     }
 
-    /// The figures of batches, twins, items and draws.
+    /// The figures of batches, twins, items, draws and accounts. The settled amounts are left out: the copy
+    /// takes them over from the documents as they stand, without the receipts that settled them.
     static samples::Figures stock_figures(db::Connection& db) {
         samples::Figures figures = samples::stored_figures(db);
         std::erase_if(figures, [](const auto& figure) {
-            for (const char* table : {"purch1 ", "bpurch1 ", "product1 ", "c_order3 ", "c_order1 "})
+            for (const char* table :
+                 {"purch1 ", "bpurch1 ", "product1 ", "c_order3 ", "c_order1 ", "led_dbf "})
                 if (figure.first.starts_with(table))
                     return false;
             return true;
