@@ -526,9 +526,9 @@ void copy_purchases(db::Connection& from, db::Connection& to, const Run& run, co
             if (const Tagged& ledger = run.tags.ledger(link->data_code); ledger.found)
                 new_links.add(*link, {pno, ledger.tag_id});
         for (const rows::Purch1* line : rows_of(lines, key)) {
-            // What a godown move made stands under the purchase's number, but it is the move's, which is not
-            // copied: the goods are in the purchase's own batch.
-            if (line->rec_type == 'T' || line->rec_type == 'O')
+            // The batch that a godown move made stands under the purchase's number, but it is the move's,
+            // which is not copied: there the goods are all in the purchase's own batch.
+            if (line->rec_type == 'T')
                 continue;
             const int item = run.tags.item_there(line->item_code);
             const int p_rec_no = line_keys.take();
