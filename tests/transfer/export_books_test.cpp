@@ -96,6 +96,13 @@ TEST_P(RandomExport, AMonthHoldsWhatTheTaggedCompanysRebuildMakes) {
     EXPECT_THAT(exported_and_rebuilt({first, first.addMonths(1).addDays(-1)}), IsEmpty());
 }
 
+TEST_F(ExportedBooks, AWholeYearOfRandomBooksHoldsWhatTheTaggedCompanysRebuildMakes) {
+    samples::RandomRun run(here, 5, samples::RandomRun::Reach::documents);
+    for (int step = 600; step > 0; --step)
+        run.step();
+    EXPECT_THAT(exported_and_rebuilt(company.year().settings.period()), IsEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomExport,
                          testing::Range(1U,
                                         static_cast<unsigned>(from_environment("RANDOM_RUN_SEEDS", 3)) + 1));
