@@ -786,9 +786,10 @@ void lower_batches(db::Connection& to, const std::vector<stock::StoredBatch>& ba
     for (const auto& [p_rec_no, stock] : left)
         keys.push_back(p_rec_no);
     db::BulkUpdate twins(to, "bpurch1", {"p_rec_no", "stock", "stock1"});
-    for (const StoredTwin& twin : to.all<StoredTwin>(
-             "SELECT p_rec_no, item_code, casesize, stock, stock1 FROM bpurch1 WHERE p_rec_no IN (?)",
-             {db::list(keys)})) {
+    for (
+        const StoredTwin& twin : to.all<StoredTwin>(
+            "SELECT p_rec_no, item_code, casesize, stock, stock1 FROM bpurch1 WHERE p_rec_no IN (?) FOR UPDATE",
+            {db::list(keys)})) {
         const BatchStock& now = left.at(twin.p_rec_no);
         twins.add({twin.p_rec_no, now.packs, now.units});
         ItemTotals& item = moved[twin.item_code];
@@ -829,7 +830,8 @@ void draw_copied_lines(db::Connection& to, const YearSettings& settings, const C
     std::set<int> codes;
     for (const stock::ReplayedLine& line : lines)
         codes.insert(line.item_code);
-    std::vector<stock::StoredBatch> batches = stock::read_batches(to, {{codes.begin(), codes.end()}});
+    // Read as they stand and held to the commit, since their stock is written as the draws leave it.
+    std::vector<stock::StoredBatch> batches = stock::read_batches(to, {{codes.begin(), codes.end()}}, true);
     std::vector<BatchStock> stored;
     std::map<int, std::vector<stock::OpenBatch*>> open;
     for (stock::StoredBatch& batch : batches) {
