@@ -97,10 +97,6 @@ bool goes_before(const ReplayedLine& a, const ReplayedLine& b) {
     return std::tie(b.quantity, a.rec_type, a.rec_no) < std::tie(a.quantity, b.rec_type, b.rec_no);
 }
 
-} // namespace
-
-namespace {
-
 /// A condition on the lines, with its values.
 struct Condition {
     std::string where;
