@@ -236,6 +236,14 @@ TEST_F(DocumentFormats, ALongListOfBillsGoesOnToANewPageWithItsHeadingAndCaption
         EXPECT_THAT(std::vector(at, lines.end()), Contains(HasSubstr("Asha Medicals")));
         EXPECT_THAT(std::vector(at, lines.end()), Contains(HasSubstr(document.caption)));
         outputs.saved.clear();
+
+        // In Word the page of 63 lines turns before its foot too, and the next one opens alike.
+        print_documents(engine, prompter, {printed}, {.type = PrintType::Word});
+        const auto pages = outputs.word.split(R"(<w:br w:type="page"/>)");
+        ASSERT_EQ(pages.size(), 2);
+        EXPECT_THAT(pages[0].toStdString(), HasSubstr("Continued...."));
+        for (const std::string& text : {document.heading, std::string("Asha Medicals"), document.caption})
+            EXPECT_THAT(pages[1].toStdString(), HasSubstr(text));
     }
 }
 

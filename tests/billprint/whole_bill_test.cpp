@@ -25,8 +25,10 @@ struct KeepingOutputs : fixtures::RecordingOutputs {
         return RecordingOutputs::save_pages(canvas, kind, stem, mail);
     }
     QString word;
+    platform::WordDocument::Page word_page;
     QString save_word(const platform::WordDocument& document, const QString& stem) override {
         word = document.body();
+        word_page = document.page();
         return RecordingOutputs::save_word(document, stem);
     }
 };
@@ -429,10 +431,88 @@ TEST_F(WholeBill, OnTheTextPrinterTheSummaryIsBoxedAndTheLowerPortionGoesBackToI
 /// The texts of the paragraphs and cells of a Word document's body, in their order.
 std::vector<QString> word_texts(const QString& body) {
     std::vector<QString> texts;
-    static const QRegularExpression text(R"(<w:t xml:space="preserve">([^<]*)</w:t>)");
-    for (auto match = text.globalMatch(body); match.hasNext();)
-        texts.push_back(match.next().captured(1).replace("&amp;", "&"));
+    static const QRegularExpression paragraph(R"(<w:p>(.*?)</w:p>)"),
+        text(R"(<w:t xml:space="preserve">([^<]*)</w:t>)");
+    for (auto each = paragraph.globalMatch(body); each.hasNext();) {
+        QString line;
+        for (auto match = text.globalMatch(each.next().captured(1)); match.hasNext();)
+            line += match.next().captured(1).replace("&amp;", "&");
+        texts.push_back(line);
+    }
     return texts;
+}
+
+/// The Word document's pages, each as the texts of its lines: a paragraph's, or a one-row table's cells.
+std::vector<std::vector<QString>> word_pages(const QString& body) {
+    std::vector<std::vector<QString>> pages;
+    static const QRegularExpression table(R"(<w:tbl>.*?</w:tbl>)");
+    for (QString page : body.split(R"(<w:br w:type="page"/>)")) {
+        for (auto match = table.match(page); match.hasMatch(); match = table.match(page)) {
+            QString cells;
+            for (const QString& cell : word_texts(match.captured()))
+                cells += cell + " ";
+            page.replace(match.capturedStart(), match.capturedLength(),
+                         R"(<w:p><w:t xml:space="preserve">)" + cells.toHtmlEscaped() + "</w:t></w:p>");
+        }
+        pages.push_back(word_texts(page));
+    }
+    return pages;
+}
+
+/// Word gives a bill the look of its drawn page: the A4 sheet that the ready-made format names, 210 by 297
+/// millimetres or 595 by 842 points; the final amount in bold, as its row says; the tax summary in a box; and
+/// rules as wide as the item table's 129 characters, not the 135 of the page's width.
+TEST_F(WholeBill, InWordABillTakesTheSheetBoldBoxAndRulesOfItsDrawnPage) {
+    print_documents(engine, prompter, {load_document(year, Kind::Sale, two_rate_sale("41").key, "41")},
+                    {.type = PrintType::Word});
+    EXPECT_EQ(outputs.word_page.width, 595);
+    EXPECT_EQ(outputs.word_page.height, 842);
+    static const QRegularExpression bold_final(
+        R"(<w:r><w:rPr>(?:(?!</w:rPr>).)*<w:b/>(?:(?!</w:rPr>).)*</w:rPr><w:t xml:space="preserve">FINAL AMOUNT)");
+    EXPECT_TRUE(bold_final.match(outputs.word).hasMatch());
+    const auto texts = word_texts(outputs.word);
+    EXPECT_THAT(line_with(texts, "18.00%").toStdString(), ::testing::StartsWith("| 18.00% |"));
+    EXPECT_THAT(line_with(texts, "TAXABLE").toStdString(), ::testing::StartsWith("| GST | TAXABLE |"));
+    int rules = 0;
+    for (const QString& text : texts)
+        if (!text.isEmpty() && text.count('_') == text.size()) {
+            ++rules;
+            EXPECT_EQ(text.size(), 129);
+        }
+    EXPECT_GE(rules, 3);
+}
+
+/// A bill of 110 lines in Word fills its A4 pages of 63 lines and goes on to further pages, each opening as
+/// the drawn pages do: the continuation line, the firm, the title and the captions; each page but the last
+/// closes with a rule and "Continued....", and every item stands once.
+TEST_F(WholeBill, InWordALongBillGoesOnToPagesThatOpenWithItsHeaderAndCaptions) {
+    auto bill = books.sale(asha, "2025-04-10").set("bill_no", "44");
+    for (int n = 1; n <= 110; ++n)
+        bill.line("Item " + QString::number(n), 1, "10.00", samples::Gst{12});
+    print_documents(engine, prompter, {load_document(year, Kind::Sale, bill.save().key, "44")},
+                    {.type = PrintType::Word});
+    const auto pages = word_pages(outputs.word);
+    ASSERT_GE(pages.size(), 2u);
+    int items = 0;
+    for (std::size_t at = 0; at < pages.size(); ++at) {
+        SCOPED_TRACE(at + 1);
+        const auto& page = pages[at];
+        EXPECT_LE(page.size(), 63u);
+        EXPECT_TRUE(has_line(page, "Taxable"));
+        if (at > 0) {
+            EXPECT_EQ(page.front(), "Contd...44 Continued");
+            EXPECT_TRUE(has_line(page, "Test Traders"));
+            EXPECT_TRUE(has_line(page, "TAX INVOICE"));
+        }
+        if (at + 1 < pages.size()) {
+            EXPECT_EQ(page.back().trimmed(), "Continued....");
+            EXPECT_EQ(page.back().size(), 129);
+        }
+        for (const QString& text : page)
+            items += text.contains(QRegularExpression("Item \\d+ ")) ? 1 : 0;
+    }
+    EXPECT_EQ(items, 110);
+    EXPECT_TRUE(has_line(pages.back(), "FINAL AMOUNT"));
 }
 
 TEST_F(WholeBill, InWordTheCaptionsAndTheTotalsEndWithTheirColumns) {
@@ -476,7 +556,7 @@ TEST_F(WholeBill, InWordTheHeadingAndTheFootEndWithTheItemTable) {
                     {.type = PrintType::Word});
     // The format's page of 76 characters at ten an inch is 547.2 points wide, as every line of the heading
     // and the foot; its item line of 129 characters of 7 points (0.6 of a point each) ends at 541.8, a
-    // character short of it. The page itself is 11 inches, which would leave them 3 inches to the right.
+    // character short of it, on an A4 page of 595 points whose margins of 18 leave 559 for them.
     const auto widths = word_table_widths(outputs.word);
     ASSERT_GE(widths.size(), 5u);
     for (const int width : widths)

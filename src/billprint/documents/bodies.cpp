@@ -225,6 +225,7 @@ private:
                                        .points = static_cast<double>(copy.mfont_size)}});
         if (!built.data)
             return;
+        turn_word_page(context_, prompter_, 3);
         context_.put_line(built.line, body_ == Body::Acknowledgement ? ' ' : 'I');
         // A long particular goes on under its column, on drawn pages and in text alike.
         if (!built.continuation.isEmpty() && text_output(context_))
@@ -508,10 +509,15 @@ void DocumentBodies::dues_slip(PrintContext& context, const PartyBillsDocument& 
         context.amounts.gnet_amt += open;
         context.amounts.gprd_amt += open;
         context.put_line(line, 'I');
-        if (context.word)
+        if (context.word) {
             context.word->paragraph({{.text = line.text(),
                                       .font = copy.mfont_name,
                                       .points = static_cast<double>(copy.mfont_size)}});
+            const auto after = static_cast<std::size_t>(copy.msno);
+            if (after < bills.bills.size())
+                turn_word_page(context, prompter_,
+                               after + 1 < bills.bills.size() ? 3 : 1 + word_lines_after_table(context));
+        }
         if (context.draws() && context.ors) {
             const auto face = font_of(copy.mfont_name, copy.mfont_size, 0);
             context.ors->cur_top += face.line_height();

@@ -5,7 +5,11 @@
 #include "billprint/engine/portion_walk.h"
 #include "billprint/engine/totals_block.h"
 #include "billprint/engine/upper_portion.h"
+#include "platform/word_document.h"
 #include "session/year.h"
+
+#include <set>
+#include <tuple>
 
 namespace billprint {
 
@@ -95,6 +99,47 @@ void chk_eject(PrintContext& context, Prompter& prompter, bool is_item, bool rul
         pen.hor_line(left, right);
         pen.cur_top += 3;
     }
+}
+
+bool turn_word_page(PrintContext& context, Prompter& prompter, int needed) {
+    if (!context.word || context.frame.mpage_len == endless)
+        return false;
+    auto& word = *context.word;
+    if (word.lines_on_page() + needed <= word.lines_per_page())
+        return false;
+    auto& copy = context.copy;
+    auto& frame = context.frame;
+    const auto typed = [&](const QString& text) {
+        word.paragraph(
+            {{.text = text, .font = copy.hdr_font_name, .points = static_cast<double>(copy.hdr_font_size)}});
+    };
+    const int width = word_table_characters(context);
+    const QString continued = QStringLiteral("Continued....");
+    word_table_rule(context);
+    typed(QString(std::max(0, width - static_cast<int>(continued.size())), ' ') + continued);
+    word.page_break();
+    ++frame.mpage_no;
+    if (!frame.mdoc_no.trimmed().isEmpty()) {
+        const auto contd = context.setting(u"CONTD_TEXT");
+        const QString caption = contd.exists() ? contd.fixed_text() : QStringLiteral("Bill No.");
+        typed(caption + frame.mdoc_no.trimmed() + " Continued");
+    }
+    // The page header types in the looks of its own rows; the table goes on in its own.
+    const auto fonts = std::tuple(copy.mfont_name, copy.mfont_size, copy.hdr_font_name, copy.hdr_font_size);
+    upper_print(context, Block::PageHeader, prompter);
+    std::tie(copy.mfont_name, copy.mfont_size, copy.hdr_font_name, copy.hdr_font_size) = fonts;
+    context.columns.mhor1_line = {};
+    context.columns.mhor2_line = {};
+    print_prod_header(context);
+    return true;
+}
+
+int word_lines_after_table(const PrintContext& context) {
+    std::set<int> lines;
+    for (const auto& row : context.form.portion(format::Portion::Lower))
+        if (format::is_yes(row.print_it))
+            lines.insert(row.prn_order);
+    return static_cast<int>(lines.size()) + 2;
 }
 
 void page_total_values(PrintContext& context, const YearSettings& settings) {
