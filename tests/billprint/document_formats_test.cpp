@@ -103,8 +103,10 @@ TEST_F(DocumentFormats, AnAcknowledgementTotalsItsTickedBills) {
     bills.bills.push_back({second.key, "A/2", QDate(2025, 4, 2), {}, asha, second.total, false});
     const auto lines = print({Kind::Acknowledgement, asha, {}, Source::Saved, bills});
     EXPECT_THAT(lines, Contains("ACKNOWLEDGEMENT"));
-    EXPECT_THAT(lines,
-                Contains("A/1" + std::string(13, ' ') + "01/04/2025" + std::string(19, ' ') + "100.00"));
+    // Bill No. in 22 characters, the date in 18, no cases in 18 and the amount at the end of its 14: the
+    // table's 72 characters are the page's width.
+    EXPECT_THAT(lines, Contains("A/1" + std::string(19, ' ') + "01/04/2025" + std::string(8 + 18 + 8, ' ') +
+                                "100.00"));
     EXPECT_THAT(lines, ::testing::Not(Contains(HasSubstr("A/2"))));
     EXPECT_THAT(lines, Contains(HasSubstr("Rs.ONE HUNDRED")));
 }
@@ -133,6 +135,16 @@ TEST_F(DocumentFormats, Form22OfAVehicleSale) {
     EXPECT_THAT(lines, Contains(HasSubstr("Bill No. : V/9")));
     EXPECT_THAT(lines, Contains(QString("Brand name of the vehicle").leftJustified(45).toStdString() +
                                 ":-Hero Splendor"));
+    // Drawn, the certificate reads in the format's Courier New, the family of the heading above it.
+    print_documents(engine, prompter, {load_document(year, Kind::Form22, sale.key, "V/9")},
+                    {.type = PrintType::Pdf});
+    int certificate = 0;
+    for (const auto& mark : outputs.canvases.back().pages().front())
+        if (const auto* text = std::get_if<platform::TextMark>(&mark)) {
+            EXPECT_EQ(text->font.family.toUpper(), "COURIER NEW") << text->text.toStdString();
+            certificate += text->text.startsWith("Brand name") || text->text.startsWith("Emission") ? 1 : 0;
+        }
+    EXPECT_EQ(certificate, 2);
 }
 
 } // namespace
@@ -220,6 +232,14 @@ TEST_F(DocumentFormats, ALongListOfBillsGoesOnToANewPageWithItsHeadingAndCaption
                 EXPECT_LE(text->at.y() + text->font.line_height(), foot) << text->text.toStdString();
             }
         EXPECT_THAT(texts_on(canvas.pages()[0]), Contains("Continued...."));
+        // The closing rule ends with the table, where the rules around its captions end, not at the page's
+        // edge.
+        std::vector<double> ends;
+        for (const auto& mark : canvas.pages()[0])
+            if (const auto* line = std::get_if<platform::LineMark>(&mark); line && line->line.dy() == 0)
+                ends.push_back(line->line.x2());
+        ASSERT_GE(ends.size(), 3u);
+        EXPECT_THAT(ends, ::testing::Each(ends.front()));
         const auto second = texts_on(canvas.pages()[1]);
         EXPECT_THAT(second, Contains(document.heading));
         EXPECT_THAT(second, Contains(HasSubstr("Asha Medicals")));

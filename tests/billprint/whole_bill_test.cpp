@@ -189,6 +189,28 @@ TEST_F(WholeBill, ALongBillRunsOnToAFreshPageWithItsHeaderAndEndsWithItsTotals) 
     EXPECT_TRUE(has_line(on_second, "1,008.00")); // 90 x 10 and 12% GST
     for (int n = 1; n <= 90; ++n)
         EXPECT_EQ(std::count(texts.begin(), texts.end(), "Item " + QString::number(n)), 1) << n;
+
+    // The foot of the first page keeps its closing rule and "Continued...." on the sheet, 1,123 units of A4
+    // high, above a bottom margin of four lines; both end where the rule under the captions ends, with the
+    // Amount column, not at the page's right edge beyond it.
+    const auto& first = outputs.canvases.back().pages()[0];
+    const double foot = outputs.canvases.back().format().size().height();
+    std::vector<QLineF> rules;
+    const platform::TextMark* continued = nullptr;
+    for (const auto& mark : first) {
+        if (const auto* line = std::get_if<platform::LineMark>(&mark); line && line->line.dy() == 0)
+            rules.push_back(line->line);
+        if (const auto* text = std::get_if<platform::TextMark>(&mark)) {
+            EXPECT_LE(text->at.y() + text->font.line_height(), foot - 40) << text->text.toStdString();
+            if (text->text.trimmed() == "Continued....")
+                continued = text;
+        }
+    }
+    ASSERT_GE(rules.size(), 3u);
+    for (const auto& rule : rules)
+        EXPECT_DOUBLE_EQ(rule.x2(), rules.front().x2());
+    ASSERT_NE(continued, nullptr);
+    EXPECT_DOUBLE_EQ(continued->at.x() + continued->width, rules.front().x2());
 }
 
 TEST_F(WholeBill, TheTotalsAndTheLowerPortionTakeTheLinesThatTheirMeasureCounted) {
@@ -401,6 +423,61 @@ TEST_F(WholeBill, OnTheTextPrinterEveryLineOfALongBillKeepsWithinEightyColumns) 
     EXPECT_LE(widest_inches(platform::printer_bytes(lines)), 8.0);
 }
 
+/// On the text printer the ready-made invoice prints its totals condensed, as its item table: FINAL AMOUNT
+/// and its figure, 26 characters at 17.14 an inch, end with the Amount column, 129 condensed characters or
+/// 7.53 inches from the left, within a tenth of an inch (the totals stand at whole columns of the pica page),
+/// where at pica they ended at 7.56 inches and stood 1.5 times as large.
+TEST_F(WholeBill, OnTheTextPrinterTheTotalsStandCondensedAndEndWithTheAmountColumn) {
+    const auto lines =
+        printed_on_text_printer(*this, load_document(year, Kind::Sale, two_rate_sale("41").key, "41"));
+    const auto line_of = [&](const QString& part) {
+        const auto found = std::find_if(lines.begin(), lines.end(), [&](const platform::PrintLine& line) {
+            return line.text().contains(part);
+        });
+        return found == lines.end() ? platform::PrintLine() : *found;
+    };
+    const auto item = line_of("Zinc 20"), final_amount = line_of("FINAL AMOUNT");
+    ASSERT_FALSE(final_amount.text().isEmpty());
+    const double table = widest_inches(platform::printer_bytes({item}));
+    EXPECT_NEAR(table, 129 / 17.14, 0.01);
+    EXPECT_NEAR(widest_inches(platform::printer_bytes({final_amount})), table, 0.1);
+    const QByteArray bytes = platform::printer_bytes({final_amount});
+    const auto at = bytes.indexOf("FINAL AMOUNT");
+    EXPECT_GT(bytes.lastIndexOf('\x0f', at), bytes.lastIndexOf('\x12', at));
+}
+
+/// A bill of 110 lines on text pages of 72: the totals go on to the last page with the amount in words and
+/// the signature below them, which no page holds alone, and each further page names the bill as "Contd...46
+/// Continued", without the mark of the part that turned the page. A designed format, which the program did
+/// not bring, keeps the marks.
+TEST_F(WholeBill, OnTheTextPrinterALongBillKeepsItsTotalsWithItsFootAndNamesItselfPlainly) {
+    auto bill = books.sale(asha, "2025-04-10").set("bill_no", "46");
+    for (int n = 1; n <= 110; ++n)
+        bill.line("Item " + QString::number(n), 1, "10.00", samples::Gst{12});
+    const Document document = load_document(year, Kind::Sale, bill.save().key, "46");
+    const auto pages_of = [&] {
+        std::vector<std::vector<QString>> pages(1);
+        for (const auto& line : printed_on_text_printer(*this, document)) {
+            if (pages.back().size() == 72)
+                pages.emplace_back();
+            pages.back().push_back(line.text().trimmed());
+        }
+        return pages;
+    };
+    const auto pages = pages_of();
+    ASSERT_GE(pages.size(), 3u);
+    for (const auto& page : pages) {
+        EXPECT_EQ(has_line(page, "Rs.ONE THOUSAND"), has_line(page, "FINAL AMOUNT"));
+        for (const QString& text : page)
+            if (text.contains("Continued") && !text.startsWith("Continued on Page")) {
+                EXPECT_THAT(text.toStdString(),
+                            ::testing::MatchesRegex("Contd\\.\\.\\.46 Continued( from Page [0-9])?"));
+            }
+    }
+    company.db().exec("DELETE FROM definedformat WHERE for_name = 'GST Invoice'");
+    EXPECT_TRUE(has_line(pages_of()[1], "Contd.../J46 Continued"));
+}
+
 TEST_F(WholeBill, OnTheTextPrinterTheSummaryIsBoxedAndTheLowerPortionGoesBackToItsPitch) {
     const auto lines =
         printed_on_text_printer(*this, load_document(year, Kind::Sale, two_rate_sale("41").key, "41"));
@@ -564,13 +641,19 @@ TEST_F(WholeBill, InWordTheHeadingAndTheFootEndWithTheItemTable) {
 }
 
 TEST_F(WholeBill, ACreditNotePrintsInItsReadyMadeFormat) {
-    const auto note =
-        books.sale_return(asha, "2025-04-12").line("Zinc 20", 2, "100.00", samples::Gst{18}).save();
+    const auto note = books.sale_return(asha, "2025-04-12")
+                          .line("Zinc 20", 2, "100.00", samples::Gst{18})
+                          .set_line("bill_no", "41")
+                          .set_line("bill_date", "20250410")
+                          .save();
     Document document = load_document(year, Kind::Return, note.key);
     document.kind = return_kind(std::get<ReturnDocument>(document.rows).header);
     const auto lines = text_of(document);
     EXPECT_TRUE(has_line(lines, "CREDIT NOTE"));
     EXPECT_THAT(line_with(lines, "Zinc 20").toStdString(), ::testing::EndsWith("200.00 236.00"));
+    // The line names the sale bill that it was returned from, under its captions.
+    EXPECT_TRUE(has_line(lines, "Bill No.  Bill Dt."));
+    EXPECT_THAT(line_with(lines, "Zinc 20").toStdString(), ::testing::HasSubstr(" 41 10/04/25 2 "));
     EXPECT_TRUE(has_line(lines, "NET AMOUNT        236.00")) << line_with(lines, "AMOUNT").toStdString();
     const auto texts = drawn_of(document);
     EXPECT_TRUE(has_line(texts, "236.00"));

@@ -567,6 +567,11 @@ void DocumentBodies::form22(PrintContext& context, const SaleDocument& sale) {
         {"Emission norms", ":- Bharat Stage IV", 31},
         {"[Bharat Stage-I/II/III/IV Bharat (Term) Stage-IV etc.]", {}, 0},
     };
+    // Drawn, the certificate takes the font that the format names for its body, so that it reads in the
+    // family of the heading above it; a format that names none draws it in Arial.
+    const bool named_font = !context.setting(u"FONTNAME").text().isEmpty();
+    const QString face = named_font ? context.copy.mfont_name : QStringLiteral("Arial");
+    const int size = named_font ? context.copy.mfont_size : 10;
     bool first = true;
     for (const auto& certificate : lines) {
         const QString label = certificate.label;
@@ -590,9 +595,9 @@ void DocumentBodies::form22(PrintContext& context, const SaleDocument& sale) {
             auto& pen = *context.ors;
             pen.cur_top += first ? 30 : 20;
             const double width = context.frame.mrspg_wid.to_double() - 50;
-            pen.text_in_box(50, width, label, font_of("Arial", 10, 0), platform::Align::Left);
+            pen.text_in_box(50, width, label, font_of(face, size, 0), platform::Align::Left);
             if (!value.isEmpty())
-                pen.text_in_box(300, width, value.trimmed(), font_of("Arial", 10, 1), platform::Align::Left);
+                pen.text_in_box(300, width, value.trimmed(), font_of(face, size, 1), platform::Align::Left);
         }
         first = false;
     }

@@ -160,6 +160,8 @@ void BillPrint::bill_print(const Document& document, const DocumentPrint& print)
     context_.run.mfor_name = print.format;
     context_.run.mcount = print.count;
     context_.form = format::read_format(services_.year.db, print.format);
+    frame.ready_made = services_.year.db.value<int>("SELECT COUNT(*) FROM definedformat WHERE for_name = ?",
+                                                    {print.format.trimmed()}) > 0;
     frame.item_in_one =
         context_.setting(u"ADD_ITEM_TO_ONE").exists() && context_.setting(u"ADD_ITEM_TO_ONE").whole() == 1;
     std::tie(frame.mstart_pg, frame.mend_pg) = page_range(print.pages);

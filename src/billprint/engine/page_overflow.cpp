@@ -49,7 +49,11 @@ void chk_eject(PrintContext& context, Prompter& prompter, bool is_item, bool rul
     if (pen.cur_top <= limit - room)
         return;
 
-    const double left = frame.mleft_margin.to_double(), right = frame.mrspg_wid.to_double();
+    const double left = frame.mleft_margin.to_double();
+    // The closing rule and "Continued...." end where the table does, not at the page's right edge beyond it.
+    const double used = context.columns.mpixel_used;
+    const double page_right = frame.mrspg_wid.to_double();
+    const double right = used > 0 ? std::min(page_right, left + used) : page_right;
     const bool paged = frame.mpage_len != endless;
     const auto font = font_of(copy.mfont_name, copy.mfont_size, 0);
     if (paged) {
@@ -84,7 +88,7 @@ void chk_eject(PrintContext& context, Prompter& prompter, bool is_item, bool rul
     if (!frame.mdoc_no.trimmed().isEmpty()) {
         const auto contd = context.setting(u"CONTD_TEXT");
         const QString caption = contd.exists() ? contd.fixed_text() : QStringLiteral("Bill No.");
-        pen.text_in_box(left, right, caption + frame.mdoc_no.trimmed() + " Continued", font,
+        pen.text_in_box(left, page_right, caption + frame.mdoc_no.trimmed() + " Continued", font,
                         platform::Align::Left);
         pen.cur_top += copy.mlf;
     }
@@ -210,8 +214,11 @@ void turn_text_page(PrintContext& context, const Year& year, Prompter& prompter,
         context.put_line(QString(), 'L');
     if (!frame.mdoc_no.trimmed().isEmpty()) {
         const auto contd = context.setting(u"CONTD_TEXT");
-        const QString opening = contd.exists() ? contd.row().text_2_prn.trimmed() + words.after_text
-                                               : "Bill No." + words.after_default;
+        // A ready-made format names the document alone, without the mark of the part that turned the page.
+        const bool marked = !frame.ready_made;
+        const QString opening =
+            contd.exists() ? contd.row().text_2_prn.trimmed() + (marked ? words.after_text : QString())
+                           : "Bill No." + (marked ? words.after_default : QString());
         context.put_line(opening + frame.mdoc_no.trimmed() + words.closing, 'L');
     }
     upper_print(context, Block::PageHeader, prompter);

@@ -167,7 +167,8 @@ private:
                                   {context_.frame.msorc_val}))
                 t.gadj_amt += amount;
         const auto contd = context_.setting(u"CONTD_TEXT");
-        contd_text_ = contd.exists() ? contd.fixed_text() + "/K" : QStringLiteral("Bill No.");
+        contd_text_ = contd.exists() ? contd.fixed_text() + (context_.frame.ready_made ? "" : "/K")
+                                     : QStringLiteral("Bill No.");
         if (mode_ == TotalsMode::Full && printing_)
             t.xline_printed = context_.copy.mline_printed;
     }
