@@ -67,9 +67,10 @@ TEST_F(DocumentFormats, AQuotationPrintsItsLinesTotalAndComments) {
                                               {"price2", Decimal("750")},
                                               {"qcmnt1", "Prices hold for 15 days."}});
     const auto lines = print(load_document(year, Kind::Quotation, id));
-    EXPECT_THAT(lines, Contains("QUOTATION"));
-    EXPECT_THAT(lines, Contains(HasSubstr("Ravi Kumar")));
-    EXPECT_THAT(lines, Contains(HasSubstr("Q/7")));
+    // The number stands beside the title and the date beside the party, whose block has no gap where a
+    // father's name is not given.
+    EXPECT_THAT(lines, Contains(::testing::MatchesRegex("QUOTATION +Ref\\. No\\. : Q/7")));
+    EXPECT_THAT(lines, Contains(::testing::MatchesRegex("To, Ravi Kumar +Date     : 10/04/2025")));
     EXPECT_THAT(lines, Contains(HasSubstr("1 Splendor Plus")));
     EXPECT_THAT(lines, Contains(HasSubstr("2 Helmet")));
     // 72,500 and two helmets at 750.

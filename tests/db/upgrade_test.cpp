@@ -280,7 +280,7 @@ TEST_F(Upgrade, TheReadyMadeFormatsOfAnEarlierCompanyTakeTheCaptionsOfANewOne) {
     std::erase_if(made_without_slip, [](const QString& row) { return row.startsWith("Dues Slip|"); });
     EXPECT_EQ(upgraded_formats, made_without_slip);
     EXPECT_THAT(made_formats, testing::Contains("GST Invoice|U|CADD1|2|1|2|ADDRESS #1"));
-    EXPECT_THAT(made_formats, testing::Contains("Quotation|U|MDATE|6|0|3|Date"));
+    EXPECT_THAT(made_formats, testing::Contains("Quotation|U|MDATE|5|0|3|Date"));
     EXPECT_EQ(format_captions(upgraded, "definedformat"), format_captions(db, "definedformat"));
 
     // Run again, the step finds nothing left to change.
@@ -318,6 +318,9 @@ void seed_of_version_sixteen(db::Connection& db, const std::string& table) {
     db.exec("UPDATE " + table + " SET prn_order = 7" + note + " AND fld_name = 'QUANTITY'");
     db.exec("UPDATE " + table + " SET prn_order = 8, print_it = 'Y'" + note + " AND fld_name = 'FREE_QNT'");
     db.exec("UPDATE " + table + " SET prn_order = 9, print_it = 'Y'" + note + " AND fld_name = 'MRP'");
+    db.exec("UPDATE " + table +
+            " SET prn_order = prn_order + 1 WHERE for_name = 'Quotation' AND `portion` = 'U' AND "
+            "fld_name IN ('MREF_NO', 'MDATE')");
     for (const char* name : {"Sale Acknowledgement", "Quotation"}) {
         const std::string format = std::string(" WHERE for_name = '") + name + "'";
         db.exec("UPDATE " + table + " SET descr = '10'" + format + " AND fld_name = 'FONTSIZE'");

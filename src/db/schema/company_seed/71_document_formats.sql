@@ -348,11 +348,11 @@ INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order
 SELECT 'Quotation', 'U', 'MEMAIL', 'eMAIL', 11, 2, '1', 'L', '', '', 'Y', 'Y', 'E-mail :', 0, '', '', '', '', 1, 2, 0, 'COURIER NEW', 12, 'Q' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Quotation' AND `portion` = 'U' AND fld_name = 'MEMAIL' AND prn_order = 11 AND sub_order = 2 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Quotation', 'U', 'MREF_NO', 'Ref.Number', 5, 0, '3', 'R', 'L', '', 'Y', 'Y', 'Ref. No. :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 12, 'Q' FROM DUAL
-WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Quotation' AND `portion` = 'U' AND fld_name = 'MREF_NO' AND prn_order = 5 AND sub_order = 0 AND txt_al_cd = '3');
+SELECT 'Quotation', 'U', 'MREF_NO', 'Ref.Number', 4, 0, '3', 'R', 'L', '', 'Y', 'Y', 'Ref. No. :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 12, 'Q' FROM DUAL
+WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Quotation' AND `portion` = 'U' AND fld_name = 'MREF_NO' AND prn_order = 4 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Quotation', 'U', 'MDATE', 'Date', 6, 0, '3', 'R', 'L', '', 'Y', 'Y', 'Date     :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 12, 'Q' FROM DUAL
-WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Quotation' AND `portion` = 'U' AND fld_name = 'MDATE' AND prn_order = 6 AND sub_order = 0 AND txt_al_cd = '3');
+SELECT 'Quotation', 'U', 'MDATE', 'Date', 5, 0, '3', 'R', 'L', '', 'Y', 'Y', 'Date     :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 12, 'Q' FROM DUAL
+WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Quotation' AND `portion` = 'U' AND fld_name = 'MDATE' AND prn_order = 5 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
 SELECT 'Quotation', 'U', 'HYPOTHECATED', 'Hypothecated To', 12, 0, '1', 'L', '', '', 'Y', 'Y', 'Financier :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 12, 'Q' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Quotation' AND `portion` = 'U' AND fld_name = 'HYPOTHECATED' AND prn_order = 12 AND sub_order = 0 AND txt_al_cd = '1');
