@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <QRegularExpression>
+
 namespace billprint {
 namespace {
 
@@ -266,6 +268,37 @@ TEST_F(DocumentFormats, ALongListOfBillsGoesOnToANewPageWithItsHeadingAndCaption
         for (const std::string& text : {document.heading, std::string("Asha Medicals"), document.caption})
             EXPECT_THAT(pages[1].toStdString(), HasSubstr(text));
     }
+}
+
+} // namespace
+} // namespace billprint
+
+namespace billprint {
+namespace {
+
+/// An acknowledgement of 48 bills takes 64 lines in Word: eight of the heading and captions, the 48 bills and
+/// eight of the foot (the rule, the total, the amount in words, "Received the above bills.", the firm, two
+/// blank lines and the signatures), one more than the 63 of an A4 page. The last bill goes on to the next
+/// page with the foot, under the heading, rather than the foot alone without one.
+TEST_F(DocumentFormats, InWordTheFootOfAnAcknowledgementGoesOnWithItsLastBill) {
+    const auto bill = books.sale(asha, "2025-04-01").line("Zinc", 5, "100.00").set("bill_no", "A/1").save();
+    PartyBillsDocument bills{asha, QDate(2025, 5, 10), 3, {}};
+    bills.bills.assign(48, {bill.key, "A/1", QDate(2025, 4, 1), {}, asha, bill.total, true});
+    print_documents(engine, prompter, {{Kind::Acknowledgement, asha, {}, Source::Saved, bills}},
+                    {.type = PrintType::Word});
+    const auto pages = outputs.word.split(R"(<w:br w:type="page"/>)");
+    ASSERT_EQ(pages.size(), 2);
+    for (qsizetype at = 0; at < pages.size(); ++at) {
+        // A one-row table is a line; the paragraph of the page break, a point high, is not.
+        static const QRegularExpression table(R"(<w:tbl>.*?</w:tbl>)");
+        QString page = pages[at];
+        const auto tables = page.count("<w:tbl>");
+        page.replace(table, "");
+        EXPECT_LE(page.count("<w:p>") + tables - (at + 1 < pages.size() ? 1 : 0), 63) << at + 1;
+    }
+    EXPECT_THAT(pages[1].toStdString(), HasSubstr("ACKNOWLEDGEMENT"));
+    EXPECT_THAT(pages[1].toStdString(), HasSubstr("A/1"));
+    EXPECT_THAT(pages[1].toStdString(), HasSubstr("Received the above bills."));
 }
 
 } // namespace

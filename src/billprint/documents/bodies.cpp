@@ -114,6 +114,9 @@ public:
 
     /// The page break of text output after a row, when the page has four lines or fewer left.
     void check_page(const Year& year) { break_text_page(context_, prompter_, year); }
+    /// How many lines follow the next, when the body knows: in Word the last but one keeps room for the last
+    /// with what follows the table, and the last turns no page.
+    void lines_after(int count) { lines_after_ = count; }
 
 private:
     BuiltLine build(int sub_line, bool first, const std::function<Cell(const ItemColumn&)>& value_of) {
@@ -225,7 +228,8 @@ private:
                                        .points = static_cast<double>(copy.mfont_size)}});
         if (!built.data)
             return;
-        turn_word_page(context_, prompter_, 3);
+        if (lines_after_ != 0)
+            turn_word_page(context_, prompter_, lines_after_ == 1 ? 1 + word_lines_after_table(context_) : 3);
         context_.put_line(built.line, body_ == Body::Acknowledgement ? ' ' : 'I');
         // A long particular goes on under its column, on drawn pages and in text alike.
         if (!built.continuation.isEmpty() && text_output(context_))
@@ -249,6 +253,7 @@ private:
     PrintContext& context_;
     Prompter& prompter_;
     Body body_;
+    int lines_after_ = -1; ///< not known
     int sub_lines_ = 1;
     double gap_ = 0;
 };
@@ -416,10 +421,12 @@ void DocumentBodies::acknowledgement(PrintContext& context, const PartyBillsDocu
     const auto cases = cases_of(year_.db, bills);
     LineBuilder builder(context, prompter_, Body::Acknowledgement);
     bool first = true;
+    auto still = std::ranges::count_if(bills.bills, [](const PartyBill& bill) { return bill.ticked; });
     for (const auto& bill : bills.bills) {
         if (!bill.ticked)
             continue;
         ++context.copy.msno;
+        builder.lines_after(static_cast<int>(--still));
         context.amounts.gnet_amt += bill.total;
         builder.row(first, [&](const ItemColumn& column) -> Cell {
             const auto& row = column.row;

@@ -8,7 +8,7 @@
 #include "platform/word_document.h"
 #include "session/year.h"
 
-#include <set>
+#include <map>
 #include <tuple>
 
 namespace billprint {
@@ -139,11 +139,15 @@ bool turn_word_page(PrintContext& context, Prompter& prompter, int needed) {
 }
 
 int word_lines_after_table(const PrintContext& context) {
-    std::set<int> lines;
+    // A line for each print order, with the most blank lines that a row of it asks after it.
+    std::map<int, int> blanks;
     for (const auto& row : context.form.portion(format::Portion::Lower))
         if (format::is_yes(row.print_it))
-            lines.insert(row.prn_order);
-    return static_cast<int>(lines.size()) + 2;
+            blanks[row.prn_order] = std::max(blanks[row.prn_order], std::max(0, row.blank_line));
+    int lines = 2;
+    for (const auto& [order, after] : blanks)
+        lines += 1 + after;
+    return lines;
 }
 
 void page_total_values(PrintContext& context, const YearSettings& settings) {

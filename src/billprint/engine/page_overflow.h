@@ -24,7 +24,7 @@ void chk_eject(PrintContext& context, Prompter& prompter, bool is_item = false, 
 bool turn_word_page(PrintContext& context, Prompter& prompter, int needed);
 
 /// The lines that Word output keeps free under the last lines of a table for what follows them: a line for
-/// each line of the totals and of the lower portion, and the rules.
+/// each line of the totals and of the lower portion with the blank lines after it, and the rules.
 int word_lines_after_table(const PrintContext& context);
 
 /// The totals of the document so far, at a text page break: its net amount, round-off and final amount, which
