@@ -177,13 +177,16 @@ void stage(const db::Endpoint& loading, const QString& dump, const Swap& swap,
     staging.after_reconnect = [] { throw db::Error(0, "The connection to the data server was lost."); };
     if (watch)
         watch(staging);
+    for (const std::string& setting : loading_settings())
+        staging.exec(setting);
     DumpReader reader(dump, swap.target);
-    try {
-        while (const std::optional<std::string> statement = reader.next())
-            staging.exec(*statement);
-    } catch (const db::Error& error) {
-        throw Failure(not_restored + QFileInfo(dump).fileName() + ", line " + QString::number(reader.line()) +
-                      ": " + error.message());
+    while (const std::optional<LoadStatement> statement = reader.next()) {
+        try {
+            staging.exec(statement->sql);
+        } catch (const db::Error& error) {
+            throw Failure(not_restored + QFileInfo(dump).fileName() + ", line " +
+                          QString::number(statement->line) + ": " + error.message());
+        }
     }
 }
 
