@@ -14,6 +14,7 @@
 
 #include <QDirIterator>
 #include <QRegularExpression>
+#include <QStorageInfo>
 
 #include <set>
 
@@ -240,6 +241,44 @@ void drop_databases(db::Connection& server, const std::vector<Swap>& swaps, bool
     }
 }
 
+/// Refuses a backup whose databases would take the place of those of another company: its base name may be
+/// another base's company, as `base1` is company 1 of `base`, and its company then another one's, as
+/// `base15`.
+void refuse_other_books(db::Connection& server, const Backup& backup) {
+    const QString company = db::company_database(backup.base_name, backup.ccode);
+    const auto refuse = [&](const QString& database) {
+        throw Failure(QString(not_restored) + "Its books would take the place of those of another company, " +
+                      database + ".");
+    };
+    // A master database holds the logins, and a company's database its purchases.
+    if (holds_table(server, backup.base_name, "purch1"))
+        refuse(backup.base_name);
+    if (holds_table(server, company, "open_prg"))
+        refuse(company);
+    for (const QString& master : server.all<QString>(
+             "SELECT DISTINCT table_schema FROM information_schema.tables WHERE table_name = 'open_prg'")) {
+        if (master == backup.base_name)
+            continue;
+        for (const QString& target : {backup.base_name, company}) {
+            const QString code = target.mid(master.size());
+            bool is_number = false;
+            const int ccode = code.toInt(&is_number);
+            if (!target.startsWith(master) || !is_number || ccode <= 0 || QString::number(ccode) != code)
+                continue;
+            // A base that the program may not read is taken as having that company.
+            bool listed = true;
+            try {
+                listed = server.exists("SELECT 1 FROM " + table_in(master, "compinfo") + " WHERE ccode = ?",
+                                       {ccode});
+            } catch (const db::Error& error) {
+                qWarning("%s", error.what());
+            }
+            if (listed)
+                refuse(target);
+        }
+    }
+}
+
 /// Loads both dumps beside the databases that they replace and swaps them in; gives those databases. Both
 /// dumps are read whole first, so that a refused one changes nothing. A failure leaves the books as they
 /// were.
@@ -255,6 +294,7 @@ std::vector<Swap> load_dumps(Session& session, db::Connection& server, const Bac
         {db::company_database(backup.base_name, backup.ccode), staging_base + "_restoring_company"}};
     for (std::size_t step = 0; step < swaps.size(); ++step)
         check_dump(dumps[step], swaps[step].target);
+    refuse_other_books(server, backup);
     try {
         for (const Swap& swap : swaps)
             db::make_marked_database(server.endpoint(), swap.staging);
@@ -300,6 +340,25 @@ void drop_replaced(db::Connection& server, const QString& database) {
 }
 
 } // namespace
+
+qint64 unpacking_room(Session& session, const QString& archive) {
+    constexpr qint64 books_share = 10;
+    constexpr qint64 archive_share = 50;
+    std::int64_t books = 0;
+    try {
+        const QString base = session.settings().sql_main_dataname().trimmed();
+        if (!base.isEmpty())
+            books = session.connections().connect_mysql()->value<std::int64_t>(
+                "SELECT COALESCE(SUM(data_length + index_length), 0) FROM information_schema.tables WHERE "
+                "table_schema LIKE ?",
+                {db::like_literal(base) + '%'});
+    } catch (const db::Error& error) {
+        qWarning("%s", error.what());
+    }
+    const qint64 room = std::max<qint64>(books * books_share, QFileInfo(archive).size() * archive_share);
+    const QStorageInfo disk(session.settings().scratch_path());
+    return disk.isValid() ? std::min(room, disk.bytesAvailable()) : room;
+}
 
 Backup find_backup(const QString& folder) {
     QDirIterator search(folder, {master_dump}, QDir::Files, QDirIterator::Subdirectories);

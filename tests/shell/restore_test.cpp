@@ -82,6 +82,29 @@ std::map<QString, QString> server_checksums() {
     return checksums;
 }
 
+struct Definition {
+    QString table;
+    QString definition;
+};
+DB_ROW(Definition, table, definition)
+
+/// The definition of every table of the database as the server tells it: its engine, character set, options
+/// and next number, its columns and its keys.
+std::map<QString, QString> definitions(db::Connection& db) {
+    std::map<QString, QString> tables;
+    db.each<Definition>(
+        "SELECT t.table_name AS `table`, CONCAT_WS('|', t.engine, t.table_collation, t.create_options, "
+        "t.auto_increment, (SELECT GROUP_CONCAT(CONCAT_WS(' ', column_name, column_type, is_nullable, "
+        "IFNULL(column_default, '-'), extra, IFNULL(collation_name, '-'), column_comment) ORDER BY "
+        "ordinal_position) FROM information_schema.columns c WHERE c.table_schema = t.table_schema AND "
+        "c.table_name = t.table_name), (SELECT GROUP_CONCAT(CONCAT_WS(' ', index_name, non_unique, column_name, "
+        "IFNULL(sub_part, '-'), index_type) ORDER BY index_name, seq_in_index) FROM information_schema.statistics "
+        "s WHERE s.table_schema = t.table_schema AND s.table_name = t.table_name)) AS definition FROM "
+        "information_schema.tables t WHERE t.table_schema = DATABASE() AND t.table_type = 'BASE TABLE'",
+        {}, [&](const Definition& row) { tables[row.table] = row.definition; });
+    return tables;
+}
+
 TEST_F(Restore, BringsBackBothDatabasesUnderTheirOwnBaseNameWithTriggers) {
     session.close_company();
     settings.set_sql_main_dataname("elsewhere");
@@ -152,6 +175,19 @@ TEST_F(Restore, TheWindowRestoresAnArchiveForAnAdministratorWhoConfirms) {
     session.set_user({});
     open("RESTORE");
     EXPECT_EQ(prompter.messages().last(), "You Are Not Authorized");
+}
+
+TEST_F(Restore, AnArchiveUnpacksOnlyWithinRoomForARealBackupAndNotForOneThatWouldFillTheDisk) {
+    const QString archive = folder + "/backup.zip";
+    platform::write_archive(archive,
+                            {{"master.sql", folder + "/master.sql"}, {"tran.sql", folder + "/tran.sql"}});
+    const qint64 dumps = QFileInfo(folder + "/master.sql").size() + QFileInfo(folder + "/tran.sql").size();
+
+    const qint64 room = unpacking_room(session, archive);
+
+    EXPECT_GE(room, 2 * dumps);
+    // An archive of some 29 KB that unpacks to 1 GiB.
+    EXPECT_LT(room, qint64(1) << 30);
 }
 
 TEST_F(Restore, AFileThatIsNoBackupIsToldForWhatItIsAndNothingIsRestored) {
@@ -320,6 +356,100 @@ TEST_F(Restore, LinesThatTheServerReadsOtherwiseThanItsReaderAreRefusedUnderTheP
     company.db().exec("DROP USER sharer@localhost");
 }
 
+/// Backups crafted to reach past their own books, each as the server would have read it had the dump's own
+/// text reached it: {0} stands for another year of the books, {1} for a folder outside the server's own.
+const char* const crafted_backups[] = {
+    // A number with a point or an exponent ends at the first letter, which begins the next word.
+    "CREATE TABLE `p` (`a` TEXT) MAX_ROWS=1e1SELECT narration AS a FROM `{0}`.`narration`;",
+    "CREATE TABLE `p` (`a` TEXT) MAX_ROWS=1.5SELECT narration AS a FROM `{0}`.`narration`;",
+    "CREATE TABLE `p` (`a` TEXT) MAX_ROWS=.5SELECT narration AS a FROM `{0}`.`narration`;",
+    "CREATE TABLE `p` (`a` TEXT) MAX_ROWS=1e+1SELECT narration AS a FROM `{0}`.`narration`;",
+    "CREATE TABLE `m` (`narration` TEXT) MAX_ROWS=1e1ENGINE=MRG_MyISAM MIN_ROWS=1e1UNION=(`narration`) "
+    "INSERT_METHOD=LAST;",
+    // Settings under which the server reads quotes and backslashes otherwise.
+    "SET @v := 'ANSI_QUOTES';\nSET sql_mode = @v;\nCREATE TABLE `p` (`a` TEXT);\n"
+    "INSERT INTO `p` VALUES (\"{0}\".\"narration\");",
+    "SET sql_mode = 'ANSI_QUOTES';\nCREATE TABLE `p` (`a` TEXT);\nINSERT INTO `p` VALUES (\"x\");",
+    "SET sql_mode = 'NO_BACKSLASH_ESCAPES';\nCREATE TABLE `p` (`a` TEXT);\n"
+    "INSERT INTO `p` VALUES ('\\'), ((SELECT narration FROM `{0}`.`narration` LIMIT 1)) #');",
+    "SET NAMES big5;\nCREATE TABLE `p` (`a` TEXT);\n"
+    "INSERT INTO `p` VALUES ('\xA4\\'), ((SELECT narration FROM `{0}`.`narration` LIMIT 1)) #');",
+    "SET character_set_client = gbk;\nCREATE TABLE `p` (`a` TEXT);\n"
+    "INSERT INTO `p` VALUES ('\xA4\\'), ((SELECT narration FROM `{0}`.`narration` LIMIT 1)) #');",
+    // Files of the server's in a folder of the dump's choosing.
+    "CREATE TABLE `d` (`a` TEXT) ENGINE=MyISAM DATA DIRECTORY='{1}' INDEX DIRECTORY='{1}';",
+    "CREATE TABLE `d` (`a` TEXT DEFAULT '\\'') ENGINE=InnoDB DATA DIRECTORY='{1}' COMMENT='';",
+};
+
+TEST_F(Restore, ACraftedBackupIsRefusedWithNothingOnTheServerOrItsDisksChanged) {
+    const QString other = db::company_database(company.base_name(), 2);
+    company.db().exec("CREATE DATABASE " + db::quoted_name(other));
+    db::Connection(test_server(), other).exec("CREATE TABLE narration (narration TEXT)");
+    db::Connection(test_server(), other).exec("INSERT INTO narration VALUES ('another year')");
+    const QString outside = scratch_folder() + "/outside";
+    platform::make_folder(outside);
+    QFile::setPermissions(outside, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                       QFileDevice::WriteOther | QFileDevice::ExeOther |
+                                       QFileDevice::ReadOther);
+    const QByteArray dump = platform::read_file(folder + "/tran.sql");
+    const QByteArray own_use =
+        "USE " + QByteArray::fromStdString(db::quoted_name(company.db().database())) + ";\n";
+    const qsizetype middle = dump.indexOf("\nLOCK TABLES", dump.size() / 2) + 1;
+    ASSERT_GT(middle, 0);
+    const auto before = server_checksums();
+
+    for (const char* crafted : crafted_backups) {
+        const QByteArray lines = QString::fromLatin1(crafted).arg(other, outside).toLatin1();
+        for (const QByteArray& placed :
+             {own_use + lines + "\n", dump.left(middle) + lines + "\n" + dump.mid(middle)}) {
+            SCOPED_TRACE(lines.toStdString());
+            platform::replace_file(folder + "/tran.sql", placed);
+            EXPECT_THROW(gd_restore(session, find_backup(folder)), Failure);
+            EXPECT_EQ(server_checksums(), before);
+            EXPECT_TRUE(QDir(outside).isEmpty());
+            EXPECT_FALSE(prompter.notices.contains("Finished!"));
+        }
+    }
+
+    platform::replace_file(folder + "/tran.sql", dump);
+    gd_restore(session, find_backup(folder));
+    EXPECT_EQ(prompter.notices.last(), "Finished!");
+}
+
+TEST_F(Restore, ABackupWhoseBaseNameIsTheDatabaseOfAnotherCompanyIsRefused) {
+    // A base name that is company 1's database, and one whose company 1 is then company 21's.
+    company.master().exec("INSERT INTO compinfo (ccode, cname) VALUES (21, 'Twenty-one')");
+    db::make_company_database(test_server(), db::company_database(company.base_name(), 21));
+    const QString base = company.base_name(), year = company.db().database();
+    const struct {
+        QString base_name;
+        int ccode;
+    } cases[] = {{year, 5}, {base + "2", 1}};
+    const QByteArray master = platform::read_file(folder + "/master.sql");
+    const QByteArray books = platform::read_file(folder + "/tran.sql");
+    const auto renamed = [](QByteArray dump, const QString& from, const QString& to) {
+        return dump.replace("`" + from.toUtf8() + "`", "`" + to.toUtf8() + "`");
+    };
+    const auto before = server_checksums();
+
+    for (const auto& [base_name, ccode] : cases) {
+        const QString target = db::company_database(base_name, ccode);
+        SCOPED_TRACE(target.toStdString());
+        platform::replace_file(folder + "/master.sql", renamed(master, base, base_name));
+        platform::replace_file(folder + "/tran.sql", renamed(books, year, target));
+        const Backup backup = find_backup(folder);
+        ASSERT_EQ(backup.base_name, base_name);
+        ASSERT_EQ(backup.ccode, ccode);
+        try {
+            gd_restore(session, backup);
+            ADD_FAILURE() << "restored";
+        } catch (const Failure& refused) {
+            EXPECT_THAT(refused.message().toStdString(), testing::HasSubstr("another company"));
+        }
+        EXPECT_EQ(server_checksums(), before);
+    }
+}
+
 TEST_F(Restore, AYearWithTriggersRoutinesAndTextsThatLookLikeStatementsComesBackExactly) {
     session.close_company();
     company.db().exec("DELETE FROM narration");
@@ -329,6 +459,7 @@ TEST_F(Restore, AYearWithTriggersRoutinesAndTextsThatLookLikeStatementsComesBack
     dbupkeep::equip_company(company.db());
     dump(company.db().database(), "tran.sql", {"--routines"});
     const auto backed_up = table_checksums(company.db());
+    const auto defined = definitions(company.db());
     company.db().exec("UPDATE narration SET narration = 'Later'");
     spoil_company_dump("-- DROP DATABASE x;\n# USE `x`;\n/* INSERT INTO `x`.`y` VALUES (1); */\n"
                        "/*!40101 SET @keep_sql_mode = @@sql_mode */;\nDELIMITER //\n"
@@ -339,6 +470,7 @@ TEST_F(Restore, AYearWithTriggersRoutinesAndTextsThatLookLikeStatementsComesBack
 
     EXPECT_EQ(prompter.notices.last(), "Finished!");
     EXPECT_EQ(table_checksums(session.db()), backed_up);
+    EXPECT_EQ(definitions(session.db()), defined);
     EXPECT_EQ(dbupkeep::missing_triggers(session.db()), QStringList());
     EXPECT_TRUE(session.db().exists("SELECT 1 FROM information_schema.routines WHERE routine_schema = "
                                     "DATABASE() AND routine_name = 'leading_number'"));
@@ -354,6 +486,7 @@ TEST_F(Restore, TheSampleCompanyComesBackExactly) {
     db::Connection books(test_server(), year);
     db::Connection master(test_server(), base);
     const auto backed_up = std::pair(table_checksums(books), table_checksums(master));
+    const auto defined = std::pair(definitions(books), definitions(master));
     books.exec("DELETE FROM purch1 LIMIT 5");
     books.exec("UPDATE led_dbf SET ledname = 'Later' LIMIT 3");
     master.exec("UPDATE compinfo SET cname = 'Later'");
@@ -364,6 +497,7 @@ TEST_F(Restore, TheSampleCompanyComesBackExactly) {
     EXPECT_EQ(prompter.notices.last(), "Finished!");
     EXPECT_EQ(session.db().database(), year);
     EXPECT_EQ(std::pair(table_checksums(books), table_checksums(master)), backed_up);
+    EXPECT_EQ(std::pair(definitions(books), definitions(master)), defined);
     EXPECT_EQ(dbupkeep::missing_triggers(books), QStringList());
 }
 
