@@ -271,7 +271,8 @@ TEST_F(Restore, LoadsUnderALoginOfItsOwnThatReachesOnlyTheLoadingDatabasesAndGoe
     });
 
     EXPECT_EQ(prompter.notices.last(), "Finished!");
-    ASSERT_EQ(loaders.size(), 2U);
+    // Each dump loads over several connections side by side.
+    EXPECT_GT(loaders.size(), 4U);
     for (const auto& [login, grants] : loaders) {
         EXPECT_EQ(login, company.base_name() + "_restorer@localhost");
         ASSERT_EQ(grants.size(), 3) << grants.join('\n').toStdString();
@@ -399,7 +400,8 @@ TEST_F(Restore, ACraftedBackupIsRefusedWithNothingOnTheServerOrItsDisksChanged) 
     const auto before = server_checksums();
 
     for (const char* crafted : crafted_backups) {
-        const QByteArray lines = QString::fromLatin1(crafted).arg(other, outside).toLatin1();
+        const QByteArray lines =
+            QString::fromLatin1(crafted).replace("{0}", other).replace("{1}", outside).toLatin1();
         for (const QByteArray& placed :
              {own_use + lines + "\n", dump.left(middle) + lines + "\n" + dump.mid(middle)}) {
             SCOPED_TRACE(lines.toStdString());
