@@ -50,6 +50,6 @@ void restore_busy_year(bench::Run& run) {
     run.measure([&] { shell::gd_restore(session, backup); });
 }
 
-const bench::Case restore{"a restore of the busy year's backup", {.times_r = 45}, restore_busy_year};
+const bench::Case restore{"a restore of the busy year's backup", {.times_r = 36}, restore_busy_year};
 
 } // namespace

@@ -1337,10 +1337,4 @@ const std::vector<std::string>& loading_settings() {
     return settings;
 }
 
-void check_dump(const QString& path, const QString& own) {
-    DumpReader reader(path, own);
-    while (reader.next()) {
-    }
-}
-
 } // namespace shell

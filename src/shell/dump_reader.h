@@ -63,7 +63,4 @@ private:
 /// connection's character set, the SQL mode of a dump, the time zone of its times, and no key checks.
 const std::vector<std::string>& loading_settings();
 
-/// Reads the whole dump as `DumpReader` does, running nothing: throws at its first refused statement.
-void check_dump(const QString& path, const QString& own);
-
 } // namespace shell
