@@ -436,10 +436,15 @@ struct DumpReader::State {
 
     /// The next statement as the server would be given it, or none at the end of the dump.
     std::optional<Statement> read() {
+        // Far longer than any statement that a dump of ours writes, whose inserts hold some megabytes.
+        constexpr std::size_t longest_statement = std::size_t(64) << 20;
         Statement statement;
         bool versioned = false;
         bool gap = false;
+        const std::size_t start = at;
         for (;;) {
+            if (at - start > longest_statement)
+                unreadable("a statement is longer than any of a backup");
             gap |= skip_gaps();
             if (at >= data.size()) {
                 if (versioned)
@@ -558,8 +563,9 @@ struct DumpReader::State {
             unknown(cursor.statement);
         const QString read = name_of(*token);
         constexpr qsizetype longest_name = 64;
+        // A name that begins #mysql50# stands for a file name of the server's as it is.
         if (read.isEmpty() || read.size() > longest_name || read.contains(QChar(0)) ||
-            read.contains(QChar::ReplacementCharacter) || read.endsWith(' '))
+            read.contains(QChar::ReplacementCharacter) || read.endsWith(' ') || read.startsWith("#mysql50#"))
             unknown(cursor.statement);
         return read;
     }
