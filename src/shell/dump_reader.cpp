@@ -1012,7 +1012,9 @@ struct DumpReader::State {
         if_exists(cursor, true);
         LoadStatement made{
             .kind = LoadStatement::Kind::create, .table = object_name(cursor), .line = cursor.statement.line};
-        if (made.table == "unfinished" || made.table.startsWith("_old_") || tables.contains(made.table))
+        // The names of the restore's own marks and of the tables that it replaces, which no books hold.
+        if (made.table.startsWith("unfinished") || made.table.startsWith("_old_") ||
+            tables.contains(made.table))
             unknown(cursor.statement);
         std::string& out = made.sql;
         out = "CREATE TABLE " + db::quoted_name(made.table) + " (\n";

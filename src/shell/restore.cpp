@@ -463,6 +463,11 @@ std::vector<Swap> load_dumps(Session& session, db::Connection& server, const Bac
     std::vector<Swap> swaps{
         {backup.base_name, staging_base + "_restoring_master"},
         {db::company_database(backup.base_name, backup.ccode), staging_base + "_restoring_company"}};
+    // A backup named after the loading databases would be loaded into its own books and dropped with them.
+    for (const Swap& swap : swaps)
+        if (std::ranges::any_of(swaps, [&](const Swap& other) { return other.staging == swap.target; }))
+            throw Failure(not_restored +
+                          QString("Its books bear the name of a database of the restore's own."));
     Reading reading(session.prompter(), 2 * (QFileInfo(dumps[0]).size() + QFileInfo(dumps[1]).size()));
     for (std::size_t step = 0; step < swaps.size(); ++step) {
         DumpReader reader(dumps[step], swaps[step].target);

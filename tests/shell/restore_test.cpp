@@ -423,10 +423,15 @@ TEST_F(Restore, ABackupWhoseBaseNameIsTheDatabaseOfAnotherCompanyIsRefused) {
     company.master().exec("INSERT INTO compinfo (ccode, cname) VALUES (21, 'Twenty-one')");
     db::make_company_database(test_server(), db::company_database(company.base_name(), 21));
     const QString base = company.base_name(), year = company.db().database();
+    settings.set_sql_main_dataname(base);
     const struct {
         QString base_name;
         int ccode;
-    } cases[] = {{year, 5}, {base + "2", 1}};
+        const char* refusal;
+    } cases[] = {{year, 5, "another company"},
+                 {base + "2", 1, "another company"},
+                 // The name of the database that the restore loads the master dump into first.
+                 {base + "_restoring_master", 1, "the restore's own"}};
     const QByteArray master = platform::read_file(folder + "/master.sql");
     const QByteArray books = platform::read_file(folder + "/tran.sql");
     const auto renamed = [](QByteArray dump, const QString& from, const QString& to) {
@@ -434,7 +439,7 @@ TEST_F(Restore, ABackupWhoseBaseNameIsTheDatabaseOfAnotherCompanyIsRefused) {
     };
     const auto before = server_checksums();
 
-    for (const auto& [base_name, ccode] : cases) {
+    for (const auto& [base_name, ccode, refusal] : cases) {
         const QString target = db::company_database(base_name, ccode);
         SCOPED_TRACE(target.toStdString());
         platform::replace_file(folder + "/master.sql", renamed(master, base, base_name));
@@ -446,7 +451,7 @@ TEST_F(Restore, ABackupWhoseBaseNameIsTheDatabaseOfAnotherCompanyIsRefused) {
             gd_restore(session, backup);
             ADD_FAILURE() << "restored";
         } catch (const Failure& refused) {
-            EXPECT_THAT(refused.message().toStdString(), testing::HasSubstr("another company"));
+            EXPECT_THAT(refused.message().toStdString(), testing::HasSubstr(refusal));
         }
         EXPECT_EQ(server_checksums(), before);
     }
