@@ -483,6 +483,50 @@ TEST_F(Restore, AYearWithTriggersRoutinesAndTextsThatLookLikeStatementsComesBack
                                     "DATABASE() AND routine_name = 'leading_number'"));
 }
 
+TEST_F(Restore, TablesAndRowsOfEveryKindThatOurBooksMayHoldComeBackExactly) {
+    session.close_company();
+    db::Connection& books = company.db();
+    books.exec("SET SESSION sql_mode = 'NO_AUTO_VALUE_ON_ZERO'");
+    books.exec(R"(CREATE TABLE `odd ``name`` ;` (
+        `id` INT UNSIGNED ZEROFILL NOT NULL AUTO_INCREMENT COMMENT 'it''s \\ "the" key',
+        `tiny` TINYINT(1) NOT NULL DEFAULT -1, `big` BIGINT DEFAULT NULL, `real` DOUBLE(10,3) DEFAULT 0.5,
+        `single` FLOAT DEFAULT NULL, `bits` BIT(8) DEFAULT b'101', `raw` BINARY(4) DEFAULT NULL,
+        `bytes` VARBINARY(300) DEFAULT NULL, `blob` BLOB, `latin` VARCHAR(20) CHARACTER SET latin1 COLLATE
+        latin1_bin NOT NULL DEFAULT 'a\'b\\c', `long` MEDIUMTEXT, `choice` ENUM('y','n','it''s') DEFAULT 'n',
+        `many` SET('a','b','c') DEFAULT 'a,c', `day` DATE NOT NULL DEFAULT '0000-00-00',
+        `moment` DATETIME(3) DEFAULT NULL, `changed` TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP ON UPDATE
+        CURRENT_TIMESTAMP, `hour` TIME DEFAULT '-01:02:03', `year` YEAR DEFAULT 2025,
+        `money` DECIMAL(14,4) NOT NULL DEFAULT '-0.0001',
+        PRIMARY KEY (`id`), UNIQUE KEY `one ``of`` them` (`latin`(5), `day` DESC), KEY `by hash` (`big`) USING HASH
+    ) ENGINE=InnoDB AUTO_INCREMENT=77 DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_bin COMMENT='a ''table''')");
+    books.exec("CREATE TABLE `plain` (`a` TEXT, `b` INT) ENGINE=MyISAM DEFAULT CHARSET=utf8mb4");
+    QByteArray every_byte;
+    for (int byte = 0; byte < 256; ++byte)
+        every_byte.append(static_cast<char>(byte));
+    books.exec("INSERT INTO `odd ``name`` ;` (id, tiny, big, `real`, single, bits, raw, bytes, `blob`, latin, "
+               "`long`, choice, many, day, moment, changed, hour, year, money) VALUES (0, 127, "
+               "-9223372036854775808, -12345.678, 1.5e-7, b'11111111', 'ab\\0c', ?, ?, 'x''y\\\\z', ?, 'it''s', "
+               "'b,c', '2025-04-01', '2025-12-31 23:59:59.999', '2026-01-02 03:04:05', '838:59:59', 1901, "
+               "'1234567890.1234')",
+               {every_byte, every_byte, QString::fromUtf8("\xF0\x9F\x98\x80 \\% \\_ ' \" \n\r\t\x1A; -- /* */ #")});
+    books.exec("INSERT INTO `odd ``name`` ;` (latin, day) VALUES ('', '2025-04-02')");
+    for (const char* text : {"last", "", "NULL", "0x41", "\\N"})
+        books.exec("INSERT INTO `plain` VALUES (?, NULL)", {QString(text)});
+    dump(books.database(), "tran.sql", {"--skip-triggers"});
+    const auto backed_up = table_checksums(books);
+    const auto defined = definitions(books);
+    books.exec("DELETE FROM `plain` LIMIT 2");
+    books.exec("UPDATE `odd ``name`` ;` SET latin = 'Later'");
+
+    gd_restore(session, find_backup(folder));
+
+    EXPECT_EQ(prompter.notices.last(), "Finished!");
+    EXPECT_EQ(table_checksums(books), backed_up);
+    EXPECT_EQ(definitions(books), defined);
+    EXPECT_EQ(books.all<QString>("SELECT a FROM `plain`"),
+              (std::vector<QString>{"last", "", "NULL", "0x41", "\\N"}));
+}
+
 TEST_F(Restore, TheSampleCompanyComesBackExactly) {
     session.close_company();
     const QString base = "sampled";
