@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <array>
 #include <set>
 #include <span>
 #include <variant>
@@ -35,9 +36,23 @@ struct Token {
 
 struct Statement {
     std::vector<Token> tokens;
-    /// The tokens as they stood, with a blank wherever a space or a comment stood.
+    /// The start of the tokens as they stood, with a blank wherever a space or a comment stood, to be shown.
     std::string text;
+    /// The last two letters of the tokens so written.
+    std::array<char, 2> tail{};
+    /// How many bytes of the dump it takes.
+    std::size_t size = 0;
     int line = 0;
+
+    void append(std::string_view piece) {
+        constexpr std::size_t shown = 200;
+        if (text.size() < shown)
+            text.append(piece.substr(0, shown - text.size()));
+        if (piece.size() >= 2)
+            tail = {piece[piece.size() - 2], piece.back()};
+        else if (piece.size() == 1)
+            tail = {tail[1], piece.front()};
+    }
 };
 
 bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
@@ -451,6 +466,7 @@ struct DumpReader::State {
                     unreadable("a versioned comment is not closed");
                 if (statement.tokens.empty())
                     return std::nullopt;
+                statement.size = at - start;
                 return statement;
             }
             if (versioned && starts("*/")) {
@@ -471,6 +487,7 @@ struct DumpReader::State {
             if (!versioned && statement.tokens.empty() && change_delimiter())
                 continue;
             if (!versioned && starts(delimiter)) {
+                statement.size = at - start;
                 advance(delimiter.size());
                 if (!statement.tokens.empty())
                     return statement;
@@ -481,13 +498,13 @@ struct DumpReader::State {
                 statement.line = line;
             // Two minus signs before the blank that stands for a left-out comment begin a comment for the
             // server, which reads on at the next line, even a line inside a text here.
-            if (gap && statement.text.ends_with("--"))
+            if (gap && statement.tail == std::array{'-', '-'})
                 unreadable("two minus signs stand before a comment");
             const Token next = token(statement);
-            if (gap && !statement.text.empty())
-                statement.text += ' ';
+            if (gap && !statement.tokens.empty())
+                statement.append(" ");
             gap = false;
-            statement.text += next.raw;
+            statement.append(next.raw);
             statement.tokens.push_back(next);
         }
     }
@@ -1064,7 +1081,7 @@ struct DumpReader::State {
         expect(cursor, cursor.word("VALUES") || cursor.word("VALUE"));
         insert.head += " VALUES ";
         std::string& out = insert.rows;
-        out.reserve(cursor.statement.text.size());
+        out.reserve(cursor.statement.size);
         do {
             expect(cursor, cursor.mark("("));
             if (!out.empty())
@@ -1289,7 +1306,8 @@ struct DumpReader::State {
 
     /// The next statement to load, with the inserts into one table that follow one another joined.
     std::optional<LoadStatement> next() {
-        constexpr std::size_t joined_size = 4 << 20;
+        // Within the smallest packet that a server takes by default, as the inserts of a dump are.
+        constexpr std::size_t joined_size = 1 << 20;
         while (std::optional<Statement> statement = read()) {
             auto parsed = parse(*statement);
             std::optional<LoadStatement> given;

@@ -252,6 +252,30 @@ TEST_F(Restore, AnyServerPasswordReachesTheClientAndAWrongOneChangesNothing) {
     EXPECT_FALSE(company.master().exists("SELECT 1 FROM mysql.user WHERE user LIKE '%restorer'"));
 }
 
+TEST_F(Restore, TheWaitWindowShowsHowMuchOfTheDumpsHasBeenReadUntilAllIs) {
+    struct Watching : ScriptedPrompter {
+        std::vector<std::pair<qint64, qint64>> shown;
+        void progress(const QString& text, qint64 done, qint64 total) override {
+            ScriptedPrompter::progress(text, done, total);
+            shown.emplace_back(done, total);
+        }
+    } watching;
+    Session watched(settings, watching, [] { return test_server(); });
+    // Each dump is read twice: through, before anything is made, and then to be loaded.
+    const qint64 total =
+        2 * (QFileInfo(folder + "/master.sql").size() + QFileInfo(folder + "/tran.sql").size());
+
+    gd_restore(watched, find_backup(folder));
+
+    EXPECT_EQ(watching.notices.last(), "Finished!");
+    ASSERT_GT(watching.shown.size(), 10U);
+    EXPECT_EQ(watching.shown.back(), std::pair(total, total));
+    for (std::size_t step = 2; step < watching.shown.size(); ++step) {
+        EXPECT_EQ(watching.shown[step].second, total);
+        EXPECT_LE(watching.shown[step - 1].first, watching.shown[step].first);
+    }
+}
+
 TEST_F(Restore, AMissingDumpStopsItBeforeAnythingIsLoaded) {
     const Backup backup = find_backup(folder);
     QFile::remove(folder + "/tran.sql");
@@ -503,12 +527,13 @@ TEST_F(Restore, TablesAndRowsOfEveryKindThatOurBooksMayHoldComeBackExactly) {
     QByteArray every_byte;
     for (int byte = 0; byte < 256; ++byte)
         every_byte.append(static_cast<char>(byte));
-    books.exec("INSERT INTO `odd ``name`` ;` (id, tiny, big, `real`, single, bits, raw, bytes, `blob`, latin, "
-               "`long`, choice, many, day, moment, changed, hour, year, money) VALUES (0, 127, "
-               "-9223372036854775808, -12345.678, 1.5e-7, b'11111111', 'ab\\0c', ?, ?, 'x''y\\\\z', ?, 'it''s', "
-               "'b,c', '2025-04-01', '2025-12-31 23:59:59.999', '2026-01-02 03:04:05', '838:59:59', 1901, "
-               "'1234567890.1234')",
-               {every_byte, every_byte, QString::fromUtf8("\xF0\x9F\x98\x80 \\% \\_ ' \" \n\r\t\x1A; -- /* */ #")});
+    books.exec(
+        "INSERT INTO `odd ``name`` ;` (id, tiny, big, `real`, single, bits, raw, bytes, `blob`, latin, "
+        "`long`, choice, many, day, moment, changed, hour, year, money) VALUES (0, 127, "
+        "-9223372036854775808, -12345.678, 1.5e-7, b'11111111', 'ab\\0c', ?, ?, 'x''y\\\\z', ?, 'it''s', "
+        "'b,c', '2025-04-01', '2025-12-31 23:59:59.999', '2026-01-02 03:04:05', '838:59:59', 1901, "
+        "'1234567890.1234')",
+        {every_byte, every_byte, QString::fromUtf8("\xF0\x9F\x98\x80 \\% \\_ ' \" \n\r\t\x1A; -- /* */ #")});
     books.exec("INSERT INTO `odd ``name`` ;` (latin, day) VALUES ('', '2025-04-02')");
     for (const char* text : {"last", "", "NULL", "0x41", "\\N"})
         books.exec("INSERT INTO `plain` VALUES (?, NULL)", {QString(text)});
