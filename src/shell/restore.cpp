@@ -427,7 +427,9 @@ void refuse_other_books(db::Connection& server, const Backup& backup) {
     if (holds_table(server, company, "open_prg"))
         refuse(company);
     for (const QString& master : server.all<QString>(
-             "SELECT DISTINCT table_schema FROM information_schema.tables WHERE table_name = 'open_prg'")) {
+             "SELECT DISTINCT table_schema FROM information_schema.tables WHERE table_name = 'open_prg' AND "
+             "table_schema NOT IN (SELECT table_schema FROM information_schema.tables WHERE table_name = "
+             "'purch1')")) {
         if (master == backup.base_name)
             continue;
         for (const QString& target : {backup.base_name, company}) {
