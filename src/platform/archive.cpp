@@ -115,8 +115,10 @@ struct Reading {
     }
 };
 
-/// Unpacks an entry; `room` is what the files may still take, if they are bounded.
-void unpack(const Reading& reading, const QString& target, std::optional<qint64>& room) {
+/// Unpacks an entry; `room` is what the files may still take, if they are bounded, and `done` what they
+/// have taken so far.
+void unpack(const Reading& reading, const QString& target, std::optional<qint64>& room, qint64& done,
+            const std::function<void(qint64)>& unpacked) {
     make_folder(QFileInfo(target).path());
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(owner_only))
@@ -128,6 +130,9 @@ void unpack(const Reading& reading, const QString& target, std::optional<qint64>
                                    .arg(reading.path)
                                    .toStdString());
         file.write(block.data(), count);
+        done += count;
+        if (unpacked)
+            unpacked(done);
     }
     if (!file.commit())
         fail(target, file.errorString());
@@ -196,11 +201,13 @@ std::vector<PackedFile> archive_contents(const QString& archive) {
     return files;
 }
 
-int extract_archive(const QString& archive, const QString& folder, qint64 largest) {
+int extract_archive(const QString& archive, const QString& folder, qint64 largest,
+                    const std::function<void(qint64)>& unpacked) {
     const Reading reading = opened(archive);
     std::optional<qint64> room;
     if (largest >= 0)
         room = largest;
+    qint64 done = 0;
 
     int files = 0;
     archive_entry* entry = nullptr;
@@ -209,7 +216,7 @@ int extract_archive(const QString& archive, const QString& folder, qint64 larges
         if (archive_entry_filetype(entry) == AE_IFDIR) {
             make_folder(target);
         } else {
-            unpack(reading, target, room);
+            unpack(reading, target, room, done, unpacked);
             ++files;
         }
     }

@@ -56,7 +56,9 @@ TEST_F(Archives, FilesThatTogetherPassTheirRoomStopTheUnpackingAndTheLastIsNotKe
     EXPECT_THROW(extract_archive(zip, out, 1199), ArchiveError);
     EXPECT_EQ(QDir(out).entryList(QDir::Files), QStringList{"first"});
     QDir(out).removeRecursively();
-    EXPECT_EQ(extract_archive(zip, out, 1200), 2);
+    qint64 told = 0;
+    EXPECT_EQ(extract_archive(zip, out, 1200, [&](qint64 done) { told = done; }), 2);
+    EXPECT_EQ(told, 1200);
 }
 
 TEST_F(Archives, ClimbingPathsLinksAndDamageFail) {
