@@ -95,7 +95,7 @@ TEST(DumpReader, RefusesWhatDoesNotParseIntoTheFormsOfOurDumps) {
         {"CREATE TABLE `unfinished` (`a` INT);", "no backup holds"},
         {"CREATE TABLE `_old_t` (`a` INT);", "no backup holds"},
         {"CREATE TABLE `#mysql50#../../../tmp/t` (`a` INT);", "no backup holds"},
-        {"CREATE TABLE `t` (`a` INT);\nINSERT INTO `t` VALUES " + std::string(70 << 20, ' ') + "(1);",
+        {"CREATE TABLE `t` (`a` INT);\nINSERT INTO `t` VALUES " + std::string(17 << 20, ' ') + "(1);",
          "cannot be read at line 2: a statement is longer"},
         {made + "CREATE TABLE `t` (`b` INT);", at_2.c_str()},
         {made + "DROP TABLE IF EXISTS `t`;", at_2.c_str()},
