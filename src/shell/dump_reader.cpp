@@ -451,8 +451,8 @@ struct DumpReader::State {
 
     /// The next statement as the server would be given it, or none at the end of the dump.
     std::optional<Statement> read() {
-        // Far longer than any statement that a dump of ours writes, whose inserts hold a megabyte, and as long
-        // as the longest that a server takes unless told otherwise.
+        // Far longer than any statement that a dump of ours writes, whose inserts hold a megabyte, and as
+        // long as the longest that a server takes unless told otherwise.
         constexpr std::size_t longest_statement = std::size_t(16) << 20;
         Statement statement;
         bool versioned = false;
