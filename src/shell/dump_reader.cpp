@@ -383,8 +383,8 @@ struct DumpReader::State {
         return i;
     }
 
-    /// In latin1, a character set of a dump, the server reads 0xA0 as a blank, which no word or name written
-    /// bare holds.
+    /// In latin1 the server reads 0xA0 as a blank, which no word or name that a dump of ours writes bare
+    /// holds.
     void refuse_blank_byte(std::size_t end) const {
         if (data.substr(at, end - at).find('\xA0') != std::string_view::npos)
             unreadable("a word holds a byte that the server may read as a blank");
