@@ -191,7 +191,11 @@ int Writer::take_back(const Valued& valued) {
                                 {"inv_type", 'G'},
                                 {"br_code", document_.branch}},
                                document_.billed);
-    return write_batch(batch_columns(valued, pno, 'G').set("wh_sl_rate", valued.line.rate));
+    Fields batch = batch_columns(valued, pno, 'G').set("wh_sl_rate", valued.line.rate);
+    // A retail line's whole boxes come back beside its loose units, as the return screens keep them.
+    if (document_.retail)
+        batch.set("quantity", valued.line.overrides.number("case_qnt"));
+    return write_batch(std::move(batch));
 }
 
 bool Writer::is_credited(bool by_kind) const {

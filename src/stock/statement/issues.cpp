@@ -103,7 +103,9 @@ void count_sale(const Run& run, const Draw& draw, BatchRow& batch) {
 
 void chk_sale(const Run& run, Batches& batches) {
     const Side side =
-        run.year.settings.oth.tk_sl_from_bsl_in_stkrpt_in_bmode == 'Y' ? run.year.side : Side::A;
+        run.options.own_side_sales || run.year.settings.oth.tk_sl_from_bsl_in_stkrpt_in_bmode == 'Y'
+            ? run.year.side
+            : Side::A;
     std::string columns = R"(
         c.calcode, c.ledcode IN (SELECT ledcode FROM led_dbf WHERE not_in_order = '1') AS is_left_out,
         c1.free, c1.deal, c1.prd_amt, c1.disc_per_amt, c1.scm_amt, c1.disc_amt)";

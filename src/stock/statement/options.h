@@ -75,6 +75,9 @@ struct StatementOptions {
     QDate received_before = {};
     Trial trial = Trial::No;
     Subject subject = Subject::AllStock;
+    /// Takes off the sales of the year's own side, whatever the company's setting for stock reports says: the
+    /// goods ledger opens at what its own sale rows leave.
+    bool own_side_sales = false;
 };
 
 } // namespace stock

@@ -69,7 +69,8 @@ void count_transfer(const Receipt& line, bool is_before, Figures& batch) {
 }
 
 void count_opening(const Receipt& line, bool, Figures& batch) {
-    count_earlier(line, line.full_quantity(), line.in_transit, batch);
+    // A carried batch brings its loose units as any purchase does.
+    count_earlier(line, line.with_loose(), line.in_transit, batch);
     if (line.in_transit)
         batch.trnsit_qnt = line.full_quantity();
 }
@@ -105,6 +106,9 @@ std::vector<Kind> kinds_of_receipt(const StatementOptions& options) {
     const std::string opening = "p1.not_ef_stk <> 'Y' AND p1.pno = 0";
     const std::string moved = " AND p1.rec_type = 'T'";
     const std::string not_moved = " AND p1.rec_type NOT IN ('J', 'T')";
+    // A carried batch belongs to the branch that its carry row names; a row that names none, or a batch typed
+    // in without one, leaves it with the branch of its own line.
+    const std::string carried_branch = "IF(ly.br_code > 0, ly.br_code, p1.br_code)";
     // Goods taken back are in stock while a live return names their batch: a cancelled one took nothing back.
     const std::string taken_back_live =
         " AND (p1.rec_type <> 'G' OR EXISTS (SELECT 1 FROM return2 rl JOIN return1 rr ON rr.return_no = "
@@ -116,7 +120,8 @@ std::vector<Kind> kinds_of_receipt(const StatementOptions& options) {
         {of_header, header + transfer, bought + moved, "gt.tran_date", true, "p.br_code", count_transfer},
         {of_first_purchase, transfer + carried, opening + moved, "gt.tran_date", true, "gt.br_code",
          count_transfer},
-        {of_first_purchase, carried, opening + not_moved, "ly." + dated, false, "ly.br_code", count_opening},
+        {of_first_purchase, carried, opening + not_moved, "ly." + dated, false, carried_branch,
+         count_opening},
     };
     if (options.group_type != GroupType::CompanyAsGroup)
         kinds.push_back({"", " JOIN conv_stk cv ON cv.p_rec_no = p1.p_rec_no", "cv.nature = 'I'", "cv.date",

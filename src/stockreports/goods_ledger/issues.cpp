@@ -89,9 +89,9 @@ Movement sale_row(const Build& build, const SaleLine& line, const DrawnParts& pa
     // The fixed secondary quantity stands as it is; the free goods of the free goods ledger take the factor
     // on every choice, as a purchase's do, so that both sides of the ledger count in one unit.
     Movement row;
-    const Decimal full = units.reads_case_qnt()
-                             ? divided_or_zero(line.case_qnt * part, whole).round(3)
-                             : (units.convert(part, line.casesize, line.casesize3) / per_pack).round(3);
+    const Decimal converted = (units.convert(part, line.casesize, line.casesize3) / per_pack).round(3);
+    const Decimal full =
+        units.reads_case_qnt() ? divided_or_zero(line.case_qnt * part, whole).round(3) : converted;
     row.iss_qty = build.is_free_ledger()
                       ? (units.convert(free, line.casesize, line.casesize3) / per_pack).round(3)
                       : full;
@@ -131,7 +131,7 @@ Movement sale_row(const Build& build, const SaleLine& line, const DrawnParts& pa
                                   line.cst_amt, line.igst_amt);
     row.amount = divided_or_zero(net * part, line.tot_qnt);
     if (build.is_free_ledger())
-        row.amount = free_share_of(row.amount, row.iss_qty, full);
+        row.amount = free_share_of(row.amount, row.iss_qty, converted);
     return row;
 }
 

@@ -47,6 +47,8 @@ stock::StatementOptions options_of(const Year& year, const Request& request, con
     for (int item : options.item_list)
         options.companies.push_back({item, {}, false});
     options.br_code = request.br_code;
+    // The opening is what the ledger's own sale rows leave, and those are of the year's side.
+    options.own_side_sales = true;
     // The opening takes a purchase by the date on which its row stands.
     options.date_type = request.by_invoice_date ? stock::DateType::Invoiced : stock::DateType::Received;
     return options;
@@ -89,8 +91,10 @@ void date_receipts_as_their_rows(const Request& request, QDate start, std::vecto
             continue;
         const LineTerms& line = found->second;
         const bool before_by_row = line.invrcvdt < start, before_by_invoice = line.invsedt < start;
-        if (before_by_row != before_by_invoice)
-            batch.op_qnt += before_by_row ? line.received() : -line.received();
+        if (before_by_row == before_by_invoice)
+            continue;
+        batch.op_qnt += before_by_row ? line.received() : -line.received();
+        batch.op_qnt2 += before_by_row ? line.case_qnt : -line.case_qnt;
     }
 }
 
@@ -109,8 +113,10 @@ void take_off_shortages(const Request& request, Period period, std::vector<stock
             continue;
         const LineTerms& line = found->second;
         const Decimal shortage = leading_number(line.short_qnt);
-        if (line.invrcvdt < period.from)
+        if (line.invrcvdt < period.from) {
             batch.op_qnt -= shortage;
+            batch.op_qnt2 -= units.convert_unfixed(shortage, line.casesize, line.casesize3).round(3);
+        }
         if (line.invrcvdt <= period.to)
             batch.cl_qnt -= shortage;
     }
@@ -159,6 +165,7 @@ void return_taken_back(const Year& year, std::vector<stock::BatchRow>& batches,
         for (const SourceDraw& draw : draws) {
             stock::BatchRow& source = batches[at.at(draw.p_rec_no)];
             source.op_qnt += kept.op_qnt * draw.quantity / all_drawn;
+            source.op_qnt2 += kept.op_qnt2 * draw.quantity / all_drawn;
             source.cl_qnt += kept.cl_qnt * draw.quantity / all_drawn;
             source.sl_qnt += kept.sl_qnt * draw.quantity / all_drawn;
         }
@@ -200,7 +207,10 @@ std::vector<Movement> get_batchwise_os(const Year& year, const Request& request,
                            deal,
                            batch.incl_tax,
                            vehicle ? batch.p_rec_no : 0};
-        Decimal opening = units.convert_unfixed(batch.op_qnt, line.casesize, line.casesize3);
+        // On "Fixed on Secondary Unit" the rows count each line's fixed quantity, and so does the opening.
+        Decimal opening = units.reads_case_qnt()
+                              ? batch.op_qnt2
+                              : units.convert_unfixed(batch.op_qnt, line.casesize, line.casesize3);
         Decimal value = batch.flat_rate * batch.op_qnt;
         if (free_ledger) {
             const Decimal whole = line.quantity + free_on_top(line.free, line.deal);

@@ -123,48 +123,13 @@ void chk_party_sales(const Build& build, std::vector<Movement>& rows) {
         });
 }
 
-void chk_party_returns(const Build& build, std::vector<Movement>& rows) {
-    build.year.db.each<PartyLine>(
-        "SELECT r.return_no AS number, r2.rt_rec_no AS `key`, r2.item_code, r2.boxsize, r.cn_no, r2.sp_rec_no, "
-        "pr.item_name, r.ref_no AS doc_no, r2.free, r2.deal, r2.batch, r2.exp_dt, r.date, r.salepur AS kind, "
-        "r2.salepur AS line_kind, r.retail, r2.quantity, r2.rate AS price, r2.discount, r2.mrp, r2.prd_amt, "
-        "r2.disc_per_amt, r2.disc_amt, r2.vat_amt, r2.scm_amt, r2.cst_amt, r2.igst_amt FROM return1 r "
-        "JOIN return2 r2 ON r2.return_no = r.return_no JOIN product1 pr ON pr.item_code = r2.item_code "
-        "WHERE r.ledcode = ? AND (r.salepur IN ('P', 'S') OR (r.salepur = 'J' AND r2.salepur = 'R')) "
-        "ORDER BY r.return_no, r2.rt_rec_no",
-        {build.request.code}, [&](const PartyLine& line) {
-            Movement row = item_row(line);
-            row.src_rec = return_key(line.number);
-            row.pur_price = line.price;
-            row.amount = net_of(line);
-            const Decimal with_free = line.quantity + free_on_top(line.free, line.deal);
-            if (line.kind == 'P') {
-                row.doc_no = line.doc_no;
-                row.tran_nat = "Pr.Ret.";
-                row.nature = nature::issue;
-                row.tran_type = 3;
-                row.iss_qty = with_free;
-                row.p_rec_no = line.sp_rec_no;
-            } else {
-                row.doc_no =
-                    line.kind == 'J' && line.cn_no != 0 ? "CN/" + QString::number(line.cn_no) : line.doc_no;
-                row.tran_nat = "Sl.Ret.";
-                row.nature = nature::receipt;
-                row.tran_type = 4;
-                row.pur_qty = line.retail == 'Y' && line.boxsize != 0
-                                  ? (with_free / Decimal(line.boxsize)).round(3)
-                                  : with_free;
-            }
-            rows.push_back(std::move(row));
-        });
-}
-
 } // namespace
 
 void get_party_wise_sale_pur(const Build& build, std::vector<Movement>& rows) {
     chk_party_purchases(build, rows);
     chk_party_sales(build, rows);
-    chk_party_returns(build, rows);
+    // Every return with the party, counted as the ledger's return rows count.
+    get_party_returns(build, rows);
 }
 
 } // namespace goods_ledger

@@ -84,6 +84,8 @@ void chk_issues(const Build& build, std::vector<Movement>& rows);
 // returns.cpp
 /// Returns to suppliers and from customers.
 void get_return(const Build& build, std::vector<Movement>& rows);
+/// A party's returns of every item, counted as the ledger counts them, each row naming its item.
+void get_party_returns(const Build& build, std::vector<Movement>& rows);
 /// Breakage: as the goods ledger sees it, or as the breakage stock does.
 void get_breakage(const Build& build, std::vector<Movement>& rows);
 // party.cpp
