@@ -9,6 +9,7 @@ namespace {
 /// A line of a return, breakage or damage note with its header and what it joins.
 struct ReturnLine {
     int return_no = 0, order_no = 0, cn_no = 0, item_code = 0, boxsize = 0, sp_rec_no = 0;
+    int taken_back = 0; ///< the batch that the line's goods came back as
     char salepur = ' ', line_kind = ' ', retail = ' ', with_bill = ' ', header_not_ef = ' ',
          line_not_ef = ' ', status = ' ';
     char qnt_unit = ' ', sale_type = ' ';
@@ -21,17 +22,18 @@ struct ReturnLine {
     std::optional<int> ledcode;
     QString ledname, dlno;
 };
-DB_ROW(ReturnLine, return_no, order_no, cn_no, item_code, boxsize, sp_rec_no, salepur, line_kind, retail,
-       with_bill, header_not_ef, line_not_ef, status, qnt_unit, sale_type, date, ref_no, free, deal, casesize,
-       casesize3, batch, exp_dt, reason, invno, bill_no, narration, item_name, quantity, case_qnt, rate,
-       discount, prd_amt, disc_per_amt, disc_amt, vat_amt, scm_amt, cst_amt, igst_amt, mrp, s_no, ledcode,
-       ledname, dlno)
+DB_ROW(ReturnLine, return_no, order_no, cn_no, item_code, boxsize, sp_rec_no, taken_back, salepur, line_kind,
+       retail, with_bill, header_not_ef, line_not_ef, status, qnt_unit, sale_type, date, ref_no, free, deal,
+       casesize, casesize3, batch, exp_dt, reason, invno, bill_no, narration, item_name, quantity, case_qnt,
+       rate, discount, prd_amt, disc_per_amt, disc_amt, vat_amt, scm_amt, cst_amt, igst_amt, mrp, s_no,
+       ledcode, ledname, dlno)
 
 /// The lines of the returns of `kinds` that meet `where` as well.
 std::vector<ReturnLine> lines_of(const Build& build, const std::string& kinds, db::Where where) {
     where.add("r.salepur IN (" + kinds + ")");
     return build.year.db.all<ReturnLine>(
-        "SELECT r.return_no, r.order_no, r.cn_no, r2.item_code, r2.boxsize, r2.sp_rec_no, r.salepur, "
+        "SELECT r.return_no, r.order_no, r.cn_no, r2.item_code, r2.boxsize, r2.sp_rec_no, "
+        "r2.p_rec_no AS taken_back, r.salepur, "
         "r2.salepur AS line_kind, r.retail, r.with_bill, r.not_ef_stk AS header_not_ef, "
         "r2.not_ef_stk AS line_not_ef, r.status, r2.qnt_unit, s.sale_type, r.date, r.ref_no, r2.free, r2.deal, "
         "r2.casesize, r2.casesize3, r2.batch, r2.exp_dt, r2.reason, p.invno, s.bill_no, "
@@ -93,8 +95,11 @@ Counted breakage_quantity(const Build& build, const ReturnLine& line, bool loose
 /// A return inside a retail sale bill counts its whole boxes and its loose units, whatever the unit chosen.
 Counted retail_bill_quantity(const Build& build, const ReturnLine& line) {
     const Decimal box = or_one(Decimal(line.boxsize));
+    // Its free goods come back with it, as on every other return.
     const Decimal whole =
-        build.units.convert(line.case_qnt + line.quantity / box, line.casesize, line.casesize3).round(3);
+        build.units
+            .convert(line.case_qnt + (line.quantity + free_count(line)) / box, line.casesize, line.casesize3)
+            .round(3);
     const Decimal free = in_unit(build, line, free_part(line.free, line.deal, line.quantity), true);
     return {build.is_free_ledger() ? free : whole, whole, whole};
 }
@@ -112,7 +117,9 @@ Movement common_row(const ReturnLine& line) {
     row.deal = deal_calc(line.free, line.deal);
     row.amount = net_value(line.prd_amt, line.disc_per_amt, line.disc_amt, line.vat_amt, line.scm_amt,
                            line.cst_amt, line.igst_amt);
-    row.eff_stock = (line.salepur == 'J' ? line.line_not_ef : line.header_not_ef) != 'Y';
+    // A line that moved no stock moves none here either, whatever its header says; a header marked so moves
+    // none for all its lines, but inside a sale bill, where the header is the bill's.
+    row.eff_stock = line.line_not_ef != 'Y' && (line.salepur == 'J' || line.header_not_ef != 'Y');
     // A cancelled return or breakage is listed, and like every cancelled document moves no stock.
     row.cancelled = line.status == 'X';
     if (line.ledcode) {
@@ -204,6 +211,18 @@ void get_return(const Build& build, std::vector<Movement>& rows) {
     for (const ReturnLine& line : lines_of(build, kinds_of_return))
         if (std::optional<Movement> row = return_row(build, line))
             rows.push_back(std::move(*row));
+}
+
+std::vector<TakenBack> taken_back_as_rows(const Build& build, const std::vector<int>& batches) {
+    std::vector<TakenBack> counted;
+    if (batches.empty())
+        return counted;
+    db::Where where{"r2.p_rec_no IN (?)", {db::list(batches)}};
+    build.only_branch(where, "r.br_code");
+    for (const ReturnLine& line : lines_of(build, kinds_of_return, std::move(where)))
+        if (const std::optional<Movement> row = return_row(build, line); row && row->counts())
+            counted.push_back({line.taken_back, row->tdate, row->pur_qty});
+    return counted;
 }
 
 void get_party_returns(const Build& build, std::vector<Movement>& rows) {
