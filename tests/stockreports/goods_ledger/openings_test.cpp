@@ -209,5 +209,78 @@ TEST_F(Openings, TheFreeLedgerValuesTheFreeGoodsAtTheirShareOnEveryUnit) {
     }
 }
 
+/// Stock that the rows took below nothing opens below nothing, in the batch and the branch and side whose
+/// rows took it: 10 received on 20/05 were sold 4 on 05/05; a branch-2 bill drew 3 on branch 1's goods; side
+/// B billed 2 from carried goods that side B never had. From 10/05 each ledger opens at its rows' balance.
+TEST_F(Openings, StockBelowNothingOpensWhereTheRowsLeftIt) {
+    const int late =
+        books.purchase(supplier, "2025-05-20").line(zinc, 10, 20).batch("LATE", "122027", 50).save().lines[0];
+    books.sale(party, "2025-05-05").line(zinc, 4, 30).from(late, 4).save();
+    const int other = books.purchase(supplier, "2025-04-10")
+                          .branch(1)
+                          .line(zinc, 5, 20)
+                          .batch("B1", "122027", 50)
+                          .save()
+                          .lines[0];
+    books.sale(party, "2025-04-20").branch(2).line(zinc, 3, 30).from(other, 3).save();
+    const int side_a =
+        books.opening_stock().line(zinc, 6, 15).batch("OLD", "122027", 50).unbilled().save().lines[0];
+    books.sale(party, "2025-04-22").line(zinc, 2, 30).from(side_a, 2).save();
+
+    const QDate from = day("2025-05-10");
+    EXPECT_EQ(ends({.code = zinc}, from).opening, 5 - 3 + 6 - 2 - 4);
+    const Ends branch_2 = ends({.code = zinc, .br_code = 2}, from);
+    EXPECT_EQ(branch_2.opening, -3);
+    EXPECT_EQ(branch_2.closing, -3);
+    request_side = Side::B;
+    const Ends side_b = ends({.code = zinc}, from);
+    EXPECT_EQ(side_b.opening, 5 - 3 - 2 - 4);
+    EXPECT_EQ(side_b.whole_closing, 5 - 3 - 2 - 4 + 10);
+    EXPECT_EQ(side_b.closing, side_b.whole_closing);
+}
+
+/// Where the company counts sales without a batch, those before the filter's day are out of its opening, and
+/// out of the stock statement's: 10 bought and 3 sold without a batch open May at 7.
+TEST_F(Openings, SalesWithoutABatchAreOutOfTheOpening) {
+    company.db().exec("UPDATE ac_dbf SET est_eff_stk_rpt = 'Y'");
+    buy(zinc, "2025-04-10", 10, 20);
+    books.sale(party, "2025-04-20").line(zinc, 3, 30).estimate().save();
+
+    const Ends run = ends({.code = zinc}, may);
+    EXPECT_EQ(run.opening, 7);
+    EXPECT_EQ(run.closing, 7);
+    EXPECT_EQ(statement_opening(zinc, may), 7);
+}
+
+/// A return line that moved no stock moves none in the ledger; a return inside a retail bill brings its free
+/// goods back with it, 4 and 2 free of 10 to a box being 0.6; a retail bill's 2 boxes and 6 units of 10,
+/// drawn as 26 units, are 2.6 in the party report as in the ledger.
+TEST_F(Openings, ReturnsAndRetailLinesCountWhatTheyMoved) {
+    company.db().exec("UPDATE product1 SET boxsize = 10 WHERE item_code = ?", {zinc});
+    const int batch = buy(zinc, "2025-04-10", 100, 20);
+    books.sale_return(party, "2025-04-12").line(zinc, 3, 30).no_stock().save();
+    books.sale(party, "2025-04-14").retail().line(zinc, 6, 3).from(batch, 26).set_line("case_qnt", 2).save();
+    books.sale(party, "2025-04-16")
+        .retail()
+        .line(zinc, 1, 3)
+        .from(batch, 1)
+        .line(zinc, 4, 3)
+        .free(2)
+        .returned()
+        .save();
+
+    std::vector<std::string> rows;
+    for (const Movement& row : ledger_of(zinc))
+        if (row.nature == nature::receipt || row.nature == nature::issue)
+            rows.push_back(outline({row})[0] + (row.counts() ? "" : " (listed)"));
+    EXPECT_THAT(rows, testing::ElementsAre("Purchase 100 0 0", "Sl.Ret. 3 0 0 (listed)", "Sale 0 2.6 0",
+                                           "Sl.Ret. 0.6 0 0", "Sale 0 0.1 0"));
+    std::vector<std::string> sold;
+    for (const Movement& row : ledger({.type = ReportType::PartySalePurchase, .code = party}))
+        if (row.tran_nat == "Sale")
+            sold.push_back(row.iss_qty.std_text());
+    EXPECT_THAT(sold, testing::ElementsAre("2.6", "0.1"));
+}
+
 } // namespace
 } // namespace goods_ledger
