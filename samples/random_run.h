@@ -63,6 +63,7 @@ private:
 
     db::Connection& db_;
     Reach reach_;
+    bool varied_goods_ = false;
     Books books_;
     Dice dice_;
     QDate year_start_;
@@ -75,7 +76,6 @@ private:
     /// Opening bills and balances that the run may settle.
     std::vector<Kept> openings_;
     std::vector<int> corrections_;
-    bool varied_goods_ = false;
 };
 
 } // namespace samples
