@@ -171,7 +171,7 @@ void count_taken_back_in_cases(const Year& year, const Request& request, QDate s
                                std::vector<stock::BatchRow>& batches,
                                const std::unordered_map<int, LineTerms>& terms) {
     const Build build{year, request};
-    if (!build.units.reads_case_qnt())
+    if (!build.units.reads_case_qnt() || build.is_free_ledger())
         return;
     std::unordered_map<int, std::size_t> at;
     std::vector<int> keys;
