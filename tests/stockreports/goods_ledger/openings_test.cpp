@@ -58,6 +58,12 @@ TEST_F(Openings, ABranchRunKeepsTheStockCarriedIntoIt) {
     EXPECT_EQ(branch.closing, 32);
     EXPECT_EQ(branch.whole_closing, 32);
     EXPECT_EQ(statement_opening(zinc, may, 2), 27);
+    std::vector<Movement> rows = ledger({.type = ReportType::StockRegister, .code = zinc, .br_code = 2});
+    const std::vector<RegisterRow> days = stock_register(company.year(), rows);
+    const auto first_of_may =
+        std::ranges::find_if(days, [&](const RegisterRow& row) { return row.show_date && row.date == may; });
+    ASSERT_NE(first_of_may, days.end());
+    EXPECT_EQ(first_of_may->opening, 27) << "the register of the same run";
     EXPECT_EQ(ends({.code = zinc}, may).closing, 82) << "every branch";
 }
 
