@@ -196,7 +196,7 @@ std::vector<std::string> faults_of(db::Connection& db, const Coverage& coverage)
 /// Lists the faults, many to a failure.
 void expect_none(const std::vector<std::string>& faults) {
     std::string listed;
-    for (std::size_t at = 0; at < faults.size() && at < 2000; ++at)
+    for (std::size_t at = 0; at < faults.size() && at < 60; ++at)
         listed += faults[at] + "\n";
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << listed;
 }
