@@ -10,6 +10,7 @@
 #include "stockreports/goods_ledger/registers.h"
 #include "support/scripted_prompter.h"
 
+#include <cstdlib>
 #include <map>
 
 namespace goods_ledger {
@@ -253,7 +254,14 @@ TEST_P(RandomBooks, EveryLedgerOpensAndClosesWhereItsRowsStand) {
     expect_none(faults_of(db, coverage));
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomBooks, testing::Values(1U, 2U, 3U));
+/// Three seeds by default; RANDOM_RUN_SEEDS=50 build/dev/bin/stockreports_goods_ledger_tests
+/// --gtest_filter='Seeds/RandomBooks*' attacks longer.
+unsigned seed_count() {
+    const char* wanted = std::getenv("RANDOM_RUN_SEEDS");
+    return wanted ? static_cast<unsigned>(std::max(std::atoi(wanted), 1)) : 3;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomBooks, testing::Range(1U, seed_count() + 1));
 
 /// The small year that an earlier version made, brought up to date as an opening does it.
 TEST(EarlierBooks, EveryLedgerOpensAndClosesWhereItsRowsStand) {
