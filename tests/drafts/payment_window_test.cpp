@@ -1051,3 +1051,25 @@ TEST_F(PaymentWindow, EscStepsBackThroughTheListsCriteriaAndLeavesTheListFromThe
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PaymentWindow, TheChequeNumberIsStoredAsItsBoxShowsIt) {
+    db.exec("UPDATE led_dbf SET balmthd = 'S' WHERE ledcode = ?", {supplier});
+    open("DD_TO_COMPANY");
+    type("01/06/25\nVE\nCI\n");
+    press("Down Enter");
+    EXPECT_EQ(focused(), "txtChequeNo");
+    type(QString::fromUtf8(" 5ß\n\n100\n"));
+    EXPECT_EQ(text_of("txtChequeNo"), QString::fromUtf8(" 5ß"));
+    EXPECT_EQ(focused(), "edtRemark");
+    type("  june ");
+    press("Enter");
+    EXPECT_EQ(text_of("edtRemark"), "june") << "the remark is kept, and shown, without blanks around it";
+    press("Alt+S");
+    EXPECT_THAT(prompter.take_messages(), IsEmpty());
+    EXPECT_EQ(db.value<QString>("SELECT cheque FROM draft"), QString::fromUtf8(" 5ß"));
+    EXPECT_EQ(db.value<QString>("SELECT narration FROM narration"), "june");
+}
+
+} // namespace

@@ -117,7 +117,7 @@ TEST_F(Receipts, AChequeReceiptSettlesBillsAndIsEditedCancelledResumedAndDeleted
                         "cash_bank, cash_bank1, dd_no, dd_date, bank, clear_date, mr_no) FROM draft "
                         "WHERE d_rec_no = ?",
                         {customer, bank, key}),
-        ElementsAre("42|I|20250601|1|1|500.00|Q|1|000123|20250530|STATE BANK|20250604|7"));
+        ElementsAre("42|I|20250601|1|1|500.00|Q|1| 000123|20250530|STATE BANK|20250604|7"));
     EXPECT_EQ(db.value<QString>("SELECT narration FROM narration WHERE ent_type = 'DR'"), "June");
     EXPECT_EQ(db.value<int>("SELECT no_of_tran FROM compinfo"), 1);
     EXPECT_THAT(paid(), ElementsAre(400, 100, 0));
@@ -179,15 +179,15 @@ TEST_F(Receipts, CashGoesIntoTheCashAccountWithNoInstrument) {
     EXPECT_THAT(refusal(cash).toStdString(), testing::HasSubstr("Cash A/c"));
 }
 
-TEST_F(Receipts, ALetterThatGrowsInCapitalsIsKeptAsTypedWhereTheCapitalsWouldNotFit) {
+TEST_F(Receipts, EachLetterTakesItsOwnCapitalAndALetterWithoutOneStaysAsTyped) {
     db.exec("UPDATE led_dbf SET balmthd = 'S' WHERE ledcode = ?", {customer});
     drafts::Draft typed = cheque(10);
     typed.split_party = 0;
     typed.bank = QString(35, u'ß');
-    typed.dd_no = "straße";
+    typed.dd_no = QString::fromUtf8("  straße ﬁle");
     drafts::save_draft(company.year(), typed, tadj);
     EXPECT_EQ(db.value<QString>("SELECT bank FROM draft"), QString(35, u'ß'));
-    EXPECT_EQ(db.value<QString>("SELECT dd_no FROM draft"), "STRASSE");
+    EXPECT_EQ(db.value<QString>("SELECT dd_no FROM draft"), QString::fromUtf8("  STRAßE ﬁLE"));
 }
 
 TEST_F(Receipts, ReceiptNumbersComeFromTheNewestBookAndMayNotRepeat) {

@@ -1041,3 +1041,33 @@ TEST_F(ReceiptWindow, TheListsLastDateAndReceiptNumberLeadToTheReceiptsOrBackToT
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ReceiptWindow, TheInstrumentIsStoredAsTheBoxesShowIt) {
+    open("DD_FROM_PARTY");
+    type("01/06/25\n");
+    press("Down Enter Enter");
+    type("BH\nCI\n300\n");
+    EXPECT_EQ(focused(), "txtDraftNo");
+    // Each letter takes its own capital; one without a capital of one letter stays, and so do leading blanks.
+    type(QString::fromUtf8("  straße ﬁ1\n30/05/25\n"));
+    EXPECT_EQ(text_of("txtDraftNo"), QString::fromUtf8("  STRAßE ﬁ1"));
+    EXPECT_EQ(focused(), "txtBankName");
+    // The bank and the remark are kept without blanks around them, and the boxes show that once left.
+    type("  sbi \n");
+    EXPECT_EQ(text_of("txtBankName"), "SBI");
+    type("  june ");
+    press("Enter");
+    EXPECT_EQ(text_of("edtRemark"), "june");
+    press("Alt+S");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("  Saved  "));
+    EXPECT_EQ(db.value<QString>("SELECT CONCAT_WS('|', dd_no, bank) FROM draft"),
+              QString::fromUtf8("  STRAßE ﬁ1|SBI"));
+    EXPECT_EQ(db.value<QString>("SELECT narration FROM narration"), "june");
+    press("Alt+L Return");
+    EXPECT_EQ(text_of("txtDraftNo"), QString::fromUtf8("  STRAßE ﬁ1")) << "reopened as typed";
+    EXPECT_EQ(text_of("txtBankName"), "SBI");
+}
+
+} // namespace

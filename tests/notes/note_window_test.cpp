@@ -1104,3 +1104,22 @@ TEST_F(NoteWindow, BackFromAStoredNoteLeavesItIdleAndAWindowOpenedForItClosed) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(NoteWindow, TheSaleBillNumberIsStoredAsTyped) {
+    open("CN_DN_TO_PARTY");
+    type("AS\n\n10/06/25\n\nRA\n");
+    EXPECT_EQ(focused(), "TxtBillNo");
+    type(QString::fromUtf8("  a/ß1\n\n100\n"));
+    EXPECT_EQ(text_of("TxtBillNo"), QString::fromUtf8("  A/ß1"));
+    find<QWidget>("txtRemark").setFocus();
+    type("  rate ");
+    press("Shift+Tab");
+    EXPECT_EQ(text_of("txtRemark"), "rate") << "the remark is kept, and shown, without blanks around it";
+    press("Alt+S", [&] { press("Esc"); });
+    EXPECT_EQ(db.value<QString>("SELECT doc_no FROM return1"), QString::fromUtf8("  A/ß1"));
+    EXPECT_EQ(db.value<QString>("SELECT narration FROM narration WHERE ent_type = 'CN'"), "rate");
+}
+
+} // namespace

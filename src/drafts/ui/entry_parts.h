@@ -28,6 +28,16 @@
 
 namespace drafts {
 
+/// The box drops the blanks around its text as it is left, since the draft keeps the text so, and what the
+/// box shows is then what is stored.
+inline void shows_as_kept(ui::FieldChain& chain, ui::TextField* box) {
+    chain.check(box, [box](ui::Leave) {
+        if (const QString kept = box->text().trimmed(); kept != box->text())
+            box->setText(kept);
+        return true;
+    });
+}
+
 /// The line under an account's address lines that gives its drug licence and its tax number, when it has
 /// them.
 inline QString licence_line(const lookups::DraftAccount& account) {

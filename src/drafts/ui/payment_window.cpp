@@ -558,6 +558,7 @@ private:
             show_cheque_total();
             suggest_commission();
         });
+        shows_as_kept(chain, remark_);
         // Past the remark the payment is spread over the bills of a party paid bill by bill, and then saved.
         // A pop-up left by its Back keeps the focus in the remark.
         chain.check(remark_, [this](ui::Leave leave) {
@@ -843,8 +844,9 @@ private:
                     .amount = amount_->value(),
                     .commission = commission_->value(),
                     .mode = mode_letter(),
-                    .cheque = cheque_->value(),
-                    .dd_no = dd_no_->value(),
+                    // The numbers as typed, leading blanks too.
+                    .cheque = trim_right(cheque_->text()),
+                    .dd_no = trim_right(dd_no_->text()),
                     .clear_date = clear_date_->date(),
                     .br_code = branch_->isVisible() ? branch_->code() : 0,
                     .remark = remark_->value(),

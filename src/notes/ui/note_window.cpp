@@ -2,6 +2,7 @@
 
 #include "core/failure.h"
 #include "core/picture.h"
+#include "core/text.h"
 #include "db/connection.h"
 #include "framework/date_box.h"
 #include "framework/document_window.h"
@@ -405,6 +406,12 @@ private:
         };
         chain.check(reference_, unique_reference);
         chain.check(bill_no_, unique_reference);
+        // The note keeps its remark without the blanks around it, and the box shows it so once it is left.
+        chain.check(remark_, [this](ui::Leave) {
+            if (const QString kept = remark_->text().trimmed(); kept != remark_->text())
+                remark_->setText(kept);
+            return true;
+        });
         // Leaving the remark spreads a credit note, or a debit note to a supplier; F4 spreads any note.
         chain.on_leave(remark_, [this](ui::Leave leave) {
             if (!leave.forward())
@@ -756,7 +763,7 @@ private:
                   .against = against_->code(),
                   .date = date_->date(),
                   .doc_date = from_company() ? doc_date_->date() : bill_date_->date(),
-                  .doc_no = bill_no_->value(),
+                  .doc_no = trim_right(bill_no_->text()),
                   .ref_no = reference_->text(),
                   .ser_code = series_->code(),
                   .is_gst = is_gst_,

@@ -434,6 +434,8 @@ private:
                 dd_date_->set_date(settings().inf.currdate);
         });
         chain.check(dd_date_, [this](ui::Leave leave) { return !leave.forward() || within_year(dd_date_); });
+        for (ui::TextField* box : {bank_, remark_})
+            shows_as_kept(chain, box);
         // Forward from the remark the bill-wise party's amount is spread; then on to Save, or back to the
         // last field typed when the spreading was left backwards.
         chain.on_leave(remark_, [this](ui::Leave leave) {
@@ -687,7 +689,7 @@ private:
                     .paid_by = party_->code(),
                     .amount = amount_->value(),
                     .mode = mode_letter(),
-                    .dd_no = dd_no_->value(),
+                    .dd_no = trim_right(dd_no_->text()),
                     .clear_date = clear_date_->date(),
                     .br_code = branch_->isVisible() ? branch_->code() : 0,
                     .remark = remark_->value(),
