@@ -599,6 +599,31 @@ TEST_F(Receipts, WithLinesBetweenTheCollectionListBarsEveryColumnAfterTheFirstCh
     EXPECT_EQ(row_of(), "01/06/25|ASHA MEDICALS" + QString(17, ' ') + "|        20.00");
 }
 
+TEST_F(Receipts, TheCollectionListPrintsAnAmountInItsOwnPictureAndCutsOneTooWideFromTheLeft) {
+    db.exec("UPDATE led_dbf SET balmthd = 'S'");
+    drafts::Draft draft = cheque(Decimal("12345678.00"));
+    draft.split_party = 0;
+    const int key = drafts::save_draft(company.year(), draft, tadj).d_rec_nos.at(0);
+    ReportColumns columns = drafts::collection_list_columns(db);
+    for (ReportColumn& column : columns)
+        column.print_this = column.fldname == "AMOUNT";
+    const auto printed = [&] {
+        platform::Printout out({.type = platform::PrintType::Text, .page_length = 60});
+        drafts::print_collection_list(out, company.year(), {key}, columns, drafts::CollectionOrder::Date,
+                                      "RECEIPTS");
+        QStringList lines;
+        for (const platform::PrintLine& line : out.lines())
+            if (line.text().contains("678"))
+                lines << line.text();
+        return lines;
+    };
+    // The picture 999,99,999.99 fills the 13 places; the total keeps its own, wider picture.
+    EXPECT_THAT(printed(), ElementsAre(" 123,45,678.00", "   1 Records 1,23,45,678.00"));
+    for (ReportColumn& column : columns)
+        column.prn_width = column.fldname == "AMOUNT" ? 10 : column.prn_width;
+    EXPECT_EQ(printed().value(0), " ,45,678.00") << "too wide for 10 places: its right-hand part";
+}
+
 TEST_F(Receipts, TheCriteriaLineNamesTheDatesAndTheBankOnEveryPage) {
     const QDate june1 = day("2025-06-01"), june30 = day("2025-06-30");
     for (const auto& [from, to, bank, expected] :
