@@ -1073,3 +1073,30 @@ TEST_F(PaymentWindow, TheChequeNumberIsStoredAsItsBoxShowsIt) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PaymentWindow, AStepFromAPaymentLoweredBelowItsSplitsSavesNothingAndStays) {
+    const samples::Saved bill = books.purchase(supplier, "2025-05-04").line("Zinc 20", 1, 500).save();
+    const samples::Saved first =
+        books.payment(supplier, "2025-06-01", "500.00").settles(bill, "500.00").save();
+    books.payment(supplier, "2025-06-02", "50.00").advance("50.00").save();
+    open("DD_TO_COMPANY");
+    press("Alt+L End Enter");
+    ASSERT_EQ(text_of("txtAmount"), "500.00");
+    find<QWidget>("txtAmount").setFocus();
+    press("Ctrl+A");
+    type("450");
+    // 500.00 stays set against the bill, above the 450.00 paid: the step asks, refuses, and stays.
+    prompter.answers.push_back(Answer::yes);
+    click("cmdDnext");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("Save the Changes", "Can't Save\nCheck Adjustment"));
+    EXPECT_EQ(text_of("txtAmount"), "450.00") << "the payment on screen keeps what was typed";
+    EXPECT_EQ(db.value<QString>("SELECT amount FROM draft WHERE d_rec_no = ?", {first.key}), "500.00");
+    // The Save itself keeps its own word for the same payment.
+    press("Alt+S");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("Amount Not Adjusted Properly"));
+    EXPECT_EQ(db.value<QString>("SELECT amount FROM draft WHERE d_rec_no = ?", {first.key}), "500.00");
+}
+
+} // namespace

@@ -1071,3 +1071,26 @@ TEST_F(ReceiptWindow, TheInstrumentIsStoredAsTheBoxesShowIt) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ReceiptWindow, AStepFromAReceiptLoweredBelowItsSplitsSavesNothingAndStays) {
+    const samples::Saved bill = books.sale(asha, "2025-05-04").line("Zinc 20", 1, 500).save();
+    const samples::Saved first = books.receipt(asha, "2025-06-01", "500.00").settles(bill, "500.00").save();
+    books.receipt(asha, "2025-06-02", "50.00").advance("50.00").save();
+    open("DD_FROM_PARTY");
+    press("Alt+L");
+    find<QWidget>("grdList").setFocus();
+    press("End Enter");
+    ASSERT_EQ(text_of("txtAmount"), "500.00");
+    find<QWidget>("txtAmount").setFocus();
+    press("Ctrl+A");
+    type("450");
+    prompter.answers.push_back(Answer::yes);
+    click("cmdDnext");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("Save the Changes", "Can't Save\nCheck Adjustment"));
+    EXPECT_EQ(text_of("txtAmount"), "450.00");
+    EXPECT_EQ(db.value<QString>("SELECT amount FROM draft WHERE d_rec_no = ?", {first.key}), "500.00");
+}
+
+} // namespace

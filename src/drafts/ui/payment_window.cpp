@@ -35,6 +35,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 namespace drafts {
@@ -386,6 +387,7 @@ private:
             session().prompter().notice("Last Invoice...");
             return;
         }
+        const QScopedValueRollback stepping(stepping_, true);
         open_document(next);
     }
 
@@ -899,6 +901,10 @@ private:
             if (std::ranges::any_of(tadj_,
                                     [&](const AdjustmentRow& row) { return row.ledcode != draft.paid_to; }))
                 list_items();
+            if (stepping_ && !splits_fit(draft, tadj_)) {
+                session().prompter().stop(splits_unfit);
+                return false;
+            }
         }
         const bool saved = guarded(session(), [&] {
             change =
@@ -1048,6 +1054,7 @@ private:
     void focus_body() override { focus_header(); }
 
     const bool blank_;
+    bool stepping_ = false; ///< a step to the next or previous payment leaves the one on screen
     QLabel* serial_ = ui::value_label("lblSno");
     ui::DateBox* date_ = new ui::DateBox("txtDate", entry_date_rules(session()));
     QLabel* day_ = ui::value_label("lblDay", {}, false);

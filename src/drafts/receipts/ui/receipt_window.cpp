@@ -739,6 +739,10 @@ private:
             if (std::ranges::any_of(tadj_,
                                     [&](const AdjustmentRow& row) { return row.ledcode != draft.paid_by; }))
                 list_items();
+            if (stepping_ && !splits_fit(draft, tadj_)) {
+                session().prompter().stop(splits_unfit);
+                return false;
+            }
         }
         DraftChange change;
         if (!guarded(session(), [&] { change = save_draft(year(), draft, tadj_); })) {
@@ -876,8 +880,8 @@ private:
             return;
         }
         // Changes saved on the way are saved as the quick save does: nothing is asked or printed.
-        staying_ = true;
-        const auto restore = qScopeGuard([this] { staying_ = false; });
+        staying_ = stepping_ = true;
+        const auto restore = qScopeGuard([this] { staying_ = stepping_ = false; });
         open_document(next);
     }
 
@@ -1107,6 +1111,7 @@ private:
     Compared shown_;
     int book_id_ = 0;
     bool staying_ = false;
+    bool stepping_ = false;      ///< a step to the next or previous receipt leaves the one on screen
     bool follows_saved_ = false; ///< the entry is cleared for the receipt after a new one saved
 };
 
