@@ -1068,6 +1068,12 @@ TEST_F(ReceiptWindow, TheInstrumentIsStoredAsTheBoxesShowIt) {
     press("Alt+L Return");
     EXPECT_EQ(text_of("txtDraftNo"), QString::fromUtf8("  STRAßE ﬁ1")) << "reopened as typed";
     EXPECT_EQ(text_of("txtBankName"), "SBI");
+    // A blank more before the number is a change, offered for saving when the receipt is left.
+    find<QWidget>("txtDraftNo").setFocus();
+    press("Home Space");
+    prompter.answers.push_back(Answer::no);
+    press("Alt+B");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("Save the Changes"));
 }
 
 } // namespace

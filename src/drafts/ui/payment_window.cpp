@@ -764,8 +764,9 @@ private:
     // The document.
 
     Compared compared() const {
-        return {date_->date(),        dd_no_->value(),  cheque_->value(),  amount_->value(),
-                commission_->value(), paid_to_->code(), paid_thru_->code()};
+        return {date_->date(),     trim_right(dd_no_->text()), trim_right(cheque_->text()),
+                amount_->value(),  commission_->value(),       paid_to_->code(),
+                paid_thru_->code()};
     }
 
     void clear_document() override {

@@ -597,8 +597,8 @@ private:
     // The document.
 
     Compared compared() const {
-        return {date_->date(),    dd_no_->value(),  amount_->value(), party_->code(),
-                account_->code(), dd_date_->date(), bank_->value()};
+        return {date_->date(),    trim_right(dd_no_->text()), amount_->value(), party_->code(),
+                account_->code(), dd_date_->date(),           bank_->value()};
     }
 
     /// Empties what a receipt holds of its own; the date, mode, series, branch, area, salesman and the
