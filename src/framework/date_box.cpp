@@ -36,9 +36,9 @@ TypedDate read(const QString& text) {
 
 } // namespace
 
-DateRules year_rules(const Session& session) {
+DateRules year_rules(const Session& session, TypedYear typed_year) {
     const Period year = session.context().period();
-    return {.first = year.from, .last = year.to};
+    return {.first = year.from, .last = year.to, .typed_year = typed_year};
 }
 
 DateBox::DateBox(const QString& name, DateRules rules)
@@ -78,7 +78,8 @@ bool DateBox::in_year(QDate date) const {
 
 void DateBox::complete(Leave leave) {
     const TypedDate typed = read(text());
-    const bool moves_into_year = rules_.complete_year && leave.confirmed() && !in_year(date());
+    const bool moves_into_year = rules_.complete_year && rules_.typed_year == TypedYear::MovedIn &&
+                                 leave.confirmed() && !in_year(date());
     if (typed.year >= 0 && !moves_into_year)
         return;
     const Period year =
@@ -202,7 +203,7 @@ void DateBox::show_calendar() {
 }
 
 void DateBox::take_from_calendar(QDate day) {
-    if (!in_year(day)) {
+    if (rules_.calendar_in_year && !in_year(day)) {
         const bool takes_first = starts_range_ || (!start_ && day < rules_.first);
         day = takes_first ? rules_.first : rules_.last;
     }

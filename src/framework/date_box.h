@@ -18,23 +18,31 @@ enum class Outside {
     Notice,  ///< a passing notice, however the box is left
 };
 
-/// How a date box behaves; the defaults are those of the report criteria.
+/// What Enter or Tab does with a date typed in full that lies outside the financial year.
+enum class TypedYear {
+    Kept,    ///< it stays as typed, for `outside` or the window's own check to judge
+    MovedIn, ///< its year gives way to the one that its month takes in the financial year
+};
+
+/// How a date box behaves.
 struct DateRules {
     QDate
         first; ///< the financial year, which bounds "+", "-", the wheel and the calendar; null for no bounds
     QDate last;
-    bool complete_year = true; ///< Enter moves a typed day and month into the financial year
+    bool complete_year = true; ///< Enter or Tab gives a day and month typed alone their year in the year
+    TypedYear typed_year = TypedYear::Kept; ///< what a complete date typed outside the year becomes
     Outside outside = Outside::Message;
     QString outside_text = "Date is outside Financial Year";
     bool down_confirms = false;   ///< Down counts as Enter
     bool calendar = true;         ///< a right click opens a month calendar
+    bool calendar_in_year = true; ///< a day picked outside the financial year gives way to one of its ends
     QDate on_entry = {};          ///< what an empty box takes when it gets the focus
     bool four_digit_year = false; ///< shown and typed as dd/mm/yyyy; two digits typed still name this century
     bool range_checked = true;    ///< the second box of a range refuses a date before the first
 };
 
 /// The default rules for the open financial year.
-DateRules year_rules(const Session& session);
+DateRules year_rules(const Session& session, TypedYear typed_year = TypedYear::Kept);
 
 /// A date typed as dd/mm/yy. "+", "-" and the wheel step it by a day. An impossible date cannot be left.
 class DateBox : public TextField, public Field {

@@ -82,6 +82,7 @@ void DocumentWindow::build_list(const DocumentSpec& spec) {
     if (spec.dates_unchecked) {
         rules.outside = Outside::Accepted;
         rules.range_checked = false;
+        rules.calendar_in_year = false;
     }
     dates_ = new DateRange(rules, spec.dates_fill, spec.dates_between);
     dates_start_empty_ = spec.dates_start_empty;

@@ -1,6 +1,10 @@
 #include "transfer/export.h"
 
+#include "core/amounts.h"
+#include "core/deal.h"
+#include "core/text.h"
 #include "db/bulk_insert.h"
+#include "db/bulk_update.h"
 #include "db/row_copy.h"
 #include "db/rows/bpurch1.h"
 #include "db/rows/bpurchase.h"
@@ -9,13 +13,16 @@
 #include "db/rows/c_order.h"
 #include "db/rows/c_order1.h"
 #include "db/rows/c_order2.h"
-#include "db/rows/c_order3.h"
 #include "db/rows/oth_info.h"
 #include "db/rows/purch1.h"
 #include "db/rows/purchase.h"
 #include "db/rows/return1.h"
 #include "db/rows/return2.h"
 #include "db/transaction.h"
+#include "session/codes.h"
+#include "session/year.h"
+#include "stock/rebuild/outgoing_lines.h"
+#include "stock/rebuild/stored_batches.h"
 #include "transfer/invoice_import.h"
 
 #include <algorithm>
@@ -399,8 +406,74 @@ bool estimates_move_no_stock(db::Connection& to) {
     return !to.exists("SELECT 1 FROM ac_dbf WHERE adj_est_sl_pur = 'Y' OR stk_ded_mth = -1");
 }
 
+/// What the copy of a period has to pass on from one kind of document to the next.
+struct Copied {
+    /// The batches of goods taken back, by their keys here and there.
+    std::map<int, int> taken_back;
+    stock::KeyRange sale_lines;
+    stock::KeyRange return_lines;
+};
+
+/// A batch's packs and loose units.
+struct BatchStock {
+    Decimal packs;
+    Decimal units;
+};
+
+struct ReturnedBatch {
+    int p_rec_no = 0;
+    bool retail = false;
+};
+DB_ROW(ReturnedBatch, p_rec_no, retail)
+
+/// The batches of goods taken back that a live return of the period, dated in the year there, names, and
+/// whether that return was a retail one.
+std::map<int, bool> returned_batches(db::Connection& from, const db::Values& period,
+                                     const QDate& year_start) {
+    db::Values values = period;
+    values.push_back(year_start);
+    std::map<int, bool> returned;
+    from.each<ReturnedBatch>("SELECT l.p_rec_no, r.retail = 'Y' AS retail FROM return2 l JOIN return1 r ON "
+                             "r.return_no = l.return_no WHERE " +
+                                 return_range + " AND r.status <> 'X' AND r.date >= ? AND l.p_rec_no > 0",
+                             values, [&](const ReturnedBatch& row) { returned[row.p_rec_no] = row.retail; });
+    return returned;
+}
+
+/// What a copied batch holds before anything draws on it, as a rebuild counts it: nothing for a line that
+/// moves no stock; goods taken back only while a live return names them, and their loose units only when it
+/// was a retail one.
+BatchStock starting_stock(const rows::Purch1& line, std::optional<bool> returned_retail) {
+    const int box = line.boxsize == 0 ? 1 : line.boxsize;
+    const Decimal free = free_on_top(line.free, line.deal);
+    if (line.rec_type == taken_back_batch) {
+        if (!returned_retail)
+            return {};
+        const stock::Received brought{line.quantity, free, 0, *returned_retail ? line.l_qnt : 0, box};
+        return {brought.packs(), brought.units()};
+    }
+    if (line.not_ef_stk == 'Y')
+        return {};
+    const stock::Received brought{line.quantity, free, leading_number(line.short_qnt), line.l_qnt, box};
+    return {brought.packs(), box > 1 ? brought.units().round(2) : brought.units()};
+}
+
+/// The same for the twin, which is written with its line's quantities: goods taken back follow their line,
+/// and a twin that moves no stock holds none.
+BatchStock twin_starting_stock(const rows::Purch1& line, const rows::Bpurch1& twin,
+                               const BatchStock& line_stock) {
+    if (line.rec_type == taken_back_batch && line.not_ef_stk != 'Y')
+        return line_stock;
+    if (twin.rec_type == taken_back_batch || twin.not_ef_stk == 'Y')
+        return {};
+    const stock::Received brought{line.quantity, free_on_top(line.free, line.deal),
+                                  leading_number(line.short_qnt), line.l_qnt,
+                                  line.boxsize == 0 ? 1 : line.boxsize};
+    return {brought.packs(), brought.units()};
+}
+
 void copy_purchases(db::Connection& from, db::Connection& to, const Run& run, const db::Values& period,
-                    Exported& done) {
+                    const YearSettings& there, Copied& copied, Exported& done) {
     const std::vector<int> keys = documents_of(run.purchases.parties);
     const auto headers =
         grouped(from.all<rows::Purchase>("SELECT p.* FROM purchase p WHERE " + purchase_range, period),
@@ -435,14 +508,11 @@ void copy_purchases(db::Connection& from, db::Connection& to, const Run& run, co
     Pending<rows::Purchase> new_headers;
     Pending<rows::Bpurchase> new_twins;
     Pending<rows::OthInfo> new_links;
-    // A batch that holds stock is written with it, and its twin with the line's quantities and stock, as
-    // the update of the batch's quantities gives them; the remainders of all of them are then posted in one
-    // write a side. The rare batch that holds none is given its quantities by an update, whose triggers post
-    // whatever that moves.
-    Pending<rows::Purch1> new_lines, new_stocked_lines;
-    Pending<rows::Bpurch1> new_twin_lines, new_stocked_twin_lines;
-    LaterValues stock("purch1",
-                      {"p_rec_no", "quantity", "free", "deal", "short_qnt", "l_qnt", "stock", "stock1"});
+    // Each batch is written with its quantities and the stock that a rebuild gives it before anything draws
+    // on it, its twin likewise, and the remainders of all of them are then posted in one write a side.
+    Pending<rows::Purch1> new_lines;
+    Pending<rows::Bpurch1> new_twin_lines;
+    const auto returned = returned_batches(from, period, there.inf.finyr);
     int first_line = 0, last_line = 0;
     for (const int key : keys) {
         const rows::Purchase& header = headers.find(key)->second;
@@ -456,55 +526,58 @@ void copy_purchases(db::Connection& from, db::Connection& to, const Run& run, co
             if (const Tagged& ledger = run.tags.ledger(link->data_code); ledger.found)
                 new_links.add(*link, {pno, ledger.tag_id});
         for (const rows::Purch1* line : rows_of(lines, key)) {
+            // The batch that a godown move made stands under the purchase's number, but it is the move's,
+            // which is not copied: there the goods are all in the purchase's own batch.
+            if (line->rec_type == 'T')
+                continue;
             const int item = run.tags.item_there(line->item_code);
             const int p_rec_no = line_keys.take();
             first_line = first_line == 0 ? p_rec_no : first_line;
             last_line = p_rec_no;
-            const LineStock bought = bought_stock(line->quantity, line->free, line->deal, line->boxsize,
-                                                  line->short_qnt, line->l_qnt);
-            if (bought.stock.is_zero() && bought.stock1.is_zero()) {
-                new_lines.add(*line, {p_rec_no, pno, item});
-                for (const rows::Bpurch1* twin : rows_of(twin_lines, line->p_rec_no))
-                    new_twin_lines.add(*twin, {p_rec_no, pno, item});
-                stock.add({p_rec_no, line->quantity, line->free, line->deal, line->short_qnt, line->l_qnt,
-                           bought.stock, bought.stock1});
-                continue;
-            }
-            const db::Values quantities{line->quantity, line->free,   line->deal,   line->short_qnt,
-                                        line->l_qnt,    bought.stock, bought.stock1};
+            const auto back = returned.find(line->p_rec_no);
+            if (line->rec_type == taken_back_batch && back != returned.end())
+                copied.taken_back[line->p_rec_no] = p_rec_no;
+            const BatchStock stock =
+                starting_stock(*line, back == returned.end() ? std::nullopt : std::optional(back->second));
+            const db::Values quantities{line->quantity, line->free,  line->deal, line->short_qnt,
+                                        line->l_qnt,    stock.packs, stock.units};
             db::Values given{p_rec_no, pno, item};
             given.insert(given.end(), quantities.begin(), quantities.end());
-            new_stocked_lines.add(*line, given);
+            new_lines.add(*line, given);
             for (const rows::Bpurch1* twin : rows_of(twin_lines, line->p_rec_no)) {
-                db::Values twin_given{p_rec_no, pno, item, line->boxsize};
-                twin_given.insert(twin_given.end(), quantities.begin(), quantities.end());
-                new_stocked_twin_lines.add(*twin, std::move(twin_given));
+                const BatchStock twin_stock = twin_starting_stock(*line, *twin, stock);
+                db::Values twin_given{p_rec_no,
+                                      pno,
+                                      item,
+                                      line->boxsize,
+                                      line->quantity,
+                                      line->free,
+                                      line->deal,
+                                      line->short_qnt,
+                                      line->l_qnt,
+                                      twin_stock.packs,
+                                      twin_stock.units};
+                new_twin_lines.add(*twin, std::move(twin_given));
             }
         }
         ++done.purchases;
     }
     const std::vector<std::string> header_given{"pno", "ledcode", "vno"},
-        line_given{"p_rec_no", "pno", "item_code"},
-        stocked_given{"p_rec_no", "pno",       "item_code", "quantity", "free",
-                      "deal",     "short_qnt", "l_qnt",     "stock",    "stock1"},
-        stocked_twin_given{"p_rec_no", "pno",       "item_code", "boxsize", "quantity", "free",
-                           "deal",     "short_qnt", "l_qnt",     "stock",   "stock1"};
+        line_given{"p_rec_no", "pno",       "item_code", "quantity", "free",
+                   "deal",     "short_qnt", "l_qnt",     "stock",    "stock1"},
+        twin_given{"p_rec_no", "pno",       "item_code", "boxsize", "quantity", "free",
+                   "deal",     "short_qnt", "l_qnt",     "stock",   "stock1"};
     new_headers.write(to, {.only = purchase_columns}, header_given);
     new_twins.write(to, {.only = bpurchase_columns}, header_given);
     new_links.write(to, taking(purchase_link_columns), {"src_rec_no", "data_code"});
-    new_stocked_lines.write(to, {.only = batch_columns}, stocked_given);
-    new_stocked_twin_lines.write(to, {.only = twin_batch_columns}, stocked_twin_given);
+    new_lines.write(to, {.only = batch_columns}, line_given);
+    new_twin_lines.write(to, {.only = twin_batch_columns}, twin_given);
     if (first_line != 0)
         to.exec("CALL post_new_remainders(?, ?)", {first_line, last_line});
-    // The other batches stand without their quantities until their twins do: the stock then reaches both
-    // sides.
-    new_lines.write(to, {.only = batch_columns}, line_given);
-    new_twin_lines.write(to, {.only = twin_batch_columns}, line_given);
-    stock.write(to);
 }
 
 void copy_sales(db::Connection& from, db::Connection& to, const Run& run, const db::Values& period,
-                Exported& done) {
+                Copied& copied, Exported& done) {
     const std::vector<int> keys = documents_of(run.sales.parties);
     const auto headers =
         grouped(from.all<rows::COrder>("SELECT s.* FROM c_order s WHERE " + sale_range, period),
@@ -549,9 +622,6 @@ void copy_sales(db::Connection& from, db::Connection& to, const Run& run, const 
                                             "BY o.auto_id",
                                         period),
                 &rows::OthInfo::src_rec_no);
-    const auto draws = grouped(
-        from.all<rows::COrder3>("SELECT x.* FROM c_order3 x" + of_lines + " AND x.rec_type = 'S'", period),
-        &rows::COrder3::s_rec_no);
 
     Keys sale_keys(to, {"c_order", "bsales", "c_order2"}, "order_no"),
         line_keys(to, {"c_order1", "bsales1"}, "s_rec_no");
@@ -561,7 +631,6 @@ void copy_sales(db::Connection& from, db::Connection& to, const Run& run, const 
     Pending<rows::OthInfo> new_charges, new_salesmen, new_schemes;
     Pending<rows::COrder1> new_lines;
     Pending<rows::Bsales1> new_twin_lines;
-    Pending<rows::COrder3> new_draws;
     int first_sale = 0, last_sale = 0;
     for (const int key : keys) {
         const rows::COrder& header = headers.find(key)->second;
@@ -586,13 +655,13 @@ void copy_sales(db::Connection& from, db::Connection& to, const Run& run, const 
         for (const rows::COrder1* line : rows_of(lines, key)) {
             const int item = run.tags.item_there(line->item_code);
             const int s_rec_no = line_keys.take();
+            copied.sale_lines.first = copied.sale_lines.first == 0 ? s_rec_no : copied.sale_lines.first;
+            copied.sale_lines.last = s_rec_no;
             new_lines.add(*line, {s_rec_no, order_no, item});
             for (const rows::Bsales1* twin : rows_of(twin_lines, line->s_rec_no))
                 new_twin_lines.add(*twin, {s_rec_no, order_no, item});
             if (const auto scheme = rows_of(schemes, line->s_rec_no); !scheme.empty())
                 new_schemes.add(*scheme.front(), {s_rec_no});
-            for (const rows::COrder3* draw : rows_of(draws, line->s_rec_no))
-                new_draws.add(*draw, {s_rec_no, 0});
         }
         ++done.sales;
     }
@@ -606,22 +675,13 @@ void copy_sales(db::Connection& from, db::Connection& to, const Run& run, const 
     new_lines.write(to, {.only = sale_line_columns}, line_given);
     new_twin_lines.write(to, {.only = sale_line_columns}, line_given);
     new_schemes.write(to, taking(scheme_columns), {"src_rec_no"});
-    // A draw finds its line and sale, and is not linked to any batch there.
-    // Where they move none, the draw triggers are told so, and need not read the settings again for each
-    // draw: the transaction sees them as read here to its end.
-    {
-        std::optional<db::SessionFlag> idle;
-        if (estimates_move_no_stock(to))
-            idle.emplace(to, "estimates_move_no_stock");
-        new_draws.write(to, {.only = {"quantity", "rec_type"}, .new_key = true}, {"s_rec_no", "p_rec_no"});
-    }
     // The sales post, as each would by the update of its amount, once their lines stand.
     if (first_sale != 0)
         to.exec("CALL post_new_sales(?, ?)", {first_sale, last_sale});
 }
 
 void copy_returns(db::Connection& from, db::Connection& to, const Run& run, const db::Values& period,
-                  Exported& done) {
+                  Copied& copied, Exported& done) {
     const std::vector<int> keys = documents_of(run.returns.parties);
     const auto headers =
         grouped(from.all<rows::Return1>("SELECT r.* FROM return1 r WHERE " + return_range, period),
@@ -632,7 +692,7 @@ void copy_returns(db::Connection& from, db::Connection& to, const Run& run, cons
                                             return_range + " ORDER BY l.rt_rec_no",
                                         period),
                 &rows::Return2::return_no);
-    Keys return_keys(to, {"return1"}, "return_no");
+    Keys return_keys(to, {"return1"}, "return_no"), line_keys(to, {"return2"}, "rt_rec_no");
     Pending<rows::Return1> new_headers;
     Pending<rows::Return2> new_lines;
     LaterValues amounts("return1", {"return_no", "amount", "tax_amt", "add_less"});
@@ -640,15 +700,196 @@ void copy_returns(db::Connection& from, db::Connection& to, const Run& run, cons
         const rows::Return1& header = headers.find(key)->second;
         const int return_no = return_keys.take();
         new_headers.add(header, {return_no, run.tags.ledger_there(header.ledcode)});
-        for (const rows::Return2* line : rows_of(lines, key))
-            new_lines.add(*line, {return_no, run.tags.item_there(line->item_code), 0, 0});
+        for (const rows::Return2* line : rows_of(lines, key)) {
+            const int rt_rec_no = line_keys.take();
+            copied.return_lines.first =
+                copied.return_lines.first == 0 ? rt_rec_no : copied.return_lines.first;
+            copied.return_lines.last = rt_rec_no;
+            // Goods taken back stand in a batch of their own, which the line names there too.
+            const auto back = copied.taken_back.find(line->p_rec_no);
+            new_lines.add(*line, {rt_rec_no, return_no, run.tags.item_there(line->item_code), 0,
+                                  back == copied.taken_back.end() ? 0 : back->second});
+        }
         amounts.add({return_no, header.amount, header.tax_amt, header.add_less});
         ++done.returns;
     }
     new_headers.write(to, {.only = return_columns}, {"return_no", "ledcode"});
     // The lines post as they are written; the notes' own amounts post by the update that follows.
-    new_lines.write(to, taking(return_line_columns), {"return_no", "item_code", "sp_rec_no", "p_rec_no"});
+    new_lines.write(to, {.only = return_line_columns},
+                    {"rt_rec_no", "return_no", "item_code", "sp_rec_no", "p_rec_no"});
     amounts.write(to);
+}
+
+/// A draw that the copy writes.
+struct NewDraw {
+    stock::DrawKind kind{};
+    int rec_no = 0;
+    int p_rec_no = 0;
+    Decimal quantity;
+};
+
+void write_draws(db::Connection& to, const std::vector<NewDraw>& draws) {
+    db::BulkInsert insert(to, "c_order3", {"rec_type", "s_rec_no", "p_rec_no", "quantity"});
+    for (const NewDraw& draw : draws)
+        insert.add({draw.kind, draw.rec_no, draw.p_rec_no, draw.quantity});
+    insert.finish();
+}
+
+/// An item's totals on both sides, or what moves them.
+struct ItemTotals {
+    Decimal packs, units, cases, b_packs, b_units, b_cases;
+};
+
+/// A twin as it stands.
+struct StoredTwin {
+    int p_rec_no = 0;
+    int item_code = 0;
+    QString casesize;
+    Decimal stock;
+    Decimal stock1;
+};
+DB_ROW(StoredTwin, p_rec_no, item_code, casesize, stock, stock1)
+
+/// Moves totals from what was left of a batch or twin to what is left of it now, as its trigger would.
+void move(Decimal& packs, Decimal& units, Decimal& cases, const BatchStock& from, const BatchStock& to,
+          const QString& casesize) {
+    const Decimal per_case = or_one(leading_number(casesize));
+    packs += to.packs - from.packs;
+    units += to.units - from.units;
+    cases += (to.packs / per_case).round(7) - (from.packs / per_case).round(7);
+}
+
+/// Writes what is left of the batches that the draws lowered, their twins the same, and moves the items'
+/// totals on both sides by the differences, each table in one write, as the batches' triggers would post them
+/// one by one.
+void lower_batches(db::Connection& to, const std::vector<stock::StoredBatch>& batches,
+                   const std::vector<BatchStock>& stored) {
+    std::map<int, BatchStock> left;
+    std::map<int, ItemTotals> moved;
+    db::BulkUpdate lowered(to, "purch1", {"p_rec_no", "stock", "stock1"});
+    for (std::size_t at = 0; at < batches.size(); ++at) {
+        const stock::StoredBatch& batch = batches[at];
+        const BatchStock now{batch.stock, batch.stock1};
+        if (now.packs == stored[at].packs && now.units == stored[at].units)
+            continue;
+        lowered.add({batch.p_rec_no, now.packs, now.units});
+        left[batch.p_rec_no] = now;
+        if (!batch.not_ef_stk) {
+            ItemTotals& item = moved[batch.item_code];
+            move(item.packs, item.units, item.cases, stored[at], now, batch.casesize);
+        }
+    }
+    lowered.finish();
+    if (left.empty())
+        return;
+    std::vector<int> keys;
+    for (const auto& [p_rec_no, stock] : left)
+        keys.push_back(p_rec_no);
+    db::BulkUpdate twins(to, "bpurch1", {"p_rec_no", "stock", "stock1"});
+    for (
+        const StoredTwin& twin : to.all<StoredTwin>(
+            "SELECT p_rec_no, item_code, casesize, stock, stock1 FROM bpurch1 WHERE p_rec_no IN (?) FOR UPDATE",
+            {db::list(keys)})) {
+        const BatchStock& now = left.at(twin.p_rec_no);
+        twins.add({twin.p_rec_no, now.packs, now.units});
+        ItemTotals& item = moved[twin.item_code];
+        move(item.b_packs, item.b_units, item.b_cases, {twin.stock, twin.stock1}, now, twin.casesize);
+    }
+    twins.finish();
+    if (moved.empty())
+        return;
+    std::vector<int> codes;
+    for (const auto& [code, totals] : moved)
+        codes.push_back(code);
+    db::BulkInsert totals(
+        to, "product1",
+        {"item_code", "stock_qnt", "stock1_qnt", "case_stk", "bstock_qnt", "bstock1_qn", "bcase_stk"},
+        "ON DUPLICATE KEY UPDATE stock_qnt = stock_qnt + VALUES(stock_qnt), "
+        "stock1_qnt = stock1_qnt + VALUES(stock1_qnt), case_stk = case_stk + VALUES(case_stk), "
+        "bstock_qnt = bstock_qnt + VALUES(bstock_qnt), "
+        "bstock1_qn = bstock1_qn + VALUES(bstock1_qn), bcase_stk = bcase_stk + VALUES(bcase_stk)");
+    // Only the items that stand there: a batch of an item that is gone moves no totals.
+    for (const int code :
+         to.all<int>("SELECT item_code FROM product1 WHERE item_code IN (?)", {db::list(codes)})) {
+        const ItemTotals& item = moved.at(code);
+        totals.add({code, item.packs, item.units, item.cases, item.b_packs, item.b_units, item.b_cases});
+    }
+    totals.finish();
+}
+
+/// Gives the copied sale lines, purchase returns and breakage their batches there, by the rule and in the
+/// order of a stock rebuild, from what the batches hold now. The batches, their twins and the items' totals
+/// are then written as the draws leave them, and the draws without posting them again. A sale's quantity
+/// that finds no batch is written as an estimate, which the triggers post as the settings there say.
+void draw_copied_lines(db::Connection& to, const YearSettings& settings, const Copied& copied) {
+    const Year there{to, settings, Side::A};
+    std::vector<stock::ReplayedLine> lines =
+        stock::read_new_lines(there, copied.sale_lines, copied.return_lines);
+    if (lines.empty())
+        return;
+    std::set<int> codes;
+    for (const stock::ReplayedLine& line : lines)
+        codes.insert(line.item_code);
+    // Read as they stand and held to the commit, since their stock is written as the draws leave it.
+    std::vector<stock::StoredBatch> batches = stock::read_batches(to, {{codes.begin(), codes.end()}}, true);
+    std::vector<BatchStock> stored;
+    std::map<int, std::vector<stock::OpenBatch*>> open;
+    for (stock::StoredBatch& batch : batches) {
+        stored.push_back({batch.stock, batch.stock1});
+        if (batch.is_here && (batch.is_bought || batch.stock > 0))
+            open[batch.item_code].push_back(&batch);
+    }
+
+    const stock::Allocator allocator(settings, stock::count_godowns_in_use(to));
+    std::vector<NewDraw> posted, estimates;
+    db::BulkUpdate numbered(to, "c_order1", {"s_rec_no", "batch"});
+    for (const stock::ReplayedLine& line : lines) {
+        std::vector<NewDraw> made;
+        if (line.never_has_batch) {
+            made.push_back({line.rec_type, line.rec_no, 0, line.s_qnt});
+        } else {
+            const stock::Allocation allocation = allocator.allocate(line, open[line.item_code]);
+            for (const stock::Share& share : allocation.shares)
+                made.push_back({line.rec_type, line.rec_no, share.batch->p_rec_no, share.quantity});
+            if (allocation.unmet > 0)
+                made.push_back({line.rec_type, line.rec_no, 0, allocation.unmet});
+            if (const QString number = allocation.last_batch_number();
+                line.is_estimate() && !number.isEmpty())
+                numbered.add({line.rec_no, number});
+        }
+        // Goods sold by the gram keep their third place.
+        const int places = line.quantity == line.quantity.round(2) ? 2 : 3;
+        for (NewDraw& draw : made) {
+            draw.quantity = draw.quantity.round(places);
+            (draw.p_rec_no == 0 && draw.kind == stock::DrawKind::Sale ? estimates : posted).push_back(draw);
+        }
+    }
+    numbered.finish();
+    {
+        const db::SessionFlag posting(to, "stock_posted");
+        lower_batches(to, batches, stored);
+        write_draws(to, posted);
+    }
+    std::optional<db::SessionFlag> idle;
+    if (estimates_move_no_stock(to))
+        idle.emplace(to, "estimates_move_no_stock");
+    write_draws(to, estimates);
+}
+
+/// Adds to the items' broken stock what the copied returns brought into it or sent on to the maker, as a
+/// stock rebuild counts it.
+void add_broken_stock(db::Connection& to, const YearSettings& settings, const stock::KeyRange& lines) {
+    if (lines.first == 0)
+        return;
+    to.exec("UPDATE product1 i JOIN ("
+            " SELECT l.item_code, SUM(IF(r.salepur = 'M', -1, 1) * IF(r.retail = 'Y',"
+            " ROUND((l.quantity + free_packs(l.free, l.deal) + l.case_qnt * l.boxsize) / IF(l.boxsize = 0, 1,"
+            " l.boxsize), 2), l.quantity + free_packs(l.free, l.deal))) AS broken"
+            " FROM return2 l JOIN return1 r ON r.return_no = l.return_no"
+            " WHERE l.rt_rec_no BETWEEN ? AND ? AND r.salepur IN ('C', 'G', 'M') AND r.date >= ?"
+            " AND r.status <> 'X' GROUP BY l.item_code) b ON b.item_code = i.item_code "
+            "SET i.brk_stock = i.brk_stock + b.broken",
+            {lines.first, lines.last, settings.inf.finyr});
 }
 
 } // namespace
@@ -667,10 +908,14 @@ Exported export_documents(db::Connection& company, db::Connection& tagged, const
     const Run run = read_run(company, period);
     Exported done;
     db::Transaction transaction(tagged);
+    const YearSettings there = YearSettings::read(tagged);
     const db::Values values = period_values(period);
-    copy_purchases(company, tagged, run, values, done);
-    copy_sales(company, tagged, run, values, done);
-    copy_returns(company, tagged, run, values, done);
+    Copied copied;
+    copy_purchases(company, tagged, run, values, there, copied, done);
+    copy_sales(company, tagged, run, values, copied, done);
+    copy_returns(company, tagged, run, values, copied, done);
+    draw_copied_lines(tagged, there, copied);
+    add_broken_stock(tagged, there, copied.return_lines);
     transaction.commit();
     return done;
 }

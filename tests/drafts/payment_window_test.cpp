@@ -215,6 +215,41 @@ TEST_F(PaymentWindow, PageDownInTheAccountListsCountsFromTheTopRowInView) {
     EXPECT_EQ(text_of("txtPaidTo"), "VEDA LABS");
 }
 
+// A typed year is never changed behind the clerk's back: a date outside the year is refused aloud, and the
+// date put in its place is the working date for one before the year and the year's last day for one after it.
+TEST_F(PaymentWindow, ADateOutsideTheYearIsRefusedAndGivesWayToTheWorkingDateOrTheYearsLastDay) {
+    db.exec("UPDATE compinfo SET currdate = '20250610'");
+    db.exec("UPDATE led_dbf SET balmthd = 'S' WHERE ledcode = ?", {supplier});
+    session.create_master();
+    open("DD_TO_COMPANY");
+    const std::array<const char*, 3> cases[] = {{"15/03/25", "Enter", "10/06/25"},
+                                                {"14/03/25", "Down", "10/06/25"},
+                                                {"05/04/26", "Enter", "31/03/26"}};
+    for (const auto& [typed, key, put] : cases) {
+        find<QWidget>("txtDate").setFocus();
+        press("Home");
+        type(typed);
+        press(key);
+        ASSERT_EQ(prompter.boxes.size(), 1U) << typed;
+        EXPECT_EQ(prompter.boxes[0].title, "Attention");
+        EXPECT_EQ(prompter.boxes[0].icon, Icon::none);
+        EXPECT_THAT(prompter.take_messages(), ElementsAre("Date is Out of Financial Year")) << typed;
+        EXPECT_EQ(text_of("txtDate"), put) << typed;
+        EXPECT_EQ(focused(), "txtDate") << typed;
+    }
+    press("Enter");
+    EXPECT_EQ(focused(), "txtPaidTo") << "the date put in is taken";
+    EXPECT_THAT(prompter.messages(), IsEmpty());
+    // What is stored, and shown again, is the date that the clerk saw and took.
+    type("VE\nCI\n\n\n75\n\n");
+    press("Alt+S");
+    EXPECT_EQ(db.value<QString>("SELECT date FROM draft"), "20260331");
+    press("Alt+L");
+    find<QWidget>("grdList").setFocus();
+    press("Home Enter");
+    EXPECT_EQ(text_of("txtDate"), "31/03/26");
+}
+
 TEST_F(PaymentWindow, PlusAndMinusStopAtTheYearsEndsInTheDateButNotInTheClearingDate) {
     open("DD_TO_COMPANY");
     type("01/04/25");

@@ -835,6 +835,35 @@ TEST_F(ReceiptWindow, TheRemarkLeadsToSaveAndASpreadLeftBackwardsToTheLastFieldT
     EXPECT_EQ(focused(), "txtAmount");
 }
 
+// The receipt's date and its instrument's date are refused outside the year and take its nearer end, which is
+// what the receipt then stores.
+TEST_F(ReceiptWindow, DatesOutsideTheYearAreRefusedAndTakeTheNearerEndOfTheYear) {
+    open("DD_FROM_PARTY");
+    const auto refused = [&](const char* box, const char* typed, const char* put) {
+        find<QWidget>(box).setFocus();
+        press("Home");
+        type(typed + QString("\n"));
+        ASSERT_EQ(prompter.boxes.size(), 1U) << box << typed;
+        EXPECT_EQ(prompter.boxes[0].title, "Attention");
+        EXPECT_THAT(prompter.take_messages(), ElementsAre("Date is Out of Financial Year")) << box << typed;
+        EXPECT_EQ(text_of(box), put) << box << typed;
+        EXPECT_EQ(focused(), box) << box << typed;
+    };
+    refused("txtDate", "05/04/26", "31/03/26");
+    refused("txtDate", "15/03/25", "01/04/25");
+    press("Enter");
+    EXPECT_EQ(focused(), "cboPaidThru");
+    press("Down Enter Enter");
+    type("BH\nCI\n300\n123456\n");
+    EXPECT_EQ(focused(), "txtDDdate");
+    refused("txtDDdate", "28/03/25", "01/04/25");
+    refused("txtDDdate", "02/04/26", "31/03/26");
+    type("\nsbi\n\n");
+    press("Alt+S");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("  Saved  "));
+    EXPECT_EQ(db.value<QString>("SELECT CONCAT_WS('|', date, dd_date) FROM draft"), "20250401|20260331");
+}
+
 TEST_F(ReceiptWindow, PlusAndMinusKeepTheReceiptAndInstrumentDatesInTheYearButNotTheClearingDate) {
     open("DD_FROM_PARTY");
     struct Case {

@@ -29,16 +29,47 @@ struct Dates : BlankWindow {
 };
 
 TEST_F(Dates, TheYearIsCompletedAndTheRangeRunsToTheMonthsEnd) {
-    const std::array<const char*, 3> cases[] = {{"1506", "15/06/25", "30/06/25"},
-                                                {"1502", "15/02/26", "28/02/26"},
-                                                {"150619", "15/06/25", "30/06/25"},
-                                                {"5/7/", "05/07/25", "31/07/25"}};
+    const std::array<const char*, 3> cases[] = {
+        {"1506", "15/06/25", "30/06/25"}, {"1502", "15/02/26", "28/02/26"}, {"5/7/", "05/07/25", "31/07/25"}};
     for (const auto& [typed, from, to] : cases) {
         start_afresh();
         type(typed + QString("\n"));
         EXPECT_EQ(text_of("txtSDate"), from);
         EXPECT_EQ(text_of("txtLDate"), to);
     }
+}
+
+// A date typed in full stays as typed unless the box is told to move it into the year; either way a day and
+// month typed alone take their year from the financial year.
+TEST_F(Dates, ADateTypedInFullOutsideTheYearStaysUnlessTheBoxMovesItIn) {
+    struct Case {
+        TypedYear rule;
+        const char* typed;
+        const char* shown;
+        const char* focus;
+        QStringList messages;
+    };
+    const Case cases[] = {
+        {TypedYear::Kept, "150619", "15/06/19", "txtSDate", {"Date is outside Financial Year"}},
+        {TypedYear::Kept, "050426", "05/04/26", "txtSDate", {"Date is outside Financial Year"}},
+        {TypedYear::Kept, "1503", "15/03/26", "txtLDate", {}},
+        {TypedYear::Kept, "150625", "15/06/25", "txtLDate", {}},
+        {TypedYear::MovedIn, "150619", "15/06/25", "txtLDate", {}},
+        {TypedYear::MovedIn, "050426", "05/04/25", "txtLDate", {}},
+    };
+    for (const Case& c : cases) {
+        range->from_box()->rules().typed_year = c.rule;
+        start_afresh();
+        type(c.typed + QString("\n"));
+        EXPECT_EQ(text_of("txtSDate"), c.shown) << c.typed;
+        EXPECT_EQ(focused(), c.focus) << c.typed;
+        EXPECT_EQ(prompter.take_messages(), c.messages) << c.typed;
+    }
+    range->from_box()->rules().typed_year = TypedYear::Kept;
+    start_afresh();
+    type("150619");
+    click("next");
+    EXPECT_EQ(range->from(), day("2019-06-15")) << "the mouse leaves a kept date as it is, untested";
 }
 
 struct LongDates : BlankWindow {

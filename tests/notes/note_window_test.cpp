@@ -11,6 +11,7 @@
 #include "samples/books.h"
 #include "support/faults.h"
 #include "support/windows/window_test.h"
+#include <QCalendarWidget>
 #include <QDir>
 #include <QLineEdit>
 #include <QPointer>
@@ -643,6 +644,109 @@ TEST_F(NoteWindow, TheListStartsWithoutDatesAndShowsANoteBroughtFromTheYearBefor
     type("\n");
     EXPECT_THAT(lines_of("grdList"),
                 ElementsAre("02/06/25|C.N.||NEW1|VEDA LABS|100.00", "20/03/25|C.N.||OLD1|VEDA LABS|70.00"));
+    // Dates of the year before are taken as typed, so the note carried in is found by its own date.
+    find<QWidget>("txtSDate").setFocus();
+    type("01/03/25\n31/03/25\n");
+    EXPECT_EQ(text_of("txtSDate") + " " + text_of("txtLDate"), "01/03/25 31/03/25");
+    EXPECT_THAT(lines_of("grdList"), ElementsAre("20/03/25|C.N.||OLD1|VEDA LABS|70.00"));
+    EXPECT_THAT(prompter.messages(), IsEmpty());
+    // So is a day of the year before picked in the calendar, on which it opens at a date already there.
+    click("txtSDate", Qt::RightButton);
+    EXPECT_EQ(find<QCalendarWidget>("calendar").selectedDate(), QDate(2025, 3, 1));
+    press("Right Enter");
+    EXPECT_EQ(text_of("txtSDate"), "02/03/25");
+    EXPECT_EQ(focused(), "txtSDate");
+}
+
+// The note's own date must lie in the year and is refused aloud; the supplier's document date and the party's
+// bill date are their own and are stored as typed, a year before this one included.
+TEST_F(NoteWindow, TheNotesDateIsRefusedOutsideTheYearAndTheDocumentDateIsStoredAsTyped) {
+    books.supplier("VEDA LABS");
+    open("CN_DN_ENTRY");
+    type("VE\n\n20/03/25\n");
+    EXPECT_EQ(focused(), "txtDate");
+    EXPECT_EQ(text_of("txtDocDate"), "20/03/25");
+    type("15/03/25\n");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("Date is Out of Financial Year"));
+    EXPECT_EQ(text_of("txtDate"), "15/03/25") << "the date stays as typed, to be mended";
+    EXPECT_EQ(focused(), "txtDate");
+    press("Home");
+    type("20/07/25\nCN-1\nRA\n100\n");
+    press("Alt+S");
+    prompter.take_messages();
+    const int key = db.value<int>("SELECT return_no FROM return1");
+    EXPECT_EQ(db.value<QString>("SELECT CONCAT_WS('|', date, doc_date) FROM return1"), "20250720|20250320");
+    press("Esc");
+    open(Command{"CN_DN_ENTRY", {key}});
+    EXPECT_EQ(text_of("txtDocDate"), "20/03/25");
+    find<QWidget>("txtDocDate").setFocus();
+    press("Enter");
+    EXPECT_EQ(text_of("txtDocDate"), "20/03/25") << "leaving it again moves nothing";
+
+    open("CN_DN_TO_PARTY");
+    type("AS\n\n10/06/25\n\nRA\nA/1\n15/02/25\n");
+    EXPECT_EQ(focused(), "txtAmount");
+    EXPECT_EQ(text_of("txtBillDate"), "15/02/25");
+    find<QWidget>("txtBillDate").setFocus();
+    find<QLineEdit>("txtBillDate").clear();
+    type("15/02\n");
+    EXPECT_EQ(text_of("txtBillDate"), "15/02/26") << "a day and month take the open year's";
+    find<QWidget>("txtBillDate").setFocus();
+    press("Home");
+    type("15/02/25\n");
+    type("100\n");
+    press("Alt+S", [&] { press("Esc"); });
+    EXPECT_EQ(db.value<QString>("SELECT doc_date FROM return1 WHERE salepur = 'X'"), "20250215");
+}
+
+// Down leaves the note's date as Enter does, and an emptied date is refused as one outside the year.
+TEST_F(NoteWindow, TheNotesDateIsTestedWhenLeftByDownAndRefusedWhenEmpty) {
+    books.supplier("VEDA LABS");
+    open("CN_DN_ENTRY");
+    type("VE\n\n\n");
+    ASSERT_EQ(focused(), "txtDate");
+    auto& date = find<QLineEdit>("txtDate");
+    const std::vector<std::pair<QString, const char*>> refused = {
+        {"15/03/25", "Down"}, {"01/04/26", "Down"}, {"", "Enter"}, {"", "Down"}};
+    for (const auto& [typed, key] : refused) {
+        date.clear();
+        type(typed);
+        press(key);
+        ASSERT_EQ(prompter.boxes.size(), 1U) << typed.toStdString() << " " << key;
+        EXPECT_EQ(prompter.boxes[0].title, "Attention");
+        EXPECT_EQ(prompter.boxes[0].icon, Icon::none);
+        EXPECT_THAT(prompter.take_messages(), ElementsAre("Date is Out of Financial Year"));
+        EXPECT_EQ(focused(), "txtDate") << typed.toStdString() << " " << key;
+    }
+    date.clear();
+    type("31/03/26");
+    press("Down");
+    EXPECT_THAT(prompter.messages(), IsEmpty());
+    EXPECT_EQ(focused(), "txtRefno");
+}
+
+// The dates of a note stay for the next one, a supplier's document date of the year before and a party's bill
+// date as much as those of this year.
+TEST_F(NoteWindow, DocumentDatesOfTheYearBeforeCarryOverToTheNextNote) {
+    books.supplier("VEDA LABS");
+    open("CN_DN_ENTRY");
+    type("VE\n\n20/03/25\n20/07/25\nCN-1\nRA\n100\n");
+    press("Alt+S");
+    prompter.take_messages();
+    ASSERT_EQ(db.value<int>("SELECT COUNT(*) FROM return1"), 1);
+    EXPECT_EQ(text_of("txtDate"), "20/07/25");
+    EXPECT_EQ(text_of("txtDocDate"), "20/03/25") << "kept after the save";
+    find<QWidget>("CMDBACK").setFocus();
+    press("Enter");
+    press("Alt+N");
+    EXPECT_EQ(text_of("txtDocDate"), "20/03/25") << "kept through Back and New";
+
+    open("CN_DN_TO_PARTY");
+    type("AS\n\n10/06/25\n\nRA\nA/1\n15/02/25\n100\n");
+    press("Alt+S", [&] { press("Esc"); });
+    prompter.take_messages();
+    ASSERT_EQ(db.value<QString>("SELECT doc_date FROM return1 WHERE salepur = 'X'"), "20250215");
+    EXPECT_EQ(text_of("txtBillDate"), "15/02/25");
 }
 
 TEST_F(NoteWindow, ANoteFromACompanyWithoutAReferenceIsListed) {

@@ -2,15 +2,20 @@
 
 #include "samples/audit.h"
 #include "samples/books.h"
+#include "stock/rebuild/balance_rebuild.h"
+#include "stock/rebuild/stock_rebuild.h"
 #include "support/faults.h"
 #include "support/test_company.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace transfer {
 namespace {
 
 using samples::Gst;
+using testing::ElementsAre;
+using testing::IsEmpty;
 
 struct Copied {
     int ledcode = 0;
@@ -46,12 +51,32 @@ struct Export : ::testing::Test {
         there.exec("UPDATE led_dbf SET tag_id = ? WHERE ledcode = ?", {code, there_code});
         return code;
     }
-    int twin_item(const QString& name) {
-        const int there_code = books_there.item(name);
-        return books_here.item(name, {{"tag_id", there_code}});
+    int twin_item(const QString& name, samples::Fields columns = {}) {
+        const int there_code = books_there.item(name, columns);
+        columns.set("tag_id", there_code);
+        return books_here.item(name, columns);
     }
     int there_of(const std::string& table, const std::string& key, int code) {
         return here.value<int>("SELECT tag_id FROM " + table + " WHERE " + key + " = ?", {code});
+    }
+
+    /// What a full stock rebuild of the tagged company and the balance correction change there.
+    std::vector<std::string> corrected_there() {
+        const Year year{there, YearSettings::read(there), Side::A};
+        const samples::Figures before = samples::stored_figures(there);
+        stock::cor_stk(year, {.lregen = true});
+        stock::cor_bal(year);
+        return samples::changed_figures(before, samples::stored_figures(there));
+    }
+    /// An item's figures there.
+    Decimal there_item(int item, const std::string& column) {
+        return there.value<Decimal>("SELECT " + column + " FROM product1 WHERE item_code = ?",
+                                    {there_of("product1", "item_code", item)});
+    }
+    /// The stock of each batch of an item there on one side, in the order of the batches.
+    std::vector<Decimal> there_batches(int item, const std::string& table) {
+        return there.all<Decimal>("SELECT stock FROM " + table + " WHERE item_code = ? ORDER BY p_rec_no",
+                                  {there_of("product1", "item_code", item)});
     }
 
     int supplier = twin_ledger("Veda Labs", true);
@@ -104,7 +129,10 @@ TEST_F(Export, CopiesThePeriodUnderTheTaggedCodesAndKeepsItsTotalsAndStockTrue) 
     EXPECT_EQ(there.value<int>("SELECT COUNT(*) FROM c_order1 WHERE item_code = ?",
                                {there_of("product1", "item_code", zinc)}),
               1);
-    EXPECT_FALSE(there.exists("SELECT 1 FROM c_order3 WHERE p_rec_no <> 0"));
+    // The sale draws its 10 on the batch copied with it.
+    EXPECT_EQ(there.value<int>("SELECT COUNT(*) FROM c_order3 d JOIN purch1 p ON p.p_rec_no = d.p_rec_no "
+                               "WHERE p.batch = 'Z1' AND d.quantity = 10"),
+              1);
     EXPECT_EQ(there.value<int>("SELECT ledcode FROM return1"), customer_there);
 
     // The copies were written as the entry screens write, so the triggers posted them and kept the stock.
@@ -149,34 +177,125 @@ TEST_F(Export, BringsEachBatchInWithItsStockOnBothSidesAndTheItemsTotals) {
         .save();
 
     export_documents(here, there, may);
-    // The batches and their twins hold what they bring: 20 packs and 2 free of 10 units, 6 packs, nothing.
+    // The batches and their twins hold what they bring: 20 packs and 2 free of 10 units; the line that moves
+    // no stock brings none, nor does the empty one.
     const std::vector<Batch> batches{{Decimal("20"), "2", 10, Decimal("22"), Decimal("220")},
-                                     {Decimal("6"), "", 10, Decimal("6"), Decimal("60")},
+                                     {Decimal("6"), "", 10, Decimal(), Decimal()},
                                      {Decimal(), "", 10, Decimal(), Decimal()}};
     const std::string columns = "SELECT quantity, free, boxsize, stock, stock1 FROM ";
     EXPECT_EQ(there.all<Batch>(columns + "purch1 ORDER BY p_rec_no"), batches);
     EXPECT_EQ(there.all<Batch>(columns + "bpurch1 ORDER BY p_rec_no"), batches);
-    // Side A counts only the batch that moves stock, 22 packs in cases of 4; side B counts both, 28 packs.
+    // Both sides count only the batch that moves stock, 22 packs in cases of 4.
     EXPECT_EQ(
         there.first<ItemStock>("SELECT stock_qnt, stock1_qnt, case_stk, bstock_qnt, bstock1_qn, bcase_stk "
                                "FROM product1 WHERE item_code = ?",
                                {there_of("product1", "item_code", zinc)}),
-        (ItemStock{Decimal("22"), Decimal("220"), Decimal("5.5"), Decimal("28"), Decimal("280"),
-                   Decimal("7")}));
-    EXPECT_EQ(samples::stock_faults(there), std::vector<std::string>{});
+        (ItemStock{Decimal("22"), Decimal("220"), Decimal("5.5"), Decimal("22"), Decimal("220"),
+                   Decimal("5.5")}));
+    EXPECT_THAT(corrected_there(), IsEmpty());
 }
 
-TEST_F(Export, ASaleCopiedOnNoBatchLowersTheStockThereWhereEstimatesCount) {
-    books_here.purchase(supplier, "2025-05-02").line(zinc, 50, "80.00", Gst{12}).batch("Z1", "122027").save();
+/// The settings there by which a quantity sold on no batch moves the stock or leaves it alone.
+struct ExportUnderSettings : Export, testing::WithParamInterface<const char*> {};
+
+TEST_P(ExportUnderSettings, SalesDrawOnTheBatchesCopiedWithThemInPacksOrLooseUnits) {
+    there.exec(std::string("UPDATE ac_dbf SET ") + GetParam());
+    const int tablet = twin_item("Tablet", {{"boxsize", 10}});
+    books_here.purchase(supplier, "2025-05-02")
+        .line(zinc, 50, "80.00", Gst{12})
+        .batch("Z1", "122027")
+        .line(tablet, 20, "50.00", Gst{12})
+        .batch("T1", "122027")
+        .save();
+    books_here.sale(customer, "2025-05-10").line(zinc, 10, "100.00", Gst{12}).save();
+    books_here.sale(customer, "2025-05-11").retail().line(tablet, 25, "6.00", Gst{12}).save();
+
+    export_documents(here, there, may);
+    // 50 packs bought less 10 sold; 20 packs of 10 less 25 loose units, 2.5 packs.
+    EXPECT_THAT(there_batches(zinc, "purch1"), ElementsAre(Decimal("40")));
+    EXPECT_THAT(there_batches(zinc, "bpurch1"), ElementsAre(Decimal("40")));
+    EXPECT_EQ(there_item(zinc, "stock_qnt"), Decimal("40"));
+    EXPECT_EQ(there_item(zinc, "bstock_qnt"), Decimal("40"));
+    EXPECT_THAT(there_batches(tablet, "purch1"), ElementsAre(Decimal("17.5")));
+    EXPECT_EQ(there_item(tablet, "stock_qnt"), Decimal("17.5"));
+    EXPECT_EQ(there_item(tablet, "stock1_qnt"), Decimal("175"));
+    EXPECT_EQ(there_item(tablet, "bstock_qnt"), Decimal("17.5"));
+    EXPECT_THAT(corrected_there(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Estimates, ExportUnderSettings,
+                         testing::Values("adj_est_sl_pur = 'N', stk_ded_mth = 0",
+                                         "adj_est_sl_pur = 'Y', stk_ded_mth = 0", "stk_ded_mth = -1"));
+
+TEST_F(Export, ASaleOnNoBatchThereLowersTheStockWhereEstimatesCount) {
+    books_here.purchase(supplier, "2025-04-02").line(zinc, 50, "80.00", Gst{12}).batch("Z1", "122027").save();
     books_here.sale(customer, "2025-05-10").line(zinc, 10, "100.00", Gst{12}).save();
     there.exec("UPDATE ac_dbf SET adj_est_sl_pur = 'Y'");
 
     export_documents(here, there, may);
-    // The 50 packs bought, less the 10 sold, which draw on no batch there.
-    EXPECT_EQ(there.value<Decimal>("SELECT stock_qnt FROM product1 WHERE item_code = ?",
-                                   {there_of("product1", "item_code", zinc)}),
-              Decimal("40"));
-    EXPECT_EQ(samples::stock_faults(there), std::vector<std::string>{});
+    // The purchase of April is not copied, so the 10 sold find no batch there.
+    EXPECT_EQ(there_item(zinc, "stock_qnt"), Decimal("-10"));
+    EXPECT_EQ(there_item(zinc, "bstock_qnt"), Decimal());
+    EXPECT_THAT(corrected_there(), IsEmpty());
+}
+
+TEST_F(Export, ReturnsTakeBackOrOutWhatTheirKindAndStateSay) {
+    const int salt = twin_item("Salt 1");
+    books_here.purchase(supplier, "2025-05-02")
+        .line(zinc, 50, "80.00", Gst{12})
+        .batch("Z1", "122027")
+        .line(salt, 50, "20.00", Gst{12})
+        .batch("S1", "122027")
+        .save();
+    books_here.sale_return(customer, "2025-05-20").line(zinc, 2, "100.00", Gst{12}).save();
+    books_here.cancel(books_here.sale_return(customer, "2025-05-21").line(zinc, 1, "100.00", Gst{12}).save());
+    books_here.purchase_return(supplier, "2025-05-22").line(salt, 2, "20.00", Gst{12}).save();
+    books_here.self_breakage("2025-05-23").line(salt, 4, "20.00", Gst{12}).save();
+
+    export_documents(here, there, may);
+    // 50 bought and 2 taken back: the return there names the batch that holds them. The cancelled return
+    // took nothing back.
+    EXPECT_EQ(there_item(zinc, "stock_qnt"), Decimal("52"));
+    EXPECT_EQ(there_item(zinc, "bstock_qnt"), Decimal("52"));
+    EXPECT_EQ(there.value<int>("SELECT COUNT(*) FROM return2 l JOIN purch1 p ON p.p_rec_no = l.p_rec_no "
+                               "WHERE p.rec_type = 'G' AND p.stock = 2"),
+              1);
+    // 50 less 2 sent back and 4 broken, which are broken stock.
+    EXPECT_THAT(there_batches(salt, "purch1"), ElementsAre(Decimal("44")));
+    EXPECT_EQ(there_item(salt, "stock_qnt"), Decimal("44"));
+    EXPECT_EQ(there_item(salt, "brk_stock"), Decimal("4"));
+    EXPECT_THAT(corrected_there(), IsEmpty());
+}
+
+TEST_F(Export, ACancelledPurchaseAndALineWithoutStockBringNoneOnEitherSide) {
+    books_here.purchase(supplier, "2025-05-02").line(zinc, 20, "80.00", Gst{12}).save();
+    books_here.cancel(books_here.purchase(supplier, "2025-05-03").line(zinc, 9, "80.00", Gst{12}).save());
+    books_here.purchase(supplier, "2025-05-04").line(zinc, 6, "80.00", Gst{12}).no_stock().save();
+
+    export_documents(here, there, may);
+    EXPECT_THAT(there_batches(zinc, "purch1"), ElementsAre(Decimal("20"), Decimal(), Decimal()));
+    EXPECT_THAT(there_batches(zinc, "bpurch1"), ElementsAre(Decimal("20"), Decimal(), Decimal()));
+    EXPECT_EQ(there_item(zinc, "stock_qnt"), Decimal("20"));
+    EXPECT_EQ(there_item(zinc, "bstock_qnt"), Decimal("20"));
+    EXPECT_THAT(corrected_there(), IsEmpty());
+}
+
+TEST_F(Export, GoodsMovedToAnotherGodownAreCountedOnce) {
+    const auto bought = books_here.purchase(supplier, "2025-05-02")
+                            .line(zinc, 50, "80.00", Gst{12})
+                            .batch("Z1", "122027")
+                            .save();
+    books_here.transfer(books_here.godown("DEPOT"), "2025-05-05")
+        .line(zinc, 20)
+        .from(bought.lines.front())
+        .save();
+
+    export_documents(here, there, may);
+    // The purchase's own batch holds all 50 there: the move is not copied, nor the batch that it made.
+    EXPECT_THAT(there_batches(zinc, "purch1"), ElementsAre(Decimal("50")));
+    EXPECT_EQ(there_item(zinc, "stock_qnt"), Decimal("50"));
+    EXPECT_EQ(there_item(zinc, "bstock_qnt"), Decimal("50"));
+    EXPECT_THAT(corrected_there(), IsEmpty());
 }
 
 TEST_F(Export, ListsEveryUntaggedPartyItemAndLedgerEachTimeItIsMet) {

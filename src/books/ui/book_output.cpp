@@ -26,7 +26,7 @@ public:
     Dialog(Session& session, QWidget* window, BookKind kind)
         : OutputDialog(session, spec_of(kind), window), kind_(kind) {
         auto* fields = add_criteria(new FieldRows);
-        dates_ = fields->add("Date From", new DateRange(year_rules(session)));
+        dates_ = fields->add("Date From", new DateRange(year_rules(session, TypedYear::MovedIn)));
         title_ = fields->add("Title", new TextField("TxtTitle", 200));
         sub_title_ = fields->add("Sub Title", new TextField("TxtSubTitle", 200));
         for (TextField* field : {title_, sub_title_})

@@ -183,7 +183,7 @@ void FrmCashBook::add_book_form() {
 
 void FrmCashBook::add_range_form() {
     range_form_ = add_form({"frmDateRange", "Date Range", ui::Look::CashBook});
-    ui::DateRules rules = ui::year_rules(session());
+    ui::DateRules rules = ui::year_rules(session(), ui::TypedYear::MovedIn);
     rules.outside = ui::Outside::Notice;
     rules.outside_text = "OutSide Financial Year ! ";
     dates_ =

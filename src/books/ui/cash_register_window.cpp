@@ -16,8 +16,8 @@ constexpr int cash_column = 4;
 ui::FieldRows* CashRegisterWindow::add_criteria(const ui::FormSpec& spec) {
     register_form_ = add_form(spec);
     auto* criteria = register_form_->add(new ui::FieldRows);
-    dates_ =
-        criteria->add("Date From :", new ui::DateRange(ui::year_rules(session()), ui::RangeFill::MonthEnd));
+    dates_ = criteria->add("Date From :", new ui::DateRange(ui::year_rules(session(), ui::TypedYear::MovedIn),
+                                                            ui::RangeFill::MonthEnd));
     dates_->from_box()->setObjectName("txtDtFrom");
     dates_->to_box()->setObjectName("txtDtTo");
     party_ = criteria->add(

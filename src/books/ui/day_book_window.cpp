@@ -55,7 +55,7 @@ public:
 private:
     void add_criteria() {
         auto* criteria = form_->add(new ui::FieldRows);
-        ui::DateRules rules = ui::year_rules(session());
+        ui::DateRules rules = ui::year_rules(session(), ui::TypedYear::MovedIn);
         dates_ = criteria->add("Date From :", new ui::DateRange(rules, ui::RangeFill::MonthEndOnConfirm));
         refresh_ = criteria->beside("", new ui::Button(cmdrefresh, form_->guard([this] { refresh(); })));
         transactions_ = criteria->beside("Transactions :", new ui::ChoiceField("cboTran", {{"All", -1}}));

@@ -92,7 +92,7 @@ class SummaryForm : public ui::Form {
 public:
     SummaryForm(Session& session, BookKind kind, std::function<const std::vector<posting::CashRow>&()> rows)
         : Form(session, {"frmSummary", "Summary", ui::Look::CashBook}), kind_(kind), rows_(std::move(rows)) {
-        ui::DateRules rules = ui::year_rules(session);
+        ui::DateRules rules = ui::year_rules(session, ui::TypedYear::MovedIn);
         rules.outside = ui::Outside::Notice;
         rules.outside_text = "OutSide Financial Year ! ";
         dates_ = new ui::DateRange(rules, ui::RangeFill::MonthEnd);

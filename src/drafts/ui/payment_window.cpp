@@ -263,6 +263,7 @@ private:
         for (ui::DateBox* box : {list_dates().from_box(), list_dates().to_box()}) {
             box->rules().outside = ui::Outside::Notice;
             box->rules().outside_text = "OutSide Financial Year ! ";
+            box->rules().typed_year = ui::TypedYear::MovedIn;
         }
         for (ui::TextField* field : {list_dd_no_, list_cheque_}) {
             list()->chain().on_leave(field, [this, field](ui::Leave leave) {

@@ -1,6 +1,7 @@
 // The input and output tax accounts of GST, and the account of tax on reverse charge.
 //
-// Within the state SGST and CGST are equal halves, and a CGST account shows the SGST sums.
+// Within the state an account of SGST takes the SGST of each document and one of CGST its CGST, as the trial
+// balance posts them: the halves may differ by a paisa.
 
 #include "core/phrases.h"
 #include "core/text.h"
@@ -56,6 +57,11 @@ Decimal share(const GstAmounts& tax, Reach reach) {
     return reach == within_state ? tax.sgst : reach == out_of_state ? tax.igst : 0;
 }
 
+/// The tax of an account's own half within the state, or of the state outside.
+Decimal own_half(const GstAmounts& tax, Reach reach, TaxType type) {
+    return type == TaxType::Cgst && reach == within_state ? tax.cgst : share(tax, reach);
+}
+
 Line note_line(const ReturnDocument& document, QDate date, const QString& text) {
     return {.date = date,
             .text = text,
@@ -65,10 +71,13 @@ Line note_line(const ReturnDocument& document, QDate date, const QString& text) 
 }
 
 void write_input_note(const Build& build, Sheet& sheet, const ReturnDocument& document, Reach reach,
-                      const GstAmounts& tax) {
-    const Line line = note_line(document, document.date, build.name(document.ledcode));
+                      TaxType type, const GstAmounts& tax) {
+    const QDate date = goes_to_supplier(document.salepur) ? credited_on(document) : document.date;
+    const Line line = note_line(document, date, build.name(document.ledcode));
     const DrCr side = document.is_credit_note() ? DrCr::Cr : DrCr::Dr;
-    const Decimal amount = reach != anywhere ? share(tax, reach) : tax.sgst.is_zero() ? tax.igst : tax.sgst;
+    const Decimal amount = reach != anywhere    ? own_half(tax, reach, type)
+                           : tax.sgst.is_zero() ? tax.igst
+                                                : tax.sgst;
     sheet.post_any(line, side, amount);
     if (!amount.is_zero() && !is_blank(document.ref_no))
         sheet.append(line.below(labelled("Doc.No.", document.ref_no)));
@@ -76,10 +85,11 @@ void write_input_note(const Build& build, Sheet& sheet, const ReturnDocument& do
         sheet.post_any(line, side, tax.cgst);
 }
 
-void write_input_claim(const Build& build, Sheet& sheet, const ReverseCharge& charge, Reach reach) {
+void write_input_claim(const Build& build, Sheet& sheet, const ReverseCharge& charge, Reach reach,
+                       TaxType type) {
     const Line line = charge.line(build.name(build.oth.tax_on_rev_charg_ac));
     if (reach.within && !charge.sgst_amt.is_zero()) {
-        sheet.debit(line, charge.sgst_amt);
+        sheet.debit(line, reach == anywhere ? charge.sgst_amt : own_half(charge.tax(), reach, type));
         if (reach == anywhere)
             sheet.debit(line, charge.cgst_amt);
     }
@@ -102,7 +112,9 @@ struct OutputTax {
     TaxType type;
 
     bool holds_all() const { return type == TaxType::All; }
-    bool takes(const GstAmounts& tax) const { return holds_all() || !share(tax, reach).is_zero(); }
+    /// The tax of the account's own half, or of the state outside.
+    Decimal own(const GstAmounts& tax) const { return own_half(tax, reach, type); }
+    bool takes(const GstAmounts& tax) const { return holds_all() || !own(tax).is_zero(); }
 
     void write_each_tax(QDate date, const GstAmounts& tax) const {
         if (!tax.sgst.is_zero()) {
@@ -118,18 +130,19 @@ struct OutputTax {
         std::vector<BillRange> ranges;
         for (const BillSum& sum : bills) {
             day.sgst += sum.vat_amt;
-            day.cgst += sum.vat_amt;
+            day.cgst += sum.cst_amt;
             day.igst += sum.igst_amt;
-            if (takes({sum.vat_amt, sum.vat_amt, sum.igst_amt}))
+            if (takes({sum.vat_amt, sum.cst_amt, sum.igst_amt}))
                 add_to_series(ranges, BillNumber::of(sum.bill->bill_no, sum.bill->s_no),
-                              (reach.within ? sum.vat_amt * 2 : 0) + (reach.outside ? sum.igst_amt : 0));
+                              (reach.within ? sum.vat_amt + sum.cst_amt : 0) +
+                                  (reach.outside ? sum.igst_amt : 0));
         }
         if (!takes(day))
             return;
         if (holds_all())
             write_each_tax(date, day);
         else
-            sheet.credit(output_line(date, type), share(day, reach));
+            sheet.credit(output_line(date, type), own(day));
         for (const BillRange& range : ranges)
             sheet.remark({.date = date, .text = range.text_with_amount(), .data_type = DataType::Money});
     }
@@ -146,7 +159,7 @@ struct OutputTax {
         const Line line = note_line(document, credited_on(document),
                                     for_cash ? "S.R." + number : build.name(document.ledcode));
         const DrCr side = gives_back ? DrCr::Dr : DrCr::Cr;
-        sheet.post(line, side, holds_all() ? tax.igst + tax.sgst : share(tax, reach));
+        sheet.post(line, side, holds_all() ? tax.igst + tax.sgst : own(tax));
         if (holds_all())
             sheet.post_any(line, side, tax.cgst);
         if (!for_cash)
@@ -158,7 +171,7 @@ struct OutputTax {
             write_each_tax(charge.bdate, charge.tax());
         else
             sheet.post_any(charge.line(build.name(build.oth.tax_on_rev_charg_ac)), DrCr::Cr,
-                           share(charge.tax(), reach));
+                           own(charge.tax()));
     }
 };
 
@@ -183,18 +196,19 @@ void write_reverse_charges(Build& build, Sheet& sheet, posting::GstFlow flow) {
 
 } // namespace
 
-void chk_igst(Build& build, Sheet& sheet, const PurchaseTest& test, Reach reach, const Rates& rates) {
+void chk_igst(Build& build, Sheet& sheet, const PurchaseTest& test, Reach reach, const Rates& rates,
+              TaxType type) {
     for (const PurchasePart& part : purchase_parts(build, sheet, test, reach)) {
         if (reach == anywhere)
             sheet.debit(part.tax_line(), part.igst + part.sgst + part.cgst);
         else if (!(reach.within ? part.sgst + part.cgst : part.igst).is_zero())
-            sheet.debit(part.tax_line(), reach.within ? part.sgst : part.igst);
+            sheet.debit(part.tax_line(), own_half({part.sgst, part.cgst, part.igst}, reach, type));
     }
     for (const ReturnDocument& document :
          build.returns("r.is_gst = 'Y' AND (r.salepur IN ('P', 'M') AND r.credit_nt = 1 OR r.salepur = 'L')"))
-        write_input_note(build, sheet, document, reach, tax_of(document, rates));
+        write_input_note(build, sheet, document, reach, type, tax_of(document, rates));
     for (const ReverseCharge& charge : reverse_charges(build, is_claimed, rates))
-        write_input_claim(build, sheet, charge, reach);
+        write_input_claim(build, sheet, charge, reach, type);
 }
 
 void chk_ogst(Build& build, Sheet& sheet, const SaleTest& test, Reach reach, const Rates& rates,

@@ -48,10 +48,11 @@ std::vector<ui::PickRow> pick_rows(const std::vector<lookups::VoucherAccount>& a
     return rows;
 }
 
-/// The note's date lies in the financial year, which bounds its keys, its wheel and its calendar.
+/// The note's date lies in the financial year, which bounds its keys, its wheel and its calendar; the window
+/// itself refuses a date outside it, however the date is left forward.
 ui::DateRules note_date_rules(const Session& session) {
     ui::DateRules rules = ui::year_rules(session);
-    rules.outside_text = "Date is Out of Financial Year";
+    rules.outside = ui::Outside::Accepted;
     return rules;
 }
 
@@ -532,17 +533,21 @@ private:
 
     // What leaving the fields does.
 
-    /// The company may keep one weekday free of returns.
+    /// The note's date lies in the year, and not on the weekday that the company may keep free of returns.
     bool day_allowed() {
         const QDate date = date_->date();
+        if (!date.isValid() || !year().settings.period().contains(date)) {
+            session().prompter().message("Date is Out of Financial Year");
+            return false;
+        }
         const char restricted = session().context().inf.sale_restr;
-        if (!date.isValid() || restricted < '1' || restricted > '7')
+        if (restricted < '1' || restricted > '7')
             return true;
         // Sunday counts as the first day.
         if (date.dayOfWeek() % 7 + 1 != restricted - '0')
             return true;
-        session().prompter().stop("Sorry, Can't Return On " +
-                                  QLocale(QLocale::English).dayName(date.dayOfWeek()) + " ! ");
+        session().prompter().message("Sorry, Can't Return On " +
+                                     QLocale(QLocale::English).dayName(date.dayOfWeek()) + " ! ");
         return false;
     }
 
@@ -794,12 +799,11 @@ private:
             against_balance_->clear();
             nature_->setCurrentIndex(0);
         }
-        // The dates stay from one note to the next, as the party's do after a save; a date that the open year
-        // does not hold, as that of a note of another year shown last, gives way to the company's last date.
-        const Period period = year().settings.period();
-        for (ui::DateBox* box : {date_, doc_date_, bill_date_})
-            if (box->date().isValid() && !period.contains(box->date()))
-                box->set_date({});
+        // The dates stay from one note to the next, as the party's do after a save. A note's date that the
+        // open year does not hold, as that of a note of another year shown last, gives way to the company's
+        // last date; a document date is the supplier's or the party's own and may lie in any year.
+        if (!year().settings.period().contains(date_->date()))
+            date_->set_date({});
         for (ui::DateBox* box : {date_, doc_date_})
             if (!box->date().isValid())
                 box->set_date(last_date());
@@ -1029,7 +1033,7 @@ private:
         "txtParty1", {.length = 35, .page = account_page, .pages_from_top = true}, {.detail_chars = {20}});
     QLabel* against_balance_ = ui::value_label("lblCurBal1");
     ui::TextField* bill_no_ = new ui::TextField("TxtBillNo", 16, ui::Typing::Upper);
-    ui::DateBox* bill_date_ = new ui::DateBox("txtBillDate");
+    ui::DateBox* bill_date_ = new ui::DateBox("txtBillDate", document_date_rules(session()));
     ui::NumberField* amount_ = new ui::NumberField("txtAmount", {.digits = 9, .blank_when_zero = true});
     ui::NumberField* add_less_ =
         new ui::NumberField("txtAddLess", {.digits = 9, .negative = true, .blank_when_zero = true});

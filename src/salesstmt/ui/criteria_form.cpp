@@ -273,7 +273,8 @@ void CriteriaForm::add_period_row() {
 
     auto* from_caption = new QLabel("From");
     row->addWidget(from_caption);
-    dates_ = new ui::DateRange(ui::year_rules(session()), ui::RangeFill::MonthEndWhenEmpty);
+    dates_ = new ui::DateRange(ui::year_rules(session(), ui::TypedYear::MovedIn),
+                               ui::RangeFill::MonthEndWhenEmpty);
     new FocusOnClick(from_caption, dates_->from_box());
     if (auto* to_caption = dates_->findChild<QLabel*>())
         new FocusOnClick(to_caption, dates_->to_box());

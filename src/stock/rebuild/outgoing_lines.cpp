@@ -6,6 +6,8 @@
 #include "session/year.h"
 #include "stock/valuation/line_terms.h"
 
+#include <optional>
+
 namespace stock {
 namespace {
 
@@ -95,15 +97,22 @@ bool goes_before(const ReplayedLine& a, const ReplayedLine& b) {
     return std::tie(b.quantity, a.rec_type, a.rec_no) < std::tie(a.quantity, b.rec_type, b.rec_no);
 }
 
-} // namespace
+/// A condition on the lines, with its values.
+struct Condition {
+    std::string where;
+    db::Values values;
+};
 
-std::vector<ReplayedLine> read_outgoing_lines(const Year& year, const ListedItems& items,
-                                              const Progress& progress) {
+/// Reads the lines of each kind that meet its condition, in the replay's order. Conversions and transfers are
+/// read only where their condition is given.
+std::vector<ReplayedLine> read_lines(const Year& year, const Condition& sales, const Condition& returns,
+                                     const std::optional<Condition>& movements, const Progress& progress) {
     constexpr std::size_t lines_per_report = 10'000;
     std::vector<ReplayedLine> lines;
-    const auto read = [&](DrawKind kind, const std::string& query, db::Values values = {}) {
-        values.push_back(items.value());
-        year.db.each<LineColumns>(query + items.has("l.item_code"), values, [&](const LineColumns& row) {
+    const auto read = [&](DrawKind kind, const std::string& query, const Condition& condition,
+                          db::Values values = {}) {
+        values.insert(values.end(), condition.values.begin(), condition.values.end());
+        year.db.each<LineColumns>(query + condition.where, values, [&](const LineColumns& row) {
             if (lines.size() % lines_per_report == 0)
                 progress("Taking Transactions-");
             lines.push_back(get_vars(kind, row, year.settings.ac.bat_to_qnt == 'Y'));
@@ -113,15 +122,31 @@ std::vector<ReplayedLine> read_outgoing_lines(const Year& year, const ListedItem
     // waits for the clerk to give it one; the goods received after its date are not taken for it.
     const bool estimates_wait =
         year.settings.ac.adj_est_sl_pur != 'Y' && year.settings.ac.stk_ded_mth != batch_wise_stock;
-    read(DrawKind::Sale, sale_lines);
+    read(DrawKind::Sale, sale_lines, sales);
     if (estimates_wait)
         for (ReplayedLine& line : lines)
             line.takes_later_receipts = line.stored_batch != u"ESTIMATE";
-    read(DrawKind::Return, return_lines, {year.settings.inf.finyr, year.settings.inf.finyr1});
-    read(DrawKind::Conversion, conversions);
-    read(DrawKind::Transfer, transfers);
+    read(DrawKind::Return, return_lines, returns, {year.settings.inf.finyr, year.settings.inf.finyr1});
+    if (movements) {
+        read(DrawKind::Conversion, conversions, *movements);
+        read(DrawKind::Transfer, transfers, *movements);
+    }
     std::ranges::sort(lines, goes_before);
     return lines;
+}
+
+} // namespace
+
+std::vector<ReplayedLine> read_outgoing_lines(const Year& year, const ListedItems& items,
+                                              const Progress& progress) {
+    const Condition listed{items.has("l.item_code"), {items.value()}};
+    return read_lines(year, listed, listed, listed, progress);
+}
+
+std::vector<ReplayedLine> read_new_lines(const Year& year, KeyRange sale_lines, KeyRange return_lines) {
+    return read_lines(year, {"l.s_rec_no BETWEEN ? AND ?", {sale_lines.first, sale_lines.last}},
+                      {"l.rt_rec_no BETWEEN ? AND ?", {return_lines.first, return_lines.last}}, std::nullopt,
+                      {});
 }
 
 } // namespace stock

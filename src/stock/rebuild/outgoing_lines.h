@@ -21,4 +21,14 @@ struct ReplayedLine : OutgoingLine {
 std::vector<ReplayedLine> read_outgoing_lines(const Year& year, const ListedItems& items,
                                               const Progress& progress);
 
+/// The keys from `first` to `last`; none when `first` is 0.
+struct KeyRange {
+    int first = 0;
+    int last = 0;
+};
+
+/// The sale and return lines with keys in the ranges that take goods out of batches, as the replay reads them
+/// and in its order: for a writer that has just stored them and gives them their batches as a rebuild would.
+std::vector<ReplayedLine> read_new_lines(const Year& year, KeyRange sale_lines, KeyRange return_lines);
+
 } // namespace stock

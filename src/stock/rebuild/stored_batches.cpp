@@ -39,7 +39,7 @@ StoredBatch batch_of(const BatchColumns& row) {
 
 } // namespace
 
-std::vector<StoredBatch> read_batches(db::Connection& db, const ListedItems& items) {
+std::vector<StoredBatch> read_batches(db::Connection& db, const ListedItems& items, bool for_update) {
     std::vector<StoredBatch> batches;
     db.each<BatchColumns>(
         "SELECT p.p_rec_no, p.item_code, p.godown_no, p.boxsize, p.rec_type, p.batch, p.casesize, p.mrp, "
@@ -51,7 +51,7 @@ std::vector<StoredBatch> read_batches(db::Connection& db, const ListedItems& ite
         " WHEN p.rec_type = 'T' THEN (SELECT MIN(tran_date) FROM gud_tran t WHERE t.n_p_rec_no = p.p_rec_no) "
         "END AS received FROM purch1 p "
         "LEFT JOIN purchase h ON h.pno = p.pno AND h.inv_stat <> 'X' AND p.rec_type NOT IN ('O', 'T') WHERE " +
-            items.has("p.item_code"),
+            items.has("p.item_code") + (for_update ? " FOR UPDATE" : ""),
         {items.value()}, [&](const BatchColumns& row) { batches.push_back(batch_of(row)); });
     std::ranges::sort(batches, {}, [](const StoredBatch& batch) {
         return std::tuple(batch.received, batch.rec_type != taken_back_batch, batch.p_rec_no);

@@ -32,8 +32,9 @@ struct StoredBatch : OpenBatch {
     bool is_here = false;   ///< It has a live document, is not in transit and counts in stock.
 };
 
-/// The batches of the items, in order of receipt; on one day goods taken back come first.
-std::vector<StoredBatch> read_batches(db::Connection& db, const ListedItems& items);
+/// The batches of the items, in order of receipt; on one day goods taken back come first. Read `for_update`,
+/// they are read as they stand now and held until the transaction ends, for a writer that sets their stock.
+std::vector<StoredBatch> read_batches(db::Connection& db, const ListedItems& items, bool for_update = false);
 
 /// The number of godowns that hold batches.
 int count_godowns_in_use(db::Connection& db);

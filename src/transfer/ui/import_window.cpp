@@ -190,7 +190,7 @@ private:
     }
 
     static ui::DateRules date_rules(const Session& session) {
-        ui::DateRules rules = ui::year_rules(session);
+        ui::DateRules rules = ui::year_rules(session, ui::TypedYear::MovedIn);
         rules.outside = ui::Outside::Accepted;
         return rules;
     }

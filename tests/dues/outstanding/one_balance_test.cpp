@@ -34,17 +34,6 @@ DB_ROW(Account, ledcode, ledname, org_group, balmthd)
 
 std::string money(Decimal amount) { return amount.std_text(); }
 
-/// What the claims account's ledger lists beyond the trial balance: every line of a standing purchase
-/// received short, at the shortage times the line's flat rate over its quantity, to the paisa. No posting has
-/// another side for them, so that ledger is a register of the claims to make.
-Decimal claims_listed(const Year& year) {
-    return year.db.value<Decimal>(
-        "SELECT COALESCE(SUM(ROUND(CAST(l.short_qnt AS DECIMAL(15, 4)) * CAST(l.flat_rate AS DECIMAL(20, 7)) / "
-        "l.quantity, 2)), 0) "
-        "FROM purch1 l JOIN purchase p USING (pno) WHERE l.short_qnt NOT IN ('', '0') AND l.quantity <> 0 "
-        "AND l.rec_type <> 'T' AND p.inv_stat <> 'X'");
-}
-
 /// What each report says that each account holds, and where they part.
 std::vector<std::string> disagreements(const Year& year) {
     std::vector<std::string> found;
@@ -56,7 +45,6 @@ std::vector<std::string> disagreements(const Year& year) {
         codes.push_back(account.ledcode);
 
     const posting::TrialBalance trb = posting::compute_trial_balance(year, posting::Scope::whole(year));
-    const Decimal claims = year.settings.ac.claim_ac == 0 ? Decimal() : claims_listed(year);
     std::map<int, Decimal> ledgers, openings_of, ledgers_before_later;
     // A day later in the year, from which a period runs and before which an as-on run stops.
     const QDate later = year.settings.inf.finyr.addMonths(5);
@@ -73,9 +61,7 @@ std::vector<std::string> disagreements(const Year& year) {
         ledgers_before_later[account.ledcode] = before_later;
         all_ledgers += closing;
         const posting::TrialRow* row = trb.account(account.ledcode);
-        Decimal trial = row ? row->bal_dr - row->bal_cr : Decimal();
-        if (account.ledcode == year.settings.ac.claim_ac)
-            trial += claims;
+        const Decimal trial = row ? row->bal_dr - row->bal_cr : Decimal();
         if (closing != trial)
             found.push_back(account.ledname.trimmed().toStdString() + ": ledger " + money(closing) +
                             ", trial balance " + money(trial));
@@ -83,9 +69,9 @@ std::vector<std::string> disagreements(const Year& year) {
     // What the openings leave unbalanced, which documents cannot change.
     const Decimal openings = year.db.value<Decimal>(
         "SELECT COALESCE(SUM(IF(opbalnat = 'C', -opbal, opbal)), 0) FROM led_dbf WHERE org_group NOT IN ('DR', 'SR')");
-    if (all_ledgers != openings + claims)
-        found.push_back("the ledgers add up to " + money(all_ledgers) + ", the openings and the claims to " +
-                        money(openings + claims));
+    if (all_ledgers != openings)
+        found.push_back("the ledgers add up to " + money(all_ledgers) + ", the openings to " +
+                        money(openings));
 
     for (const bool suppliers : {false, true}) {
         const char* group = suppliers ? db::group::suppliers : db::group::customers;

@@ -8,12 +8,14 @@
 -- set: such a move changes nothing that they post, and the mover marks the rows for the online copy itself.
 -- The flag is tested in an IF of its own, since the server readies the whole condition of an IF, every
 -- column named in it, before it weighs any part; on a move of every line that readying is most of the cost.
+-- The triggers of batches, twins and draws stay out as well while the session's @stock_posted is set: a writer
+-- of many of them that works out what they hold itself writes the twins and the items' totals too.
 DELIMITER //
 
 -- The item's totals follow what is left of the batch. An update that changes the quantities and leaves the
 -- remainder alone moves them by the difference of the quantities.
 CREATE TRIGGER update_purch1 AFTER UPDATE ON purch1 FOR EACH ROW
-    IF @godown_move IS NULL THEN
+    IF @godown_move IS NULL AND @stock_posted IS NULL THEN
     -- One test passes over an update that leaves all that is posted alone.
     IF (NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E')
        AND NOT (NEW.stock, NEW.stock1, NEW.quantity, NEW.free, NEW.deal, NEW.boxsize, NEW.short_qnt, NEW.l_qnt,
@@ -80,7 +82,7 @@ END//
 -- Side B follows only what is left of the twin, which is always what is left of its line: a twin made for a
 -- batch that has been sold out brings nothing, whatever its quantities. not_ef_stk plays no part here.
 CREATE TRIGGER update_bpurch1 AFTER UPDATE ON bpurch1 FOR EACH ROW
-    IF @godown_move IS NULL THEN
+    IF @godown_move IS NULL AND @stock_posted IS NULL THEN
         IF (NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E')
            AND NOT (NEW.stock, NEW.stock1, NEW.item_code, NEW.casesize)
                    <=> (OLD.stock, OLD.stock1, OLD.item_code, OLD.casesize) THEN
@@ -106,10 +108,12 @@ CREATE TRIGGER del_bpurch1 AFTER DELETE ON bpurch1 FOR EACH ROW
 -- reads the settings once in its transaction, which then sees them so to its end, and where they say that
 -- estimates move no stock it sets the session's @estimates_move_no_stock while it writes.
 CREATE TRIGGER add_c_order3 AFTER INSERT ON c_order3 FOR EACH ROW
+    IF @stock_posted IS NULL THEN
     IF NEW.p_rec_no > 0
        OR @estimates_move_no_stock IS NULL
           AND EXISTS (SELECT 1 FROM ac_dbf WHERE adj_est_sl_pur = 'Y' OR stk_ded_mth = -1) THEN
         CALL post_draw('-', NEW.rec_type, NEW.s_rec_no, NEW.p_rec_no, NEW.quantity);
+    END IF;
     END IF//
 
 CREATE TRIGGER upd_c_order3 AFTER UPDATE ON c_order3 FOR EACH ROW

@@ -244,6 +244,7 @@ private:
         for (ui::DateBox* box : {list_dates().from_box(), list_dates().to_box()}) {
             box->rules().outside = ui::Outside::Notice;
             box->rules().outside_text = "OutSide Financial Year !";
+            box->rules().typed_year = ui::TypedYear::MovedIn;
         }
         ui::FieldRows& criteria = list_criteria();
         criteria.add("Party Name :", list_party_);

@@ -91,7 +91,7 @@ private:
                           ui::Extent::Full, ui::Escape::PreviousField});
         auto* criteria = main_->add(new ui::FieldRows);
         criteria->add("Party :", party_);
-        ui::DateRules rules = ui::year_rules(session());
+        ui::DateRules rules = ui::year_rules(session(), ui::TypedYear::MovedIn);
         rules.outside = ui::Outside::Notice;
         rules.outside_text = "OutSide Financial Year ! ";
         dates_ = criteria->beside("Date :", new ui::DateRange(rules, ui::RangeFill::MonthEnd, "-"));

@@ -82,7 +82,7 @@ private:
         criteria_->body().addLayout(top);
         auto* dates = dates_ = new FieldRows;
         top->addWidget(dates);
-        const DateRules rules = year_rules(session());
+        const DateRules rules = year_rules(session(), TypedYear::MovedIn);
         as_on_ = dates->add("As on :", new DateBox("txtSDate", rules));
         as_on_->set_date(working_date(session()));
         to_ = dates->add("to", new DateBox("txtLDate", rules));

@@ -44,7 +44,7 @@ public:
         form_ = add_form({"frmIntCal", "Interest Calculation", Look::StockStatement, Extent::Full});
         auto* terms = new FieldRows;
         form_->add(terms);
-        date_ = terms->add("Date :", new DateBox("txtDate", year_rules(session())));
+        date_ = terms->add("Date :", new DateBox("txtDate", year_rules(session(), TypedYear::MovedIn)));
         date_->set_date(session().context().inf.finyr1);
         rate_ = terms->add("Interest Rate :", new NumberField("txtIntRate", {.digits = 3, .places = 2}));
         grace_ = terms->beside("Grace Period", new NumberField("TxtGracePeriod", {.digits = 3, .places = 0}));
@@ -111,7 +111,7 @@ private:
                 entries_ = grid_->rows();
                 return true;
             });
-        auto* date = new DateBox("txtEDate", year_rules(session()));
+        auto* date = new DateBox("txtEDate", year_rules(session(), TypedYear::MovedIn));
         grid_->edit_column(
             date_column, date,
             [date](const InterestEntry& entry) {

@@ -89,7 +89,8 @@ class DueDatesWindow : public ui::Window {
 public:
     explicit DueDatesWindow(const dispatch::Opening& opening) : Window(opening) {
         form_ = add_form({"frmDuesDate", "Dues Report", ui::Look::StockStatement, ui::Extent::Full});
-        dates_ = new ui::DateRange(ui::year_rules(session()), ui::RangeFill::Nothing, "-To-");
+        dates_ = new ui::DateRange(ui::year_rules(session(), ui::TypedYear::MovedIn), ui::RangeFill::Nothing,
+                                   "-To-");
         auto* criteria = form_->add(new ui::FieldRows);
         criteria->add("Date From :", dates_);
         hint_ = new QLabel("Click on header to change display order");

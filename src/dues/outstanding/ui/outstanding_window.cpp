@@ -98,7 +98,8 @@ private:
     void make_party_form() {
         party_form_ = add_form({"frmCompList", "List of Party", Look::StockStatement, ui::Extent::Tall});
         auto* criteria = party_form_->add(new ui::FieldRows);
-        as_on_ = criteria->add("As On :", new ui::DateBox("txtSDate", ui::year_rules(session())));
+        as_on_ = criteria->add(
+            "As On :", new ui::DateBox("txtSDate", ui::year_rules(session(), ui::TypedYear::MovedIn)));
         as_on_->set_date(session().context().inf.currdate);
         report_on_ = new ui::ChoiceField("cboDateType", {{"Bill Date", 0}, {"Due Date", 1}});
         due_after_ = new ui::NumberField("TxtDueAfter", {.digits = 2, .places = 0, .blank_when_zero = true});

@@ -45,7 +45,7 @@ PrintCriteria::PrintCriteria(Session& session, QWidget* report)
 void PrintCriteria::add_fields() {
     fields_ = add_criteria(new FieldRows);
     layout_ = fields_->add("", new OptionField("OptLed_conf", {{"Ledger"}, {"Confirmation"}}));
-    dates_ = fields_->add("Date From", new DateRange(year_rules(session())));
+    dates_ = fields_->add("Date From", new DateRange(year_rules(session(), TypedYear::MovedIn)));
     period_ = fields_->add("Heading", new TextField("txtHeading", 30));
     title_ = fields_->add("Title", new TextField("TxtTitle", 200));
     sub_title_ = fields_->add("Sub Title", new TextField("TxtSubTitle", 200));

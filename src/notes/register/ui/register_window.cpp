@@ -81,7 +81,7 @@ private:
                             {"Partial", 4},
                             {"Received", 5},
                             {"Not Settled", 6}});
-        ui::DateRules rules = ui::year_rules(session());
+        ui::DateRules rules = ui::year_rules(session(), ui::TypedYear::MovedIn);
         rules.outside = ui::Outside::Notice;
         rules.outside_text = "OutSide Financial Year ! ";
         dates_ = fields->add("Date From :", new ui::DateRange(rules, ui::RangeFill::MonthEndOnward));

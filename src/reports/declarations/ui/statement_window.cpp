@@ -39,7 +39,7 @@ public:
 private:
     void make_period() {
         period_ = add_form({"frmDxiPeriod", "Form D XI Declarations", Look::StockStatement});
-        dates_ = new DateRange(year_rules(session()), RangeFill::Nothing);
+        dates_ = new DateRange(year_rules(session(), TypedYear::MovedIn), RangeFill::Nothing);
         period_->add(new FieldRows)->add("Period :", dates_);
         period_->add_button(cmdok, [this] { read_parties(); });
         period_->add_button(cmdexit, [this] { exit(); });

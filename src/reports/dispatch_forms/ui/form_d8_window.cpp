@@ -22,7 +22,7 @@ class FormD8Window : public Window {
 public:
     explicit FormD8Window(const dispatch::Opening& opening) : Window(opening) {
         form_ = add_form({"frmD8", "D VIII Statement", Look::StockStatement, Extent::Full});
-        dates_ = new DateRange(year_rules(session()), RangeFill::Nothing, "-to-");
+        dates_ = new DateRange(year_rules(session(), TypedYear::MovedIn), RangeFill::Nothing, "-to-");
         form_->add(new FieldRows)->add("Date From :", dates_);
         for (DateBox* box : {dates_->from_box(), dates_->to_box()})
             form_->chain().on_leave(box, [this](Leave) {

@@ -46,8 +46,8 @@ public:
         form_ = add_form({"frmexpn_rpt", "Expense Report", ui::Look::PurchaseRegister, ui::Extent::Full,
                           ui::Escape::PreviousField});
         auto* rows = form_->add(new ui::FieldRows);
-        dates_ = rows->add("Date From :",
-                           new ui::DateRange(ui::year_rules(session()), ui::RangeFill::Nothing, "-To-"));
+        dates_ = rows->add("Date From :", new ui::DateRange(ui::year_rules(session(), ui::TypedYear::MovedIn),
+                                                            ui::RangeFill::Nothing, "-To-"));
         const QDate working = session().context().inf.currdate;
         dates_->set_dates(working, working);
         rows->beside("", credit_);

@@ -23,7 +23,7 @@ class FreeTaxWindow : public Window {
 public:
     explicit FreeTaxWindow(const dispatch::Opening& opening) : Window(opening) {
         form_ = add_form({"frmFreeVatLedger", "Transaction Report", Look::StockStatement, Extent::Full});
-        dates_ = new DateRange(year_rules(session()), RangeFill::MonthEnd, "-To-");
+        dates_ = new DateRange(year_rules(session(), TypedYear::MovedIn), RangeFill::MonthEnd, "-To-");
         form_->add(new FieldRows)->add("Date From :", dates_);
         for (DateBox* box : {dates_->from_box(), dates_->to_box()})
             form_->chain().on_leave(box, [this](Leave) { rebuild(); });

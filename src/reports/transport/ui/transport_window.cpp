@@ -122,7 +122,8 @@ private:
         criteria_ = add_form({"frmCriteria", "TRANSPORT REPORT", ui::Look::PurchaseRegister, ui::Extent::Card,
                               ui::Escape::PreviousField});
         auto* rows = criteria_->add(new ui::FieldRows);
-        dates_ = rows->add("Date From", new ui::DateRange(ui::year_rules(session()), ui::RangeFill::Nothing));
+        dates_ = rows->add("Date From", new ui::DateRange(ui::year_rules(session(), ui::TypedYear::MovedIn),
+                                                          ui::RangeFill::Nothing));
         const Period year = session().context().period();
         dates_->set_dates(year.from, year.to);
         on_ = rows->beside("On", new ui::ChoiceField("cboOn", {{"Receiving Date", 1}, {"Invoice Date", 2}}));

@@ -202,7 +202,7 @@ private:
 
     Form* list_;
     Form* batches_;
-    DateRange* dates_ = new DateRange(year_rules(session()), RangeFill::MonthEnd, "To :");
+    DateRange* dates_ = new DateRange(year_rules(session(), TypedYear::MovedIn), RangeFill::MonthEnd, "To :");
     Grid<Estimate>* grid_;
     lookups::StockGrid* stock_;
     QLabel* count_;

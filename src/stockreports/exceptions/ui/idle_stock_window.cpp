@@ -112,7 +112,7 @@ private:
     void make_list() {
         list_ = add_form({"FRMCOMPLIST", title(), Look::StockStatement, Extent::Tall});
         auto* rows = list_->add(new FieldRows);
-        as_on_ = rows->add("As On :", new DateBox("txtSDate", year_rules(session())));
+        as_on_ = rows->add("As On :", new DateBox("txtSDate", year_rules(session(), TypedYear::MovedIn)));
         as_on_->setToolTip("Right click to Take Date");
         const QString label = session().context().ac.company_label.trimmed();
         companies_ = list_->add(

@@ -21,7 +21,8 @@ constexpr Picture mrp_picture{"999999.9999"};
 FilterForm::FilterForm(Session& session, std::function<void(const Filter&)> apply)
     : Form(session, {"FrmFilter", "Filter Window", Look::StockStatement}), apply_(std::move(apply)) {
     auto* rows = add(new FieldRows);
-    dates_ = rows->add("Date Range : ", new DateRange(year_rules(session), RangeFill::MonthEnd, "-"));
+    dates_ = rows->add("Date Range : ",
+                       new DateRange(year_rules(session, TypedYear::MovedIn), RangeFill::MonthEnd, "-"));
     party_ = rows->add("Name of The Party :", new ChoiceField("CBOPARTY"));
     nature_ = rows->add("Transaction Type :", new ChoiceField("CBOTRAN_NAT"));
     mrp_ = rows->add("M.R.P. :", new ChoiceField("CboMRP"));

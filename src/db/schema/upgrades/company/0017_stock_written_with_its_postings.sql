@@ -1,0 +1,4 @@
+-- The triggers of batches, twins and draws let a writer that works out itself what its batches hold, and
+-- writes their twins and the items' totals, write them without posting them again, as the copy to the tagged
+-- company does. Nothing stored changes: the triggers that an opening lays anew after any step are all that
+-- this version brings.
