@@ -37,9 +37,12 @@ const Mode* mode_of(char letter);
 /// The choices of the mode field of a nature's window, in its order; their keys are the letters.
 std::vector<Choice> mode_choices(DraftNature nature);
 
-/// A number or name as a draft keeps it: trimmed and in capitals, unless the capitals would not fit its
-/// column (a letter such as "ß" grows in capitals).
-QString in_capitals(const QString& text, int width);
+/// Each letter in its own capital, as an upper-case box shows it: a letter such as "ß" that has no capital of
+/// one letter stays, so that the text keeps its length.
+QString letters_in_capitals(const QString& text);
+/// An instrument's number or bank as a draft keeps it: as typed, leading blanks too, with each letter in
+/// capitals; only the blanks after it go.
+QString in_capitals(const QString& text);
 
 /// The modes whose clearing date is kept.
 inline bool keeps_clear_date(char mode) { return mode == 'Q' || mode == 'D'; }

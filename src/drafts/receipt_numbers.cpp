@@ -57,7 +57,7 @@ QString next_receipt_number(db::Connection& db, int book_id) {
 
 std::optional<QString> receipt_number_refusal(db::Connection& db, int book_id, const QString& mr_no,
                                               int d_rec_no) {
-    const QString number = in_capitals(mr_no, 50);
+    const QString number = letters_in_capitals(mr_no.trimmed());
     if (book_id != 0) {
         const std::optional<ReceiptBook> book = read_book(db, book_id);
         const qint64 value = leading_number(number).floor().to_int64();

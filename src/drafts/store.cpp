@@ -67,21 +67,21 @@ db::Assignments owned_columns(const Draft& draft) {
     const bool keeps_clear =
         draft.nature == DraftNature::Receipt ? !cash_receipt : keeps_clear_date(draft.mode);
     const QDate clear = keeps_clear ? draft.clear_date : QDate();
-    const QString dd_no = cash_receipt ? QString() : in_capitals(draft.dd_no, 23);
+    const QString dd_no = cash_receipt ? QString() : in_capitals(draft.dd_no);
     db::Assignments columns{{"date", draft.date},       {"dd_no", dd_no},           {"amount", draft.amount},
                             {"paid_by", draft.paid_by}, {"paid_to", draft.paid_to}, {"cash_bank", draft.mode},
                             {"clear_date", clear},      {"br_code", draft.br_code}};
     if (draft.nature == DraftNature::Payment) {
         columns.push_back({"commission", draft.commission});
-        columns.push_back({"cheque", in_capitals(draft.cheque, 12)});
+        columns.push_back({"cheque", in_capitals(draft.cheque)});
     } else {
         columns.push_back({"cash_bank1", cash_receipt ? '2' : '1'});
         columns.push_back({"dd_date", cash_receipt ? QDate() : draft.dd_date});
-        columns.push_back({"bank", cash_receipt ? QString() : in_capitals(draft.bank, 35)});
+        columns.push_back({"bank", cash_receipt ? QString() : in_capitals(draft.bank.trimmed())});
         columns.push_back({"ser_code", draft.ser_code});
         columns.push_back({"mr_code", draft.mr_code});
         columns.push_back({"mr_book_id", draft.mr_book_id});
-        columns.push_back({"mr_no", in_capitals(draft.mr_no, 50)});
+        columns.push_back({"mr_no", letters_in_capitals(draft.mr_no.trimmed())});
     }
     return columns;
 }
@@ -148,10 +148,17 @@ Draft as_received(const Year& year, const Draft& typed) {
 
 } // namespace
 
-QString in_capitals(const QString& text, int width) {
-    const QString capitals = text.trimmed().toUpper();
-    return capitals.size() <= width ? capitals : text.trimmed();
+QString letters_in_capitals(const QString& text) {
+    QString capitals;
+    capitals.reserve(text.size());
+    for (const char32_t letter : text.toUcs4()) {
+        const char32_t capital = QChar::toUpper(letter);
+        capitals += QString::fromUcs4(&capital, 1);
+    }
+    return capitals;
 }
+
+QString in_capitals(const QString& text) { return trim_right(letters_in_capitals(text)); }
 
 const std::vector<Mode>& modes() {
     static const std::vector<Mode> all{
@@ -217,7 +224,7 @@ int blank_cheques_of(db::Connection& db, const QString& cheque, int bank, int ex
     return db.value<int>(
         "SELECT COUNT(*) FROM draft WHERE dd_nature = 'O' AND amount = 0 AND TRIM(cheque) = ? "
         "AND paid_by = ? AND d_rec_no <> ?",
-        {number.toUpper(), bank, except});
+        {letters_in_capitals(number), bank, except});
 }
 
 DraftChange save_draft(const Year& year, const Draft& typed, const AdjustmentTable& tadj) {
@@ -272,7 +279,7 @@ DraftChange save_draft(const Year& year, const Draft& typed, const AdjustmentTab
         !draft.cheque.trimmed().isEmpty())
         db.exec("DELETE FROM draft WHERE dd_nature = 'O' AND amount = 0 AND TRIM(cheque) = ? AND paid_by = ? "
                 "AND d_rec_no <> ?",
-                {draft.cheque.trimmed().toUpper(), draft.paid_by, d_rec_no});
+                {letters_in_capitals(draft.cheque.trimmed()), draft.paid_by, d_rec_no});
     // A draft carried from the previous year keeps all but its settlement.
     if (!carried)
         db.update("draft", owned_columns(draft), "d_rec_no = ?", {d_rec_no});

@@ -54,7 +54,8 @@ DocumentWindow::DocumentWindow(const dispatch::Opening& opening, DocumentSpec sp
                                                                      .escape = spec.list_escape})),
       mode_label_(value_label("lblMode")), opens_saved_(spec.opens_saved), delete_button_(spec.delete_button),
       fresh_order_(spec.fresh_order), keeps_opened_order_(spec.keeps_opened_order),
-      back_leaves_(spec.back_leaves), delete_lines_(spec.delete_lines), delete_lists_(spec.delete_lists) {
+      back_leaves_(spec.back_leaves), back_idles_(spec.back_idles), delete_lines_(spec.delete_lines),
+      delete_lists_(spec.delete_lists) {
     add_buttons();
     build_list(spec);
     show_form(entry_);
@@ -140,6 +141,8 @@ void DocumentWindow::build_list(const DocumentSpec& spec) {
     list_->add_button(cmd_list_back, [this] { list_->dismiss(); });
     // Where Back leaves a document, leaving the list leaves the document that it was shown over too.
     connect(list_, &Form::dismissed, this, [this] {
+        if (back_idles_ && !serves_caller_)
+            return go_idle(list_button_);
         if (!back_leaves_ || number_ == 0 || serves_caller_)
             return;
         number_ = 0;
@@ -183,18 +186,31 @@ void DocumentWindow::start(int number) {
         new_document();
 }
 
-void DocumentWindow::set_mode(DocumentMode mode, const QString& reason) {
+void DocumentWindow::set_mode(DocumentMode mode, const QString& reason, bool idle) {
     mode_ = mode;
     reason_ = reason;
+    idle_ = idle;
     const bool saved = mode == DocumentMode::Saved;
-    mode_label_->setText(mode == DocumentMode::New     ? QString("New Entry")
+    mode_label_->setText(idle                          ? QString()
+                         : mode == DocumentMode::New   ? QString("New Entry")
                          : mode == DocumentMode::Saved ? QString("Saved Entry No. %1").arg(number_)
                                                        : "View Only: " + reason);
-    save_->setVisible(mode != DocumentMode::ViewOnly);
+    save_->setVisible(mode != DocumentMode::ViewOnly && !idle);
     delete_->setVisible(saved && delete_button_);
     list_button_->setVisible(opens_saved_);
-    back_->setVisible(mode != DocumentMode::ViewOnly);
+    // Where Back leads to the idle entry, it is the way back from a view-only document too.
+    back_->setVisible((mode != DocumentMode::ViewOnly || back_idles_) && !idle);
     mode_changed();
+}
+
+void DocumentWindow::go_idle(QWidget* focus) {
+    // The focus leaves the fields first, so that locking them passes it through none on its way.
+    focus->setFocus();
+    number_ = 0;
+    opened_from_list_ = false;
+    clear_document();
+    set_mode(DocumentMode::New, {}, true);
+    focus->setFocus();
 }
 
 void DocumentWindow::new_document() {
@@ -353,7 +369,7 @@ void DocumentWindow::leave_document(const Action& then) {
 }
 
 void DocumentWindow::save() {
-    if (mode_ == DocumentMode::ViewOnly || !save_document())
+    if (idle_ || mode_ == DocumentMode::ViewOnly || !save_document())
         return;
     saved();
     after_save();
@@ -397,6 +413,8 @@ void DocumentWindow::remove() {
 }
 
 void DocumentWindow::back() {
+    if (back_idles_)
+        return leave_document([this] { serves_caller_ ? exit() : go_idle(exit_); });
     if (!back_leaves_)
         return focus_header();
     if (serves_caller_)

@@ -121,6 +121,10 @@ struct DocumentSpec {
     /// for a fresh form, and a window opened for one document for its caller. Leaving the list then leaves
     /// for a fresh form too.
     bool back_leaves = false;
+    /// Back, from a new document or a shown one, and Back from the list leave the entry idle: no document on
+    /// screen, its fields locked by the kind, Save and Back hidden, and the focus on Exit (on List after the
+    /// list). A window opened for one document closes instead.
+    bool back_idles = false;
     /// The lines of the confirmation box that a delete asks with, in place of the one-line question.
     QStringList delete_lines = {};
     /// A delete goes on to the list, also in a window opened for one document, which then serves no caller.
@@ -166,6 +170,8 @@ public:
     int number() const { return number_; }
     /// The window was opened by another one for a single document, and goes back to it after a save.
     bool serves_caller() const { return serves_caller_; }
+    /// No document is on screen: only New, List and Exit are offered.
+    bool idle() const { return idle_; }
 
     /// The documents that the list shows now, in its order and under its filters.
     std::vector<ListedDocument> listed_documents() const;
@@ -248,7 +254,9 @@ protected:
     void focus_list();
 
 private:
-    void set_mode(DocumentMode mode, const QString& reason = {});
+    void set_mode(DocumentMode mode, const QString& reason = {}, bool idle = false);
+    /// Clears the entry for no document and gives the focus to that button.
+    void go_idle(QWidget* focus);
     void show_listed();
     void choose_year();
     void show_year(db::Connection* books);
@@ -289,6 +297,8 @@ private:
     bool fresh_order_ = false;
     bool keeps_opened_order_ = false;
     bool back_leaves_ = false;
+    bool back_idles_ = false;
+    bool idle_ = false;
     std::optional<SortOrder> opened_order_; ///< the list's order when a document was last opened from it
     std::optional<SortOrder> first_order_;
     QStringList delete_lines_;

@@ -99,11 +99,13 @@ TEST_F(DayBooks, EachDayOpensWithTheCashThatTheDayBeforeClosedWith) {
 }
 
 // The two books differ on purpose elsewhere: the day book pays out the cash of a stock receipt and takes in
-// the commission of a receipt with its amount.
+// the commission of a receipt with its amount. They agree on the returns of the 3rd (a cash party's purchase
+// return brings cash in), the labour bills of the 7th (only the walk-in's is cash) and the cancelled
+// documents of the 8th (no cash at all).
 TEST_F(DayBooks, PlainCashDaysMoveTheCashAsTheCashBookDoes) {
     seed_year();
     const posting::CashBook cash_book = posting::cashbook(company.year());
-    for (const int plain_day : {5, 6, 9, 10}) {
+    for (const int plain_day : {3, 5, 6, 7, 8, 9, 10}) {
         const QDate date(2025, 4, plain_day);
         const auto balance = std::ranges::find(cash_book.days, date, &posting::DayBalance::date);
         ASSERT_NE(balance, cash_book.days.end());

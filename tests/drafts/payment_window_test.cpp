@@ -1086,3 +1086,81 @@ TEST_F(PaymentWindow, EscStepsBackThroughTheListsCriteriaAndLeavesTheListFromThe
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PaymentWindow, TheChequeNumberIsStoredAsItsBoxShowsIt) {
+    db.exec("UPDATE led_dbf SET balmthd = 'S' WHERE ledcode = ?", {supplier});
+    open("DD_TO_COMPANY");
+    type("01/06/25\nVE\nCI\n");
+    press("Down Enter");
+    EXPECT_EQ(focused(), "txtChequeNo");
+    type(QString::fromUtf8(" 5ß\n\n100\n"));
+    EXPECT_EQ(text_of("txtChequeNo"), QString::fromUtf8(" 5ß"));
+    EXPECT_EQ(focused(), "edtRemark");
+    type("  june ");
+    press("Enter");
+    EXPECT_EQ(text_of("edtRemark"), "june") << "the remark is kept, and shown, without blanks around it";
+    press("Alt+S");
+    EXPECT_THAT(prompter.take_messages(), IsEmpty());
+    EXPECT_EQ(db.value<QString>("SELECT cheque FROM draft"), QString::fromUtf8(" 5ß"));
+    EXPECT_EQ(db.value<QString>("SELECT narration FROM narration"), "june");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PaymentWindow, AStepFromAPaymentLoweredBelowItsSplitsSavesNothingAndStays) {
+    const samples::Saved bill = books.purchase(supplier, "2025-05-04").line("Zinc 20", 1, 500).save();
+    const samples::Saved first =
+        books.payment(supplier, "2025-06-01", "500.00").settles(bill, "500.00").save();
+    books.payment(supplier, "2025-06-02", "50.00").advance("50.00").save();
+    open("DD_TO_COMPANY");
+    press("Alt+L End Enter");
+    ASSERT_EQ(text_of("txtAmount"), "500.00");
+    find<QWidget>("txtAmount").setFocus();
+    press("Ctrl+A");
+    type("450");
+    // 500.00 stays set against the bill, above the 450.00 paid: the step asks, refuses, and stays.
+    prompter.answers.push_back(Answer::yes);
+    click("cmdDnext");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("Save the Changes", "Can't Save\nCheck Adjustment"));
+    EXPECT_EQ(text_of("txtAmount"), "450.00") << "the payment on screen keeps what was typed";
+    EXPECT_EQ(db.value<QString>("SELECT amount FROM draft WHERE d_rec_no = ?", {first.key}), "500.00");
+    // The Save itself keeps its own word for the same payment.
+    press("Alt+S");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("Amount Not Adjusted Properly"));
+    EXPECT_EQ(db.value<QString>("SELECT amount FROM draft WHERE d_rec_no = ?", {first.key}), "500.00");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PaymentWindow, EscAloneLeadsOutOfANewAStoredAndADrilledPayment) {
+    db.exec("UPDATE led_dbf SET balmthd = 'S' WHERE ledcode = ?", {supplier});
+    const samples::Saved stored = books.payment(supplier, "2025-06-01", "10.00").save();
+    // Esc until the window closes; 0 when twenty do not.
+    const auto escapes_out = [this] {
+        const ui::Window* was = window();
+        for (int pressed = 1; pressed <= 20; ++pressed) {
+            press("Esc");
+            if (window() != was)
+                return pressed;
+        }
+        return 0;
+    };
+    open("DD_TO_COMPANY");
+    EXPECT_EQ(escapes_out(), 2) << "a new payment: to Back, then out";
+    open("DD_TO_COMPANY");
+    press("Alt+L Enter");
+    ASSERT_EQ(text_of("txtAmount"), "10.00");
+    EXPECT_GT(escapes_out(), 2) << "a stored payment: to Back, the list, its criteria, a fresh form, out";
+    dispatch::switch_prog(session, "D" + QString::number(stored.key), "");
+    ASSERT_EQ(text_of("txtAmount"), "10.00");
+    EXPECT_EQ(escapes_out(), 2) << "a window opened for one payment: to Back, then closed";
+    EXPECT_THAT(prompter.messages(), IsEmpty());
+}
+
+} // namespace

@@ -117,7 +117,7 @@ TEST_F(Receipts, AChequeReceiptSettlesBillsAndIsEditedCancelledResumedAndDeleted
                         "cash_bank, cash_bank1, dd_no, dd_date, bank, clear_date, mr_no) FROM draft "
                         "WHERE d_rec_no = ?",
                         {customer, bank, key}),
-        ElementsAre("42|I|20250601|1|1|500.00|Q|1|000123|20250530|STATE BANK|20250604|7"));
+        ElementsAre("42|I|20250601|1|1|500.00|Q|1| 000123|20250530|STATE BANK|20250604|7"));
     EXPECT_EQ(db.value<QString>("SELECT narration FROM narration WHERE ent_type = 'DR'"), "June");
     EXPECT_EQ(db.value<int>("SELECT no_of_tran FROM compinfo"), 1);
     EXPECT_THAT(paid(), ElementsAre(400, 100, 0));
@@ -179,15 +179,15 @@ TEST_F(Receipts, CashGoesIntoTheCashAccountWithNoInstrument) {
     EXPECT_THAT(refusal(cash).toStdString(), testing::HasSubstr("Cash A/c"));
 }
 
-TEST_F(Receipts, ALetterThatGrowsInCapitalsIsKeptAsTypedWhereTheCapitalsWouldNotFit) {
+TEST_F(Receipts, EachLetterTakesItsOwnCapitalAndALetterWithoutOneStaysAsTyped) {
     db.exec("UPDATE led_dbf SET balmthd = 'S' WHERE ledcode = ?", {customer});
     drafts::Draft typed = cheque(10);
     typed.split_party = 0;
     typed.bank = QString(35, u'ß');
-    typed.dd_no = "straße";
+    typed.dd_no = QString::fromUtf8("  straße ﬁle");
     drafts::save_draft(company.year(), typed, tadj);
     EXPECT_EQ(db.value<QString>("SELECT bank FROM draft"), QString(35, u'ß'));
-    EXPECT_EQ(db.value<QString>("SELECT dd_no FROM draft"), "STRASSE");
+    EXPECT_EQ(db.value<QString>("SELECT dd_no FROM draft"), QString::fromUtf8("  STRAßE ﬁLE"));
 }
 
 TEST_F(Receipts, ReceiptNumbersComeFromTheNewestBookAndMayNotRepeat) {
@@ -597,6 +597,31 @@ TEST_F(Receipts, WithLinesBetweenTheCollectionListBarsEveryColumnAfterTheFirstCh
     for (ReportColumn& column : columns)
         column.print_this = column.print_this || column.fldname == "DATE";
     EXPECT_EQ(row_of(), "01/06/25|ASHA MEDICALS" + QString(17, ' ') + "|        20.00");
+}
+
+TEST_F(Receipts, TheCollectionListPrintsAnAmountInItsOwnPictureAndCutsOneTooWideFromTheLeft) {
+    db.exec("UPDATE led_dbf SET balmthd = 'S'");
+    drafts::Draft draft = cheque(Decimal("12345678.00"));
+    draft.split_party = 0;
+    const int key = drafts::save_draft(company.year(), draft, tadj).d_rec_nos.at(0);
+    ReportColumns columns = drafts::collection_list_columns(db);
+    for (ReportColumn& column : columns)
+        column.print_this = column.fldname == "AMOUNT";
+    const auto printed = [&] {
+        platform::Printout out({.type = platform::PrintType::Text, .page_length = 60});
+        drafts::print_collection_list(out, company.year(), {key}, columns, drafts::CollectionOrder::Date,
+                                      "RECEIPTS");
+        QStringList lines;
+        for (const platform::PrintLine& line : out.lines())
+            if (line.text().contains("678"))
+                lines << line.text();
+        return lines;
+    };
+    // The picture 999,99,999.99 fills the 13 places; the total keeps its own, wider picture.
+    EXPECT_THAT(printed(), ElementsAre(" 123,45,678.00", "   1 Records 1,23,45,678.00"));
+    for (ReportColumn& column : columns)
+        column.prn_width = column.fldname == "AMOUNT" ? 10 : column.prn_width;
+    EXPECT_EQ(printed().value(0), " ,45,678.00") << "too wide for 10 places: its right-hand part";
 }
 
 TEST_F(Receipts, TheCriteriaLineNamesTheDatesAndTheBankOnEveryPage) {

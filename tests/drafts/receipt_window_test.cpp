@@ -1070,3 +1070,91 @@ TEST_F(ReceiptWindow, TheListsLastDateAndReceiptNumberLeadToTheReceiptsOrBackToT
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ReceiptWindow, TheInstrumentIsStoredAsTheBoxesShowIt) {
+    open("DD_FROM_PARTY");
+    type("01/06/25\n");
+    press("Down Enter Enter");
+    type("BH\nCI\n300\n");
+    EXPECT_EQ(focused(), "txtDraftNo");
+    // Each letter takes its own capital; one without a capital of one letter stays, and so do leading blanks.
+    type(QString::fromUtf8("  straße ﬁ1\n30/05/25\n"));
+    EXPECT_EQ(text_of("txtDraftNo"), QString::fromUtf8("  STRAßE ﬁ1"));
+    EXPECT_EQ(focused(), "txtBankName");
+    // The bank and the remark are kept without blanks around them, and the boxes show that once left.
+    type("  sbi \n");
+    EXPECT_EQ(text_of("txtBankName"), "SBI");
+    type("  june ");
+    press("Enter");
+    EXPECT_EQ(text_of("edtRemark"), "june");
+    press("Alt+S");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("  Saved  "));
+    EXPECT_EQ(db.value<QString>("SELECT CONCAT_WS('|', dd_no, bank) FROM draft"),
+              QString::fromUtf8("  STRAßE ﬁ1|SBI"));
+    EXPECT_EQ(db.value<QString>("SELECT narration FROM narration"), "june");
+    press("Alt+L Return");
+    EXPECT_EQ(text_of("txtDraftNo"), QString::fromUtf8("  STRAßE ﬁ1")) << "reopened as typed";
+    EXPECT_EQ(text_of("txtBankName"), "SBI");
+    // A blank more before the number is a change, offered for saving when the receipt is left.
+    find<QWidget>("txtDraftNo").setFocus();
+    press("Home Space");
+    prompter.answers.push_back(Answer::no);
+    press("Alt+B");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("Save the Changes"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ReceiptWindow, AStepFromAReceiptLoweredBelowItsSplitsSavesNothingAndStays) {
+    const samples::Saved bill = books.sale(asha, "2025-05-04").line("Zinc 20", 1, 500).save();
+    const samples::Saved first = books.receipt(asha, "2025-06-01", "500.00").settles(bill, "500.00").save();
+    books.receipt(asha, "2025-06-02", "50.00").advance("50.00").save();
+    open("DD_FROM_PARTY");
+    press("Alt+L");
+    find<QWidget>("grdList").setFocus();
+    press("End Enter");
+    ASSERT_EQ(text_of("txtAmount"), "500.00");
+    find<QWidget>("txtAmount").setFocus();
+    press("Ctrl+A");
+    type("450");
+    prompter.answers.push_back(Answer::yes);
+    click("cmdDnext");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("Save the Changes", "Can't Save\nCheck Adjustment"));
+    EXPECT_EQ(text_of("txtAmount"), "450.00");
+    EXPECT_EQ(db.value<QString>("SELECT amount FROM draft WHERE d_rec_no = ?", {first.key}), "500.00");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ReceiptWindow, EscAloneLeadsOutOfANewAStoredAndADrilledReceipt) {
+    const samples::Saved stored = books.receipt(bharat, "2025-06-01", "25.00").save();
+    const auto escapes_out = [this] {
+        const ui::Window* was = window();
+        for (int pressed = 1; pressed <= 20; ++pressed) {
+            press("Esc");
+            if (window() != was)
+                return pressed;
+        }
+        return 0;
+    };
+    open("DD_FROM_PARTY");
+    EXPECT_EQ(escapes_out(), 2) << "a new receipt: to Back, then out";
+    open("DD_FROM_PARTY");
+    press("Alt+L");
+    find<QWidget>("grdList").setFocus();
+    press("Enter");
+    ASSERT_EQ(text_of("txtAmount"), "25.00");
+    EXPECT_GT(escapes_out(), 2) << "a stored receipt: to Back, the list, its criteria, a fresh form, out";
+    dispatch::switch_prog(session, "D" + QString::number(stored.key), "");
+    ASSERT_EQ(text_of("txtAmount"), "25.00");
+    EXPECT_EQ(escapes_out(), 2) << "a window opened for one receipt: to Back, then closed";
+    EXPECT_THAT(prompter.messages(), IsEmpty());
+}
+
+} // namespace

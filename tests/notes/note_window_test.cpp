@@ -1146,7 +1146,7 @@ TEST_F(NoteWindow, TheListsCriteriaLeadToTheNotesAndEscInTheFirstDateLeavesTheLi
 
 namespace {
 
-TEST_F(NoteWindow, EscInThePartyOrTheAccountGoesToBackAndEscThereLeaves) {
+TEST_F(NoteWindow, EscInThePartyOrTheAccountGoesToBackAndBackLeavesANewNoteIdle) {
     books.supplier("VEDA LABS");
     open("CN_DN_ENTRY");
     type("VE\n\n\n\nR1\n");
@@ -1160,7 +1160,70 @@ TEST_F(NoteWindow, EscInThePartyOrTheAccountGoesToBackAndEscThereLeaves) {
     prompter.answers.push_back(Answer::no);
     press("Esc");
     EXPECT_THAT(prompter.take_messages(), ElementsAre("Save the Changes"));
-    EXPECT_EQ(window(), nullptr) << "a new note's Back leads out";
+    // Idle: no note, the fields locked, only New, Edit and Exit offered, and Esc on Exit leaves.
+    EXPECT_EQ(focused(), "cmdExit");
+    for (const char* hidden : {"cmdSave", "CMDBACK"})
+        EXPECT_FALSE(shows(hidden)) << hidden;
+    for (const char* shown : {"cmdNew", "cmdList", "cmdExit"})
+        EXPECT_TRUE(shows(shown)) << shown;
+    EXPECT_FALSE(find<QWidget>("txtParty").isEnabled());
+    EXPECT_TRUE(text_of("txtParty").trimmed().isEmpty());
+    press("Alt+S Ctrl+T Ctrl+X");
+    EXPECT_THAT(prompter.messages(), IsEmpty());
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM return1"), 0);
+    press("Esc");
+    EXPECT_EQ(window(), nullptr) << "Esc on Exit leads out";
+}
+
+TEST_F(NoteWindow, BackFromAStoredNoteLeavesItIdleAndAWindowOpenedForItClosed) {
+    const int supplier = books.supplier("VEDA LABS");
+    const samples::Saved stored = books.credit_note_from(supplier, "2025-06-02", against).amount(100).save();
+    // From the list, by each key on Back: the note goes, the entry is idle, the keyboard leads out.
+    for (const char* on_back : {"Esc", "Return", "Alt+B"}) {
+        open("CN_DN_ENTRY");
+        press("Alt+L Return");
+        ASSERT_EQ(focused(), "txtParty") << on_back;
+        press("Esc");
+        ASSERT_EQ(focused(), "CMDBACK") << on_back;
+        press(on_back);
+        EXPECT_EQ(focused(), "cmdExit") << on_back;
+        EXPECT_FALSE(shows("CMDBACK")) << on_back;
+        EXPECT_TRUE(text_of("txtParty").trimmed().isEmpty()) << on_back;
+        // Edit leads to the list, whose Back leaves the entry idle on Edit; Esc there leaves.
+        press("Alt+L");
+        ASSERT_TRUE(shows("grdList")) << on_back;
+        press("Esc Esc");
+        EXPECT_FALSE(shows("grdList")) << on_back;
+        EXPECT_EQ(focused(), "cmdList") << on_back;
+        press("Esc");
+        EXPECT_EQ(window(), nullptr) << on_back;
+    }
+    // Opened for the one note, as from the outstanding list or a ledger, Back closes the window.
+    open(Command{"CN_DN_ENTRY", {stored.key}});
+    ASSERT_EQ(focused(), "txtParty");
+    press("Esc Esc");
+    EXPECT_EQ(window(), nullptr);
+    EXPECT_THAT(prompter.messages(), IsEmpty());
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM return1"), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(NoteWindow, TheSaleBillNumberIsStoredAsTyped) {
+    open("CN_DN_TO_PARTY");
+    type("AS\n\n10/06/25\n\nRA\n");
+    EXPECT_EQ(focused(), "TxtBillNo");
+    type(QString::fromUtf8("  a/ß1\n\n100\n"));
+    EXPECT_EQ(text_of("TxtBillNo"), QString::fromUtf8("  A/ß1"));
+    find<QWidget>("txtRemark").setFocus();
+    type("  rate ");
+    press("Shift+Tab");
+    EXPECT_EQ(text_of("txtRemark"), "rate") << "the remark is kept, and shown, without blanks around it";
+    press("Alt+S", [&] { press("Esc"); });
+    EXPECT_EQ(db.value<QString>("SELECT doc_no FROM return1"), QString::fromUtf8("  A/ß1"));
+    EXPECT_EQ(db.value<QString>("SELECT narration FROM narration WHERE ent_type = 'CN'"), "rate");
 }
 
 } // namespace

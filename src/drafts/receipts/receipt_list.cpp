@@ -24,7 +24,8 @@ namespace {
 
 using namespace platform;
 
-constexpr Picture column_picture("999,99,99,999.99");
+/// A receipt's amount in the printed list; one too wide for its column keeps its right-hand part.
+constexpr Picture column_picture("999,99,999.99");
 constexpr Picture count_picture("9999");
 constexpr Picture total_picture("99,99,99,999.99");
 constexpr int page_width = 79;
@@ -388,7 +389,10 @@ void print_collection_list(Printout& out, const Year& year, const std::vector<in
         // The bar stands before every column but the first of the list, also when that one is not printed.
         listing.lines.push_back(row_line(
             printed,
-            [&](const PrintColumn& column) { return value_of(line, fields[&column - printed.data()]); },
+            [&](const PrintColumn& column) {
+                const QString value = value_of(line, fields[&column - printed.data()]);
+                return column.figure ? value.right(column.width) : value;
+            },
             line_between, first_chosen));
         total += line.listed.amount;
     }

@@ -28,6 +28,32 @@
 
 namespace drafts {
 
+/// Whether the splits of a draft stay within its amount, each within what its bill has left, as a step to
+/// another draft asks before it stores the one on screen.
+inline bool splits_fit(const Draft& draft, const posting::AdjustmentTable& tadj) {
+    Decimal total;
+    for (const posting::AdjustmentRow& row : tadj) {
+        if (row.document != draft.listed || row.ledcode != draft.split_party)
+            continue;
+        if (row.is_overpaid())
+            return false;
+        total += row.amount;
+    }
+    return total <= draft.amount;
+}
+/// What a step says when they do not.
+inline constexpr char splits_unfit[] = "Can't Save\nCheck Adjustment";
+
+/// The box drops the blanks around its text as it is left, since the draft keeps the text so, and what the
+/// box shows is then what is stored.
+inline void shows_as_kept(ui::FieldChain& chain, ui::TextField* box) {
+    chain.check(box, [box](ui::Leave) {
+        if (const QString kept = box->text().trimmed(); kept != box->text())
+            box->setText(kept);
+        return true;
+    });
+}
+
 /// The line under an account's address lines that gives its drug licence and its tax number, when it has
 /// them.
 inline QString licence_line(const lookups::DraftAccount& account) {

@@ -35,6 +35,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 namespace drafts {
@@ -387,6 +388,7 @@ private:
             session().prompter().notice("Last Invoice...");
             return;
         }
+        const QScopedValueRollback stepping(stepping_, true);
         open_document(next);
     }
 
@@ -559,6 +561,7 @@ private:
             show_cheque_total();
             suggest_commission();
         });
+        shows_as_kept(chain, remark_);
         // Past the remark the payment is spread over the bills of a party paid bill by bill, and then saved.
         // A pop-up left by its Back keeps the focus in the remark.
         chain.check(remark_, [this](ui::Leave leave) {
@@ -762,8 +765,9 @@ private:
     // The document.
 
     Compared compared() const {
-        return {date_->date(),        dd_no_->value(),  cheque_->value(),  amount_->value(),
-                commission_->value(), paid_to_->code(), paid_thru_->code()};
+        return {date_->date(),     trim_right(dd_no_->text()), trim_right(cheque_->text()),
+                amount_->value(),  commission_->value(),       paid_to_->code(),
+                paid_thru_->code()};
     }
 
     void clear_document() override {
@@ -844,8 +848,9 @@ private:
                     .amount = amount_->value(),
                     .commission = commission_->value(),
                     .mode = mode_letter(),
-                    .cheque = cheque_->value(),
-                    .dd_no = dd_no_->value(),
+                    // The numbers as typed, leading blanks too.
+                    .cheque = trim_right(cheque_->text()),
+                    .dd_no = trim_right(dd_no_->text()),
                     .clear_date = clear_date_->date(),
                     .br_code = branch_->isVisible() ? branch_->code() : 0,
                     .remark = remark_->value(),
@@ -898,6 +903,10 @@ private:
             if (std::ranges::any_of(tadj_,
                                     [&](const AdjustmentRow& row) { return row.ledcode != draft.paid_to; }))
                 list_items();
+            if (stepping_ && !splits_fit(draft, tadj_)) {
+                session().prompter().stop(splits_unfit);
+                return false;
+            }
         }
         const bool saved = guarded(session(), [&] {
             change =
@@ -1047,6 +1056,7 @@ private:
     void focus_body() override { focus_header(); }
 
     const bool blank_;
+    bool stepping_ = false; ///< a step to the next or previous payment leaves the one on screen
     QLabel* serial_ = ui::value_label("lblSno");
     ui::DateBox* date_ = new ui::DateBox("txtDate", entry_date_rules(session()));
     QLabel* day_ = ui::value_label("lblDay", {}, false);

@@ -2,6 +2,7 @@
 
 #include "core/failure.h"
 #include "core/picture.h"
+#include "core/text.h"
 #include "db/connection.h"
 #include "framework/date_box.h"
 #include "framework/document_window.h"
@@ -88,7 +89,7 @@ public:
         });
         cancel_key_ = entry()->add_hot_key(QKeySequence("Ctrl+X"), "Cancel", [this] { cancel_or_resume(); });
         entry()->add_hot_key(Qt::Key_F4, "Bills", [this] {
-            if (this->mode() != ui::DocumentMode::ViewOnly)
+            if (this->mode() != ui::DocumentMode::ViewOnly && !idle())
                 spread();
         });
         print_key_ = entry()->add_print_key([this] {
@@ -141,6 +142,7 @@ private:
                 .fresh_order = true,
                 .grid_escape_to_dates = true,
                 .delete_button = false,
+                .back_idles = true,
                 .delete_lines = QStringList{"DELETE", "THIS", "ENTRY"},
                 // A deleted note leaves the list in front, also where the window was opened for it alone.
                 .delete_lists = true,
@@ -211,11 +213,12 @@ private:
         field->hide();
     }
 
-    /// Esc in the party or the against account goes to Back, and Esc on Back goes back: from a stored note to
-    /// the list, from a new one out of the window, so that the keyboard always leads out.
+    /// Esc in the party or the against account goes to Back, Esc on Back goes back to the idle entry (or
+    /// out of a window opened for one note), and Esc on New, List or Exit leaves the window, so that the
+    /// keyboard always leads out.
     void escape_to_back() {
         ui::FieldChain& chain = entry()->chain();
-        QWidget* back = entry()->findChild<QWidget*>("CMDBACK");
+        auto* back = entry()->findChild<QWidget*>("CMDBACK");
         for (QWidget* field : std::initializer_list<QWidget*>{party_, against_})
             chain.on_key(field, QKeySequence(Qt::Key_Escape), [this, back] {
                 if (back && back->isVisible())
@@ -224,12 +227,10 @@ private:
                     entry()->back();
             });
         if (back)
-            chain.on_key(back, QKeySequence(Qt::Key_Escape), [this] {
-                if (number() != 0)
-                    this->back();
-                else
-                    entry()->back();
-            });
+            chain.on_key(back, QKeySequence(Qt::Key_Escape), [this] { this->back(); });
+        for (const char* name : {"cmdNew", "cmdList", "cmdExit"})
+            if (auto* button = entry()->findChild<QWidget*>(name))
+                chain.on_key(button, QKeySequence(Qt::Key_Escape), [this] { entry()->back(); });
     }
 
     /// The list's criteria lead to the notes: the last date however a key leaves it, Esc too, and a party or
@@ -329,7 +330,7 @@ private:
         // A click on the party's bills opens the pop-up, whatever the nature.
         // The pop-up runs a loop of its own, under the guard that keeps the window until the click is over.
         connect(bills_, &ui::GridView::clicked, this, entry()->guard([this] {
-            if (this->mode() != ui::DocumentMode::ViewOnly && entry()->isEnabled())
+            if (this->mode() != ui::DocumentMode::ViewOnly && !idle() && entry()->isEnabled())
                 spread();
         }));
         ui::align_captions({header, foot, tail});
@@ -406,6 +407,12 @@ private:
         };
         chain.check(reference_, unique_reference);
         chain.check(bill_no_, unique_reference);
+        // The note keeps its remark without the blanks around it, and the box shows it so once it is left.
+        chain.check(remark_, [this](ui::Leave) {
+            if (const QString kept = remark_->text().trimmed(); kept != remark_->text())
+                remark_->setText(kept);
+            return true;
+        });
         // Leaving the remark spreads a credit note, or a debit note to a supplier; F4 spreads any note.
         chain.on_leave(remark_, [this](ui::Leave leave) {
             if (!leave.forward())
@@ -713,7 +720,7 @@ private:
 
     void enable_rates() {
         const bool open =
-            amount_->value().is_zero() && mode() != ui::DocumentMode::ViewOnly && !previous_year_;
+            amount_->value().is_zero() && mode() != ui::DocumentMode::ViewOnly && !previous_year_ && !idle();
         for (RateBoxes& row : rows_) {
             row.amount->setEnabled(open);
             row.sgst->setEnabled(open && !out_state_);
@@ -761,7 +768,7 @@ private:
                   .against = against_->code(),
                   .date = date_->date(),
                   .doc_date = from_company() ? doc_date_->date() : bill_date_->date(),
-                  .doc_no = bill_no_->value(),
+                  .doc_no = trim_right(bill_no_->text()),
                   .ref_no = reference_->text(),
                   .ser_code = series_->code(),
                   .is_gst = is_gst_,
@@ -1001,12 +1008,13 @@ private:
     /// remark.
     void focus_body() override { (previous_year_ ? static_cast<QWidget*>(remark_) : party_)->setFocus(); }
     void mode_changed() override {
-        // A note brought from the previous year changes only in its allocations.
+        // A note brought from the previous year changes only in its allocations; the idle entry not at all.
         for (QWidget* field :
              std::initializer_list<QWidget*>{party_, nature_, series_, doc_date_, date_, reference_, against_,
                                              bill_no_, bill_date_, amount_, add_less_, tcs_})
-            field->setEnabled(!previous_year_);
+            field->setEnabled(!previous_year_ && !idle());
         remark_->setReadOnly(previous_year_);
+        remark_->setEnabled(!idle());
         enable_rates();
     }
 

@@ -435,6 +435,8 @@ private:
                 dd_date_->set_date(settings().inf.currdate);
         });
         chain.check(dd_date_, [this](ui::Leave leave) { return !leave.forward() || within_year(dd_date_); });
+        for (ui::TextField* box : {bank_, remark_})
+            shows_as_kept(chain, box);
         // Forward from the remark the bill-wise party's amount is spread; then on to Save, or back to the
         // last field typed when the spreading was left backwards.
         chain.on_leave(remark_, [this](ui::Leave leave) {
@@ -596,8 +598,8 @@ private:
     // The document.
 
     Compared compared() const {
-        return {date_->date(),    dd_no_->value(),  amount_->value(), party_->code(),
-                account_->code(), dd_date_->date(), bank_->value()};
+        return {date_->date(),    trim_right(dd_no_->text()), amount_->value(), party_->code(),
+                account_->code(), dd_date_->date(),           bank_->value()};
     }
 
     /// Empties what a receipt holds of its own; the date, mode, series, branch, area, salesman and the
@@ -688,7 +690,7 @@ private:
                     .paid_by = party_->code(),
                     .amount = amount_->value(),
                     .mode = mode_letter(),
-                    .dd_no = dd_no_->value(),
+                    .dd_no = trim_right(dd_no_->text()),
                     .clear_date = clear_date_->date(),
                     .br_code = branch_->isVisible() ? branch_->code() : 0,
                     .remark = remark_->value(),
@@ -738,6 +740,10 @@ private:
             if (std::ranges::any_of(tadj_,
                                     [&](const AdjustmentRow& row) { return row.ledcode != draft.paid_by; }))
                 list_items();
+            if (stepping_ && !splits_fit(draft, tadj_)) {
+                session().prompter().stop(splits_unfit);
+                return false;
+            }
         }
         DraftChange change;
         if (!guarded(session(), [&] { change = save_draft(year(), draft, tadj_); })) {
@@ -875,8 +881,8 @@ private:
             return;
         }
         // Changes saved on the way are saved as the quick save does: nothing is asked or printed.
-        staying_ = true;
-        const auto restore = qScopeGuard([this] { staying_ = false; });
+        staying_ = stepping_ = true;
+        const auto restore = qScopeGuard([this] { staying_ = stepping_ = false; });
         open_document(next);
     }
 
@@ -1106,6 +1112,7 @@ private:
     Compared shown_;
     int book_id_ = 0;
     bool staying_ = false;
+    bool stepping_ = false;      ///< a step to the next or previous receipt leaves the one on screen
     bool follows_saved_ = false; ///< the entry is cleared for the receipt after a new one saved
 };
 
