@@ -21,6 +21,7 @@
 #include "db/transaction.h"
 #include "session/codes.h"
 #include "session/year.h"
+#include "stock/rebuild/batch_wise_stock.h"
 #include "stock/rebuild/outgoing_lines.h"
 #include "stock/rebuild/stored_batches.h"
 #include "transfer/invoice_import.h"
@@ -36,52 +37,14 @@ namespace {
 using Names = std::vector<std::string>;
 
 // The columns that each copy takes from its original, besides those that it is given.
-const Names purchase_columns{"invno",
-                             "invsedt",
-                             "invrcvdt",
-                             "totval",
-                             "invval",
-                             "inv_stat",
-                             "carrier_cd",
-                             "lr_no",
-                             "lr_date",
-                             "lr_given",
-                             "topay_paid",
-                             "rnd_amt",
-                             "cash",
-                             "paid_amt",
-                             "pur_type",
-                             "vat_on",
-                             "vat_on_fr",
-                             "tax_in_rt",
-                             "cash_dis",
-                             "vat_ic",
-                             "rd_per_no",
-                             "no_of_case",
-                             "cs_dis_on",
-                             "cs_dis_amt",
-                             "dis_amt",
-                             "chalno",
-                             "chaldate",
-                             "chq_dd_no",
-                             "vehicle_no",
-                             "due_date",
-                             "inv_type",
-                             "taxtype",
-                             "prd_val1",
-                             "prd_val2",
-                             "prd_val3",
-                             "tax1",
-                             "tax2",
-                             "tax3",
-                             "less",
-                             "cntrl_box",
-                             "not_ef_stk",
-                             "is_gst",
-                             "cdper_on_prdamt",
-                             "exp_per",
-                             "tcs_amt",
-                             "tcs_per"};
+const Names purchase_columns{
+    "invno",     "invsedt",    "invrcvdt",  "totval",     "invval",     "inv_stat",  "carrier_cd",
+    "lr_no",     "lr_date",    "lr_given",  "topay_paid", "rnd_amt",    "cash",      "pur_type",
+    "vat_on",    "vat_on_fr",  "tax_in_rt", "cash_dis",   "vat_ic",     "rd_per_no", "no_of_case",
+    "cs_dis_on", "cs_dis_amt", "dis_amt",   "chalno",     "chaldate",   "chq_dd_no", "vehicle_no",
+    "due_date",  "inv_type",   "taxtype",   "prd_val1",   "prd_val2",   "prd_val3",  "tax1",
+    "tax2",      "tax3",       "less",      "cntrl_box",  "not_ef_stk", "is_gst",    "cdper_on_prdamt",
+    "exp_per",   "tcs_amt",    "tcs_per"};
 const Names bpurchase_columns{"invno",           "invsedt",    "invrcvdt", "cash",       "totval",
                               "invval",          "lr_no",      "lr_date",  "lr_given",   "topay_paid",
                               "inv_stat",        "rnd_amt",    "pur_type", "vat_on",     "vat_on_fr",
@@ -107,16 +70,16 @@ const Names twin_batch_columns{
     "disc_amt",   "tax_in_rt", "flat_rate",  "rec_type",   "not_ef_stk", "gst",       "oth_chr_am",
     "oth_chr_pr", "out_state", "casesize3",  "disc_mth",   "disc1_amt",  "net_rate"};
 // A sale is written with its amount, and posted with the others once they all stand.
-const Names sale_columns{"date",        "time",      "total",     "bill_no", "s_no",       "bil_status",
-                         "vat_on",      "vat_on_fr", "rounded",   "calcode", "case_eff",   "inv_type",
-                         "challan_no",  "paid_amt",  "sale_type", "app_no",  "not_ef_stk", "ser_code",
-                         "user_id",     "system_id", "hypo_code", "oth_amt", "due_on",     "is_gst",
-                         "bill_suffix", "reg_unreg", "idstate",   "tcs_amt", "tcs_per"};
-const Names twin_sale_columns{"bill_no",    "date",      "total",     "time",       "rounded",  "tx_inv",
-                              "bil_status", "vat_on",    "vat_on_fr", "yes_tin",    "paid_amt", "calcode",
-                              "inv_type",   "case_eff",  "sale_type", "not_ef_stk", "ser_code", "user_id",
-                              "system_id",  "hypo_code", "oth_amt",   "due_on",     "is_gst",   "bill_suffix",
-                              "reg_unreg",  "idstate",   "tcs_amt",   "tcs_per"};
+const Names sale_columns{"date",       "time",      "total",   "bill_no",    "s_no",     "bil_status",
+                         "vat_on",     "vat_on_fr", "rounded", "calcode",    "case_eff", "inv_type",
+                         "challan_no", "sale_type", "app_no",  "not_ef_stk", "ser_code", "user_id",
+                         "system_id",  "hypo_code", "oth_amt", "due_on",     "is_gst",   "bill_suffix",
+                         "reg_unreg",  "idstate",   "tcs_amt", "tcs_per"};
+const Names twin_sale_columns{"bill_no",    "date",      "total",      "time",     "rounded",     "tx_inv",
+                              "bil_status", "vat_on",    "vat_on_fr",  "yes_tin",  "calcode",     "inv_type",
+                              "case_eff",   "sale_type", "not_ef_stk", "ser_code", "user_id",     "system_id",
+                              "hypo_code",  "oth_amt",   "due_on",     "is_gst",   "bill_suffix", "reg_unreg",
+                              "idstate",    "tcs_amt",   "tcs_per"};
 const Names dispatch_columns{"tr_no",   "tr_date", "no_of_case", "orderno",  "order_dt", "prv_mrk", "pymt_dt",
                              "book_no", "sl_no",   "rrcpt_no",   "rstation", "oth_doc",  "veh_no"};
 const Names charge_columns{"ent_type",  "amount",   "per",       "on_amt",  "eff_vat",
@@ -133,11 +96,11 @@ const Names sale_line_columns{
 const Names scheme_columns{"ent_type", "data_code", "amount",   "per",       "on_amt",
                            "eff_vat",  "not_ef_vl", "trgt_ord", "data_type", "src_type"};
 // A return takes its amounts by an update, which is what posts it.
-const Names return_columns{
-    "vno",      "date",      "salepur",   "ser_chr",    "ref_no",     "rnd_amt",  "adj_amt",   "rounded",
-    "vat_on",   "vat_on_fr", "cash_dis",  "cn_no",      "retail",     "cn_date",  "credit_nt", "ser_code",
-    "status",   "against",   "tax",       "eff_tax_ac", "eff_amount", "doc_no",   "doc_date",  "order_no",
-    "claim_ac", "mr_code",   "with_bill", "eff_ac",     "not_ef_stk", "case_eff", "is_gst"};
+const Names return_columns{"vno",        "date",       "salepur",   "ser_chr",    "ref_no",   "rnd_amt",
+                           "rounded",    "vat_on",     "vat_on_fr", "cash_dis",   "cn_no",    "retail",
+                           "cn_date",    "credit_nt",  "ser_code",  "status",     "against",  "tax",
+                           "eff_tax_ac", "eff_amount", "doc_no",    "doc_date",   "order_no", "claim_ac",
+                           "mr_code",    "with_bill",  "eff_ac",    "not_ef_stk", "case_eff", "is_gst"};
 const Names return_line_columns{
     "batch",        "org_qnt",   "quantity",   "calcode",    "rate",      "sell_rate", "ic",
     "cst",          "discount",  "ccode",      "bill_no",    "bill_date", "vat_amt",   "cst_amt",
@@ -518,8 +481,9 @@ void copy_purchases(db::Connection& from, db::Connection& to, const Run& run, co
         const rows::Purchase& header = headers.find(key)->second;
         const int party = run.tags.ledger_there(header.ledcode);
         const int pno = purchase_keys.take();
-        // The copy has no voucher rows, so it names none, and its deletion there takes no other's.
-        new_headers.add(header, {pno, party, 0});
+        // The copy has no voucher rows, so it names none, and its deletion there takes no other's. The
+        // payments that settled it stay here, so nothing is paid on it there beyond its cash.
+        new_headers.add(header, {pno, party, 0, Decimal()});
         for (const rows::Bpurchase* twin : rows_of(twins, key))
             new_twins.add(*twin, {pno, party, 0});
         for (const rows::OthInfo* link : rows_of(links, key))
@@ -562,13 +526,13 @@ void copy_purchases(db::Connection& from, db::Connection& to, const Run& run, co
         }
         ++done.purchases;
     }
-    const std::vector<std::string> header_given{"pno", "ledcode", "vno"},
+    const std::vector<std::string> header_given{"pno", "ledcode", "vno", "paid_amt"},
         line_given{"p_rec_no", "pno",       "item_code", "quantity", "free",
                    "deal",     "short_qnt", "l_qnt",     "stock",    "stock1"},
         twin_given{"p_rec_no", "pno",       "item_code", "boxsize", "quantity", "free",
                    "deal",     "short_qnt", "l_qnt",     "stock",   "stock1"};
     new_headers.write(to, {.only = purchase_columns}, header_given);
-    new_twins.write(to, {.only = bpurchase_columns}, header_given);
+    new_twins.write(to, {.only = bpurchase_columns}, {"pno", "ledcode", "vno"});
     new_links.write(to, taking(purchase_link_columns), {"src_rec_no", "data_code"});
     new_lines.write(to, {.only = batch_columns}, line_given);
     new_twin_lines.write(to, {.only = twin_batch_columns}, twin_given);
@@ -638,10 +602,11 @@ void copy_sales(db::Connection& from, db::Connection& to, const Run& run, const 
         const int order_no = sale_keys.take();
         first_sale = first_sale == 0 ? order_no : first_sale;
         last_sale = order_no;
-        // Copied as a credit sale: the cash stays with the books that took it.
-        new_headers.add(header, {order_no, party, Decimal(), 'C'});
+        // Copied as a credit sale: the cash stays with the books that took it, and so do the receipts that
+        // settled it, so it stands unpaid there.
+        new_headers.add(header, {order_no, party, Decimal(), 'C', Decimal()});
         for (const rows::Bsales* twin : rows_of(twins, key))
-            new_twins.add(*twin, {order_no, party, Decimal(), 'C'});
+            new_twins.add(*twin, {order_no, party, Decimal(), 'C', Decimal()});
         for (const rows::COrder2* dispatch : rows_of(dispatches, key))
             new_dispatches.add(*dispatch, {order_no});
         bool salesman_copied = false;
@@ -665,7 +630,7 @@ void copy_sales(db::Connection& from, db::Connection& to, const Run& run, const 
         }
         ++done.sales;
     }
-    const std::vector<std::string> header_given{"order_no", "ledcode", "cash", "cs_cr"},
+    const std::vector<std::string> header_given{"order_no", "ledcode", "cash", "cs_cr", "paid_amt"},
         line_given{"s_rec_no", "order_no", "item_code"}, link_given{"src_rec_no", "data_code"};
     new_headers.write(to, {.only = sale_columns}, header_given);
     new_twins.write(to, {.only = twin_sale_columns}, header_given);
@@ -699,7 +664,8 @@ void copy_returns(db::Connection& from, db::Connection& to, const Run& run, cons
     for (const int key : keys) {
         const rows::Return1& header = headers.find(key)->second;
         const int return_no = return_keys.take();
-        new_headers.add(header, {return_no, run.tags.ledger_there(header.ledcode)});
+        // What a note set against bills here is not set against any there.
+        new_headers.add(header, {return_no, run.tags.ledger_there(header.ledcode), Decimal()});
         for (const rows::Return2* line : rows_of(lines, key)) {
             const int rt_rec_no = line_keys.take();
             copied.return_lines.first =
@@ -713,7 +679,7 @@ void copy_returns(db::Connection& from, db::Connection& to, const Run& run, cons
         amounts.add({return_no, header.amount, header.tax_amt, header.add_less});
         ++done.returns;
     }
-    new_headers.write(to, {.only = return_columns}, {"return_no", "ledcode"});
+    new_headers.write(to, {.only = return_columns}, {"return_no", "ledcode", "adj_amt"});
     // The lines post as they are written; the notes' own amounts post by the update that follows.
     new_lines.write(to, {.only = return_line_columns},
                     {"rt_rec_no", "return_no", "item_code", "sp_rec_no", "p_rec_no"});
@@ -892,6 +858,19 @@ void add_broken_stock(db::Connection& to, const YearSettings& settings, const st
             {lines.first, lines.last, settings.inf.finyr});
 }
 
+/// Where the books keep stock by batch number, writes the copied items' rows of the batch-wise stock table
+/// afresh, as a stock rebuild writes them, from all that those items' documents there bring in and take out.
+void rewrite_batch_wise_stock(db::Connection& to, const YearSettings& settings, const Run& run) {
+    if (settings.ac.stk_ded_mth != stock::batch_wise_stock)
+        return;
+    std::set<int> codes;
+    for (const Uses* uses : {&run.sales, &run.purchases, &run.returns})
+        for (const Use& use : uses->items)
+            codes.insert(run.tags.item_there(use.code));
+    if (!codes.empty())
+        stock::rebuild_batch_stock(to, {{codes.begin(), codes.end()}});
+}
+
 } // namespace
 
 QStringList untagged_for_export(db::Connection& company, const Period& period) {
@@ -916,6 +895,7 @@ Exported export_documents(db::Connection& company, db::Connection& tagged, const
     copy_returns(company, tagged, run, values, copied, done);
     draw_copied_lines(tagged, there, copied);
     add_broken_stock(tagged, there, copied.return_lines);
+    rewrite_batch_wise_stock(tagged, there, run);
     transaction.commit();
     return done;
 }

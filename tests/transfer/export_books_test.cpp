@@ -4,6 +4,7 @@
 #include "stock/rebuild/balance_rebuild.h"
 #include "stock/rebuild/stock_rebuild.h"
 #include "support/test_company.h"
+#include "transfer/batch_wise_figures.h"
 #include "transfer/export.h"
 
 #include <gmock/gmock.h>
@@ -46,30 +47,24 @@ struct ExportedBooks : ::testing::Test {
     }
 
     /// Copies the period, then gives what a full stock rebuild of the tagged company and the balance
-    /// correction change of the stock and the accounts' totals that the copy wrote.
+    /// correction change of the figures that the copy wrote.
     std::vector<std::string> exported_and_rebuilt(const Period& period) {
         tag_the_masters();
         if (!untagged_for_export(here, period).isEmpty())
             return {"untagged names"};
         export_documents(here, there, period);
         const Year year{there, YearSettings::read(there), Side::A};
-        const samples::Figures copied = stock_figures(there);
+        const samples::Figures copied = written_figures(there);
         stock::cor_stk(year, {.lregen = true});
         stock::cor_bal(year);
-        return samples::changed_figures(copied, stock_figures(there));
+        return samples::changed_figures(copied, written_figures(there));
     }
 
-    /// The figures of batches, twins, items, draws and accounts. The settled amounts are left out: the copy
-    /// takes them over from the documents as they stand, without the receipts that settled them.
-    static samples::Figures stock_figures(db::Connection& db) {
+    /// Every figure that the corrections write, the amounts paid and set against documents among them, and
+    /// what the batch-wise stock table holds.
+    static samples::Figures written_figures(db::Connection& db) {
         samples::Figures figures = samples::stored_figures(db);
-        std::erase_if(figures, [](const auto& figure) {
-            for (const char* table :
-                 {"purch1 ", "bpurch1 ", "product1 ", "c_order3 ", "c_order1 ", "led_dbf "})
-                if (figure.first.starts_with(table))
-                    return false;
-            return true;
-        });
+        figures.merge(batch_wise_figures(db));
         return figures;
     }
 };

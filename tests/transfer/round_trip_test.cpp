@@ -18,14 +18,15 @@
 namespace transfer {
 namespace {
 
-// The columns that both the export and the import carry, besides the party and the item.
+// The columns that both the export and the import carry, besides the party and the item. What was paid on a
+// purchase stays with the payments that settled it, which neither carries.
 const std::vector<std::string> header_columns{
-    "invno",     "invsedt",    "invrcvdt",   "totval",   "invval",    "inv_stat",   "carrier_cd",
-    "lr_no",     "lr_date",    "lr_given",   "rnd_amt",  "cash",      "paid_amt",   "pur_type",
-    "vat_on",    "vat_on_fr",  "tax_in_rt",  "cash_dis", "vat_ic",    "rd_per_no",  "no_of_case",
-    "cs_dis_on", "cs_dis_amt", "chalno",     "chaldate", "chq_dd_no", "vehicle_no", "due_date",
-    "inv_type",  "taxtype",    "prd_val1",   "prd_val2", "prd_val3",  "tax1",       "tax2",
-    "tax3",      "less",       "not_ef_stk", "is_gst"};
+    "invno",      "invsedt",    "invrcvdt", "totval",    "invval",     "inv_stat",   "carrier_cd",
+    "lr_no",      "lr_date",    "lr_given", "rnd_amt",   "cash",       "pur_type",   "vat_on",
+    "vat_on_fr",  "tax_in_rt",  "cash_dis", "vat_ic",    "rd_per_no",  "no_of_case", "cs_dis_on",
+    "cs_dis_amt", "chalno",     "chaldate", "chq_dd_no", "vehicle_no", "due_date",   "inv_type",
+    "taxtype",    "prd_val1",   "prd_val2", "prd_val3",  "tax1",       "tax2",       "tax3",
+    "less",       "not_ef_stk", "is_gst"};
 const std::vector<std::string> line_columns{
     "batch",     "pur_price", "quantity",   "free",       "deal",       "wh_sl_rate", "sale_pri_2",
     "discount",  "bst",       "cst",        "exc_rate",   "mrp",        "calcode",    "exp_dt",
@@ -131,6 +132,7 @@ TEST_F(RoundTrip, AnExportedMonthComesBackLineByLineAndKeepsTheTaggedBooksTrue) 
         const rows::Purchase back = purchases(here(), "pno = ?", {imported.pno}).front();
         EXPECT_EQ(back.ledcode, original.ledcode);
         EXPECT_EQ(differences(original, back, header_columns), QStringList{}) << original.pno;
+        EXPECT_EQ(back.paid_amt, Decimal()) << original.pno;
         const auto original_lines = lines(here(), original.pno);
         const auto back_lines = lines(here(), imported.pno);
         ASSERT_EQ(back_lines.size(), original_lines.size()) << original.pno;
