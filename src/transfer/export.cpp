@@ -370,11 +370,24 @@ bool estimates_move_no_stock(db::Connection& to) {
 }
 
 /// What the copy of a period has to pass on from one kind of document to the next.
+/// A vehicle sale's line there, and the batch that the line drew on here.
+struct VehicleDraw {
+    int s_rec_no = 0;
+    int p_rec_no = 0;
+    Decimal quantity;
+};
+DB_ROW(VehicleDraw, s_rec_no, p_rec_no, quantity)
+
 struct Copied {
     /// The batches of goods taken back, by their keys here and there.
     std::map<int, int> taken_back;
+    /// Every batch copied, by its keys here and there.
+    std::map<int, int> batches;
     stock::KeyRange sale_lines;
     stock::KeyRange return_lines;
+    /// A vehicle sale keeps the vehicles that it took, which no rebuild chooses again.
+    std::vector<VehicleDraw> vehicles;
+    std::set<int> vehicle_items;
 };
 
 /// A batch's packs and loose units.
@@ -498,6 +511,7 @@ void copy_purchases(db::Connection& from, db::Connection& to, const Run& run, co
             const int p_rec_no = line_keys.take();
             first_line = first_line == 0 ? p_rec_no : first_line;
             last_line = p_rec_no;
+            copied.batches[line->p_rec_no] = p_rec_no;
             const auto back = returned.find(line->p_rec_no);
             if (line->rec_type == taken_back_batch && back != returned.end())
                 copied.taken_back[line->p_rec_no] = p_rec_no;
@@ -574,6 +588,9 @@ void copy_sales(db::Connection& from, db::Connection& to, const Run& run, const 
     const std::string of_lines = " JOIN c_order1 c ON c.s_rec_no = x.s_rec_no JOIN c_order s ON s.order_no = "
                                  "c.order_no WHERE " +
                                  sale_range;
+    const std::string of_vehicle_lines = " JOIN c_order1 c ON c.s_rec_no = d.s_rec_no JOIN c_order s ON "
+                                         "s.order_no = c.order_no WHERE " +
+                                         sale_range;
     const auto twin_lines = grouped(from.all<rows::Bsales1>("SELECT x.* FROM bsales1 x" + of_lines, period),
                                     &rows::Bsales1::s_rec_no);
     // Only the rows that belong to a sale line: others can carry the same number.
@@ -586,6 +603,12 @@ void copy_sales(db::Connection& from, db::Connection& to, const Run& run, const 
                                             "BY o.auto_id",
                                         period),
                 &rows::OthInfo::src_rec_no);
+
+    const auto vehicle_draws = grouped(
+        from.all<VehicleDraw>("SELECT d.s_rec_no, d.p_rec_no, d.quantity FROM c_order3 d" + of_vehicle_lines +
+                                  " AND s.sale_type = 'V' AND d.rec_type = 'S' ORDER BY d.auto_id",
+                              period),
+        &VehicleDraw::s_rec_no);
 
     Keys sale_keys(to, {"c_order", "bsales", "c_order2"}, "order_no"),
         line_keys(to, {"c_order1", "bsales1"}, "s_rec_no");
@@ -627,6 +650,12 @@ void copy_sales(db::Connection& from, db::Connection& to, const Run& run, const 
                 new_twin_lines.add(*twin, {s_rec_no, order_no, item});
             if (const auto scheme = rows_of(schemes, line->s_rec_no); !scheme.empty())
                 new_schemes.add(*scheme.front(), {s_rec_no});
+            for (const VehicleDraw* draw : rows_of(vehicle_draws, line->s_rec_no)) {
+                const auto batch = copied.batches.find(draw->p_rec_no);
+                copied.vehicles.push_back(
+                    {s_rec_no, batch == copied.batches.end() ? 0 : batch->second, draw->quantity});
+                copied.vehicle_items.insert(item);
+            }
         }
         ++done.sales;
     }
@@ -791,9 +820,9 @@ void draw_copied_lines(db::Connection& to, const YearSettings& settings, const C
     const Year there{to, settings, Side::A};
     std::vector<stock::ReplayedLine> lines =
         stock::read_new_lines(there, copied.sale_lines, copied.return_lines);
-    if (lines.empty())
+    if (lines.empty() && copied.vehicles.empty())
         return;
-    std::set<int> codes;
+    std::set<int> codes = copied.vehicle_items;
     for (const stock::ReplayedLine& line : lines)
         codes.insert(line.item_code);
     // Read as they stand and held to the commit, since their stock is written as the draws leave it.
@@ -831,6 +860,18 @@ void draw_copied_lines(db::Connection& to, const YearSettings& settings, const C
         }
     }
     numbered.finish();
+    // A vehicle sale's draws come over with it, onto the copies of their batches, and take out only the
+    // packs, as a rebuild takes them.
+    std::map<int, stock::OpenBatch*> by_key;
+    for (const auto& [item, item_batches] : open)
+        for (stock::OpenBatch* batch : item_batches)
+            by_key[batch->p_rec_no] = batch;
+    for (const VehicleDraw& draw : copied.vehicles) {
+        if (const auto batch = by_key.find(draw.p_rec_no); draw.p_rec_no != 0 && batch != by_key.end())
+            batch->second->stock -= draw.quantity;
+        (draw.p_rec_no == 0 ? estimates : posted)
+            .push_back({stock::DrawKind::Sale, draw.s_rec_no, draw.p_rec_no, draw.quantity});
+    }
     {
         const db::SessionFlag posting(to, "stock_posted");
         lower_batches(to, batches, stored);

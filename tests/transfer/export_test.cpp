@@ -384,6 +384,30 @@ TEST_F(Export, ASaleSavedThereWhileTheCopyRunsKeepsItsDrawOnTheBatchesThatTheCop
     EXPECT_THAT(corrected_there(), IsEmpty());
 }
 
+TEST_F(Export, AVehicleSoldHereIsTheOneSoldThere) {
+    const int scooter = twin_item("Scooter", {{"prd_type", 'V'}});
+    const auto bought = books_here.purchase(supplier, "2025-05-02")
+                            .line(scooter, 1, "500.00", Gst{12})
+                            .batch("V1", "122027")
+                            .line(scooter, 1, "500.00", Gst{12})
+                            .batch("V2", "122027")
+                            .save();
+    books_here.sale(customer, "2025-05-10")
+        .set("sale_type", 'V')
+        .line(scooter, 1, "700.00", Gst{12})
+        .from(bought.lines[1])
+        .save();
+
+    export_documents(here, there, may);
+    // The sale took V2 here, and takes the copy of V2 there; V1 is still in stock.
+    EXPECT_EQ(there.value<QString>("SELECT p.batch FROM c_order3 d JOIN purch1 p ON p.p_rec_no = d.p_rec_no "
+                                   "WHERE d.rec_type = 'S' AND d.quantity = 1"),
+              "V2");
+    EXPECT_THAT(there_batches(scooter, "purch1"), ElementsAre(Decimal("1"), Decimal()));
+    EXPECT_EQ(there_item(scooter, "stock_qnt"), Decimal("1"));
+    EXPECT_THAT(corrected_there(), IsEmpty());
+}
+
 TEST_F(Export, ListsEveryUntaggedPartyItemAndLedgerEachTimeItIsMet) {
     const int walk_in = books_here.customer("Walk In");
     const int salt = books_here.item("Salt 1");
