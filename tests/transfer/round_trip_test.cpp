@@ -110,22 +110,18 @@ TEST_F(RoundTrip, AnExportedMonthComesBackLineByLineAndKeepsTheTaggedBooksTrue) 
 
     EXPECT_EQ(samples::ledger_faults(there()), std::vector<std::string>{});
     // The goods that the returns inside the bills took back came with their batches, but with no return, so
-    // they are in no stock there, as its rebuild counts them. Seen as batches that brought nothing, which
-    // their quantities say for a moment, the stock there is true.
-    const std::string orphans = " WHERE rec_type = 'G' AND p_rec_no NOT IN (SELECT p_rec_no FROM return2)";
-    ASSERT_TRUE(there().exists("SELECT 1 FROM purch1" + orphans));
-    {
-        db::Transaction moment(there());
-        const db::SessionFlag unposted(there(), "stock_posted");
-        for (const char* table : {"purch1", "bpurch1"})
-            there().exec(std::string("UPDATE ") + table + " SET quantity = 0, free = '', l_qnt = 0" +
-                         orphans);
-        EXPECT_EQ(samples::stock_faults(there()), std::vector<std::string>{});
-    }
+    // they are in no stock there, as its rebuild counts them.
+    ASSERT_TRUE(there().exists(
+        "SELECT 1 FROM purch1 WHERE rec_type = 'G' AND p_rec_no NOT IN (SELECT p_rec_no FROM return2)"));
+    EXPECT_EQ(samples::stock_faults(there()), std::vector<std::string>{});
 
     const auto exported = purchases(there(), "1 = 1", {});
     ASSERT_EQ(exported.size(), originals.size());
     for (size_t at = 0; at < exported.size(); ++at) {
+        // The invoice list offers no purchase of these kinds, such as those that hold goods taken back, so
+        // none of them is imported.
+        if (std::string_view("GCVR").find(exported[at].inv_type) != std::string_view::npos)
+            continue;
         const Imported imported = import_invoice(here(), there(), exported[at].pno);
         ASSERT_EQ(imported.untagged, "");
         const rows::Purchase& original = originals[at];
