@@ -838,6 +838,18 @@ void draw_copied_lines(db::Connection& to, const YearSettings& settings, const C
     const stock::Allocator allocator(settings, stock::count_godowns_in_use(to));
     std::vector<NewDraw> posted, estimates;
     db::BulkUpdate numbered(to, "c_order1", {"s_rec_no", "batch"});
+    // A vehicle sale's draws come over with it, onto the copies of their batches, and take out only the
+    // packs, before any other line draws, as a rebuild takes them.
+    std::map<int, stock::OpenBatch*> by_key;
+    for (const auto& [item, item_batches] : open)
+        for (stock::OpenBatch* batch : item_batches)
+            by_key[batch->p_rec_no] = batch;
+    for (const VehicleDraw& draw : copied.vehicles) {
+        if (const auto batch = by_key.find(draw.p_rec_no); draw.p_rec_no != 0 && batch != by_key.end())
+            batch->second->stock -= draw.quantity;
+        (draw.p_rec_no == 0 ? estimates : posted)
+            .push_back({stock::DrawKind::Sale, draw.s_rec_no, draw.p_rec_no, draw.quantity});
+    }
     for (const stock::ReplayedLine& line : lines) {
         std::vector<NewDraw> made;
         if (line.never_has_batch) {
@@ -860,18 +872,6 @@ void draw_copied_lines(db::Connection& to, const YearSettings& settings, const C
         }
     }
     numbered.finish();
-    // A vehicle sale's draws come over with it, onto the copies of their batches, and take out only the
-    // packs, as a rebuild takes them.
-    std::map<int, stock::OpenBatch*> by_key;
-    for (const auto& [item, item_batches] : open)
-        for (stock::OpenBatch* batch : item_batches)
-            by_key[batch->p_rec_no] = batch;
-    for (const VehicleDraw& draw : copied.vehicles) {
-        if (const auto batch = by_key.find(draw.p_rec_no); draw.p_rec_no != 0 && batch != by_key.end())
-            batch->second->stock -= draw.quantity;
-        (draw.p_rec_no == 0 ? estimates : posted)
-            .push_back({stock::DrawKind::Sale, draw.s_rec_no, draw.p_rec_no, draw.quantity});
-    }
     {
         const db::SessionFlag posting(to, "stock_posted");
         lower_batches(to, batches, stored);

@@ -386,25 +386,33 @@ TEST_F(Export, ASaleSavedThereWhileTheCopyRunsKeepsItsDrawOnTheBatchesThatTheCop
 
 TEST_F(Export, AVehicleSoldHereIsTheOneSoldThere) {
     const int scooter = twin_item("Scooter", {{"prd_type", 'V'}});
-    const auto bought = books_here.purchase(supplier, "2025-05-02")
-                            .line(scooter, 1, "500.00", Gst{12})
-                            .batch("V1", "122027")
-                            .line(scooter, 1, "500.00", Gst{12})
-                            .batch("V2", "122027")
-                            .save();
+    const int first = books_here.purchase(supplier, "2025-05-02")
+                          .line(scooter, 1, "500.00", Gst{12})
+                          .batch("V1", "122027")
+                          .save()
+                          .lines.front();
+    books_here.purchase(supplier, "2025-05-03")
+        .line(scooter, 1, "500.00", Gst{12})
+        .batch("V2", "122027")
+        .save();
     books_here.sale(customer, "2025-05-10")
         .set("sale_type", 'V')
         .line(scooter, 1, "700.00", Gst{12})
-        .from(bought.lines[1])
+        .from(first)
         .save();
+    // An ordinary sale of one later on finds the other vehicle.
+    books_here.sale(customer, "2025-05-12").line(scooter, 1, "700.00", Gst{12}).set_line("batch", "").save();
 
     export_documents(here, there, may);
-    // The sale took V2 here, and takes the copy of V2 there; V1 is still in stock.
-    EXPECT_EQ(there.value<QString>("SELECT p.batch FROM c_order3 d JOIN purch1 p ON p.p_rec_no = d.p_rec_no "
-                                   "WHERE d.rec_type = 'S' AND d.quantity = 1"),
-              "V2");
-    EXPECT_THAT(there_batches(scooter, "purch1"), ElementsAre(Decimal("1"), Decimal()));
-    EXPECT_EQ(there_item(scooter, "stock_qnt"), Decimal("1"));
+    // The vehicle sale took V1 here, and takes the copy of V1 there, before any other line draws; the other
+    // sale then finds V2.
+    const std::string batch_of = "SELECT p.batch FROM c_order3 d JOIN purch1 p ON p.p_rec_no = d.p_rec_no "
+                                 "JOIN c_order1 l ON l.s_rec_no = d.s_rec_no JOIN c_order o ON o.order_no = "
+                                 "l.order_no WHERE d.rec_type = 'S' AND d.quantity = 1 AND o.sale_type ";
+    EXPECT_EQ(there.value<QString>(batch_of + "= 'V'"), "V1");
+    EXPECT_EQ(there.value<QString>(batch_of + "<> 'V'"), "V2");
+    EXPECT_THAT(there_batches(scooter, "purch1"), ElementsAre(Decimal(), Decimal()));
+    EXPECT_EQ(there_item(scooter, "stock_qnt"), Decimal());
     EXPECT_THAT(corrected_there(), IsEmpty());
 }
 
