@@ -154,11 +154,12 @@ StockFigures stock_from_documents(db::Connection& db) {
     });
     db.each<BatchRow>("SELECT p_rec_no, p.item_code, p.boxsize, p.quantity, p.free, p.short_qnt, p.l_qnt, "
                       "p.casesize, p.deal, p.not_ef_stk, b.pno IS NOT NULL AS billed, "
-                      "p.rec_type = 'G' AND EXISTS (SELECT 1 FROM return2 l JOIN return1 r USING (return_no) "
-                      "WHERE l.p_rec_no = p.p_rec_no AND r.status = 'X') AS given_up "
+                      "p.rec_type = 'G' AND NOT EXISTS (SELECT 1 FROM return2 l JOIN return1 r "
+                      "USING (return_no) WHERE l.p_rec_no = p.p_rec_no AND r.status <> 'X') AS given_up "
                       "FROM purch1 p LEFT JOIN bpurch1 b USING (p_rec_no)",
                       {}, [&](const BatchRow& row) {
-                          // The goods of a cancelled return never came back.
+                          // Goods taken back are in stock only while a live return names them: those of a
+                          // cancelled return never came back.
                           Stock left = row.given_up ? Stock{} : received(row);
                           left += -taken[row.p_rec_no];
                           figures.batches[row.p_rec_no] = {left.packs, left.units, {}};

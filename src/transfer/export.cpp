@@ -21,6 +21,7 @@
 #include "db/transaction.h"
 #include "session/codes.h"
 #include "session/year.h"
+#include "stock/rebuild/batch_wise_stock.h"
 #include "stock/rebuild/outgoing_lines.h"
 #include "stock/rebuild/stored_batches.h"
 #include "transfer/invoice_import.h"
@@ -36,52 +37,14 @@ namespace {
 using Names = std::vector<std::string>;
 
 // The columns that each copy takes from its original, besides those that it is given.
-const Names purchase_columns{"invno",
-                             "invsedt",
-                             "invrcvdt",
-                             "totval",
-                             "invval",
-                             "inv_stat",
-                             "carrier_cd",
-                             "lr_no",
-                             "lr_date",
-                             "lr_given",
-                             "topay_paid",
-                             "rnd_amt",
-                             "cash",
-                             "paid_amt",
-                             "pur_type",
-                             "vat_on",
-                             "vat_on_fr",
-                             "tax_in_rt",
-                             "cash_dis",
-                             "vat_ic",
-                             "rd_per_no",
-                             "no_of_case",
-                             "cs_dis_on",
-                             "cs_dis_amt",
-                             "dis_amt",
-                             "chalno",
-                             "chaldate",
-                             "chq_dd_no",
-                             "vehicle_no",
-                             "due_date",
-                             "inv_type",
-                             "taxtype",
-                             "prd_val1",
-                             "prd_val2",
-                             "prd_val3",
-                             "tax1",
-                             "tax2",
-                             "tax3",
-                             "less",
-                             "cntrl_box",
-                             "not_ef_stk",
-                             "is_gst",
-                             "cdper_on_prdamt",
-                             "exp_per",
-                             "tcs_amt",
-                             "tcs_per"};
+const Names purchase_columns{
+    "invno",     "invsedt",    "invrcvdt",  "totval",     "invval",     "inv_stat",  "carrier_cd",
+    "lr_no",     "lr_date",    "lr_given",  "topay_paid", "rnd_amt",    "cash",      "pur_type",
+    "vat_on",    "vat_on_fr",  "tax_in_rt", "cash_dis",   "vat_ic",     "rd_per_no", "no_of_case",
+    "cs_dis_on", "cs_dis_amt", "dis_amt",   "chalno",     "chaldate",   "chq_dd_no", "vehicle_no",
+    "due_date",  "inv_type",   "taxtype",   "prd_val1",   "prd_val2",   "prd_val3",  "tax1",
+    "tax2",      "tax3",       "less",      "cntrl_box",  "not_ef_stk", "is_gst",    "cdper_on_prdamt",
+    "exp_per",   "tcs_amt",    "tcs_per"};
 const Names bpurchase_columns{"invno",           "invsedt",    "invrcvdt", "cash",       "totval",
                               "invval",          "lr_no",      "lr_date",  "lr_given",   "topay_paid",
                               "inv_stat",        "rnd_amt",    "pur_type", "vat_on",     "vat_on_fr",
@@ -107,16 +70,16 @@ const Names twin_batch_columns{
     "disc_amt",   "tax_in_rt", "flat_rate",  "rec_type",   "not_ef_stk", "gst",       "oth_chr_am",
     "oth_chr_pr", "out_state", "casesize3",  "disc_mth",   "disc1_amt",  "net_rate"};
 // A sale is written with its amount, and posted with the others once they all stand.
-const Names sale_columns{"date",        "time",      "total",     "bill_no", "s_no",       "bil_status",
-                         "vat_on",      "vat_on_fr", "rounded",   "calcode", "case_eff",   "inv_type",
-                         "challan_no",  "paid_amt",  "sale_type", "app_no",  "not_ef_stk", "ser_code",
-                         "user_id",     "system_id", "hypo_code", "oth_amt", "due_on",     "is_gst",
-                         "bill_suffix", "reg_unreg", "idstate",   "tcs_amt", "tcs_per"};
-const Names twin_sale_columns{"bill_no",    "date",      "total",     "time",       "rounded",  "tx_inv",
-                              "bil_status", "vat_on",    "vat_on_fr", "yes_tin",    "paid_amt", "calcode",
-                              "inv_type",   "case_eff",  "sale_type", "not_ef_stk", "ser_code", "user_id",
-                              "system_id",  "hypo_code", "oth_amt",   "due_on",     "is_gst",   "bill_suffix",
-                              "reg_unreg",  "idstate",   "tcs_amt",   "tcs_per"};
+const Names sale_columns{"date",       "time",      "total",   "bill_no",    "s_no",     "bil_status",
+                         "vat_on",     "vat_on_fr", "rounded", "calcode",    "case_eff", "inv_type",
+                         "challan_no", "sale_type", "app_no",  "not_ef_stk", "ser_code", "user_id",
+                         "system_id",  "hypo_code", "oth_amt", "due_on",     "is_gst",   "bill_suffix",
+                         "reg_unreg",  "idstate",   "tcs_amt", "tcs_per"};
+const Names twin_sale_columns{"bill_no",    "date",      "total",      "time",     "rounded",     "tx_inv",
+                              "bil_status", "vat_on",    "vat_on_fr",  "yes_tin",  "calcode",     "inv_type",
+                              "case_eff",   "sale_type", "not_ef_stk", "ser_code", "user_id",     "system_id",
+                              "hypo_code",  "oth_amt",   "due_on",     "is_gst",   "bill_suffix", "reg_unreg",
+                              "idstate",    "tcs_amt",   "tcs_per"};
 const Names dispatch_columns{"tr_no",   "tr_date", "no_of_case", "orderno",  "order_dt", "prv_mrk", "pymt_dt",
                              "book_no", "sl_no",   "rrcpt_no",   "rstation", "oth_doc",  "veh_no"};
 const Names charge_columns{"ent_type",  "amount",   "per",       "on_amt",  "eff_vat",
@@ -133,11 +96,11 @@ const Names sale_line_columns{
 const Names scheme_columns{"ent_type", "data_code", "amount",   "per",       "on_amt",
                            "eff_vat",  "not_ef_vl", "trgt_ord", "data_type", "src_type"};
 // A return takes its amounts by an update, which is what posts it.
-const Names return_columns{
-    "vno",      "date",      "salepur",   "ser_chr",    "ref_no",     "rnd_amt",  "adj_amt",   "rounded",
-    "vat_on",   "vat_on_fr", "cash_dis",  "cn_no",      "retail",     "cn_date",  "credit_nt", "ser_code",
-    "status",   "against",   "tax",       "eff_tax_ac", "eff_amount", "doc_no",   "doc_date",  "order_no",
-    "claim_ac", "mr_code",   "with_bill", "eff_ac",     "not_ef_stk", "case_eff", "is_gst"};
+const Names return_columns{"vno",        "date",       "salepur",   "ser_chr",    "ref_no",   "rnd_amt",
+                           "rounded",    "vat_on",     "vat_on_fr", "cash_dis",   "cn_no",    "retail",
+                           "cn_date",    "credit_nt",  "ser_code",  "status",     "against",  "tax",
+                           "eff_tax_ac", "eff_amount", "doc_no",    "doc_date",   "order_no", "claim_ac",
+                           "mr_code",    "with_bill",  "eff_ac",    "not_ef_stk", "case_eff", "is_gst"};
 const Names return_line_columns{
     "batch",        "org_qnt",   "quantity",   "calcode",    "rate",      "sell_rate", "ic",
     "cst",          "discount",  "ccode",      "bill_no",    "bill_date", "vat_amt",   "cst_amt",
@@ -407,11 +370,24 @@ bool estimates_move_no_stock(db::Connection& to) {
 }
 
 /// What the copy of a period has to pass on from one kind of document to the next.
+/// A vehicle sale's line there, and the batch that the line drew on here.
+struct VehicleDraw {
+    int s_rec_no = 0;
+    int p_rec_no = 0;
+    Decimal quantity;
+};
+DB_ROW(VehicleDraw, s_rec_no, p_rec_no, quantity)
+
 struct Copied {
     /// The batches of goods taken back, by their keys here and there.
     std::map<int, int> taken_back;
+    /// Every batch copied, by its keys here and there.
+    std::map<int, int> batches;
     stock::KeyRange sale_lines;
     stock::KeyRange return_lines;
+    /// A vehicle sale keeps the vehicles that it took, which no rebuild chooses again.
+    std::vector<VehicleDraw> vehicles;
+    std::set<int> vehicle_items;
 };
 
 /// A batch's packs and loose units.
@@ -518,8 +494,9 @@ void copy_purchases(db::Connection& from, db::Connection& to, const Run& run, co
         const rows::Purchase& header = headers.find(key)->second;
         const int party = run.tags.ledger_there(header.ledcode);
         const int pno = purchase_keys.take();
-        // The copy has no voucher rows, so it names none, and its deletion there takes no other's.
-        new_headers.add(header, {pno, party, 0});
+        // The copy has no voucher rows, so it names none, and its deletion there takes no other's. The
+        // payments that settled it stay here, so nothing is paid on it there beyond its cash.
+        new_headers.add(header, {pno, party, 0, Decimal()});
         for (const rows::Bpurchase* twin : rows_of(twins, key))
             new_twins.add(*twin, {pno, party, 0});
         for (const rows::OthInfo* link : rows_of(links, key))
@@ -534,6 +511,7 @@ void copy_purchases(db::Connection& from, db::Connection& to, const Run& run, co
             const int p_rec_no = line_keys.take();
             first_line = first_line == 0 ? p_rec_no : first_line;
             last_line = p_rec_no;
+            copied.batches[line->p_rec_no] = p_rec_no;
             const auto back = returned.find(line->p_rec_no);
             if (line->rec_type == taken_back_batch && back != returned.end())
                 copied.taken_back[line->p_rec_no] = p_rec_no;
@@ -562,13 +540,13 @@ void copy_purchases(db::Connection& from, db::Connection& to, const Run& run, co
         }
         ++done.purchases;
     }
-    const std::vector<std::string> header_given{"pno", "ledcode", "vno"},
+    const std::vector<std::string> header_given{"pno", "ledcode", "vno", "paid_amt"},
         line_given{"p_rec_no", "pno",       "item_code", "quantity", "free",
                    "deal",     "short_qnt", "l_qnt",     "stock",    "stock1"},
         twin_given{"p_rec_no", "pno",       "item_code", "boxsize", "quantity", "free",
                    "deal",     "short_qnt", "l_qnt",     "stock",   "stock1"};
     new_headers.write(to, {.only = purchase_columns}, header_given);
-    new_twins.write(to, {.only = bpurchase_columns}, header_given);
+    new_twins.write(to, {.only = bpurchase_columns}, {"pno", "ledcode", "vno"});
     new_links.write(to, taking(purchase_link_columns), {"src_rec_no", "data_code"});
     new_lines.write(to, {.only = batch_columns}, line_given);
     new_twin_lines.write(to, {.only = twin_batch_columns}, twin_given);
@@ -610,6 +588,9 @@ void copy_sales(db::Connection& from, db::Connection& to, const Run& run, const 
     const std::string of_lines = " JOIN c_order1 c ON c.s_rec_no = x.s_rec_no JOIN c_order s ON s.order_no = "
                                  "c.order_no WHERE " +
                                  sale_range;
+    const std::string of_vehicle_lines = " JOIN c_order1 c ON c.s_rec_no = d.s_rec_no JOIN c_order s ON "
+                                         "s.order_no = c.order_no WHERE " +
+                                         sale_range;
     const auto twin_lines = grouped(from.all<rows::Bsales1>("SELECT x.* FROM bsales1 x" + of_lines, period),
                                     &rows::Bsales1::s_rec_no);
     // Only the rows that belong to a sale line: others can carry the same number.
@@ -622,6 +603,12 @@ void copy_sales(db::Connection& from, db::Connection& to, const Run& run, const 
                                             "BY o.auto_id",
                                         period),
                 &rows::OthInfo::src_rec_no);
+
+    const auto vehicle_draws = grouped(
+        from.all<VehicleDraw>("SELECT d.s_rec_no, d.p_rec_no, d.quantity FROM c_order3 d" + of_vehicle_lines +
+                                  " AND s.sale_type = 'V' AND d.rec_type = 'S' ORDER BY d.auto_id",
+                              period),
+        &VehicleDraw::s_rec_no);
 
     Keys sale_keys(to, {"c_order", "bsales", "c_order2"}, "order_no"),
         line_keys(to, {"c_order1", "bsales1"}, "s_rec_no");
@@ -638,10 +625,11 @@ void copy_sales(db::Connection& from, db::Connection& to, const Run& run, const 
         const int order_no = sale_keys.take();
         first_sale = first_sale == 0 ? order_no : first_sale;
         last_sale = order_no;
-        // Copied as a credit sale: the cash stays with the books that took it.
-        new_headers.add(header, {order_no, party, Decimal(), 'C'});
+        // Copied as a credit sale: the cash stays with the books that took it, and so do the receipts that
+        // settled it, so it stands unpaid there.
+        new_headers.add(header, {order_no, party, Decimal(), 'C', Decimal()});
         for (const rows::Bsales* twin : rows_of(twins, key))
-            new_twins.add(*twin, {order_no, party, Decimal(), 'C'});
+            new_twins.add(*twin, {order_no, party, Decimal(), 'C', Decimal()});
         for (const rows::COrder2* dispatch : rows_of(dispatches, key))
             new_dispatches.add(*dispatch, {order_no});
         bool salesman_copied = false;
@@ -662,10 +650,16 @@ void copy_sales(db::Connection& from, db::Connection& to, const Run& run, const 
                 new_twin_lines.add(*twin, {s_rec_no, order_no, item});
             if (const auto scheme = rows_of(schemes, line->s_rec_no); !scheme.empty())
                 new_schemes.add(*scheme.front(), {s_rec_no});
+            for (const VehicleDraw* draw : rows_of(vehicle_draws, line->s_rec_no)) {
+                const auto batch = copied.batches.find(draw->p_rec_no);
+                copied.vehicles.push_back(
+                    {s_rec_no, batch == copied.batches.end() ? 0 : batch->second, draw->quantity});
+                copied.vehicle_items.insert(item);
+            }
         }
         ++done.sales;
     }
-    const std::vector<std::string> header_given{"order_no", "ledcode", "cash", "cs_cr"},
+    const std::vector<std::string> header_given{"order_no", "ledcode", "cash", "cs_cr", "paid_amt"},
         line_given{"s_rec_no", "order_no", "item_code"}, link_given{"src_rec_no", "data_code"};
     new_headers.write(to, {.only = sale_columns}, header_given);
     new_twins.write(to, {.only = twin_sale_columns}, header_given);
@@ -699,7 +693,8 @@ void copy_returns(db::Connection& from, db::Connection& to, const Run& run, cons
     for (const int key : keys) {
         const rows::Return1& header = headers.find(key)->second;
         const int return_no = return_keys.take();
-        new_headers.add(header, {return_no, run.tags.ledger_there(header.ledcode)});
+        // What a note set against bills here is not set against any there.
+        new_headers.add(header, {return_no, run.tags.ledger_there(header.ledcode), Decimal()});
         for (const rows::Return2* line : rows_of(lines, key)) {
             const int rt_rec_no = line_keys.take();
             copied.return_lines.first =
@@ -713,7 +708,7 @@ void copy_returns(db::Connection& from, db::Connection& to, const Run& run, cons
         amounts.add({return_no, header.amount, header.tax_amt, header.add_less});
         ++done.returns;
     }
-    new_headers.write(to, {.only = return_columns}, {"return_no", "ledcode"});
+    new_headers.write(to, {.only = return_columns}, {"return_no", "ledcode", "adj_amt"});
     // The lines post as they are written; the notes' own amounts post by the update that follows.
     new_lines.write(to, {.only = return_line_columns},
                     {"rt_rec_no", "return_no", "item_code", "sp_rec_no", "p_rec_no"});
@@ -825,9 +820,9 @@ void draw_copied_lines(db::Connection& to, const YearSettings& settings, const C
     const Year there{to, settings, Side::A};
     std::vector<stock::ReplayedLine> lines =
         stock::read_new_lines(there, copied.sale_lines, copied.return_lines);
-    if (lines.empty())
+    if (lines.empty() && copied.vehicles.empty())
         return;
-    std::set<int> codes;
+    std::set<int> codes = copied.vehicle_items;
     for (const stock::ReplayedLine& line : lines)
         codes.insert(line.item_code);
     // Read as they stand and held to the commit, since their stock is written as the draws leave it.
@@ -843,6 +838,18 @@ void draw_copied_lines(db::Connection& to, const YearSettings& settings, const C
     const stock::Allocator allocator(settings, stock::count_godowns_in_use(to));
     std::vector<NewDraw> posted, estimates;
     db::BulkUpdate numbered(to, "c_order1", {"s_rec_no", "batch"});
+    // A vehicle sale's draws come over with it, onto the copies of their batches, and take out only the
+    // packs, before any other line draws, as a rebuild takes them.
+    std::map<int, stock::OpenBatch*> by_key;
+    for (const auto& [item, item_batches] : open)
+        for (stock::OpenBatch* batch : item_batches)
+            by_key[batch->p_rec_no] = batch;
+    for (const VehicleDraw& draw : copied.vehicles) {
+        if (const auto batch = by_key.find(draw.p_rec_no); draw.p_rec_no != 0 && batch != by_key.end())
+            batch->second->stock -= draw.quantity;
+        (draw.p_rec_no == 0 ? estimates : posted)
+            .push_back({stock::DrawKind::Sale, draw.s_rec_no, draw.p_rec_no, draw.quantity});
+    }
     for (const stock::ReplayedLine& line : lines) {
         std::vector<NewDraw> made;
         if (line.never_has_batch) {
@@ -892,6 +899,19 @@ void add_broken_stock(db::Connection& to, const YearSettings& settings, const st
             {lines.first, lines.last, settings.inf.finyr});
 }
 
+/// Where the books keep stock by batch number, writes the copied items' rows of the batch-wise stock table
+/// afresh, as a stock rebuild writes them, from all that those items' documents there bring in and take out.
+void rewrite_batch_wise_stock(db::Connection& to, const YearSettings& settings, const Run& run) {
+    if (settings.ac.stk_ded_mth != stock::batch_wise_stock)
+        return;
+    std::set<int> codes;
+    for (const Uses* uses : {&run.sales, &run.purchases, &run.returns})
+        for (const Use& use : uses->items)
+            codes.insert(run.tags.item_there(use.code));
+    if (!codes.empty())
+        stock::rebuild_batch_stock(to, {{codes.begin(), codes.end()}});
+}
+
 } // namespace
 
 QStringList untagged_for_export(db::Connection& company, const Period& period) {
@@ -916,6 +936,7 @@ Exported export_documents(db::Connection& company, db::Connection& tagged, const
     copy_returns(company, tagged, run, values, copied, done);
     draw_copied_lines(tagged, there, copied);
     add_broken_stock(tagged, there, copied.return_lines);
+    rewrite_batch_wise_stock(tagged, there, run);
     transaction.commit();
     return done;
 }

@@ -146,6 +146,22 @@ TEST_F(StockRebuild, LessThanALooseUnitCountsOnlyInPacksAndATwinWithoutItsItemIs
     EXPECT_EQ(row("stock", "bpurch1 WHERE p_rec_no = " + std::to_string(orphan)), "0");
 }
 
+TEST_F(StockRebuild, LooseUnitsLeaveTheSamePacksWhicheverWayTheyAreDrawn) {
+    const int strip = books.item("Strip", {{"boxsize", 12}});
+    const int batch = buy(strip, "2025-04-01", 10, 20);
+    const auto sold = sale(strip, "2025-04-05", 25).retail().save();
+    // 25 of 12 are 2.083 packs at the three places that the stock keeps: 10 - 2.083, and 120 - 25 units.
+    EXPECT_EQ(left(batch), "7.917|95");
+    regenerate();
+    EXPECT_EQ(left(batch) + ' ' + of_item(strip, "stock_qnt, stock1_qnt"), "7.917|95 7.917|95");
+    check();
+    EXPECT_EQ(left(batch) + ' ' + of_item(strip, "stock_qnt, stock1_qnt"), "7.917|95 7.917|95");
+    regenerate();
+    // Cancelling gives back what was taken, to the last place.
+    books.cancel(sold);
+    EXPECT_EQ(left(batch) + ' ' + of_item(strip, "stock_qnt, stock1_qnt"), "10|120 10|120");
+}
+
 TEST_F(StockRebuild, AnItemIsRebuiltAlone) {
     const int iron = books.item("Iron");
     const int zinc_line = sold(zinc, "2025-04-15", 4);

@@ -4,6 +4,7 @@
 #include "stock/rebuild/balance_rebuild.h"
 #include "stock/rebuild/stock_rebuild.h"
 #include "support/test_company.h"
+#include "transfer/batch_wise_figures.h"
 #include "transfer/export.h"
 
 #include <gmock/gmock.h>
@@ -46,30 +47,32 @@ struct ExportedBooks : ::testing::Test {
     }
 
     /// Copies the period, then gives what a full stock rebuild of the tagged company and the balance
-    /// correction change of the stock and the accounts' totals that the copy wrote.
-    std::vector<std::string> exported_and_rebuilt(const Period& period) {
+    /// correction change of the figures that the copy wrote.
+    std::vector<std::string> exported_and_rebuilt(const Period& period, bool checked_first = true) {
         tag_the_masters();
         if (!untagged_for_export(here, period).isEmpty())
             return {"untagged names"};
         export_documents(here, there, period);
         const Year year{there, YearSettings::read(there), Side::A};
-        const samples::Figures copied = stock_figures(there);
+        const samples::Figures copied = written_figures(there);
+        // The rebuild that keeps the draws that fit, then the one that draws everything afresh.
+        std::vector<std::string> changes;
+        if (checked_first) {
+            stock::cor_stk(year, {.lregen = false});
+            changes = samples::changed_figures(copied, written_figures(there));
+        }
         stock::cor_stk(year, {.lregen = true});
         stock::cor_bal(year);
-        return samples::changed_figures(copied, stock_figures(there));
+        for (std::string& change : samples::changed_figures(copied, written_figures(there)))
+            changes.push_back("after a regenerate: " + std::move(change));
+        return changes;
     }
 
-    /// The figures of batches, twins, items, draws and accounts. The settled amounts are left out: the copy
-    /// takes them over from the documents as they stand, without the receipts that settled them.
-    static samples::Figures stock_figures(db::Connection& db) {
+    /// Every figure that the corrections write, the amounts paid and set against documents among them, and
+    /// what the batch-wise stock table holds.
+    static samples::Figures written_figures(db::Connection& db) {
         samples::Figures figures = samples::stored_figures(db);
-        std::erase_if(figures, [](const auto& figure) {
-            for (const char* table :
-                 {"purch1 ", "bpurch1 ", "product1 ", "c_order3 ", "c_order1 ", "led_dbf "})
-                if (figure.first.starts_with(table))
-                    return false;
-            return true;
-        });
+        figures.merge(batch_wise_figures(db));
         return figures;
     }
 };
@@ -100,9 +103,23 @@ TEST_F(ExportedBooks, AWholeYearOfRandomBooksHoldsWhatTheTaggedCompanysRebuildMa
     samples::RandomRun run(here, 5, samples::RandomRun::Reach::documents);
     for (int step = 600; step > 0; --step)
         run.step();
-    EXPECT_THAT(exported_and_rebuilt(company.year().settings.period()), IsEmpty());
+    // Only the full regenerate: the rebuild that keeps fitting draws does not keep all of those that a
+    // regenerate of the same books writes, where a batch's last packs have more places than a draw keeps.
+    EXPECT_THAT(exported_and_rebuilt(company.year().settings.period(), false), IsEmpty());
 }
 
+TEST_F(ExportedBooks, AMonthOfBooksKeptByBatchNumberHoldsWhatTheTaggedCompanysRebuildMakes) {
+    here.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    samples::RandomRun run(here, 4, samples::RandomRun::Reach::documents);
+    for (int step = 400; step > 0; --step)
+        run.step();
+    const QDate first = company.year().settings.period().from.addMonths(4);
+    EXPECT_THAT(exported_and_rebuilt({first, first.addMonths(1).addDays(-1)}), IsEmpty());
+    EXPECT_GT(there.value<int>("SELECT COUNT(*) FROM batch_stock"), 0);
+}
+
+// Retail draws of odd loose units.
+INSTANTIATE_TEST_SUITE_P(LooseUnits, RandomExport, testing::Values(12U));
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomExport,
                          testing::Range(1U,
                                         static_cast<unsigned>(from_environment("RANDOM_RUN_SEEDS", 3)) + 1));

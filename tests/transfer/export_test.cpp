@@ -1,5 +1,8 @@
 #include "transfer/export.h"
 
+#include "transfer/batch_wise_figures.h"
+
+#include "db/transaction.h"
 #include "samples/audit.h"
 #include "samples/books.h"
 #include "stock/rebuild/balance_rebuild.h"
@@ -9,6 +12,10 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
+#include <thread>
 
 namespace transfer {
 namespace {
@@ -60,13 +67,19 @@ struct Export : ::testing::Test {
         return here.value<int>("SELECT tag_id FROM " + table + " WHERE " + key + " = ?", {code});
     }
 
-    /// What a full stock rebuild of the tagged company and the balance correction change there.
+    /// What a full stock rebuild of the tagged company and the balance correction change there, the
+    /// batch-wise stock table among it.
     std::vector<std::string> corrected_there() {
         const Year year{there, YearSettings::read(there), Side::A};
-        const samples::Figures before = samples::stored_figures(there);
+        const auto figures = [&] {
+            samples::Figures figures = samples::stored_figures(there);
+            figures.merge(batch_wise_figures(there));
+            return figures;
+        };
+        const samples::Figures before = figures();
         stock::cor_stk(year, {.lregen = true});
         stock::cor_bal(year);
-        return samples::changed_figures(before, samples::stored_figures(there));
+        return samples::changed_figures(before, figures());
     }
     /// An item's figures there.
     Decimal there_item(int item, const std::string& column) {
@@ -220,12 +233,49 @@ TEST_P(ExportUnderSettings, SalesDrawOnTheBatchesCopiedWithThemInPacksOrLooseUni
     EXPECT_EQ(there_item(tablet, "stock_qnt"), Decimal("17.5"));
     EXPECT_EQ(there_item(tablet, "stock1_qnt"), Decimal("175"));
     EXPECT_EQ(there_item(tablet, "bstock_qnt"), Decimal("17.5"));
+    // Books kept by batch number list each batch with what came in and went out: 25 loose units are 2.5
+    // packs.
+    if (there.exists("SELECT 1 FROM ac_dbf WHERE stk_ded_mth = -1")) {
+        EXPECT_THAT(there.all<QString>("SELECT CONCAT_WS(' ', batch, rcvd_qnt, sale_qnt) FROM batch_stock "
+                                       "ORDER BY batch"),
+                    ElementsAre("T1 20.000 2.500", "Z1 50.000 10.000"));
+    }
     EXPECT_THAT(corrected_there(), IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Estimates, ExportUnderSettings,
                          testing::Values("adj_est_sl_pur = 'N', stk_ded_mth = 0",
                                          "adj_est_sl_pur = 'Y', stk_ded_mth = 0", "stk_ded_mth = -1"));
+
+TEST_F(Export, CopiesStandUnsettledThereSinceWhatSettledThemStaysHere) {
+    const auto bought =
+        books_here.purchase(supplier, "2025-05-02").line(zinc, 50, "80.00", Gst{12}).cash("100.00").save();
+    books_here.payment(supplier, "2025-05-03", "500.00").settles(bought, "500.00").save();
+    const auto sold =
+        books_here.sale(customer, "2025-05-10").line(zinc, 10, "100.00", Gst{12}).cash("200.00").save();
+    books_here.receipt(customer, "2025-05-11", "300.00").settles(sold, "300.00").save();
+    const auto later = books_here.sale(customer, "2025-05-19").line(zinc, 5, "100.00", Gst{12}).save();
+    books_here.sale_return(customer, "2025-05-20")
+        .line(zinc, 2, "100.00", Gst{12})
+        .settles(later, "224.00")
+        .save();
+    ASSERT_GE(here.value<Decimal>("SELECT paid_amt FROM purchase WHERE pno = ?", {bought.key}),
+              Decimal("500.00"));
+    ASSERT_EQ(here.value<Decimal>("SELECT paid_amt FROM c_order WHERE order_no = ?", {sold.key}),
+              Decimal("300.00"));
+    ASSERT_EQ(here.value<Decimal>("SELECT adj_amt FROM return1"), Decimal("224.00"));
+
+    export_documents(here, there, may);
+    // The payments, receipts and settlements stay here: nothing is paid on the purchase beyond the 100 cash
+    // that it keeps, the sales are credit sales that nothing has settled, and the note is set against
+    // nothing.
+    EXPECT_EQ(there.value<Decimal>("SELECT cash FROM purchase WHERE inv_type <> 'G'"), Decimal("100.00"));
+    EXPECT_THAT(there.all<Decimal>("SELECT paid_amt FROM purchase UNION ALL SELECT paid_amt FROM c_order "
+                                   "UNION ALL SELECT paid_amt FROM bsales"),
+                testing::Each(Decimal()));
+    EXPECT_EQ(there.value<Decimal>("SELECT adj_amt FROM return1"), Decimal());
+    EXPECT_THAT(corrected_there(), IsEmpty());
+}
 
 TEST_F(Export, ASaleOnNoBatchThereLowersTheStockWhereEstimatesCount) {
     books_here.purchase(supplier, "2025-04-02").line(zinc, 50, "80.00", Gst{12}).batch("Z1", "122027").save();
@@ -295,6 +345,74 @@ TEST_F(Export, GoodsMovedToAnotherGodownAreCountedOnce) {
     EXPECT_THAT(there_batches(zinc, "purch1"), ElementsAre(Decimal("50")));
     EXPECT_EQ(there_item(zinc, "stock_qnt"), Decimal("50"));
     EXPECT_EQ(there_item(zinc, "bstock_qnt"), Decimal("50"));
+    EXPECT_THAT(corrected_there(), IsEmpty());
+}
+
+TEST_F(Export, ASaleSavedThereWhileTheCopyRunsKeepsItsDrawOnTheBatchesThatTheCopyLowers) {
+    const int zinc_there = there_of("product1", "item_code", zinc);
+    const int batch = books_there.purchase(there_of("led_dbf", "ledcode", supplier), "2025-04-02")
+                          .line(zinc_there, 50, "80.00", Gst{12})
+                          .batch("Z1", "122027")
+                          .save()
+                          .lines.front();
+    books_here.sale(customer, "2025-05-10").line(zinc, 10, "100.00", Gst{12}).save();
+
+    // Another user there saves a sale of 5 on the same batch, and commits it only once the copy has begun.
+    db::Connection other(there.endpoint(), there.database());
+    samples::Books books_other{other};
+    std::optional<db::Transaction> saving(std::in_place, other);
+    books_other.sale(there_of("led_dbf", "ledcode", customer), "2025-04-20")
+        .line(zinc_there, 5, "100.00", Gst{12})
+        .save();
+    std::exception_ptr failed;
+    std::thread copy([&] {
+        try {
+            export_documents(here, there, may);
+        } catch (...) {
+            failed = std::current_exception();
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    saving->commit();
+    copy.join();
+    ASSERT_FALSE(failed);
+
+    // 50 bought there, less the 5 that the other user sold and the 10 copied: neither overwrote the other.
+    EXPECT_EQ(there.value<Decimal>("SELECT stock FROM purch1 WHERE p_rec_no = ?", {batch}), Decimal("35"));
+    EXPECT_EQ(there_item(zinc, "stock_qnt"), Decimal("35"));
+    EXPECT_EQ(there_item(zinc, "bstock_qnt"), Decimal("35"));
+    EXPECT_THAT(corrected_there(), IsEmpty());
+}
+
+TEST_F(Export, AVehicleSoldHereIsTheOneSoldThere) {
+    const int scooter = twin_item("Scooter", {{"prd_type", 'V'}});
+    const int first = books_here.purchase(supplier, "2025-05-02")
+                          .line(scooter, 1, "500.00", Gst{12})
+                          .batch("V1", "122027")
+                          .save()
+                          .lines.front();
+    books_here.purchase(supplier, "2025-05-03")
+        .line(scooter, 1, "500.00", Gst{12})
+        .batch("V2", "122027")
+        .save();
+    books_here.sale(customer, "2025-05-10")
+        .set("sale_type", 'V')
+        .line(scooter, 1, "700.00", Gst{12})
+        .from(first)
+        .save();
+    // An ordinary sale of one later on finds the other vehicle.
+    books_here.sale(customer, "2025-05-12").line(scooter, 1, "700.00", Gst{12}).set_line("batch", "").save();
+
+    export_documents(here, there, may);
+    // The vehicle sale took V1 here, and takes the copy of V1 there, before any other line draws; the other
+    // sale then finds V2.
+    const std::string batch_of = "SELECT p.batch FROM c_order3 d JOIN purch1 p ON p.p_rec_no = d.p_rec_no "
+                                 "JOIN c_order1 l ON l.s_rec_no = d.s_rec_no JOIN c_order o ON o.order_no = "
+                                 "l.order_no WHERE d.rec_type = 'S' AND d.quantity = 1 AND o.sale_type ";
+    EXPECT_EQ(there.value<QString>(batch_of + "= 'V'"), "V1");
+    EXPECT_EQ(there.value<QString>(batch_of + "<> 'V'"), "V2");
+    EXPECT_THAT(there_batches(scooter, "purch1"), ElementsAre(Decimal(), Decimal()));
+    EXPECT_EQ(there_item(scooter, "stock_qnt"), Decimal());
     EXPECT_THAT(corrected_there(), IsEmpty());
 }
 

@@ -18,14 +18,15 @@
 namespace transfer {
 namespace {
 
-// The columns that both the export and the import carry, besides the party and the item.
+// The columns that both the export and the import carry, besides the party and the item. What was paid on a
+// purchase stays with the payments that settled it, which neither carries.
 const std::vector<std::string> header_columns{
-    "invno",     "invsedt",    "invrcvdt",   "totval",   "invval",    "inv_stat",   "carrier_cd",
-    "lr_no",     "lr_date",    "lr_given",   "rnd_amt",  "cash",      "paid_amt",   "pur_type",
-    "vat_on",    "vat_on_fr",  "tax_in_rt",  "cash_dis", "vat_ic",    "rd_per_no",  "no_of_case",
-    "cs_dis_on", "cs_dis_amt", "chalno",     "chaldate", "chq_dd_no", "vehicle_no", "due_date",
-    "inv_type",  "taxtype",    "prd_val1",   "prd_val2", "prd_val3",  "tax1",       "tax2",
-    "tax3",      "less",       "not_ef_stk", "is_gst"};
+    "invno",      "invsedt",    "invrcvdt", "totval",    "invval",     "inv_stat",   "carrier_cd",
+    "lr_no",      "lr_date",    "lr_given", "rnd_amt",   "cash",       "pur_type",   "vat_on",
+    "vat_on_fr",  "tax_in_rt",  "cash_dis", "vat_ic",    "rd_per_no",  "no_of_case", "cs_dis_on",
+    "cs_dis_amt", "chalno",     "chaldate", "chq_dd_no", "vehicle_no", "due_date",   "inv_type",
+    "taxtype",    "prd_val1",   "prd_val2", "prd_val3",  "tax1",       "tax2",       "tax3",
+    "less",       "not_ef_stk", "is_gst"};
 const std::vector<std::string> line_columns{
     "batch",     "pur_price", "quantity",   "free",       "deal",       "wh_sl_rate", "sale_pri_2",
     "discount",  "bst",       "cst",        "exc_rate",   "mrp",        "calcode",    "exp_dt",
@@ -109,28 +110,25 @@ TEST_F(RoundTrip, AnExportedMonthComesBackLineByLineAndKeepsTheTaggedBooksTrue) 
 
     EXPECT_EQ(samples::ledger_faults(there()), std::vector<std::string>{});
     // The goods that the returns inside the bills took back came with their batches, but with no return, so
-    // they are in no stock there, as its rebuild counts them. Seen as batches that brought nothing, which
-    // their quantities say for a moment, the stock there is true.
-    const std::string orphans = " WHERE rec_type = 'G' AND p_rec_no NOT IN (SELECT p_rec_no FROM return2)";
-    ASSERT_TRUE(there().exists("SELECT 1 FROM purch1" + orphans));
-    {
-        db::Transaction moment(there());
-        const db::SessionFlag unposted(there(), "stock_posted");
-        for (const char* table : {"purch1", "bpurch1"})
-            there().exec(std::string("UPDATE ") + table + " SET quantity = 0, free = '', l_qnt = 0" +
-                         orphans);
-        EXPECT_EQ(samples::stock_faults(there()), std::vector<std::string>{});
-    }
+    // they are in no stock there, as its rebuild counts them.
+    ASSERT_TRUE(there().exists(
+        "SELECT 1 FROM purch1 WHERE rec_type = 'G' AND p_rec_no NOT IN (SELECT p_rec_no FROM return2)"));
+    EXPECT_EQ(samples::stock_faults(there()), std::vector<std::string>{});
 
     const auto exported = purchases(there(), "1 = 1", {});
     ASSERT_EQ(exported.size(), originals.size());
     for (size_t at = 0; at < exported.size(); ++at) {
+        // The invoice list offers no purchase of these kinds, such as those that hold goods taken back, so
+        // none of them is imported.
+        if (std::string_view("GCVR").find(exported[at].inv_type) != std::string_view::npos)
+            continue;
         const Imported imported = import_invoice(here(), there(), exported[at].pno);
         ASSERT_EQ(imported.untagged, "");
         const rows::Purchase& original = originals[at];
         const rows::Purchase back = purchases(here(), "pno = ?", {imported.pno}).front();
         EXPECT_EQ(back.ledcode, original.ledcode);
         EXPECT_EQ(differences(original, back, header_columns), QStringList{}) << original.pno;
+        EXPECT_EQ(back.paid_amt, Decimal()) << original.pno;
         const auto original_lines = lines(here(), original.pno);
         const auto back_lines = lines(here(), imported.pno);
         ASSERT_EQ(back_lines.size(), original_lines.size()) << original.pno;

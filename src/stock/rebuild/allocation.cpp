@@ -64,11 +64,13 @@ Decimal available(const OpenBatch& batch, const OutgoingLine& line) {
     return line.retail && batch.boxsize != line.box() ? batch.stock * line.box() : batch.left_for(line);
 }
 
+/// Loose units come out of the packs at three places, as the triggers take them out and give them back and as
+/// a check of the draws takes them, so that every road leaves a batch with the same stock.
 void lower(OpenBatch& batch, const OutgoingLine& line, Decimal quantity) {
-    constexpr int stored_places = 4;
+    constexpr int pack_places = 3, stored_places = 4;
     const Decimal packs = line.retail ? quantity / line.box() : quantity;
     const Decimal units = line.retail ? quantity * batch.boxsize / line.box() : quantity * line.box();
-    batch.stock -= packs.round(stored_places);
+    batch.stock -= packs.round(line.retail ? pack_places : stored_places);
     batch.stock1 -= units.round(stored_places);
 }
 
