@@ -140,6 +140,10 @@ struct Note {
 };
 DB_ROW(Note, return_no, ledcode, salepur, credit_nt, date, amount, add_less, rnd_amt, ref_no)
 
+/// A sale that its party owes for: neither cancelled nor a stock issue or replacement, which the books leave
+/// out whole, with what was paid on them.
+constexpr const char* owing_sale = "s.sale_type NOT IN ('I', 'P') AND s.bil_status <> 'X'";
+
 /// A split counts unless the document that made it is cancelled; an opening item always counts.
 constexpr const char* live_split = "NOT (d.vrec_type = 'D' AND EXISTS (SELECT 1 FROM draft x "
                                    "WHERE x.d_rec_no = d.v_rec_no AND x.dd_status = 'X')) "
@@ -336,7 +340,7 @@ private:
 
     /// The sale bills of the run, and the values that go with the query.
     std::string sales_where(db::Values& values) const {
-        std::string where = "s.ledcode IN (?) AND s.sale_type <> 'P' AND s.bil_status <> 'X' AND ";
+        std::string where = "s.ledcode IN (?) AND " + std::string(owing_sale) + " AND ";
         values.push_back(codes_);
         if (dates_.period)
             where += in_run("s.date", values);
@@ -508,15 +512,14 @@ private:
     void add_earlier_sales() {
         if (!dates_.period)
             return;
-        add_to_opening("SELECT ledcode, SUM(total - cash) AS amount FROM " + sale_table(year_.side) +
-                           " WHERE ledcode IN (?) AND date < ? AND sale_type <> 'P' AND bil_status <> 'X' "
-                           "GROUP BY ledcode",
+        add_to_opening("SELECT s.ledcode, SUM(s.total - s.cash) AS amount FROM " + sale_table(year_.side) +
+                           " s WHERE s.ledcode IN (?) AND s.date < ? AND " + owing_sale +
+                           " GROUP BY s.ledcode",
                        {codes_, dates_.from});
-        add_to_opening(
-            "SELECT s.ledcode, SUM(p.amount) AS amount FROM pymt_mode p JOIN c_order s "
-            "ON s.order_no = p.order_no WHERE s.ledcode IN (?) AND s.date < ? AND s.bil_status <> 'X' "
-            "GROUP BY s.ledcode",
-            {codes_, dates_.from}, -1);
+        add_to_opening("SELECT s.ledcode, SUM(p.amount) AS amount FROM pymt_mode p JOIN c_order s "
+                       "ON s.order_no = p.order_no WHERE s.ledcode IN (?) AND s.date < ? AND " +
+                           std::string(owing_sale) + " GROUP BY s.ledcode",
+                       {codes_, dates_.from}, -1);
     }
 
     /// The parties whose other documents count: all but those settled bill by bill.
@@ -582,8 +585,8 @@ private:
         const std::string chosen = in_run("s.date", values);
         year_.db.each<Dated>(
             "SELECT s.ledcode, s.date, p.amount FROM pymt_mode p JOIN c_order s "
-            "ON s.order_no = p.order_no WHERE s.ledcode IN (?) AND s.bil_status <> 'X' AND " +
-                chosen + " ORDER BY s.date, s.order_no, p.pid",
+            "ON s.order_no = p.order_no WHERE s.ledcode IN (?) AND " +
+                std::string(owing_sale) + " AND " + chosen + " ORDER BY s.date, s.order_no, p.pid",
             values, [&](const Dated& card) { credit(card.ledcode, entry(card.date, card.amount)); });
     }
 

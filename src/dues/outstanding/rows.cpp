@@ -213,6 +213,37 @@ void Advances::set_amounts(OutstandingRow& row, const posting::AdvanceSplit& adv
     }
 }
 
+std::vector<posting::AdvanceSplit> early_splits(const std::vector<posting::SettlingSplit>& splits,
+                                                const std::map<posting::ItemKey, int>& later_bills,
+                                                QDate as_on, bool credits_party) {
+    std::vector<posting::AdvanceSplit> early;
+    for (const posting::SettlingSplit& split : splits) {
+        const auto bill = later_bills.find(split.item);
+        // A debit note set against a sale pays nothing of it, whenever the sale is dated.
+        if (bill == later_bills.end() || !posting::counts_on(split, as_on) ||
+            (split.debit_note && split.item.kind == posting::ItemKind::sale))
+            continue;
+        const char vrec_type = split.vrec_type == 'B' ? 'R' : split.vrec_type;
+        const auto same = std::ranges::find_if(early, [&](const posting::AdvanceSplit& advance) {
+            return advance.vrec_type == vrec_type && advance.v_rec_no == split.v_rec_no &&
+                   advance.ledcode == bill->second;
+        });
+        if (same != early.end()) {
+            same->amount += split.amount;
+            continue;
+        }
+        early.push_back({.vrec_type = vrec_type,
+                         .v_rec_no = split.v_rec_no,
+                         .amount = split.amount,
+                         .found = split.found,
+                         .ledcode = bill->second,
+                         .entry_date = split.date,
+                         .shown_date = split.date,
+                         .credits_party = credits_party});
+    }
+    return early;
+}
+
 QString dd_mm(QDate day) { return day.isValid() ? day.toString("dd/MM") : QString(5, ' '); }
 
 Ageing Ageing::of(const Year& year, QDate as_on) {
