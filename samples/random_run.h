@@ -49,6 +49,10 @@ private:
     Entry with_bill_terms(Entry entry, Kind kind);
     Entry with_note_terms(Entry entry);
     Entry with_settlement(Entry entry, int party);
+    /// Tax collected at source on a note or return, now and then.
+    Entry with_returned_tcs(Entry entry);
+    /// Saves a job card with its lines, or deletes one.
+    std::string work_a_job_card();
     void add_line(Entry& entry, Kind kind);
     Decimal money();
 
@@ -66,6 +70,7 @@ private:
     /// Opening bills and balances that the run may settle.
     std::vector<Kept> openings_;
     std::vector<int> corrections_;
+    std::vector<int> job_cards_;
 };
 
 } // namespace samples
