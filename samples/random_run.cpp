@@ -348,8 +348,8 @@ Entry RandomRun::with_bill_terms(Entry entry, Kind kind) {
         entry.line(dice_.one_of(items_), 2, 10, Gst{12}).returned();
     if (dice_.chance(30))
         entry.charge(heads_.front(), dice_.one_of({50, -20}), Gst{18});
-    // Cartage paid in cash beside the bill, which the party does not owe.
-    if (dice_.chance(15))
+    // Cartage paid in cash beside a purchase, which the supplier is not owed.
+    if (kind == Kind::Purchase && dice_.chance(15))
         entry.charge(heads_.front(), dice_.one_of({30, 75}), {}, {{"not_ef_vl", 'Y'}});
     if (dice_.chance(20))
         entry.tcs(Decimal(dice_.between(1, 250)) / 100);

@@ -2,6 +2,7 @@
 #include "db/row.h"
 #include "dues/dueslist/dues.h"
 #include "dues/dueslist/run_dates.h"
+#include "posting/job_cards.h"
 #include "posting/return_postings.h"
 #include "posting/returns.h"
 #include "posting/sales.h"
@@ -136,9 +137,10 @@ struct Note {
     Decimal amount{};
     Decimal add_less{};
     Decimal rnd_amt{};
+    Decimal tcs_amt{};
     QString ref_no{};
 };
-DB_ROW(Note, return_no, ledcode, salepur, credit_nt, date, amount, add_less, rnd_amt, ref_no)
+DB_ROW(Note, return_no, ledcode, salepur, credit_nt, date, amount, add_less, rnd_amt, tcs_amt, ref_no)
 
 /// A sale that its party owes for: neither cancelled nor a stock issue or replacement, which the books leave
 /// out whole, with what was paid on them.
@@ -172,6 +174,7 @@ public:
         add_purchases();
         add_vouchers();
         add_cards();
+        add_job_cards();
         add_drafts();
         add_returns();
         add_notes_against();
@@ -590,6 +593,24 @@ private:
             values, [&](const Dated& card) { credit(card.ledcode, entry(card.date, card.amount)); });
     }
 
+    /// A job card billed to a party's account is owed from its day of delivery, at what the books post.
+    void add_job_cards() {
+        std::set<int> taken;
+        for (std::size_t i = 0; i < parties_.size(); ++i)
+            if (!bill_wise(i))
+                taken.insert(parties_[i].ledcode);
+        for (const posting::JobCard& card : posting::read_job_cards(year_)) {
+            if (card.is_cash() || !taken.contains(card.party()) || !card.del_date.isValid() ||
+                card.del_date > (dates_.period ? dates_.to : dates_.from))
+                continue;
+            const Decimal amount = posting::jcard_amt(card).mtotamt;
+            if (dates_.period && card.del_date < dates_.from)
+                opening_[place_.at(card.party())] += amount;
+            else
+                debit(card.party(), entry(card.del_date, amount, card.lab_blno));
+        }
+    }
+
     void add_drafts() {
         for (const bool receipts : {true, false}) {
             const std::string party = receipts ? "paid_by" : "paid_to";
@@ -631,12 +652,14 @@ private:
         }
         const std::map<int, Decimal> lines = note_values(where, values);
         year_.db.each<Note>(
-            "SELECT r.return_no, r.ledcode, r.salepur, r.credit_nt, r.date, r.amount, r.add_less, r.rnd_amt, "
+            "SELECT r.return_no, r.ledcode, r.salepur, r.credit_nt, r.date, r.amount, r.add_less, r.rnd_amt, r.tcs_amt, "
             "r.ref_no FROM return1 r WHERE " +
                 where + " ORDER BY r.date, r.return_no",
             values, [&](const Note& note) {
+                // The tax collected on a note is owed with it.
                 const Decimal value = posting::note_value_by_lines(lines, note.return_no, note.amount,
-                                                                   note.add_less, note.rnd_amt);
+                                                                   note.add_less, note.rnd_amt) +
+                                      note.tcs_amt;
                 const bool credit_note = note.credit_nt == 1;
                 switch (note.salepur) {
                 case 'S':
@@ -678,14 +701,15 @@ private:
         const db::Values values{open_item_parties(), dates_.from};
         const std::map<int, Decimal> lines = note_values(where, values);
         year_.db.each<Note>(
-            "SELECT r.return_no, r.ledcode, r.salepur, r.credit_nt, r.date, r.amount, r.add_less, r.rnd_amt, "
+            "SELECT r.return_no, r.ledcode, r.salepur, r.credit_nt, r.date, r.amount, r.add_less, r.rnd_amt, r.tcs_amt, "
             "r.ref_no FROM return1 r WHERE r.salepur IN ('S', 'C', 'P', 'M', 'X', 'L') AND " +
                 where,
             values, [&](const Note& note) {
                 const bool credit_note = note.credit_nt == 1;
                 const bool noted = note.salepur == 'X' || note.salepur == 'L';
                 const Decimal value = noted ? posting::note_value_by_lines(lines, note.return_no, note.amount,
-                                                                           note.add_less, note.rnd_amt)
+                                                                           note.add_less, note.rnd_amt) +
+                                                  note.tcs_amt
                                             : note.amount;
                 Decimal& opening = opening_[place_.at(note.ledcode)];
                 switch (note.salepur) {

@@ -4,6 +4,7 @@
 #include "dues/outstanding/outstanding.h"
 #include "dues/outstanding/rows.h"
 #include "posting/adjustment/settlements.h"
+#include "posting/job_cards.h"
 #include "posting/return_postings.h"
 #include "session/side_tables.h"
 
@@ -64,6 +65,8 @@ public:
             add_opening_balances();
         }
         add_opening_bills();
+        if (all_series() && !request_.salesman)
+            add_job_cards();
         add_debit_notes();
         if (all_series())
             add_notes_against();
@@ -211,6 +214,19 @@ private:
                                   row.paid_amt = settled(ItemKind::voucher_line, line.v_rec_no);
                                   add_if(std::move(row));
                               });
+    }
+
+    /// A job card billed to the party is owed from its day of delivery; nothing is set against it.
+    void add_job_cards() {
+        for (const posting::JobCard& card : posting::read_job_cards(year_)) {
+            if (card.is_cash() || std::ranges::count(bill_wise_, card.party()) == 0 ||
+                !card.del_date.isValid() || card.del_date > as_on_)
+                continue;
+            const QString number = card.lab_blno.trimmed();
+            OutstandingRow row = item(card.party(), number, card.del_date, job_card_key(card.jcno));
+            row.bill_amt = posting::jcard_amt(card).mtotamt;
+            add_if(std::move(row));
+        }
     }
 
     void add_opening_bills() {

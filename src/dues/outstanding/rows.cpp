@@ -281,15 +281,17 @@ void sort_rows(std::vector<OutstandingRow>& rows) {
 }
 
 std::vector<Note> valued_notes(db::Connection& db, const db::Where& where) {
-    std::vector<Note> notes = db.all<Note>(std::string("SELECT ") + note_columns +
-                                               ", n.amount, n.add_less, n.rnd_amt FROM return1 n WHERE " +
-                                               where.sql + " ORDER BY n.date, n.return_no",
-                                           where.values);
+    std::vector<Note> notes =
+        db.all<Note>(std::string("SELECT ") + note_columns +
+                         ", n.amount, n.add_less, n.rnd_amt, n.tcs_amt FROM return1 n WHERE " + where.sql +
+                         " ORDER BY n.date, n.return_no",
+                     where.values);
     const std::map<int, Decimal> lines = posting::note_line_totals(
         db, {"r.return_no IN (SELECT n.return_no FROM return1 n WHERE " + where.sql + ")", where.values});
     for (Note& note : notes)
         note.amount =
-            posting::note_value_by_lines(lines, note.return_no, note.amount, note.add_less, note.rnd_amt);
+            posting::note_value_by_lines(lines, note.return_no, note.amount, note.add_less, note.rnd_amt) +
+            note.tcs_amt;
     return notes;
 }
 
