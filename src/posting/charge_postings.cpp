@@ -14,13 +14,16 @@ struct Charge {
     char ent_type = '+';
     bool not_ef_vl = false; ///< paid in cash, beside the bill
     Decimal amount;
+    QDate date; ///< of its bill
 
     /// The side of its account, given the side that an added charge takes.
     DrCr side(DrCr when_added) const { return ent_type == '+' ? when_added : opposite(when_added); }
 };
-DB_ROW(Charge, data_code, ent_type, not_ef_vl, amount)
+DB_ROW(Charge, data_code, ent_type, not_ef_vl, amount, date)
 
-const std::string charges = "SELECT c.data_code, c.ent_type, c.not_ef_vl, c.amount FROM oth_info c ";
+const std::string charges = "SELECT c.data_code, c.ent_type, c.not_ef_vl, c.amount, ";
+
+// The charges of bills before the period stand in the openings, as their bills do in their parties'.
 
 db::Where charges_with_own_account(char src_type) {
     return db::Where().add("c.src_type = ? AND c.ent_type IN ('+', '-') AND c.eff_vat <> 'Y'", {src_type});
@@ -28,33 +31,36 @@ db::Where charges_with_own_account(char src_type) {
 
 void post_purchase_charges(const Run& run) {
     db::Where where = charges_with_own_account('P');
-    where.add("c.gst = 0 AND p.vno NOT IN (SELECT vno FROM vouchar)")
-        .within("p.invrcvdt", run.scope.period)
+    where.add("c.gst = 0 AND p.inv_stat <> 'X' AND p.vno NOT IN (SELECT vno FROM vouchar)")
+        .within("p.invrcvdt", run.scope.year_so_far())
         .only("p.br_code", run.scope.branch);
     if (book_side(run.year) == Side::B)
         where.add("p.pno IN (SELECT pno FROM bpurchase)");
-    run.year.db.each<Charge>(charges + "JOIN purchase p ON p.pno = c.src_rec_no WHERE " + where.sql,
-                             where.values, [&](const Charge& charge) {
-                                 run.trb.post_in_period(charge.data_code, charge.side(DrCr::Dr),
-                                                        paise(charge.amount));
-                                 if (charge.not_ef_vl)
-                                     run.trb.post_in_period(run.year.settings.ac.cash_ac,
-                                                            charge.side(DrCr::Cr), paise(charge.amount));
-                             });
+    run.year.db.each<Charge>(
+        charges + "p.invrcvdt AS date FROM oth_info c JOIN purchase p ON p.pno = c.src_rec_no WHERE " +
+            where.sql,
+        where.values, [&](const Charge& charge) {
+            run.trb.post(charge.data_code, charge.side(DrCr::Dr), charge.date, paise(charge.amount));
+            if (charge.not_ef_vl)
+                run.trb.post(run.year.settings.ac.cash_ac, charge.side(DrCr::Cr), charge.date,
+                             paise(charge.amount));
+        });
 }
 
 void post_sale_charges(const Run& run) {
     db::Where where = charges_with_own_account('S');
-    where.add("o.bil_status <> 'X'").within("o.date", run.scope.period).only("o.br_code", run.scope.branch);
+    where.add("o.bil_status <> 'X'")
+        .within("o.date", run.scope.year_so_far())
+        .only("o.br_code", run.scope.branch);
     if (book_side(run.year) == Side::B)
         where.add("o.order_no IN (SELECT order_no FROM bsales)");
     if (run.year.settings.oth.oth_charge_in_sl_aceff == '1')
         where.add("c.gst = 0");
-    run.year.db.each<Charge>(charges + "JOIN c_order o ON o.order_no = c.src_rec_no WHERE " + where.sql,
-                             where.values, [&](const Charge& charge) {
-                                 run.trb.post_in_period(charge.data_code, charge.side(DrCr::Cr),
-                                                        paise(charge.amount));
-                             });
+    run.year.db.each<Charge>(
+        charges + "o.date FROM oth_info c JOIN c_order o ON o.order_no = c.src_rec_no WHERE " + where.sql,
+        where.values, [&](const Charge& charge) {
+            run.trb.post(charge.data_code, charge.side(DrCr::Cr), charge.date, paise(charge.amount));
+        });
 }
 
 /// All that a job card posts but its round-off.

@@ -223,8 +223,7 @@ Decimal party_amount(const ReturnDocument& document, const Year& year) {
     if (amount.is_zero())
         for (const ReturnLine& line : document.lines)
             amount += line.prd_amt + line.vat_amt + line.cst_amt + line.igst_amt;
-    return amount + document.add_less +
-           (document.salepur == ReturnKind::CompanyNote ? document.tcs_amt : Decimal());
+    return amount + document.add_less + document.tcs_amt;
 }
 
 std::vector<ReturnApart> returns_apart_from_bills(const Year& year, db::Where where) {
@@ -241,7 +240,7 @@ std::optional<QDate> posting_date(const ReturnHeader& header, const Scope& scope
     const bool credited = header.is_credit_note() && scope.period.contains(header.cn_date);
     switch (header.salepur) {
     case ReturnKind::Purchase:
-    case ReturnKind::Damage: return when(credited, header.date);
+    case ReturnKind::Damage: return when(credited, header.cn_date);
     case ReturnKind::Sale:
     case ReturnKind::CustomerBreakage: return when(credited && header.eff_ac, header.cn_date);
     case ReturnKind::InSale:

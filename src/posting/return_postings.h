@@ -8,7 +8,9 @@
 namespace posting {
 
 /// The day on which a return or note is posted; nothing when it does not reach the accounts of this scope.
-/// A return is taken by the date of its credit note, so one settled before the period is not.
+/// A return is taken on the day of its credit note, so one credited before the period stands in the openings
+/// when the scope runs from the year's start, and one entered before the period but credited within it in the
+/// period.
 std::optional<QDate> posting_date(const ReturnHeader& header, const Scope& scope);
 
 /// What a return or note posts: first to the party, second to the account of its goods or the one that a
@@ -26,8 +28,7 @@ Decimal supplier_return_rounding(const ReturnDocument& document);
 
 /// What a return or note stands for in its party's own account, as the party's ledger shows it: a return
 /// from a customer as `credited_to_customer` on the lines that it settles, a return to a supplier at its
-/// stated amount, a note at its amount (or its lines with their taxes) and its add/less, a note from a
-/// company with its TCS.
+/// stated amount, a note at its amount (or its lines with their taxes), its add/less and its TCS.
 Decimal party_amount(const ReturnDocument& document, const Year& year);
 
 /// A return made inside a sale bill but posted by itself (`WITH_BILL` 'N'), as its party's account takes it.

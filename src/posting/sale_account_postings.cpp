@@ -1,4 +1,5 @@
-// The sale, tax, scheme and discount accounts. They take the bills of the period only, never an opening.
+// The sale, tax, scheme and discount accounts. The bills before the period stand in their openings, as they
+// do in the accounts of the parties and the till, so that every column of the trial balance balances.
 
 #include "core/picture.h"
 #include "db/by_code.h"
@@ -65,20 +66,29 @@ void add_row(SaleSums& sums, const SaleBill& bill, const SaleRow& row, const Yea
         sums.goods[group] += row;
 }
 
-SaleSums sum_period(const Run& run, const std::vector<SaleBill>& bills) {
+/// The sale rows of the bills before the period, or of those within it.
+SaleSums sum_bills(const Run& run, const std::vector<SaleBill>& bills, bool before_period) {
     SaleSums sums;
     for (const SaleBill& bill : bills)
-        if (run.scope.period.contains(bill.date))
+        if ((bill.date < run.scope.period.from) == before_period)
             for (const SaleRow& row : bill.rows)
                 add_row(sums, bill, row, run.year.settings);
     return sums;
 }
 
+/// One column of the postings: the openings, dated the day before the period, or the period itself.
+struct Column {
+    const Run& run;
+    QDate date;
+
+    void post(int ledcode, DrCr side, Decimal amount) const { run.trb.post(ledcode, side, date, amount); }
+};
+
 /// Posts to an account of the settings, which is listed as missing when it is not set.
-void post_or_note(const Run& run, const Posting& posting, int type, const QString& text) {
-    run.trb.post_in_period(posting.ledcode, posting.side, posting.amount);
+void post_or_note(const Column& column, const Posting& posting, int type, const QString& text) {
+    column.post(posting.ledcode, posting.side, posting.amount);
     if (posting.ledcode == 0 && posting.amount != 0)
-        run.trb.addtonotfoundac(type, text);
+        column.run.trb.addtonotfoundac(type, text);
 }
 
 int type_number(int base, Decimal rate) { return base + rate.round().to_int(); }
@@ -89,21 +99,22 @@ QString place_text(const TaxGroup& group) {
     return group.inv_type == out_of_state_invoice ? " Outstate " : "Inside State";
 }
 
-void post_line_charges(const Run& run, Decimal amount) {
+void post_line_charges(const Column& column, Decimal amount) {
     if (amount == 0)
         return;
     std::optional<ItemWiseHead> head;
-    step("36A", [&] { head = sale_item_wise_head(run.year); });
+    step("36A", [&] { head = sale_item_wise_head(column.run.year); });
     if (head)
-        run.trb.post_in_period(head->ledcode, DrCr::Cr, amount);
+        column.post(head->ledcode, DrCr::Cr, amount);
     else
-        post_or_note(run, {run.year.settings.oth.cess_ac, DrCr::Cr, amount}, missing_cess_or_discount_account,
-                     "Cess A/c");
+        post_or_note(column, {column.run.year.settings.oth.cess_ac, DrCr::Cr, amount},
+                     missing_cess_or_discount_account, "Cess A/c");
 }
 
-void post_services(const Run& run, const std::map<int, Decimal>& services) {
+void post_services(const Column& column, const std::map<int, Decimal>& services) {
     if (services.empty())
         return;
+    const Run& run = column.run;
     std::unordered_map<int, int> accounts;
     step("36", [&] {
         accounts = db::by_code<int>(
@@ -113,20 +124,28 @@ void post_services(const Run& run, const std::map<int, Decimal>& services) {
     for (const auto& [item, amount] : services) {
         const int account = accounts[item];
         if (run.trb.account(account))
-            run.trb.post_in_period(account, DrCr::Cr, amount);
+            column.post(account, DrCr::Cr, amount);
         else
             run.trb.addtonotfoundac(missing_sale_account + account, "GST-In " + fixed_width(account, 6));
     }
 }
 
+/// The TCS of the bills of the year before the period goes to the openings, that of the period's to the
+/// period, as the parties and the till take it.
 void post_tcs(const Run& run) {
-    step("35A", [&] {
-        const auto tcs = run.year.db.value<Decimal>(
-            "SELECT SUM(tcs_amt) FROM " + sale_table(run.year) +
-                " WHERE sale_type NOT IN ('S', 'C', 'F') AND bil_status <> 'X' AND date BETWEEN ? AND ?",
-            {run.scope.period.from, run.scope.period.to});
-        run.trb.post_in_period(run.year.settings.oth.tcs_in_sale_ac, DrCr::Cr, tcs);
-    });
+    const Period before{run.scope.year_start, run.scope.period.from.addDays(-1)};
+    for (const auto& [days, column] : {std::pair(before, Column{run, before.to}),
+                                       {run.scope.period, Column{run, run.scope.period.from}}}) {
+        if (days.from > days.to)
+            continue;
+        step("35A", [&] {
+            const auto tcs = run.year.db.value<Decimal>(
+                "SELECT SUM(tcs_amt) FROM " + sale_table(run.year) +
+                    " WHERE sale_type NOT IN ('S', 'C', 'F') AND bil_status <> 'X' AND date BETWEEN ? AND ?",
+                {days.from, days.to});
+            column.post(run.year.settings.oth.tcs_in_sale_ac, DrCr::Cr, tcs);
+        });
+    }
 }
 
 bool fits_vat_group(const rows::TaxSlab& slab, const TaxGroup& group) {
@@ -138,21 +157,22 @@ bool fits_vat_group(const rows::TaxSlab& slab, const TaxGroup& group) {
            (slab.out_state == 'Y') == (group.inv_type == out_of_state_invoice);
 }
 
-void post_gst_sale(const Run& run, const TaxGroup& group, const SaleRow& sum) {
-    const rows::TaxSlab& slab = run.slabs.gst(group.gst);
-    post_or_note(run, {group.out_state ? slab.igst_sl : slab.scgst_sl, DrCr::Cr, sum.basic_amt},
+void post_gst_sale(const Column& column, const TaxGroup& group, const SaleRow& sum) {
+    const rows::TaxSlab& slab = column.run.slabs.gst(group.gst);
+    post_or_note(column, {group.out_state ? slab.igst_sl : slab.scgst_sl, DrCr::Cr, sum.basic_amt},
                  type_number(missing_sale_account, group.gst),
                  "Gst Sale " + rate_text(group.gst) + (group.out_state ? " Outstate Sale" : " Within Sale"));
 }
 
-void post_vat_sale(const Run& run, const TaxGroup& group, const SaleRow& sum) {
+void post_vat_sale(const Column& column, const TaxGroup& group, const SaleRow& sum) {
+    const Run& run = column.run;
     const bool needs_sale_account = !group.out_state && group.pr_vat_on == as_out_of_state;
     const rows::TaxSlab& slab = run.slabs.vat(group.ic, [&](const rows::TaxSlab& candidate) {
         return fits_vat_group(candidate, group) && (!needs_sale_account || candidate.sale_ac != 0);
     });
     const Decimal value = sum.basic_amt + sum.ic_amt;
     const bool less_scheme = group.inv_type == mrp_invoice && run.year.settings.ac.mrp_sale_scm_eff != 'Y';
-    run.trb.post_in_period(slab.sale_ac, DrCr::Cr, less_scheme ? value - sum.scm_amt : value);
+    column.post(slab.sale_ac, DrCr::Cr, less_scheme ? value - sum.scm_amt : value);
     if (slab.sale_ac == 0 && value != 0)
         run.trb.addtonotfoundac(
             type_number(group.pr_vat_on == on_mrp ? missing_mrp_sale_account : missing_sale_account,
@@ -161,36 +181,45 @@ void post_vat_sale(const Run& run, const TaxGroup& group, const SaleRow& sum) {
                 ' ' + place_text(group));
 }
 
-void post_output_gst(const Run& run, const TaxGroup& group, const SaleRow& sum) {
+/// VAT or SGST: the valuation keeps that of the bills before the period apart.
+Decimal first_tax(const SaleRow& sum) { return sum.vat_amt + sum.pvat_amt; }
+
+void post_output_gst(const Column& column, const TaxGroup& group, const SaleRow& sum) {
     Postings postings;
-    add_gst(postings, run.slabs.gst(group.gst), GstFlow::Output, group.out_state, DrCr::Cr,
-            {sum.vat_amt, sum.cst_amt, sum.igst_amt});
-    run.trb.post(postings, run.scope.period.from);
+    add_gst(postings, column.run.slabs.gst(group.gst), GstFlow::Output, group.out_state, DrCr::Cr,
+            {first_tax(sum), sum.cst_amt, sum.igst_amt});
+    column.run.trb.post(postings, column.date);
 }
 
-void post_output_vat(const Run& run, const TaxGroup& group, const SaleRow& sum) {
-    const rows::TaxSlab& slab = run.slabs.vat(
+void post_output_vat(const Column& column, const TaxGroup& group, const SaleRow& sum) {
+    const rows::TaxSlab& slab = column.run.slabs.vat(
         group.ic, [&](const rows::TaxSlab& candidate) { return fits_vat_group(candidate, group); });
-    post_or_note(run, {vat_account(slab, run.year.settings.ac.vat_ac), DrCr::Cr, sum.vat_amt},
+    post_or_note(column, {vat_account(slab, column.run.year.settings.ac.vat_ac), DrCr::Cr, first_tax(sum)},
                  type_number(missing_vat_account, group.ic), rate_text(group.ic) + ' ' + place_text(group));
+}
+
+void post_sums(const Column& column, const SaleSums& sums) {
+    const rows::AcDbf& ac = column.run.year.settings.ac;
+    post_line_charges(column, sums.line_charges);
+    post_services(column, sums.services);
+    for (const auto& [group, sum] : sums.goods)
+        (group.is_gst ? post_gst_sale : post_vat_sale)(column, group, sum);
+    column.post(ac.trnf_sl_ac, DrCr::Cr, sums.transfers);
+    post_or_note(column, {ac.scheme_ac, DrCr::Dr, sums.scheme}, missing_scheme_account,
+                 "Scheme A/c for Sale");
+    post_or_note(column, {ac.disc_ac, DrCr::Dr, sums.discount}, missing_cess_or_discount_account,
+                 "Discount A/c for Sale");
+    for (const auto& [group, sum] : sums.taxed)
+        (group.is_gst ? post_output_gst : post_output_vat)(column, group, sum);
 }
 
 } // namespace
 
 void calc_sale2(const Run& run, const std::vector<SaleBill>& bills) {
-    const rows::AcDbf& ac = run.year.settings.ac;
-    const SaleSums sums = sum_period(run, bills);
-    post_line_charges(run, sums.line_charges);
-    post_services(run, sums.services);
+    const QDate start = run.scope.period.from;
+    post_sums({run, start.addDays(-1)}, sum_bills(run, bills, /*before_period=*/true));
+    post_sums({run, start}, sum_bills(run, bills, /*before_period=*/false));
     post_tcs(run);
-    for (const auto& [group, sum] : sums.goods)
-        (group.is_gst ? post_gst_sale : post_vat_sale)(run, group, sum);
-    run.trb.post_in_period(ac.trnf_sl_ac, DrCr::Cr, sums.transfers);
-    post_or_note(run, {ac.scheme_ac, DrCr::Dr, sums.scheme}, missing_scheme_account, "Scheme A/c for Sale");
-    post_or_note(run, {ac.disc_ac, DrCr::Dr, sums.discount}, missing_cess_or_discount_account,
-                 "Discount A/c for Sale");
-    for (const auto& [group, sum] : sums.taxed)
-        (group.is_gst ? post_output_gst : post_output_vat)(run, group, sum);
 }
 
 } // namespace posting

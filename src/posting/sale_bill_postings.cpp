@@ -50,13 +50,13 @@ Decimal post_cards(const Run& run, const SaleBill& bill, const CardPayments& pay
 }
 
 void post_cst(const Run& run, const SaleBill& bill) {
-    if (bill.is_gst || !run.scope.period.contains(bill.date))
+    if (bill.is_gst)
         return;
     Decimal cst;
     for (const SaleRow& row : bill.rows)
         cst += row.cst_amt;
     const int account = run.year.settings.ac.cst_ac;
-    run.trb.post_in_period(account, DrCr::Cr, cst);
+    run.trb.post(account, DrCr::Cr, bill.date, cst);
     if (account == 0 && cst != 0)
         run.trb.addtonotfoundac(missing_cst_account, "CST A/c");
 }
@@ -88,13 +88,19 @@ void post_party_bill(const Run& run, const SaleBill& bill, Decimal cards) {
     pass_through_cash(run, bill);
 }
 
+/// The till takes the whole of a bill without a party, with the TCS collected on it where the account of TCS
+/// is credited with that.
+Decimal cash_bill_takings(const SaleBill& bill) {
+    return tcs_is_posted(bill.sale_type) ? bill.total() : bill.value();
+}
+
 void post_bill(const Run& run, const SaleBill& bill, const CardPayments& payments) {
     const Decimal cards = post_cards(run, bill, payments);
     const bool at_counter = bill.sale_type == SaleType::Retail && is_walk_in(bill.ledcode);
     if (bill.ledcode > 0)
         post_party_bill(run, bill, cards);
-    else if (at_counter || bill.value() > cards)
-        run.trb.post(run.year.settings.ac.cash_ac, DrCr::Dr, bill.date, bill.value() - cards);
+    else if (const Decimal taken = cash_bill_takings(bill) - cards; at_counter || taken > 0)
+        run.trb.post(run.year.settings.ac.cash_ac, DrCr::Dr, bill.date, taken);
     if (at_counter || bill.ledcode > 0)
         post_cst(run, bill);
 }

@@ -27,13 +27,13 @@ void chk_vch(const Run& run);
 void chk_draft(const Run& run);
 /// Posts the sale bills to parties, cash, cards, CST and round-off.
 void calc_sale1(const Run& run, const std::vector<SaleBill>& bills);
-/// Posts the sale bills of the period to the sale, tax, scheme and discount accounts.
+/// Posts the sale bills to the sale, tax, scheme and discount accounts.
 void calc_sale2(const Run& run, const std::vector<SaleBill>& bills);
 /// Posts the returns.
 void chk_return(const Run& run, const std::vector<ReturnDocument>& documents);
 /// Posts the credit and debit notes.
 void chk_breakage(const Run& run, const std::vector<ReturnDocument>& documents);
-/// Posts the bills' charges of the period to their own accounts.
+/// Posts the bills' charges to their own accounts.
 void poth_info(const Run& run);
 /// Posts the labour bills of job cards.
 void job_card(const Run& run);

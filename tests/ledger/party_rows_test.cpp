@@ -308,7 +308,8 @@ TEST_F(PartyRows, NotesStandOnBothAccountsAndCancelledOnesOnNeither) {
 
     EXPECT_EQ(rows(veda),
               (Lines{"10/04 Bank [C.N.] Dr 1021.00 R1", "  Ref.No.1 Dated 08/04/2025", "  Scheme"}));
-    EXPECT_EQ(rows(asha), (Lines{"11/04 Bank [C.N.] Cr 110.00 R2", "  Ref.No.GH/CN/1",
+    // The note to Asha credits her with its TCS as well: 112 less 2, and 1.
+    EXPECT_EQ(rows(asha), (Lines{"11/04 Bank [C.N.] Cr 111.00 R2", "  Ref.No.GH/CN/1",
                                  "12/04 TDS PAYABLE [D.N.] Dr 500.00 R3", "  Ref.No.DN/2"}));
     EXPECT_EQ(rows(bank), (Lines{"10/04 Veda [C.N.] Cr 1000.00 R1", "  Ref.No.1 Dated 08/04/2025",
                                  "11/04 Asha [C.N.] Dr 100.00 R2", "  Ref.No.1"}));

@@ -130,7 +130,7 @@ TEST_F(PurchasePostings, OneSuppliersBillsCanBeValuedAlone) {
     EXPECT_EQ(bills[0].sum(&PurchaseRow::kbas_amt), 100);
 }
 
-TEST_F(PurchasePostings, ChargesOnTheirOwnAccountCountOnlyInThePeriod) {
+TEST_F(PurchasePostings, ChargesOnTheirOwnAccountStandInTheColumnsOfTheirBills) {
     const int freight = books.expense("Freight");
     books.purchase(veda, "2025-05-10")
         .line("Zinc", 1, 100)
@@ -143,9 +143,10 @@ TEST_F(PurchasePostings, ChargesOnTheirOwnAccountCountOnlyInThePeriod) {
     books.sale(asha, "2025-05-10").line("Zinc", 1, 100).charge(freight, -3).save();
     books.cancel(books.sale(asha, "2025-05-10").line("Zinc", 1, 100).charge(freight, 9).save());
 
-    // Taken off the purchase and paid back in cash: 20; on a cancelled purchase: 10; taken off a sale: 3.
+    // Taken off the purchase and paid back in cash: 20; taken off a sale: 3; the cancelled bills post
+    // nothing. Those of April open the period: 40 on the purchase, 5 on the sale.
     const TrialBalance trb = trial_balance(may);
-    EXPECT_EQ(totals_of(*trb.account(freight)), (Totals{0, 0, 13, 20, 13, 20}));
+    EXPECT_EQ(totals_of(*trb.account(freight)), (Totals{40, 5, 3, 20, 43, 25}));
     // The sales of 105 and 97 pass through the till, which takes the 20 besides.
     EXPECT_EQ(totals_of(*trb.account(cash)), (Totals{105, 105, 117, 97, 222, 202}));
 }

@@ -49,7 +49,7 @@ TEST_F(ReturnPostings, EachKindOfReturnHasItsAccount) {
                                     {"SALES RETURN", 7}}));
 }
 
-TEST_F(ReturnPostings, OnlyReturnsCreditedInTheYearToThePeriodsEndCountTheEarlierOnesInTheOpening) {
+TEST_F(ReturnPostings, OnlyReturnsCreditedInTheYearToThePeriodsEndCountOnTheDayOfTheirCreditNote) {
     const auto sale_return = [&](const char* date) {
         return books.sale_return(asha, date).line("Zinc", 1, 100);
     };
@@ -65,7 +65,8 @@ TEST_F(ReturnPostings, OnlyReturnsCreditedInTheYearToThePeriodsEndCountTheEarlie
     const TrialBalance trb = trial_balance(may);
     EXPECT_EQ(balances_of(trb),
               (Balances{{"Asha", -100}, {"SALES RETURN", 100}, {"Veda", 9}, {"PURCHASE RETURN", -9}}));
-    EXPECT_EQ(trb.account(veda)->op_dr, 9);
+    // Entered in April, the return to Veda is credited on the first day of May.
+    EXPECT_EQ(totals_of(*trb.account(veda)), (Totals{0, 0, 9, 0, 9, 0}));
     EXPECT_EQ(trb.account(asha)->op_cr, 100);
 }
 

@@ -41,14 +41,17 @@ TEST_F(SalePostings, BillPaidInCashReachesThePartyOnlyOnRequest) {
     EXPECT_EQ(balances()["CASH A/C"], 1000);
 }
 
-TEST_F(SalePostings, BillBeforeThePeriodOpensThePartyButNotTheSaleAccounts) {
+TEST_F(SalePostings, BillBeforeThePeriodOpensThePartyAndTheSaleAccounts) {
     books.sale(asha, "2025-04-10").line("Zinc", 1, 100, Gst{18}).out_of_state().save();
     books.sale(asha, "2025-05-10").line("Zinc", 2, 100, Gst{18}).out_of_state().save();
 
     const TrialBalance trb = trial_balance(may);
     EXPECT_EQ(trb.account(asha)->op_dr, 118);
     EXPECT_EQ(balances_of(trb),
-              (Balances{{"Asha", 354}, {"SALES IGST 18%", -200}, {"OUTPUT IGST 18%", -36}}));
+              (Balances{{"Asha", 354}, {"SALES IGST 18%", -300}, {"OUTPUT IGST 18%", -54}}));
+    const int sales =
+        company.db().value<int>("SELECT igst_sl FROM tax_slab WHERE is_gst = 'Y' AND tax_per = 18");
+    EXPECT_EQ(totals_of(*trb.account(sales)), (Totals{0, 100, 0, 200, 0, 300}));
 }
 
 TEST_F(SalePostings, CardsGoToTheirBankOnlyWhenTheyNameOne) {
@@ -362,7 +365,7 @@ TEST_F(SalePostings, CountersBillsBeforeThePeriodOpenTheTillCardsAndRoundOff) {
               (Totals{0.40_d, 0, 0, 0, 0.40_d, 0}));
     const int sales =
         company.db().value<int>("SELECT scgst_sl FROM tax_slab WHERE is_gst = 'Y' AND tax_per = 0");
-    EXPECT_EQ(totals_of(*trb.account(sales)), (Totals{0, 0, 0, 10, 0, 10}));
+    EXPECT_EQ(totals_of(*trb.account(sales)), (Totals{0, 1000.40_d, 0, 10, 0, 1010.40_d}));
 }
 
 TEST_F(SalePostings, KeptReturnIsValuedByTheCalculationCodeOfItsOwnLine) {

@@ -26,7 +26,7 @@ struct Charge {
 DB_ROW(Charge, data_code, on_purchase, src_rec_no, ent_type, amount, invno, bill_no, invsedt, date)
 
 std::string purchase_charge_counts(const Build& build) {
-    return "c.src_type = 'P' AND c.gst = 0 AND c.ent_type <> 'PEXP' "
+    return "c.src_type = 'P' AND c.gst = 0 AND c.ent_type <> 'PEXP' AND p.inv_stat <> 'X' "
            "AND NOT EXISTS (SELECT 1 FROM vouchar v WHERE v.vno = p.vno AND v.vno <> 0)" +
            std::string(build.side_a() ? "" : " AND c.src_rec_no IN (SELECT pno FROM bpurchase)");
 }
@@ -109,7 +109,7 @@ void credit_returned_cess(const Build& build, Sheet& sheet) {
          posting::read_returns(build.year, db::Where().add("r.salepur IN ('P', 'M') AND r.credit_nt = 1"),
                                posting::ReturnLines::ToSettle))
         if (const Decimal cess = sum_of_lines(document, &posting::ReturnLine::oth_chr_am); cess > 0)
-            sheet.credit({document.date, "Pur.Return Debit Note " + QString::number(document.cn_no),
+            sheet.credit({credited_on(document), "Pur.Return Debit Note " + QString::number(document.cn_no),
                           return_key(document.return_no), TranType::Sale, DataType::Entry},
                          cess);
 }

@@ -1,6 +1,7 @@
 // The input and output tax accounts of GST, and the account of tax on reverse charge.
 //
-// Within the state SGST and CGST are equal halves, and a CGST account shows the SGST sums.
+// Within the state an output account of SGST takes the SGST of each document and one of CGST its CGST, as the
+// trial balance posts them: the halves may differ by a paisa.
 
 #include "core/phrases.h"
 #include "core/text.h"
@@ -66,7 +67,8 @@ Line note_line(const ReturnDocument& document, QDate date, const QString& text) 
 
 void write_input_note(const Build& build, Sheet& sheet, const ReturnDocument& document, Reach reach,
                       const GstAmounts& tax) {
-    const Line line = note_line(document, document.date, build.name(document.ledcode));
+    const QDate date = goes_to_supplier(document.salepur) ? credited_on(document) : document.date;
+    const Line line = note_line(document, date, build.name(document.ledcode));
     const DrCr side = document.is_credit_note() ? DrCr::Cr : DrCr::Dr;
     const Decimal amount = reach != anywhere ? share(tax, reach) : tax.sgst.is_zero() ? tax.igst : tax.sgst;
     sheet.post_any(line, side, amount);
@@ -102,7 +104,9 @@ struct OutputTax {
     TaxType type;
 
     bool holds_all() const { return type == TaxType::All; }
-    bool takes(const GstAmounts& tax) const { return holds_all() || !share(tax, reach).is_zero(); }
+    /// The tax of the account's own half, or of the state outside.
+    Decimal own(const GstAmounts& tax) const { return type == TaxType::Cgst ? tax.cgst : share(tax, reach); }
+    bool takes(const GstAmounts& tax) const { return holds_all() || !own(tax).is_zero(); }
 
     void write_each_tax(QDate date, const GstAmounts& tax) const {
         if (!tax.sgst.is_zero()) {
@@ -118,18 +122,19 @@ struct OutputTax {
         std::vector<BillRange> ranges;
         for (const BillSum& sum : bills) {
             day.sgst += sum.vat_amt;
-            day.cgst += sum.vat_amt;
+            day.cgst += sum.cst_amt;
             day.igst += sum.igst_amt;
-            if (takes({sum.vat_amt, sum.vat_amt, sum.igst_amt}))
+            if (takes({sum.vat_amt, sum.cst_amt, sum.igst_amt}))
                 add_to_series(ranges, BillNumber::of(sum.bill->bill_no, sum.bill->s_no),
-                              (reach.within ? sum.vat_amt * 2 : 0) + (reach.outside ? sum.igst_amt : 0));
+                              (reach.within ? sum.vat_amt + sum.cst_amt : 0) +
+                                  (reach.outside ? sum.igst_amt : 0));
         }
         if (!takes(day))
             return;
         if (holds_all())
             write_each_tax(date, day);
         else
-            sheet.credit(output_line(date, type), share(day, reach));
+            sheet.credit(output_line(date, type), own(day));
         for (const BillRange& range : ranges)
             sheet.remark({.date = date, .text = range.text_with_amount(), .data_type = DataType::Money});
     }
@@ -146,7 +151,7 @@ struct OutputTax {
         const Line line = note_line(document, credited_on(document),
                                     for_cash ? "S.R." + number : build.name(document.ledcode));
         const DrCr side = gives_back ? DrCr::Dr : DrCr::Cr;
-        sheet.post(line, side, holds_all() ? tax.igst + tax.sgst : share(tax, reach));
+        sheet.post(line, side, holds_all() ? tax.igst + tax.sgst : own(tax));
         if (holds_all())
             sheet.post_any(line, side, tax.cgst);
         if (!for_cash)
@@ -158,7 +163,7 @@ struct OutputTax {
             write_each_tax(charge.bdate, charge.tax());
         else
             sheet.post_any(charge.line(build.name(build.oth.tax_on_rev_charg_ac)), DrCr::Cr,
-                           share(charge.tax(), reach));
+                           own(charge.tax()));
     }
 };
 

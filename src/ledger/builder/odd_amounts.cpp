@@ -68,7 +68,7 @@ void round_off_returns(const Build& build, Sheet& sheet) {
              "r.rounded = 'Y' AND (r.salepur IN ('S', 'C') AND r.eff_ac = 'Y' AND r.credit_nt = 1 OR "
              "r.salepur = 'J' AND r.with_bill <> 'Y') OR r.salepur IN ('P', 'M') AND r.credit_nt = 1")) {
         Decimal debit;
-        QDate date = document.date;
+        const QDate date = credited_on(document);
         if (goes_to_supplier(document.salepur)) {
             if (!build.period.contains(document.cn_date))
                 continue;
@@ -82,7 +82,6 @@ void round_off_returns(const Build& build, Sheet& sheet) {
             const Decimal total =
                 posting::chk_sl_retu(document, posting::rate_meaning(build.year)).totamt + document.tcs_amt;
             debit = posting::round_off(total, true);
-            date = credited_on(document);
         }
         sheet.pay_or_receive({.date = date,
                               .text = note_or_reference(document),
@@ -110,6 +109,20 @@ void write_tcs_by_reference(const Build& build, Sheet& sheet, ReturnKind kind, b
         const QString reference = labelled(credit_notes ? "C.N.No." : "D.N.No.", note.ref_no);
         sheet.post(tcs_line(note, reference.isEmpty() ? build.name(note.ledcode) : reference),
                    opposite(note.party_side()), note.tcs_amt);
+    }
+}
+
+/// Returns from customers give back the TCS collected on their goods, on the day that the trial balance
+/// credits them to their parties.
+void write_returned_tcs(const Build& build, Sheet& sheet) {
+    const posting::Scope year{build.period, build.period.from};
+    for (const ReturnDocument& document : build.returns("r.salepur IN ('S', 'C', 'J') AND r.tcs_amt > 0")) {
+        const auto date = posting::posting_date(document, year);
+        if (!date)
+            continue;
+        sheet.debit({*date, "Sale Return" + note_or_reference(document), return_key(document.return_no),
+                     TranType::CreditNote, DataType::Entry},
+                    document.tcs_amt);
     }
 }
 
@@ -168,6 +181,7 @@ void tcs_in_sale(Build& build, Sheet& sheet) {
         });
     write_tcs_by_reference(build, sheet, ReturnKind::PartyNote, false);
     write_tcs_by_reference(build, sheet, ReturnKind::PartyNote, true);
+    write_returned_tcs(build, sheet);
 }
 
 } // namespace ledger

@@ -1,5 +1,6 @@
 // Money that moves with bills and has no voucher of its own: into the cash, bank and card accounts.
 
+#include "core/amounts.h"
 #include "core/phrases.h"
 #include "core/picture.h"
 #include "core/text.h"
@@ -132,6 +133,38 @@ void cash_for_purchases(Build& build, Sheet& sheet) {
         });
 }
 
+struct CashCharge {
+    int pno = 0;
+    int data_code = 0; ///< the charge's account
+    char ent_type = '+';
+    QDate invrcvdt;
+    QString invno;
+    Decimal amount;
+};
+DB_ROW(CashCharge, pno, data_code, ent_type, invrcvdt, invno, amount)
+
+/// Charges of purchases paid in cash beside the bill, such as cartage, leave the till as the trial balance
+/// has it: what was added is paid out, what was taken off comes back.
+void cash_for_purchase_charges(Build& build, Sheet& sheet) {
+    db::Where where = build.in_branch("p.br_code");
+    where
+        .add("c.src_type = 'P' AND c.ent_type IN ('+', '-') AND c.eff_vat <> 'Y' AND c.gst = 0 AND "
+             "c.not_ef_vl = 'Y' AND p.inv_stat <> 'X' AND p.vno NOT IN (SELECT vno FROM vouchar)")
+        .within("p.invrcvdt", build.period);
+    if (!build.side_a())
+        where.add("p.pno IN (SELECT pno FROM bpurchase)");
+    build.db.each<CashCharge>(
+        "SELECT p.pno, c.data_code, c.ent_type, p.invrcvdt, p.invno, c.amount FROM oth_info c "
+        "JOIN purchase p ON p.pno = c.src_rec_no WHERE " +
+            where.sql + " ORDER BY p.pno, c.auto_id",
+        where.values, [&](const CashCharge& charge) {
+            const Line line{charge.invrcvdt, build.name(charge.data_code), purchase_key(charge.pno),
+                            TranType::Payment, DataType::Entry};
+            sheet.post(line, charge.ent_type == '+' ? DrCr::Cr : DrCr::Dr, paise(charge.amount));
+            sheet.remark(line.below(labelled("Inv.No.", charge.invno)));
+        });
+}
+
 void cash_for_returns(Build& build, Sheet& sheet) {
     auto documents = build.returns(
         "r.ledcode IN (?, -1, -2) AND r.credit_nt = 1 AND r.eff_ac = 'Y' AND r.salepur IN ('S', 'C')",
@@ -152,6 +185,7 @@ void chk_cash(Build& build, Sheet& sheet) {
     cash_from_sales(build, sheet);
     cash_lent_on_bills(build, sheet);
     cash_for_purchases(build, sheet);
+    cash_for_purchase_charges(build, sheet);
     job_card_cash(build, sheet);
     cash_for_returns(build, sheet);
 }

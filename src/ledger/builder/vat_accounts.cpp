@@ -42,7 +42,7 @@ void write_returned_vat(const Build& build, Sheet& sheet, const ReturnDocument& 
     });
     if (tax.is_zero())
         return;
-    Line line{.date = document.date,
+    Line line{.date = credited_on(document),
               .text = build.name(document.ledcode),
               .key = return_key(document.return_no),
               .type = TranType::Journal,
@@ -51,7 +51,6 @@ void write_returned_vat(const Build& build, Sheet& sheet, const ReturnDocument& 
         sheet.credit(line, tax);
         return;
     }
-    line.date = credited_on(document);
     line.type = TranType::Payment;
     const QString number =
         document.cn_no != 0 ? " C.N." + digits(document.cn_no) : " Ref.No." + document.ref_no.trimmed();

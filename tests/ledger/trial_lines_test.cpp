@@ -1,0 +1,98 @@
+// Each ledger holds what the trial balance posts to its account, document by document and day by day.
+
+#include "ledger/built_ledgers.h"
+
+namespace ledger {
+namespace {
+
+class TrialLines : public BuiltLedgers {
+protected:
+    struct Figure {
+        int account;
+        Decimal closing; ///< debit positive
+    };
+
+    /// Holds the ledger and the trial balance of each account to a figure worked by hand.
+    void expect_closings(std::initializer_list<Figure> figures) {
+        for (const auto& [account, closing] : figures) {
+            EXPECT_EQ(trial_balance_of(account), closing) << account;
+            EXPECT_EQ(built({account}).closing_balance(), closing) << account;
+        }
+    }
+};
+
+TEST_F(TrialLines, ANoteToAPartyCreditsItWithTheTcsOnIt) {
+    sale(asha, "2025-04-10", 1000).save();
+    books.credit_note_to(asha, "2025-04-12", bank).amount(90.99_d).tcs(0.10_d).save();
+
+    // 1,000 less the note's 90.99 and its 0.10 of TCS.
+    expect_closings({{asha, 908.91_d}, {bank, 90.99_d}, {code_of("TCS PAYABLE"), 0.10_d}});
+}
+
+TEST_F(TrialLines, AReturnFromACustomerGivesBackTheTcsOnIt) {
+    sale(asha, "2025-04-10", 158).tcs(1.58_d).save();
+    books.sale_return(asha, "2025-04-12").line("Zinc", 1, 11).tcs(0.11_d).save();
+    books.sale_return(asha, "2025-04-13").line("Zinc", 1, 5).tcs(0.05_d).set("eff_ac", 'N').save();
+
+    expect_closings({{asha, 148.47_d}, {code_of("TCS PAYABLE"), -1.47_d}, {code_of("SALES RETURN"), 11}});
+    EXPECT_EQ(rows("TCS PAYABLE"),
+              (Lines{"10/04 Bill.No.1 [Sale] Cr 1.58 S1", "12/04 Sale Return C.N.No.1 [C.N.] Dr 0.11 R1"}));
+}
+
+TEST_F(TrialLines, TheTillTakesTheTcsOfABillAtTheCounter) {
+    sale(-1, "2025-04-10", 560).retail().tcs(0.56_d).in_cash().save();
+
+    expect_closings({{cash, 560.56_d}, {code_of("TCS PAYABLE"), -0.56_d}, {code_of("SALES GST 0%"), -560}});
+}
+
+TEST_F(TrialLines, CartagePaidInCashBesideAPurchaseLeavesTheTill) {
+    const int cartage = books.expense("Cartage");
+    const samples::Fields in_cash{{"not_ef_vl", 'Y'}};
+    purchase("2025-04-10", 1000).charge(cartage, 75, {}, in_cash).save();
+    purchase("2025-04-11", 100).charge(cartage, -5, {}, in_cash).save();
+    books.cancel(purchase("2025-04-12", 100).charge(cartage, 30, {}, in_cash).save());
+
+    expect_closings({{cash, -70}, {cartage, 70}, {veda, -1100}});
+    EXPECT_EQ(rows(cash), (Lines{"10/04 Cartage [Pymt] Cr 75.00 P1", "  Inv.No.P1",
+                                 "11/04 Cartage [Pymt] Dr 5.00 P2", "  Inv.No.P2"}));
+}
+
+TEST_F(TrialLines, ACancelledPurchaseLeavesItsChargesOut) {
+    const int freight = books.expense("Freight");
+    purchase("2025-04-10", 100).charge(freight, 15).save();
+    books.cancel(purchase("2025-04-12", 100).charge(freight, 45).save());
+
+    expect_closings({{freight, 15}, {veda, -115}});
+}
+
+TEST_F(TrialLines, EachHalfOfGstTakesItsOwnSum) {
+    // The bill's SGST is 30.01 and its CGST 30.00.
+    const auto bill = sale(asha, "2025-04-10", 500, Gst{12}).save();
+    run("UPDATE c_order1 SET vat_amt = 30.01 WHERE order_no = ?", {bill.key});
+
+    expect_closings(
+        {{asha, 560.01_d}, {code_of("OUTPUT SGST 6%"), -30.01_d}, {code_of("OUTPUT CGST 6%"), -30}});
+}
+
+TEST_F(TrialLines, AReturnToASupplierStandsOnTheDayOfItsCreditNote) {
+    purchase("2025-04-01", 1000, Gst{5}).save();
+    books.purchase_return(veda, "2025-04-20")
+        .line("Zinc", 1, 100.40_d, Gst{5})
+        .rounded()
+        .set("cn_date", day("2025-05-10"))
+        .save();
+
+    // 100.40 with 2.51 and 2.51 of tax comes to 105.42, rounded to 105.
+    for (const char* name : {"PURCHASE RETURN", "INPUT SGST 2.5%", "INPUT CGST 2.5%", "ROUND OFF"}) {
+        const Ledger ledger = built({code_of(name)});
+        ASSERT_FALSE(ledger.rows.empty()) << name;
+        EXPECT_EQ(ledger.rows.back().date, day("2025-05-10")) << name;
+    }
+    expect_closings({{veda, -945},
+                     {code_of("PURCHASE RETURN"), -100.40_d},
+                     {code_of("INPUT SGST 2.5%"), 22.49_d},
+                     {code_of("ROUND OFF"), 0.42_d}});
+}
+
+} // namespace
+} // namespace ledger
