@@ -6,6 +6,8 @@
 #include "billprint/values/party_dues.h"
 #include "db/groups.h"
 #include "db/schema.h"
+#include "db/upgrade.h"
+#include "dbupkeep/triggers.h"
 #include "dues/dueslist/dues.h"
 #include "dues/interest/interest.h"
 #include "dues/outstanding/outstanding.h"
@@ -260,15 +262,44 @@ TEST(OneBalance, TheSampleCompanysReportsAgreeInBothYears) {
     }
 }
 
+/// The sample company that the previous version of the program made, both years brought up to date as an
+/// opening does it.
+TEST(OneBalance, TheEarlierSampleCompanysReportsAgreeInBothYears) {
+    TestCompany company;
+    for (const auto& [code, dump] :
+         {std::pair(1, "sample_last_year.sql.xz"), std::pair(2, "sample_this_year.sql.xz")}) {
+        const QString name = db::company_database(company.base_name() + "earlier", code);
+        load_earlier(name, dump);
+        db::Connection db(test_server(), name);
+        db::upgrade(db, db::Structure::company);
+        dbupkeep::equip_company(db);
+        const YearSettings settings = YearSettings::read(db);
+        EXPECT_EQ(disagreements(year_of(db, settings)), "") << "year " << code;
+    }
+}
+
 /// The run's own impossible documents, brought to what an entry window would have saved.
 void set_aside_impossible_splits(const Year& year) {
     year.db.exec_script(
         // The run sets amounts against any item of the party, even one on its own side or a cancelled one,
-        // which no entry window offers. Unset, every item stands whole, and each payment and receipt is an
-        // advance of its whole amount, as an entry window saves one that settles nothing.
-        "DELETE FROM rct_det;\n"
+        // which no entry window offers. What a window allows stays: a live receipt's or payment's amounts
+        // set against its own party's live bills on the other side, whenever they are dated, up to its own
+        // amount. What it no longer sets against bills is an advance, as an entry window saves it.
+        "CREATE TEMPORARY TABLE possible_splits AS SELECT s.rct_rec_no FROM rct_det s "
+        "JOIN draft d ON s.vrec_type = 'D' AND d.d_rec_no = s.v_rec_no AND d.dd_status <> 'X' "
+        "LEFT JOIN c_order c ON s.sorc_type = 'S' AND c.order_no = s.sorc_rec AND d.dd_nature = 'I' "
+        "AND c.ledcode = d.paid_by AND c.bil_status <> 'X' AND c.sale_type NOT IN ('I', 'P') "
+        "LEFT JOIN purchase p ON s.sorc_type = 'P' AND p.pno = s.sorc_rec AND d.dd_nature = 'O' "
+        "AND p.ledcode = d.paid_to AND p.inv_stat <> 'X' "
+        "WHERE (c.order_no IS NOT NULL OR p.pno IS NOT NULL) AND d.amount >= (SELECT SUM(x.amount) FROM "
+        "rct_det x WHERE x.vrec_type = 'D' AND x.v_rec_no = d.d_rec_no);\n"
+        "DELETE FROM rct_det WHERE rct_rec_no NOT IN (SELECT rct_rec_no FROM possible_splits);\n"
+        "DROP TEMPORARY TABLE possible_splits;\n"
         "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount)"
-        " SELECT 'D', d_rec_no, 'A', 0, amount FROM draft WHERE dd_status <> 'X';\n");
+        " SELECT 'D', d.d_rec_no, 'A', 0, d.amount - COALESCE((SELECT SUM(s.amount) FROM rct_det s"
+        " WHERE s.vrec_type = 'D' AND s.v_rec_no = d.d_rec_no), 0) FROM draft d WHERE d.dd_status <> 'X'"
+        " AND d.amount > COALESCE((SELECT SUM(s.amount) FROM rct_det s WHERE s.vrec_type = 'D'"
+        " AND s.v_rec_no = d.d_rec_no), 0);\n");
 }
 
 class OneBalanceAfterRandomWork : public testing::TestWithParam<unsigned> {};

@@ -398,6 +398,32 @@ TEST_F(OwedAsOnADay, AStockIssueAndAReplacementOweNothing) {
     EXPECT_EQ(outstanding_of(asha, "2025-04-30"), 1000);
 }
 
+TEST_F(OwedAsOnADay, AJobCardIsOwedFromItsDeliveryAndANoteWithItsTcs) {
+    const int asha = books.customer("Asha Medicals");
+    // Labour of 100 with SGST and CGST of 9 each, delivered on 03/05.
+    const int card = books.insert("jcard", {{"cname", " " + QString::number(asha)},
+                                            {"lab_blno", "L/1"},
+                                            {"jcno", 1},
+                                            {"jdate", day("2025-04-28")},
+                                            {"del_date", day("2025-05-03")},
+                                            {"is_gst", 'Y'},
+                                            {"gst", 18}});
+    books.insert("jcard_det", {{"jcid", card}, {"amt", 118}, {"tax_amt", 9}, {"cgst_amt", 9}});
+    books.debit_note_to(asha, "2025-05-05", expense).amount(100).tcs("0.10").save();
+    const int veda = books.supplier("Veda Labs");
+    books.debit_note_from(veda, "2025-05-06", expense).amount("176.61").tcs("0.16").save();
+
+    for (const char* as_on : {"2025-04-30", "2025-05-31"}) {
+        EXPECT_EQ(outstanding_of(asha, as_on), ledger_of(asha, as_on)) << as_on;
+        EXPECT_EQ(dues_list_of(asha, as_on), ledger_of(asha, as_on)) << as_on;
+    }
+    // 118 for the card and 100.10 for the note; Veda is owed 176.77 for his.
+    EXPECT_EQ(ledger_of(asha, "2025-05-31"), Decimal("218.10"));
+    EXPECT_EQ(outstanding_of(veda, "2025-05-31", true), Decimal("-176.77"));
+    EXPECT_EQ(dues_list_of(veda, "2025-05-31", true), Decimal("-176.77"));
+    EXPECT_EQ(ledger_of(veda, "2025-05-31"), Decimal("-176.77"));
+}
+
 TEST_F(OwedAsOnADay, WhatWasSetAgainstALaterBillIsOnAccountUntilItsDay) {
     const int asha = books.customer("Asha Medicals");
     const auto first = books.sale(asha, "2025-07-05").line("Zinc 20", 5, 100).save();
