@@ -262,6 +262,13 @@ Entry RandomRun::compose(const Kept& document) {
     const int head = dice_.one_of(heads_);
     const Decimal amount = money() + 1;
     const bool either = dice_.chance(50);
+    // An edit keeps the batches of a purchase or of opening stock, which other documents may have drawn on:
+    // each keeps its item, as an entry window lets no drawn batch become another item's.
+    kept_items_.clear();
+    if ((kind == Kind::Purchase || kind == Kind::OpeningStock) && !document.saved.lines.empty())
+        for (const int batch : document.saved.lines)
+            kept_items_.push_back(
+                db_.value<int>("SELECT COALESCE(MAX(item_code), 0) FROM purch1 WHERE p_rec_no = ?", {batch}));
     switch (kind) {
     case Kind::Sale: {
         Entry sale = books_.sale(dice_.chance(15) ? -dice_.between(0, 2) : party, date);
@@ -325,7 +332,12 @@ Entry RandomRun::with_lines(Entry entry, Kind kind) {
 
 void RandomRun::add_line(Entry& entry, Kind kind) {
     const bool comes_in = kind == Kind::Purchase || kind == Kind::OpeningStock;
-    const int item = dice_.one_of(items_);
+    int item = dice_.one_of(items_);
+    if (comes_in && !kept_items_.empty()) {
+        if (kept_items_.front() != 0)
+            item = kept_items_.front();
+        kept_items_.erase(kept_items_.begin());
+    }
     const int quantity = dice_.between(1, comes_in ? 40 : 15);
     entry.line(item, quantity, money(), Gst{12}).discount(dice_.one_of({0, 0, 5}));
     if (kind == Kind::Transfer || kind == Kind::Conversion)

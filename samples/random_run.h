@@ -71,6 +71,8 @@ private:
     std::vector<Kept> openings_;
     std::vector<int> corrections_;
     std::vector<int> job_cards_;
+    /// The items of the batches that an edit of a purchase or of opening stock keeps, in their order.
+    std::vector<int> kept_items_;
 };
 
 } // namespace samples
