@@ -637,6 +637,16 @@ private:
         return posting::note_line_totals(year_.db, db::Where{"r.salepur IN ('X', 'L') AND " + where, values});
     }
 
+    /// What the books credit a customer for each of his returns chosen by `where`: their lines as the
+    /// trial balance values them, with the TCS and the rounding, which the stored amount may miss by a paisa.
+    std::map<int, Decimal> customer_returns(const std::string& where, const db::Values& values) const {
+        std::map<int, Decimal> credited;
+        for (const posting::ReturnDocument& document : posting::read_returns(
+                 year_, db::Where{"r.salepur IN ('S', 'C') AND r.credit_nt = 1 AND " + where, values}))
+            credited[document.return_no] = posting::party_amount(document, year_);
+        return credited;
+    }
+
     void add_returns() {
         db::Values values{open_item_parties()};
         // A customer's return that does not reach the accounts (`EFF_AC` not 'Y') is no credit of the party.
@@ -651,6 +661,7 @@ private:
             values.insert(values.end(), {year_.settings.inf.finyr, dates_.from});
         }
         const std::map<int, Decimal> lines = note_values(where, values);
+        const std::map<int, Decimal> returned = customer_returns(where, values);
         year_.db.each<Note>(
             "SELECT r.return_no, r.ledcode, r.salepur, r.credit_nt, r.date, r.amount, r.add_less, r.rnd_amt, r.tcs_amt, "
             "r.ref_no FROM return1 r WHERE " +
@@ -665,7 +676,7 @@ private:
                 case 'S':
                 case 'C':
                     if (credit_note)
-                        credit(note.ledcode, entry(note.date, note.amount));
+                        credit(note.ledcode, entry(note.date, returned.at(note.return_no)));
                     break;
                 case 'P':
                 case 'M':
@@ -700,6 +711,7 @@ private:
                                   "r.eff_ac = 'Y') AND IF(r.salepur IN ('L', 'X'), r.date, r.cn_date) < ?";
         const db::Values values{open_item_parties(), dates_.from};
         const std::map<int, Decimal> lines = note_values(where, values);
+        const std::map<int, Decimal> returned = customer_returns(where, values);
         year_.db.each<Note>(
             "SELECT r.return_no, r.ledcode, r.salepur, r.credit_nt, r.date, r.amount, r.add_less, r.rnd_amt, r.tcs_amt, "
             "r.ref_no FROM return1 r WHERE r.salepur IN ('S', 'C', 'P', 'M', 'X', 'L') AND " +
@@ -716,7 +728,7 @@ private:
                 case 'S':
                 case 'C':
                     if (credit_note)
-                        opening -= value;
+                        opening -= returned.at(note.return_no);
                     break;
                 case 'P':
                 case 'M':
