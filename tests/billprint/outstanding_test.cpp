@@ -32,6 +32,13 @@ TEST(FirstInFirstOut, CreditsClearTheEarliestDebits) {
     std::vector<DuesEntry> credit{entry(1, 60)};
     const auto after = match_first_in_first_out(back, credit);
     EXPECT_TRUE(after.empty()); // the credit grew to 100
+
+    // With no credit in hand, a bill of -40 still lowers what the next one leaves open.
+    std::vector<DuesEntry> first{entry(1, -40), entry(2, 100)};
+    std::vector<DuesEntry> no_credits;
+    const auto rest = match_first_in_first_out(first, no_credits);
+    ASSERT_EQ(rest.size(), 1u);
+    EXPECT_EQ(rest[0].amount, 60);
 }
 
 TEST(Outstanding, ThePartysBooksMatched) {

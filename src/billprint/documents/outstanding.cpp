@@ -33,9 +33,12 @@ std::vector<OpenDebit> match_first_in_first_out(std::vector<DuesEntry>& debits,
     for (DuesEntry& debit : debits) {
         Decimal remaining = debit.amount;
         if (remaining < 0) {
-            // A negative debit gives back to the credit in hand, and is not listed.
+            // A negative debit gives back to the credit in hand, and is not listed; with none in hand it is a
+            // credit of its own, which settles the debits after it.
             if (pointer < credits.size())
                 credits[pointer].amount -= remaining;
+            else
+                credits.push_back({debit.date, -remaining, -remaining, {}, 0});
             debit.balance = 0;
             continue;
         }
