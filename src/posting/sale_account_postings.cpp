@@ -130,22 +130,16 @@ void post_services(const Column& column, const std::map<int, Decimal>& services)
     }
 }
 
-/// The TCS of the bills of the year before the period goes to the openings, that of the period's to the
-/// period, as the parties and the till take it.
-void post_tcs(const Run& run) {
-    const Period before{run.scope.year_start, run.scope.period.from.addDays(-1)};
-    for (const auto& [days, column] : {std::pair(before, Column{run, before.to}),
-                                       {run.scope.period, Column{run, run.scope.period.from}}}) {
-        if (days.from > days.to)
-            continue;
-        step("35A", [&] {
-            const auto tcs = run.year.db.value<Decimal>(
-                "SELECT SUM(tcs_amt) FROM " + sale_table(run.year) +
-                    " WHERE sale_type NOT IN ('S', 'C', 'F') AND bil_status <> 'X' AND date BETWEEN ? AND ?",
-                {days.from, days.to});
-            column.post(run.year.settings.oth.tcs_in_sale_ac, DrCr::Cr, tcs);
-        });
-    }
+/// The TCS that the parties and the till are charged with: that of every bill but one that only lends cash.
+void post_tcs(const Run& run, const std::vector<SaleBill>& bills) {
+    Decimal before_period;
+    Decimal within_period;
+    for (const SaleBill& bill : bills)
+        if (bill.sale_type != SaleType::CashOnCredit)
+            (bill.date < run.scope.period.from ? before_period : within_period) += bill.tcs_amt;
+    const int account = run.year.settings.oth.tcs_in_sale_ac;
+    run.trb.post(account, DrCr::Cr, run.scope.period.from.addDays(-1), before_period);
+    run.trb.post_in_period(account, DrCr::Cr, within_period);
 }
 
 bool fits_vat_group(const rows::TaxSlab& slab, const TaxGroup& group) {
@@ -219,7 +213,7 @@ void calc_sale2(const Run& run, const std::vector<SaleBill>& bills) {
     const QDate start = run.scope.period.from;
     post_sums({run, start.addDays(-1)}, sum_bills(run, bills, /*before_period=*/true));
     post_sums({run, start}, sum_bills(run, bills, /*before_period=*/false));
-    post_tcs(run);
+    post_tcs(run, bills);
 }
 
 } // namespace posting

@@ -88,19 +88,14 @@ void post_party_bill(const Run& run, const SaleBill& bill, Decimal cards) {
     pass_through_cash(run, bill);
 }
 
-/// The till takes the whole of a bill without a party, with the TCS collected on it where the account of TCS
-/// is credited with that.
-Decimal cash_bill_takings(const SaleBill& bill) {
-    return tcs_is_posted(bill.sale_type) ? bill.total() : bill.value();
-}
-
 void post_bill(const Run& run, const SaleBill& bill, const CardPayments& payments) {
     const Decimal cards = post_cards(run, bill, payments);
     const bool at_counter = bill.sale_type == SaleType::Retail && is_walk_in(bill.ledcode);
     if (bill.ledcode > 0)
         post_party_bill(run, bill, cards);
-    else if (const Decimal taken = cash_bill_takings(bill) - cards; at_counter || taken > 0)
-        run.trb.post(run.year.settings.ac.cash_ac, DrCr::Dr, bill.date, taken);
+    else if (at_counter || bill.total() > cards)
+        // The till takes the whole bill, with the TCS collected on it, which its account is credited with.
+        run.trb.post(run.year.settings.ac.cash_ac, DrCr::Dr, bill.date, bill.total() - cards);
     if (at_counter || bill.ledcode > 0)
         post_cst(run, bill);
 }

@@ -86,11 +86,6 @@ struct SaleBill : SaleHeader {
     Decimal total() const { return value() + tcs_amt; }
 };
 
-/// Whether the TCS of a bill of this kind is credited to the account of TCS collected on sales.
-constexpr bool tcs_is_posted(SaleType type) {
-    return type != SaleType::Service && type != SaleType::CashOnCredit && type != SaleType::Transfer;
-}
-
 /// What a rounded bill comes to: the next or the nearest rupee, as the company has it.
 inline Decimal rounded_bill(const Year& year, Decimal total) {
     return year.settings.ask.round_style == 'U' ? total.ceil() : total.round();

@@ -298,9 +298,10 @@ TEST_F(ControlAccounts, WhatLinesCarryIsSummedByBill) {
     };
     bought();
     sold();
+    const Lines claims{"  Memorandum: claims for goods received short", "  Zinc A/c (30): 6.67",
+                       "    Inv.No.P1 dt. 01/04/25, received 01/04/25", "  Total of the claims: 6.67"};
     books.purchase_return(veda, "2025-04-03").line("Zinc", 1, 10).set_line("oth_chr_am", "0.40").save();
-    EXPECT_EQ(rows("SHORTAGE CLAIMS"),
-              (Lines{"01/04 Zinc A/c (30) [2] Dr 6.67", "  =  Inv.No.P1 dt. 01/04/25"}));
+    EXPECT_EQ(rows("SHORTAGE CLAIMS"), claims);
     books.cancel(bought());
     books.cancel(sold());
     // A cancelled bill brought no goods to claim for, and a batch carried in has no bill of this year.
@@ -310,8 +311,7 @@ TEST_F(ControlAccounts, WhatLinesCarryIsSummedByBill) {
                             {"quantity", 8},
                             {"short_qnt", "1"},
                             {"flat_rate", "464.72"}});
-    EXPECT_EQ(rows("SHORTAGE CLAIMS"),
-              (Lines{"01/04 Zinc A/c (30) [2] Dr 6.67", "  =  Inv.No.P1 dt. 01/04/25"}));
+    EXPECT_EQ(rows("SHORTAGE CLAIMS"), claims);
 
     const Lines purchase_cess{"01/04 Purchase Inv.No. P1 [Pur.] Dr 4.00 P1",
                               "03/04 Pur.Return Debit Note 0 [Sale] Cr 0.40 R1"};

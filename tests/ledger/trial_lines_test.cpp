@@ -39,6 +39,14 @@ TEST_F(TrialLines, AReturnFromACustomerGivesBackTheTcsOnIt) {
               (Lines{"10/04 Bill.No.1 [Sale] Cr 1.58 S1", "12/04 Sale Return C.N.No.1 [C.N.] Dr 0.11 R1"}));
 }
 
+TEST_F(TrialLines, TheTcsAccountListsTheTcsThatPartiesAndTheTillAreChargedWith) {
+    sale(asha, "2025-04-10", 100).tcs(1).save();
+    sale(asha, "2025-04-11", 100).set("sale_type", 'I').tcs(4).save();
+    sale(asha, "2025-04-12", 300).set("sale_type", 'C').tcs(0.30_d).save();
+
+    expect_closings({{code_of("TCS PAYABLE"), -1}, {cash, -300}});
+}
+
 TEST_F(TrialLines, TheTillTakesTheTcsOfABillAtTheCounter) {
     sale(-1, "2025-04-10", 560).retail().tcs(0.56_d).in_cash().save();
 
@@ -66,12 +74,17 @@ TEST_F(TrialLines, ACancelledPurchaseLeavesItsChargesOut) {
 }
 
 TEST_F(TrialLines, EachHalfOfGstTakesItsOwnSum) {
-    // The bill's SGST is 30.01 and its CGST 30.00.
+    // The bill's and the purchase's SGST is 30.01 and their CGST 30.00.
     const auto bill = sale(asha, "2025-04-10", 500, Gst{12}).save();
     run("UPDATE c_order1 SET vat_amt = 30.01 WHERE order_no = ?", {bill.key});
+    const auto bought = purchase("2025-04-11", 500, Gst{12}).save();
+    run("UPDATE purch1 SET vat_amt = 30.01 WHERE pno = ?", {bought.key});
 
-    expect_closings(
-        {{asha, 560.01_d}, {code_of("OUTPUT SGST 6%"), -30.01_d}, {code_of("OUTPUT CGST 6%"), -30}});
+    expect_closings({{asha, 560.01_d},
+                     {code_of("OUTPUT SGST 6%"), -30.01_d},
+                     {code_of("OUTPUT CGST 6%"), -30},
+                     {code_of("INPUT SGST 6%"), 30.01_d},
+                     {code_of("INPUT CGST 6%"), 30}});
 }
 
 TEST_F(TrialLines, AReturnToASupplierStandsOnTheDayOfItsCreditNote) {
@@ -92,6 +105,37 @@ TEST_F(TrialLines, AReturnToASupplierStandsOnTheDayOfItsCreditNote) {
                      {code_of("PURCHASE RETURN"), -100.40_d},
                      {code_of("INPUT SGST 2.5%"), 22.49_d},
                      {code_of("ROUND OFF"), 0.42_d}});
+}
+
+TEST_F(TrialLines, ClaimsForGoodsReceivedShortAreAMemorandumBesideTheAccount) {
+    const int claims = books.control_account("claim_ac");
+    books.purchase(veda, "2025-04-01")
+        .line("Zinc", 30, 10)
+        .set_line("short_qnt", "2")
+        .set_line("flat_rate", "100")
+        .save();
+    books.purchase(veda, "2025-04-02")
+        .line("Zinc", 10, 5)
+        .set_line("short_qnt", "1")
+        .set_line("flat_rate", "50")
+        .save();
+    books.voucher("2025-04-20").debit(claims, 9).credit(veda, 9).save();
+
+    // 2 of 30 at 100 is 6.67 and 1 of 10 at 50 is 5.00: 11.67 claimed, which no balance counts.
+    expect_closings({{claims, 9}, {veda, -359}});
+    const Lines shown = rows(claims);
+    ASSERT_EQ(shown.size(), 7U);
+    EXPECT_EQ(shown.front(), "20/04 Veda [Jrnl] Dr 9.00 V2");
+    EXPECT_EQ(shown[2], "  Zinc A/c (30): 6.67");
+    EXPECT_EQ(shown[4], "  Zinc A/c (10): 5.00");
+    EXPECT_EQ(shown.back(), "  Total of the claims: 11.67");
+
+    const Year year = company.year(side);
+    Decimal all;
+    each_ledger(year,
+                company.db().all<int>("SELECT ledcode FROM led_dbf WHERE org_group NOT IN ('DR', 'SR')"),
+                options, [&](std::size_t, const Ledger& ledger) { all += ledger.closing_balance(); });
+    EXPECT_EQ(all, 0);
 }
 
 } // namespace

@@ -145,5 +145,20 @@ TEST_F(Periods, TheTillTakesTheWholeOfABillWithoutAPartyTcsAndAll) {
     expect_periods_agree(year);
 }
 
+TEST_F(Periods, EveryBillThatChargesTcsCreditsItToItsAccount) {
+    const int repair = books.item("Repair", {{"under", books.expense("Repairs")}});
+    books.sale(asha, "2025-04-10").set("sale_type", 'S').line(repair, 1, 1).tcs(1).save();
+    books.sale(asha, "2025-04-10").set("sale_type", 'F').line("Zinc", 1, 20).tcs(2).save();
+    books.sale(asha, "2025-04-10").set("sale_type", 'I').line("Zinc", 1, 4000).tcs(4).save();
+    books.sale(asha, "2025-04-10").set("sale_type", 'C').line("Zinc", 1, 300).tcs(0.30_d).save();
+
+    // The service and the transfer charge Asha 1 and 2 of TCS; a stock issue owes nothing, and a bill that
+    // lends cash is debited with its value alone.
+    const Balances year{
+        {"Asha", 324}, {"Repairs", -1}, {"TRANSFER SALES", -20}, {"CASH A/C", -300}, {"TCS PAYABLE", -3}};
+    EXPECT_EQ(balances(), year);
+    expect_periods_agree(year);
+}
+
 } // namespace
 } // namespace posting

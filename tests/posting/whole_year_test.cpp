@@ -27,6 +27,33 @@ TEST_P(SeededYear, BalancesToThePaisaAndAgreesWithItsCashBook) {
     }
 }
 
+TEST_P(SeededYear, APeriodFromSeptemberBalancesAndOpensWhereAugustClosed) {
+    TestCompany company;
+    samples::make_small_year(company.db(), GetParam());
+    const Year year = company.year();
+    const Period whole = year.settings.period();
+    const QDate september = whole.from.addMonths(5);
+
+    const TrialBalance to_august =
+        compute_trial_balance(year, {{whole.from, september.addDays(-1)}, whole.from});
+    const TrialBalance from_september = compute_trial_balance(year, {{september, whole.to}, whole.from});
+    const TrialBalance all_year = compute_trial_balance(year, Scope::whole(year));
+    const TrialRow sum = from_september.totals();
+    EXPECT_GT(sum.op_dr, 0);
+    EXPECT_EQ(sum.op_dr, sum.op_cr);
+    EXPECT_EQ(sum.dr_amt, sum.cr_amt);
+    EXPECT_EQ(sum.final_dr, sum.final_cr);
+    for (const TrialRow& row : from_september.rows()) {
+        if (row.gr_ledger != RowKind::Ledger)
+            continue;
+        const TrialRow& before = *to_august.account(row.ledcode);
+        const TrialRow& year_row = *all_year.account(row.ledcode);
+        EXPECT_EQ(row.op_dr - row.op_cr, before.final_dr - before.final_cr) << row.ledname.toStdString();
+        EXPECT_EQ(row.final_dr - row.final_cr, year_row.final_dr - year_row.final_cr)
+            << row.ledname.toStdString();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeds, SeededYear, testing::Values(1U, 2U, 3U));
 
 } // namespace

@@ -96,3 +96,18 @@ TEST_F(LedgerTour, PartyWithALabourBill) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LedgerTour, ClaimsForGoodsReceivedShort) {
+    const db::Transaction undone(session.db());
+    session.db().exec("UPDATE purch1 SET short_qnt = '2', flat_rate = '450' WHERE rec_type <> 'T' AND pno IN "
+                      "(SELECT pno FROM purchase WHERE inv_stat <> 'X') ORDER BY p_rec_no LIMIT 3");
+    open("ACLEDGER");
+    type(session.db().value<QString>(
+        "SELECT ledname FROM led_dbf WHERE ledcode = (SELECT claim_ac FROM ac_dbf)"));
+    press("Enter F5 End");
+    shot("ledger-detail-claims");
+}
+
+} // namespace

@@ -57,6 +57,11 @@ Decimal share(const GstAmounts& tax, Reach reach) {
     return reach == within_state ? tax.sgst : reach == out_of_state ? tax.igst : 0;
 }
 
+/// The tax of an account's own half within the state, or of the state outside.
+Decimal own_half(const GstAmounts& tax, Reach reach, TaxType type) {
+    return type == TaxType::Cgst && reach == within_state ? tax.cgst : share(tax, reach);
+}
+
 Line note_line(const ReturnDocument& document, QDate date, const QString& text) {
     return {.date = date,
             .text = text,
@@ -66,11 +71,13 @@ Line note_line(const ReturnDocument& document, QDate date, const QString& text) 
 }
 
 void write_input_note(const Build& build, Sheet& sheet, const ReturnDocument& document, Reach reach,
-                      const GstAmounts& tax) {
+                      TaxType type, const GstAmounts& tax) {
     const QDate date = goes_to_supplier(document.salepur) ? credited_on(document) : document.date;
     const Line line = note_line(document, date, build.name(document.ledcode));
     const DrCr side = document.is_credit_note() ? DrCr::Cr : DrCr::Dr;
-    const Decimal amount = reach != anywhere ? share(tax, reach) : tax.sgst.is_zero() ? tax.igst : tax.sgst;
+    const Decimal amount = reach != anywhere    ? own_half(tax, reach, type)
+                           : tax.sgst.is_zero() ? tax.igst
+                                                : tax.sgst;
     sheet.post_any(line, side, amount);
     if (!amount.is_zero() && !is_blank(document.ref_no))
         sheet.append(line.below(labelled("Doc.No.", document.ref_no)));
@@ -78,10 +85,11 @@ void write_input_note(const Build& build, Sheet& sheet, const ReturnDocument& do
         sheet.post_any(line, side, tax.cgst);
 }
 
-void write_input_claim(const Build& build, Sheet& sheet, const ReverseCharge& charge, Reach reach) {
+void write_input_claim(const Build& build, Sheet& sheet, const ReverseCharge& charge, Reach reach,
+                       TaxType type) {
     const Line line = charge.line(build.name(build.oth.tax_on_rev_charg_ac));
     if (reach.within && !charge.sgst_amt.is_zero()) {
-        sheet.debit(line, charge.sgst_amt);
+        sheet.debit(line, reach == anywhere ? charge.sgst_amt : own_half(charge.tax(), reach, type));
         if (reach == anywhere)
             sheet.debit(line, charge.cgst_amt);
     }
@@ -105,7 +113,7 @@ struct OutputTax {
 
     bool holds_all() const { return type == TaxType::All; }
     /// The tax of the account's own half, or of the state outside.
-    Decimal own(const GstAmounts& tax) const { return type == TaxType::Cgst ? tax.cgst : share(tax, reach); }
+    Decimal own(const GstAmounts& tax) const { return own_half(tax, reach, type); }
     bool takes(const GstAmounts& tax) const { return holds_all() || !own(tax).is_zero(); }
 
     void write_each_tax(QDate date, const GstAmounts& tax) const {
@@ -188,18 +196,19 @@ void write_reverse_charges(Build& build, Sheet& sheet, posting::GstFlow flow) {
 
 } // namespace
 
-void chk_igst(Build& build, Sheet& sheet, const PurchaseTest& test, Reach reach, const Rates& rates) {
+void chk_igst(Build& build, Sheet& sheet, const PurchaseTest& test, Reach reach, const Rates& rates,
+              TaxType type) {
     for (const PurchasePart& part : purchase_parts(build, sheet, test, reach)) {
         if (reach == anywhere)
             sheet.debit(part.tax_line(), part.igst + part.sgst + part.cgst);
         else if (!(reach.within ? part.sgst + part.cgst : part.igst).is_zero())
-            sheet.debit(part.tax_line(), reach.within ? part.sgst : part.igst);
+            sheet.debit(part.tax_line(), own_half({part.sgst, part.cgst, part.igst}, reach, type));
     }
     for (const ReturnDocument& document :
          build.returns("r.is_gst = 'Y' AND (r.salepur IN ('P', 'M') AND r.credit_nt = 1 OR r.salepur = 'L')"))
-        write_input_note(build, sheet, document, reach, tax_of(document, rates));
+        write_input_note(build, sheet, document, reach, type, tax_of(document, rates));
     for (const ReverseCharge& charge : reverse_charges(build, is_claimed, rates))
-        write_input_claim(build, sheet, charge, reach);
+        write_input_claim(build, sheet, charge, reach, type);
 }
 
 void chk_ogst(Build& build, Sheet& sheet, const SaleTest& test, Reach reach, const Rates& rates,

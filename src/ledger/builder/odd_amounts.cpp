@@ -169,10 +169,13 @@ void tcs_out(Build& build, Sheet& sheet) {
 }
 
 void tcs_in_sale(Build& build, Sheet& sheet) {
+    // The TCS of the bills that charge it to their party or the till, as the trial balance takes it: a bill
+    // that only lends cash, a stock issue and a replacement owe none.
     build.db.each<BillAmount>(
         "SELECT order_no AS bill, ledcode, date, bill_no AS number, tcs_amt AS amount FROM " +
             sale_table(build.side()) +
-            " WHERE tcs_amt <> 0 AND bil_status <> 'X' AND date BETWEEN ? AND ? ORDER BY order_no",
+            " WHERE tcs_amt <> 0 AND bil_status <> 'X' AND sale_type NOT IN ('C', 'I', 'P') AND date BETWEEN ? AND ? "
+            "ORDER BY order_no",
         {build.period.from, build.period.to}, [&](const BillAmount& sale) {
             const QString text =
                 is_blank(sale.number) ? build.name(sale.ledcode) : labelled("Bill.No.", sale.number);

@@ -1,5 +1,6 @@
 // The accounts of what is bought: purchases, their discounts and differences, returns, breakage and claims.
 
+#include "core/amounts.h"
 #include "core/phrases.h"
 #include "core/text.h"
 #include "db/where.h"
@@ -103,26 +104,41 @@ void chk_br_exp(Build& build, Sheet& sheet) {
         }
 }
 
+/// A text that ends with an amount, which it is cut to keep.
+QString with_amount(const QString& text, Decimal amount) {
+    const QString figure = ": " + amount.text(2);
+    return cut(text, particular_width - figure.size()).trimmed() + figure;
+}
+
+// The claims for goods received short are a register kept beside the account: no document posts them, so they
+// stand as memoranda after its postings, each under its bill, with their own total, and count in no balance.
 // A claim stands under its bill: a cancelled bill brought no goods to claim for, and a batch carried from an
 // earlier year has no bill here, its claim listed in its own year.
 void chk_claim(Build& build, Sheet& sheet) {
     db::Where where = build.in_branch("l.br_code");
     where.add(build.options.branch == 0 ? "l.short_qnt NOT IN ('', '0')" : "l.short_qnt <> ''");
-    build.db.each<Shortage>(
+    const auto goods = build.db.all<Shortage>(
         "SELECT l.short_qnt, l.flat_rate, l.quantity, i.item_name, u.u_name, p.invno, p.invsedt, p.invrcvdt "
         "FROM purch1 l JOIN purchase p ON p.pno = l.pno LEFT JOIN product1 i ON i.item_code = l.item_code "
         "LEFT JOIN munit u ON u.u_code = i.unit_code1 WHERE l.rec_type <> 'T' AND p.inv_stat <> 'X' AND " +
             where.sql + " ORDER BY l.p_rec_no",
-        where.values, [&](const Shortage& goods) {
-            const Line line{.date = goods.invrcvdt,
-                            .text = goods.item_name.trimmed() + " A/c (" + digits(goods.quantity) +
-                                    goods.u_name.trimmed() + ")",
-                            .type = TranType::Shortage};
-            sheet.debit(line,
-                        goods.quantity.is_zero() ? 0 : goods.short_qnt * goods.flat_rate / goods.quantity);
-            sheet.append(
-                line.saying(" Inv.No." + goods.invno.trimmed() + " dt. " + dmy_short(goods.invsedt)));
-        });
+        where.values);
+    if (goods.empty())
+        return;
+    const Line memo{.date = build.period.to};
+    sheet.remark(memo.saying("Memorandum: claims for goods received short"));
+    Decimal total;
+    for (const Shortage& line : goods) {
+        const Decimal claim =
+            line.quantity.is_zero() ? 0 : paise(line.short_qnt * line.flat_rate / line.quantity);
+        total += claim;
+        sheet.remark(memo.saying(with_amount(line.item_name.trimmed() + " A/c (" + digits(line.quantity) +
+                                                 line.u_name.trimmed() + ")",
+                                             claim)));
+        sheet.remark(memo.saying("  " + labelled("Inv.No.", line.invno) + " dt. " + dmy_short(line.invsedt) +
+                                 ", received " + dmy_short(line.invrcvdt)));
+    }
+    sheet.remark(memo.saying(with_amount("Total of the claims", total)));
 }
 
 } // namespace ledger

@@ -66,10 +66,12 @@ void widen(Reach& reach, bool outside) { (outside ? reach.outside : reach.within
 /// An account takes only the first role that a slab gives it.
 bool add_gst_role(Roles& roles, const TaxSlab& slab, int account) {
     const Decimal rate = slab.tax_per;
-    const auto input_tax = [&](bool outside) {
+    const auto input_tax = [&](TaxType type) {
+        const bool outside = type == TaxType::Igst;
         roles.purchase_tax.push_back(gst_purchases(rate, outside));
         roles.reach = outside ? out_of_state : within_state;
         roles.rates.list.push_back(rate);
+        roles.type = type;
     };
     const auto output_tax = [&](TaxType type) {
         roles.sale_tax.push_back(gst_sales(rate, type == TaxType::Igst));
@@ -83,11 +85,11 @@ bool add_gst_role(Roles& roles, const TaxSlab& slab, int account) {
         roles.purchases.push_back(gst_purchases(rate, account != slab.scgst_pur));
         widen(roles.reach, account != slab.scgst_pur);
     } else if (account == slab.i_igst) {
-        input_tax(true);
+        input_tax(TaxType::Igst);
     } else if (account == slab.o_igst) {
         output_tax(TaxType::Igst);
     } else if (account == slab.i_sgst || account == slab.i_cgst) {
-        input_tax(false);
+        input_tax(account == slab.i_sgst ? TaxType::Sgst : TaxType::Cgst);
     } else if (account == slab.o_sgst || account == slab.o_cgst) {
         output_tax(account == slab.o_sgst ? TaxType::Sgst : TaxType::Cgst);
     } else {
@@ -126,7 +128,7 @@ Roles roles_of(int account, const posting::TaxSlabs& slabs, int company_vat_ac) 
 
 void write_roles(Build& build, Sheet& sheet, const Roles& roles) {
     if (roles.is_gst && !roles.purchase_tax.empty())
-        chk_igst(build, sheet, any_of(roles.purchase_tax), roles.reach, roles.rates);
+        chk_igst(build, sheet, any_of(roles.purchase_tax), roles.reach, roles.rates, roles.type);
     if (roles.is_gst && !roles.sale_tax.empty())
         chk_ogst(build, sheet, any_of(roles.sale_tax), roles.reach, roles.rates, roles.type);
     if (!roles.is_gst && !roles.sale_tax.empty())
@@ -229,7 +231,9 @@ std::vector<int> gst_accounts(const Year& year, GstLedger which) {
 
 void combined_gst_data(Build& build, Sheet& sheet, GstLedger which) {
     if (which == GstLedger::All) {
-        chk_igst(build, sheet, [](const PurchaseBill&, const PurchaseRow&) { return true; }, anywhere, {});
+        chk_igst(
+            build, sheet, [](const PurchaseBill&, const PurchaseRow&) { return true; }, anywhere, {},
+            TaxType::All);
         chk_ogst(
             build, sheet, [](const SaleBill&, const SaleRow& row) { return row.is_gst; }, anywhere, {},
             TaxType::All);
@@ -241,8 +245,9 @@ void combined_gst_data(Build& build, Sheet& sheet, GstLedger which) {
         return row.is_gst && !row.unplaced && reach.takes(row.out_state);
     };
     if (tax.is_input)
-        chk_igst(build, sheet, [](const PurchaseBill& bill, const PurchaseRow&) { return bill.is_gst; },
-                 reach, {});
+        chk_igst(
+            build, sheet, [](const PurchaseBill& bill, const PurchaseRow&) { return bill.is_gst; }, reach, {},
+            tax.type);
     else
         chk_ogst(build, sheet, is_sale_of_tax, reach, {}, tax.type);
 }

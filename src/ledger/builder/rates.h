@@ -70,7 +70,8 @@ void chk_sl(Build& build, Sheet& sheet, const SaleTest& test);
 /// A purchase account.
 void chk_pur1(Build& build, Sheet& sheet, const PurchaseTest& test, Reach reach);
 /// Input GST: of purchases, returns, notes from companies and reverse charge.
-void chk_igst(Build& build, Sheet& sheet, const PurchaseTest& test, Reach reach, const Rates& rates);
+void chk_igst(Build& build, Sheet& sheet, const PurchaseTest& test, Reach reach, const Rates& rates,
+              TaxType type);
 /// Output GST: of each day's sales, returns, notes to parties, labour bills and reverse charge.
 void chk_ogst(Build& build, Sheet& sheet, const SaleTest& test, Reach reach, const Rates& rates,
               TaxType type);

@@ -76,13 +76,16 @@ private:
             std::vector<Decimal>& balances = balances_[account.ledcode];
             balances.assign(days_.size(), built.r_op_bal());
             for (const ledger::Row& row : built.rows) {
-                // The claims ledger lists the goods received short as a register, which no balance counts.
-                if (!row.date.isValid() || row.tran_type == ledger::TranType::Shortage)
+                if (!row.date.isValid())
                     continue;
                 for (std::size_t day = 0; day < days_.size(); ++day)
                     if (row.date <= days_[day])
                         balances[day] += row.db_amt - row.cr_amt;
             }
+            // The balance that the ledger shows under its last row is that of its rows.
+            if (built.closing_balance() != balances.back())
+                found(account.ledname.trimmed().toStdString() + ": ledger closes at " +
+                      money(built.closing_balance()) + ", its rows at " + money(balances.back()));
         });
     }
 
