@@ -25,6 +25,13 @@ void by_date(std::vector<DuesEntry>& entries) {
 
 std::vector<OpenDebit> match_first_in_first_out(std::vector<DuesEntry>& debits,
                                                 std::vector<DuesEntry>& credits) {
+    // A debit below nothing, such as a bill of goods taken back, settles the earliest debits as a credit of
+    // its day does, and is not listed.
+    for (DuesEntry& debit : debits)
+        if (debit.amount < 0) {
+            credits.push_back({debit.date, -debit.amount, -debit.amount, debit.due_date, 0});
+            debit.balance = 0;
+        }
     by_date(debits);
     by_date(credits);
     std::vector<OpenDebit> open;
@@ -32,16 +39,8 @@ std::vector<OpenDebit> match_first_in_first_out(std::vector<DuesEntry>& debits,
     Decimal running;
     for (DuesEntry& debit : debits) {
         Decimal remaining = debit.amount;
-        if (remaining < 0) {
-            // A negative debit gives back to the credit in hand, and is not listed; with none in hand it is a
-            // credit of its own, which settles the debits after it.
-            if (pointer < credits.size())
-                credits[pointer].amount -= remaining;
-            else
-                credits.push_back({debit.date, -remaining, -remaining, {}, 0});
-            debit.balance = 0;
+        if (remaining < 0)
             continue;
-        }
         while (remaining > 0 && pointer < credits.size()) {
             DuesEntry& credit = credits[pointer];
             if (credit.amount > remaining) {
