@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <tuple>
 
 namespace outstanding {
 
@@ -217,6 +218,7 @@ std::vector<posting::AdvanceSplit> early_splits(const std::vector<posting::Settl
                                                 const std::map<posting::ItemKey, int>& later_bills,
                                                 QDate as_on, bool credits_party) {
     std::vector<posting::AdvanceSplit> early;
+    std::map<std::tuple<char, int, int>, std::size_t> place; // of each document and party in `early`
     for (const posting::SettlingSplit& split : splits) {
         const auto bill = later_bills.find(split.item);
         // A debit note set against a sale pays nothing of it, whenever the sale is dated.
@@ -224,12 +226,9 @@ std::vector<posting::AdvanceSplit> early_splits(const std::vector<posting::Settl
             (split.debit_note && split.item.kind == posting::ItemKind::sale))
             continue;
         const char vrec_type = split.vrec_type == 'B' ? 'R' : split.vrec_type;
-        const auto same = std::ranges::find_if(early, [&](const posting::AdvanceSplit& advance) {
-            return advance.vrec_type == vrec_type && advance.v_rec_no == split.v_rec_no &&
-                   advance.ledcode == bill->second;
-        });
-        if (same != early.end()) {
-            same->amount += split.amount;
+        const auto [same, added] = place.try_emplace({vrec_type, split.v_rec_no, bill->second}, early.size());
+        if (!added) {
+            early[same->second].amount += split.amount;
             continue;
         }
         early.push_back({.vrec_type = vrec_type,
