@@ -265,12 +265,13 @@ TEST(OneBalance, TheSampleCompanysReportsAgreeInBothYears) {
     }
 }
 
-/// The sample company that the previous version of the program made, both years brought up to date as an
-/// opening does it.
-TEST(OneBalance, TheEarlierSampleCompanysReportsAgreeInBothYears) {
+/// The sample company that the previous version of the program made, both years, and its small year, each
+/// brought up to date as an opening does it.
+TEST(OneBalance, TheEarlierSampleCompanysReportsAgreeInEveryYear) {
     TestCompany company;
     for (const auto& [code, dump] :
-         {std::pair(1, "sample_last_year.sql.xz"), std::pair(2, "sample_this_year.sql.xz")}) {
+         {std::pair(1, "sample_last_year.sql.xz"), std::pair(2, "sample_this_year.sql.xz"),
+          std::pair(3, "small_year.sql")}) {
         const QString name = db::company_database(company.base_name() + "earlier", code);
         load_earlier(name, dump);
         db::Connection db(test_server(), name);
