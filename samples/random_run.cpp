@@ -81,7 +81,7 @@ std::string RandomRun::step() {
 }
 
 std::string RandomRun::save_new() {
-    if (dice_.chance(4))
+    if (every_kind_ && dice_.chance(4))
         return work_a_job_card();
     Kept document{{dice_.one_of(kinds)}};
     document.party = dice_.one_of(is_with_supplier(document.saved.kind) ? suppliers_ : customers_);
@@ -273,7 +273,7 @@ Entry RandomRun::compose(const Kept& document) {
     case Kind::Sale: {
         Entry sale = books_.sale(dice_.chance(15) ? -dice_.between(0, 2) : party, date);
         // Now and then goods go out as a stock issue or a replacement, which is owed by no one.
-        if (dice_.chance(8))
+        if (every_kind_ && dice_.chance(8))
             return with_lines(sale.set("sale_type", dice_.chance(50) ? 'I' : 'P'), Kind::Transfer);
         return with_bill_terms(sale, kind);
     }
@@ -288,7 +288,7 @@ Entry RandomRun::compose(const Kept& document) {
     case Kind::PurchaseReturn: {
         Entry back = books_.purchase_return(party, date).set("credit_nt", either ? 1 : 0);
         // The supplier's credit note may come some days after the goods went back.
-        if (either && dice_.chance(40))
+        if (every_kind_ && either && dice_.chance(40))
             back.set("cn_date",
                      std::min(date.addDays(dice_.between(1, 40)), year_start_.addYears(1).addDays(-1)));
         return with_returned_tcs(with_lines(back, kind));
@@ -361,13 +361,13 @@ Entry RandomRun::with_bill_terms(Entry entry, Kind kind) {
     if (dice_.chance(30))
         entry.charge(heads_.front(), dice_.one_of({50, -20}), Gst{18});
     // Cartage paid in cash beside a purchase, which the supplier is not owed.
-    if (kind == Kind::Purchase && dice_.chance(15))
+    if (every_kind_ && kind == Kind::Purchase && dice_.chance(15))
         entry.charge(heads_.front(), dice_.one_of({30, 75}), {}, {{"not_ef_vl", 'Y'}});
-    if (dice_.chance(20))
+    if (every_kind_ && dice_.chance(20))
         entry.tcs(Decimal(dice_.between(1, 250)) / 100);
     if (dice_.chance(40))
         entry.cash(money());
-    else if (dice_.chance(15))
+    else if (every_kind_ && dice_.chance(15))
         entry.in_cash();
     if (kind == Kind::Sale && dice_.chance(20))
         entry.card(dice_.one_of(cards_), money());
@@ -385,7 +385,7 @@ Entry RandomRun::with_note_terms(Entry entry) {
 }
 
 Entry RandomRun::with_returned_tcs(Entry entry) {
-    if (dice_.chance(20))
+    if (every_kind_ && dice_.chance(20))
         entry.tcs(Decimal(dice_.between(1, 150)) / 100);
     return entry;
 }

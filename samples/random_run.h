@@ -21,6 +21,11 @@ public:
     /// Does one thing, and says what.
     std::string step();
 
+    /// From now on also makes the documents and terms on which the reports of an account may part: stock
+    /// issues and replacements, cash bills, TCS on bills, notes and returns, cartage paid beside a purchase,
+    /// job cards, and purchase returns whose credit note comes later.
+    void make_every_kind() { every_kind_ = true; }
+
 private:
     /// A document that has not been deleted.
     struct Kept {
@@ -58,6 +63,7 @@ private:
 
     db::Connection& db_;
     Reach reach_;
+    bool every_kind_ = false;
     Books books_;
     Dice dice_;
     QDate year_start_;

@@ -312,6 +312,7 @@ TEST_P(OneBalanceAfterRandomWork, EveryReportAgrees) {
     TestCompany company;
     // Documents only: a payment turned into a receipt names the bank as the payer, which no window does.
     samples::RandomRun run(company.db(), GetParam(), samples::RandomRun::Reach::documents);
+    run.make_every_kind();
     for (int step = 0; step < 400; ++step)
         run.step();
     ASSERT_THAT(samples::ledger_faults(company.db()), testing::IsEmpty());
