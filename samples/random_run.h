@@ -18,13 +18,13 @@ public:
     /// Makes its masters in `db`.
     RandomRun(db::Connection& db, unsigned seed, Reach reach = Reach::everything);
 
-    /// Does one thing, and says what.
-    std::string step();
-
     /// From now on also makes the documents and terms on which the reports of an account may part: stock
     /// issues and replacements, cash bills, TCS on bills, notes and returns, cartage paid beside a purchase,
     /// job cards, and purchase returns whose credit note comes later.
     void make_every_kind() { every_kind_ = true; }
+
+    /// Does one thing, and says what.
+    std::string step();
 
 private:
     /// A document that has not been deleted.
@@ -63,7 +63,6 @@ private:
 
     db::Connection& db_;
     Reach reach_;
-    bool every_kind_ = false;
     Books books_;
     Dice dice_;
     QDate year_start_;
@@ -79,6 +78,7 @@ private:
     std::vector<int> job_cards_;
     /// The items of the batches that an edit of a purchase or of opening stock keeps, in their order.
     std::vector<int> kept_items_;
+    bool every_kind_ = false;
 };
 
 } // namespace samples
