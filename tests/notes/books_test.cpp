@@ -207,8 +207,8 @@ TEST_F(NoteBooks, EveryKindOfNoteAgreesInTheBooksTheListTheLedgerTheItemsAndTheP
         }
     EXPECT_EQ(debits, credits);
 
-    // Every note: the list value is the screen total; the ledger has V + T + AL, and TCS from a company; the
-    // print has V + T.
+    // Every note: the list value is the screen total; the ledger has V + T + AL + TCS, as the trial balance
+    // posts it; the print has V + T.
     std::map<int, Decimal> listed;
     for (const Mode mode : {Mode::FromCompany, Mode::ToParty})
         for (const notes::ListedNote& one : notes::list_notes(db, mode, on, on))
@@ -218,16 +218,15 @@ TEST_F(NoteBooks, EveryKindOfNoteAgreesInTheBooksTheListTheLedgerTheItemsAndTheP
         SCOPED_TRACE(number);
         const Decimal value = notes::value(one), taxes = notes::taxes(one);
         EXPECT_EQ(listed[number], notes::total(one));
-        const Decimal posted =
-            value + taxes + one.add_less + (one.mode == Mode::FromCompany ? one.tcs_amt : 0);
+        const Decimal posted = value + taxes + one.add_less + one.tcs_amt;
         // A credit note to a party or from a company credits the party; a debit note debits it.
         const bool credits_party = one.mode == Mode::ToParty ? one.credit : !one.credit;
         EXPECT_EQ(ledger_credit(one.ledcode, number), credits_party ? posted : -posted);
         EXPECT_EQ(printed_total(number), value + taxes);
     }
     // Hand sums of the notes that matter most: 1000 + 333 at 12% and 5% out of the state (IGST 120 + 16.65),
-    // less 10; the lump of 450 with 4 added; 100 at 12% from the company, with 3 added.
-    EXPECT_EQ(ledger_credit(far, n1), 1459.65_d);
+    // less 10, with TCS of 5; the lump of 450 with 4 added; 100 at 12% from the company, with 3 added.
+    EXPECT_EQ(ledger_credit(far, n1), 1464.65_d);
     EXPECT_EQ(ledger_credit(far, n2), -454);
     EXPECT_EQ(ledger_credit(veda, n4), 115);
 

@@ -1,7 +1,7 @@
 // The input and output tax accounts of GST, and the account of tax on reverse charge.
 //
-// Within the state an output account of SGST takes the SGST of each document and one of CGST its CGST, as the
-// trial balance posts them: the halves may differ by a paisa.
+// Within the state an account of SGST takes the SGST of each document and one of CGST its CGST, as the trial
+// balance posts them: the halves may differ by a paisa.
 
 #include "core/phrases.h"
 #include "core/text.h"
