@@ -81,6 +81,8 @@ std::string RandomRun::step() {
 }
 
 std::string RandomRun::save_new() {
+    if (every_kind_ && dice_.chance(4))
+        return work_a_job_card();
     Kept document{{dice_.one_of(kinds)}};
     document.party = dice_.one_of(is_with_supplier(document.saved.kind) ? suppliers_ : customers_);
     if (document.saved.kind == Kind::ReturnInSale) {
@@ -292,17 +294,37 @@ Entry RandomRun::compose(const Kept& document) {
     const int head = dice_.one_of(heads_);
     const Decimal amount = money() + 1;
     const bool either = dice_.chance(50);
+    // An edit keeps the batches of a purchase or of opening stock, which other documents may have drawn on:
+    // each keeps its item, as an entry window lets no drawn batch become another item's.
+    kept_items_.clear();
+    if ((kind == Kind::Purchase || kind == Kind::OpeningStock) && !document.saved.lines.empty())
+        for (const int batch : document.saved.lines)
+            kept_items_.push_back(
+                db_.value<int>("SELECT COALESCE(MAX(item_code), 0) FROM purch1 WHERE p_rec_no = ?", {batch}));
     switch (kind) {
-    case Kind::Sale:
-        return with_bill_terms(books_.sale(dice_.chance(15) ? -dice_.between(0, 2) : party, date), kind);
+    case Kind::Sale: {
+        Entry sale = books_.sale(dice_.chance(15) ? -dice_.between(0, 2) : party, date);
+        // Now and then goods go out as a stock issue or a replacement, which is owed by no one.
+        if (every_kind_ && dice_.chance(8))
+            return with_lines(sale.set("sale_type", dice_.chance(50) ? 'I' : 'P'), Kind::Transfer);
+        return with_bill_terms(sale, kind);
+    }
     case Kind::Purchase: return with_bill_terms(books_.purchase(party, date), kind);
     case Kind::OpeningStock: return with_lines(books_.opening_stock(), kind);
-    case Kind::SaleReturn: return with_settlement(with_lines(books_.sale_return(party, date), kind), party);
+    case Kind::SaleReturn:
+        return with_settlement(with_returned_tcs(with_lines(books_.sale_return(party, date), kind)), party);
     case Kind::ReturnInSale:
-        return with_lines(books_.return_beside({Kind::Sale, document.sale}, party, date), kind);
+        return with_returned_tcs(
+            with_lines(books_.return_beside({Kind::Sale, document.sale}, party, date), kind));
     case Kind::CustomerBreakage: return with_lines(books_.customer_breakage(party, date), kind);
-    case Kind::PurchaseReturn:
-        return with_lines(books_.purchase_return(party, date).set("credit_nt", either ? 1 : 0), kind);
+    case Kind::PurchaseReturn: {
+        Entry back = books_.purchase_return(party, date).set("credit_nt", either ? 1 : 0);
+        // The supplier's credit note may come some days after the goods went back.
+        if (every_kind_ && either && dice_.chance(40))
+            back.set("cn_date",
+                     std::min(date.addDays(dice_.between(1, 40)), year_start_.addYears(1).addDays(-1)));
+        return with_returned_tcs(with_lines(back, kind));
+    }
     case Kind::DamageReturn: return with_lines(books_.damage_return(party, date), kind);
     case Kind::SelfBreakage: return with_lines(books_.self_breakage(date), kind);
     case Kind::CompanyNote:
@@ -342,7 +364,12 @@ Entry RandomRun::with_lines(Entry entry, Kind kind) {
 
 void RandomRun::add_line(Entry& entry, Kind kind) {
     const bool comes_in = kind == Kind::Purchase || kind == Kind::OpeningStock;
-    const int item = dice_.one_of(items_);
+    int item = dice_.one_of(items_);
+    if (comes_in && !kept_items_.empty()) {
+        if (kept_items_.front() != 0)
+            item = kept_items_.front();
+        kept_items_.erase(kept_items_.begin());
+    }
     const int quantity = dice_.between(1, comes_in ? 40 : 15);
     entry.line(item, quantity, money(), Gst{12}).discount(dice_.one_of({0, 0, 5}));
     if (kind == Kind::Transfer || kind == Kind::Conversion)
@@ -370,8 +397,15 @@ Entry RandomRun::with_bill_terms(Entry entry, Kind kind) {
         entry.line(dice_.one_of(items_), 2, 10, Gst{12}).returned();
     if (dice_.chance(30))
         entry.charge(heads_.front(), dice_.one_of({50, -20}), Gst{18});
+    // Cartage paid in cash beside a purchase, which the supplier is not owed.
+    if (every_kind_ && kind == Kind::Purchase && dice_.chance(15))
+        entry.charge(heads_.front(), dice_.one_of({30, 75}), {}, {{"not_ef_vl", 'Y'}});
+    if (every_kind_ && dice_.chance(20))
+        entry.tcs(Decimal(dice_.between(1, 250)) / 100);
     if (dice_.chance(40))
         entry.cash(money());
+    else if (every_kind_ && dice_.chance(15))
+        entry.in_cash();
     if (kind == Kind::Sale && dice_.chance(20))
         entry.card(dice_.one_of(cards_), money());
     return dice_.chance(50) ? entry.rounded() : entry;
@@ -382,9 +416,50 @@ Entry RandomRun::with_note_terms(Entry entry) {
         entry.amount(money(), Gst{18});
     else
         entry.amount(money()).set("tax_amt", dice_.one_of({0, 18}));
-    return entry.add_less(dice_.between(-3, 3))
-        .set("eff_amount", dice_.chance(80))
-        .set("eff_tax_ac", dice_.chance(50));
+    return with_returned_tcs(entry.add_less(dice_.between(-3, 3))
+                                 .set("eff_amount", dice_.chance(80))
+                                 .set("eff_tax_ac", dice_.chance(50)));
+}
+
+Entry RandomRun::with_returned_tcs(Entry entry) {
+    if (every_kind_ && dice_.chance(20))
+        entry.tcs(Decimal(dice_.between(1, 150)) / 100);
+    return entry;
+}
+
+std::string RandomRun::work_a_job_card() {
+    if (!job_cards_.empty() && dice_.chance(25)) {
+        const auto chosen = job_cards_.begin() + dice_.between(0, static_cast<int>(job_cards_.size()) - 1);
+        const int jcid = *chosen;
+        db_.exec("DELETE FROM jcard_det WHERE jcid = ?", {jcid});
+        db_.exec("DELETE FROM jcard WHERE jcid = ?", {jcid});
+        job_cards_.erase(chosen);
+        return "deleted job card " + std::to_string(jcid);
+    }
+    // A card is billed to a customer's account, or to a walk-in customer by name, on its day of delivery.
+    const QDate taken_in = year_start_.addDays(dice_.between(0, 350));
+    const bool gst = dice_.chance(60);
+    const int number = static_cast<int>(job_cards_.size()) + dice_.between(1, 9) * 100;
+    const int jcid = books_.insert(
+        "jcard", {{"cname", dice_.chance(70) ? " " + QString::number(dice_.one_of(customers_)) : "Walk-in"},
+                  {"jcno", number},
+                  {"jdate", taken_in},
+                  {"del_date", taken_in.addDays(dice_.between(0, 10))},
+                  {"lab_blno", QString("L/%1").arg(number)},
+                  {"is_gst", gst ? 'Y' : 'N'},
+                  {"gst", gst ? 18 : 0},
+                  {"rounded", dice_.chance(50) ? 'Y' : 'N'}});
+    for (int lines = dice_.between(1, 2); lines > 0; --lines) {
+        const Decimal tax = Decimal(dice_.between(0, 900)) / 100;
+        books_.insert("jcard_det", {{"jcid", jcid},
+                                    {"amt", money() + 2 * tax},
+                                    {"tax_amt", tax},
+                                    {"cgst_amt", gst ? tax : Decimal()},
+                                    {"discount", dice_.one_of({0, 0, 5, 10})},
+                                    {"ttype", "B"}});
+    }
+    job_cards_.push_back(jcid);
+    return "saved job card " + std::to_string(jcid);
 }
 
 Entry RandomRun::with_settlement(Entry entry, int party) {

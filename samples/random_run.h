@@ -18,6 +18,11 @@ public:
     /// Makes its masters in `db`.
     RandomRun(db::Connection& db, unsigned seed, Reach reach = Reach::everything);
 
+    /// From now on also makes the documents and terms on which the reports of an account may part: stock
+    /// issues and replacements, cash bills, TCS on bills, notes and returns, cartage paid beside a purchase,
+    /// job cards, and purchase returns whose credit note comes later.
+    void make_every_kind() { every_kind_ = true; }
+
     /// Does one thing, and says what.
     std::string step();
 
@@ -58,6 +63,10 @@ private:
     Entry with_bill_terms(Entry entry, Kind kind);
     Entry with_note_terms(Entry entry);
     Entry with_settlement(Entry entry, int party);
+    /// Tax collected at source on a note or return, now and then.
+    Entry with_returned_tcs(Entry entry);
+    /// Saves a job card with its lines, or deletes one.
+    std::string work_a_job_card();
     void add_line(Entry& entry, Kind kind);
     Decimal money();
 
@@ -76,6 +85,10 @@ private:
     /// Opening bills and balances that the run may settle.
     std::vector<Kept> openings_;
     std::vector<int> corrections_;
+    std::vector<int> job_cards_;
+    /// The items of the batches that an edit of a purchase or of opening stock keeps, in their order.
+    std::vector<int> kept_items_;
+    bool every_kind_ = false;
 };
 
 } // namespace samples

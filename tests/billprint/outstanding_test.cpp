@@ -32,6 +32,15 @@ TEST(FirstInFirstOut, CreditsClearTheEarliestDebits) {
     std::vector<DuesEntry> credit{entry(1, 60)};
     const auto after = match_first_in_first_out(back, credit);
     EXPECT_TRUE(after.empty()); // the credit grew to 100
+
+    // Without a credit in hand, a bill of -40 lowers what the others leave open, the earliest first, even
+    // one made before it.
+    std::vector<DuesEntry> first{entry(1, 30), entry(2, -40), entry(3, 100)};
+    std::vector<DuesEntry> no_credits;
+    const auto rest = match_first_in_first_out(first, no_credits);
+    ASSERT_EQ(rest.size(), 1u);
+    EXPECT_EQ(rest[0].date, QDate(2025, 4, 3));
+    EXPECT_EQ(rest[0].amount, 90);
 }
 
 TEST(Outstanding, ThePartysBooksMatched) {

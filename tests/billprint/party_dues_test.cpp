@@ -1,3 +1,4 @@
+#include "billprint/documents/outstanding.h"
 #include "billprint/values/party_dues.h"
 #include "db/error.h"
 #include "samples/books.h"
@@ -94,6 +95,31 @@ TEST_F(PartyDues, AReturnThatDoesNotReachTheAccountsIsNoCredit) {
     EXPECT_EQ(dues(), Decimal("460"));
     company.db().exec("UPDATE return1 SET eff_ac = 'N' WHERE return_no = ?", {breakage.key});
     EXPECT_EQ(dues(), Decimal("500"));
+}
+
+TEST_F(PartyDues, StockIssuesOweNothingAndJobCardsAndANotesTcsAreOwed) {
+    books.sale(asha, "2025-04-10").line("Zinc", 10, "100.00").save();
+    books.sale(asha, "2025-04-11").line("Zinc", 3, "100.00").set("sale_type", "I").save();
+    books.sale(asha, "2025-04-12").line("Zinc", 2, "100.00").set("sale_type", "P").save();
+    // Labour of 100 with SGST and CGST of 9 each, delivered on 03/05.
+    const int card = books.insert("jcard", {{"cname", " " + QString::number(asha)},
+                                            {"lab_blno", "L/1"},
+                                            {"jcno", 1},
+                                            {"del_date", day("2025-05-03")},
+                                            {"is_gst", 'Y'},
+                                            {"gst", 18}});
+    books.insert("jcard_det", {{"jcid", card}, {"amt", 118}, {"tax_amt", 9}, {"cgst_amt", 9}});
+    books.insert(
+        "return1",
+        {{"ledcode", asha}, {"salepur", "X"}, {"credit_nt", 0}, {"amount", 100}, {"tcs_amt", "0.10"}});
+
+    // 1,000 for the bill, 118 for the card and 100.10 for the note; the issue and the replacement are no
+    // debts.
+    EXPECT_EQ(dues(), Decimal("1218.10"));
+    Decimal open;
+    for (const OpenDebit& debit : check_outstanding(company.db(), asha, 0).dues)
+        open += debit.amount;
+    EXPECT_EQ(open, Decimal("1218.10"));
 }
 
 TEST_F(PartyDues, AFailedReadEndsWithTheServersMessage) {

@@ -1,5 +1,6 @@
 #include "billprint/documents/outstanding.h"
 
+#include "billprint/values/party_dues.h"
 #include "db/row.h"
 
 #include <algorithm>
@@ -24,6 +25,13 @@ void by_date(std::vector<DuesEntry>& entries) {
 
 std::vector<OpenDebit> match_first_in_first_out(std::vector<DuesEntry>& debits,
                                                 std::vector<DuesEntry>& credits) {
+    // A debit below nothing, such as a bill of goods taken back, settles the earliest debits as a credit of
+    // its day does, and is not listed.
+    for (DuesEntry& debit : debits)
+        if (debit.amount < 0) {
+            credits.push_back({debit.date, -debit.amount, -debit.amount, debit.due_date, 0});
+            debit.balance = 0;
+        }
     by_date(debits);
     by_date(credits);
     std::vector<OpenDebit> open;
@@ -31,13 +39,8 @@ std::vector<OpenDebit> match_first_in_first_out(std::vector<DuesEntry>& debits,
     Decimal running;
     for (DuesEntry& debit : debits) {
         Decimal remaining = debit.amount;
-        if (remaining < 0) {
-            // A negative debit gives back to the credit in hand, and is not listed.
-            if (pointer < credits.size())
-                credits[pointer].amount -= remaining;
-            debit.balance = 0;
+        if (remaining < 0)
             continue;
-        }
         while (remaining > 0 && pointer < credits.size()) {
             DuesEntry& credit = credits[pointer];
             if (credit.amount > remaining) {
@@ -70,9 +73,11 @@ Outstanding check_outstanding(db::Connection& db, int ledcode, int credit_days) 
     auto& debits = result.debits;
     auto& credits = result.credits;
     // What was paid on a bill by card or other modes comes off it as its cash does, as in the party's ledger.
+    // A stock issue or a replacement is owed by no one.
     db.each<Entry>("SELECT s.date, s.total - s.cash - COALESCE((SELECT SUM(m.amount) FROM pymt_mode m WHERE "
                    "m.order_no = s.order_no), 0) AS amount, s.due_on AS due_date, s.order_no FROM c_order s "
-                   "WHERE s.ledcode = ? AND s.bil_status <> 'X' ORDER BY s.date, s.order_no",
+                   "WHERE s.ledcode = ? AND s.bil_status <> 'X' AND s.sale_type NOT IN ('I', 'P') "
+                   "ORDER BY s.date, s.order_no",
                    {ledcode}, [&](const Entry& row) {
                        const QDate due =
                            row.due_date.isValid() ? row.due_date : row.date.addDays(credit_days);
@@ -97,12 +102,12 @@ Outstanding check_outstanding(db::Connection& db, int ledcode, int credit_days) 
         "SELECT date, amount, '' AS due_date, 0 AS order_no FROM draft WHERE paid_to = ? AND dd_status <> 'X' "
         "ORDER BY date, d_rec_no",
         {ledcode});
-    // A note counts by its amount or its lines, with its addition or deduction and a supplying company's TCS,
+    // A note counts by its amount or its lines, with its addition or deduction and the tax collected on it,
     // as it reaches the party's ledger; a return by its amount.
     const char* returns =
         "SELECT r.date, IF(r.salepur IN ('L', 'X'), r.amount + COALESCE((SELECT SUM(l.prd_amt + l.vat_amt + "
         "l.cst_amt + l.igst_amt) FROM return2 l WHERE l.return_no = r.return_no), 0) + r.add_less + "
-        "IF(r.salepur = 'L', r.tcs_amt, 0), r.amount) AS amount, '' AS due_date, 0 AS order_no FROM return1 r "
+        "r.tcs_amt, r.amount) AS amount, '' AS due_date, 0 AS order_no FROM return1 r "
         "WHERE r.ledcode = ? AND r.status <> 'X' AND (%1) ORDER BY r.date, r.return_no";
     // A return made on a bill but credited apart from it is the party's credit like any other return; a
     // customer's return that does not reach the accounts (`EFF_AC` not 'Y') is none, as in its ledger.
@@ -123,6 +128,11 @@ Outstanding check_outstanding(db::Connection& db, int ledcode, int credit_days) 
     gather(credits, QString(against).arg("=").toStdString(), {ledcode});
     gather(debits, QString(against).arg("<>").toStdString(), {ledcode});
 
+    // A job card billed to the party is owed from its day of delivery.
+    for (const posting::JobCard& card : party_job_cards(db, ledcode)) {
+        const Decimal amount = posting::jcard_amt(card).mtotamt;
+        debits.push_back({card.del_date, amount, amount, card.del_date, 0});
+    }
     result.dues = match_first_in_first_out(debits, credits);
     return result;
 }

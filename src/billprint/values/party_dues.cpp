@@ -3,6 +3,7 @@
 #include "db/error.h"
 #include "db/row.h"
 #include "db/value.h"
+#include "posting/job_cards.h"
 #include "posting/returns.h"
 
 namespace billprint {
@@ -44,10 +45,12 @@ Decimal dues_of(db::Connection& db, int ledcode, std::optional<QDate> until) {
         credit += sides.credit;
     };
     // What was paid on a bill by card or other modes is the party's credit as its cash is, as in its ledger.
-    const std::string sales = "FROM c_order s WHERE s.ledcode = ? AND s.bil_status <> 'X'";
+    // A stock issue or a replacement is owed by no one, nor is anything paid on it.
+    const std::string owed = "s.ledcode = ? AND s.bil_status <> 'X' AND s.sale_type NOT IN ('I', 'P')";
+    const std::string sales = "FROM c_order s WHERE " + owed;
     const std::string cards =
-        "COALESCE((SELECT SUM(m.amount) FROM pymt_mode m JOIN c_order s ON s.order_no = m.order_no WHERE "
-        "s.ledcode = ? AND s.bil_status <> 'X'";
+        "COALESCE((SELECT SUM(m.amount) FROM pymt_mode m JOIN c_order s ON s.order_no = m.order_no WHERE " +
+        owed;
     if (until)
         add("SELECT COALESCE(SUM(s.total), 0) AS debit, COALESCE(SUM(s.cash), 0) + " + cards +
                 " AND s.date <= ?), 0) AS credit " + sales + " AND s.date <= ?",
@@ -91,10 +94,10 @@ Decimal dues_of(db::Connection& db, int ledcode, std::optional<QDate> until) {
             break;
         case 'J': credit += note.amount; break;
         default: {
-            // A note's addition or deduction, and the TCS of a supplying company's, reach the party with it.
+            // A note's addition or deduction, and the tax collected on it, reach the party with it.
             const auto lines = line_values.find(note.return_no);
             const Decimal value = note.amount + (lines == line_values.end() ? Decimal() : lines->second) +
-                                  note.add_less + (note.salepur == 'L' ? note.tcs_amt : Decimal());
+                                  note.add_less + note.tcs_amt;
             const bool debits = (note.salepur == 'L') == (note.credit_nt == 1);
             if (note.credit_nt == 0 || note.credit_nt == 1)
                 (debits ? debit : credit) += value;
@@ -102,11 +105,36 @@ Decimal dues_of(db::Connection& db, int ledcode, std::optional<QDate> until) {
         }
         }
     }
+    for (const posting::JobCard& card : party_job_cards(db, ledcode))
+        if (!until || card.del_date <= *until)
+            debit += posting::jcard_amt(card).mtotamt;
     const Decimal dues = debit - credit;
     return dues < 0 ? Decimal() : dues;
 }
 
 } // namespace
+
+std::vector<posting::JobCard> party_job_cards(db::Connection& db, int ledcode) {
+    auto cards = db.all<posting::JobCard>(
+        "SELECT jcid, jcno, jdate, del_date, lab_blno, cname, rounded, is_gst, gst FROM jcard "
+        "WHERE lab_blno <> '' AND del_date IS NOT NULL AND LEFT(cname, 1) = ' ' "
+        "AND CAST(SUBSTRING(cname, 2, 6) AS SIGNED) = ? ORDER BY del_date, jcid",
+        {ledcode});
+    std::erase_if(cards,
+                  [&](const posting::JobCard& card) { return card.is_cash() || card.party() != ledcode; });
+    if (cards.empty())
+        return cards;
+    std::map<int, posting::JobCard*> by_id;
+    std::vector<int> ids;
+    for (posting::JobCard& card : cards) {
+        by_id[card.jcid] = &card;
+        ids.push_back(card.jcid);
+    }
+    db.each<posting::JobLine>(
+        "SELECT jcid, amt, tax_amt, cgst_amt, discount FROM jcard_det WHERE jcid IN (?)", {db::list(ids)},
+        [&](const posting::JobLine& line) { by_id.at(line.jcid)->lines.push_back(line); });
+    return cards;
+}
 
 Decimal party_dues(db::Connection& db, int ledcode, std::optional<QDate> until) {
     try {

@@ -168,7 +168,7 @@ std::vector<DuesParty> parties_of(const Year& year, const DuesCriteria& criteria
     return year.db.all<DuesParty>(
         party_columns + std::string("WHERE l.ledcode IN (SELECT s.ledcode FROM ") + sale_table(year.side) +
             " s WHERE " + dated +
-            " AND s.sale_type <> 'P' AND s.bil_status <> 'X' AND EXISTS (SELECT 1 FROM oth_info o "
+            " AND s.sale_type NOT IN ('I', 'P') AND s.bil_status <> 'X' AND EXISTS (SELECT 1 FROM oth_info o "
             "WHERE o.ent_type = 'SLMR' AND o.data_code = ? AND o.src_rec_no = s.order_no)) "
             "OR l.ledcode IN (SELECT ledcode FROM op_date WHERE rep_code = ?)" +
             order,

@@ -2,6 +2,7 @@
 #include "db/row.h"
 #include "dues/dueslist/dues.h"
 #include "dues/dueslist/run_dates.h"
+#include "posting/job_cards.h"
 #include "posting/return_postings.h"
 #include "posting/returns.h"
 #include "posting/sales.h"
@@ -136,9 +137,14 @@ struct Note {
     Decimal amount{};
     Decimal add_less{};
     Decimal rnd_amt{};
+    Decimal tcs_amt{};
     QString ref_no{};
 };
-DB_ROW(Note, return_no, ledcode, salepur, credit_nt, date, amount, add_less, rnd_amt, ref_no)
+DB_ROW(Note, return_no, ledcode, salepur, credit_nt, date, amount, add_less, rnd_amt, tcs_amt, ref_no)
+
+/// A sale that its party owes for: neither cancelled nor a stock issue or replacement, which the books leave
+/// out whole, with what was paid on them.
+constexpr const char* owing_sale = "s.sale_type NOT IN ('I', 'P') AND s.bil_status <> 'X'";
 
 /// A split counts unless the document that made it is cancelled; an opening item always counts.
 constexpr const char* live_split = "NOT (d.vrec_type = 'D' AND EXISTS (SELECT 1 FROM draft x "
@@ -168,6 +174,7 @@ public:
         add_purchases();
         add_vouchers();
         add_cards();
+        add_job_cards();
         add_drafts();
         add_returns();
         add_notes_against();
@@ -336,7 +343,7 @@ private:
 
     /// The sale bills of the run, and the values that go with the query.
     std::string sales_where(db::Values& values) const {
-        std::string where = "s.ledcode IN (?) AND s.sale_type <> 'P' AND s.bil_status <> 'X' AND ";
+        std::string where = "s.ledcode IN (?) AND " + std::string(owing_sale) + " AND ";
         values.push_back(codes_);
         if (dates_.period)
             where += in_run("s.date", values);
@@ -508,15 +515,14 @@ private:
     void add_earlier_sales() {
         if (!dates_.period)
             return;
-        add_to_opening("SELECT ledcode, SUM(total - cash) AS amount FROM " + sale_table(year_.side) +
-                           " WHERE ledcode IN (?) AND date < ? AND sale_type <> 'P' AND bil_status <> 'X' "
-                           "GROUP BY ledcode",
+        add_to_opening("SELECT s.ledcode, SUM(s.total - s.cash) AS amount FROM " + sale_table(year_.side) +
+                           " s WHERE s.ledcode IN (?) AND s.date < ? AND " + owing_sale +
+                           " GROUP BY s.ledcode",
                        {codes_, dates_.from});
-        add_to_opening(
-            "SELECT s.ledcode, SUM(p.amount) AS amount FROM pymt_mode p JOIN c_order s "
-            "ON s.order_no = p.order_no WHERE s.ledcode IN (?) AND s.date < ? AND s.bil_status <> 'X' "
-            "GROUP BY s.ledcode",
-            {codes_, dates_.from}, -1);
+        add_to_opening("SELECT s.ledcode, SUM(p.amount) AS amount FROM pymt_mode p JOIN c_order s "
+                       "ON s.order_no = p.order_no WHERE s.ledcode IN (?) AND s.date < ? AND " +
+                           std::string(owing_sale) + " GROUP BY s.ledcode",
+                       {codes_, dates_.from}, -1);
     }
 
     /// The parties whose other documents count: all but those settled bill by bill.
@@ -582,9 +588,27 @@ private:
         const std::string chosen = in_run("s.date", values);
         year_.db.each<Dated>(
             "SELECT s.ledcode, s.date, p.amount FROM pymt_mode p JOIN c_order s "
-            "ON s.order_no = p.order_no WHERE s.ledcode IN (?) AND s.bil_status <> 'X' AND " +
-                chosen + " ORDER BY s.date, s.order_no, p.pid",
+            "ON s.order_no = p.order_no WHERE s.ledcode IN (?) AND " +
+                std::string(owing_sale) + " AND " + chosen + " ORDER BY s.date, s.order_no, p.pid",
             values, [&](const Dated& card) { credit(card.ledcode, entry(card.date, card.amount)); });
+    }
+
+    /// A job card billed to a party's account is owed from its day of delivery, at what the books post.
+    void add_job_cards() {
+        std::set<int> taken;
+        for (std::size_t i = 0; i < parties_.size(); ++i)
+            if (!bill_wise(i))
+                taken.insert(parties_[i].ledcode);
+        for (const posting::JobCard& card : posting::read_job_cards(year_)) {
+            if (card.is_cash() || !taken.contains(card.party()) || !card.del_date.isValid() ||
+                card.del_date > (dates_.period ? dates_.to : dates_.from))
+                continue;
+            const Decimal amount = posting::jcard_amt(card).mtotamt;
+            if (dates_.period && card.del_date < dates_.from)
+                opening_[place_.at(card.party())] += amount;
+            else
+                debit(card.party(), entry(card.del_date, amount, card.lab_blno));
+        }
     }
 
     void add_drafts() {
@@ -613,6 +637,16 @@ private:
         return posting::note_line_totals(year_.db, db::Where{"r.salepur IN ('X', 'L') AND " + where, values});
     }
 
+    /// What the books credit a customer for each of his returns chosen by `where`: their lines as the
+    /// trial balance values them, with the TCS and the rounding, which the stored amount may miss by a paisa.
+    std::map<int, Decimal> customer_returns(const std::string& where, const db::Values& values) const {
+        std::map<int, Decimal> credited;
+        for (const posting::ReturnDocument& document : posting::read_returns(
+                 year_, db::Where{"r.salepur IN ('S', 'C') AND r.credit_nt = 1 AND " + where, values}))
+            credited[document.return_no] = posting::party_amount(document, year_);
+        return credited;
+    }
+
     void add_returns() {
         db::Values values{open_item_parties()};
         // A customer's return that does not reach the accounts (`EFF_AC` not 'Y') is no credit of the party.
@@ -627,19 +661,22 @@ private:
             values.insert(values.end(), {year_.settings.inf.finyr, dates_.from});
         }
         const std::map<int, Decimal> lines = note_values(where, values);
+        const std::map<int, Decimal> returned = customer_returns(where, values);
         year_.db.each<Note>(
-            "SELECT r.return_no, r.ledcode, r.salepur, r.credit_nt, r.date, r.amount, r.add_less, r.rnd_amt, "
+            "SELECT r.return_no, r.ledcode, r.salepur, r.credit_nt, r.date, r.amount, r.add_less, r.rnd_amt, r.tcs_amt, "
             "r.ref_no FROM return1 r WHERE " +
                 where + " ORDER BY r.date, r.return_no",
             values, [&](const Note& note) {
+                // The tax collected on a note is owed with it.
                 const Decimal value = posting::note_value_by_lines(lines, note.return_no, note.amount,
-                                                                   note.add_less, note.rnd_amt);
+                                                                   note.add_less, note.rnd_amt) +
+                                      note.tcs_amt;
                 const bool credit_note = note.credit_nt == 1;
                 switch (note.salepur) {
                 case 'S':
                 case 'C':
                     if (credit_note)
-                        credit(note.ledcode, entry(note.date, note.amount));
+                        credit(note.ledcode, entry(note.date, returned.at(note.return_no)));
                     break;
                 case 'P':
                 case 'M':
@@ -674,22 +711,24 @@ private:
                                   "r.eff_ac = 'Y') AND IF(r.salepur IN ('L', 'X'), r.date, r.cn_date) < ?";
         const db::Values values{open_item_parties(), dates_.from};
         const std::map<int, Decimal> lines = note_values(where, values);
+        const std::map<int, Decimal> returned = customer_returns(where, values);
         year_.db.each<Note>(
-            "SELECT r.return_no, r.ledcode, r.salepur, r.credit_nt, r.date, r.amount, r.add_less, r.rnd_amt, "
+            "SELECT r.return_no, r.ledcode, r.salepur, r.credit_nt, r.date, r.amount, r.add_less, r.rnd_amt, r.tcs_amt, "
             "r.ref_no FROM return1 r WHERE r.salepur IN ('S', 'C', 'P', 'M', 'X', 'L') AND " +
                 where,
             values, [&](const Note& note) {
                 const bool credit_note = note.credit_nt == 1;
                 const bool noted = note.salepur == 'X' || note.salepur == 'L';
                 const Decimal value = noted ? posting::note_value_by_lines(lines, note.return_no, note.amount,
-                                                                           note.add_less, note.rnd_amt)
+                                                                           note.add_less, note.rnd_amt) +
+                                                  note.tcs_amt
                                             : note.amount;
                 Decimal& opening = opening_[place_.at(note.ledcode)];
                 switch (note.salepur) {
                 case 'S':
                 case 'C':
                     if (credit_note)
-                        opening -= value;
+                        opening -= returned.at(note.return_no);
                     break;
                 case 'P':
                 case 'M':

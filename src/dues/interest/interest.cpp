@@ -3,6 +3,7 @@
 #include "core/amounts.h"
 #include "core/text.h"
 #include "db/row.h"
+#include "posting/job_cards.h"
 #include "posting/return_postings.h"
 #include "posting/return_value.h"
 #include "posting/returns.h"
@@ -269,6 +270,11 @@ std::vector<InterestEntry> copy_ledger(const Year& year, int account) {
                            .cr_amt = credit ? found->opbal : Decimal()});
     }
     add_sales(year, account, entries);
+    // A job card billed to the account is owed as a bill from its day of delivery.
+    for (const posting::JobCard& card : posting::read_job_cards(year))
+        if (!card.is_cash() && card.party() == account && card.del_date.isValid())
+            entries.push_back(
+                {.nature = Nature::Sale, .edate = card.del_date, .dr_amt = posting::jcard_amt(card).mtotamt});
     add_returns_apart(year, account, entries);
     add_vouchers(year, account, entries);
     year.db.each<Receipt>(

@@ -4,6 +4,7 @@
 #include "dues/outstanding/outstanding.h"
 #include "dues/outstanding/rows.h"
 #include "posting/adjustment/settlements.h"
+#include "posting/job_cards.h"
 #include "posting/return_postings.h"
 #include "session/side_tables.h"
 
@@ -24,6 +25,13 @@ struct Sale {
     Decimal total, cash, cards;
 };
 DB_ROW(Sale, order_no, ledcode, date, due_on, bill_no, challan_no, s_no, total, cash, cards)
+
+/// A document's number and its party.
+struct Owner {
+    int number = 0;
+    int ledcode = 0;
+};
+DB_ROW(Owner, number, ledcode)
 
 /// The text of an item in the several-party grid: the number and the date under "Bill Number" and "Bill Dt.".
 QString item_text(const QString& number, QDate date) {
@@ -46,18 +54,19 @@ public:
 
     Outstanding run() {
         const db::Snapshot snapshot(db_);
-        settled_ = posting::settled_on(
-            posting::settling_splits(db_,
-                                     {ItemKind::sale, ItemKind::voucher_line, ItemKind::note,
-                                      ItemKind::opening_bill, ItemKind::opening_balance},
-                                     narrowing(all_codes_)),
-            as_on_);
+        splits_ = posting::settling_splits(db_,
+                                           {ItemKind::sale, ItemKind::voucher_line, ItemKind::note,
+                                            ItemKind::opening_bill, ItemKind::opening_balance},
+                                           narrowing(all_codes_));
+        settled_ = posting::settled_on(splits_, as_on_);
         add_sales();
         if (all_series()) {
             add_vouchers();
             add_opening_balances();
         }
         add_opening_bills();
+        if (all_series() && !request_.salesman)
+            add_job_cards();
         add_debit_notes();
         if (all_series())
             add_notes_against();
@@ -126,11 +135,12 @@ private:
         return "S.No." + QString::number(sale.s_no);
     }
 
-    void add_sales() {
+    /// The bills of the run's parties that they owe for, of the run's series and salesman: stock issues and
+    /// replacements owe nothing.
+    db::Where owed_sales() const {
         db::Where where;
-        where.add("s.bil_status <> 'X' AND s.ledcode IN (?)", {db::list(bill_wise_)});
-        if (request_.report_on == ReportOn::BillDate)
-            where.add("s.date <= ?", {last_bill_date()});
+        where.add("s.bil_status <> 'X' AND s.sale_type NOT IN ('I', 'P') AND s.ledcode IN (?)",
+                  {db::list(bill_wise_)});
         if (!all_series())
             where.add("s.ser_code = ?", {request_.series});
         if (request_.salesman)
@@ -138,6 +148,13 @@ private:
                 "EXISTS (SELECT 1 FROM oth_info m WHERE m.ent_type = 'SLMR' AND m.src_rec_no = s.order_no"
                 " AND m.data_code = ?)",
                 {*request_.salesman});
+        return where;
+    }
+
+    void add_sales() {
+        db::Where where = owed_sales();
+        if (request_.report_on == ReportOn::BillDate)
+            where.add("s.date <= ?", {last_bill_date()});
         const std::map<int, Decimal> returned = returned_apart();
         db_.each<Sale>(
             "SELECT s.order_no, s.ledcode, s.date, s.due_on, s.bill_no, s.challan_no, s.s_no, s.total, s.cash,"
@@ -161,10 +178,12 @@ private:
             });
     }
 
-    /// The bills of the party of a return `r` that stand: a return beside one of them settles it.
+    /// The bills of the party of a return `r` that it owes for on the day: a return beside one of them
+    /// settles it. Beside a bill dated later, a return is a credit of its own until that day.
     std::string own_bills() const {
         return "(SELECT s.order_no FROM " + sale_table(year_.side) +
-               " s WHERE s.ledcode = r.ledcode AND s.bil_status <> 'X')";
+               " s WHERE s.ledcode = r.ledcode AND s.bil_status <> 'X' AND s.sale_type NOT IN ('I', 'P')"
+               " AND s.date <= ?)";
     }
 
     /// What the returns kept apart from their bills credited by the day, by sale, when the party of the
@@ -173,7 +192,7 @@ private:
         std::map<int, Decimal> returned;
         db::Where where;
         where.add("r.date <= ? AND r.ledcode IN (?) AND r.order_no IN " + own_bills(),
-                  {as_on_, db::list(bill_wise_)});
+                  {as_on_, db::list(bill_wise_), as_on_});
         for (const posting::ReturnApart& back : posting::returns_apart_from_bills(year_, where))
             returned[back.order_no] += back.credited;
         return returned;
@@ -195,6 +214,19 @@ private:
                                   row.paid_amt = settled(ItemKind::voucher_line, line.v_rec_no);
                                   add_if(std::move(row));
                               });
+    }
+
+    /// A job card billed to the party is owed from its day of delivery; nothing is set against it.
+    void add_job_cards() {
+        for (const posting::JobCard& card : posting::read_job_cards(year_)) {
+            if (card.is_cash() || std::ranges::count(bill_wise_, card.party()) == 0 ||
+                !card.del_date.isValid() || card.del_date > as_on_)
+                continue;
+            const QString number = card.lab_blno.trimmed();
+            OutstandingRow row = item(card.party(), number, card.del_date, job_card_key(card.jcno));
+            row.bill_amt = posting::jcard_amt(card).mtotamt;
+            add_if(std::move(row));
+        }
     }
 
     void add_opening_bills() {
@@ -277,9 +309,37 @@ private:
         }
     }
 
+    /// The bills dated after the day that the run would list on it, by their keys, with their parties.
+    std::map<posting::ItemKey, int> later_bills() const {
+        std::map<posting::ItemKey, int> bills;
+        db::Where where = owed_sales();
+        where.add("s.date > ?", {as_on_});
+        db_.each<Owner>("SELECT s.order_no AS number, s.ledcode FROM " + sale_table(year_.side) +
+                            " s WHERE " + where.sql,
+                        where.values, [&](const Owner& bill) {
+                            bills[{ItemKind::sale, bill.number}] = bill.ledcode;
+                        });
+        db_.each<Owner>("SELECT v_rec_no AS number, ledcode FROM vouchar WHERE cr_dr = 'D' AND date > ? AND "
+                        "ledcode IN (?)",
+                        {as_on_, db::list(bill_wise_)}, [&](const Owner& line) {
+                            bills[{ItemKind::voucher_line, line.number}] = line.ledcode;
+                        });
+        db_.each<Owner>(
+            "SELECT return_no AS number, ledcode FROM return1 WHERE salepur = 'X' AND credit_nt = 0 "
+            "AND status <> 'X' AND date > ? AND ledcode IN (?)",
+            {as_on_, db::list(all_codes_)}, [&](const Owner& note) {
+                bills[{ItemKind::note, note.number}] = note.ledcode;
+            });
+        return bills;
+    }
+
     void add_advances() {
         const QDate year_end = year_.settings.inf.finyr1;
-        for (const posting::AdvanceSplit& advance : Advances::of(db_, bill_wise_, as_on_).splits) {
+        std::vector<posting::AdvanceSplit> advances = Advances::of(db_, bill_wise_, as_on_).splits;
+        if (all_series())
+            std::ranges::move(early_splits(splits_, later_bills(), as_on_, /*credits_party=*/true),
+                              std::back_inserter(advances));
+        for (const posting::AdvanceSplit& advance : advances) {
             if (!all_series() && advance.ser_code != request_.series)
                 continue;
             const DocumentKey document = advance.document();
@@ -301,7 +361,7 @@ private:
             " AND r.cn_date <> '' OR r.salepur = 'X' AND r.credit_nt = 1 OR r.salepur = 'J' AND r.with_bill <> 'Y'"
             " AND r.order_no NOT IN " +
                 own_bills() + ")",
-            {as_on_, db::list(all_codes_)});
+            {as_on_, db::list(all_codes_), as_on_});
         if (!all_series())
             where.add("r.ser_code = ?", {request_.series});
         const std::map<int, Decimal> used = settled_by_returns(db_, all_codes_);
@@ -366,6 +426,7 @@ private:
     std::map<int, PartyLedger> parties_;
     bool several_;
     std::vector<int> all_codes_, bill_wise_;
+    std::vector<posting::SettlingSplit> splits_;
     std::map<posting::ItemKey, Decimal> settled_;
     std::vector<OutstandingRow> rows_;
 };

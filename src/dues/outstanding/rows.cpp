@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <tuple>
 
 namespace outstanding {
 
@@ -213,6 +214,35 @@ void Advances::set_amounts(OutstandingRow& row, const posting::AdvanceSplit& adv
     }
 }
 
+std::vector<posting::AdvanceSplit> early_splits(const std::vector<posting::SettlingSplit>& splits,
+                                                const std::map<posting::ItemKey, int>& later_bills,
+                                                QDate as_on, bool credits_party) {
+    std::vector<posting::AdvanceSplit> early;
+    std::map<std::tuple<char, int, int>, std::size_t> place; // of each document and party in `early`
+    for (const posting::SettlingSplit& split : splits) {
+        const auto bill = later_bills.find(split.item);
+        // A debit note set against a sale pays nothing of it, whenever the sale is dated.
+        if (bill == later_bills.end() || !posting::counts_on(split, as_on) ||
+            (split.debit_note && split.item.kind == posting::ItemKind::sale))
+            continue;
+        const char vrec_type = split.vrec_type == 'B' ? 'R' : split.vrec_type;
+        const auto [same, added] = place.try_emplace({vrec_type, split.v_rec_no, bill->second}, early.size());
+        if (!added) {
+            early[same->second].amount += split.amount;
+            continue;
+        }
+        early.push_back({.vrec_type = vrec_type,
+                         .v_rec_no = split.v_rec_no,
+                         .amount = split.amount,
+                         .found = split.found,
+                         .ledcode = bill->second,
+                         .entry_date = split.date,
+                         .shown_date = split.date,
+                         .credits_party = credits_party});
+    }
+    return early;
+}
+
 QString dd_mm(QDate day) { return day.isValid() ? day.toString("dd/MM") : QString(5, ' '); }
 
 Ageing Ageing::of(const Year& year, QDate as_on) {
@@ -250,15 +280,17 @@ void sort_rows(std::vector<OutstandingRow>& rows) {
 }
 
 std::vector<Note> valued_notes(db::Connection& db, const db::Where& where) {
-    std::vector<Note> notes = db.all<Note>(std::string("SELECT ") + note_columns +
-                                               ", n.amount, n.add_less, n.rnd_amt FROM return1 n WHERE " +
-                                               where.sql + " ORDER BY n.date, n.return_no",
-                                           where.values);
+    std::vector<Note> notes =
+        db.all<Note>(std::string("SELECT ") + note_columns +
+                         ", n.amount, n.add_less, n.rnd_amt, n.tcs_amt FROM return1 n WHERE " + where.sql +
+                         " ORDER BY n.date, n.return_no",
+                     where.values);
     const std::map<int, Decimal> lines = posting::note_line_totals(
         db, {"r.return_no IN (SELECT n.return_no FROM return1 n WHERE " + where.sql + ")", where.values});
     for (Note& note : notes)
         note.amount =
-            posting::note_value_by_lines(lines, note.return_no, note.amount, note.add_less, note.rnd_amt);
+            posting::note_value_by_lines(lines, note.return_no, note.amount, note.add_less, note.rnd_amt) +
+            note.tcs_amt;
     return notes;
 }
 

@@ -63,16 +63,17 @@ struct Note {
     QString ref_no;
     int cn_no = 0;
     Decimal amount;
-    Decimal add_less, rnd_amt;
+    Decimal add_less, rnd_amt, tcs_amt;
 };
-DB_ROW(Note, return_no, ledcode, date, doc_date, cn_date, ref_no, cn_no, amount, add_less, rnd_amt)
+DB_ROW(Note, return_no, ledcode, date, doc_date, cn_date, ref_no, cn_no, amount, add_less, rnd_amt, tcs_amt)
 
 /// The columns of a `Note` read from `return1 n`, but its amounts.
 inline constexpr const char* note_columns =
     "n.return_no, n.ledcode, n.date, n.doc_date, n.cn_date, n.ref_no, n.cn_no";
 
 /// The notes that meet `where`, in which the header is `n`, each with its value as the open items take it:
-/// its lines with their taxes, or its stored amount when it has none, and its add/less and round-off.
+/// its lines with their taxes, or its stored amount when it has none, its add/less and round-off, and the
+/// tax collected on it.
 std::vector<Note> valued_notes(db::Connection& db, const db::Where& where);
 
 /// A note of a supplier ("L") or to a party ("X") that names another of the chosen parties as its other
@@ -133,6 +134,14 @@ struct Advances {
     /// Sets an advance's amounts on its row: `bills_on_credit` for a supplier, whose bills stand there.
     static void set_amounts(OutstandingRow& row, const posting::AdvanceSplit& advance, bool bills_on_credit);
 };
+
+/// The amounts that documents set, by a day, against bills dated after it, one for each document and bill
+/// party. On that day the bill is not owed yet, so what was set against it is on account, as an advance of
+/// the document is: `later_bills` are those bills by their keys, with their parties, and `credits_party`
+/// says on which side of the party's account the documents stand.
+std::vector<posting::AdvanceSplit> early_splits(const std::vector<posting::SettlingSplit>& splits,
+                                                const std::map<posting::ItemKey, int>& later_bills,
+                                                QDate as_on, bool credits_party);
 
 /// The day and month of a date, as "dd/mm"; blanks for none.
 QString dd_mm(QDate day);

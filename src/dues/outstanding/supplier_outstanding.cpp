@@ -23,6 +23,13 @@ struct Purchase {
 };
 DB_ROW(Purchase, pno, ledcode, invno, invsedt, invrcvdt, lr_date, due_date, invval, cash, chq_dd_no)
 
+/// A document's number and its party.
+struct Owner {
+    int number = 0;
+    int ledcode = 0;
+};
+DB_ROW(Owner, number, ledcode)
+
 class SupplierBuild {
 public:
     SupplierBuild(const Year& year, const OutstandingRequest& request)
@@ -231,10 +238,34 @@ private:
         add_if(std::move(row));
     }
 
-    /// What a payment or note left unadjusted lowers what is owed to the supplier.
+    /// The bills dated after the day that the run would list on it, by their keys, with their parties.
+    std::map<posting::ItemKey, int> later_bills() const {
+        std::map<posting::ItemKey, int> bills;
+        const auto add = [&](ItemKind kind, const std::string& sql) {
+            db_.each<Owner>(sql, {as_on_, db::list(codes_)}, [&](const Owner& bill) {
+                bills[{kind, bill.number}] = bill.ledcode;
+            });
+        };
+        add(ItemKind::purchase,
+            "SELECT pno AS number, ledcode FROM purchase WHERE invrcvdt > ? AND inv_type <> 'G' "
+            "AND inv_stat <> 'X' AND ledcode IN (?)");
+        add(ItemKind::voucher_line,
+            "SELECT v_rec_no AS number, ledcode FROM vouchar WHERE cr_dr = 'C' AND date > ? "
+            "AND from_other <> 'P' AND transact NOT IN ('I', 'E') AND ledcode IN (?)");
+        add(ItemKind::note,
+            "SELECT return_no AS number, ledcode FROM return1 WHERE salepur = 'L' AND credit_nt = 0 "
+            "AND status <> 'X' AND date > ? AND ledcode IN (?)");
+        return bills;
+    }
+
+    /// What a payment or note left unadjusted lowers what is owed to the supplier, and so does what it set
+    /// against a bill dated after the day.
     void add_advances() {
         const QDate year_end = year_.settings.inf.finyr1;
-        for (const posting::AdvanceSplit& advance : Advances::of(db_, codes_, as_on_).splits) {
+        std::vector<posting::AdvanceSplit> advances = Advances::of(db_, codes_, as_on_).splits;
+        std::ranges::move(early_splits(splits_, later_bills(), as_on_, /*credits_party=*/false),
+                          std::back_inserter(advances));
+        for (const posting::AdvanceSplit& advance : advances) {
             const DocumentKey document = advance.document();
             OutstandingRow row = item(advance.ledcode, document.is_blank() ? "" : document.text());
             row.ledname = indent_ + pad_right("Advance", 15) + "   " + dd_mm(advance.entry_date);

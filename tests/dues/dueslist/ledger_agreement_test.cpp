@@ -138,6 +138,17 @@ TEST_F(DuesAgreeOnEveryKindOfDocument, ACustomersNotesByLinesAndNotesRaisedAgain
         EXPECT_EQ(dues, balance);
 }
 
+TEST_F(DuesAgreeOnEveryKindOfDocument, AReturnIsCreditedAsTheBooksValueItsLines) {
+    books.sale(asha, "2025-04-05").line("Zinc 20", 10, 100).save();
+    const samples::Saved back = books.sale_return(asha, "2025-04-21").line("Zinc 20", 1, 100).save();
+    // Its stored amount says a paisa more than its line of 100, which the books credit.
+    db.exec("UPDATE return1 SET amount = 100.01 WHERE return_no = ?", {back.key});
+
+    ASSERT_EQ(ledger_of(asha), 900);
+    for (const Decimal dues : dues_of(asha, false, {"2025-04-10", "2025-05-01"}))
+        EXPECT_EQ(dues, 900);
+}
+
 TEST_F(DuesAgreeOnEveryKindOfDocument, ASuppliersReturnsNotesAndMoney) {
     books.opening_balance(veda, -800);
     books.purchase(veda, "2025-04-05").line("Zinc 20", 10, "118.40", Gst{12}).save();

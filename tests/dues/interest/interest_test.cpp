@@ -173,7 +173,7 @@ TEST_F(Interest, AReturnCreditedApartCountsForItsOwnPartyWithoutSalesOfItsOwn) {
                 ElementsAre("Sale 10/05 1000.00/0.00 0.00 0d 0.00"));
 }
 
-TEST_F(Interest, TheLastBalanceOfACopiedLedgerIsTheLedgersOwn) {
+TEST_F(Interest, TheLastBalanceOfACopiedLedgerIsTheLedgersOwnWithItsJobCards) {
     books.opening_balance(asha, 500);
     books.sale(asha, "2025-04-10").line("Zinc 20", 3, "118.40", samples::Gst{12}).rounded().save();
     books.sale(asha, "2025-04-12")
@@ -182,7 +182,18 @@ TEST_F(Interest, TheLastBalanceOfACopiedLedgerIsTheLedgersOwn) {
         .save();
     books.receipt(asha, "2025-04-20", 300).save();
     books.voucher("2025-04-25").debit(asha, 15).credit(books.expense("Interest"), 15).save();
+    // A job card of 100 labour and 18 tax, delivered on 03/05, is a bill of 118.
+    const int card = books.insert("jcard", {{"cname", " " + QString::number(asha)},
+                                            {"lab_blno", "L/1"},
+                                            {"jcno", 1},
+                                            {"del_date", day("2025-05-03")},
+                                            {"is_gst", 'Y'},
+                                            {"gst", 18}});
+    books.insert("jcard_det", {{"jcid", card}, {"amt", 118}, {"tax_amt", 9}, {"cgst_amt", 9}});
     std::vector<InterestEntry> entries = copy_ledger(company.year(), asha);
+    ASSERT_EQ(entries.back().edate, day("2025-05-03"));
+    EXPECT_EQ(entries.back().nature, Nature::Sale);
+    EXPECT_EQ(entries.back().dr_amt, 118);
     calculated(entries, {.to = day("2026-03-31"), .rate = 12});
     EXPECT_EQ(-entries.back().balance, ledger::build_ledger(company.year(), {asha}).closing_balance());
 }

@@ -6,6 +6,8 @@
 #include "billprint/values/party_dues.h"
 #include "db/groups.h"
 #include "db/schema.h"
+#include "db/upgrade.h"
+#include "dbupkeep/triggers.h"
 #include "dues/dueslist/dues.h"
 #include "dues/interest/interest.h"
 #include "dues/outstanding/outstanding.h"
@@ -34,52 +36,124 @@ DB_ROW(Account, ledcode, ledname, org_group, balmthd)
 
 std::string money(Decimal amount) { return amount.std_text(); }
 
-/// What each report says that each account holds, and where they part.
-std::vector<std::string> disagreements(const Year& year) {
-    std::vector<std::string> found;
-    const auto accounts = year.db.all<Account>(
-        "SELECT ledcode, ledname, org_group, balmthd FROM led_dbf WHERE org_group NOT IN ('DR', 'SR') ORDER BY "
-        "ledcode");
-    std::vector<int> codes;
-    for (const Account& account : accounts)
-        codes.push_back(account.ledcode);
+std::string dd_mm(QDate day) { return day.toString("dd/MM").toStdString(); }
 
-    const posting::TrialBalance trb = posting::compute_trial_balance(year, posting::Scope::whole(year));
-    std::map<int, Decimal> ledgers, openings_of, ledgers_before_later;
-    // A day later in the year, from which a period runs and before which an as-on run stops.
-    const QDate later = year.settings.inf.finyr.addMonths(5);
-    Decimal all_ledgers;
-    ledger::each_ledger(year, codes, {}, [&](std::size_t place, const ledger::Ledger& built) {
-        const Account& account = accounts[place];
-        const Decimal closing = built.closing_balance();
-        ledgers[account.ledcode] = closing;
-        openings_of[account.ledcode] = built.r_op_bal();
-        Decimal before_later = built.r_op_bal();
-        for (const ledger::Row& row : built.rows)
-            if (row.date.isValid() && row.date < later)
-                before_later += row.db_amt - row.cr_amt;
-        ledgers_before_later[account.ledcode] = before_later;
-        all_ledgers += closing;
-        const posting::TrialRow* row = trb.account(account.ledcode);
-        const Decimal trial = row ? row->bal_dr - row->bal_cr : Decimal();
-        if (closing != trial)
-            found.push_back(account.ledname.trimmed().toStdString() + ": ledger " + money(closing) +
-                            ", trial balance " + money(trial));
-    });
-    // What the openings leave unbalanced, which documents cannot change.
-    const Decimal openings = year.db.value<Decimal>(
-        "SELECT COALESCE(SUM(IF(opbalnat = 'C', -opbal, opbal)), 0) FROM led_dbf WHERE org_group NOT IN ('DR', 'SR')");
-    if (all_ledgers != openings)
-        found.push_back("the ledgers add up to " + money(all_ledgers) + ", the openings to " +
-                        money(openings));
+/// The days on which the reports are held to one another: the ends of some months through the year, and its
+/// last day. Each period of the audit runs from the day after one of them to the next.
+std::vector<QDate> audit_days(const Year& year) {
+    const QDate start = year.settings.inf.finyr;
+    return {start.addMonths(4).addDays(-1), start.addMonths(5).addDays(-1), start.addMonths(8).addDays(-1),
+            year.settings.inf.finyr1};
+}
 
-    for (const bool suppliers : {false, true}) {
+/// What each report says that each account holds, on each of the days and over each period between them,
+/// and where they part.
+class Audit {
+public:
+    explicit Audit(const Year& year)
+        : year_(year), days_(audit_days(year)),
+          accounts_(year.db.all<Account>(
+              "SELECT ledcode, ledname, org_group, balmthd FROM led_dbf WHERE org_group NOT IN ('DR', 'SR') "
+              "ORDER BY ledcode")) {}
+
+    std::vector<std::string> disagreements() {
+        read_ledgers();
+        hold_trial_balances();
+        for (const bool suppliers : {false, true})
+            hold_parties(suppliers);
+        return std::move(found_);
+    }
+
+private:
+    /// Each ledger's balance on each day of the audit, and on the last day of the year.
+    void read_ledgers() {
+        std::vector<int> codes;
+        for (const Account& account : accounts_)
+            codes.push_back(account.ledcode);
+        ledger::each_ledger(year_, codes, {}, [&](std::size_t place, const ledger::Ledger& built) {
+            const Account& account = accounts_[place];
+            openings_[account.ledcode] = built.r_op_bal();
+            std::vector<Decimal>& balances = balances_[account.ledcode];
+            balances.assign(days_.size(), built.r_op_bal());
+            for (const ledger::Row& row : built.rows) {
+                if (!row.date.isValid())
+                    continue;
+                for (std::size_t day = 0; day < days_.size(); ++day)
+                    if (row.date <= days_[day])
+                        balances[day] += row.db_amt - row.cr_amt;
+            }
+            // The balance that the ledger shows under its last row is that of its rows.
+            if (built.closing_balance() != balances.back())
+                found(account.ledname.trimmed().toStdString() + ": ledger closes at " +
+                      money(built.closing_balance()) + ", its rows at " + money(balances.back()));
+        });
+    }
+
+    Decimal balance_on(int ledcode, std::size_t day) const { return balances_.at(ledcode)[day]; }
+
+    void found(std::string text) { found_.push_back(std::move(text)); }
+
+    /// The trial balances of the periods between the days, and of the whole year: each balances, each closes
+    /// every account at its ledger's balance on its last day, and opens it at its balance the day before its
+    /// first.
+    void hold_trial_balances() {
+        // What the openings leave unbalanced, which documents cannot change.
+        const Decimal openings = year_.db.value<Decimal>(
+            "SELECT COALESCE(SUM(IF(opbalnat = 'C', -opbal, opbal)), 0) FROM led_dbf WHERE org_group NOT IN "
+            "('DR', 'SR')");
+        Decimal all_ledgers;
+        for (const Account& account : accounts_)
+            all_ledgers += balance_on(account.ledcode, days_.size() - 1);
+        if (all_ledgers != openings)
+            found("the ledgers add up to " + money(all_ledgers) + ", the openings to " + money(openings));
+
+        const QDate year_start = year_.settings.inf.finyr;
+        struct Held {
+            Period period;
+            std::optional<std::size_t> opening_day; ///< the day of the audit before the period
+            std::size_t closing_day;
+        };
+        std::vector<Held> periods{{{year_start, days_.back()}, std::nullopt, days_.size() - 1}};
+        for (std::size_t day = 0; day < days_.size(); ++day)
+            periods.push_back({{day == 0 ? year_start : days_[day - 1].addDays(1), days_[day]},
+                               day == 0 ? std::nullopt : std::optional(day - 1),
+                               day});
+        for (const Held& held : periods) {
+            const posting::TrialBalance trb =
+                posting::compute_trial_balance(year_, posting::Scope{held.period, year_start});
+            const std::string named =
+                "trial balance " + dd_mm(held.period.from) + " to " + dd_mm(held.period.to) + ": ";
+            const posting::TrialRow totals = trb.totals();
+            const auto hold_column = [&](const char* column, Decimal debit, Decimal credit, Decimal off) {
+                if (debit - credit != off)
+                    found(named + column + " column " + money(debit) + " Dr, " + money(credit) + " Cr");
+            };
+            hold_column("opening", totals.op_dr, totals.op_cr, openings);
+            hold_column("period", totals.dr_amt, totals.cr_amt, 0);
+            hold_column("closing", totals.bal_dr, totals.bal_cr, openings);
+            for (const Account& account : accounts_) {
+                const posting::TrialRow* row = trb.account(account.ledcode);
+                const Decimal opening = row ? row->op_dr - row->op_cr : Decimal();
+                const Decimal closing = row ? row->bal_dr - row->bal_cr : Decimal();
+                const Decimal before = held.opening_day ? balance_on(account.ledcode, *held.opening_day)
+                                                        : openings_[account.ledcode];
+                const Decimal after = balance_on(account.ledcode, held.closing_day);
+                if (opening != before || closing != after)
+                    found(named + account.ledname.trimmed().toStdString() + " opens at " + money(opening) +
+                          " and closes at " + money(closing) + ", its ledger " + money(before) + " and " +
+                          money(after));
+            }
+        }
+    }
+
+    void hold_parties(bool suppliers) {
         const char* group = suppliers ? db::group::suppliers : db::group::customers;
         // Suppliers are owed: their ledgers stand on the credit side, and their reports count what is owed.
         const int sign = suppliers ? -1 : 1;
+        const std::string who = suppliers ? "supplier " : "customer ";
         std::vector<int> parties, bill_wise;
         std::vector<ChosenParty> chosen;
-        for (const Account& account : accounts)
+        for (const Account& account : accounts_)
             if (account.org_group == group) {
                 parties.push_back(account.ledcode);
                 if (account.balmthd == 'B') {
@@ -88,93 +162,94 @@ std::vector<std::string> disagreements(const Year& year) {
                 }
             }
 
-        // A trial balance of a later period opens each party at its ledger's balance before it.
-        const posting::TrialBalance later_trb = posting::compute_trial_balance(
-            year, posting::Scope{{later, year.settings.inf.finyr1}, year.settings.inf.finyr});
-        for (const int party : parties) {
-            const posting::TrialRow* row = later_trb.account(party);
-            const Decimal opening = row ? row->op_dr - row->op_cr : Decimal();
-            const Decimal closing = row ? row->bal_dr - row->bal_cr : Decimal();
-            if (opening != ledgers_before_later[party] || closing != ledgers[party])
-                found.push_back((suppliers ? "supplier " : "customer ") + std::to_string(party) +
-                                ": ledger " + money(ledgers_before_later[party]) + " to " +
-                                money(ledgers[party]) + ", trial balance from " +
-                                later.toString("dd/MM").toStdString() + " " + money(opening) + " to " +
-                                money(closing));
-        }
-
-        // The dues list run by bill date with the advances, held to the ledger it should equal.
-        const std::string who = suppliers ? "supplier " : "customer ";
-        const auto hold_dues_list = [&](dues::DuesCriteria criteria, const std::map<int, Decimal>& ledger,
-                                        const std::string& ledger_words, const std::string& list_words) {
+        // The dues list run by bill date with the advances: as on each day, and over each period between
+        // them, which carries in what came before it and so closes at the ledger as an as-on run does.
+        const auto hold_dues_list = [&](dues::DuesCriteria criteria, std::size_t day,
+                                        const std::string& run) {
             criteria.suppliers = suppliers;
             criteria.report_on = dues::ReportOn::BillDate;
             criteria.with_advance = true;
             criteria.parties = parties;
             std::map<int, Decimal> listed;
-            for (const dues::PartyDues& party : dues::get_data(year, criteria).summary)
+            for (const dues::PartyDues& party : dues::get_data(year_, criteria).summary)
                 listed[party.ledcode] += party.amount;
             for (const int party : parties)
-                if (listed[party] * sign != ledger.at(party))
-                    found.push_back(who + std::to_string(party) + ": ledger " + money(ledger.at(party)) +
-                                    ledger_words + ", dues list" + list_words + " " +
-                                    money(listed[party] * sign));
+                if (listed[party] * sign != balance_on(party, day))
+                    found(who + std::to_string(party) + ": ledger " + money(balance_on(party, day)) + " on " +
+                          dd_mm(days_[day]) + ", dues list " + run + " " + money(listed[party] * sign));
         };
-        const std::string day_later = later.toString("dd/MM").toStdString();
-        hold_dues_list({.from = year.settings.inf.finyr1}, ledgers, "", "");
-        // A period that starts later in the year carries in what came before it, and a run as on the day
-        // before takes nothing of what came after.
-        hold_dues_list({.from = later, .period = true, .to = year.settings.inf.finyr1}, ledgers, "",
-                       " from " + day_later);
-        hold_dues_list({.from = later.addDays(-1)}, ledgers_before_later, " before " + day_later, "");
+        for (std::size_t day = 0; day < days_.size(); ++day) {
+            hold_dues_list({.from = days_[day]}, day, "as on that day");
+            const QDate from = day == 0 ? year_.settings.inf.finyr.addMonths(1) : days_[day - 1].addDays(1);
+            hold_dues_list({.from = from, .period = true, .to = days_[day]}, day, "from " + dd_mm(from));
 
-        // The dues that a bill and an SMS give: what the party owes, nothing when it is owed.
-        for (const int party : parties)
-            if (const Decimal owed = billprint::party_dues(year.db, party);
-                owed != std::max(ledgers[party], Decimal()))
-                found.push_back((suppliers ? "supplier " : "customer ") + std::to_string(party) +
-                                ": ledger " + money(ledgers[party]) + ", dues on a bill " + money(owed));
-        // The bills that a party's credits leave open, matched first in, first out, without its opening.
-        for (const int party : parties) {
-            Decimal open;
-            for (const billprint::OpenDebit& debit : billprint::check_outstanding(year.db, party, 0).dues)
-                open += debit.amount;
-            if (openings_of[party].is_zero() && open != std::max(ledgers[party], Decimal()))
-                found.push_back((suppliers ? "supplier " : "customer ") + std::to_string(party) +
-                                ": ledger " + money(ledgers[party]) + ", open bills " + money(open));
+            // Each bill-wise party's open items as on the day, with what stands on account beside them.
+            std::map<int, Decimal> open;
+            const OutstandingRequest request{.as_on = days_[day], .parties = chosen, .with_unadjusted = true};
+            for (const OutstandingRow& row :
+                 (suppliers ? supplier_outstanding : customer_outstanding)(year_, request).rows)
+                if (row.kind == RowKind::Item)
+                    open[row.ledcode] += row.outstanding();
+            for (const int party : bill_wise)
+                if (open[party] * sign != balance_on(party, day))
+                    found(who + std::to_string(party) + ": ledger " + money(balance_on(party, day)) + " on " +
+                          dd_mm(days_[day]) + ", outstanding " + money(open[party] * sign));
         }
-
-        // The interest's last balance is the principal, for a party whose documents are all of the kinds that
-        // the interest copies.
+        hold_dues_of_bills(parties, who);
         if (!suppliers)
-            for (const int party : parties) {
-                if (year.db.exists(
-                        "SELECT 1 FROM return1 WHERE (ledcode = ? OR against = ?) AND status <> 'X' "
-                        "AND salepur <> 'J' UNION ALL SELECT 1 FROM draft WHERE paid_to = ? "
-                        "UNION ALL SELECT 1 FROM purchase WHERE ledcode = ?",
-                        {party, party, party, party}))
-                    continue;
-                std::vector<interest::InterestEntry> entries = interest::copy_ledger(year, party);
-                interest::calculate(entries, {.to = year.settings.inf.finyr1}, year.settings);
-                if (-entries.back().balance != ledgers[party])
-                    found.push_back("customer " + std::to_string(party) + ": ledger " +
-                                    money(ledgers[party]) + ", interest's principal " +
-                                    money(-entries.back().balance));
-            }
-
-        std::map<int, Decimal> open;
-        const OutstandingRequest request{.parties = chosen, .with_unadjusted = true};
-        for (const OutstandingRow& row :
-             (suppliers ? supplier_outstanding : customer_outstanding)(year, request).rows)
-            if (row.kind == RowKind::Item)
-                open[row.ledcode] += row.outstanding();
-        for (const int party : bill_wise)
-            if (open[party] * sign != ledgers[party])
-                found.push_back((suppliers ? "supplier " : "customer ") + std::to_string(party) +
-                                ": ledger " + money(ledgers[party]) + ", outstanding " +
-                                money(open[party] * sign));
+            hold_interest(parties);
     }
-    return found;
+
+    Decimal closing(int party) const { return balance_on(party, days_.size() - 1); }
+
+    /// The dues that a bill and an SMS give at the year's end: what the party owes, nothing when it is owed;
+    /// and the bills that a party's credits leave open, matched first in, first out, without its opening.
+    void hold_dues_of_bills(const std::vector<int>& parties, const std::string& who) {
+        for (const int party : parties) {
+            if (const Decimal owed = billprint::party_dues(year_.db, party);
+                owed != std::max(closing(party), Decimal()))
+                found(who + std::to_string(party) + ": ledger " + money(closing(party)) +
+                      ", dues on a bill " + money(owed));
+            Decimal open;
+            for (const billprint::OpenDebit& debit : billprint::check_outstanding(year_.db, party, 0).dues)
+                open += debit.amount;
+            if (openings_[party].is_zero() && open != std::max(closing(party), Decimal()))
+                found(who + std::to_string(party) + ": ledger " + money(closing(party)) + ", open bills " +
+                      money(open));
+        }
+    }
+
+    /// The interest's last balance is the principal, for a party whose documents are all of the kinds that
+    /// the interest copies.
+    void hold_interest(const std::vector<int>& parties) {
+        for (const int party : parties) {
+            if (year_.db.exists("SELECT 1 FROM return1 WHERE (ledcode = ? OR against = ?) AND status <> 'X' "
+                                "AND salepur <> 'J' UNION ALL SELECT 1 FROM draft WHERE paid_to = ? "
+                                "UNION ALL SELECT 1 FROM purchase WHERE ledcode = ?",
+                                {party, party, party, party}))
+                continue;
+            std::vector<interest::InterestEntry> entries = interest::copy_ledger(year_, party);
+            interest::calculate(entries, {.to = year_.settings.inf.finyr1}, year_.settings);
+            if (-entries.back().balance != closing(party))
+                found("customer " + std::to_string(party) + ": ledger " + money(closing(party)) +
+                      ", interest's principal " + money(-entries.back().balance));
+        }
+    }
+
+    const Year& year_;
+    const std::vector<QDate> days_;
+    const std::vector<Account> accounts_;
+    std::map<int, Decimal> openings_;
+    std::map<int, std::vector<Decimal>> balances_;
+    std::vector<std::string> found_;
+};
+
+/// Every disagreement on a line of its own, since a long list would be cut short.
+std::string disagreements(const Year& year) {
+    std::string lines;
+    for (const std::string& line : Audit(year).disagreements())
+        lines += line + '\n';
+    return lines;
 }
 
 Year year_of(db::Connection& db, const YearSettings& settings) { return {db, settings}; }
@@ -185,8 +260,25 @@ TEST(OneBalance, TheSampleCompanysReportsAgreeInBothYears) {
         db::Connection db(test_server(), db::company_database("onebalance", code));
         const YearSettings settings = YearSettings::read(db);
         const samples::Figures before = samples::stored_figures(db);
-        EXPECT_THAT(disagreements(year_of(db, settings)), testing::IsEmpty()) << "year " << code;
+        EXPECT_EQ(disagreements(year_of(db, settings)), "") << "year " << code;
         EXPECT_THAT(samples::changed_figures(before, samples::stored_figures(db)), testing::IsEmpty());
+    }
+}
+
+/// The sample company that the previous version of the program made, both years, and its small year, each
+/// brought up to date as an opening does it.
+TEST(OneBalance, TheEarlierSampleCompanysReportsAgreeInEveryYear) {
+    TestCompany company;
+    for (const auto& [code, dump] :
+         {std::pair(1, "sample_last_year.sql.xz"), std::pair(2, "sample_this_year.sql.xz"),
+          std::pair(3, "small_year.sql")}) {
+        const QString name = db::company_database(company.base_name() + "earlier", code);
+        load_earlier(name, dump);
+        db::Connection db(test_server(), name);
+        db::upgrade(db, db::Structure::company);
+        dbupkeep::equip_company(db);
+        const YearSettings settings = YearSettings::read(db);
+        EXPECT_EQ(disagreements(year_of(db, settings)), "") << "year " << code;
     }
 }
 
@@ -194,11 +286,24 @@ TEST(OneBalance, TheSampleCompanysReportsAgreeInBothYears) {
 void set_aside_impossible_splits(const Year& year) {
     year.db.exec_script(
         // The run sets amounts against any item of the party, even one on its own side or a cancelled one,
-        // which no entry window offers. Unset, every item stands whole, and each payment and receipt is an
-        // advance of its whole amount, as an entry window saves one that settles nothing.
-        "DELETE FROM rct_det;\n"
+        // which no entry window offers. What a window allows stays: a live receipt's or payment's amounts
+        // set against its own party's live bills on the other side, whenever they are dated, up to its own
+        // amount. What it no longer sets against bills is an advance, as an entry window saves it.
+        "CREATE TEMPORARY TABLE possible_splits AS SELECT s.rct_rec_no FROM rct_det s "
+        "JOIN draft d ON s.vrec_type = 'D' AND d.d_rec_no = s.v_rec_no AND d.dd_status <> 'X' "
+        "LEFT JOIN c_order c ON s.sorc_type = 'S' AND c.order_no = s.sorc_rec AND d.dd_nature = 'I' "
+        "AND c.ledcode = d.paid_by AND c.bil_status <> 'X' AND c.sale_type NOT IN ('I', 'P') "
+        "LEFT JOIN purchase p ON s.sorc_type = 'P' AND p.pno = s.sorc_rec AND d.dd_nature = 'O' "
+        "AND p.ledcode = d.paid_to AND p.inv_stat <> 'X' "
+        "WHERE (c.order_no IS NOT NULL OR p.pno IS NOT NULL) AND d.amount >= (SELECT SUM(x.amount) FROM "
+        "rct_det x WHERE x.vrec_type = 'D' AND x.v_rec_no = d.d_rec_no);\n"
+        "DELETE FROM rct_det WHERE rct_rec_no NOT IN (SELECT rct_rec_no FROM possible_splits);\n"
+        "DROP TEMPORARY TABLE possible_splits;\n"
         "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount)"
-        " SELECT 'D', d_rec_no, 'A', 0, amount FROM draft WHERE dd_status <> 'X';\n");
+        " SELECT 'D', d.d_rec_no, 'A', 0, d.amount - COALESCE((SELECT SUM(s.amount) FROM rct_det s"
+        " WHERE s.vrec_type = 'D' AND s.v_rec_no = d.d_rec_no), 0) FROM draft d WHERE d.dd_status <> 'X'"
+        " AND d.amount > COALESCE((SELECT SUM(s.amount) FROM rct_det s WHERE s.vrec_type = 'D'"
+        " AND s.v_rec_no = d.d_rec_no), 0);\n");
 }
 
 class OneBalanceAfterRandomWork : public testing::TestWithParam<unsigned> {};
@@ -207,11 +312,12 @@ TEST_P(OneBalanceAfterRandomWork, EveryReportAgrees) {
     TestCompany company;
     // Documents only: a payment turned into a receipt names the bank as the payer, which no window does.
     samples::RandomRun run(company.db(), GetParam(), samples::RandomRun::Reach::documents);
+    run.make_every_kind();
     for (int step = 0; step < 400; ++step)
         run.step();
     ASSERT_THAT(samples::ledger_faults(company.db()), testing::IsEmpty());
     set_aside_impossible_splits(company.year());
-    EXPECT_THAT(disagreements(company.year()), testing::IsEmpty());
+    EXPECT_EQ(disagreements(company.year()), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, OneBalanceAfterRandomWork, testing::Values(1U, 2U, 3U, 5U, 16U));

@@ -1,3 +1,4 @@
+#include "dues/dueslist/dues.h"
 #include "dues/outstanding/outstanding.h"
 #include "ledger/build.h"
 
@@ -339,6 +340,122 @@ TEST_F(Outstanding, ASalesmanRunTakesHisOwnBillsAndASeriesRunItsOwnDocuments) {
     // An unused credit note stands beside the bills and lowers their total by its 25, as in the ledger.
     EXPECT_THAT(run({.with_unadjusted = true}),
                 ElementsAre("A/1A/1", "B/1B/1", "VoucharVouchar", "DN/5DN/5", "CN    ", "345.00"));
+}
+
+} // namespace
+
+namespace {
+
+/// What each report says a party owes as on a day, to be held to its ledger.
+class OwedAsOnADay : public Outstanding {
+protected:
+    Decimal outstanding_of(int party, const char* as_on, bool supplier = false) {
+        const outstanding::OutstandingRequest request{
+            .as_on = day(as_on), .parties = {chosen(party, "P")}, .with_unadjusted = true};
+        Decimal total;
+        for (const OutstandingRow& row :
+             (supplier ? outstanding::supplier_outstanding
+                       : outstanding::customer_outstanding)(company.year(), request)
+                 .rows)
+            if (row.kind == RowKind::Item)
+                total += row.outstanding();
+        return supplier ? -total : total;
+    }
+
+    Decimal dues_list_of(int party, const char* as_on, bool supplier = false) {
+        Decimal total;
+        for (const dues::PartyDues& dues :
+             dues::get_data(company.year(), {.suppliers = supplier,
+                                            .from = day(as_on),
+                                            .report_on = dues::ReportOn::BillDate,
+                                            .with_advance = true,
+                                            .parties = {party}})
+                 .summary)
+            total += dues.amount;
+        return supplier ? -total : total;
+    }
+
+    Decimal ledger_of(int party, const char* as_on) {
+        Decimal balance;
+        const ledger::Ledger built = ledger::build_ledger(company.year(), {party});
+        balance = built.r_op_bal();
+        for (const ledger::Row& row : built.rows)
+            if (row.date.isValid() && row.date <= day(as_on))
+                balance += row.db_amt - row.cr_amt;
+        return balance;
+    }
+};
+
+TEST_F(OwedAsOnADay, AStockIssueAndAReplacementOweNothing) {
+    const int asha = books.customer("Asha Medicals");
+    books.sale(asha, "2025-04-10").line("Zinc 20", 10, 100).save();
+    books.sale(asha, "2025-04-11").line("Zinc 20", 3, 100).set("sale_type", "I").save();
+    books.sale(asha, "2025-04-12").line("Zinc 20", 2, 100).set("sale_type", "P").save();
+
+    // The bill of 1,000 alone; the issue of 300 and the replacement of 200 are no debts.
+    EXPECT_EQ(ledger_of(asha, "2025-04-30"), 1000);
+    EXPECT_EQ(dues_list_of(asha, "2025-04-30"), 1000);
+    EXPECT_EQ(outstanding_of(asha, "2025-04-30"), 1000);
+}
+
+TEST_F(OwedAsOnADay, AJobCardIsOwedFromItsDeliveryAndANoteWithItsTcs) {
+    const int asha = books.customer("Asha Medicals");
+    // Labour of 100 with SGST and CGST of 9 each, delivered on 03/05.
+    const int card = books.insert("jcard", {{"cname", " " + QString::number(asha)},
+                                            {"lab_blno", "L/1"},
+                                            {"jcno", 1},
+                                            {"jdate", day("2025-04-28")},
+                                            {"del_date", day("2025-05-03")},
+                                            {"is_gst", 'Y'},
+                                            {"gst", 18}});
+    books.insert("jcard_det", {{"jcid", card}, {"amt", 118}, {"tax_amt", 9}, {"cgst_amt", 9}});
+    books.debit_note_to(asha, "2025-05-05", expense).amount(100).tcs("0.10").save();
+    const int veda = books.supplier("Veda Labs");
+    books.debit_note_from(veda, "2025-05-06", expense).amount("176.61").tcs("0.16").save();
+
+    for (const char* as_on : {"2025-04-30", "2025-05-31"}) {
+        EXPECT_EQ(outstanding_of(asha, as_on), ledger_of(asha, as_on)) << as_on;
+        EXPECT_EQ(dues_list_of(asha, as_on), ledger_of(asha, as_on)) << as_on;
+    }
+    // 118 for the card and 100.10 for the note; Veda is owed 176.77 for his.
+    EXPECT_EQ(ledger_of(asha, "2025-05-31"), Decimal("218.10"));
+    EXPECT_EQ(outstanding_of(veda, "2025-05-31", true), Decimal("-176.77"));
+    EXPECT_EQ(dues_list_of(veda, "2025-05-31", true), Decimal("-176.77"));
+    EXPECT_EQ(ledger_of(veda, "2025-05-31"), Decimal("-176.77"));
+}
+
+TEST_F(OwedAsOnADay, WhatWasSetAgainstALaterBillIsOnAccountUntilItsDay) {
+    const int asha = books.customer("Asha Medicals");
+    const auto first = books.sale(asha, "2025-07-05").line("Zinc 20", 5, 100).save();
+    const auto second = books.sale(asha, "2025-08-10").line("Zinc 20", 3, 100).save();
+    // 1,000 received on 20/07: 500 to the first bill, 300 to the second, 200 in advance.
+    books.receipt(asha, "2025-07-20", 1000).settles(first, 500).settles(second, 300).save();
+    // Paid 400 on 25/07, all of it against a purchase of 10/08.
+    const int veda = books.supplier("Veda Labs");
+    const auto purchase = books.purchase(veda, "2025-08-10").line("Zinc 20", 4, 150).save();
+    books.payment(veda, "2025-07-25", 400).settles(purchase, 400).save();
+
+    // On 31/07 only the first bill was owed: 500 - 1,000 leaves 500 on account, not 200. Veda was paid 400
+    // ahead of his bill.
+    EXPECT_EQ(ledger_of(asha, "2025-07-31"), -500);
+    EXPECT_EQ(outstanding_of(asha, "2025-07-31"), -500);
+    EXPECT_EQ(ledger_of(veda, "2025-07-31"), 400);
+    EXPECT_EQ(outstanding_of(veda, "2025-07-31", true), 400);
+    // From the second bill's day, the splits settle their bills: 800 - 1,000 and 600 - 400.
+    EXPECT_EQ(outstanding_of(asha, "2025-08-31"), -200);
+    EXPECT_EQ(outstanding_of(veda, "2025-08-31", true), -200);
+}
+
+TEST_F(OwedAsOnADay, AReturnBesideALaterBillIsACreditOfItsOwnUntilThen) {
+    const int asha = books.customer("Asha Medicals");
+    const auto bill = books.sale(asha, "2025-08-10").line("Zinc 20", 10, 100).save();
+    books.return_beside(bill, asha, "2025-08-01").line("Zinc 20", 1, 100).save();
+
+    // The return of 100 is credited on its own day, nine days before the bill it was typed with.
+    EXPECT_EQ(ledger_of(asha, "2025-08-05"), -100);
+    EXPECT_EQ(outstanding_of(asha, "2025-08-05"), -100);
+    EXPECT_EQ(dues_list_of(asha, "2025-08-05"), -100);
+    EXPECT_EQ(outstanding_of(asha, "2025-08-31"), 900);
 }
 
 } // namespace
