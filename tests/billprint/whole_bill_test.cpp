@@ -478,6 +478,28 @@ TEST_F(WholeBill, OnTheTextPrinterALongBillKeepsItsTotalsWithItsFootAndNamesItse
     EXPECT_TRUE(has_line(pages_of()[1], "Contd.../J46 Continued"));
 }
 
+/// Bills of 20 to 34 lines on text pages of 40: some run on by their items, some by their totals. Every
+/// page's header stands as the first page's, the bill's number beside the party, whichever part turned it,
+/// though the firm's name at the foot is wider than the number's block.
+TEST_F(WholeBill, OnTheTextPrinterEveryPageHeaderStandsAsTheFirst) {
+    short_pages(40);
+    company.db().exec("UPDATE compinfo SET prn_cname = 'Test Pharmaceutical Distributors'");
+    auto bill = books.sale(asha, "2025-04-10").set("bill_no", "47");
+    for (int n = 1; n <= 34; ++n) {
+        bill.line("Item " + QString::number(n), 1, "10.00", samples::Gst{12});
+        if (n < 20)
+            continue;
+        auto copy = bill;
+        const auto lines = printed_on_text_printer(*this, load_document(year, Kind::Sale, copy.save().key));
+        std::vector<qsizetype> number_at;
+        for (const auto& line : lines)
+            if (const auto at = line.text().indexOf("No.   : 47"); at >= 0)
+                number_at.push_back(at);
+        ASSERT_FALSE(number_at.empty()) << n;
+        EXPECT_THAT(number_at, ::testing::Each(number_at.front())) << n << " lines";
+    }
+}
+
 TEST_F(WholeBill, OnTheTextPrinterTheSummaryIsBoxedAndTheLowerPortionGoesBackToItsPitch) {
     const auto lines =
         printed_on_text_printer(*this, load_document(year, Kind::Sale, two_rate_sale("41").key, "41"));
