@@ -307,6 +307,30 @@ TEST_F(DocumentFormats, InWordTheFootOfAnAcknowledgementGoesOnWithItsLastBill) {
 namespace billprint {
 namespace {
 
+/// The dues slip's lines of the heading and the foot span its table of 65 characters: in text none runs past
+/// them, as "Date     : 10/05/2025" did to the page's 72; in Word, where the table's 65 characters of
+/// 10-point Courier New are 65 x 6 = 390 points (7,800 twentieths), not the 65 x 7.2 = 468 of the page's
+/// width at ten characters an inch.
+TEST_F(DocumentFormats, TheLinesOfADuesSlipSpanItsTableInTextAndInWord) {
+    const auto bill = books.sale(asha, "2025-04-01").line("Zinc", 5, "100.00").set("bill_no", "A/1").save();
+    PartyBillsDocument bills{asha, QDate(2025, 5, 10), 3, {}};
+    bills.bills.push_back({bill.key, "A/1", QDate(2025, 4, 1), {}, asha, bill.total, true});
+    const Document slip{Kind::DuesSlip, asha, "3", Source::Saved, bills};
+    EXPECT_THAT(print(slip), Contains(HasSubstr("Date     : 10/05/2025")));
+    for (const auto& line : outputs.saved.back().lines)
+        EXPECT_LE(line.text().trimmed().size(), 65) << line.text().toStdString();
+    print_documents(engine, prompter, {slip}, {.type = PrintType::Word});
+    static const QRegularExpression grid("<w:tblGrid>(.*?)</w:tblGrid>"), column("w:w=\"(\\d+)\"");
+    int tables = 0;
+    for (auto found = grid.globalMatch(outputs.word); found.hasNext(); ++tables) {
+        int width = 0;
+        for (auto each = column.globalMatch(found.next().captured(1)); each.hasNext();)
+            width += each.next().captured(1).toInt();
+        EXPECT_NEAR(width, 7800, 2);
+    }
+    EXPECT_GE(tables, 5);
+}
+
 /// Where a drawn text ends on the right, and where its middle stands.
 double right_end(const platform::TextMark& text) {
     switch (text.align) {

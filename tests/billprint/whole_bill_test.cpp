@@ -653,13 +653,13 @@ std::vector<int> word_table_widths(const QString& body) {
 TEST_F(WholeBill, InWordTheHeadingAndTheFootEndWithTheItemTable) {
     print_documents(engine, prompter, {load_document(year, Kind::Sale, two_rate_sale("41").key, "41")},
                     {.type = PrintType::Word});
-    // The format's page of 76 characters at ten an inch is 547.2 points wide, as every line of the heading
-    // and the foot; its item line of 129 characters of 7 points (0.6 of a point each) ends at 541.8, a
-    // character short of it, on an A4 page of 595 points whose margins of 18 leave 559 for them.
+    // The item line of 129 characters of 7 points (4.2 points each) ends at 541.8 points (10,836 twentieths),
+    // and so does every line of the heading and the foot, within the format's page of 76 characters at ten
+    // an inch (547.2 points) and an A4 page of 595 points whose margins of 18 leave 559 for them.
     const auto widths = word_table_widths(outputs.word);
     ASSERT_GE(widths.size(), 5u);
     for (const int width : widths)
-        EXPECT_EQ(width, 10944);
+        EXPECT_NEAR(width, 10836, 1);
 }
 
 TEST_F(WholeBill, ACreditNotePrintsInItsReadyMadeFormat) {
