@@ -423,10 +423,10 @@ TEST_F(WholeBill, OnTheTextPrinterEveryLineOfALongBillKeepsWithinEightyColumns) 
     EXPECT_LE(widest_inches(platform::printer_bytes(lines)), 8.0);
 }
 
-/// On the text printer the ready-made invoice prints its totals condensed, as its item table: FINAL AMOUNT
-/// and its figure, 26 characters at 17.14 an inch, end with the Amount column, 129 condensed characters or
-/// 7.53 inches from the left, within a tenth of an inch (the totals stand at whole columns of the pica page),
-/// where at pica they ended at 7.56 inches and stood 1.5 times as large.
+/// On the text printer the ready-made invoice prints its totals condensed, as its item table, blanks and all:
+/// FINAL AMOUNT and its figure, and every other total, end with the Amount column, 129 condensed characters
+/// or 7.53 inches from the left, where at pica they ended at 7.56 inches and stood 1.5 times as large, and
+/// with pica blanks before condensed figures between 7.43 and 7.66.
 TEST_F(WholeBill, OnTheTextPrinterTheTotalsStandCondensedAndEndWithTheAmountColumn) {
     const auto lines =
         printed_on_text_printer(*this, load_document(year, Kind::Sale, two_rate_sale("41").key, "41"));
@@ -440,7 +440,11 @@ TEST_F(WholeBill, OnTheTextPrinterTheTotalsStandCondensedAndEndWithTheAmountColu
     ASSERT_FALSE(final_amount.text().isEmpty());
     const double table = widest_inches(platform::printer_bytes({item}));
     EXPECT_NEAR(table, 129 / 17.14, 0.01);
-    EXPECT_NEAR(widest_inches(platform::printer_bytes({final_amount})), table, 0.1);
+    EXPECT_NEAR(widest_inches(platform::printer_bytes({final_amount})), table, 0.01);
+    for (const char* total : {"Goods Value", "SGST   ", "CGST   "}) {
+        ASSERT_FALSE(line_of(total).text().isEmpty()) << total;
+        EXPECT_NEAR(widest_inches(platform::printer_bytes({line_of(total)})), table, 0.01) << total;
+    }
     const QByteArray bytes = platform::printer_bytes({final_amount});
     const auto at = bytes.indexOf("FINAL AMOUNT");
     EXPECT_GT(bytes.lastIndexOf('\x0f', at), bytes.lastIndexOf('\x12', at));
