@@ -484,7 +484,7 @@ TEST_F(WholeBill, OnTheTextPrinterALongBillKeepsItsTotalsWithItsFootAndNamesItse
 
 /// Bills of 20 to 34 lines on text pages of 40: some run on by their items, some by their totals. Every
 /// page's header stands as the first page's, the bill's number beside the party, whichever part turned it,
-/// though the firm's name at the foot is wider than the number's block.
+/// though the firm's name at the foot is wider than the number's block, and no rule is wider than the table.
 TEST_F(WholeBill, OnTheTextPrinterEveryPageHeaderStandsAsTheFirst) {
     short_pages(40);
     company.db().exec("UPDATE compinfo SET prn_cname = 'Test Pharmaceutical Distributors'");
@@ -501,6 +501,11 @@ TEST_F(WholeBill, OnTheTextPrinterEveryPageHeaderStandsAsTheFirst) {
                 number_at.push_back(at);
         ASSERT_FALSE(number_at.empty()) << n;
         EXPECT_THAT(number_at, ::testing::Each(number_at.front())) << n << " lines";
+        // The rule that closes a page is the table's, of 129 condensed characters, 7.53 inches.
+        for (const auto& line : lines)
+            if (line.text().startsWith("-----")) {
+                EXPECT_LE(widest_inches(platform::printer_bytes({line})), 129 / 17.14 + 0.01) << n;
+            }
     }
 }
 

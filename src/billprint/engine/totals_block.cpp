@@ -743,7 +743,11 @@ private:
                              PrintLine(platform::Codes{Code::Pica, Code::CondenseEnd})
                        : PrintLine(text);
         };
-        context_.put_line(coded(QString(95, '-')), 'L');
+        // A ready-made format closes the page with its table's own rule, not one of 95 dashes wider than it.
+        context_.put_line(context_.frame.ready_made && !context_.columns.mhor1_line.text().isEmpty()
+                              ? context_.columns.mhor1_line
+                              : coded(QString(95, '-')),
+                          'L');
         if (copy.mline_printed < frame.mpage_len)
             context_.put_line(coded("Continued on Page " + QString::number(frame.mpage_no + 1)), 'L');
         while (copy.mline_printed < frame.mpage_len)
