@@ -303,3 +303,96 @@ TEST_F(DocumentFormats, InWordTheFootOfAnAcknowledgementGoesOnWithItsLastBill) {
 
 } // namespace
 } // namespace billprint
+
+namespace billprint {
+namespace {
+
+/// The dues slip's lines of the heading and the foot span its table of 65 characters: in text none runs past
+/// them, as "Date     : 10/05/2025" did to the page's 72; in Word, where the table's 65 characters of
+/// 10-point Courier New are 65 x 6 = 390 points (7,800 twentieths), not the 65 x 7.2 = 468 of the page's
+/// width at ten characters an inch.
+TEST_F(DocumentFormats, TheLinesOfADuesSlipSpanItsTableInTextAndInWord) {
+    const auto bill = books.sale(asha, "2025-04-01").line("Zinc", 5, "100.00").set("bill_no", "A/1").save();
+    PartyBillsDocument bills{asha, QDate(2025, 5, 10), 3, {}};
+    bills.bills.push_back({bill.key, "A/1", QDate(2025, 4, 1), {}, asha, bill.total, true});
+    const Document slip{Kind::DuesSlip, asha, "3", Source::Saved, bills};
+    EXPECT_THAT(print(slip), Contains(HasSubstr("Date     : 10/05/2025")));
+    for (const auto& line : outputs.saved.back().lines)
+        EXPECT_LE(line.text().trimmed().size(), 65) << line.text().toStdString();
+    print_documents(engine, prompter, {slip}, {.type = PrintType::Word});
+    static const QRegularExpression grid("<w:tblGrid>(.*?)</w:tblGrid>"), column("w:w=\"(\\d+)\"");
+    int tables = 0;
+    for (auto found = grid.globalMatch(outputs.word); found.hasNext(); ++tables) {
+        int width = 0;
+        for (auto each = column.globalMatch(found.next().captured(1)); each.hasNext();)
+            width += each.next().captured(1).toInt();
+        EXPECT_NEAR(width, 7800, 2);
+    }
+    EXPECT_GE(tables, 5);
+}
+
+/// Where a drawn text ends on the right, and where its middle stands.
+double right_end(const platform::TextMark& text) {
+    switch (text.align) {
+    case platform::Align::Right: return text.at.x() + text.width;
+    case platform::Align::Centre: return text.at.x() + (text.width + text.font.width_of(text.text)) / 2;
+    case platform::Align::Left: break;
+    }
+    return text.at.x() + text.font.width_of(text.text);
+}
+
+/// Drawn, a ready-made format lays its page out over its table: the rows set to the right end where the
+/// table's rules end, and its headings stand over the table's middle, however much narrower than the page's
+/// width the table is (the dues slip's 65 characters of 8 units against the page's 72 of 10).
+TEST_F(DocumentFormats, OnDrawnPagesTheRowsOfAReadyMadeFormatStandOverItsTable) {
+    const auto bill = books.sale(asha, "2025-04-01").line("Zinc", 5, "100.00").set("bill_no", "A/1").save();
+    PartyBillsDocument bills{asha, QDate(2025, 5, 10), 3, {}};
+    bills.bills.push_back({bill.key, "A/1", QDate(2025, 4, 1), {}, asha, bill.total, true});
+    const int quotation = books.insert(
+        "quotation", {{"party", "Ravi Kumar"}, {"ref_no", "Q/7"}, {"cmnt1", "Helmet"}, {"price1", 750}});
+    const struct {
+        Document document;
+        std::vector<QString> right, centred;
+    } cases[] = {
+        {{Kind::DuesSlip, asha, "3", Source::Saved, bills},
+         {"Date     : 10/05/2025", "For, Dunmarrow Pharma", "Authorised Signatory"},
+         {"DUES SLIP", "Dunmarrow Pharma"}},
+        {{Kind::Acknowledgement, asha, {}, Source::Saved, bills},
+         {"For, Dunmarrow Pharma", "Authorised Signatory"},
+         {"ACKNOWLEDGEMENT"}},
+        {load_document(year, Kind::Quotation, quotation),
+         {"For, Dunmarrow Pharma", "Authorised Signatory"},
+         {}},
+    };
+    for (const auto& [document, right, centred] : cases) {
+        SCOPED_TRACE(static_cast<char>(document.kind));
+        print_documents(engine, prompter, {document}, {.type = PrintType::Pdf});
+        const auto& page = outputs.canvases.back().pages().front();
+        double left = 1e9, end = 0;
+        for (const auto& mark : page)
+            if (const auto* line = std::get_if<platform::LineMark>(&mark); line && line->line.dy() == 0) {
+                left = std::min(left, line->line.x1());
+                end = std::max(end, line->line.x2());
+            }
+        ASSERT_GT(end, left);
+        int found = 0;
+        for (const auto& mark : page) {
+            const auto* text = std::get_if<platform::TextMark>(&mark);
+            if (!text)
+                continue;
+            if (std::find(right.begin(), right.end(), text->text.trimmed()) != right.end()) {
+                ++found;
+                EXPECT_NEAR(right_end(*text), end, 1.0) << text->text.toStdString();
+            }
+            if (std::find(centred.begin(), centred.end(), text->text.trimmed()) != centred.end()) {
+                ++found;
+                const double middle = right_end(*text) - text->font.width_of(text->text.trimmed()) / 2;
+                EXPECT_NEAR(middle, (left + end) / 2, 1.0) << text->text.toStdString();
+            }
+        }
+        EXPECT_EQ(found, static_cast<int>(right.size() + centred.size()));
+    }
+}
+
+} // namespace
+} // namespace billprint

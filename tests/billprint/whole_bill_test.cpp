@@ -423,10 +423,10 @@ TEST_F(WholeBill, OnTheTextPrinterEveryLineOfALongBillKeepsWithinEightyColumns) 
     EXPECT_LE(widest_inches(platform::printer_bytes(lines)), 8.0);
 }
 
-/// On the text printer the ready-made invoice prints its totals condensed, as its item table: FINAL AMOUNT
-/// and its figure, 26 characters at 17.14 an inch, end with the Amount column, 129 condensed characters or
-/// 7.53 inches from the left, within a tenth of an inch (the totals stand at whole columns of the pica page),
-/// where at pica they ended at 7.56 inches and stood 1.5 times as large.
+/// On the text printer the ready-made invoice prints its totals condensed, as its item table, blanks and all:
+/// FINAL AMOUNT and its figure, and every other total, end with the Amount column, 129 condensed characters
+/// or 7.53 inches from the left, where at pica they ended at 7.56 inches and stood 1.5 times as large, and
+/// with pica blanks before condensed figures between 7.43 and 7.66.
 TEST_F(WholeBill, OnTheTextPrinterTheTotalsStandCondensedAndEndWithTheAmountColumn) {
     const auto lines =
         printed_on_text_printer(*this, load_document(year, Kind::Sale, two_rate_sale("41").key, "41"));
@@ -440,7 +440,11 @@ TEST_F(WholeBill, OnTheTextPrinterTheTotalsStandCondensedAndEndWithTheAmountColu
     ASSERT_FALSE(final_amount.text().isEmpty());
     const double table = widest_inches(platform::printer_bytes({item}));
     EXPECT_NEAR(table, 129 / 17.14, 0.01);
-    EXPECT_NEAR(widest_inches(platform::printer_bytes({final_amount})), table, 0.1);
+    EXPECT_NEAR(widest_inches(platform::printer_bytes({final_amount})), table, 0.01);
+    for (const char* total : {"Goods Value", "SGST   ", "CGST   "}) {
+        ASSERT_FALSE(line_of(total).text().isEmpty()) << total;
+        EXPECT_NEAR(widest_inches(platform::printer_bytes({line_of(total)})), table, 0.01) << total;
+    }
     const QByteArray bytes = platform::printer_bytes({final_amount});
     const auto at = bytes.indexOf("FINAL AMOUNT");
     EXPECT_GT(bytes.lastIndexOf('\x0f', at), bytes.lastIndexOf('\x12', at));
@@ -476,6 +480,33 @@ TEST_F(WholeBill, OnTheTextPrinterALongBillKeepsItsTotalsWithItsFootAndNamesItse
     }
     company.db().exec("DELETE FROM definedformat WHERE for_name = 'GST Invoice'");
     EXPECT_TRUE(has_line(pages_of()[1], "Contd.../J46 Continued"));
+}
+
+/// Bills of 20 to 34 lines on text pages of 40: some run on by their items, some by their totals. Every
+/// page's header stands as the first page's, the bill's number beside the party, whichever part turned it,
+/// though the firm's name at the foot is wider than the number's block, and no rule is wider than the table.
+TEST_F(WholeBill, OnTheTextPrinterEveryPageHeaderStandsAsTheFirst) {
+    short_pages(40);
+    company.db().exec("UPDATE compinfo SET prn_cname = 'Test Pharmaceutical Distributors'");
+    auto bill = books.sale(asha, "2025-04-10").set("bill_no", "47");
+    for (int n = 1; n <= 34; ++n) {
+        bill.line("Item " + QString::number(n), 1, "10.00", samples::Gst{12});
+        if (n < 20)
+            continue;
+        auto copy = bill;
+        const auto lines = printed_on_text_printer(*this, load_document(year, Kind::Sale, copy.save().key));
+        std::vector<qsizetype> number_at;
+        for (const auto& line : lines)
+            if (const auto at = line.text().indexOf("No.   : 47"); at >= 0)
+                number_at.push_back(at);
+        ASSERT_FALSE(number_at.empty()) << n;
+        EXPECT_THAT(number_at, ::testing::Each(number_at.front())) << n << " lines";
+        // The rule that closes a page is the table's, of 129 condensed characters, 7.53 inches.
+        for (const auto& line : lines)
+            if (line.text().startsWith("-----")) {
+                EXPECT_LE(widest_inches(platform::printer_bytes({line})), 129 / 17.14 + 0.01) << n;
+            }
+    }
 }
 
 TEST_F(WholeBill, OnTheTextPrinterTheSummaryIsBoxedAndTheLowerPortionGoesBackToItsPitch) {
@@ -631,13 +662,13 @@ std::vector<int> word_table_widths(const QString& body) {
 TEST_F(WholeBill, InWordTheHeadingAndTheFootEndWithTheItemTable) {
     print_documents(engine, prompter, {load_document(year, Kind::Sale, two_rate_sale("41").key, "41")},
                     {.type = PrintType::Word});
-    // The format's page of 76 characters at ten an inch is 547.2 points wide, as every line of the heading
-    // and the foot; its item line of 129 characters of 7 points (0.6 of a point each) ends at 541.8, a
-    // character short of it, on an A4 page of 595 points whose margins of 18 leave 559 for them.
+    // The item line of 129 characters of 7 points (4.2 points each) ends at 541.8 points (10,836 twentieths),
+    // and so does every line of the heading and the foot, within the format's page of 76 characters at ten
+    // an inch (547.2 points) and an A4 page of 595 points whose margins of 18 leave 559 for them.
     const auto widths = word_table_widths(outputs.word);
     ASSERT_GE(widths.size(), 5u);
     for (const int width : widths)
-        EXPECT_EQ(width, 10944);
+        EXPECT_NEAR(width, 10836, 1);
 }
 
 TEST_F(WholeBill, ACreditNotePrintsInItsReadyMadeFormat) {

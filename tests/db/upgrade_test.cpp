@@ -306,8 +306,8 @@ std::vector<QString> format_rows(db::Connection& db, const char* table, const ch
 
 /// Brings the ready-made formats of a new company back to the rows that versions 15 and 16 seeded, in
 /// `table`: invoices and credit notes without a bottom margin and with their totals at the page's pitch, a
-/// credit note without the bills returned, and an acknowledgement and a quotation of 10 points in narrower
-/// columns.
+/// credit note without the bills returned, an acknowledgement and a quotation of 10 points in narrower
+/// columns, and a dues slip on a page of 72 characters.
 void seed_of_version_sixteen(db::Connection& db, const std::string& table) {
     const std::string notes = " WHERE for_name IN ('GST Invoice', 'GST Credit Note')",
                       note = " WHERE for_name = 'GST Credit Note' AND `portion` IN ('H', 'M')";
@@ -321,6 +321,8 @@ void seed_of_version_sixteen(db::Connection& db, const std::string& table) {
     db.exec("UPDATE " + table +
             " SET prn_order = prn_order + 1 WHERE for_name = 'Quotation' AND `portion` = 'U' AND "
             "fld_name IN ('MREF_NO', 'MDATE')");
+    db.exec("UPDATE " + table +
+            " SET descr = '72' WHERE for_name = 'Dues Slip' AND fld_name = 'MPAGE_WIDTH'");
     for (const char* name : {"Sale Acknowledgement", "Quotation"}) {
         const std::string format = std::string(" WHERE for_name = '") + name + "'";
         db.exec("UPDATE " + table + " SET descr = '10'" + format + " AND fld_name = 'FONTSIZE'");
@@ -521,15 +523,17 @@ TEST_F(Upgrade, FormatsOfVersionSixteenTakeTheirFinishedOutputsWhereUnchanged) {
 
     EXPECT_EQ(db::upgrade(db, db::Structure::company), newest - 16);
     TestCompany made;
-    for (const char* name : {"GST Invoice", "GST Credit Note", "Sale Acknowledgement"})
+    for (const char* name : {"GST Invoice", "GST Credit Note", "Sale Acknowledgement", "Dues Slip"})
         EXPECT_EQ(format_rows(db, "bil_form", name), format_rows(made.db(), "bil_form", name)) << name;
     EXPECT_THAT(format_rows(db, "bil_form", "GST Invoice"),
                 testing::Contains("M|MBOT_MARGIN|4|0|0||||0|0|0"));
     EXPECT_THAT(format_rows(db, "bil_form", "GST Credit Note"),
                 testing::Contains("M|BILL_NO|Bill No.|7|0|1||133(MRC)|0|51|7"));
+    EXPECT_THAT(format_rows(db, "bil_form", "Dues Slip"), testing::Contains("M|MPAGE_WIDTH|65|0|0||||0|0|0"));
     EXPECT_EQ(format_rows(db, "bil_form", "Quotation"), changed);
     // The designer's copies were all left as seeded.
-    for (const char* name : {"GST Invoice", "GST Credit Note", "Sale Acknowledgement", "Quotation"})
+    for (const char* name :
+         {"GST Invoice", "GST Credit Note", "Sale Acknowledgement", "Quotation", "Dues Slip"})
         EXPECT_EQ(format_rows(db, "definedformat", name), format_rows(made.db(), "definedformat", name))
             << name;
     // Two bottom margins and the credit note's two columns of a caption and a line each; the copies take the

@@ -1,5 +1,7 @@
 #include "billprint/engine/bill_print.h"
 
+#include "billprint/engine/column_header.h"
+
 #include "billprint/engine/header_fill.h"
 #include "core/text.h"
 #include "db/connection.h"
@@ -231,6 +233,16 @@ void BillPrint::set_up_word_page() {
     // The lines of the upper and lower portions end where the format's page ends, as on drawn pages and
     // on the text printer: its width in characters at the printer's normal ten an inch.
     page.table_width = context_.frame.mpage_wid * 7.2;
+    // A ready-made format's lines end with its item table, typed in the format's font, where the table is the
+    // narrower.
+    if (const int table = word_table_characters(context_); context_.frame.ready_made && table > 0) {
+        const QString family = context_.setting(u"FONTNAME").text().trimmed();
+        const int size = context_.setting(u"FONTSIZE").whole();
+        const platform::Font font{.family = family.isEmpty() ? QStringLiteral("COURIER NEW") : family,
+                                  .points = size > 0 ? size : 10};
+        page.table_width =
+            std::min(page.table_width, font.width_of(QString(table, '_')) * 72 / platform::units_per_inch);
+    }
 }
 
 void BillPrint::print_copies(const Document& document) {

@@ -78,6 +78,13 @@ void CopyComposition::chal_bill_print(PrintContext& context, const Document& doc
         plain ? platform::Codes{} : platform::Codes{Code::Pica, Code::CondenseEnd, Code::DraftQuality};
 
     measure_item_table(context);
+    // A ready-made format's drawn page ends with its item table: the rows set to the right or centred stand
+    // over the table, not out at the page's edge beyond it.
+    auto& frame = context.frame;
+    if (frame.ready_made && context.draws() && context.columns.mpixel_used > 0)
+        frame.mrspg_wid = std::min(
+            frame.mrspg_wid,
+            frame.mleft_margin + Decimal(QString::number(context.columns.mpixel_used, 'f', 6).toStdString()));
     upper_print(context, Block::Upper, prompter_);
     auto& copy = context.copy;
     copy.mtof_symbl = context.setting(u"TAX_O_FR_SYMBL").text();

@@ -53,7 +53,8 @@ void chk_eject(PrintContext& context, Prompter& prompter, bool is_item, bool rul
     // The closing rule and "Continued...." end where the table does, not at the page's right edge beyond it.
     const double used = context.columns.mpixel_used;
     const double page_right = frame.mrspg_wid.to_double();
-    const double right = used > 0 ? std::min(page_right, left + used) : page_right;
+    // A ready-made format's page already ends with its table, to the hundredth of a unit in which it is kept.
+    const double right = used > 0 && left + used <= page_right + 0.01 ? left + used : page_right;
     const bool paged = frame.mpage_len != endless;
     const auto font = font_of(copy.mfont_name, copy.mfont_size, 0);
     if (paged) {

@@ -743,7 +743,11 @@ private:
                              PrintLine(platform::Codes{Code::Pica, Code::CondenseEnd})
                        : PrintLine(text);
         };
-        context_.put_line(coded(QString(95, '-')), 'L');
+        // A ready-made format closes the page with its table's own rule, not one of 95 dashes wider than it.
+        context_.put_line(context_.frame.ready_made && !context_.columns.mhor1_line.text().isEmpty()
+                              ? context_.columns.mhor1_line
+                              : coded(QString(95, '-')),
+                          'L');
         if (copy.mline_printed < frame.mpage_len)
             context_.put_line(coded("Continued on Page " + QString::number(frame.mpage_no + 1)), 'L');
         while (copy.mline_printed < frame.mpage_len)
@@ -761,9 +765,46 @@ private:
         upper_print(context_, Block::PageHeader, prompter_);
     }
 
+    /// On the text printer a ready-made format sets a condensed entry under a condensed column in the
+    /// table's own pitch, its blanks condensed too, so that it ends where the column's value does: the
+    /// character of the item line just past it. Nothing for another entry, format or output.
+    std::optional<int> condensed_end(const Entry& entry) const {
+        if (!context_.frame.ready_made || context_.run.mdos_wind != OutputKind::TextPrinter ||
+            !context_.codes_wanted())
+            return std::nullopt;
+        const auto condensed = [](const platform::Codes& codes) {
+            return std::find(codes.begin(), codes.end(), Code::Condense) != codes.end();
+        };
+        const auto& array = context_.columns.dfld_array;
+        if (entry.column >= array.size() || !condensed(entry.before))
+            return std::nullopt;
+        const ItemColumn& column = array[entry.column];
+        const WidthCode* code = find_width_code(column.row.text_wid);
+        if (column.on_second_line() || !code || !condensed(code->before))
+            return std::nullopt;
+        return static_cast<int>(column.separators.size()) - std::max(0, column.row.trail_spc) -
+               (format::has(column.row.char_aft) ? 1 : 0);
+    }
+
     void text_group(const std::vector<Entry>& entries) {
         PrintLine line, after, before;
         int used = 0;
+        // Where the line has reached in condensed characters (17.14 an inch against pica's 10), for the
+        // entries set in the table's pitch.
+        double reached = 0;
+        const auto condensed_width = [](const PrintLine& part) {
+            bool narrow = false;
+            std::size_t next = 0;
+            double width = 0;
+            const auto& codes = part.codes();
+            for (int at = 0; at < part.width(); ++at) {
+                for (; next < codes.size() && codes[next].offset <= at; ++next)
+                    if (codes[next].code == Code::Condense || codes[next].code == Code::CondenseEnd)
+                        narrow = codes[next].code == Code::Condense;
+                width += narrow ? 1 : 17.14 / 10;
+            }
+            return width;
+        };
         bool any_after = false, any_before = false;
         // The group's last line, from the entry after its last one of a line of its own, is the one that a
         // rule before stands over; that rule takes its left text ahead of the line's own, so that the summary
@@ -798,6 +839,8 @@ private:
         };
         for (std::size_t index = 0; index < entries.size(); ++index) {
             const Entry& entry = entries[index];
+            const auto table_end = condensed_end(entry);
+            bool opened = false; // the entry's codes stand before its blanks
             int gap = (entry.end - Decimal(used) - Decimal(entry.width)).trunc().to_int();
             if (gap > 0) {
                 if (line.text().isEmpty() && !first_line_ && ruled_before && index >= last_line_from)
@@ -808,9 +851,22 @@ private:
                         after += QString(left->second, ' ');
                         before += QString(left->second, ' ');
                         used += left->second;
+                        reached += condensed_width(left->first);
                         gap =
                             std::max(0, (entry.end - Decimal(used) - Decimal(entry.width)).trunc().to_int());
                     }
+                if (table_end) {
+                    const int blanks = std::max(0, static_cast<int>(std::lround(*table_end - reached)) -
+                                                       static_cast<int>(entry.text.size()));
+                    line += PrintLine(platform::Codes{Code::Pica}) + PrintLine(entry.before) +
+                            QString(blanks, ' ');
+                    after += QString(gap, ' ');
+                    before += QString(gap, ' ');
+                    used += gap;
+                    reached += blanks;
+                    opened = true;
+                    gap = 0;
+                }
                 if (gap > 0) {
                     if (context_.run.mdos_wind == OutputKind::TextPrinter && context_.codes_wanted())
                         line += PrintLine(platform::Codes{Code::Pica, Code::CondenseEnd});
@@ -818,9 +874,12 @@ private:
                     after += QString(gap, ' ');
                     before += QString(gap, ' ');
                     used += gap;
+                    reached += gap * 17.14 / 10;
                 }
             }
-            line += PrintLine(entry.before) + (entry.text + entry.suffix) + PrintLine(entry.after);
+            const PrintLine written = PrintLine(entry.text + entry.suffix) + PrintLine(entry.after);
+            line += opened ? written : PrintLine(entry.before) + written;
+            reached += condensed_width(PrintLine(entry.before) + (entry.text + entry.suffix));
             const int lead = std::max(0, static_cast<int>(entry.text.size()) - entry.picture);
             const int covered = static_cast<int>(entry.text.size()) - lead;
             after += QString(lead, ' ') + QString(covered, entry.rule_after ? '-' : ' ');

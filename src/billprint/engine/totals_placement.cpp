@@ -126,7 +126,11 @@ private:
                 // the totals go on to the next page with the amount in words and the signature rather than
                 // leave those alone on a page of their own.
                 if (context_.frame.ready_made) {
+                    // Measuring the lower portion takes the width of its own right-hand rows; the page header
+                    // that the totals may print on their next page keeps that of the upper portion.
+                    const Decimal upper_width = copy.max_width;
                     lower(Pass::Measure);
+                    copy.max_width = upper_width;
                     copy.mto_prn += context_.frame.mbot_margin;
                 }
             }

@@ -347,10 +347,13 @@ private:
         const QString text = part.text.text();
         const double width = font.width_of(text);
         const double height = font.line_height();
-        const double slen = right_edge() - 7;
+        // A ready-made format sets its rows within the page that its table spans, from the left margin to the
+        // table's end; a designed one keeps its own measures.
+        const bool within_table = context_.frame.ready_made && context_.columns.mpixel_used > 0;
+        const double slen = within_table ? right_edge() : right_edge() - 7;
         double left = left_margin();
         if (part.align == 'C')
-            left = (slen - width) / 2;
+            left = within_table ? left_margin() + (slen - left_margin() - width) / 2 : (slen - width) / 2;
         else if (part.align == 'R')
             left = part.sub_align == 'R' ? slen - width : slen - context_.copy.max_width.to_double();
         if (!different_) {

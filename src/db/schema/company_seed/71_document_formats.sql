@@ -123,7 +123,7 @@ INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order
 SELECT 'Sale Acknowledgement', 'L', '', 'AUTHORISED SIGNATORY ', 9, 0, '3', 'R', 'R', '', 'Y', '', 'Authorised Signatory', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 12, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Sale Acknowledgement' AND `portion` = 'L' AND fld_name = '' AND prn_order = 9 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, text_2_prn, prn_order, sub_order, txt_al_cd, prog_type)
-SELECT 'Dues Slip', 'M', 'MPAGE_WIDTH', '72', '', 0, 0, '', '' FROM DUAL
+SELECT 'Dues Slip', 'M', 'MPAGE_WIDTH', '65', '', 0, 0, '', '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Dues Slip' AND `portion` = 'M' AND fld_name = 'MPAGE_WIDTH' AND prn_order = 0 AND sub_order = 0 AND txt_al_cd = '');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, text_2_prn, prn_order, sub_order, txt_al_cd, prog_type)
 SELECT 'Dues Slip', 'M', 'MPAGE_LENGTH', '72', '', 0, 0, '', '' FROM DUAL
