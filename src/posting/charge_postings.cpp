@@ -31,7 +31,8 @@ db::Where charges_with_own_account(char src_type) {
 
 void post_purchase_charges(const Run& run) {
     db::Where where = charges_with_own_account('P');
-    where.add("c.gst = 0 AND p.inv_stat <> 'X' AND p.vno NOT IN (SELECT vno FROM vouchar)")
+    // A purchase of voucher number 0 was booked through none, whatever voucher lines bear that number.
+    where.add("c.gst = 0 AND p.inv_stat <> 'X' AND (p.vno = 0 OR p.vno NOT IN (SELECT vno FROM vouchar))")
         .within("p.invrcvdt", run.scope.year_so_far())
         .only("p.br_code", run.scope.branch);
     if (book_side(run.year) == Side::B)

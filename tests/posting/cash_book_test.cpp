@@ -55,7 +55,9 @@ TEST_F(CashBooks, CreditBillsPassThroughUnlessTheBookIsOfCashBillsOnly) {
 TEST_F(CashBooks, ClosesAtTheCashAccountsBalance) {
     const int freight = books.expense("Freight");
     books.sale(cash, "2025-04-10").line("Zinc", 1, 1000).save();
-    books.sale(asha, "2025-04-10").set("sale_type", 'C').line("Zinc", 1, 200).save();
+    // Cash lent leaves the till without the TCS charged on it; lent to no party, it leaves no account.
+    books.sale(asha, "2025-04-10").set("sale_type", 'C').line("Zinc", 1, 200).tcs(0.20_d).save();
+    books.sale(0, "2025-04-10").set("sale_type", 'C').line("Zinc", 1, 40).save();
     books.purchase(cash, "2025-04-10")
         .line("Zinc", 1, 100)
         .charge(freight, 7, {}, {{"not_ef_vl", 'Y'}})

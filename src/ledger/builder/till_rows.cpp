@@ -105,15 +105,18 @@ void cash_from_sales(Build& build, Sheet& sheet) {
                         });
 }
 
+/// Cash lent to a party on a bill: the party owes the bill, rounded with the TCS charged on it, and the till
+/// pays out all of that but the TCS. A bill without a party lends to no one.
 void cash_lent_on_bills(Build& build, Sheet& sheet) {
-    const Selection bills = side_bills(build, "o.sale_type = 'C'");
+    const Selection bills = side_bills(build, "o.sale_type = 'C' AND o.ledcode > 0");
     const ByNumber<BillTotal> totals =
         read_bill_totals(build, bills, "JOIN " + sale_table(build.side()) + "1 l ON l.order_no = o.order_no");
-    build.db.each<Bill>(bill_columns + bills.from() + side_order(build), bills.where.values,
-                        [&](const Bill& bill) {
-                            const Decimal value = totals.of(bill.order_no).value;
-                            sheet.credit(receipt_line(bill, build.name(bill.ledcode)),
-                                         bill.rounded ? posting::rounded_bill(build.year, value) : value);
+    build.db.each<Bill>(bill_columns + ", o.tcs_amt AS amount" + bills.from() + side_order(build),
+                        bills.where.values, [&](const Bill& bill) {
+                            const Decimal owed = totals.of(bill.order_no).value + bill.amount;
+                            const Decimal rounded =
+                                bill.rounded ? posting::rounded_bill(build.year, owed) : owed;
+                            sheet.credit(receipt_line(bill, build.name(bill.ledcode)), rounded - bill.amount);
                             remark_bill(sheet, bill.date, bill_text(bill));
                         });
 }
@@ -148,8 +151,9 @@ DB_ROW(CashCharge, pno, data_code, ent_type, invrcvdt, invno, amount)
 void cash_for_purchase_charges(Build& build, Sheet& sheet) {
     db::Where where = build.in_branch("p.br_code");
     where
-        .add("c.src_type = 'P' AND c.ent_type IN ('+', '-') AND c.eff_vat <> 'Y' AND c.gst = 0 AND "
-             "c.not_ef_vl = 'Y' AND p.inv_stat <> 'X' AND p.vno NOT IN (SELECT vno FROM vouchar)")
+        .add(
+            "c.src_type = 'P' AND c.ent_type IN ('+', '-') AND c.eff_vat <> 'Y' AND c.gst = 0 AND "
+            "c.not_ef_vl = 'Y' AND p.inv_stat <> 'X' AND (p.vno = 0 OR p.vno NOT IN (SELECT vno FROM vouchar))")
         .within("p.invrcvdt", build.period);
     if (!build.side_a())
         where.add("p.pno IN (SELECT pno FROM bpurchase)");
