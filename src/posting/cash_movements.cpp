@@ -113,6 +113,18 @@ private:
                 "ON m.order_no = o.order_no "
                 "WHERE o.bil_status <> 'X' AND o.sale_type <> 'I' AND o.date <= ? ORDER BY o.order_no",
             {scope_.period.to}, [&](const Sale& sale) { add_sale(sale); });
+        // Untaxed charges paid in cash beside a bill come into the till by themselves.
+        year_.db.each<PurchaseCash>(
+            "SELECT o.order_no AS pno, o.date AS invrcvdt, o.bill_no AS invno, c.data_code AS ledcode, "
+            "IF(c.ent_type = '+', c.amount, -c.amount) AS amount FROM " +
+                sale_table(year_) +
+                " o JOIN oth_info c ON c.src_rec_no = o.order_no WHERE c.src_type = 'S' "
+                "AND c.ent_type IN ('+', '-') AND c.not_ef_vl = 'Y' AND c.eff_vat <> 'Y' AND c.gst = 0 "
+                "AND o.bil_status <> 'X' AND o.date <= ? ORDER BY c.auto_id",
+            {scope_.period.to}, [&](const PurchaseCash& paid) {
+                add({paid.invrcvdt, DrCr::Dr, paise(paid.amount), paid.ledcode, sale_key(paid.pno),
+                     labelled("Bill No. ", paid.invno)});
+            });
     }
 
     void add_sale(const Sale& sale) {

@@ -94,6 +94,20 @@ TEST_F(TrialLines, CartagePaidInCashBesideAPurchaseLeavesTheTill) {
                                  "11/04 Cartage [Pymt] Dr 5.00 P2", "  Inv.No.P2"}));
 }
 
+TEST_F(TrialLines, AChargePaidInCashBesideASaleComesIntoTheTill) {
+    const int delivery = books.expense("Delivery");
+    const samples::Fields in_cash{{"not_ef_vl", 'Y'}};
+    sale(asha, "2025-04-10", 1000).charge(delivery, 40, {}, in_cash).save();
+    sale(asha, "2025-04-11", 100).charge(delivery, -5, {}, in_cash).save();
+    books.cancel(sale(asha, "2025-04-12", 100).charge(delivery, 30, {}, in_cash).save());
+
+    // Asha owes the bills alone, 1,100, as her running total has it; the till takes 40 and gives back 5.
+    expect_closings({{asha, 1100}, {cash, 35}, {delivery, -35}});
+    EXPECT_EQ(company.db().value<Decimal>("SELECT cldr - clcr FROM led_dbf WHERE ledcode = ?", {asha}), 1100);
+    EXPECT_EQ(rows(cash), (Lines{"10/04 Delivery [Rcpt] Dr 40.00 S1", "  Bill No. 1",
+                                 "11/04 Delivery [Rcpt] Cr 5.00 S2", "  Bill No. 2"}));
+}
+
 TEST_F(TrialLines, ACancelledPurchaseLeavesItsChargesOut) {
     const int freight = books.expense("Freight");
     purchase("2025-04-10", 100).charge(freight, 15).save();

@@ -136,6 +136,7 @@ void cash_for_purchases(Build& build, Sheet& sheet) {
         });
 }
 
+/// A charge paid in cash beside a purchase (or a sale, whose number and date stand in the same places).
 struct CashCharge {
     int pno = 0;
     int data_code = 0; ///< the charge's account
@@ -169,6 +170,28 @@ void cash_for_purchase_charges(Build& build, Sheet& sheet) {
         });
 }
 
+/// Untaxed charges of sales paid in cash beside the bill come into the till, as the trial balance has it:
+/// what was added comes in, what was taken off goes out.
+void cash_for_sale_charges(Build& build, Sheet& sheet) {
+    db::Where where = build.in_branch("o.br_code");
+    where
+        .add("c.src_type = 'S' AND c.ent_type IN ('+', '-') AND c.eff_vat <> 'Y' AND c.gst = 0 AND "
+             "c.not_ef_vl = 'Y' AND o.bil_status <> 'X'")
+        .within("o.date", build.period);
+    if (!build.side_a())
+        where.add("o.order_no IN (SELECT order_no FROM bsales)");
+    build.db.each<CashCharge>(
+        "SELECT o.order_no AS pno, c.data_code, c.ent_type, o.date AS invrcvdt, o.bill_no AS invno, c.amount "
+        "FROM oth_info c JOIN c_order o ON o.order_no = c.src_rec_no WHERE " +
+            where.sql + " ORDER BY o.order_no, c.auto_id",
+        where.values, [&](const CashCharge& charge) {
+            const Line line{charge.invrcvdt, build.name(charge.data_code), sale_key(charge.pno),
+                            TranType::Receipt, DataType::Entry};
+            sheet.post(line, charge.ent_type == '+' ? DrCr::Dr : DrCr::Cr, paise(charge.amount));
+            sheet.remark(line.below(labelled("Bill No. ", charge.invno)));
+        });
+}
+
 void cash_for_returns(Build& build, Sheet& sheet) {
     auto documents = build.returns(
         "r.ledcode IN (?, -1, -2) AND r.credit_nt = 1 AND r.eff_ac = 'Y' AND r.salepur IN ('S', 'C')",
@@ -190,6 +213,7 @@ void chk_cash(Build& build, Sheet& sheet) {
     cash_lent_on_bills(build, sheet);
     cash_for_purchases(build, sheet);
     cash_for_purchase_charges(build, sheet);
+    cash_for_sale_charges(build, sheet);
     job_card_cash(build, sheet);
     cash_for_returns(build, sheet);
 }
