@@ -178,16 +178,18 @@ std::map<int, Turnover> turnover_from_documents(db::Connection& db) {
         accounts[row.account].debit += row.debit;
         accounts[row.account].credit += row.credit;
     });
-    db.each<ReturnRow>("SELECT salepur, credit_nt, ledcode, against, with_bill, eff_amount, amount, tax_amt, "
-                       "add_less, tcs_amt, IF(eff_tax_ac = 'Y', vat_ac, against) AS tax_account, "
-                       "ret_ad_ls AS add_less_account, "
-                       "IF(salepur = 'L', s.tcs_out_ac, s.tcs_in_sale_ac) AS tcs_account, "
-                       "COALESCE(l.line_value, 0) AS line_value, COALESCE(l.line_tax, 0) AS line_tax "
-                       "FROM return1 r JOIN ac_dbf JOIN oth_setting s LEFT JOIN (SELECT return_no, "
-                       "SUM(CAST(prd_amt AS DECIMAL(18, 2))) AS line_value, SUM(vat_amt + igst_amt + "
-                       "CAST(cst_amt AS DECIMAL(18, 2))) AS line_tax FROM return2 GROUP BY return_no) l "
-                       "ON l.return_no = r.return_no AND r.salepur IN ('L', 'X') WHERE r.status <> 'X'",
-                       {}, [&](const ReturnRow& row) { post_return(accounts, row); });
+    db.each<ReturnRow>(
+        "SELECT salepur, credit_nt, ledcode, against, with_bill, eff_amount, amount, tax_amt, "
+        "add_less, tcs_amt, IF(eff_tax_ac = 'Y', vat_ac, against) AS tax_account, "
+        "ret_ad_ls AS add_less_account, "
+        "COALESCE((SELECT IF(r.salepur = 'L', tcs_out_ac, tcs_in_sale_ac) FROM oth_setting LIMIT 1), 0) "
+        "AS tcs_account, "
+        "COALESCE(l.line_value, 0) AS line_value, COALESCE(l.line_tax, 0) AS line_tax "
+        "FROM return1 r JOIN ac_dbf LEFT JOIN (SELECT return_no, "
+        "SUM(CAST(prd_amt AS DECIMAL(18, 2))) AS line_value, SUM(vat_amt + igst_amt + "
+        "CAST(cst_amt AS DECIMAL(18, 2))) AS line_tax FROM return2 GROUP BY return_no) l "
+        "ON l.return_no = r.return_no AND r.salepur IN ('L', 'X') WHERE r.status <> 'X'",
+        {}, [&](const ReturnRow& row) { post_return(accounts, row); });
     return accounts;
 }
 
