@@ -90,8 +90,9 @@ std::string RandomRun::save_new() {
             return save_new();
         document.sale = sale->saved.key;
     }
-    document.saved = compose(document).save();
+    document.saved = composed(document).save();
     keep_serials(document.saved);
+    carry_rows(document.saved);
     documents_.push_back(document);
     return "saved " + name_of(document.saved);
 }
@@ -102,8 +103,9 @@ std::string RandomRun::change(std::size_t position) {
     if (dice_.chance(55)) {
         if (dice_.chance(30))
             document.party = dice_.one_of(is_with_supplier(old.kind) ? suppliers_ : customers_);
-        document.saved = compose(document).save_over(old);
+        document.saved = composed(document).save_over(old);
         keep_serials(document.saved);
+        carry_rows(document.saved);
         return "edited " + name_of(old);
     }
     if (can_be_cancelled(old.kind) && dice_.chance(45)) {
@@ -251,6 +253,36 @@ void RandomRun::keep_serials(const Saved& saved) {
                              {"stock", 'N'}});
 }
 
+Entry RandomRun::composed(const Kept& document) {
+    Entry entry = compose(document);
+    const Kind kind = document.saved.kind;
+    const bool of_goods = kind == Kind::Sale || kind == Kind::Purchase || kind == Kind::OpeningStock ||
+                          kind == Kind::SaleReturn || kind == Kind::ReturnInSale ||
+                          kind == Kind::PurchaseReturn || kind == Kind::CustomerBreakage ||
+                          kind == Kind::DamageReturn || kind == Kind::SelfBreakage ||
+                          kind == Kind::Transfer || kind == Kind::Conversion;
+    if (varied_goods_ && of_goods && dice_.chance(50))
+        entry.branch(dice_.between(1, 2));
+    return entry;
+}
+
+void RandomRun::carry_rows(const Saved& saved) {
+    if (!varied_goods_ || saved.kind != Kind::OpeningStock)
+        return;
+    for (const int line : saved.lines) {
+        if (!dice_.chance(50) || db_.exists("SELECT 1 FROM l_y_stk WHERE t_p_rec_no = ?", {line}))
+            continue;
+        const QDate bought = year_start_.addDays(-dice_.between(30, 300));
+        books_.insert("l_y_stk", {{"t_p_rec_no", line},
+                                  {"item_code",
+                                   db_.value<int>("SELECT item_code FROM purch1 WHERE p_rec_no = ?", {line})},
+                                  {"ledcode", dice_.one_of(suppliers_)},
+                                  {"br_code", dice_.one_of({0, 0, 1, 2})},
+                                  {"invrcvdt", bought},
+                                  {"invsedt", bought}});
+    }
+}
+
 Decimal RandomRun::money() { return Decimal(dice_.between(100, 50'000)) / 100; }
 
 Entry RandomRun::compose(const Kept& document) {
@@ -325,6 +357,11 @@ void RandomRun::add_line(Entry& entry, Kind kind) {
         entry.set_line("short_qnt", 1).set_line("l_qnt", 5);
     if (!comes_in && dice_.chance(15))
         entry.estimate();
+    if (!varied_goods_)
+        return;
+    // A line may fix its cases, and a retail return its whole boxes.
+    if (dice_.chance(40))
+        entry.set_line("case_qnt", dice_.between(0, 3));
 }
 
 Entry RandomRun::with_bill_terms(Entry entry, Kind kind) {

@@ -21,6 +21,11 @@ public:
     /// Does one thing, and says what.
     std::string step();
 
+    /// From now on also makes the goods rows that the plain run leaves out: documents of two branches, lines
+    /// with a fixed secondary quantity, retail returns in boxes beside loose units, and carried batches with
+    /// the carry row that a new year writes, which may name no branch.
+    void vary_goods() { varied_goods_ = true; }
+
 private:
     /// A document that has not been deleted.
     struct Kept {
@@ -45,6 +50,10 @@ private:
     void keep_serials(const Saved& saved);
 
     Entry compose(const Kept& document);
+    /// `compose`, with the varied goods terms when they are asked for.
+    Entry composed(const Kept& document);
+    /// Gives carried batches their carry rows, now and then.
+    void carry_rows(const Saved& saved);
     Entry with_lines(Entry entry, Kind kind);
     Entry with_bill_terms(Entry entry, Kind kind);
     Entry with_note_terms(Entry entry);
@@ -54,6 +63,7 @@ private:
 
     db::Connection& db_;
     Reach reach_;
+    bool varied_goods_ = false;
     Books books_;
     Dice dice_;
     QDate year_start_;

@@ -126,6 +126,8 @@ Fields Writer::goods_columns(const Valued& valued) const {
             {"deal", count_text(line.deal)},
             {"boxsize", valued.item.units_per_pack()},
             {"casesize", valued.item.casesize},
+            // Written whole, so that a line saved over keeps no fixed cases of its earlier version.
+            {"case_qnt", 0},
             {"discount", line.discount},
             {"disc_amt", line.discount_amount},
             {"gst", document_.gst ? line.tax_percent : 0},

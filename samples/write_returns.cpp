@@ -191,7 +191,18 @@ int Writer::take_back(const Valued& valued) {
                                 {"inv_type", 'G'},
                                 {"br_code", document_.branch}},
                                document_.billed);
-    return write_batch(batch_columns(valued, pno, 'G').set("wh_sl_rate", valued.line.rate));
+    Fields batch = batch_columns(valued, pno, 'G').set("wh_sl_rate", valued.line.rate);
+    // A retail line's whole boxes come back beside its loose units, and another line keeps its fixed cases,
+    // as the return screens keep them. A return inside a retail bill is in loose units, as its bill is.
+    const Decimal cases = valued.line.overrides.number("case_qnt");
+    const bool in_retail_bill =
+        document_.kind == Kind::ReturnInSale &&
+        store_.db().exists("SELECT 1 FROM c_order WHERE order_no = ? AND sale_type = 'R'", {document_.other});
+    if (document_.retail || in_retail_bill)
+        batch.set_all({{"quantity", cases}, {"free", ""}, {"l_qnt", quantity_with_free(valued.line)}});
+    else
+        batch.set("case_qnt", cases);
+    return write_batch(std::move(batch));
 }
 
 bool Writer::is_credited(bool by_kind) const {

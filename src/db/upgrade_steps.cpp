@@ -101,6 +101,22 @@ const std::vector<EarlierFormat> half_sheet_formats = {
     {"definedformat", "Dues Slip", "eb0d095b22923cbad374cfbe43082b60cfc681bf94d3ccc3e9c7287e2c9330fb"},
 };
 
+/// The formats as versions 15 to 17 seeded them: invoices and credit notes whose long ones ran
+/// "Continued...." off the sheet's foot and whose totals stood at normal pitch under a condensed table on the
+/// text printer, a credit note that did not name the bills returned, and an acknowledgement and a quotation
+/// whose tables filled part of the page across which their other lines ran.
+const std::vector<EarlierFormat> unfinished_output_formats = {
+    {"bil_form", "GST Invoice", "7f86a2e22f45172917b538361050bafd945f940aa6829bbc0de8b73fc78edefc"},
+    {"bil_form", "GST Credit Note", "090d0f9e910a6877a3c99a1816dff34f6941bb66475b27f9702cb83a86d3ceb1"},
+    {"bil_form", "Sale Acknowledgement", "80251fcab5dcbb361ed4028db32a75245e9fe94ff647ab9237ad6c3414ca4e11"},
+    {"bil_form", "Quotation", "4cc6d7abf4bc378eebd525b4d4dca6dfcf25d7f84141cb235618f164bbf17066"},
+    {"definedformat", "GST Invoice", "62701ed98c9b18918c287427d696d99b6965a83ed4a18bb42928ec9fd42d5e7e"},
+    {"definedformat", "GST Credit Note", "6754a0d4b4e832bda3b7a2f84818226284b452beb32619b5bbc9f2147f7b4bcc"},
+    {"definedformat", "Sale Acknowledgement",
+     "66e2755eb1cf6fb8e9198d7cd3d10aec254d2b65a4f0a939d229a721b74a201c"},
+    {"definedformat", "Quotation", "cc2ede4ce3cce5d098e084b3dbc436110b2ac5adc4c4270792198bcf197ca32d"},
+};
+
 /// Gives the ready-made formats that still hold the rows of an earlier version the rows of this one's seed
 /// files. A format whose rows differ from those in any way was changed by its user, and keeps them.
 UpgradeStep renew_formats(int number, const QString& name, std::vector<EarlierFormat> formats) {
@@ -148,7 +164,8 @@ std::vector<UpgradeStep> code_steps(Structure structure) {
                 seed_again(8, "0008_predefined_formats", "company_seed/75_predefined_formats.sql"),
                 renew_formats(12, "0012_finished_formats", earlier_formats),
                 renew_formats(14, "0014_unpainted_document_formats", painted_formats),
-                renew_formats(15, "0015_continued_party_bills", half_sheet_formats)};
+                renew_formats(15, "0015_continued_party_bills", half_sheet_formats),
+                renew_formats(18, "0018_finished_document_outputs", unfinished_output_formats)};
     case Structure::master: return {};
     }
     return {};

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace platform {
 namespace {
@@ -114,14 +115,25 @@ struct Reading {
     }
 };
 
-void unpack(const Reading& reading, const QString& target) {
+/// Unpacks an entry; `room` is what the files may still take, if they are bounded, and `done` what they
+/// have taken so far.
+void unpack(const Reading& reading, const QString& target, std::optional<qint64>& room, qint64& done,
+            const std::function<void(qint64)>& unpacked) {
     make_folder(QFileInfo(target).path());
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(owner_only))
         fail(target, file.errorString());
     Block block;
-    while (const la_ssize_t count = reading.read(block))
+    while (const la_ssize_t count = reading.read(block)) {
+        if (room && (*room -= count) < 0)
+            throw ArchiveError(QString("The archive \"%1\" unpacks to more than the space there is for it.")
+                                   .arg(reading.path)
+                                   .toStdString());
         file.write(block.data(), count);
+        done += count;
+        if (unpacked)
+            unpacked(done);
+    }
     if (!file.commit())
         fail(target, file.errorString());
 }
@@ -189,8 +201,13 @@ std::vector<PackedFile> archive_contents(const QString& archive) {
     return files;
 }
 
-int extract_archive(const QString& archive, const QString& folder) {
+int extract_archive(const QString& archive, const QString& folder, qint64 largest,
+                    const std::function<void(qint64)>& unpacked) {
     const Reading reading = opened(archive);
+    std::optional<qint64> room;
+    if (largest >= 0)
+        room = largest;
+    qint64 done = 0;
 
     int files = 0;
     archive_entry* entry = nullptr;
@@ -199,7 +216,7 @@ int extract_archive(const QString& archive, const QString& folder) {
         if (archive_entry_filetype(entry) == AE_IFDIR) {
             make_folder(target);
         } else {
-            unpack(reading, target);
+            unpack(reading, target, room, done, unpacked);
             ++files;
         }
     }

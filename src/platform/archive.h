@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -42,7 +43,10 @@ std::vector<PackedFile> archive_contents(const QString& archive);
 
 /// Unpacks a ZIP or RAR archive below `folder`, which should be fresh, and gives the number of files.
 /// A path loses its drive and its leading slash. An entry that climbs out of the folder, or is anything but a
-/// plain file or a folder, throws ArchiveError, as damage does; what was unpacked before it stays.
-int extract_archive(const QString& archive, const QString& folder);
+/// plain file or a folder, throws ArchiveError, as damage does; what was unpacked before it stays. So do
+/// files that together pass `largest` bytes, when it is given: the file that passes it is not kept.
+/// `unpacked`, if given, is told the bytes unpacked so far as they grow.
+int extract_archive(const QString& archive, const QString& folder, qint64 largest = -1,
+                    const std::function<void(qint64)>& unpacked = {});
 
 } // namespace platform

@@ -118,7 +118,24 @@ std::vector<double> cell_widths(const std::vector<WordCell>& cells, double room)
 
 } // namespace
 
-void WordDocument::paragraph(std::vector<WordRun> runs, Align align) { body_ += paragraph_xml(runs, align); }
+/// The line height of every paragraph, in points.
+constexpr double line_points = 12;
+
+int WordDocument::lines_per_page() const {
+    // One line is kept for the rules of table rows, which stand a little higher than their text.
+    return std::max(1, static_cast<int>((page_.height - page_.top - page_.bottom) / line_points) - 1);
+}
+
+void WordDocument::advance(int lines) {
+    lines_ += lines;
+    while (lines_ > lines_per_page())
+        lines_ -= lines_per_page();
+}
+
+void WordDocument::paragraph(std::vector<WordRun> runs, Align align) {
+    body_ += paragraph_xml(runs, align);
+    advance(1);
+}
 
 void WordDocument::table_row(std::vector<WordCell> cells, bool rule_above, bool rule_below) {
     if (cells.empty())
@@ -136,9 +153,12 @@ void WordDocument::table_row(std::vector<WordCell> cells, bool rule_above, bool 
         borders += "</w:tblBorders>";
     }
     QString grid, row;
+    int lines = 1;
     for (std::size_t at = 0; at < cells.size(); ++at) {
         const auto& cell = cells[at];
         const int width = twips(widths[at]);
+        if (widths[at] > 0)
+            lines = std::max(lines, static_cast<int>(std::ceil(needed(cell) / widths[at])));
         grid += QString("<w:gridCol w:w=\"%1\"/>").arg(width);
         row += QString("<w:tc><w:tcPr><w:tcW w:w=\"%1\" w:type=\"dxa\"/></w:tcPr>").arg(width) +
                paragraph_xml(cell.runs, cell.align) + "</w:tc>";
@@ -150,9 +170,16 @@ void WordDocument::table_row(std::vector<WordCell> cells, bool rule_above, bool 
              "<w:tblLayout w:type=\"fixed\"/><w:tblCellMar><w:left w:w=\"0\" w:type=\"dxa\"/>"
              "<w:right w:w=\"0\" w:type=\"dxa\"/></w:tblCellMar></w:tblPr><w:tblGrid>" +
              grid + "</w:tblGrid><w:tr>" + row + "</w:tr></w:tbl>";
+    advance(lines);
 }
 
-void WordDocument::page_break() { body_ += R"(<w:p><w:r><w:br w:type="page"/></w:r></w:p>)"; }
+void WordDocument::page_break() {
+    // The paragraph of the break stands a point high, so that a full page keeps it and the next page begins
+    // with the next paragraph.
+    body_ += R"(<w:p><w:pPr><w:spacing w:before="0" w:after="0" w:line="20" w:lineRule="exact"/></w:pPr>)"
+             R"(<w:r><w:rPr><w:sz w:val="2"/></w:rPr><w:br w:type="page"/></w:r></w:p>)";
+    lines_ = 0;
+}
 
 void WordDocument::save(const QString& path) const {
     const QString section =

@@ -51,14 +51,24 @@ public:
     void page_break();
     bool empty() const { return body_.isEmpty(); }
 
+    /// How many lines a page holds between its top and bottom margins: every paragraph, and every line of a
+    /// table row's cells, stands 12 points high.
+    int lines_per_page() const;
+    /// The lines typed on the page that the document has reached, where the next one goes.
+    int lines_on_page() const { return lines_; }
+
     /// The document's body as WordprocessingML, for tests.
     const QString& body() const { return body_; }
     /// Writes the document, replacing `path` only when it is complete. Throws ArchiveError when that fails.
     void save(const QString& path) const;
 
 private:
+    /// Counts lines typed, going on to a new page as the word processor does when one is full.
+    void advance(int lines);
+
     Page page_;
     QString body_;
+    int lines_ = 0;
 };
 
 } // namespace platform

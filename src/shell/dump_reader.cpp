@@ -1,13 +1,17 @@
 #include "shell/dump_reader.h"
 
 #include "core/failure.h"
+#include "db/value.h"
 #include "platform/files.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
-#include <map>
+#include <array>
+#include <set>
+#include <span>
+#include <variant>
 #include <vector>
 
 namespace shell {
@@ -32,9 +36,23 @@ struct Token {
 
 struct Statement {
     std::vector<Token> tokens;
-    /// The tokens as they stood, with a blank wherever a space or a comment stood.
+    /// The start of the tokens as they stood, with a blank wherever a space or a comment stood, to be shown.
     std::string text;
+    /// The last two letters of the tokens so written.
+    std::array<char, 2> tail{};
+    /// How many bytes of the dump it takes.
+    std::size_t size = 0;
     int line = 0;
+
+    void append(std::string_view piece) {
+        constexpr std::size_t shown = 200;
+        if (text.size() < shown)
+            text.append(piece.substr(0, shown - text.size()));
+        if (piece.size() >= 2)
+            tail = {piece[piece.size() - 2], piece.back()};
+        else if (piece.size() == 1)
+            tail = {tail[1], piece.front()};
+    }
 };
 
 bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
@@ -101,8 +119,12 @@ constexpr std::string_view reaching_words[] = {
 /// The functions among them, which the server calls by a quoted name as well.
 constexpr std::string_view reaching_functions[] = {"LOAD_FILE"};
 
-/// The character sets of a dump's session settings; others may read a backslash as part of a letter.
-constexpr std::string_view character_sets[] = {"utf8", "utf8mb3", "utf8mb4", "latin1", "ascii", "binary"};
+/// The character sets of a dump's session settings, in which the reader reads the dump as the program
+/// prints it: in others a backslash or a quote may be part of a letter.
+constexpr std::string_view session_sets[] = {"utf8mb4", "utf8mb3", "utf8"};
+
+/// The character sets that a table or a column of our books may store.
+constexpr std::string_view table_sets[] = {"utf8mb4", "utf8mb3", "utf8", "latin1", "ascii", "binary"};
 
 /// The SQL modes that a dump may set; others change how a statement is read, such as quotes.
 constexpr std::string_view sql_modes[] = {
@@ -139,7 +161,73 @@ constexpr std::string_view dump_settings[] = {
     "autocommit",
 };
 
-constexpr std::string_view table_engines[] = {"InnoDB", "MyISAM", "Aria", "MEMORY", "HEAP"};
+/// The engines of our books' tables, which keep their rows in the server's own files.
+constexpr std::string_view table_engines[] = {"InnoDB", "MyISAM", "Aria", "MEMORY"};
+
+enum class Arguments {
+    none,
+    /// one number, which may be left out
+    optional,
+    /// one number, which must be given
+    one,
+    /// two numbers, of which both or the second may be left out
+    two,
+    /// a list of texts
+    choices,
+};
+
+struct ColumnType {
+    std::string_view name;
+    Arguments arguments;
+    /// Whether it takes UNSIGNED and ZEROFILL.
+    bool numeric = false;
+    /// Whether it takes a character set and a collation.
+    bool textual = false;
+};
+
+/// The types that a column of a table may have, as the server spells them.
+constexpr ColumnType column_types[] = {
+    {"tinyint", Arguments::optional, true},
+    {"smallint", Arguments::optional, true},
+    {"mediumint", Arguments::optional, true},
+    {"int", Arguments::optional, true},
+    {"integer", Arguments::optional, true},
+    {"bigint", Arguments::optional, true},
+    {"decimal", Arguments::two, true},
+    {"numeric", Arguments::two, true},
+    {"float", Arguments::two, true},
+    {"double", Arguments::two, true},
+    {"bit", Arguments::optional},
+    {"char", Arguments::optional, false, true},
+    {"varchar", Arguments::one, false, true},
+    {"binary", Arguments::optional},
+    {"varbinary", Arguments::one},
+    {"tinytext", Arguments::none, false, true},
+    {"text", Arguments::optional, false, true},
+    {"mediumtext", Arguments::none, false, true},
+    {"longtext", Arguments::none, false, true},
+    {"tinyblob", Arguments::none},
+    {"blob", Arguments::optional},
+    {"mediumblob", Arguments::none},
+    {"longblob", Arguments::none},
+    {"date", Arguments::none},
+    {"time", Arguments::optional},
+    {"datetime", Arguments::optional},
+    {"timestamp", Arguments::optional},
+    {"year", Arguments::optional},
+    {"enum", Arguments::choices, false, true},
+    {"set", Arguments::choices, false, true},
+};
+
+constexpr std::string_view key_kinds[] = {"BTREE", "HASH"};
+
+constexpr std::string_view row_formats[] = {"DEFAULT",   "DYNAMIC", "FIXED", "COMPRESSED",
+                                            "REDUNDANT", "COMPACT", "PAGE"};
+
+/// The table options that take a number alone.
+constexpr std::string_view count_options[] = {"PAGE_CHECKSUM",    "TRANSACTIONAL",   "CHECKSUM",
+                                              "PACK_KEYS",        "DELAY_KEY_WRITE", "STATS_PERSISTENT",
+                                              "STATS_AUTO_RECALC"};
 
 /// The comment that a newer dump program begins with, for its own client.
 constexpr std::string_view sandbox_comment = "/*M!999999\\- enable the sandbox mode */";
@@ -151,12 +239,14 @@ struct DumpReader::State {
     std::string_view data;
     std::size_t at = 0;
     int line = 1;
-    int given_line = 0;
     std::string delimiter = ";";
     QString file_name;
     QString own;
-    /// For each user variable that a setting is saved in, the setting.
-    std::map<std::string, std::string> saved;
+    /// The tables that the dump has made so far.
+    std::set<QString> tables;
+    /// An insert that the next ones into its table may join, and its start up to the rows.
+    std::optional<LoadStatement> held;
+    std::string held_head;
 
     // Refusals.
 
@@ -293,8 +383,8 @@ struct DumpReader::State {
         return i;
     }
 
-    /// In latin1, a character set of a dump, the server reads 0xA0 as a blank, which no word or name written
-    /// bare holds.
+    /// In latin1 the server reads 0xA0 as a blank, which no word or name that a dump of ours writes bare
+    /// holds.
     void refuse_blank_byte(std::size_t end) const {
         if (data.substr(at, end - at).find('\xA0') != std::string_view::npos)
             unreadable("a word holds a byte that the server may read as a blank");
@@ -329,7 +419,12 @@ struct DumpReader::State {
         }
         if (is_digit(c) || (c == '.' && is_digit(peek(1)) && !after_name)) {
             const std::size_t end = number_end();
-            if (end < data.size() && is_name_char(data[end])) {
+            // The server reads letters after digits alone, or after 0x and hex digits, as part of a name,
+            // but ends a number with a point or an exponent before them.
+            const std::string_view read = data.substr(at, end - at);
+            const bool whole =
+                read.find_first_of(".eE") == std::string_view::npos || starts("0x") || starts("0X");
+            if (whole && end < data.size() && is_name_char(data[end])) {
                 refuse_blank_byte(name_end(end));
                 return take(Kind::word, name_end(end));
             }
@@ -356,16 +451,23 @@ struct DumpReader::State {
 
     /// The next statement as the server would be given it, or none at the end of the dump.
     std::optional<Statement> read() {
+        // Far longer than any statement that a dump of ours writes, whose inserts hold a megabyte, and as
+        // long as the longest that a server takes unless told otherwise.
+        constexpr std::size_t longest_statement = std::size_t(16) << 20;
         Statement statement;
         bool versioned = false;
         bool gap = false;
+        const std::size_t start = at;
         for (;;) {
+            if (at - start > longest_statement)
+                unreadable("a statement is longer than any of a backup");
             gap |= skip_gaps();
             if (at >= data.size()) {
                 if (versioned)
                     unreadable("a versioned comment is not closed");
                 if (statement.tokens.empty())
                     return std::nullopt;
+                statement.size = at - start;
                 return statement;
             }
             if (versioned && starts("*/")) {
@@ -386,6 +488,7 @@ struct DumpReader::State {
             if (!versioned && statement.tokens.empty() && change_delimiter())
                 continue;
             if (!versioned && starts(delimiter)) {
+                statement.size = at - start;
                 advance(delimiter.size());
                 if (!statement.tokens.empty())
                     return statement;
@@ -396,18 +499,18 @@ struct DumpReader::State {
                 statement.line = line;
             // Two minus signs before the blank that stands for a left-out comment begin a comment for the
             // server, which reads on at the next line, even a line inside a text here.
-            if (gap && statement.text.ends_with("--"))
+            if (gap && statement.tail == std::array{'-', '-'})
                 unreadable("two minus signs stand before a comment");
             const Token next = token(statement);
-            if (gap && !statement.text.empty())
-                statement.text += ' ';
+            if (gap && !statement.tokens.empty())
+                statement.append(" ");
             gap = false;
-            statement.text += next.raw;
+            statement.append(next.raw);
             statement.tokens.push_back(next);
         }
     }
 
-    // Judging.
+    // Parsing.
 
     struct Cursor {
         const Statement& statement;
@@ -416,16 +519,22 @@ struct DumpReader::State {
         const Token* peek(std::size_t ahead = 0) const {
             return at + ahead < statement.tokens.size() ? &statement.tokens[at + ahead] : nullptr;
         }
+        bool is_word(std::string_view expected, std::size_t ahead = 0) const {
+            const Token* next = peek(ahead);
+            return next && next->kind == Kind::word && same(next->raw, expected);
+        }
         bool word(std::string_view expected) {
-            const Token* next = peek();
-            if (!next || next->kind != Kind::word || !same(next->raw, expected))
+            if (!is_word(expected))
                 return false;
             ++at;
             return true;
         }
-        bool mark(std::string_view expected) {
+        bool is_mark(std::string_view expected) const {
             const Token* next = peek();
-            if (!next || next->kind != Kind::mark || next->raw != expected)
+            return next && next->kind == Kind::mark && next->raw == expected;
+        }
+        bool mark(std::string_view expected) {
+            if (!is_mark(expected))
                 return false;
             ++at;
             return true;
@@ -455,16 +564,28 @@ struct DumpReader::State {
             }
     }
 
+    void expect(Cursor& cursor, bool found) const {
+        if (!found)
+            unknown(cursor.statement);
+    }
+
     void end(const Cursor& cursor) const {
         if (!cursor.at_end())
             unknown(cursor.statement);
     }
 
+    /// A name as the server reads it, which the program quotes itself wherever it prints it.
     QString name(Cursor& cursor) const {
         const Token* token = cursor.take();
         if (!token || (token->kind != Kind::name && token->kind != Kind::word))
             unknown(cursor.statement);
-        return name_of(*token);
+        const QString read = name_of(*token);
+        constexpr qsizetype longest_name = 64;
+        // A name that begins #mysql50# stands for a file name of the server's as it is.
+        if (read.isEmpty() || read.size() > longest_name || read.contains(QChar(0)) ||
+            read.contains(QChar::ReplacementCharacter) || read.endsWith(' ') || read.startsWith("#mysql50#"))
+            unknown(cursor.statement);
+        return read;
     }
 
     void own_database(Cursor& cursor) const {
@@ -473,13 +594,13 @@ struct DumpReader::State {
     }
 
     /// The name of a table or other object of the database, which may not be qualified by another.
-    void object_name(Cursor& cursor) const {
+    QString object_name(Cursor& cursor) const {
         const QString first = name(cursor);
         if (!cursor.mark("."))
-            return;
+            return first;
         if (first != own)
             foreign(cursor.statement, first);
-        name(cursor);
+        unknown(cursor.statement);
     }
 
     void if_exists(Cursor& cursor, bool negated) const {
@@ -487,26 +608,513 @@ struct DumpReader::State {
             unknown(cursor.statement);
     }
 
-    /// The words, texts and signs of a database's character set and collation.
+    /// The words, texts and signs of a database's character set and collation, which are read and passed
+    /// over.
     void database_options(Cursor& cursor) const {
         while (const Token* token = cursor.take())
             if (token->kind != Kind::word && token->kind != Kind::text && token->raw != "=")
                 unknown(cursor.statement);
     }
 
-    bool is_character_set(const Token& token) const {
-        const std::optional<std::string_view> text = plain_text(token);
-        return token.kind == Kind::word ? one_of(token.raw, character_sets)
-                                        : text && one_of(*text, character_sets);
+    // Values.
+
+    /// The value of a text, with its escapes read as the server reads them under the settings of a dump.
+    static std::string text_value(const Token& token) {
+        std::string_view raw = token.raw;
+        if (raw.front() != '\'' && raw.front() != '"')
+            raw.remove_prefix(1);
+        const char quote = raw.front();
+        const std::string_view inside = raw.substr(1, raw.size() - 2);
+        std::string value;
+        value.reserve(inside.size());
+        for (std::size_t i = 0; i < inside.size(); ++i) {
+            const char c = inside[i];
+            if (c == quote) {
+                value += c;
+                ++i;
+            } else if (c == '\\' && i + 1 < inside.size()) {
+                const char escaped = inside[++i];
+                switch (escaped) {
+                case '0': value += '\0'; break;
+                case 'b': value += '\b'; break;
+                case 'n': value += '\n'; break;
+                case 'r': value += '\r'; break;
+                case 't': value += '\t'; break;
+                case 'Z': value += '\x1A'; break;
+                // The server keeps the backslash before these, which stand for themselves in a pattern.
+                case '%':
+                case '_': value.append(1, '\\').append(1, escaped); break;
+                default: value += escaped;
+                }
+            } else {
+                value += c;
+            }
+        }
+        return value;
     }
 
-    bool is_collation(const Token& token) const {
+    /// The hex digits or the binary digits of a literal written as X'..', 0x.., B'..' or 0b.., if the token
+    /// is one.
+    static std::optional<std::string_view> digits_of(const Token& token, char letter) {
+        const std::string_view raw = token.raw;
+        std::string_view digits;
+        if (token.kind == Kind::text && upper_char(raw.front()) == letter && raw.size() >= 3 &&
+            raw[1] == '\'')
+            digits = raw.substr(2, raw.size() - 3);
+        else if ((token.kind == Kind::number || token.kind == Kind::word) && raw.size() > 2 &&
+                 raw[0] == '0' && raw[1] == letter - 'A' + 'a')
+            digits = raw.substr(2);
+        else
+            return std::nullopt;
+        const bool fit = std::ranges::all_of(digits, [&](char c) {
+            return letter == 'X' ? std::isxdigit(static_cast<unsigned char>(c)) != 0 : c == '0' || c == '1';
+        });
+        if (!fit || (letter == 'X' && token.kind == Kind::text && digits.size() % 2 != 0))
+            return std::nullopt;
+        return digits;
+    }
+
+    static bool is_plain_number(std::string_view raw) {
+        std::size_t i = 0;
+        const auto digits = [&] {
+            const std::size_t from = i;
+            while (i < raw.size() && is_digit(raw[i]))
+                ++i;
+            return i - from;
+        };
+        std::size_t count = digits();
+        if (i < raw.size() && raw[i] == '.') {
+            ++i;
+            count += digits();
+        }
+        if (count == 0)
+            return false;
+        if (i < raw.size() && (raw[i] == 'e' || raw[i] == 'E')) {
+            ++i;
+            if (i < raw.size() && (raw[i] == '+' || raw[i] == '-'))
+                ++i;
+            if (digits() == 0)
+                return false;
+        }
+        return i == raw.size();
+    }
+
+    /// Prints a literal value: a number, a text, a hex or binary literal, or NULL.
+    void value(Cursor& cursor, std::string& out) const {
+        bool negative = false;
+        const bool signed_value = cursor.is_mark("-") || cursor.is_mark("+");
+        if (signed_value)
+            negative = cursor.take()->raw == "-";
+        const Token* token = cursor.take();
+        if (!token)
+            unknown(cursor.statement);
+        if (token->kind == Kind::number && is_plain_number(token->raw)) {
+            out.append(negative ? "-" : "").append(token->raw);
+            return;
+        }
+        if (signed_value)
+            unknown(cursor.statement);
+        if (const std::optional<std::string_view> hex = digits_of(*token, 'X')) {
+            expect(cursor, !hex->empty() || token->kind == Kind::text);
+            if (token->kind == Kind::text)
+                out.append("X'").append(*hex).append("'");
+            else
+                out.append("0x").append(*hex);
+            return;
+        }
+        if (const std::optional<std::string_view> bits = digits_of(*token, 'B')) {
+            expect(cursor, !bits->empty() || token->kind == Kind::text);
+            if (token->kind == Kind::text)
+                out.append("b'").append(*bits).append("'");
+            else
+                out.append("0b").append(*bits);
+            return;
+        }
+        if (token->kind == Kind::text) {
+            expect(cursor, token->raw.front() == '\'' || token->raw.front() == '"' ||
+                               upper_char(token->raw.front()) == 'N');
+            append_text(out, text_value(*token));
+            return;
+        }
+        if (token->kind == Kind::word && same(token->raw, "NULL")) {
+            out.append("NULL");
+            return;
+        }
+        if (token->kind == Kind::word && same(token->raw, "_binary")) {
+            const Token* text = cursor.take();
+            expect(cursor, text && text->kind == Kind::text &&
+                               (text->raw.front() == '\'' || text->raw.front() == '"'));
+            append_hex(out, text_value(*text));
+            return;
+        }
+        unknown(cursor.statement);
+    }
+
+    static void append_text(std::string& out, std::string_view text) {
+        out += '\'';
+        for (const char c : text) {
+            switch (c) {
+            case '\0': out += "\\0"; break;
+            case '\'': out += "\\'"; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\x1A': out += "\\Z"; break;
+            default: out += c;
+            }
+        }
+        out += '\'';
+    }
+
+    static void append_hex(std::string& out, std::string_view bytes) {
+        constexpr char digits[] = "0123456789ABCDEF";
+        out += "X'";
+        for (const char c : bytes) {
+            const auto byte = static_cast<unsigned char>(c);
+            out.append(1, digits[byte >> 4]).append(1, digits[byte & 0xF]);
+        }
+        out += '\'';
+    }
+
+    /// A count written in digits alone, such as a width, printed as it is.
+    std::string_view count(Cursor& cursor) const {
+        const Token* token = cursor.take();
+        constexpr std::size_t longest_count = 20;
+        if (!token || token->kind != Kind::number || token->raw.size() > longest_count ||
+            !std::ranges::all_of(token->raw, is_digit))
+            unknown(cursor.statement);
+        return token->raw;
+    }
+
+    /// A name from a list, as a word or a text, given as the list spells it.
+    template <class Words>
+    std::string_view listed(Cursor& cursor, const Words& words) const {
+        const Token* token = cursor.take();
+        std::string_view written;
+        if (token && (token->kind == Kind::word || token->kind == Kind::name))
+            written = token->kind == Kind::word ? token->raw : token->raw.substr(1, token->raw.size() - 2);
+        else if (token && token->kind == Kind::text &&
+                 (token->raw.front() == '\'' || token->raw.front() == '"'))
+            written = token->raw.substr(1, token->raw.size() - 2);
+        const auto found =
+            std::ranges::find_if(words, [&](std::string_view word) { return same(word, written); });
+        if (found == std::ranges::end(words))
+            unknown(cursor.statement);
+        return *found;
+    }
+
+    /// A collation of one of the character sets, in small letters, digits and `_`.
+    std::string collation(Cursor& cursor, std::span<const std::string_view> sets) const {
+        const Token* token = cursor.take();
+        if (!token || !(token->kind == Kind::word || token->kind == Kind::text))
+            unknown(cursor.statement);
+        std::string_view written = token->raw;
+        if (token->kind == Kind::text) {
+            expect(cursor, written.front() == '\'' || written.front() == '"');
+            written = written.substr(1, written.size() - 2);
+        }
+        std::string result;
+        for (const char c : written) {
+            const char small = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+            expect(cursor, (small >= 'a' && small <= 'z') || is_digit(small) || small == '_');
+            result += small;
+        }
+        constexpr std::size_t longest_collation = 64;
+        const bool of_a_set = std::ranges::any_of(sets, [&](std::string_view set) {
+            return result.size() > set.size() + 1 && result.starts_with(set) && result[set.size()] == '_';
+        });
+        expect(cursor, result.size() <= longest_collation && (result == "binary" || of_a_set));
+        return result;
+    }
+
+    // Tables.
+
+    /// Prints the type of a column from the fixed list, with its numeric arguments or its choices.
+    void column_type(Cursor& cursor, std::string& out) const {
+        const Token* token = cursor.take();
+        const auto shape = std::ranges::find_if(column_types, [&](const ColumnType& type) {
+            return token && token->kind == Kind::word && same(type.name, token->raw);
+        });
+        if (shape == std::ranges::end(column_types))
+            unknown(cursor.statement);
+        out.append(shape->name);
+        if (shape->arguments == Arguments::choices) {
+            expect(cursor, cursor.mark("("));
+            out += '(';
+            do {
+                const Token* choice = cursor.take();
+                expect(cursor, choice && choice->kind == Kind::text &&
+                                   (choice->raw.front() == '\'' || choice->raw.front() == '"'));
+                if (out.back() != '(')
+                    out += ',';
+                append_text(out, text_value(*choice));
+            } while (cursor.mark(","));
+            expect(cursor, cursor.mark(")"));
+            out += ')';
+        } else if (shape->arguments != Arguments::none && cursor.mark("(")) {
+            out.append("(").append(count(cursor));
+            if (shape->arguments == Arguments::two && cursor.mark(","))
+                out.append(",").append(count(cursor));
+            expect(cursor, cursor.mark(")"));
+            out += ')';
+        } else {
+            expect(cursor, shape->arguments != Arguments::one);
+        }
+        for (;;) {
+            if (shape->numeric &&
+                (cursor.is_word("UNSIGNED") || cursor.is_word("SIGNED") || cursor.is_word("ZEROFILL"))) {
+                out.append(" ").append(upper(cursor.take()->raw));
+            } else if (shape->textual && character_set(cursor)) {
+                out.append(" CHARACTER SET ").append(listed(cursor, table_sets));
+            } else if (shape->textual && cursor.word("COLLATE")) {
+                out.append(" COLLATE ").append(collation(cursor, table_sets));
+            } else {
+                return;
+            }
+        }
+    }
+
+    /// Passes over CHARSET or CHARACTER SET, if they stand next.
+    bool character_set(Cursor& cursor) const {
+        if (cursor.word("CHARSET"))
+            return true;
+        if (!cursor.word("CHARACTER"))
+            return false;
+        expect(cursor, cursor.word("SET"));
+        return true;
+    }
+
+    /// Prints `current_timestamp` with its precision, which a time's default and update may be.
+    bool current_time(Cursor& cursor, std::string& out) const {
+        if (!cursor.word("CURRENT_TIMESTAMP") && !cursor.word("NOW"))
+            return false;
+        out.append("current_timestamp(");
+        if (cursor.mark("(") && !cursor.mark(")")) {
+            out.append(count(cursor));
+            expect(cursor, cursor.mark(")"));
+        }
+        out += ')';
+        return true;
+    }
+
+    void column(Cursor& cursor, std::string& out) const {
+        out.append(db::quoted_name(name(cursor))).append(" ");
+        column_type(cursor, out);
+        while (!cursor.is_mark(",") && !cursor.is_mark(")")) {
+            if (cursor.word("NOT")) {
+                expect(cursor, cursor.word("NULL"));
+                out.append(" NOT NULL");
+            } else if (cursor.word("NULL")) {
+                out.append(" NULL");
+            } else if (cursor.word("DEFAULT")) {
+                out.append(" DEFAULT ");
+                if (!current_time(cursor, out))
+                    value(cursor, out);
+            } else if (cursor.word("ON")) {
+                expect(cursor, cursor.word("UPDATE"));
+                out.append(" ON UPDATE ");
+                expect(cursor, current_time(cursor, out));
+            } else if (cursor.word("AUTO_INCREMENT")) {
+                out.append(" AUTO_INCREMENT");
+            } else if (cursor.word("COMMENT")) {
+                const Token* text = cursor.take();
+                expect(cursor, text && text->kind == Kind::text && text->raw.front() == '\'');
+                out.append(" COMMENT ");
+                append_text(out, text_value(*text));
+            } else {
+                unknown(cursor.statement);
+            }
+        }
+    }
+
+    /// Prints the columns of a key, each with the length of its prefix and its order.
+    void key_columns(Cursor& cursor, std::string& out) const {
+        if (cursor.word("USING"))
+            out.append(" USING ").append(listed(cursor, key_kinds));
+        expect(cursor, cursor.mark("("));
+        out.append(" (");
+        do {
+            if (out.back() != '(')
+                out += ',';
+            out.append(db::quoted_name(name(cursor)));
+            if (cursor.mark("(")) {
+                out.append("(").append(count(cursor)).append(")");
+                expect(cursor, cursor.mark(")"));
+            }
+            if (cursor.is_word("ASC") || cursor.is_word("DESC"))
+                out.append(" ").append(upper(cursor.take()->raw));
+        } while (cursor.mark(","));
+        expect(cursor, cursor.mark(")"));
+        out += ')';
+        if (cursor.word("USING"))
+            out.append(" USING ").append(listed(cursor, key_kinds));
+    }
+
+    /// Prints a key of the table; false if the element is no key.
+    bool key(Cursor& cursor, std::string& out, bool& primary) const {
+        if (cursor.word("CONSTRAINT")) {
+            if (!cursor.is_word("PRIMARY") && !cursor.is_word("UNIQUE"))
+                name(cursor);
+            expect(cursor, cursor.is_word("PRIMARY") || cursor.is_word("UNIQUE"));
+        }
+        const auto key_name = [&] {
+            const Token* next = cursor.peek();
+            if (next && (next->kind == Kind::name || (next->kind == Kind::word && !same(next->raw, "USING"))))
+                out.append(" ").append(db::quoted_name(name(cursor)));
+        };
+        if (cursor.word("PRIMARY")) {
+            expect(cursor, cursor.word("KEY"));
+            out.append("PRIMARY KEY");
+            primary = true;
+        } else if (cursor.word("UNIQUE")) {
+            cursor.word("KEY") || cursor.word("INDEX");
+            out.append("UNIQUE KEY");
+            key_name();
+        } else if (cursor.word("KEY") || cursor.word("INDEX")) {
+            out.append("KEY");
+            key_name();
+        } else {
+            return false;
+        }
+        key_columns(cursor, out);
+        return true;
+    }
+
+    /// Prints the options of a table: its engine and character set, its next number, its row format.
+    void table_options(Cursor& cursor, std::string& out, bool& transactional) const {
+        bool any_engine = false;
+        while (!cursor.at_end()) {
+            if (cursor.word("ENGINE") || cursor.word("TYPE")) {
+                cursor.mark("=");
+                const std::string_view engine = listed(cursor, table_engines);
+                out.append(" ENGINE=").append(engine);
+                transactional = same(engine, "InnoDB");
+                any_engine = true;
+            } else if (cursor.word("AUTO_INCREMENT")) {
+                cursor.mark("=");
+                out.append(" AUTO_INCREMENT=").append(count(cursor));
+            } else if (cursor.word("DEFAULT") || cursor.is_word("CHARSET") || cursor.is_word("CHARACTER") ||
+                       cursor.is_word("COLLATE")) {
+                if (cursor.word("COLLATE")) {
+                    cursor.mark("=");
+                    out.append(" COLLATE=").append(collation(cursor, table_sets));
+                } else {
+                    expect(cursor, character_set(cursor));
+                    cursor.mark("=");
+                    out.append(" DEFAULT CHARSET=").append(listed(cursor, table_sets));
+                }
+            } else if (cursor.word("ROW_FORMAT")) {
+                cursor.mark("=");
+                out.append(" ROW_FORMAT=").append(listed(cursor, row_formats));
+            } else if (cursor.word("COMMENT")) {
+                cursor.mark("=");
+                const Token* text = cursor.take();
+                expect(cursor, text && text->kind == Kind::text && text->raw.front() == '\'');
+                out.append(" COMMENT=");
+                append_text(out, text_value(*text));
+            } else if (const Token* option = cursor.peek();
+                       option && option->kind == Kind::word && one_of(option->raw, count_options)) {
+                cursor.take();
+                cursor.mark("=");
+                out.append(" ").append(upper(option->raw)).append("=").append(count(cursor));
+            } else {
+                unknown(cursor.statement);
+            }
+            cursor.mark(",");
+        }
+        if (!any_engine)
+            transactional = true;
+    }
+
+    LoadStatement create_table(Cursor& cursor) {
+        if_exists(cursor, true);
+        LoadStatement made{
+            .kind = LoadStatement::Kind::create, .table = object_name(cursor), .line = cursor.statement.line};
+        // The names of the restore's own marks and of the tables that it replaces, which no books hold.
+        if (made.table.startsWith("unfinished") || made.table.startsWith("_old_") ||
+            tables.contains(made.table))
+            unknown(cursor.statement);
+        std::string& out = made.sql;
+        out = "CREATE TABLE " + db::quoted_name(made.table) + " (\n";
+        expect(cursor, cursor.mark("("));
+        bool primary = false;
+        do {
+            if (!out.ends_with("(\n"))
+                out += ",\n";
+            out += "  ";
+            if (!key(cursor, out, primary))
+                column(cursor, out);
+        } while (cursor.mark(","));
+        expect(cursor, cursor.mark(")"));
+        out += "\n)";
+        bool transactional = false;
+        table_options(cursor, out, transactional);
+        made.any_order = primary && transactional;
+        tables.insert(made.table);
+        return made;
+    }
+
+    // Rows.
+
+    /// The start of an insert, up to its rows, and the rows printed.
+    struct Insert {
+        QString table;
+        std::string head;
+        std::string rows;
+    };
+
+    Insert insert(Cursor& cursor) const {
+        expect(cursor, cursor.word("INTO"));
+        Insert insert{object_name(cursor)};
+        if (!tables.contains(insert.table))
+            unknown(cursor.statement);
+        insert.head = "INSERT INTO " + db::quoted_name(insert.table);
+        if (cursor.mark("(")) {
+            insert.head += " (";
+            do {
+                if (!insert.head.ends_with('('))
+                    insert.head += ',';
+                insert.head += db::quoted_name(name(cursor));
+            } while (cursor.mark(","));
+            expect(cursor, cursor.mark(")"));
+            insert.head += ')';
+        }
+        expect(cursor, cursor.word("VALUES") || cursor.word("VALUE"));
+        insert.head += " VALUES ";
+        std::string& out = insert.rows;
+        out.reserve(cursor.statement.size);
+        do {
+            expect(cursor, cursor.mark("("));
+            if (!out.empty())
+                out += ',';
+            out += '(';
+            do {
+                if (out.back() != '(')
+                    out += ',';
+                value(cursor, out);
+            } while (cursor.mark(","));
+            expect(cursor, cursor.mark(")"));
+            out += ')';
+        } while (cursor.mark(","));
+        end(cursor);
+        return insert;
+    }
+
+    // Settings, which are read and passed over.
+
+    bool is_session_set(const Token& token) const {
+        const std::optional<std::string_view> text = plain_text(token);
+        return token.kind == Kind::word ? one_of(token.raw, session_sets)
+                                        : text && one_of(*text, session_sets);
+    }
+
+    bool is_session_collation(const Token& token) const {
         const std::optional<std::string_view> text = plain_text(token);
         const std::string_view value = token.kind == Kind::word ? token.raw : text.value_or("");
-        return same(value, "binary") || std::ranges::any_of(character_sets, [&](std::string_view set) {
-                   return value.size() > set.size() + 1 &&
-                          same(value.substr(0, set.size() + 1), std::string(set) + "_");
-               });
+        return std::ranges::any_of(session_sets, [&](std::string_view set) {
+            return value.size() > set.size() + 1 &&
+                   same(value.substr(0, set.size() + 1), std::string(set) + "_");
+        });
     }
 
     bool is_sql_mode(const Token& token) const {
@@ -531,19 +1139,19 @@ struct DumpReader::State {
                });
     }
 
+    /// Whether a value is one that a dump of ours gives the setting: the loading runs under the program's own
+    /// settings, and a dump that would be read otherwise than they read it is no dump of ours.
     bool fits(const std::string& setting, const Token& value) const {
-        if (value.kind == Kind::variable) {
-            const auto source = saved.find(upper(value.raw.substr(1)));
-            return is_bare_variable(value) && source != saved.end() && same(source->second, setting);
-        }
+        if (is_bare_variable(value))
+            return true;
         if (setting.starts_with("CHARACTER_SET_"))
-            return is_character_set(value);
+            return is_session_set(value);
         if (setting == "COLLATION_CONNECTION")
-            return is_collation(value);
+            return is_session_collation(value);
         if (setting == "SQL_MODE")
             return is_sql_mode(value);
         if (setting == "TIME_ZONE")
-            return plain_text(value).has_value();
+            return plain_text(value) == "+00:00";
         return value.kind == Kind::number || (value.kind == Kind::word && one_of(value.raw, {"ON", "OFF"}));
     }
 
@@ -560,224 +1168,168 @@ struct DumpReader::State {
         return name;
     }
 
-    void judge_set(Cursor& cursor) {
+    void settings(Cursor& cursor) const {
         do {
             if (cursor.word("NAMES")) {
                 const Token* set = cursor.take();
-                if (!set || !is_character_set(*set))
-                    unknown(cursor.statement);
+                expect(cursor, set && is_session_set(*set));
                 if (cursor.word("COLLATE")) {
                     const Token* collation = cursor.take();
-                    if (!collation || !is_collation(*collation))
-                        unknown(cursor.statement);
+                    expect(cursor, collation && is_session_collation(*collation));
                 }
                 continue;
             }
             cursor.word("SESSION") || cursor.word("LOCAL");
             const Token* target = cursor.take();
-            if (!target || !(cursor.mark("=") || cursor.mark(":=")))
-                unknown(cursor.statement);
+            expect(cursor, target && (cursor.mark("=") || cursor.mark(":=")));
             const Token* value = cursor.take();
-            if (!value)
-                unknown(cursor.statement);
+            expect(cursor, value != nullptr);
             if (target->kind == Kind::variable && !target->raw.starts_with("@@")) {
-                // A setting saved to be given back at the end of the dump, in a variable named as a dump
-                // names it, which the server knows by no other spelling than its letter case: it knows @`a`
-                // and @a as one.
-                if (!is_bare_variable(*target))
-                    unknown(cursor.statement);
-                const std::optional<std::string> setting =
-                    value->kind == Kind::variable && value->raw.starts_with("@@") ? setting_of(value->raw)
-                                                                                  : std::nullopt;
-                if (!setting)
-                    unknown(cursor.statement);
-                saved[upper(target->raw.substr(1))] = *setting;
+                // A setting saved to be given back at the end of the dump.
+                expect(cursor, is_bare_variable(*target) && value->kind == Kind::variable &&
+                                   value->raw.starts_with("@@") && setting_of(value->raw));
                 continue;
             }
             const std::optional<std::string> setting =
                 target->kind == Kind::variable || target->kind == Kind::word ? setting_of(target->raw)
                                                                              : std::nullopt;
-            if (!setting || !fits(*setting, *value))
-                unknown(cursor.statement);
+            expect(cursor, setting && fits(*setting, *value));
         } while (cursor.mark(","));
         end(cursor);
     }
 
-    void judge_table(Cursor& cursor) const {
-        if_exists(cursor, true);
-        object_name(cursor);
-        if (!cursor.mark("("))
-            unknown(cursor.statement);
-        while (const Token* token = cursor.take()) {
-            if (token->kind != Kind::word)
-                continue;
-            if (one_of(token->raw, {"SELECT", "LIKE", "DIRECTORY", "CONNECTION", "UNION", "TABLESPACE"}))
-                unknown(cursor.statement);
-            if (same(token->raw, "ENGINE")) {
-                cursor.mark("=");
-                const Token* engine = cursor.take();
-                if (!engine || (engine->kind != Kind::word && engine->kind != Kind::name) ||
-                    !one_of(name_of(*engine).toStdString(), table_engines))
-                    unknown(cursor.statement);
-            }
-        }
-    }
-
-    void judge_values(Cursor& cursor) const {
-        do {
-            if (!cursor.mark("("))
-                unknown(cursor.statement);
-            do {
-                cursor.mark("-") || cursor.mark("+");
-                const Token* value = cursor.take();
-                if (value && value->kind == Kind::word && value->raw.starts_with('_') && cursor.peek() &&
-                    cursor.peek()->kind == Kind::text)
-                    value = cursor.take();
-                if (!value || !(value->kind == Kind::text || value->kind == Kind::number ||
-                                (value->kind == Kind::word && one_of(value->raw, {"NULL", "TRUE", "FALSE"}))))
-                    unknown(cursor.statement);
-            } while (cursor.mark(","));
-            if (!cursor.mark(")"))
-                unknown(cursor.statement);
-        } while (cursor.mark(","));
-        end(cursor);
-    }
-
-    void judge_insert(Cursor& cursor) const {
-        if (!cursor.word("INTO"))
-            unknown(cursor.statement);
-        object_name(cursor);
-        if (cursor.mark("(")) {
-            do
-                name(cursor);
-            while (cursor.mark(","));
-            if (!cursor.mark(")"))
-                unknown(cursor.statement);
-        }
-        if (!cursor.word("VALUES") && !cursor.word("VALUE"))
-            unknown(cursor.statement);
-        judge_values(cursor);
-    }
-
-    void judge_lock(Cursor& cursor) const {
-        if (!cursor.word("TABLES"))
-            unknown(cursor.statement);
+    void lock(Cursor& cursor) const {
+        expect(cursor, cursor.word("TABLES"));
         do {
             object_name(cursor);
             if (cursor.word("AS") || (cursor.peek() && cursor.peek()->kind == Kind::name))
                 name(cursor);
             if (cursor.word("READ"))
                 cursor.word("LOCAL");
-            else if (!((cursor.word("LOW_PRIORITY"), cursor.word("WRITE"))))
-                unknown(cursor.statement);
+            else
+                expect(cursor, (cursor.word("LOW_PRIORITY"), cursor.word("WRITE")));
             cursor.word("CONCURRENT");
         } while (cursor.mark(","));
         end(cursor);
     }
 
-    /// A trigger or routine: its name and table are checked, its body read only for what reaches files or
-    /// logins, since the restore gives the books the routines and triggers of this version.
-    void judge_code(Cursor& cursor) const {
+    /// A trigger or routine: its name and table are checked, and the rest passed over, since the restore
+    /// gives the books the routines and triggers of this version and runs none of a dump.
+    void code(Cursor& cursor) const {
         if (cursor.word("DEFINER")) {
-            if (!cursor.mark("="))
-                unknown(cursor.statement);
+            expect(cursor, cursor.mark("="));
             if (cursor.word("CURRENT_USER")) {
-                if (cursor.mark("(") && !cursor.mark(")"))
-                    unknown(cursor.statement);
+                if (cursor.mark("("))
+                    expect(cursor, cursor.mark(")"));
             } else {
                 const Token* user = cursor.take();
-                if (!user ||
-                    (user->kind != Kind::name && user->kind != Kind::text && user->kind != Kind::word))
-                    unknown(cursor.statement);
+                expect(cursor, user && (user->kind == Kind::name || user->kind == Kind::text ||
+                                        user->kind == Kind::word));
                 if (cursor.peek() && cursor.peek()->kind == Kind::variable)
                     cursor.take();
             }
         }
         cursor.word("AGGREGATE");
         const bool trigger = cursor.word("TRIGGER");
-        if (!trigger && !cursor.word("PROCEDURE") && !cursor.word("FUNCTION"))
-            unknown(cursor.statement);
+        expect(cursor, trigger || cursor.word("PROCEDURE") || cursor.word("FUNCTION"));
         object_name(cursor);
         if (!trigger)
             return;
-        if (!(cursor.word("BEFORE") || cursor.word("AFTER")) ||
-            !(cursor.word("INSERT") || cursor.word("UPDATE") || cursor.word("DELETE")) || !cursor.word("ON"))
-            unknown(cursor.statement);
+        expect(cursor, (cursor.word("BEFORE") || cursor.word("AFTER")) &&
+                           (cursor.word("INSERT") || cursor.word("UPDATE") || cursor.word("DELETE")) &&
+                           cursor.word("ON"));
         object_name(cursor);
     }
 
-    /// Whether the statement is to be run in the loading database; throws when it is refused.
-    bool judge(const Statement& statement) {
+    /// Parses a statement; gives what is to be loaded of it, if anything.
+    std::variant<std::monostate, LoadStatement, Insert> parse(const Statement& statement) {
         refuse_reaching(statement);
         Cursor cursor{statement};
+        // The body of a trigger names the rows of its table as NEW.x and OLD.x.
+        const bool is_code = cursor.is_word("CREATE") && !cursor.is_word("TABLE", 1) &&
+                             !cursor.is_word("DATABASE", 1) && !cursor.is_word("SCHEMA", 1);
+        if (!is_code)
+            refuse_qualified(statement);
         if (cursor.word("SET")) {
-            judge_set(cursor);
+            settings(cursor);
         } else if (cursor.word("USE")) {
             own_database(cursor);
             end(cursor);
-            return false;
         } else if (cursor.word("DROP")) {
             if (cursor.word("DATABASE") || cursor.word("SCHEMA")) {
                 if_exists(cursor, false);
                 own_database(cursor);
-                end(cursor);
-                return false;
-            }
-            if (cursor.word("TRIGGER") || cursor.word("PROCEDURE") || cursor.word("FUNCTION")) {
+            } else if (cursor.word("TRIGGER") || cursor.word("PROCEDURE") || cursor.word("FUNCTION")) {
                 if_exists(cursor, false);
                 object_name(cursor);
-                end(cursor);
-                return false;
+            } else {
+                // The loading database is new: a table is dropped only before the dump makes it.
+                expect(cursor, cursor.word("TABLE"));
+                if_exists(cursor, false);
+                do
+                    expect(cursor, !tables.contains(object_name(cursor)));
+                while (cursor.mark(","));
             }
-            if (!cursor.word("TABLE"))
-                unknown(statement);
-            if_exists(cursor, false);
-            do
-                object_name(cursor);
-            while (cursor.mark(","));
             end(cursor);
         } else if (cursor.word("CREATE")) {
             if (cursor.word("DATABASE") || cursor.word("SCHEMA")) {
                 if_exists(cursor, true);
                 own_database(cursor);
                 database_options(cursor);
-                return false;
+            } else if (cursor.word("TABLE")) {
+                return create_table(cursor);
+            } else {
+                code(cursor);
             }
-            if (!cursor.word("TABLE")) {
-                judge_code(cursor);
-                return false;
-            }
-            judge_table(cursor);
         } else if (cursor.word("ALTER")) {
             if (cursor.word("DATABASE") || cursor.word("SCHEMA")) {
                 own_database(cursor);
                 database_options(cursor);
-                return false;
+            } else {
+                // Keys that are built once the rows are in: a table comes out the same without.
+                expect(cursor, cursor.word("TABLE"));
+                object_name(cursor);
+                expect(cursor, (cursor.word("DISABLE") || cursor.word("ENABLE")) && cursor.word("KEYS"));
+                end(cursor);
             }
-            if (!cursor.word("TABLE"))
-                unknown(statement);
-            object_name(cursor);
-            if (!cursor.word("DISABLE") && !cursor.word("ENABLE"))
-                unknown(statement);
-            if (!cursor.word("KEYS"))
-                unknown(statement);
-            end(cursor);
         } else if (cursor.word("INSERT")) {
-            judge_insert(cursor);
+            return insert(cursor);
         } else if (cursor.word("LOCK")) {
-            judge_lock(cursor);
+            lock(cursor);
         } else if (cursor.word("UNLOCK")) {
-            if (!cursor.word("TABLES"))
-                unknown(statement);
+            expect(cursor, cursor.word("TABLES"));
             end(cursor);
         } else {
             unknown(statement);
         }
-        refuse_qualified(statement);
-        for (const Token& token : statement.tokens)
-            if (token.kind == Kind::mark && token.raw == ";")
-                unknown(statement);
-        return true;
+        return {};
+    }
+
+    /// The next statement to load, with the inserts into one table that follow one another joined.
+    std::optional<LoadStatement> next() {
+        // Within the smallest packet that a server takes by default, as the inserts of a dump are.
+        constexpr std::size_t joined_size = 1 << 20;
+        while (std::optional<Statement> statement = read()) {
+            auto parsed = parse(*statement);
+            std::optional<LoadStatement> given;
+            if (LoadStatement* made = std::get_if<LoadStatement>(&parsed)) {
+                given = std::exchange(held, std::move(*made));
+            } else if (Insert* rows = std::get_if<Insert>(&parsed)) {
+                if (held && held->kind == LoadStatement::Kind::insert && held_head == rows->head &&
+                    held->sql.size() + rows->rows.size() < joined_size) {
+                    held->sql.append(",").append(rows->rows);
+                    continue;
+                }
+                given = std::exchange(held, LoadStatement{.kind = LoadStatement::Kind::insert,
+                                                          .table = rows->table,
+                                                          .sql = rows->head + rows->rows,
+                                                          .line = statement->line});
+                held_head = std::move(rows->head);
+            }
+            if (given)
+                return given;
+        }
+        return std::exchange(held, std::nullopt);
     }
 };
 
@@ -797,22 +1349,19 @@ DumpReader::DumpReader(const QString& path, const QString& own) : state_(std::ma
 
 DumpReader::~DumpReader() = default;
 
-std::optional<std::string> DumpReader::next() {
-    while (std::optional<Statement> statement = state_->read()) {
-        if (state_->judge(*statement)) {
-            state_->given_line = statement->line;
-            return std::move(statement->text);
-        }
-    }
-    return std::nullopt;
-}
+std::optional<LoadStatement> DumpReader::next() { return state_->next(); }
 
-int DumpReader::line() const { return state_->given_line; }
+qint64 DumpReader::read_bytes() const { return static_cast<qint64>(state_->at); }
 
-void check_dump(const QString& path, const QString& own) {
-    DumpReader reader(path, own);
-    while (reader.next()) {
-    }
+qint64 DumpReader::size() const { return static_cast<qint64>(state_->data.size()); }
+
+const std::vector<std::string>& loading_settings() {
+    static const std::vector<std::string> settings{
+        "SET NAMES utf8mb4",
+        "SET SESSION sql_mode = 'NO_AUTO_VALUE_ON_ZERO', time_zone = '+00:00', unique_checks = 0, "
+        "foreign_key_checks = 0, sql_notes = 0, autocommit = 1",
+    };
+    return settings;
 }
 
 } // namespace shell

@@ -5,18 +5,39 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace shell {
 
+/// A statement that loads a dump's table, printed by the program from what it read.
+struct LoadStatement {
+    enum class Kind {
+        /// Makes the table.
+        create,
+        /// Adds rows to it.
+        insert,
+    };
+    Kind kind = Kind::create;
+    /// The table that it makes or fills.
+    QString table;
+    std::string sql;
+    /// The line of the dump where the statement begins.
+    int line = 0;
+    /// For a table that is made: whether its rows may come in any order and still make the same table, as
+    /// those of a table with a primary key do.
+    bool any_order = false;
+};
+
 /// Reads the dump of one of our databases statement by statement, understanding quotes, comments, the
-/// versioned comments of a dump and `DELIMITER`, and judges each statement before it is given: a backup is a
-/// file that people mail and copy, and must reach nothing but its own books.
+/// versioned comments of a dump and `DELIMITER`, and parses each statement into the few forms that our dumps
+/// write: a backup is a file that people mail and copy, and must reach nothing but its own books.
 ///
-/// It gives the statements that fill the loading database (session settings, table definitions and drops,
-/// inserts, locks), as the server is to run them, without comments. Those that need no running there (the
-/// database's own `USE` and creation, its triggers and routines, which the restore gives the books anew) are
-/// read and passed over. It throws Failure, naming the file and the line, at a statement that our dumps never
-/// write, that names another database, or that reads or writes files or logins.
+/// It gives the table definitions and the inserts of literal rows, printed anew by the program, names quoted
+/// and values written by the program itself; nothing of the dump's own text reaches the server. The rest
+/// (session settings, locks, the database's own `USE` and creation, its triggers and routines, which the
+/// restore gives the books anew) is read and passed over. It throws Failure, naming the file and the line, at
+/// a statement that does not parse into those forms, that names another database, or that reads or writes
+/// files or logins.
 class DumpReader {
 public:
     /// Reads the dump at `path` of the database `own`. Throws platform::FileError when it cannot be read.
@@ -25,18 +46,21 @@ public:
     DumpReader(const DumpReader&) = delete;
     DumpReader& operator=(const DumpReader&) = delete;
 
-    /// The next statement to run; none at the end of the dump.
-    std::optional<std::string> next();
+    /// The next statement to run; none at the end of the dump. Consecutive inserts into one table come as one
+    /// statement of many rows.
+    std::optional<LoadStatement> next();
 
-    /// The line of the dump where the statement last given begins.
-    int line() const;
+    /// How many bytes of the dump have been read, and its size.
+    qint64 read_bytes() const;
+    qint64 size() const;
 
 private:
     struct State;
     std::unique_ptr<State> state_;
 };
 
-/// Reads the whole dump as `DumpReader` does, running nothing: throws at its first refused statement.
-void check_dump(const QString& path, const QString& own);
+/// The session settings under which the statements of a dump load exactly what it was dumped from: the
+/// connection's character set, the SQL mode of a dump, the time zone of its times, and no key checks.
+const std::vector<std::string>& loading_settings();
 
 } // namespace shell

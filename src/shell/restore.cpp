@@ -14,8 +14,14 @@
 
 #include <QDirIterator>
 #include <QRegularExpression>
+#include <QStorageInfo>
 
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
 #include <set>
+#include <thread>
 
 namespace shell {
 namespace {
@@ -168,23 +174,192 @@ private:
     std::string login_;
 };
 
-/// Loads a dump into its staging database, which is marked unfinished, so that the next start drops what a
-/// cut-off load leaves. Each statement is read and judged, and then run by the loading login.
-void stage(const db::Endpoint& loading, const QString& dump, const Swap& swap,
-           const std::function<void(db::Connection&)>& watch) {
-    db::Connection staging(loading, swap.staging);
-    // A connection made again has lost the dump's session settings, and would load the rest otherwise.
-    staging.after_reconnect = [] { throw db::Error(0, "The connection to the data server was lost."); };
-    if (watch)
-        watch(staging);
-    DumpReader reader(dump, swap.target);
-    try {
-        while (const std::optional<std::string> statement = reader.next())
-            staging.exec(*statement);
-    } catch (const db::Error& error) {
-        throw Failure(not_restored + QFileInfo(dump).fileName() + ", line " + QString::number(reader.line()) +
-                      ": " + error.message());
+/// How far the reading of a backup's dumps has come, which the wait window shows while it keeps the windows
+/// painted. Each dump is read twice: through, to be judged, and then to be loaded.
+class Reading {
+public:
+    Reading(Prompter& prompter, qint64 total) : prompter_(prompter), total_(total) {}
+
+    void show(qint64 read_now) const {
+        prompter_.progress("Please Wait While Restoring...", done_ + read_now, total_);
     }
+    /// A dump has been read through.
+    void add(qint64 size) { done_ += size; }
+
+private:
+    Prompter& prompter_;
+    qint64 total_;
+    qint64 done_ = 0;
+};
+
+/// Connections that load a dump side by side: the tables are made on the first, in the order of the dump, and
+/// their rows go to the others. The rows of a table whose order makes no difference, one with a primary key,
+/// go to whichever connection has least to do; those of another table all go to one of them, in their order.
+class Loader {
+public:
+    Loader(const db::Endpoint& loading, const QString& database, const QString& dump_name,
+           const std::function<void(db::Connection&)>& watch)
+        : dump_name_(dump_name), first_(connected(loading, database, watch)) {
+        for (int lane = 0; lane < lane_count; ++lane)
+            lanes_.push_back(std::make_unique<Lane>(connected(loading, database, watch)));
+        for (const auto& lane : lanes_)
+            lane->worker = std::thread([this, lane = lane.get()] { work(*lane); });
+    }
+    ~Loader() {
+        {
+            const std::scoped_lock lock(mutex_);
+            stopping_ = true;
+        }
+        changed_.notify_all();
+        for (const auto& lane : lanes_)
+            if (lane->worker.joinable())
+                lane->worker.join();
+    }
+    Loader(const Loader&) = delete;
+    Loader& operator=(const Loader&) = delete;
+
+    /// Runs a statement of the dump, or hands it to a connection beside; waits, showing `reading`, while the
+    /// connections have much to do.
+    void load(LoadStatement&& statement, const std::function<void()>& show) {
+        if (statement.kind == LoadStatement::Kind::create) {
+            wait_until(show, [&] { return true; });
+            try {
+                first_->exec(statement.sql);
+            } catch (const db::Error& error) {
+                refuse(statement.line, error.message());
+            }
+            if (!statement.any_order)
+                pinned_[statement.table] = nullptr;
+            return;
+        }
+        wait_until(show, [&] { return queued_ < most_queued; });
+        const std::scoped_lock lock(mutex_);
+        Lane* lane = least_busy();
+        if (const auto pin = pinned_.find(statement.table); pin != pinned_.end())
+            lane = pin->second ? pin->second : (pin->second = lane);
+        queued_ += statement.sql.size();
+        lane->queued += statement.sql.size();
+        lane->statements.push_back(std::move(statement));
+        changed_.notify_all();
+    }
+
+    /// Waits until every row is in, showing `reading` meanwhile.
+    void finish(const std::function<void()>& show) {
+        wait_until(show, [&] { return queued_ == 0 && busy_ == 0; });
+    }
+
+private:
+    static constexpr int lane_count = 3;
+    /// The bytes of statements that may wait for a connection.
+    static constexpr std::size_t most_queued = std::size_t(64) << 20;
+
+    struct Lane {
+        explicit Lane(std::unique_ptr<db::Connection> connection) : connection(std::move(connection)) {}
+        std::unique_ptr<db::Connection> connection;
+        std::deque<LoadStatement> statements;
+        std::size_t queued = 0;
+        std::thread worker;
+    };
+
+    static std::unique_ptr<db::Connection> connected(const db::Endpoint& loading, const QString& database,
+                                                     const std::function<void(db::Connection&)>& watch) {
+        auto connection = std::make_unique<db::Connection>(loading, database);
+        // A connection made again has lost the loading settings, and would load the rest otherwise.
+        connection->after_reconnect = [] {
+            throw db::Error(0, "The connection to the data server was lost.");
+        };
+        if (watch)
+            watch(*connection);
+        for (const std::string& setting : loading_settings())
+            connection->exec(setting);
+        return connection;
+    }
+
+    [[noreturn]] void refuse(int line, const QString& message) const {
+        throw Failure(not_restored + dump_name_ + ", line " + QString::number(line) + ": " + message);
+    }
+
+    Lane* least_busy() const {
+        return std::ranges::min_element(lanes_, {}, [](const auto& lane) { return lane->queued; })->get();
+    }
+
+    /// Waits for the condition, keeping the windows painted; throws the failure of a connection beside.
+    void wait_until(const std::function<void()>& show, const std::function<bool()>& ready) {
+        constexpr auto paint_every = std::chrono::milliseconds(50);
+        for (;;) {
+            {
+                std::unique_lock lock(mutex_);
+                changed_.wait_for(lock, paint_every, [&] { return failure_ || ready(); });
+                if (failure_) {
+                    const auto [line, failure] = *failure_;
+                    lock.unlock();
+                    try {
+                        std::rethrow_exception(failure);
+                    } catch (const db::Error& error) {
+                        refuse(line, error.message());
+                    }
+                }
+                if (ready())
+                    return;
+            }
+            show();
+        }
+    }
+
+    void work(Lane& lane) {
+        for (;;) {
+            LoadStatement statement;
+            {
+                std::unique_lock lock(mutex_);
+                changed_.wait(lock, [&] { return stopping_ || failure_ || !lane.statements.empty(); });
+                if (stopping_ || failure_)
+                    return;
+                statement = std::move(lane.statements.front());
+                lane.statements.pop_front();
+                ++busy_;
+            }
+            std::exception_ptr failed;
+            try {
+                lane.connection->exec(statement.sql);
+            } catch (...) {
+                failed = std::current_exception();
+            }
+            const std::scoped_lock lock(mutex_);
+            --busy_;
+            queued_ -= statement.sql.size();
+            lane.queued -= statement.sql.size();
+            if (failed && !failure_)
+                failure_ = std::pair(statement.line, failed);
+            changed_.notify_all();
+        }
+    }
+
+    QString dump_name_;
+    std::unique_ptr<db::Connection> first_;
+    std::vector<std::unique_ptr<Lane>> lanes_;
+    /// The tables whose rows load in their order on one connection, once it is chosen.
+    std::map<QString, Lane*> pinned_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::size_t queued_ = 0;
+    int busy_ = 0;
+    bool stopping_ = false;
+    std::optional<std::pair<int, std::exception_ptr>> failure_;
+};
+
+/// Loads a dump into its staging database, which is marked unfinished, so that the next start drops what a
+/// cut-off load leaves. Each statement is read, and printed anew, and then run by the loading login.
+void stage(const db::Endpoint& loading, const QString& dump, const Swap& swap, Reading& reading,
+           const std::function<void(db::Connection&)>& watch) {
+    Loader loader(loading, swap.staging, QFileInfo(dump).fileName(), watch);
+    DumpReader reader(dump, swap.target);
+    const auto show = [&] { reading.show(reader.read_bytes()); };
+    while (std::optional<LoadStatement> statement = reader.next()) {
+        loader.load(std::move(*statement), show);
+        show();
+    }
+    loader.finish(show);
+    reading.add(reader.size());
 }
 
 /// Puts every staged table in the place of its namesake, all in one statement, so that the books are either
@@ -237,6 +412,46 @@ void drop_databases(db::Connection& server, const std::vector<Swap>& swaps, bool
     }
 }
 
+/// Refuses a backup whose databases would take the place of those of another company: its base name may be
+/// another base's company, as `base1` is company 1 of `base`, and its company then another one's, as
+/// `base15`.
+void refuse_other_books(db::Connection& server, const Backup& backup) {
+    const QString company = db::company_database(backup.base_name, backup.ccode);
+    const auto refuse = [&](const QString& database) {
+        throw Failure(QString(not_restored) + "Its books would take the place of those of another company, " +
+                      database + ".");
+    };
+    // A master database holds the logins, and a company's database its purchases.
+    if (holds_table(server, backup.base_name, "purch1"))
+        refuse(backup.base_name);
+    if (holds_table(server, company, "open_prg"))
+        refuse(company);
+    for (const QString& master : server.all<QString>(
+             "SELECT DISTINCT table_schema FROM information_schema.tables WHERE table_name = 'open_prg' AND "
+             "table_schema NOT IN (SELECT table_schema FROM information_schema.tables WHERE table_name = "
+             "'purch1')")) {
+        if (master == backup.base_name)
+            continue;
+        for (const QString& target : {backup.base_name, company}) {
+            const QString code = target.mid(master.size());
+            bool is_number = false;
+            const int ccode = code.toInt(&is_number);
+            if (!target.startsWith(master) || !is_number || ccode <= 0 || QString::number(ccode) != code)
+                continue;
+            // A base that the program may not read is taken as having that company.
+            bool listed = true;
+            try {
+                listed = server.exists("SELECT 1 FROM " + table_in(master, "compinfo") + " WHERE ccode = ?",
+                                       {ccode});
+            } catch (const db::Error& error) {
+                qWarning("%s", error.what());
+            }
+            if (listed)
+                refuse(target);
+        }
+    }
+}
+
 /// Loads both dumps beside the databases that they replace and swaps them in; gives those databases. Both
 /// dumps are read whole first, so that a refused one changes nothing. A failure leaves the books as they
 /// were.
@@ -250,14 +465,25 @@ std::vector<Swap> load_dumps(Session& session, db::Connection& server, const Bac
     std::vector<Swap> swaps{
         {backup.base_name, staging_base + "_restoring_master"},
         {db::company_database(backup.base_name, backup.ccode), staging_base + "_restoring_company"}};
-    for (std::size_t step = 0; step < swaps.size(); ++step)
-        check_dump(dumps[step], swaps[step].target);
+    // A backup named after the loading databases would be loaded into its own books and dropped with them.
+    for (const Swap& swap : swaps)
+        if (std::ranges::any_of(swaps, [&](const Swap& other) { return other.staging == swap.target; }))
+            throw Failure(not_restored +
+                          QString("Its books bear the name of a database of the restore's own."));
+    Reading reading(session.prompter(), 2 * (QFileInfo(dumps[0]).size() + QFileInfo(dumps[1]).size()));
+    for (std::size_t step = 0; step < swaps.size(); ++step) {
+        DumpReader reader(dumps[step], swaps[step].target);
+        while (reader.next())
+            reading.show(reader.read_bytes());
+        reading.add(reader.size());
+    }
+    refuse_other_books(server, backup);
     try {
         for (const Swap& swap : swaps)
             db::make_marked_database(server.endpoint(), swap.staging);
         LoadingLogin login(server, staging_base, {swaps[0].staging, swaps[1].staging});
         for (std::size_t step = 0; step < swaps.size(); ++step)
-            stage(login.endpoint(), dumps[step], swaps[step], watch);
+            stage(login.endpoint(), dumps[step], swaps[step], reading, watch);
         login.finish();
         for (Swap& swap : swaps) {
             swap.made = !db::database_exists(server.endpoint(), swap.target) ||
@@ -297,6 +523,25 @@ void drop_replaced(db::Connection& server, const QString& database) {
 }
 
 } // namespace
+
+qint64 unpacking_room(Session& session, const QString& archive) {
+    constexpr qint64 books_share = 10;
+    constexpr qint64 archive_share = 50;
+    std::int64_t books = 0;
+    try {
+        const QString base = session.settings().sql_main_dataname().trimmed();
+        if (!base.isEmpty())
+            books = session.connections().connect_mysql()->value<std::int64_t>(
+                "SELECT COALESCE(SUM(data_length + index_length), 0) FROM information_schema.tables WHERE "
+                "table_schema LIKE ?",
+                {db::like_literal(base) + '%'});
+    } catch (const db::Error& error) {
+        qWarning("%s", error.what());
+    }
+    const qint64 room = std::max<qint64>(books * books_share, QFileInfo(archive).size() * archive_share);
+    const QStorageInfo disk(session.settings().scratch_path());
+    return disk.isValid() ? std::min(room, disk.bytesAvailable()) : room;
+}
 
 Backup find_backup(const QString& folder) {
     QDirIterator search(folder, {master_dump}, QDir::Files, QDirIterator::Subdirectories);

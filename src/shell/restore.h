@@ -20,6 +20,11 @@ struct Backup {
     QString base_name;
 };
 
+/// How many bytes the files of a backup's archive may take once unpacked: ten times what the books of the
+/// base name take on the server now, or fifty times the archive, if more, but never more than the work
+/// folder's disk has free. An archive that unpacks to more is no backup of ours, and would fill the disk.
+qint64 unpacking_room(Session& session, const QString& archive);
+
 /// Finds the two dumps below a folder and reads from them whose they are. Throws when it holds no backup.
 Backup find_backup(const QString& folder);
 

@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <QRegularExpression>
+
 namespace billprint {
 namespace {
 
@@ -67,9 +69,10 @@ TEST_F(DocumentFormats, AQuotationPrintsItsLinesTotalAndComments) {
                                               {"price2", Decimal("750")},
                                               {"qcmnt1", "Prices hold for 15 days."}});
     const auto lines = print(load_document(year, Kind::Quotation, id));
-    EXPECT_THAT(lines, Contains("QUOTATION"));
-    EXPECT_THAT(lines, Contains(HasSubstr("Ravi Kumar")));
-    EXPECT_THAT(lines, Contains(HasSubstr("Q/7")));
+    // The number stands beside the title and the date beside the party, whose block has no gap where a
+    // father's name is not given.
+    EXPECT_THAT(lines, Contains(::testing::MatchesRegex("QUOTATION +Ref\\. No\\. : Q/7")));
+    EXPECT_THAT(lines, Contains(::testing::MatchesRegex("To, Ravi Kumar +Date     : 10/04/2025")));
     EXPECT_THAT(lines, Contains(HasSubstr("1 Splendor Plus")));
     EXPECT_THAT(lines, Contains(HasSubstr("2 Helmet")));
     // 72,500 and two helmets at 750.
@@ -103,8 +106,10 @@ TEST_F(DocumentFormats, AnAcknowledgementTotalsItsTickedBills) {
     bills.bills.push_back({second.key, "A/2", QDate(2025, 4, 2), {}, asha, second.total, false});
     const auto lines = print({Kind::Acknowledgement, asha, {}, Source::Saved, bills});
     EXPECT_THAT(lines, Contains("ACKNOWLEDGEMENT"));
-    EXPECT_THAT(lines,
-                Contains("A/1" + std::string(13, ' ') + "01/04/2025" + std::string(19, ' ') + "100.00"));
+    // Bill No. in 22 characters, the date in 18, no cases in 18 and the amount at the end of its 14: the
+    // table's 72 characters are the page's width.
+    EXPECT_THAT(lines, Contains("A/1" + std::string(19, ' ') + "01/04/2025" + std::string(8 + 18 + 8, ' ') +
+                                "100.00"));
     EXPECT_THAT(lines, ::testing::Not(Contains(HasSubstr("A/2"))));
     EXPECT_THAT(lines, Contains(HasSubstr("Rs.ONE HUNDRED")));
 }
@@ -133,6 +138,16 @@ TEST_F(DocumentFormats, Form22OfAVehicleSale) {
     EXPECT_THAT(lines, Contains(HasSubstr("Bill No. : V/9")));
     EXPECT_THAT(lines, Contains(QString("Brand name of the vehicle").leftJustified(45).toStdString() +
                                 ":-Hero Splendor"));
+    // Drawn, the certificate reads in the format's Courier New, the family of the heading above it.
+    print_documents(engine, prompter, {load_document(year, Kind::Form22, sale.key, "V/9")},
+                    {.type = PrintType::Pdf});
+    int certificate = 0;
+    for (const auto& mark : outputs.canvases.back().pages().front())
+        if (const auto* text = std::get_if<platform::TextMark>(&mark)) {
+            EXPECT_EQ(text->font.family.toUpper(), "COURIER NEW") << text->text.toStdString();
+            certificate += text->text.startsWith("Brand name") || text->text.startsWith("Emission") ? 1 : 0;
+        }
+    EXPECT_EQ(certificate, 2);
 }
 
 } // namespace
@@ -220,6 +235,14 @@ TEST_F(DocumentFormats, ALongListOfBillsGoesOnToANewPageWithItsHeadingAndCaption
                 EXPECT_LE(text->at.y() + text->font.line_height(), foot) << text->text.toStdString();
             }
         EXPECT_THAT(texts_on(canvas.pages()[0]), Contains("Continued...."));
+        // The closing rule ends with the table, where the rules around its captions end, not at the page's
+        // edge.
+        std::vector<double> ends;
+        for (const auto& mark : canvas.pages()[0])
+            if (const auto* line = std::get_if<platform::LineMark>(&mark); line && line->line.dy() == 0)
+                ends.push_back(line->line.x2());
+        ASSERT_GE(ends.size(), 3u);
+        EXPECT_THAT(ends, ::testing::Each(ends.front()));
         const auto second = texts_on(canvas.pages()[1]);
         EXPECT_THAT(second, Contains(document.heading));
         EXPECT_THAT(second, Contains(HasSubstr("Asha Medicals")));
@@ -236,7 +259,46 @@ TEST_F(DocumentFormats, ALongListOfBillsGoesOnToANewPageWithItsHeadingAndCaption
         EXPECT_THAT(std::vector(at, lines.end()), Contains(HasSubstr("Asha Medicals")));
         EXPECT_THAT(std::vector(at, lines.end()), Contains(HasSubstr(document.caption)));
         outputs.saved.clear();
+
+        // In Word the page of 63 lines turns before its foot too, and the next one opens alike.
+        print_documents(engine, prompter, {printed}, {.type = PrintType::Word});
+        const auto pages = outputs.word.split(R"(<w:br w:type="page"/>)");
+        ASSERT_EQ(pages.size(), 2);
+        EXPECT_THAT(pages[0].toStdString(), HasSubstr("Continued...."));
+        for (const std::string& text : {document.heading, std::string("Asha Medicals"), document.caption})
+            EXPECT_THAT(pages[1].toStdString(), HasSubstr(text));
     }
+}
+
+} // namespace
+} // namespace billprint
+
+namespace billprint {
+namespace {
+
+/// An acknowledgement of 48 bills takes 64 lines in Word: eight of the heading and captions, the 48 bills and
+/// eight of the foot (the rule, the total, the amount in words, "Received the above bills.", the firm, two
+/// blank lines and the signatures), one more than the 63 of an A4 page. The last bill goes on to the next
+/// page with the foot, under the heading, rather than the foot alone without one.
+TEST_F(DocumentFormats, InWordTheFootOfAnAcknowledgementGoesOnWithItsLastBill) {
+    const auto bill = books.sale(asha, "2025-04-01").line("Zinc", 5, "100.00").set("bill_no", "A/1").save();
+    PartyBillsDocument bills{asha, QDate(2025, 5, 10), 3, {}};
+    bills.bills.assign(48, {bill.key, "A/1", QDate(2025, 4, 1), {}, asha, bill.total, true});
+    print_documents(engine, prompter, {{Kind::Acknowledgement, asha, {}, Source::Saved, bills}},
+                    {.type = PrintType::Word});
+    const auto pages = outputs.word.split(R"(<w:br w:type="page"/>)");
+    ASSERT_EQ(pages.size(), 2);
+    for (qsizetype at = 0; at < pages.size(); ++at) {
+        // A one-row table is a line; the paragraph of the page break, a point high, is not.
+        static const QRegularExpression table(R"(<w:tbl>.*?</w:tbl>)");
+        QString page = pages[at];
+        const auto tables = page.count("<w:tbl>");
+        page.replace(table, "");
+        EXPECT_LE(page.count("<w:p>") + tables - (at + 1 < pages.size() ? 1 : 0), 63) << at + 1;
+    }
+    EXPECT_THAT(pages[1].toStdString(), HasSubstr("ACKNOWLEDGEMENT"));
+    EXPECT_THAT(pages[1].toStdString(), HasSubstr("A/1"));
+    EXPECT_THAT(pages[1].toStdString(), HasSubstr("Received the above bills."));
 }
 
 } // namespace

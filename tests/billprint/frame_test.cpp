@@ -161,20 +161,30 @@ TEST_F(Frame, HalfPageStyleStartsEvenCopiesHalfWayDown) {
     EXPECT_EQ(logged(), 0);
 }
 
-TEST_F(Frame, WordPageTakesTheWidthOfTheItemTable) {
+/// A Word page is the sheet of the drawn pages: the paper that the format names, or A4, 595 by 842 points. A
+/// format that names none and whose item table needs a sheet wider than a letter's 8.5 inches gets that
+/// width at A4's height.
+TEST_F(Frame, WordPageTakesThePaperOfTheFormatOrTheWidthOfTheItemTable) {
     using fixtures::RowBuilder;
     format("Wide", {RowBuilder('M', "ITEM_NAME", 1).column(100).separators('|', '|').blanks(2, 4),
                     RowBuilder('M', "HIDDEN", 2).column(50)});
     company.db().exec("UPDATE bil_form SET print_it = 'N' WHERE fld_name = 'HIDDEN'");
     format("Wider", {RowBuilder('M', "ITEM_NAME", 1).column(134)});
-    engine.start_run(PrintType::Word);
-    engine.bill_print(document(), {.format = "Wide"});
+    format("Narrow", {RowBuilder('M', "ITEM_NAME", 1).column(40), RowBuilder('M', "PAPER_SIZE", 0)});
+    company.db().exec("UPDATE bil_form SET descr = 'A5' WHERE fld_name = 'PAPER_SIZE'");
+    const auto page_of = [&](const QString& name) {
+        engine.start_run(PrintType::Word);
+        engine.bill_print(document(), {.format = name});
+        const auto& page = engine.context().word->page();
+        return std::pair(page.width, page.height);
+    };
     // 100 + 2 + 4 + two separators + 6.
+    EXPECT_EQ(page_of("Wide"), std::pair(9.5 * 72, 842.0));
     EXPECT_EQ(engine.context().frame.mtot_wid, 114);
-    EXPECT_EQ(engine.context().word->page().width, 9.5 * 72);
-    engine.start_run(PrintType::Word);
-    engine.bill_print(document(), {.format = "Wider"});
-    EXPECT_EQ(engine.context().word->page().width, 612);
+    // Above 139 characters the table sets no width: A4 stays.
+    EXPECT_EQ(page_of("Wider"), std::pair(595.0, 842.0));
+    // 148 by 210 millimetres.
+    EXPECT_EQ(page_of("Narrow"), std::pair(420.0, 595.0));
 }
 
 TEST_F(Frame, FormatsOfACode) {

@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <QRegularExpression>
+
 namespace billprint {
 namespace {
 
@@ -73,6 +75,28 @@ TEST_F(Heading, LeftAndRightPartsOfOneLine) {
     right.sub_align = 'R';
     EXPECT_THAT(print({value_row(1, "PARTY_NAME"), right}),
                 ElementsAre("Asha Medicals" + QString(39 - 13 - 4, ' ') + "S/12"));
+}
+
+/// The blanks before a row part it from the row before it on its line: after a row that printed nothing, as
+/// an empty post office before " Dist.", the row opens the line without them; the first row of a line keeps
+/// its blanks, which indent it.
+TEST_F(Heading, ARowAfterAnEmptyOneOfItsLineOpensItWithoutTheBlanksBetweenThem) {
+    const auto line_of = [](int order, const QString& first_name, int indent) {
+        auto first = value_row(order, first_name, "P.O.");
+        first.sub_order = 1;
+        first.lead_spc = indent;
+        auto second = value_row(order, "PARTY_NAME", "Dist.");
+        second.sub_order = 2;
+        second.lead_spc = 1;
+        return std::vector{first, second};
+    };
+    auto rows = line_of(1, "MDATE", 0);
+    for (auto row : line_of(2, "MBILL_NO", 0))
+        rows.push_back(row);
+    for (auto row : line_of(3, "MBILL_NO", 3))
+        rows.push_back(row);
+    EXPECT_THAT(print(rows), ElementsAre("Dist.Asha Medicals", "P.O.S/12 Dist.Asha Medicals",
+                                         "   P.O.S/12 Dist.Asha Medicals"));
 }
 
 TEST_F(Heading, HiddenLinesWriteNothingAndRulesFrameTheOthers) {
@@ -208,8 +232,16 @@ TEST_F(DrawnHeading, WordTypesEachLineAsATableRow) {
            value_row(2, "MBILL_NO", "", 'R')});
     EXPECT_EQ(word.body().count("<w:tbl>"), 2);
     EXPECT_EQ(word.body().count("<w:tc>"), 5);
-    EXPECT_TRUE(
-        word.body().contains(R"(<w:jc w:val="right"/></w:pPr><w:r><w:rPr><w:rFonts w:ascii="COURIER NEW")"));
+    // The right-hand parts of the two lines are one block, as on drawn pages: cells of the width of its wider
+    // line, in which both texts start together.
+    std::vector<int> widths;
+    static const QRegularExpression cell(R"x(<w:tcW w:w="(\d+)")x");
+    for (auto match = cell.globalMatch(word.body()); match.hasNext();)
+        widths.push_back(match.next().captured(1).toInt());
+    ASSERT_EQ(widths.size(), 5u);
+    EXPECT_EQ(widths[2], widths[4]);
+    EXPECT_EQ(word.body().count(R"(<w:jc w:val="left"/></w:pPr><w:r><w:rPr><w:rFonts w:ascii="COURIER NEW")"),
+              4);
 }
 
 TEST_F(DrawnHeading, AWordRowTakesTheRuleBelowAsItsLineStandsWhenItsFirstPartPrints) {

@@ -25,8 +25,10 @@ struct KeepingOutputs : fixtures::RecordingOutputs {
         return RecordingOutputs::save_pages(canvas, kind, stem, mail);
     }
     QString word;
+    platform::WordDocument::Page word_page;
     QString save_word(const platform::WordDocument& document, const QString& stem) override {
         word = document.body();
+        word_page = document.page();
         return RecordingOutputs::save_word(document, stem);
     }
 };
@@ -187,6 +189,28 @@ TEST_F(WholeBill, ALongBillRunsOnToAFreshPageWithItsHeaderAndEndsWithItsTotals) 
     EXPECT_TRUE(has_line(on_second, "1,008.00")); // 90 x 10 and 12% GST
     for (int n = 1; n <= 90; ++n)
         EXPECT_EQ(std::count(texts.begin(), texts.end(), "Item " + QString::number(n)), 1) << n;
+
+    // The foot of the first page keeps its closing rule and "Continued...." on the sheet, 1,123 units of A4
+    // high, above a bottom margin of four lines; both end where the rule under the captions ends, with the
+    // Amount column, not at the page's right edge beyond it.
+    const auto& first = outputs.canvases.back().pages()[0];
+    const double foot = outputs.canvases.back().format().size().height();
+    std::vector<QLineF> rules;
+    const platform::TextMark* continued = nullptr;
+    for (const auto& mark : first) {
+        if (const auto* line = std::get_if<platform::LineMark>(&mark); line && line->line.dy() == 0)
+            rules.push_back(line->line);
+        if (const auto* text = std::get_if<platform::TextMark>(&mark)) {
+            EXPECT_LE(text->at.y() + text->font.line_height(), foot - 40) << text->text.toStdString();
+            if (text->text.trimmed() == "Continued....")
+                continued = text;
+        }
+    }
+    ASSERT_GE(rules.size(), 3u);
+    for (const auto& rule : rules)
+        EXPECT_DOUBLE_EQ(rule.x2(), rules.front().x2());
+    ASSERT_NE(continued, nullptr);
+    EXPECT_DOUBLE_EQ(continued->at.x() + continued->width, rules.front().x2());
 }
 
 TEST_F(WholeBill, TheTotalsAndTheLowerPortionTakeTheLinesThatTheirMeasureCounted) {
@@ -399,6 +423,61 @@ TEST_F(WholeBill, OnTheTextPrinterEveryLineOfALongBillKeepsWithinEightyColumns) 
     EXPECT_LE(widest_inches(platform::printer_bytes(lines)), 8.0);
 }
 
+/// On the text printer the ready-made invoice prints its totals condensed, as its item table: FINAL AMOUNT
+/// and its figure, 26 characters at 17.14 an inch, end with the Amount column, 129 condensed characters or
+/// 7.53 inches from the left, within a tenth of an inch (the totals stand at whole columns of the pica page),
+/// where at pica they ended at 7.56 inches and stood 1.5 times as large.
+TEST_F(WholeBill, OnTheTextPrinterTheTotalsStandCondensedAndEndWithTheAmountColumn) {
+    const auto lines =
+        printed_on_text_printer(*this, load_document(year, Kind::Sale, two_rate_sale("41").key, "41"));
+    const auto line_of = [&](const QString& part) {
+        const auto found = std::find_if(lines.begin(), lines.end(), [&](const platform::PrintLine& line) {
+            return line.text().contains(part);
+        });
+        return found == lines.end() ? platform::PrintLine() : *found;
+    };
+    const auto item = line_of("Zinc 20"), final_amount = line_of("FINAL AMOUNT");
+    ASSERT_FALSE(final_amount.text().isEmpty());
+    const double table = widest_inches(platform::printer_bytes({item}));
+    EXPECT_NEAR(table, 129 / 17.14, 0.01);
+    EXPECT_NEAR(widest_inches(platform::printer_bytes({final_amount})), table, 0.1);
+    const QByteArray bytes = platform::printer_bytes({final_amount});
+    const auto at = bytes.indexOf("FINAL AMOUNT");
+    EXPECT_GT(bytes.lastIndexOf('\x0f', at), bytes.lastIndexOf('\x12', at));
+}
+
+/// A bill of 110 lines on text pages of 72: the totals go on to the last page with the amount in words and
+/// the signature below them, which no page holds alone, and each further page names the bill as "Contd...46
+/// Continued", without the mark of the part that turned the page. A designed format, which the program did
+/// not bring, keeps the marks.
+TEST_F(WholeBill, OnTheTextPrinterALongBillKeepsItsTotalsWithItsFootAndNamesItselfPlainly) {
+    auto bill = books.sale(asha, "2025-04-10").set("bill_no", "46");
+    for (int n = 1; n <= 110; ++n)
+        bill.line("Item " + QString::number(n), 1, "10.00", samples::Gst{12});
+    const Document document = load_document(year, Kind::Sale, bill.save().key, "46");
+    const auto pages_of = [&] {
+        std::vector<std::vector<QString>> pages(1);
+        for (const auto& line : printed_on_text_printer(*this, document)) {
+            if (pages.back().size() == 72)
+                pages.emplace_back();
+            pages.back().push_back(line.text().trimmed());
+        }
+        return pages;
+    };
+    const auto pages = pages_of();
+    ASSERT_GE(pages.size(), 3u);
+    for (const auto& page : pages) {
+        EXPECT_EQ(has_line(page, "Rs.ONE THOUSAND"), has_line(page, "FINAL AMOUNT"));
+        for (const QString& text : page)
+            if (text.contains("Continued") && !text.startsWith("Continued on Page")) {
+                EXPECT_THAT(text.toStdString(),
+                            ::testing::MatchesRegex("Contd\\.\\.\\.46 Continued( from Page [0-9])?"));
+            }
+    }
+    company.db().exec("DELETE FROM definedformat WHERE for_name = 'GST Invoice'");
+    EXPECT_TRUE(has_line(pages_of()[1], "Contd.../J46 Continued"));
+}
+
 TEST_F(WholeBill, OnTheTextPrinterTheSummaryIsBoxedAndTheLowerPortionGoesBackToItsPitch) {
     const auto lines =
         printed_on_text_printer(*this, load_document(year, Kind::Sale, two_rate_sale("41").key, "41"));
@@ -429,10 +508,88 @@ TEST_F(WholeBill, OnTheTextPrinterTheSummaryIsBoxedAndTheLowerPortionGoesBackToI
 /// The texts of the paragraphs and cells of a Word document's body, in their order.
 std::vector<QString> word_texts(const QString& body) {
     std::vector<QString> texts;
-    static const QRegularExpression text(R"(<w:t xml:space="preserve">([^<]*)</w:t>)");
-    for (auto match = text.globalMatch(body); match.hasNext();)
-        texts.push_back(match.next().captured(1).replace("&amp;", "&"));
+    static const QRegularExpression paragraph(R"(<w:p>(.*?)</w:p>)"),
+        text(R"(<w:t xml:space="preserve">([^<]*)</w:t>)");
+    for (auto each = paragraph.globalMatch(body); each.hasNext();) {
+        QString line;
+        for (auto match = text.globalMatch(each.next().captured(1)); match.hasNext();)
+            line += match.next().captured(1).replace("&amp;", "&");
+        texts.push_back(line);
+    }
     return texts;
+}
+
+/// The Word document's pages, each as the texts of its lines: a paragraph's, or a one-row table's cells.
+std::vector<std::vector<QString>> word_pages(const QString& body) {
+    std::vector<std::vector<QString>> pages;
+    static const QRegularExpression table(R"(<w:tbl>.*?</w:tbl>)");
+    for (QString page : body.split(R"(<w:br w:type="page"/>)")) {
+        for (auto match = table.match(page); match.hasMatch(); match = table.match(page)) {
+            QString cells;
+            for (const QString& cell : word_texts(match.captured()))
+                cells += cell + " ";
+            page.replace(match.capturedStart(), match.capturedLength(),
+                         R"(<w:p><w:t xml:space="preserve">)" + cells.toHtmlEscaped() + "</w:t></w:p>");
+        }
+        pages.push_back(word_texts(page));
+    }
+    return pages;
+}
+
+/// Word gives a bill the look of its drawn page: the A4 sheet that the ready-made format names, 210 by 297
+/// millimetres or 595 by 842 points; the final amount in bold, as its row says; the tax summary in a box; and
+/// rules as wide as the item table's 129 characters, not the 135 of the page's width.
+TEST_F(WholeBill, InWordABillTakesTheSheetBoldBoxAndRulesOfItsDrawnPage) {
+    print_documents(engine, prompter, {load_document(year, Kind::Sale, two_rate_sale("41").key, "41")},
+                    {.type = PrintType::Word});
+    EXPECT_EQ(outputs.word_page.width, 595);
+    EXPECT_EQ(outputs.word_page.height, 842);
+    static const QRegularExpression bold_final(
+        R"(<w:r><w:rPr>(?:(?!</w:rPr>).)*<w:b/>(?:(?!</w:rPr>).)*</w:rPr><w:t xml:space="preserve">FINAL AMOUNT)");
+    EXPECT_TRUE(bold_final.match(outputs.word).hasMatch());
+    const auto texts = word_texts(outputs.word);
+    EXPECT_THAT(line_with(texts, "18.00%").toStdString(), ::testing::StartsWith("| 18.00% |"));
+    EXPECT_THAT(line_with(texts, "TAXABLE").toStdString(), ::testing::StartsWith("| GST | TAXABLE |"));
+    int rules = 0;
+    for (const QString& text : texts)
+        if (!text.isEmpty() && text.count('_') == text.size()) {
+            ++rules;
+            EXPECT_EQ(text.size(), 129);
+        }
+    EXPECT_GE(rules, 3);
+}
+
+/// A bill of 110 lines in Word fills its A4 pages of 63 lines and goes on to further pages, each opening as
+/// the drawn pages do: the continuation line, the firm, the title and the captions; each page but the last
+/// closes with a rule and "Continued....", and every item stands once.
+TEST_F(WholeBill, InWordALongBillGoesOnToPagesThatOpenWithItsHeaderAndCaptions) {
+    auto bill = books.sale(asha, "2025-04-10").set("bill_no", "44");
+    for (int n = 1; n <= 110; ++n)
+        bill.line("Item " + QString::number(n), 1, "10.00", samples::Gst{12});
+    print_documents(engine, prompter, {load_document(year, Kind::Sale, bill.save().key, "44")},
+                    {.type = PrintType::Word});
+    const auto pages = word_pages(outputs.word);
+    ASSERT_GE(pages.size(), 2u);
+    int items = 0;
+    for (std::size_t at = 0; at < pages.size(); ++at) {
+        SCOPED_TRACE(at + 1);
+        const auto& page = pages[at];
+        EXPECT_LE(page.size(), 63u);
+        EXPECT_TRUE(has_line(page, "Taxable"));
+        if (at > 0) {
+            EXPECT_EQ(page.front(), "Contd...44 Continued");
+            EXPECT_TRUE(has_line(page, "Test Traders"));
+            EXPECT_TRUE(has_line(page, "TAX INVOICE"));
+        }
+        if (at + 1 < pages.size()) {
+            EXPECT_EQ(page.back().trimmed(), "Continued....");
+            EXPECT_EQ(page.back().size(), 129);
+        }
+        for (const QString& text : page)
+            items += text.contains(QRegularExpression("Item \\d+ ")) ? 1 : 0;
+    }
+    EXPECT_EQ(items, 110);
+    EXPECT_TRUE(has_line(pages.back(), "FINAL AMOUNT"));
 }
 
 TEST_F(WholeBill, InWordTheCaptionsAndTheTotalsEndWithTheirColumns) {
@@ -476,7 +633,7 @@ TEST_F(WholeBill, InWordTheHeadingAndTheFootEndWithTheItemTable) {
                     {.type = PrintType::Word});
     // The format's page of 76 characters at ten an inch is 547.2 points wide, as every line of the heading
     // and the foot; its item line of 129 characters of 7 points (0.6 of a point each) ends at 541.8, a
-    // character short of it. The page itself is 11 inches, which would leave them 3 inches to the right.
+    // character short of it, on an A4 page of 595 points whose margins of 18 leave 559 for them.
     const auto widths = word_table_widths(outputs.word);
     ASSERT_GE(widths.size(), 5u);
     for (const int width : widths)
@@ -484,13 +641,19 @@ TEST_F(WholeBill, InWordTheHeadingAndTheFootEndWithTheItemTable) {
 }
 
 TEST_F(WholeBill, ACreditNotePrintsInItsReadyMadeFormat) {
-    const auto note =
-        books.sale_return(asha, "2025-04-12").line("Zinc 20", 2, "100.00", samples::Gst{18}).save();
+    const auto note = books.sale_return(asha, "2025-04-12")
+                          .line("Zinc 20", 2, "100.00", samples::Gst{18})
+                          .set_line("bill_no", "41")
+                          .set_line("bill_date", "20250410")
+                          .save();
     Document document = load_document(year, Kind::Return, note.key);
     document.kind = return_kind(std::get<ReturnDocument>(document.rows).header);
     const auto lines = text_of(document);
     EXPECT_TRUE(has_line(lines, "CREDIT NOTE"));
     EXPECT_THAT(line_with(lines, "Zinc 20").toStdString(), ::testing::EndsWith("200.00 236.00"));
+    // The line names the sale bill that it was returned from, under its captions.
+    EXPECT_TRUE(has_line(lines, "Bill No.  Bill Dt."));
+    EXPECT_THAT(line_with(lines, "Zinc 20").toStdString(), ::testing::HasSubstr(" 41 10/04/25 2 "));
     EXPECT_TRUE(has_line(lines, "NET AMOUNT        236.00")) << line_with(lines, "AMOUNT").toStdString();
     const auto texts = drawn_of(document);
     EXPECT_TRUE(has_line(texts, "236.00"));

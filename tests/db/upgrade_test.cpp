@@ -280,7 +280,7 @@ TEST_F(Upgrade, TheReadyMadeFormatsOfAnEarlierCompanyTakeTheCaptionsOfANewOne) {
     std::erase_if(made_without_slip, [](const QString& row) { return row.startsWith("Dues Slip|"); });
     EXPECT_EQ(upgraded_formats, made_without_slip);
     EXPECT_THAT(made_formats, testing::Contains("GST Invoice|U|CADD1|2|1|2|ADDRESS #1"));
-    EXPECT_THAT(made_formats, testing::Contains("Quotation|U|MDATE|6|0|3|Date"));
+    EXPECT_THAT(made_formats, testing::Contains("Quotation|U|MDATE|5|0|3|Date"));
     EXPECT_EQ(format_captions(upgraded, "definedformat"), format_captions(db, "definedformat"));
 
     // Run again, the step finds nothing left to change.
@@ -304,6 +304,54 @@ std::vector<QString> format_rows(db::Connection& db, const char* table, const ch
         {QString(name)});
 }
 
+/// Brings the ready-made formats of a new company back to the rows that versions 15 and 16 seeded, in
+/// `table`: invoices and credit notes without a bottom margin and with their totals at the page's pitch, a
+/// credit note without the bills returned, and an acknowledgement and a quotation of 10 points in narrower
+/// columns.
+void seed_of_version_sixteen(db::Connection& db, const std::string& table) {
+    const std::string notes = " WHERE for_name IN ('GST Invoice', 'GST Credit Note')",
+                      note = " WHERE for_name = 'GST Credit Note' AND `portion` IN ('H', 'M')";
+    db.exec("DELETE FROM " + table + notes + " AND fld_name = 'MBOT_MARGIN'");
+    db.exec("UPDATE " + table + " SET text_wid = ''" + notes + " AND `portion` = 'L' AND fld_type = '2'");
+    db.exec("DELETE FROM " + table + note + " AND fld_name IN ('BILL_NO', 'BILL_DATE')");
+    db.exec("UPDATE " + table + " SET spc_to_use = 30, gwid = 170" + note + " AND fld_name = 'ITEM_NAME'");
+    db.exec("UPDATE " + table + " SET prn_order = 7" + note + " AND fld_name = 'QUANTITY'");
+    db.exec("UPDATE " + table + " SET prn_order = 8, print_it = 'Y'" + note + " AND fld_name = 'FREE_QNT'");
+    db.exec("UPDATE " + table + " SET prn_order = 9, print_it = 'Y'" + note + " AND fld_name = 'MRP'");
+    db.exec("UPDATE " + table +
+            " SET prn_order = prn_order + 1 WHERE for_name = 'Quotation' AND `portion` = 'U' AND "
+            "fld_name IN ('MREF_NO', 'MDATE')");
+    for (const char* name : {"Sale Acknowledgement", "Quotation"}) {
+        const std::string format = std::string(" WHERE for_name = '") + name + "'";
+        db.exec("UPDATE " + table + " SET descr = '10'" + format + " AND fld_name = 'FONTSIZE'");
+        db.exec("UPDATE " + table + " SET font_size = 10" + format + " AND font_size = 12");
+    }
+    const struct {
+        const char* format;
+        const char* field;
+        int width, drawn;
+        const char* caption;
+    } columns[] = {{"Sale Acknowledgement", "BILL_NO", 16, 128, nullptr},
+                   {"Sale Acknowledgement", "BILL_DATE", 11, 88, nullptr},
+                   {"Sale Acknowledgement", "NO_OF_CASE", 10, 80, "     Cases"},
+                   {"Sale Acknowledgement", "FIN_AMT", 14, 112, "        Amount"},
+                   {"Quotation", "SNO", 4, 32, nullptr},
+                   {"Quotation", "PARTICULAR", 30, 240, nullptr},
+                   {"Quotation", "QUANTITY", 9, 72, nullptr},
+                   {"Quotation", "RATE", 12, 96, nullptr},
+                   {"Quotation", "AMOUNT", 14, 112, nullptr}};
+    for (const auto& column : columns) {
+        db.exec("UPDATE " + table +
+                    " SET spc_to_use = ?, gwid = ? WHERE for_name = ? AND fld_name = ? AND "
+                    "`portion` IN ('H', 'M')",
+                {column.width, column.drawn, QString(column.format), QString(column.field)});
+        if (column.caption)
+            db.exec("UPDATE " + table +
+                        " SET text_2_prn = ? WHERE for_name = ? AND fld_name = ? AND `portion` = 'H'",
+                    {QString(column.caption), QString(column.format), QString(column.field)});
+    }
+}
+
 /// An earlier company gets the finished rows of each ready-made format that its user left as it was seeded,
 /// in the formats and in the designer's copies; a format that the user changed keeps its rows.
 TEST_F(Upgrade, ReadyMadeFormatsLeftAsSeededTakeTheFinishedRowsAndChangedOnesKeepTheirs) {
@@ -316,6 +364,7 @@ TEST_F(Upgrade, ReadyMadeFormatsLeftAsSeededTakeTheFinishedRowsAndChangedOnesKee
     // The rows as versions 8 to 11 seeded them: no rule after the items, the item table and the words in the
     // pitch of the page, no room to sign, the totals in a larger font than the items.
     for (const char* table : {"bil_form", "definedformat"}) {
+        seed_of_version_sixteen(upgraded, table);
         const std::string name = table,
                           ready_made =
                               " WHERE for_name IN ('GST Invoice', 'GST Credit Note', 'Sale Acknowledgement', "
@@ -375,6 +424,7 @@ TEST_F(Upgrade, DocumentFormatsOfVersionTwelvePaintNoGroundWhereUnchanged) {
     const char* documents =
         "('Sale Acknowledgement', 'Dues Slip', 'Quotation', 'Other Charge Receipt', 'Form 22')";
     for (const char* table : {"bil_form", "definedformat"}) {
+        seed_of_version_sixteen(db, table);
         db.exec(std::string("UPDATE ") + table + " SET bcolor = NULL WHERE for_name IN " + documents);
         // The acknowledgement and the dues slip went on in the lower half of the sheet, without a heading.
         db.exec(
@@ -404,9 +454,10 @@ TEST_F(Upgrade, DocumentFormatsOfVersionTwelvePaintNoGroundWhereUnchanged) {
               db.value<int>("SELECT COUNT(*) FROM bil_form WHERE for_name = 'Sale Acknowledgement'"));
     // The designer's copies were all left as seeded.
     EXPECT_EQ(painted("definedformat"), 0);
-    // The dues slip takes two settings and three rows of a page header, and each copy the three rows.
-    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM bil_form"), rows + 5);
-    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM definedformat"), copies + 6);
+    // The dues slip takes two settings and three rows of a page header, and each copy the three rows; the
+    // invoices of version 18 their bottom margins and the credit note's bills, four rows in its copy.
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM bil_form"), rows + 5 + 6);
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM definedformat"), copies + 6 + 4);
 }
 
 } // namespace
@@ -419,9 +470,11 @@ namespace {
 /// changed keeps its rows.
 TEST_F(Upgrade, PartyBillFormatsOfVersionFourteenContinueOnANewPageWhereUnchanged) {
     const char* formats = "('Sale Acknowledgement', 'Dues Slip')";
-    for (const char* table : {"bil_form", "definedformat"})
+    for (const char* table : {"bil_form", "definedformat"}) {
+        seed_of_version_sixteen(db, table);
         db.exec(std::string("DELETE FROM ") + table + " WHERE for_name IN " + formats +
                 " AND (`portion` = 'V' OR fld_name IN ('BILL_ON_FULL_PG', 'MBOT_MARGIN'))");
+    }
     db.exec("UPDATE bil_form SET text_2_prn = 'Customer''s Signature' WHERE for_name = 'Dues Slip' "
             "AND text_2_prn = 'Authorised Signatory'");
     const auto changed = format_rows(db, "bil_form", "Dues Slip");
@@ -443,9 +496,46 @@ TEST_F(Upgrade, PartyBillFormatsOfVersionFourteenContinueOnANewPageWhereUnchange
         EXPECT_EQ(format_rows(db, "definedformat", name), format_rows(made.db(), "definedformat", name))
             << name;
     // Five rows more for the acknowledgement: two settings and three of the page header; three more for each
-    // copy.
-    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM bil_form"), rows + 5);
-    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM definedformat"), copies + 6);
+    // copy; and those that version 18 gives the invoices.
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM bil_form"), rows + 5 + 6);
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM definedformat"), copies + 6 + 4);
+}
+
+} // namespace
+
+namespace {
+
+/// A company made by versions 15 and 16 ran a long bill's "Continued...." off the sheet's foot, printed its
+/// totals at normal pitch under a condensed table on the text printer, named no bill on a credit note, and
+/// set an acknowledgement's and a quotation's tables in part of the page that their other lines spanned.
+/// Those left as seeded come to the rows of a new company; one that its user changed keeps its rows.
+TEST_F(Upgrade, FormatsOfVersionSixteenTakeTheirFinishedOutputsWhereUnchanged) {
+    for (const char* table : {"bil_form", "definedformat"})
+        seed_of_version_sixteen(db, table);
+    db.exec("UPDATE bil_form SET text_2_prn = 'ESTIMATE' WHERE for_name = 'Quotation' AND text_2_prn = "
+            "'QUOTATION'");
+    const auto changed = format_rows(db, "bil_form", "Quotation");
+    const int rows = db.value<int>("SELECT COUNT(*) FROM bil_form"),
+              copies = db.value<int>("SELECT COUNT(*) FROM definedformat");
+    db::record_version(db, 16);
+
+    EXPECT_EQ(db::upgrade(db, db::Structure::company), newest - 16);
+    TestCompany made;
+    for (const char* name : {"GST Invoice", "GST Credit Note", "Sale Acknowledgement"})
+        EXPECT_EQ(format_rows(db, "bil_form", name), format_rows(made.db(), "bil_form", name)) << name;
+    EXPECT_THAT(format_rows(db, "bil_form", "GST Invoice"),
+                testing::Contains("M|MBOT_MARGIN|4|0|0||||0|0|0"));
+    EXPECT_THAT(format_rows(db, "bil_form", "GST Credit Note"),
+                testing::Contains("M|BILL_NO|Bill No.|7|0|1||133(MRC)|0|51|7"));
+    EXPECT_EQ(format_rows(db, "bil_form", "Quotation"), changed);
+    // The designer's copies were all left as seeded.
+    for (const char* name : {"GST Invoice", "GST Credit Note", "Sale Acknowledgement", "Quotation"})
+        EXPECT_EQ(format_rows(db, "definedformat", name), format_rows(made.db(), "definedformat", name))
+            << name;
+    // Two bottom margins and the credit note's two columns of a caption and a line each; the copies take the
+    // columns.
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM bil_form"), rows + 6);
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM definedformat"), copies + 4);
 }
 
 } // namespace

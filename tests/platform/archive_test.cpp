@@ -50,6 +50,17 @@ TEST_F(Archives, RootedPathsLandBelowTheFolder) {
     }
 }
 
+TEST_F(Archives, FilesThatTogetherPassTheirRoomStopTheUnpackingAndTheLastIsNotKept) {
+    write_archive(zip, {{"first", {}, QByteArray(600, 'a')}, {"second", {}, QByteArray(600, 'b')}});
+
+    EXPECT_THROW(extract_archive(zip, out, 1199), ArchiveError);
+    EXPECT_EQ(QDir(out).entryList(QDir::Files), QStringList{"first"});
+    QDir(out).removeRecursively();
+    qint64 told = 0;
+    EXPECT_EQ(extract_archive(zip, out, 1200, [&](qint64 done) { told = done; }), 2);
+    EXPECT_EQ(told, 1200);
+}
+
 TEST_F(Archives, ClimbingPathsLinksAndDamageFail) {
     for (const auto& [name, mode] :
          {std::pair{"../escaped", "100644"}, {"a\\..\\..\\escaped", "100644"}, {"link", "120777"}}) {

@@ -63,6 +63,29 @@ std::vector<int> cell_widths(const WordDocument& document) {
     return widths;
 }
 
+/// A page of A4, 842 points high less margins of 36 at top and bottom, holds 770 points: 64 lines of 12, of
+/// which one is kept for the rules of table rows. A line beyond them goes on to the next page, as the word
+/// processor takes it, and a page break starts a page that holds nothing yet.
+TEST(WordDocument, CountsTheLinesOfThePageThatItHasReached) {
+    WordDocument document;
+    document.page().height = 842;
+    ASSERT_EQ(document.lines_per_page(), 63);
+    for (int line = 0; line < 62; ++line)
+        document.paragraph({{.text = "Zinc 20"}});
+    // A party's name of 60 letters of Courier New 11 needs 396 points and more; in a cell of 200 it takes two
+    // lines.
+    document.table_row({{{{.text = QString(60, 'A')}}, Align::Left, 200}});
+    EXPECT_EQ(document.lines_on_page(), 1);
+    document.paragraph({});
+    EXPECT_EQ(document.lines_on_page(), 2);
+    document.page_break();
+    EXPECT_EQ(document.lines_on_page(), 0);
+    // The break's paragraph stands a point high, so that a full page keeps it.
+    EXPECT_TRUE(document.body().endsWith(
+        R"(<w:p><w:pPr><w:spacing w:before="0" w:after="0" w:line="20" w:lineRule="exact"/></w:pPr>)"
+        R"(<w:r><w:rPr><w:sz w:val="2"/></w:rPr><w:br w:type="page"/></w:r></w:p>)"));
+}
+
 TEST(WordDocument, CellsShareTheTableByWhatTheyHold) {
     WordDocument document;
     // 612 points less the margins leave 576; the table is 500 wide.

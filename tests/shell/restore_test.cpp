@@ -82,6 +82,29 @@ std::map<QString, QString> server_checksums() {
     return checksums;
 }
 
+struct Definition {
+    QString table;
+    QString definition;
+};
+DB_ROW(Definition, table, definition)
+
+/// The definition of every table of the database as the server tells it: its engine, character set, options
+/// and next number, its columns and its keys.
+std::map<QString, QString> definitions(db::Connection& db) {
+    std::map<QString, QString> tables;
+    db.each<Definition>(
+        "SELECT t.table_name AS `table`, CONCAT_WS('|', t.engine, t.table_collation, t.create_options, "
+        "t.auto_increment, (SELECT GROUP_CONCAT(CONCAT_WS(' ', column_name, column_type, is_nullable, "
+        "IFNULL(column_default, '-'), extra, IFNULL(collation_name, '-'), column_comment) ORDER BY "
+        "ordinal_position) FROM information_schema.columns c WHERE c.table_schema = t.table_schema AND "
+        "c.table_name = t.table_name), (SELECT GROUP_CONCAT(CONCAT_WS(' ', index_name, non_unique, column_name, "
+        "IFNULL(sub_part, '-'), index_type) ORDER BY index_name, seq_in_index) FROM information_schema.statistics "
+        "s WHERE s.table_schema = t.table_schema AND s.table_name = t.table_name)) AS definition FROM "
+        "information_schema.tables t WHERE t.table_schema = DATABASE() AND t.table_type = 'BASE TABLE'",
+        {}, [&](const Definition& row) { tables[row.table] = row.definition; });
+    return tables;
+}
+
 TEST_F(Restore, BringsBackBothDatabasesUnderTheirOwnBaseNameWithTriggers) {
     session.close_company();
     settings.set_sql_main_dataname("elsewhere");
@@ -154,6 +177,19 @@ TEST_F(Restore, TheWindowRestoresAnArchiveForAnAdministratorWhoConfirms) {
     EXPECT_EQ(prompter.messages().last(), "You Are Not Authorized");
 }
 
+TEST_F(Restore, AnArchiveUnpacksOnlyWithinRoomForARealBackupAndNotForOneThatWouldFillTheDisk) {
+    const QString archive = folder + "/backup.zip";
+    platform::write_archive(archive,
+                            {{"master.sql", folder + "/master.sql"}, {"tran.sql", folder + "/tran.sql"}});
+    const qint64 dumps = QFileInfo(folder + "/master.sql").size() + QFileInfo(folder + "/tran.sql").size();
+
+    const qint64 room = unpacking_room(session, archive);
+
+    EXPECT_GE(room, 2 * dumps);
+    // An archive of some 29 KB that unpacks to 1 GiB.
+    EXPECT_LT(room, qint64(1) << 30);
+}
+
 TEST_F(Restore, AFileThatIsNoBackupIsToldForWhatItIsAndNothingIsRestored) {
     add_screens(screens);
     const QString gone = folder + "/gone.zip", empty = folder + "/empty.zip";
@@ -216,6 +252,30 @@ TEST_F(Restore, AnyServerPasswordReachesTheClientAndAWrongOneChangesNothing) {
     EXPECT_FALSE(company.master().exists("SELECT 1 FROM mysql.user WHERE user LIKE '%restorer'"));
 }
 
+TEST_F(Restore, TheWaitWindowShowsHowMuchOfTheDumpsHasBeenReadUntilAllIs) {
+    struct Watching : ScriptedPrompter {
+        std::vector<std::pair<qint64, qint64>> shown;
+        void progress(const QString& text, qint64 done, qint64 total) override {
+            ScriptedPrompter::progress(text, done, total);
+            shown.emplace_back(done, total);
+        }
+    } watching;
+    Session watched(settings, watching, [] { return test_server(); });
+    // Each dump is read twice: through, before anything is made, and then to be loaded.
+    const qint64 total =
+        2 * (QFileInfo(folder + "/master.sql").size() + QFileInfo(folder + "/tran.sql").size());
+
+    gd_restore(watched, find_backup(folder));
+
+    EXPECT_EQ(watching.notices.last(), "Finished!");
+    ASSERT_GT(watching.shown.size(), 10U);
+    EXPECT_EQ(watching.shown.back(), std::pair(total, total));
+    for (std::size_t step = 2; step < watching.shown.size(); ++step) {
+        EXPECT_EQ(watching.shown[step].second, total);
+        EXPECT_LE(watching.shown[step - 1].first, watching.shown[step].first);
+    }
+}
+
 TEST_F(Restore, AMissingDumpStopsItBeforeAnythingIsLoaded) {
     const Backup backup = find_backup(folder);
     QFile::remove(folder + "/tran.sql");
@@ -235,7 +295,8 @@ TEST_F(Restore, LoadsUnderALoginOfItsOwnThatReachesOnlyTheLoadingDatabasesAndGoe
     });
 
     EXPECT_EQ(prompter.notices.last(), "Finished!");
-    ASSERT_EQ(loaders.size(), 2U);
+    // Each dump loads over several connections side by side.
+    EXPECT_GT(loaders.size(), 4U);
     for (const auto& [login, grants] : loaders) {
         EXPECT_EQ(login, company.base_name() + "_restorer@localhost");
         ASSERT_EQ(grants.size(), 3) << grants.join('\n').toStdString();
@@ -320,6 +381,106 @@ TEST_F(Restore, LinesThatTheServerReadsOtherwiseThanItsReaderAreRefusedUnderTheP
     company.db().exec("DROP USER sharer@localhost");
 }
 
+/// Backups crafted to reach past their own books, each as the server would have read it had the dump's own
+/// text reached it: {0} stands for another year of the books, {1} for a folder outside the server's own.
+const char* const crafted_backups[] = {
+    // A number with a point or an exponent ends at the first letter, which begins the next word.
+    "CREATE TABLE `p` (`a` TEXT) MAX_ROWS=1e1SELECT narration AS a FROM `{0}`.`narration`;",
+    "CREATE TABLE `p` (`a` TEXT) MAX_ROWS=1.5SELECT narration AS a FROM `{0}`.`narration`;",
+    "CREATE TABLE `p` (`a` TEXT) MAX_ROWS=.5SELECT narration AS a FROM `{0}`.`narration`;",
+    "CREATE TABLE `p` (`a` TEXT) MAX_ROWS=1e+1SELECT narration AS a FROM `{0}`.`narration`;",
+    "CREATE TABLE `m` (`narration` TEXT) MAX_ROWS=1e1ENGINE=MRG_MyISAM MIN_ROWS=1e1UNION=(`narration`) "
+    "INSERT_METHOD=LAST;",
+    // Settings under which the server reads quotes and backslashes otherwise.
+    "SET @v := 'ANSI_QUOTES';\nSET sql_mode = @v;\nCREATE TABLE `p` (`a` TEXT);\n"
+    "INSERT INTO `p` VALUES (\"{0}\".\"narration\");",
+    "SET sql_mode = 'ANSI_QUOTES';\nCREATE TABLE `p` (`a` TEXT);\nINSERT INTO `p` VALUES (\"x\");",
+    "SET sql_mode = 'NO_BACKSLASH_ESCAPES';\nCREATE TABLE `p` (`a` TEXT);\n"
+    "INSERT INTO `p` VALUES ('\\'), ((SELECT narration FROM `{0}`.`narration` LIMIT 1)) #');",
+    "SET NAMES big5;\nCREATE TABLE `p` (`a` TEXT);\n"
+    "INSERT INTO `p` VALUES ('\xA4\\'), ((SELECT narration FROM `{0}`.`narration` LIMIT 1)) #');",
+    "SET character_set_client = gbk;\nCREATE TABLE `p` (`a` TEXT);\n"
+    "INSERT INTO `p` VALUES ('\xA4\\'), ((SELECT narration FROM `{0}`.`narration` LIMIT 1)) #');",
+    // Files of the server's in a folder of the dump's choosing.
+    "CREATE TABLE `d` (`a` TEXT) ENGINE=MyISAM DATA DIRECTORY='{1}' INDEX DIRECTORY='{1}';",
+    "CREATE TABLE `d` (`a` TEXT DEFAULT '\\'') ENGINE=InnoDB DATA DIRECTORY='{1}' COMMENT='';",
+};
+
+TEST_F(Restore, ACraftedBackupIsRefusedWithNothingOnTheServerOrItsDisksChanged) {
+    const QString other = db::company_database(company.base_name(), 2);
+    company.db().exec("CREATE DATABASE " + db::quoted_name(other));
+    db::Connection(test_server(), other).exec("CREATE TABLE narration (narration TEXT)");
+    db::Connection(test_server(), other).exec("INSERT INTO narration VALUES ('another year')");
+    const QString outside = scratch_folder() + "/outside";
+    platform::make_folder(outside);
+    QFile::setPermissions(outside, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                       QFileDevice::WriteOther | QFileDevice::ExeOther |
+                                       QFileDevice::ReadOther);
+    const QByteArray dump = platform::read_file(folder + "/tran.sql");
+    const QByteArray own_use =
+        "USE " + QByteArray::fromStdString(db::quoted_name(company.db().database())) + ";\n";
+    const qsizetype middle = dump.indexOf("\nLOCK TABLES", dump.size() / 2) + 1;
+    ASSERT_GT(middle, 0);
+    const auto before = server_checksums();
+
+    for (const char* crafted : crafted_backups) {
+        const QByteArray lines =
+            QString::fromLatin1(crafted).replace("{0}", other).replace("{1}", outside).toLatin1();
+        for (const QByteArray& placed :
+             {own_use + lines + "\n", dump.left(middle) + lines + "\n" + dump.mid(middle)}) {
+            SCOPED_TRACE(lines.toStdString());
+            platform::replace_file(folder + "/tran.sql", placed);
+            EXPECT_THROW(gd_restore(session, find_backup(folder)), Failure);
+            EXPECT_EQ(server_checksums(), before);
+            EXPECT_TRUE(QDir(outside).isEmpty());
+            EXPECT_FALSE(prompter.notices.contains("Finished!"));
+        }
+    }
+
+    platform::replace_file(folder + "/tran.sql", dump);
+    gd_restore(session, find_backup(folder));
+    EXPECT_EQ(prompter.notices.last(), "Finished!");
+}
+
+TEST_F(Restore, ABackupWhoseBaseNameIsTheDatabaseOfAnotherCompanyIsRefused) {
+    // A base name that is company 1's database, and one whose company 1 is then company 21's.
+    company.master().exec("INSERT INTO compinfo (ccode, cname) VALUES (21, 'Twenty-one')");
+    db::make_company_database(test_server(), db::company_database(company.base_name(), 21));
+    const QString base = company.base_name(), year = company.db().database();
+    settings.set_sql_main_dataname(base);
+    const struct {
+        QString base_name;
+        int ccode;
+        const char* refusal;
+    } cases[] = {{year, 5, "another company"},
+                 {base + "2", 1, "another company"},
+                 // The name of the database that the restore loads the master dump into first.
+                 {base + "_restoring_master", 1, "the restore's own"}};
+    const QByteArray master = platform::read_file(folder + "/master.sql");
+    const QByteArray books = platform::read_file(folder + "/tran.sql");
+    const auto renamed = [](QByteArray dump, const QString& from, const QString& to) {
+        return dump.replace("`" + from.toUtf8() + "`", "`" + to.toUtf8() + "`");
+    };
+    const auto before = server_checksums();
+
+    for (const auto& [base_name, ccode, refusal] : cases) {
+        const QString target = db::company_database(base_name, ccode);
+        SCOPED_TRACE(target.toStdString());
+        platform::replace_file(folder + "/master.sql", renamed(master, base, base_name));
+        platform::replace_file(folder + "/tran.sql", renamed(books, year, target));
+        const Backup backup = find_backup(folder);
+        ASSERT_EQ(backup.base_name, base_name);
+        ASSERT_EQ(backup.ccode, ccode);
+        try {
+            gd_restore(session, backup);
+            ADD_FAILURE() << "restored";
+        } catch (const Failure& refused) {
+            EXPECT_THAT(refused.message().toStdString(), testing::HasSubstr(refusal));
+        }
+        EXPECT_EQ(server_checksums(), before);
+    }
+}
+
 TEST_F(Restore, AYearWithTriggersRoutinesAndTextsThatLookLikeStatementsComesBackExactly) {
     session.close_company();
     company.db().exec("DELETE FROM narration");
@@ -329,6 +490,7 @@ TEST_F(Restore, AYearWithTriggersRoutinesAndTextsThatLookLikeStatementsComesBack
     dbupkeep::equip_company(company.db());
     dump(company.db().database(), "tran.sql", {"--routines"});
     const auto backed_up = table_checksums(company.db());
+    const auto defined = definitions(company.db());
     company.db().exec("UPDATE narration SET narration = 'Later'");
     spoil_company_dump("-- DROP DATABASE x;\n# USE `x`;\n/* INSERT INTO `x`.`y` VALUES (1); */\n"
                        "/*!40101 SET @keep_sql_mode = @@sql_mode */;\nDELIMITER //\n"
@@ -339,9 +501,55 @@ TEST_F(Restore, AYearWithTriggersRoutinesAndTextsThatLookLikeStatementsComesBack
 
     EXPECT_EQ(prompter.notices.last(), "Finished!");
     EXPECT_EQ(table_checksums(session.db()), backed_up);
+    EXPECT_EQ(definitions(session.db()), defined);
     EXPECT_EQ(dbupkeep::missing_triggers(session.db()), QStringList());
     EXPECT_TRUE(session.db().exists("SELECT 1 FROM information_schema.routines WHERE routine_schema = "
                                     "DATABASE() AND routine_name = 'leading_number'"));
+}
+
+TEST_F(Restore, TablesAndRowsOfEveryKindThatOurBooksMayHoldComeBackExactly) {
+    session.close_company();
+    db::Connection& books = company.db();
+    books.exec("SET SESSION sql_mode = 'NO_AUTO_VALUE_ON_ZERO'");
+    books.exec(R"(CREATE TABLE `odd ``name`` ;` (
+        `id` INT UNSIGNED ZEROFILL NOT NULL AUTO_INCREMENT COMMENT 'it''s \\ "the" key',
+        `tiny` TINYINT(1) NOT NULL DEFAULT -1, `big` BIGINT DEFAULT NULL, `real` DOUBLE(10,3) DEFAULT 0.5,
+        `single` FLOAT DEFAULT NULL, `bits` BIT(8) DEFAULT b'101', `raw` BINARY(4) DEFAULT NULL,
+        `bytes` VARBINARY(300) DEFAULT NULL, `blob` BLOB, `latin` VARCHAR(20) CHARACTER SET latin1 COLLATE
+        latin1_bin NOT NULL DEFAULT 'a\'b\\c', `long` MEDIUMTEXT, `choice` ENUM('y','n','it''s') DEFAULT 'n',
+        `many` SET('a','b','c') DEFAULT 'a,c', `day` DATE NOT NULL DEFAULT '0000-00-00',
+        `moment` DATETIME(3) DEFAULT NULL, `changed` TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP ON UPDATE
+        CURRENT_TIMESTAMP, `hour` TIME DEFAULT '-01:02:03', `year` YEAR DEFAULT 2025,
+        `money` DECIMAL(14,4) NOT NULL DEFAULT '-0.0001',
+        PRIMARY KEY (`id`), UNIQUE KEY `one ``of`` them` (`latin`(5), `day` DESC), KEY `by hash` (`big`) USING HASH
+    ) ENGINE=InnoDB AUTO_INCREMENT=77 DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_bin COMMENT='a ''table''')");
+    books.exec("CREATE TABLE `plain` (`a` TEXT, `b` INT) ENGINE=MyISAM DEFAULT CHARSET=utf8mb4");
+    QByteArray every_byte;
+    for (int byte = 0; byte < 256; ++byte)
+        every_byte.append(static_cast<char>(byte));
+    books.exec(
+        "INSERT INTO `odd ``name`` ;` (id, tiny, big, `real`, single, bits, raw, bytes, `blob`, latin, "
+        "`long`, choice, many, day, moment, changed, hour, year, money) VALUES (0, 127, "
+        "-9223372036854775808, -12345.678, 1.5e-7, b'11111111', 'ab\\0c', ?, ?, 'x''y\\\\z', ?, 'it''s', "
+        "'b,c', '2025-04-01', '2025-12-31 23:59:59.999', '2026-01-02 03:04:05', '838:59:59', 1901, "
+        "'1234567890.1234')",
+        {every_byte, every_byte, QString::fromUtf8("\xF0\x9F\x98\x80 \\% \\_ ' \" \n\r\t\x1A; -- /* */ #")});
+    books.exec("INSERT INTO `odd ``name`` ;` (latin, day) VALUES ('', '2025-04-02')");
+    for (const char* text : {"last", "", "NULL", "0x41", "\\N"})
+        books.exec("INSERT INTO `plain` VALUES (?, NULL)", {QString(text)});
+    dump(books.database(), "tran.sql", {"--skip-triggers"});
+    const auto backed_up = table_checksums(books);
+    const auto defined = definitions(books);
+    books.exec("DELETE FROM `plain` LIMIT 2");
+    books.exec("UPDATE `odd ``name`` ;` SET latin = 'Later'");
+
+    gd_restore(session, find_backup(folder));
+
+    EXPECT_EQ(prompter.notices.last(), "Finished!");
+    EXPECT_EQ(table_checksums(books), backed_up);
+    EXPECT_EQ(definitions(books), defined);
+    EXPECT_EQ(books.all<QString>("SELECT a FROM `plain`"),
+              (std::vector<QString>{"last", "", "NULL", "0x41", "\\N"}));
 }
 
 TEST_F(Restore, TheSampleCompanyComesBackExactly) {
@@ -354,6 +562,7 @@ TEST_F(Restore, TheSampleCompanyComesBackExactly) {
     db::Connection books(test_server(), year);
     db::Connection master(test_server(), base);
     const auto backed_up = std::pair(table_checksums(books), table_checksums(master));
+    const auto defined = std::pair(definitions(books), definitions(master));
     books.exec("DELETE FROM purch1 LIMIT 5");
     books.exec("UPDATE led_dbf SET ledname = 'Later' LIMIT 3");
     master.exec("UPDATE compinfo SET cname = 'Later'");
@@ -364,6 +573,7 @@ TEST_F(Restore, TheSampleCompanyComesBackExactly) {
     EXPECT_EQ(prompter.notices.last(), "Finished!");
     EXPECT_EQ(session.db().database(), year);
     EXPECT_EQ(std::pair(table_checksums(books), table_checksums(master)), backed_up);
+    EXPECT_EQ(std::pair(definitions(books), definitions(master)), defined);
     EXPECT_EQ(dbupkeep::missing_triggers(books), QStringList());
 }
 

@@ -114,6 +114,9 @@ public:
 
     /// The page break of text output after a row, when the page has four lines or fewer left.
     void check_page(const Year& year) { break_text_page(context_, prompter_, year); }
+    /// How many lines follow the next, when the body knows: in Word the last but one keeps room for the last
+    /// with what follows the table, and the last turns no page.
+    void lines_after(int count) { lines_after_ = count; }
 
 private:
     BuiltLine build(int sub_line, bool first, const std::function<Cell(const ItemColumn&)>& value_of) {
@@ -225,6 +228,8 @@ private:
                                        .points = static_cast<double>(copy.mfont_size)}});
         if (!built.data)
             return;
+        if (lines_after_ != 0)
+            turn_word_page(context_, prompter_, lines_after_ == 1 ? 1 + word_lines_after_table(context_) : 3);
         context_.put_line(built.line, body_ == Body::Acknowledgement ? ' ' : 'I');
         // A long particular goes on under its column, on drawn pages and in text alike.
         if (!built.continuation.isEmpty() && text_output(context_))
@@ -248,6 +253,7 @@ private:
     PrintContext& context_;
     Prompter& prompter_;
     Body body_;
+    int lines_after_ = -1; ///< not known
     int sub_lines_ = 1;
     double gap_ = 0;
 };
@@ -415,10 +421,12 @@ void DocumentBodies::acknowledgement(PrintContext& context, const PartyBillsDocu
     const auto cases = cases_of(year_.db, bills);
     LineBuilder builder(context, prompter_, Body::Acknowledgement);
     bool first = true;
+    auto still = std::ranges::count_if(bills.bills, [](const PartyBill& bill) { return bill.ticked; });
     for (const auto& bill : bills.bills) {
         if (!bill.ticked)
             continue;
         ++context.copy.msno;
+        builder.lines_after(static_cast<int>(--still));
         context.amounts.gnet_amt += bill.total;
         builder.row(first, [&](const ItemColumn& column) -> Cell {
             const auto& row = column.row;
@@ -508,10 +516,15 @@ void DocumentBodies::dues_slip(PrintContext& context, const PartyBillsDocument& 
         context.amounts.gnet_amt += open;
         context.amounts.gprd_amt += open;
         context.put_line(line, 'I');
-        if (context.word)
+        if (context.word) {
             context.word->paragraph({{.text = line.text(),
                                       .font = copy.mfont_name,
                                       .points = static_cast<double>(copy.mfont_size)}});
+            const auto after = static_cast<std::size_t>(copy.msno);
+            if (after < bills.bills.size())
+                turn_word_page(context, prompter_,
+                               after + 1 < bills.bills.size() ? 3 : 1 + word_lines_after_table(context));
+        }
         if (context.draws() && context.ors) {
             const auto face = font_of(copy.mfont_name, copy.mfont_size, 0);
             context.ors->cur_top += face.line_height();
@@ -561,6 +574,11 @@ void DocumentBodies::form22(PrintContext& context, const SaleDocument& sale) {
         {"Emission norms", ":- Bharat Stage IV", 31},
         {"[Bharat Stage-I/II/III/IV Bharat (Term) Stage-IV etc.]", {}, 0},
     };
+    // Drawn, the certificate takes the font that the format names for its body, so that it reads in the
+    // family of the heading above it; a format that names none draws it in Arial.
+    const bool named_font = !context.setting(u"FONTNAME").text().isEmpty();
+    const QString face = named_font ? context.copy.mfont_name : QStringLiteral("Arial");
+    const int size = named_font ? context.copy.mfont_size : 10;
     bool first = true;
     for (const auto& certificate : lines) {
         const QString label = certificate.label;
@@ -584,9 +602,9 @@ void DocumentBodies::form22(PrintContext& context, const SaleDocument& sale) {
             auto& pen = *context.ors;
             pen.cur_top += first ? 30 : 20;
             const double width = context.frame.mrspg_wid.to_double() - 50;
-            pen.text_in_box(50, width, label, font_of("Arial", 10, 0), platform::Align::Left);
+            pen.text_in_box(50, width, label, font_of(face, size, 0), platform::Align::Left);
             if (!value.isEmpty())
-                pen.text_in_box(300, width, value.trimmed(), font_of("Arial", 10, 1), platform::Align::Left);
+                pen.text_in_box(300, width, value.trimmed(), font_of(face, size, 1), platform::Align::Left);
         }
         first = false;
     }

@@ -11,6 +11,8 @@
 
 #include <QDateTime>
 
+#include <cmath>
+
 namespace billprint {
 
 namespace {
@@ -35,6 +37,24 @@ platform::Paper paper_named(const QString& name) {
     if (same_name(name, u"ENVL_MON"))
         return platform::Paper::MonarchEnvelope;
     return platform::Paper::A4;
+}
+
+/// The sheet that a format prints on: the paper that it names, or by its width in characters the smallest
+/// that holds it, and its orientation.
+platform::PageFormat page_format_of(const format::Format& form) {
+    platform::PageFormat page;
+    const QString paper = form.setting(u"PAPER_SIZE").text();
+    if (!paper.isEmpty()) {
+        page.paper = paper_named(paper);
+    } else {
+        const int width = form.setting(u"MPAGE_WIDTH").whole();
+        page.paper = width < 35   ? platform::Paper::MonarchEnvelope
+                     : width < 60 ? platform::Paper::A5
+                                  : platform::Paper::A4;
+    }
+    if (same_name(form.setting(u"PAGE_ORIENT").text(), u"LANDSCAPE"))
+        page.orientation = platform::Orientation::Landscape;
+    return page;
 }
 
 /// When a print reached the printer, as the print log keeps it: 29/12/2026 01:05:09 PM.
@@ -115,20 +135,7 @@ void BillPrint::open_session() {
     if (context_.run.word ||
         (type != PrintType::Printer && type != PrintType::Pdf && type != PrintType::Tif) || context_.ors)
         return;
-    const auto form = format::read_format(services_.year.db, context_.run.mfor_name);
-    platform::PageFormat page;
-    const QString paper = form.setting(u"PAPER_SIZE").text();
-    if (!paper.isEmpty()) {
-        page.paper = paper_named(paper);
-    } else {
-        const int width = form.setting(u"MPAGE_WIDTH").whole();
-        page.paper = width < 35   ? platform::Paper::MonarchEnvelope
-                     : width < 60 ? platform::Paper::A5
-                                  : platform::Paper::A4;
-    }
-    if (same_name(form.setting(u"PAGE_ORIENT").text(), u"LANDSCAPE"))
-        page.orientation = platform::Orientation::Landscape;
-    context_.ors.emplace(page);
+    context_.ors.emplace(page_format_of(format::read_format(services_.year.db, context_.run.mfor_name)));
 }
 
 void BillPrint::eject() {
@@ -153,6 +160,8 @@ void BillPrint::bill_print(const Document& document, const DocumentPrint& print)
     context_.run.mfor_name = print.format;
     context_.run.mcount = print.count;
     context_.form = format::read_format(services_.year.db, print.format);
+    frame.ready_made = services_.year.db.value<int>("SELECT COUNT(*) FROM definedformat WHERE for_name = ?",
+                                                    {print.format.trimmed()}) > 0;
     frame.item_in_one =
         context_.setting(u"ADD_ITEM_TO_ONE").exists() && context_.setting(u"ADD_ITEM_TO_ONE").whole() == 1;
     std::tie(frame.mstart_pg, frame.mend_pg) = page_range(print.pages);
@@ -207,8 +216,18 @@ void BillPrint::set_up_word_page() {
     auto& page = word_.page();
     page.left = page.right = 18;
     page.top = 36;
-    if (const auto width = word_page_width(characters))
-        page.width = *width;
+    // The sheet of the drawn pages, the paper that the format names or else A4, so that the document opens
+    // on the sheet on which it prints. A format that names none and whose item table needs a sheet wider than
+    // a letter's gets that width, at the sheet's height.
+    const QString paper = context_.form.setting(u"PAPER_SIZE").text();
+    platform::PageFormat sheet_format{.paper = paper.isEmpty() ? platform::Paper::A4 : paper_named(paper)};
+    sheet_format.orientation = page_format_of(context_.form).orientation;
+    const QSizeF sheet = sheet_format.size() * 72 / platform::units_per_inch;
+    page.width = std::round(sheet.width());
+    page.height = std::round(sheet.height());
+    const auto wider = word_page_width(characters);
+    if (paper.isEmpty() && wider && *wider > 8.5 * 72 && *wider > page.width)
+        page.width = *wider;
     // The lines of the upper and lower portions end where the format's page ends, as on drawn pages and
     // on the text printer: its width in characters at the printer's normal ten an inch.
     page.table_width = context_.frame.mpage_wid * 7.2;

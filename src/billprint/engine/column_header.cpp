@@ -190,10 +190,6 @@ platform::WordRun header_run(const PrintContext& context, const QString& text) {
             .points = static_cast<double>(context.copy.hdr_font_size)};
 }
 
-void word_rule(PrintContext& context) {
-    context.word->paragraph({header_run(context, QString(std::max(0, context.frame.mtot_wid), '_') + " ")});
-}
-
 /// A rule across the item table on pages, with room above and below it.
 void draw_rule(PrintContext& context, bool starts_table) {
     auto& pen = *context.ors;
@@ -208,6 +204,12 @@ void draw_rule(PrintContext& context, bool starts_table) {
 }
 
 } // namespace
+
+int word_table_characters(const PrintContext& context) { return std::max(0, context.frame.mtot_wid - 6); }
+
+void word_table_rule(PrintContext& context) {
+    context.word->paragraph({header_run(context, QString(word_table_characters(context), '_'))});
+}
 
 void get_or_print_header(PrintContext& context, CaptionOutput output) {
     switch (output) {
@@ -229,7 +231,7 @@ void print_prod_header(PrintContext& context) {
 
     if (rule_before) {
         if (word)
-            word_rule(context);
+            word_table_rule(context);
         else if (pages)
             draw_rule(context, true);
         else
@@ -257,7 +259,7 @@ void print_prod_header(PrintContext& context) {
     if (!rule_after)
         return;
     if (word) {
-        word_rule(context);
+        word_table_rule(context);
     } else if (pages) {
         draw_rule(context, false);
     } else {

@@ -88,6 +88,9 @@ struct Frame {
     bool is_cn = false;       ///< a return's credit note is being printed after the sale's totals
     bool rest_half = false;   ///< the copy started half way down a drawn page
     bool item_in_one = false; ///< sale lines take their scheme from their own column
+    /// The format is one of those that the program brings, whose text pages keep their totals with what
+    /// follows them and name the document alone where a page goes on; a designed one keeps the marks.
+    bool ready_made = false;
 
     /// VAT on free goods and general VAT, with their bases; the line valuers add to them.
     Decimal mfree_vat, mgen_vat, mfreevat_on, mgenvat_on;

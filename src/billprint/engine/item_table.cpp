@@ -705,9 +705,7 @@ void ItemTableDriver::middle_print(PrintContext& context, const Document& docume
                                      [&](const Entry& e) { return in_group(table, e, group, groups); });
         if (group == 2 && any && table.mcond1_item_printed && printing && table.mstr) {
             if (context.word) {
-                context.word->paragraph({{.text = QString(std::max(0, context.frame.mtot_wid), '_') + " ",
-                                          .font = context.copy.hdr_font_name,
-                                          .points = static_cast<double>(context.copy.hdr_font_size)}});
+                word_table_rule(context);
             } else if (!context.draws()) {
                 context.put_line(context.columns.mhor1_line, 'M');
             } else if (context.ors) {
@@ -918,10 +916,15 @@ void ItemTableDriver::print_line(PrintContext& context, const ItemLine& line, co
             for (const auto& further : continued)
                 context.put_line(further, 'I', code);
         }
-        if (context.word)
+        if (context.word) {
             context.word->paragraph({{.text = text.mfld.text(),
                                       .font = copy.mfont_name,
                                       .points = static_cast<double>(copy.mfont_size)}});
+            // The last line goes on to the next page with what follows the table, when that does not fit.
+            if (copy.mrest_prod > 0)
+                turn_word_page(context, prompter_,
+                               copy.mrest_prod > 1 ? 3 : 1 + word_lines_after_table(context));
+        }
         if (context.draws() && context.ors) {
             auto& pen = *context.ors;
             const auto face = font_of(copy.mfont_name, copy.mfont_size, copy.mstyle);

@@ -5,7 +5,11 @@
 #include "billprint/engine/portion_walk.h"
 #include "billprint/engine/totals_block.h"
 #include "billprint/engine/upper_portion.h"
+#include "platform/word_document.h"
 #include "session/year.h"
+
+#include <map>
+#include <tuple>
 
 namespace billprint {
 
@@ -45,7 +49,11 @@ void chk_eject(PrintContext& context, Prompter& prompter, bool is_item, bool rul
     if (pen.cur_top <= limit - room)
         return;
 
-    const double left = frame.mleft_margin.to_double(), right = frame.mrspg_wid.to_double();
+    const double left = frame.mleft_margin.to_double();
+    // The closing rule and "Continued...." end where the table does, not at the page's right edge beyond it.
+    const double used = context.columns.mpixel_used;
+    const double page_right = frame.mrspg_wid.to_double();
+    const double right = used > 0 ? std::min(page_right, left + used) : page_right;
     const bool paged = frame.mpage_len != endless;
     const auto font = font_of(copy.mfont_name, copy.mfont_size, 0);
     if (paged) {
@@ -80,7 +88,7 @@ void chk_eject(PrintContext& context, Prompter& prompter, bool is_item, bool rul
     if (!frame.mdoc_no.trimmed().isEmpty()) {
         const auto contd = context.setting(u"CONTD_TEXT");
         const QString caption = contd.exists() ? contd.fixed_text() : QStringLiteral("Bill No.");
-        pen.text_in_box(left, right, caption + frame.mdoc_no.trimmed() + " Continued", font,
+        pen.text_in_box(left, page_right, caption + frame.mdoc_no.trimmed() + " Continued", font,
                         platform::Align::Left);
         pen.cur_top += copy.mlf;
     }
@@ -95,6 +103,51 @@ void chk_eject(PrintContext& context, Prompter& prompter, bool is_item, bool rul
         pen.hor_line(left, right);
         pen.cur_top += 3;
     }
+}
+
+bool turn_word_page(PrintContext& context, Prompter& prompter, int needed) {
+    if (!context.word || context.frame.mpage_len == endless)
+        return false;
+    auto& word = *context.word;
+    if (word.lines_on_page() + needed <= word.lines_per_page())
+        return false;
+    auto& copy = context.copy;
+    auto& frame = context.frame;
+    const auto typed = [&](const QString& text) {
+        word.paragraph(
+            {{.text = text, .font = copy.hdr_font_name, .points = static_cast<double>(copy.hdr_font_size)}});
+    };
+    const int width = word_table_characters(context);
+    const QString continued = QStringLiteral("Continued....");
+    word_table_rule(context);
+    typed(QString(std::max(0, width - static_cast<int>(continued.size())), ' ') + continued);
+    word.page_break();
+    ++frame.mpage_no;
+    if (!frame.mdoc_no.trimmed().isEmpty()) {
+        const auto contd = context.setting(u"CONTD_TEXT");
+        const QString caption = contd.exists() ? contd.fixed_text() : QStringLiteral("Bill No.");
+        typed(caption + frame.mdoc_no.trimmed() + " Continued");
+    }
+    // The page header types in the looks of its own rows; the table goes on in its own.
+    const auto fonts = std::tuple(copy.mfont_name, copy.mfont_size, copy.hdr_font_name, copy.hdr_font_size);
+    upper_print(context, Block::PageHeader, prompter);
+    std::tie(copy.mfont_name, copy.mfont_size, copy.hdr_font_name, copy.hdr_font_size) = fonts;
+    context.columns.mhor1_line = {};
+    context.columns.mhor2_line = {};
+    print_prod_header(context);
+    return true;
+}
+
+int word_lines_after_table(const PrintContext& context) {
+    // A line for each print order, with the most blank lines that a row of it asks after it.
+    std::map<int, int> blanks;
+    for (const auto& row : context.form.portion(format::Portion::Lower))
+        if (format::is_yes(row.print_it))
+            blanks[row.prn_order] = std::max(blanks[row.prn_order], std::max(0, row.blank_line));
+    int lines = 2;
+    for (const auto& [order, after] : blanks)
+        lines += 1 + after;
+    return lines;
 }
 
 void page_total_values(PrintContext& context, const YearSettings& settings) {
@@ -165,8 +218,11 @@ void turn_text_page(PrintContext& context, const Year& year, Prompter& prompter,
         context.put_line(QString(), 'L');
     if (!frame.mdoc_no.trimmed().isEmpty()) {
         const auto contd = context.setting(u"CONTD_TEXT");
-        const QString opening = contd.exists() ? contd.row().text_2_prn.trimmed() + words.after_text
-                                               : "Bill No." + words.after_default;
+        // A ready-made format names the document alone, without the mark of the part that turned the page.
+        const bool marked = !frame.ready_made;
+        const QString opening =
+            contd.exists() ? contd.row().text_2_prn.trimmed() + (marked ? words.after_text : QString())
+                           : "Bill No." + (marked ? words.after_default : QString());
         context.put_line(opening + frame.mdoc_no.trimmed() + words.closing, 'L');
     }
     upper_print(context, Block::PageHeader, prompter);

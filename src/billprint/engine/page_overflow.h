@@ -17,6 +17,16 @@ struct PrintContext;
 /// here.
 void chk_eject(PrintContext& context, Prompter& prompter, bool is_item = false, bool rules_follow = false);
 
+/// The page test of Word output, after a line of a table: when the page has room for fewer than `needed`
+/// further lines, it closes the page as drawn pages are closed (a rule across the table and "Continued....",
+/// ending with it), and opens the next with the continuation line, the page header and the captions. True
+/// when it turned the page.
+bool turn_word_page(PrintContext& context, Prompter& prompter, int needed);
+
+/// The lines that Word output keeps free under the last lines of a table for what follows them: a line for
+/// each line of the totals and of the lower portion with the blank lines after it, and the rules.
+int word_lines_after_table(const PrintContext& context);
+
 /// The totals of the document so far, at a text page break: its net amount, round-off and final amount, which
 /// the totals block then prints in its page-total form.
 void page_total_values(PrintContext& context, const YearSettings& settings);

@@ -42,7 +42,8 @@ std::vector<SideText> side_wise_texts(PrintContext& context) {
 }
 
 std::vector<QString> tax_summary_lines(const PrintContext& context, int style) {
-    const bool printer = context.run.mdos_wind == OutputKind::TextPrinter;
+    // The text printer and Word box the summary in characters, as drawn pages box it in lines.
+    const bool printer = context.run.mdos_wind == OutputKind::TextPrinter || context.run.word;
     const bool across = context.header.document.mout_state == "Y";
     const auto rates = rates_of(context);
     std::vector<QString> lines;

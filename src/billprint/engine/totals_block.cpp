@@ -1,5 +1,6 @@
 #include "billprint/engine/totals_block.h"
 
+#include "billprint/engine/column_header.h"
 #include "billprint/engine/context.h"
 #include "billprint/engine/names.h"
 #include "billprint/engine/portion_walk.h"
@@ -61,6 +62,33 @@ struct Entry {
     const Row* row = nullptr;
     bool bold = false, underline = false;
 };
+
+/// A totals line typed into Word in one font, its emphasis codes becoming bold and underlined runs.
+std::vector<platform::WordRun> word_runs(const PrintLine& line, const QString& font, double points) {
+    std::vector<platform::WordRun> runs;
+    bool bold = false, underline = false;
+    int from = 0;
+    const auto run_to = [&](int to) {
+        if (to > from)
+            runs.push_back({.text = line.text().mid(from, to - from),
+                            .font = font,
+                            .points = points,
+                            .bold = bold,
+                            .underline = underline});
+        from = std::max(from, to);
+    };
+    for (const auto& placed : line.codes()) {
+        run_to(placed.offset);
+        if (placed.code == Code::BoldOn || placed.code == Code::BoldOff)
+            bold = placed.code == Code::BoldOn;
+        else if (placed.code == Code::UnderlineOn || placed.code == Code::UnderlineOff)
+            underline = placed.code == Code::UnderlineOn;
+    }
+    run_to(line.width());
+    if (runs.empty())
+        runs.push_back({.text = {}, .font = font, .points = points});
+    return runs;
+}
 
 QString formatted(const std::string& picture, Decimal value) {
     return picture.empty() ? Picture("99,99,999.99").format(value) : Picture(picture).format(value);
@@ -139,7 +167,8 @@ private:
                                   {context_.frame.msorc_val}))
                 t.gadj_amt += amount;
         const auto contd = context_.setting(u"CONTD_TEXT");
-        contd_text_ = contd.exists() ? contd.fixed_text() + "/K" : QStringLiteral("Bill No.");
+        contd_text_ = contd.exists() ? contd.fixed_text() + (context_.frame.ready_made ? "" : "/K")
+                                     : QStringLiteral("Bill No.");
         if (mode_ == TotalsMode::Full && printing_)
             t.xline_printed = context_.copy.mline_printed;
     }
@@ -228,6 +257,12 @@ private:
             factor = copy.xfactor;
             entry.before = copy.mprn1_cd;
             entry.after = copy.mprn2_cd;
+            const bool final_gives_way =
+                same_name(row.fld_name, context_.totals.mfinal_amt_var) && context_.totals.gadj_amt > 0;
+            add_emphasis(entry.before, entry.after, is_yes(row.bold) && !final_gives_way,
+                         is_yes(row.underline));
+        } else if (context_.run.word) {
+            // Word takes the emphasis of the row from codes that no printer sees.
             const bool final_gives_way =
                 same_name(row.fld_name, context_.totals.mfinal_amt_var) && context_.totals.gadj_amt > 0;
             add_emphasis(entry.before, entry.after, is_yes(row.bold) && !final_gives_way,
@@ -376,9 +411,7 @@ private:
         auto& copy = context_.copy;
         if (context_.run.word) {
             if (printing_)
-                context_.word->paragraph({{.text = QString(std::max(0, context_.frame.mtot_wid), '_') + " ",
-                                           .font = copy.hdr_font_name,
-                                           .points = static_cast<double>(copy.hdr_font_size)}});
+                word_table_rule(context_);
         } else if (text_output_) {
             write(PrintLine(copy.oprn1_cd) + context_.columns.mhor1_line + PrintLine(copy.oprn2_cd));
         } else if (pages_) {
@@ -506,7 +539,7 @@ private:
             const int blanks = std::max(0, (lead_end_ - Decimal(width)).trunc().to_int());
             const PrintLine start = PrintLine(copy.oprn1_cd) + QString(blanks, ' ') +
                                     PrintLine(copy.oprn2_cd) + PrintLine(lead_before_);
-            const PrintLine shown = bold && context_.codes_wanted()
+            const PrintLine shown = bold && (context_.codes_wanted() || context_.run.word)
                                         ? Code::BoldOn + PrintLine(text) + Code::BoldOff
                                         : PrintLine(text);
             std::vector<PrintLine> lines{start + shown + PrintLine(lead_after_)};
@@ -514,9 +547,7 @@ private:
                 lines.push_back(start + QString(static_cast<int>(text.size()), '-') + PrintLine(lead_after_));
             for (auto& line : lines) {
                 if (context_.run.word && look)
-                    context_.word->paragraph({{.text = line.text(),
-                                               .font = font.family,
-                                               .points = static_cast<double>(font.points)}});
+                    context_.word->paragraph(word_runs(line, font.family, font.points));
                 else
                     write(std::move(line));
             }
@@ -690,9 +721,8 @@ private:
         if (mode_ == TotalsMode::Full && !context_.run.word && context_.frame.mpage_len != endless)
             break_page_if_full();
         if (context_.run.word) {
-            context_.word->paragraph({{.text = line.text(),
-                                       .font = context_.copy.hdr_font_name,
-                                       .points = static_cast<double>(context_.copy.hdr_font_size)}});
+            context_.word->paragraph(
+                word_runs(line, context_.copy.hdr_font_name, context_.copy.hdr_font_size));
         } else {
             if (!start_code_.empty())
                 line = PrintLine(std::exchange(start_code_, {})) + line;
@@ -921,9 +951,7 @@ private:
             text_group(entries);
             if (context_.run.word && printing_ && group_rule_after_ &&
                 context_.run.mdos_wind == OutputKind::Pages)
-                context_.word->paragraph({{.text = QString(std::max(0, context_.frame.mtot_wid), '_') + " ",
-                                           .font = context_.copy.hdr_font_name,
-                                           .points = static_cast<double>(context_.copy.hdr_font_size)}});
+                word_table_rule(context_);
         } else if (pages_) {
             page_group(entries);
             after_page_group();

@@ -122,6 +122,13 @@ private:
                 // The totals block breaks a text page before it by its measure: without one its lines would
                 // run on past the page's end.
                 totals(Pass::Measure);
+                // A ready-made format measures the lower portion and the bottom margin with them, so that
+                // the totals go on to the next page with the amount in words and the signature rather than
+                // leave those alone on a page of their own.
+                if (context_.frame.ready_made) {
+                    lower(Pass::Measure);
+                    copy.mto_prn += context_.frame.mbot_margin;
+                }
             }
             copy.xtheight += context_.frame.mbot_margin_height.to_double();
             chk_eject(context_, prompter_, false, false);
@@ -196,7 +203,8 @@ private:
             context_.put_line({}, 'L');
         if (!frame.mdoc_no.trimmed().isEmpty()) {
             const auto contd = context_.setting(u"CONTD_TEXT");
-            const QString marker = contd.exists() ? contd.fixed_text() + suffix : QStringLiteral("Bill No.");
+            const QString mark = frame.ready_made ? QString() : suffix;
+            const QString marker = contd.exists() ? contd.fixed_text() + mark : QStringLiteral("Bill No.");
             context_.put_line(marker + frame.mdoc_no.trimmed() + " Continued ", 'L');
         }
     }

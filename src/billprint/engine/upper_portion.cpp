@@ -192,9 +192,17 @@ private:
                 if (fixed && (!blank(part.text) || part.print_when_blank))
                     close_fixed(part, plen_);
                 take_look(row, part);
-                const QString text = heading_text(context_, row);
+                QString text = heading_text(context_, row);
                 if (text.trimmed().isEmpty())
                     continue;
+                // The blanks before a row part them from the rows before it; where those printed nothing, the
+                // row opens its part without them, as " Dist. Pune" after an empty post office did not.
+                if (&row != &rows.front() && blank(part.text)) {
+                    qsizetype lead = 0;
+                    while (lead < std::min<qsizetype>(row.lead_spc, text.size()) && text[lead] == ' ')
+                        ++lead;
+                    text.remove(0, lead);
+                }
                 const Decimal factor = factor_of(row);
                 const auto [before, after] = codes_of(row);
                 part.width += Decimal(columns_taken(static_cast<int>(text.size()), factor));
@@ -378,6 +386,13 @@ private:
                                            : platform::Align::Left;
         const QString name =
             part.font_name.trimmed().isEmpty() ? QStringLiteral("COURIER NEW") : part.font_name.trimmed();
+        // A block of right-hand rows whose texts align on their left, as "No." over "Date", takes the width
+        // of its widest line, as on drawn pages, and its texts start together.
+        const double block = context_.copy.max_width.to_double();
+        if (part.align == 'R' && part.sub_align != 'R' && block > 0) {
+            target.align = platform::Align::Left;
+            target.width = std::round(block * 72 / platform::units_per_inch) + 2;
+        }
         target.runs.push_back({.text = part.text.text(),
                                .font = name,
                                .points = static_cast<double>(part.font_size > 0 ? part.font_size : 10),

@@ -49,7 +49,9 @@ private:
             throw Failure("The backup cannot be unpacked in the work folder: " + unpacked.errorString());
         session().prompter().notice("Please Wait..");
         try {
-            platform::extract_archive(file_->value(), unpacked.path());
+            platform::extract_archive(
+                file_->value(), unpacked.path(), unpacking_room(session(), file_->value()),
+                [this](qint64 done) { session().prompter().progress("Please Wait..", done, 0); });
         } catch (const platform::ArchiveError& error) {
             throw Failure(QString::fromUtf8(error.what()) + "\nNothing was restored.");
         }

@@ -81,6 +81,9 @@ void finish(StatementRow& row, int loose_digits) {
 }
 
 void take_estimate(const Figures& estimate, Figures& row) {
+    // What was sold before the period is out of its opening as it is out of its closing.
+    row.op_qnt -= estimate.sl_befo;
+    row.op_qnt2 -= estimate.sl_befo2;
     row.sl_qnt += estimate.sl_qnt;
     row.sl_befo += estimate.sl_befo;
     row.sl_qnt2 += estimate.sl_qnt2;

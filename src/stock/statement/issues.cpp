@@ -17,6 +17,7 @@ struct Draw {
     bool is_left_out = false; ///< the party's purchases of the period are not counted as sold
     int p_rec_no = 0, item_code = 0;
     Decimal quantity, boxsize, case_qnt, tot_qnt;
+    Decimal all_drawn; ///< by all the line's draws; read only with the goods ledger's rules
     Decimal free;
     QString deal;
     Decimal prd_amt, disc_per_amt, scm_amt, disc_amt, vat_amt, cst_amt, igst_amt;
@@ -34,7 +35,8 @@ struct Draw {
     }
 };
 DB_ROW(Draw, date, sale_type, calcode, is_left_out, p_rec_no, item_code, quantity, boxsize, case_qnt, tot_qnt,
-       free, deal, prd_amt, disc_per_amt, scm_amt, disc_amt, vat_amt, cst_amt, igst_amt, batch, exp_dt, mrp)
+       all_drawn, free, deal, prd_amt, disc_per_amt, scm_amt, disc_amt, vat_amt, cst_amt, igst_amt, batch,
+       exp_dt, mrp)
 
 /// Whether the server finds the draws by index or reads them all in their stored order, which for a whole
 /// year takes half the time.
@@ -46,9 +48,14 @@ Query draws_query(const Run& run, Side side, Reading reading, const std::string&
         std::string(reading == Reading::Through ? "c_order3 c3 USE INDEX ()" : "c_order3 c3") + join +
         sale_table(side) + "1 c1 ON c1.s_rec_no = c3.s_rec_no" + join + sale_table(side) +
         " c ON c.order_no = c1.order_no";
-    Query query{"SELECT c3.p_rec_no, c3.quantity, c1.item_code, c1.boxsize, c1.case_qnt, c1.tot_qnt, c.date, "
-                "c.sale_type, " +
-                    columns + " FROM " + tables,
+    // The goods ledger shares a line's fixed cases among its draws by what they drew, which is more than the
+    // line's quantity where its boxes or cases were drawn as units too.
+    const std::string all_drawn = run.options.as_goods_ledger
+                                      ? "(SELECT SUM(o.quantity) FROM c_order3 o WHERE o.rec_type = 'S' AND "
+                                        "o.s_rec_no = c3.s_rec_no)"
+                                      : "0";
+    Query query{"SELECT c3.p_rec_no, c3.quantity, c1.item_code, c1.boxsize, c1.case_qnt, c1.tot_qnt, " +
+                    all_drawn + " AS all_drawn, c.date, c.sale_type, " + columns + " FROM " + tables,
                 {"c3.rec_type = 'S' AND c.bil_status <> 'X' AND c1.not_ef_stk <> 'Y'"}};
     query.where.add("c.date <= ?", {run.options.period.to})
         .only("c.br_code", run.options.br_code)
@@ -58,7 +65,11 @@ Query draws_query(const Run& run, Side side, Reading reading, const std::string&
 }
 
 void count_quantity(const Run& run, const Draw& draw, Figures& figures) {
-    const Decimal cases = draw.tot_qnt == 0 ? draw.case_qnt : draw.share_of(draw.case_qnt);
+    const Decimal cases =
+        run.options.as_goods_ledger
+            ? (draw.all_drawn == 0 ? draw.case_qnt : draw.case_qnt * draw.quantity / draw.all_drawn)
+        : draw.tot_qnt == 0 ? draw.case_qnt
+                            : draw.share_of(draw.case_qnt);
     if (run.is_before(draw.date)) {
         figures.sl_befo += draw.in_packs(draw.quantity);
         figures.sl_befo2 += cases;
@@ -103,7 +114,9 @@ void count_sale(const Run& run, const Draw& draw, BatchRow& batch) {
 
 void chk_sale(const Run& run, Batches& batches) {
     const Side side =
-        run.year.settings.oth.tk_sl_from_bsl_in_stkrpt_in_bmode == 'Y' ? run.year.side : Side::A;
+        run.options.as_goods_ledger || run.year.settings.oth.tk_sl_from_bsl_in_stkrpt_in_bmode == 'Y'
+            ? run.year.side
+            : Side::A;
     std::string columns = R"(
         c.calcode, c.ledcode IN (SELECT ledcode FROM led_dbf WHERE not_in_order = '1') AS is_left_out,
         c1.free, c1.deal, c1.prd_amt, c1.disc_per_amt, c1.scm_amt, c1.disc_amt)";

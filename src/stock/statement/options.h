@@ -75,6 +75,11 @@ struct StatementOptions {
     QDate received_before = {};
     Trial trial = Trial::No;
     Subject subject = Subject::AllStock;
+    /// Counts as the goods ledger's rows count, so that a ledger opens where its rows stand: the sales of the
+    /// year's own side whatever the company's setting for stock reports says; goods taken back on either
+    /// side, as returns are; and with a branch, a batch received in another branch kept at nothing received,
+    /// so that what this branch's documents drew on it counts against it.
+    bool as_goods_ledger = false;
 };
 
 } // namespace stock

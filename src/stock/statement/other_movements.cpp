@@ -13,6 +13,15 @@ struct Draw {
 };
 DB_ROW(Draw, p_rec_no, quantity, date)
 
+/// What a transfer drew from a batch, and the batch it made in the other godown.
+struct TransferDraw {
+    int p_rec_no = 0;
+    Decimal quantity;
+    QDate date;
+    int arrival = 0;
+};
+DB_ROW(TransferDraw, p_rec_no, quantity, date, arrival)
+
 /// A return or breakage line, once for each batch that it touches.
 struct ReturnDraw {
     int p_rec_no = 0;
@@ -115,15 +124,34 @@ void add_purchase_returns(const Run& run, Batches& batches) {
 
 void proc_purch1(const Run& run, Batches& batches) {
     const Query query{R"(
-        SELECT c3.p_rec_no, c3.quantity, gt.tran_date AS date
+        SELECT c3.p_rec_no, c3.quantity, gt.tran_date AS date, gt.n_p_rec_no AS arrival
         FROM gud_tran gt STRAIGHT_JOIN c_order3 c3 ON c3.rec_type = 'T' AND c3.s_rec_no = gt.t_rec_no)",
                       {"gt.tran_date <= ?", {run.options.period.to}}};
-    each_on_batch<Draw>(run, batches, query, [&](const Draw& draw, BatchRow& batch) {
-        batch.cl_qnt -= draw.quantity;
+    const bool by_pairs = run.options.as_goods_ledger;
+    query.each<TransferDraw>(run, [&](const TransferDraw& draw) {
+        BatchRow* batch = batches.find(draw.p_rec_no);
+        if (by_pairs) {
+            // Goods move between godowns within the branch and side, or they are no movement of theirs: what
+            // arrived from goods that are not counted here is taken back out of the batch it made.
+            const bool from_here = batch && !batch->received_elsewhere;
+            BatchRow* arrival = batches.find(draw.arrival);
+            const bool to_here = arrival && !arrival->received_elsewhere;
+            if (to_here && !from_here) {
+                arrival->cl_qnt -= draw.quantity;
+                (run.is_before(draw.date) ? arrival->op_qnt : arrival->stk_in) -= draw.quantity;
+                if (run.is_before(draw.date))
+                    arrival->stk_in_bef -= draw.quantity;
+            }
+            if (!from_here || !to_here)
+                return;
+        }
+        if (!batch)
+            return;
+        batch->cl_qnt -= draw.quantity;
         if (run.is_before(draw.date))
-            batch.op_qnt -= draw.quantity;
+            batch->op_qnt -= draw.quantity;
         else
-            batch.stk_out += draw.quantity;
+            batch->stk_out += draw.quantity;
     });
 }
 

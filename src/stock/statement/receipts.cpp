@@ -21,13 +21,15 @@ struct Receipt {
     std::optional<Decimal> first_tax;
     Decimal first_quantity;
     QString first_free, first_deal;
+    int br_code = 0; ///< of the receipt, by the kind's own rule
+    bool billed = true;
 
     Decimal full_quantity() const { return quantity + free_on_top(free, deal); }
     Decimal with_loose() const { return full_quantity() + l_qnt / or_one(boxsize); }
 };
 DB_ROW(Receipt, p_rec_no, item_code, rec_type, inv_type, vat_on, header_vat_on, in_transit, incl_tax, batch,
        exp_dt, barcode, free, deal, casesize, quantity, l_qnt, boxsize, case_qnt, mrp, wh_sl_rate, flat_rate,
-       tax, date, first_tax, first_quantity, first_free, first_deal)
+       tax, date, first_tax, first_quantity, first_free, first_deal, br_code, billed)
 
 void count_earlier(const Receipt& line, Decimal quantity, bool in_transit, Figures& batch) {
     batch.op_qnt = quantity;
@@ -69,7 +71,8 @@ void count_transfer(const Receipt& line, bool is_before, Figures& batch) {
 }
 
 void count_opening(const Receipt& line, bool, Figures& batch) {
-    count_earlier(line, line.full_quantity(), line.in_transit, batch);
+    // A carried batch brings its loose units as any purchase does.
+    count_earlier(line, line.with_loose(), line.in_transit, batch);
     if (line.in_transit)
         batch.trnsit_qnt = line.full_quantity();
 }
@@ -105,6 +108,9 @@ std::vector<Kind> kinds_of_receipt(const StatementOptions& options) {
     const std::string opening = "p1.not_ef_stk <> 'Y' AND p1.pno = 0";
     const std::string moved = " AND p1.rec_type = 'T'";
     const std::string not_moved = " AND p1.rec_type NOT IN ('J', 'T')";
+    // A carried batch belongs to the branch that its carry row names; a row that names none, or a batch typed
+    // in without one, leaves it with the branch of its own line.
+    const std::string carried_branch = "IF(ly.br_code > 0, ly.br_code, p1.br_code)";
     // Goods taken back are in stock while a live return names their batch: a cancelled one took nothing back.
     const std::string taken_back_live =
         " AND (p1.rec_type <> 'G' OR EXISTS (SELECT 1 FROM return2 rl JOIN return1 rr ON rr.return_no = "
@@ -116,7 +122,8 @@ std::vector<Kind> kinds_of_receipt(const StatementOptions& options) {
         {of_header, header + transfer, bought + moved, "gt.tran_date", true, "p.br_code", count_transfer},
         {of_first_purchase, transfer + carried, opening + moved, "gt.tran_date", true, "gt.br_code",
          count_transfer},
-        {of_first_purchase, carried, opening + not_moved, "ly." + dated, false, "ly.br_code", count_opening},
+        {of_first_purchase, carried, opening + not_moved, "ly." + dated, false, carried_branch,
+         count_opening},
     };
     if (options.group_type != GroupType::CompanyAsGroup)
         kinds.push_back({"", " JOIN conv_stk cv ON cv.p_rec_no = p1.p_rec_no", "cv.nature = 'I'", "cv.date",
@@ -127,12 +134,15 @@ std::vector<Kind> kinds_of_receipt(const StatementOptions& options) {
 Query receipts_query(const Run& run, const Kind& kind) {
     const StatementOptions& options = run.options;
     const std::string casesize = options.unit == QuantityUnit::Third ? "p1.casesize3" : "p1.casesize";
+    const std::string billed = "EXISTS (SELECT 1 FROM bpurch1 b WHERE b.p_rec_no = p1.p_rec_no)";
+    const bool keeps_all = options.as_goods_ledger;
     Query query{
         R"(SELECT p1.p_rec_no, p1.item_code, p1.rec_type, p1.vat_on, p1.in_transit, p1.incl_tax, p1.batch,
                           p1.exp_dt, p1.barcode, p1.free, p1.deal, p1.quantity, p1.l_qnt, p1.boxsize, p1.case_qnt,
                           p1.mrp, p1.wh_sl_rate, p1.flat_rate, p1.vat_amt + p1.cst_amt + p1.igst_amt AS tax, )" +
-            casesize + " AS casesize, " + kind.date + " AS date" + kind.columns + " FROM purch1 p1" +
-            kind.joins,
+            casesize + " AS casesize, " + kind.date + " AS date, " + kind.branch + " AS br_code, " +
+            (keeps_all && run.year.side != Side::A ? billed : "TRUE") + " AS billed" + kind.columns +
+            " FROM purch1 p1" + kind.joins,
         {kind.tests}};
     if (kind.is_limited_by_date)
         query.where.add(kind.date + " <= ?", {options.period.to});
@@ -140,9 +150,12 @@ Query receipts_query(const Run& run, const Kind& kind) {
         query.where.add("p1.bst = ?", {*options.tax_per});
     if (options.gst_per)
         query.where.add("p1.gst = ?", {*options.gst_per});
-    if (run.year.side != Side::A)
-        query.where.add("EXISTS (SELECT 1 FROM bpurch1 b WHERE b.p_rec_no = p1.p_rec_no)");
-    query.where.only(kind.branch, options.br_code).only("p1.godown_no", options.godown_no);
+    // With the goods ledger's rules the other receipts are read too, to be kept at nothing received.
+    if (run.year.side != Side::A && !keeps_all)
+        query.where.add(billed);
+    if (!keeps_all)
+        query.where.only(kind.branch, options.br_code);
+    query.where.only("p1.godown_no", options.godown_no);
     query.narrow_to(run.items, "p1.item_code");
     return query;
 }
@@ -161,6 +174,13 @@ Decimal cost_per_unit(const Receipt& line, bool with_tax) {
     const Decimal units = line.first_tax ? line.first_quantity + free_on_top(line.first_free, line.first_deal)
                                          : line.full_quantity();
     return (line.flat_rate + divided_or_zero(line.first_tax.value_or(line.tax), units)).round(7);
+}
+
+/// Whether a receipt is of the statement's branch and side. Goods taken back and goods made by conversion
+/// count on both sides, as the returns and conversions that bring them in do.
+bool is_received_here(const Run& run, const Receipt& line) {
+    return (run.options.br_code == 0 || line.br_code == run.options.br_code) &&
+           (line.billed || line.rec_type == taken_back_batch || line.rec_type == 'J');
 }
 
 BatchRow new_batch(const Run& run, const ChosenItem& item, const Receipt& line) {
@@ -192,6 +212,12 @@ Batches chk_pur(const Run& run) {
             if (!item || !is_of_type(line, run.options.inv_type))
                 return;
             BatchRow batch = new_batch(run, *item, line);
+            if (!is_received_here(run, line)) {
+                batch.cl_qnt = batch.cl_qnt2 = 0;
+                batch.received_elsewhere = true;
+                batches.add(std::move(batch));
+                return;
+            }
             kind.count(line, run.is_before(line.date), batch);
             batch.s_ret_val = batch.s_ret_qnt * batch.flat_rate;
             batches.add(std::move(batch));

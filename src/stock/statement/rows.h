@@ -60,6 +60,8 @@ struct BatchRow : ItemInfo, BatchInfo, Figures {
     int p_rec_no = 0;
     Decimal wh_sl_rate;
     bool expired = false; ///< on the first day of the period
+    /// Received in another branch than the statement's, or on side A alone, and kept at nothing received.
+    bool received_elsewhere = false;
 };
 
 /// A quantity as whole cases and the units left over.

@@ -4,6 +4,7 @@
 #include "stockreports/goods_ledger/build.h"
 
 #include <algorithm>
+#include <map>
 
 namespace goods_ledger {
 
@@ -89,14 +90,53 @@ bool takes_openings(ReportType type) {
            type != ReportType::PartySalePurchase;
 }
 
+namespace {
+
+/// A sale that drew on no batch, and moves the balance all the same where the company says so, is in no
+/// batch's opening. Those before the filter's first day open as rows of their own, one for each batch number,
+/// expiry and MRP that they were billed with.
+std::vector<Movement> unbatched_openings(const std::vector<Movement>& rows, const Filter& filter,
+                                         QDate start) {
+    std::map<std::tuple<int, QString, QString, Decimal>, Movement> openings;
+    for (const Movement& row : rows) {
+        if (row.tran_type != 2 || !row.src_rec.startsWith('S') || row.p_rec_no != 0 || !row.counts() ||
+            !row.tdate.isValid() || row.tdate >= start)
+            continue;
+        Movement batch;
+        batch.batch = row.batch;
+        batch.mrp = row.mrp;
+        if (!passes(batch, {.batch = filter.batch, .batch_part = filter.batch_part, .mrp = filter.mrp}, {}))
+            continue;
+        Movement& opening = openings[{row.item_code, row.batch, row.exp_dt, row.mrp}];
+        opening.filter_opening = true;
+        opening.tran_nat = "OS";
+        opening.batch = row.batch;
+        opening.exp_dt = row.exp_dt;
+        opening.mrp = row.mrp;
+        opening.pur_qty -= row.iss_qty;
+    }
+    std::vector<Movement> listed;
+    for (auto& [key, opening] : openings)
+        if (opening.pur_qty != 0)
+            listed.push_back(std::move(opening));
+    return listed;
+}
+
+} // namespace
+
 void ledger_filter(const Year& year, const Request& request, bool vehicle, const Filter& filter,
                    std::vector<Movement>& rows) {
     const QDate first_day = year.settings.inf.finyr;
-    std::erase_if(rows, [&](const Movement& row) { return !row.tdate.isValid() || row.tdate < first_day; });
     const bool wants_openings =
         takes_openings(request.type) && !filter.has_nature() && (request.group || !filter.has_party());
+    std::vector<Movement> unbatched;
+    if (wants_openings && filter.from.isValid())
+        unbatched = unbatched_openings(rows, filter, filter.from);
+    std::erase_if(rows, [&](const Movement& row) { return !row.tdate.isValid() || row.tdate < first_day; });
     if (wants_openings) {
         std::vector<Movement> openings = get_batchwise_os(year, request, vehicle, filter);
+        openings.insert(openings.end(), std::make_move_iterator(unbatched.begin()),
+                        std::make_move_iterator(unbatched.end()));
         if (vehicle)
             fill_vehicle_numbers(year.db, openings);
         rows.insert(rows.begin(), std::make_move_iterator(openings.begin()),

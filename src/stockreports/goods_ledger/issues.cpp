@@ -20,12 +20,12 @@ struct SaleLine {
     char sale_type = ' ', bil_status = ' ';
     int header_ledcode = 0;
     std::optional<int> ledcode;
-    QString ledname, address1, dlno, city_name, consumer_name, narration;
+    QString ledname, address1, dlno, city_name, consumer_name, item_name, narration;
 };
 DB_ROW(SaleLine, s_rec_no, order_no, item_code, boxsize, godown_no, quantity, tot_qnt, case_qnt, sale_price,
        discount, prd_amt, disc_per_amt, disc_amt, scm_amt, vat_amt, cst_amt, igst_amt, mrp, scm_per, free,
        deal, casesize, casesize3, batch, exp_dt, not_ef_stk, date, bill_no, s_no, sale_type, bil_status,
-       header_ledcode, ledcode, ledname, address1, dlno, city_name, consumer_name, narration)
+       header_ledcode, ledcode, ledname, address1, dlno, city_name, consumer_name, item_name, narration)
 
 /// A conversion out of an item, with the sale or return that it came from.
 struct Conversion {
@@ -40,15 +40,16 @@ struct Conversion {
 DB_ROW(Conversion, c_rec_no, conv_id, item_code, s_rec_no, date, sale_date, quantity, amount, doc_no, bill_no,
        ref_no, return_bill_no, etype, r_salepur, ledcode, ledname, address1, city_name)
 
-DrawsOf sale_draws(const Build& build) {
-    db::Where where{"c3.rec_type = 'S'"};
-    build.only_items(where, "s1.item_code");
+/// The draws of the sale lines `s1` of the bills `s` that meet `lines`.
+DrawsOf sale_draws(const Build& build, db::Where lines) {
+    lines.add("c3.rec_type = 'S'");
     return group_draws(build.year.db.all<Draw>(
         "SELECT c3.s_rec_no, c3.p_rec_no, c3.quantity, b.mrp, b.batch, b.exp_dt, b.casesize, b.casesize3 "
         "FROM c_order3 c3 JOIN " +
-            build.sale_lines() + " s1 ON s1.s_rec_no = c3.s_rec_no LEFT JOIN " + build.purchase_lines() +
-            " b ON c3.p_rec_no <> 0 AND b.p_rec_no = c3.p_rec_no WHERE " + where.sql + " ORDER BY c3.auto_id",
-        where.values));
+            build.sale_lines() + " s1 ON s1.s_rec_no = c3.s_rec_no JOIN " + build.sales() +
+            " s ON s.order_no = s1.order_no LEFT JOIN " + build.purchase_lines() +
+            " b ON c3.p_rec_no <> 0 AND b.p_rec_no = c3.p_rec_no WHERE " + lines.sql + " ORDER BY c3.auto_id",
+        lines.values));
 }
 
 /// The counter customer's name or address, kept in the sale's remark.
@@ -89,9 +90,9 @@ Movement sale_row(const Build& build, const SaleLine& line, const DrawnParts& pa
     // The fixed secondary quantity stands as it is; the free goods of the free goods ledger take the factor
     // on every choice, as a purchase's do, so that both sides of the ledger count in one unit.
     Movement row;
-    const Decimal full = units.reads_case_qnt()
-                             ? divided_or_zero(line.case_qnt * part, whole).round(3)
-                             : (units.convert(part, line.casesize, line.casesize3) / per_pack).round(3);
+    const Decimal converted = (units.convert(part, line.casesize, line.casesize3) / per_pack).round(3);
+    const Decimal full =
+        units.reads_case_qnt() ? divided_or_zero(line.case_qnt * part, whole).round(3) : converted;
     row.iss_qty = build.is_free_ledger()
                       ? (units.convert(free, line.casesize, line.casesize3) / per_pack).round(3)
                       : full;
@@ -131,28 +132,28 @@ Movement sale_row(const Build& build, const SaleLine& line, const DrawnParts& pa
                                   line.cst_amt, line.igst_amt);
     row.amount = divided_or_zero(net * part, line.tot_qnt);
     if (build.is_free_ledger())
-        row.amount = free_share_of(row.amount, row.iss_qty, full);
+        row.amount = free_share_of(row.amount, row.iss_qty, converted);
     return row;
 }
 
-void chk_sales(const Build& build, std::vector<Movement>& rows) {
-    const DrawsOf draws = sale_draws(build);
-    db::Where where{"s.sale_type <> 'C'"};
-    build.only_items(where, "s1.item_code");
-    build.only_branch(where, "s.br_code");
+/// The rows of the sale lines `s1` of the bills `s` that meet `where`.
+void chk_sales(const Build& build, std::vector<Movement>& rows, db::Where where, bool names_items = false) {
+    where.add("s.sale_type <> 'C'");
+    const DrawsOf draws = sale_draws(build, where);
     const std::string sql =
         "SELECT s1.s_rec_no, s1.order_no, s1.item_code, s1.boxsize, s1.godown_no, s1.quantity, s1.tot_qnt, "
         "s1.case_qnt, s1.sale_price, s1.discount, s1.prd_amt, s1.disc_per_amt, s1.disc_amt, s1.scm_amt, "
         "s1.vat_amt, s1.cst_amt, s1.igst_amt, s1.mrp, o.per AS scm_per, s1.free, s1.deal, s1.casesize, "
         "s1.casesize3, s1.batch, s1.exp_dt, s1.not_ef_stk, s.date, s.bill_no, s.s_no, s.sale_type, "
         "s.bil_status, s.ledcode AS header_ledcode, l.ledcode, l.ledname, l.address1, l.dlno, c.city_name, "
-        "cn.name AS consumer_name, IF(l.ledcode IS NULL OR l.ledcode < 0, (SELECT n.narration FROM narration n "
+        "cn.name AS consumer_name, pr.item_name, IF(l.ledcode IS NULL OR l.ledcode < 0, (SELECT n.narration FROM narration n "
         "WHERE n.ent_type = 'SP' AND n.s_no = s.order_no LIMIT 1), '') AS narration FROM " +
         build.sale_lines() + " s1 JOIN " + build.sales() +
         " s ON s.order_no = s1.order_no LEFT JOIN led_dbf l ON l.ledcode = s.ledcode"
         " LEFT JOIN city c ON c.city_code = l.city_code LEFT JOIN rtl_sale rs ON rs.order_no = s.order_no"
         " LEFT JOIN consumer cn ON cn.ledcode = rs.ledcode LEFT JOIN oth_info o ON o.src_type = 'S'"
-        " AND o.ent_type = 'SLSC' AND o.src_rec_no = s1.s_rec_no WHERE " +
+        " AND o.ent_type = 'SLSC' AND o.src_rec_no = s1.s_rec_no"
+        " LEFT JOIN product1 pr ON pr.item_code = s1.item_code WHERE " +
         where.sql + " ORDER BY s1.s_rec_no";
     build.year.db.each<SaleLine>(sql, where.values, [&](const SaleLine& line) {
         const auto found = draws.find(line.s_rec_no);
@@ -165,6 +166,10 @@ void chk_sales(const Build& build, std::vector<Movement>& rows) {
             rows.push_back(sale_row(build, line, parts, true));
         if (parts.undrawn != 0)
             rows.push_back(sale_row(build, line, parts, false));
+        if (names_items)
+            for (auto row = rows.end() - (parts.drawn != 0 && parts.undrawn != 0 ? 2 : 1); row != rows.end();
+                 ++row)
+                row->item_name = line.item_name;
     });
 }
 
@@ -238,8 +243,27 @@ void chk_conversions_out(const Build& build, std::vector<Movement>& rows) {
 
 } // namespace
 
+void get_party_sales(const Build& build, std::vector<Movement>& rows) {
+    std::vector<Movement> sales;
+    chk_sales(build, sales, db::Where{"s.ledcode = ?", {build.request.code}}, true);
+    for (Movement& row : sales) {
+        // The report names the item where the ledger names the party, and counts a part drawn on no batch
+        // as no stock, whatever the company says of such sales.
+        row.ledcode = row.item_code;
+        row.ledname = row.item_name;
+        row.item_name.clear();
+        row.dlno.clear();
+        row.tran_nat = "Sale";
+        row.eff_stock = row.eff_stock && row.p_rec_no != 0;
+        rows.push_back(std::move(row));
+    }
+}
+
 void chk_issues(const Build& build, std::vector<Movement>& rows) {
-    chk_sales(build, rows);
+    db::Where where;
+    build.only_items(where, "s1.item_code");
+    build.only_branch(where, "s.br_code");
+    chk_sales(build, rows, std::move(where));
     chk_conversions_out(build, rows);
 }
 

@@ -47,6 +47,9 @@ stock::StatementOptions options_of(const Year& year, const Request& request, con
     for (int item : options.item_list)
         options.companies.push_back({item, {}, false});
     options.br_code = request.br_code;
+    // The opening is what the ledger's own rows leave: the sales of the year's side, the returns of both, and
+    // a branch's documents whichever branch received the batch they drew on.
+    options.as_goods_ledger = true;
     // The opening takes a purchase by the date on which its row stands.
     options.date_type = request.by_invoice_date ? stock::DateType::Invoiced : stock::DateType::Received;
     return options;
@@ -65,16 +68,20 @@ std::unordered_map<int, LineTerms> terms_of(const Year& year, const std::vector<
     for (const stock::BatchRow& batch : batches)
         keys.push_back(batch.p_rec_no);
     std::unordered_map<int, LineTerms> terms;
-    if (keys.empty())
-        return terms;
-    const std::string lines = year.side == Side::A ? "purch1" : "bpurch1";
-    const std::string sql =
-        "SELECT p1.p_rec_no, p1.pno, p1.rec_type, p.inv_type, p.pno IS NOT NULL AS has_header, p.invrcvdt, "
-        "p.invsedt, p1.quantity, p1.l_qnt, p1.case_qnt, p1.pur_price, p1.discount, p1.boxsize, p1.free, p1.deal, "
-        "p1.casesize, p1.casesize3, p1.short_qnt FROM " +
-        lines + " p1 LEFT JOIN purchase p ON p1.pno <> 0 AND p.pno = p1.pno WHERE p1.p_rec_no IN (?)";
-    for (LineTerms& line : year.db.all<LineTerms>(sql, {db::list(keys)}))
-        terms.emplace(line.p_rec_no, std::move(line));
+    // A batch that side B counts without a billed copy, such as goods taken back, has its terms on side A.
+    for (const char* lines : {year.side == Side::A ? "purch1" : "bpurch1", "purch1"}) {
+        if (keys.empty())
+            break;
+        const std::string sql =
+            "SELECT p1.p_rec_no, p1.pno, p1.rec_type, p.inv_type, p.pno IS NOT NULL AS has_header, p.invrcvdt, "
+            "p.invsedt, p1.quantity, p1.l_qnt, p1.case_qnt, p1.pur_price, p1.discount, p1.boxsize, p1.free, "
+            "p1.deal, p1.casesize, p1.casesize3, p1.short_qnt FROM " +
+            std::string(lines) +
+            " p1 LEFT JOIN purchase p ON p1.pno <> 0 AND p.pno = p1.pno WHERE p1.p_rec_no IN (?)";
+        for (LineTerms& line : year.db.all<LineTerms>(sql, {db::list(keys)}))
+            terms.emplace(line.p_rec_no, std::move(line));
+        std::erase_if(keys, [&](int key) { return terms.contains(key); });
+    }
     return terms;
 }
 
@@ -85,12 +92,15 @@ void date_receipts_as_their_rows(const Request& request, QDate start, std::vecto
         return;
     for (stock::BatchRow& batch : batches) {
         const auto found = terms.find(batch.p_rec_no);
-        if (found == terms.end() || found->second.inv_type != static_cast<char>(PurchaseType::StockReceipt))
+        if (batch.received_elsewhere || found == terms.end() ||
+            found->second.inv_type != static_cast<char>(PurchaseType::StockReceipt))
             continue;
         const LineTerms& line = found->second;
         const bool before_by_row = line.invrcvdt < start, before_by_invoice = line.invsedt < start;
-        if (before_by_row != before_by_invoice)
-            batch.op_qnt += before_by_row ? line.received() : -line.received();
+        if (before_by_row == before_by_invoice)
+            continue;
+        batch.op_qnt += before_by_row ? line.received() : -line.received();
+        batch.op_qnt2 += before_by_row ? line.case_qnt : -line.case_qnt;
     }
 }
 
@@ -105,15 +115,77 @@ void take_off_shortages(const Request& request, Period period, std::vector<stock
     const Units units = Units::of(request);
     for (stock::BatchRow& batch : batches) {
         const auto found = terms.find(batch.p_rec_no);
-        if (found == terms.end() || !found->second.shows_shortage(units) || !found->second.invrcvdt.isValid())
+        if (batch.received_elsewhere || found == terms.end() || !found->second.shows_shortage(units) ||
+            !found->second.invrcvdt.isValid())
             continue;
         const LineTerms& line = found->second;
         const Decimal shortage = leading_number(line.short_qnt);
-        if (line.invrcvdt < period.from)
+        if (line.invrcvdt < period.from) {
             batch.op_qnt -= shortage;
+            batch.op_qnt2 -= units.convert_unfixed(shortage, line.casesize, line.casesize3).round(3);
+        }
         if (line.invrcvdt <= period.to)
             batch.cl_qnt -= shortage;
     }
+}
+
+/// What a conversion out of an item drew on one of its batches.
+struct ConversionDraw {
+    int p_rec_no = 0;
+    Decimal quantity;
+    QString casesize, casesize3;
+};
+DB_ROW(ConversionDraw, p_rec_no, quantity, casesize, casesize3)
+
+/// On "Fixed on Secondary Unit" a conversion out of the item counts what it drew by the secondary factor, as
+/// its row does, where the stock statement has no fixed quantity to count for it. It stands on the day that
+/// the statement gives it: its sale's, when it was made for one.
+void take_off_conversions_in_cases(const Year& year, const Request& request, QDate start,
+                                   std::vector<stock::BatchRow>& batches) {
+    const Units units = Units::of(request);
+    if (!units.reads_case_qnt() || batches.empty())
+        return;
+    std::unordered_map<int, std::size_t> at;
+    std::vector<int> keys;
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        at.emplace(batches[i].p_rec_no, i);
+        keys.push_back(batches[i].p_rec_no);
+    }
+    db::Where where{"cv.nature = 'O' AND (cv.s_rec_no = 0 OR c.order_no IS NOT NULL) AND c3.p_rec_no IN (?)",
+                    {db::list(keys)}};
+    where.add("IF(cv.s_rec_no = 0, cv.date, c.date) < ?", {start}).only("cv.br_code", request.br_code);
+    for (const ConversionDraw& draw : year.db.all<ConversionDraw>(
+             "SELECT c3.p_rec_no, c3.quantity, b.casesize, b.casesize3 FROM conv_stk cv "
+             "JOIN c_order3 c3 ON c3.rec_type = 'J' AND c3.s_rec_no = cv.c_rec_no "
+             "JOIN purch1 b ON b.p_rec_no = c3.p_rec_no LEFT JOIN c_order1 c1 ON c1.s_rec_no = cv.s_rec_no "
+             "LEFT JOIN c_order c ON c.order_no = c1.order_no WHERE " +
+                 where.sql,
+             where.values))
+        batches[at.at(draw.p_rec_no)].op_qnt2 -=
+            units.convert_unfixed(draw.quantity, draw.casesize, draw.casesize3).round(3);
+}
+
+/// On "Fixed on Secondary Unit" goods taken back open at what their return's row counted, where the batch
+/// that they came back as keeps fixed cases of its own: a retail return keeps its boxes apart.
+void count_taken_back_in_cases(const Year& year, const Request& request, QDate start,
+                               std::vector<stock::BatchRow>& batches,
+                               const std::unordered_map<int, LineTerms>& terms) {
+    const Build build{year, request};
+    if (!build.units.reads_case_qnt() || build.is_free_ledger())
+        return;
+    std::unordered_map<int, std::size_t> at;
+    std::vector<int> keys;
+    for (std::size_t i = 0; i < batches.size(); ++i)
+        if (const auto found = terms.find(batches[i].p_rec_no);
+            found != terms.end() && found->second.rec_type == taken_back_batch) {
+            at.emplace(batches[i].p_rec_no, i);
+            keys.push_back(batches[i].p_rec_no);
+        }
+    for (const TakenBack& goods : taken_back_as_rows(build, keys))
+        if (goods.date < start) {
+            stock::BatchRow& batch = batches[at.at(goods.p_rec_no)];
+            batch.op_qnt2 += goods.counted - terms.at(goods.p_rec_no).case_qnt;
+        }
 }
 
 /// A draw of a sale line that goods taken back came from.
@@ -159,6 +231,7 @@ void return_taken_back(const Year& year, std::vector<stock::BatchRow>& batches,
         for (const SourceDraw& draw : draws) {
             stock::BatchRow& source = batches[at.at(draw.p_rec_no)];
             source.op_qnt += kept.op_qnt * draw.quantity / all_drawn;
+            source.op_qnt2 += kept.op_qnt2 * draw.quantity / all_drawn;
             source.cl_qnt += kept.cl_qnt * draw.quantity / all_drawn;
             source.sl_qnt += kept.sl_qnt * draw.quantity / all_drawn;
         }
@@ -177,10 +250,10 @@ std::vector<Movement> get_batchwise_os(const Year& year, const Request& request,
     const auto terms = terms_of(year, batches);
     date_receipts_as_their_rows(request, options.period.from, batches, terms);
     take_off_shortages(request, options.period, batches, terms);
+    take_off_conversions_in_cases(year, request, options.period.from, batches);
+    count_taken_back_in_cases(year, request, options.period.from, batches, terms);
     return_taken_back(year, batches, terms);
-    std::erase_if(batches, [&](const stock::BatchRow& batch) {
-        return !meets(batch, filter) || (batch.op_qnt <= 0 && batch.cl_qnt <= 0 && batch.sl_qnt <= 0);
-    });
+    std::erase_if(batches, [&](const stock::BatchRow& batch) { return !meets(batch, filter); });
     const Units units = Units::of(request);
     const bool free_ledger = request.type == ReportType::FreeLedger;
 
@@ -200,8 +273,13 @@ std::vector<Movement> get_batchwise_os(const Year& year, const Request& request,
                            deal,
                            batch.incl_tax,
                            vehicle ? batch.p_rec_no : 0};
-        Decimal opening = units.convert_unfixed(batch.op_qnt, line.casesize, line.casesize3);
-        Decimal value = batch.flat_rate * batch.op_qnt;
+        // On "Fixed on Secondary Unit" the rows count each line's fixed quantity, and so does the opening.
+        Decimal opening = units.reads_case_qnt()
+                              ? batch.op_qnt2
+                              : units.convert_unfixed(batch.op_qnt, line.casesize, line.casesize3);
+        // A batch that its rows took below nothing opens below nothing, so that the balance runs on from
+        // where they left it; a shortage has no value, as in the stock statement.
+        Decimal value = std::max(batch.flat_rate * batch.op_qnt, Decimal{});
         if (free_ledger) {
             const Decimal whole = line.quantity + free_on_top(line.free, line.deal);
             const Decimal free = free_part(line.free, line.deal, line.quantity);
@@ -230,7 +308,7 @@ std::vector<Movement> get_batchwise_os(const Year& year, const Request& request,
     for (const GroupKey& key : order) {
         Movement& row = groups[key];
         row.pur_qty = row.pur_qty.round(3);
-        if (row.pur_qty > 0)
+        if (row.pur_qty != 0)
             rows.push_back(std::move(row));
     }
     return rows;

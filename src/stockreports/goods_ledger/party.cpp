@@ -2,7 +2,6 @@
 #include "core/deal.h"
 #include "core/text.h"
 #include "session/codes.h"
-#include "stockreports/goods_ledger/draws.h"
 #include "stockreports/goods_ledger/sources.h"
 
 namespace goods_ledger {
@@ -37,11 +36,6 @@ Movement item_row(const PartyLine& line) {
     return row;
 }
 
-Decimal net_of(const PartyLine& line) {
-    return net_value(line.prd_amt, line.disc_per_amt, line.disc_amt, line.vat_amt, line.scm_amt, line.cst_amt,
-                     line.igst_amt);
-}
-
 const char* const party_place =
     " JOIN led_dbf l ON l.ledcode = h.ledcode LEFT JOIN city c ON c.city_code = l.city_code";
 
@@ -73,98 +67,13 @@ void chk_party_purchases(const Build& build, std::vector<Movement>& rows) {
         });
 }
 
-void chk_party_sales(const Build& build, std::vector<Movement>& rows) {
-    const DrawsOf draws = group_draws(build.year.db.all<Draw>(
-        "SELECT c3.s_rec_no, c3.p_rec_no, c3.quantity, b.mrp, b.batch, b.exp_dt, b.casesize, b.casesize3 "
-        "FROM c_order3 c3 JOIN " +
-            build.sale_lines() + " s1 ON s1.s_rec_no = c3.s_rec_no JOIN " + build.sales() +
-            " h ON h.order_no = s1.order_no LEFT JOIN " + build.purchase_lines() +
-            " b ON c3.p_rec_no <> 0 AND b.p_rec_no = c3.p_rec_no WHERE c3.rec_type = 'S' AND h.ledcode = ? "
-            "ORDER BY c3.auto_id",
-        {build.request.code}));
-    build.year.db.each<PartyLine>(
-        "SELECT h.order_no AS number, s1.s_rec_no AS `key`, s1.item_code, s1.boxsize, s1.godown_no, h.s_no, "
-        "pr.item_name, "
-        "l.address1, c.city_name, h.bill_no, s1.free, s1.deal, s1.batch, s1.exp_dt, h.date, h.bil_status AS status, "
-        "h.sale_type AS kind, s1.quantity, s1.tot_qnt, s1.sale_price AS price, s1.discount, s1.mrp, o.per AS scm_per, "
-        "s1.prd_amt, s1.disc_per_amt, s1.disc_amt, s1.vat_amt, s1.scm_amt, s1.cst_amt, s1.igst_amt FROM " +
-            build.sales() + " h" + party_place + " JOIN " + build.sale_lines() +
-            " s1 ON s1.order_no = h.order_no JOIN product1 pr ON pr.item_code = s1.item_code "
-            "LEFT JOIN oth_info o ON o.src_type = 'S' AND o.ent_type = 'SLSC' AND o.src_rec_no = s1.s_rec_no "
-            "WHERE h.ledcode = ? AND h.sale_type <> 'C' ORDER BY h.order_no, s1.s_rec_no",
-        {build.request.code}, [&](const PartyLine& line) {
-            const auto found = draws.find(line.key);
-            const DrawnParts parts = parts_of(found == draws.end() ? nullptr : &found->second);
-            Movement row = item_row(line);
-            const bool no_batch = parts.first == nullptr;
-            if (!no_batch && row.batch.isEmpty()) {
-                row.batch = parts.first->batch.trimmed();
-                row.exp_dt = expiry_of(parts.first->exp_dt);
-            }
-            row.cancelled = line.status == 'X';
-            row.src_rec = sale_key(line.number);
-            row.tran_nat = "Sale";
-            row.nature = nature::issue;
-            row.tran_type = 2;
-            row.scm_per = line.scm_per;
-            // A retail bill counts loose units; they are packs by the box size, as its returns count.
-            row.iss_qty = counts_loose(static_cast<SaleType>(line.kind)) && line.boxsize != 0
-                              ? (line.tot_qnt / Decimal(line.boxsize)).round(3)
-                              : line.tot_qnt;
-            row.pur_price = divided_or_zero(line.price, line.quantity);
-            row.godown_no = line.godown_no;
-            const QString serial = build.side() == Side::A ? QString::number(line.s_no) : line.bill_no;
-            const QString s_no = "S.No." + serial + (no_batch && !build.estimates_count() ? "(E)" : "");
-            row.doc_no = is_blank(line.bill_no) ? s_no : line.bill_no;
-            row.p_rec_no = no_batch ? 0 : parts.first->p_rec_no;
-            row.eff_stock = !no_batch;
-            row.amount = net_of(line);
-            rows.push_back(std::move(row));
-        });
-}
-
-void chk_party_returns(const Build& build, std::vector<Movement>& rows) {
-    build.year.db.each<PartyLine>(
-        "SELECT r.return_no AS number, r2.rt_rec_no AS `key`, r2.item_code, r2.boxsize, r.cn_no, r2.sp_rec_no, "
-        "pr.item_name, r.ref_no AS doc_no, r2.free, r2.deal, r2.batch, r2.exp_dt, r.date, r.salepur AS kind, "
-        "r2.salepur AS line_kind, r.retail, r2.quantity, r2.rate AS price, r2.discount, r2.mrp, r2.prd_amt, "
-        "r2.disc_per_amt, r2.disc_amt, r2.vat_amt, r2.scm_amt, r2.cst_amt, r2.igst_amt FROM return1 r "
-        "JOIN return2 r2 ON r2.return_no = r.return_no JOIN product1 pr ON pr.item_code = r2.item_code "
-        "WHERE r.ledcode = ? AND (r.salepur IN ('P', 'S') OR (r.salepur = 'J' AND r2.salepur = 'R')) "
-        "ORDER BY r.return_no, r2.rt_rec_no",
-        {build.request.code}, [&](const PartyLine& line) {
-            Movement row = item_row(line);
-            row.src_rec = return_key(line.number);
-            row.pur_price = line.price;
-            row.amount = net_of(line);
-            const Decimal with_free = line.quantity + free_on_top(line.free, line.deal);
-            if (line.kind == 'P') {
-                row.doc_no = line.doc_no;
-                row.tran_nat = "Pr.Ret.";
-                row.nature = nature::issue;
-                row.tran_type = 3;
-                row.iss_qty = with_free;
-                row.p_rec_no = line.sp_rec_no;
-            } else {
-                row.doc_no =
-                    line.kind == 'J' && line.cn_no != 0 ? "CN/" + QString::number(line.cn_no) : line.doc_no;
-                row.tran_nat = "Sl.Ret.";
-                row.nature = nature::receipt;
-                row.tran_type = 4;
-                row.pur_qty = line.retail == 'Y' && line.boxsize != 0
-                                  ? (with_free / Decimal(line.boxsize)).round(3)
-                                  : with_free;
-            }
-            rows.push_back(std::move(row));
-        });
-}
-
 } // namespace
 
 void get_party_wise_sale_pur(const Build& build, std::vector<Movement>& rows) {
     chk_party_purchases(build, rows);
-    chk_party_sales(build, rows);
-    chk_party_returns(build, rows);
+    // The sales and returns with the party, counted as the ledger's own rows count.
+    get_party_sales(build, rows);
+    get_party_returns(build, rows);
 }
 
 } // namespace goods_ledger

@@ -65,7 +65,10 @@ Movement from_line(const Build& build, const ReceiptLine& line, Decimal& full) {
         row.pur_qty =
             units.convert(free_part(line.free, line.deal, line.quantity), line.casesize, line.casesize3)
                 .round(3);
-        row.amount = free_share_of(row.amount, row.pur_qty, full);
+        // The free goods carry their share of the line, weighed in the one unit that both are counted in:
+        // a fixed secondary quantity holds no free goods to weigh them against.
+        row.amount = free_share_of(row.amount, row.pur_qty,
+                                   units.convert(packs, line.casesize, line.casesize3).round(3));
     }
     return row;
 }
@@ -143,7 +146,9 @@ void chk_bought(const Build& build, std::vector<Movement>& rows, std::vector<Mov
     const std::string lines = build.purchase_lines();
     db::Where where;
     build.only_items(where, "p1.item_code");
-    build.only_branch(where, "p1.br_code");
+    // A carried batch belongs to the branch that its carry row names, else to that of its line, as in the
+    // stock statement.
+    build.only_branch(where, "IF(ly.br_code > 0, ly.br_code, p1.br_code)");
     const std::string sql =
         std::string(line_columns) +
         "p.pno IS NOT NULL AS has_header, p.inv_type, p.inv_stat, p.invrcvdt, p.invsedt, p.invno, "

@@ -9,40 +9,43 @@ namespace {
 /// A line of a return, breakage or damage note with its header and what it joins.
 struct ReturnLine {
     int return_no = 0, order_no = 0, cn_no = 0, item_code = 0, boxsize = 0, sp_rec_no = 0;
+    int taken_back = 0; ///< the batch that the line's goods came back as
     char salepur = ' ', line_kind = ' ', retail = ' ', with_bill = ' ', header_not_ef = ' ',
-         line_not_ef = ' ';
+         line_not_ef = ' ', status = ' ';
     char qnt_unit = ' ', sale_type = ' ';
     QDate date;
-    QString ref_no, free, deal, casesize, casesize3, batch, exp_dt, reason, invno, bill_no, narration;
+    QString ref_no, free, deal, casesize, casesize3, batch, exp_dt, reason, invno, bill_no, narration,
+        item_name;
     Decimal quantity, case_qnt, rate, discount, prd_amt, disc_per_amt, disc_amt, vat_amt, scm_amt, cst_amt,
         igst_amt, mrp;
     int s_no = 0;
     std::optional<int> ledcode;
     QString ledname, dlno;
 };
-DB_ROW(ReturnLine, return_no, order_no, cn_no, item_code, boxsize, sp_rec_no, salepur, line_kind, retail,
-       with_bill, header_not_ef, line_not_ef, qnt_unit, sale_type, date, ref_no, free, deal, casesize,
-       casesize3, batch, exp_dt, reason, invno, bill_no, narration, quantity, case_qnt, rate, discount,
-       prd_amt, disc_per_amt, disc_amt, vat_amt, scm_amt, cst_amt, igst_amt, mrp, s_no, ledcode, ledname,
-       dlno)
+DB_ROW(ReturnLine, return_no, order_no, cn_no, item_code, boxsize, sp_rec_no, taken_back, salepur, line_kind,
+       retail, with_bill, header_not_ef, line_not_ef, status, qnt_unit, sale_type, date, ref_no, free, deal,
+       casesize, casesize3, batch, exp_dt, reason, invno, bill_no, narration, item_name, quantity, case_qnt,
+       rate, discount, prd_amt, disc_per_amt, disc_amt, vat_amt, scm_amt, cst_amt, igst_amt, mrp, s_no,
+       ledcode, ledname, dlno)
 
-std::vector<ReturnLine> lines_of(const Build& build, const std::string& kinds) {
-    db::Where where{"r.salepur IN (" + kinds + ")"};
-    build.only_items(where, "r2.item_code");
-    build.only_branch(where, "r.br_code");
+/// The lines of the returns of `kinds` that meet `where` as well.
+std::vector<ReturnLine> lines_of(const Build& build, const std::string& kinds, db::Where where) {
+    where.add("r.salepur IN (" + kinds + ")");
     return build.year.db.all<ReturnLine>(
-        "SELECT r.return_no, r.order_no, r.cn_no, r2.item_code, r2.boxsize, r2.sp_rec_no, r.salepur, "
+        "SELECT r.return_no, r.order_no, r.cn_no, r2.item_code, r2.boxsize, r2.sp_rec_no, "
+        "r2.p_rec_no AS taken_back, r.salepur, "
         "r2.salepur AS line_kind, r.retail, r.with_bill, r.not_ef_stk AS header_not_ef, "
-        "r2.not_ef_stk AS line_not_ef, r2.qnt_unit, s.sale_type, r.date, r.ref_no, r2.free, r2.deal, "
+        "r2.not_ef_stk AS line_not_ef, r.status, r2.qnt_unit, s.sale_type, r.date, r.ref_no, r2.free, r2.deal, "
         "r2.casesize, r2.casesize3, r2.batch, r2.exp_dt, r2.reason, p.invno, s.bill_no, "
         "IF(r.salepur IN ('P', 'S') AND (l.ledcode IS NULL OR l.ledcode < 0), (SELECT n.narration FROM narration n "
-        "WHERE n.ent_type = 'RT' AND n.s_no = r.return_no LIMIT 1), '') AS narration, r2.quantity, r2.case_qnt, "
+        "WHERE n.ent_type = 'RT' AND n.s_no = r.return_no LIMIT 1), '') AS narration, pr.item_name, r2.quantity, r2.case_qnt, "
         "r2.rate, r2.discount, r2.prd_amt, r2.disc_per_amt, r2.disc_amt, r2.vat_amt, r2.scm_amt, r2.cst_amt, "
         "r2.igst_amt, r2.mrp, s.s_no, l.ledcode, l.ledname, l.dlno FROM return1 r "
         "JOIN return2 r2 ON r2.return_no = r.return_no "
         "LEFT JOIN led_dbf l ON l.ledcode = IF(r.salepur = 'G', r2.ledcode, r.ledcode) "
         "LEFT JOIN purchase p ON r.salepur = 'K' AND p.pno = r.order_no "
-        "LEFT JOIN c_order s ON r.salepur = 'J' AND s.order_no = r.order_no WHERE " +
+        "LEFT JOIN c_order s ON r.salepur = 'J' AND s.order_no = r.order_no "
+        "LEFT JOIN product1 pr ON pr.item_code = r2.item_code WHERE " +
             where.sql + " ORDER BY r.return_no, r2.rt_rec_no",
         where.values);
 }
@@ -51,9 +54,10 @@ Decimal free_count(const ReturnLine& line) {
     return is_blank(line.deal) ? leading_number(line.free) : Decimal{};
 }
 
-/// The quantities of a line in the run's unit: what it counts and what it carries whole.
+/// The quantities of a line in the run's unit: what it counts and what it carries whole, and the whole
+/// converted as its free part is, over which that part's value is shared.
 struct Counted {
-    Decimal counted, whole;
+    Decimal counted, whole, valued;
 };
 
 /// `quantity` of a line in the run's unit: by the line's factor, and first from loose units into packs on a
@@ -67,14 +71,20 @@ Decimal in_unit(const Build& build, const ReturnLine& line, Decimal quantity, bo
 /// sale rows; only the free goods of the free goods ledger take the factor, as a purchase's do.
 Counted counted_as(const Build& build, const ReturnLine& line, Decimal primary, bool loose) {
     const Decimal free = in_unit(build, line, free_part(line.free, line.deal, line.quantity), loose);
-    const Decimal whole = build.units.reads_case_qnt() ? line.case_qnt : in_unit(build, line, primary, loose);
-    return {build.is_free_ledger() ? free : whole, whole};
+    const Decimal converted = in_unit(build, line, primary, loose);
+    const Decimal whole = build.units.reads_case_qnt() ? line.case_qnt : converted;
+    return {build.is_free_ledger() ? free : whole, whole, converted};
+}
+
+/// A retail return's line holds its whole boxes apart from its loose units, as a retail sale's does.
+Decimal boxes_in_units(const ReturnLine& line, bool loose) {
+    return loose ? line.case_qnt * or_one(Decimal(line.boxsize)) : Decimal{};
 }
 
 Counted return_quantity(const Build& build, const ReturnLine& line, bool loose) {
     const Decimal case_size = leading_number(line.casesize).round(3);
-    const Decimal primary =
-        line.quantity * (line.qnt_unit == 'C' && case_size > 0 ? case_size : Decimal{1}) + free_count(line);
+    const Decimal primary = line.quantity * (line.qnt_unit == 'C' && case_size > 0 ? case_size : Decimal{1}) +
+                            free_count(line) + boxes_in_units(line, loose);
     return counted_as(build, line, primary, loose);
 }
 
@@ -85,10 +95,13 @@ Counted breakage_quantity(const Build& build, const ReturnLine& line, bool loose
 /// A return inside a retail sale bill counts its whole boxes and its loose units, whatever the unit chosen.
 Counted retail_bill_quantity(const Build& build, const ReturnLine& line) {
     const Decimal box = or_one(Decimal(line.boxsize));
+    // Its free goods come back with it, as on every other return.
     const Decimal whole =
-        build.units.convert(line.case_qnt + line.quantity / box, line.casesize, line.casesize3).round(3);
+        build.units
+            .convert(line.case_qnt + (line.quantity + free_count(line)) / box, line.casesize, line.casesize3)
+            .round(3);
     const Decimal free = in_unit(build, line, free_part(line.free, line.deal, line.quantity), true);
-    return {build.is_free_ledger() ? free : whole, whole};
+    return {build.is_free_ledger() ? free : whole, whole, whole};
 }
 
 Movement common_row(const ReturnLine& line) {
@@ -104,7 +117,11 @@ Movement common_row(const ReturnLine& line) {
     row.deal = deal_calc(line.free, line.deal);
     row.amount = net_value(line.prd_amt, line.disc_per_amt, line.disc_amt, line.vat_amt, line.scm_amt,
                            line.cst_amt, line.igst_amt);
-    row.eff_stock = (line.salepur == 'J' ? line.line_not_ef : line.header_not_ef) != 'Y';
+    // A line that moved no stock moves none here either, whatever its header says; a header marked so moves
+    // none for all its lines, but inside a sale bill, where the header is the bill's.
+    row.eff_stock = line.line_not_ef != 'Y' && (line.salepur == 'J' || line.header_not_ef != 'Y');
+    // A cancelled return or breakage is listed, and like every cancelled document moves no stock.
+    row.cancelled = line.status == 'X';
     if (line.ledcode) {
         row.ledcode = *line.ledcode;
         row.ledname = line.ledname;
@@ -130,55 +147,97 @@ void put_quantity(Movement& row, Decimal quantity) {
         row.iss_qty = quantity;
 }
 
+/// The lines of the run's items, of its branch.
+std::vector<ReturnLine> lines_of(const Build& build, const std::string& kinds) {
+    db::Where where;
+    build.only_items(where, "r2.item_code");
+    build.only_branch(where, "r.br_code");
+    return lines_of(build, kinds, std::move(where));
+}
+
+const char* const kinds_of_return = "'P', 'K', 'S', 'J'";
+
+/// The row of a return line, as the ledger counts it; none for a line that is no return.
+std::optional<Movement> return_row(const Build& build, const ReturnLine& line) {
+    const bool is_line_return = line.line_kind == 'R';
+    if ((line.salepur == 'K' || line.salepur == 'J') && !is_line_return)
+        return std::nullopt;
+    const bool has_ledger = line.ledcode.has_value();
+    if ((line.salepur == 'P' || line.salepur == 'K') && !has_ledger)
+        return std::nullopt;
+    Movement row = common_row(line);
+    const bool in_retail_bill = line.salepur == 'J' && line.sale_type == static_cast<char>(SaleType::Retail);
+    const bool loose = (line.salepur == 'S' || line.salepur == 'J') && line.retail == 'Y';
+    const auto [quantity, full, valued] =
+        in_retail_bill ? retail_bill_quantity(build, line) : return_quantity(build, line, loose);
+    if (line.salepur == 'P' || line.salepur == 'K') {
+        row.doc_no = line.salepur == 'K' ? line.invno : line.ref_no;
+        row.tran_nat = "Pr.Ret.";
+        row.nature = nature::issue;
+        row.tran_type = 3;
+        row.p_rec_no = line.sp_rec_no;
+        if (line.salepur == 'P' && row.ledcode < 0)
+            row.ledname = line.narration.left(50).trimmed();
+    } else {
+        row.tran_nat = "Sl.Ret.";
+        row.nature = nature::receipt;
+        row.tran_type = 4;
+        if (line.salepur == 'S') {
+            row.doc_no = line.ref_no;
+            if (line.retail == 'Y') {
+                row.ledcode = 0;
+                row.ledname = "CASH";
+                row.dlno.clear();
+            } else if (!has_ledger || row.ledcode < 0) {
+                row.ledname = line.narration.left(50).trimmed();
+            }
+        } else {
+            row.doc_no = line.with_bill == 'Y' && !is_blank(line.bill_no) ? line.bill_no
+                         : line.cn_no == 0                                ? line.ref_no
+                                           : "CN/" + QString::number(line.cn_no);
+            if (!has_ledger)
+                row.ledname = "CASH";
+        }
+    }
+    if (build.is_free_ledger() && valued != 0)
+        row.amount = row.amount / valued * quantity;
+    put_quantity(row, quantity);
+    return row;
+}
+
 } // namespace
 
 void get_return(const Build& build, std::vector<Movement>& rows) {
-    for (const ReturnLine& line : lines_of(build, "'P', 'K', 'S', 'J'")) {
-        const bool is_line_return = line.line_kind == 'R';
-        if ((line.salepur == 'K' || line.salepur == 'J') && !is_line_return)
+    for (const ReturnLine& line : lines_of(build, kinds_of_return))
+        if (std::optional<Movement> row = return_row(build, line))
+            rows.push_back(std::move(*row));
+}
+
+std::vector<TakenBack> taken_back_as_rows(const Build& build, const std::vector<int>& batches) {
+    std::vector<TakenBack> counted;
+    if (batches.empty())
+        return counted;
+    db::Where where{"r2.p_rec_no IN (?)", {db::list(batches)}};
+    build.only_branch(where, "r.br_code");
+    for (const ReturnLine& line : lines_of(build, kinds_of_return, std::move(where)))
+        if (const std::optional<Movement> row = return_row(build, line); row && row->counts())
+            counted.push_back({line.taken_back, row->tdate, row->pur_qty});
+    return counted;
+}
+
+void get_party_returns(const Build& build, std::vector<Movement>& rows) {
+    for (const ReturnLine& line :
+         lines_of(build, kinds_of_return, db::Where{"r.ledcode = ?", {build.request.code}})) {
+        std::optional<Movement> row = return_row(build, line);
+        if (!row)
             continue;
-        const bool has_ledger = line.ledcode.has_value();
-        if ((line.salepur == 'P' || line.salepur == 'K') && !has_ledger)
-            continue;
-        Movement row = common_row(line);
-        const bool in_retail_bill =
-            line.salepur == 'J' && line.sale_type == static_cast<char>(SaleType::Retail);
-        const bool loose = (line.salepur == 'S' || line.salepur == 'J') && line.retail == 'Y';
-        const auto [quantity, full] =
-            in_retail_bill ? retail_bill_quantity(build, line) : return_quantity(build, line, loose);
-        if (line.salepur == 'P' || line.salepur == 'K') {
-            row.doc_no = line.salepur == 'K' ? line.invno : line.ref_no;
-            row.tran_nat = "Pr.Ret.";
-            row.nature = nature::issue;
-            row.tran_type = 3;
-            row.p_rec_no = line.sp_rec_no;
-            if (line.salepur == 'P' && row.ledcode < 0)
-                row.ledname = line.narration.left(50).trimmed();
-        } else {
-            row.tran_nat = "Sl.Ret.";
-            row.nature = nature::receipt;
-            row.tran_type = 4;
-            if (line.salepur == 'S') {
-                row.doc_no = line.ref_no;
-                if (line.retail == 'Y') {
-                    row.ledcode = 0;
-                    row.ledname = "CASH";
-                    row.dlno.clear();
-                } else if (!has_ledger || row.ledcode < 0) {
-                    row.ledname = line.narration.left(50).trimmed();
-                }
-            } else {
-                row.doc_no = line.with_bill == 'Y' && !is_blank(line.bill_no) ? line.bill_no
-                             : line.cn_no == 0                                ? line.ref_no
-                                               : "CN/" + QString::number(line.cn_no);
-                if (!has_ledger)
-                    row.ledname = "CASH";
-            }
-        }
-        if (build.is_free_ledger() && full != 0)
-            row.amount = row.amount / full * quantity;
-        put_quantity(row, quantity);
-        rows.push_back(std::move(row));
+        // The report names the item where the ledger names the party.
+        row->ledcode = line.item_code;
+        row->ledname = line.item_name;
+        row->dlno.clear();
+        if (line.salepur == 'J')
+            row->doc_no = line.cn_no == 0 ? line.ref_no : "CN/" + QString::number(line.cn_no);
+        rows.push_back(std::move(*row));
     }
 }
 

@@ -81,9 +81,20 @@ void chk_receipts(const Build& build, std::vector<Movement>& rows, std::vector<M
 // issues.cpp
 /// Sales, stock issues and conversions out.
 void chk_issues(const Build& build, std::vector<Movement>& rows);
+/// A party's sales of every item, counted as the ledger counts them, each row naming its item.
+void get_party_sales(const Build& build, std::vector<Movement>& rows);
 // returns.cpp
 /// Returns to suppliers and from customers.
 void get_return(const Build& build, std::vector<Movement>& rows);
+/// What a return's row counts of the goods that came back as one of `batches`, and on which day.
+struct TakenBack {
+    int p_rec_no = 0;
+    QDate date;
+    Decimal counted;
+};
+std::vector<TakenBack> taken_back_as_rows(const Build& build, const std::vector<int>& batches);
+/// A party's returns of every item, counted as the ledger counts them, each row naming its item.
+void get_party_returns(const Build& build, std::vector<Movement>& rows);
 /// Breakage: as the goods ledger sees it, or as the breakage stock does.
 void get_breakage(const Build& build, std::vector<Movement>& rows);
 // party.cpp

@@ -29,6 +29,9 @@ INSERT INTO bil_form (for_name, `portion`, fld_name, descr, text_2_prn, prn_orde
 SELECT 'GST Invoice', 'M', 'BILL_ON_FULL_PG', '1', '', 0, 0, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'M' AND fld_name = 'BILL_ON_FULL_PG' AND prn_order = 0 AND sub_order = 0 AND txt_al_cd = '');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, text_2_prn, prn_order, sub_order, txt_al_cd)
+SELECT 'GST Invoice', 'M', 'MBOT_MARGIN', '4', '', 0, 0, '' FROM DUAL
+WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'M' AND fld_name = 'MBOT_MARGIN' AND prn_order = 0 AND sub_order = 0 AND txt_al_cd = '');
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, text_2_prn, prn_order, sub_order, txt_al_cd)
 SELECT 'GST Invoice', 'M', 'FULL_PG_STYLE', '2', '', 0, 0, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'M' AND fld_name = 'FULL_PG_STYLE' AND prn_order = 0 AND sub_order = 0 AND txt_al_cd = '');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, text_2_prn, prn_order, sub_order, txt_al_cd)
@@ -205,29 +208,29 @@ WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `por
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
 SELECT 'GST Invoice', 'M', 'FIN_AMT', 'Amount', 14, 0, '3', 'R', '', '1', 'Y', '', '', 10, '9999999.99', '', '', '', 0, 0, 58, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'M' AND fld_name = 'FIN_AMT' AND prn_order = 14 AND sub_order = 0 AND txt_al_cd = '3');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'L', 'GPRD_AMT', 'Goods Value', 1, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'Goods Value', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 7 FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
+SELECT 'GST Invoice', 'L', 'GPRD_AMT', 'Goods Value', 1, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'Goods Value', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'L' AND fld_name = 'GPRD_AMT' AND prn_order = 1 AND sub_order = 0 AND txt_al_cd = '3');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'L', 'GDISC_AMT', 'Less Discount', 2, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'Less Discount', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 7 FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
+SELECT 'GST Invoice', 'L', 'GDISC_AMT', 'Less Discount', 2, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'Less Discount', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'L' AND fld_name = 'GDISC_AMT' AND prn_order = 2 AND sub_order = 0 AND txt_al_cd = '3');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'L', 'GSGST_AMT', 'SGST', 3, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'SGST', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 7 FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
+SELECT 'GST Invoice', 'L', 'GSGST_AMT', 'SGST', 3, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'SGST', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'L' AND fld_name = 'GSGST_AMT' AND prn_order = 3 AND sub_order = 0 AND txt_al_cd = '3');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'L', 'GCGST_AMT', 'CGST', 4, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'CGST', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 7 FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
+SELECT 'GST Invoice', 'L', 'GCGST_AMT', 'CGST', 4, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'CGST', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'L' AND fld_name = 'GCGST_AMT' AND prn_order = 4 AND sub_order = 0 AND txt_al_cd = '3');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'L', 'GIGST_AMT', 'IGST', 5, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'IGST', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 7 FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
+SELECT 'GST Invoice', 'L', 'GIGST_AMT', 'IGST', 5, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'IGST', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'L' AND fld_name = 'GIGST_AMT' AND prn_order = 5 AND sub_order = 0 AND txt_al_cd = '3');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'L', 'GOTH_CHARGE', 'Other Charges', 6, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'Other Charges', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 7 FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
+SELECT 'GST Invoice', 'L', 'GOTH_CHARGE', 'Other Charges', 6, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'Other Charges', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'L' AND fld_name = 'GOTH_CHARGE' AND prn_order = 6 AND sub_order = 0 AND txt_al_cd = '3');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'L', 'MRND_AMT', 'Round Off', 7, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'Round Off', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 7 FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
+SELECT 'GST Invoice', 'L', 'MRND_AMT', 'Round Off', 7, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'Round Off', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'L' AND fld_name = 'MRND_AMT' AND prn_order = 7 AND sub_order = 0 AND txt_al_cd = '3');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'L', 'MAMT_A_ADLS', 'FINAL AMOUNT', 8, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'FINAL AMOUNT', 12, '9,99,99,999.99', 'Y', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 7 FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
+SELECT 'GST Invoice', 'L', 'MAMT_A_ADLS', 'FINAL AMOUNT', 8, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'FINAL AMOUNT', 12, '9,99,99,999.99', 'Y', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'L' AND fld_name = 'MAMT_A_ADLS' AND prn_order = 8 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
 SELECT 'GST Invoice', 'L', 'MINWORD', 'Amount in Word', 20, 0, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 8, '96(C)' FROM DUAL
@@ -268,6 +271,9 @@ WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND 
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, text_2_prn, prn_order, sub_order, txt_al_cd)
 SELECT 'GST Credit Note', 'M', 'BILL_ON_FULL_PG', '1', '', 0, 0, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'M' AND fld_name = 'BILL_ON_FULL_PG' AND prn_order = 0 AND sub_order = 0 AND txt_al_cd = '');
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, text_2_prn, prn_order, sub_order, txt_al_cd)
+SELECT 'GST Credit Note', 'M', 'MBOT_MARGIN', '4', '', 0, 0, '' FROM DUAL
+WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'M' AND fld_name = 'MBOT_MARGIN' AND prn_order = 0 AND sub_order = 0 AND txt_al_cd = '');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, text_2_prn, prn_order, sub_order, txt_al_cd)
 SELECT 'GST Credit Note', 'M', 'FULL_PG_STYLE', '2', '', 0, 0, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'M' AND fld_name = 'FULL_PG_STYLE' AND prn_order = 0 AND sub_order = 0 AND txt_al_cd = '');
@@ -368,10 +374,10 @@ INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order
 SELECT 'GST Credit Note', 'M', 'SNO', 'S.No', 1, 0, '1', 'L', '', '1', 'Y', '', '', 3, '999', '', '', '', 1, 0, 18, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'M' AND fld_name = 'SNO' AND prn_order = 1 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
-SELECT 'GST Credit Note', 'H', 'ITEM_NAME', 'Item', 2, 0, '1', 'L', '', '', 'Y', '', 'Item', 30, '', '', '', '', 1, 0, 170, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
+SELECT 'GST Credit Note', 'H', 'ITEM_NAME', 'Item', 2, 0, '1', 'L', '', '', 'Y', '', 'Item', 25, '', '', '', '', 1, 0, 142, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'H' AND fld_name = 'ITEM_NAME' AND prn_order = 2 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
-SELECT 'GST Credit Note', 'M', 'ITEM_NAME', 'Item', 2, 0, '1', 'L', '', '1', 'Y', '', '', 30, '', '', '', '', 1, 0, 170, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
+SELECT 'GST Credit Note', 'M', 'ITEM_NAME', 'Item', 2, 0, '1', 'L', '', '1', 'Y', '', '', 25, '', '', '', '', 1, 0, 142, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'M' AND fld_name = 'ITEM_NAME' AND prn_order = 2 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
 SELECT 'GST Credit Note', 'H', 'PACKSIZE', 'Pack', 3, 0, '1', 'L', '', '', 'Y', '', 'Pack', 6, '', '', '', '', 1, 0, 36, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
@@ -398,23 +404,35 @@ INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order
 SELECT 'GST Credit Note', 'M', 'EXP_DT', 'Exp.', 6, 0, '1', 'L', '', '1', 'Y', '', '', 5, '', '', '', '', 1, 0, 30, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'M' AND fld_name = 'EXP_DT' AND prn_order = 6 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
-SELECT 'GST Credit Note', 'H', 'QUANTITY', 'Qty', 7, 0, '3', 'R', '', '', 'Y', '', '   Qty', 6, '', '', '', '', 1, 0, 36, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
-WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'H' AND fld_name = 'QUANTITY' AND prn_order = 7 AND sub_order = 0 AND txt_al_cd = '3');
+SELECT 'GST Credit Note', 'H', 'BILL_NO', 'Bill No.', 7, 0, '1', 'L', '', '', 'Y', '', 'Bill No.', 9, '', '', '', '', 1, 0, 51, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
+WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'H' AND fld_name = 'BILL_NO' AND prn_order = 7 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
-SELECT 'GST Credit Note', 'M', 'QUANTITY', 'Qty', 7, 0, '3', 'R', '', '1', 'Y', '', '', 6, '999999', '', '', '', 1, 0, 36, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
-WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'M' AND fld_name = 'QUANTITY' AND prn_order = 7 AND sub_order = 0 AND txt_al_cd = '3');
+SELECT 'GST Credit Note', 'M', 'BILL_NO', 'Bill No.', 7, 0, '1', 'L', '', '1', 'Y', '', '', 9, '', '', '', '', 1, 0, 51, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
+WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'M' AND fld_name = 'BILL_NO' AND prn_order = 7 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
-SELECT 'GST Credit Note', 'H', 'FREE_QNT', 'Free', 8, 0, '3', 'R', '', '', 'Y', '', 'Free', 4, '', '', '', '', 1, 0, 25, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
-WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'H' AND fld_name = 'FREE_QNT' AND prn_order = 8 AND sub_order = 0 AND txt_al_cd = '3');
+SELECT 'GST Credit Note', 'H', 'BILL_DATE', 'Bill Date', 8, 0, '1', 'L', '', '', 'Y', '', 'Bill Dt.', 8, '', '', '', '', 1, 0, 47, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
+WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'H' AND fld_name = 'BILL_DATE' AND prn_order = 8 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
-SELECT 'GST Credit Note', 'M', 'FREE_QNT', 'Free', 8, 0, '3', 'R', '', '1', 'Y', '', '', 4, '9999', '', '', '', 1, 0, 25, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
-WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'M' AND fld_name = 'FREE_QNT' AND prn_order = 8 AND sub_order = 0 AND txt_al_cd = '3');
+SELECT 'GST Credit Note', 'M', 'BILL_DATE', 'Bill Date', 8, 0, '1', 'L', '', '1', 'Y', '', '', 8, '', '', '', '', 1, 0, 47, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
+WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'M' AND fld_name = 'BILL_DATE' AND prn_order = 8 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
-SELECT 'GST Credit Note', 'H', 'MRP', 'MRP', 9, 0, '3', 'R', '', '', 'Y', '', '     MRP', 8, '', '', '', '', 1, 0, 47, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
-WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'H' AND fld_name = 'MRP' AND prn_order = 9 AND sub_order = 0 AND txt_al_cd = '3');
+SELECT 'GST Credit Note', 'H', 'QUANTITY', 'Qty', 9, 0, '3', 'R', '', '', 'Y', '', '   Qty', 6, '', '', '', '', 1, 0, 36, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
+WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'H' AND fld_name = 'QUANTITY' AND prn_order = 9 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
-SELECT 'GST Credit Note', 'M', 'MRP', 'MRP', 9, 0, '3', 'R', '', '1', 'Y', '', '', 8, '99999.99', '', '', '', 1, 0, 47, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
-WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'M' AND fld_name = 'MRP' AND prn_order = 9 AND sub_order = 0 AND txt_al_cd = '3');
+SELECT 'GST Credit Note', 'M', 'QUANTITY', 'Qty', 9, 0, '3', 'R', '', '1', 'Y', '', '', 6, '999999', '', '', '', 1, 0, 36, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
+WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'M' AND fld_name = 'QUANTITY' AND prn_order = 9 AND sub_order = 0 AND txt_al_cd = '3');
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
+SELECT 'GST Credit Note', 'H', 'FREE_QNT', 'Free', 15, 0, '3', 'R', '', '', 'N', '', 'Free', 4, '', '', '', '', 1, 0, 25, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
+WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'H' AND fld_name = 'FREE_QNT' AND prn_order = 15 AND sub_order = 0 AND txt_al_cd = '3');
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
+SELECT 'GST Credit Note', 'M', 'FREE_QNT', 'Free', 15, 0, '3', 'R', '', '1', 'N', '', '', 4, '9999', '', '', '', 1, 0, 25, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
+WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'M' AND fld_name = 'FREE_QNT' AND prn_order = 15 AND sub_order = 0 AND txt_al_cd = '3');
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
+SELECT 'GST Credit Note', 'H', 'MRP', 'MRP', 16, 0, '3', 'R', '', '', 'N', '', '     MRP', 8, '', '', '', '', 1, 0, 47, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
+WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'H' AND fld_name = 'MRP' AND prn_order = 16 AND sub_order = 0 AND txt_al_cd = '3');
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
+SELECT 'GST Credit Note', 'M', 'MRP', 'MRP', 16, 0, '3', 'R', '', '1', 'N', '', '', 8, '99999.99', '', '', '', 1, 0, 47, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
+WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'M' AND fld_name = 'MRP' AND prn_order = 16 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
 SELECT 'GST Credit Note', 'H', 'SALE_PRICE', 'Rate', 10, 0, '3', 'R', '', '', 'Y', '', '    Rate', 8, '', '', '', '', 1, 0, 47, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'H' AND fld_name = 'SALE_PRICE' AND prn_order = 10 AND sub_order = 0 AND txt_al_cd = '3');
@@ -445,29 +463,29 @@ WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND 
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
 SELECT 'GST Credit Note', 'M', 'FIN_AMT', 'Amount', 14, 0, '3', 'R', '', '1', 'Y', '', '', 10, '9999999.99', '', '', '', 0, 0, 58, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'M' AND fld_name = 'FIN_AMT' AND prn_order = 14 AND sub_order = 0 AND txt_al_cd = '3');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'L', 'GPRD_AMT', 'Goods Value', 1, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'Goods Value', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 7 FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
+SELECT 'GST Credit Note', 'L', 'GPRD_AMT', 'Goods Value', 1, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'Goods Value', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'L' AND fld_name = 'GPRD_AMT' AND prn_order = 1 AND sub_order = 0 AND txt_al_cd = '3');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'L', 'GDISC_AMT', 'Less Discount', 2, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'Less Discount', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 7 FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
+SELECT 'GST Credit Note', 'L', 'GDISC_AMT', 'Less Discount', 2, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'Less Discount', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'L' AND fld_name = 'GDISC_AMT' AND prn_order = 2 AND sub_order = 0 AND txt_al_cd = '3');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'L', 'GSGST_AMT', 'SGST', 3, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'SGST', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 7 FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
+SELECT 'GST Credit Note', 'L', 'GSGST_AMT', 'SGST', 3, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'SGST', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'L' AND fld_name = 'GSGST_AMT' AND prn_order = 3 AND sub_order = 0 AND txt_al_cd = '3');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'L', 'GCGST_AMT', 'CGST', 4, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'CGST', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 7 FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
+SELECT 'GST Credit Note', 'L', 'GCGST_AMT', 'CGST', 4, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'CGST', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'L' AND fld_name = 'GCGST_AMT' AND prn_order = 4 AND sub_order = 0 AND txt_al_cd = '3');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'L', 'GIGST_AMT', 'IGST', 5, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'IGST', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 7 FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
+SELECT 'GST Credit Note', 'L', 'GIGST_AMT', 'IGST', 5, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'IGST', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'L' AND fld_name = 'GIGST_AMT' AND prn_order = 5 AND sub_order = 0 AND txt_al_cd = '3');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'L', 'GOTH_CHARGE', 'Other Charges', 6, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'Other Charges', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 7 FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
+SELECT 'GST Credit Note', 'L', 'GOTH_CHARGE', 'Other Charges', 6, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'Other Charges', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'L' AND fld_name = 'GOTH_CHARGE' AND prn_order = 6 AND sub_order = 0 AND txt_al_cd = '3');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'L', 'MRND_AMT', 'Round Off', 7, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'Round Off', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 7 FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
+SELECT 'GST Credit Note', 'L', 'MRND_AMT', 'Round Off', 7, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'Round Off', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'L' AND fld_name = 'MRND_AMT' AND prn_order = 7 AND sub_order = 0 AND txt_al_cd = '3');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'L', 'MAMT_A_ADLS', 'NET AMOUNT', 8, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'NET AMOUNT', 12, '9,99,99,999.99', 'Y', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 7 FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
+SELECT 'GST Credit Note', 'L', 'MAMT_A_ADLS', 'NET AMOUNT', 8, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'NET AMOUNT', 12, '9,99,99,999.99', 'Y', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'L' AND fld_name = 'MAMT_A_ADLS' AND prn_order = 8 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
 SELECT 'GST Credit Note', 'L', 'MINWORD', 'Amount in Word', 20, 0, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 8, '96(C)' FROM DUAL

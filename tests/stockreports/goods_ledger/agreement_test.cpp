@@ -1,0 +1,304 @@
+#include "db/schema.h"
+#include "db/upgrade.h"
+#include "dbupkeep/triggers.h"
+#include "samples/company/sample_company.h"
+#include "samples/random_run.h"
+#include "stock/rebuild/stock_rebuild.h"
+#include "stock/statement/chosen_items.h"
+#include "stock/statement/statement.h"
+#include "stockreports/goods_ledger/ledger_fixture.h"
+#include "stockreports/goods_ledger/registers.h"
+#include "support/scripted_prompter.h"
+
+#include <cstdlib>
+#include <map>
+
+namespace goods_ledger {
+namespace {
+
+// A figure of stock is the same whichever report reaches it. A ledger filtered from a day opens at the
+// balance that its own unfiltered rows reach the day before and closes where they close; the stock register
+// of the same rows and the stock statement of the same period stand at the same figures; and a party's report
+// counts each of its documents as the ledger's rows of that party count it.
+
+/// Quantities are rounded to three places on each row; the sums of many rows of loose units may part by that.
+bool near(Decimal a, Decimal b) { return (a - b).abs() <= Decimal("0.02"); }
+
+Decimal moved(const Movement& row) { return row.pur_qty - row.iss_qty; }
+
+const char* unit_name(QuantityOn unit) {
+    switch (unit) {
+    case QuantityOn::Primary: return "primary";
+    case QuantityOn::Secondary: return "secondary";
+    case QuantityOn::FixedSecondary: return "fixed";
+    case QuantityOn::Third: return "third";
+    }
+    return "";
+}
+
+/// Works the rules over one year's books and lists every place where they fail.
+class Agreement {
+public:
+    Agreement(const Year& year, std::vector<QDate> froms) : year_(year), froms_(std::move(froms)) {}
+
+    /// The ledger of one request, whole and from each day, with its register and, in packs, the statement.
+    void check_ledger(const Request& request) {
+        const std::vector<Movement> rows = get_data(year_, request);
+        if (rows.empty())
+            return;
+        const std::string name = label(request);
+        std::vector<Movement> whole = rows;
+        ledger_filter(year_, request, false, {}, whole);
+        const Totals all = get_bal(whole);
+        Decimal carried;
+        for (const Movement& row : rows)
+            if (!row.tdate.isValid() && row.counts())
+                carried += moved(row);
+        expect(all.opening, carried, name + " opens the year at its carried rows");
+
+        std::vector<Movement> register_rows = rows;
+        const std::vector<RegisterRow> days = stock_register(year_, register_rows);
+        const auto last_day =
+            std::find_if(days.rbegin(), days.rend(), [](const RegisterRow& day) { return day.show_date; });
+        if (last_day != days.rend())
+            expect(last_day->closing, all.balance, name + " register closes with the ledger");
+
+        for (const QDate from : froms_) {
+            const std::string at = name + " from " + from.toString(Qt::ISODate).toStdString();
+            Decimal before;
+            for (const Movement& row : whole)
+                if (row.counts() && (!row.tdate.isValid() || row.tdate < from))
+                    before += moved(row);
+            const Filter filter{.from = from};
+            std::vector<Movement> filtered = rows;
+            ledger_filter(year_, request, false, filter, filtered);
+            const Totals part = get_bal(
+                filtered, [&](const Movement& row) { return passes(row, filter, year_.settings.period()); });
+            expect(part.opening, before, at + " opens at the balance of the day before");
+            expect(part.balance, all.balance, at + " closes with the whole ledger");
+            const auto day_row = std::ranges::find_if(
+                days, [&](const RegisterRow& day) { return day.show_date && day.date == from; });
+            if (day_row != days.end())
+                expect(day_row->opening, before, at + " register opens the day at the ledger's balance");
+            // The statement counts no shortage on receipt, which a single item's rows take off.
+            Decimal short_before, short_in_all;
+            for (const Movement& row : whole)
+                if (row.counts() && row.nature == nature::shortage) {
+                    short_in_all += row.iss_qty;
+                    if (row.tdate < from)
+                        short_before += row.iss_qty;
+                }
+            if (!request.group && request.unit == QuantityOn::Primary && request.br_code == 0 &&
+                year_.side == Side::A)
+                check_statement(request, from, before + short_before, all.balance + short_in_all, at);
+        }
+    }
+
+    /// A party's report against the ledger rows of each item that name the party.
+    void check_party(int party, const std::vector<int>& items) {
+        using Key = std::tuple<int, QString, char>;
+        std::map<Key, std::pair<Decimal, Decimal>> reported, in_ledgers;
+        for (const Movement& row : get_data(year_, {.type = ReportType::PartySalePurchase, .code = party})) {
+            auto& [in, out] = reported[{row.item_code, row.src_rec, row.nature}];
+            in += row.pur_qty;
+            out += row.iss_qty;
+        }
+        for (const int item : items)
+            for (const Movement& row : get_data(year_, {.code = item})) {
+                static const QStringList kinds{"Purchase", "Sale", "Sale(E)", "Issue", "Sl.Ret.", "Pr.Ret."};
+                if (row.ledcode != party || !kinds.contains(row.tran_nat.trimmed()))
+                    continue;
+                auto& [in, out] = in_ledgers[{row.item_code, row.src_rec, row.nature}];
+                in += row.pur_qty;
+                out += row.iss_qty;
+            }
+        for (const auto& [key, quantities] : in_ledgers) {
+            const std::string at = side_name() + " party " + std::to_string(party) + " item " +
+                                   std::to_string(std::get<0>(key)) + " " + std::get<1>(key).toStdString();
+            const auto found = reported.find(key);
+            if (found == reported.end()) {
+                faults.push_back(at + ": in the ledger, not in the party's report");
+                continue;
+            }
+            expect(found->second.first, quantities.first, at + " received");
+            expect(found->second.second, quantities.second, at + " issued");
+        }
+    }
+
+    std::vector<std::string> faults;
+
+private:
+    void check_statement(const Request& request, QDate from, Decimal opening, Decimal closing,
+                         const std::string& at) {
+        const stock::StatementOptions options{.period = {from, year_.settings.period().to},
+                                              .companies = stock::all_companies(year_.db)};
+        // The statement leaves out a batch that stands below nothing, which its rows do not.
+        for (const stock::BatchRow& batch : stock::batch_stock(year_, options))
+            if (batch.item_code == request.code && (batch.op_qnt < 0 || batch.cl_qnt < 0))
+                return;
+        const stock::Statement statement = stock::item_statement(year_, options);
+        Decimal op_qnt, cl_qnt;
+        for (const stock::StatementRow& row : statement.items)
+            if (row.item_code == request.code) {
+                op_qnt += row.op_qnt;
+                cl_qnt += row.cl_qnt;
+            }
+        expect(op_qnt, opening, at + " statement opens with the ledger");
+        expect(cl_qnt, closing, at + " statement closes with the ledger");
+    }
+
+    void expect(Decimal got, Decimal wanted, const std::string& what) {
+        if (!near(got, wanted))
+            faults.push_back(what + ": " + got.std_text() + " where " + wanted.std_text());
+    }
+    std::string side_name() const { return year_.side == Side::A ? "side A" : "side B"; }
+    std::string label(const Request& request) const {
+        return side_name() + (request.group ? " company run" : " item " + std::to_string(request.code)) +
+               " branch " + std::to_string(request.br_code) + " " + unit_name(request.unit);
+    }
+
+    const Year& year_;
+    std::vector<QDate> froms_;
+};
+
+/// Every check over the items, units, branches and sides asked for.
+struct Coverage {
+    std::vector<int> items;
+    std::vector<QuantityOn> units;
+    std::vector<int> branches = {0};
+    std::vector<int> parties = {};
+    std::vector<QDate> froms;
+};
+
+std::vector<std::string> faults_of(db::Connection& db, const Coverage& coverage) {
+    // Sales without a batch move the rows as they move the statement.
+    db.exec("UPDATE ac_dbf SET est_eff_stk_rpt = 'Y'");
+    db.exec("UPDATE oth_setting SET tk_sl_from_bsl_in_stkrpt_in_bmode = 'Y'");
+    std::vector<std::string> faults;
+    for (const Side side : {Side::A, Side::B}) {
+        const YearSettings settings = YearSettings::read(db);
+        const Year year{db, settings, side};
+        Agreement agreement(year, coverage.froms);
+        const int maker = db.value<int>("SELECT COALESCE(MIN(under), 0) FROM product1 WHERE grp_prod = 'P'");
+        for (const QuantityOn unit : coverage.units)
+            for (const int branch : coverage.branches) {
+                for (const int item : coverage.items)
+                    agreement.check_ledger({.code = item, .unit = unit, .br_code = branch});
+                agreement.check_ledger(
+                    {.code = maker, .group = true, .items = coverage.items, .unit = unit, .br_code = branch});
+            }
+        for (const int party : coverage.parties)
+            agreement.check_party(party, coverage.items);
+        faults.insert(faults.end(), agreement.faults.begin(), agreement.faults.end());
+    }
+    return faults;
+}
+
+/// Lists the faults, many to a failure.
+void expect_none(const std::vector<std::string>& faults) {
+    std::string listed;
+    for (std::size_t at = 0; at < faults.size() && at < 60; ++at)
+        listed += faults[at] + "\n";
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << listed;
+}
+
+std::vector<int> codes(db::Connection& db, const std::string& sql) { return db.all<int>(sql); }
+
+const std::vector<QuantityOn> every_unit{QuantityOn::Primary, QuantityOn::Secondary,
+                                         QuantityOn::FixedSecondary, QuantityOn::Third};
+
+/// A transfer whose goods' arrival in the other godown was deleted with the purchase lines of their bill
+/// takes them out of stock for good; the ledger, which counts no transfer, cannot follow it there.
+void forget_lost_transfers(db::Connection& db) {
+    const auto lost = db.all<int>("SELECT t_rec_no FROM gud_tran gt WHERE NOT EXISTS "
+                                  "(SELECT 1 FROM purch1 p1 WHERE p1.p_rec_no = gt.n_p_rec_no)");
+    if (lost.empty())
+        return;
+    db.exec("DELETE FROM c_order3 WHERE rec_type = 'T' AND s_rec_no IN (?)", {db::list(lost)});
+    db.exec("DELETE FROM gud_tran WHERE t_rec_no IN (?)", {db::list(lost)});
+}
+
+/// Gives each item a third unit, written on all its lines as the entry screens copy it.
+void give_third_units(db::Connection& db) {
+    db.exec(
+        "UPDATE product1 SET casesize3 = ELT(1 + item_code % 4, '', '4', '1/5', '2') WHERE grp_prod = 'P'");
+    for (const char* lines : {"purch1", "bpurch1", "c_order1", "bsales1", "return2"})
+        db.exec(std::string("UPDATE ") + lines +
+                " l JOIN product1 i USING (item_code) SET l.casesize3 = i.casesize3");
+}
+
+/// Seeded random work makes every kind of goods row: purchases with free, loose and short goods, retail sales
+/// and returns in boxes and loose units, returns inside bills, cancelled returns and breakage, conversions,
+/// godown moves, carried batches with and without their carry row, and two branches. Its draws are then
+/// chosen afresh, as a stock rebuild leaves them.
+class RandomBooks : public testing::TestWithParam<unsigned> {};
+
+TEST_P(RandomBooks, EveryLedgerOpensAndClosesWhereItsRowsStand) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::RandomRun run(db, GetParam(), samples::RandomRun::Reach::documents);
+    run.vary_goods();
+    for (int step = 0; step < 250; ++step)
+        run.step();
+    forget_lost_transfers(db);
+    give_third_units(db);
+    stock::cor_stk(company.year(), {.lregen = true});
+
+    const QDate start = company.year().settings.inf.finyr;
+    const Coverage coverage{
+        .items = codes(db, "SELECT item_code FROM product1 WHERE grp_prod = 'P' ORDER BY 1"),
+        .units = every_unit,
+        .branches = {0, 1, 2},
+        .parties = codes(db, "SELECT ledcode FROM led_dbf WHERE group_code IN ('31', '32') ORDER BY 1"),
+        .froms = {start.addDays(45), start.addDays(160), start.addDays(300)}};
+    expect_none(faults_of(db, coverage));
+}
+
+/// Three seeds by default; RANDOM_RUN_SEEDS=50 build/dev/bin/stockreports_goods_ledger_tests
+/// --gtest_filter='Seeds/RandomBooks*' attacks longer.
+unsigned seed_count() {
+    const char* wanted = std::getenv("RANDOM_RUN_SEEDS");
+    return wanted ? static_cast<unsigned>(std::max(std::atoi(wanted), 1)) : 3;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomBooks, testing::Range(1U, seed_count() + 1));
+
+/// The small year that an earlier version made, brought up to date as an opening does it.
+TEST(EarlierBooks, EveryLedgerOpensAndClosesWhereItsRowsStand) {
+    TestCompany company;
+    const QString name = company.base_name() + "earlier";
+    load_earlier(name, "small_year.sql");
+    db::Connection db{test_server(), name};
+    db::upgrade(db, db::Structure::company);
+    dbupkeep::equip_company(db);
+    ScriptedPrompter user;
+    dbupkeep::sql_triger(db, user);
+
+    const QDate start = YearSettings::read(db).inf.finyr;
+    const Coverage coverage{
+        .items = codes(db, "SELECT item_code FROM product1 WHERE grp_prod = 'P' ORDER BY 1 LIMIT 6"),
+        .units = every_unit,
+        .parties =
+            codes(db, "SELECT ledcode FROM led_dbf WHERE group_code IN ('31', '32') ORDER BY 1 LIMIT 4"),
+        .froms = {start.addDays(60), start.addDays(200)}};
+    expect_none(faults_of(db, coverage));
+}
+
+/// The sample company that a new installation is given, in its second year.
+TEST(SampleBooks, EveryLedgerOpensAndClosesWhereItsRowsStand) {
+    TestCompany company;
+    const QString base = company.base_name() + "sample";
+    samples::make_sample_company(test_server(), base, day("2026-06-15"));
+    db::Connection db{test_server(), db::company_database(base, samples::sample_this_year)};
+
+    const QDate start = YearSettings::read(db).inf.finyr;
+    const Coverage coverage{
+        .items = codes(db, "SELECT DISTINCT item_code FROM c_order1 ORDER BY 1 LIMIT 5"),
+        .units = {QuantityOn::Primary, QuantityOn::FixedSecondary},
+        .parties = codes(db, "SELECT DISTINCT ledcode FROM c_order WHERE ledcode > 0 ORDER BY 1 LIMIT 3"),
+        .froms = {start.addDays(20), start.addDays(60)}};
+    expect_none(faults_of(db, coverage));
+}
+
+} // namespace
+} // namespace goods_ledger

@@ -1,0 +1,292 @@
+#include "stock/statement/chosen_items.h"
+#include "stock/statement/statement.h"
+#include "stockreports/goods_ledger/ledger_fixture.h"
+#include "stockreports/goods_ledger/registers.h"
+
+namespace goods_ledger {
+namespace {
+
+/// A ledger filtered from a day opens at the balance that its own unfiltered rows reach the day before, and
+/// closes where they close.
+class Openings : public LedgerFixture {
+protected:
+    /// The opening and closing of the ledger from `from`, and the closing of the whole ledger.
+    struct Ends {
+        Decimal opening, closing, whole_closing;
+    };
+    Ends ends(Request request, QDate from) {
+        const Filter filter{.from = from};
+        shown(request, filter);
+        const Totals filtered = totals;
+        shown(request);
+        return {filtered.opening, filtered.balance, totals.balance};
+    }
+    /// The item's opening in the stock statement of the same branch from `from`.
+    Decimal statement_opening(int item, QDate from, int br_code = 0, Side side = Side::A) {
+        const Year year = company.year(side);
+        const stock::Statement statement =
+            stock::item_statement(year, {.period = {from, year.settings.period().to},
+                                         .companies = stock::all_companies(company.db()),
+                                         .br_code = br_code});
+        for (const stock::StatementRow& row : statement.items)
+            if (row.item_code == item)
+                return row.op_qnt;
+        return {};
+    }
+    const QDate may = day("2025-05-01");
+};
+
+/// Branch 2 carries OLD 20, typed in without a carry row, and OLD2 7, whose carry row names no branch; it
+/// buys 10 in May and sells 5. Branch 1's 50 stay out. From 01/05 it opens at 27 and closes at 32.
+TEST_F(Openings, ABranchRunKeepsTheStockCarriedIntoIt) {
+    books.opening_stock().branch(2).line(zinc, 20, 15).batch("OLD", "122027", 50).save();
+    const int carried =
+        books.opening_stock().branch(2).line(zinc, 7, 15).batch("OLD2", "122027", 50).save().lines[0];
+    books.insert("l_y_stk",
+                 {{"t_p_rec_no", carried}, {"f_p_rec_no", 900}, {"item_code", zinc}, {"br_code", 0}});
+    books.purchase(supplier, "2025-04-10").branch(1).line(zinc, 50, 20).batch("B1", "122027", 50).save();
+    const int batch = books.purchase(supplier, "2025-05-05")
+                          .branch(2)
+                          .line(zinc, 10, 20)
+                          .batch("B2", "122027", 50)
+                          .save()
+                          .lines[0];
+    books.sale(party, "2025-05-20").branch(2).line(zinc, 5, 30).from(batch).save();
+
+    const Ends branch = ends({.code = zinc, .br_code = 2}, may);
+    EXPECT_EQ(branch.opening, 27);
+    EXPECT_EQ(branch.closing, 32);
+    EXPECT_EQ(branch.whole_closing, 32);
+    EXPECT_EQ(statement_opening(zinc, may, 2), 27);
+    std::vector<Movement> rows = ledger({.type = ReportType::StockRegister, .code = zinc, .br_code = 2});
+    const std::vector<RegisterRow> days = stock_register(company.year(), rows);
+    const auto first_of_may =
+        std::ranges::find_if(days, [&](const RegisterRow& row) { return row.show_date && row.date == may; });
+    ASSERT_NE(first_of_may, days.end());
+    EXPECT_EQ(first_of_may->opening, 27) << "the register of the same run";
+    EXPECT_EQ(ends({.code = zinc}, may).closing, 82) << "every branch";
+}
+
+/// 100 bought on both sides, a challan of 10 on side A alone, then a billed sale of 5: side B from 01/05
+/// opens at 100 and closes at 95, as its whole ledger does.
+TEST_F(Openings, SideBTakesOffOnlyItsOwnSales) {
+    const int batch = buy(zinc, "2025-04-10", 100, 20);
+    books.sale(party, "2025-04-20").line(zinc, 10, 30).from(batch).unbilled().save();
+    books.sale(party, "2025-05-10").line(zinc, 5, 30).from(batch).save();
+
+    request_side = Side::B;
+    const Ends side_b = ends({.code = zinc}, may);
+    EXPECT_EQ(side_b.opening, 100);
+    EXPECT_EQ(side_b.closing, 95);
+    EXPECT_EQ(side_b.whole_closing, 95);
+    request_side = Side::A;
+    EXPECT_EQ(ends({.code = zinc}, may).opening, 90);
+}
+
+/// A cancelled return or breakage moves no stock, neither in the rows nor in the opening: 60 bought, a sale
+/// return of 2 and a self breakage of 2 cancelled, stay at 60 from 01/05 and over the year.
+TEST_F(Openings, ACancelledReturnOrBreakageMovesNoStock) {
+    const int batch = buy(zinc, "2025-04-10", 60, 20);
+    const auto bill = books.sale(party, "2025-04-12").line(zinc, 4, 30).from(batch).save();
+    books.cancel(books.sale_return(party, "2025-04-20").line(zinc, 2, 30).from(bill.lines[0]).save());
+    books.cancel(books.self_breakage("2025-04-22").line(zinc, 2, 20).from(batch).save());
+    books.cancel(books.purchase_return(supplier, "2025-04-24").line(zinc, 3, 20).from(batch).save());
+
+    const Ends run = ends({.code = zinc}, may);
+    EXPECT_EQ(run.opening, 56);
+    EXPECT_EQ(run.closing, 56);
+    EXPECT_EQ(run.whole_closing, 56);
+    int cancelled = 0;
+    for (const Movement& row : ledger_of(zinc))
+        cancelled += row.src_rec.startsWith('R') && row.cancelled ? 1 : 0;
+    EXPECT_EQ(cancelled, 3) << "listed, and marked";
+}
+
+/// OLD 20 carried with 5 loose units of 10 to a box opens at 20.5, as its row shows.
+TEST_F(Openings, ACarriedBatchOpensWithItsLooseUnits) {
+    books.opening_stock()
+        .line(zinc, 20, 15)
+        .batch("OLD", "122027", 50)
+        .set_line("l_qnt", 5)
+        .set_line("boxsize", 10)
+        .save();
+    const Ends run = ends({.code = zinc}, may);
+    EXPECT_EQ(run.opening, Decimal("20.5"));
+    EXPECT_EQ(run.whole_closing, Decimal("20.5"));
+    EXPECT_EQ(statement_opening(zinc, may), Decimal("20.5"));
+}
+
+/// 100 bought with 10 free, 10 cases by its fixed quantity, and one case sold in May: on "Fixed on Secondary
+/// Unit" the ledger from 01/05 opens at 10 cases and closes at 9.
+TEST_F(Openings, OnTheFixedSecondaryQuantityTheOpeningCountsTheCasesOfItsRows) {
+    const int batch = books.purchase(supplier, "2025-04-10")
+                          .line(zinc, 100, 20)
+                          .free(10)
+                          .batch("B1", "122027", 50)
+                          .set_line("casesize", "10")
+                          .set_line("case_qnt", 10)
+                          .save()
+                          .lines[0];
+    books.sale(party, "2025-05-10")
+        .line(zinc, 10, 30)
+        .from(batch)
+        .set_line("casesize", "10")
+        .set_line("case_qnt", 1)
+        .save();
+
+    const Ends run = ends({.code = zinc, .unit = QuantityOn::FixedSecondary}, may);
+    EXPECT_EQ(run.opening, 10);
+    EXPECT_EQ(run.closing, 9);
+    EXPECT_EQ(run.whole_closing, 9);
+}
+
+/// A retail return of 1 box and 6 loose units, 12 to a box, brings back (12 + 6) / 12 = 1.5 boxes, in the
+/// ledger and in the party report alike; a return of 2 cases of 12 and 1 free brings back 25.
+TEST_F(Openings, AReturnCountsItsBoxesBesideItsLooseUnitsAndItsCasesByTheirSize) {
+    buy(zinc, "2025-04-10", 100, 20);
+    books.sale_return(party, "2025-04-20")
+        .retail()
+        .line(zinc, 6, 2)
+        .set_line("case_qnt", 1)
+        .set_line("boxsize", 12)
+        .save();
+    books.sale_return(party, "2025-04-21")
+        .line(zinc, 2, 300)
+        .free(1)
+        .set_line("qnt_unit", "C")
+        .set_line("casesize", "12")
+        .save();
+
+    std::vector<std::string> returned;
+    for (const Movement& row : ledger_of(zinc))
+        if (row.tran_nat == "Sl.Ret.")
+            returned.push_back(row.pur_qty.std_text());
+    EXPECT_THAT(returned, testing::ElementsAre("1.5", "25"));
+    std::vector<std::string> of_party;
+    for (const Movement& row : ledger({.type = ReportType::PartySalePurchase, .code = party}))
+        of_party.push_back(row.pur_qty.std_text());
+    EXPECT_THAT(of_party, testing::ElementsAre("1.5", "25"));
+}
+
+/// "Every return with it": the party report lists a return kept inside a purchase bill as the ledger does.
+TEST_F(Openings, ThePartyReportListsAReturnInsideAPurchaseBill) {
+    const int batch = buy(zinc, "2025-04-10", 100, 20);
+    books.purchase(supplier, "2025-04-20").line(zinc, 3, 20).from(batch).returned().save();
+
+    std::vector<std::string> rows;
+    for (const Movement& row : ledger({.type = ReportType::PartySalePurchase, .code = supplier}))
+        rows.push_back(row.tran_nat.toStdString() + " " + row.pur_qty.std_text() + " " +
+                       row.iss_qty.std_text());
+    EXPECT_THAT(rows, testing::ElementsAre("Purchase 100 0", "Pr.Ret. 0 3"));
+    std::vector<std::string> in_ledger;
+    for (const Movement& row : ledger_of(zinc))
+        if (row.tran_nat == "Pr.Ret.")
+            in_ledger.push_back(row.iss_qty.std_text());
+    EXPECT_THAT(in_ledger, testing::ElementsAre("3"));
+}
+
+/// The free goods ledger values ten free packs of 100 + 10 at their share of the line, whatever the unit:
+/// 1,000 x 10 / 110 = 90.91 and at a flat rate of 2, 18.18.
+TEST_F(Openings, TheFreeLedgerValuesTheFreeGoodsAtTheirShareOnEveryUnit) {
+    const auto bought = [&](const char* date, int rate) {
+        books.purchase(supplier, date)
+            .line(zinc, 100, rate)
+            .free(10)
+            .batch("B1", "122027", 50)
+            .set_line("flat_rate", QString::number(rate))
+            .set_line("casesize", "10")
+            .set_line("case_qnt", 10)
+            .save();
+    };
+    bought("2025-04-10", 10);
+    bought("2025-04-11", 2);
+    for (const Request& request :
+         {Request{.type = ReportType::FreeLedger, .code = zinc},
+          Request{.type = ReportType::FreeLedger, .code = zinc, .unit = QuantityOn::FixedSecondary},
+          Request{.type = ReportType::FreeLedger,
+          .code = maker,
+          .group = true,
+          .items = {zinc},
+          .unit = QuantityOn::FixedSecondary}}) {
+        std::vector<std::string> values;
+        for (const Movement& row : ledger(request))
+            values.push_back(row.amount.round(2).std_text());
+        EXPECT_THAT(values, testing::ElementsAre("90.91", "18.18")) << static_cast<int>(request.unit);
+    }
+}
+
+/// Stock that the rows took below nothing opens below nothing, in the batch and the branch and side whose
+/// rows took it: 10 received on 20/05 were sold 4 on 05/05; a branch-2 bill drew 3 on branch 1's goods; side
+/// B billed 2 from carried goods that side B never had. From 10/05 each ledger opens at its rows' balance.
+TEST_F(Openings, StockBelowNothingOpensWhereTheRowsLeftIt) {
+    const int late =
+        books.purchase(supplier, "2025-05-20").line(zinc, 10, 20).batch("LATE", "122027", 50).save().lines[0];
+    books.sale(party, "2025-05-05").line(zinc, 4, 30).from(late, 4).save();
+    const int other = books.purchase(supplier, "2025-04-10")
+                          .branch(1)
+                          .line(zinc, 5, 20)
+                          .batch("B1", "122027", 50)
+                          .save()
+                          .lines[0];
+    books.sale(party, "2025-04-20").branch(2).line(zinc, 3, 30).from(other, 3).save();
+    const int side_a =
+        books.opening_stock().line(zinc, 6, 15).batch("OLD", "122027", 50).unbilled().save().lines[0];
+    books.sale(party, "2025-04-22").line(zinc, 2, 30).from(side_a, 2).save();
+
+    const QDate from = day("2025-05-10");
+    EXPECT_EQ(ends({.code = zinc}, from).opening, 5 - 3 + 6 - 2 - 4);
+    const Ends branch_2 = ends({.code = zinc, .br_code = 2}, from);
+    EXPECT_EQ(branch_2.opening, -3);
+    EXPECT_EQ(branch_2.closing, -3);
+    request_side = Side::B;
+    const Ends side_b = ends({.code = zinc}, from);
+    EXPECT_EQ(side_b.opening, 5 - 3 - 2 - 4);
+    EXPECT_EQ(side_b.whole_closing, 5 - 3 - 2 - 4 + 10);
+    EXPECT_EQ(side_b.closing, side_b.whole_closing);
+}
+
+/// Where the company counts sales without a batch, those before the filter's day are out of its opening, and
+/// out of the stock statement's: 10 bought and 3 sold without a batch open May at 7.
+TEST_F(Openings, SalesWithoutABatchAreOutOfTheOpening) {
+    company.db().exec("UPDATE ac_dbf SET est_eff_stk_rpt = 'Y'");
+    buy(zinc, "2025-04-10", 10, 20);
+    books.sale(party, "2025-04-20").line(zinc, 3, 30).estimate().save();
+
+    const Ends run = ends({.code = zinc}, may);
+    EXPECT_EQ(run.opening, 7);
+    EXPECT_EQ(run.closing, 7);
+    EXPECT_EQ(statement_opening(zinc, may), 7);
+}
+
+/// A return line that moved no stock moves none in the ledger; a return inside a retail bill brings its free
+/// goods back with it, 4 and 2 free of 10 to a box being 0.6; a retail bill's 2 boxes and 6 units of 10,
+/// drawn as 26 units, are 2.6 in the party report as in the ledger.
+TEST_F(Openings, ReturnsAndRetailLinesCountWhatTheyMoved) {
+    company.db().exec("UPDATE product1 SET boxsize = 10 WHERE item_code = ?", {zinc});
+    const int batch = buy(zinc, "2025-04-10", 100, 20);
+    books.sale_return(party, "2025-04-12").line(zinc, 3, 30).no_stock().save();
+    books.sale(party, "2025-04-14").retail().line(zinc, 6, 3).from(batch, 26).set_line("case_qnt", 2).save();
+    books.sale(party, "2025-04-16")
+        .retail()
+        .line(zinc, 1, 3)
+        .from(batch, 1)
+        .line(zinc, 4, 3)
+        .free(2)
+        .returned()
+        .save();
+
+    std::vector<std::string> rows;
+    for (const Movement& row : ledger_of(zinc))
+        if (row.nature == nature::receipt || row.nature == nature::issue)
+            rows.push_back(outline({row})[0] + (row.counts() ? "" : " (listed)"));
+    EXPECT_THAT(rows, testing::ElementsAre("Purchase 100 0 0", "Sl.Ret. 3 0 0 (listed)", "Sale 0 2.6 0",
+                                           "Sl.Ret. 0.6 0 0", "Sale 0 0.1 0"));
+    std::vector<std::string> sold;
+    for (const Movement& row : ledger({.type = ReportType::PartySalePurchase, .code = party}))
+        if (row.tran_nat == "Sale")
+            sold.push_back(row.iss_qty.std_text());
+    EXPECT_THAT(sold, testing::ElementsAre("2.6", "0.1"));
+}
+
+} // namespace
+} // namespace goods_ledger
