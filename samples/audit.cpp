@@ -36,13 +36,13 @@ DB_ROW(Moved, account, debit, credit)
 
 struct ReturnRow {
     char salepur = ' ';
-    int credit_nt = 0, ledcode = 0, against = 0, tax_account = 0, add_less_account = 0;
+    int credit_nt = 0, ledcode = 0, against = 0, tax_account = 0, add_less_account = 0, tcs_account = 0;
     bool with_bill = false, eff_amount = false;
-    Decimal amount, tax_amt, add_less;
+    Decimal amount, tax_amt, add_less, tcs_amt;
     Decimal line_value, line_tax; ///< Of a note's lines
 };
-DB_ROW(ReturnRow, salepur, credit_nt, ledcode, against, tax_account, add_less_account, with_bill, eff_amount,
-       amount, tax_amt, add_less, line_value, line_tax)
+DB_ROW(ReturnRow, salepur, credit_nt, ledcode, against, tax_account, add_less_account, tcs_account, with_bill,
+       eff_amount, amount, tax_amt, add_less, tcs_amt, line_value, line_tax)
 
 struct SerialRow {
     int pp_rec_no = 0;
@@ -105,10 +105,11 @@ void post_return(std::map<int, Turnover>& accounts, const ReturnRow& row) {
         const bool party_debited = credited == is("L");
         const Decimal amount = (row.eff_amount ? row.amount : 0) + row.line_value;
         const Decimal tax = row.tax_amt + row.line_tax;
-        post(row.ledcode, party_debited, amount + tax + row.add_less);
+        post(row.ledcode, party_debited, amount + tax + row.add_less + row.tcs_amt);
         post(row.against, !party_debited, amount);
         post(row.tax_account, !party_debited, tax);
         post(row.add_less_account, party_debited == (row.add_less < 0), row.add_less.abs());
+        post(row.tcs_account, !party_debited, row.tcs_amt);
     } else if (is("J") ? !row.with_bill : is("K") || (is("SCPM") && credited)) {
         post(row.ledcode, is("KPM"), row.amount);
         post(row.against, !is("KPM"), row.amount);
@@ -178,15 +179,18 @@ std::map<int, Turnover> turnover_from_documents(db::Connection& db) {
         accounts[row.account].debit += row.debit;
         accounts[row.account].credit += row.credit;
     });
-    db.each<ReturnRow>("SELECT salepur, credit_nt, ledcode, against, with_bill, eff_amount, amount, tax_amt, "
-                       "add_less, IF(eff_tax_ac = 'Y', vat_ac, against) AS tax_account, "
-                       "pur_dis_ac AS add_less_account, "
-                       "COALESCE(l.line_value, 0) AS line_value, COALESCE(l.line_tax, 0) AS line_tax "
-                       "FROM return1 r JOIN ac_dbf LEFT JOIN (SELECT return_no, "
-                       "SUM(CAST(prd_amt AS DECIMAL(18, 2))) AS line_value, SUM(vat_amt + igst_amt + "
-                       "CAST(cst_amt AS DECIMAL(18, 2))) AS line_tax FROM return2 GROUP BY return_no) l "
-                       "ON l.return_no = r.return_no AND r.salepur IN ('L', 'X') WHERE r.status <> 'X'",
-                       {}, [&](const ReturnRow& row) { post_return(accounts, row); });
+    db.each<ReturnRow>(
+        "SELECT salepur, credit_nt, ledcode, against, with_bill, eff_amount, amount, tax_amt, "
+        "add_less, tcs_amt, IF(eff_tax_ac = 'Y', vat_ac, against) AS tax_account, "
+        "ret_ad_ls AS add_less_account, "
+        "COALESCE((SELECT IF(r.salepur = 'L', tcs_out_ac, tcs_in_sale_ac) FROM oth_setting LIMIT 1), 0) "
+        "AS tcs_account, "
+        "COALESCE(l.line_value, 0) AS line_value, COALESCE(l.line_tax, 0) AS line_tax "
+        "FROM return1 r JOIN ac_dbf LEFT JOIN (SELECT return_no, "
+        "SUM(CAST(prd_amt AS DECIMAL(18, 2))) AS line_value, SUM(vat_amt + igst_amt + "
+        "CAST(cst_amt AS DECIMAL(18, 2))) AS line_tax FROM return2 GROUP BY return_no) l "
+        "ON l.return_no = r.return_no AND r.salepur IN ('L', 'X') WHERE r.status <> 'X'",
+        {}, [&](const ReturnRow& row) { post_return(accounts, row); });
     return accounts;
 }
 

@@ -26,9 +26,10 @@ struct Sale {
     int s_no = 0;
     int bank = 0;
     int ac_eff = 0; ///< the account that a counter sale is booked to
-    Decimal total, cash, cards;
+    Decimal total, cash, cards, tcs_amt;
 };
-DB_ROW(Sale, order_no, date, ledcode, sale_type, cs_cr, bill_no, s_no, bank, ac_eff, total, cash, cards)
+DB_ROW(Sale, order_no, date, ledcode, sale_type, cs_cr, bill_no, s_no, bank, ac_eff, total, cash, cards,
+       tcs_amt)
 
 /// Cash paid on a purchase, or for a charge beside it.
 struct PurchaseCash {
@@ -105,13 +106,25 @@ private:
     void read_sales() {
         year_.db.each<Sale>(
             "SELECT o.order_no, o.date, o.ledcode, o.sale_type, o.cs_cr, o.bill_no, o.s_no, o.bank, o.total, o.cash, "
-            "r.ac_eff, m.cards FROM " +
+            "r.ac_eff, m.cards, o.tcs_amt FROM " +
                 sale_table(year_) +
                 " o LEFT JOIN rtl_sale r ON r.order_no = o.order_no "
                 "LEFT JOIN (SELECT order_no, SUM(amount) AS cards FROM pymt_mode GROUP BY order_no) m "
                 "ON m.order_no = o.order_no "
                 "WHERE o.bil_status <> 'X' AND o.sale_type <> 'I' AND o.date <= ? ORDER BY o.order_no",
             {scope_.period.to}, [&](const Sale& sale) { add_sale(sale); });
+        // Untaxed charges paid in cash beside a bill come into the till by themselves.
+        year_.db.each<PurchaseCash>(
+            "SELECT o.order_no AS pno, o.date AS invrcvdt, o.bill_no AS invno, c.data_code AS ledcode, "
+            "IF(c.ent_type = '+', c.amount, -c.amount) AS amount FROM " +
+                sale_table(year_) +
+                " o JOIN oth_info c ON c.src_rec_no = o.order_no WHERE c.src_type = 'S' "
+                "AND c.ent_type IN ('+', '-') AND c.not_ef_vl = 'Y' AND c.eff_vat <> 'Y' AND c.gst = 0 "
+                "AND o.bil_status <> 'X' AND o.date <= ? ORDER BY c.auto_id",
+            {scope_.period.to}, [&](const PurchaseCash& paid) {
+                add({paid.invrcvdt, DrCr::Dr, paise(paid.amount), paid.ledcode, sale_key(paid.pno),
+                     labelled("Bill No. ", paid.invno)});
+            });
     }
 
     void add_sale(const Sale& sale) {
@@ -124,7 +137,9 @@ private:
         };
         const Decimal taken = cash_taken(sale, cash_ac_);
         if (sale.sale_type == SaleType::CashOnCredit) {
-            add_part(DrCr::Cr, sale.total - taken);
+            // Cash lent to a party leaves the till without the TCS charged on it; to no party, none is lent.
+            if (sale.ledcode > 0)
+                add_part(DrCr::Cr, sale.total - taken - sale.tcs_amt);
         } else if (sale.cs_cr == SaleTerms::Cash || sale.ledcode <= 0 || sale.ledcode == cash_ac_) {
             add_part(DrCr::Dr, taken, CashSection::CashSales);
         } else if (year_.settings.inf.cb_only_cs == 'Y' || sale.sale_type == SaleType::Replacement) {

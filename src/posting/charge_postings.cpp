@@ -14,12 +14,13 @@ struct Charge {
     char ent_type = '+';
     bool not_ef_vl = false; ///< paid in cash, beside the bill
     Decimal amount;
-    QDate date; ///< of its bill
+    QDate date;  ///< of its bill
+    Decimal gst; ///< a sale charge's rate; 0 where not read
 
     /// The side of its account, given the side that an added charge takes.
     DrCr side(DrCr when_added) const { return ent_type == '+' ? when_added : opposite(when_added); }
 };
-DB_ROW(Charge, data_code, ent_type, not_ef_vl, amount, date)
+DB_ROW(Charge, data_code, ent_type, not_ef_vl, amount, date, gst)
 
 const std::string charges = "SELECT c.data_code, c.ent_type, c.not_ef_vl, c.amount, ";
 
@@ -31,7 +32,8 @@ db::Where charges_with_own_account(char src_type) {
 
 void post_purchase_charges(const Run& run) {
     db::Where where = charges_with_own_account('P');
-    where.add("c.gst = 0 AND p.inv_stat <> 'X' AND p.vno NOT IN (SELECT vno FROM vouchar)")
+    // A purchase of voucher number 0 was booked through none, whatever voucher lines bear that number.
+    where.add("c.gst = 0 AND p.inv_stat <> 'X' AND (p.vno = 0 OR p.vno NOT IN (SELECT vno FROM vouchar))")
         .within("p.invrcvdt", run.scope.year_so_far())
         .only("p.br_code", run.scope.branch);
     if (book_side(run.year) == Side::B)
@@ -57,9 +59,14 @@ void post_sale_charges(const Run& run) {
     if (run.year.settings.oth.oth_charge_in_sl_aceff == '1')
         where.add("c.gst = 0");
     run.year.db.each<Charge>(
-        charges + "o.date FROM oth_info c JOIN c_order o ON o.order_no = c.src_rec_no WHERE " + where.sql,
+        charges + "o.date, c.gst FROM oth_info c JOIN c_order o ON o.order_no = c.src_rec_no WHERE " +
+            where.sql,
         where.values, [&](const Charge& charge) {
             run.trb.post(charge.data_code, charge.side(DrCr::Cr), charge.date, paise(charge.amount));
+            // An untaxed charge paid in cash beside the bill comes into the till, not onto the party.
+            if (charge.not_ef_vl && charge.gst == 0)
+                run.trb.post(run.year.settings.ac.cash_ac, charge.side(DrCr::Dr), charge.date,
+                             paise(charge.amount));
         });
 }
 

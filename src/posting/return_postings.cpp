@@ -83,8 +83,9 @@ Postings sale_return_postings(const ReturnDocument& document, const Year& year, 
     if (totals.g_vat_amt + totals.g_igst_amt != 0)
         for (const ReturnedTax& tax : totals.taxes)
             add_returned_tax(postings, document, tax, year, slabs);
-    if (document.tcs_amt > 0)
-        postings.push_back({year.settings.oth.tcs_in_sale_ac, DrCr::Dr, document.tcs_amt});
+    // The party is credited with the TCS whatever its sign, and so the TCS account takes it back.
+    if (document.tcs_amt != 0)
+        postings.push_back(by_sign(year.settings.oth.tcs_in_sale_ac, DrCr::Dr, document.tcs_amt));
     return postings;
 }
 
@@ -122,8 +123,10 @@ Postings note_postings(const ReturnDocument& note, const Year& year, const TaxSl
             postings.push_back({note_vat_account(line.ic, year, slabs), other_side, line.vat_amt});
     }
     const rows::OthSetting& oth = year.settings.oth;
-    if (note.tcs_amt > 0)
-        postings.push_back({from_company ? oth.tcs_out_ac : oth.tcs_in_sale_ac, other_side, note.tcs_amt});
+    // The party takes the TCS whatever its sign, and its account the other side of it.
+    if (note.tcs_amt != 0)
+        postings.push_back(
+            by_sign(from_company ? oth.tcs_out_ac : oth.tcs_in_sale_ac, other_side, note.tcs_amt));
     return postings;
 }
 

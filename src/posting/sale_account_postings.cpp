@@ -130,12 +130,13 @@ void post_services(const Column& column, const std::map<int, Decimal>& services)
     }
 }
 
-/// The TCS that the parties and the till are charged with: that of every bill but one that only lends cash.
+/// The TCS that the parties and the till are charged with: that of every bill but one that lends cash to no
+/// party, which posts nothing.
 void post_tcs(const Run& run, const std::vector<SaleBill>& bills) {
     Decimal before_period;
     Decimal within_period;
     for (const SaleBill& bill : bills)
-        if (bill.sale_type != SaleType::CashOnCredit)
+        if (bill.sale_type != SaleType::CashOnCredit || bill.ledcode > 0)
             (bill.date < run.scope.period.from ? before_period : within_period) += bill.tcs_amt;
     const int account = run.year.settings.oth.tcs_in_sale_ac;
     run.trb.post(account, DrCr::Cr, run.scope.period.from.addDays(-1), before_period);

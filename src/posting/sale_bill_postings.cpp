@@ -100,10 +100,13 @@ void post_bill(const Run& run, const SaleBill& bill, const CardPayments& payment
         post_cst(run, bill);
 }
 
+/// A bill that lends cash to a party: the party owes the whole bill with the TCS charged on it, as its ledger
+/// and its dues have it, the TCS account is credited with the TCS and the till pays out the rest. A bill
+/// without a party lends to no one and posts nothing.
 void post_against_cash(const Run& run, const SaleBill& bill) {
     if (bill.ledcode <= 0)
         return;
-    run.trb.post(bill.ledcode, DrCr::Dr, bill.date, bill.value());
+    run.trb.post(bill.ledcode, DrCr::Dr, bill.date, bill.total());
     run.trb.post(run.year.settings.ac.cash_ac, DrCr::Cr, bill.date, bill.value());
 }
 

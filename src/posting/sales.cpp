@@ -36,9 +36,10 @@ struct Charge {
     int order_no = 0;
     char ent_type = '+';
     bool eff_vat = false;
+    bool not_ef_vl = false; ///< paid in cash beside the bill, not part of its value
     Decimal amount, gst, sgst_amt, cgst_amt, igst_amt;
 };
-DB_ROW(Charge, order_no, ent_type, eff_vat, amount, gst, sgst_amt, cgst_amt, igst_amt)
+DB_ROW(Charge, order_no, ent_type, eff_vat, not_ef_vl, amount, gst, sgst_amt, cgst_amt, igst_amt)
 
 /// The company's settings that bear on a line's value.
 struct Rules {
@@ -204,7 +205,8 @@ private:
 
     void read_charges() {
         year_.db.each<Charge>(
-            "SELECT o.order_no, c.ent_type, c.eff_vat, c.amount, c.gst, c.sgst_amt, c.cgst_amt, c.igst_amt "
+            "SELECT o.order_no, c.ent_type, c.eff_vat, c.not_ef_vl = 'Y' AS not_ef_vl, c.amount, c.gst, c.sgst_amt, "
+            "c.cgst_amt, c.igst_amt "
             "FROM oth_info c JOIN " +
                 table_ +
                 " o ON o.order_no = c.src_rec_no "
@@ -247,7 +249,10 @@ private:
     void add_charge(const Charge& charge, SaleBill& bill) const {
         const Decimal sign = charge.ent_type == '-' ? -1 : 1;
         const bool is_sale_value = charge.gst != 0 && rules_.taxed_charges_are_sales;
-        if (!is_sale_value && !charge.eff_vat)
+        // An untaxed charge paid in cash beside the bill is no part of what the party owes: the till takes
+        // it.
+        const bool paid_beside = charge.not_ef_vl && charge.gst == 0;
+        if (!is_sale_value && !charge.eff_vat && !paid_beside)
             bill.oth_char += sign * paise(charge.amount);
         if (charge.gst == 0 || !has_own_rows(bill))
             return;

@@ -11,8 +11,10 @@ protected:
         run(R"(
             DELETE FROM led_dbf;
             INSERT INTO led_dbf (ledcode, ledname) VALUES
-                (501, 'party'), (502, 'other'), (503, 'cash'), (504, 'tax'), (505, 'addless'), (506, 'commission');
-            UPDATE ac_dbf SET cash_ac = 503, vat_ac = 504, pur_dis_ac = 505, bnk_com_ac = 506;)");
+                (501, 'party'), (502, 'other'), (503, 'cash'), (504, 'tax'), (505, 'addless'), (506, 'commission'),
+                (507, 'tcs sold'), (508, 'tcs bought');
+            UPDATE ac_dbf SET cash_ac = 503, vat_ac = 504, ret_ad_ls = 505, bnk_com_ac = 506;
+            UPDATE oth_setting SET tcs_in_sale_ac = 507, tcs_out_ac = 508;)");
     }
 
     /// The accounts that hold anything, as in "party 300/0, cash 200/0": debits, then credits.
@@ -90,6 +92,11 @@ TEST_F(LedgerTriggers, ANotesDebitsEqualItsCredits) {
         {"'X', credit_nt = 0, add_less = -2", "party 116/0, other 0/100, tax 0/18, addless 2/0"},
         {"'L', credit_nt = 0, add_less = 2", "party 0/120, other 100/0, tax 18/0, addless 2/0"},
         {"'X', credit_nt = 1, add_less = -2", "party 0/116, other 100/0, tax 18/0, addless 0/2"},
+        // The party takes the TCS too, and the TCS account of purchases or of sales the other side of it.
+        {"'L', credit_nt = 1, add_less = 2, tcs_amt = 1",
+         "party 121/0, other 0/100, tax 0/18, addless 0/2, tcs bought 0/1"},
+        {"'X', credit_nt = 1, add_less = -2, tcs_amt = 1",
+         "party 0/117, other 100/0, tax 18/0, addless 0/2, tcs sold 1/0"},
     };
     const std::string note = "ledcode = 501, against = 502, amount = 100, tax_amt = 18, salepur = ";
     for (const auto& [kind, posting] : cases)

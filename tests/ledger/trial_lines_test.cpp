@@ -44,7 +44,36 @@ TEST_F(TrialLines, TheTcsAccountListsTheTcsThatPartiesAndTheTillAreChargedWith) 
     sale(asha, "2025-04-11", 100).set("sale_type", 'I').tcs(4).save();
     sale(asha, "2025-04-12", 300).set("sale_type", 'C').tcs(0.30_d).save();
 
-    expect_closings({{code_of("TCS PAYABLE"), -1}, {cash, -300}});
+    // Asha is charged 1 on the bill and 0.30 on the cash lent; the stock issue charges nothing.
+    expect_closings({{code_of("TCS PAYABLE"), -1.30_d}, {cash, -300}, {asha, 401.30_d}});
+}
+
+TEST_F(TrialLines, CashLentOnABillIsOwedWithTheTcsOnIt) {
+    // 223.91 lent with 0.22 of TCS comes to 224.13, rounded to 224: Asha owes 224, of which the till paid out
+    // 223.78 and 0.22 is TCS. Lent to no party, 50 leaves no account.
+    sale(asha, "2025-04-10", 223.91_d).set("sale_type", 'C').tcs(0.22_d).rounded().save();
+    sale(0, "2025-04-11", 50).set("sale_type", 'C').save();
+
+    expect_closings({{asha, 224}, {cash, -223.78_d}, {code_of("TCS PAYABLE"), -0.22_d}});
+    EXPECT_EQ(rows(cash), (Lines{"10/04 Asha [Rcpt] Cr 223.78 S1", "  Bill No. 1"}));
+}
+
+TEST_F(TrialLines, TcsBelowNothingOnANoteOrAReturnStillReachesItsAccount) {
+    // The note credits Asha 100 less 0.50 and the return 40 less 0.20; the TCS account gives back 0.70.
+    books.credit_note_to(asha, "2025-04-12", bank).amount(100).tcs(-0.50_d).save();
+    books.sale_return(asha, "2025-04-13").line("Zinc", 1, 40).tcs(-0.20_d).save();
+
+    expect_closings(
+        {{asha, -139.30_d}, {bank, 100}, {code_of("SALES RETURN"), 40}, {code_of("TCS PAYABLE"), -0.70_d}});
+}
+
+TEST_F(TrialLines, AVoucherLineNumberedNoughtBooksNoPurchaseOfThatNumber) {
+    // A purchase booked through no voucher has the number 0, which a stray voucher line may bear too.
+    const int freight = books.expense("Freight");
+    purchase("2025-04-10", 100).charge(freight, 15).charge(freight, 30, {}, {{"not_ef_vl", 'Y'}}).save();
+    run("INSERT INTO vouchar (vno, date, ledcode, cr_dr, amount) VALUES (0, '20250411', ?, 'D', 0)", {bank});
+
+    expect_closings({{freight, 45}, {cash, -30}, {veda, -115}});
 }
 
 TEST_F(TrialLines, TheTillTakesTheTcsOfABillAtTheCounter) {
@@ -63,6 +92,20 @@ TEST_F(TrialLines, CartagePaidInCashBesideAPurchaseLeavesTheTill) {
     expect_closings({{cash, -70}, {cartage, 70}, {veda, -1100}});
     EXPECT_EQ(rows(cash), (Lines{"10/04 Cartage [Pymt] Cr 75.00 P1", "  Inv.No.P1",
                                  "11/04 Cartage [Pymt] Dr 5.00 P2", "  Inv.No.P2"}));
+}
+
+TEST_F(TrialLines, AChargePaidInCashBesideASaleComesIntoTheTill) {
+    const int delivery = books.expense("Delivery");
+    const samples::Fields in_cash{{"not_ef_vl", 'Y'}};
+    sale(asha, "2025-04-10", 1000).charge(delivery, 40, {}, in_cash).save();
+    sale(asha, "2025-04-11", 100).charge(delivery, -5, {}, in_cash).save();
+    books.cancel(sale(asha, "2025-04-12", 100).charge(delivery, 30, {}, in_cash).save());
+
+    // Asha owes the bills alone, 1,100, as her running total has it; the till takes 40 and gives back 5.
+    expect_closings({{asha, 1100}, {cash, 35}, {delivery, -35}});
+    EXPECT_EQ(company.db().value<Decimal>("SELECT cldr - clcr FROM led_dbf WHERE ledcode = ?", {asha}), 1100);
+    EXPECT_EQ(rows(cash), (Lines{"10/04 Delivery [Rcpt] Dr 40.00 S1", "  Bill No. 1",
+                                 "11/04 Delivery [Rcpt] Cr 5.00 S2", "  Bill No. 2"}));
 }
 
 TEST_F(TrialLines, ACancelledPurchaseLeavesItsChargesOut) {

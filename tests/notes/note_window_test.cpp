@@ -89,7 +89,7 @@ TEST_F(NoteWindow, ANoteToAPartyIsTypedByRatesSetAgainstABillAndOpenedAgainFromT
     EXPECT_TRUE(letter.contains("          Total :     1,469.66"));
     EXPECT_THAT(prompter.messages(), IsEmpty());
     EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM return2"), 2);
-    EXPECT_EQ(credited() - before, 1459.66_d);
+    EXPECT_EQ(credited() - before, 1464.66_d);
     EXPECT_EQ(db.value<QString>("SELECT CONCAT(sorc_type, ' ', amount) FROM rct_det"), "S 300.00");
     EXPECT_THAT(samples::ledger_faults(db), IsEmpty());
     EXPECT_EQ(focused(), "txtParty") << "the next note starts";
@@ -124,7 +124,7 @@ TEST_F(NoteWindow, ANoteToAPartyIsTypedByRatesSetAgainstABillAndOpenedAgainFromT
     press("Ctrl+P", [&] { press("Alt+O"); });
     EXPECT_TRUE(printed().contains("Credit Note Amount  :       800.00"));
     press("Alt+L");
-    EXPECT_EQ(credited() - before, 790);
+    EXPECT_EQ(credited() - before, 795);
     EXPECT_THAT(samples::ledger_faults(db), IsEmpty());
 
     // Back in the list, it is opened, cancelled, resumed and deleted with its allocation.
@@ -135,7 +135,7 @@ TEST_F(NoteWindow, ANoteToAPartyIsTypedByRatesSetAgainstABillAndOpenedAgainFromT
     EXPECT_EQ(credited(), before);
     EXPECT_EQ(text_of("hotCtrl+X"), "Resume");
     press("Ctrl+X");
-    EXPECT_EQ(credited() - before, 790);
+    EXPECT_EQ(credited() - before, 795);
     prompter.answers = {Answer::yes};
     press("Ctrl+T");
     ASSERT_FALSE(prompter.boxes.empty());

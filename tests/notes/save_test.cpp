@@ -149,9 +149,8 @@ TEST_F(NoteSave, ANoteByRateReachesTheBooksAndIsChangedCancelledAndDeleted) {
     EXPECT_EQ(db.value<QString>("SELECT CONCAT(sorc_type, vrec_type, v_rec_no = ?, ' ', amount) FROM rct_det",
                                 {number}),
               "SR1 300.00");
-    // The party is credited V + T + add/less in the running totals, V + T + add/less + TCS in the trial
-    // balance.
-    EXPECT_EQ(running_totals().first - party_before, 1459.66_d);
+    // The party is credited V + T + add/less + TCS in the running totals, as in the trial balance.
+    EXPECT_EQ(running_totals().first - party_before, 1464.66_d);
     EXPECT_EQ(running_totals().second - against_before, 1333);
     EXPECT_EQ(trial_credit() - trial_before, 1464.66_d);
     expect_rebuilt_alike();
@@ -167,7 +166,7 @@ TEST_F(NoteSave, ANoteByRateReachesTheBooksAndIsChangedCancelledAndDeleted) {
     EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM return2"), 0);
     EXPECT_EQ(db.value<QString>("SELECT CONCAT(no_of_tran, ' ', crn_no) FROM compinfo"), "1 2");
     EXPECT_EQ(paid(), 200);
-    EXPECT_EQ(running_totals().first - party_before, 790);
+    EXPECT_EQ(running_totals().first - party_before, 795);
     EXPECT_EQ(trial_credit() - trial_before, 795);
     expect_rebuilt_alike();
 
@@ -179,13 +178,13 @@ TEST_F(NoteSave, ANoteByRateReachesTheBooksAndIsChangedCancelledAndDeleted) {
     EXPECT_THAT([&] { notes::save_note(company.year(), changed, tadj); },
                 testing::ThrowsMessage<Failure>(testing::StrEq("")));
     notes::set_cancelled(company.year(), number, false);
-    EXPECT_EQ(running_totals().first - party_before, 790);
+    EXPECT_EQ(running_totals().first - party_before, 795);
 
     // Back to rates, then deleted with all that hangs on it.
     changed.amount = 0;
     changed.rates[0].rt_rec_no = 0;
     fail_each_statement(db, [&] { notes::save_note(company.year(), changed, tadj); });
-    EXPECT_EQ(running_totals().first - party_before, 1459.66_d);
+    EXPECT_EQ(running_totals().first - party_before, 1464.66_d);
     fail_each_statement(db, [&] { notes::delete_note(company.year(), number); });
     EXPECT_THAT(db.all<int>("SELECT COUNT(*) FROM return1 UNION ALL SELECT COUNT(*) FROM return2 UNION ALL "
                             "SELECT COUNT(*) FROM rct_det UNION ALL SELECT COUNT(*) FROM narration"),

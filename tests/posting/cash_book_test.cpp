@@ -55,7 +55,11 @@ TEST_F(CashBooks, CreditBillsPassThroughUnlessTheBookIsOfCashBillsOnly) {
 TEST_F(CashBooks, ClosesAtTheCashAccountsBalance) {
     const int freight = books.expense("Freight");
     books.sale(cash, "2025-04-10").line("Zinc", 1, 1000).save();
-    books.sale(asha, "2025-04-10").set("sale_type", 'C').line("Zinc", 1, 200).save();
+    // Cash lent leaves the till without the TCS charged on it; lent to no party, it leaves no account.
+    books.sale(asha, "2025-04-10").set("sale_type", 'C').line("Zinc", 1, 200).tcs(0.20_d).save();
+    books.sale(0, "2025-04-10").set("sale_type", 'C').line("Zinc", 1, 40).save();
+    // Cartage of 6 paid in cash beside a bill comes into the till, not onto the party.
+    books.sale(asha, "2025-04-10").line("Zinc", 1, 100).charge(freight, 6, {}, {{"not_ef_vl", 'Y'}}).save();
     books.purchase(cash, "2025-04-10")
         .line("Zinc", 1, 100)
         .charge(freight, 7, {}, {{"not_ef_vl", 'Y'}})
@@ -69,8 +73,10 @@ TEST_F(CashBooks, ClosesAtTheCashAccountsBalance) {
         books.insert("jcard", {{"cname", "Mohan"}, {"del_date", "2025-04-13"}, {"lab_blno", "1"}});
     books.insert("jcard_det", {{"jcid", card}, {"amt", 30}});
 
-    EXPECT_EQ(cashbook(company.year()).days.back().balance, 682);
-    EXPECT_EQ(balances()["CASH A/C"], 682);
+    EXPECT_EQ(cashbook(company.year()).days.back().balance, 688);
+    EXPECT_EQ(balances()["CASH A/C"], 688);
+    // Asha owes the 200.20 lent with its TCS and the bill of 100 without its cartage, less the note of 9.
+    EXPECT_EQ(balances()["Asha"], 291.20_d);
 }
 
 TEST_F(CashBooks, LaterPeriodOpensWithWhatWentBeforeAndEndsItsDaysWithIt) {

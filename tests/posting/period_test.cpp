@@ -152,10 +152,13 @@ TEST_F(Periods, EveryBillThatChargesTcsCreditsItToItsAccount) {
     books.sale(asha, "2025-04-10").set("sale_type", 'I').line("Zinc", 1, 4000).tcs(4).save();
     books.sale(asha, "2025-04-10").set("sale_type", 'C').line("Zinc", 1, 300).tcs(0.30_d).save();
 
-    // The service and the transfer charge Asha 1 and 2 of TCS; a stock issue owes nothing, and a bill that
-    // lends cash is debited with its value alone.
-    const Balances year{
-        {"Asha", 324}, {"Repairs", -1}, {"TRANSFER SALES", -20}, {"CASH A/C", -300}, {"TCS PAYABLE", -3}};
+    // The service, the transfer and the cash lent charge Asha 1, 2 and 0.30 of TCS; a stock issue owes
+    // nothing.
+    const Balances year{{"Asha", 324.30_d},
+                        {"Repairs", -1},
+                        {"TRANSFER SALES", -20},
+                        {"CASH A/C", -300},
+                        {"TCS PAYABLE", -3.30_d}};
     EXPECT_EQ(balances(), year);
     expect_periods_agree(year);
 }

@@ -326,8 +326,8 @@ TEST_F(SalePostings, SchemeOfAnInvoiceAtRetailPricesStaysInTheSaleUnlessTheCompa
     EXPECT_EQ(balances(), (Balances{{"Asha", 970}, {"VAT Sales", -870}, {"VAT Rate", -100}}));
 }
 
-TEST_F(SalePostings, BillOnCreditAgainstCashIsRoundedWithItsTcsButPostsNeitherTcsNorCards) {
-    // 100.30 and TCS of 0.30 round to 101, so 0.40 is added to what the party is debited.
+TEST_F(SalePostings, BillOnCreditAgainstCashIsOwedWithItsTcsAndPostsNoCards) {
+    // 100.30 and TCS of 0.30 round to 101, which the party owes: the till paid out 100.70 and 0.30 is TCS.
     books.sale(asha, "2025-04-10")
         .set("sale_type", 'C')
         .line("Zinc", 1, 100.30_d)
@@ -335,7 +335,7 @@ TEST_F(SalePostings, BillOnCreditAgainstCashIsRoundedWithItsTcsButPostsNeitherTc
         .card(books.card("Card"), 50)
         .rounded()
         .save();
-    EXPECT_EQ(balances(), (Balances{{"Asha", 100.70_d}, {"CASH A/C", -100.70_d}}));
+    EXPECT_EQ(balances(), (Balances{{"Asha", 101}, {"CASH A/C", -100.70_d}, {"TCS PAYABLE", -0.30_d}}));
 }
 
 TEST_F(SalePostings, TillThatBuysForCashIsPostedOnlyOnRequest) {

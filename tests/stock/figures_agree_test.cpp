@@ -88,10 +88,10 @@ TEST_F(FiguresAgree, ReturnsBesideABillNotesWithLinesAndCardTakingsPostBothSides
 
     // The customer owes 500 + 200 - 50 and is paid 30 by the return and 150 by card. The supplier's note is
     // worth 100 and 18 of tax less 3, against its bill of 3,000, credited to the head, the tax account and
-    // the purchase discount.
+    // the note add/less account.
     EXPECT_THAT((QStringList{totals(party), totals(returns), totals(supplier), totals(head),
                              totals(books.control_account("vat_ac")),
-                             totals(books.control_account("pur_dis_ac")), totals(bank)}),
+                             totals(books.control_account("ret_ad_ls")), totals(bank)}),
                 ElementsAre("650|180|0", "30|0|0", "115|3000|0", "0|100|0", "0|18|0", "3|0|0", "150|0|0"));
     expect_kept();
 }

@@ -510,7 +510,7 @@ TEST_F(BalanceCorrection, CardsGoToTheirBankAndNoteLinesToTheParty) {
 
     EXPECT_THAT(
         (QStringList{totals(party), totals(books.control_account("cash_ac")), totals(bank), totals(wallet),
-                     totals(own_card), totals(supplier), totals(books.control_account("pur_dis_ac"))}),
+                     totals(own_card), totals(supplier), totals(books.control_account("ret_ad_ls"))}),
         ElementsAre("400|200", "100|0", "150|0", "20|0", "30|0", "115|0", "3|0"));
 }
 

@@ -26,12 +26,14 @@ void add_line(BillTotal& total, const SaleLine& line) {
 }
 
 void add_charge(BillTotal& total, const BillCharge& charge) {
+    total.charges.push_back(charge);
+    if (charge.paid_beside)
+        return;
     const Decimal sign = charge.is_added ? 1 : -1;
     total.value += sign * (charge.amount + charge.sgst_amt + charge.cgst_amt + charge.igst_amt);
     total.sgst += sign * charge.sgst_amt;
     total.cgst += sign * charge.cgst_amt;
     total.igst += sign * charge.igst_amt;
-    total.charges.push_back(charge);
 }
 
 } // namespace
@@ -45,7 +47,7 @@ ByNumber<BillTotal> read_bill_totals(const Build& build, const Selection& bills,
                             [&](const SaleLine& line) { add_line(totals[line.order_no], line); });
     build.db.each<BillCharge>(
         "SELECT o.order_no, c.ent_type = '+' AS is_added, c.data_code, c.amount, c.sgst_amt, c.cgst_amt, "
-        "c.igst_amt" +
+        "c.igst_amt, c.not_ef_vl = 'Y' AND c.gst = 0 AS paid_beside" +
             bills.from("JOIN oth_info c ON c.src_rec_no = o.order_no AND c.src_type = 'S' "
                        "AND c.ent_type IN ('+', '-')") +
             " ORDER BY c.auto_id",

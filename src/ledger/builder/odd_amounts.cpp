@@ -116,7 +116,7 @@ void write_tcs_by_reference(const Build& build, Sheet& sheet, ReturnKind kind, b
 /// credits them to their parties.
 void write_returned_tcs(const Build& build, Sheet& sheet) {
     const posting::Scope year{build.period, build.period.from};
-    for (const ReturnDocument& document : build.returns("r.salepur IN ('S', 'C', 'J') AND r.tcs_amt > 0")) {
+    for (const ReturnDocument& document : build.returns("r.salepur IN ('S', 'C', 'J') AND r.tcs_amt <> 0")) {
         const auto date = posting::posting_date(document, year);
         if (!date)
             continue;
@@ -169,13 +169,13 @@ void tcs_out(Build& build, Sheet& sheet) {
 }
 
 void tcs_in_sale(Build& build, Sheet& sheet) {
-    // The TCS of the bills that charge it to their party or the till, as the trial balance takes it: a bill
-    // that only lends cash, a stock issue and a replacement owe none.
+    // The TCS of the bills that charge it to their party or the till, as the trial balance takes it: a stock
+    // issue, a replacement and a bill that lends cash to no party owe none.
     build.db.each<BillAmount>(
         "SELECT order_no AS bill, ledcode, date, bill_no AS number, tcs_amt AS amount FROM " +
             sale_table(build.side()) +
-            " WHERE tcs_amt <> 0 AND bil_status <> 'X' AND sale_type NOT IN ('C', 'I', 'P') AND date BETWEEN ? AND ? "
-            "ORDER BY order_no",
+            " WHERE tcs_amt <> 0 AND bil_status <> 'X' AND sale_type NOT IN ('I', 'P') "
+            "AND (sale_type <> 'C' OR ledcode > 0) AND date BETWEEN ? AND ? ORDER BY order_no",
         {build.period.from, build.period.to}, [&](const BillAmount& sale) {
             const QString text =
                 is_blank(sale.number) ? build.name(sale.ledcode) : labelled("Bill.No.", sale.number);

@@ -105,15 +105,18 @@ void cash_from_sales(Build& build, Sheet& sheet) {
                         });
 }
 
+/// Cash lent to a party on a bill: the party owes the bill, rounded with the TCS charged on it, and the till
+/// pays out all of that but the TCS. A bill without a party lends to no one.
 void cash_lent_on_bills(Build& build, Sheet& sheet) {
-    const Selection bills = side_bills(build, "o.sale_type = 'C'");
+    const Selection bills = side_bills(build, "o.sale_type = 'C' AND o.ledcode > 0");
     const ByNumber<BillTotal> totals =
         read_bill_totals(build, bills, "JOIN " + sale_table(build.side()) + "1 l ON l.order_no = o.order_no");
-    build.db.each<Bill>(bill_columns + bills.from() + side_order(build), bills.where.values,
-                        [&](const Bill& bill) {
-                            const Decimal value = totals.of(bill.order_no).value;
-                            sheet.credit(receipt_line(bill, build.name(bill.ledcode)),
-                                         bill.rounded ? posting::rounded_bill(build.year, value) : value);
+    build.db.each<Bill>(bill_columns + ", o.tcs_amt AS amount" + bills.from() + side_order(build),
+                        bills.where.values, [&](const Bill& bill) {
+                            const Decimal owed = totals.of(bill.order_no).value + bill.amount;
+                            const Decimal rounded =
+                                bill.rounded ? posting::rounded_bill(build.year, owed) : owed;
+                            sheet.credit(receipt_line(bill, build.name(bill.ledcode)), rounded - bill.amount);
                             remark_bill(sheet, bill.date, bill_text(bill));
                         });
 }
@@ -133,6 +136,7 @@ void cash_for_purchases(Build& build, Sheet& sheet) {
         });
 }
 
+/// A charge paid in cash beside a purchase (or a sale, whose number and date stand in the same places).
 struct CashCharge {
     int pno = 0;
     int data_code = 0; ///< the charge's account
@@ -148,8 +152,9 @@ DB_ROW(CashCharge, pno, data_code, ent_type, invrcvdt, invno, amount)
 void cash_for_purchase_charges(Build& build, Sheet& sheet) {
     db::Where where = build.in_branch("p.br_code");
     where
-        .add("c.src_type = 'P' AND c.ent_type IN ('+', '-') AND c.eff_vat <> 'Y' AND c.gst = 0 AND "
-             "c.not_ef_vl = 'Y' AND p.inv_stat <> 'X' AND p.vno NOT IN (SELECT vno FROM vouchar)")
+        .add(
+            "c.src_type = 'P' AND c.ent_type IN ('+', '-') AND c.eff_vat <> 'Y' AND c.gst = 0 AND "
+            "c.not_ef_vl = 'Y' AND p.inv_stat <> 'X' AND (p.vno = 0 OR p.vno NOT IN (SELECT vno FROM vouchar))")
         .within("p.invrcvdt", build.period);
     if (!build.side_a())
         where.add("p.pno IN (SELECT pno FROM bpurchase)");
@@ -162,6 +167,28 @@ void cash_for_purchase_charges(Build& build, Sheet& sheet) {
                             TranType::Payment, DataType::Entry};
             sheet.post(line, charge.ent_type == '+' ? DrCr::Cr : DrCr::Dr, paise(charge.amount));
             sheet.remark(line.below(labelled("Inv.No.", charge.invno)));
+        });
+}
+
+/// Untaxed charges of sales paid in cash beside the bill come into the till, as the trial balance has it:
+/// what was added comes in, what was taken off goes out.
+void cash_for_sale_charges(Build& build, Sheet& sheet) {
+    db::Where where = build.in_branch("o.br_code");
+    where
+        .add("c.src_type = 'S' AND c.ent_type IN ('+', '-') AND c.eff_vat <> 'Y' AND c.gst = 0 AND "
+             "c.not_ef_vl = 'Y' AND o.bil_status <> 'X'")
+        .within("o.date", build.period);
+    if (!build.side_a())
+        where.add("o.order_no IN (SELECT order_no FROM bsales)");
+    build.db.each<CashCharge>(
+        "SELECT o.order_no AS pno, c.data_code, c.ent_type, o.date AS invrcvdt, o.bill_no AS invno, c.amount "
+        "FROM oth_info c JOIN c_order o ON o.order_no = c.src_rec_no WHERE " +
+            where.sql + " ORDER BY o.order_no, c.auto_id",
+        where.values, [&](const CashCharge& charge) {
+            const Line line{charge.invrcvdt, build.name(charge.data_code), sale_key(charge.pno),
+                            TranType::Receipt, DataType::Entry};
+            sheet.post(line, charge.ent_type == '+' ? DrCr::Dr : DrCr::Cr, paise(charge.amount));
+            sheet.remark(line.below(labelled("Bill No. ", charge.invno)));
         });
 }
 
@@ -186,6 +213,7 @@ void chk_cash(Build& build, Sheet& sheet) {
     cash_lent_on_bills(build, sheet);
     cash_for_purchases(build, sheet);
     cash_for_purchase_charges(build, sheet);
+    cash_for_sale_charges(build, sheet);
     job_card_cash(build, sheet);
     cash_for_returns(build, sheet);
 }

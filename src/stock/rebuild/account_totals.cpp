@@ -31,15 +31,15 @@ struct Note {
     ReturnKind salepur = ReturnKind::Sale;
     int credit_nt = 0, ledcode = 0, against = 0;
     bool with_bill = false, eff_amount = false, eff_tax_ac = false;
-    Decimal amount, tax_amt, add_less;
+    Decimal amount, tax_amt, add_less, tcs_amt;
     Decimal line_value, line_tax; ///< What the note's lines, one for each tax rate, add up to.
 };
 DB_ROW(Note, salepur, credit_nt, ledcode, against, with_bill, eff_amount, eff_tax_ac, amount, tax_amt,
-       add_less, line_value, line_tax)
+       add_less, tcs_amt, line_value, line_tax)
 
 class AccountTotals {
 public:
-    explicit AccountTotals(const Year& year) : db_(year.db), ac_(year.settings.ac) {}
+    explicit AccountTotals(const Year& year) : db_(year.db), ac_(year.settings.ac), oth_(year.settings.oth) {}
 
     void post_bills() {
         credit(
@@ -83,7 +83,7 @@ public:
     void post_returns_and_notes() {
         db_.each<Note>(
             "SELECT salepur, credit_nt, ledcode, against, with_bill, eff_amount, eff_tax_ac, amount, "
-            "tax_amt, add_less, COALESCE(l.line_value, 0) AS line_value, COALESCE(l.line_tax, 0) AS line_tax "
+            "tax_amt, add_less, tcs_amt, COALESCE(l.line_value, 0) AS line_value, COALESCE(l.line_tax, 0) AS line_tax "
             "FROM return1 r LEFT JOIN (SELECT return_no, SUM(leading_number(prd_amt)) AS line_value, "
             "SUM(vat_amt + leading_number(cst_amt) + igst_amt) AS line_tax FROM return2 GROUP BY return_no) l "
             "ON l.return_no = r.return_no AND r.salepur IN ('L', 'X') WHERE r.status <> 'X'",
@@ -139,19 +139,23 @@ private:
     }
 
     /// A company's credit note (L) and our debit note to a party (X) debit the party. Its lines add their
-    /// value and tax to what the header gives, so that the note balances.
+    /// value and tax to what the header gives, so that the note balances. The party takes the TCS, which
+    /// goes to the TCS account of purchases or of sales, and the add/less is the note add/less account's.
     void post_note(const Note& note) {
-        const bool debits_party = note.credit_nt == (note.salepur == ReturnKind::CompanyNote ? 1 : 0);
+        const bool from_company = note.salepur == ReturnKind::CompanyNote;
+        const bool debits_party = note.credit_nt == (from_company ? 1 : 0);
         const Decimal value = (note.eff_amount ? note.amount : 0) + note.line_value;
         const Decimal tax = note.tax_amt + note.line_tax;
-        post_to(note.ledcode, debits_party, value + tax + note.add_less);
-        post_to(ac_.pur_dis_ac, debits_party == (note.add_less < 0), note.add_less.abs());
+        post_to(note.ledcode, debits_party, value + tax + note.add_less + note.tcs_amt);
+        post_to(ac_.ret_ad_ls, debits_party == (note.add_less < 0), note.add_less.abs());
         post_to(note.against, !debits_party, value);
         post_to(note.eff_tax_ac ? ac_.vat_ac : note.against, !debits_party, tax);
+        post_to(from_company ? oth_.tcs_out_ac : oth_.tcs_in_sale_ac, !debits_party, note.tcs_amt);
     }
 
     db::Connection& db_;
     const rows::AcDbf& ac_;
+    const rows::OthSetting& oth_;
     std::unordered_map<int, Turnover> totals_;
 };
 

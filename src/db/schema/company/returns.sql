@@ -36,7 +36,7 @@ CREATE TABLE return1 (
     sno INT NOT NULL DEFAULT 0, -- serial number
     tax DECIMAL(8,2) NOT NULL DEFAULT 0, -- tax rate
     tax_amt DECIMAL(14,2) NOT NULL DEFAULT 0, -- header tax posted by trigger; notes never change it
-    tcs_amt DECIMAL(14,2) NOT NULL DEFAULT 0, -- typed TCS amount; not posted
+    tcs_amt DECIMAL(14,2) NOT NULL DEFAULT 0, -- typed TCS amount
     vat_on CHAR(1) NOT NULL DEFAULT '', -- tax base
     vat_on_fr CHAR(1) NOT NULL DEFAULT '', -- Y tax charged on free goods
     vno INT NOT NULL DEFAULT 0, -- voucher number

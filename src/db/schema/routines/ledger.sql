@@ -120,10 +120,12 @@ CREATE PROCEDURE post_draft(direction INT, status CHAR(1), nature CHAR(1), paid_
         CALL post_to_account(paid_to, direction * amount, 0);
     END IF//
 
--- A note's lines, one for each tax rate, add their value and tax to what its header gives.
+-- A note's lines, one for each tax rate, add their value and tax to what its header gives. A note's party
+-- takes its TCS too, which goes to the TCS account of purchases (a company's note) or of sales (ours), and
+-- its add/less is the note add/less account's, as the trial balance posts them.
 CREATE PROCEDURE post_return(direction INT, status CHAR(1), kind CHAR(1), credit_nt INT, with_bill CHAR(1),
                              party INT, other INT, amount DECIMAL(18,2), tax DECIMAL(18,2),
-                             add_less DECIMAL(18,2), eff_amount CHAR(1), eff_tax_ac CHAR(1),
+                             add_less DECIMAL(18,2), tcs DECIMAL(18,2), eff_amount CHAR(1), eff_tax_ac CHAR(1),
                              line_value DECIMAL(18,2), line_tax DECIMAL(18,2))
 posting: BEGIN
     DECLARE debits_party BOOL;
@@ -142,12 +144,16 @@ posting: BEGIN
         -- A company's credit note (L) and our debit note to a party (X) debit the party.
         SET debits_party = (kind = 'L') = (credit_nt = 1), amount = IF(eff_amount = 'Y', amount, 0);
         CALL post_to_side(party, debits_party,
-                          direction * (amount + tax + add_less + line_value + line_tax));
+                          direction * (amount + tax + add_less + tcs + line_value + line_tax));
         CALL post_to_side(other, NOT debits_party, direction * (amount + line_value));
         CALL post_to_side(IF(eff_tax_ac = 'Y', (SELECT vat_ac FROM ac_dbf LIMIT 1), other), NOT debits_party,
                           direction * (tax + line_tax));
-        CALL post_to_side((SELECT pur_dis_ac FROM ac_dbf LIMIT 1), debits_party = (add_less < 0),
+        CALL post_to_side((SELECT ret_ad_ls FROM ac_dbf LIMIT 1), debits_party = (add_less < 0),
                           direction * ABS(add_less));
+        IF tcs <> 0 THEN
+            CALL post_to_side((SELECT IF(kind = 'L', tcs_out_ac, tcs_in_sale_ac) FROM oth_setting LIMIT 1),
+                              NOT debits_party, direction * tcs);
+        END IF;
     END IF;
 END posting//
 
@@ -170,7 +176,7 @@ CREATE PROCEDURE post_note_line(direction INT, note INT, line_value DECIMAL(18,2
             FROM return1 WHERE return_no = note;
             IF h_kind IN ('L', 'X') THEN
                 CALL post_return(direction, h_status, h_kind, h_credit_nt, h_with_bill, h_party, h_other, 0, 0, 0,
-                                 h_eff_amount, h_eff_tax_ac, line_value, line_tax);
+                                 0, h_eff_amount, h_eff_tax_ac, line_value, line_tax);
             END IF;
         END;
     END IF//

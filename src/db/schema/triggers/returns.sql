@@ -14,10 +14,10 @@ CREATE TRIGGER update_return1 AFTER UPDATE ON return1 FOR EACH ROW
             CALL take_back_goods(NEW.return_no, IF(NEW.status = 'X', -1, 1), NEW.retail = 'Y');
         END IF;
         CALL post_return(-1, OLD.status, OLD.salepur, OLD.credit_nt, OLD.with_bill, OLD.ledcode, OLD.against,
-                         OLD.amount, OLD.tax_amt, OLD.add_less, OLD.eff_amount, OLD.eff_tax_ac,
+                         OLD.amount, OLD.tax_amt, OLD.add_less, OLD.tcs_amt, OLD.eff_amount, OLD.eff_tax_ac,
                          note_line_value(OLD.return_no), note_line_tax(OLD.return_no));
         CALL post_return(1, NEW.status, NEW.salepur, NEW.credit_nt, NEW.with_bill, NEW.ledcode, NEW.against,
-                         NEW.amount, NEW.tax_amt, NEW.add_less, NEW.eff_amount, NEW.eff_tax_ac,
+                         NEW.amount, NEW.tax_amt, NEW.add_less, NEW.tcs_amt, NEW.eff_amount, NEW.eff_tax_ac,
                          note_line_value(NEW.return_no), note_line_tax(NEW.return_no));
     END IF//
 
@@ -25,7 +25,7 @@ CREATE TRIGGER update_return1 AFTER UPDATE ON return1 FOR EACH ROW
 CREATE TRIGGER del_return1 BEFORE DELETE ON return1 FOR EACH ROW
 BEGIN
     CALL post_return(-1, OLD.status, OLD.salepur, OLD.credit_nt, OLD.with_bill, OLD.ledcode, OLD.against,
-                     OLD.amount, OLD.tax_amt, OLD.add_less, OLD.eff_amount, OLD.eff_tax_ac, 0, 0);
+                     OLD.amount, OLD.tax_amt, OLD.add_less, OLD.tcs_amt, OLD.eff_amount, OLD.eff_tax_ac, 0, 0);
     DELETE FROM tcs_dn WHERE return_no = OLD.return_no;
     DELETE FROM return2 WHERE return_no = OLD.return_no;
     DELETE FROM narration WHERE s_no = OLD.return_no AND ent_type IN ('RT', 'CN');
