@@ -116,7 +116,6 @@ const std::vector<EarlierFormat> unfinished_output_formats = {
     {"definedformat", "Sale Acknowledgement",
      "66e2755eb1cf6fb8e9198d7cd3d10aec254d2b65a4f0a939d229a721b74a201c"},
     {"definedformat", "Quotation", "cc2ede4ce3cce5d098e084b3dbc436110b2ac5adc4c4270792198bcf197ca32d"},
-    {"definedformat", "Dues Slip", "9738d8d7861a5f765c0904c9b382d444250c86e2b11c855f1e0718e3e7d57b27"},
 };
 
 /// Gives the ready-made formats that still hold the rows of an earlier version the rows of this one's seed
