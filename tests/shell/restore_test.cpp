@@ -442,6 +442,76 @@ TEST_F(Restore, ACraftedBackupIsRefusedWithNothingOnTheServerOrItsDisksChanged) 
     EXPECT_EQ(prompter.notices.last(), "Finished!");
 }
 
+TEST_F(Restore, RowsThatWouldTakeFarMoreRoomOnTheServerThanTheirDumpAreRefusedBeforeAnythingIsMade) {
+    // Rows of four bytes: 2,000 of 60 fixed columns of 255 four-byte letters take 2,000 x 61,204 bytes, about
+    // 117 MiB, and 10,000 that leave a text to its default of 8,000 letters take about 76 MiB, where the test
+    // company's books take some 5 MiB and its dumps 0.5 MiB.
+    std::string wide_columns;
+    for (int column = 0; column < 60; ++column)
+        wide_columns += ", `c" + std::to_string(column) + "` CHAR(255) NOT NULL DEFAULT ''";
+    const auto rows = [](int count) {
+        std::string rows;
+        for (int row = 0; row < count; ++row)
+            rows += std::string(row ? "," : "") + "(1)";
+        return rows;
+    };
+    const std::string cases[] = {
+        "CREATE TABLE `wide` (`a` INT" + wide_columns +
+            ") ENGINE=MyISAM ROW_FORMAT=FIXED DEFAULT CHARSET=utf8mb4;\nINSERT INTO `wide` (`a`) VALUES " +
+            rows(2000) + ";\n",
+        "CREATE TABLE `long` (`a` INT, `b` TEXT DEFAULT '" + std::string(8000, 'x') +
+            "') ENGINE=InnoDB;\nINSERT INTO `long` (`a`) VALUES " + rows(10000) + ";\n",
+    };
+    const QByteArray dump = platform::read_file(folder + "/tran.sql");
+    const auto before = server_checksums();
+
+    for (const std::string& crafted : cases) {
+        SCOPED_TRACE(crafted.substr(0, 40));
+        platform::replace_file(folder + "/tran.sql", dump + QByteArray::fromStdString(crafted));
+        try {
+            gd_restore(session, find_backup(folder));
+            ADD_FAILURE() << "restored";
+        } catch (const Failure& refused) {
+            EXPECT_THAT(refused.message().toStdString(),
+                        testing::AllOf(testing::HasSubstr("tran.sql, line"), testing::HasSubstr("room")));
+        }
+        EXPECT_EQ(server_checksums(), before);
+    }
+
+    platform::replace_file(folder + "/tran.sql", dump);
+    gd_restore(session, find_backup(folder));
+    EXPECT_EQ(prompter.notices.last(), "Finished!");
+}
+
+TEST_F(Restore, ABackupThatWouldMakeItsBooksPassForTheOtherKindOfDatabaseIsRefusedAndLaterRestoresWork) {
+    // A master that held purchases, or a year that held logins, would be taken for another company's books
+    // by every later restore of the same base.
+    const std::pair<const char*, const char*> cases[] = {
+        {"master.sql", "CREATE TABLE `purch1` (`a` INT);\n"},
+        {"master.sql", "CREATE TABLE `Purch1` (`a` INT);\n"},
+        {"tran.sql", "CREATE TABLE `open_prg` (`a` INT);\n"},
+    };
+    const auto before = server_checksums();
+
+    for (const auto& [file, crafted] : cases) {
+        SCOPED_TRACE(crafted);
+        const QByteArray dump = platform::read_file(folder + "/" + file);
+        platform::replace_file(folder + "/" + file, dump + crafted);
+        try {
+            gd_restore(session, find_backup(folder));
+            ADD_FAILURE() << "restored";
+        } catch (const Failure& refused) {
+            EXPECT_THAT(refused.message().toStdString(),
+                        testing::HasSubstr(std::string(file) + " holds, at line"));
+        }
+        EXPECT_EQ(server_checksums(), before);
+        platform::replace_file(folder + "/" + file, dump);
+    }
+
+    gd_restore(session, find_backup(folder));
+    EXPECT_EQ(prompter.notices.last(), "Finished!");
+}
+
 TEST_F(Restore, ABackupWhoseBaseNameIsTheDatabaseOfAnotherCompanyIsRefused) {
     // A base name that is company 1's database, and one whose company 1 is then company 21's.
     company.master().exec("INSERT INTO compinfo (ccode, cname) VALUES (21, 'Twenty-one')");
