@@ -301,7 +301,7 @@ struct DumpReader::State {
     QStringList marks;
     /// The tables that the dump has made so far.
     std::set<QString> tables;
-    /// What a row of each table takes on the server, and what the rows read so far take.
+    /// What a row of each table takes on the server, and what the tables and rows read so far take.
     std::map<QString, RowShape> shapes;
     std::uint64_t stored = 0;
     /// An insert that the next ones into its table may join, and its start up to the rows.
@@ -1139,6 +1139,11 @@ struct DumpReader::State {
                 widths.insert(column(cursor, out));
         } while (cursor.mark(","));
         shapes[made.table] = shape_of(widths, keys);
+        // The files of a table take some pages of the server's however few rows it holds, and so does each
+        // key.
+        constexpr std::uint64_t table_bytes = 68 << 10;
+        constexpr std::uint64_t key_bytes = 16 << 10;
+        stored = sum(stored, table_bytes + key_bytes * keys.size());
         expect(cursor, cursor.mark(")"));
         out += "\n)";
         bool transactional = false;

@@ -56,8 +56,9 @@ public:
     /// How many bytes of the dump have been read, and its size.
     qint64 read_bytes() const;
     qint64 size() const;
-    /// The most bytes that the rows read so far may take on the server, with their keys: a row of a few bytes
-    /// in a dump may take thousands there, as one of wide fixed columns or long defaults does.
+    /// The most bytes that the tables and rows read so far may take on the server, with their keys: a row of
+    /// a few bytes in a dump may take thousands there, as one of wide fixed columns or long defaults does,
+    /// and a table of a few bytes takes pages of the server's files.
     qint64 stored_bytes() const;
 
 private:

@@ -501,7 +501,8 @@ std::vector<Swap> load_dumps(Session& session, db::Connection& server, const Bac
         while (const std::optional<LoadStatement> statement = reader.next()) {
             if (stored + reader.stored_bytes() > room)
                 throw Failure(not_restored + QFileInfo(dumps[step]).fileName() + ", line " +
-                              QString::number(statement->line) + ": its rows would take more than the " +
+                              QString::number(statement->line) +
+                              ": its tables and rows would take more than the " +
                               QString::number(room >> 20) +
                               " MB that there is room for on the server, far more than the books take.");
             reading.show(reader.read_bytes());

@@ -442,10 +442,11 @@ TEST_F(Restore, ACraftedBackupIsRefusedWithNothingOnTheServerOrItsDisksChanged) 
     EXPECT_EQ(prompter.notices.last(), "Finished!");
 }
 
-TEST_F(Restore, RowsThatWouldTakeFarMoreRoomOnTheServerThanTheirDumpAreRefusedBeforeAnythingIsMade) {
+TEST_F(Restore, RowsAndTablesThatWouldTakeFarMoreRoomOnTheServerThanTheirDumpAreRefusedBeforeAnythingIsMade) {
     // Rows of four bytes: 2,000 of 60 fixed columns of 255 four-byte letters take 2,000 x 61,204 bytes, about
-    // 117 MiB, and 10,000 that leave a text to its default of 8,000 letters take about 76 MiB, where the test
-    // company's books take some 5 MiB and its dumps 0.5 MiB.
+    // 117 MiB, and 10,000 that leave a text to its default of 8,000 letters take about 76 MiB; and 1,000
+    // tables of one column, each of some 30 bytes in the dump, take 64 KiB apiece, some 62 MiB, beside the
+    // books' own. The test company's books take some 5 MiB and its dumps 0.5 MiB.
     std::string wide_columns;
     for (int column = 0; column < 60; ++column)
         wide_columns += ", `c" + std::to_string(column) + "` CHAR(255) NOT NULL DEFAULT ''";
@@ -455,12 +456,16 @@ TEST_F(Restore, RowsThatWouldTakeFarMoreRoomOnTheServerThanTheirDumpAreRefusedBe
             rows += std::string(row ? "," : "") + "(1)";
         return rows;
     };
+    std::string many_tables;
+    for (int table = 0; table < 1000; ++table)
+        many_tables += "CREATE TABLE `t" + std::to_string(table) + "` (`a` INT);\n";
     const std::string cases[] = {
         "CREATE TABLE `wide` (`a` INT" + wide_columns +
             ") ENGINE=MyISAM ROW_FORMAT=FIXED DEFAULT CHARSET=utf8mb4;\nINSERT INTO `wide` (`a`) VALUES " +
             rows(2000) + ";\n",
         "CREATE TABLE `long` (`a` INT, `b` TEXT DEFAULT '" + std::string(8000, 'x') +
             "') ENGINE=InnoDB;\nINSERT INTO `long` (`a`) VALUES " + rows(10000) + ";\n",
+        many_tables,
     };
     const QByteArray dump = platform::read_file(folder + "/tran.sql");
     const auto before = server_checksums();
@@ -473,7 +478,8 @@ TEST_F(Restore, RowsThatWouldTakeFarMoreRoomOnTheServerThanTheirDumpAreRefusedBe
             ADD_FAILURE() << "restored";
         } catch (const Failure& refused) {
             EXPECT_THAT(refused.message().toStdString(),
-                        testing::AllOf(testing::HasSubstr("tran.sql, line"), testing::HasSubstr("room")));
+                        testing::AllOf(testing::HasSubstr("tran.sql, line"),
+                                       testing::HasSubstr("room for on the server")));
         }
         EXPECT_EQ(server_checksums(), before);
     }
