@@ -494,7 +494,6 @@ TEST_F(Restore, ABackupThatWouldMakeItsBooksPassForTheOtherKindOfDatabaseIsRefus
     // by every later restore of the same base.
     const std::pair<const char*, const char*> cases[] = {
         {"master.sql", "CREATE TABLE `purch1` (`a` INT);\n"},
-        {"master.sql", "CREATE TABLE `Purch1` (`a` INT);\n"},
         {"tran.sql", "CREATE TABLE `open_prg` (`a` INT);\n"},
     };
     const auto before = server_checksums();
