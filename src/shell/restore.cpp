@@ -445,6 +445,13 @@ void refuse_other_books(db::Connection& server, const Backup& backup) {
         refuse(backup.base_name);
     if (holds_table(server, company, "open_prg"))
         refuse(company);
+    // A database that holds tables, but not those of books, is another program's, whose tables of the same
+    // names the restore would replace.
+    for (const auto& [target, mark] : {std::pair(backup.base_name, "open_prg"), std::pair(company, "purch1")})
+        if (!base_tables(server, target).empty() && !holds_table(server, target, mark) &&
+            !db::is_unfinished(server.endpoint(), target))
+            throw Failure(QString(not_restored) + "Its books would take the place of a database that holds " +
+                          "no books, " + target + ".");
     for (const QString& master : server.all<QString>(
              "SELECT DISTINCT table_schema FROM information_schema.tables WHERE table_name = 'open_prg' AND "
              "table_schema NOT IN (SELECT table_schema FROM information_schema.tables WHERE table_name = "

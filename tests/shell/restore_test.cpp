@@ -523,12 +523,20 @@ TEST_F(Restore, ABackupWhoseBaseNameIsTheDatabaseOfAnotherCompanyIsRefused) {
     db::make_company_database(test_server(), db::company_database(company.base_name(), 21));
     const QString base = company.base_name(), year = company.db().database();
     settings.set_sql_main_dataname(base);
+    // Databases of another program's, one where the master would go and one where the year would.
+    for (const auto& [database, table] :
+         {std::pair(base + "shop", "compinfo"), std::pair(base + "yard1", "ledger")}) {
+        company.master().exec("CREATE DATABASE " + db::quoted_name(database));
+        db::Connection(test_server(), database).exec("CREATE TABLE " + db::quoted_name(table) + " (a INT)");
+    }
     const struct {
         QString base_name;
         int ccode;
-        const char* refusal;
+        std::string refusal;
     } cases[] = {{year, 5, "another company"},
                  {base + "2", 1, "another company"},
+                 {base + "shop", 1, "holds no books, " + base.toStdString() + "shop."},
+                 {base + "yard", 1, "holds no books, " + base.toStdString() + "yard1."},
                  // The name of the database that the restore loads the master dump into first.
                  {base + "_restoring_master", 1, "the restore's own"}};
     const QByteArray master = platform::read_file(folder + "/master.sql");
