@@ -111,10 +111,10 @@ struct Swap {
     QStringList marks;
 };
 
-/// The bytes that a backup's rows may take on the server: ten times what the books of the base name take now,
-/// or twenty times the dumps, if more, and never less than enough for new books. A row of a few bytes in a
-/// dump may take many thousands on the server, as one of wide fixed columns left to their defaults does, and
-/// a dump of such rows would fill the disk of the server's data.
+/// The bytes that a backup's tables and rows may take on the server: ten times what the books of the base
+/// name take now, or twenty times the dumps, if more, and never less than enough for new books. A row of a
+/// few bytes in a dump may take many thousands on the server, as one of wide fixed columns left to their
+/// defaults does, and a dump of such rows would fill the disk of the server's data.
 qint64 loading_room(db::Connection& server, const QString& base_name, qint64 dumps) {
     constexpr qint64 books_share = 10;
     constexpr qint64 dumps_share = 20;
