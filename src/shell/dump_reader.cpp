@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
+#include <map>
 #include <set>
 #include <span>
 #include <variant>
@@ -219,6 +221,60 @@ constexpr ColumnType column_types[] = {
     {"set", Arguments::choices, false, true},
 };
 
+/// The bytes that a column of each fixed-width type takes at most, for each unit of its width where it has
+/// one; the types of varying width take the bytes of their values and what stands for their length.
+constexpr std::pair<std::string_view, std::uint64_t> fixed_widths[] = {
+    {"tinyint", 1},  {"smallint", 2},  {"mediumint", 3}, {"int", 4},  {"integer", 4},
+    {"bigint", 8},   {"float", 8},     {"double", 8},    {"date", 3}, {"time", 6},
+    {"datetime", 8}, {"timestamp", 7}, {"year", 1},      {"enum", 2}, {"set", 8},
+};
+constexpr std::uint64_t varying_width = 12;
+
+/// The most bytes that a letter of a character set takes.
+std::uint64_t letter_bytes(std::string_view set) {
+    if (one_of(set, {"latin1", "ascii", "binary"}))
+        return 1;
+    return one_of(set, {"utf8mb3", "utf8"}) ? 3 : 4;
+}
+
+std::uint64_t sum(std::uint64_t a, std::uint64_t b) {
+    return a > std::numeric_limits<std::uint64_t>::max() - b ? std::numeric_limits<std::uint64_t>::max()
+                                                             : a + b;
+}
+
+std::uint64_t product(std::uint64_t a, std::uint64_t b) {
+    return b != 0 && a > std::numeric_limits<std::uint64_t>::max() / b
+               ? std::numeric_limits<std::uint64_t>::max()
+               : a * b;
+}
+
+/// What a column of a table takes in each row on the server, beside the bytes of its value in the dump.
+struct ColumnWidth {
+    std::uint64_t fixed = 0;
+    bool varying = false;
+    /// The bytes of its default, which a row stores when it leaves the column out.
+    std::uint64_t fallback = 0;
+};
+
+/// What a row of a table takes on the server at most, beside the bytes that spell it in the dump: its
+/// columns of fixed width, the defaults of the others, and each key again.
+struct RowShape {
+    std::uint64_t fixed = 0;
+    std::uint64_t fallbacks = 0;
+    std::uint64_t keyed = 0;
+    /// The keys over a column of varying width, which hold the row's values again.
+    std::uint64_t varying_keys = 0;
+    std::uint64_t keys = 0;
+
+    std::uint64_t bytes(std::uint64_t spelt) const {
+        // The server's own bytes for a row and for each of its keys' entries.
+        constexpr std::uint64_t overhead = 24;
+        const std::uint64_t values = sum(spelt, fallbacks);
+        return sum(sum(sum(fixed, values), keyed),
+                   sum(product(varying_keys, values), product(overhead, keys + 1)));
+    }
+};
+
 constexpr std::string_view key_kinds[] = {"BTREE", "HASH"};
 
 constexpr std::string_view row_formats[] = {"DEFAULT",   "DYNAMIC", "FIXED", "COMPRESSED",
@@ -242,8 +298,12 @@ struct DumpReader::State {
     std::string delimiter = ";";
     QString file_name;
     QString own;
+    QStringList marks;
     /// The tables that the dump has made so far.
     std::set<QString> tables;
+    /// What a row of each table takes on the server, and what the tables and rows read so far take.
+    std::map<QString, RowShape> shapes;
+    std::uint64_t stored = 0;
     /// An insert that the next ones into its table may join, and its start up to the rows.
     std::optional<LoadStatement> held;
     std::string held_head;
@@ -830,7 +890,7 @@ struct DumpReader::State {
     // Tables.
 
     /// Prints the type of a column from the fixed list, with its numeric arguments or its choices.
-    void column_type(Cursor& cursor, std::string& out) const {
+    ColumnWidth column_type(Cursor& cursor, std::string& out) const {
         const Token* token = cursor.take();
         const auto shape = std::ranges::find_if(column_types, [&](const ColumnType& type) {
             return token && token->kind == Kind::word && same(type.name, token->raw);
@@ -838,6 +898,8 @@ struct DumpReader::State {
         if (shape == std::ranges::end(column_types))
             unknown(cursor.statement);
         out.append(shape->name);
+        std::uint64_t units = 1;
+        std::string_view set = "utf8mb4";
         if (shape->arguments == Arguments::choices) {
             expect(cursor, cursor.mark("("));
             out += '(';
@@ -852,7 +914,12 @@ struct DumpReader::State {
             expect(cursor, cursor.mark(")"));
             out += ')';
         } else if (shape->arguments != Arguments::none && cursor.mark("(")) {
-            out.append("(").append(count(cursor));
+            const std::string_view width = count(cursor);
+            constexpr std::uint64_t widest = std::uint64_t(1) << 32;
+            units = 0;
+            for (const char digit : width)
+                units = std::min(units * 10 + static_cast<std::uint64_t>(digit - '0'), widest);
+            out.append("(").append(width);
             if (shape->arguments == Arguments::two && cursor.mark(","))
                 out.append(",").append(count(cursor));
             expect(cursor, cursor.mark(")"));
@@ -865,13 +932,29 @@ struct DumpReader::State {
                 (cursor.is_word("UNSIGNED") || cursor.is_word("SIGNED") || cursor.is_word("ZEROFILL"))) {
                 out.append(" ").append(upper(cursor.take()->raw));
             } else if (shape->textual && character_set(cursor)) {
-                out.append(" CHARACTER SET ").append(listed(cursor, table_sets));
+                set = listed(cursor, table_sets);
+                out.append(" CHARACTER SET ").append(set);
             } else if (shape->textual && cursor.word("COLLATE")) {
                 out.append(" COLLATE ").append(collation(cursor, table_sets));
             } else {
-                return;
+                return width_of(shape->name, units, set);
             }
         }
+    }
+
+    static ColumnWidth width_of(std::string_view type, std::uint64_t units, std::string_view set) {
+        for (const auto& [name, bytes] : fixed_widths)
+            if (name == type)
+                return {bytes};
+        if (type == "decimal" || type == "numeric")
+            return {units == 1 ? 10 : units};
+        if (type == "bit")
+            return {(units + 7) / 8};
+        if (type == "char")
+            return {product(units, letter_bytes(set))};
+        if (type == "binary")
+            return {units};
+        return {varying_width, true};
     }
 
     /// Passes over CHARSET or CHARACTER SET, if they stand next.
@@ -897,9 +980,10 @@ struct DumpReader::State {
         return true;
     }
 
-    void column(Cursor& cursor, std::string& out) const {
-        out.append(db::quoted_name(name(cursor))).append(" ");
-        column_type(cursor, out);
+    std::pair<QString, ColumnWidth> column(Cursor& cursor, std::string& out) const {
+        const QString column_name = name(cursor);
+        out.append(db::quoted_name(column_name)).append(" ");
+        ColumnWidth width = column_type(cursor, out);
         while (!cursor.is_mark(",") && !cursor.is_mark(")")) {
             if (cursor.word("NOT")) {
                 expect(cursor, cursor.word("NULL"));
@@ -908,8 +992,11 @@ struct DumpReader::State {
                 out.append(" NULL");
             } else if (cursor.word("DEFAULT")) {
                 out.append(" DEFAULT ");
+                const std::size_t from = out.size();
                 if (!current_time(cursor, out))
                     value(cursor, out);
+                if (width.varying)
+                    width.fallback = out.size() - from;
             } else if (cursor.word("ON")) {
                 expect(cursor, cursor.word("UPDATE"));
                 out.append(" ON UPDATE ");
@@ -925,10 +1012,11 @@ struct DumpReader::State {
                 unknown(cursor.statement);
             }
         }
+        return {column_name, width};
     }
 
     /// Prints the columns of a key, each with the length of its prefix and its order.
-    void key_columns(Cursor& cursor, std::string& out) const {
+    void key_columns(Cursor& cursor, std::string& out, std::vector<QString>& columns) const {
         if (cursor.word("USING"))
             out.append(" USING ").append(listed(cursor, key_kinds));
         expect(cursor, cursor.mark("("));
@@ -936,7 +1024,8 @@ struct DumpReader::State {
         do {
             if (out.back() != '(')
                 out += ',';
-            out.append(db::quoted_name(name(cursor)));
+            columns.push_back(name(cursor));
+            out.append(db::quoted_name(columns.back()));
             if (cursor.mark("(")) {
                 out.append("(").append(count(cursor)).append(")");
                 expect(cursor, cursor.mark(")"));
@@ -951,7 +1040,7 @@ struct DumpReader::State {
     }
 
     /// Prints a key of the table; false if the element is no key.
-    bool key(Cursor& cursor, std::string& out, bool& primary) const {
+    bool key(Cursor& cursor, std::string& out, bool& primary, std::vector<QString>& columns) const {
         if (cursor.word("CONSTRAINT")) {
             if (!cursor.is_word("PRIMARY") && !cursor.is_word("UNIQUE"))
                 name(cursor);
@@ -976,7 +1065,7 @@ struct DumpReader::State {
         } else {
             return false;
         }
-        key_columns(cursor, out);
+        key_columns(cursor, out, columns);
         return true;
     }
 
@@ -1032,19 +1121,29 @@ struct DumpReader::State {
             .kind = LoadStatement::Kind::create, .table = object_name(cursor), .line = cursor.statement.line};
         // The names of the restore's own marks and of the tables that it replaces, which no books hold.
         if (made.table.startsWith("unfinished") || made.table.startsWith("_old_") ||
-            tables.contains(made.table))
+            tables.contains(made.table) || marks.contains(made.table, Qt::CaseInsensitive))
             unknown(cursor.statement);
         std::string& out = made.sql;
         out = "CREATE TABLE " + db::quoted_name(made.table) + " (\n";
         expect(cursor, cursor.mark("("));
         bool primary = false;
+        std::map<QString, ColumnWidth> widths;
+        std::vector<std::vector<QString>> keys;
         do {
             if (!out.ends_with("(\n"))
                 out += ",\n";
             out += "  ";
-            if (!key(cursor, out, primary))
-                column(cursor, out);
+            if (std::vector<QString> columns; key(cursor, out, primary, columns))
+                keys.push_back(std::move(columns));
+            else
+                widths.insert(column(cursor, out));
         } while (cursor.mark(","));
+        shapes[made.table] = shape_of(widths, keys);
+        // The files of a table take some pages of the server's however few rows it holds, and so does each
+        // key.
+        constexpr std::uint64_t table_bytes = 68 << 10;
+        constexpr std::uint64_t key_bytes = 16 << 10;
+        stored = sum(stored, table_bytes + key_bytes * keys.size());
         expect(cursor, cursor.mark(")"));
         out += "\n)";
         bool transactional = false;
@@ -1052,6 +1151,29 @@ struct DumpReader::State {
         made.any_order = primary && transactional;
         tables.insert(made.table);
         return made;
+    }
+
+    static RowShape shape_of(const std::map<QString, ColumnWidth>& widths,
+                             const std::vector<std::vector<QString>>& keys) {
+        RowShape shape{.keys = keys.size()};
+        for (const auto& [name, width] : widths) {
+            shape.fixed = sum(shape.fixed, width.fixed);
+            shape.fallbacks = sum(shape.fallbacks, width.fallback);
+        }
+        for (const std::vector<QString>& key : keys) {
+            bool varying = false;
+            for (const QString& column : key) {
+                const auto width = std::ranges::find_if(widths, [&](const auto& named) {
+                    return named.first.compare(column, Qt::CaseInsensitive) == 0;
+                });
+                if (width == widths.end())
+                    continue;
+                shape.keyed = sum(shape.keyed, width->second.fixed);
+                varying |= width->second.varying;
+            }
+            shape.varying_keys += varying ? 1 : 0;
+        }
+        return shape;
     }
 
     // Rows.
@@ -1063,7 +1185,7 @@ struct DumpReader::State {
         std::string rows;
     };
 
-    Insert insert(Cursor& cursor) const {
+    Insert insert(Cursor& cursor) {
         expect(cursor, cursor.word("INTO"));
         Insert insert{object_name(cursor)};
         if (!tables.contains(insert.table))
@@ -1083,10 +1205,12 @@ struct DumpReader::State {
         insert.head += " VALUES ";
         std::string& out = insert.rows;
         out.reserve(cursor.statement.size);
+        const RowShape& shape = shapes[insert.table];
         do {
             expect(cursor, cursor.mark("("));
             if (!out.empty())
                 out += ',';
+            const std::size_t from = out.size();
             out += '(';
             do {
                 if (out.back() != '(')
@@ -1095,6 +1219,7 @@ struct DumpReader::State {
             } while (cursor.mark(","));
             expect(cursor, cursor.mark(")"));
             out += ')';
+            stored = sum(stored, shape.bytes(out.size() - from));
         } while (cursor.mark(","));
         end(cursor);
         return insert;
@@ -1333,10 +1458,12 @@ struct DumpReader::State {
     }
 };
 
-DumpReader::DumpReader(const QString& path, const QString& own) : state_(std::make_unique<State>()) {
+DumpReader::DumpReader(const QString& path, const QString& own, const QStringList& marks)
+    : state_(std::make_unique<State>()) {
     state_->file.setFileName(path);
     state_->file_name = QFileInfo(path).fileName();
     state_->own = own;
+    state_->marks = marks;
     if (!state_->file.open(QIODevice::ReadOnly))
         throw platform::FileError("read", path, state_->file.errorString());
     if (state_->file.size() == 0)
@@ -1354,6 +1481,10 @@ std::optional<LoadStatement> DumpReader::next() { return state_->next(); }
 qint64 DumpReader::read_bytes() const { return static_cast<qint64>(state_->at); }
 
 qint64 DumpReader::size() const { return static_cast<qint64>(state_->data.size()); }
+
+qint64 DumpReader::stored_bytes() const {
+    return static_cast<qint64>(std::min<std::uint64_t>(state_->stored, std::numeric_limits<qint64>::max()));
+}
 
 const std::vector<std::string>& loading_settings() {
     static const std::vector<std::string> settings{

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -40,8 +41,10 @@ struct LoadStatement {
 /// files or logins.
 class DumpReader {
 public:
-    /// Reads the dump at `path` of the database `own`. Throws platform::FileError when it cannot be read.
-    DumpReader(const QString& path, const QString& own);
+    /// Reads the dump at `path` of the database `own`, which may not make a table of the names `marks` in any
+    /// letter case: those of the tables that tell the other kind of database of the books, which a restore
+    /// judges later restores by. Throws platform::FileError when it cannot be read.
+    DumpReader(const QString& path, const QString& own, const QStringList& marks = {});
     ~DumpReader();
     DumpReader(const DumpReader&) = delete;
     DumpReader& operator=(const DumpReader&) = delete;
@@ -53,6 +56,10 @@ public:
     /// How many bytes of the dump have been read, and its size.
     qint64 read_bytes() const;
     qint64 size() const;
+    /// The most bytes that the tables and rows read so far may take on the server, with their keys: a row of
+    /// a few bytes in a dump may take thousands there, as one of wide fixed columns or long defaults does,
+    /// and a table of a few bytes takes pages of the server's files.
+    qint64 stored_bytes() const;
 
 private:
     struct State;

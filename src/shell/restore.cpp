@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QStorageInfo>
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -105,7 +106,25 @@ struct Swap {
     QString staging;
     /// Whether the restore made the target, which bears the unfinished mark until the books are in it.
     bool made = false;
+    /// The tables that tell the other kind of database of the books, which its dump may not make: a later
+    /// restore would take the target for another company's books and refuse it.
+    QStringList marks;
 };
+
+/// The bytes that a backup's tables and rows may take on the server: ten times what the books of the base
+/// name take now, or twenty times the dumps, if more, and never less than enough for new books. A row of a
+/// few bytes in a dump may take many thousands on the server, as one of wide fixed columns left to their
+/// defaults does, and a dump of such rows would fill the disk of the server's data.
+qint64 loading_room(db::Connection& server, const QString& base_name, qint64 dumps) {
+    constexpr qint64 books_share = 10;
+    constexpr qint64 dumps_share = 20;
+    constexpr qint64 least = qint64(64) << 20;
+    const auto books = server.value<std::int64_t>(
+        "SELECT COALESCE(SUM(data_length + index_length), 0) FROM information_schema.tables WHERE table_schema "
+        "LIKE ?",
+        {db::like_literal(base_name) + '%'});
+    return std::max({books * books_share, dumps * dumps_share, least});
+}
 
 /// A login of the restore's own, with rights on the loading databases alone, under which the dumps are
 /// loaded where the server lets the program make one, as the private server always does; it is dropped
@@ -352,7 +371,7 @@ private:
 void stage(const db::Endpoint& loading, const QString& dump, const Swap& swap, Reading& reading,
            const std::function<void(db::Connection&)>& watch) {
     Loader loader(loading, swap.staging, QFileInfo(dump).fileName(), watch);
-    DumpReader reader(dump, swap.target);
+    DumpReader reader(dump, swap.target, swap.marks);
     const auto show = [&] { reading.show(reader.read_bytes()); };
     while (std::optional<LoadStatement> statement = reader.next()) {
         loader.load(std::move(*statement), show);
@@ -426,6 +445,13 @@ void refuse_other_books(db::Connection& server, const Backup& backup) {
         refuse(backup.base_name);
     if (holds_table(server, company, "open_prg"))
         refuse(company);
+    // A database that holds tables, but not those of books, is another program's, whose tables of the same
+    // names the restore would replace.
+    for (const auto& [target, mark] : {std::pair(backup.base_name, "open_prg"), std::pair(company, "purch1")})
+        if (!base_tables(server, target).empty() && !holds_table(server, target, mark) &&
+            !db::is_unfinished(server.endpoint(), target))
+            throw Failure(QString(not_restored) + "Its books would take the place of a database that holds " +
+                          "no books, " + target + ".");
     for (const QString& master : server.all<QString>(
              "SELECT DISTINCT table_schema FROM information_schema.tables WHERE table_name = 'open_prg' AND "
              "table_schema NOT IN (SELECT table_schema FROM information_schema.tables WHERE table_name = "
@@ -462,19 +488,33 @@ std::vector<Swap> load_dumps(Session& session, db::Connection& server, const Bac
     QString staging_base = session.settings().sql_main_dataname().trimmed();
     if (staging_base.isEmpty())
         staging_base = backup.base_name;
-    std::vector<Swap> swaps{
-        {backup.base_name, staging_base + "_restoring_master"},
-        {db::company_database(backup.base_name, backup.ccode), staging_base + "_restoring_company"}};
+    // A master database holds the logins, and a company's database its purchases.
+    std::vector<Swap> swaps{{backup.base_name, staging_base + "_restoring_master", false, {"purch1"}},
+                            {db::company_database(backup.base_name, backup.ccode),
+                             staging_base + "_restoring_company",
+                             false,
+                             {"open_prg"}}};
     // A backup named after the loading databases would be loaded into its own books and dropped with them.
     for (const Swap& swap : swaps)
         if (std::ranges::any_of(swaps, [&](const Swap& other) { return other.staging == swap.target; }))
             throw Failure(not_restored +
                           QString("Its books bear the name of a database of the restore's own."));
-    Reading reading(session.prompter(), 2 * (QFileInfo(dumps[0]).size() + QFileInfo(dumps[1]).size()));
+    const qint64 dumps_size = QFileInfo(dumps[0]).size() + QFileInfo(dumps[1]).size();
+    Reading reading(session.prompter(), 2 * dumps_size);
+    const qint64 room = loading_room(server, backup.base_name, dumps_size);
+    qint64 stored = 0;
     for (std::size_t step = 0; step < swaps.size(); ++step) {
-        DumpReader reader(dumps[step], swaps[step].target);
-        while (reader.next())
+        DumpReader reader(dumps[step], swaps[step].target, swaps[step].marks);
+        while (const std::optional<LoadStatement> statement = reader.next()) {
+            if (stored + reader.stored_bytes() > room)
+                throw Failure(not_restored + QFileInfo(dumps[step]).fileName() + ", line " +
+                              QString::number(statement->line) +
+                              ": its tables and rows would take more than the " +
+                              QString::number(room >> 20) +
+                              " MB that there is room for on the server, far more than the books take.");
             reading.show(reader.read_bytes());
+        }
+        stored += reader.stored_bytes();
         reading.add(reader.size());
     }
     refuse_other_books(server, backup);

@@ -442,18 +442,101 @@ TEST_F(Restore, ACraftedBackupIsRefusedWithNothingOnTheServerOrItsDisksChanged) 
     EXPECT_EQ(prompter.notices.last(), "Finished!");
 }
 
+TEST_F(Restore, RowsAndTablesThatWouldTakeFarMoreRoomOnTheServerThanTheirDumpAreRefusedBeforeAnythingIsMade) {
+    // Rows of four bytes: 2,000 of 60 fixed columns of 255 four-byte letters take 2,000 x 61,204 bytes, about
+    // 117 MiB, and 10,000 that leave a text to its default of 8,000 letters take about 76 MiB; and 1,000
+    // tables of one column, each of some 30 bytes in the dump, take 64 KiB apiece, some 62 MiB, beside the
+    // books' own. The test company's books take some 5 MiB and its dumps 0.5 MiB.
+    std::string wide_columns;
+    for (int column = 0; column < 60; ++column)
+        wide_columns += ", `c" + std::to_string(column) + "` CHAR(255) NOT NULL DEFAULT ''";
+    const auto rows = [](int count) {
+        std::string rows;
+        for (int row = 0; row < count; ++row)
+            rows += std::string(row ? "," : "") + "(1)";
+        return rows;
+    };
+    std::string many_tables;
+    for (int table = 0; table < 1000; ++table)
+        many_tables += "CREATE TABLE `t" + std::to_string(table) + "` (`a` INT);\n";
+    const std::string cases[] = {
+        "CREATE TABLE `wide` (`a` INT" + wide_columns +
+            ") ENGINE=MyISAM ROW_FORMAT=FIXED DEFAULT CHARSET=utf8mb4;\nINSERT INTO `wide` (`a`) VALUES " +
+            rows(2000) + ";\n",
+        "CREATE TABLE `long` (`a` INT, `b` TEXT DEFAULT '" + std::string(8000, 'x') +
+            "') ENGINE=InnoDB;\nINSERT INTO `long` (`a`) VALUES " + rows(10000) + ";\n",
+        many_tables,
+    };
+    const QByteArray dump = platform::read_file(folder + "/tran.sql");
+    const auto before = server_checksums();
+
+    for (const std::string& crafted : cases) {
+        SCOPED_TRACE(crafted.substr(0, 40));
+        platform::replace_file(folder + "/tran.sql", dump + QByteArray::fromStdString(crafted));
+        try {
+            gd_restore(session, find_backup(folder));
+            ADD_FAILURE() << "restored";
+        } catch (const Failure& refused) {
+            EXPECT_THAT(refused.message().toStdString(),
+                        testing::AllOf(testing::HasSubstr("tran.sql, line"),
+                                       testing::HasSubstr("room for on the server")));
+        }
+        EXPECT_EQ(server_checksums(), before);
+    }
+
+    platform::replace_file(folder + "/tran.sql", dump);
+    gd_restore(session, find_backup(folder));
+    EXPECT_EQ(prompter.notices.last(), "Finished!");
+}
+
+TEST_F(Restore, ABackupThatWouldMakeItsBooksPassForTheOtherKindOfDatabaseIsRefusedAndLaterRestoresWork) {
+    // A master that held purchases, or a year that held logins, would be taken for another company's books
+    // by every later restore of the same base.
+    const std::pair<const char*, const char*> cases[] = {
+        {"master.sql", "CREATE TABLE `purch1` (`a` INT);\n"},
+        {"tran.sql", "CREATE TABLE `open_prg` (`a` INT);\n"},
+    };
+    const auto before = server_checksums();
+
+    for (const auto& [file, crafted] : cases) {
+        SCOPED_TRACE(crafted);
+        const QByteArray dump = platform::read_file(folder + "/" + file);
+        platform::replace_file(folder + "/" + file, dump + crafted);
+        try {
+            gd_restore(session, find_backup(folder));
+            ADD_FAILURE() << "restored";
+        } catch (const Failure& refused) {
+            EXPECT_THAT(refused.message().toStdString(),
+                        testing::HasSubstr(std::string(file) + " holds, at line"));
+        }
+        EXPECT_EQ(server_checksums(), before);
+        platform::replace_file(folder + "/" + file, dump);
+    }
+
+    gd_restore(session, find_backup(folder));
+    EXPECT_EQ(prompter.notices.last(), "Finished!");
+}
+
 TEST_F(Restore, ABackupWhoseBaseNameIsTheDatabaseOfAnotherCompanyIsRefused) {
     // A base name that is company 1's database, and one whose company 1 is then company 21's.
     company.master().exec("INSERT INTO compinfo (ccode, cname) VALUES (21, 'Twenty-one')");
     db::make_company_database(test_server(), db::company_database(company.base_name(), 21));
     const QString base = company.base_name(), year = company.db().database();
     settings.set_sql_main_dataname(base);
+    // Databases of another program's, one where the master would go and one where the year would.
+    for (const auto& [database, table] :
+         {std::pair(base + "shop", "compinfo"), std::pair(base + "yard1", "ledger")}) {
+        company.master().exec("CREATE DATABASE " + db::quoted_name(database));
+        db::Connection(test_server(), database).exec("CREATE TABLE " + db::quoted_name(table) + " (a INT)");
+    }
     const struct {
         QString base_name;
         int ccode;
-        const char* refusal;
+        std::string refusal;
     } cases[] = {{year, 5, "another company"},
                  {base + "2", 1, "another company"},
+                 {base + "shop", 1, "holds no books, " + base.toStdString() + "shop."},
+                 {base + "yard", 1, "holds no books, " + base.toStdString() + "yard1."},
                  // The name of the database that the restore loads the master dump into first.
                  {base + "_restoring_master", 1, "the restore's own"}};
     const QByteArray master = platform::read_file(folder + "/master.sql");
