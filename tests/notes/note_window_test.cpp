@@ -699,6 +699,29 @@ TEST_F(NoteWindow, TheNotesDateIsRefusedOutsideTheYearAndTheDocumentDateIsStored
     EXPECT_EQ(db.value<QString>("SELECT doc_date FROM return1 WHERE salepur = 'X'"), "20250215");
 }
 
+// The mouse leaves the note's date without its test, so the save refuses a date outside the year as typed.
+TEST_F(NoteWindow, ASaveRefusesADateOutsideTheYearThatTheMouseLeft) {
+    books.supplier("VEDA LABS");
+    open("CN_DN_ENTRY");
+    type("VE\n\n20/03/25\n20/07/25\nCN-1\nRA\n100\n");
+    for (const char* typed : {"15/03/25", "01/04/26"}) {
+        find<QWidget>("txtDate").setFocus();
+        press("Home");
+        type(typed);
+        click("cmdSave");
+        EXPECT_THAT(prompter.take_messages(), ElementsAre("Date is Out of Financial Year")) << typed;
+        EXPECT_EQ(text_of("txtDate"), typed) << "the date stays as typed, to be mended";
+        EXPECT_EQ(focused(), "txtDate") << typed;
+        EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM return1"), 0) << typed;
+    }
+    find<QWidget>("txtDate").setFocus();
+    press("Home");
+    type("31/03/26");
+    click("cmdSave");
+    prompter.take_messages();
+    EXPECT_EQ(db.value<QString>("SELECT date FROM return1"), "20260331");
+}
+
 // Down leaves the note's date as Enter does, and an emptied date is refused as one outside the year.
 TEST_F(NoteWindow, TheNotesDateIsTestedWhenLeftByDownAndRefusedWhenEmpty) {
     books.supplier("VEDA LABS");

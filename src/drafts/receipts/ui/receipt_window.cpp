@@ -463,6 +463,7 @@ private:
             return true;
         session().prompter().message("Date is Out of Financial Year");
         box->set_date(date < period.from ? period.from : period.to);
+        box->setFocus();
         return false;
     }
 
@@ -712,8 +713,8 @@ private:
             field->setFocus();
             return false;
         };
-        // The date's lock and freeze are told before what the fields lack.
-        if (!may_save_on(draft.date) ||
+        // The date's year, lock and freeze are told before what the fields lack.
+        if (!within_year(date_) || !may_save_on(draft.date) ||
             !may_save_past_freeze(session().prompter(), year().db, DraftNature::Receipt, draft.date))
             return false;
         if (!draft.date.isValid() || draft.amount.is_zero())
@@ -724,7 +725,8 @@ private:
             return refuse(mode_, "The Cash Account is not set in the Account Settings (Cash A/c)");
         if (draft.mode != cash_mode && draft.paid_to == 0)
             return refuse(account_, "Received In is Empty..");
-        return true;
+        // The instrument's date is held to the year as its field holds it, where the mode gives one.
+        return !dd_date_->isEnabled() || within_year(dd_date_);
     }
 
     bool save_document() override {
