@@ -143,6 +143,7 @@ private:
                 .grid_escape_to_dates = true,
                 .delete_button = false,
                 .back_idles = true,
+                .starts_idle = true,
                 .delete_lines = QStringList{"DELETE", "THIS", "ENTRY"},
                 // A deleted note leaves the list in front, also where the window was opened for it alone.
                 .delete_lists = true,
@@ -918,8 +919,9 @@ private:
                                        .timeout = std::chrono::seconds(1)});
             return false;
         }
-        // Esc and the mouse may leave the date without its test.
-        if (!within_year())
+        // Esc and the mouse may leave the date without its test; a note carried from the year before keeps
+        // its own date.
+        if (!previous_year_ && !within_year())
             return false;
         const Note note = typed();
         SavedNote saved;
