@@ -270,8 +270,18 @@ TEST_F(PaymentWindow, ASaveRefusesADateOutsideTheYearThatTheMouseLeft) {
         EXPECT_EQ(focused(), "txtDate") << typed;
         EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM draft"), 0) << typed;
     }
+    // A save asked for on leaving refuses it alike, and the window stays.
+    find<QWidget>("txtDate").setFocus();
+    press("Home");
+    type("15/03/25");
+    prompter.answers.push_back(Answer::yes);
+    click("cmdExit");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("Save the Changes", "Date is Out of Financial Year"));
+    EXPECT_EQ(text_of("txtDate"), "10/06/25");
+    EXPECT_EQ(focused(), "txtDate");
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM draft"), 0);
     click("cmdSave");
-    EXPECT_EQ(db.value<QString>("SELECT date FROM draft"), "20260331") << "the date put in is saved";
+    EXPECT_EQ(db.value<QString>("SELECT date FROM draft"), "20250610") << "the date put in is saved";
 }
 
 TEST_F(PaymentWindow, PlusAndMinusStopAtTheYearsEndsInTheDateButNotInTheClearingDate) {

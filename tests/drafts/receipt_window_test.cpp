@@ -897,6 +897,17 @@ TEST_F(ReceiptWindow, ASaveRefusesDatesOutsideTheYearThatTheMouseLeft) {
     EXPECT_EQ(db.value<QString>("SELECT CONCAT_WS('|', date, dd_date) FROM draft"), "20260331|20260331");
 }
 
+TEST_F(ReceiptWindow, ACarriedReceiptKeepsItsDateBeforeTheYearAtItsSave) {
+    const samples::Saved stored = books.receipt(bharat, "2025-06-01", "25.00").save();
+    db.exec("UPDATE draft SET date = '20250320' WHERE d_rec_no = ?", {stored.key});
+    db.insert("l_y_file", {{"ent_type", "DR"}, {"curr_rec", stored.key}});
+    dispatch::switch_prog(session, "D" + QString::number(stored.key), "");
+    ASSERT_EQ(text_of("txtDate"), "20/03/25");
+    click("cmdSave");
+    EXPECT_THAT(prompter.take_messages(), testing::Not(testing::Contains("Date is Out of Financial Year")));
+    EXPECT_EQ(db.value<QString>("SELECT date FROM draft"), "20250320");
+}
+
 TEST_F(ReceiptWindow, PlusAndMinusKeepTheReceiptAndInstrumentDatesInTheYearButNotTheClearingDate) {
     open("DD_FROM_PARTY");
     struct Case {
