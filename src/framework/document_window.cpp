@@ -54,7 +54,8 @@ DocumentWindow::DocumentWindow(const dispatch::Opening& opening, DocumentSpec sp
                                                                      .escape = spec.list_escape})),
       mode_label_(value_label("lblMode")), opens_saved_(spec.opens_saved), delete_button_(spec.delete_button),
       fresh_order_(spec.fresh_order), keeps_opened_order_(spec.keeps_opened_order),
-      back_leaves_(spec.back_leaves), back_idles_(spec.back_idles), delete_lines_(spec.delete_lines),
+      back_leaves_(spec.back_leaves), back_idles_(spec.back_idles),
+      starts_idle_(spec.back_idles && spec.starts_idle), delete_lines_(spec.delete_lines),
       delete_lists_(spec.delete_lists) {
     add_buttons();
     build_list(spec);
@@ -73,7 +74,7 @@ void DocumentWindow::add_buttons() {
     // A document opened before the window is in view takes the focus once it is.
     entry_->on_activate([this] {
         if (std::exchange(focus_pending_, false))
-            mode_ == DocumentMode::ViewOnly ? exit_->setFocus() : focus_body();
+            mode_ == DocumentMode::ViewOnly || idle_ ? exit_->setFocus() : focus_body();
     });
 }
 
@@ -180,10 +181,14 @@ void DocumentWindow::open_listed(int number) {
 
 void DocumentWindow::start(int number) {
     serves_caller_ = number != 0;
-    if (number != 0)
+    if (number != 0) {
         open_document(number);
-    else
+    } else if (starts_idle_) {
+        go_idle(exit_);
+        focus_pending_ = !isVisible();
+    } else {
         new_document();
+    }
 }
 
 void DocumentWindow::set_mode(DocumentMode mode, const QString& reason, bool idle) {

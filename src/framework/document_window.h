@@ -125,6 +125,9 @@ struct DocumentSpec {
     /// screen, its fields locked by the kind, Save and Back hidden, and the focus on Exit (on List after the
     /// list). A window opened for one document closes instead.
     bool back_idles = false;
+    /// With `back_idles`, a window opened for no one document starts idle, the focus on Exit, rather than on
+    /// a new document.
+    bool starts_idle = false;
     /// The lines of the confirmation box that a delete asks with, in place of the one-line question.
     QStringList delete_lines = {};
     /// A delete goes on to the list, also in a window opened for one document, which then serves no caller.
@@ -298,6 +301,7 @@ private:
     bool keeps_opened_order_ = false;
     bool back_leaves_ = false;
     bool back_idles_ = false;
+    bool starts_idle_ = false;
     bool idle_ = false;
     std::optional<SortOrder> opened_order_; ///< the list's order when a document was last opened from it
     std::optional<SortOrder> first_order_;

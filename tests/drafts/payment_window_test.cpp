@@ -250,6 +250,40 @@ TEST_F(PaymentWindow, ADateOutsideTheYearIsRefusedAndGivesWayToTheWorkingDateOrT
     EXPECT_EQ(text_of("txtDate"), "31/03/26");
 }
 
+// The mouse leaves the date without its test, so the save holds the date to the year as the date does.
+TEST_F(PaymentWindow, ASaveRefusesADateOutsideTheYearThatTheMouseLeft) {
+    db.exec("UPDATE compinfo SET currdate = '20250610'");
+    db.exec("UPDATE led_dbf SET balmthd = 'S' WHERE ledcode = ?", {supplier});
+    session.create_master();
+    open("DD_TO_COMPANY");
+    type("01/06/25\nVE\nCI\n\n\n75\n\n");
+    const std::array<const char*, 2> cases[] = {{"15/03/25", "10/06/25"}, {"05/04/26", "31/03/26"}};
+    for (const auto& [typed, put] : cases) {
+        find<QWidget>("txtDate").setFocus();
+        press("Home");
+        type(typed);
+        click("cmdSave");
+        ASSERT_EQ(prompter.boxes.size(), 1U) << typed;
+        EXPECT_EQ(prompter.boxes[0].title, "Attention");
+        EXPECT_THAT(prompter.take_messages(), ElementsAre("Date is Out of Financial Year")) << typed;
+        EXPECT_EQ(text_of("txtDate"), put) << typed;
+        EXPECT_EQ(focused(), "txtDate") << typed;
+        EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM draft"), 0) << typed;
+    }
+    // A save asked for on leaving refuses it alike, and the window stays.
+    find<QWidget>("txtDate").setFocus();
+    press("Home");
+    type("15/03/25");
+    prompter.answers.push_back(Answer::yes);
+    click("cmdExit");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("Save the Changes", "Date is Out of Financial Year"));
+    EXPECT_EQ(text_of("txtDate"), "10/06/25");
+    EXPECT_EQ(focused(), "txtDate");
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM draft"), 0);
+    click("cmdSave");
+    EXPECT_EQ(db.value<QString>("SELECT date FROM draft"), "20250610") << "the date put in is saved";
+}
+
 TEST_F(PaymentWindow, PlusAndMinusStopAtTheYearsEndsInTheDateButNotInTheClearingDate) {
     open("DD_TO_COMPANY");
     type("01/04/25");

@@ -864,6 +864,50 @@ TEST_F(ReceiptWindow, DatesOutsideTheYearAreRefusedAndTakeTheNearerEndOfTheYear)
     EXPECT_EQ(db.value<QString>("SELECT CONCAT_WS('|', date, dd_date) FROM draft"), "20250401|20260331");
 }
 
+// The mouse leaves a date without its test, so the save holds both dates to the year as their fields do.
+TEST_F(ReceiptWindow, ASaveRefusesDatesOutsideTheYearThatTheMouseLeft) {
+    open("DD_FROM_PARTY");
+    type("01/06/25\n");
+    press("Down Enter Enter");
+    type("BH\nCI\n300\n123456\n10/06/25\nsbi\n\n");
+    struct Case {
+        const char* box;
+        const char* typed;
+        const char* put;
+    };
+    const Case cases[] = {{"txtDate", "15/03/25", "01/04/25"},
+                          {"txtDate", "05/04/26", "31/03/26"},
+                          {"txtDDdate", "28/03/25", "01/04/25"},
+                          {"txtDDdate", "02/04/26", "31/03/26"}};
+    for (const Case& test : cases) {
+        find<QWidget>(test.box).setFocus();
+        press("Home");
+        type(test.typed);
+        click("cmdSave");
+        ASSERT_EQ(prompter.boxes.size(), 1U) << test.box << test.typed;
+        EXPECT_EQ(prompter.boxes[0].title, "Attention");
+        EXPECT_THAT(prompter.take_messages(), ElementsAre("Date is Out of Financial Year"))
+            << test.box << test.typed;
+        EXPECT_EQ(text_of(test.box), test.put) << test.box << test.typed;
+        EXPECT_EQ(focused(), test.box) << test.box << test.typed;
+        EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM draft"), 0) << test.box << test.typed;
+    }
+    click("cmdSave");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("  Saved  "));
+    EXPECT_EQ(db.value<QString>("SELECT CONCAT_WS('|', date, dd_date) FROM draft"), "20260331|20260331");
+}
+
+TEST_F(ReceiptWindow, ACarriedReceiptKeepsItsDateBeforeTheYearAtItsSave) {
+    const samples::Saved stored = books.receipt(bharat, "2025-06-01", "25.00").save();
+    db.exec("UPDATE draft SET date = '20250320' WHERE d_rec_no = ?", {stored.key});
+    db.insert("l_y_file", {{"ent_type", "DR"}, {"curr_rec", stored.key}});
+    dispatch::switch_prog(session, "D" + QString::number(stored.key), "");
+    ASSERT_EQ(text_of("txtDate"), "20/03/25");
+    click("cmdSave");
+    EXPECT_THAT(prompter.take_messages(), testing::Not(testing::Contains("Date is Out of Financial Year")));
+    EXPECT_EQ(db.value<QString>("SELECT date FROM draft"), "20250320");
+}
+
 TEST_F(ReceiptWindow, PlusAndMinusKeepTheReceiptAndInstrumentDatesInTheYearButNotTheClearingDate) {
     open("DD_FROM_PARTY");
     struct Case {

@@ -53,6 +53,7 @@ TEST_F(NoteWindow, ANoteToAPartyIsTypedByRatesSetAgainstABillAndOpenedAgainFromT
     books.sale(customer, "2025-06-01").line("Zinc 20", 1, 250).set("bill_no", "A/3").save();
     const Decimal before = credited();
     open("CN_DN_TO_PARTY");
+    press("Alt+N");
     EXPECT_THAT(prompter.messages(), IsEmpty());
     EXPECT_EQ(focused(), "txtParty");
     type("AS\n");
@@ -158,6 +159,7 @@ TEST_F(NoteWindow, ANoteStoredWithLinesBesideALumpAmountIsListedAndOpenedByItsLi
                           {"cst_amt", "6.00"},
                           {"igst_amt", 0}});
     open("CN_DN_TO_PARTY");
+    press("Alt+N");
     press("Alt+L");
     ASSERT_EQ(lines_of("grdList").size(), 1U);
     EXPECT_TRUE(lines_of("grdList")[0].endsWith("|ASHA MEDICALS|112.00"))
@@ -197,6 +199,7 @@ TEST_F(NoteWindow, ALineOfARateThatTheCompanyDoesNotKeepGetsARowOfItsOwn) {
                           {"cst_amt", "3.00"},
                           {"igst_amt", 0}});
     open("CN_DN_TO_PARTY");
+    press("Alt+N");
     EXPECT_FALSE(shows("lblTaxPer5")) << "the company keeps five rates";
     press("Alt+L");
     press("Enter");
@@ -232,6 +235,7 @@ TEST_F(NoteWindow, ARateRowThatTheNextNoteDropsLastsUntilTheKeyInItIsOver) {
                           {"cst_amt", "3.00"},
                           {"igst_amt", 0}});
     open("CN_DN_TO_PARTY");
+    press("Alt+N");
     press("Alt+L");
     press("Enter");
     ASSERT_EQ(text_of("lblTaxPer1"), "3.00");
@@ -279,6 +283,7 @@ TEST_F(NoteWindow, ThePartyListShowsTheAddressLinesOfTheHighlightedParty) {
     books.customer("BHARAT STORES", {{"address2", "NEAR BUS STAND"}});
     reload();
     open("CN_DN_TO_PARTY");
+    press("Alt+N");
     type("AS");
     EXPECT_EQ(text_of("lblCurBal"), "Db. Rs.400.00") << "the balance follows the highlight";
     EXPECT_EQ(text_of("lblAdd1"), "12 MG ROAD");
@@ -336,6 +341,7 @@ TEST_F(NoteWindow, TheListIsNarrowedByReferenceAndPartyAndExportedAsItShows) {
     books.credit_note_from(om, "2025-06-04", against).amount(40).set("ref_no", "AB7").save();
     books.debit_note_from(veda, "2025-06-04", against).amount(10).set("ref_no", "Z1").save();
     open("CN_DN_ENTRY");
+    press("Alt+N");
     press("Alt+L");
     // Newest first, and within a day the parties from Z to A.
     EXPECT_THAT(lines_of("grdList"),
@@ -433,6 +439,7 @@ TEST_F(NoteWindow, ADebitNoteFromACompanyIsSpreadOnlyWhenAsked) {
     const int veda = books.supplier("VEDA LABS");
     books.purchase(veda, "2025-05-05").line("Zinc 20", 10, 50).set("invno", "V/9").save();
     open("CN_DN_ENTRY");
+    press("Alt+N");
     type("VE\n");
     auto& nature = find<ui::ChoiceField>("CBONATURE");
     nature.setCurrentIndex(1);
@@ -451,6 +458,7 @@ TEST_F(NoteWindow, ADebitNoteFromACompanyIsSpreadOnlyWhenAsked) {
 
 TEST_F(NoteWindow, AWindowClosedWhileAClickOnThePartysBillsHasItsPopUpOpenLastsUntilThePopUpIsOver) {
     open("CN_DN_TO_PARTY");
+    press("Alt+N");
     type("AS\n");
     const QPointer<ui::Window> screen = window();
     std::vector<bool> lasted;
@@ -471,6 +479,7 @@ TEST_F(NoteWindow, ANoteDeletedSinceTheListWasReadOpensNothing) {
     const samples::Saved gone = books.credit_note_to(customer, "2025-06-02", against).amount(100).save();
     books.credit_note_to(customer, "2025-06-03", against).amount(200).save();
     open("CN_DN_TO_PARTY");
+    press("Alt+N");
     press("Alt+L");
     click_cell("grdList", 1, 0);
     db.exec("DELETE FROM return1 WHERE return_no = ?", {gone.key});
@@ -561,6 +570,7 @@ TEST_F(NoteWindow, TheHeaderProposesBySeriesRefusesTheRestrictedDayTakesTheLastA
     books.credit_note_from(books.supplier("VEDA LABS"), "2025-05-02", against).amount(20).save();
 
     open("CN_DN_TO_PARTY");
+    press("Alt+N");
     EXPECT_EQ(text_of("txtRefno").trimmed(), "1");
     auto& series = find<ui::ChoiceField>("cboBill_ser");
     series.setCurrentIndex(1);
@@ -603,6 +613,7 @@ TEST_F(NoteWindow, AnOpenTrialBalanceShowsASavedNoteOnItsReturn) {
     EXPECT_EQ(party_line(), "ASHA MEDICALS||400.00||400.00|");
 
     open("CN_DN_TO_PARTY");
+    press("Alt+N");
     type("AS\n\n10/06/25\n\nRA\n\n\n");
     EXPECT_EQ(focused(), "txtAmount");
     find<QWidget>("txtRateAmount2").setFocus();
@@ -627,6 +638,7 @@ TEST_F(NoteWindow, TheListStartsWithoutDatesAndShowsANoteBroughtFromTheYearBefor
     db.exec("INSERT INTO l_y_file (ent_type, l_y_code, curr_rec) VALUES ('R1', 41, ?)", {carried});
     books.credit_note_from(veda, "2025-06-02", against).amount(100).set("ref_no", "NEW1").save();
     open("CN_DN_ENTRY");
+    press("Alt+N");
     press("Alt+L");
     EXPECT_EQ(text_of("txtSDate") + text_of("txtLDate"), "////");
     // Any range is taken without a word: a first date after the second lists nothing.
@@ -663,6 +675,7 @@ TEST_F(NoteWindow, TheListStartsWithoutDatesAndShowsANoteBroughtFromTheYearBefor
 TEST_F(NoteWindow, TheNotesDateIsRefusedOutsideTheYearAndTheDocumentDateIsStoredAsTyped) {
     books.supplier("VEDA LABS");
     open("CN_DN_ENTRY");
+    press("Alt+N");
     type("VE\n\n20/03/25\n");
     EXPECT_EQ(focused(), "txtDate");
     EXPECT_EQ(text_of("txtDocDate"), "20/03/25");
@@ -684,6 +697,7 @@ TEST_F(NoteWindow, TheNotesDateIsRefusedOutsideTheYearAndTheDocumentDateIsStored
     EXPECT_EQ(text_of("txtDocDate"), "20/03/25") << "leaving it again moves nothing";
 
     open("CN_DN_TO_PARTY");
+    press("Alt+N");
     type("AS\n\n10/06/25\n\nRA\nA/1\n15/02/25\n");
     EXPECT_EQ(focused(), "txtAmount");
     EXPECT_EQ(text_of("txtBillDate"), "15/02/25");
@@ -699,10 +713,35 @@ TEST_F(NoteWindow, TheNotesDateIsRefusedOutsideTheYearAndTheDocumentDateIsStored
     EXPECT_EQ(db.value<QString>("SELECT doc_date FROM return1 WHERE salepur = 'X'"), "20250215");
 }
 
+// The mouse leaves the note's date without its test, so the save refuses a date outside the year as typed.
+TEST_F(NoteWindow, ASaveRefusesADateOutsideTheYearThatTheMouseLeft) {
+    books.supplier("VEDA LABS");
+    open("CN_DN_ENTRY");
+    press("Alt+N");
+    type("VE\n\n20/03/25\n20/07/25\nCN-1\nRA\n100\n");
+    for (const char* typed : {"15/03/25", "01/04/26"}) {
+        find<QWidget>("txtDate").setFocus();
+        press("Home");
+        type(typed);
+        click("cmdSave");
+        EXPECT_THAT(prompter.take_messages(), ElementsAre("Date is Out of Financial Year")) << typed;
+        EXPECT_EQ(text_of("txtDate"), typed) << "the date stays as typed, to be mended";
+        EXPECT_EQ(focused(), "txtDate") << typed;
+        EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM return1"), 0) << typed;
+    }
+    find<QWidget>("txtDate").setFocus();
+    press("Home");
+    type("31/03/26");
+    click("cmdSave");
+    prompter.take_messages();
+    EXPECT_EQ(db.value<QString>("SELECT date FROM return1"), "20260331");
+}
+
 // Down leaves the note's date as Enter does, and an emptied date is refused as one outside the year.
 TEST_F(NoteWindow, TheNotesDateIsTestedWhenLeftByDownAndRefusedWhenEmpty) {
     books.supplier("VEDA LABS");
     open("CN_DN_ENTRY");
+    press("Alt+N");
     type("VE\n\n\n");
     ASSERT_EQ(focused(), "txtDate");
     auto& date = find<QLineEdit>("txtDate");
@@ -730,6 +769,7 @@ TEST_F(NoteWindow, TheNotesDateIsTestedWhenLeftByDownAndRefusedWhenEmpty) {
 TEST_F(NoteWindow, DocumentDatesOfTheYearBeforeCarryOverToTheNextNote) {
     books.supplier("VEDA LABS");
     open("CN_DN_ENTRY");
+    press("Alt+N");
     type("VE\n\n20/03/25\n20/07/25\nCN-1\nRA\n100\n");
     press("Alt+S");
     prompter.take_messages();
@@ -742,6 +782,7 @@ TEST_F(NoteWindow, DocumentDatesOfTheYearBeforeCarryOverToTheNextNote) {
     EXPECT_EQ(text_of("txtDocDate"), "20/03/25") << "kept through Back and New";
 
     open("CN_DN_TO_PARTY");
+    press("Alt+N");
     type("AS\n\n10/06/25\n\nRA\nA/1\n15/02/25\n100\n");
     press("Alt+S", [&] { press("Esc"); });
     prompter.take_messages();
@@ -753,6 +794,7 @@ TEST_F(NoteWindow, ANoteFromACompanyWithoutAReferenceIsListed) {
     books.supplier("VEDA");
     books.expense("FREIGHT");
     open("CN_DN_ENTRY");
+    press("Alt+N");
     press("V E Enter Enter Enter Enter Enter F R Enter 5 0 Enter");
     press("Alt+S");
     ASSERT_EQ(db.value<QString>("SELECT ref_no FROM return1"), "");
@@ -775,6 +817,7 @@ TEST_F(NoteWindow, ThePartysBillsStandUnderTheNoteAndAClickSpreadsItOverThem) {
         return cells.join("|");
     };
     open("CN_DN_TO_PARTY");
+    press("Alt+N");
     type("AS\n");
     EXPECT_THAT(lines_of("GrdAdjustment"), ElementsAre("|ADVANCE|0.00|0.00|0.00|0.00",
                                                        "A/1|03/05/25|" + bill + "|0.00|" + bill + "|0.00"));
@@ -831,6 +874,7 @@ TEST_F(NoteWindow, ThePartysBillsStandUnderTheNoteAndAClickSpreadsItOverThem) {
 
 TEST_F(NoteWindow, BillsSettledElsewhereMeanwhileAreReadAgainWhenTheSaveIsRefused) {
     open("CN_DN_TO_PARTY");
+    press("Alt+N");
     type("AS\n");
     find<QWidget>("txtParty1").setFocus();
     type("RA\n");
@@ -880,6 +924,7 @@ TEST_F(NoteWindow, AVatNoteOpensOnItsOwnRatesAndIsSavedBackAsOne) {
     // A new note starts again from the company's GST rates.
     press("Esc");
     open("CN_DN_TO_PARTY");
+    press("Alt+N");
     EXPECT_TRUE(shows("txtCgst0"));
 }
 
@@ -925,6 +970,7 @@ namespace {
 
 TEST_F(NoteWindow, TheAmountBoxLeadsToTheRateThatHasAnAmountAndEscClimbsTheRatesToTheAccount) {
     open("CN_DN_TO_PARTY");
+    press("Alt+N");
     type("AS\n");
     find<QWidget>("txtRateAmount2").setFocus();
     type("1000\n");
@@ -955,6 +1001,7 @@ TEST_F(NoteWindow, ADebitNoteToASupplierListsWhatWeOweHimOnceTheNatureIsChosen) 
     const int veda = books.supplier("VEDA LABS");
     books.purchase(veda, "2025-05-05").line("Zinc 20", 10, 50).set("invno", "V/9").save();
     open("CN_DN_TO_PARTY");
+    press("Alt+N");
     type("VE\n");
     EXPECT_EQ(lines_of("GrdAdjustment").size(), 1U) << "a credit note to him has only the advance";
     auto& nature = find<ui::ChoiceField>("CBONATURE");
@@ -991,6 +1038,7 @@ TEST_F(NoteWindow, ANewNoteTakesTheCompanysLastDateAndKeepsTheDatesOfTheNoteBefo
     session.create_master();
     books.supplier("VEDA LABS");
     open("CN_DN_ENTRY");
+    press("Alt+N");
     EXPECT_EQ(text_of("txtDate"), "15/07/25");
     EXPECT_EQ(text_of("txtDocDate"), "15/07/25");
     type("VE\n\n18/07/25\n20/07/25\nCN-1\nRA\n100\n");
@@ -1010,6 +1058,7 @@ TEST_F(NoteWindow, ANewNoteDatedOnTheLockDateIsRefusedInTheNotesOwnWords) {
     db.exec("UPDATE compinfo SET lock_date = '20250610'");
     session.create_master();
     open("CN_DN_TO_PARTY");
+    press("Alt+N");
     type("AS\n\n10/06/25\n\nRA\n\n\n");
     find<QWidget>("txtAmount").setFocus();
     type("100\n");
@@ -1026,6 +1075,7 @@ namespace {
 TEST_F(NoteWindow, BackFromTheDateOfANoteFromACompanyPassesOverTheDocumentDate) {
     books.supplier("VEDA LABS");
     open("CN_DN_ENTRY");
+    press("Alt+N");
     type("VE\n\n");
     EXPECT_EQ(focused(), "txtDocDate");
     press("Esc");
@@ -1041,6 +1091,7 @@ namespace {
 TEST_F(NoteWindow, GoingBackFromTheAccountLeavesItAsItWas) {
     books.expense("SHORT SUPPLY");
     open("CN_DN_TO_PARTY");
+    press("Alt+N");
     type("AS\n");
     find<QWidget>("txtParty1").setFocus();
     type("RA\n");
@@ -1059,12 +1110,14 @@ namespace {
 TEST_F(NoteWindow, APartyMustBeTakenBeforeTheNoteGoesOn) {
     db.exec("UPDATE led_dbf SET org_group = '32' WHERE TRIM(org_group) = '31'");
     open("CN_DN_ENTRY");
+    press("Alt+N");
     press("Enter");
     EXPECT_THAT(prompter.take_messages(), ElementsAre("Empty not allowed"));
     EXPECT_EQ(focused(), "txtParty");
     press("Esc");
     // Where there are parties, an empty box takes the first, yet Esc leaves a new note that was not typed in.
     open("CN_DN_TO_PARTY");
+    press("Alt+N");
     press("Esc");
     EXPECT_THAT(prompter.messages(), IsEmpty());
 }
@@ -1079,6 +1132,7 @@ TEST_F(NoteWindow, PageDownInThePartyListGoesTwentyTwoRowsFromTheTopRowInView) {
         books.customer("C" + QString::number(n).rightJustified(2, u'0'));
     reload();
     open("CN_DN_TO_PARTY");
+    press("Alt+N");
     type("A");
     press("Home Down Down");
     EXPECT_EQ(text_of("txtParty"), "C02");
@@ -1100,6 +1154,7 @@ TEST_F(NoteWindow, PageDownInTheReadyRemarksGoesTenRows) {
                 {"N" + number, "Remark " + number});
     }
     open("CN_DN_TO_PARTY");
+    press("Alt+N");
     find<QWidget>("txtRemark").setFocus();
     press("F3", [&] {
         type("N");
@@ -1117,6 +1172,7 @@ TEST_F(NoteWindow, TheListsCriteriaLeadToTheNotesAndEscInTheFirstDateLeavesTheLi
     const int veda = books.supplier("VEDA LABS");
     books.credit_note_from(veda, "2025-06-02", against).amount(100).set("ref_no", "N1").save();
     open("CN_DN_ENTRY");
+    press("Alt+N");
     press("Alt+L");
     find<QWidget>("txtSDate").setFocus();
     type("01/06\n");
@@ -1146,9 +1202,34 @@ TEST_F(NoteWindow, TheListsCriteriaLeadToTheNotesAndEscInTheFirstDateLeavesTheLi
 
 namespace {
 
+// Start-up ends idle, with only New, Edit and Exit offered; a window opened for one note ends on that note.
+TEST_F(NoteWindow, StartUpEndsIdleOnExitAndAWindowOpenedForOneNoteShowsIt) {
+    const int supplier = books.supplier("VEDA LABS");
+    const samples::Saved stored = books.credit_note_from(supplier, "2025-06-02", against).amount(100).save();
+    for (const char* code : {"CN_DN_ENTRY", "CN_DN_TO_PARTY"}) {
+        open(code);
+        EXPECT_EQ(focused(), "cmdExit") << code;
+        for (const char* hidden : {"cmdSave", "CMDBACK"})
+            EXPECT_FALSE(shows(hidden)) << code << hidden;
+        for (const char* shown : {"cmdNew", "cmdList", "cmdExit"})
+            EXPECT_TRUE(shows(shown)) << code << shown;
+        EXPECT_FALSE(find<QWidget>("txtParty").isEnabled()) << code;
+        press("Alt+S");
+        EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM return1"), 1) << code;
+        press("Alt+N");
+        EXPECT_EQ(focused(), "txtParty") << code;
+        EXPECT_TRUE(shows("cmdSave")) << code;
+    }
+    open(Command{"CN_DN_ENTRY", {stored.key}});
+    EXPECT_EQ(focused(), "txtParty");
+    EXPECT_EQ(text_of("txtParty").trimmed(), "VEDA LABS");
+    EXPECT_TRUE(shows("CMDBACK"));
+}
+
 TEST_F(NoteWindow, EscInThePartyOrTheAccountGoesToBackAndBackLeavesANewNoteIdle) {
     books.supplier("VEDA LABS");
     open("CN_DN_ENTRY");
+    press("Alt+N");
     type("VE\n\n\n\nR1\n");
     EXPECT_EQ(focused(), "txtParty1");
     press("Esc");
@@ -1181,6 +1262,7 @@ TEST_F(NoteWindow, BackFromAStoredNoteLeavesItIdleAndAWindowOpenedForItClosed) {
     // From the list, by each key on Back: the note goes, the entry is idle, the keyboard leads out.
     for (const char* on_back : {"Esc", "Return", "Alt+B"}) {
         open("CN_DN_ENTRY");
+        press("Alt+N");
         press("Alt+L Return");
         ASSERT_EQ(focused(), "txtParty") << on_back;
         press("Esc");
@@ -1213,6 +1295,7 @@ namespace {
 
 TEST_F(NoteWindow, TheSaleBillNumberIsStoredAsTyped) {
     open("CN_DN_TO_PARTY");
+    press("Alt+N");
     type("AS\n\n10/06/25\n\nRA\n");
     EXPECT_EQ(focused(), "TxtBillNo");
     type(QString::fromUtf8("  a/ß1\n\n100\n"));

@@ -17,6 +17,7 @@ TEST_F(Tour, NoteToParty) {
     const QString against =
         first_letters("SELECT ledname FROM led_dbf WHERE TRIM(org_group) = '20' ORDER BY ledcode");
     open("CN_DN_TO_PARTY");
+    press("Alt+N");
     type(customer + "\n\n\n\n" + against + "\nA/12\n\n");
     if (shows("txtRateAmount2")) {
         find<QWidget>("txtRateAmount2").setFocus();
@@ -42,12 +43,14 @@ TEST_F(Tour, NoteToParty) {
 
 TEST_F(Tour, NoteList) {
     open("CN_DN_ENTRY");
+    press("Alt+N");
     press("Alt+L");
     shot("notes-note-list");
 }
 
 TEST_F(Tour, NotePrint) {
     open("CN_DN_TO_PARTY");
+    press("Alt+N");
     press("Alt+L");
     press("Enter");
     shot("notes-note-saved");
@@ -97,6 +100,7 @@ TEST_F(Tour, NoteFromCompanyOutOfState) {
             .left(8)
             .toUpper();
     open("CN_DN_ENTRY");
+    press("Alt+N");
     type(supplier + "\n\n\n\ncn/481\n" + against + "\n\n");
     find<QWidget>("txtRateAmount3").setFocus();
     type("2500\n");
@@ -116,6 +120,7 @@ TEST_F(Tour, NoteOnOrBeforeTheLockDate) {
             .left(8)
             .toUpper();
     open("CN_DN_TO_PARTY");
+    press("Alt+N");
     type(customer + "\n\n");
     shot("notes-note-last-date");
     // Leaves the new note unsaved; No is preselected.

@@ -593,14 +593,20 @@ private:
     // What the fields do.
 
     bool date_allowed() {
+        return within_year() && after_freeze(session().prompter(), freeze_date(year().db), date_);
+    }
+
+    /// A date outside the year gives way to the working date when before it and to its last day when after,
+    /// and the date keeps the focus. A payment carried from the year before keeps its own date.
+    bool within_year() {
         const Period period = year().settings.period();
         const QDate date = date_->date();
-        if (!carried_ && date.isValid() && !period.contains(date)) {
-            session().prompter().message("Date is Out of Financial Year", Icon::none, "Attention");
-            date_->set_date(date < period.from ? session().context().inf.currdate : period.to);
-            return false;
-        }
-        return after_freeze(session().prompter(), freeze_date(year().db), date_);
+        if (carried_ || !date.isValid() || period.contains(date))
+            return true;
+        session().prompter().message("Date is Out of Financial Year", Icon::none, "Attention");
+        date_->set_date(date < period.from ? session().context().inf.currdate : period.to);
+        date_->setFocus();
+        return false;
     }
 
     /// The balance as it stands now, read again so that a payment saved meanwhile counts.
@@ -869,8 +875,8 @@ private:
             field->setFocus();
             return false;
         };
-        // The date's lock and freeze are told before what the fields lack.
-        if (!may_save_on(draft.date) ||
+        // The date's year, lock and freeze are told before what the fields lack.
+        if (!within_year() || !may_save_on(draft.date) ||
             !may_save_past_freeze(session().prompter(), year().db, DraftNature::Payment, draft.date))
             return false;
         if (!draft.date.isValid())

@@ -143,6 +143,7 @@ private:
                 .grid_escape_to_dates = true,
                 .delete_button = false,
                 .back_idles = true,
+                .starts_idle = true,
                 .delete_lines = QStringList{"DELETE", "THIS", "ENTRY"},
                 // A deleted note leaves the list in front, also where the window was opened for it alone.
                 .delete_lists = true,
@@ -535,11 +536,9 @@ private:
 
     /// The note's date lies in the year, and not on the weekday that the company may keep free of returns.
     bool day_allowed() {
-        const QDate date = date_->date();
-        if (!date.isValid() || !year().settings.period().contains(date)) {
-            session().prompter().message("Date is Out of Financial Year");
+        if (!within_year())
             return false;
-        }
+        const QDate date = date_->date();
         const char restricted = session().context().inf.sale_restr;
         if (restricted < '1' || restricted > '7')
             return true;
@@ -548,6 +547,16 @@ private:
             return true;
         session().prompter().message("Sorry, Can't Return On " +
                                      QLocale(QLocale::English).dayName(date.dayOfWeek()) + " ! ");
+        return false;
+    }
+
+    /// An empty date, or one outside the year, is refused as typed, and the date keeps the focus.
+    bool within_year() {
+        const QDate date = date_->date();
+        if (date.isValid() && year().settings.period().contains(date))
+            return true;
+        session().prompter().message("Date is Out of Financial Year");
+        date_->setFocus();
         return false;
     }
 
@@ -910,6 +919,10 @@ private:
                                        .timeout = std::chrono::seconds(1)});
             return false;
         }
+        // Esc and the mouse may leave the date without its test; a note carried from the year before keeps
+        // its own date.
+        if (!previous_year_ && !within_year())
+            return false;
         const Note note = typed();
         SavedNote saved;
         try {

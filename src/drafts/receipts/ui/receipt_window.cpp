@@ -463,6 +463,7 @@ private:
             return true;
         session().prompter().message("Date is Out of Financial Year");
         box->set_date(date < period.from ? period.from : period.to);
+        box->setFocus();
         return false;
     }
 
@@ -607,6 +608,7 @@ private:
     void clear_document() override {
         entry_lists_for(year());
         tadj_.clear();
+        carried_ = false;
         for (ui::TextField* text : {dd_no_, bank_, remark_})
             text->clear();
         amount_->set_value(0);
@@ -658,6 +660,7 @@ private:
         account_->set_code(stored->paid_to);
         dd_no_->set_value(stored->dd_no.trimmed().isEmpty() ? stored->cheque : stored->dd_no);
         dd_date_->set_date(stored->dd_date);
+        carried_ = stored->carried;
         show_day(dd_date_, dd_day_);
         bank_->set_value(stored->bank);
         clear_date_->set_date(stored->clear_date);
@@ -712,8 +715,9 @@ private:
             field->setFocus();
             return false;
         };
-        // The date's lock and freeze are told before what the fields lack.
-        if (!may_save_on(draft.date) ||
+        // The date's year, lock and freeze are told before what the fields lack.
+        // A receipt carried from the year before keeps its dates, as the store keeps them.
+        if ((!carried_ && !within_year(date_)) || !may_save_on(draft.date) ||
             !may_save_past_freeze(session().prompter(), year().db, DraftNature::Receipt, draft.date))
             return false;
         if (!draft.date.isValid() || draft.amount.is_zero())
@@ -724,7 +728,8 @@ private:
             return refuse(mode_, "The Cash Account is not set in the Account Settings (Cash A/c)");
         if (draft.mode != cash_mode && draft.paid_to == 0)
             return refuse(account_, "Received In is Empty..");
-        return true;
+        // The instrument's date is held to the year as its field holds it, where the mode gives one.
+        return carried_ || !dd_date_->isEnabled() || within_year(dd_date_);
     }
 
     bool save_document() override {
@@ -1076,6 +1081,7 @@ private:
     ui::TextField* remark_ = new ui::TextField("edtRemark", 100);
     ui::Picker* list_party_ = new ui::Picker("txtParty", {.page = 27, .pages_from_top = true},
                                              {.name_chars = 35, .detail_chars = {40}});
+    bool carried_ = false; ///< the receipt on screen was carried from the previous year
     ui::TextField* list_dd_no_ = new ui::TextField("txtDDNo", 12, ui::Typing::Upper);
     ui::BranchField* list_branch_ = new ui::BranchField(session());
     ui::Picker* list_cash_bank_ = new ui::Picker("TxtCashBank", {.page = 27, .pages_from_top = true});
