@@ -24,4 +24,15 @@ inline void expect_freeze_told_before_empty_account(WindowTest& test, const char
     EXPECT_EQ(test.company.db().value<int>("SELECT COUNT(*) FROM draft"), 0);
 }
 
+/// Presses Esc until the window on screen closes, and answers how many it took; 0 when twenty do not.
+inline int escapes_out(WindowTest& test) {
+    const ui::Window* was = test.window();
+    for (int pressed = 1; pressed <= 20; ++pressed) {
+        test.press("Esc");
+        if (test.window() != was)
+            return pressed;
+    }
+    return 0;
+}
+
 } // namespace drafts_tests
