@@ -139,6 +139,23 @@ TEST_F(Movements, GoodsTakenBackCountOnBothSides) {
     }
 }
 
+/// A cancelled return gives nothing back: 60 bought, 4 sold in June and 2 of them returned on a note that was
+/// then cancelled leave 56.
+TEST_F(Movements, ACancelledSaleReturnGivesNothingBack) {
+    const int key = buy(zinc, "2025-05-01", 60, 20);
+    const int sold = sale(zinc, "2025-06-10", 4).from(key).save().lines[0];
+    const int note = books.insert("return1", {{"salepur", 'S'}, {"date", "20250615"}, {"status", 'X'}});
+    books.insert("return2", {{"return_no", note},
+                             {"item_code", zinc},
+                             {"sp_rec_no", sold},
+                             {"ccode", TestCompany::ccode},
+                             {"quantity", 2},
+                             {"prd_amt", "60.00"}});
+
+    const BatchRow row = batch(key);
+    EXPECT_EQ(std::tie(row.s_ret_qnt, row.cl_qnt), std::tuple(0, 56));
+}
+
 TEST_F(Movements, LineOnTwoBatchesSharesOutItsCasesFreeGoodsValueAndReturn) {
     const int small = buy(zinc, "2025-05-01", 50, 20);
     const int large = buy(zinc, "2025-05-01", 50, 20, "B2");

@@ -69,7 +69,9 @@ Query returns_query(const Run& run, const std::string& link, const std::string& 
         JOIN return2 r2 ON r2.return_no = r1.return_no
         STRAIGHT_JOIN c_order3 c3 ON )" +
                 link};
+    // A cancelled return or breakage moved no stock and credited nobody.
     query.where.add(kind)
+        .add("r1.status <> 'X'")
         .within("r1.date", {run.year.settings.inf.finyr, run.options.period.to})
         .only("r1.br_code", run.options.br_code);
     query.narrow_to(run.items, "r2.item_code");
