@@ -72,6 +72,90 @@ TEST_F(Movements, TransferMovesStockBetweenGodownsWithoutAddingAny) {
     EXPECT_EQ(std::tie(there.op_qnt, there.stk_in, there.stk_out, there.cl_qnt), std::tuple(10, 30, 0, 40));
 }
 
+/// A transfer moves stock only between ends that are both counted. Of 100 bought, 10 go to the depot on a
+/// line that moves no stock there, and 30 more of which 10 were drawn on no batch: the whole stock stays 100
+/// (the 10 that arrived nowhere went out of it, and the 10 that came from nowhere came in), the depot holds
+/// 20 and the source's godown sends out 40 and keeps 60.
+TEST_F(Movements, TransferCountsOnlyBetweenEndsThatAreBothCounted) {
+    const int shop = books.godown("SHOP");
+    const int source = books.purchase(supplier, "2025-05-01")
+                           .line(zinc, 100, 20)
+                           .batch("B1", "122027", 50)
+                           .set_line("godown_no", shop)
+                           .save()
+                           .lines[0];
+    const int depot = books.godown("DEPOT");
+    const auto lost = books.transfer(depot, "2025-06-10").line(zinc, 10).from(source).save();
+    company.db().exec("UPDATE purch1 SET not_ef_stk = 'Y' WHERE p_rec_no = ?", {lost.batches[0]});
+    const auto partly = books.transfer(depot, "2025-06-20").line(zinc, 30).from(source, 20).save();
+    books.insert("c_order3",
+                 {{"rec_type", 'T'}, {"s_rec_no", partly.lines[0]}, {"p_rec_no", 0}, {"quantity", 10}});
+
+    const StatementRow all = item_row(zinc);
+    EXPECT_EQ(std::tie(all.stk_in, all.stk_out, all.cl_qnt), std::tuple(20, 20, 100));
+    options.godown_no = depot;
+    const StatementRow there = item_row(zinc);
+    EXPECT_EQ(std::tie(there.stk_in, there.cl_qnt), std::tuple(20, 20));
+    options.godown_no = shop;
+    const StatementRow here = item_row(zinc);
+    EXPECT_EQ(std::tie(here.stk_out, here.cl_qnt), std::tuple(30, 70));
+}
+
+/// A branch's statement counts what its bills drew on another branch's goods, and nothing of the other
+/// branch's own moves. Branch 1 buys 10 and sends 4 to its depot; branch 2 buys 5 and sells 3 of branch 1's
+/// goods in June: branch 2 closes at 2, branch 1 at 10, and the two make the whole 12.
+TEST_F(Movements, ABranchCountsWhatItDrewOnAnotherBranchsGoods) {
+    const int elsewhere = books.purchase(supplier, "2025-05-01")
+                              .branch(1)
+                              .line(zinc, 10, 20)
+                              .batch("B1", "122027", 50)
+                              .save()
+                              .lines[0];
+    books.transfer(books.godown("DEPOT"), "2025-05-10").branch(1).line(zinc, 4).from(elsewhere).save();
+    books.purchase(supplier, "2025-05-02").branch(2).line(zinc, 5, 20).batch("B2", "122027", 50).save();
+    sale(zinc, "2025-06-10", 3).branch(2).from(elsewhere).save();
+
+    EXPECT_EQ(item_row(zinc).cl_qnt, 12);
+    options.br_code = 1;
+    EXPECT_EQ(item_row(zinc).cl_qnt, 10);
+    options.br_code = 2;
+    const StatementRow branch_2 = item_row(zinc);
+    EXPECT_EQ(std::tie(branch_2.op_qnt, branch_2.sl_qnt, branch_2.stk_out, branch_2.cl_qnt),
+              std::tuple(5, 3, 0, 2));
+}
+
+/// Goods taken back count on both sides, whether they went back into the sold batch or into one of their
+/// own: 10 bought on both sides and 2 taken back in June on side A alone leave side B at 12 as side A.
+TEST_F(Movements, GoodsTakenBackCountOnBothSides) {
+    buy(zinc, "2025-05-01", 10, 20);
+    books.sale_return(party, "2025-06-10").line(zinc, 2, 30).unbilled().save();
+
+    for (const Side side : {Side::A, Side::B}) {
+        Decimal closing;
+        for (const StatementRow& row : statement(side).items)
+            if (row.item_code == zinc)
+                closing += row.cl_qnt;
+        EXPECT_EQ(closing, 12) << (side == Side::A ? "side A" : "side B");
+    }
+}
+
+/// A cancelled return gives nothing back: 60 bought, 4 sold in June and 2 of them returned on a note that was
+/// then cancelled leave 56.
+TEST_F(Movements, ACancelledSaleReturnGivesNothingBack) {
+    const int key = buy(zinc, "2025-05-01", 60, 20);
+    const int sold = sale(zinc, "2025-06-10", 4).from(key).save().lines[0];
+    const int note = books.insert("return1", {{"salepur", 'S'}, {"date", "20250615"}, {"status", 'X'}});
+    books.insert("return2", {{"return_no", note},
+                             {"item_code", zinc},
+                             {"sp_rec_no", sold},
+                             {"ccode", TestCompany::ccode},
+                             {"quantity", 2},
+                             {"prd_amt", "60.00"}});
+
+    const BatchRow row = batch(key);
+    EXPECT_EQ(std::tie(row.s_ret_qnt, row.cl_qnt), std::tuple(0, 56));
+}
+
 TEST_F(Movements, LineOnTwoBatchesSharesOutItsCasesFreeGoodsValueAndReturn) {
     const int small = buy(zinc, "2025-05-01", 50, 20);
     const int large = buy(zinc, "2025-05-01", 50, 20, "B2");

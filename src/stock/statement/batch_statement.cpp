@@ -33,11 +33,16 @@ bool matters(const Run& run, const BatchRow& batch) {
         return true;
 
     const Decimal movement = receipts_and_returns(batch);
-    if (!run.is_cumulative() && batch.op_qnt + batch.cl_qnt + batch.sl_qnt + batch.iss_qnt + movement <= 0)
+    // A batch below nothing stays out when nothing moved it in the period; one that moved is kept, or the
+    // period's sales and the stock they left would be lost from the item's figures.
+    const bool moved = batch.sl_qnt != 0 || batch.iss_qnt != 0 || movement != 0 || batch.s_brk_qnt != 0 ||
+                       batch.stk_in != 0 || batch.stk_out != 0;
+    if (!run.is_cumulative() && !moved &&
+        batch.op_qnt + batch.cl_qnt + batch.sl_qnt + batch.iss_qnt + movement <= 0)
         return false;
     if (run.options.received_before.isValid())
         return movement > 0 && batch.invrcvdt < run.options.received_before;
-    return batch.cl_qnt > 0 || batch.sl_qnt + batch.sl_befo > 0 || batch.op_qnt > 0 || movement > 0;
+    return moved || batch.cl_qnt > 0 || batch.sl_befo > 0 || batch.op_qnt > 0;
 }
 
 auto identity(const BatchRow& row) {

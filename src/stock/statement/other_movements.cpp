@@ -2,6 +2,8 @@
 #include "core/deal.h"
 #include "stock/statement/run.h"
 
+#include <optional>
+
 namespace stock {
 namespace {
 
@@ -13,14 +15,15 @@ struct Draw {
 };
 DB_ROW(Draw, p_rec_no, quantity, date)
 
-/// What a transfer drew from a batch, and the batch it made in the other godown.
+/// What a transfer drew from a batch, and the batch it made in the other godown, with the godowns of both.
 struct TransferDraw {
     int p_rec_no = 0;
     Decimal quantity;
     QDate date;
     int arrival = 0;
+    std::optional<int> from_godown, to_godown;
 };
-DB_ROW(TransferDraw, p_rec_no, quantity, date, arrival)
+DB_ROW(TransferDraw, p_rec_no, quantity, date, arrival, from_godown, to_godown)
 
 /// A return or breakage line, once for each batch that it touches.
 struct ReturnDraw {
@@ -66,7 +69,9 @@ Query returns_query(const Run& run, const std::string& link, const std::string& 
         JOIN return2 r2 ON r2.return_no = r1.return_no
         STRAIGHT_JOIN c_order3 c3 ON )" +
                 link};
+    // A cancelled return or breakage moved no stock and credited nobody.
     query.where.add(kind)
+        .add("r1.status <> 'X'")
         .within("r1.date", {run.year.settings.inf.finyr, run.options.period.to})
         .only("r1.br_code", run.options.br_code);
     query.narrow_to(run.items, "r2.item_code");
@@ -122,33 +127,42 @@ void add_purchase_returns(const Run& run, Batches& batches) {
 
 } // namespace
 
+/// Whether one end of a transfer is counted: its batch is in the statement as received here, or it lies in
+/// another godown than the one the statement is about.
+bool counts_end(const Run& run, const BatchRow* batch, std::optional<int> godown) {
+    if (batch)
+        return !batch->received_elsewhere;
+    return run.options.godown_no != 0 && godown && *godown != run.options.godown_no;
+}
+
 void proc_purch1(const Run& run, Batches& batches) {
     const Query query{R"(
-        SELECT c3.p_rec_no, c3.quantity, gt.tran_date AS date, gt.n_p_rec_no AS arrival
-        FROM gud_tran gt STRAIGHT_JOIN c_order3 c3 ON c3.rec_type = 'T' AND c3.s_rec_no = gt.t_rec_no)",
+        SELECT c3.p_rec_no, c3.quantity, gt.tran_date AS date, gt.n_p_rec_no AS arrival,
+               source.godown_no AS from_godown, made.godown_no AS to_godown
+        FROM gud_tran gt STRAIGHT_JOIN c_order3 c3 ON c3.rec_type = 'T' AND c3.s_rec_no = gt.t_rec_no
+        LEFT JOIN purch1 source ON c3.p_rec_no <> 0 AND source.p_rec_no = c3.p_rec_no
+        LEFT JOIN purch1 made ON made.p_rec_no = gt.n_p_rec_no)",
                       {"gt.tran_date <= ?", {run.options.period.to}}};
-    const bool by_pairs = run.options.as_goods_ledger;
     query.each<TransferDraw>(run, [&](const TransferDraw& draw) {
+        // Goods move from one godown to another, or they are no movement of the stock counted here: what
+        // arrived from goods that are not counted (drawn on no batch, received in another branch or on the
+        // other side) is taken back out of the batch it made, and what left for a batch that is not counted
+        // stays where it was. A godown's own statement counts what went to or came from another godown.
         BatchRow* batch = batches.find(draw.p_rec_no);
-        if (by_pairs) {
-            // Goods move between godowns within the branch and side, or they are no movement of theirs: what
-            // arrived from goods that are not counted here is taken back out of the batch it made.
-            const bool from_here = batch && !batch->received_elsewhere;
-            BatchRow* arrival = batches.find(draw.arrival);
-            const bool to_here = arrival && !arrival->received_elsewhere;
-            if (to_here && !from_here) {
-                arrival->cl_qnt -= draw.quantity;
-                (run.is_before(draw.date) ? arrival->op_qnt : arrival->stk_in) -= draw.quantity;
-                if (run.is_before(draw.date))
-                    arrival->stk_in_bef -= draw.quantity;
-            }
-            if (!from_here || !to_here)
-                return;
+        BatchRow* arrival = batches.find(draw.arrival);
+        const bool from_here = counts_end(run, batch, draw.from_godown);
+        const bool to_here = counts_end(run, arrival, draw.to_godown);
+        const bool is_before = run.is_before(draw.date);
+        if (arrival && to_here && !from_here) {
+            arrival->cl_qnt -= draw.quantity;
+            (is_before ? arrival->op_qnt : arrival->stk_in) -= draw.quantity;
+            if (is_before)
+                arrival->stk_in_bef -= draw.quantity;
         }
-        if (!batch)
+        if (!batch || !from_here || !to_here)
             return;
         batch->cl_qnt -= draw.quantity;
-        if (run.is_before(draw.date))
+        if (is_before)
             batch->op_qnt -= draw.quantity;
         else
             batch->stk_out += draw.quantity;

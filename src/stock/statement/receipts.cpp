@@ -135,13 +135,16 @@ Query receipts_query(const Run& run, const Kind& kind) {
     const StatementOptions& options = run.options;
     const std::string casesize = options.unit == QuantityUnit::Third ? "p1.casesize3" : "p1.casesize";
     const std::string billed = "EXISTS (SELECT 1 FROM bpurch1 b WHERE b.p_rec_no = p1.p_rec_no)";
-    const bool keeps_all = options.as_goods_ledger;
+    // With a branch the other branches' receipts are read too, kept at nothing received, so that what this
+    // branch's documents drew on them counts against it. With the goods ledger's rules the other side's
+    // receipts are kept so as well.
+    const bool keeps_other_sides = options.as_goods_ledger;
     Query query{
         R"(SELECT p1.p_rec_no, p1.item_code, p1.rec_type, p1.vat_on, p1.in_transit, p1.incl_tax, p1.batch,
                           p1.exp_dt, p1.barcode, p1.free, p1.deal, p1.quantity, p1.l_qnt, p1.boxsize, p1.case_qnt,
                           p1.mrp, p1.wh_sl_rate, p1.flat_rate, p1.vat_amt + p1.cst_amt + p1.igst_amt AS tax, )" +
             casesize + " AS casesize, " + kind.date + " AS date, " + kind.branch + " AS br_code, " +
-            (keeps_all && run.year.side != Side::A ? billed : "TRUE") + " AS billed" + kind.columns +
+            (keeps_other_sides && run.year.side != Side::A ? billed : "TRUE") + " AS billed" + kind.columns +
             " FROM purch1 p1" + kind.joins,
         {kind.tests}};
     if (kind.is_limited_by_date)
@@ -150,11 +153,10 @@ Query receipts_query(const Run& run, const Kind& kind) {
         query.where.add("p1.bst = ?", {*options.tax_per});
     if (options.gst_per)
         query.where.add("p1.gst = ?", {*options.gst_per});
-    // With the goods ledger's rules the other receipts are read too, to be kept at nothing received.
-    if (run.year.side != Side::A && !keeps_all)
-        query.where.add(billed);
-    if (!keeps_all)
-        query.where.only(kind.branch, options.br_code);
+    // Goods taken back and goods made by conversion are in stock on both sides, as the returns and
+    // conversions that bring them in are counted on both.
+    if (run.year.side != Side::A && !keeps_other_sides)
+        query.where.add("(" + billed + " OR p1.rec_type IN ('G', 'J'))");
     query.where.only("p1.godown_no", options.godown_no);
     query.narrow_to(run.items, "p1.item_code");
     return query;

@@ -88,8 +88,7 @@ public:
                     if (row.tdate < from)
                         short_before += row.iss_qty;
                 }
-            if (!request.group && request.unit == QuantityOn::Primary && request.br_code == 0 &&
-                year_.side == Side::A)
+            if (!request.group && request.unit == QuantityOn::Primary)
                 check_statement(request, from, before + short_before, all.balance + short_in_all, at);
         }
     }
@@ -131,11 +130,17 @@ private:
     void check_statement(const Request& request, QDate from, Decimal opening, Decimal closing,
                          const std::string& at) {
         const stock::StatementOptions options{.period = {from, year_.settings.period().to},
-                                              .companies = stock::all_companies(year_.db)};
-        // The statement leaves out a batch that stands below nothing, which its rows do not.
+                                              .companies = stock::all_companies(year_.db),
+                                              .br_code = request.br_code};
+        // The statement leaves out a batch below nothing that nothing moved in the period, which its rows do
+        // not; an item with a batch below nothing is left to the focused tests.
         for (const stock::BatchRow& batch : stock::batch_stock(year_, options))
             if (batch.item_code == request.code && (batch.op_qnt < 0 || batch.cl_qnt < 0))
                 return;
+        // On side B the statement holds only the batches that side B received (or took back, or made), and
+        // what its documents drew on any other batch stays out of it, where the ledger counts it.
+        if (year_.side == Side::B && draws_on_batches_side_b_lacks(request.code))
+            return;
         const stock::Statement statement = stock::item_statement(year_, options);
         Decimal op_qnt, cl_qnt;
         for (const stock::StatementRow& row : statement.items)
@@ -145,6 +150,15 @@ private:
             }
         expect(op_qnt, opening, at + " statement opens with the ledger");
         expect(cl_qnt, closing, at + " statement closes with the ledger");
+    }
+
+    bool draws_on_batches_side_b_lacks(int item) {
+        return year_.db.value<int>(
+                   "SELECT COUNT(*) FROM c_order3 c3 JOIN purch1 p1 ON p1.p_rec_no = c3.p_rec_no "
+                   "WHERE p1.item_code = ? AND p1.rec_type NOT IN ('G', 'J') AND c3.rec_type IN ('S', 'R', 'J') "
+                   "AND NOT EXISTS (SELECT 1 FROM bpurch1 b WHERE b.p_rec_no = p1.p_rec_no) "
+                   "AND (c3.rec_type <> 'S' OR EXISTS (SELECT 1 FROM bsales1 b1 WHERE b1.s_rec_no = c3.s_rec_no))",
+                   {item}) > 0;
     }
 
     void expect(Decimal got, Decimal wanted, const std::string& what) {
