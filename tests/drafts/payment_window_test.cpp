@@ -1176,15 +1176,15 @@ TEST_F(PaymentWindow, EscAloneLeadsOutOfANewAStoredAndADrilledPayment) {
     db.exec("UPDATE led_dbf SET balmthd = 'S' WHERE ledcode = ?", {supplier});
     const samples::Saved stored = books.payment(supplier, "2025-06-01", "10.00").save();
     open("DD_TO_COMPANY");
-    EXPECT_EQ(escapes_out(*this), 2) << "a new payment: to Back, then out";
+    EXPECT_EQ(drafts_tests::escapes_out(*this), 2) << "a new payment: to Back, then out";
     open("DD_TO_COMPANY");
     press("Alt+L Enter");
     ASSERT_EQ(text_of("txtAmount"), "10.00");
-    EXPECT_GT(escapes_out(*this), 2)
+    EXPECT_GT(drafts_tests::escapes_out(*this), 2)
         << "a stored payment: to Back, the list, its criteria, a fresh form, out";
     dispatch::switch_prog(session, "D" + QString::number(stored.key), "");
     ASSERT_EQ(text_of("txtAmount"), "10.00");
-    EXPECT_EQ(escapes_out(*this), 2) << "a window opened for one payment: to Back, then closed";
+    EXPECT_EQ(drafts_tests::escapes_out(*this), 2) << "a window opened for one payment: to Back, then closed";
     EXPECT_THAT(prompter.messages(), IsEmpty());
 }
 

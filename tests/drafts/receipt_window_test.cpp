@@ -1179,17 +1179,17 @@ namespace {
 TEST_F(ReceiptWindow, EscAloneLeadsOutOfANewAStoredAndADrilledReceipt) {
     const samples::Saved stored = books.receipt(bharat, "2025-06-01", "25.00").save();
     open("DD_FROM_PARTY");
-    EXPECT_EQ(escapes_out(*this), 2) << "a new receipt: to Back, then out";
+    EXPECT_EQ(drafts_tests::escapes_out(*this), 2) << "a new receipt: to Back, then out";
     open("DD_FROM_PARTY");
     press("Alt+L");
     find<QWidget>("grdList").setFocus();
     press("Enter");
     ASSERT_EQ(text_of("txtAmount"), "25.00");
-    EXPECT_GT(escapes_out(*this), 2)
+    EXPECT_GT(drafts_tests::escapes_out(*this), 2)
         << "a stored receipt: to Back, the list, its criteria, a fresh form, out";
     dispatch::switch_prog(session, "D" + QString::number(stored.key), "");
     ASSERT_EQ(text_of("txtAmount"), "25.00");
-    EXPECT_EQ(escapes_out(*this), 2) << "a window opened for one receipt: to Back, then closed";
+    EXPECT_EQ(drafts_tests::escapes_out(*this), 2) << "a window opened for one receipt: to Back, then closed";
     EXPECT_THAT(prompter.messages(), IsEmpty());
 }
 
