@@ -102,6 +102,18 @@ TEST_F(TrialLines, CardsPayWhatTheyPayOnEveryKindOfBill) {
     expect_closings({{cash, -260}, {card, 200}, {asha, 150}});
 }
 
+TEST_F(TrialLines, CashLentReachesNoSaleOrTaxAccount) {
+    sale(asha, "2025-04-10", 100, Gst{12}).set("sale_type", 'C').save();
+    sale(asha, "2025-04-11", 50, Gst{12}).save();
+
+    // Only the bill of 50 is a sale: 50 with 3 and 3 of tax; the 112 lent is owed and left the till.
+    expect_closings({{asha, 168},
+                     {cash, -112},
+                     {code_of("SALES GST 12%"), -50},
+                     {code_of("OUTPUT SGST 6%"), -3},
+                     {code_of("OUTPUT CGST 6%"), -3}});
+}
+
 TEST_F(TrialLines, CartagePaidInCashBesideAPurchaseLeavesTheTill) {
     const int cartage = books.expense("Cartage");
     const samples::Fields in_cash{{"not_ef_vl", 'Y'}};
