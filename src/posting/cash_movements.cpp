@@ -55,11 +55,8 @@ DB_ROW(VoucherLine, vno, v_rec_no, date, ledcode, cr_dr, amount, remark, pno)
 
 /// What a sale bill put into the till.
 Decimal cash_taken(const Sale& sale, int cash_ac) {
-    if (sale.ledcode == cash_ac) {
-        if (sale.sale_type == SaleType::Replacement)
-            return 0;
+    if (sale.ledcode == cash_ac)
         return sale.bank != 0 ? sale.cash : sale.total - sale.cards;
-    }
     if (sale.sale_type == SaleType::CashOnCredit || sale.sale_type == SaleType::Transfer ||
         (sale.ac_eff != 0 && sale.ac_eff != cash_ac))
         return 0;
@@ -111,7 +108,7 @@ private:
                 " o LEFT JOIN rtl_sale r ON r.order_no = o.order_no "
                 "LEFT JOIN (SELECT order_no, SUM(amount) AS cards FROM pymt_mode GROUP BY order_no) m "
                 "ON m.order_no = o.order_no "
-                "WHERE o.bil_status <> 'X' AND o.sale_type <> 'I' AND o.date <= ? ORDER BY o.order_no",
+                "WHERE o.bil_status <> 'X' AND o.sale_type NOT IN ('I', 'P') AND o.date <= ? ORDER BY o.order_no",
             {scope_.period.to}, [&](const Sale& sale) { add_sale(sale); });
         // Untaxed charges paid in cash beside a bill come into the till by themselves.
         year_.db.each<PurchaseCash>(
@@ -142,7 +139,7 @@ private:
                 add_part(DrCr::Cr, sale.total - taken - sale.tcs_amt);
         } else if (sale.cs_cr == SaleTerms::Cash || sale.ledcode <= 0 || sale.ledcode == cash_ac_) {
             add_part(DrCr::Dr, taken, CashSection::CashSales);
-        } else if (year_.settings.inf.cb_only_cs == 'Y' || sale.sale_type == SaleType::Replacement) {
+        } else if (year_.settings.inf.cb_only_cs == 'Y') {
             add_part(DrCr::Dr, taken);
         } else {
             add_part(DrCr::Dr, sale.total, CashSection::CreditSales);

@@ -93,20 +93,24 @@ void post_bill(const Run& run, const SaleBill& bill, const CardPayments& payment
     const bool at_counter = bill.sale_type == SaleType::Retail && is_walk_in(bill.ledcode);
     if (bill.ledcode > 0)
         post_party_bill(run, bill, cards);
-    else if (at_counter || bill.total() > cards)
-        // The till takes the whole bill, with the TCS collected on it, which its account is credited with.
+    else
+        // The till takes the whole bill, with the TCS collected on it, which its account is credited with,
+        // less what the cards paid; cards that paid beyond the bill took cash out of it, as the change given.
         run.trb.post(run.year.settings.ac.cash_ac, DrCr::Dr, bill.date, bill.total() - cards);
     if (at_counter || bill.ledcode > 0)
         post_cst(run, bill);
 }
 
 /// A bill that lends cash to a party: the party owes the whole bill with the TCS charged on it, as its ledger
-/// and its dues have it, the TCS account is credited with the TCS and the till pays out the rest. A bill
-/// without a party lends to no one and posts nothing.
-void post_against_cash(const Run& run, const SaleBill& bill) {
+/// and its dues have it, the TCS account is credited with the TCS and the till pays out the rest. What the
+/// party paid back on it by card is credited to it, and its receiver debited, as the party's ledger and its
+/// running total have it. A bill without a party lends to no one and posts nothing.
+void post_against_cash(const Run& run, const SaleBill& bill, const CardPayments& payments) {
     if (bill.ledcode <= 0)
         return;
+    const Decimal cards = post_cards(run, bill, payments);
     run.trb.post(bill.ledcode, DrCr::Dr, bill.date, bill.total());
+    run.trb.post(bill.ledcode, DrCr::Cr, bill.date, cards);
     run.trb.post(run.year.settings.ac.cash_ac, DrCr::Cr, bill.date, bill.value());
 }
 
@@ -117,7 +121,7 @@ void calc_sale1(const Run& run, const std::vector<SaleBill>& bills) {
     std::map<QDate, Decimal> round_off_by_day;
     for (const SaleBill& bill : bills) {
         if (bill.sale_type == SaleType::CashOnCredit) {
-            post_against_cash(run, bill);
+            post_against_cash(run, bill, payments);
         } else {
             post_bill(run, bill, payments);
             round_off_by_day[bill.date] += bill.rnd_amt;

@@ -82,6 +82,38 @@ TEST_F(TrialLines, TheTillTakesTheTcsOfABillAtTheCounter) {
     expect_closings({{cash, 560.56_d}, {code_of("TCS PAYABLE"), -0.56_d}, {code_of("SALES GST 0%"), -560}});
 }
 
+TEST_F(TrialLines, StockIssuesAndReplacementsTakeNoCash) {
+    sale(-1, "2025-04-10", 700).retail().set("sale_type", 'P').in_cash().save();
+    sale(asha, "2025-04-11", 300).set("sale_type", 'P').cash(300).save();
+    sale(-1, "2025-04-12", 400).retail().set("sale_type", 'I').in_cash().save();
+    sale(-1, "2025-04-13", 50).retail().in_cash().save();
+
+    // Only the bill of 50 comes into the till; the others owe nothing and pay nothing.
+    expect_closings({{cash, 50}, {asha, 0}});
+}
+
+TEST_F(TrialLines, CardsPayWhatTheyPayOnEveryKindOfBill) {
+    const int card = books.card("Card");
+    // 90 at the counter to no account, 150 by card: the till gives back 60.
+    sale(0, "2025-04-10", 90).retail().card(card, 150).in_cash().save();
+    // 200 lent to Asha, who paid 50 of it back by card.
+    sale(asha, "2025-04-11", 200).set("sale_type", 'C').card(card, 50).cash(0).save();
+
+    expect_closings({{cash, -260}, {card, 200}, {asha, 150}});
+}
+
+TEST_F(TrialLines, CashLentReachesNoSaleOrTaxAccount) {
+    sale(asha, "2025-04-10", 100, Gst{12}).set("sale_type", 'C').save();
+    sale(asha, "2025-04-11", 50, Gst{12}).save();
+
+    // Only the bill of 50 is a sale: 50 with 3 and 3 of tax; the 112 lent is owed and left the till.
+    expect_closings({{asha, 168},
+                     {cash, -112},
+                     {code_of("SALES GST 12%"), -50},
+                     {code_of("OUTPUT SGST 6%"), -3},
+                     {code_of("OUTPUT CGST 6%"), -3}});
+}
+
 TEST_F(TrialLines, CartagePaidInCashBesideAPurchaseLeavesTheTill) {
     const int cartage = books.expense("Cartage");
     const samples::Fields in_cash{{"not_ef_vl", 'Y'}};

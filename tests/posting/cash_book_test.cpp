@@ -79,6 +79,22 @@ TEST_F(CashBooks, ClosesAtTheCashAccountsBalance) {
     EXPECT_EQ(balances()["Asha"], 291.20_d);
 }
 
+TEST_F(CashBooks, StockIssuesTakeNoCashAndCardsBeyondABillTakeChangeOut) {
+    const int card = books.card("Card");
+    books.sale(-1, "2025-04-10").retail().set("sale_type", 'P').line("Zinc", 1, 700).in_cash().save();
+    books.sale(asha, "2025-04-10").set("sale_type", 'P').line("Zinc", 1, 300).cash(300).save();
+    // 90 paid with 150 by card gives 60 back; of 200 lent to Asha she paid 50 back by card.
+    books.sale(0, "2025-04-11").retail().line("Zinc", 1, 90).card(card, 150).in_cash().save();
+    books.sale(asha, "2025-04-12").set("sale_type", 'C').line("Zinc", 1, 200).card(card, 50).cash(0).save();
+
+    EXPECT_EQ(cashbook(company.year()).days.back().balance, -260);
+    const TrialBalance trb = trial_balance();
+    const TrialRow sum = trb.totals();
+    EXPECT_EQ(sum.dr_amt, sum.cr_amt);
+    EXPECT_EQ(balances_of(trb),
+              (Balances{{"CASH A/C", -260}, {"Card", 200}, {"Asha", 150}, {"SALES GST 0%", -90}}));
+}
+
 TEST_F(CashBooks, LaterPeriodOpensWithWhatWentBeforeAndEndsItsDaysWithIt) {
     books.opening_balance(cash, -500);
     books.receipt(asha, "2025-04-30", 100).save();

@@ -232,14 +232,15 @@ TEST_F(SalePostings, SpecialSaleTypesHaveAccountsOfTheirOwn) {
               (Balances{{"Asha", 321}, {"Repairs", -1}, {"TRANSFER SALES", -20}, {"CASH A/C", -300}}));
 }
 
-TEST_F(SalePostings, NegativeBillsTakeCashOutOfTheTillOnlyAtTheCounter) {
+TEST_F(SalePostings, NegativeBillsTakeCashOutOfTheTill) {
     books.sale(-1, "2025-04-10").retail().line("Zinc", -1, 50).in_cash().save();
     books.sale(0, "2025-04-10").line("Zinc", -1, 30).in_cash().save();
     books.sale(asha, "2025-04-10").line("Zinc", -1, 20).save();
 
+    // The till pays out 50 and 30; the party's bill passes through it and is credited to the party.
     const TrialBalance trb = trial_balance();
-    EXPECT_EQ(totals_of(*trb.account(cash)), (Totals{0, 0, -70, -20, -70, -20}));
-    EXPECT_EQ(balances_of(trb), (Balances{{"CASH A/C", -50}, {"Asha", -20}, {"SALES GST 0%", 100}}));
+    EXPECT_EQ(totals_of(*trb.account(cash)), (Totals{0, 0, -100, -20, -100, -20}));
+    EXPECT_EQ(balances_of(trb), (Balances{{"CASH A/C", -80}, {"Asha", -20}, {"SALES GST 0%", 100}}));
 }
 
 TEST_F(SalePostings, BillsCanBeValuedForOnePartyPeriodOrTerms) {
@@ -326,8 +327,9 @@ TEST_F(SalePostings, SchemeOfAnInvoiceAtRetailPricesStaysInTheSaleUnlessTheCompa
     EXPECT_EQ(balances(), (Balances{{"Asha", 970}, {"VAT Sales", -870}, {"VAT Rate", -100}}));
 }
 
-TEST_F(SalePostings, BillOnCreditAgainstCashIsOwedWithItsTcsAndPostsNoCards) {
+TEST_F(SalePostings, BillOnCreditAgainstCashIsOwedWithItsTcsLessWhatWasPaidBackByCard) {
     // 100.30 and TCS of 0.30 round to 101, which the party owes: the till paid out 100.70 and 0.30 is TCS.
+    // The party paid 50 of it back by card.
     books.sale(asha, "2025-04-10")
         .set("sale_type", 'C')
         .line("Zinc", 1, 100.30_d)
@@ -335,7 +337,8 @@ TEST_F(SalePostings, BillOnCreditAgainstCashIsOwedWithItsTcsAndPostsNoCards) {
         .card(books.card("Card"), 50)
         .rounded()
         .save();
-    EXPECT_EQ(balances(), (Balances{{"Asha", 101}, {"CASH A/C", -100.70_d}, {"TCS PAYABLE", -0.30_d}}));
+    EXPECT_EQ(balances(),
+              (Balances{{"Asha", 51}, {"CASH A/C", -100.70_d}, {"Card", 50}, {"TCS PAYABLE", -0.30_d}}));
 }
 
 TEST_F(SalePostings, TillThatBuysForCashIsPostedOnlyOnRequest) {

@@ -51,10 +51,10 @@ Selection side_bills(const Build& build, std::string_view condition, const db::V
             build.in_branch("o.br_code").add("o.bil_status <> 'X'").add(condition, values)};
 }
 
-/// The bills on which a customer pays.
+/// The bills on which a customer pays. Stock issues and replacements owe nothing and take in nothing.
 Selection paid_bills(const Build& build, std::string_view condition, const db::Values& values = {}) {
     Selection bills = side_bills(build, condition, values);
-    bills.where.add("o.sale_type NOT IN ('I', 'C', 'F')");
+    bills.where.add("o.sale_type NOT IN ('I', 'P', 'C', 'F')");
     return bills;
 }
 
@@ -240,8 +240,10 @@ void swipe_mac_sale(Build& build) {
         });
 
     // Card payments are kept for side A, whichever side the books are on.
-    Selection bills =
-        paid_bills(build, "m.ledcode IN (?) OR m.ledcode IN (?)", {build.accounts(), db::list(settled_here)});
+    // What a party pays back by card on cash lent to it reaches the card's receiver too.
+    Selection bills = side_bills(build, "(m.ledcode IN (?) OR m.ledcode IN (?))",
+                                 {build.accounts(), db::list(settled_here)});
+    bills.where.add("o.sale_type NOT IN ('I', 'P', 'F') AND (o.sale_type <> 'C' OR o.ledcode > 0)");
     bills.table = "c_order o";
     ByNumber<std::vector<Bill>> payments;
     build.db.each<Bill>(bill_columns + ", m.ledcode AS account, m.amount, m.card_no, c.name AS consumer" +

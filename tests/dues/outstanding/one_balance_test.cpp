@@ -21,6 +21,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <map>
 
 namespace outstanding {
@@ -320,7 +321,18 @@ TEST_P(OneBalanceAfterRandomWork, EveryReportAgrees) {
     EXPECT_EQ(disagreements(company.year()), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, OneBalanceAfterRandomWork, testing::Values(1U, 2U, 3U, 5U, 16U));
+/// A few chosen seeds, or every seed up to RANDOM_RUN_SEEDS when that is set.
+std::vector<unsigned> audited_seeds() {
+    const char* wanted = std::getenv("RANDOM_RUN_SEEDS");
+    if (!wanted)
+        return {1U, 2U, 3U, 5U, 6U, 16U, 17U};
+    std::vector<unsigned> seeds;
+    for (int seed = 1; seed <= std::max(std::atoi(wanted), 1); ++seed)
+        seeds.push_back(static_cast<unsigned>(seed));
+    return seeds;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, OneBalanceAfterRandomWork, testing::ValuesIn(audited_seeds()));
 
 } // namespace
 } // namespace outstanding
