@@ -3,12 +3,14 @@
 #include "session/codes.h"
 #include "stockreports/goods_ledger/sources.h"
 
+#include <unordered_map>
+
 namespace goods_ledger {
 namespace {
 
 /// A line of a return, breakage or damage note with its header and what it joins.
 struct ReturnLine {
-    int return_no = 0, order_no = 0, cn_no = 0, item_code = 0, boxsize = 0, sp_rec_no = 0;
+    int return_no = 0, rt_rec_no = 0, order_no = 0, cn_no = 0, item_code = 0, boxsize = 0, sp_rec_no = 0;
     int taken_back = 0; ///< the batch that the line's goods came back as
     char salepur = ' ', line_kind = ' ', retail = ' ', with_bill = ' ', header_not_ef = ' ',
          line_not_ef = ' ', status = ' ';
@@ -22,17 +24,17 @@ struct ReturnLine {
     std::optional<int> ledcode;
     QString ledname, dlno;
 };
-DB_ROW(ReturnLine, return_no, order_no, cn_no, item_code, boxsize, sp_rec_no, taken_back, salepur, line_kind,
-       retail, with_bill, header_not_ef, line_not_ef, status, qnt_unit, sale_type, date, ref_no, free, deal,
-       casesize, casesize3, batch, exp_dt, reason, invno, bill_no, narration, item_name, quantity, case_qnt,
-       rate, discount, prd_amt, disc_per_amt, disc_amt, vat_amt, scm_amt, cst_amt, igst_amt, mrp, s_no,
-       ledcode, ledname, dlno)
+DB_ROW(ReturnLine, return_no, rt_rec_no, order_no, cn_no, item_code, boxsize, sp_rec_no, taken_back, salepur,
+       line_kind, retail, with_bill, header_not_ef, line_not_ef, status, qnt_unit, sale_type, date, ref_no,
+       free, deal, casesize, casesize3, batch, exp_dt, reason, invno, bill_no, narration, item_name, quantity,
+       case_qnt, rate, discount, prd_amt, disc_per_amt, disc_amt, vat_amt, scm_amt, cst_amt, igst_amt, mrp,
+       s_no, ledcode, ledname, dlno)
 
 /// The lines of the returns of `kinds` that meet `where` as well.
 std::vector<ReturnLine> lines_of(const Build& build, const std::string& kinds, db::Where where) {
     where.add("r.salepur IN (" + kinds + ")");
     return build.year.db.all<ReturnLine>(
-        "SELECT r.return_no, r.order_no, r.cn_no, r2.item_code, r2.boxsize, r2.sp_rec_no, "
+        "SELECT r.return_no, r2.rt_rec_no, r.order_no, r.cn_no, r2.item_code, r2.boxsize, r2.sp_rec_no, "
         "r2.p_rec_no AS taken_back, r.salepur, "
         "r2.salepur AS line_kind, r.retail, r.with_bill, r.not_ef_stk AS header_not_ef, "
         "r2.not_ef_stk AS line_not_ef, r.status, r2.qnt_unit, s.sale_type, r.date, r.ref_no, r2.free, r2.deal, "
@@ -241,9 +243,36 @@ void get_party_returns(const Build& build, std::vector<Movement>& rows) {
     }
 }
 
+/// What a self breakage line drew on batches and what it took without one.
+struct BreakageDraws {
+    int rt_rec_no = 0;
+    Decimal drawn, undrawn;
+};
+DB_ROW(BreakageDraws, rt_rec_no, drawn, undrawn)
+
+/// The draws of the run's self breakage lines that took some of their goods without a batch.
+std::unordered_map<int, BreakageDraws> breakage_without_batch(const Build& build) {
+    db::Where where{"c3.rec_type = 'R' AND r.salepur = 'G'"};
+    build.only_items(where, "r2.item_code");
+    std::unordered_map<int, BreakageDraws> found;
+    for (
+        BreakageDraws& draws : build.year.db.all<BreakageDraws>(
+            "SELECT c3.s_rec_no AS rt_rec_no, SUM(IF(c3.p_rec_no <> 0, c3.quantity, 0)) AS drawn, "
+            "SUM(IF(c3.p_rec_no = 0, c3.quantity, 0)) AS undrawn FROM c_order3 c3 "
+            "JOIN return2 r2 ON r2.rt_rec_no = c3.s_rec_no JOIN return1 r ON r.return_no = r2.return_no WHERE " +
+                where.sql + " GROUP BY c3.s_rec_no HAVING undrawn <> 0",
+            where.values))
+        found.emplace(draws.rt_rec_no, draws);
+    return found;
+}
+
 void get_breakage(const Build& build, std::vector<Movement>& rows) {
     const bool of_breakage = build.type() == ReportType::BreakageLedger;
     const bool all_kinds = of_breakage || build.request.with_breakage;
+    // The broken stock takes a self breakage whole, the saleable stock only what it drew on batches: the part
+    // that found no batch is listed on a row of its own that moves nothing, as a sale's is.
+    const auto undrawn =
+        of_breakage ? std::unordered_map<int, BreakageDraws>{} : breakage_without_batch(build);
     for (const ReturnLine& line : lines_of(build, all_kinds ? "'J', 'M', 'C', 'G'" : "'G'")) {
         if (line.salepur == 'J' && line.line_kind != 'B')
             continue;
@@ -286,6 +315,19 @@ void get_breakage(const Build& build, std::vector<Movement>& rows) {
             row.iss_qty = quantity;
         if (!of_breakage && quantity == 0)
             continue;
+        const auto split = line.salepur == 'G' ? undrawn.find(line.rt_rec_no) : undrawn.end();
+        if (split != undrawn.end()) {
+            const BreakageDraws& draws = split->second;
+            const Decimal drawn =
+                divided_or_zero(quantity * draws.drawn, draws.drawn + draws.undrawn).round(3);
+            if (drawn != 0) {
+                Movement drawn_row = row;
+                drawn_row.iss_qty = drawn;
+                rows.push_back(std::move(drawn_row));
+            }
+            row.iss_qty = quantity - drawn;
+            row.eff_stock = false;
+        }
         rows.push_back(std::move(row));
     }
 }

@@ -133,9 +133,10 @@ private:
                                               .companies = stock::all_companies(year_.db),
                                               .br_code = request.br_code};
         // The statement leaves out a batch below nothing that nothing moved in the period, which its rows do
-        // not; an item with a batch below nothing is left to the focused tests.
+        // not.
         for (const stock::BatchRow& batch : stock::batch_stock(year_, options))
-            if (batch.item_code == request.code && (batch.op_qnt < 0 || batch.cl_qnt < 0))
+            if (batch.item_code == request.code && (batch.op_qnt < 0 || batch.cl_qnt < 0) &&
+                !moved_in_period(batch))
                 return;
         // On side B the statement holds only the batches that side B received (or took back, or made), and
         // what its documents drew on any other batch stays out of it, where the ledger counts it.
@@ -150,6 +151,15 @@ private:
             }
         expect(op_qnt, opening, at + " statement opens with the ledger");
         expect(cl_qnt, closing, at + " statement closes with the ledger");
+    }
+
+    static bool moved_in_period(const stock::BatchRow& batch) {
+        for (const Decimal figure :
+             {batch.sl_qnt, batch.iss_qnt, batch.pur_qnt, batch.rcvd_qnt, batch.trnsit_qnt, batch.s_ret_qnt,
+              batch.p_ret_qnt, batch.s_brk_qnt, batch.stk_in, batch.stk_out})
+            if (figure != 0)
+                return true;
+        return false;
     }
 
     bool draws_on_batches_side_b_lacks(int item) {

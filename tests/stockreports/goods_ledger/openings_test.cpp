@@ -1,3 +1,4 @@
+#include "stock/rebuild/stock_rebuild.h"
 #include "stock/statement/chosen_items.h"
 #include "stock/statement/statement.h"
 #include "stockreports/goods_ledger/ledger_fixture.h"
@@ -256,6 +257,41 @@ TEST_F(Openings, SalesWithoutABatchAreOutOfTheOpening) {
     EXPECT_EQ(run.opening, 7);
     EXPECT_EQ(run.closing, 7);
     EXPECT_EQ(statement_opening(zinc, may), 7);
+}
+
+/// A self breakage takes out of stock only what it drew on batches. 20 bought and 15 sold leave 5 for a
+/// breakage of 11, which takes 6 without a batch: the batch and the item stand at 0, before and after a full
+/// rebuild, and so do the ledger's close, its opening from 01/05 and the statement's. The breakage ledger
+/// still takes in all 11 broken.
+TEST_F(Openings, ABreakageCountsOnlyWhatItDrewOnBatches) {
+    const int batch = buy(zinc, "2025-04-10", 20, 20);
+    books.sale(party, "2025-04-15").line(zinc, 15, 30).from(batch).save();
+    books.self_breakage("2025-04-22").line(zinc, 11, 20).from(batch, 5).from(0, 6).save();
+
+    const auto item_stock = [&] {
+        return company.db().value<Decimal>("SELECT stock_qnt FROM product1 WHERE item_code = ?", {zinc});
+    };
+    const auto expect_all_at_nothing = [&](const char* when) {
+        EXPECT_EQ(item_stock(), 0) << when;
+        const Ends run = ends({.code = zinc}, may);
+        EXPECT_EQ(run.opening, 0) << when;
+        EXPECT_EQ(run.closing, 0) << when;
+        EXPECT_EQ(run.whole_closing, 0) << when;
+        EXPECT_EQ(statement_opening(zinc, may), 0) << when;
+    };
+    expect_all_at_nothing("as entered");
+    stock::cor_stk(company.year(), {.lregen = true});
+    expect_all_at_nothing("after a rebuild");
+
+    std::vector<std::string> rows;
+    for (const Movement& row : ledger_of(zinc))
+        if (row.src_rec.startsWith('R'))
+            rows.push_back(outline({row})[0] + (row.counts() ? "" : " (listed)"));
+    EXPECT_THAT(rows, testing::ElementsAre("Self.Brk. 0 5 0", "Self.Brk. 0 6 0 (listed)"));
+    Decimal broken;
+    for (const Movement& row : ledger_of(zinc, ReportType::BreakageLedger))
+        broken += row.pur_qty - row.iss_qty;
+    EXPECT_EQ(broken, 11);
 }
 
 /// A return line that moved no stock moves none in the ledger; a return inside a retail bill brings its free
