@@ -36,13 +36,22 @@ DB_ROW(Moved, account, debit, credit)
 
 struct ReturnRow {
     char salepur = ' ';
-    int credit_nt = 0, ledcode = 0, against = 0, tax_account = 0, add_less_account = 0, tcs_account = 0;
-    bool with_bill = false, eff_amount = false;
-    Decimal amount, tax_amt, add_less, tcs_amt;
-    Decimal line_value, line_tax; ///< Of a note's lines
+    int credit_nt = 0, ledcode = 0, against = 0, add_less_account = 0, tcs_account = 0;
+    bool with_bill = false, has_lines = false;
+    Decimal amount, add_less, tcs_amt;
 };
-DB_ROW(ReturnRow, salepur, credit_nt, ledcode, against, tax_account, add_less_account, tcs_account, with_bill,
-       eff_amount, amount, tax_amt, add_less, tcs_amt, line_value, line_tax)
+DB_ROW(ReturnRow, salepur, credit_nt, ledcode, against, add_less_account, tcs_account, with_bill, has_lines,
+       amount, add_less, tcs_amt)
+
+/// A line of a live note, with the accounts of its rate that take its tax (0 for a tax that its note
+/// does not post).
+struct NoteLineRow {
+    char salepur = ' ';
+    int credit_nt = 0, ledcode = 0, against = 0, sgst_account = 0, cgst_account = 0, igst_account = 0;
+    Decimal value, sgst, cgst, igst;
+};
+DB_ROW(NoteLineRow, salepur, credit_nt, ledcode, against, sgst_account, cgst_account, igst_account, value,
+       sgst, cgst, igst)
 
 struct SerialRow {
     int pp_rec_no = 0;
@@ -103,17 +112,28 @@ void post_return(std::map<int, Turnover>& accounts, const ReturnRow& row) {
     };
     if (is("LX")) {
         const bool party_debited = credited == is("L");
-        const Decimal amount = (row.eff_amount ? row.amount : 0) + row.line_value;
-        const Decimal tax = row.tax_amt + row.line_tax;
-        post(row.ledcode, party_debited, amount + tax + row.add_less + row.tcs_amt);
+        const Decimal amount = row.has_lines ? Decimal() : row.amount;
+        post(row.ledcode, party_debited, amount + row.add_less + row.tcs_amt);
         post(row.against, !party_debited, amount);
-        post(row.tax_account, !party_debited, tax);
         post(row.add_less_account, party_debited == (row.add_less < 0), row.add_less.abs());
         post(row.tcs_account, !party_debited, row.tcs_amt);
     } else if (is("J") ? !row.with_bill : is("K") || (is("SCPM") && credited)) {
         post(row.ledcode, is("KPM"), row.amount);
         post(row.against, !is("KPM"), row.amount);
     }
+}
+
+void post_note_line(std::map<int, Turnover>& accounts, const NoteLineRow& row) {
+    const bool party_debited = (row.credit_nt == 1) == (row.salepur == 'L');
+    const auto post = [&](int account, bool debit, Decimal amount) {
+        if (account != 0)
+            (debit ? accounts[account].debit : accounts[account].credit) += amount;
+    };
+    post(row.ledcode, party_debited, row.value + row.sgst + row.cgst + row.igst);
+    post(row.against, !party_debited, row.value);
+    post(row.sgst_account, !party_debited, row.sgst);
+    post(row.cgst_account, !party_debited, row.cgst);
+    post(row.igst_account, !party_debited, row.igst);
 }
 
 /// Compares stored rows with what they should hold. The stored columns round at their last place.
@@ -180,17 +200,39 @@ std::map<int, Turnover> turnover_from_documents(db::Connection& db) {
         accounts[row.account].credit += row.credit;
     });
     db.each<ReturnRow>(
-        "SELECT salepur, credit_nt, ledcode, against, with_bill, eff_amount, amount, tax_amt, "
-        "add_less, tcs_amt, IF(eff_tax_ac = 'Y', vat_ac, against) AS tax_account, "
+        "SELECT salepur, credit_nt, ledcode, against, with_bill, amount, add_less, tcs_amt, "
         "ret_ad_ls AS add_less_account, "
         "COALESCE((SELECT IF(r.salepur = 'L', tcs_out_ac, tcs_in_sale_ac) FROM oth_setting LIMIT 1), 0) "
-        "AS tcs_account, "
-        "COALESCE(l.line_value, 0) AS line_value, COALESCE(l.line_tax, 0) AS line_tax "
-        "FROM return1 r JOIN ac_dbf LEFT JOIN (SELECT return_no, "
-        "SUM(CAST(prd_amt AS DECIMAL(18, 2))) AS line_value, SUM(vat_amt + igst_amt + "
-        "CAST(cst_amt AS DECIMAL(18, 2))) AS line_tax FROM return2 GROUP BY return_no) l "
-        "ON l.return_no = r.return_no AND r.salepur IN ('L', 'X') WHERE r.status <> 'X'",
+        "AS tcs_account, EXISTS (SELECT 1 FROM return2 l WHERE l.return_no = r.return_no) AS has_lines "
+        "FROM return1 r JOIN ac_dbf WHERE r.status <> 'X'",
         {}, [&](const ReturnRow& row) { post_return(accounts, row); });
+    // The first slab of a line's GST rate (input accounts for a company's note, output ones for ours), or of
+    // its VAT rate within the state, else the VAT account.
+    const auto slab = [](const std::string& account) {
+        return "(SELECT " + account +
+               " FROM tax_slab s WHERE s.is_gst = 'Y' AND s.tax_per = l.gst ORDER BY s.taxid "
+               "LIMIT 1)";
+    };
+    const auto gst = [&](const std::string& tax) {
+        return slab("IF(r.salepur = 'L', s.i_" + tax + ", s.o_" + tax + ")");
+    };
+    db.each<NoteLineRow>(
+        "SELECT r.salepur, r.credit_nt, r.ledcode, r.against, CAST(l.prd_amt AS DECIMAL(18, 2)) AS value, "
+        "l.vat_amt AS sgst, CAST(l.cst_amt AS DECIMAL(18, 2)) AS cgst, l.igst_amt AS igst, "
+        "COALESCE(CASE WHEN r.is_gst <> 'Y' THEN COALESCE(NULLIF((SELECT s.tax_ac FROM tax_slab s "
+        "WHERE s.is_gst <> 'Y' AND s.tax_per = l.ic AND s.out_state <> 'Y' ORDER BY s.taxid LIMIT 1), 0), "
+        "a.vat_ac) WHEN r.out_state <> 'Y' THEN " +
+            gst("sgst") +
+            " END, 0) AS sgst_account, "
+            "COALESCE(IF(r.is_gst = 'Y' AND r.out_state <> 'Y', " +
+            gst("cgst") +
+            ", 0), 0) AS cgst_account, "
+            "COALESCE(IF(r.is_gst = 'Y' AND r.out_state = 'Y', " +
+            gst("igst") +
+            ", 0), 0) AS igst_account "
+            "FROM return2 l JOIN return1 r ON r.return_no = l.return_no JOIN ac_dbf a "
+            "WHERE r.salepur IN ('L', 'X') AND r.status <> 'X'",
+        {}, [&](const NoteLineRow& row) { post_note_line(accounts, row); });
     return accounts;
 }
 

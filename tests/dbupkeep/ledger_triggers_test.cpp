@@ -86,22 +86,97 @@ TEST_F(LedgerTriggers, ReturnsPostByTheirKind) {
                        posting);
 }
 
+// A note without lines is worth its amount; the tax in its header and its export marks post nothing, so that
+// its party stands at the same figure as in the trial balance.
 TEST_F(LedgerTriggers, ANotesDebitsEqualItsCredits) {
     const std::pair<std::string, const char*> cases[] = {
-        {"'L', credit_nt = 1, add_less = 2", "party 120/0, other 0/100, tax 0/18, addless 0/2"},
-        {"'X', credit_nt = 0, add_less = -2", "party 116/0, other 0/100, tax 0/18, addless 2/0"},
-        {"'L', credit_nt = 0, add_less = 2", "party 0/120, other 100/0, tax 18/0, addless 2/0"},
-        {"'X', credit_nt = 1, add_less = -2", "party 0/116, other 100/0, tax 18/0, addless 0/2"},
+        {"'L', credit_nt = 1, add_less = 2", "party 102/0, other 0/100, addless 0/2"},
+        {"'X', credit_nt = 0, add_less = -2", "party 98/0, other 0/100, addless 2/0"},
+        {"'L', credit_nt = 0, add_less = 2", "party 0/102, other 100/0, addless 2/0"},
+        {"'X', credit_nt = 1, add_less = -2", "party 0/98, other 100/0, addless 0/2"},
         // The party takes the TCS too, and the TCS account of purchases or of sales the other side of it.
         {"'L', credit_nt = 1, add_less = 2, tcs_amt = 1",
-         "party 121/0, other 0/100, tax 0/18, addless 0/2, tcs bought 0/1"},
+         "party 103/0, other 0/100, addless 0/2, tcs bought 0/1"},
         {"'X', credit_nt = 1, add_less = -2, tcs_amt = 1",
-         "party 0/117, other 100/0, tax 18/0, addless 0/2, tcs sold 1/0"},
+         "party 0/99, other 100/0, addless 0/2, tcs sold 1/0"},
     };
     const std::string note = "ledcode = 501, against = 502, amount = 100, tax_amt = 18, salepur = ";
     for (const auto& [kind, posting] : cases)
         expect_posting("return1", "status", note + kind + ", eff_amount = 'Y', eff_tax_ac = 'Y'", posting);
-    expect_posting("return1", "status", note + cases[0].first, "party 20/0, other 0/18, addless 0/2");
+    expect_posting("return1", "status", note + cases[0].first + ", eff_amount = 'N', eff_tax_ac = 'N'",
+                   cases[0].second);
+}
+
+class NoteLines : public LedgerTriggers {
+protected:
+    NoteLines() {
+        run(R"(
+            DELETE FROM tax_slab;
+            INSERT INTO led_dbf (ledcode, ledname) VALUES (509, 'sgst'), (510, 'cgst'), (511, 'igst'), (512, 'vat5');
+            INSERT INTO tax_slab (taxid, tax_per, is_gst, i_sgst, i_cgst, i_igst, o_sgst, o_cgst, o_igst, tax_ac,
+                                  out_state) VALUES
+                (1, 18, 'Y', 509, 510, 511, 0, 0, 511, 0, ''), (2, 5, 'Y', 509, 510, 511, 0, 0, 0, 0, ''),
+                (3, 5, 'N', 0, 0, 0, 0, 0, 0, 511, 'Y'), (4, 5, 'N', 0, 0, 0, 0, 0, 0, 512, '');)");
+    }
+
+    void add_line(int rt_rec_no, const std::string& values) {
+        db.exec("INSERT INTO return2 (rt_rec_no, return_no) VALUES (?, 1)", {rt_rec_no});
+        db.exec("UPDATE return2 SET " + values + " WHERE rt_rec_no = ?", {rt_rec_no});
+    }
+};
+
+// A note with lines is worth what its lines are, whatever its header states, and each line's tax goes to the
+// accounts of its rate, whether or not the header marks its tax for the VAT account.
+TEST_F(NoteLines, ANoteWithLinesIsWorthItsLinesAndTheirTaxGoesToTheirRatesAccounts) {
+    db.exec("INSERT INTO return1 (return_no) VALUES (1)");
+    db.exec("UPDATE return1 SET ledcode = 501, against = 502, salepur = 'L', credit_nt = 1, amount = 500, "
+            "tax_amt = 90, add_less = 2, is_gst = 'Y', eff_amount = 'Y', eff_tax_ac = 'N'");
+    EXPECT_EQ(totals(), "party 502/0, other 0/500, addless 0/2");
+    add_line(11, "prd_amt = '100', gst = 18, vat_amt = 9, cst_amt = '9'");
+    EXPECT_EQ(totals(), "party 120/0, other 0/100, addless 0/2, sgst 0/9, cgst 0/9");
+    add_line(12, "prd_amt = '50', gst = 5, vat_amt = 1.25, cst_amt = '1.25'");
+    const QString both = "party 172.5/0, other 0/150, addless 0/2, sgst 0/10.25, cgst 0/10.25";
+    EXPECT_EQ(totals(), both);
+    db.exec("UPDATE return1 SET status = 'X'");
+    EXPECT_EQ(totals(), "");
+    db.exec("UPDATE return1 SET status = ''");
+    EXPECT_EQ(totals(), both);
+    db.exec("DELETE FROM return2 WHERE rt_rec_no = 12");
+    EXPECT_EQ(totals(), "party 120/0, other 0/100, addless 0/2, sgst 0/9, cgst 0/9");
+    db.exec("DELETE FROM return2");
+    EXPECT_EQ(totals(), "party 502/0, other 0/500, addless 0/2");
+    add_line(13, "prd_amt = '100', gst = 18, vat_amt = 9, cst_amt = '9'");
+    db.exec("DELETE FROM return1");
+    EXPECT_EQ(totals(), "");
+}
+
+TEST_F(NoteLines, EachLinesTaxGoesToTheAccountsOfItsRate) {
+    const std::pair<std::string, const char*> cases[] = {
+        // Outside the state only the IGST posts, to the slab's output account on our note.
+        {"'X', credit_nt = 0, is_gst = 'Y', out_state = 'Y'|prd_amt = '200', gst = 18, igst_amt = 36",
+         "party 236/0, other 0/200, igst 0/36"},
+        // A VAT line goes to the account of its rate within the state, or to the VAT account.
+        {"'L', credit_nt = 0, is_gst = 'N', eff_tax_ac = 'N'|prd_amt = '100', ic = 5, vat_amt = 5",
+         "party 0/105, other 100/0, vat5 5/0"},
+        {"'L', credit_nt = 0, is_gst = 'N', eff_tax_ac = 'N'|prd_amt = '100', ic = 12, vat_amt = 12",
+         "party 0/112, other 100/0, tax 12/0"},
+    };
+    for (const auto& [note, posting] : cases) {
+        SCOPED_TRACE(note);
+        const auto bar = note.find('|');
+        db.exec("INSERT INTO return1 (return_no) VALUES (1)");
+        db.exec("UPDATE return1 SET ledcode = 501, against = 502, amount = 300, tax_amt = 50, salepur = " +
+                note.substr(0, bar));
+        add_line(21, note.substr(bar + 1));
+        EXPECT_EQ(totals(), posting);
+        // Moving the line to another note takes it out of this one, and the amount counts again.
+        db.exec("UPDATE return2 SET return_no = 2");
+        EXPECT_NE(totals(), posting);
+        db.exec("UPDATE return2 SET return_no = 1");
+        EXPECT_EQ(totals(), posting);
+        run("DELETE FROM return1;\nDELETE FROM return2;");
+        EXPECT_EQ(totals(), "");
+    }
 }
 
 TEST_F(LedgerTriggers, PurchasesAndVoucherLinesPostWhenInsertedAndMoveWhenEdited) {

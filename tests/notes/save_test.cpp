@@ -93,6 +93,81 @@ protected:
     posting::AdjustmentTable tadj;
 };
 
+/// Every account's balance, debit less credit, in the running totals and in the trial balance of the year.
+struct Balances {
+    std::map<int, Decimal> running, trial;
+};
+
+Balances balances(TestCompany& company) {
+    Balances balances;
+    for (const QString& account : company.db().all<QString>(
+             "SELECT CONCAT(ledcode, ' ', cldr - clcr) FROM led_dbf WHERE cldr <> clcr"))
+        balances.running[account.section(' ', 0, 0).toInt()] =
+            Decimal(account.section(QChar(0x20), 1, 1).toStdString());
+    const posting::TrialBalance trb = posting::compute_trial_balance(
+        company.year(), {financial_year_of(day("2025-04-01")), day("2025-04-01"), 0});
+    for (const posting::TrialRow& row : trb.rows())
+        if (row.gr_ledger == posting::RowKind::Ledger && row.bal_dr != row.bal_cr)
+            balances.trial[row.ledcode] = row.bal_dr - row.bal_cr;
+    return balances;
+}
+
+/// What each account moved by between two sets of balances, leaving out the ones that did not move.
+std::map<int, Decimal> moved(const std::map<int, Decimal>& before, const std::map<int, Decimal>& after) {
+    std::map<int, Decimal> moves = after;
+    for (const auto& [code, balance] : before)
+        moves[code] -= balance;
+    std::erase_if(moves, [](const auto& move) { return move.second.is_zero(); });
+    return moves;
+}
+
+// Notes that the note window does not write, as books kept elsewhere hold them: a lump note whose header
+// bears a tax and no export mark for its amount, a note with both an amount and lines, and one whose tax is
+// not marked for the VAT account. Each stands in the running totals, the balance correction, the audit and
+// the trial balance at the same figures.
+TEST_F(NoteSave, NotesOfEveryMakeStandAlikeInTheRunningTotalsAndTheTrialBalance) {
+    const auto output = [&](int rate) {
+        return db
+            .value<QString>("SELECT CONCAT(o_sgst, ' ', o_cgst) FROM tax_slab WHERE is_gst = 'Y' AND "
+                            "tax_per = ? ORDER BY taxid LIMIT 1",
+                            {rate})
+            .split(' ');
+    };
+    const QStringList at18 = output(18), at5 = output(5);
+    ASSERT_EQ(at18.size(), 2);
+    ASSERT_EQ(at5.size(), 2);
+    const Balances before = balances(company);
+    // Written as every writer writes a note: a placeholder header first, then its figures, then its lines.
+    db.exec("INSERT INTO return1 (return_no) VALUES (901), (902), (903)");
+    const std::string header = "UPDATE return1 SET ledcode = ?, against = ?, is_gst = 'Y', salepur = 'X', ";
+    db.exec(header + "date = '20250410', credit_nt = 1, amount = 200, tax_amt = 36, eff_amount = 'N', "
+                     "eff_tax_ac = 'N' WHERE return_no = 901",
+            {asha, rate_difference});
+    db.exec(header + "date = '20250411', credit_nt = 1, amount = 500, eff_amount = 'Y', eff_tax_ac = 'Y' "
+                     "WHERE return_no = 902",
+            {asha, rate_difference});
+    db.exec(header +
+                "date = '20250412', credit_nt = 0, eff_amount = 'Y', eff_tax_ac = 'N' WHERE return_no = 903",
+            {asha, rate_difference});
+    db.exec("INSERT INTO return2 (return_no, prd_amt, gst, vat_amt, cst_amt) VALUES "
+            "(902, '100', 18, 9, '9'), (903, '200', 5, 5, '5')");
+
+    // 901 credits Asha 200 and debits Rate Difference 200, with no tax; 902 is worth its line, 100 + 9 + 9,
+    // not its amount of 500; 903 debits Asha 200 + 5 + 5, its taxes on the output accounts of 5%.
+    std::map<int, Decimal> due;
+    due[asha] = -200 - 118 + 210;
+    due[rate_difference] = 200 + 100 - 200;
+    due[at18[0].toInt()] += 9;
+    due[at18[1].toInt()] += 9;
+    due[at5[0].toInt()] -= 5;
+    due[at5[1].toInt()] -= 5;
+    std::erase_if(due, [](const auto& move) { return move.second.is_zero(); });
+    const Balances after = balances(company);
+    EXPECT_EQ(moved(before.running, after.running), due);
+    EXPECT_EQ(moved(before.trial, after.trial), due);
+    expect_rebuilt_alike();
+}
+
 TEST(NoteTaxes, FollowTheRateTable) {
     // 333.00 at 5%: each half is 8.325, rounded by itself away from zero.
     EXPECT_EQ(notes::taxes_at(5, 333, true, false).sgst_amt, 8.33_d);

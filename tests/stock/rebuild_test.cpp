@@ -514,6 +514,30 @@ TEST_F(BalanceCorrection, CardsGoToTheirBankAndNoteLinesToTheParty) {
         ElementsAre("400|200", "100|0", "150|0", "20|0", "30|0", "115|0", "3|0"));
 }
 
+// A note without lines is worth its amount, whatever its export mark, and its header's tax posts nothing; a
+// note with lines is worth them alone, and their tax goes to the account of its rate even where the header
+// does not mark it for the VAT account.
+TEST_F(BalanceCorrection, NotesAreWorthTheirLinesOrElseTheirAmount) {
+    const int rebate = books.expense("Rebate");
+    db.exec("INSERT INTO return1 (return_no) VALUES (901), (902)");
+    const std::string note =
+        "UPDATE return1 SET salepur = 'L', credit_nt = 1, date = '20250410', is_gst = 'N', "
+        "ledcode = ?, against = ?, ";
+    db.exec(note + "amount = 200, tax_amt = 36, eff_amount = 'N', eff_tax_ac = 'Y' WHERE return_no = 901",
+            {supplier, rebate});
+    db.exec(note + "amount = 500, tax_amt = 0, eff_amount = 'Y', eff_tax_ac = 'N' WHERE return_no = 902",
+            {supplier, rebate});
+    db.exec("INSERT INTO return2 (return_no, prd_amt, ic, vat_amt) VALUES (902, '100', 7.77, 12.50)");
+    db.exec("UPDATE led_dbf SET cldr = 0, clcr = 0");
+
+    EXPECT_THAT(cor_bal(company.year()), IsEmpty());
+
+    // The supplier is debited 200 + 100 + 12.50; the head takes 200 + 100, and the VAT account the 12.50,
+    // since no rate row of 7.77% names an account of its own.
+    EXPECT_THAT((QStringList{totals(supplier), totals(rebate), totals(books.control_account("vat_ac"))}),
+                ElementsAre("312.5|0", "0|300", "0|12.5"));
+}
+
 TEST_F(BalanceCorrection, SettledAmountsAreTheSumsOfTheSoundSettlements) {
     const auto bought = books.purchase(supplier, "2025-04-01").line(zinc, 10, 100).cash(200).save();
     books.payment(supplier, "2025-04-02", 300).settles(bought, 300).save();

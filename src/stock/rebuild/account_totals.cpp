@@ -30,12 +30,19 @@ DB_ROW(CardTakings, ledcode, amount, bank)
 struct Note {
     ReturnKind salepur = ReturnKind::Sale;
     int credit_nt = 0, ledcode = 0, against = 0;
-    bool with_bill = false, eff_amount = false, eff_tax_ac = false;
-    Decimal amount, tax_amt, add_less, tcs_amt;
-    Decimal line_value, line_tax; ///< What the note's lines, one for each tax rate, add up to.
+    bool with_bill = false, has_lines = false;
+    Decimal amount, add_less, tcs_amt;
 };
-DB_ROW(Note, salepur, credit_nt, ledcode, against, with_bill, eff_amount, eff_tax_ac, amount, tax_amt,
-       add_less, tcs_amt, line_value, line_tax)
+DB_ROW(Note, salepur, credit_nt, ledcode, against, with_bill, has_lines, amount, add_less, tcs_amt)
+
+/// One line of a live note, with the accounts that its tax goes to.
+struct NoteLine {
+    ReturnKind salepur = ReturnKind::CompanyNote;
+    int credit_nt = 0, ledcode = 0, against = 0;
+    Decimal value, sgst, cgst, igst;
+    int sgst_ac = 0, cgst_ac = 0, igst_ac = 0; ///< Only those that its note posts to are set.
+};
+DB_ROW(NoteLine, salepur, credit_nt, ledcode, against, value, sgst, cgst, igst, sgst_ac, cgst_ac, igst_ac)
 
 class AccountTotals {
 public:
@@ -81,18 +88,38 @@ public:
     }
 
     void post_returns_and_notes() {
-        db_.each<Note>(
-            "SELECT salepur, credit_nt, ledcode, against, with_bill, eff_amount, eff_tax_ac, amount, "
-            "tax_amt, add_less, tcs_amt, COALESCE(l.line_value, 0) AS line_value, COALESCE(l.line_tax, 0) AS line_tax "
-            "FROM return1 r LEFT JOIN (SELECT return_no, SUM(leading_number(prd_amt)) AS line_value, "
-            "SUM(vat_amt + leading_number(cst_amt) + igst_amt) AS line_tax FROM return2 GROUP BY return_no) l "
-            "ON l.return_no = r.return_no AND r.salepur IN ('L', 'X') WHERE r.status <> 'X'",
-            {}, [&](const Note& note) {
-                if (is_note(note.salepur))
-                    post_note(note);
-                else
-                    post_return(note);
-            });
+        db_.each<Note>("SELECT salepur, credit_nt, ledcode, against, with_bill, amount, add_less, tcs_amt, "
+                       "salepur IN ('L', 'X') AND EXISTS (SELECT 1 FROM return2 l "
+                       "WHERE l.return_no = r.return_no) AS has_lines "
+                       "FROM return1 r WHERE r.status <> 'X'",
+                       {}, [&](const Note& note) {
+                           if (is_note(note.salepur))
+                               post_note(note);
+                           else
+                               post_return(note);
+                       });
+        // A VAT note's tax goes to the account of the first rate row within the state, or the VAT account; a
+        // GST note's to its slab's input accounts (a company's note) or output ones (ours), SGST and CGST
+        // within the state and IGST outside it.
+        const auto gst_account = [](const std::string& tax, bool outside) {
+            return "IF(r.is_gst = 'Y' AND (r.out_state = 'Y') = " + std::string(outside ? "TRUE" : "FALSE") +
+                   ", (SELECT IF(r.salepur = 'L', s.i_" + tax + ", s.o_" + tax +
+                   ") FROM tax_slab s WHERE s.is_gst = 'Y' AND s.tax_per = l.gst ORDER BY s.taxid LIMIT 1), 0)";
+        };
+        const std::string vat_account =
+            "COALESCE(NULLIF((SELECT s.tax_ac FROM tax_slab s WHERE s.is_gst <> 'Y' AND s.tax_per = l.ic "
+            "AND s.out_state <> 'Y' ORDER BY s.taxid LIMIT 1), 0), ?)";
+        const std::string accounts = "COALESCE(IF(r.is_gst = 'Y', " + gst_account("sgst", false) + ", " +
+                                     vat_account + "), 0) AS sgst_ac, COALESCE(" +
+                                     gst_account("cgst", false) + ", 0) AS cgst_ac, COALESCE(" +
+                                     gst_account("igst", true) + ", 0) AS igst_ac ";
+        db_.each<NoteLine>(
+            "SELECT r.salepur, r.credit_nt, r.ledcode, r.against, leading_number(l.prd_amt) AS value, "
+            "l.vat_amt AS sgst, leading_number(l.cst_amt) AS cgst, l.igst_amt AS igst, " +
+                accounts +
+                "FROM return2 l JOIN return1 r ON r.return_no = l.return_no "
+                "WHERE r.salepur IN ('L', 'X') AND r.status <> 'X'",
+            {ac_.vat_ac}, [&](const NoteLine& line) { post_note_line(line); });
     }
 
     /// Codes that no account has, such as a cash customer's, are dropped.
@@ -138,19 +165,33 @@ private:
         }
     }
 
-    /// A company's credit note (L) and our debit note to a party (X) debit the party. Its lines add their
-    /// value and tax to what the header gives, so that the note balances. The party takes the TCS, which
-    /// goes to the TCS account of purchases or of sales, and the add/less is the note add/less account's.
+    /// A company's credit note (L) and our debit note to a party (X) debit the party. The header gives the
+    /// party its add/less and its TCS, which goes to the TCS account of purchases or of sales, and the
+    /// add/less is the note add/less account's. The amount is the note's value only while it has no lines;
+    /// its header tax and its export marks count for nothing.
+    static bool debits_party(ReturnKind kind, int credit_nt) {
+        return credit_nt == (kind == ReturnKind::CompanyNote ? 1 : 0);
+    }
+
     void post_note(const Note& note) {
         const bool from_company = note.salepur == ReturnKind::CompanyNote;
-        const bool debits_party = note.credit_nt == (from_company ? 1 : 0);
-        const Decimal value = (note.eff_amount ? note.amount : 0) + note.line_value;
-        const Decimal tax = note.tax_amt + note.line_tax;
-        post_to(note.ledcode, debits_party, value + tax + note.add_less + note.tcs_amt);
-        post_to(ac_.ret_ad_ls, debits_party == (note.add_less < 0), note.add_less.abs());
-        post_to(note.against, !debits_party, value);
-        post_to(note.eff_tax_ac ? ac_.vat_ac : note.against, !debits_party, tax);
-        post_to(from_company ? oth_.tcs_out_ac : oth_.tcs_in_sale_ac, !debits_party, note.tcs_amt);
+        const bool debited = debits_party(note.salepur, note.credit_nt);
+        const Decimal value = note.has_lines ? Decimal() : note.amount;
+        post_to(note.ledcode, debited, value + note.add_less + note.tcs_amt);
+        post_to(ac_.ret_ad_ls, debited == (note.add_less < 0), note.add_less.abs());
+        post_to(note.against, !debited, value);
+        post_to(from_company ? oth_.tcs_out_ac : oth_.tcs_in_sale_ac, !debited, note.tcs_amt);
+    }
+
+    /// A line gives the party its value and all its tax, the account against its value, and the tax accounts
+    /// of its rate their tax.
+    void post_note_line(const NoteLine& line) {
+        const bool debited = debits_party(line.salepur, line.credit_nt);
+        post_to(line.ledcode, debited, line.value + line.sgst + line.cgst + line.igst);
+        post_to(line.against, !debited, line.value);
+        post_to(line.sgst_ac, !debited, line.sgst_ac != 0 ? line.sgst : Decimal());
+        post_to(line.cgst_ac, !debited, line.cgst_ac != 0 ? line.cgst : Decimal());
+        post_to(line.igst_ac, !debited, line.igst_ac != 0 ? line.igst : Decimal());
     }
 
     db::Connection& db_;

@@ -120,13 +120,13 @@ CREATE PROCEDURE post_draft(direction INT, status CHAR(1), nature CHAR(1), paid_
         CALL post_to_account(paid_to, direction * amount, 0);
     END IF//
 
--- A note's lines, one for each tax rate, add their value and tax to what its header gives. A note's party
--- takes its TCS too, which goes to the TCS account of purchases (a company's note) or of sales (ours), and
--- its add/less is the note add/less account's, as the trial balance posts them.
+-- A note's header gives its party its add/less and its TCS, which goes to the TCS account of purchases (a
+-- company's note) or of sales (ours), and its add/less to the note add/less account. Its amount is its value
+-- only while it has no lines; a note with lines is worth what they are, and its lines post themselves. The
+-- header's own tax and its export marks post nothing, as in the trial balance.
 CREATE PROCEDURE post_return(direction INT, status CHAR(1), kind CHAR(1), credit_nt INT, with_bill CHAR(1),
-                             party INT, other INT, amount DECIMAL(18,2), tax DECIMAL(18,2),
-                             add_less DECIMAL(18,2), tcs DECIMAL(18,2), eff_amount CHAR(1), eff_tax_ac CHAR(1),
-                             line_value DECIMAL(18,2), line_tax DECIMAL(18,2))
+                             party INT, other INT, amount DECIMAL(18,2), add_less DECIMAL(18,2),
+                             tcs DECIMAL(18,2), has_lines BOOL)
 posting: BEGIN
     DECLARE debits_party BOOL;
 
@@ -142,12 +142,9 @@ posting: BEGIN
         CALL post_to_account(other, 0, direction * amount);
     ELSEIF kind IN ('L', 'X') AND credit_nt IN (0, 1) THEN
         -- A company's credit note (L) and our debit note to a party (X) debit the party.
-        SET debits_party = (kind = 'L') = (credit_nt = 1), amount = IF(eff_amount = 'Y', amount, 0);
-        CALL post_to_side(party, debits_party,
-                          direction * (amount + tax + add_less + tcs + line_value + line_tax));
-        CALL post_to_side(other, NOT debits_party, direction * (amount + line_value));
-        CALL post_to_side(IF(eff_tax_ac = 'Y', (SELECT vat_ac FROM ac_dbf LIMIT 1), other), NOT debits_party,
-                          direction * (tax + line_tax));
+        SET debits_party = (kind = 'L') = (credit_nt = 1), amount = IF(has_lines, 0, amount);
+        CALL post_to_side(party, debits_party, direction * (amount + add_less + tcs));
+        CALL post_to_side(other, NOT debits_party, direction * amount);
         CALL post_to_side((SELECT ret_ad_ls FROM ac_dbf LIMIT 1), debits_party = (add_less < 0),
                           direction * ABS(add_less));
         IF tcs <> 0 THEN
@@ -157,26 +154,74 @@ posting: BEGIN
     END IF;
 END posting//
 
--- The value and the tax of a note's lines, as they stand.
-CREATE FUNCTION note_line_value(note INT) RETURNS DECIMAL(18,2) READS SQL DATA
-    RETURN COALESCE((SELECT SUM(leading_number(prd_amt)) FROM return2 WHERE return_no = note), 0)//
+CREATE FUNCTION note_has_lines(note INT) RETURNS BOOL READS SQL DATA
+    RETURN EXISTS (SELECT 1 FROM return2 WHERE return_no = note)//
 
-CREATE FUNCTION note_line_tax(note INT) RETURNS DECIMAL(18,2) READS SQL DATA
-    RETURN COALESCE((SELECT SUM(vat_amt + leading_number(cst_amt) + igst_amt) FROM return2
-                     WHERE return_no = note), 0)//
-
--- Posts one line of a note, or takes it out, as its header stands.
-CREATE PROCEDURE post_note_line(direction INT, note INT, line_value DECIMAL(18,2), line_tax DECIMAL(18,2))
-    IF line_value <> 0 OR line_tax <> 0 THEN
+-- One line of a note, as its header stands: the party takes its value and all its tax, the account against
+-- its value, and the tax accounts of its rate their tax. On a GST note these are the slab's input accounts
+-- for a company's note and its output ones for ours, SGST and CGST within the state and IGST outside it; on
+-- a VAT note the account of the first rate row within the state, or the VAT account.
+CREATE PROCEDURE post_note_line_as(direction INT, status CHAR(1), kind CHAR(1), credit_nt INT, party INT,
+                                   other INT, gst_note CHAR(1), outside CHAR(1), line_value DECIMAL(18,2),
+                                   gst_rate DECIMAL(18,2), vat_rate DECIMAL(18,2), sgst DECIMAL(18,2),
+                                   cgst DECIMAL(18,2), igst DECIMAL(18,2))
+    IF status <> 'X' AND kind IN ('L', 'X') AND credit_nt IN (0, 1) THEN
         BEGIN
-            DECLARE h_status, h_kind, h_with_bill, h_eff_amount, h_eff_tax_ac CHAR(1);
-            DECLARE h_credit_nt, h_party, h_other INT;
-            SELECT status, salepur, credit_nt, with_bill, ledcode, against, eff_amount, eff_tax_ac
-            INTO h_status, h_kind, h_credit_nt, h_with_bill, h_party, h_other, h_eff_amount, h_eff_tax_ac
-            FROM return1 WHERE return_no = note;
-            IF h_kind IN ('L', 'X') THEN
-                CALL post_return(direction, h_status, h_kind, h_credit_nt, h_with_bill, h_party, h_other, 0, 0, 0,
-                                 0, h_eff_amount, h_eff_tax_ac, line_value, line_tax);
+            DECLARE taxes_side BOOL DEFAULT (kind = 'L') <> (credit_nt = 1);
+            CALL post_to_side(party, NOT taxes_side, direction * (line_value + sgst + cgst + igst));
+            CALL post_to_side(other, taxes_side, direction * line_value);
+            IF gst_note <> 'Y' THEN
+                CALL post_to_side(COALESCE(NULLIF((SELECT s.tax_ac FROM tax_slab s WHERE s.is_gst <> 'Y'
+                                                   AND s.tax_per = vat_rate AND s.out_state <> 'Y'
+                                                   ORDER BY s.taxid LIMIT 1), 0),
+                                           (SELECT vat_ac FROM ac_dbf LIMIT 1)),
+                                  taxes_side, direction * sgst);
+            ELSEIF outside = 'Y' THEN
+                CALL post_to_side((SELECT IF(kind = 'L', s.i_igst, s.o_igst) FROM tax_slab s
+                                   WHERE s.is_gst = 'Y' AND s.tax_per = gst_rate ORDER BY s.taxid LIMIT 1),
+                                  taxes_side, direction * igst);
+            ELSE
+                CALL post_to_side((SELECT IF(kind = 'L', s.i_sgst, s.o_sgst) FROM tax_slab s
+                                   WHERE s.is_gst = 'Y' AND s.tax_per = gst_rate ORDER BY s.taxid LIMIT 1),
+                                  taxes_side, direction * sgst);
+                CALL post_to_side((SELECT IF(kind = 'L', s.i_cgst, s.o_cgst) FROM tax_slab s
+                                   WHERE s.is_gst = 'Y' AND s.tax_per = gst_rate ORDER BY s.taxid LIMIT 1),
+                                  taxes_side, direction * cgst);
             END IF;
         END;
     END IF//
+
+-- Every line of a note, as the header given stands.
+CREATE PROCEDURE post_note_lines(direction INT, status CHAR(1), kind CHAR(1), credit_nt INT, party INT,
+                                 other INT, gst_note CHAR(1), outside CHAR(1), note INT)
+    IF status <> 'X' AND kind IN ('L', 'X') THEN
+        FOR line IN (SELECT leading_number(l.prd_amt) AS line_value, l.gst, l.ic, l.vat_amt,
+                            leading_number(l.cst_amt) AS cgst, l.igst_amt FROM return2 l
+                     WHERE l.return_no = note) DO
+            CALL post_note_line_as(direction, status, kind, credit_nt, party, other, gst_note, outside,
+                                   line.line_value, line.gst, line.ic, line.vat_amt, line.cgst, line.igst_amt);
+        END FOR;
+    END IF//
+
+-- Posts one line of a note, or takes it out, as its header stands. `alone` is the number of lines that the
+-- note holds now when this line is its only one, for a line that joins or leaves the note (NULL for one
+-- that stays): the note's first line takes its amount out of its value, and its last one puts it back.
+CREATE PROCEDURE post_note_line(direction INT, note INT, alone INT, line_value DECIMAL(18,2),
+                                gst_rate DECIMAL(18,2), vat_rate DECIMAL(18,2), sgst DECIMAL(18,2), cgst DECIMAL(18,2),
+                                igst DECIMAL(18,2))
+BEGIN
+    DECLARE h_status, h_kind, h_with_bill, h_is_gst, h_out_state CHAR(1);
+    DECLARE h_credit_nt, h_party, h_other INT;
+    DECLARE h_amount DECIMAL(18,2);
+    SELECT status, salepur, credit_nt, with_bill, ledcode, against, is_gst, out_state, amount
+    INTO h_status, h_kind, h_credit_nt, h_with_bill, h_party, h_other, h_is_gst, h_out_state, h_amount
+    FROM return1 WHERE return_no = note;
+    IF h_kind IN ('L', 'X') THEN
+        CALL post_note_line_as(direction, h_status, h_kind, h_credit_nt, h_party, h_other, h_is_gst,
+                               h_out_state, line_value, gst_rate, vat_rate, sgst, cgst, igst);
+        IF alone = (SELECT COUNT(*) FROM return2 l WHERE l.return_no = note) THEN
+            CALL post_return(-direction, h_status, h_kind, h_credit_nt, h_with_bill, h_party, h_other, h_amount,
+                             0, 0, FALSE);
+        END IF;
+    END IF;
+END//

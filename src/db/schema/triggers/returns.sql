@@ -14,18 +14,21 @@ CREATE TRIGGER update_return1 AFTER UPDATE ON return1 FOR EACH ROW
             CALL take_back_goods(NEW.return_no, IF(NEW.status = 'X', -1, 1), NEW.retail = 'Y');
         END IF;
         CALL post_return(-1, OLD.status, OLD.salepur, OLD.credit_nt, OLD.with_bill, OLD.ledcode, OLD.against,
-                         OLD.amount, OLD.tax_amt, OLD.add_less, OLD.tcs_amt, OLD.eff_amount, OLD.eff_tax_ac,
-                         note_line_value(OLD.return_no), note_line_tax(OLD.return_no));
+                         OLD.amount, OLD.add_less, OLD.tcs_amt, note_has_lines(OLD.return_no));
+        CALL post_note_lines(-1, OLD.status, OLD.salepur, OLD.credit_nt, OLD.ledcode, OLD.against, OLD.is_gst,
+                             OLD.out_state, OLD.return_no);
         CALL post_return(1, NEW.status, NEW.salepur, NEW.credit_nt, NEW.with_bill, NEW.ledcode, NEW.against,
-                         NEW.amount, NEW.tax_amt, NEW.add_less, NEW.tcs_amt, NEW.eff_amount, NEW.eff_tax_ac,
-                         note_line_value(NEW.return_no), note_line_tax(NEW.return_no));
+                         NEW.amount, NEW.add_less, NEW.tcs_amt, note_has_lines(NEW.return_no));
+        CALL post_note_lines(1, NEW.status, NEW.salepur, NEW.credit_nt, NEW.ledcode, NEW.against, NEW.is_gst,
+                             NEW.out_state, NEW.return_no);
     END IF//
 
--- The lines take their own part out as they go.
+-- The lines take their own part out as they go, and the last of them puts the note's amount back into its
+-- value, so the header takes itself out as if it had no lines.
 CREATE TRIGGER del_return1 BEFORE DELETE ON return1 FOR EACH ROW
 BEGIN
     CALL post_return(-1, OLD.status, OLD.salepur, OLD.credit_nt, OLD.with_bill, OLD.ledcode, OLD.against,
-                     OLD.amount, OLD.tax_amt, OLD.add_less, OLD.tcs_amt, OLD.eff_amount, OLD.eff_tax_ac, 0, 0);
+                     OLD.amount, OLD.add_less, OLD.tcs_amt, FALSE);
     DELETE FROM tcs_dn WHERE return_no = OLD.return_no;
     DELETE FROM return2 WHERE return_no = OLD.return_no;
     DELETE FROM narration WHERE s_no = OLD.return_no AND ent_type IN ('RT', 'CN');
@@ -37,20 +40,22 @@ END//
 
 -- A note's line posts its value and tax to the note's accounts.
 CREATE TRIGGER insert_return2 AFTER INSERT ON return2 FOR EACH ROW
-    CALL post_note_line(1, NEW.return_no, leading_number(NEW.prd_amt),
-                        NEW.vat_amt + leading_number(NEW.cst_amt) + NEW.igst_amt)//
+    CALL post_note_line(1, NEW.return_no, 1, leading_number(NEW.prd_amt), NEW.gst, NEW.ic, NEW.vat_amt,
+                        leading_number(NEW.cst_amt), NEW.igst_amt)//
 
 -- A change that leaves the line's note and amounts alone, such as its godown, would take out and post again
 -- the same figures, so it posts nothing.
 CREATE TRIGGER update_return2 AFTER UPDATE ON return2 FOR EACH ROW
     IF @godown_move IS NULL THEN
         IF (NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E')
-           AND NOT (NEW.return_no, NEW.prd_amt, NEW.vat_amt, NEW.cst_amt, NEW.igst_amt)
-                   <=> (OLD.return_no, OLD.prd_amt, OLD.vat_amt, OLD.cst_amt, OLD.igst_amt) THEN
-            CALL post_note_line(-1, OLD.return_no, leading_number(OLD.prd_amt),
-                                OLD.vat_amt + leading_number(OLD.cst_amt) + OLD.igst_amt);
-            CALL post_note_line(1, NEW.return_no, leading_number(NEW.prd_amt),
-                                NEW.vat_amt + leading_number(NEW.cst_amt) + NEW.igst_amt);
+           AND NOT (NEW.return_no, NEW.prd_amt, NEW.vat_amt, NEW.cst_amt, NEW.igst_amt, NEW.gst, NEW.ic)
+                   <=> (OLD.return_no, OLD.prd_amt, OLD.vat_amt, OLD.cst_amt, OLD.igst_amt, OLD.gst, OLD.ic) THEN
+            CALL post_note_line(-1, OLD.return_no, IF(NEW.return_no <=> OLD.return_no, NULL, 0),
+                                leading_number(OLD.prd_amt), OLD.gst, OLD.ic, OLD.vat_amt,
+                                leading_number(OLD.cst_amt), OLD.igst_amt);
+            CALL post_note_line(1, NEW.return_no, IF(NEW.return_no <=> OLD.return_no, NULL, 1),
+                                leading_number(NEW.prd_amt), NEW.gst, NEW.ic, NEW.vat_amt,
+                                leading_number(NEW.cst_amt), NEW.igst_amt);
         END IF;
     END IF//
 
@@ -59,8 +64,8 @@ BEGIN
     DECLARE taken_back DECIMAL(20,4) DEFAULT (
         SELECT quantity + free_packs(free, deal) FROM purch1 WHERE p_rec_no = OLD.p_rec_no);
 
-    CALL post_note_line(-1, OLD.return_no, leading_number(OLD.prd_amt),
-                        OLD.vat_amt + leading_number(OLD.cst_amt) + OLD.igst_amt);
+    CALL post_note_line(-1, OLD.return_no, 1, leading_number(OLD.prd_amt), OLD.gst, OLD.ic, OLD.vat_amt,
+                        leading_number(OLD.cst_amt), OLD.igst_amt);
 
     DELETE FROM c_order3 WHERE s_rec_no = OLD.rt_rec_no AND rec_type = 'R';
     IF OLD.p_rec_no > 0 THEN
