@@ -1,2 +1,0 @@
--- Changes nothing: this number is held for a step of its own.
-DO 0;
