@@ -204,10 +204,15 @@ void chk_conversions_out(const Build& build, std::vector<Movement>& rows) {
         Movement row;
         const auto found = draws.find(conversion.c_rec_no);
         const DrawnParts parts = parts_of(found == draws.end() ? nullptr : &found->second);
-        if (found != draws.end())
-            for (const Draw& draw : found->second)
-                row.iss_qty += build.units.convert_unfixed(draw.quantity, draw.casesize, draw.casesize3);
+        // Only what the conversion drew on batches leaves the stock; what found no batch is listed on a row
+        // of its own that moves nothing, as the stock itself is not lowered by it.
+        Decimal undrawn;
+        for (const Draw* draw : parts.with_batch)
+            row.iss_qty += build.units.convert_unfixed(draw->quantity, draw->casesize, draw->casesize3);
+        for (const Draw* draw : parts.without_batch)
+            undrawn += build.units.convert_unfixed(draw->quantity, draw->casesize, draw->casesize3);
         row.iss_qty = build.is_free_ledger() ? Decimal{} : row.iss_qty.round(3);
+        undrawn = build.is_free_ledger() ? Decimal{} : undrawn.round(3);
         row.item_code = conversion.item_code;
         row.tdate = conversion.date;
         row.src_rec = "J" + QString::number(conversion.conv_id);
@@ -236,6 +241,18 @@ void chk_conversions_out(const Build& build, std::vector<Movement>& rows) {
             row.city_name = conversion.city_name;
             row.tdate = conversion.sale_date.isValid() ? conversion.sale_date : conversion.date;
             row.doc_no = conversion.bill_no;
+        }
+        if (undrawn != 0) {
+            Movement without_batch = row;
+            without_batch.iss_qty = undrawn;
+            without_batch.batch.clear();
+            without_batch.exp_dt.clear();
+            without_batch.p_rec_no = 0;
+            without_batch.eff_stock = false;
+            if (row.iss_qty != 0 || parts.drawn != 0)
+                rows.push_back(std::move(row));
+            rows.push_back(std::move(without_batch));
+            return;
         }
         rows.push_back(std::move(row));
     });

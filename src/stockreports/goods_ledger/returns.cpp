@@ -207,12 +207,57 @@ std::optional<Movement> return_row(const Build& build, const ReturnLine& line) {
     return row;
 }
 
+/// What a return or breakage line drew on batches and what it took without one.
+struct BreakageDraws {
+    int rt_rec_no = 0;
+    Decimal drawn, undrawn;
+};
+DB_ROW(BreakageDraws, rt_rec_no, drawn, undrawn)
+
+/// The draws of the run's lines of `kinds` that took some of their goods without a batch.
+std::unordered_map<int, BreakageDraws> taken_without_batch(const Build& build, const std::string& kinds) {
+    db::Where where{"c3.rec_type = 'R' AND r.salepur IN (" + kinds + ")"};
+    build.only_items(where, "r2.item_code");
+    std::unordered_map<int, BreakageDraws> found;
+    for (
+        BreakageDraws& draws : build.year.db.all<BreakageDraws>(
+            "SELECT c3.s_rec_no AS rt_rec_no, SUM(IF(c3.p_rec_no <> 0, c3.quantity, 0)) AS drawn, "
+            "SUM(IF(c3.p_rec_no = 0, c3.quantity, 0)) AS undrawn FROM c_order3 c3 "
+            "JOIN return2 r2 ON r2.rt_rec_no = c3.s_rec_no JOIN return1 r ON r.return_no = r2.return_no WHERE " +
+                where.sql + " GROUP BY c3.s_rec_no HAVING undrawn <> 0",
+            where.values))
+        found.emplace(draws.rt_rec_no, draws);
+    return found;
+}
+
+/// Puts `row` in as the share of `quantity` that its line drew on batches, and the rest on a row of its own
+/// that is listed and moves nothing; the two add up to the line.
+void put_drawn_share(Movement row, const BreakageDraws& draws, std::vector<Movement>& rows) {
+    const Decimal quantity = row.iss_qty;
+    const Decimal drawn = divided_or_zero(quantity * draws.drawn, draws.drawn + draws.undrawn).round(3);
+    if (drawn != 0) {
+        Movement drawn_row = row;
+        drawn_row.iss_qty = drawn;
+        rows.push_back(std::move(drawn_row));
+    }
+    row.iss_qty = quantity - drawn;
+    row.eff_stock = false;
+    rows.push_back(std::move(row));
+}
+
 } // namespace
 
 void get_return(const Build& build, std::vector<Movement>& rows) {
+    // A purchase return takes out of stock only what it drew on batches, as a self breakage does.
+    const auto undrawn = taken_without_batch(build, "'P', 'K'");
     for (const ReturnLine& line : lines_of(build, kinds_of_return))
-        if (std::optional<Movement> row = return_row(build, line))
-            rows.push_back(std::move(*row));
+        if (std::optional<Movement> row = return_row(build, line)) {
+            const auto split = row->nature == nature::issue ? undrawn.find(line.rt_rec_no) : undrawn.end();
+            if (split != undrawn.end() && row->iss_qty != 0)
+                put_drawn_share(std::move(*row), split->second, rows);
+            else
+                rows.push_back(std::move(*row));
+        }
 }
 
 std::vector<TakenBack> taken_back_as_rows(const Build& build, const std::vector<int>& batches) {
@@ -243,36 +288,13 @@ void get_party_returns(const Build& build, std::vector<Movement>& rows) {
     }
 }
 
-/// What a self breakage line drew on batches and what it took without one.
-struct BreakageDraws {
-    int rt_rec_no = 0;
-    Decimal drawn, undrawn;
-};
-DB_ROW(BreakageDraws, rt_rec_no, drawn, undrawn)
-
-/// The draws of the run's self breakage lines that took some of their goods without a batch.
-std::unordered_map<int, BreakageDraws> breakage_without_batch(const Build& build) {
-    db::Where where{"c3.rec_type = 'R' AND r.salepur = 'G'"};
-    build.only_items(where, "r2.item_code");
-    std::unordered_map<int, BreakageDraws> found;
-    for (
-        BreakageDraws& draws : build.year.db.all<BreakageDraws>(
-            "SELECT c3.s_rec_no AS rt_rec_no, SUM(IF(c3.p_rec_no <> 0, c3.quantity, 0)) AS drawn, "
-            "SUM(IF(c3.p_rec_no = 0, c3.quantity, 0)) AS undrawn FROM c_order3 c3 "
-            "JOIN return2 r2 ON r2.rt_rec_no = c3.s_rec_no JOIN return1 r ON r.return_no = r2.return_no WHERE " +
-                where.sql + " GROUP BY c3.s_rec_no HAVING undrawn <> 0",
-            where.values))
-        found.emplace(draws.rt_rec_no, draws);
-    return found;
-}
-
 void get_breakage(const Build& build, std::vector<Movement>& rows) {
     const bool of_breakage = build.type() == ReportType::BreakageLedger;
     const bool all_kinds = of_breakage || build.request.with_breakage;
     // The broken stock takes a self breakage whole, the saleable stock only what it drew on batches: the part
     // that found no batch is listed on a row of its own that moves nothing, as a sale's is.
     const auto undrawn =
-        of_breakage ? std::unordered_map<int, BreakageDraws>{} : breakage_without_batch(build);
+        of_breakage ? std::unordered_map<int, BreakageDraws>{} : taken_without_batch(build, "'G'");
     for (const ReturnLine& line : lines_of(build, all_kinds ? "'J', 'M', 'C', 'G'" : "'G'")) {
         if (line.salepur == 'J' && line.line_kind != 'B')
             continue;
@@ -316,19 +338,10 @@ void get_breakage(const Build& build, std::vector<Movement>& rows) {
         if (!of_breakage && quantity == 0)
             continue;
         const auto split = line.salepur == 'G' ? undrawn.find(line.rt_rec_no) : undrawn.end();
-        if (split != undrawn.end()) {
-            const BreakageDraws& draws = split->second;
-            const Decimal drawn =
-                divided_or_zero(quantity * draws.drawn, draws.drawn + draws.undrawn).round(3);
-            if (drawn != 0) {
-                Movement drawn_row = row;
-                drawn_row.iss_qty = drawn;
-                rows.push_back(std::move(drawn_row));
-            }
-            row.iss_qty = quantity - drawn;
-            row.eff_stock = false;
-        }
-        rows.push_back(std::move(row));
+        if (split != undrawn.end())
+            put_drawn_share(std::move(row), split->second, rows);
+        else
+            rows.push_back(std::move(row));
     }
 }
 

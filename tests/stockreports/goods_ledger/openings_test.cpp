@@ -294,6 +294,39 @@ TEST_F(Openings, ABreakageCountsOnlyWhatItDrewOnBatches) {
     EXPECT_EQ(broken, 11);
 }
 
+/// 10 bought and 4 sold from the batch; a purchase return of 10 draws 4 on the batch and 6 on none, and a
+/// conversion of 5 out of the item draws the last 2 on it and 3 on none. Only the draws leave the stock:
+/// 10 - 4 - 4 - 2 = 0, which the item holds, the whole ledger closes at, and the ledger and the statement
+/// from 01/05 open at, as entered and after a rebuild, which finds no batch for the rest either. The parts
+/// that found no batch, 6 and 3, are listed.
+TEST_F(Openings, AReturnOrConversionCountsOnlyWhatItDrewOnBatches) {
+    const int batch = buy(zinc, "2025-04-10", 10, 20);
+    books.sale(party, "2025-04-15").line(zinc, 4, 30).from(batch).save();
+    books.purchase_return(supplier, "2025-04-20").line(zinc, 10, 20).from(batch, 4).from(0, 6).save();
+    books.conversion("2025-04-25").line(zinc, 5).from(batch, 2).from(0, 3).save();
+
+    Decimal counted, listed;
+    for (const Movement& row : ledger_of(zinc))
+        if (row.src_rec.startsWith('R') || row.src_rec.startsWith('J'))
+            (row.counts() ? counted : listed) += row.iss_qty;
+    EXPECT_EQ(counted, 6);
+    EXPECT_EQ(listed, 9);
+
+    const auto expect_all_at_nothing = [&](const char* when) {
+        EXPECT_EQ(company.db().value<Decimal>("SELECT stock_qnt FROM product1 WHERE item_code = ?", {zinc}),
+                  0)
+            << when;
+        const Ends run = ends({.code = zinc}, may);
+        EXPECT_EQ(run.opening, 0) << when;
+        EXPECT_EQ(run.closing, 0) << when;
+        EXPECT_EQ(run.whole_closing, 0) << when;
+        EXPECT_EQ(statement_opening(zinc, may), 0) << when;
+    };
+    expect_all_at_nothing("as entered");
+    stock::cor_stk(company.year(), {.lregen = true});
+    expect_all_at_nothing("after a rebuild");
+}
+
 /// A return line that moved no stock moves none in the ledger; a return inside a retail bill brings its free
 /// goods back with it, 4 and 2 free of 10 to a box being 0.6; a retail bill's 2 boxes and 6 units of 10,
 /// drawn as 26 units, are 2.6 in the party report as in the ledger.
