@@ -79,9 +79,12 @@ constexpr auto plain_postings =
     // Card takings go to the bank that a card account names, or else to the account itself.
     "UNION ALL SELECT IF(a.balmthd = 'S' AND a.org_group IN ('11', '12') AND CAST(a.address1 AS SIGNED) > 0, "
     "CAST(a.address1 AS SIGNED), m.ledcode), m.amount, 0 FROM pymt_mode m JOIN led_dbf a USING (ledcode) "
-    "JOIN c_order o USING (order_no) WHERE o.bil_status <> 'X' "
+    // Stock issues and replacements take no cards, nor does cash lent to no party.
+    "JOIN c_order o USING (order_no) WHERE o.bil_status <> 'X' AND o.sale_type NOT IN ('I', 'P') "
+    "AND NOT (o.sale_type = 'C' AND o.ledcode <= 0) "
     "UNION ALL SELECT o.ledcode, 0, m.amount FROM pymt_mode m JOIN c_order o USING (order_no) "
-    "WHERE o.bil_status <> 'X' AND o.ledcode NOT IN (-1, -2)";
+    "WHERE o.bil_status <> 'X' AND o.ledcode NOT IN (-1, -2) AND o.sale_type NOT IN ('I', 'P') "
+    "AND NOT (o.sale_type = 'C' AND o.ledcode <= 0)";
 
 Stock received(const BatchRow& row) {
     const Decimal box = or_one(row.boxsize);

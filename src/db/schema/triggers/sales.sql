@@ -10,9 +10,9 @@ CREATE TRIGGER update_c_order AFTER UPDATE ON c_order FOR EACH ROW
         END IF;
         CALL post_sale(-1, OLD.bil_status, OLD.ledcode, OLD.total, OLD.cash);
         CALL post_sale(1, NEW.bil_status, NEW.ledcode, NEW.total, NEW.cash);
-        IF NOT (NEW.bil_status, NEW.ledcode) <=> (OLD.bil_status, OLD.ledcode) THEN
-            CALL post_cards(-1, OLD.bil_status, OLD.ledcode, OLD.order_no);
-            CALL post_cards(1, NEW.bil_status, NEW.ledcode, NEW.order_no);
+        IF NOT (NEW.bil_status, NEW.sale_type, NEW.ledcode) <=> (OLD.bil_status, OLD.sale_type, OLD.ledcode) THEN
+            CALL post_cards(-1, OLD.bil_status, OLD.sale_type, OLD.ledcode, OLD.order_no);
+            CALL post_cards(1, NEW.bil_status, NEW.sale_type, NEW.ledcode, NEW.order_no);
         END IF;
     END IF//
 

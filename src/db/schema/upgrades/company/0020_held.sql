@@ -1,0 +1,2 @@
+-- Changes nothing: this number is held for a step of its own.
+DO 0;
