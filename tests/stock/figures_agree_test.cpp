@@ -109,6 +109,9 @@ TEST_F(FiguresAgree, CardsTakeNothingOnStockIssuesReplacementsOrCashLentToNoOne)
     // party is credited with those alone.
     EXPECT_EQ(totals(bank), "15|0|0");
     EXPECT_EQ(row("clcr", "led_dbf WHERE ledcode = " + std::to_string(party)), "15");
+    // Nor do a stock issue and a replacement on credit owe anything: the party owes the 100 lent and the
+    // ordinary bill of 100.
+    EXPECT_EQ(row("cldr", "led_dbf WHERE ledcode = " + std::to_string(party)), "200");
     EXPECT_THAT(samples::ledger_faults(db), IsEmpty());
     EXPECT_THAT(corrected(company.year(), false), IsEmpty());
 }

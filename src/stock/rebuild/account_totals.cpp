@@ -51,7 +51,7 @@ public:
                  "WHERE inv_type <> 'G' AND inv_stat <> 'X' AND vno NOT IN "
                  "(SELECT vno FROM vouchar WHERE transact = 'H' AND from_other = 'P') GROUP BY ledcode"));
         debit(ac_.cash_ac, post("SELECT ledcode, SUM(total - cash) AS cldr, SUM(cash) AS other FROM c_order "
-                                "WHERE bil_status <> 'X' GROUP BY ledcode"));
+                                "WHERE bil_status <> 'X' AND sale_type NOT IN ('I', 'P') GROUP BY ledcode"));
     }
 
     /// Only a live sale's card takings count, like the sale itself, and none of a stock issue, a replacement

@@ -22,8 +22,10 @@ CREATE PROCEDURE post_purchase(direction INT, status CHAR(1), supplier INT, invv
         END IF;
     END IF//
 
-CREATE PROCEDURE post_sale(direction INT, status CHAR(1), party INT, total DECIMAL(18,2), cash DECIMAL(18,2))
-    IF status <> 'X' THEN
+-- A stock issue or a replacement owes nothing and pays nothing, as the trial balance has it.
+CREATE PROCEDURE post_sale(direction INT, status CHAR(1), kind CHAR(1), party INT, total DECIMAL(18,2),
+                           cash DECIMAL(18,2))
+    IF status <> 'X' AND COALESCE(kind, '') NOT IN ('I', 'P') THEN
         CALL post_to_account(party, direction * (total - cash), 0);
         IF cash <> 0 THEN
             CALL post_to_account((SELECT cash_ac FROM ac_dbf LIMIT 1), direction * cash, 0);
@@ -37,12 +39,14 @@ CREATE PROCEDURE post_new_sales(first INT, last INT)
 BEGIN
     UPDATE led_dbf l
     JOIN (SELECT ledcode, SUM(total - cash) AS debit FROM c_order
-          WHERE order_no BETWEEN first AND last AND bil_status <> 'X' AND total <> cash
+          WHERE order_no BETWEEN first AND last AND bil_status <> 'X' AND sale_type NOT IN ('I', 'P')
+                AND total <> cash
           GROUP BY ledcode) n ON n.ledcode = l.ledcode
     SET l.cldr = l.cldr + n.debit;
     UPDATE led_dbf l
     JOIN (SELECT SUM(cash) AS debit FROM c_order
-          WHERE order_no BETWEEN first AND last AND bil_status <> 'X' AND cash <> 0
+          WHERE order_no BETWEEN first AND last AND bil_status <> 'X' AND sale_type NOT IN ('I', 'P')
+                AND cash <> 0
           HAVING COUNT(*) > 0) n
     SET l.cldr = l.cldr + n.debit
     WHERE l.ledcode = (SELECT cash_ac FROM ac_dbf LIMIT 1);
