@@ -79,8 +79,9 @@ constexpr auto all_draws =
 constexpr auto plain_postings =
     "SELECT ledcode AS account, cash AS debit, invval AS credit FROM purchase WHERE inv_stat <> 'X' "
     "UNION ALL SELECT cash_ac, 0, cash FROM purchase, ac_dbf WHERE inv_stat <> 'X' "
-    "UNION ALL SELECT ledcode, total - cash, 0 FROM c_order WHERE bil_status <> 'X' "
-    "UNION ALL SELECT cash_ac, cash, 0 FROM c_order, ac_dbf WHERE bil_status <> 'X' "
+    // Stock issues and replacements owe nothing and pay nothing.
+    "UNION ALL SELECT ledcode, total - cash, 0 FROM c_order WHERE bil_status <> 'X' AND sale_type NOT IN ('I', 'P') "
+    "UNION ALL SELECT cash_ac, cash, 0 FROM c_order, ac_dbf WHERE bil_status <> 'X' AND sale_type NOT IN ('I', 'P') "
     "UNION ALL SELECT paid_to, amount, 0 FROM draft WHERE dd_status <> 'X' "
     "UNION ALL SELECT paid_by, 0, amount + IF(dd_nature = 'O', commission, 0) FROM draft WHERE dd_status <> 'X' "
     "UNION ALL SELECT bnk_com_ac, commission, 0 FROM draft, ac_dbf WHERE dd_status <> 'X' AND dd_nature = 'O' "
@@ -88,9 +89,12 @@ constexpr auto plain_postings =
     // Card takings go to the bank that a card account names, or else to the account itself.
     "UNION ALL SELECT IF(a.balmthd = 'S' AND a.org_group IN ('11', '12') AND CAST(a.address1 AS SIGNED) > 0, "
     "CAST(a.address1 AS SIGNED), m.ledcode), m.amount, 0 FROM pymt_mode m JOIN led_dbf a USING (ledcode) "
-    "JOIN c_order o USING (order_no) WHERE o.bil_status <> 'X' "
+    // Stock issues and replacements take no cards, nor does cash lent to no party.
+    "JOIN c_order o USING (order_no) WHERE o.bil_status <> 'X' AND o.sale_type NOT IN ('I', 'P') "
+    "AND NOT (o.sale_type = 'C' AND o.ledcode <= 0) "
     "UNION ALL SELECT o.ledcode, 0, m.amount FROM pymt_mode m JOIN c_order o USING (order_no) "
-    "WHERE o.bil_status <> 'X' AND o.ledcode NOT IN (-1, -2)";
+    "WHERE o.bil_status <> 'X' AND o.ledcode NOT IN (-1, -2) AND o.sale_type NOT IN ('I', 'P') "
+    "AND NOT (o.sale_type = 'C' AND o.ledcode <= 0)";
 
 Stock received(const BatchRow& row) {
     const Decimal box = or_one(row.boxsize);

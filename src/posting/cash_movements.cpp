@@ -117,7 +117,7 @@ private:
                 sale_table(year_) +
                 " o JOIN oth_info c ON c.src_rec_no = o.order_no WHERE c.src_type = 'S' "
                 "AND c.ent_type IN ('+', '-') AND c.not_ef_vl = 'Y' AND c.eff_vat <> 'Y' AND c.gst = 0 "
-                "AND o.bil_status <> 'X' AND o.date <= ? ORDER BY c.auto_id",
+                "AND o.bil_status <> 'X' AND o.sale_type NOT IN ('I', 'P') AND o.date <= ? ORDER BY c.auto_id",
             {scope_.period.to}, [&](const PurchaseCash& paid) {
                 add({paid.invrcvdt, DrCr::Dr, paise(paid.amount), paid.ledcode, sale_key(paid.pno),
                      labelled("Bill No. ", paid.invno)});

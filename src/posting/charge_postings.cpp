@@ -51,7 +51,8 @@ void post_purchase_charges(const Run& run) {
 
 void post_sale_charges(const Run& run) {
     db::Where where = charges_with_own_account('S');
-    where.add("o.bil_status <> 'X'")
+    // A stock issue or a replacement owes nothing, and neither do its charges.
+    where.add("o.bil_status <> 'X' AND o.sale_type NOT IN ('I', 'P')")
         .within("o.date", run.scope.year_so_far())
         .only("o.br_code", run.scope.branch);
     if (book_side(run.year) == Side::B)

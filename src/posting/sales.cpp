@@ -198,7 +198,9 @@ private:
                 line_columns + " FROM return1 r JOIN return2 l ON l.return_no = r.return_no JOIN " + table_ +
                 " o ON o.order_no = r.order_no WHERE " + where.sql,
             where.values, [&](Line& line) {
-                if (SaleBill* bill = find(line.order_no))
+                // Goods kept back on a stock issue or a replacement give back nothing, as its bill owes
+                // nothing.
+                if (SaleBill* bill = find(line.order_no); bill && owes(*bill))
                     add_returned_line(line, *bill);
             });
     }
@@ -227,9 +229,12 @@ private:
         return last_;
     }
 
+    static bool owes(const SaleBill& bill) {
+        return bill.sale_type != SaleType::StockIssue && bill.sale_type != SaleType::Replacement;
+    }
+
     bool has_own_rows(const SaleBill& bill) const {
-        return bill.sale_type != SaleType::StockIssue && bill.sale_type != SaleType::Replacement &&
-               (filter_.branch == 0 || bill.br_code == filter_.branch);
+        return owes(bill) && (filter_.branch == 0 || bill.br_code == filter_.branch);
     }
 
     void add_own_line(Line& line, SaleBill& bill) const {

@@ -1,5 +1,7 @@
 #include "upkeep_test.h"
 
+#include <tuple>
+
 namespace {
 
 constexpr int party = 501;
@@ -53,6 +55,25 @@ TEST_F(LedgerTriggers, BillsPaymentsAndReceipts) {
     expect_posting("draft", "dd_status",
                    "dd_nature = 'I', paid_by = 501, paid_to = 503, amount = 500, commission = 20",
                    "party 0/500, cash 500/0");
+}
+
+TEST_F(LedgerTriggers, CardsFollowTheKindOfTheirSale) {
+    run(R"(INSERT INTO c_order (order_no, ledcode, total, cash) VALUES (1, 501, 0, 0);
+           INSERT INTO pymt_mode (order_no, ledcode, amount) VALUES (1, 502, 80);)");
+    const QString taken = "party 0/80, other 80/0";
+    EXPECT_EQ(totals(), taken);
+    // A stock issue or a replacement is paid nothing by card, nor is cash lent to no party; cash lent to a
+    // party is paid back by it.
+    for (const auto& [kind, party, posting] : {std::tuple{"I", 501, ""},
+                                               {"P", 501, ""},
+                                               {"C", 0, ""},
+                                               {"C", 501, "party 0/80, other 80/0"},
+                                               {"", 501, "party 0/80, other 80/0"}}) {
+        db.exec("UPDATE c_order SET sale_type = ?, ledcode = ?", {QString(kind), party});
+        EXPECT_EQ(totals(), posting) << kind << " " << party;
+    }
+    db.exec("DELETE FROM pymt_mode");
+    EXPECT_EQ(totals(), "");
 }
 
 TEST_F(LedgerTriggers, SalesWrittenWithTheirAmountsPostTogetherAsEachWould) {

@@ -140,6 +140,26 @@ TEST_F(TrialLines, AChargePaidInCashBesideASaleComesIntoTheTill) {
                                  "11/04 Delivery [Rcpt] Cr 5.00 S2", "  Bill No. 2"}));
 }
 
+TEST_F(TrialLines, ChargesOnStockIssuesAndReplacementsReachNoAccount) {
+    const int freight = books.expense("Freight");
+    const samples::Fields in_cash{{"not_ef_vl", 'Y'}};
+    sale(asha, "2025-04-10", 100).set("sale_type", 'I').charge(freight, 40).save();
+    sale(asha, "2025-04-11", 200).set("sale_type", 'P').charge(freight, 25, {}, in_cash).save();
+    sale(asha, "2025-04-12", 100).charge(freight, 15).save();
+
+    // Only the ordinary bill owes anything: 100 and its freight of 15.
+    expect_closings({{freight, -15}, {asha, 115}, {cash, 0}});
+}
+
+TEST_F(TrialLines, AReturnKeptOnAStockIssueOrAReplacementReachesNoAccount) {
+    sale(asha, "2025-04-10", 100).set("sale_type", 'I').line("Zinc", 1, 30).returned().save();
+    sale(asha, "2025-04-11", 100).set("sale_type", 'P').line("Zinc", 1, 20).returned().save();
+    sale(asha, "2025-04-12", 100).line("Zinc", 1, 10).returned().save();
+
+    // Only the ordinary bill counts: 100 sold, 10 of it kept back.
+    expect_closings({{asha, 90}, {code_of("SALES GST 0%"), -90}});
+}
+
 TEST_F(TrialLines, ACancelledPurchaseLeavesItsChargesOut) {
     const int freight = books.expense("Freight");
     purchase("2025-04-10", 100).charge(freight, 15).save();

@@ -95,6 +95,25 @@ TEST_F(CashBooks, StockIssuesTakeNoCashAndCardsBeyondABillTakeChangeOut) {
               (Balances{{"CASH A/C", -260}, {"Card", 200}, {"Asha", 150}, {"SALES GST 0%", -90}}));
 }
 
+TEST_F(CashBooks, ChargesPaidBesideAReplacementTakeNoCash) {
+    const int freight = books.expense("Freight");
+    const samples::Fields in_cash{{"not_ef_vl", 'Y'}};
+    books.sale(asha, "2025-04-10")
+        .set("sale_type", 'P')
+        .line("Zinc", 1, 300)
+        .charge(freight, 25, {}, in_cash)
+        .save();
+    books.sale(asha, "2025-04-11").line("Zinc", 1, 100).charge(freight, 10, {}, in_cash).save();
+
+    // Only the ordinary bill's freight of 10 came into the till.
+    EXPECT_EQ(cashbook(company.year()).days.back().balance, 10);
+    const TrialBalance trb = trial_balance();
+    const TrialRow sum = trb.totals();
+    EXPECT_EQ(sum.dr_amt, sum.cr_amt);
+    EXPECT_EQ(balances_of(trb),
+              (Balances{{"CASH A/C", 10}, {"Asha", 100}, {"SALES GST 0%", -100}, {"Freight", -10}}));
+}
+
 TEST_F(CashBooks, LaterPeriodOpensWithWhatWentBeforeAndEndsItsDaysWithIt) {
     books.opening_balance(cash, -500);
     books.receipt(asha, "2025-04-30", 100).save();

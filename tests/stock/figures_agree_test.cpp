@@ -103,6 +103,26 @@ TEST_F(FiguresAgree, ReturnsBesideABillNotesWithLinesAndCardTakingsPostBothSides
     expect_kept();
 }
 
+TEST_F(FiguresAgree, CardsTakeNothingOnStockIssuesReplacementsOrCashLentToNoOne) {
+    const int bank = books.bank("Bank");
+    const int visa = books.card("Visa", bank);
+    sale(zinc, "2025-04-03", 1, 100).set("sale_type", 'I').card(visa, 40).save();
+    sale(zinc, "2025-04-04", 1, 100).set("sale_type", 'P').card(visa, 30).save();
+    books.sale(0, "2025-04-05").set("sale_type", 'C').line(zinc, 1, 100).card(visa, 20).save();
+    books.sale(party, "2025-04-06").set("sale_type", 'C').line(zinc, 1, 100).card(visa, 5).save();
+    sale(zinc, "2025-04-07", 1, 100).card(visa, 10).save();
+
+    // Only the ordinary bill's 10 and the 5 paid back on cash lent to the party reach the bank, and the
+    // party is credited with those alone.
+    EXPECT_EQ(totals(bank), "15|0|0");
+    EXPECT_EQ(row("clcr", "led_dbf WHERE ledcode = " + std::to_string(party)), "15");
+    // Nor do a stock issue and a replacement on credit owe anything: the party owes the 100 lent and the
+    // ordinary bill of 100.
+    EXPECT_EQ(row("cldr", "led_dbf WHERE ledcode = " + std::to_string(party)), "200");
+    EXPECT_THAT(samples::ledger_faults(db), IsEmpty());
+    EXPECT_THAT(corrected(company.year(), false), IsEmpty());
+}
+
 TEST_F(FiguresAgree, CasesCountFreeGoodsLikeEveryOtherPack) {
     const int tablet = books.item("Tablet", {{"boxsize", 10}, {"casesize", "4"}});
     books.purchase(supplier, "2025-04-01").line(tablet, 10, 20).free(2).save();

@@ -32,7 +32,7 @@ std::string purchase_charge_counts(const Build& build) {
 }
 
 std::string sale_charge_counts(const Build& build) {
-    return "c.src_type = 'S' AND NOT o.bil_status <=> 'X'" +
+    return "c.src_type = 'S' AND NOT o.bil_status <=> 'X' AND o.sale_type NOT IN ('I', 'P')" +
            std::string(build.side_a() ? "" : " AND c.src_rec_no IN (SELECT order_no FROM bsales)") +
            (build.oth.oth_charge_in_sl_aceff == '1' ? " AND c.gst = 0" : "");
 }

@@ -176,7 +176,7 @@ void cash_for_sale_charges(Build& build, Sheet& sheet) {
     db::Where where = build.in_branch("o.br_code");
     where
         .add("c.src_type = 'S' AND c.ent_type IN ('+', '-') AND c.eff_vat <> 'Y' AND c.gst = 0 AND "
-             "c.not_ef_vl = 'Y' AND o.bil_status <> 'X'")
+             "c.not_ef_vl = 'Y' AND o.bil_status <> 'X' AND o.sale_type NOT IN ('I', 'P')")
         .within("o.date", build.period);
     if (!build.side_a())
         where.add("o.order_no IN (SELECT order_no FROM bsales)");

@@ -44,6 +44,9 @@ struct NoteLine {
 };
 DB_ROW(NoteLine, salepur, credit_nt, ledcode, against, value, sgst, cgst, igst, sgst_ac, cgst_ac, igst_ac)
 
+const std::string takes_cards =
+    "o.sale_type NOT IN ('I', 'P') AND NOT (o.sale_type = 'C' AND o.ledcode <= 0)";
+
 class AccountTotals {
 public:
     explicit AccountTotals(const Year& year) : db_(year.db), ac_(year.settings.ac), oth_(year.settings.oth) {}
@@ -55,16 +58,18 @@ public:
                  "WHERE inv_type <> 'G' AND inv_stat <> 'X' AND vno NOT IN "
                  "(SELECT vno FROM vouchar WHERE transact = 'H' AND from_other = 'P') GROUP BY ledcode"));
         debit(ac_.cash_ac, post("SELECT ledcode, SUM(total - cash) AS cldr, SUM(cash) AS other FROM c_order "
-                                "WHERE bil_status <> 'X' GROUP BY ledcode"));
+                                "WHERE bil_status <> 'X' AND sale_type NOT IN ('I', 'P') GROUP BY ledcode"));
     }
 
-    /// Only a live sale's card takings count, like the sale itself.
+    /// Only a live sale's card takings count, like the sale itself, and none of a stock issue, a replacement
+    /// or cash lent to no party.
     void post_card_payments() {
         db_.each<CardTakings>(
             "SELECT p.ledcode, SUM(p.amount) AS amount, "
             "MIN(IF(a.balmthd = 'S' AND a.org_group IN (?, ?), a.address1, '')) AS bank FROM pymt_mode p "
             "JOIN led_dbf a ON a.ledcode = p.ledcode JOIN c_order o ON o.order_no = p.order_no "
-            "WHERE o.bil_status <> 'X' GROUP BY p.ledcode",
+            "WHERE o.bil_status <> 'X' AND " +
+                takes_cards + " GROUP BY p.ledcode",
             {db::group::bank, db::group::bank_overdraft}, [&](const CardTakings& card) {
                 const int bank = leading_number(card.bank).to_int();
                 debit(bank != 0 ? bank : card.ledcode, card.amount);
@@ -72,7 +77,8 @@ public:
         post(
             "SELECT o.ledcode, SUM(p.amount) AS clcr FROM pymt_mode p "
             "JOIN c_order o ON o.order_no = p.order_no WHERE o.ledcode NOT IN (-1, -2) AND o.bil_status <> 'X' "
-            "GROUP BY o.ledcode");
+            "AND " +
+            takes_cards + " GROUP BY o.ledcode");
     }
 
     void post_money() {

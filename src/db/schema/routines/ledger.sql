@@ -22,8 +22,10 @@ CREATE PROCEDURE post_purchase(direction INT, status CHAR(1), supplier INT, invv
         END IF;
     END IF//
 
-CREATE PROCEDURE post_sale(direction INT, status CHAR(1), party INT, total DECIMAL(18,2), cash DECIMAL(18,2))
-    IF status <> 'X' THEN
+-- A stock issue or a replacement owes nothing and pays nothing, as the trial balance has it.
+CREATE PROCEDURE post_sale(direction INT, status CHAR(1), kind CHAR(1), party INT, total DECIMAL(18,2),
+                           cash DECIMAL(18,2))
+    IF status <> 'X' AND COALESCE(kind, '') NOT IN ('I', 'P') THEN
         CALL post_to_account(party, direction * (total - cash), 0);
         IF cash <> 0 THEN
             CALL post_to_account((SELECT cash_ac FROM ac_dbf LIMIT 1), direction * cash, 0);
@@ -37,12 +39,14 @@ CREATE PROCEDURE post_new_sales(first INT, last INT)
 BEGIN
     UPDATE led_dbf l
     JOIN (SELECT ledcode, SUM(total - cash) AS debit FROM c_order
-          WHERE order_no BETWEEN first AND last AND bil_status <> 'X' AND total <> cash
+          WHERE order_no BETWEEN first AND last AND bil_status <> 'X' AND sale_type NOT IN ('I', 'P')
+                AND total <> cash
           GROUP BY ledcode) n ON n.ledcode = l.ledcode
     SET l.cldr = l.cldr + n.debit;
     UPDATE led_dbf l
     JOIN (SELECT SUM(cash) AS debit FROM c_order
-          WHERE order_no BETWEEN first AND last AND bil_status <> 'X' AND cash <> 0
+          WHERE order_no BETWEEN first AND last AND bil_status <> 'X' AND sale_type NOT IN ('I', 'P')
+                AND cash <> 0
           HAVING COUNT(*) > 0) n
     SET l.cldr = l.cldr + n.debit
     WHERE l.ledcode = (SELECT cash_ac FROM ac_dbf LIMIT 1);
@@ -55,10 +59,16 @@ CREATE FUNCTION card_receiver(card INT) RETURNS INT READS SQL DATA
                      WHERE ledcode = card AND balmthd = 'S' AND org_group IN ('11', '12')),
                     card)//
 
+-- Whether a sale's card takings post: a stock issue or a replacement owes nothing and is paid nothing, and
+-- cash lent to no party is paid back by no one, as the trial balance has them.
+CREATE FUNCTION sale_takes_cards(kind CHAR(1), party INT) RETURNS BOOL DETERMINISTIC
+    RETURN NOT (COALESCE(kind, '') IN ('I', 'P') OR COALESCE(kind, '') = 'C' AND party <= 0)//
+
 -- Money taken by card or wallet on a live sale: its receiver is debited, and the sale's party, unless a
 -- walk-in customer, is credited.
-CREATE PROCEDURE post_card(direction INT, status CHAR(1), party INT, card INT, amount DECIMAL(18,2))
-    IF status <> 'X' THEN
+CREATE PROCEDURE post_card(direction INT, status CHAR(1), kind CHAR(1), party INT, card INT,
+                           amount DECIMAL(18,2))
+    IF status <> 'X' AND sale_takes_cards(kind, party) THEN
         CALL post_to_account(card_receiver(card), direction * amount, 0);
         IF party NOT IN (-1, -2) THEN
             CALL post_to_account(party, 0, direction * amount);
@@ -66,7 +76,7 @@ CREATE PROCEDURE post_card(direction INT, status CHAR(1), party INT, card INT, a
     END IF//
 
 -- All the card takings of one sale, as its header stood or stands.
-CREATE PROCEDURE post_cards(direction INT, status CHAR(1), party INT, sale INT)
+CREATE PROCEDURE post_cards(direction INT, status CHAR(1), kind CHAR(1), party INT, sale INT)
     IF status <> 'X' AND EXISTS (SELECT 1 FROM pymt_mode WHERE order_no = sale) THEN
         BEGIN
             DECLARE done BOOL DEFAULT FALSE;
@@ -81,7 +91,7 @@ CREATE PROCEDURE post_cards(direction INT, status CHAR(1), party INT, sale INT)
                 IF done THEN
                     LEAVE reading;
                 END IF;
-                CALL post_card(direction, status, party, card, taken);
+                CALL post_card(direction, status, kind, party, card, taken);
             END LOOP;
             CLOSE takings;
         END;
@@ -92,10 +102,11 @@ CREATE PROCEDURE post_card_of_sale(direction INT, sale INT, card INT, amount DEC
     IF amount <> 0 THEN
         BEGIN
             DECLARE s_status CHAR(1);
+            DECLARE s_kind CHAR(1);
             DECLARE s_party INT;
-            SELECT bil_status, ledcode INTO s_status, s_party FROM c_order WHERE order_no = sale;
+            SELECT bil_status, sale_type, ledcode INTO s_status, s_kind, s_party FROM c_order WHERE order_no = sale;
             IF s_party IS NOT NULL THEN
-                CALL post_card(direction, s_status, s_party, card, amount);
+                CALL post_card(direction, s_status, s_kind, s_party, card, amount);
             END IF;
         END;
     END IF//
@@ -107,7 +118,8 @@ CREATE PROCEDURE post_card_takings(direction INT, card INT)
     CALL post_to_account(card_receiver(card),
                          direction * COALESCE((SELECT SUM(m.amount) FROM pymt_mode m
                                                JOIN c_order o ON o.order_no = m.order_no
-                                               WHERE m.ledcode = card AND o.bil_status <> 'X'), 0),
+                                               WHERE m.ledcode = card AND o.bil_status <> 'X'
+                                                 AND sale_takes_cards(o.sale_type, o.ledcode)), 0),
                          0)//
 
 -- Only a payment (nature O) posts its commission.
