@@ -147,48 +147,63 @@ struct CashCharge {
 };
 DB_ROW(CashCharge, pno, data_code, ent_type, invrcvdt, invno, amount)
 
-/// Charges of purchases paid in cash beside the bill, such as cartage, leave the till as the trial balance
-/// has it: what was added is paid out, what was taken off comes back.
-void cash_for_purchase_charges(Build& build, Sheet& sheet) {
-    db::Where where = build.in_branch("p.br_code");
-    where
-        .add(
-            "c.src_type = 'P' AND c.ent_type IN ('+', '-') AND c.eff_vat <> 'Y' AND c.gst = 0 AND "
-            "c.not_ef_vl = 'Y' AND p.inv_stat <> 'X' AND (p.vno = 0 OR p.vno NOT IN (SELECT vno FROM vouchar))")
-        .within("p.invrcvdt", build.period);
-    if (!build.side_a())
-        where.add("p.pno IN (SELECT pno FROM bpurchase)");
-    build.db.each<CashCharge>(
-        "SELECT p.pno, c.data_code, c.ent_type, p.invrcvdt, p.invno, c.amount FROM oth_info c "
-        "JOIN purchase p ON p.pno = c.src_rec_no WHERE " +
-            where.sql + " ORDER BY p.pno, c.auto_id",
-        where.values, [&](const CashCharge& charge) {
-            const Line line{charge.invrcvdt, build.name(charge.data_code), purchase_key(charge.pno),
-                            TranType::Payment, DataType::Entry};
-            sheet.post(line, charge.ent_type == '+' ? DrCr::Cr : DrCr::Dr, paise(charge.amount));
-            sheet.remark(line.below(labelled("Inv.No.", charge.invno)));
-        });
-}
+/// The bills of one side whose untaxed charges may be paid in cash beside them, and how the till takes them.
+struct ChargedBills {
+    const char* branch;     // the bill's branch column
+    const char* conditions; // the charges and bills that reach the till
+    const char* date;       // the bill's date column
+    const char* on_side_b;  // the bills that side B holds
+    const char* select;     // the charges with their bills, in the columns of `CashCharge`
+    const char* order;
+    QString (*key)(int); // the document's key in the ledger
+    TranType type;
+    DrCr added;         // the till's side of a charge added to the bill
+    const char* number; // the caption of the bill's number
+};
 
-/// Untaxed charges of sales paid in cash beside the bill come into the till, as the trial balance has it:
-/// what was added comes in, what was taken off goes out.
-void cash_for_sale_charges(Build& build, Sheet& sheet) {
-    db::Where where = build.in_branch("o.br_code");
-    where
-        .add("c.src_type = 'S' AND c.ent_type IN ('+', '-') AND c.eff_vat <> 'Y' AND c.gst = 0 AND "
-             "c.not_ef_vl = 'Y' AND o.bil_status <> 'X' AND o.sale_type NOT IN ('I', 'P')")
-        .within("o.date", build.period);
+/// Charges of purchases, such as cartage: what was added is paid out, what was taken off comes back.
+const ChargedBills purchases_charged{
+    "p.br_code",
+    "c.src_type = 'P' AND c.ent_type IN ('+', '-') AND c.eff_vat <> 'Y' AND c.gst = 0 AND c.not_ef_vl = 'Y' AND "
+    "p.inv_stat <> 'X' AND (p.vno = 0 OR p.vno NOT IN (SELECT vno FROM vouchar))",
+    "p.invrcvdt",
+    "p.pno IN (SELECT pno FROM bpurchase)",
+    "SELECT p.pno, c.data_code, c.ent_type, p.invrcvdt, p.invno, c.amount FROM oth_info c "
+    "JOIN purchase p ON p.pno = c.src_rec_no WHERE ",
+    " ORDER BY p.pno, c.auto_id",
+    purchase_key,
+    TranType::Payment,
+    DrCr::Cr,
+    "Inv.No."};
+
+/// Untaxed charges of sales: what was added comes in, what was taken off goes out.
+const ChargedBills sales_charged{
+    "o.br_code",
+    "c.src_type = 'S' AND c.ent_type IN ('+', '-') AND c.eff_vat <> 'Y' AND c.gst = 0 AND c.not_ef_vl = 'Y' AND "
+    "o.bil_status <> 'X' AND o.sale_type NOT IN ('I', 'P')",
+    "o.date",
+    "o.order_no IN (SELECT order_no FROM bsales)",
+    "SELECT o.order_no AS pno, c.data_code, c.ent_type, o.date AS invrcvdt, o.bill_no AS invno, c.amount "
+    "FROM oth_info c JOIN c_order o ON o.order_no = c.src_rec_no WHERE ",
+    " ORDER BY o.order_no, c.auto_id",
+    sale_key,
+    TranType::Receipt,
+    DrCr::Dr,
+    "Bill No. "};
+
+/// Charges paid in cash beside a bill, such as cartage, pass through the till as the trial balance has them.
+void cash_for_charges(Build& build, Sheet& sheet, const ChargedBills& bills) {
+    db::Where where = build.in_branch(bills.branch);
+    where.add(bills.conditions).within(bills.date, build.period);
     if (!build.side_a())
-        where.add("o.order_no IN (SELECT order_no FROM bsales)");
+        where.add(bills.on_side_b);
     build.db.each<CashCharge>(
-        "SELECT o.order_no AS pno, c.data_code, c.ent_type, o.date AS invrcvdt, o.bill_no AS invno, c.amount "
-        "FROM oth_info c JOIN c_order o ON o.order_no = c.src_rec_no WHERE " +
-            where.sql + " ORDER BY o.order_no, c.auto_id",
-        where.values, [&](const CashCharge& charge) {
-            const Line line{charge.invrcvdt, build.name(charge.data_code), sale_key(charge.pno),
-                            TranType::Receipt, DataType::Entry};
-            sheet.post(line, charge.ent_type == '+' ? DrCr::Dr : DrCr::Cr, paise(charge.amount));
-            sheet.remark(line.below(labelled("Bill No. ", charge.invno)));
+        bills.select + where.sql + bills.order, where.values, [&](const CashCharge& charge) {
+            const Line line{charge.invrcvdt, build.name(charge.data_code), bills.key(charge.pno), bills.type,
+                            DataType::Entry};
+            sheet.post(line, charge.ent_type == '+' ? bills.added : opposite(bills.added),
+                       paise(charge.amount));
+            sheet.remark(line.below(labelled(bills.number, charge.invno)));
         });
 }
 
@@ -212,8 +227,8 @@ void chk_cash(Build& build, Sheet& sheet) {
     cash_from_sales(build, sheet);
     cash_lent_on_bills(build, sheet);
     cash_for_purchases(build, sheet);
-    cash_for_purchase_charges(build, sheet);
-    cash_for_sale_charges(build, sheet);
+    cash_for_charges(build, sheet, purchases_charged);
+    cash_for_charges(build, sheet, sales_charged);
     job_card_cash(build, sheet);
     cash_for_returns(build, sheet);
 }
