@@ -9,18 +9,18 @@ struct BatchRow {
     int p_rec_no = 0, item_code = 0, boxsize = 0;
     Decimal quantity, free, short_qnt, l_qnt, casesize;
     QString deal;
-    bool not_ef_stk = false, billed = false, given_up = false;
+    bool not_ef_stk = false, billed = false, billed_stock = false, given_up = false;
 };
 DB_ROW(BatchRow, p_rec_no, item_code, boxsize, quantity, free, short_qnt, l_qnt, casesize, deal, not_ef_stk,
-       billed, given_up)
+       billed, billed_stock, given_up)
 
 /// A draw with its outgoing line. A transfer or conversion has no such line: no item, and a box size of 1.
 struct DrawnRow {
     int p_rec_no = 0, item_code = 0, boxsize = 0;
     Decimal quantity, casesize;
-    bool loose = false;
+    bool loose = false, sold = false;
 };
-DB_ROW(DrawnRow, p_rec_no, item_code, boxsize, quantity, casesize, loose)
+DB_ROW(DrawnRow, p_rec_no, item_code, boxsize, quantity, casesize, loose, sold)
 
 struct StoredStock {
     int code = 0;
@@ -69,11 +69,11 @@ DB_ROW(Figure, key, value)
 /// A line without a bill, such as that of a stock correction, has no sale type: its draws are in packs.
 constexpr auto all_draws =
     "SELECT d.p_rec_no, d.quantity, l.item_code, l.boxsize, l.casesize, "
-    "COALESCE(o.sale_type IN ('R', 'J'), 0) AS loose FROM c_order3 d JOIN c_order1 l USING (s_rec_no) "
-    "LEFT JOIN c_order o USING (order_no) WHERE d.rec_type = 'S' UNION ALL SELECT d.p_rec_no, d.quantity, "
-    "l.item_code, l.boxsize, l.casesize, COALESCE(r.retail = 'Y', 0) FROM c_order3 d JOIN return2 l "
-    "ON l.rt_rec_no = d.s_rec_no LEFT JOIN return1 r USING (return_no) WHERE d.rec_type = 'R' "
-    "UNION ALL SELECT p_rec_no, quantity, 0, 1, '', 0 FROM c_order3 WHERE rec_type IN ('T', 'J')";
+    "COALESCE(o.sale_type IN ('R', 'J'), 0) AS loose, 1 AS sold FROM c_order3 d JOIN c_order1 l "
+    "USING (s_rec_no) LEFT JOIN c_order o USING (order_no) WHERE d.rec_type = 'S' UNION ALL SELECT d.p_rec_no, "
+    "d.quantity, l.item_code, l.boxsize, l.casesize, COALESCE(r.retail = 'Y', 0), 0 FROM c_order3 d "
+    "JOIN return2 l ON l.rt_rec_no = d.s_rec_no LEFT JOIN return1 r USING (return_no) WHERE d.rec_type = 'R' "
+    "UNION ALL SELECT p_rec_no, quantity, 0, 1, '', 0, 0 FROM c_order3 WHERE rec_type IN ('T', 'J')";
 
 /// Every debit and credit of the documents whose posting is plain.
 constexpr auto plain_postings =
@@ -172,26 +172,30 @@ StockFigures stock_from_documents(db::Connection& db) {
     StockFigures figures;
     std::map<int, Stock> taken;
     db.each<DrawnRow>(all_draws, {}, [&](const DrawnRow& row) {
+        // Only a sale is counted without a batch, and only where estimates count: a return or breakage that
+        // found no batch took nothing out.
         if (row.p_rec_no > 0)
             taken[row.p_rec_no] += drawn(row);
-        else if (estimates_count && row.item_code != 0)
+        else if (estimates_count && row.sold)
             figures.side_a[row.item_code] += -drawn(row);
     });
     db.each<BatchRow>("SELECT p_rec_no, p.item_code, p.boxsize, p.quantity, p.free, p.short_qnt, p.l_qnt, "
                       "p.casesize, p.deal, p.not_ef_stk, b.pno IS NOT NULL AS billed, "
+                      "COALESCE(b.not_ef_stk <> 'Y', 0) AS billed_stock, "
                       "p.rec_type = 'G' AND NOT EXISTS (SELECT 1 FROM return2 l JOIN return1 r "
                       "USING (return_no) WHERE l.p_rec_no = p.p_rec_no AND r.status <> 'X') AS given_up "
                       "FROM purch1 p LEFT JOIN bpurch1 b USING (p_rec_no)",
                       {}, [&](const BatchRow& row) {
                           // Goods taken back are in stock only while a live return names them: those of a
-                          // cancelled return never came back.
-                          Stock left = row.given_up ? Stock{} : received(row);
+                          // cancelled return never came back. A line that moves no stock brings none, and
+                          // counts on neither side, as the stock correction has it.
+                          Stock left = row.given_up || row.not_ef_stk ? Stock{} : received(row);
                           left += -taken[row.p_rec_no];
                           figures.batches[row.p_rec_no] = {left.packs, left.units, {}};
                           left.cases = left.packs / or_one(row.casesize);
                           if (!row.not_ef_stk)
                               figures.side_a[row.item_code] += left;
-                          if (row.billed)
+                          if (row.billed && row.billed_stock)
                               figures.side_b[row.item_code] += left;
                       });
     return figures;

@@ -114,7 +114,12 @@ void cancel_document(Store& store, const Saved& document) {
     case Kind::Purchase:
         db.exec("UPDATE purchase SET inv_stat = 'X' WHERE pno = ?", {key});
         db.exec("UPDATE bpurchase SET inv_stat = 'X' WHERE pno = ?", {key});
-        db.exec("UPDATE purch1 SET not_ef_stk = 'Y' WHERE pno = ?", {key});
+        // Its batches give up what the purchase brought and keep what was drawn on them; the twins follow.
+        db.exec("UPDATE purch1 SET stock = stock - cal_purch1_qnt(quantity, free, deal, boxsize, casesize, "
+                "short_qnt, l_qnt), stock1 = stock1 - ((quantity + free_packs(free, deal) - "
+                "leading_number(short_qnt)) * IF(boxsize = 0, 1, boxsize) + l_qnt), not_ef_stk = 'Y' "
+                "WHERE pno = ? AND not_ef_stk <> 'Y'",
+                {key});
         db.exec("UPDATE bpurch1 SET not_ef_stk = 'Y' WHERE pno = ?", {key});
         break;
     case Kind::Payment:

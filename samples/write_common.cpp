@@ -19,12 +19,13 @@ struct Drawn {
 };
 DB_ROW(Drawn, packs, units)
 
+/// A batch that moves no stock started from nothing.
 Drawn drawn_from(db::Connection& db, int batch) {
     return db.value<Drawn>(
         "SELECT ROUND(received / box, 4) - stock AS packs, received - stock1 AS units FROM ("
-        "SELECT stock, stock1, GREATEST(boxsize, 1) AS box, l_qnt + GREATEST(boxsize, 1) * "
+        "SELECT stock, stock1, GREATEST(boxsize, 1) AS box, IF(not_ef_stk = 'Y', 0, l_qnt + GREATEST(boxsize, 1) * "
         "(quantity + CAST(IF(deal = '', free, 0) AS DECIMAL(15,3)) "
-        "- CAST(short_qnt AS DECIMAL(15,3))) AS received FROM purch1 WHERE p_rec_no = ?) b",
+        "- CAST(short_qnt AS DECIMAL(15,3)))) AS received FROM purch1 WHERE p_rec_no = ?) b",
         {batch});
 }
 
@@ -230,7 +231,9 @@ Fields Writer::batch_columns(const Valued& valued, int pno, char rec_type) const
 
 int Writer::write_batch(Fields row, int key) {
     const Decimal box = std::max(row.number("boxsize"), Decimal(1));
-    const Decimal units = units_received(row, box);
+    // A line that moves no stock brings none into its batch, on either side, as the entry screens and the
+    // stock correction have it.
+    const Decimal units = row.text("not_ef_stk") == "Y" ? Decimal() : units_received(row, box);
     const Drawn drawn = key != 0 ? drawn_from(store_.db(), key) : Drawn{};
     row.set("stock", (units / box).round(4) - drawn.packs).set("stock1", units - drawn.units);
     if (key != 0)

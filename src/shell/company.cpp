@@ -15,6 +15,7 @@
 #include "shell/work_folder.h"
 #include "stock/rebuild/balance_rebuild.h"
 #include "stock/rebuild/repairs.h"
+#include "stock/rebuild/stock_rebuild.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -123,6 +124,19 @@ void correct_marked_balances(Session& session) {
         session.prompter().inform("Check balance of these parties\n\n" + parties.join('\n'));
 }
 
+/// Corrects the stock of the open company once, when an upgrade step has marked it: its batches and totals
+/// were kept by the rules of an earlier version. The draws that still fit are kept. As with the balances, a
+/// company that cannot be corrected now keeps its mark for the next opening.
+void correct_marked_stock(Session& session) {
+    db::Connection& db = session.db();
+    if (!db.exists("SELECT 1 FROM schema_version WHERE correct_stock <> 0"))
+        return;
+    session.prompter().notice("Correcting the stock...");
+    stock::cor_stk(session.year(), {}, session.progress());
+    db.exec("UPDATE schema_version SET correct_stock = 0");
+    session.prompter().clear_notice();
+}
+
 /// Connects the company and loads its context; false after a message.
 bool connect_company(Session& session, int ccode) {
     bool is_whole = false;
@@ -157,6 +171,7 @@ bool connect_company(Session& session, int ccode) {
     }
     // Books whose balances cannot be corrected now, as when another copy has them open, keep the mark for
     // the next opening.
+    guarded(session, [&] { correct_marked_stock(session); });
     guarded(session, [&] { correct_marked_balances(session); });
     return true;
 }

@@ -375,8 +375,9 @@ struct VehicleDraw {
     int s_rec_no = 0;
     int p_rec_no = 0;
     Decimal quantity;
+    int boxsize = 1;
 };
-DB_ROW(VehicleDraw, s_rec_no, p_rec_no, quantity)
+DB_ROW(VehicleDraw, s_rec_no, p_rec_no, quantity, boxsize)
 
 struct Copied {
     /// The batches of goods taken back, by their keys here and there.
@@ -604,11 +605,13 @@ void copy_sales(db::Connection& from, db::Connection& to, const Run& run, const 
                                         period),
                 &rows::OthInfo::src_rec_no);
 
-    const auto vehicle_draws = grouped(
-        from.all<VehicleDraw>("SELECT d.s_rec_no, d.p_rec_no, d.quantity FROM c_order3 d" + of_vehicle_lines +
-                                  " AND s.sale_type = 'V' AND d.rec_type = 'S' ORDER BY d.auto_id",
-                              period),
-        &VehicleDraw::s_rec_no);
+    const auto vehicle_draws =
+        grouped(from.all<VehicleDraw>(
+                    "SELECT d.s_rec_no, d.p_rec_no, d.quantity, IF(c.boxsize = 0, 1, c.boxsize) AS "
+                    "boxsize FROM c_order3 d" +
+                        of_vehicle_lines + " AND s.sale_type = 'V' AND d.rec_type = 'S' ORDER BY d.auto_id",
+                    period),
+                &VehicleDraw::s_rec_no);
 
     Keys sale_keys(to, {"c_order", "bsales", "c_order2"}, "order_no"),
         line_keys(to, {"c_order1", "bsales1"}, "s_rec_no");
@@ -652,8 +655,8 @@ void copy_sales(db::Connection& from, db::Connection& to, const Run& run, const 
                 new_schemes.add(*scheme.front(), {s_rec_no});
             for (const VehicleDraw* draw : rows_of(vehicle_draws, line->s_rec_no)) {
                 const auto batch = copied.batches.find(draw->p_rec_no);
-                copied.vehicles.push_back(
-                    {s_rec_no, batch == copied.batches.end() ? 0 : batch->second, draw->quantity});
+                copied.vehicles.push_back({s_rec_no, batch == copied.batches.end() ? 0 : batch->second,
+                                           draw->quantity, draw->boxsize});
                 copied.vehicle_items.insert(item);
             }
         }
@@ -838,15 +841,17 @@ void draw_copied_lines(db::Connection& to, const YearSettings& settings, const C
     const stock::Allocator allocator(settings, stock::count_godowns_in_use(to));
     std::vector<NewDraw> posted, estimates;
     db::BulkUpdate numbered(to, "c_order1", {"s_rec_no", "batch"});
-    // A vehicle sale's draws come over with it, onto the copies of their batches, and take out only the
-    // packs, before any other line draws, as a rebuild takes them.
+    // A vehicle sale's draws come over with it, onto the copies of their batches, and take out the packs and
+    // the loose units that they make, before any other line draws, as a rebuild takes them.
     std::map<int, stock::OpenBatch*> by_key;
     for (const auto& [item, item_batches] : open)
         for (stock::OpenBatch* batch : item_batches)
             by_key[batch->p_rec_no] = batch;
     for (const VehicleDraw& draw : copied.vehicles) {
-        if (const auto batch = by_key.find(draw.p_rec_no); draw.p_rec_no != 0 && batch != by_key.end())
+        if (const auto batch = by_key.find(draw.p_rec_no); draw.p_rec_no != 0 && batch != by_key.end()) {
             batch->second->stock -= draw.quantity;
+            batch->second->stock1 -= draw.quantity * draw.boxsize;
+        }
         (draw.p_rec_no == 0 ? estimates : posted)
             .push_back({stock::DrawKind::Sale, draw.s_rec_no, draw.p_rec_no, draw.quantity});
     }

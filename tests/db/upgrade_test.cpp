@@ -208,6 +208,39 @@ TEST_F(Upgrade, SaleReturnsCancelledEarlierGiveUpTheGoodsTheyTookBack) {
     EXPECT_EQ(db::structure_version(db), mend->number);
 }
 
+/// Books whose stock an earlier version kept by other rules are marked for a stock correction at their next
+/// opening; books that those rules left as they are, are not.
+TEST_F(Upgrade, StockKeptByEarlierRulesIsMarkedForCorrection) {
+    std::vector<db::UpgradeStep> steps = db::upgrade_steps(db::Structure::company);
+    const auto mend = std::ranges::find_if(
+        steps, [](const db::UpgradeStep& step) { return step.name.contains("stock_kept_as"); });
+    ASSERT_NE(mend, steps.end());
+    steps.erase(std::next(mend), steps.end());
+    const auto marked_after_step = [&] {
+        db.exec("UPDATE schema_version SET version = ?, correct_stock = 0", {mend->number - 1});
+        mend->run(db);
+        return db.value<int>("SELECT correct_stock FROM schema_version");
+    };
+    const int item = db.insert("product1", {{"item_name", "ZINC"}});
+    const int batch = db.insert("purch1", {{"item_code", item}});
+    db.exec("UPDATE purch1 SET quantity = 6, stock = 6, stock1 = 6 WHERE p_rec_no = ?", {batch});
+    db.insert("c_order3", {{"rec_type", 'R'}, {"s_rec_no", 1}, {"p_rec_no", 0}, {"quantity", 2}});
+    EXPECT_EQ(marked_after_step(), 0);
+
+    // A return on no batch counts only where estimates lower the items.
+    db.exec("UPDATE ac_dbf SET adj_est_sl_pur = 'Y'");
+    EXPECT_EQ(marked_after_step(), 1);
+    db.exec("UPDATE ac_dbf SET adj_est_sl_pur = 'N'");
+    // A line without stock effect that holds its goods.
+    db.exec("UPDATE purch1 SET not_ef_stk = 'Y' WHERE p_rec_no = ?", {batch});
+    EXPECT_EQ(marked_after_step(), 1);
+    db.exec("UPDATE purch1 SET not_ef_stk = '' WHERE p_rec_no = ?", {batch});
+    // A sold vehicle that kept its loose unit.
+    db.exec("UPDATE product1 SET prd_type = 'V' WHERE item_code = ?", {item});
+    db.exec("UPDATE purch1 SET stock = 0, stock1 = 1 WHERE p_rec_no = ?", {batch});
+    EXPECT_EQ(marked_after_step(), 1);
+}
+
 /// A company made by the previous stage, which has only the seed rows, reaches the same rows as a new one.
 TEST_F(Upgrade, AnEarlierEmptyCompanyComesToTheSeedRowsOfANewOne) {
     const QString earlier = company.base_name() + "earlier";

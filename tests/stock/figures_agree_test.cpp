@@ -147,6 +147,65 @@ TEST_F(FiguresAgree, RetailAndJobCardQuantitiesAreLooseUnitsWithOrWithoutABatch)
     expect_kept();
 }
 
+TEST_F(FiguresAgree, ACancelledPurchaseAndALineWithoutStockHoldNoneOnEitherSide) {
+    const int syrup = books.item("Syrup");
+    books.purchase(supplier, "2025-04-02").line(syrup, 20, 20).save();
+    const auto cancelled = books.purchase(supplier, "2025-04-03").line(syrup, 9, 20).save();
+    books.cancel(cancelled);
+    const auto without = books.purchase(supplier, "2025-04-04").line(syrup, 6, 20).no_stock().save();
+    const std::string batches =
+        "purch1 p JOIN bpurch1 b USING (p_rec_no) WHERE p.item_code = " + std::to_string(syrup) +
+        " ORDER BY p_rec_no";
+
+    // Only the live line of 20 holds stock, on either side.
+    EXPECT_EQ(row("p.stock, b.stock", batches), "20|20 0|0 0|0");
+    EXPECT_EQ(of_item(syrup), "20|20");
+    expect_kept();
+    // Nor do they take anything away when they go.
+    books.remove(without);
+    books.remove(cancelled);
+    EXPECT_EQ(row("p.stock, b.stock", batches) + ' ' + of_item(syrup), "20|20 20|20");
+    expect_kept();
+}
+
+TEST_F(FiguresAgree, ASoldVehicleLeavesNoLooseUnitBehind) {
+    const int scooter = books.item("Scooter", {{"prd_type", 'V'}});
+    const int sold = buy(scooter, "2025-04-02", 1, 500, "V1");
+    buy(scooter, "2025-04-03", 1, 500, "V2");
+    sale(scooter, "2025-04-05", 1).set("sale_type", 'V').from(sold).save();
+
+    // One scooter of two is left, in packs and in loose units, on both sides.
+    EXPECT_EQ(left(sold) + ' ' + of_item(scooter, "stock_qnt, stock1_qnt, bstock_qnt, bstock1_qn"),
+              "0|0 1|1|1|1");
+    expect_kept();
+}
+
+/// Where the settings count sales without a batch, and so count them at once.
+struct EstimatesCount : FiguresAgree, testing::WithParamInterface<const char*> {};
+
+TEST_P(EstimatesCount, OnlyASaleLowersTheItemByWhatFoundNoBatch) {
+    db.exec(std::string("UPDATE ac_dbf SET ") + GetParam());
+    const int syrup = books.item("Syrup");
+    books.purchase(supplier, "2025-04-01").line(syrup, 10, 20).batch("S1", "122027", 50).save();
+    const int sent_back = books.purchase_return(supplier, "2025-04-02")
+                              .line(syrup, 14, 20)
+                              .batch("S1", "122027", 50)
+                              .save()
+                              .lines[0];
+    const int broken = books.self_breakage("2025-04-03").line(syrup, 3, 20).estimate().save().lines[0];
+    const int sold = sale(syrup, "2025-04-04", 2).estimate().save().lines[0];
+
+    // The return takes the 10 that the batch has and finds nothing for 4; the breakage finds nothing at all.
+    // Neither takes what the batch did not have out of the item, while the sale of 2 without a batch does:
+    // 10 - 10 - 2.
+    EXPECT_EQ(draws(sent_back, 'R') + ' ' + draws(broken, 'R') + ' ' + draws(sold), "S1|10 -|4 -|3 -|2");
+    EXPECT_EQ(of_item(syrup, "stock_qnt, stock1_qnt, bstock_qnt"), "-2|-2|0");
+    expect_kept();
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, EstimatesCount,
+                         testing::Values("adj_est_sl_pur = 'Y'", "stk_ded_mth = -1"));
+
 TEST_F(FiguresAgree, AWaitingEstimateTakesNothingThatCameInAfterIt) {
     const int syrup = books.item("Syrup");
     const int waiting = sale(syrup, "2025-04-05", 4).batch("ESTIMATE", {}, 50).estimate().save().lines[0];

@@ -249,7 +249,10 @@ TEST_F(StockRebuild, AVehicleStaysWithItsSale) {
     for (const std::vector<int>& items : {std::vector<int>{}, {scooter}}) {
         regenerate(items);
         EXPECT_EQ(draws(named) + ' ' + draws(bare), "V3|1 V1|1");
-        EXPECT_EQ(row("stock", "purch1 ORDER BY batch") + ' ' + of_item(scooter), "0 1 0 1|1");
+        // A vehicle sold, with or without its draw, takes its loose unit out too.
+        EXPECT_EQ(row("stock, stock1", "purch1 ORDER BY batch") + ' ' +
+                      of_item(scooter, "stock_qnt, stock1_qnt, bstock_qnt, bstock1_qn"),
+                  "0|0 1|1 0|0 1|1|1|1");
     }
 }
 

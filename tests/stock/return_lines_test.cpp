@@ -1,4 +1,6 @@
+#include "samples/audit.h"
 #include "stock/rebuild/line_draws.h"
+#include "stock/rebuild/stock_rebuild.h"
 #include "stock/rebuild_fixture.h"
 #include "stock/returns/purchase_return_lines.h"
 #include "stock/returns/sale_return_lines.h"
@@ -84,7 +86,7 @@ TEST_F(ReturnLines, GoodsTakenBackBecomeABatchThatFollowsTheLine) {
 TEST_F(ReturnLines, LooseUnitsAndCasesAreTakenOffAsTheyWereAdded) {
     ReturnEntry entry = new_return('S');
     entry.header.case_eff = 'Y';
-    const std::pair<SaleType, const char*> cases[] = {{SaleType::Retail, "1|5|1.7|17|45"},
+    const std::pair<SaleType, const char*> cases[] = {{SaleType::Retail, "1|7|1.7|17|45"},
                                                       {SaleType::Ordinary, "5|0|11|110|270"}};
     for (const auto& [sale_type, batch] : cases) {
         SaleReturnRow line = goods(-5, "2");
@@ -96,6 +98,26 @@ TEST_F(ReturnLines, LooseUnitsAndCasesAreTakenOffAsTheyWereAdded) {
             EXPECT_EQ(row("quantity, l_qnt, stock, stock1, pur_price", "purch1"), batch);
         }
         sr_br_save::del_record(entry, line, 'R');
+    }
+}
+
+TEST_F(ReturnLines, ARetailReturnsFreeGoodsAreLooseUnitsWhicheverRoadCountsThem) {
+    db.exec("UPDATE product1 SET boxsize = 10 WHERE item_code = ?", {zinc});
+    ReturnEntry entry = new_return('S');
+    db.exec("UPDATE return1 SET retail = 'Y'");
+    entry.header.retail = 'Y';
+    SaleReturnRow line = goods(5, "2");
+    line.case_qnt = 1;
+    sr_br_save::add_record(entry, line, 'R', SaleType::Retail);
+    const int batch = db.value<int>("SELECT p_rec_no FROM purch1");
+    sale(zinc, "2025-05-02", 4).retail().from(batch).save();
+
+    // A box of 10, 5 loose units and 2 free ones came back: 17 units, of which 4 are sold again.
+    EXPECT_EQ(left(batch) + ' ' + of_item(zinc, "stock_qnt, stock1_qnt"), "1.3|13 1.3|13");
+    const samples::Figures saved = samples::stored_figures(db);
+    for (const bool lregen : {false, true}) {
+        cor_stk(company.year(), {.lregen = lregen});
+        EXPECT_THAT(samples::changed_figures(saved, samples::stored_figures(db)), IsEmpty()) << lregen;
     }
 }
 

@@ -413,6 +413,7 @@ TEST_F(Export, AVehicleSoldHereIsTheOneSoldThere) {
     EXPECT_EQ(there.value<QString>(batch_of + "<> 'V'"), "V2");
     EXPECT_THAT(there_batches(scooter, "purch1"), ElementsAre(Decimal(), Decimal()));
     EXPECT_EQ(there_item(scooter, "stock_qnt"), Decimal());
+    EXPECT_EQ(there_item(scooter, "stock1_qnt"), Decimal());
     EXPECT_THAT(corrected_there(), IsEmpty());
 }
 

@@ -108,23 +108,28 @@ Decimal flat_rate(db::Connection& db, const rows::Purch1& batch, const rows::Ret
         .flat_rate;
 }
 
-/// Gives the loaded batch the goods of the line in place of those that it had.
+/// Gives the loaded batch the goods of the line in place of those that it had. The free goods of a retail
+/// return are loose units, and join the batch's loose units, since a batch's free goods are read as packs
+/// wherever its stock is worked out again.
 void refill(const ReturnEntry& entry, rows::Purch1& batch, const rows::Return2& line, bool retail) {
     count_goods(entry, batch, retail, -1);
+    const Decimal free_units = retail ? free_on_top(line.free, line.deal) : Decimal();
     batch.batch = line.batch;
     batch.exp_dt = line.exp_dt;
     batch.mrp = line.mrp;
     batch.wh_sl_rate = line.sell_rate;
     batch.boxsize = or_one(line.boxsize).to_int();
     batch.casesize = line.casesize.trimmed();
-    batch.free = line.free;
+    batch.free = free_units.is_zero() ? line.free : QString();
     batch.deal = line.deal;
     batch.quantity = retail ? line.case_qnt : line.quantity;
-    batch.l_qnt = retail ? line.quantity : 0;
+    batch.l_qnt = retail ? line.quantity + free_units : 0;
     if (!retail)
         batch.case_qnt = line.case_qnt;
     count_goods(entry, batch, retail, +1);
-    batch.pur_price = paid_quantity(entry, batch, retail) * line.sell_rate / (retail ? batch.boxsize : 1);
+    const Decimal paid =
+        retail ? batch.quantity * batch.boxsize + line.quantity : paid_quantity(entry, batch, false);
+    batch.pur_price = paid * line.sell_rate / (retail ? batch.boxsize : 1);
     batch.flat_rate = flat_rate(entry.year.db, batch, line).text(7);
 }
 

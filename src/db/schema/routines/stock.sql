@@ -87,8 +87,8 @@ END//
 -- Puts the remainders of the batches with the keys `first` to `last` that hold stock into their items' totals
 -- on both sides, in one write a side: the figures that move_remainder gives each of them from an empty batch, as
 -- the update triggers do when a batch written without its stock gets it, for a writer of many batches that
--- writes them with their stock at once. Side A leaves out the batches that move no stock, as those triggers do;
--- side B takes the twins as they stand.
+-- writes them with their stock at once. Both sides leave out the batches that move no stock, as those triggers
+-- do.
 CREATE PROCEDURE post_new_remainders(first INT, last INT)
 BEGIN
     UPDATE product1 p
@@ -105,14 +105,15 @@ BEGIN
                  SUM(ROUND(CAST(stock AS DECIMAL(20,7))
                            / COALESCE(NULLIF(leading_number(casesize), 0), 1), 7)) AS cases
           FROM bpurch1
-          WHERE p_rec_no BETWEEN first AND last AND (stock <> 0 OR stock1 <> 0)
+          WHERE p_rec_no BETWEEN first AND last AND not_ef_stk <> 'Y' AND (stock <> 0 OR stock1 <> 0)
           GROUP BY item_code) n ON n.item_code = p.item_code
     SET p.bstock_qnt = p.bstock_qnt + n.packs, p.bstock1_qn = p.bstock1_qn + n.loose,
         p.bcase_stk = p.bcase_stk + n.cases;
 END//
 
--- Takes a draw from its batch ('-') or gives it back ('+'). A draw without a batch is an estimate, which
--- moves the item's totals only where the company wants that.
+-- Takes a draw from its batch ('-') or gives it back ('+'). A sale's draw without a batch is an estimate,
+-- which moves the item's totals only where the company wants that; any other draw without a batch moves
+-- nothing, as the stock correction counts it.
 CREATE PROCEDURE post_draw(sign CHAR(1), kind CHAR(1), line INT, batch_key INT, drawn DECIMAL(20,7))
 BEGIN
     DECLARE signed_qnt DECIMAL(20,7) DEFAULT IF(sign = '-', -drawn, drawn);
@@ -122,9 +123,11 @@ BEGIN
     DECLARE case_text VARCHAR(255) DEFAULT '';
     DECLARE in_loose_units BOOL DEFAULT FALSE;
 
-    -- A draw on no batch moves the item's totals only where the settings count estimated sales; elsewhere
-    -- it moves nothing, and its line is not read.
-    IF batch_key > 0 OR EXISTS (SELECT 1 FROM ac_dbf WHERE adj_est_sl_pur = 'Y' OR stk_ded_mth = -1) THEN
+    -- A sale's draw on no batch moves the item's totals only where the settings count estimated sales. A
+    -- return sent back or goods broken that found no batch took nothing out of stock, whatever the settings:
+    -- such a draw moves nothing, and its line is not read.
+    IF batch_key > 0
+       OR kind = 'S' AND EXISTS (SELECT 1 FROM ac_dbf WHERE adj_est_sl_pur = 'Y' OR stk_ded_mth = -1) THEN
         IF kind = 'S' THEN
             SELECT l.item_code, IF(l.boxsize = 0, 1, l.boxsize), l.casesize, o.sale_type IN ('R', 'J')
             INTO item, box, case_text, in_loose_units

@@ -80,20 +80,23 @@ BEGIN
 END//
 
 -- Side B follows only what is left of the twin, which is always what is left of its line: a twin made for a
--- batch that has been sold out brings nothing, whatever its quantities. not_ef_stk plays no part here.
+-- batch that has been sold out brings nothing, whatever its quantities. A twin that moves no stock counts on
+-- neither side, as the stock correction counts it.
 CREATE TRIGGER update_bpurch1 AFTER UPDATE ON bpurch1 FOR EACH ROW
     IF @godown_move IS NULL AND @stock_posted IS NULL THEN
         IF (NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E')
-           AND NOT (NEW.stock, NEW.stock1, NEW.item_code, NEW.casesize)
-                   <=> (OLD.stock, OLD.stock1, OLD.item_code, OLD.casesize) THEN
-            IF (NEW.item_code, NEW.casesize) <=> (OLD.item_code, OLD.casesize) THEN
-                CALL move_remainder('B', NEW.item_code, OLD.stock, OLD.stock1, NEW.stock, NEW.stock1,
-                                    NEW.casesize);
+           AND NOT (NEW.stock, NEW.stock1, NEW.item_code, NEW.casesize, NEW.not_ef_stk)
+                   <=> (OLD.stock, OLD.stock1, OLD.item_code, OLD.casesize, OLD.not_ef_stk) THEN
+            IF (NEW.item_code, NEW.casesize, NEW.not_ef_stk) <=> (OLD.item_code, OLD.casesize, OLD.not_ef_stk) THEN
+                IF NEW.not_ef_stk <> 'Y' THEN
+                    CALL move_remainder('B', NEW.item_code, OLD.stock, OLD.stock1, NEW.stock, NEW.stock1,
+                                        NEW.casesize);
+                END IF;
             ELSE
-                IF OLD.stock <> 0 OR OLD.stock1 <> 0 THEN
+                IF OLD.not_ef_stk <> 'Y' AND (OLD.stock <> 0 OR OLD.stock1 <> 0) THEN
                     CALL post_remainder('-', 'B', OLD.item_code, OLD.stock, OLD.stock1, OLD.casesize);
                 END IF;
-                IF NEW.stock <> 0 OR NEW.stock1 <> 0 THEN
+                IF NEW.not_ef_stk <> 'Y' AND (NEW.stock <> 0 OR NEW.stock1 <> 0) THEN
                     CALL post_remainder('+', 'B', NEW.item_code, NEW.stock, NEW.stock1, NEW.casesize);
                 END IF;
             END IF;
@@ -101,16 +104,19 @@ CREATE TRIGGER update_bpurch1 AFTER UPDATE ON bpurch1 FOR EACH ROW
     END IF//
 
 CREATE TRIGGER del_bpurch1 AFTER DELETE ON bpurch1 FOR EACH ROW
-    CALL post_remainder('-', 'B', OLD.item_code, OLD.stock, OLD.stock1, OLD.casesize)//
+    IF OLD.not_ef_stk <> 'Y' THEN
+        CALL post_remainder('-', 'B', OLD.item_code, OLD.stock, OLD.stock1, OLD.casesize);
+    END IF//
 
--- A draw on no batch mostly moves nothing. Testing that here, as post_draw does, spares the call, which costs
--- more than the test, when a writer inserts many such draws at once. Such a writer can spare the test too: it
--- reads the settings once in its transaction, which then sees them so to its end, and where they say that
--- estimates move no stock it sets the session's @estimates_move_no_stock while it writes.
+-- A draw on no batch mostly moves nothing, and only a sale's ever does. Testing that here, as post_draw does,
+-- spares the call, which costs more than the test, when a writer inserts many such draws at once. Such a
+-- writer can spare the test too: it reads the settings once in its transaction, which then sees them so to its
+-- end, and where they say that estimates move no stock it sets the session's @estimates_move_no_stock while
+-- it writes.
 CREATE TRIGGER add_c_order3 AFTER INSERT ON c_order3 FOR EACH ROW
     IF @stock_posted IS NULL THEN
     IF NEW.p_rec_no > 0
-       OR @estimates_move_no_stock IS NULL
+       OR NEW.rec_type = 'S' AND @estimates_move_no_stock IS NULL
           AND EXISTS (SELECT 1 FROM ac_dbf WHERE adj_est_sl_pur = 'Y' OR stk_ded_mth = -1) THEN
         CALL post_draw('-', NEW.rec_type, NEW.s_rec_no, NEW.p_rec_no, NEW.quantity);
     END IF;
