@@ -86,16 +86,19 @@ void write_line(db::Connection& company, int pno, const rows::Purch1& line, int 
                                       {{"pno", pno}, {"item_code", item}, {"batch", batch}});
     const auto stored = company.first<rows::Purch1>("SELECT * FROM purch1 WHERE p_rec_no = ?", {p_rec_no});
     db::copy_row(company, in_table<rows::Purch1>("bpurch1"), &*stored, {.only = twin_line_columns});
-    const LineStock stock = bought_stock(line.quantity, free, deal, line.boxsize, line.short_qnt, line.l_qnt);
-    company.update("purch1",
-                   {{"quantity", line.quantity},
-                    {"free", free},
-                    {"deal", deal},
-                    {"short_qnt", line.short_qnt},
-                    {"l_qnt", line.l_qnt},
-                    {"stock", stock.stock},
-                    {"stock1", stock.stock1}},
-                   "p_rec_no = ?", {p_rec_no});
+    // A line without stock effect brings none, on either side, as the rebuild counts it.
+    const bool moves_stock = line.not_ef_stk != 'Y';
+    const LineStock stock =
+        moves_stock ? bought_stock(line.quantity, free, deal, line.boxsize, line.short_qnt, line.l_qnt)
+                    : LineStock{};
+    const db::Assignments quantities{
+        {"quantity", line.quantity},   {"free", free},        {"deal", deal},
+        {"short_qnt", line.short_qnt}, {"l_qnt", line.l_qnt}, {"stock", stock.stock},
+        {"stock1", stock.stock1}};
+    company.update("purch1", quantities, "p_rec_no = ?", {p_rec_no});
+    // Its stock does not change, so the batch's trigger hands the quantities on to no twin.
+    if (!moves_stock)
+        company.update("bpurch1", quantities, "p_rec_no = ?", {p_rec_no});
 }
 
 /// Ties the invoice there to the purchase made from it here, or to its newest copy.

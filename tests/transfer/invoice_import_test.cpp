@@ -152,6 +152,27 @@ TEST_F(ImportInvoice, WritesBothSidesLineByLineUnderTheCodesOfThisCompany) {
         (std::vector<Mark>{{source.key, imported.pno, 'P'}}));
 }
 
+TEST_F(ImportInvoice, ALineWithoutStockEffectBringsNoneOnEitherSide) {
+    const samples::Saved source = books_there.purchase(supplier_there, "2025-05-02")
+                                      .line(zinc_there, 10, "80.00", samples::Gst{12})
+                                      .line(zinc_there, 6, "80.00", samples::Gst{12})
+                                      .no_stock()
+                                      .save();
+    const Imported imported = import_invoice(here, there, source.key);
+    for (const std::string table : {"purch1", "bpurch1"}) {
+        const std::vector<Line> copied = lines(here, table, imported.pno);
+        ASSERT_EQ(copied.size(), 2u) << table;
+        EXPECT_EQ(copied[1].quantity, Decimal(6)) << table;
+        EXPECT_EQ(copied[1].stock, Decimal()) << table;
+    }
+    // Only the 10 count, on both sides.
+    for (const std::string column : {"stock_qnt", "bstock_qnt"})
+        EXPECT_EQ(here.value<Decimal>("SELECT " + column + " FROM product1 WHERE item_code = ?", {zinc_here}),
+                  Decimal(10))
+            << column;
+    EXPECT_EQ(samples::stock_faults(here), std::vector<std::string>{});
+}
+
 TEST_F(ImportInvoice, AgainMakesASecondPurchaseWhichTheMarkThenNames) {
     const samples::Saved source = invoice();
     const int first = import_invoice(here, there, source.key).pno;
