@@ -4,6 +4,7 @@
 #include "db/upgrade.h"
 #include "dbupkeep/triggers.h"
 #include "platform/files.h"
+#include "samples/audit.h"
 #include "session/occupancy.h"
 #include "session/registry.h"
 #include "session/reminders.h"
@@ -180,6 +181,23 @@ TEST_F(EarlierCompanyOpen, OpensWithTheStructureOfANewCompanyAndEveryRowItHad) {
     db::Connection made_master(test_server(), base_name);
     EXPECT_EQ(structure_of(earlier), structure_of(made));
     EXPECT_EQ(structure_of(earlier_master), structure_of(made_master));
+}
+
+TEST_F(EarlierCompanyOpen, OpeningCorrectsStockKeptByEarlierRulesOnce) {
+    // A line that moves no stock but holds its goods, as an earlier version left it.
+    const int batch = earlier.value<int>("SELECT MIN(p_rec_no) FROM purch1 WHERE stock > 0");
+    for (const char* batches : {"purch1", "bpurch1"})
+        earlier.exec(std::string("UPDATE ") + batches + " SET not_ef_stk = 'Y' WHERE p_rec_no = ?", {batch});
+
+    ASSERT_TRUE(sel_data(session, 1));
+
+    EXPECT_EQ(prompter.messages(), QStringList());
+    EXPECT_FALSE(earlier.exists("SELECT 1 FROM schema_version WHERE correct_stock <> 0"));
+    EXPECT_FALSE(earlier.exists("SELECT 1 FROM purch1 p LEFT JOIN bpurch1 b USING (p_rec_no) "
+                                "WHERE p_rec_no = ? AND (p.stock <> 0 OR b.stock <> 0)",
+                                {batch}));
+    // Every batch and item holds what its documents and draws give.
+    EXPECT_EQ(samples::stock_faults(earlier), std::vector<std::string>{});
 }
 
 /// The figures that a correction of the balances works out afresh.

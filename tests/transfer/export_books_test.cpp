@@ -55,13 +55,14 @@ struct ExportedBooks : ::testing::Test {
         export_documents(here, there, period);
         const Year year{there, YearSettings::read(there), Side::A};
         const samples::Figures copied = written_figures(there);
-        // The stock worked out from the documents alone agrees, lines without stock effect and goods taken
-        // back by returns that were not copied among them.
+        // The rebuild that keeps the draws that fit, then the one that draws everything afresh. Where the
+        // first is asked, the stock worked out from the documents alone agrees too, lines without stock
+        // effect and goods taken back by returns that were not copied among them; it holds the draws to the
+        // batches as the first does.
         std::vector<std::string> changes;
-        for (std::string& fault : samples::stock_faults(there))
-            changes.push_back("from the documents: " + std::move(fault));
-        // The rebuild that keeps the draws that fit, then the one that draws everything afresh.
         if (checked_first) {
+            for (std::string& fault : samples::stock_faults(there))
+                changes.push_back("from the documents: " + std::move(fault));
             stock::cor_stk(year, {.lregen = false});
             std::ranges::move(samples::changed_figures(copied, written_figures(there)),
                               std::back_inserter(changes));
