@@ -101,23 +101,40 @@ TEST_F(ReturnLines, LooseUnitsAndCasesAreTakenOffAsTheyWereAdded) {
     }
 }
 
-TEST_F(ReturnLines, ARetailReturnsFreeGoodsAreLooseUnitsWhicheverRoadCountsThem) {
-    db.exec("UPDATE product1 SET boxsize = 10 WHERE item_code = ?", {zinc});
-    ReturnEntry entry = new_return('S');
-    db.exec("UPDATE return1 SET retail = 'Y'");
-    entry.header.retail = 'Y';
-    SaleReturnRow line = goods(5, "2");
-    line.case_qnt = 1;
-    sr_br_save::add_record(entry, line, 'R', SaleType::Retail);
-    const int batch = db.value<int>("SELECT p_rec_no FROM purch1");
-    sale(zinc, "2025-05-02", 4).retail().from(batch).save();
+/// The goods of a retail return come into their batch at the four places that a batch keeps, and loose units
+/// go out of it at three, on every road: saving, and the rebuild in both its modes.
+TEST_F(ReturnLines, ARetailReturnsLooseAndFreeUnitsCountAlikeWhicheverRoadCountsThem) {
+    struct Case {
+        int box;
+        Decimal boxes, units;
+        const char* free;
+        Decimal sold;
+        const char* left;
+    };
+    for (const Case& c : {// A box of 10, 5 loose units and 2 free ones: 17 units, of which 4 are sold again.
+                          Case{10, 1, 5, "2", 4, "1.3|13 1.3|13"},
+                          // 5 units of 12 are 0.4167 packs, and selling them takes out 0.417.
+                          Case{12, 0, 5, "", 5, "-0.0003|0 -0.0003|0"}}) {
+        SCOPED_TRACE(c.box);
+        db.exec("DELETE FROM c_order");
+        db.exec("DELETE FROM return1");
+        db.exec("UPDATE product1 SET boxsize = ? WHERE item_code = ?", {c.box, zinc});
+        ReturnEntry entry = new_return('S');
+        db.exec("UPDATE return1 SET retail = 'Y'");
+        entry.header.retail = 'Y';
+        SaleReturnRow line = goods(c.units, c.free);
+        line.boxsize = c.box;
+        line.case_qnt = c.boxes;
+        sr_br_save::add_record(entry, line, 'R', SaleType::Retail);
+        const int batch = db.value<int>("SELECT MAX(p_rec_no) FROM purch1");
+        sale(zinc, "2025-05-02", c.sold).retail().from(batch).save();
 
-    // A box of 10, 5 loose units and 2 free ones came back: 17 units, of which 4 are sold again.
-    EXPECT_EQ(left(batch) + ' ' + of_item(zinc, "stock_qnt, stock1_qnt"), "1.3|13 1.3|13");
-    const samples::Figures saved = samples::stored_figures(db);
-    for (const bool lregen : {false, true}) {
-        cor_stk(company.year(), {.lregen = lregen});
-        EXPECT_THAT(samples::changed_figures(saved, samples::stored_figures(db)), IsEmpty()) << lregen;
+        EXPECT_EQ(left(batch) + ' ' + of_item(zinc, "stock_qnt, stock1_qnt"), c.left);
+        const samples::Figures saved = samples::stored_figures(db);
+        for (const bool lregen : {false, true}) {
+            cor_stk(company.year(), {.lregen = lregen});
+            EXPECT_THAT(samples::changed_figures(saved, samples::stored_figures(db)), IsEmpty()) << lregen;
+        }
     }
 }
 
