@@ -200,6 +200,9 @@ TEST_P(EstimatesCount, OnlyASaleLowersTheItemByWhatFoundNoBatch) {
     // 10 - 10 - 2.
     EXPECT_EQ(draws(sent_back, 'R') + ' ' + draws(broken, 'R') + ' ' + draws(sold), "S1|10 -|4 -|3 -|2");
     EXPECT_EQ(of_item(syrup, "stock_qnt, stock1_qnt, bstock_qnt"), "-2|-2|0");
+    const samples::Figures saved = samples::stored_figures(db);
+    cor_stk(company.year());
+    EXPECT_THAT(samples::changed_figures(saved, samples::stored_figures(db)), IsEmpty());
     expect_kept();
 }
 
