@@ -239,6 +239,14 @@ TEST_F(Upgrade, StockKeptByEarlierRulesIsMarkedForCorrection) {
     db.exec("UPDATE product1 SET prd_type = 'V' WHERE item_code = ?", {item});
     db.exec("UPDATE purch1 SET stock = 0, stock1 = 1 WHERE p_rec_no = ?", {batch});
     EXPECT_EQ(marked_after_step(), 1);
+    db.exec("UPDATE product1 SET prd_type = '' WHERE item_code = ?", {item});
+    EXPECT_EQ(marked_after_step(), 0);
+    // Loose units taken back inside a retail bill.
+    const int bill = db.insert("c_order", {{"sale_type", 'R'}});
+    const int back = db.insert("return1", {{"salepur", 'J'}, {"order_no", bill}});
+    db.exec("UPDATE purch1 SET rec_type = 'G', l_qnt = 6 WHERE p_rec_no = ?", {batch});
+    db.insert("return2", {{"return_no", back}, {"p_rec_no", batch}});
+    EXPECT_EQ(marked_after_step(), 1);
 }
 
 /// A company made by the previous stage, which has only the seed rows, reaches the same rows as a new one.

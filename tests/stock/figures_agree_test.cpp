@@ -168,6 +168,20 @@ TEST_F(FiguresAgree, ACancelledPurchaseAndALineWithoutStockHoldNoneOnEitherSide)
     expect_kept();
 }
 
+TEST_F(FiguresAgree, AReturnBesideARetailBillTakesBackLooseUnitsUntilItIsCancelled) {
+    const int capsule = books.item("Capsule", {{"boxsize", 12}});
+    books.purchase(supplier, "2025-04-01").line(capsule, 10, 20).save();
+    const auto bill = books.sale(party, "2025-04-03").retail().line(capsule, 30, 2).save();
+    const auto back = books.return_beside(bill, party, "2025-04-04").line(capsule, 6, 2).save();
+
+    // 120 capsules, 30 sold and 6 taken back in loose units, as the bill counts them: 96, or 8 packs.
+    EXPECT_EQ(of_item(capsule, "stock_qnt, stock1_qnt"), "8|96");
+    expect_kept();
+    books.cancel(back);
+    EXPECT_EQ(of_item(capsule, "stock_qnt, stock1_qnt"), "7.5|90");
+    expect_kept();
+}
+
 TEST_F(FiguresAgree, ASoldVehicleLeavesNoLooseUnitBehind) {
     const int scooter = books.item("Scooter", {{"prd_type", 'V'}});
     const int sold = buy(scooter, "2025-04-02", 1, 500, "V1");

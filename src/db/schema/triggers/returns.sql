@@ -3,7 +3,8 @@ DELIMITER //
 
 -- A return that is cancelled gives back what its lines drew, as a cancelled sale does; a note's lines carry
 -- no stock. A return that is live again has no draws until its writer draws again. The goods that a return
--- of this year took back leave their batches when it is cancelled, and come back when it is live again.
+-- of this year took back leave their batches when it is cancelled, and come back when it is live again; a
+-- return inside a retail bill took them back in loose units, as its bill counts.
 CREATE TRIGGER update_return1 AFTER UPDATE ON return1 FOR EACH ROW
     IF NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E' THEN
         IF NEW.status = 'X' AND NOT OLD.status <=> 'X' AND NEW.salepur NOT IN ('L', 'X') THEN
@@ -11,7 +12,10 @@ CREATE TRIGGER update_return1 AFTER UPDATE ON return1 FOR EACH ROW
             WHERE d.rec_type = 'R' AND l.return_no = NEW.return_no;
         END IF;
         IF (NEW.status = 'X') <> (OLD.status <=> 'X') AND NEW.date >= (SELECT finyr FROM compinfo LIMIT 1) THEN
-            CALL take_back_goods(NEW.return_no, IF(NEW.status = 'X', -1, 1), NEW.retail = 'Y');
+            CALL take_back_goods(NEW.return_no, IF(NEW.status = 'X', -1, 1),
+                                 NEW.retail = 'Y' OR NEW.salepur = 'J'
+                                 AND EXISTS (SELECT 1 FROM c_order WHERE order_no = NEW.order_no
+                                             AND sale_type = 'R'));
         END IF;
         CALL post_return(-1, OLD.status, OLD.salepur, OLD.credit_nt, OLD.with_bill, OLD.ledcode, OLD.against,
                          OLD.amount, OLD.add_less, OLD.tcs_amt, note_has_lines(OLD.return_no));
