@@ -272,6 +272,24 @@ TEST_P(RandomSettling, TheBalanceCorrectionChangesNothing) {
     EXPECT_THAT(corrected(company.year(), false), IsEmpty());
 }
 
+struct RandomRebuilds : StoredStock, testing::WithParamInterface<unsigned> {};
+
+// Both rebuilds give the same books: the check keeps every draw that a regenerate wrote, and takes from each
+// batch what the regenerate took.
+TEST_P(RandomRebuilds, ACheckKeepsWhatARegenerateWrote) {
+    samples::RandomRun run(db, GetParam());
+    for (int step = from_environment("RANDOM_RUN_STEPS", 300); step > 0; --step)
+        run.step();
+    cor_stk(company.year(), {.lregen = true});
+    const samples::Figures regenerated = samples::stored_figures(db);
+    cor_stk(company.year(), {.lregen = false});
+    EXPECT_THAT(samples::changed_figures(regenerated, samples::stored_figures(db)), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomRebuilds,
+                         testing::Range(1U,
+                                        static_cast<unsigned>(from_environment("RANDOM_RUN_SEEDS", 3)) + 1));
+
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomSettling,
                          testing::Range(1U,
                                         static_cast<unsigned>(from_environment("RANDOM_RUN_SEEDS", 3)) + 1));
