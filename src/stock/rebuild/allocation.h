@@ -63,7 +63,7 @@ struct OpenBatch {
 /// What the batch can give the line, in the units of the line.
 Decimal can_give(const OpenBatch& batch, const OutgoingLine& line);
 /// Takes a draw of the line off the batch, or gives it back when `quantity` is negative, as the triggers of
-/// draws move a batch: so the allocation, the check of stored draws and the saved draws leave it alike.
+/// draws move a batch of the line's box: so the allocation and the check of stored draws leave it alike.
 void take_draw(OpenBatch& batch, const OutgoingLine& line, Decimal quantity);
 
 /// What a line takes from one batch, in the units of the line.
