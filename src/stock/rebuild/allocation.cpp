@@ -2,6 +2,7 @@
 
 #include "session/year.h"
 
+#include <algorithm>
 #include <array>
 
 namespace stock {
@@ -58,15 +59,16 @@ const Method& method_for(int stk_ded_mth, const OutgoingLine& line) {
     return stk_ded_mth >= 0 && stk_ded_mth < std::ssize(methods) ? methods[stk_ded_mth] : unknown_method;
 }
 
-/// What the batch can give of the unmet quantity, at the places that the line's draws are written with, so
-/// that no draw is written larger than what its batch holds.
-Decimal drawable(const OpenBatch& batch, const OutgoingLine& line) {
-    return can_give(batch, line).trunc(line.draw_places);
+/// The least that a draw written with these places can take.
+Decimal least_draw(int places) {
+    static const Decimal steps[] = {1, 0.1_d, 0.01_d, 0.001_d, 0.0001_d};
+    return steps[std::clamp(places, 0, static_cast<int>(std::size(steps)) - 1)];
 }
 
-/// Takes what the batch has of the unmet quantity; true when that was all of it.
+/// Takes what the batch has of the unmet quantity; true when that was all of it. The batch gives only what
+/// the places of the line's draws can hold, so that no draw is written larger than what its batch holds.
 bool draw(OpenBatch& batch, const OutgoingLine& line, Allocation& allocation) {
-    const Decimal at_hand = drawable(batch, line);
+    const Decimal at_hand = can_give(batch, line).trunc(line.draw_places);
     const bool covers = at_hand >= allocation.unmet;
     const Decimal taken = covers ? allocation.unmet : at_hand;
     allocation.shares.push_back({&batch, taken});
@@ -104,6 +106,7 @@ Allocator::Allocator(const YearSettings& settings, int godowns_in_use)
 
 Allocation Allocator::allocate(const OutgoingLine& line, std::span<OpenBatch* const> batches) const {
     const Method& method = method_for(method_, line);
+    const Decimal least = least_draw(line.draw_places);
     Allocation allocation{{}, line.s_qnt.round(line.draw_places)};
     for (const Pass& pass : passes) {
         for (std::size_t step = 0; step < pass.steps; ++step) {
@@ -114,7 +117,7 @@ Allocation Allocator::allocate(const OutgoingLine& line, std::span<OpenBatch* co
             for (OpenBatch* batch : batches) {
                 if (!(pass.sees_later_receipts && line.takes_later_receipts) && batch->received > line.date)
                     break;
-                if (drawable(*batch, line) > 0 && batch->p_rec_no != line.own_batch &&
+                if (can_give(*batch, line) >= least && batch->p_rec_no != line.own_batch &&
                     meets(conditions, line, *batch) && draw(*batch, line, allocation))
                     return allocation;
             }
