@@ -12,6 +12,12 @@ constexpr char mrp_invoice = 'M';
 /// The VAT basis of goods that are sold as if out of the state.
 constexpr char as_out_of_state = 'O';
 
+/// The SQL test that the sale charge row `alias` is part of what its bill's party owes: an untaxed charge
+/// paid in cash beside the bill is not, since the till takes it.
+inline std::string sale_charge_is_owed(const std::string& alias) {
+    return "NOT (" + alias + ".not_ef_vl = 'Y' AND " + alias + ".gst = 0)";
+}
+
 /// What decides the accounts of a sale line.
 struct SaleRate {
     bool is_return = false; ///< goods returned on the bill; all amounts are negative

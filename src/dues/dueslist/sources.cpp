@@ -436,7 +436,7 @@ private:
             "SELECT o.src_rec_no, o.ent_type, o.amount, o.sgst_amt, o.cgst_amt, o.igst_amt FROM oth_info o JOIN " +
                 sale_table(year_.side) +
                 " s ON s.order_no = o.src_rec_no WHERE o.src_type = 'S' AND o.ent_type IN ('+', '-') AND " +
-                where,
+                posting::sale_charge_is_owed("o") + " AND " + where,
             values, [&](const Charge& charge) {
                 const Decimal amount = charge.amount + charge.sgst_amt + charge.cgst_amt + charge.igst_amt;
                 charges[charge.src_rec_no] += charge.ent_type == "+" ? amount : -amount;
@@ -493,7 +493,8 @@ private:
                     const Decimal amount = sale_amount(sale, of(base, sale.order_no),
                                                        of(charges, sale.order_no), of(kept, sale.order_no));
                     debit(ledcode, {.date = by_due ? due : sale.date,
-                                    .amount = sale.cash > 0 ? amount - sale.cash : amount,
+                                    // Cash below nothing was paid back, as the trial balance posts it.
+                                    .amount = amount - sale.cash,
                                     .due_date = due,
                                     .bill_date = sale.date,
                                     .bill_amt = amount,

@@ -178,7 +178,7 @@ void add_sales(const Year& year, int account, std::vector<InterestEntry>& entrie
     db.each<Charge>("SELECT o.src_rec_no, o.ent_type, o.amount, o.sgst_amt + o.cgst_amt + o.igst_amt AS gst "
                     "FROM oth_info o JOIN c_order s "
                     "ON s.order_no = o.src_rec_no WHERE o.src_type = 'S' AND o.ent_type IN ('+', '-') AND " +
-                        std::string(sale_where),
+                        posting::sale_charge_is_owed("o") + " AND " + sale_where,
                     {account, cash_sales}, [&](const Charge& charge) {
                         const Decimal owed = charge.amount + charge.gst;
                         values[charge.src_rec_no] += charge.ent_type == "+" ? owed : -owed;
