@@ -303,11 +303,10 @@ Entry RandomRun::compose(const Kept& document) {
                 db_.value<int>("SELECT COALESCE(MAX(item_code), 0) FROM purch1 WHERE p_rec_no = ?", {batch}));
     switch (kind) {
     case Kind::Sale: {
-        Entry sale = books_.sale(dice_.chance(15) ? -dice_.between(0, 2) : party, date);
-        // Now and then goods go out as a stock issue or a replacement, which is owed by no one.
-        if (every_kind_ && dice_.chance(8))
-            return with_lines(sale.set("sale_type", dice_.chance(50) ? 'I' : 'P'), Kind::Transfer);
-        return with_bill_terms(sale, kind);
+        const int buyer = dice_.chance(15) ? -dice_.between(0, 2) : party;
+        if (every_kind_ && dice_.chance(20))
+            return stock_issue(buyer, date);
+        return with_bill_terms(books_.sale(buyer, date), kind);
     }
     case Kind::Purchase: return with_bill_terms(books_.purchase(party, date), kind);
     case Kind::OpeningStock: return with_lines(books_.opening_stock(), kind);
@@ -408,6 +407,42 @@ Entry RandomRun::with_bill_terms(Entry entry, Kind kind) {
         entry.in_cash();
     if (kind == Kind::Sale && dice_.chance(20))
         entry.card(dice_.one_of(cards_), money());
+    if (every_kind_ && kind == Kind::Sale)
+        with_sale_extras(entry);
+    return dice_.chance(50) ? entry.rounded() : entry;
+}
+
+void RandomRun::with_sale_extras(Entry& entry) {
+    // Cartage that the customer pays in cash beside the bill.
+    if (dice_.chance(12))
+        entry.charge(heads_.front(), dice_.one_of({25, 60}), {}, {{"not_ef_vl", 'Y'}});
+    // A card for more than the bill comes to, which leaves a cash or walk-in bill's cash below nothing.
+    if (dice_.chance(20))
+        entry.card(dice_.one_of(cards_), money() * 100);
+}
+
+Entry RandomRun::stock_issue(int buyer, QDate date) {
+    // Goods that go out as a stock issue or a replacement are owed by no one, and go to a walk-in customer
+    // as often as to an account.
+    if (buyer > 0 && dice_.chance(40))
+        buyer = -dice_.between(0, 2);
+    Entry entry =
+        with_lines(books_.sale(buyer, date).set("sale_type", dice_.chance(50) ? 'I' : 'P'), Kind::Transfer);
+    // What a bill may carry besides its goods, though no one owes it here.
+    if (dice_.chance(30))
+        entry.line(dice_.one_of(items_), 2, 10, Gst{12}).returned();
+    if (dice_.chance(40))
+        entry.charge(heads_.front(), dice_.one_of({50, -20}), Gst{18});
+    if (dice_.chance(30))
+        entry.charge(heads_.front(), dice_.one_of({30, 75}), {}, {{"not_ef_vl", 'Y'}});
+    if (dice_.chance(15))
+        entry.tcs(Decimal(dice_.between(1, 250)) / 100);
+    if (dice_.chance(35))
+        entry.card(dice_.one_of(cards_), dice_.chance(30) ? money() * 100 : money());
+    if (dice_.chance(30))
+        entry.cash(money());
+    else if (dice_.chance(20))
+        entry.in_cash();
     return dice_.chance(50) ? entry.rounded() : entry;
 }
 

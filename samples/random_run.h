@@ -19,8 +19,9 @@ public:
     RandomRun(db::Connection& db, unsigned seed, Reach reach = Reach::everything);
 
     /// From now on also makes the documents and terms on which the reports of an account may part: stock
-    /// issues and replacements, cash bills, TCS on bills, notes and returns, cartage paid beside a purchase,
-    /// job cards, and purchase returns whose credit note comes later.
+    /// issues and replacements with charges, returned lines, cards and cash, cash bills, cards for more than
+    /// a bill, TCS on bills, notes and returns, cartage paid beside a purchase or a sale, job cards, and
+    /// purchase returns whose credit note comes later.
     void make_every_kind() { every_kind_ = true; }
 
     /// Does one thing, and says what.
@@ -61,6 +62,11 @@ private:
     void carry_rows(const Saved& saved);
     Entry with_lines(Entry entry, Kind kind);
     Entry with_bill_terms(Entry entry, Kind kind);
+    /// Cartage paid in cash beside a sale, and now and then a card for more than the bill.
+    void with_sale_extras(Entry& entry);
+    /// A stock issue or a replacement, with charges, charges paid in cash beside it, returned lines, TCS,
+    /// cards and cash.
+    Entry stock_issue(int buyer, QDate date);
     Entry with_note_terms(Entry entry);
     Entry with_settlement(Entry entry, int party);
     /// Tax collected at source on a note or return, now and then.

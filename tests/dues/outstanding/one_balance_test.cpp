@@ -14,6 +14,7 @@
 #include "ledger/build.h"
 #include "posting/engine.h"
 #include "samples/audit.h"
+#include "samples/books.h"
 #include "samples/company/sample_company.h"
 #include "samples/random_run.h"
 #include "support/test_company.h"
@@ -281,6 +282,25 @@ TEST(OneBalance, TheEarlierSampleCompanysReportsAgreeInEveryYear) {
         const YearSettings settings = YearSettings::read(db);
         EXPECT_EQ(disagreements(year_of(db, settings)), "") << "year " << code;
     }
+}
+
+/// Bills of returned goods alone, one of them paid back in cash, held by every report on every day.
+TEST(OneBalance, BillsOfReturnedGoodsAgreeInEveryReport) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha");
+    books.sale(asha, "2025-04-10")
+        .line("Zinc", 1, 100, samples::Gst{12})
+        .line("Zinc", 2, 100, samples::Gst{12})
+        .returned()
+        .save();
+    books.sale(asha, "2025-04-12")
+        .line("Zinc", 1, 50, samples::Gst{12})
+        .line("Zinc", 1, 100, samples::Gst{12})
+        .returned()
+        .in_cash()
+        .save();
+    EXPECT_EQ(disagreements(company.year()), "");
 }
 
 /// The run's own impossible documents, brought to what an entry window would have saved.
