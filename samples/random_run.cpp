@@ -108,10 +108,12 @@ std::string RandomRun::change(std::size_t position) {
         document.saved = composed(document).save_over(old);
         keep_serials(document.saved);
         carry_rows(document.saved);
+        release_splits_against(document.saved);
         return "edited " + name_of(old);
     }
     if (can_be_cancelled(old.kind) && dice_.chance(45)) {
         books_.cancel(old);
+        release_splits_against(old);
         return "cancelled " + name_of(old);
     }
     books_.remove(old);
@@ -334,11 +336,16 @@ Entry RandomRun::compose(const Kept& document) {
         return with_settlement(with_note_terms(either ? books_.credit_note_to(party, date, head)
                                                       : books_.debit_note_to(party, date, head)),
                                party);
-    case Kind::Payment:
-        return with_settlement(books_.payment(party, date, amount).cheque(bank_).commission(either ? 20 : 0),
-                               party);
-    case Kind::Receipt:
-        return with_settlement(books_.receipt(party, date, amount).commission(either ? 5 : 0), party);
+    case Kind::Payment: {
+        Entry payment = books_.payment(party, date, amount).cheque(bank_).commission(either ? 20 : 0);
+        return every_kind_ ? with_possible_settlement(payment, party, kind, amount)
+                           : with_settlement(payment, party);
+    }
+    case Kind::Receipt: {
+        Entry receipt = books_.receipt(party, date, amount).commission(either ? 5 : 0);
+        return every_kind_ ? with_possible_settlement(receipt, party, kind, amount)
+                           : with_settlement(receipt, party);
+    }
     case Kind::Transfer: return with_lines(books_.transfer(godown_, date), kind);
     case Kind::Conversion:
         return with_lines(books_.conversion(date), kind).line(dice_.one_of(items_), 3, amount).produced();
@@ -498,6 +505,9 @@ std::string RandomRun::work_a_job_card() {
 }
 
 Entry RandomRun::with_settlement(Entry entry, int party) {
+    // With every kind of document, only payments and receipts settle bills, as their windows allow.
+    if (every_kind_)
+        return entry;
     // Bills, notes and the openings of the party, whichever is open or not.
     std::vector<Saved> items;
     for (const std::vector<Kept>* kept : {&openings_, &documents_})
@@ -512,6 +522,60 @@ Entry RandomRun::with_settlement(Entry entry, int party) {
     for (int splits = dice_.between(1, 2); splits > 0; --splits)
         entry.settles(dice_.one_of(items), dice_.between(1, 3));
     return entry;
+}
+
+Entry RandomRun::with_possible_settlement(Entry entry, int party, Kind kind, Decimal amount) {
+    // What the entry window offers: the party's own bills on the other side that stand, up to the amount.
+    std::vector<Saved> items;
+    for (const Kept& kept : documents_) {
+        const Saved& bill = kept.saved;
+        if (kind == Kind::Receipt && bill.kind == Kind::Sale
+                ? db_.exists("SELECT 1 FROM c_order WHERE order_no = ? AND ledcode = ? AND bil_status <> 'X' "
+                             "AND sale_type NOT IN ('I', 'P')",
+                             {bill.key, party})
+                : kind == Kind::Payment && bill.kind == Kind::Purchase &&
+                      db_.exists("SELECT 1 FROM purchase WHERE pno = ? AND ledcode = ? AND inv_stat <> 'X'",
+                                 {bill.key, party}))
+            items.push_back(bill);
+    }
+    if (items.empty() || dice_.chance(20))
+        return entry;
+    Decimal left = amount;
+    for (int splits = dice_.between(1, 2); splits > 0 && left > 0; --splits) {
+        const Decimal part = std::min(Decimal(dice_.between(1, 3)), left);
+        entry.settles(dice_.one_of(items), part);
+        left -= part;
+    }
+    return entry;
+}
+
+void RandomRun::release_splits_against(const Saved& bill) {
+    if (!every_kind_ || (bill.kind != Kind::Sale && bill.kind != Kind::Purchase))
+        return;
+    // A bill that is cancelled, or that an edit gives to another party or makes a stock issue, no longer
+    // takes what a payment or receipt set against it: that becomes the payment's or receipt's advance.
+    const bool sale = bill.kind == Kind::Sale;
+    const std::string still_possible =
+        sale
+            ? "SELECT 1 FROM c_order c JOIN draft d ON d.d_rec_no = s.v_rec_no WHERE c.order_no = s.sorc_rec "
+              "AND c.ledcode = d.paid_by AND c.bil_status <> 'X' AND c.sale_type NOT IN ('I', 'P')"
+            : "SELECT 1 FROM purchase p JOIN draft d ON d.d_rec_no = s.v_rec_no WHERE p.pno = s.sorc_rec "
+              "AND p.ledcode = d.paid_to AND p.inv_stat <> 'X'";
+    const std::string released =
+        " FROM rct_det s WHERE s.vrec_type = 'D' AND s.sorc_type = ? AND s.sorc_rec = ? "
+        "AND NOT EXISTS (" +
+        still_possible + ")";
+    const db::Values values{sale ? 'S' : 'P', bill.key};
+    const Decimal amount = db_.value<Decimal>("SELECT COALESCE(SUM(s.amount), 0)" + released, values);
+    if (amount.is_zero())
+        return;
+    db_.exec("UPDATE rct_det SET sorc_type = 'A', sorc_rec = 0 WHERE rct_rec_no IN (SELECT rct_rec_no FROM "
+             "(SELECT s.rct_rec_no" +
+                 released + ") chosen)",
+             values);
+    db_.exec(sale ? "UPDATE c_order SET paid_amt = paid_amt - ? WHERE order_no = ?"
+                  : "UPDATE purchase SET paid_amt = paid_amt - ? WHERE pno = ?",
+             {amount, bill.key});
 }
 
 } // namespace samples

@@ -69,6 +69,11 @@ private:
     Entry stock_issue(int buyer, QDate date);
     Entry with_note_terms(Entry entry);
     Entry with_settlement(Entry entry, int party);
+    /// Sets parts of a payment's or receipt's `amount` against the party's own bills that stand, as its
+    /// window lets it.
+    Entry with_possible_settlement(Entry entry, int party, Kind kind, Decimal amount);
+    /// Makes advances of what payments and receipts set against a bill that can no longer take it.
+    void release_splits_against(const Saved& bill);
     /// Tax collected at source on a note or return, now and then.
     Entry with_returned_tcs(Entry entry);
     /// Saves a job card with its lines, or deletes one.

@@ -303,28 +303,20 @@ TEST(OneBalance, BillsOfReturnedGoodsAgreeInEveryReport) {
     EXPECT_EQ(disagreements(company.year()), "");
 }
 
-/// The run's own impossible documents, brought to what an entry window would have saved.
-void set_aside_impossible_splits(const Year& year) {
-    year.db.exec_script(
-        // The run sets amounts against any item of the party, even one on its own side or a cancelled one,
-        // which no entry window offers. What a window allows stays: a live receipt's or payment's amounts
-        // set against its own party's live bills on the other side, whenever they are dated, up to its own
-        // amount. What it no longer sets against bills is an advance, as an entry window saves it.
-        "CREATE TEMPORARY TABLE possible_splits AS SELECT s.rct_rec_no FROM rct_det s "
-        "JOIN draft d ON s.vrec_type = 'D' AND d.d_rec_no = s.v_rec_no AND d.dd_status <> 'X' "
+/// What a run set against open items that no entry window lets it: all but a live receipt's or payment's
+/// amounts set against its own party's live bills on the other side, whenever they are dated, or kept as its
+/// advance, up to its own amount.
+std::vector<QString> impossible_splits(db::Connection& db) {
+    return db.all<QString>(
+        "SELECT CONCAT_WS(' ', s.vrec_type, s.v_rec_no, 'against', s.sorc_type, s.sorc_rec, s.amount) FROM "
+        "rct_det s LEFT JOIN draft d ON s.vrec_type = 'D' AND d.d_rec_no = s.v_rec_no AND d.dd_status <> 'X' "
         "LEFT JOIN c_order c ON s.sorc_type = 'S' AND c.order_no = s.sorc_rec AND d.dd_nature = 'I' "
         "AND c.ledcode = d.paid_by AND c.bil_status <> 'X' AND c.sale_type NOT IN ('I', 'P') "
         "LEFT JOIN purchase p ON s.sorc_type = 'P' AND p.pno = s.sorc_rec AND d.dd_nature = 'O' "
         "AND p.ledcode = d.paid_to AND p.inv_stat <> 'X' "
-        "WHERE (c.order_no IS NOT NULL OR p.pno IS NOT NULL) AND d.amount >= (SELECT SUM(x.amount) FROM "
-        "rct_det x WHERE x.vrec_type = 'D' AND x.v_rec_no = d.d_rec_no);\n"
-        "DELETE FROM rct_det WHERE rct_rec_no NOT IN (SELECT rct_rec_no FROM possible_splits);\n"
-        "DROP TEMPORARY TABLE possible_splits;\n"
-        "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount)"
-        " SELECT 'D', d.d_rec_no, 'A', 0, d.amount - COALESCE((SELECT SUM(s.amount) FROM rct_det s"
-        " WHERE s.vrec_type = 'D' AND s.v_rec_no = d.d_rec_no), 0) FROM draft d WHERE d.dd_status <> 'X'"
-        " AND d.amount > COALESCE((SELECT SUM(s.amount) FROM rct_det s WHERE s.vrec_type = 'D'"
-        " AND s.v_rec_no = d.d_rec_no), 0);\n");
+        "WHERE d.d_rec_no IS NULL OR (c.order_no IS NULL AND p.pno IS NULL AND s.sorc_type <> 'A') "
+        "OR d.amount < (SELECT SUM(x.amount) FROM rct_det x WHERE x.vrec_type = 'D' AND x.v_rec_no = d.d_rec_no) "
+        "ORDER BY s.rct_rec_no");
 }
 
 class OneBalanceAfterRandomWork : public testing::TestWithParam<unsigned> {};
@@ -337,7 +329,7 @@ TEST_P(OneBalanceAfterRandomWork, EveryReportAgrees) {
     for (int step = 0; step < 400; ++step)
         run.step();
     ASSERT_THAT(samples::ledger_faults(company.db()), testing::IsEmpty());
-    set_aside_impossible_splits(company.year());
+    ASSERT_THAT(impossible_splits(company.db()), testing::IsEmpty());
     EXPECT_EQ(disagreements(company.year()), "");
 }
 
