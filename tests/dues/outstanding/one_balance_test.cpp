@@ -12,6 +12,7 @@
 #include "dues/interest/interest.h"
 #include "dues/outstanding/outstanding.h"
 #include "ledger/build.h"
+#include "posting/cash_book.h"
 #include "posting/engine.h"
 #include "samples/audit.h"
 #include "samples/books.h"
@@ -61,6 +62,7 @@ public:
     std::vector<std::string> disagreements() {
         read_ledgers();
         hold_trial_balances();
+        hold_cash_book();
         for (const bool suppliers : {false, true})
             hold_parties(suppliers);
         return std::move(found_);
@@ -145,6 +147,24 @@ private:
                           " and closes at " + money(closing) + ", its ledger " + money(before) + " and " +
                           money(after));
             }
+        }
+    }
+
+    /// The cash book of each period between the days opens at the cash account's balance the day before it
+    /// and closes at its balance on its last day.
+    void hold_cash_book() {
+        const int cash = year_.settings.ac.cash_ac;
+        if (!balances_.contains(cash))
+            return;
+        for (std::size_t day = 0; day < days_.size(); ++day) {
+            const QDate from = day == 0 ? year_.settings.inf.finyr : days_[day - 1].addDays(1);
+            const posting::CashBook book = posting::cashbook(year_, {from, days_[day]});
+            const Decimal before = day == 0 ? openings_[cash] : balance_on(cash, day - 1);
+            const Decimal closing = book.days.empty() ? book.r_op_bal : book.days.back().balance;
+            if (book.r_op_bal != before || closing != balance_on(cash, day))
+                found("cash book " + dd_mm(from) + " to " + dd_mm(days_[day]) + " opens at " +
+                      money(book.r_op_bal) + " and closes at " + money(closing) + ", the cash ledger " +
+                      money(before) + " and " + money(balance_on(cash, day)));
         }
     }
 
