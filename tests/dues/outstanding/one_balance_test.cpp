@@ -346,14 +346,16 @@ TEST_P(OneBalanceAfterRandomWork, EveryReportAgrees) {
     // Documents only: a payment turned into a receipt names the bank as the payer, which no window does.
     samples::RandomRun run(company.db(), GetParam(), samples::RandomRun::Reach::documents);
     run.make_every_kind();
-    for (int step = 0; step < 400; ++step)
+    const char* steps = std::getenv("RANDOM_RUN_STEPS");
+    for (int step = 0; step < (steps ? std::max(std::atoi(steps), 1) : 400); ++step)
         run.step();
     ASSERT_THAT(samples::ledger_faults(company.db()), testing::IsEmpty());
     ASSERT_THAT(impossible_splits(company.db()), testing::IsEmpty());
     EXPECT_EQ(disagreements(company.year()), "");
 }
 
-/// A few chosen seeds, or every seed up to RANDOM_RUN_SEEDS when that is set.
+/// A few chosen seeds, or every seed up to RANDOM_RUN_SEEDS when that is set; 400 steps, or as many as
+/// RANDOM_RUN_STEPS says.
 std::vector<unsigned> audited_seeds() {
     const char* wanted = std::getenv("RANDOM_RUN_SEEDS");
     if (!wanted)
