@@ -323,6 +323,22 @@ TEST(OneBalance, BillsOfReturnedGoodsAgreeInEveryReport) {
     EXPECT_EQ(disagreements(company.year()), "");
 }
 
+/// A charge that the bill spreads into the value of its lines is counted there alone, by every report.
+TEST(OneBalance, AChargeSpreadIntoTheLinesIsCountedOnce) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha");
+    // Cartage of 30 spread into a line of 100, which comes to 130, as does the bill.
+    books.sale(asha, "2025-04-10")
+        .line("Zinc", 1, 130)
+        .charge(books.expense("Freight"), 30, {}, {{"eff_vat", 'Y'}})
+        .set("total", 130)
+        .save();
+    EXPECT_EQ(disagreements(company.year()), "");
+    const ledger::Ledger built = ledger::build_ledger(company.year(), {asha});
+    EXPECT_EQ(built.closing_balance(), 130);
+}
+
 /// What a run set against open items that no entry window lets it: all but a live receipt's or payment's
 /// amounts set against its own party's live bills on the other side, whenever they are dated, or kept as its
 /// advance, up to its own amount.
