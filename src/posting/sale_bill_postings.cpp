@@ -62,16 +62,16 @@ void post_cst(const Run& run, const SaleBill& bill) {
 }
 
 /// A party's bill passes through the cash account whole; what was not paid in cash goes out again, and cash
-/// taken beyond the bill comes in besides, as the party is credited with all of it.
+/// taken beyond the bill comes in besides, as the party is credited with all of it. A bill of returned goods
+/// alone passes through on the same sides, before the period as within it, and what was paid back on it in
+/// cash leaves the till.
 void pass_through_cash(const Run& run, const SaleBill& bill) {
     const int cash_ac = run.year.settings.ac.cash_ac;
     run.trb.post(cash_ac, DrCr::Dr, bill.date, bill.total());
-    if (bill.value() < 0) {
-        if (run.scope.period.contains(bill.date))
-            run.trb.post(cash_ac, DrCr::Cr, bill.date, bill.total());
-    } else if (bill.total() != bill.cash) {
+    if (bill.value() < 0)
+        run.trb.post(cash_ac, DrCr::Cr, bill.date, bill.total() - bill.cash);
+    else if (bill.total() != bill.cash)
         run.trb.post({by_sign(cash_ac, DrCr::Cr, bill.total() - bill.cash)}, bill.date);
-    }
 }
 
 void post_party_bill(const Run& run, const SaleBill& bill, Decimal cards) {

@@ -163,5 +163,29 @@ TEST_F(Periods, EveryBillThatChargesTcsCreditsItToItsAccount) {
     expect_periods_agree(year);
 }
 
+TEST_F(Periods, ABillOfReturnedGoodsBeforeThePeriodOpensWhereItsDaysCloseIt) {
+    // 112 of goods less 224 returned on the bill: Asha is owed 112. On a cash bill 56 less 112 returned, the
+    // till pays the 56 back.
+    books.sale(asha, "2025-04-10")
+        .line("Zinc", 1, 100, Gst{12})
+        .line("Zinc", 2, 100, Gst{12})
+        .returned()
+        .save();
+    books.sale(asha, "2025-04-12")
+        .line("Zinc", 1, 50, Gst{12})
+        .line("Zinc", 1, 100, Gst{12})
+        .returned()
+        .in_cash()
+        .save();
+
+    const Balances year{{"Asha", -112},
+                        {"CASH A/C", -56},
+                        {"SALES GST 12%", 150},
+                        {"OUTPUT SGST 6%", 9},
+                        {"OUTPUT CGST 6%", 9}};
+    EXPECT_EQ(balances(), year);
+    expect_periods_agree(year);
+}
+
 } // namespace
 } // namespace posting

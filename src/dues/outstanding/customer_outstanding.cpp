@@ -167,8 +167,8 @@ private:
                 OutstandingRow row = item(sale.ledcode, number_of(sale), sale.date, sale_key(sale.order_no));
                 row.due_on = due;
                 row.bill_amt = sale.total;
-                row.paid_amt =
-                    std::max(sale.cash, Decimal()) + sale.cards + settled(ItemKind::sale, sale.order_no);
+                // Cash below nothing was paid back to the party, as the trial balance posts it.
+                row.paid_amt = sale.cash + sale.cards + settled(ItemKind::sale, sale.order_no);
                 // Goods returned on the bill but credited apart settle it; more than it left open stands on
                 // account.
                 const auto back = returned.find(sale.order_no);

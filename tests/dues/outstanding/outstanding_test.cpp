@@ -398,6 +398,29 @@ TEST_F(OwedAsOnADay, AStockIssueAndAReplacementOweNothing) {
     EXPECT_EQ(outstanding_of(asha, "2025-04-30"), 1000);
 }
 
+TEST_F(OwedAsOnADay, CartagePaidBesideABillAndCashPaidBackAreNotOwed) {
+    const int asha = books.customer("Asha Medicals");
+    // A bill of 1,000 whose cartage of 40 the customer pays in cash beside it.
+    books.sale(asha, "2025-04-10")
+        .line("Zinc 20", 10, 100)
+        .charge(expense, 40, {}, {{"not_ef_vl", 'Y'}})
+        .save();
+    // A cash bill of 100 paid by a card of 250: the till pays 150 back.
+    const samples::Saved paid_back = books.sale(asha, "2025-04-12")
+                                         .line("Zinc 20", 1, 100)
+                                         .in_cash()
+                                         .card(books.card("Swipe"), 250)
+                                         .save();
+    ASSERT_EQ(db.value<Decimal>("SELECT cash FROM c_order WHERE order_no = ?", {paid_back.key}), -150);
+
+    // 1,000 for the first bill and 100 - 250 + 150 = 0 for the second, on both days.
+    for (const char* as_on : {"2025-04-30", "2025-05-31"}) {
+        EXPECT_EQ(ledger_of(asha, as_on), 1000) << as_on;
+        EXPECT_EQ(outstanding_of(asha, as_on), 1000) << as_on;
+        EXPECT_EQ(dues_list_of(asha, as_on), 1000) << as_on;
+    }
+}
+
 TEST_F(OwedAsOnADay, AJobCardIsOwedFromItsDeliveryAndANoteWithItsTcs) {
     const int asha = books.customer("Asha Medicals");
     // Labour of 100 with SGST and CGST of 9 each, delivered on 03/05.
