@@ -130,7 +130,8 @@ void ledger_filter(const Year& year, const Request& request, bool vehicle, const
     const bool wants_openings =
         takes_openings(request.type) && !filter.has_nature() && (request.group || !filter.has_party());
     std::vector<Movement> unbatched;
-    if (wants_openings && filter.from.isValid())
+    // The free goods ledger's openings come from its rows, those without a batch among them.
+    if (wants_openings && filter.from.isValid() && !counts_free_goods(request.type))
         unbatched = unbatched_openings(rows, filter, filter.from);
     std::erase_if(rows, [&](const Movement& row) { return !row.tdate.isValid() || row.tdate < first_day; });
     if (wants_openings) {

@@ -131,8 +131,9 @@ Movement sale_row(const Build& build, const SaleLine& line, const DrawnParts& pa
     const Decimal net = net_value(line.prd_amt, line.disc_per_amt, line.disc_amt, line.vat_amt, line.scm_amt,
                                   line.cst_amt, line.igst_amt);
     row.amount = divided_or_zero(net * part, line.tot_qnt);
+    // The free goods carry their share of what the part drew, weighed before either is rounded.
     if (build.is_free_ledger())
-        row.amount = free_share_of(row.amount, row.iss_qty, converted);
+        row.amount = free_share_of(row.amount, free, part);
     return row;
 }
 

@@ -65,10 +65,9 @@ Movement from_line(const Build& build, const ReceiptLine& line, Decimal& full) {
         row.pur_qty =
             units.convert(free_part(line.free, line.deal, line.quantity), line.casesize, line.casesize3)
                 .round(3);
-        // The free goods carry their share of the line, weighed in the one unit that both are counted in:
-        // a fixed secondary quantity holds no free goods to weigh them against.
-        row.amount = free_share_of(row.amount, row.pur_qty,
-                                   units.convert(packs, line.casesize, line.casesize3).round(3));
+        // The free goods carry their share of the line, weighed in packs before either is rounded into the
+        // run's unit: a fixed secondary quantity holds no free goods to weigh them against.
+        row.amount = free_share_of(row.amount, free_part(line.free, line.deal, line.quantity), packs);
     }
     return row;
 }

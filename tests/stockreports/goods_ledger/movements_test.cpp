@@ -1,5 +1,7 @@
 #include "stockreports/goods_ledger/ledger_fixture.h"
 
+#include <map>
+
 namespace goods_ledger {
 namespace {
 
@@ -98,6 +100,38 @@ TEST_F(Movements, TheFreeLedgerCountsTheFreeGoodsAtTheirShareOfTheValue) {
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].pur_qty, 10);
     EXPECT_EQ(rows[0].amount.round(2), Decimal("18.18")); // 200 x 10 / 110
+}
+
+/// A free row's value is its free goods' share of the line, weighed before the quantities are rounded into
+/// the run's unit, and a breakage's free goods carry theirs as a return's do. A retail sale draws 4 loose
+/// units, 1 of them free, of 12 to a pack and 10 packs to a case: a quarter of its 300, 75, in every unit
+/// (the rounded 0.083 of 0.333 packs gave 74.77, 0.008 of 0.033 cases 72.73). A self breakage of 11 and 2
+/// free at 10 is 110 x 2 / 13 = 16.92 (it kept the whole 110).
+TEST_F(Movements, TheFreeGoodsCarryTheirShareOfTheLineWhateverTheUnit) {
+    const auto in_cases = [](samples::Entry& entry) -> samples::Entry& {
+        return entry.set_line("casesize", "10").set_line("boxsize", 12);
+    };
+    samples::Entry bought = books.purchase(supplier, "2025-05-01").line(zinc, 120, 20).batch("B1");
+    const int batch = in_cases(bought).save().lines[0];
+    samples::Entry sold = books.sale(party, "2025-05-02").retail().line(zinc, 3, 100).free(1).from(batch, 4);
+    in_cases(sold).save();
+    books.self_breakage("2025-05-03").line(zinc, 11, 10).free(2).from(batch).save();
+
+    const auto values = [&](Request request) {
+        std::map<QString, Decimal> by_kind;
+        for (const Movement& row : ledger(request))
+            by_kind[row.tran_nat.trimmed()] += row.amount;
+        return by_kind;
+    };
+    for (const Request& request :
+         {Request{.type = ReportType::FreeLedger, .code = zinc},
+          Request{.type = ReportType::FreeLedger, .code = zinc, .unit = QuantityOn::Secondary},
+          Request{.type = ReportType::FreeLedger, .code = maker, .group = true, .items = {zinc}}}) {
+        const std::map<QString, Decimal> free = values(request);
+        const std::string unit = std::to_string(static_cast<int>(request.unit));
+        EXPECT_EQ(free.at("Sale").round(2), 75) << unit;
+        EXPECT_EQ(free.at("Self.Brk.").round(2), Decimal("16.92")) << unit;
+    }
 }
 
 TEST_F(Movements, BillsOfADayStandByTheirNumberAboveFiveDigitsToo) {

@@ -168,11 +168,20 @@ TEST_F(GoodsLedgerWindow, AVehicleShowsItsEngineAndChassisInColumnsAsWideAsTheLo
     EXPECT_TRUE(find<ui::GridView>("grdLedger").column(5).has(ui::Hidden)) << "other items have no engine";
 }
 
-TEST_F(GoodsLedgerWindow, TheCompanyFreeLedgerSumsEachItemThatMoved) {
+/// The company free ledger sums the free goods of each item: 20 + 4 free bought and 5 + 1 free sold leave 3;
+/// the 10 carried, the 5 bought and the 8 sold without free goods are no part of it, nor is Iron.
+TEST_F(GoodsLedgerWindow, TheCompanyFreeLedgerSumsTheFreeGoodsOfEachItem) {
+    const int batch = books.purchase(veda, "2025-05-03")
+                          .line(zinc, 20, 20)
+                          .free(4)
+                          .batch("FREE", "122027", 50)
+                          .save()
+                          .lines[0];
+    books.sale(asha, "2025-05-07").line(zinc, 5, 30).free(1).from(batch).save();
     open("COMP_FREE_LEDGER");
     type("VEDA");
     press("Return");
-    EXPECT_THAT(lines_of("grdFreeLedger"), ElementsAre("Zinc||15.000|8.000|7.000"));
+    EXPECT_THAT(lines_of("grdFreeLedger"), ElementsAre("Zinc||4.000|1.000|3.000"));
 }
 
 } // namespace
