@@ -64,10 +64,7 @@ bool meets(const stock::BatchRow& batch, const Filter& filter) {
     return filter.mrp == 0 || batch.mrp == filter.mrp;
 }
 
-std::unordered_map<int, LineTerms> terms_of(const Year& year, const std::vector<stock::BatchRow>& batches) {
-    std::vector<int> keys;
-    for (const stock::BatchRow& batch : batches)
-        keys.push_back(batch.p_rec_no);
+std::unordered_map<int, LineTerms> terms_of(const Year& year, std::vector<int> keys) {
     std::unordered_map<int, LineTerms> terms;
     // A batch that side B counts without a billed copy, such as goods taken back, has its terms on side A.
     for (const char* lines : {year.side == Side::A ? "purch1" : "bpurch1", "purch1"}) {
@@ -244,12 +241,13 @@ void return_taken_back(const Year& year, std::vector<stock::BatchRow>& batches,
 struct FreeOpening {
     Movement row;
     Decimal received, received_value;
-    bool has_terms = false;
+    int line = 0; ///< a purchase line of the batch, whose terms the opening shows
 };
 
 /// The free goods ledger counts the free goods of each line, which no stock figure keeps: each batch opens at
 /// the balance that its own rows reach before the first day, the carried rows and sales without a batch
-/// among them, and is valued at what its free goods were received at.
+/// among them, and is valued at what its free goods were received at. It shows the terms of the batch's
+/// line, as every opening does.
 std::vector<Movement> free_openings(const Year& year, const Request& request, bool vehicle,
                                     const Filter& filter) {
     const QDate start = filter.period(year.settings.period()).from;
@@ -282,18 +280,25 @@ std::vector<Movement> free_openings(const Year& year, const Request& request, bo
         if (row.nature == nature::receipt && row.tran_type == 1) {
             opening.received += row.pur_qty;
             opening.received_value += row.amount;
-            if (!opening.has_terms) {
-                opening.has_terms = true;
-                opening.row.pur_price = row.pur_price;
-                opening.row.deal = row.deal;
-                opening.row.discount = row.discount;
-            }
         }
+        if (opening.line == 0 && row.p_rec_no != 0 && (row.tran_type == 1 || row.tran_type == 2))
+            opening.line = row.p_rec_no;
     }
+    std::vector<int> lines;
+    for (const auto& [key, opening] : groups)
+        if (opening.line != 0)
+            lines.push_back(opening.line);
+    const auto terms = terms_of(year, std::move(lines));
     std::vector<Movement> rows;
     for (const auto& key : order) {
         FreeOpening& opening = groups[key];
         Movement& row = opening.row;
+        if (const auto found = terms.find(opening.line); found != terms.end()) {
+            const LineTerms& line = found->second;
+            row.pur_price = divided_or_zero(line.pur_price, line.quantity).round(4);
+            row.deal = deal_calc(line.free, line.deal);
+            row.discount = line.discount;
+        }
         row.pur_qty = row.pur_qty.round(3);
         if (row.pur_qty == 0)
             continue;
@@ -314,7 +319,10 @@ std::vector<Movement> get_batchwise_os(const Year& year, const Request& request,
         return free_openings(year, request, vehicle, filter);
     const stock::StatementOptions options = options_of(year, request, filter);
     std::vector<stock::BatchRow> batches = stock::batch_stock(year, options);
-    const auto terms = terms_of(year, batches);
+    std::vector<int> keys;
+    for (const stock::BatchRow& batch : batches)
+        keys.push_back(batch.p_rec_no);
+    const auto terms = terms_of(year, std::move(keys));
     date_receipts_as_their_rows(request, options.period.from, batches, terms);
     take_off_shortages(request, options.period, batches, terms);
     take_off_conversions_in_cases(year, request, options.period.from, batches);

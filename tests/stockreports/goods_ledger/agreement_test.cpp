@@ -217,8 +217,13 @@ public:
             const Decimal quantity = whole.pur_qty + whole.iss_qty;
             if (quantity == 0)
                 continue;
-            expect_value(row.amount, whole.amount * (row.pur_qty + row.iss_qty) / quantity,
-                         name + " " + describe(key) + " value as its share of the line");
+            // The rows' quantities stand to three places, which the share read from them inherits.
+            const Decimal free = row.pur_qty + row.iss_qty;
+            const Decimal slack =
+                (whole.amount * Decimal("0.0005") * (quantity.abs() + free.abs()) / (quantity * quantity))
+                    .abs();
+            expect_value(row.amount, whole.amount * free / quantity,
+                         name + " " + describe(key) + " value as its share of the line", slack);
         }
     }
 
@@ -255,9 +260,8 @@ private:
             expect(mine.out, theirs.out, at + " " + describe(key) + " issued");
         }
     }
-    void expect_value(Decimal got, Decimal wanted, const std::string& what) {
-        // Each row's quantities stand to three places, over which its value is shared.
-        if ((got - wanted).abs() > Decimal("0.05") + wanted.abs() * Decimal("0.002"))
+    void expect_value(Decimal got, Decimal wanted, const std::string& what, Decimal slack = {}) {
+        if ((got - wanted).abs() > Decimal("0.01") + slack)
             faults.push_back(what + ": " + got.std_text() + " where " + wanted.std_text());
     }
     const std::vector<Movement>& rows_of(const Request& request) {

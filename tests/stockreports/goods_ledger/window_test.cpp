@@ -4,6 +4,9 @@
 #include "samples/books.h"
 #include "stockreports/goods_ledger/ui/screens.h"
 
+#include <QCheckBox>
+#include <QPlainTextEdit>
+
 namespace {
 
 using testing::ElementsAre;
@@ -182,6 +185,23 @@ TEST_F(GoodsLedgerWindow, TheCompanyFreeLedgerSumsTheFreeGoodsOfEachItem) {
     type("VEDA");
     press("Return");
     EXPECT_THAT(lines_of("grdFreeLedger"), ElementsAre("Zinc||4.000|1.000|3.000"));
+
+    // Its print lists the movements that it sums.
+    press("Ctrl+P", [&] {
+        find<ui::OptionField>("OptPrintType").set_index(0);
+        find<QCheckBox>("ChkPreview").setChecked(true);
+        click("cmdOk");
+    });
+    const QStringList printed = find<QPlainTextEdit>("txtLines").toPlainText().split('\n');
+    const auto line_of = [&](const QString& kind) {
+        const auto found =
+            std::ranges::find_if(printed, [&](const QString& line) { return line.contains(kind); });
+        return found == printed.end() ? QString() : found->simplified();
+    };
+    EXPECT_TRUE(line_of("Purchase").contains("FREE 4.00 4.00")) << line_of("Purchase").toStdString();
+    EXPECT_TRUE(line_of("Sale").contains("FREE 1.00 3.00")) << line_of("Sale").toStdString();
+    EXPECT_EQ(line_of("Balance Qnty."), "Balance Qnty. : 3");
+    press("Esc");
 }
 
 } // namespace
