@@ -131,8 +131,12 @@ Movement shortage_of(const Build& build, const ReceiptLine& line, const Movement
     row.tran_type = 5;
     row.eff_stock = purchase.eff_stock;
     row.cancelled = purchase.cancelled;
+    // The free goods ledger counts its free goods by the unit's own factor, and the shortage with them.
+    const Decimal short_qnt = leading_number(line.short_text);
     row.iss_qty =
-        build.units.convert_unfixed(leading_number(line.short_text), line.casesize, line.casesize3).round(3);
+        (build.is_free_ledger() ? build.units.convert(short_qnt, line.casesize, line.casesize3)
+                                : build.units.convert_unfixed(short_qnt, line.casesize, line.casesize3))
+            .round(3);
     row.ledname = line.ledname;
     row.ledcode = line.ledcode;
     row.tdate = line.invrcvdt;

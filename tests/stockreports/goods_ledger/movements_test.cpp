@@ -212,6 +212,23 @@ TEST_F(Movements, TheFreeGoodsOfASaleCountInTheUnitOfThePurchases) {
                 ElementsAre("Purchase 1 0 1", "Sale 0 0.2 0.8"));
 }
 
+/// On the fixed secondary unit an item's free goods ledger counts in packs, and a bill's shortage with them:
+/// 100 + 10 free and 5 short, 10 to a case, are 10 and 5 (the shortage counted 0.5 cases).
+TEST_F(Movements, AFreeLedgersShortageCountsInTheUnitOfItsFreeGoods) {
+    books.purchase(supplier, "2025-05-01")
+        .line(zinc, 100, 20)
+        .free(10)
+        .batch("B1")
+        .set_line("casesize", "10")
+        .set_line("case_qnt", 10)
+        .set_line("short_qnt", "5")
+        .save();
+
+    EXPECT_THAT(
+        outline(shown({.type = ReportType::FreeLedger, .code = zinc, .unit = QuantityOn::FixedSecondary})),
+        ElementsAre("Purchase 10 0 10", "Shortage 0 5 5"));
+}
+
 /// Every quantity of a line is brought into the ledger's unit whole: its loose units and its shortage too,
 /// which are packs. 100 packs, 10 free and 5 loose units of 10 to a pack, 10 packs to the third unit, are
 /// 11.05; selling the 5 loose units takes 0.05 and the shortage of 10 packs 1, leaving the 10 units that the

@@ -172,8 +172,10 @@ TEST_F(GoodsLedgerWindow, AVehicleShowsItsEngineAndChassisInColumnsAsWideAsTheLo
 }
 
 /// The company free ledger sums the free goods of each item: 20 + 4 free bought and 5 + 1 free sold leave 3;
-/// the 10 carried, the 5 bought and the 8 sold without free goods are no part of it, nor is Iron.
+/// the 10 carried, the 5 bought and the 8 sold without free goods are no part of it, nor is Iron, nor Copper,
+/// whose one return brought no free goods back.
 TEST_F(GoodsLedgerWindow, TheCompanyFreeLedgerSumsTheFreeGoodsOfEachItem) {
+    books.sale_return(asha, "2025-05-04").line(books.item("Copper", {{"under", maker}}), 1, 20).save();
     const int batch = books.purchase(veda, "2025-05-03")
                           .line(zinc, 20, 20)
                           .free(4)
