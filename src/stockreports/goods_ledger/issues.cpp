@@ -244,8 +244,12 @@ void chk_conversions_out(const Build& build, std::vector<Movement>& rows) {
             row.doc_no = conversion.bill_no;
         }
         if (undrawn != 0) {
+            // The two rows share the conversion's value as they share what it drew.
             Movement without_batch = row;
             without_batch.iss_qty = undrawn;
+            without_batch.amount =
+                divided_or_zero(conversion.amount * parts.undrawn, parts.drawn + parts.undrawn);
+            row.amount -= without_batch.amount;
             without_batch.batch.clear();
             without_batch.exp_dt.clear();
             without_batch.p_rec_no = 0;

@@ -230,13 +230,15 @@ std::unordered_map<int, BreakageDraws> taken_without_batch(const Build& build, c
 }
 
 /// Puts `row` in as the share of `quantity` that its line drew on batches, and the rest on a row of its own
-/// that is listed and moves nothing; the two add up to the line.
+/// that is listed and moves nothing; the two add up to the line, in quantity and in value.
 void put_drawn_share(Movement row, const BreakageDraws& draws, std::vector<Movement>& rows) {
     const Decimal quantity = row.iss_qty;
     const Decimal drawn = divided_or_zero(quantity * draws.drawn, draws.drawn + draws.undrawn).round(3);
     if (drawn != 0) {
         Movement drawn_row = row;
         drawn_row.iss_qty = drawn;
+        drawn_row.amount = divided_or_zero(row.amount * draws.drawn, draws.drawn + draws.undrawn);
+        row.amount -= drawn_row.amount;
         rows.push_back(std::move(drawn_row));
     }
     row.iss_qty = quantity - drawn;

@@ -134,6 +134,32 @@ TEST_F(Movements, TheFreeGoodsCarryTheirShareOfTheLineWhateverTheUnit) {
     }
 }
 
+/// A line that drew in part on no batch is two rows, which share its value as they share its quantity: a
+/// self breakage of 11 at 20 drawing 5 on the batch gives 100 and 120; a purchase return of 10 at 20 drawing
+/// 4 gives 80 and 120 (each row carried the whole value); a breakage of 8 and 2 free at 10 drawing 4 of its
+/// 10 gives 32 and 48, and in the free goods ledger 2 x 4 / 10 = 0.8 free worth 80 x 2 / 10 x 4 / 10 = 6.4,
+/// and 1.2 worth 9.6; a conversion out of 5 at 10 drawing 2 gives 20 and 30.
+TEST_F(Movements, TheRowsOfALinePartlyDrawnOnNoBatchShareItsValue) {
+    const int batch = buy(zinc, "2025-05-01", 50, 20);
+    books.self_breakage("2025-05-02").line(zinc, 11, 20).from(batch, 5).from(0, 6).save();
+    books.purchase_return(supplier, "2025-05-03").line(zinc, 10, 20).from(batch, 4).from(0, 6).save();
+    books.self_breakage("2025-05-04").line(zinc, 8, 10).free(2).from(batch, 4).from(0, 6).save();
+    books.conversion("2025-05-05").line(zinc, 5, 10).from(batch, 2).from(0, 3).save();
+
+    const auto values = [&](ReportType type) {
+        std::vector<std::string> listed;
+        for (const Movement& row : ledger_of(zinc, type))
+            if (row.src_rec.startsWith('R') || row.src_rec.startsWith('J'))
+                listed.push_back(row.iss_qty.text().toStdString() + " " +
+                                 row.amount.round(2).text(2).toStdString());
+        return listed;
+    };
+    EXPECT_THAT(values(ReportType::GoodsLedger), ElementsAre("5 100.00", "6 120.00", "4 80.00", "6 120.00",
+                                                             "4 32.00", "6 48.00", "2 20.00", "3 30.00"));
+    EXPECT_THAT(values(ReportType::FreeLedger), ElementsAre("0 0.00", "0.8 6.40", "1.2 9.60"))
+        << "a return is listed without free goods";
+}
+
 TEST_F(Movements, BillsOfADayStandByTheirNumberAboveFiveDigitsToo) {
     const int batch = buy(zinc, "2025-05-01", 50, 20);
     for (const char* number : {"A/120000", "A/12", "A/3", "A/95000"})
