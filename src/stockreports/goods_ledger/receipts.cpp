@@ -45,8 +45,11 @@ Movement from_line(const Build& build, const ReceiptLine& line, Decimal& full) {
     const Units& units = build.units;
     const Decimal plain_free = is_blank(line.deal) ? free_on_top(line.free, line.deal) : Decimal{};
     const Decimal packs = line.quantity + plain_free + line.l_qnt / or_one(Decimal(line.boxsize));
-    full =
-        units.reads_case_qnt() ? line.case_qnt : units.convert(packs, line.casesize, line.casesize3).round(3);
+    // The free goods ledger reads no fixed secondary quantity: its free goods, and the line they came on,
+    // stand in the unit's own factor.
+    full = units.reads_case_qnt() && !build.is_free_ledger()
+               ? line.case_qnt
+               : units.convert(packs, line.casesize, line.casesize3).round(3);
 
     Movement row;
     row.item_code = line.item_code;

@@ -152,6 +152,18 @@ public:
                     add(item_rows, row);
             compare(by_item[item], item_rows,
                     name + " item " + std::to_string(item) + " against its own run");
+            // An item's free goods have no fixed secondary figure: on that choice they stand in packs, and
+            // its shortages with them.
+            if (company.unit == QuantityOn::FixedSecondary) {
+                std::map<RowKey, Counted> fixed, packs;
+                own.unit = QuantityOn::FixedSecondary;
+                for (const Movement& row : rows_of(own))
+                    add(fixed, row);
+                own.unit = QuantityOn::Primary;
+                for (const Movement& row : rows_of(own))
+                    add(packs, row);
+                compare(fixed, packs, label(own) + " item " + std::to_string(item) + " fixed as in packs");
+            }
         }
 
         Request summed = company;

@@ -239,7 +239,8 @@ TEST_F(Movements, TheFreeGoodsOfASaleCountInTheUnitOfThePurchases) {
 }
 
 /// On the fixed secondary unit an item's free goods ledger counts in packs, and a bill's shortage with them:
-/// 100 + 10 free and 5 short, 10 to a case, are 10 and 5 (the shortage counted 0.5 cases).
+/// 100 + 10 free and 5 short, 10 to a case, are 10 and 5 (the shortage counted 0.5 cases); a line of 20 + 2
+/// free and 1 short with no fixed cases written shows its shortage too, as it does on the primary unit.
 TEST_F(Movements, AFreeLedgersShortageCountsInTheUnitOfItsFreeGoods) {
     books.purchase(supplier, "2025-05-01")
         .line(zinc, 100, 20)
@@ -249,10 +250,18 @@ TEST_F(Movements, AFreeLedgersShortageCountsInTheUnitOfItsFreeGoods) {
         .set_line("case_qnt", 10)
         .set_line("short_qnt", "5")
         .save();
+    books.purchase(supplier, "2025-05-02")
+        .line(zinc, 20, 20)
+        .free(2)
+        .batch("B2")
+        .set_line("casesize", "10")
+        .set_line("short_qnt", "1")
+        .save();
 
-    EXPECT_THAT(
-        outline(shown({.type = ReportType::FreeLedger, .code = zinc, .unit = QuantityOn::FixedSecondary})),
-        ElementsAre("Purchase 10 0 10", "Shortage 0 5 5"));
+    for (const QuantityOn unit : {QuantityOn::FixedSecondary, QuantityOn::Primary})
+        EXPECT_THAT(outline(shown({.type = ReportType::FreeLedger, .code = zinc, .unit = unit})),
+                    ElementsAre("Purchase 10 0 10", "Shortage 0 5 5", "Purchase 2 0 7", "Shortage 0 1 6"))
+            << static_cast<int>(unit);
 }
 
 /// Every quantity of a line is brought into the ledger's unit whole: its loose units and its shortage too,
