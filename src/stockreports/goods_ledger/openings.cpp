@@ -249,12 +249,13 @@ struct FreeOpening {
 /// among them, and is valued at what its free goods were received at. It shows the terms of the batch's
 /// line, as every opening does.
 std::vector<Movement> free_openings(const Year& year, const Request& request, bool vehicle,
-                                    const Filter& filter) {
+                                    const Filter& filter, const std::vector<Movement>* built) {
+    const std::vector<Movement> gathered = built ? std::vector<Movement>{} : get_data(year, request);
     const QDate start = filter.period(year.settings.period()).from;
     const Filter of_batch{.batch = filter.batch, .batch_part = filter.batch_part, .mrp = filter.mrp};
     std::map<std::tuple<int, QString, QString, Decimal, int>, FreeOpening> groups;
     std::vector<std::tuple<int, QString, QString, Decimal, int>> order;
-    for (const Movement& row : get_data(year, request)) {
+    for (const Movement& row : built ? *built : gathered) {
         if (!row.counts() || (row.tdate.isValid() && row.tdate >= start))
             continue;
         Movement batch;
@@ -313,10 +314,10 @@ std::vector<Movement> free_openings(const Year& year, const Request& request, bo
 } // namespace
 
 std::vector<Movement> get_batchwise_os(const Year& year, const Request& request, bool vehicle,
-                                       const Filter& filter) {
+                                       const Filter& filter, const std::vector<Movement>* built) {
     db::Snapshot snapshot(year.db);
     if (counts_free_goods(request.type))
-        return free_openings(year, request, vehicle, filter);
+        return free_openings(year, request, vehicle, filter, built);
     const stock::StatementOptions options = options_of(year, request, filter);
     std::vector<stock::BatchRow> batches = stock::batch_stock(year, options);
     std::vector<int> keys;

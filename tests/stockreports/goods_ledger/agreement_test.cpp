@@ -51,7 +51,7 @@ public:
             return;
         const std::string name = label(request);
         std::vector<Movement> whole = rows;
-        ledger_filter(year_, request, false, {}, whole);
+        ledger_filter(year_, request, false, {}, whole, &rows);
         const Totals all = get_bal(whole);
         Decimal carried;
         for (const Movement& row : rows)
@@ -74,7 +74,7 @@ public:
                     before += moved(row);
             const Filter filter{.from = from};
             std::vector<Movement> filtered = rows;
-            ledger_filter(year_, request, false, filter, filtered);
+            ledger_filter(year_, request, false, filter, filtered, &rows);
             const Totals part = get_bal(
                 filtered, [&](const Movement& row) { return passes(row, filter, year_.settings.period()); });
             expect(part.opening, before, at + " opens at the balance of the day before");
