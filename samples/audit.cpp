@@ -225,13 +225,13 @@ std::map<int, Turnover> turnover_from_documents(db::Connection& db) {
         "l.vat_amt AS sgst, CAST(l.cst_amt AS DECIMAL(18, 2)) AS cgst, l.igst_amt AS igst, "
         "COALESCE(CASE WHEN r.is_gst <> 'Y' THEN COALESCE(NULLIF((SELECT s.tax_ac FROM tax_slab s "
         "WHERE s.is_gst <> 'Y' AND s.tax_per = l.ic AND s.out_state <> 'Y' ORDER BY s.taxid LIMIT 1), 0), "
-        "a.vat_ac) WHEN r.out_state <> 'Y' THEN " +
+        "a.vat_ac) ELSE " +
             gst("sgst") +
             " END, 0) AS sgst_account, "
-            "COALESCE(IF(r.is_gst = 'Y' AND r.out_state <> 'Y', " +
+            "COALESCE(IF(r.is_gst = 'Y', " +
             gst("cgst") +
             ", 0), 0) AS cgst_account, "
-            "COALESCE(IF(r.is_gst = 'Y' AND r.out_state = 'Y', " +
+            "COALESCE(IF(r.is_gst = 'Y', " +
             gst("igst") +
             ", 0), 0) AS igst_account "
             "FROM return2 l JOIN return1 r ON r.return_no = l.return_no JOIN ac_dbf a "
