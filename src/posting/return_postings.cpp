@@ -13,6 +13,7 @@
 namespace posting {
 namespace {
 
+constexpr int missing_cst_account = 4;
 constexpr int missing_add_less_account = 12;
 constexpr int missing_breakage_account = 14;
 constexpr int missing_sale_return_account = 15;
@@ -33,6 +34,10 @@ void note_missing_accounts(const ReturnDocument& document, const rows::AcDbf& ac
     if (ac.ret_ad_ls == 0 && is_note(document.salepur) && !document.is_gst && !document.lines.empty() &&
         document.add_less != 0)
         trb.addtonotfoundac(missing_add_less_account, "Add/Less in C.N./D.N. From Supplier");
+    if (ac.cst_ac == 0 && is_note(document.salepur) && !document.is_gst &&
+        std::ranges::any_of(document.lines,
+                            [](const ReturnLine& line) { return line.cst_amt + line.igst_amt != 0; }))
+        trb.addtonotfoundac(missing_cst_account, "CST A/c");
 }
 
 /// The lines of a return that count in what it posts (see `ReturnLines::ToSettle`).
@@ -108,13 +113,16 @@ Postings note_taxes(const ReturnDocument& note, const Year& year, const TaxSlabs
     const GstFlow flow = note.salepur == ReturnKind::CompanyNote ? GstFlow::Input : GstFlow::Output;
     Postings postings;
     // The party takes every tax that a line carries, and so each tax goes to its own account, even on a line
-    // that carries both halves of GST and IGST.
+    // that carries both halves of GST and IGST. Under VAT, the tax on goods sent out of the state goes to
+    // the CST account.
     for (const ReturnLine& line : note.lines) {
-        if (note.is_gst)
+        if (note.is_gst) {
             add_each_gst(postings, slabs.gst(line.gst), flow, other_side,
                          {line.vat_amt, line.cst_amt, line.igst_amt});
-        else
+        } else {
             postings.push_back({note_vat_account(line.ic, year, slabs), other_side, line.vat_amt});
+            postings.push_back({year.settings.ac.cst_ac, other_side, line.cst_amt + line.igst_amt});
+        }
     }
     return postings;
 }

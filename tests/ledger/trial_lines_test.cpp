@@ -268,6 +268,17 @@ TEST_F(TrialLines, ANoteLineCarryingBothHalvesOfGstAndIgstPostsEachToItsOwnAccou
     expect_running_and_balanced(due);
 }
 
+TEST_F(TrialLines, AVatNoteLineCarryingCstPutsItOnTheCstAccount) {
+    // 100 with VAT 4 and CST 2: Asha is credited 106, and the CST account gives back its 2.
+    const auto note = books.credit_note_to(asha, "2025-04-12", bank).amount(100, Vat{4}).save();
+    run("UPDATE return2 SET cst_amt = '2' WHERE return_no = ?", {note.key});
+    const int cst = company.db().value<int>("SELECT cst_ac FROM ac_dbf");
+
+    const std::initializer_list<Figure> due{{asha, -106}, {bank, 100}, {cst, 2}};
+    expect_closings(due);
+    expect_running_and_balanced(due);
+}
+
 TEST_F(TrialLines, ANoteIsACreditNoteOnlyWhenItsMarkIsOne) {
     // Marked 2, our note to Asha is a debit note and debits her 200; marked -1, the company's note to us is
     // a debit note and credits Veda 30.

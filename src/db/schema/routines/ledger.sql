@@ -174,7 +174,7 @@ CREATE FUNCTION note_has_lines(note INT) RETURNS BOOL READS SQL DATA
 -- its value, and the tax accounts of its rate their tax. On a GST note these are the slab's input accounts
 -- for a company's note and its output ones for ours, each of SGST, CGST and IGST to its own account, so that
 -- a line carrying both halves and IGST still balances; on a VAT note the account of the first rate row
--- within the state, or the VAT account.
+-- within the state, or the VAT account, and the CST account the tax on goods sent out of the state.
 CREATE PROCEDURE post_note_line_as(direction INT, status CHAR(1), kind CHAR(1), credit_nt INT, party INT,
                                    other INT, gst_note CHAR(1), line_value DECIMAL(18,2),
                                    gst_rate DECIMAL(18,2), vat_rate DECIMAL(18,2), sgst DECIMAL(18,2),
@@ -190,6 +190,9 @@ CREATE PROCEDURE post_note_line_as(direction INT, status CHAR(1), kind CHAR(1), 
                                                    ORDER BY s.taxid LIMIT 1), 0),
                                            (SELECT vat_ac FROM ac_dbf LIMIT 1)),
                                   taxes_side, direction * sgst);
+                IF cgst + igst <> 0 THEN
+                    CALL post_to_side((SELECT cst_ac FROM ac_dbf LIMIT 1), taxes_side, direction * (cgst + igst));
+                END IF;
             ELSE
                 IF sgst <> 0 THEN
                     CALL post_to_side((SELECT IF(kind = 'L', s.i_sgst, s.o_sgst) FROM tax_slab s
