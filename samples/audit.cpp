@@ -210,8 +210,9 @@ std::map<int, Turnover> turnover_from_documents(db::Connection& db) {
         "AS tcs_account, EXISTS (SELECT 1 FROM return2 l WHERE l.return_no = r.return_no) AS has_lines "
         "FROM return1 r JOIN ac_dbf WHERE r.status <> 'X'",
         {}, [&](const ReturnRow& row) { post_return(accounts, row); });
-    // The first slab of a line's GST rate (input accounts for a company's note, output ones for ours), or of
-    // its VAT rate within the state, else the VAT account.
+    // The first slab of a line's GST rate (input accounts for a company's note, output ones for ours), each
+    // tax to its own; or of its VAT rate within the state, else the VAT account, with the tax on goods sent
+    // out of the state on the CST account.
     const auto slab = [](const std::string& account) {
         return "(SELECT " + account +
                " FROM tax_slab s WHERE s.is_gst = 'Y' AND s.tax_per = l.gst ORDER BY s.taxid "
@@ -225,15 +226,15 @@ std::map<int, Turnover> turnover_from_documents(db::Connection& db) {
         "l.vat_amt AS sgst, CAST(l.cst_amt AS DECIMAL(18, 2)) AS cgst, l.igst_amt AS igst, "
         "COALESCE(CASE WHEN r.is_gst <> 'Y' THEN COALESCE(NULLIF((SELECT s.tax_ac FROM tax_slab s "
         "WHERE s.is_gst <> 'Y' AND s.tax_per = l.ic AND s.out_state <> 'Y' ORDER BY s.taxid LIMIT 1), 0), "
-        "a.vat_ac) WHEN r.out_state <> 'Y' THEN " +
+        "a.vat_ac) ELSE " +
             gst("sgst") +
             " END, 0) AS sgst_account, "
-            "COALESCE(IF(r.is_gst = 'Y' AND r.out_state <> 'Y', " +
+            "COALESCE(IF(r.is_gst = 'Y', " +
             gst("cgst") +
-            ", 0), 0) AS cgst_account, "
-            "COALESCE(IF(r.is_gst = 'Y' AND r.out_state = 'Y', " +
+            ", a.cst_ac), 0) AS cgst_account, "
+            "COALESCE(IF(r.is_gst = 'Y', " +
             gst("igst") +
-            ", 0), 0) AS igst_account "
+            ", a.cst_ac), 0) AS igst_account "
             "FROM return2 l JOIN return1 r ON r.return_no = l.return_no JOIN ac_dbf a "
             "WHERE r.salepur IN ('L', 'X') AND r.status <> 'X'",
         {}, [&](const NoteLineRow& row) { post_note_line(accounts, row); });

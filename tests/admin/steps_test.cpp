@@ -1,5 +1,6 @@
 #include "admin/next_year.h"
 #include "db/schema.h"
+#include "posting/return_postings.h"
 #include "samples/books.h"
 #include "support/test_company.h"
 #include "support/test_server.h"
@@ -374,6 +375,28 @@ TEST_F(CarryStep, AdvancesKeepTheirNewSplitsUntilTheOldAdvanceChanges) {
     EXPECT_THAT(splits('D', payment), testing::IsEmpty());
     EXPECT_FALSE(next.exists("SELECT 1 FROM l_y_file WHERE ent_type = 'DR'"));
     EXPECT_EQ(ob_paid(), "0.00");
+}
+
+TEST_F(CarryStep, ANotesAdvanceIsCarriedAtWhatIsLeftOfItWithItsTcsWithin) {
+    // A note of 900 with 1 of TCS, 400 of it set against the bill: 501 is left, and the supplier's copy of
+    // the note in the new year is worth 501 in its running total and wherever it is valued.
+    const int supplier = books.supplier("Tcs Labs", {{"balmthd", 'B'}});
+    const auto bought = books.purchase(supplier, "2025-04-05").line("Tcs Gel", 100, "10.00").save();
+    books.credit_note_from(supplier, "2025-08-01", books.expense("Tcs Difference"))
+        .amount("900.00")
+        .tcs("1.00")
+        .settles(bought, "400.00")
+        .advance("501.00")
+        .save();
+    db::Connection& next = next_year({.items = false, .heads = true, .stock = false, .supplier_notes = true});
+    const int party = next.value<int>("SELECT ledcode FROM led_dbf WHERE l_y_code = ?", {supplier});
+
+    EXPECT_EQ(next.value<Decimal>("SELECT cldr - clcr FROM led_dbf WHERE ledcode = ?", {party}), 501);
+    const YearSettings settings = YearSettings::read(next);
+    const Year year{next, settings};
+    const auto copies = posting::read_returns(year, db::Where().only("r.ledcode", party));
+    ASSERT_EQ(copies.size(), 1U);
+    EXPECT_EQ(posting::party_amount(copies.front(), year), 501);
 }
 
 TEST_F(CarryStep, CarryingAgainTakesOutThePendingDocumentsDeletedMeanwhile) {

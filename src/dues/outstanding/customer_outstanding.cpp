@@ -274,7 +274,7 @@ private:
     void add_debit_notes() {
         db::Where where;
         where.add(
-            "n.salepur = 'X' AND n.credit_nt = 0 AND n.status <> 'X' AND n.date <= ? AND n.ledcode IN (?)",
+            "n.salepur = 'X' AND n.credit_nt <> 1 AND n.status <> 'X' AND n.date <= ? AND n.ledcode IN (?)",
             {as_on_, db::list(all_codes_)});
         if (!all_series())
             where.add("n.ser_code = ?", {request_.series});
@@ -325,7 +325,7 @@ private:
                             bills[{ItemKind::voucher_line, line.number}] = line.ledcode;
                         });
         db_.each<Owner>(
-            "SELECT return_no AS number, ledcode FROM return1 WHERE salepur = 'X' AND credit_nt = 0 "
+            "SELECT return_no AS number, ledcode FROM return1 WHERE salepur = 'X' AND credit_nt <> 1 "
             "AND status <> 'X' AND date > ? AND ledcode IN (?)",
             {as_on_, db::list(all_codes_)}, [&](const Owner& note) {
                 bills[{ItemKind::note, note.number}] = note.ledcode;

@@ -5,7 +5,7 @@
 #include "db/where.h"
 #include "ledger/builder/rates.h"
 #include "ledger/builder/sources.h"
-#include "posting/return_value.h"
+#include "posting/return_postings.h"
 #include "session/codes.h"
 #include "session/document_key.h"
 #include "session/side_tables.h"
@@ -173,10 +173,9 @@ void chk_sl_ret(Build& build, Sheet& sheet) {
     for (const ReturnDocument& document :
          build.returns("r.salepur = 'S' AND r.eff_ac = 'Y' AND r.credit_nt = 1 OR "
                        "r.salepur = 'J' AND r.with_bill <> 'Y'")) {
-        const auto totals = posting::chk_sl_retu(document, posting::rate_meaning(build.year));
         sheet.debit({document.date, build.name(document.ledcode), return_key(document.return_no),
                      TranType::CreditNote},
-                    totals.goods_value(document.is_gst));
+                    posting::returned_goods(document, build.year));
         sheet.remark({document.date,
                       "Sale Return " + (document.cn_no != 0 ? "Cr.Note No.CN/" + digits(document.cn_no)
                                                             : "Ref.No. SR/" + document.ref_no.trimmed())});

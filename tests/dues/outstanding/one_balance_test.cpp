@@ -228,12 +228,12 @@ private:
     /// and the bills that a party's credits leave open, matched first in, first out, without its opening.
     void hold_dues_of_bills(const std::vector<int>& parties, const std::string& who) {
         for (const int party : parties) {
-            if (const Decimal owed = billprint::party_dues(year_.db, party);
+            if (const Decimal owed = billprint::party_dues(year_, party);
                 owed != std::max(closing(party), Decimal()))
                 found(who + std::to_string(party) + ": ledger " + money(closing(party)) +
                       ", dues on a bill " + money(owed));
             Decimal open;
-            for (const billprint::OpenDebit& debit : billprint::check_outstanding(year_.db, party, 0).dues)
+            for (const billprint::OpenDebit& debit : billprint::check_outstanding(year_, party, 0).dues)
                 open += debit.amount;
             if (openings_[party].is_zero() && open != std::max(closing(party), Decimal()))
                 found(who + std::to_string(party) + ": ledger " + money(closing(party)) + ", open bills " +
