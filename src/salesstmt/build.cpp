@@ -4,12 +4,14 @@
 #include <map>
 #include <unordered_map>
 
+#include "core/amounts.h"
 #include "core/deal.h"
 #include "core/text.h"
 #include "db/row.h"
 #include "db/transaction.h"
 #include "db/where.h"
 #include "platform/large_pages.h"
+#include "session/codes.h"
 #include "session/report_columns.h"
 #include "session/side_tables.h"
 
@@ -49,6 +51,7 @@ struct SaleLine {
     Decimal free, deal; ///< texts, read by their leading number
     bool deal_written = false;
     Decimal tot_qnt;
+    Decimal case_qnt; ///< on a retail line, its whole boxes beside the loose units of `tot_qnt`
     char qnt_unit = ' ';
     int boxsize = 0;
     QString casesize;
@@ -80,6 +83,11 @@ struct ReturnLine {
     Decimal igst_amt;
     char calcode = ' ';
     Decimal mrp;
+    char salepur = ' ', retail = ' ', qnt_unit = ' ';
+    char bill_type = ' '; ///< the sale type of the bill that a return inside a bill stands in
+    Decimal case_qnt;     ///< a retail return's whole boxes, beside its loose units
+    int boxsize = 0;
+    QString casesize;
 };
 
 struct PurchaseLine {
@@ -114,11 +122,12 @@ struct ItemStock {
 };
 
 DB_ROW(SaleHead, order_no, ledcode, date, bill_no, s_no, sale_type, total)
-DB_ROW(SaleLine, order_no, s_rec_no, item_code, quantity, free, deal, deal_written, tot_qnt, qnt_unit,
-       boxsize, casesize, sale_price, rate_of, prd_amt, disc_per_amt, disc_amt, scm_amt, vat_amt, cst_amt,
-       igst_amt, ad_chr_per_u, mrp)
+DB_ROW(SaleLine, order_no, s_rec_no, item_code, quantity, free, deal, deal_written, tot_qnt, case_qnt,
+       qnt_unit, boxsize, casesize, sale_price, rate_of, prd_amt, disc_per_amt, disc_amt, scm_amt, vat_amt,
+       cst_amt, igst_amt, ad_chr_per_u, mrp)
 DB_ROW(ReturnLine, return_no, ledcode, date, ref_no, amount, rt_rec_no, item_code, quantity, free, deal,
-       prd_amt, disc_per_amt, disc_amt, scm_amt, vat_amt, cst_amt, igst_amt, calcode, mrp)
+       prd_amt, disc_per_amt, disc_amt, scm_amt, vat_amt, cst_amt, igst_amt, calcode, mrp, salepur, retail,
+       qnt_unit, bill_type, case_qnt, boxsize, casesize)
 DB_ROW(PurchaseLine, pno, ledcode, date, invsedt, invno, invval, p_rec_no, item_code, quantity, free, deal,
        casesize, flat_rate, vat_amt, cst_amt, igst_amt, mrp)
 DB_ROW(OrderLine, order_no, ledcode, date, ref_no, amount, o_rec_no, item_code, quantity, casesize, qnt_unit,
@@ -332,7 +341,7 @@ std::vector<DetailRow> Build::sale_lines() const {
     products(lines, "o1.item_code");
     std::string sql =
         "SELECT o1.order_no, o1.s_rec_no, o1.item_code, o1.quantity, o1.free, o1.deal, TRIM(o1.deal) <> '' AS "
-        "deal_written, o1.tot_qnt, o1.qnt_unit, o1.boxsize, o1.casesize, o1.sale_price, o1.rate_of, o1.prd_amt, "
+        "deal_written, o1.tot_qnt, o1.case_qnt, o1.qnt_unit, o1.boxsize, o1.casesize, o1.sale_price, o1.rate_of, o1.prd_amt, "
         "o1.disc_per_amt, o1.disc_amt, o1.scm_amt, o1.vat_amt, o1.cst_amt, o1.igst_amt, o1.ad_chr_per_u, o1.mrp ";
     db::Values values;
     // Where the sales are most of the table, the line table is read as it is stored, which the server does
@@ -362,7 +371,11 @@ std::vector<DetailRow> Build::sale_lines() const {
         if (!started)
             return;
         DetailRow& row = *started;
-        row.qnt = sale.sale_type == 'R' && line.boxsize != 0 ? line.tot_qnt / line.boxsize : line.tot_qnt;
+        // A retail line holds its whole boxes apart from its loose units; both are packs sold.
+        const bool retail = sale.sale_type == static_cast<char>(SaleType::Retail);
+        const Decimal units =
+            retail ? line.tot_qnt + line.case_qnt * or_one(Decimal(line.boxsize)) : line.tot_qnt;
+        row.qnt = retail && line.boxsize != 0 ? units / line.boxsize : units;
         const Decimal scheme = keeps_scheme ? Decimal() : line.scm_amt.round(3);
         const Decimal charge = (line.tot_qnt * line.ad_chr_per_u.round(3)).round(3);
         row.value = line.prd_amt.round(3) + taxes(line.vat_amt, line.cst_amt, line.igst_amt) -
@@ -382,10 +395,26 @@ std::vector<DetailRow> Build::sale_lines() const {
         row.rec_no = line.s_rec_no;
         row.boxsize = line.boxsize;
         row.sale_type = sale.sale_type;
-        row.qnt2 = line.tot_qnt;
+        row.qnt2 = units;
     });
     in_bill_order(rows);
     return rows;
+}
+
+/// The packs that a return line took back, counted as a sale's are (formula 1): a line kept in cases counts
+/// their packs, and a retail return, whose line holds its loose units apart from its whole boxes, counts both
+/// in packs by the line's box size.
+Decimal returned_packs(const ReturnLine& line) {
+    const Decimal case_size = leading_number(line.casesize).round(3);
+    const Decimal taken = line.quantity * (line.qnt_unit == 'C' && case_size > 0 ? case_size : Decimal{1}) +
+                          free_on_top(line.free, line.deal);
+    const bool with_customer = line.salepur == 'S' || line.salepur == 'J';
+    const bool retail =
+        with_customer && (line.retail == 'Y' ||
+                          (line.salepur == 'J' && line.bill_type == static_cast<char>(SaleType::Retail)));
+    if (!retail)
+        return taken;
+    return line.case_qnt + taken / or_one(Decimal(line.boxsize));
 }
 
 /// A return line as the statement keeps it (formula 5), appended unless the product list lacks its item.
@@ -394,7 +423,7 @@ void add_return_row(const ReturnLine& line, const Build& build, std::vector<Deta
     if (!started)
         return;
     DetailRow& row = *started;
-    row.ret_qnt = line.quantity + free_on_top(line.free, line.deal);
+    row.ret_qnt = returned_packs(line);
     const Decimal cst = line.cst_amt;
     row.ret_val = line.prd_amt.round(3) + build.taxes(line.vat_amt, cst, line.igst_amt) -
                   line.disc_per_amt.round(3) - line.scm_amt.round(3) -
@@ -413,7 +442,9 @@ void add_return_row(const ReturnLine& line, const Build& build, std::vector<Deta
 constexpr char return_columns[] =
     "SELECT r.return_no, r.ledcode, r.date, r.ref_no, r.amount, r2.rt_rec_no, r2.item_code, r2.quantity, r2.free, "
     "r2.deal, r2.prd_amt, r2.disc_per_amt, r2.disc_amt, r2.scm_amt, r2.vat_amt, r2.cst_amt, r2.igst_amt, "
-    "r2.calcode, r2.mrp";
+    "r2.calcode, r2.mrp, r.salepur, r.retail, r2.qnt_unit, "
+    "(SELECT s.sale_type FROM c_order s WHERE r.salepur = 'J' AND s.order_no = r.order_no) AS bill_type, "
+    "r2.case_qnt, r2.boxsize, r2.casesize";
 
 std::vector<DetailRow> Build::return_lines(const std::optional<std::vector<int>>& salesmen) const {
     // The kinds of return that count, each with whether the salesman choice narrows it.
@@ -433,6 +464,8 @@ std::vector<DetailRow> Build::return_lines(const std::optional<std::vector<int>>
     for (const Kind& kind : kinds) {
         db::Where where;
         where.add("r.salepur IN (?)", {db::list(kind.salepur)});
+        // A cancelled return takes nothing back, as in every other report.
+        where.add("r.status <> 'X'");
         common(where, "r.date", "r2.item_code", "r.ledcode");
         if (criteria.series)
             where.add("r.ser_code = ?", {criteria.series->code});
@@ -490,6 +523,7 @@ std::vector<DetailRow> Build::purchase_lines() const {
 std::vector<DetailRow> Build::purchase_returns() const {
     db::Where where;
     where.add("r.salepur = 'P'");
+    where.add("r.status <> 'X'");
     common(where, "r.date", "r2.item_code", "r.ledcode");
     const std::string sql =
         return_columns + std::string(" FROM return1 r JOIN return2 r2 ON r2.return_no = r.return_no WHERE ") +

@@ -94,6 +94,39 @@ TEST_F(Build, RetailSalesCountStripsAndLooseUnits) {
     EXPECT_EQ(summary->qnt, 3.5_d);
 }
 
+TEST_F(Build, RetailBoxesCountBesideLooseUnitsAndACancelledReturnTakesNothingBack) {
+    // Ten units a pack: 2 boxes and 6 units sold are 2.6 packs; 1 box and 4 units taken back are 1.4.
+    books.sale(party, "2025-05-10")
+        .retail()
+        .line(zinc, 6, 2)
+        .set_line("tot_qnt", "6")
+        .set_line("case_qnt", 2)
+        .save();
+    books.sale_return(party, "2025-05-12").retail().line(zinc, 4, 2).set_line("case_qnt", 1).save();
+    // Packs taken back in cases of 5: 2 cases and 1 free are 11 packs.
+    books.sale_return(party, "2025-05-13")
+        .line(zinc, 2, 100)
+        .free(1)
+        .set_line("qnt_unit", "C")
+        .set_line("casesize", "5")
+        .save();
+    books.cancel(books.sale_return(party, "2025-05-14").line(zinc, 3, 20).save());
+
+    Criteria criteria = criteria_of(Mode::Sale);
+    criteria.options.with_return = true;
+    const Statement statement = build(criteria);
+    std::vector<std::string> rows;
+    for (const DetailRow* row : lines_of(statement, zinc))
+        rows.push_back(std::string(1, row->tran_type) + " " + row->qnt.std_text() + " " +
+                       row->ret_qnt.std_text() + " " + row->qnt2.std_text() + " " + row->qnt3.std_text() +
+                       " " + row->qnt4.std_text());
+    EXPECT_THAT(rows, testing::UnorderedElementsAre("S 2.6 0 26 2 6", "R 0 1.4 0 0 0", "R 0 11 0 0 0"));
+    const ProductRow* summary = product(statement, zinc);
+    ASSERT_NE(summary, nullptr);
+    EXPECT_EQ(summary->qnt, 2.6_d);
+    EXPECT_EQ(summary->ret_qnt, 12.4_d);
+}
+
 TEST_F(Build, CashSalesGoWhenAPartyOrAreaIsChosen) {
     books.sale(0, "2025-05-10").line(iron, 1, 20).save();
     books.sale(-2, "2025-05-10").line(iron, 2, 20).save();
