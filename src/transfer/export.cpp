@@ -894,8 +894,8 @@ void add_broken_stock(db::Connection& to, const YearSettings& settings, const st
             " l.boxsize), 2), l.quantity + free_packs(l.free, l.deal))) AS broken"
             " FROM return2 l JOIN return1 r ON r.return_no = l.return_no"
             " WHERE l.rt_rec_no BETWEEN ? AND ? AND r.salepur IN ('C', 'G', 'M') AND r.date >= ?"
-            " AND r.status <> 'X' GROUP BY l.item_code) b ON b.item_code = i.item_code "
-            "SET i.brk_stock = i.brk_stock + b.broken",
+            " AND r.status <> 'X' AND l.not_ef_stk <> 'Y' AND r.not_ef_stk <> 'Y' GROUP BY l.item_code) b"
+            " ON b.item_code = i.item_code SET i.brk_stock = i.brk_stock + b.broken",
             {lines.first, lines.last, settings.inf.finyr});
 }
 
