@@ -683,13 +683,15 @@ Statement build_statement(const Year& year, Criteria criteria, ListState lists, 
     statement.criteria = std::move(criteria);
 
     summarise(statement);
-    fill_stock(year.db, statement.tprsmr);
+    fill_stock(year.db, statement.tprsmr, year.side);
     return statement;
 }
 
-void fill_stock(db::Connection& db, std::vector<ProductRow>& rows) {
+void fill_stock(db::Connection& db, std::vector<ProductRow>& rows, Side side) {
     if (rows.empty())
         return;
+    // Each side's batches hold that side's stock.
+    const std::string lines = side == Side::A ? "purch1" : "bpurch1";
     std::vector<int> items;
     for (const ProductRow& row : rows)
         items.push_back(row.item_code);
@@ -698,13 +700,13 @@ void fill_stock(db::Connection& db, std::vector<ProductRow>& rows) {
     // A long list costs the server more than the stock of the items left out.
     constexpr std::size_t most_listed = 1000;
     if (items.size() <= most_listed)
-        db.each<ItemStock>("SELECT item_code, SUM(stock) AS stock FROM purch1 WHERE not_ef_stk <> 'Y' "
-                           "AND item_code IN (?) GROUP BY item_code",
+        db.each<ItemStock>("SELECT item_code, SUM(stock) AS stock FROM " + lines +
+                               " WHERE not_ef_stk <> 'Y' AND item_code IN (?) GROUP BY item_code",
                            {db::list(items)}, add);
     else
-        db.each<ItemStock>(
-            "SELECT item_code, SUM(stock) AS stock FROM purch1 WHERE not_ef_stk <> 'Y' GROUP BY item_code",
-            {}, add);
+        db.each<ItemStock>("SELECT item_code, SUM(stock) AS stock FROM " + lines +
+                               " WHERE not_ef_stk <> 'Y' GROUP BY item_code",
+                           {}, add);
     for (ProductRow& row : rows)
         if (const auto found = stock.find(row.item_code); found != stock.end())
             row.stock = found->second.round();

@@ -201,6 +201,19 @@ TEST_F(Build, EachProductGetsTheStockOfItsBatchesThatCountAlsoInALongList) {
     }
 }
 
+TEST_F(Build, OnSideBEachProductGetsTheStockOfTheBatchesOfSideB) {
+    // 10 bought on both sides and 5 on side A alone, 3 sold: side A holds 12, side B the 7 of its batch.
+    const int batch = books.purchase(supplier, "2025-05-01").line(zinc, 10, 20).batch("B1").save().lines[0];
+    books.purchase(supplier, "2025-05-02").line(zinc, 5, 20).batch("A1").unbilled().save();
+    books.sale(party, "2025-05-03").line(zinc, 3, 30).from(batch).save();
+    for (const auto& [on, held] : {std::pair(Side::A, 12), std::pair(Side::B, 7)}) {
+        side = on;
+        const ProductRow* summary = product(build(criteria_of(Mode::Sale)), zinc);
+        ASSERT_NE(summary, nullptr);
+        EXPECT_EQ(summary->stock, held);
+    }
+}
+
 TEST_F(Build, AnItemWithAnAliasCountsOnceUnderItsOwnName) {
     run("UPDATE product1 SET alias_name = 'Ferrous' WHERE item_code = " + std::to_string(iron));
     books.sale(party, "2025-05-10").line(iron, 3, 20).save();
