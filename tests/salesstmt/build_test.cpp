@@ -94,12 +94,13 @@ TEST_F(Build, RetailSalesCountStripsAndLooseUnits) {
     EXPECT_EQ(summary->qnt, 3.5_d);
 }
 
-TEST_F(Build, RetailBoxesCountBesideLooseUnitsAndACancelledReturnTakesNothingBack) {
-    // Ten units a pack: 2 boxes and 6 units sold are 2.6 packs; 1 box and 4 units taken back are 1.4.
+TEST_F(Build, ReturnsCountTheirPacksAsSalesDoAndACancelledReturnTakesNothingBack) {
+    // Ten units a pack: 2 boxes and 6 units sold are 2.6 packs, their total units counting the boxes; 1 box
+    // and 4 units taken back, which the return keeps apart, are 1.4.
     books.sale(party, "2025-05-10")
         .retail()
         .line(zinc, 6, 2)
-        .set_line("tot_qnt", "6")
+        .set_line("tot_qnt", "26")
         .set_line("case_qnt", 2)
         .save();
     books.sale_return(party, "2025-05-12").retail().line(zinc, 4, 2).set_line("case_qnt", 1).save();
