@@ -3,6 +3,7 @@
 #include "db/schema.h"
 #include "salesstmt/build.h"
 #include "salesstmt/criteria_lists.h"
+#include "samples/company/sample_company.h"
 #include "stock/statement/chosen_items.h"
 #include "stock/statement/statement.h"
 #include "stock/valuation/line_terms.h"
@@ -33,12 +34,11 @@ void expect_none(const std::vector<std::string>& faults) {
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << listed;
 }
 
-/// Every item under one company and in one category, as the statements' and the category's lists need.
-std::vector<int> listed_items(db::Connection& db) {
+/// Puts every item under one company and in one category, as the statements' and the category's lists need.
+void listed_items(db::Connection& db) {
     samples::Books books(db);
     const int maker = books.company("Roads");
     db.exec("UPDATE product1 SET under = ?, type_code = 1 WHERE grp_prod = 'P'", {maker});
-    return db.all<int>("SELECT item_code FROM product1 WHERE grp_prod = 'P' ORDER BY 1");
 }
 
 /// The quantities that a product sale statement with its returns gives each item over a period.
@@ -79,13 +79,11 @@ Sold ledger_rows(const Year& year, int item, Period period) {
     return figures;
 }
 
-class RandomRoads : public testing::TestWithParam<unsigned> {};
-
-TEST_P(RandomRoads, SalesStatementsCategoryAndBreakageGiveTheLedgersFigures) {
-    TestCompany company;
-    write_random_books(company, GetParam());
-    db::Connection& db = company.db();
-    const std::vector<int> items = listed_items(db);
+/// Where the sales statements, the category report and the breakage ledger part from the ledger's rows of
+/// the items, on both sides, over the periods from each of the days.
+std::vector<std::string> road_faults(db::Connection& db, const std::vector<int>& items,
+                                     const std::vector<int>& from_days) {
+    listed_items(db);
     // A retail line's total units count its whole boxes, as the strip-size correction writes them; the
     // sample writer leaves them out.
     for (const char* side : {"c_order", "bsales"})
@@ -96,9 +94,9 @@ TEST_P(RandomRoads, SalesStatementsCategoryAndBreakageGiveTheLedgersFigures) {
     db.exec("UPDATE ac_dbf SET est_eff_stk_rpt = 'Y'");
     const YearSettings settings = YearSettings::read(db);
     const Period year_long = settings.period();
-    const std::vector<Period> periods = {year_long,
-                                         {year_long.from.addDays(45), year_long.from.addDays(200)},
-                                         {year_long.from.addDays(160), year_long.to}};
+    std::vector<Period> periods = {year_long};
+    for (const int day : from_days)
+        periods.push_back({year_long.from.addDays(day), year_long.to});
     std::vector<std::string> faults;
     for (const Side side : {Side::A, Side::B}) {
         const Year year{db, settings, side};
@@ -125,7 +123,7 @@ TEST_P(RandomRoads, SalesStatementsCategoryAndBreakageGiveTheLedgersFigures) {
                 category[row.item_code].second += row.iss_qty;
             }
         for (const int item : items) {
-            Decimal bought, sold, broken;
+            Decimal bought, sold;
             for (const Movement& row : get_data(year, {.code = item, .unit = QuantityOn::Secondary})) {
                 if (!row.counts())
                     continue;
@@ -147,7 +145,27 @@ TEST_P(RandomRoads, SalesStatementsCategoryAndBreakageGiveTheLedgersFigures) {
                         db.value<Decimal>("SELECT brk_stock FROM product1 WHERE item_code = ?", {item}));
         }
     }
-    expect_none(faults);
+    return faults;
+}
+
+class RandomRoads : public testing::TestWithParam<unsigned> {};
+
+TEST_P(RandomRoads, SalesStatementsCategoryAndBreakageGiveTheLedgersFigures) {
+    TestCompany company;
+    write_random_books(company, GetParam());
+    db::Connection& db = company.db();
+    expect_none(road_faults(db, db.all<int>("SELECT item_code FROM product1 WHERE grp_prod = 'P' ORDER BY 1"),
+                            {45, 160}));
+}
+
+/// The sample company that a new installation is given, in its second year.
+TEST(SampleRoads, SalesStatementsCategoryAndBreakageGiveTheLedgersFigures) {
+    TestCompany company;
+    const QString base = company.base_name() + "sample";
+    samples::make_sample_company(test_server(), base, day("2026-06-15"));
+    db::Connection db{test_server(), db::company_database(base, samples::sample_this_year)};
+    expect_none(
+        road_faults(db, db.all<int>("SELECT DISTINCT item_code FROM c_order1 ORDER BY 1 LIMIT 8"), {30}));
 }
 
 /// What the batches of each item held at the close, less their goods received short: in packs, in fixed
