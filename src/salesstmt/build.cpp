@@ -96,7 +96,10 @@ struct PurchaseLine {
     Decimal invval;
     int p_rec_no = 0, item_code = 0;
     Decimal quantity;
-    QString free, deal, casesize;
+    QString free, deal;
+    Decimal l_qnt; ///< loose units received beside the packs
+    int boxsize = 0;
+    QString casesize;
     Decimal flat_rate;
     Decimal vat_amt, cst_amt, igst_amt, mrp;
 };
@@ -128,7 +131,7 @@ DB_ROW(ReturnLine, return_no, ledcode, date, ref_no, amount, rt_rec_no, item_cod
        prd_amt, disc_per_amt, disc_amt, scm_amt, vat_amt, cst_amt, igst_amt, calcode, mrp, salepur, retail,
        qnt_unit, bill_type, case_qnt, boxsize, casesize)
 DB_ROW(PurchaseLine, pno, ledcode, date, invsedt, invno, invval, p_rec_no, item_code, quantity, free, deal,
-       casesize, flat_rate, vat_amt, cst_amt, igst_amt, mrp)
+       l_qnt, boxsize, casesize, flat_rate, vat_amt, cst_amt, igst_amt, mrp)
 DB_ROW(OrderLine, order_no, ledcode, date, ref_no, amount, o_rec_no, item_code, quantity, casesize, qnt_unit,
        rate_of, pur_price, vat_amt, cst_amt, igst_amt, mrp, s_rec_no, required)
 DB_ROW(ItemStock, item_code, stock)
@@ -489,7 +492,8 @@ std::vector<DetailRow> Build::purchase_lines() const {
     const std::string sql =
         "SELECT p.pno, p.ledcode, " + date +
         " AS date, p.invsedt, p.invno, p.invval, p1.p_rec_no, p1.item_code, "
-        "p1.quantity, p1.free, p1.deal, p1.casesize, p1.flat_rate, p1.vat_amt, p1.cst_amt, p1.igst_amt, p1.mrp FROM " +
+        "p1.quantity, p1.free, p1.deal, p1.l_qnt, p1.boxsize, p1.casesize, p1.flat_rate, p1.vat_amt, p1.cst_amt, "
+        "p1.igst_amt, p1.mrp FROM " +
         head + " p JOIN " + lines + " p1 ON p1.pno = p.pno WHERE " + where.sql;
     std::vector<DetailRow> rows;
     year.db.each<PurchaseLine>(sql, where.values, [&](const PurchaseLine& line) {
@@ -497,7 +501,10 @@ std::vector<DetailRow> Build::purchase_lines() const {
         if (!started)
             return;
         DetailRow& row = *started;
-        row.qnt = line.quantity + free_on_top(line.free, line.deal);
+        // Loose units received beside the packs are packs by the line's box size, as the goods ledger counts
+        // them.
+        row.qnt =
+            line.quantity + free_on_top(line.free, line.deal) + line.l_qnt / or_one(Decimal(line.boxsize));
         row.flat_rate = line.flat_rate;
         row.value = (row.qnt * row.flat_rate + taxes(line.vat_amt, line.cst_amt, line.igst_amt)).round(2);
         row.casesize = shared(line.casesize);

@@ -412,6 +412,21 @@ TEST_F(Build, ThePurchaseStatementLeavesOutCancelledTakenBackAndTransferredLines
     EXPECT_EQ(build(criteria).tsldtl.front().date, day("2025-04-28"));
 }
 
+TEST_F(Build, ThePurchaseStatementCountsLooseUnitsAsPacks) {
+    // 10 packs of 12 and 6 loose units at 24 a pack: 10.5 packs, valued at 252.
+    books.purchase(supplier, "2025-05-02")
+        .line(zinc, 10, 24)
+        .batch("B1")
+        .set_line("boxsize", 12)
+        .set_line("l_qnt", 6)
+        .set_line("flat_rate", "24")
+        .save();
+    const Statement statement = build(criteria_of(Mode::Purchase));
+    ASSERT_EQ(statement.tsldtl.size(), 1u);
+    EXPECT_EQ(statement.tsldtl.front().qnt, 10.5_d);
+    EXPECT_EQ(statement.tsldtl.front().value, 252);
+}
+
 TEST_F(Build, ThePurchaseStatementTakesPurchaseReturnsWhenAsked) {
     books.purchase(supplier, "2025-05-02").line(iron, 10, 12).batch("B1").save();
     auto back = books.purchase_return(supplier, "2025-05-09").line(iron, 5, 12);

@@ -17,9 +17,9 @@ namespace goods_ledger {
 namespace {
 
 // The other roads to a figure of stock give the goods ledger's figure: the sales statements count each
-// item's sale and return rows of the period, on both sides; the category report counts side B's purchases
-// and sales as the ledger does; the breakage ledger closes at the broken stock that its item list shows; and
-// a new year opens each item, in every unit, at what its batches held at the close.
+// item's sale, return and purchase rows of the period, on both sides; the category report counts side B's
+// purchases and sales as the ledger does; the breakage ledger closes at the broken stock that its item list
+// shows; and a new year opens each item, in every unit, at what its batches held at the close.
 
 /// Quantities are rounded to three places on each row; the sums of many rows of loose units may part by that.
 void expect_near(std::vector<std::string>& faults, const std::string& what, Decimal got, Decimal wanted) {
@@ -41,14 +41,15 @@ void listed_items(db::Connection& db) {
     db.exec("UPDATE product1 SET under = ?, type_code = 1 WHERE grp_prod = 'P'", {maker});
 }
 
-/// The quantities that a product sale statement with its returns gives each item over a period.
+/// The quantities that a product sale statement with its returns, or a purchase statement, gives each item
+/// over a period.
 struct Sold {
-    std::map<int, Decimal> sold, returned;
+    std::map<int, Decimal> sold, returned, bought;
 };
 
-Sold sales_statement(const Year& year, Period period) {
+Sold sales_statement(const Year& year, Period period, salesstmt::Mode mode = salesstmt::Mode::Sale) {
     salesstmt::Criteria criteria;
-    criteria.mode = salesstmt::Mode::Sale;
+    criteria.mode = mode;
     criteria.from = period.from;
     criteria.to = period.to;
     criteria.areas.rows = salesstmt::area_list(year.db);
@@ -58,13 +59,19 @@ Sold sales_statement(const Year& year, Period period) {
     criteria.salesmen.rows = salesstmt::mr_list(year.db);
     criteria.options.with_return = true;
     Sold figures;
-    for (const salesstmt::DetailRow& row : salesstmt::build_statement(year, criteria, {}).tsldtl)
-        (row.tran_type == 'S' ? figures.sold[row.item_code] += row.qnt
-                              : figures.returned[row.item_code] += row.ret_qnt);
+    for (const salesstmt::DetailRow& row : salesstmt::build_statement(year, criteria, {}).tsldtl) {
+        if (row.tran_type == 'S')
+            figures.sold[row.item_code] += row.qnt;
+        else if (row.tran_type == 'P')
+            figures.bought[row.item_code] += row.qnt;
+        else
+            figures.returned[row.item_code] += row.ret_qnt;
+    }
     return figures;
 }
 
-/// A statement counts every sale line that moves stock, and every return line, whatever its stock effect.
+/// A statement counts every sale line that moves stock, and every return line and purchase line, whatever its
+/// stock effect. The purchases stand among the sales.
 Sold ledger_rows(const Year& year, int item, Period period) {
     Sold figures;
     for (const Movement& row : get_data(year, {.code = item})) {
@@ -75,6 +82,8 @@ Sold ledger_rows(const Year& year, int item, Period period) {
             figures.sold[item] += row.iss_qty;
         if (kind == "Sl.Ret." && row.is_listed_movement())
             figures.returned[item] += row.pur_qty;
+        if ((kind == "Purchase" || kind == "Receipt") && row.is_listed_movement())
+            figures.bought[item] += row.pur_qty;
     }
     return figures;
 }
@@ -104,9 +113,13 @@ std::vector<std::string> road_faults(db::Connection& db, const std::vector<int>&
         for (const Period& period : periods) {
             const std::string in = " from " + period.from.toString(Qt::ISODate).toStdString();
             const Sold stated = sales_statement(year, period);
+            const Sold purchased = sales_statement(year, period, salesstmt::Mode::Purchase);
             for (const int item : items) {
                 Sold rows = ledger_rows(year, item, period);
                 const std::string what = on + "item " + std::to_string(item) + in;
+                expect_near(faults, what + " bought",
+                            purchased.bought.contains(item) ? purchased.bought.at(item) : Decimal{},
+                            rows.bought[item]);
                 expect_near(faults, what + " sold",
                             stated.sold.contains(item) ? stated.sold.at(item) : Decimal{}, rows.sold[item]);
                 expect_near(faults, what + " taken back",
