@@ -572,6 +572,36 @@ TEST_F(CarryStep, ABatchOfLooseUnitsIsCarriedAgainUnchanged) {
     EXPECT_EQ(stock_rows(), first);
 }
 
+TEST_F(CarryStep, ABatchOpensWithTheFixedCasesItHasLeftAndKeepsItsThirdUnit) {
+    const int gel = books.item("Case Gel", {{"casesize", "10"}, {"casesize3", "4"}});
+    // 100 packs bought as 10 fixed cases, 2 of them short; 70 sold as 7 cases: 28 packs and 2.8 cases are
+    // left (10 - 0.2 - 7). The line's relation to the third unit stays, by which its packs are counted there.
+    const auto bought = books.purchase(books.supplier("Case Labs"), "2025-04-05")
+                            .line(gel, 100, "20.00")
+                            .batch("C1", "122027")
+                            .set_line("casesize", "10")
+                            .set_line("casesize3", "4")
+                            .set_line("case_qnt", 10)
+                            .set_line("short_qnt", 2)
+                            .save();
+    books.sale(books.customer("Case Chemists"), "2025-06-01")
+        .line(gel, 70, "30.00")
+        .from(bought.batches[0])
+        .set_line("casesize", "10")
+        .set_line("case_qnt", 7)
+        .save();
+    const CarryOptions stock{.items = true, .heads = true, .stock = true};
+    db::Connection& next = next_year(stock);
+    const auto openings = [&] {
+        return next.all<QString>(
+            "SELECT CONCAT_WS(' ', p.quantity, p.case_qnt, b.case_qnt, p.casesize3, b.casesize3) FROM purch1 p"
+            " JOIN bpurch1 b USING (p_rec_no) WHERE p.rec_type = 'O'");
+    };
+    EXPECT_THAT(openings(), ElementsAre("28.000 2.800 2.800 4 4"));
+    carry_again(stock);
+    EXPECT_THAT(openings(), ElementsAre("28.000 2.800 2.800 4 4"));
+}
+
 TEST_F(CarryStep, CarryingAgainTakesOutTheStockOfAPurchaseDeletedMeanwhile) {
     const int supplier = books.supplier("Gone Labs");
     books.purchase(supplier, "2025-04-05").line("Kept Drops", 10, "20.00").batch("K1", "122027").save();

@@ -91,7 +91,7 @@ Counted return_quantity(const Build& build, const ReturnLine& line, bool loose) 
 }
 
 Counted breakage_quantity(const Build& build, const ReturnLine& line, bool loose) {
-    return counted_as(build, line, line.quantity + free_count(line), loose);
+    return counted_as(build, line, line.quantity + free_count(line) + boxes_in_units(line, loose), loose);
 }
 
 /// A return inside a retail sale bill counts its whole boxes and its loose units, whatever the unit chosen.

@@ -1,3 +1,4 @@
+#include "stock/rebuild/stock_rebuild.h"
 #include "stockreports/goods_ledger/ledger_fixture.h"
 
 #include <map>
@@ -181,6 +182,28 @@ TEST_F(Movements, SelfBreakageLowersTheStockAndRaisesTheBreakageStock) {
                 ElementsAre("Purchase 20 0 20", "Self.Brk. 0 2 18", "C.Brk. 0 1 0"));
     EXPECT_THAT(outline(shown({.type = ReportType::BreakageLedger, .code = zinc})),
                 ElementsAre("Self.Brk. 2 0 2", "C.Brk. 1 0 3"));
+}
+
+/// The breakage ledger closes at the broken stock that the item list shows beside it, after a rebuild too: a
+/// breakage that moves no stock, by its line's mark or by its note's, brings none, and a retail breakage
+/// counts its whole boxes beside its loose units (10 to a box: 1 box and 4 units are 1.4).
+TEST_F(Movements, TheBreakageLedgerClosesAtTheBrokenStockOfTheItem) {
+    const int boxed = books.item("Boxed Zinc", {{"under", maker}, {"boxsize", 10}});
+    buy(boxed, "2025-05-01", 20, 20);
+    books.customer_breakage(party, "2025-05-03").line(boxed, 5, 20).save();
+    books.customer_breakage(party, "2025-05-04").line(boxed, 3, 20).no_stock().save();
+    books.self_breakage("2025-05-05")
+        .line(boxed, 2, 20)
+        .set("not_ef_stk", "Y")
+        .set_line("not_ef_stk", "N")
+        .save();
+    books.customer_breakage(party, "2025-05-06").retail().line(boxed, 4, 2).set_line("case_qnt", 1).save();
+    stock::cor_stk(company.year(), {.lregen = true});
+
+    shown({.type = ReportType::BreakageLedger, .code = boxed});
+    EXPECT_EQ(totals.balance, 6.4_d);
+    EXPECT_EQ(company.db().value<Decimal>("SELECT brk_stock FROM product1 WHERE item_code = ?", {boxed}),
+              6.4_d);
 }
 
 TEST_F(Movements, ReturnsCarryTheirQuantityOnTheirSide) {
