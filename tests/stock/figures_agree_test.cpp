@@ -119,8 +119,23 @@ TEST_F(FiguresAgree, CardsTakeNothingOnStockIssuesReplacementsOrCashLentToNoOne)
     // Nor do a stock issue and a replacement on credit owe anything: the party owes the 100 lent and the
     // ordinary bill of 100.
     EXPECT_EQ(row("cldr", "led_dbf WHERE ledcode = " + std::to_string(party)), "200");
-    EXPECT_THAT(samples::ledger_faults(db), IsEmpty());
-    EXPECT_THAT(corrected(company.year(), false), IsEmpty());
+    expect_kept();
+}
+
+TEST_F(FiguresAgree, CashLentOnABillTakesNoGoods) {
+    const int batch = db.value<int>("SELECT MIN(p_rec_no) FROM purch1");
+    books.sale(party, "2025-04-05").set("sale_type", 'C').line(zinc, 3, 100).save();
+    books.sale(0, "2025-04-06").set("sale_type", 'C').line(zinc, 4, 10).retail().save();
+    sale(zinc, "2025-04-07", 2).save();
+
+    // Of the 50 bought only the ordinary bill's 2 leave: the batch, the item and the statement keep 48.
+    EXPECT_EQ(left(batch), "48|48");
+    EXPECT_EQ(of_item(zinc), "48|48");
+    const auto batches =
+        batch_stock(company.year(), {{day("2025-04-01"), day("2026-03-31")}, all_companies(db)});
+    ASSERT_EQ(batches.size(), 1u);
+    EXPECT_EQ(batches[0].cl_qnt, 48);
+    expect_kept();
 }
 
 TEST_F(FiguresAgree, CasesCountFreeGoodsLikeEveryOtherPack) {
