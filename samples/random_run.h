@@ -19,8 +19,8 @@ public:
     RandomRun(db::Connection& db, unsigned seed, Reach reach = Reach::everything);
 
     /// From now on also makes the documents and terms on which the reports of an account may part: stock
-    /// issues and replacements, cash bills, TCS on bills, notes and returns, cartage paid beside a purchase,
-    /// job cards, and purchase returns whose credit note comes later.
+    /// issues and replacements, cash bills, cash lent on bills, TCS on bills, notes and returns, cartage paid
+    /// beside a purchase, job cards, and purchase returns whose credit note comes later.
     void make_every_kind() { every_kind_ = true; }
 
     /// Does one thing, and says what.
@@ -62,6 +62,8 @@ private:
     Entry with_lines(Entry entry, Kind kind);
     Entry with_bill_terms(Entry entry, Kind kind);
     Entry with_note_terms(Entry entry);
+    /// Cash lent on a bill of goods, with discounts, a scheme, charges, a kept return, TCS and cards.
+    Entry lent_on_a_bill(int party, QDate date);
     Entry with_settlement(Entry entry, int party);
     /// Tax collected at source on a note or return, now and then.
     Entry with_returned_tcs(Entry entry);

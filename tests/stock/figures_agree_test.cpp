@@ -138,6 +138,18 @@ TEST_F(FiguresAgree, CashLentOnABillTakesNoGoods) {
     expect_kept();
 }
 
+TEST_F(FiguresAgree, CashLentIsPaidOutOfTheTill) {
+    const int cash = books.control_account("cash_ac");
+    books.sale(party, "2025-04-05").set("sale_type", 'C').line(zinc, 1, 300).tcs(1).cash(50).save();
+    books.sale(0, "2025-04-06").set("sale_type", 'C').line(zinc, 1, 40).cash(40).save();
+
+    // The party owes the 301 with its TCS less the 50 it paid back at once; the till paid out 300 and took
+    // the 50. Lent to no party, 40 moves nothing.
+    EXPECT_EQ(totals(party), "251|0|0");
+    EXPECT_EQ(totals(cash), "50|300|0");
+    expect_kept();
+}
+
 TEST_F(FiguresAgree, CasesCountFreeGoodsLikeEveryOtherPack) {
     const int tablet = books.item("Tablet", {{"boxsize", 10}, {"casesize", "4"}});
     books.purchase(supplier, "2025-04-01").line(tablet, 10, 20).free(2).save();

@@ -435,7 +435,9 @@ private:
         year_.db.each<Charge>(
             "SELECT o.src_rec_no, o.ent_type, o.amount, o.sgst_amt, o.cgst_amt, o.igst_amt FROM oth_info o JOIN " +
                 sale_table(year_.side) +
-                " s ON s.order_no = o.src_rec_no WHERE o.src_type = 'S' AND o.ent_type IN ('+', '-') AND " +
+                " s ON s.order_no = o.src_rec_no WHERE o.src_type = 'S' AND o.ent_type IN ('+', '-') "
+                // An untaxed charge paid in cash beside the bill is no part of what the party owes.
+                "AND NOT (o.not_ef_vl = 'Y' AND o.gst = 0) AND " +
                 where,
             values, [&](const Charge& charge) {
                 const Decimal amount = charge.amount + charge.sgst_amt + charge.cgst_amt + charge.igst_amt;
