@@ -62,16 +62,15 @@ void post_cst(const Run& run, const SaleBill& bill) {
 }
 
 /// A party's bill passes through the cash account whole; what was not paid in cash goes out again, and cash
-/// taken beyond the bill comes in besides, as the party is credited with all of it. A bill below nothing goes
-/// out again whole, before the period as within it, so that the till's opening balances too.
+/// taken beyond the bill comes in besides, as the party is credited with all of it. So does a bill below
+/// nothing, before the period as within it, on the credit side.
 void pass_through_cash(const Run& run, const SaleBill& bill) {
     const int cash_ac = run.year.settings.ac.cash_ac;
     run.trb.post(cash_ac, DrCr::Dr, bill.date, bill.total());
-    if (bill.value() < 0) {
-        run.trb.post(cash_ac, DrCr::Cr, bill.date, bill.total());
-    } else if (bill.total() != bill.cash) {
+    if (bill.value() < 0)
+        run.trb.post(cash_ac, DrCr::Cr, bill.date, bill.total() - bill.cash);
+    else if (bill.total() != bill.cash)
         run.trb.post({by_sign(cash_ac, DrCr::Cr, bill.total() - bill.cash)}, bill.date);
-    }
 }
 
 void post_party_bill(const Run& run, const SaleBill& bill, Decimal cards) {

@@ -145,11 +145,12 @@ TEST_F(Periods, TheTillTakesTheWholeOfABillWithoutAPartyTcsAndAll) {
     expect_periods_agree(year);
 }
 
-TEST_F(Periods, APartysBillBelowNothingBeforeThePeriodLeavesTheTillAsItWas) {
-    // 10 sold and 21 kept back on the bill: Asha is owed 11, which passes through the till and out again.
-    books.sale(asha, "2025-04-10").line("Zinc", 1, 10).line("Zinc", 1, 21).returned().save();
+TEST_F(Periods, APartysBillBelowNothingPassesThroughTheTillWithTheCashPaidOnIt) {
+    // 10 sold and 21 kept back on the bill: Asha is owed 11, which passes through the till and out again, and
+    // the 30 that she paid on it besides comes into the till.
+    books.sale(asha, "2025-04-10").line("Zinc", 1, 10).line("Zinc", 1, 21).returned().cash(30).save();
 
-    const Balances year{{"Asha", -11}, {"SALES GST 0%", 11}};
+    const Balances year{{"Asha", -41}, {"CASH A/C", 30}, {"SALES GST 0%", 11}};
     EXPECT_EQ(balances(), year);
     expect_periods_agree(year);
 }
