@@ -135,6 +135,10 @@ TEST_F(FiguresAgree, CashLentOnABillTakesNoGoods) {
         batch_stock(company.year(), {{day("2025-04-01"), day("2026-03-31")}, all_companies(db)});
     ASSERT_EQ(batches.size(), 1u);
     EXPECT_EQ(batches[0].cl_qnt, 48);
+    // The rebuild that keeps the draws that fit changes nothing either, nor does the full one.
+    const samples::Figures before = samples::stored_figures(db);
+    cor_stk(company.year());
+    EXPECT_THAT(samples::changed_figures(before, samples::stored_figures(db)), IsEmpty());
     expect_kept();
 }
 
@@ -297,6 +301,20 @@ TEST_P(RandomSettling, TheBalanceCorrectionChangesNothing) {
     EXPECT_THAT(samples::ledger_faults(db), IsEmpty());
     EXPECT_THAT(samples::settlement_faults(db), IsEmpty());
     EXPECT_THAT(corrected(company.year(), false), IsEmpty());
+}
+
+/// The same over the documents on which the reports of an account may part, cash lent on bills among them,
+/// whose lines never draw on stock.
+TEST_P(RandomSettling, TheBalanceCorrectionChangesNothingOnEveryKindOfDocument) {
+    samples::RandomRun run(db, GetParam(), samples::RandomRun::Reach::documents);
+    run.make_every_kind();
+    for (int step = from_environment("RANDOM_RUN_STEPS", 300); step > 0; --step)
+        run.step();
+    EXPECT_THAT(samples::ledger_faults(db), IsEmpty());
+    EXPECT_THAT(corrected(company.year(), false), IsEmpty());
+    EXPECT_FALSE(
+        db.exists("SELECT 1 FROM c_order3 d JOIN c_order1 l ON l.s_rec_no = d.s_rec_no "
+                  "JOIN c_order o ON o.order_no = l.order_no WHERE d.rec_type = 'S' AND o.sale_type = 'C'"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomSettling,
