@@ -62,9 +62,10 @@ TEST(Allocation, DifferentBoxesCompareInPacks) {
         int batch_box, quantity;
         const char *drawn, *left;
     } cases[] = {
-        {true, 10, 15, "1:15", "0.5 5"},  {true, 10, 25, "1:20 +5", "0 0"}, {false, 10, 1, "1:1", "1 10"},
-        {false, 4, 15, "1:2 +13", "0 0"}, {true, 4, 15, "1:15", "0.5 2"},   {true, 4, 25, "1:20 +5", "0 0"},
+        {true, 10, 15, "1:15", "0.5 5"},    {true, 10, 25, "1:20 +5", "0 0"}, {false, 10, 1, "1:1", "1 10"},
+        {false, 4, 15, "1:2 +13", "0 -12"}, {true, 4, 15, "1:15", "0.5 2"},   {true, 4, 25, "1:20 +5", "0 0"},
     };
+    // A batch loses what is drawn on it as the draw's trigger takes it: packs of a line count the line's box.
     for (const auto& test : cases) {
         std::vector<OpenBatch> batches{
             {.p_rec_no = 1, .boxsize = test.batch_box, .stock = 2, .stock1 = 2 * test.batch_box}};
@@ -77,6 +78,23 @@ TEST(Allocation, DifferentBoxesCompareInPacks) {
     for (const auto& [stock, stock1, drawn] : {std::tuple(2, 0, "1:5"), {0, 8, "+5"}}) {
         std::vector<OpenBatch> batches{{.p_rec_no = 1, .boxsize = 4, .stock = stock, .stock1 = stock1}};
         EXPECT_EQ(allocated(6, {.s_qnt = 5, .retail = true, .boxsize = 10}, batches), drawn) << stock;
+    }
+}
+
+// 6 packs and 2 loose units of 12 are 6.1667 packs, which a draw written with two places, or three for goods
+// sold by the gram, cannot hold: it takes 6.16 or 6.166 and leaves the rest in the batch, where no later
+// line of packs finds a draw's worth.
+TEST(Allocation, ADrawIsNeverLargerThanWhatItsBatchHolds) {
+    const struct {
+        int places;
+        const char *drawn, *left;
+    } cases[] = {{2, "1:6.16 +3.84", "0.0067 0.08"}, {3, "1:6.166 +3.834", "0.0007 0.008"}};
+    for (const auto& test : cases) {
+        std::vector<OpenBatch> batches{{.p_rec_no = 1, .boxsize = 12, .stock = 6.1667_d, .stock1 = 74}};
+        const OutgoingLine line{.s_qnt = 10, .boxsize = 12, .draw_places = test.places};
+        EXPECT_EQ(allocated(6, line, batches), test.drawn);
+        EXPECT_EQ(batches[0].stock.text() + ' ' + batches[0].stock1.text(), test.left) << test.places;
+        EXPECT_EQ(allocated(6, line, batches), "+10") << test.places;
     }
 }
 

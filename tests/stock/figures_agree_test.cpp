@@ -30,14 +30,24 @@ samples::Figures balance_figures(db::Connection& db) {
     return figures;
 }
 
-/// What the corrections change of the figures that the running totals hold.
+/// What the corrections change of the figures that the running totals hold: the stock rebuild that keeps the
+/// draws that fit, then the one that draws all afresh, then the balance correction.
 std::vector<std::string> corrected(const Year& year, bool with_stock) {
-    const samples::Figures before = with_stock ? samples::stored_figures(year.db) : balance_figures(year.db);
-    if (with_stock)
+    const auto figures = [&] {
+        return with_stock ? samples::stored_figures(year.db) : balance_figures(year.db);
+    };
+    const samples::Figures before = figures();
+    std::vector<std::string> changes;
+    if (with_stock) {
+        cor_stk(year, {.lregen = false});
+        for (std::string& change : samples::changed_figures(before, figures()))
+            changes.push_back("after a check: " + std::move(change));
         cor_stk(year, {.lregen = true});
+    }
     cor_bal(year);
-    return samples::changed_figures(before,
-                                    with_stock ? samples::stored_figures(year.db) : balance_figures(year.db));
+    for (std::string& change : samples::changed_figures(before, figures()))
+        changes.push_back(std::move(change));
+    return changes;
 }
 
 struct FiguresAgree : StoredStock {
@@ -135,10 +145,6 @@ TEST_F(FiguresAgree, CashLentOnABillTakesNoGoods) {
         batch_stock(company.year(), {{day("2025-04-01"), day("2026-03-31")}, all_companies(db)});
     ASSERT_EQ(batches.size(), 1u);
     EXPECT_EQ(batches[0].cl_qnt, 48);
-    // The rebuild that keeps the draws that fit changes nothing either, nor does the full one.
-    const samples::Figures before = samples::stored_figures(db);
-    cor_stk(company.year());
-    EXPECT_THAT(samples::changed_figures(before, samples::stored_figures(db)), IsEmpty());
     expect_kept();
 }
 
@@ -316,6 +322,27 @@ TEST_P(RandomSettling, TheBalanceCorrectionChangesNothingOnEveryKindOfDocument) 
         db.exists("SELECT 1 FROM c_order3 d JOIN c_order1 l ON l.s_rec_no = d.s_rec_no "
                   "JOIN c_order o ON o.order_no = l.order_no WHERE d.rec_type = 'S' AND o.sale_type = 'C'"));
 }
+
+struct RandomRebuilds : StoredStock, testing::WithParamInterface<unsigned> {};
+
+// Both rebuilds give the same books: the check keeps every draw that a regenerate wrote, and takes from each
+// batch what the regenerate took.
+TEST_P(RandomRebuilds, ACheckKeepsWhatARegenerateWrote) {
+    // Each deduction method in turn, from batch-wise stock on; every other seed counts estimates in stock.
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = ?, adj_est_sl_pur = ?",
+            {static_cast<int>(GetParam() % 8) - 1, GetParam() % 2 == 0 ? "Y" : "N"});
+    samples::RandomRun run(db, GetParam());
+    for (int step = from_environment("RANDOM_RUN_STEPS", 300); step > 0; --step)
+        run.step();
+    cor_stk(company.year(), {.lregen = true});
+    const samples::Figures regenerated = samples::stored_figures(db);
+    cor_stk(company.year(), {.lregen = false});
+    EXPECT_THAT(samples::changed_figures(regenerated, samples::stored_figures(db)), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomRebuilds,
+                         testing::Range(1U,
+                                        static_cast<unsigned>(from_environment("RANDOM_RUN_SEEDS", 3)) + 1));
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomSettling,
                          testing::Range(1U,

@@ -162,6 +162,35 @@ TEST_F(StockRebuild, LooseUnitsLeaveTheSamePacksWhicheverWayTheyAreDrawn) {
     EXPECT_EQ(left(batch) + ' ' + of_item(strip, "stock_qnt, stock1_qnt"), "10|120 10|120");
 }
 
+// A batch of 6 packs and 2 loose units of 12 holds 6.1667 packs, more places than a draw keeps: the draw on
+// it is written as 6.16, which it holds, and the other 3.84 of the 10 sold come from the next batch. The
+// check then finds every draw fitting and leaves all as the regenerate wrote it.
+TEST_F(StockRebuild, ADrawOnTheLastOfABatchFitsItAndTheCheckKeepsIt) {
+    const int strip = books.item("Strip", {{"boxsize", 12}});
+    const int odd = books.purchase(supplier, "2025-04-01")
+                        .line(strip, 6, 20)
+                        .batch("B1", "122027", 50)
+                        .set_line("l_qnt", 2)
+                        .save()
+                        .lines[0];
+    const int whole = buy(strip, "2025-04-02", 10, 20, "B2");
+    const int line = sold(strip, "2025-04-10", 10);
+
+    regenerate();
+    // B1 keeps 6.1667 - 6.16 packs and 74 - 6.16 x 12 units; B2 keeps 10 - 3.84 and 120 - 3.84 x 12.
+    const QString regenerated = "B1|6.16 B2|3.84 0.0067|0.08 6.16|73.92 6.1667|74";
+    EXPECT_EQ(draws(line) + ' ' + left(odd) + ' ' + left(whole) + ' ' +
+                  of_item(strip, "stock_qnt, stock1_qnt"),
+              regenerated);
+
+    db.exec("UPDATE compinfo SET regen_stk = ''");
+    check();
+    EXPECT_EQ(draws(line) + ' ' + left(odd) + ' ' + left(whole) + ' ' +
+                  of_item(strip, "stock_qnt, stock1_qnt"),
+              regenerated);
+    EXPECT_EQ(mark(), "") << "no line was drawn afresh";
+}
+
 TEST_F(StockRebuild, AnItemIsRebuiltAlone) {
     const int iron = books.item("Iron");
     const int zinc_line = sold(zinc, "2025-04-15", 4);

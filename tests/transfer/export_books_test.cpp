@@ -48,7 +48,7 @@ struct ExportedBooks : ::testing::Test {
 
     /// Copies the period, then gives what a full stock rebuild of the tagged company and the balance
     /// correction change of the figures that the copy wrote.
-    std::vector<std::string> exported_and_rebuilt(const Period& period, bool checked_first = true) {
+    std::vector<std::string> exported_and_rebuilt(const Period& period) {
         tag_the_masters();
         if (!untagged_for_export(here, period).isEmpty())
             return {"untagged names"};
@@ -56,11 +56,8 @@ struct ExportedBooks : ::testing::Test {
         const Year year{there, YearSettings::read(there), Side::A};
         const samples::Figures copied = written_figures(there);
         // The rebuild that keeps the draws that fit, then the one that draws everything afresh.
-        std::vector<std::string> changes;
-        if (checked_first) {
-            stock::cor_stk(year, {.lregen = false});
-            changes = samples::changed_figures(copied, written_figures(there));
-        }
+        stock::cor_stk(year, {.lregen = false});
+        std::vector<std::string> changes = samples::changed_figures(copied, written_figures(there));
         stock::cor_stk(year, {.lregen = true});
         stock::cor_bal(year);
         for (std::string& change : samples::changed_figures(copied, written_figures(there)))
@@ -103,9 +100,7 @@ TEST_F(ExportedBooks, AWholeYearOfRandomBooksHoldsWhatTheTaggedCompanysRebuildMa
     samples::RandomRun run(here, 5, samples::RandomRun::Reach::documents);
     for (int step = 600; step > 0; --step)
         run.step();
-    // Only the full regenerate: the rebuild that keeps fitting draws does not keep all of those that a
-    // regenerate of the same books writes, where a batch's last packs have more places than a draw keeps.
-    EXPECT_THAT(exported_and_rebuilt(company.year().settings.period(), false), IsEmpty());
+    EXPECT_THAT(exported_and_rebuilt(company.year().settings.period()), IsEmpty());
 }
 
 TEST_F(ExportedBooks, AMonthOfBooksKeptByBatchNumberHoldsWhatTheTaggedCompanysRebuildMakes) {

@@ -2,6 +2,7 @@
 
 #include "session/year.h"
 
+#include <algorithm>
 #include <array>
 
 namespace stock {
@@ -58,37 +59,39 @@ const Method& method_for(int stk_ded_mth, const OutgoingLine& line) {
     return stk_ded_mth >= 0 && stk_ded_mth < std::ssize(methods) ? methods[stk_ded_mth] : unknown_method;
 }
 
-/// What the batch can give, in the units of the line. Loose units of different boxes compare through packs,
-/// so that only the packs left count there.
-Decimal available(const OpenBatch& batch, const OutgoingLine& line) {
-    return line.retail && batch.boxsize != line.box() ? batch.stock * line.box() : batch.left_for(line);
+/// The least that a draw written with these places can take.
+Decimal least_draw(int places) {
+    static const Decimal steps[] = {1, 0.1_d, 0.01_d, 0.001_d, 0.0001_d};
+    return steps[std::clamp(places, 0, static_cast<int>(std::size(steps)) - 1)];
 }
 
-/// Loose units come out of the packs at three places, as the triggers take them out and give them back and as
-/// a check of the draws takes them, so that every road leaves a batch with the same stock.
-void lower(OpenBatch& batch, const OutgoingLine& line, Decimal quantity) {
-    constexpr int pack_places = 3, stored_places = 4;
-    const Decimal packs = line.retail ? quantity / line.box() : quantity;
-    const Decimal units = line.retail ? quantity * batch.boxsize / line.box() : quantity * line.box();
-    batch.stock -= packs.round(line.retail ? pack_places : stored_places);
-    batch.stock1 -= units.round(stored_places);
-}
-
-/// Takes what the batch has of the unmet quantity; true when that was all of it.
+/// Takes what the batch has of the unmet quantity; true when that was all of it. The batch gives only what
+/// the places of the line's draws can hold, so that no draw is written larger than what its batch holds.
 bool draw(OpenBatch& batch, const OutgoingLine& line, Allocation& allocation) {
-    const Decimal at_hand = available(batch, line);
+    const Decimal at_hand = can_give(batch, line).trunc(line.draw_places);
     const bool covers = at_hand >= allocation.unmet;
     const Decimal taken = covers ? allocation.unmet : at_hand;
     allocation.shares.push_back({&batch, taken});
     allocation.unmet -= taken;
-    if (covers)
-        lower(batch, line, taken);
-    else
-        batch.stock = batch.stock1 = 0;
+    take_draw(batch, line, taken);
     return covers;
 }
 
 } // namespace
+
+/// Loose units of different boxes compare through packs, so that only the packs left count there.
+Decimal can_give(const OpenBatch& batch, const OutgoingLine& line) {
+    return line.retail && batch.boxsize != line.box() ? batch.stock * line.box() : batch.left_for(line);
+}
+
+/// Loose units come out of the packs at three places, as the triggers take them out and give them back.
+void take_draw(OpenBatch& batch, const OutgoingLine& line, Decimal quantity) {
+    constexpr int pack_places = 3, stored_places = 4;
+    const Decimal packs = line.retail ? (quantity / line.box()).round(pack_places) : quantity;
+    const Decimal units = line.retail ? quantity * batch.boxsize / line.box() : quantity * line.box();
+    batch.stock -= packs;
+    batch.stock1 -= units.round(stored_places);
+}
 
 QString Allocation::last_batch_number() const {
     for (const Share& share : shares | std::views::reverse)
@@ -103,7 +106,8 @@ Allocator::Allocator(const YearSettings& settings, int godowns_in_use)
 
 Allocation Allocator::allocate(const OutgoingLine& line, std::span<OpenBatch* const> batches) const {
     const Method& method = method_for(method_, line);
-    Allocation allocation{{}, line.s_qnt};
+    const Decimal least = least_draw(line.draw_places);
+    Allocation allocation{{}, line.s_qnt.round(line.draw_places)};
     for (const Pass& pass : passes) {
         for (std::size_t step = 0; step < pass.steps; ++step) {
             const unsigned conditions =
@@ -113,7 +117,7 @@ Allocation Allocator::allocate(const OutgoingLine& line, std::span<OpenBatch* co
             for (OpenBatch* batch : batches) {
                 if (!(pass.sees_later_receipts && line.takes_later_receipts) && batch->received > line.date)
                     break;
-                if (available(*batch, line) > 0 && batch->p_rec_no != line.own_batch &&
+                if (can_give(*batch, line) >= least && batch->p_rec_no != line.own_batch &&
                     meets(conditions, line, *batch) && draw(*batch, line, allocation))
                     return allocation;
             }

@@ -36,6 +36,8 @@ struct OutgoingLine {
     int own_batch = 0; ///< The batch that a transfer made, and so cannot take from.
     /// Whether the last pass may take from batches received after the line's date.
     bool takes_later_receipts = true;
+    /// The places that its draws are written with: a batch gives it no more than that many places can hold.
+    int draw_places = 3;
 
     int box() const { return boxsize == 0 ? 1 : boxsize; }
     /// Whether the line is waiting for the number of whichever batch it gets.
@@ -57,6 +59,12 @@ struct OpenBatch {
     /// What is left, in the units of the line.
     Decimal left_for(const OutgoingLine& line) const { return line.retail ? stock1 : stock; }
 };
+
+/// What the batch can give the line, in the units of the line.
+Decimal can_give(const OpenBatch& batch, const OutgoingLine& line);
+/// Takes a draw of the line off the batch, or gives it back when `quantity` is negative, as the triggers of
+/// draws move a batch of the line's box: so the allocation and the check of stored draws leave it alike.
+void take_draw(OpenBatch& batch, const OutgoingLine& line, Decimal quantity);
 
 /// What a line takes from one batch, in the units of the line.
 struct Share {

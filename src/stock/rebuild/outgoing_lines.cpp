@@ -84,6 +84,9 @@ ReplayedLine get_vars(DrawKind kind, const LineColumns& row, bool sales_ignore_b
         count_larger_units(line, row);
     else if (kind == DrawKind::Return)
         line.retail = counts_loose(row.sale_type);
+    // Goods sold by the gram keep their third place.
+    line.draw_places = row.quantity == row.quantity.round(2) ? 2 : 3;
+    line.s_qnt = line.s_qnt.round(line.draw_places);
     return line;
 }
 

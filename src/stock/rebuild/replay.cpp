@@ -61,10 +61,8 @@ private:
             write(line, serial.p_rec_no, 1);
             if (serial.pp_rec_no != 0)
                 sold_serials_.add({serial.pp_rec_no, 'N'});
-            if (OpenBatch* batch = batches_.find(serial.p_rec_no)) {
-                batch->stock -= 1;
-                batch->stock1 -= line.box();
-            }
+            if (OpenBatch* batch = batches_.find(serial.p_rec_no))
+                take_draw(*batch, line, 1);
         }
     }
 
@@ -79,9 +77,7 @@ private:
     }
 
     void write(const ReplayedLine& line, int p_rec_no, Decimal quantity) {
-        // Goods sold by the gram need their third place.
-        const int places = line.quantity == line.quantity.round(2) ? 2 : 3;
-        made_.push_back({p_rec_no, quantity.round(places)});
+        made_.push_back({p_rec_no, quantity.round(line.draw_places)});
     }
 
     /// Writes the line's draws, unless they are stored as they are.
@@ -156,7 +152,7 @@ public:
         Decimal remaining = line.s_qnt;
         for (CheckedDraw& draw : draws) {
             const OpenBatch* batch = batches_.find(draw.p_rec_no);
-            draw.is_taken = (batch ? batch->left_for(line) : 0) >= draw.quantity;
+            draw.is_taken = (batch ? can_give(*batch, line) : 0) >= draw.quantity;
             if (!draw.is_taken)
                 continue;
             move_batch(line, draw, -1);
@@ -202,13 +198,10 @@ private:
         return {keys.begin(), keys.end()};
     }
 
+    /// Takes the draw off its batch, or gives it back, as the allocation takes what it draws.
     void move_batch(const ReplayedLine& line, const CheckedDraw& draw, int direction) {
-        OpenBatch* batch = batches_.find(draw.p_rec_no);
-        if (!batch)
-            return;
-        const Decimal quantity = draw.quantity * direction;
-        batch->stock += line.retail ? (quantity / line.box()).round(3) : quantity;
-        batch->stock1 += line.retail ? quantity : quantity * line.box();
+        if (OpenBatch* batch = batches_.find(draw.p_rec_no))
+            take_draw(*batch, line, draw.quantity * -direction);
     }
 
     void gen_prec_in_c3(ReplayedLine& line) {
