@@ -79,9 +79,14 @@ constexpr auto all_draws =
 constexpr auto plain_postings =
     "SELECT ledcode AS account, cash AS debit, invval AS credit FROM purchase WHERE inv_stat <> 'X' "
     "UNION ALL SELECT cash_ac, 0, cash FROM purchase, ac_dbf WHERE inv_stat <> 'X' "
-    // Stock issues and replacements owe nothing and pay nothing.
+    // Stock issues and replacements owe nothing and pay nothing, and cash lent to no party is lent to no one.
     "UNION ALL SELECT ledcode, total - cash, 0 FROM c_order WHERE bil_status <> 'X' AND sale_type NOT IN ('I', 'P') "
+    "AND NOT (sale_type = 'C' AND ledcode <= 0) "
     "UNION ALL SELECT cash_ac, cash, 0 FROM c_order, ac_dbf WHERE bil_status <> 'X' AND sale_type NOT IN ('I', 'P') "
+    "AND NOT (sale_type = 'C' AND ledcode <= 0) "
+    // The till paid out the cash lent to a party, all of the bill but its TCS.
+    "UNION ALL SELECT cash_ac, 0, total - tcs_amt FROM c_order, ac_dbf WHERE bil_status <> 'X' "
+    "AND sale_type = 'C' AND ledcode > 0 "
     "UNION ALL SELECT paid_to, amount, 0 FROM draft WHERE dd_status <> 'X' "
     "UNION ALL SELECT paid_by, 0, amount + IF(dd_nature = 'O', commission, 0) FROM draft WHERE dd_status <> 'X' "
     "UNION ALL SELECT bnk_com_ac, commission, 0 FROM draft, ac_dbf WHERE dd_status <> 'X' AND dd_nature = 'O' "

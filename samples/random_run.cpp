@@ -308,6 +308,8 @@ Entry RandomRun::compose(const Kept& document) {
         const int buyer = dice_.chance(15) ? -dice_.between(0, 2) : party;
         if (every_kind_ && dice_.chance(20))
             return stock_issue(buyer, date);
+        if (every_kind_ && dice_.chance(8))
+            return lent_on_a_bill(party, date);
         return with_bill_terms(books_.sale(buyer, date), kind);
     }
     case Kind::Purchase: return with_bill_terms(books_.purchase(party, date), kind);
@@ -450,6 +452,34 @@ Entry RandomRun::stock_issue(int buyer, QDate date) {
         entry.cash(money());
     else if (dice_.chance(20))
         entry.in_cash();
+    return dice_.chance(50) ? entry.rounded() : entry;
+}
+
+Entry RandomRun::lent_on_a_bill(int party, QDate date) {
+    // Lent to a party, now and then to no one or to the till itself.
+    const int lent_to = dice_.chance(10)   ? -dice_.between(0, 2)
+                        : dice_.chance(10) ? books_.control_account("cash_ac")
+                                           : party;
+    Entry entry =
+        books_.sale(lent_to, date).set("sale_type", 'C').calcode(dice_.one_of({' ', 'A', 'B', 'D'}));
+    entry = with_lines(entry, Kind::Sale);
+    if (dice_.chance(50))
+        entry.scheme(dice_.between(1, 20));
+    if (dice_.chance(25))
+        entry.line(dice_.one_of(items_), 2, 10, Gst{12}).returned();
+    if (dice_.chance(30))
+        entry.charge(heads_.front(), dice_.one_of({50, -20}), Gst{18});
+    if (dice_.chance(30))
+        entry.charge(heads_.front(), dice_.one_of({40, -10}));
+    if (dice_.chance(15))
+        entry.charge(heads_.front(), dice_.one_of({30, -5}), {}, {{"not_ef_vl", 'Y'}});
+    if (dice_.chance(30))
+        entry.tcs(Decimal(dice_.between(1, 250)) / 100);
+    // The party may pay some of it back at once, in cash or by card.
+    if (dice_.chance(25))
+        entry.cash(money());
+    if (dice_.chance(30))
+        entry.card(dice_.one_of(cards_), money());
     return dice_.chance(50) ? entry.rounded() : entry;
 }
 

@@ -19,9 +19,9 @@ public:
     RandomRun(db::Connection& db, unsigned seed, Reach reach = Reach::everything);
 
     /// From now on also makes the documents and terms on which the reports of an account may part: stock
-    /// issues and replacements with charges, returned lines, cards and cash, cash bills, cards for more than
-    /// a bill, TCS on bills, notes and returns, cartage paid beside a purchase or a sale, job cards, and
-    /// purchase returns whose credit note comes later.
+    /// issues and replacements with charges, returned lines, cards and cash, cash bills, cash lent on bills,
+    /// cards for more than a bill, TCS on bills, notes and returns, cartage paid beside a purchase or a sale,
+    /// job cards, and purchase returns whose credit note comes later.
     void make_every_kind() { every_kind_ = true; }
 
     /// Does one thing, and says what.
@@ -68,6 +68,8 @@ private:
     /// cards and cash.
     Entry stock_issue(int buyer, QDate date);
     Entry with_note_terms(Entry entry);
+    /// Cash lent on a bill of goods, with discounts, a scheme, charges, a kept return, TCS and cards.
+    Entry lent_on_a_bill(int party, QDate date);
     Entry with_settlement(Entry entry, int party);
     /// Sets parts of a payment's or receipt's `amount` against the party's own bills that stand, as its
     /// window lets it.

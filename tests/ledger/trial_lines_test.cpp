@@ -132,6 +132,54 @@ TEST_F(TrialLines, CashLentReachesNoSaleOrTaxAccount) {
                      {code_of("OUTPUT CGST 6%"), -3}});
 }
 
+TEST_F(TrialLines, CashLentPostsOnlyItsPartyTheTillItsTcsAndItsCards) {
+    const int freight = books.expense("Freight");
+    const int card = books.card("Card");
+    // Lent: 1,000 less 10% and a scheme of 20, less 50 kept back, with freight 40 and TCS 1.10, comes to
+    // 871.10, rounded to 871; Asha paid 50 of it back in cash at once and 100 by card.
+    books.sale(asha, "2025-04-10")
+        .line("Zinc", 1, 1000)
+        .discount(10)
+        .scheme(20)
+        .line("Zinc", 1, 50)
+        .returned()
+        .charge(freight, 40)
+        .tcs(1.10_d)
+        .card(card, 100)
+        .cash(50)
+        .set("sale_type", 'C')
+        .calcode(' ')
+        .rounded()
+        .save();
+    // Sold: 100 less 10% and a scheme of 5, with freight 10; on these terms the sale account takes the 100.
+    sale(asha, "2025-04-11", 100).discount(10).scheme(5).charge(freight, 10).calcode(' ').save();
+
+    // Asha owes 871 - 50 - 100 + 95; the till paid out 871 less the TCS and took 50 back. Only the sale
+    // gives a discount and a scheme and charges freight.
+    expect_closings({{asha, 816},
+                     {cash, -819.90_d},
+                     {card, 100},
+                     {code_of("TCS PAYABLE"), -1.10_d},
+                     {freight, -10},
+                     {code_of("DISCOUNT ALLOWED"), 10},
+                     {code_of("SCHEME ALLOWED"), 5},
+                     {code_of("SALES GST 0%"), -100}});
+    EXPECT_EQ(rows(cash), (Lines{"10/04 Asha [Rcpt] Dr 50.00 S1", "  Bill No. 1",
+                                 "10/04 Asha [Rcpt] Cr 869.90 S1", "  Bill No. 1"}));
+    for (const auto& [account, total] : {std::pair{asha, 816_d}, {cash, -819.90_d}})
+        EXPECT_EQ(company.db().value<Decimal>("SELECT cldr - clcr FROM led_dbf WHERE ledcode = ?", {account}),
+                  total);
+}
+
+TEST_F(TrialLines, CashLentToTheTillItselfLeavesItTheTcs) {
+    // The till owes itself the 200 lent with its 0.20 of TCS, and paid out the 200.
+    sale(cash, "2025-04-10", 200).set("sale_type", 'C').tcs(0.20_d).save();
+
+    expect_closings({{cash, 0.20_d}, {code_of("TCS PAYABLE"), -0.20_d}});
+    EXPECT_EQ(company.db().value<Decimal>("SELECT cldr - clcr FROM led_dbf WHERE ledcode = ?", {cash}),
+              0.20_d);
+}
+
 TEST_F(TrialLines, CartagePaidInCashBesideAPurchaseLeavesTheTill) {
     const int cartage = books.expense("Cartage");
     const samples::Fields in_cash{{"not_ef_vl", 'Y'}};

@@ -145,6 +145,16 @@ TEST_F(Periods, TheTillTakesTheWholeOfABillWithoutAPartyTcsAndAll) {
     expect_periods_agree(year);
 }
 
+TEST_F(Periods, APartysBillBelowNothingPassesThroughTheTillWithTheCashPaidOnIt) {
+    // 10 sold and 21 kept back on the bill: Asha is owed 11, which passes through the till and out again, and
+    // the 30 that she paid on it besides comes into the till.
+    books.sale(asha, "2025-04-10").line("Zinc", 1, 10).line("Zinc", 1, 21).returned().cash(30).save();
+
+    const Balances year{{"Asha", -41}, {"CASH A/C", 30}, {"SALES GST 0%", 11}};
+    EXPECT_EQ(balances(), year);
+    expect_periods_agree(year);
+}
+
 TEST_F(Periods, EveryBillThatChargesTcsCreditsItToItsAccount) {
     const int repair = books.item("Repair", {{"under", books.expense("Repairs")}});
     books.sale(asha, "2025-04-10").set("sale_type", 'S').line(repair, 1, 1).tcs(1).save();

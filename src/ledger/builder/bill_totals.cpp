@@ -1,5 +1,6 @@
 #include "ledger/builder/bill_totals.h"
 
+#include "posting/return_value.h"
 #include "posting/sales.h"
 
 namespace ledger {
@@ -56,6 +57,20 @@ ByNumber<BillTotal> read_bill_totals(const Build& build, const Selection& bills,
             " ORDER BY c.auto_id",
         bills.where.values, [&](const BillCharge& charge) { add_charge(totals[charge.order_no], charge); });
     return totals;
+}
+
+void deduct_kept_returns(const Build& build, const Selection& bills, ByNumber<BillTotal>& totals) {
+    db::Where kept;
+    kept.add("r.salepur = 'J' AND r.with_bill = 'Y'")
+        .add("r.order_no IN " + bills.numbers(), bills.where.values);
+    for (const posting::ReturnDocument& document : posting::read_returns(build.year, kept)) {
+        const auto returned = posting::chk_sl_retu(document, posting::rate_meaning(build.year));
+        BillTotal& total = totals[document.order_no];
+        total.value -= returned.totamt;
+        total.sgst -= returned.g_vat_amt;
+        total.cgst -= returned.g_cst_amt;
+        total.igst -= returned.g_igst_amt;
+    }
 }
 
 } // namespace ledger

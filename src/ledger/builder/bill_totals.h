@@ -31,4 +31,7 @@ struct BillTotal {
 /// The totals of some sale bills `o`, whose lines `lines` joins as `l`.
 ByNumber<BillTotal> read_bill_totals(const Build& build, const Selection& bills, const std::string& lines);
 
+/// Takes off the totals of the bills what the returns kept on them give back, as their parties are charged.
+void deduct_kept_returns(const Build& build, const Selection& bills, ByNumber<BillTotal>& totals);
+
 } // namespace ledger

@@ -92,7 +92,9 @@ void debit_sale_schemes(const Build& build, Sheet& sheet) {
     const std::string table = sale_table(build.side());
     const std::string discount_is_scheme =
         always_apart ? "TRUE" : "o.calcode IN ('A', 'C') OR o.calcode IN ('B', 'D') AND o.inv_type = 'M'";
-    db::Where where = build.in_branch("o.br_code").add("o.bil_status <> 'X'");
+    // Stock issues, replacements and cash lent on a bill sell nothing, and have no scheme to give.
+    db::Where where =
+        build.in_branch("o.br_code").add("o.bil_status <> 'X' AND o.sale_type NOT IN ('I', 'P', 'C')");
     if (!always_apart)
         where.add("o.calcode NOT IN ('B', 'D') OR o.sep_scm = 1 OR o.inv_type = 'M' AND ? = 'Y'",
                   {build.ac.mrp_sale_scm_eff});

@@ -58,7 +58,12 @@ public:
                  "WHERE inv_type <> 'G' AND inv_stat <> 'X' AND vno NOT IN "
                  "(SELECT vno FROM vouchar WHERE transact = 'H' AND from_other = 'P') GROUP BY ledcode"));
         debit(ac_.cash_ac, post("SELECT ledcode, SUM(total - cash) AS cldr, SUM(cash) AS other FROM c_order "
-                                "WHERE bil_status <> 'X' AND sale_type NOT IN ('I', 'P') GROUP BY ledcode"));
+                                "WHERE bil_status <> 'X' AND sale_type NOT IN ('I', 'P') "
+                                "AND NOT (sale_type = 'C' AND ledcode <= 0) GROUP BY ledcode"));
+        // The till paid out the cash lent to a party, all of the bill but its TCS.
+        credit(ac_.cash_ac,
+               db_.value<Decimal>("SELECT COALESCE(SUM(total - tcs_amt), 0) FROM c_order "
+                                  "WHERE bil_status <> 'X' AND sale_type = 'C' AND ledcode > 0"));
     }
 
     /// Only a live sale's card takings count, like the sale itself, and none of a stock issue, a replacement

@@ -22,13 +22,15 @@ CREATE PROCEDURE post_purchase(direction INT, status CHAR(1), supplier INT, invv
         END IF;
     END IF//
 
--- A stock issue or a replacement owes nothing and pays nothing, as the trial balance has it.
+-- A stock issue or a replacement owes nothing and pays nothing, as the trial balance has it. On cash lent on a
+-- bill (kind C) the till also pays out all of the bill but its TCS; lent to no party, it posts nothing.
 CREATE PROCEDURE post_sale(direction INT, status CHAR(1), kind CHAR(1), party INT, total DECIMAL(18,2),
-                           cash DECIMAL(18,2))
-    IF status <> 'X' AND COALESCE(kind, '') NOT IN ('I', 'P') THEN
+                           cash DECIMAL(18,2), tcs DECIMAL(18,2))
+    IF status <> 'X' AND COALESCE(kind, '') NOT IN ('I', 'P') AND NOT (kind = 'C' AND party <= 0) THEN
         CALL post_to_account(party, direction * (total - cash), 0);
-        IF cash <> 0 THEN
-            CALL post_to_account((SELECT cash_ac FROM ac_dbf LIMIT 1), direction * cash, 0);
+        IF cash <> 0 OR kind = 'C' THEN
+            CALL post_to_account((SELECT cash_ac FROM ac_dbf LIMIT 1), direction * cash,
+                                 IF(kind = 'C', direction * (total - tcs), 0));
         END IF;
     END IF//
 
@@ -40,15 +42,15 @@ BEGIN
     UPDATE led_dbf l
     JOIN (SELECT ledcode, SUM(total - cash) AS debit FROM c_order
           WHERE order_no BETWEEN first AND last AND bil_status <> 'X' AND sale_type NOT IN ('I', 'P')
-                AND total <> cash
+                AND NOT (sale_type = 'C' AND ledcode <= 0) AND total <> cash
           GROUP BY ledcode) n ON n.ledcode = l.ledcode
     SET l.cldr = l.cldr + n.debit;
     UPDATE led_dbf l
-    JOIN (SELECT SUM(cash) AS debit FROM c_order
+    JOIN (SELECT SUM(cash) AS debit, SUM(IF(sale_type = 'C', total - tcs_amt, 0)) AS credit FROM c_order
           WHERE order_no BETWEEN first AND last AND bil_status <> 'X' AND sale_type NOT IN ('I', 'P')
-                AND cash <> 0
+                AND NOT (sale_type = 'C' AND ledcode <= 0) AND (cash <> 0 OR sale_type = 'C')
           HAVING COUNT(*) > 0) n
-    SET l.cldr = l.cldr + n.debit
+    SET l.cldr = l.cldr + n.debit, l.clcr = l.clcr + n.credit
     WHERE l.ledcode = (SELECT cash_ac FROM ac_dbf LIMIT 1);
 END//
 
