@@ -52,13 +52,15 @@ const bench::Case bill_values{
 const bench::Case previous_dues{
     "the previous dues of the busiest customer", {.times_r = 0.03}, [](bench::Run& run) {
         const int customer = run.busiest_customer();
-        run.measure([&] { party_dues(run.db(), customer); });
+        const Year year = run.year();
+        run.measure([&] { party_dues(year, customer); });
     }};
 
 const bench::Case open_bills{
     "the open bills of the busiest customer", {.times_r = 0.05}, [](bench::Run& run) {
         const int customer = run.busiest_customer();
-        run.measure([&] { check_outstanding(run.db(), customer, 30); });
+        const Year year = run.year();
+        run.measure([&] { check_outstanding(year, customer, 30); });
     }};
 
 /// Answers nothing: a print that asks has gone wrong.

@@ -79,9 +79,14 @@ constexpr auto all_draws =
 constexpr auto plain_postings =
     "SELECT ledcode AS account, cash AS debit, invval AS credit FROM purchase WHERE inv_stat <> 'X' "
     "UNION ALL SELECT cash_ac, 0, cash FROM purchase, ac_dbf WHERE inv_stat <> 'X' "
-    // Stock issues and replacements owe nothing and pay nothing.
+    // Stock issues and replacements owe nothing and pay nothing, and cash lent to no party is lent to no one.
     "UNION ALL SELECT ledcode, total - cash, 0 FROM c_order WHERE bil_status <> 'X' AND sale_type NOT IN ('I', 'P') "
+    "AND NOT (sale_type = 'C' AND ledcode <= 0) "
     "UNION ALL SELECT cash_ac, cash, 0 FROM c_order, ac_dbf WHERE bil_status <> 'X' AND sale_type NOT IN ('I', 'P') "
+    "AND NOT (sale_type = 'C' AND ledcode <= 0) "
+    // The till paid out the cash lent to a party, all of the bill but its TCS.
+    "UNION ALL SELECT cash_ac, 0, total - tcs_amt FROM c_order, ac_dbf WHERE bil_status <> 'X' "
+    "AND sale_type = 'C' AND ledcode > 0 "
     "UNION ALL SELECT paid_to, amount, 0 FROM draft WHERE dd_status <> 'X' "
     "UNION ALL SELECT paid_by, 0, amount + IF(dd_nature = 'O', commission, 0) FROM draft WHERE dd_status <> 'X' "
     "UNION ALL SELECT bnk_com_ac, commission, 0 FROM draft, ac_dbf WHERE dd_status <> 'X' AND dd_nature = 'O' "
@@ -214,8 +219,9 @@ std::map<int, Turnover> turnover_from_documents(db::Connection& db) {
         "AS tcs_account, EXISTS (SELECT 1 FROM return2 l WHERE l.return_no = r.return_no) AS has_lines "
         "FROM return1 r JOIN ac_dbf WHERE r.status <> 'X'",
         {}, [&](const ReturnRow& row) { post_return(accounts, row); });
-    // The first slab of a line's GST rate (input accounts for a company's note, output ones for ours), or of
-    // its VAT rate within the state, else the VAT account.
+    // The first slab of a line's GST rate (input accounts for a company's note, output ones for ours), each
+    // tax to its own; or of its VAT rate within the state, else the VAT account, with the tax on goods sent
+    // out of the state on the CST account.
     const auto slab = [](const std::string& account) {
         return "(SELECT " + account +
                " FROM tax_slab s WHERE s.is_gst = 'Y' AND s.tax_per = l.gst ORDER BY s.taxid "
@@ -229,15 +235,15 @@ std::map<int, Turnover> turnover_from_documents(db::Connection& db) {
         "l.vat_amt AS sgst, CAST(l.cst_amt AS DECIMAL(18, 2)) AS cgst, l.igst_amt AS igst, "
         "COALESCE(CASE WHEN r.is_gst <> 'Y' THEN COALESCE(NULLIF((SELECT s.tax_ac FROM tax_slab s "
         "WHERE s.is_gst <> 'Y' AND s.tax_per = l.ic AND s.out_state <> 'Y' ORDER BY s.taxid LIMIT 1), 0), "
-        "a.vat_ac) WHEN r.out_state <> 'Y' THEN " +
+        "a.vat_ac) ELSE " +
             gst("sgst") +
             " END, 0) AS sgst_account, "
-            "COALESCE(IF(r.is_gst = 'Y' AND r.out_state <> 'Y', " +
+            "COALESCE(IF(r.is_gst = 'Y', " +
             gst("cgst") +
-            ", 0), 0) AS cgst_account, "
-            "COALESCE(IF(r.is_gst = 'Y' AND r.out_state = 'Y', " +
+            ", a.cst_ac), 0) AS cgst_account, "
+            "COALESCE(IF(r.is_gst = 'Y', " +
             gst("igst") +
-            ", 0), 0) AS igst_account "
+            ", a.cst_ac), 0) AS igst_account "
             "FROM return2 l JOIN return1 r ON r.return_no = l.return_no JOIN ac_dbf a "
             "WHERE r.salepur IN ('L', 'X') AND r.status <> 'X'",
         {}, [&](const NoteLineRow& row) { post_note_line(accounts, row); });

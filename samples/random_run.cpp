@@ -108,10 +108,12 @@ std::string RandomRun::change(std::size_t position) {
         document.saved = composed(document).save_over(old);
         keep_serials(document.saved);
         carry_rows(document.saved);
+        release_splits_against(document.saved);
         return "edited " + name_of(old);
     }
     if (can_be_cancelled(old.kind) && dice_.chance(45)) {
         books_.cancel(old);
+        release_splits_against(old);
         return "cancelled " + name_of(old);
     }
     books_.remove(old);
@@ -303,11 +305,12 @@ Entry RandomRun::compose(const Kept& document) {
                 db_.value<int>("SELECT COALESCE(MAX(item_code), 0) FROM purch1 WHERE p_rec_no = ?", {batch}));
     switch (kind) {
     case Kind::Sale: {
-        Entry sale = books_.sale(dice_.chance(15) ? -dice_.between(0, 2) : party, date);
-        // Now and then goods go out as a stock issue or a replacement, which is owed by no one.
+        const int buyer = dice_.chance(15) ? -dice_.between(0, 2) : party;
+        if (every_kind_ && dice_.chance(20))
+            return stock_issue(buyer, date);
         if (every_kind_ && dice_.chance(8))
-            return with_lines(sale.set("sale_type", dice_.chance(50) ? 'I' : 'P'), Kind::Transfer);
-        return with_bill_terms(sale, kind);
+            return lent_on_a_bill(party, date);
+        return with_bill_terms(books_.sale(buyer, date), kind);
     }
     case Kind::Purchase: return with_bill_terms(books_.purchase(party, date), kind);
     case Kind::OpeningStock: return with_lines(books_.opening_stock(), kind);
@@ -335,11 +338,16 @@ Entry RandomRun::compose(const Kept& document) {
         return with_settlement(with_note_terms(either ? books_.credit_note_to(party, date, head)
                                                       : books_.debit_note_to(party, date, head)),
                                party);
-    case Kind::Payment:
-        return with_settlement(books_.payment(party, date, amount).cheque(bank_).commission(either ? 20 : 0),
-                               party);
-    case Kind::Receipt:
-        return with_settlement(books_.receipt(party, date, amount).commission(either ? 5 : 0), party);
+    case Kind::Payment: {
+        Entry payment = books_.payment(party, date, amount).cheque(bank_).commission(either ? 20 : 0);
+        return every_kind_ ? with_possible_settlement(payment, party, kind, amount)
+                           : with_settlement(payment, party);
+    }
+    case Kind::Receipt: {
+        Entry receipt = books_.receipt(party, date, amount).commission(either ? 5 : 0);
+        return every_kind_ ? with_possible_settlement(receipt, party, kind, amount)
+                           : with_settlement(receipt, party);
+    }
     case Kind::Transfer: return with_lines(books_.transfer(godown_, date), kind);
     case Kind::Conversion:
         return with_lines(books_.conversion(date), kind).line(dice_.one_of(items_), 3, amount).produced();
@@ -408,6 +416,70 @@ Entry RandomRun::with_bill_terms(Entry entry, Kind kind) {
         entry.in_cash();
     if (kind == Kind::Sale && dice_.chance(20))
         entry.card(dice_.one_of(cards_), money());
+    if (every_kind_ && kind == Kind::Sale)
+        with_sale_extras(entry);
+    return dice_.chance(50) ? entry.rounded() : entry;
+}
+
+void RandomRun::with_sale_extras(Entry& entry) {
+    // Cartage that the customer pays in cash beside the bill.
+    if (dice_.chance(12))
+        entry.charge(heads_.front(), dice_.one_of({25, 60}), {}, {{"not_ef_vl", 'Y'}});
+    // A card for more than the bill comes to, which leaves a cash or walk-in bill's cash below nothing.
+    if (dice_.chance(20))
+        entry.card(dice_.one_of(cards_), money() * 100);
+}
+
+Entry RandomRun::stock_issue(int buyer, QDate date) {
+    // Goods that go out as a stock issue or a replacement are owed by no one, and go to a walk-in customer
+    // as often as to an account.
+    if (buyer > 0 && dice_.chance(40))
+        buyer = -dice_.between(0, 2);
+    Entry entry =
+        with_lines(books_.sale(buyer, date).set("sale_type", dice_.chance(50) ? 'I' : 'P'), Kind::Transfer);
+    // What a bill may carry besides its goods, though no one owes it here.
+    if (dice_.chance(30))
+        entry.line(dice_.one_of(items_), 2, 10, Gst{12}).returned();
+    if (dice_.chance(40))
+        entry.charge(heads_.front(), dice_.one_of({50, -20}), Gst{18});
+    if (dice_.chance(30))
+        entry.charge(heads_.front(), dice_.one_of({30, 75}), {}, {{"not_ef_vl", 'Y'}});
+    if (dice_.chance(15))
+        entry.tcs(Decimal(dice_.between(1, 250)) / 100);
+    if (dice_.chance(35))
+        entry.card(dice_.one_of(cards_), dice_.chance(30) ? money() * 100 : money());
+    if (dice_.chance(30))
+        entry.cash(money());
+    else if (dice_.chance(20))
+        entry.in_cash();
+    return dice_.chance(50) ? entry.rounded() : entry;
+}
+
+Entry RandomRun::lent_on_a_bill(int party, QDate date) {
+    // Lent to a party, now and then to no one or to the till itself.
+    const int lent_to = dice_.chance(10)   ? -dice_.between(0, 2)
+                        : dice_.chance(10) ? books_.control_account("cash_ac")
+                                           : party;
+    Entry entry =
+        books_.sale(lent_to, date).set("sale_type", 'C').calcode(dice_.one_of({' ', 'A', 'B', 'D'}));
+    entry = with_lines(entry, Kind::Sale);
+    if (dice_.chance(50))
+        entry.scheme(dice_.between(1, 20));
+    if (dice_.chance(25))
+        entry.line(dice_.one_of(items_), 2, 10, Gst{12}).returned();
+    if (dice_.chance(30))
+        entry.charge(heads_.front(), dice_.one_of({50, -20}), Gst{18});
+    if (dice_.chance(30))
+        entry.charge(heads_.front(), dice_.one_of({40, -10}));
+    if (dice_.chance(15))
+        entry.charge(heads_.front(), dice_.one_of({30, -5}), {}, {{"not_ef_vl", 'Y'}});
+    if (dice_.chance(30))
+        entry.tcs(Decimal(dice_.between(1, 250)) / 100);
+    // The party may pay some of it back at once, in cash or by card.
+    if (dice_.chance(25))
+        entry.cash(money());
+    if (dice_.chance(30))
+        entry.card(dice_.one_of(cards_), money());
     return dice_.chance(50) ? entry.rounded() : entry;
 }
 
@@ -463,6 +535,9 @@ std::string RandomRun::work_a_job_card() {
 }
 
 Entry RandomRun::with_settlement(Entry entry, int party) {
+    // With every kind of document, only payments and receipts settle bills, as their windows allow.
+    if (every_kind_)
+        return entry;
     // Bills, notes and the openings of the party, whichever is open or not.
     std::vector<Saved> items;
     for (const std::vector<Kept>* kept : {&openings_, &documents_})
@@ -477,6 +552,60 @@ Entry RandomRun::with_settlement(Entry entry, int party) {
     for (int splits = dice_.between(1, 2); splits > 0; --splits)
         entry.settles(dice_.one_of(items), dice_.between(1, 3));
     return entry;
+}
+
+Entry RandomRun::with_possible_settlement(Entry entry, int party, Kind kind, Decimal amount) {
+    // What the entry window offers: the party's own bills on the other side that stand, up to the amount.
+    std::vector<Saved> items;
+    for (const Kept& kept : documents_) {
+        const Saved& bill = kept.saved;
+        if (kind == Kind::Receipt && bill.kind == Kind::Sale
+                ? db_.exists("SELECT 1 FROM c_order WHERE order_no = ? AND ledcode = ? AND bil_status <> 'X' "
+                             "AND sale_type NOT IN ('I', 'P')",
+                             {bill.key, party})
+                : kind == Kind::Payment && bill.kind == Kind::Purchase &&
+                      db_.exists("SELECT 1 FROM purchase WHERE pno = ? AND ledcode = ? AND inv_stat <> 'X'",
+                                 {bill.key, party}))
+            items.push_back(bill);
+    }
+    if (items.empty() || dice_.chance(20))
+        return entry;
+    Decimal left = amount;
+    for (int splits = dice_.between(1, 2); splits > 0 && left > 0; --splits) {
+        const Decimal part = std::min(Decimal(dice_.between(1, 3)), left);
+        entry.settles(dice_.one_of(items), part);
+        left -= part;
+    }
+    return entry;
+}
+
+void RandomRun::release_splits_against(const Saved& bill) {
+    if (!every_kind_ || (bill.kind != Kind::Sale && bill.kind != Kind::Purchase))
+        return;
+    // A bill that is cancelled, or that an edit gives to another party or makes a stock issue, no longer
+    // takes what a payment or receipt set against it: that becomes the payment's or receipt's advance.
+    const bool sale = bill.kind == Kind::Sale;
+    const std::string still_possible =
+        sale
+            ? "SELECT 1 FROM c_order c JOIN draft d ON d.d_rec_no = s.v_rec_no WHERE c.order_no = s.sorc_rec "
+              "AND c.ledcode = d.paid_by AND c.bil_status <> 'X' AND c.sale_type NOT IN ('I', 'P')"
+            : "SELECT 1 FROM purchase p JOIN draft d ON d.d_rec_no = s.v_rec_no WHERE p.pno = s.sorc_rec "
+              "AND p.ledcode = d.paid_to AND p.inv_stat <> 'X'";
+    const std::string released =
+        " FROM rct_det s WHERE s.vrec_type = 'D' AND s.sorc_type = ? AND s.sorc_rec = ? "
+        "AND NOT EXISTS (" +
+        still_possible + ")";
+    const db::Values values{sale ? 'S' : 'P', bill.key};
+    const Decimal amount = db_.value<Decimal>("SELECT COALESCE(SUM(s.amount), 0)" + released, values);
+    if (amount.is_zero())
+        return;
+    db_.exec("UPDATE rct_det SET sorc_type = 'A', sorc_rec = 0 WHERE rct_rec_no IN (SELECT rct_rec_no FROM "
+             "(SELECT s.rct_rec_no" +
+                 released + ") chosen)",
+             values);
+    db_.exec(sale ? "UPDATE c_order SET paid_amt = paid_amt - ? WHERE order_no = ?"
+                  : "UPDATE purchase SET paid_amt = paid_amt - ? WHERE pno = ?",
+             {amount, bill.key});
 }
 
 } // namespace samples

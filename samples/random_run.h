@@ -19,7 +19,8 @@ public:
     RandomRun(db::Connection& db, unsigned seed, Reach reach = Reach::everything);
 
     /// From now on also makes the documents and terms on which the reports of an account may part: stock
-    /// issues and replacements, cash bills, TCS on bills, notes and returns, cartage paid beside a purchase,
+    /// issues and replacements with charges, returned lines, cards and cash, cash bills, cash lent on bills,
+    /// cards for more than a bill, TCS on bills, notes and returns, cartage paid beside a purchase or a sale,
     /// job cards, and purchase returns whose credit note comes later.
     void make_every_kind() { every_kind_ = true; }
 
@@ -61,8 +62,20 @@ private:
     void carry_rows(const Saved& saved);
     Entry with_lines(Entry entry, Kind kind);
     Entry with_bill_terms(Entry entry, Kind kind);
+    /// Cartage paid in cash beside a sale, and now and then a card for more than the bill.
+    void with_sale_extras(Entry& entry);
+    /// A stock issue or a replacement, with charges, charges paid in cash beside it, returned lines, TCS,
+    /// cards and cash.
+    Entry stock_issue(int buyer, QDate date);
     Entry with_note_terms(Entry entry);
+    /// Cash lent on a bill of goods, with discounts, a scheme, charges, a kept return, TCS and cards.
+    Entry lent_on_a_bill(int party, QDate date);
     Entry with_settlement(Entry entry, int party);
+    /// Sets parts of a payment's or receipt's `amount` against the party's own bills that stand, as its
+    /// window lets it.
+    Entry with_possible_settlement(Entry entry, int party, Kind kind, Decimal amount);
+    /// Makes advances of what payments and receipts set against a bill that can no longer take it.
+    void release_splits_against(const Saved& bill);
     /// Tax collected at source on a note or return, now and then.
     Entry with_returned_tcs(Entry entry);
     /// Saves a job card with its lines, or deletes one.

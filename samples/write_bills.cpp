@@ -126,7 +126,9 @@ void Writer::write_sale_line(const Valued& valued) {
 
     const int key = write_line(tables::sale_lines, row);
     saved_.lines.push_back(key);
-    if (row.text("not_ef_stk") != "Y")
+    // Cash lent on a bill sells nothing: its lines describe the loan and take no goods out of stock.
+    const bool lends_cash = document_.overrides.text("sale_type") == "C";
+    if (row.text("not_ef_stk") != "Y" && !lends_cash)
         write_draws('S', key, valued, allocation);
     write_scheme('S', key, line.scheme);
 }

@@ -225,7 +225,7 @@ public:
                  'C');
         // A supplier's debit note is open by its lines, or its amount when it has none, and its add/less; its
         // round-off does not carry, and a cancelled one, which the books leave out, is not open.
-        const db::Where notes{"r.ledcode IN (?) AND r.salepur = 'L' AND r.credit_nt = 0 AND r.status <> 'X'",
+        const db::Where notes{"r.ledcode IN (?) AND r.salepur = 'L' AND r.credit_nt <> 1 AND r.status <> 'X'",
                               {creditors}};
         const std::map<int, Decimal> note_lines = posting::note_line_totals(db, notes);
         db.each<NoteItem>(

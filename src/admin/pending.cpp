@@ -33,7 +33,8 @@ std::map<int, int> links_of(db::Connection& db, const char* kind) {
 }
 
 /// The amounts of a return or note, which go in by an update so that the triggers post them.
-const std::vector<std::string> return_amounts = {"amount", "tax_amt", "add_less"};
+/// What a return or note posts by; the running totals take it only from an update.
+const std::vector<std::string> return_amounts = {"amount", "tax_amt", "add_less", "tcs_amt"};
 
 db::Assignments without(db::Assignments values, const std::vector<std::string>& columns) {
     std::erase_if(values, [&](const db::Assignment& value) {
@@ -394,15 +395,19 @@ void carry_notes(Carry& carry) {
             carry.left_out << name_of_return(note) + ": its party is not in the new year";
             continue;
         }
-        // A credit note counts its own splits, the advance among them, as used; a debit note does not.
+        // A credit note counts its own splits, the advance among them, as used; a debit note does not. The
+        // advance is what is left of the whole note, its add/less and TCS within it, so the copy is worth
+        // the advance alone.
         const Decimal used = note.credit_nt == 1 ? advance->amount : Decimal();
         const db::Assignments values = db::copied_values(
-            note, {.leave_out = {"adj_amt", "amount", "add_less"}, .new_key = true, .without_tag = true},
+            note,
+            {.leave_out = {"adj_amt", "amount", "add_less", "tcs_amt"}, .new_key = true, .without_tag = true},
             {{"ledcode", accounts.at(note.ledcode)},
              {"against", translated(accounts, note.against)},
              {"adj_amt", used},
              {"amount", advance->amount},
-             {"add_less", 0}});
+             {"add_less", 0},
+             {"tcs_amt", 0}});
         int copy = 0;
         if (!copied) {
             copy = insert_return(carry, values);

@@ -9,6 +9,7 @@
 #include "db/rows/purch2.h"
 #include "stock/statement/chosen_items.h"
 #include "stock/statement/statement.h"
+#include "stock/valuation/line_terms.h"
 
 #include <algorithm>
 #include <optional>
@@ -31,17 +32,18 @@ DB_ROW(PurchaseTerms, pno, invno, invsedt, invrcvdt, ledcode, cash_dis, is_gst, 
 
 /// The columns of an opening line that come from the batch's line as they stand.
 const std::vector<std::string> kept_of_line = {
-    "batch",      "flat_rate",  "wh_sl_rate", "sale_pri_2", "bst",      "cst",      "gst",
-    "mrp",        "calcode",    "exp_dt",     "godown_no",  "locked",   "mfg_code", "adjustment",
-    "boxsize",    "tax_o_free", "incl_tax",   "case_rate",  "casesize", "case_qnt", "tax_in_rt",
-    "margin_per", "in_transit", "not_ef_stk", "exc_rate",   "net_rate", "barcode",  "item_descr"};
+    "batch",      "flat_rate",  "wh_sl_rate", "sale_pri_2", "bst",        "cst",
+    "gst",        "mrp",        "calcode",    "exp_dt",     "godown_no",  "locked",
+    "mfg_code",   "adjustment", "boxsize",    "tax_o_free", "incl_tax",   "case_rate",
+    "casesize",   "casesize3",  "case_qnt",   "tax_in_rt",  "margin_per", "in_transit",
+    "not_ef_stk", "exc_rate",   "net_rate",   "barcode",    "item_descr"};
 
 /// The same for its side B copy.
 const std::vector<std::string> kept_of_side_b = {
-    "batch",     "wh_sl_rate", "sale_pri_2", "bst",        "cst",      "gst",      "exc_rate",
-    "mrp",       "calcode",    "godown_no",  "exp_dt",     "mfg_code", "boxsize",  "tax_o_free",
-    "locked",    "adjustment", "incl_tax",   "case_rate",  "casesize", "case_qnt", "tax_in_rt",
-    "flat_rate", "not_ef_stk", "barcode",    "item_descr", "net_rate"};
+    "batch",     "wh_sl_rate", "sale_pri_2", "bst",       "cst",        "gst",       "exc_rate",
+    "mrp",       "calcode",    "godown_no",  "exp_dt",    "mfg_code",   "boxsize",   "tax_o_free",
+    "locked",    "adjustment", "incl_tax",   "case_rate", "casesize",   "casesize3", "case_qnt",
+    "tax_in_rt", "flat_rate",  "not_ef_stk", "barcode",   "item_descr", "net_rate"};
 
 /// Some columns of a record, in their order.
 template <db::Record Row>
@@ -152,6 +154,15 @@ rows::LYStk terms_of(const rows::Purch1& line, const std::map<int, PurchaseTerms
 Decimal held_at_close(const stock::BatchRow& batch, const rows::Purch1& line) {
     const Decimal short_qnt = line.rec_type == 'G' ? Decimal() : leading_number(line.short_qnt);
     return (batch.cl_qnt - short_qnt).round(3);
+}
+
+/// The fixed cases that a batch holds at the close, as "Fixed on Secondary Unit" counts them: its own less
+/// those of what went out, and less its goods received short by the line's case size.
+Decimal cases_at_close(const stock::BatchRow& batch, const rows::Purch1& line) {
+    const Decimal short_qnt = line.rec_type == 'G' ? Decimal() : leading_number(line.short_qnt);
+    const stock::CaseSize size = stock::CaseSize::from_text(line.casesize);
+    const bool by_size = size.fir_part != 0 && size.fir_part != size.sec_part;
+    return (batch.cl_qnt2 - (by_size ? short_qnt * size.sec_part / size.fir_part : short_qnt)).round(3);
 }
 
 // A batch that has nothing left loses the opening line that an earlier run gave it, unless the receiving
@@ -529,7 +540,7 @@ void cary_stock(Carry& carry, bool with_batch_list) {
         const auto found_line = lines.find(batch.p_rec_no);
         if (found_line == lines.end())
             continue;
-        const rows::Purch1& line = found_line->second;
+        rows::Purch1& line = found_line->second;
         const auto link = links.find(batch.p_rec_no);
         const Decimal held = held_at_close(batch, line);
         if (held <= Decimal()) {
@@ -543,6 +554,11 @@ void cary_stock(Carry& carry, bool with_batch_list) {
                                   .arg(line.batch.trimmed(), batch.item_name.trimmed());
             continue;
         }
+        // The opening line keeps the batch's terms but for its fixed cases, which are those that are left, as
+        // its packs are; its side B copy keeps the same.
+        line.case_qnt = cases_at_close(batch, line);
+        if (const auto billed = side_b.find(batch.p_rec_no); billed != side_b.end())
+            billed->second.case_qnt = line.case_qnt;
         OpeningLine opening{.from = &line, .item_code = item->second, .packs = held, .rate = batch.flat_rate};
         if (link == links.end()) {
             opening.number = ++last_line;

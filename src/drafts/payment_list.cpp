@@ -134,7 +134,7 @@ std::vector<PurchaseOnCheque> purchases_on_cheque(db::Connection& db, const QStr
 }
 
 Decimal dues_at_year_end(const Year& year, int party) {
-    return billprint::party_dues(year.db, party, year.settings.period().to);
+    return billprint::party_dues(year, party, year.settings.period().to);
 }
 
 } // namespace drafts

@@ -57,8 +57,9 @@ DB_ROW(VoucherLine, vno, v_rec_no, date, ledcode, cr_dr, amount, remark, pno)
 Decimal cash_taken(const Sale& sale, int cash_ac) {
     if (sale.ledcode == cash_ac)
         return sale.bank != 0 ? sale.cash : sale.total - sale.cards;
-    if (sale.sale_type == SaleType::CashOnCredit || sale.sale_type == SaleType::Transfer ||
-        (sale.ac_eff != 0 && sale.ac_eff != cash_ac))
+    if (sale.sale_type == SaleType::CashOnCredit)
+        return sale.ledcode > 0 ? sale.cash : 0;
+    if (sale.sale_type == SaleType::Transfer || (sale.ac_eff != 0 && sale.ac_eff != cash_ac))
         return 0;
     return is_walk_in(sale.ledcode) && sale.cards == 0 ? sale.total : sale.cash;
 }

@@ -51,8 +51,10 @@ void post_purchase_charges(const Run& run) {
 
 void post_sale_charges(const Run& run) {
     db::Where where = charges_with_own_account('S');
-    // A stock issue or a replacement owes nothing, and neither do its charges.
+    // A stock issue or a replacement owes nothing, and neither do its charges. Those of cash lent on a bill
+    // are part of what its party owes and the till paid out; only one paid in cash beside it has an account.
     where.add("o.bil_status <> 'X' AND o.sale_type NOT IN ('I', 'P')")
+        .add("o.sale_type <> 'C' OR c.not_ef_vl = 'Y'")
         .within("o.date", run.scope.year_so_far())
         .only("o.br_code", run.scope.branch);
     if (book_side(run.year) == Side::B)

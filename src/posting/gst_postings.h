@@ -28,4 +28,13 @@ inline void add_gst(Postings& postings, const rows::TaxSlab& slab, GstFlow flow,
     }
 }
 
+/// Adds the postings of GST stated tax by tax: each of SGST, CGST and IGST to its own account of the slab,
+/// whichever side of the state the document says it is on, so that all the tax that its party is charged
+/// reaches an account.
+inline void add_each_gst(Postings& postings, const rows::TaxSlab& slab, GstFlow flow, DrCr side,
+                         const GstAmounts& tax) {
+    for (const bool outside : {false, true})
+        add_gst(postings, slab, flow, outside, side, tax);
+}
+
 } // namespace posting

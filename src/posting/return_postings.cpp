@@ -7,9 +7,13 @@
 #include "posting/gst_postings.h"
 #include "posting/steps.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace posting {
 namespace {
 
+constexpr int missing_cst_account = 4;
 constexpr int missing_add_less_account = 12;
 constexpr int missing_breakage_account = 14;
 constexpr int missing_sale_return_account = 15;
@@ -30,6 +34,10 @@ void note_missing_accounts(const ReturnDocument& document, const rows::AcDbf& ac
     if (ac.ret_ad_ls == 0 && is_note(document.salepur) && !document.is_gst && !document.lines.empty() &&
         document.add_less != 0)
         trb.addtonotfoundac(missing_add_less_account, "Add/Less in C.N./D.N. From Supplier");
+    if (ac.cst_ac == 0 && is_note(document.salepur) && !document.is_gst &&
+        std::ranges::any_of(document.lines,
+                            [](const ReturnLine& line) { return line.cst_amt + line.igst_amt != 0; }))
+        trb.addtonotfoundac(missing_cst_account, "CST A/c");
 }
 
 /// The lines of a return that count in what it posts (see `ReturnLines::ToSettle`).
@@ -73,13 +81,11 @@ void add_returned_tax(Postings& postings, const ReturnHeader& header, const Retu
 Postings sale_return_postings(const ReturnDocument& document, const Year& year, const TaxSlabs& slabs) {
     const rows::AcDbf& ac = year.settings.ac;
     const SaleReturnTotals totals = chk_sl_retu(document, rate_meaning(year));
-    const Decimal total = totals.totamt + document.tcs_amt;
-    const Decimal rounding = round_off(total, document.rounded);
     Postings postings{{document.ledcode, DrCr::Cr, credited_to_customer(document, year)},
-                      {goods_account(document, ac), DrCr::Dr, totals.goods_value(document.is_gst)},
+                      {goods_account(document, ac), DrCr::Dr, returned_goods(document, year)},
                       {ac.disc_ac, DrCr::Cr, totals.gdisc_in_ac},
                       {ac.scheme_ac, DrCr::Cr, totals.gscm_amt_in_ac},
-                      by_sign(ac.sl_rnd_ac, DrCr::Dr, rounding)};
+                      by_sign(ac.sl_rnd_ac, DrCr::Dr, customer_return_rounding(document, year))};
     if (totals.g_vat_amt + totals.g_igst_amt != 0)
         for (const ReturnedTax& tax : totals.taxes)
             add_returned_tax(postings, document, tax, year, slabs);
@@ -87,13 +93,6 @@ Postings sale_return_postings(const ReturnDocument& document, const Year& year, 
     if (document.tcs_amt != 0)
         postings.push_back(by_sign(year.settings.oth.tcs_in_sale_ac, DrCr::Dr, document.tcs_amt));
     return postings;
-}
-
-Decimal note_value(const ReturnDocument& note) {
-    Decimal value;
-    for (const ReturnLine& line : note.lines)
-        value += line.prd_amt;
-    return note.lines.empty() ? note.amount : value;
 }
 
 Decimal note_total(const ReturnDocument& note) {
@@ -108,25 +107,41 @@ int note_vat_account(Decimal rate, const Year& year, const TaxSlabs& slabs) {
                        year.settings.ac.vat_ac);
 }
 
-Postings note_postings(const ReturnDocument& note, const Year& year, const TaxSlabs& slabs) {
-    const bool from_company = note.salepur == ReturnKind::CompanyNote;
+/// The tax of a note's lines, on the side opposite its party's.
+Postings note_taxes(const ReturnDocument& note, const Year& year, const TaxSlabs& slabs) {
+    const DrCr other_side = opposite(note.party_side());
+    const GstFlow flow = note.salepur == ReturnKind::CompanyNote ? GstFlow::Input : GstFlow::Output;
+    Postings postings;
+    // The party takes every tax that a line carries, and so each tax goes to its own account, even on a line
+    // that carries both halves of GST and IGST. Under VAT, the tax on goods sent out of the state goes to
+    // the CST account.
+    for (const ReturnLine& line : note.lines) {
+        if (note.is_gst) {
+            add_each_gst(postings, slabs.gst(line.gst), flow, other_side,
+                         {line.vat_amt, line.cst_amt, line.igst_amt});
+        } else {
+            postings.push_back({note_vat_account(line.ic, year, slabs), other_side, line.vat_amt});
+            postings.push_back({year.settings.ac.cst_ac, other_side, line.cst_amt + line.igst_amt});
+        }
+    }
+    return postings;
+}
 
+/// The party takes a note's TCS whatever its sign, and the TCS account the other side of it.
+Posting note_tcs(const ReturnDocument& note, const Year& year) {
+    const rows::OthSetting& oth = year.settings.oth;
+    return by_sign(note.salepur == ReturnKind::CompanyNote ? oth.tcs_out_ac : oth.tcs_in_sale_ac,
+                   opposite(note.party_side()), note.tcs_amt);
+}
+
+Postings note_postings(const ReturnDocument& note, const Year& year, const TaxSlabs& slabs) {
     const DrCr other_side = opposite(note.party_side());
     Postings postings{{note.ledcode, note.party_side(), note_total(note)},
                       {note.against, other_side, note_value(note)},
                       by_sign(year.settings.ac.ret_ad_ls, other_side, note.add_less)};
-    for (const ReturnLine& line : note.lines) {
-        if (note.is_gst)
-            add_gst(postings, slabs.gst(line.gst), from_company ? GstFlow::Input : GstFlow::Output,
-                    note.out_state, other_side, {line.vat_amt, line.cst_amt, line.igst_amt});
-        else
-            postings.push_back({note_vat_account(line.ic, year, slabs), other_side, line.vat_amt});
-    }
-    const rows::OthSetting& oth = year.settings.oth;
-    // The party takes the TCS whatever its sign, and its account the other side of it.
+    std::ranges::copy(note_taxes(note, year, slabs), std::back_inserter(postings));
     if (note.tcs_amt != 0)
-        postings.push_back(
-            by_sign(from_company ? oth.tcs_out_ac : oth.tcs_in_sale_ac, other_side, note.tcs_amt));
+        postings.push_back(note_tcs(note, year));
     return postings;
 }
 
@@ -144,6 +159,20 @@ void post_documents(const Run& run, const std::vector<ReturnDocument>& documents
 }
 
 // An export voucher has fixed positions, and all of a document's tax in one of them.
+
+/// A row of an export voucher at its position.
+struct Placed {
+    int pos = 0;
+    Posting posting;
+};
+
+/// The rows of a voucher whose positions follow one another.
+std::vector<Placed> in_turn(const Postings& postings) {
+    std::vector<Placed> placed;
+    for (int pos = 0; const Posting& posting : postings)
+        placed.push_back({++pos, posting});
+    return placed;
+}
 
 Postings purchase_return_voucher(const ReturnDocument& document, const rows::AcDbf& ac) {
     const PurchaseReturnTotals totals = chk_pr_retu(document);
@@ -168,25 +197,32 @@ Postings sale_return_voucher(const ReturnDocument& document, const Year& year) {
             by_sign(ac.sl_rnd_ac, DrCr::Dr, rounding)};
 }
 
-Postings note_voucher(const ReturnDocument& note, const Year& year, const TaxSlabs& slabs) {
-    const int vat_ac =
-        note.lines.empty() ? year.settings.ac.vat_ac : note_vat_account(note.lines.front().ic, year, slabs);
-    return {{note.ledcode, DrCr::Dr, note_total(note)},
-            {note.against, DrCr::Cr, note.eff_amount ? note.amount : 0},
-            {note.eff_tax_ac ? vat_ac : note.against, DrCr::Cr, note.tax_amt},
-            by_sign(year.settings.ac.ret_ad_ls, DrCr::Cr, note.add_less)};
+/// A note's voucher holds what the trial balance posts for it, so that it balances as the books do: the
+/// party on its own side, the account against the note's value, the tax of its lines on their accounts,
+/// the add/less and the TCS.
+std::vector<Placed> note_voucher(const ReturnDocument& note, const Year& year, const TaxSlabs& slabs) {
+    const DrCr other_side = opposite(note.party_side());
+    std::vector<Placed> placed{{1, {note.ledcode, note.party_side(), note_total(note)}},
+                               {2, {note.against, other_side, note_value(note)}}};
+    for (const Posting& tax : note_taxes(note, year, slabs))
+        placed.push_back({3, tax});
+    placed.push_back({4, by_sign(year.settings.ac.ret_ad_ls, other_side, note.add_less)});
+    placed.push_back({5, note_tcs(note, year)});
+    return placed;
 }
 
-Postings export_voucher(const ReturnDocument& whole, const Year& year, const TaxSlabs& slabs) {
+std::vector<Placed> export_voucher(const ReturnDocument& whole, const Year& year, const TaxSlabs& slabs) {
     const ReturnDocument document = settled_lines(whole);
     if (is_note(document.salepur))
         return note_voucher(document, year, slabs);
-    return goes_to_supplier(document.salepur) ? purchase_return_voucher(document, year.settings.ac)
-                                              : sale_return_voucher(document, year);
+    return in_turn(goes_to_supplier(document.salepur) ? purchase_return_voucher(document, year.settings.ac)
+                                                      : sale_return_voucher(document, year));
 }
 
-void add_to_tvch(std::vector<ExportRow>& tvch, const ReturnHeader& header, QDate date, const Posting& posting,
-                 int pos) {
+/// A row below nothing stands on the other side.
+void add_to_tvch(std::vector<ExportRow>& tvch, const ReturnHeader& header, QDate date, const Placed& placed) {
+    const Posting posting = by_sign(placed.posting.ledcode, placed.posting.side, placed.posting.amount);
+    const int pos = placed.pos;
     const Decimal amount = paise(posting.amount);
     if (amount == 0)
         return;
@@ -209,8 +245,29 @@ void name_accounts(const Year& year, std::vector<ExportRow>& tvch) {
 } // namespace
 
 Decimal credited_to_customer(const ReturnDocument& document, const Year& year) {
+    if (document.lines.empty())
+        return document.amount;
     const Decimal total = chk_sl_retu(document, rate_meaning(year)).totamt + document.tcs_amt;
     return total + round_off(total, document.rounded);
+}
+
+Decimal returned_goods(const ReturnDocument& document, const Year& year) {
+    if (document.lines.empty())
+        return document.amount - document.tcs_amt;
+    return chk_sl_retu(document, rate_meaning(year)).goods_value(document.is_gst);
+}
+
+Decimal customer_return_rounding(const ReturnDocument& document, const Year& year) {
+    if (document.lines.empty())
+        return 0;
+    return round_off(chk_sl_retu(document, rate_meaning(year)).totamt + document.tcs_amt, document.rounded);
+}
+
+Decimal note_value(const ReturnDocument& note) {
+    Decimal value;
+    for (const ReturnLine& line : note.lines)
+        value += line.prd_amt;
+    return note.lines.empty() ? note.amount : value;
 }
 
 Decimal supplier_return_rounding(const ReturnDocument& document) {
@@ -222,11 +279,7 @@ Decimal party_amount(const ReturnDocument& document, const Year& year) {
         return document.amount;
     if (!is_note(document.salepur))
         return credited_to_customer(settled_lines(document), year);
-    Decimal amount = document.amount;
-    if (amount.is_zero())
-        for (const ReturnLine& line : document.lines)
-            amount += line.prd_amt + line.vat_amt + line.cst_amt + line.igst_amt;
-    return amount + document.add_less + document.tcs_amt;
+    return note_total(document);
 }
 
 std::vector<ReturnApart> returns_apart_from_bills(const Year& year, db::Where where) {
@@ -284,8 +337,8 @@ ReturnExport export_returns(const Year& year, const Scope& scope) {
         if (!date)
             continue;
         note_missing_accounts(document, year.settings.ac, missing);
-        for (int pos = 0; const Posting& posting : export_voucher(document, year, slabs))
-            add_to_tvch(tvch, document, *date, posting, ++pos);
+        for (const Placed& placed : export_voucher(document, year, slabs))
+            add_to_tvch(tvch, document, *date, placed);
     }
     name_accounts(year, tvch);
     return {std::move(tvch), missing.notfoundac()};

@@ -18,18 +18,32 @@ std::optional<QDate> posting_date(const ReturnHeader& header, const Scope& scope
 Postings return_postings(const ReturnDocument& document, const Year& year, const TaxSlabs& slabs);
 
 /// What a return from a customer credits to the party: its value with the TCS collected on it, rounded when
-/// the return itself is rounded (a return inside a sale bill by its own flag, not the bill's).
+/// the return itself is rounded (a return inside a sale bill by its own flag, not the bill's). One that holds
+/// no lines is worth the amount it states, as its running total has it.
 Decimal credited_to_customer(const ReturnDocument& document, const Year& year);
+
+/// What the sale return or breakage account takes of a return from a customer: the value of its goods, or
+/// for one without lines its stated amount less its TCS.
+Decimal returned_goods(const ReturnDocument& document, const Year& year);
+
+/// What the round-off takes of a return from a customer: the rounding of its lines' total with its TCS
+/// when it is rounded, and nothing for one without lines, whose amount is already what it states.
+Decimal customer_return_rounding(const ReturnDocument& document, const Year& year);
 
 /// What the round-off takes from a return to a supplier: what it states beyond the value of the lines that it
 /// settles, which is its rounding when it is rounded. The party is debited with the stated amount, as its
 /// running total and its ledger have it.
 Decimal supplier_return_rounding(const ReturnDocument& document);
 
-/// What a return or note stands for in its party's own account, as the party's ledger shows it: a return
+/// What a return or note stands for in its party's own account, as the trial balance posts it: a return
 /// from a customer as `credited_to_customer` on the lines that it settles, a return to a supplier at its
-/// stated amount, a note at its amount (or its lines with their taxes), its add/less and its TCS.
+/// stated amount, a note at its lines with their taxes (or its amount when it has none), its add/less and
+/// its TCS.
 Decimal party_amount(const ReturnDocument& document, const Year& year);
+
+/// What a note is worth before its taxes, add/less and TCS: its lines' values, or its amount when it has
+/// none. The account that it is raised against takes this.
+Decimal note_value(const ReturnDocument& note);
 
 /// A return made inside a sale bill but posted by itself (`WITH_BILL` 'N'), as its party's account takes it.
 struct ReturnApart {

@@ -48,12 +48,16 @@ bool scheme_goes_to_account(const SaleBill& bill, const SaleRow& row, const Year
 }
 
 void add_row(SaleSums& sums, const SaleBill& bill, const SaleRow& row, const YearSettings& settings) {
+    // Cash lent on a bill sells nothing, so nothing was given off a sale either: its party owes the bill and
+    // the till paid it out.
+    if (bill.sale_type == SaleType::CashOnCredit)
+        return;
     sums.discount += row.eff_disc;
     if (scheme_goes_to_account(bill, row, settings))
         sums.scheme += row.scm_amt;
     if (bill.sale_type == SaleType::Transfer)
         sums.transfers += row.basic_amt + row.ic_amt;
-    if (bill.sale_type == SaleType::Transfer || bill.sale_type == SaleType::CashOnCredit)
+    if (bill.sale_type == SaleType::Transfer)
         return;
 
     const TaxGroup group{row.ic, row.pr_vat_on, bill.inv_type, row.out_state, row.gst, row.is_gst};

@@ -62,16 +62,16 @@ void post_cst(const Run& run, const SaleBill& bill) {
 }
 
 /// A party's bill passes through the cash account whole; what was not paid in cash goes out again, and cash
-/// taken beyond the bill comes in besides, as the party is credited with all of it.
+/// taken beyond the bill comes in besides, as the party is credited with all of it. A bill of returned goods
+/// alone passes through on the same sides, before the period as within it, and what was paid back on it in
+/// cash leaves the till.
 void pass_through_cash(const Run& run, const SaleBill& bill) {
     const int cash_ac = run.year.settings.ac.cash_ac;
     run.trb.post(cash_ac, DrCr::Dr, bill.date, bill.total());
-    if (bill.value() < 0) {
-        if (run.scope.period.contains(bill.date))
-            run.trb.post(cash_ac, DrCr::Cr, bill.date, bill.total());
-    } else if (bill.total() != bill.cash) {
+    if (bill.value() < 0)
+        run.trb.post(cash_ac, DrCr::Cr, bill.date, bill.total() - bill.cash);
+    else if (bill.total() != bill.cash)
         run.trb.post({by_sign(cash_ac, DrCr::Cr, bill.total() - bill.cash)}, bill.date);
-    }
 }
 
 void post_party_bill(const Run& run, const SaleBill& bill, Decimal cards) {
@@ -103,15 +103,18 @@ void post_bill(const Run& run, const SaleBill& bill, const CardPayments& payment
 
 /// A bill that lends cash to a party: the party owes the whole bill with the TCS charged on it, as its ledger
 /// and its dues have it, the TCS account is credited with the TCS and the till pays out the rest. What the
-/// party paid back on it by card is credited to it, and its receiver debited, as the party's ledger and its
-/// running total have it. A bill without a party lends to no one and posts nothing.
+/// party paid back on it, in cash at the counter or by card, is credited to it and debited to the till or the
+/// card's receiver, as the party's ledger, its dues and its running total have it. A bill without a party
+/// lends to no one and posts nothing.
 void post_against_cash(const Run& run, const SaleBill& bill, const CardPayments& payments) {
     if (bill.ledcode <= 0)
         return;
     const Decimal cards = post_cards(run, bill, payments);
+    const int cash_ac = run.year.settings.ac.cash_ac;
     run.trb.post(bill.ledcode, DrCr::Dr, bill.date, bill.total());
-    run.trb.post(bill.ledcode, DrCr::Cr, bill.date, cards);
-    run.trb.post(run.year.settings.ac.cash_ac, DrCr::Cr, bill.date, bill.value());
+    run.trb.post(bill.ledcode, DrCr::Cr, bill.date, cards + bill.cash);
+    run.trb.post(cash_ac, DrCr::Cr, bill.date, bill.value());
+    run.trb.post(cash_ac, DrCr::Dr, bill.date, bill.cash);
 }
 
 } // namespace

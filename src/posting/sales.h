@@ -12,6 +12,16 @@ constexpr char mrp_invoice = 'M';
 /// The VAT basis of goods that are sold as if out of the state.
 constexpr char as_out_of_state = 'O';
 
+/// The SQL sum that the sale charge row `c` adds to what its bill's party owes, before its sign, as the sale
+/// postings value it: the tax of a taxed charge, and its amount unless that is paid in cash beside the bill
+/// untaxed, which the till takes, or is spread into the value of the bill's lines, where it is counted,
+/// without being a taxed charge that counts as sale value (`taxed_charges_are_sales`).
+inline std::string owed_for_sale_charge(const std::string& c, bool taxed_charges_are_sales) {
+    return "IF(" + c + ".gst <> 0, " + c + ".sgst_amt + " + c + ".cgst_amt + " + c + ".igst_amt, 0) + IF(" +
+           (taxed_charges_are_sales ? c + ".gst <> 0 OR " : std::string()) + "(" + c +
+           ".eff_vat <> 'Y' AND NOT (" + c + ".not_ef_vl = 'Y' AND " + c + ".gst = 0)), " + c + ".amount, 0)";
+}
+
 /// What decides the accounts of a sale line.
 struct SaleRate {
     bool is_return = false; ///< goods returned on the bill; all amounts are negative

@@ -4,12 +4,14 @@
 #include <map>
 #include <unordered_map>
 
+#include "core/amounts.h"
 #include "core/deal.h"
 #include "core/text.h"
 #include "db/row.h"
 #include "db/transaction.h"
 #include "db/where.h"
 #include "platform/large_pages.h"
+#include "session/codes.h"
 #include "session/report_columns.h"
 #include "session/side_tables.h"
 
@@ -80,6 +82,11 @@ struct ReturnLine {
     Decimal igst_amt;
     char calcode = ' ';
     Decimal mrp;
+    char salepur = ' ', retail = ' ', qnt_unit = ' ';
+    char bill_type = ' '; ///< the sale type of the bill that a return inside a bill stands in
+    Decimal case_qnt;     ///< a retail return's whole boxes, beside its loose units
+    int boxsize = 0;
+    QString casesize;
 };
 
 struct PurchaseLine {
@@ -89,7 +96,10 @@ struct PurchaseLine {
     Decimal invval;
     int p_rec_no = 0, item_code = 0;
     Decimal quantity;
-    QString free, deal, casesize;
+    QString free, deal;
+    Decimal l_qnt; ///< loose units received beside the packs
+    int boxsize = 0;
+    QString casesize;
     Decimal flat_rate;
     Decimal vat_amt, cst_amt, igst_amt, mrp;
 };
@@ -118,9 +128,10 @@ DB_ROW(SaleLine, order_no, s_rec_no, item_code, quantity, free, deal, deal_writt
        boxsize, casesize, sale_price, rate_of, prd_amt, disc_per_amt, disc_amt, scm_amt, vat_amt, cst_amt,
        igst_amt, ad_chr_per_u, mrp)
 DB_ROW(ReturnLine, return_no, ledcode, date, ref_no, amount, rt_rec_no, item_code, quantity, free, deal,
-       prd_amt, disc_per_amt, disc_amt, scm_amt, vat_amt, cst_amt, igst_amt, calcode, mrp)
+       prd_amt, disc_per_amt, disc_amt, scm_amt, vat_amt, cst_amt, igst_amt, calcode, mrp, salepur, retail,
+       qnt_unit, bill_type, case_qnt, boxsize, casesize)
 DB_ROW(PurchaseLine, pno, ledcode, date, invsedt, invno, invval, p_rec_no, item_code, quantity, free, deal,
-       casesize, flat_rate, vat_amt, cst_amt, igst_amt, mrp)
+       l_qnt, boxsize, casesize, flat_rate, vat_amt, cst_amt, igst_amt, mrp)
 DB_ROW(OrderLine, order_no, ledcode, date, ref_no, amount, o_rec_no, item_code, quantity, casesize, qnt_unit,
        rate_of, pur_price, vat_amt, cst_amt, igst_amt, mrp, s_rec_no, required)
 DB_ROW(ItemStock, item_code, stock)
@@ -388,13 +399,29 @@ std::vector<DetailRow> Build::sale_lines() const {
     return rows;
 }
 
+/// The packs that a return line took back, counted as a sale's are (formula 1): a line kept in cases counts
+/// their packs, and a retail return, whose line holds its loose units apart from its whole boxes, counts both
+/// in packs by the line's box size.
+Decimal returned_packs(const ReturnLine& line) {
+    const Decimal case_size = leading_number(line.casesize).round(3);
+    const Decimal taken = line.quantity * (line.qnt_unit == 'C' && case_size > 0 ? case_size : Decimal{1}) +
+                          free_on_top(line.free, line.deal);
+    const bool with_customer = line.salepur == 'S' || line.salepur == 'J';
+    const bool retail =
+        with_customer && (line.retail == 'Y' ||
+                          (line.salepur == 'J' && line.bill_type == static_cast<char>(SaleType::Retail)));
+    if (!retail)
+        return taken;
+    return line.case_qnt + taken / or_one(Decimal(line.boxsize));
+}
+
 /// A return line as the statement keeps it (formula 5), appended unless the product list lacks its item.
 void add_return_row(const ReturnLine& line, const Build& build, std::vector<DetailRow>& rows) {
     DetailRow* started = build.start_row(rows, line, line.return_no);
     if (!started)
         return;
     DetailRow& row = *started;
-    row.ret_qnt = line.quantity + free_on_top(line.free, line.deal);
+    row.ret_qnt = returned_packs(line);
     const Decimal cst = line.cst_amt;
     row.ret_val = line.prd_amt.round(3) + build.taxes(line.vat_amt, cst, line.igst_amt) -
                   line.disc_per_amt.round(3) - line.scm_amt.round(3) -
@@ -413,7 +440,9 @@ void add_return_row(const ReturnLine& line, const Build& build, std::vector<Deta
 constexpr char return_columns[] =
     "SELECT r.return_no, r.ledcode, r.date, r.ref_no, r.amount, r2.rt_rec_no, r2.item_code, r2.quantity, r2.free, "
     "r2.deal, r2.prd_amt, r2.disc_per_amt, r2.disc_amt, r2.scm_amt, r2.vat_amt, r2.cst_amt, r2.igst_amt, "
-    "r2.calcode, r2.mrp";
+    "r2.calcode, r2.mrp, r.salepur, r.retail, r2.qnt_unit, "
+    "(SELECT s.sale_type FROM c_order s WHERE r.salepur = 'J' AND s.order_no = r.order_no) AS bill_type, "
+    "r2.case_qnt, r2.boxsize, r2.casesize";
 
 std::vector<DetailRow> Build::return_lines(const std::optional<std::vector<int>>& salesmen) const {
     // The kinds of return that count, each with whether the salesman choice narrows it.
@@ -433,6 +462,8 @@ std::vector<DetailRow> Build::return_lines(const std::optional<std::vector<int>>
     for (const Kind& kind : kinds) {
         db::Where where;
         where.add("r.salepur IN (?)", {db::list(kind.salepur)});
+        // A cancelled return takes nothing back, as in every other report.
+        where.add("r.status <> 'X'");
         common(where, "r.date", "r2.item_code", "r.ledcode");
         if (criteria.series)
             where.add("r.ser_code = ?", {criteria.series->code});
@@ -461,7 +492,8 @@ std::vector<DetailRow> Build::purchase_lines() const {
     const std::string sql =
         "SELECT p.pno, p.ledcode, " + date +
         " AS date, p.invsedt, p.invno, p.invval, p1.p_rec_no, p1.item_code, "
-        "p1.quantity, p1.free, p1.deal, p1.casesize, p1.flat_rate, p1.vat_amt, p1.cst_amt, p1.igst_amt, p1.mrp FROM " +
+        "p1.quantity, p1.free, p1.deal, p1.l_qnt, p1.boxsize, p1.casesize, p1.flat_rate, p1.vat_amt, p1.cst_amt, "
+        "p1.igst_amt, p1.mrp FROM " +
         head + " p JOIN " + lines + " p1 ON p1.pno = p.pno WHERE " + where.sql;
     std::vector<DetailRow> rows;
     year.db.each<PurchaseLine>(sql, where.values, [&](const PurchaseLine& line) {
@@ -469,7 +501,10 @@ std::vector<DetailRow> Build::purchase_lines() const {
         if (!started)
             return;
         DetailRow& row = *started;
-        row.qnt = line.quantity + free_on_top(line.free, line.deal);
+        // Loose units received beside the packs are packs by the line's box size, as the goods ledger counts
+        // them.
+        row.qnt =
+            line.quantity + free_on_top(line.free, line.deal) + line.l_qnt / or_one(Decimal(line.boxsize));
         row.flat_rate = line.flat_rate;
         row.value = (row.qnt * row.flat_rate + taxes(line.vat_amt, line.cst_amt, line.igst_amt)).round(2);
         row.casesize = shared(line.casesize);
@@ -490,6 +525,7 @@ std::vector<DetailRow> Build::purchase_lines() const {
 std::vector<DetailRow> Build::purchase_returns() const {
     db::Where where;
     where.add("r.salepur = 'P'");
+    where.add("r.status <> 'X'");
     common(where, "r.date", "r2.item_code", "r.ledcode");
     const std::string sql =
         return_columns + std::string(" FROM return1 r JOIN return2 r2 ON r2.return_no = r.return_no WHERE ") +
@@ -649,13 +685,15 @@ Statement build_statement(const Year& year, Criteria criteria, ListState lists, 
     statement.criteria = std::move(criteria);
 
     summarise(statement);
-    fill_stock(year.db, statement.tprsmr);
+    fill_stock(year.db, statement.tprsmr, year.side);
     return statement;
 }
 
-void fill_stock(db::Connection& db, std::vector<ProductRow>& rows) {
+void fill_stock(db::Connection& db, std::vector<ProductRow>& rows, Side side) {
     if (rows.empty())
         return;
+    // Each side's batches hold that side's stock.
+    const std::string lines = side == Side::A ? "purch1" : "bpurch1";
     std::vector<int> items;
     for (const ProductRow& row : rows)
         items.push_back(row.item_code);
@@ -664,13 +702,13 @@ void fill_stock(db::Connection& db, std::vector<ProductRow>& rows) {
     // A long list costs the server more than the stock of the items left out.
     constexpr std::size_t most_listed = 1000;
     if (items.size() <= most_listed)
-        db.each<ItemStock>("SELECT item_code, SUM(stock) AS stock FROM purch1 WHERE not_ef_stk <> 'Y' "
-                           "AND item_code IN (?) GROUP BY item_code",
+        db.each<ItemStock>("SELECT item_code, SUM(stock) AS stock FROM " + lines +
+                               " WHERE not_ef_stk <> 'Y' AND item_code IN (?) GROUP BY item_code",
                            {db::list(items)}, add);
     else
-        db.each<ItemStock>(
-            "SELECT item_code, SUM(stock) AS stock FROM purch1 WHERE not_ef_stk <> 'Y' GROUP BY item_code",
-            {}, add);
+        db.each<ItemStock>("SELECT item_code, SUM(stock) AS stock FROM " + lines +
+                               " WHERE not_ef_stk <> 'Y' GROUP BY item_code",
+                           {}, add);
     for (ProductRow& row : rows)
         if (const auto found = stock.find(row.item_code); found != stock.end())
             row.stock = found->second.round();

@@ -29,7 +29,7 @@ Statement build_statement(const Year& year, Criteria criteria, ListState lists, 
 /// and C. The stock is left at 0.
 void summarise(Statement& statement);
 
-/// Gives every summary row its item's present stock, in one query.
-void fill_stock(db::Connection& db, std::vector<ProductRow>& rows);
+/// Gives every summary row its item's present stock on the side, in one query.
+void fill_stock(db::Connection& db, std::vector<ProductRow>& rows, Side side = Side::A);
 
 } // namespace salesstmt

@@ -404,16 +404,18 @@ struct ReturnedBatch {
 DB_ROW(ReturnedBatch, p_rec_no, retail)
 
 /// The batches of goods taken back that a live return of the period, dated in the year there, names, and
-/// whether that return was a retail one.
+/// whether that return was a retail one, as a return inside a retail bill is.
 std::map<int, bool> returned_batches(db::Connection& from, const db::Values& period,
                                      const QDate& year_start) {
     db::Values values = period;
     values.push_back(year_start);
     std::map<int, bool> returned;
-    from.each<ReturnedBatch>("SELECT l.p_rec_no, r.retail = 'Y' AS retail FROM return2 l JOIN return1 r ON "
-                             "r.return_no = l.return_no WHERE " +
-                                 return_range + " AND r.status <> 'X' AND r.date >= ? AND l.p_rec_no > 0",
-                             values, [&](const ReturnedBatch& row) { returned[row.p_rec_no] = row.retail; });
+    from.each<ReturnedBatch>(
+        "SELECT l.p_rec_no, r.retail = 'Y' OR r.salepur = 'J' AND EXISTS (SELECT 1 FROM "
+        "c_order s WHERE s.order_no = r.order_no AND s.sale_type = 'R') AS retail FROM return2 l "
+        "JOIN return1 r ON r.return_no = l.return_no WHERE " +
+            return_range + " AND r.status <> 'X' AND r.date >= ? AND l.p_rec_no > 0",
+        values, [&](const ReturnedBatch& row) { returned[row.p_rec_no] = row.retail; });
     return returned;
 }
 
@@ -899,8 +901,8 @@ void add_broken_stock(db::Connection& to, const YearSettings& settings, const st
             " l.boxsize), 2), l.quantity + free_packs(l.free, l.deal))) AS broken"
             " FROM return2 l JOIN return1 r ON r.return_no = l.return_no"
             " WHERE l.rt_rec_no BETWEEN ? AND ? AND r.salepur IN ('C', 'G', 'M') AND r.date >= ?"
-            " AND r.status <> 'X' GROUP BY l.item_code) b ON b.item_code = i.item_code "
-            "SET i.brk_stock = i.brk_stock + b.broken",
+            " AND r.status <> 'X' AND l.not_ef_stk <> 'Y' AND r.not_ef_stk <> 'Y' GROUP BY l.item_code) b"
+            " ON b.item_code = i.item_code SET i.brk_stock = i.brk_stock + b.broken",
             {lines.first, lines.last, settings.inf.finyr});
 }
 

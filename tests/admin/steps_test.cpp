@@ -1,5 +1,6 @@
 #include "admin/next_year.h"
 #include "db/schema.h"
+#include "posting/return_postings.h"
 #include "samples/books.h"
 #include "support/test_company.h"
 #include "support/test_server.h"
@@ -376,6 +377,28 @@ TEST_F(CarryStep, AdvancesKeepTheirNewSplitsUntilTheOldAdvanceChanges) {
     EXPECT_EQ(ob_paid(), "0.00");
 }
 
+TEST_F(CarryStep, ANotesAdvanceIsCarriedAtWhatIsLeftOfItWithItsTcsWithin) {
+    // A note of 900 with 1 of TCS, 400 of it set against the bill: 501 is left, and the supplier's copy of
+    // the note in the new year is worth 501 in its running total and wherever it is valued.
+    const int supplier = books.supplier("Tcs Labs", {{"balmthd", 'B'}});
+    const auto bought = books.purchase(supplier, "2025-04-05").line("Tcs Gel", 100, "10.00").save();
+    books.credit_note_from(supplier, "2025-08-01", books.expense("Tcs Difference"))
+        .amount("900.00")
+        .tcs("1.00")
+        .settles(bought, "400.00")
+        .advance("501.00")
+        .save();
+    db::Connection& next = next_year({.items = false, .heads = true, .stock = false, .supplier_notes = true});
+    const int party = next.value<int>("SELECT ledcode FROM led_dbf WHERE l_y_code = ?", {supplier});
+
+    EXPECT_EQ(next.value<Decimal>("SELECT cldr - clcr FROM led_dbf WHERE ledcode = ?", {party}), 501);
+    const YearSettings settings = YearSettings::read(next);
+    const Year year{next, settings};
+    const auto copies = posting::read_returns(year, db::Where().only("r.ledcode", party));
+    ASSERT_EQ(copies.size(), 1U);
+    EXPECT_EQ(posting::party_amount(copies.front(), year), 501);
+}
+
 TEST_F(CarryStep, CarryingAgainTakesOutThePendingDocumentsDeletedMeanwhile) {
     const int supplier = books.supplier("Deleting Labs", {{"balmthd", 'B'}});
     const int customer = books.customer("Deleting Chemists");
@@ -547,6 +570,36 @@ TEST_F(CarryStep, ABatchOfLooseUnitsIsCarriedAgainUnchanged) {
     ASSERT_TRUE(first.front().startsWith("10.417 10.4170 ")) << first.front().toStdString();
     carry_again(stock);
     EXPECT_EQ(stock_rows(), first);
+}
+
+TEST_F(CarryStep, ABatchOpensWithTheFixedCasesItHasLeftAndKeepsItsThirdUnit) {
+    const int gel = books.item("Case Gel", {{"casesize", "10"}, {"casesize3", "4"}});
+    // 100 packs bought as 10 fixed cases, 2 of them short; 70 sold as 7 cases: 28 packs and 2.8 cases are
+    // left (10 - 0.2 - 7). The line's relation to the third unit stays, by which its packs are counted there.
+    const auto bought = books.purchase(books.supplier("Case Labs"), "2025-04-05")
+                            .line(gel, 100, "20.00")
+                            .batch("C1", "122027")
+                            .set_line("casesize", "10")
+                            .set_line("casesize3", "4")
+                            .set_line("case_qnt", 10)
+                            .set_line("short_qnt", 2)
+                            .save();
+    books.sale(books.customer("Case Chemists"), "2025-06-01")
+        .line(gel, 70, "30.00")
+        .from(bought.batches[0])
+        .set_line("casesize", "10")
+        .set_line("case_qnt", 7)
+        .save();
+    const CarryOptions stock{.items = true, .heads = true, .stock = true};
+    db::Connection& next = next_year(stock);
+    const auto openings = [&] {
+        return next.all<QString>(
+            "SELECT CONCAT_WS(' ', p.quantity, p.case_qnt, b.case_qnt, p.casesize3, b.casesize3) FROM purch1 p"
+            " JOIN bpurch1 b USING (p_rec_no) WHERE p.rec_type = 'O'");
+    };
+    EXPECT_THAT(openings(), ElementsAre("28.000 2.800 2.800 4 4"));
+    carry_again(stock);
+    EXPECT_THAT(openings(), ElementsAre("28.000 2.800 2.800 4 4"));
 }
 
 TEST_F(CarryStep, CarryingAgainTakesOutTheStockOfAPurchaseDeletedMeanwhile) {

@@ -58,7 +58,7 @@ TEST(Outstanding, ThePartysBooksMatched) {
 
     // A sale without a due date falls due by the credit days.
     company.db().exec("UPDATE c_order SET due_on = '' WHERE order_no = ?", {last.key});
-    const Outstanding outstanding = check_outstanding(company.db(), asha, 30);
+    const Outstanding outstanding = check_outstanding(company.year(), asha, 30);
     ASSERT_EQ(outstanding.dues.size(), 1u);
     EXPECT_EQ(outstanding.dues[0].order_no, last.key);
     EXPECT_EQ(outstanding.dues[0].amount, 250);
@@ -76,7 +76,7 @@ TEST(Outstanding, AReturnBesideABillIsThePartysCredit) {
 
     // 300 and 200 less the 100 credited apart; the cancelled return counts nowhere.
     Decimal open;
-    for (const auto& due : check_outstanding(company.db(), asha, 0).dues)
+    for (const auto& due : check_outstanding(company.year(), asha, 0).dues)
         open += due.amount;
     EXPECT_EQ(open, 400);
 }
@@ -91,7 +91,7 @@ TEST(Outstanding, AReturnThatDoesNotReachTheAccountsIsNoCredit) {
     company.db().exec("UPDATE return1 SET eff_ac = '' WHERE return_no = ?", {left.key});
 
     // 300 less the 100 that reaches the accounts; the breakage of 40 without `EFF_AC` 'Y' does not.
-    const Outstanding outstanding = check_outstanding(company.db(), asha, 0);
+    const Outstanding outstanding = check_outstanding(company.year(), asha, 0);
     ASSERT_EQ(outstanding.credits.size(), 1u);
     ASSERT_EQ(outstanding.dues.size(), 1u);
     EXPECT_EQ(outstanding.dues[0].amount, 200);
@@ -111,7 +111,7 @@ TEST(Outstanding, CardsAndNotesCountAsThePartysLedgerTakesThem) {
     books.insert("return2", {{"return_no", note}, {"prd_amt", "100.00"}});
 
     // 400 less 50 in cash and 175.17 by card leaves 174.83, and the note of 100 less 2 takes 98 off it.
-    const Outstanding outstanding = check_outstanding(company.db(), asha, 0);
+    const Outstanding outstanding = check_outstanding(company.year(), asha, 0);
     ASSERT_EQ(outstanding.dues.size(), 1u);
     EXPECT_EQ(outstanding.dues[0].amount, Decimal("76.83"));
 }

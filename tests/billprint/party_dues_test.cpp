@@ -14,7 +14,9 @@ struct PartyDues : ::testing::Test {
     samples::Books books{company.db()};
     int asha = books.customer("Asha Medicals");
 
-    Decimal dues(std::optional<QDate> until = std::nullopt) { return party_dues(company.db(), asha, until); }
+    Decimal dues(std::optional<QDate> until = std::nullopt) {
+        return party_dues(company.year(), asha, until);
+    }
 };
 
 TEST_F(PartyDues, OpeningSalesCashAndReceipts) {
@@ -40,15 +42,17 @@ TEST_F(PartyDues, NotesAddTheirLinesAndCashPartiesOweNothing) {
         books.insert("return1", {{"ledcode", asha}, {"salepur", "L"}, {"credit_nt", 1}, {"amount", 20}});
     books.insert("return2", {{"return_no", note}, {"prd_amt", "100.00"}, {"vat_amt", 5}});
     books.insert("return1", {{"ledcode", asha}, {"salepur", "S"}, {"credit_nt", 0}, {"amount", 70}});
-    EXPECT_EQ(dues(), Decimal("125"));
+    // A note with lines is worth its lines, 100 + 5, whatever amount its header holds, as the books post it.
+    EXPECT_EQ(dues(), Decimal("105"));
 
+    // A return without lines is worth the amount it states.
     books.insert("return1",
                  {{"ledcode", asha}, {"salepur", "S"}, {"credit_nt", 1}, {"eff_ac", "Y"}, {"amount", 25}});
-    EXPECT_EQ(dues(), Decimal("100"));
+    EXPECT_EQ(dues(), Decimal("80"));
 
-    EXPECT_EQ(party_dues(company.db(), -1), 0);
+    EXPECT_EQ(party_dues(company.year(), -1), 0);
     const int cash = books.control_account("cash_ac");
-    EXPECT_EQ(party_dues(company.db(), cash), 0);
+    EXPECT_EQ(party_dues(company.year(), cash), 0);
 }
 
 TEST_F(PartyDues, AReturnBesideABillCreditsThePartyAndOneDeductedOnItIsInItsTotal) {
@@ -117,9 +121,22 @@ TEST_F(PartyDues, StockIssuesOweNothingAndJobCardsAndANotesTcsAreOwed) {
     // debts.
     EXPECT_EQ(dues(), Decimal("1218.10"));
     Decimal open;
-    for (const OpenDebit& debit : check_outstanding(company.db(), asha, 0).dues)
+    for (const OpenDebit& debit : check_outstanding(company.year(), asha, 0).dues)
         open += debit.amount;
     EXPECT_EQ(open, Decimal("1218.10"));
+}
+
+TEST_F(PartyDues, AReturnCountsAsThePartysLedgerCreditsIt) {
+    books.sale(asha, "2025-04-10").line("Zinc", 1, "1000.00").save();
+    const auto back = books.sale_return(asha, "2025-04-12").line("Zinc", 1, "127.19").save();
+    // Its header states a paisa more than its line, which is what the books credit.
+    company.db().exec("UPDATE return1 SET amount = 127.20 WHERE return_no = ?", {back.key});
+
+    EXPECT_EQ(dues(), Decimal("872.81"));
+    Decimal open;
+    for (const OpenDebit& debit : check_outstanding(company.year(), asha, 0).dues)
+        open += debit.amount;
+    EXPECT_EQ(open, Decimal("872.81"));
 }
 
 TEST_F(PartyDues, AFailedReadEndsWithTheServersMessage) {

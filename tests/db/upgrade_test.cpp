@@ -175,6 +175,34 @@ TEST_F(Upgrade, ReturnsCancelledEarlierGiveBackWhatTheyDrew) {
     EXPECT_EQ(db.value<int>("SELECT correct_balances FROM schema_version"), 1);
 }
 
+/// Cash lent on a bill takes no goods: the draws that an earlier version wrote for its lines give their goods
+/// back, and an ordinary bill keeps its draws.
+TEST_F(Upgrade, CashLentOnABillGivesBackTheGoodsItsLinesDrew) {
+    const int item = db.insert("product1", {{"item_name", "ZINC"}});
+    const int batch = db.insert("purch1", {{"pno", 0}, {"item_code", item}});
+    std::vector<int> lines;
+    for (const auto& [kind, packs] : {std::pair{"C", 3}, {"", 2}}) {
+        const int sale = db.insert("c_order", {{"sale_type", kind}, {"date", "20250501"}});
+        lines.push_back(db.insert("c_order1", {{"order_no", sale}, {"item_code", item}}));
+        db.insert("c_order3",
+                  {{"rec_type", 'S'}, {"s_rec_no", lines.back()}, {"p_rec_no", batch}, {"quantity", packs}});
+    }
+    // What the earlier version left in the batch of 10 after both draws.
+    db.exec("UPDATE purch1 SET quantity = 10, stock = 5, stock1 = 5 WHERE p_rec_no = ?", {batch});
+    std::vector<db::UpgradeStep> steps = db::upgrade_steps(db::Structure::company);
+    const auto mend = std::ranges::find_if(
+        steps, [](const db::UpgradeStep& step) { return step.name.contains("cash_lent_takes_no_stock"); });
+    ASSERT_NE(mend, steps.end());
+    db.exec("UPDATE schema_version SET version = ?, correct_balances = 0", {mend->number - 1});
+    steps.erase(std::next(mend), steps.end());
+    EXPECT_EQ(db::upgrade(db, steps), 1);
+
+    // The 3 packs lent on come back: 5 + 3 in the batch; the ordinary bill's draw of 2 stays.
+    EXPECT_EQ(db.all<int>("SELECT s_rec_no FROM c_order3"), (std::vector{lines[1]}));
+    EXPECT_EQ(db.value<QString>("SELECT CONCAT_WS('|', stock, stock1) FROM purch1"), "8.0000|8.0000");
+    EXPECT_EQ(db.value<int>("SELECT correct_balances FROM schema_version"), 1);
+}
+
 /// Sale returns of the year cancelled before their cancellation took their goods back out give them up once;
 /// a live return and one of an earlier year keep theirs.
 TEST_F(Upgrade, SaleReturnsCancelledEarlierGiveUpTheGoodsTheyTookBack) {

@@ -19,6 +19,24 @@ protected:
             EXPECT_EQ(built({account}).closing_balance(), closing) << account;
         }
     }
+
+    /// Holds the running totals of each account to a figure worked by hand, and the trial balance to balance.
+    void expect_running_and_balanced(std::initializer_list<Figure> figures) {
+        for (const auto& [account, closing] : figures)
+            EXPECT_EQ(
+                company.db().value<Decimal>("SELECT cldr - clcr FROM led_dbf WHERE ledcode = ?", {account}),
+                closing)
+                << account;
+        const Year year = company.year(side);
+        Decimal debits, credits;
+        for (const posting::TrialRow& row :
+             posting::compute_trial_balance(year, posting::Scope::whole(year)).rows())
+            if (row.gr_ledger == posting::RowKind::Ledger) {
+                debits += row.bal_dr;
+                credits += row.bal_cr;
+            }
+        EXPECT_EQ(debits, credits) << "the trial balance balances";
+    }
 };
 
 TEST_F(TrialLines, ANoteToAPartyCreditsItWithTheTcsOnIt) {
@@ -112,6 +130,54 @@ TEST_F(TrialLines, CashLentReachesNoSaleOrTaxAccount) {
                      {code_of("SALES GST 12%"), -50},
                      {code_of("OUTPUT SGST 6%"), -3},
                      {code_of("OUTPUT CGST 6%"), -3}});
+}
+
+TEST_F(TrialLines, CashLentPostsOnlyItsPartyTheTillItsTcsAndItsCards) {
+    const int freight = books.expense("Freight");
+    const int card = books.card("Card");
+    // Lent: 1,000 less 10% and a scheme of 20, less 50 kept back, with freight 40 and TCS 1.10, comes to
+    // 871.10, rounded to 871; Asha paid 50 of it back in cash at once and 100 by card.
+    books.sale(asha, "2025-04-10")
+        .line("Zinc", 1, 1000)
+        .discount(10)
+        .scheme(20)
+        .line("Zinc", 1, 50)
+        .returned()
+        .charge(freight, 40)
+        .tcs(1.10_d)
+        .card(card, 100)
+        .cash(50)
+        .set("sale_type", 'C')
+        .calcode(' ')
+        .rounded()
+        .save();
+    // Sold: 100 less 10% and a scheme of 5, with freight 10; on these terms the sale account takes the 100.
+    sale(asha, "2025-04-11", 100).discount(10).scheme(5).charge(freight, 10).calcode(' ').save();
+
+    // Asha owes 871 - 50 - 100 + 95; the till paid out 871 less the TCS and took 50 back. Only the sale
+    // gives a discount and a scheme and charges freight.
+    expect_closings({{asha, 816},
+                     {cash, -819.90_d},
+                     {card, 100},
+                     {code_of("TCS PAYABLE"), -1.10_d},
+                     {freight, -10},
+                     {code_of("DISCOUNT ALLOWED"), 10},
+                     {code_of("SCHEME ALLOWED"), 5},
+                     {code_of("SALES GST 0%"), -100}});
+    EXPECT_EQ(rows(cash), (Lines{"10/04 Asha [Rcpt] Dr 50.00 S1", "  Bill No. 1",
+                                 "10/04 Asha [Rcpt] Cr 869.90 S1", "  Bill No. 1"}));
+    for (const auto& [account, total] : {std::pair{asha, 816_d}, {cash, -819.90_d}})
+        EXPECT_EQ(company.db().value<Decimal>("SELECT cldr - clcr FROM led_dbf WHERE ledcode = ?", {account}),
+                  total);
+}
+
+TEST_F(TrialLines, CashLentToTheTillItselfLeavesItTheTcs) {
+    // The till owes itself the 200 lent with its 0.20 of TCS, and paid out the 200.
+    sale(cash, "2025-04-10", 200).set("sale_type", 'C').tcs(0.20_d).save();
+
+    expect_closings({{cash, 0.20_d}, {code_of("TCS PAYABLE"), -0.20_d}});
+    EXPECT_EQ(company.db().value<Decimal>("SELECT cldr - clcr FROM led_dbf WHERE ledcode = ?", {cash}),
+              0.20_d);
 }
 
 TEST_F(TrialLines, CartagePaidInCashBesideAPurchaseLeavesTheTill) {
@@ -231,6 +297,79 @@ TEST_F(TrialLines, ClaimsForGoodsReceivedShortAreAMemorandumBesideTheAccount) {
                 company.db().all<int>("SELECT ledcode FROM led_dbf WHERE org_group NOT IN ('DR', 'SR')"),
                 options, [&](std::size_t, const Ledger& ledger) { all += ledger.closing_balance(); });
     EXPECT_EQ(all, 0);
+}
+
+// Books kept elsewhere may hold notes that no window of ours writes; each still posts one balanced way.
+
+TEST_F(TrialLines, ANoteLineCarryingBothHalvesOfGstAndIgstPostsEachToItsOwnAccount) {
+    // Within the state, 100 at 18% with SGST 9, CGST 9 and IGST 18: Asha is credited 136, and every tax goes
+    // back to its own output account.
+    const auto note = books.credit_note_to(asha, "2025-04-12", bank).amount(100, Gst{18}).save();
+    run("UPDATE return2 SET igst_amt = 18 WHERE return_no = ?", {note.key});
+
+    const std::initializer_list<Figure> due{{asha, -136},
+                                            {bank, 100},
+                                            {code_of("OUTPUT SGST 9%"), 9},
+                                            {code_of("OUTPUT CGST 9%"), 9},
+                                            {code_of("OUTPUT IGST 18%"), 18}};
+    expect_closings(due);
+    expect_running_and_balanced(due);
+}
+
+TEST_F(TrialLines, AVatNoteLineCarryingCstPutsItOnTheCstAccount) {
+    // 100 with VAT 4 and CST 2: Asha is credited 106, and the CST account gives back its 2.
+    const auto note = books.credit_note_to(asha, "2025-04-12", bank).amount(100, Vat{4}).save();
+    run("UPDATE return2 SET cst_amt = '2' WHERE return_no = ?", {note.key});
+    const int cst = company.db().value<int>("SELECT cst_ac FROM ac_dbf");
+
+    const std::initializer_list<Figure> due{{asha, -106}, {bank, 100}, {cst, 2}};
+    expect_closings(due);
+    expect_running_and_balanced(due);
+}
+
+TEST_F(TrialLines, ANoteIsACreditNoteOnlyWhenItsMarkIsOne) {
+    // Marked 2, our note to Asha is a debit note and debits her 200; marked -1, the company's note to us is
+    // a debit note and credits Veda 30.
+    const auto to_asha = books.credit_note_to(asha, "2025-04-12", bank).amount(200).save();
+    const auto from_veda = books.credit_note_from(veda, "2025-04-13", bank).amount(30).save();
+    run("UPDATE return1 SET credit_nt = 2 WHERE return_no = ?", {to_asha.key});
+    run("UPDATE return1 SET credit_nt = -1 WHERE return_no = ?", {from_veda.key});
+
+    const std::initializer_list<Figure> due{{asha, 200}, {veda, -30}, {bank, -170}};
+    expect_closings(due);
+    expect_running_and_balanced(due);
+}
+
+TEST_F(TrialLines, ANoteWithLinesIsWorthItsLinesWhateverAmountItsHeaderHolds) {
+    // The header says 20, the line 100 at 5%: Asha is credited 105 and the bank debited 100.
+    const auto note = books.credit_note_to(asha, "2025-04-12", bank).amount(100, Gst{5}).save();
+    run("UPDATE return1 SET amount = 20 WHERE return_no = ?", {note.key});
+
+    const std::initializer_list<Figure> due{{asha, -105},
+                                            {bank, 100},
+                                            {code_of("OUTPUT SGST 2.5%"), 2.50_d},
+                                            {code_of("OUTPUT CGST 2.5%"), 2.50_d}};
+    expect_closings(due);
+    expect_running_and_balanced(due);
+}
+
+TEST_F(TrialLines, AReturnFromACustomerWithoutLinesIsWorthWhatItStates) {
+    // A sale return stating 25, TCS 0.25 within it, and a breakage return stating 10, neither with lines.
+    run("UPDATE ac_dbf SET brk_exp_cd = ?", {books.expense("Breakage")});
+    const auto lump = [&](const char* kind, const char* date, Decimal amount, Decimal tcs) {
+        const int number = books.insert("return1", {{"date", ""}});
+        run("UPDATE return1 SET ledcode = ?, salepur = ?, credit_nt = 1, eff_ac = 'Y', date = ?, cn_date = ?, "
+            "amount = ?, tcs_amt = ? WHERE return_no = ?",
+            {asha, kind, date, date, amount, tcs, number});
+    };
+    lump("S", "20250412", 25, 0.25_d);
+    lump("C", "20250413", 10, 0);
+
+    expect_closings({{asha, -35},
+                     {code_of("SALES RETURN"), 24.75_d},
+                     {code_of("Breakage"), 10},
+                     {code_of("TCS PAYABLE"), 0.25_d}});
+    EXPECT_EQ(company.db().value<Decimal>("SELECT cldr - clcr FROM led_dbf WHERE ledcode = ?", {asha}), -35);
 }
 
 } // namespace

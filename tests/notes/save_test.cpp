@@ -168,6 +168,54 @@ TEST_F(NoteSave, NotesOfEveryMakeStandAlikeInTheRunningTotalsAndTheTrialBalance)
     expect_rebuilt_alike();
 }
 
+// More that no window writes: a line carrying both halves of GST and IGST, marks other than 0 and 1, and a
+// VAT line carrying CST.
+TEST_F(NoteSave, OddNotesStandAlikeInTheRunningTotalsTheCorrectionAndTheTrialBalance) {
+    const auto slab = [&](int rate) {
+        return db
+            .value<QString>("SELECT CONCAT(o_sgst, ' ', o_cgst, ' ', o_igst, ' ', i_igst) FROM tax_slab "
+                            "WHERE is_gst = 'Y' AND tax_per = ? ORDER BY taxid LIMIT 1",
+                            {rate})
+            .split(' ');
+    };
+    const QStringList at18 = slab(18);
+    ASSERT_EQ(at18.size(), 4);
+    const int veda = books.supplier("Veda");
+    const Balances before = balances(company);
+    db.exec("INSERT INTO return1 (return_no) VALUES (904), (905), (906)");
+    db.exec("UPDATE return1 SET ledcode = ?, against = ?, is_gst = 'Y', out_state = 'N', salepur = 'X', "
+            "date = '20250410', credit_nt = 2 WHERE return_no = 904",
+            {asha, rate_difference});
+    db.exec("UPDATE return1 SET ledcode = ?, against = ?, is_gst = 'Y', out_state = 'Y', salepur = 'L', "
+            "date = '20250411', credit_nt = -1 WHERE return_no = 905",
+            {veda, rate_difference});
+    db.exec("UPDATE return1 SET ledcode = ?, against = ?, is_gst = 'N', salepur = 'X', date = '20250412', "
+            "credit_nt = 1 WHERE return_no = 906",
+            {asha, rate_difference});
+    db.exec("INSERT INTO return2 (return_no, prd_amt, gst, ic, vat_amt, cst_amt, igst_amt) VALUES "
+            "(904, '100', 18, 0, 9, '9', 18), (905, '50', 18, 0, 0, '0', 9), (906, '100', 0, 4, 4, '2', 0)");
+    const int vat = db.value<int>("SELECT vat_ac FROM ac_dbf");
+    const int cst = db.value<int>("SELECT cst_ac FROM ac_dbf");
+
+    // 904 is our debit note: Asha owes 100 + 9 + 9 + 18, each tax on its own output account. 905 is the
+    // company's debit note: Veda is owed 50 + 9, its IGST on the input account. 906 is our credit note of
+    // 100 with VAT 4 and CST 2.
+    std::map<int, Decimal> due;
+    due[asha] = 136 - 106;
+    due[veda] = -59;
+    due[rate_difference] = -100 + 50 + 100;
+    due[vat] += 4;
+    due[cst] += 2;
+    due[at18[0].toInt()] -= 9;
+    due[at18[1].toInt()] -= 9;
+    due[at18[2].toInt()] -= 18;
+    due[at18[3].toInt()] += 9;
+    const Balances after = balances(company);
+    EXPECT_EQ(moved(before.running, after.running), due);
+    EXPECT_EQ(moved(before.trial, after.trial), due);
+    expect_rebuilt_alike();
+}
+
 TEST(NoteTaxes, FollowTheRateTable) {
     // 333.00 at 5%: each half is 8.325, rounded by itself away from zero.
     EXPECT_EQ(notes::taxes_at(5, 333, true, false).sgst_amt, 8.33_d);

@@ -95,6 +95,20 @@ TEST_F(CashBooks, StockIssuesTakeNoCashAndCardsBeyondABillTakeChangeOut) {
               (Balances{{"CASH A/C", -260}, {"Card", 200}, {"Asha", 150}, {"SALES GST 0%", -90}}));
 }
 
+TEST_F(CashBooks, CashPaidBackAtOnceOnCashLentComesIntoTheTill) {
+    // 500 lent less 50 kept back on the bill, of which Asha paid 120 back at once.
+    books.sale(asha, "2025-04-10")
+        .set("sale_type", 'C')
+        .line("Zinc", 1, 500)
+        .line("Zinc", 1, 50)
+        .returned()
+        .cash(120)
+        .save();
+
+    EXPECT_EQ(cashbook(company.year()).days.back().balance, -330);
+    EXPECT_EQ(balances(), (Balances{{"CASH A/C", -330}, {"Asha", 330}}));
+}
+
 TEST_F(CashBooks, ChargesPaidBesideAReplacementTakeNoCash) {
     const int freight = books.expense("Freight");
     const samples::Fields in_cash{{"not_ef_vl", 'Y'}};

@@ -145,6 +145,16 @@ TEST_F(Periods, TheTillTakesTheWholeOfABillWithoutAPartyTcsAndAll) {
     expect_periods_agree(year);
 }
 
+TEST_F(Periods, APartysBillBelowNothingPassesThroughTheTillWithTheCashPaidOnIt) {
+    // 10 sold and 21 kept back on the bill: Asha is owed 11, which passes through the till and out again, and
+    // the 30 that she paid on it besides comes into the till.
+    books.sale(asha, "2025-04-10").line("Zinc", 1, 10).line("Zinc", 1, 21).returned().cash(30).save();
+
+    const Balances year{{"Asha", -41}, {"CASH A/C", 30}, {"SALES GST 0%", 11}};
+    EXPECT_EQ(balances(), year);
+    expect_periods_agree(year);
+}
+
 TEST_F(Periods, EveryBillThatChargesTcsCreditsItToItsAccount) {
     const int repair = books.item("Repair", {{"under", books.expense("Repairs")}});
     books.sale(asha, "2025-04-10").set("sale_type", 'S').line(repair, 1, 1).tcs(1).save();
@@ -159,6 +169,30 @@ TEST_F(Periods, EveryBillThatChargesTcsCreditsItToItsAccount) {
                         {"TRANSFER SALES", -20},
                         {"CASH A/C", -300},
                         {"TCS PAYABLE", -3.30_d}};
+    EXPECT_EQ(balances(), year);
+    expect_periods_agree(year);
+}
+
+TEST_F(Periods, ABillOfReturnedGoodsBeforeThePeriodOpensWhereItsDaysCloseIt) {
+    // 112 of goods less 224 returned on the bill: Asha is owed 112. On a cash bill 56 less 112 returned, the
+    // till pays the 56 back.
+    books.sale(asha, "2025-04-10")
+        .line("Zinc", 1, 100, Gst{12})
+        .line("Zinc", 2, 100, Gst{12})
+        .returned()
+        .save();
+    books.sale(asha, "2025-04-12")
+        .line("Zinc", 1, 50, Gst{12})
+        .line("Zinc", 1, 100, Gst{12})
+        .returned()
+        .in_cash()
+        .save();
+
+    const Balances year{{"Asha", -112},
+                        {"CASH A/C", -56},
+                        {"SALES GST 12%", 150},
+                        {"OUTPUT SGST 6%", 9},
+                        {"OUTPUT CGST 6%", 9}};
     EXPECT_EQ(balances(), year);
     expect_periods_agree(year);
 }

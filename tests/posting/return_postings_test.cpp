@@ -129,6 +129,28 @@ TEST_F(ReturnPostings, ExportWritesAVoucherOfFixedPositions) {
                                   "20250408 Ref.R7 4 note add/less 1/0"}));
 }
 
+TEST_F(ReturnPostings, ANotesVoucherHoldsWhatTheBooksPostForIt) {
+    const int rebate = books.expense("Rebate");
+    run("UPDATE led_dbf SET tallyname = LOWER(ledname)");
+    // Our debit note of 100 whose header also states a tax of 18, which posts nothing, with add/less 2 and
+    // TCS 1: Asha owes 103. The company's debit note of a line of 200 at 5% credits Veda 210.
+    books.debit_note_to(asha, "2025-04-10", rebate).amount(100).add_less(2).tcs(1).set("tax_amt", 18).save();
+    books.debit_note_from(veda, "2025-04-11", rebate).amount(200, Gst{5}).save();
+
+    QStringList lines;
+    std::map<int, Decimal> unbalanced;
+    for (const ExportRow& row : export_returns(company.year(), Scope::whole(company.year())).tvch) {
+        lines << QString("%1 %2 %3/%4")
+                     .arg(QString::number(row.pos), row.ledname, row.dr_amt.text(), row.cr_amt.text());
+        unbalanced[row.order_no] += row.dr_amt - row.cr_amt;
+    }
+    EXPECT_EQ(lines, (QStringList{"1 asha 103/0", "2 rebate 0/100", "4 note add/less 0/2",
+                                  "5 tcs payable 0/1", "1 veda 0/210", "2 rebate 200/0",
+                                  "3 input sgst 2.5% 5/0", "3 input cgst 2.5% 5/0"}));
+    for (const auto& [note, left] : unbalanced)
+        EXPECT_EQ(left, 0) << "the voucher of note " << note << " balances";
+}
+
 TEST_F(ReturnPostings, VatOfASaleReturnGoesBackToTheAccountOfItsRate) {
     // 4%: a rate on the rate itself with its own VAT account; 5%: one without an account of its own;
     // 6%: only a rate on the retail price, which a returned line does not take.

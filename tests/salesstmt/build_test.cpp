@@ -94,6 +94,40 @@ TEST_F(Build, RetailSalesCountStripsAndLooseUnits) {
     EXPECT_EQ(summary->qnt, 3.5_d);
 }
 
+TEST_F(Build, ReturnsCountTheirPacksAsSalesDoAndACancelledReturnTakesNothingBack) {
+    // Ten units a pack: 2 boxes and 6 units sold are 2.6 packs, their total units counting the boxes; 1 box
+    // and 4 units taken back, which the return keeps apart, are 1.4.
+    books.sale(party, "2025-05-10")
+        .retail()
+        .line(zinc, 6, 2)
+        .set_line("tot_qnt", "26")
+        .set_line("case_qnt", 2)
+        .save();
+    books.sale_return(party, "2025-05-12").retail().line(zinc, 4, 2).set_line("case_qnt", 1).save();
+    // Packs taken back in cases of 5: 2 cases and 1 free are 11 packs.
+    books.sale_return(party, "2025-05-13")
+        .line(zinc, 2, 100)
+        .free(1)
+        .set_line("qnt_unit", "C")
+        .set_line("casesize", "5")
+        .save();
+    books.cancel(books.sale_return(party, "2025-05-14").line(zinc, 3, 20).save());
+
+    Criteria criteria = criteria_of(Mode::Sale);
+    criteria.options.with_return = true;
+    const Statement statement = build(criteria);
+    std::vector<std::string> rows;
+    for (const DetailRow* row : lines_of(statement, zinc))
+        rows.push_back(std::string(1, row->tran_type) + " " + row->qnt.std_text() + " " +
+                       row->ret_qnt.std_text() + " " + row->qnt2.std_text() + " " + row->qnt3.std_text() +
+                       " " + row->qnt4.std_text());
+    EXPECT_THAT(rows, testing::UnorderedElementsAre("S 2.6 0 26 2 6", "R 0 1.4 0 0 0", "R 0 11 0 0 0"));
+    const ProductRow* summary = product(statement, zinc);
+    ASSERT_NE(summary, nullptr);
+    EXPECT_EQ(summary->qnt, 2.6_d);
+    EXPECT_EQ(summary->ret_qnt, 12.4_d);
+}
+
 TEST_F(Build, CashSalesGoWhenAPartyOrAreaIsChosen) {
     books.sale(0, "2025-05-10").line(iron, 1, 20).save();
     books.sale(-2, "2025-05-10").line(iron, 2, 20).save();
@@ -165,6 +199,19 @@ TEST_F(Build, EachProductGetsTheStockOfItsBatchesThatCountAlsoInALongList) {
         EXPECT_THAT(stock, ElementsAre(Pair(5, 15), Pair(7, 3), Pair(1001, 7)))
             << items.size()
             << " products: 12.4 + 3, and 2.5 without the batch that counts for no stock, rounded";
+    }
+}
+
+TEST_F(Build, OnSideBEachProductGetsTheStockOfTheBatchesOfSideB) {
+    // 10 bought on both sides and 5 on side A alone, 3 sold: side A holds 12, side B the 7 of its batch.
+    const int batch = books.purchase(supplier, "2025-05-01").line(zinc, 10, 20).batch("B1").save().lines[0];
+    books.purchase(supplier, "2025-05-02").line(zinc, 5, 20).batch("A1").unbilled().save();
+    books.sale(party, "2025-05-03").line(zinc, 3, 30).from(batch).save();
+    for (const auto& [on, held] : {std::pair(Side::A, 12), std::pair(Side::B, 7)}) {
+        side = on;
+        const ProductRow* summary = product(build(criteria_of(Mode::Sale)), zinc);
+        ASSERT_NE(summary, nullptr);
+        EXPECT_EQ(summary->stock, held);
     }
 }
 
@@ -363,6 +410,21 @@ TEST_F(Build, ThePurchaseStatementLeavesOutCancelledTakenBackAndTransferredLines
     EXPECT_TRUE(build(criteria).tsldtl.empty()) << "placed by its invoice date";
     criteria.from = {};
     EXPECT_EQ(build(criteria).tsldtl.front().date, day("2025-04-28"));
+}
+
+TEST_F(Build, ThePurchaseStatementCountsLooseUnitsAsPacks) {
+    // 10 packs of 12 and 6 loose units at 24 a pack: 10.5 packs, valued at 252.
+    books.purchase(supplier, "2025-05-02")
+        .line(zinc, 10, 24)
+        .batch("B1")
+        .set_line("boxsize", 12)
+        .set_line("l_qnt", 6)
+        .set_line("flat_rate", "24")
+        .save();
+    const Statement statement = build(criteria_of(Mode::Purchase));
+    ASSERT_EQ(statement.tsldtl.size(), 1u);
+    EXPECT_EQ(statement.tsldtl.front().qnt, 10.5_d);
+    EXPECT_EQ(statement.tsldtl.front().value, 252);
 }
 
 TEST_F(Build, ThePurchaseStatementTakesPurchaseReturnsWhenAsked) {

@@ -129,8 +129,35 @@ TEST_F(FiguresAgree, CardsTakeNothingOnStockIssuesReplacementsOrCashLentToNoOne)
     // Nor do a stock issue and a replacement on credit owe anything: the party owes the 100 lent and the
     // ordinary bill of 100.
     EXPECT_EQ(row("cldr", "led_dbf WHERE ledcode = " + std::to_string(party)), "200");
-    EXPECT_THAT(samples::ledger_faults(db), IsEmpty());
-    EXPECT_THAT(corrected(company.year(), false), IsEmpty());
+    expect_kept();
+}
+
+TEST_F(FiguresAgree, CashLentOnABillTakesNoGoods) {
+    const int batch = db.value<int>("SELECT MIN(p_rec_no) FROM purch1");
+    books.sale(party, "2025-04-05").set("sale_type", 'C').line(zinc, 3, 100).save();
+    books.sale(0, "2025-04-06").set("sale_type", 'C').line(zinc, 4, 10).retail().save();
+    sale(zinc, "2025-04-07", 2).save();
+
+    // Of the 50 bought only the ordinary bill's 2 leave: the batch, the item and the statement keep 48.
+    EXPECT_EQ(left(batch), "48|48");
+    EXPECT_EQ(of_item(zinc), "48|48");
+    const auto batches =
+        batch_stock(company.year(), {{day("2025-04-01"), day("2026-03-31")}, all_companies(db)});
+    ASSERT_EQ(batches.size(), 1u);
+    EXPECT_EQ(batches[0].cl_qnt, 48);
+    expect_kept();
+}
+
+TEST_F(FiguresAgree, CashLentIsPaidOutOfTheTill) {
+    const int cash = books.control_account("cash_ac");
+    books.sale(party, "2025-04-05").set("sale_type", 'C').line(zinc, 1, 300).tcs(1).cash(50).save();
+    books.sale(0, "2025-04-06").set("sale_type", 'C').line(zinc, 1, 40).cash(40).save();
+
+    // The party owes the 301 with its TCS less the 50 it paid back at once; the till paid out 300 and took
+    // the 50. Lent to no party, 40 moves nothing.
+    EXPECT_EQ(totals(party), "251|0|0");
+    EXPECT_EQ(totals(cash), "50|300|0");
+    expect_kept();
 }
 
 TEST_F(FiguresAgree, CasesCountFreeGoodsLikeEveryOtherPack) {
@@ -356,6 +383,20 @@ TEST_P(RandomSettling, TheBalanceCorrectionChangesNothing) {
     EXPECT_THAT(samples::ledger_faults(db), IsEmpty());
     EXPECT_THAT(samples::settlement_faults(db), IsEmpty());
     EXPECT_THAT(corrected(company.year(), false), IsEmpty());
+}
+
+/// The same over the documents on which the reports of an account may part, cash lent on bills among them,
+/// whose lines never draw on stock.
+TEST_P(RandomSettling, TheBalanceCorrectionChangesNothingOnEveryKindOfDocument) {
+    samples::RandomRun run(db, GetParam(), samples::RandomRun::Reach::documents);
+    run.make_every_kind();
+    for (int step = from_environment("RANDOM_RUN_STEPS", 300); step > 0; --step)
+        run.step();
+    EXPECT_THAT(samples::ledger_faults(db), IsEmpty());
+    EXPECT_THAT(corrected(company.year(), false), IsEmpty());
+    EXPECT_FALSE(
+        db.exists("SELECT 1 FROM c_order3 d JOIN c_order1 l ON l.s_rec_no = d.s_rec_no "
+                  "JOIN c_order o ON o.order_no = l.order_no WHERE d.rec_type = 'S' AND o.sale_type = 'C'"));
 }
 
 struct RandomRebuilds : StoredStock, testing::WithParamInterface<unsigned> {};

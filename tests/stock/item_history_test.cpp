@@ -141,6 +141,25 @@ TEST_F(ItemHistory, BoxesSoldAtTheCounterStayReturnableByTheUnit) {
     EXPECT_THAT(listed({.item_code = zinc, .retail = true}), ElementsAre("1:16/21", "0:0/0"));
 }
 
+TEST_F(ItemHistory, ACancelledReturnTakesNothingBackAndACancelledSaleIsNotReturnable) {
+    // 2 boxes and 6 units sold at the counter, 10 to a box: 26 units. A retail return of 1 box and 4 units
+    // leaves 12; one of 3 units that was cancelled leaves them.
+    const int line = books.sale(-2, "2025-04-01").line(zinc, 6, 30).estimate().retail().save().lines[0];
+    db.exec("UPDATE c_order1 SET boxsize = 10, case_qnt = 2");
+    const auto came_back = [&](int units) {
+        return books.sale_return(-2, "2025-06-01")
+            .retail()
+            .line(zinc, units, 30)
+            .set_line("boxsize", 10)
+            .set_line("ccode", 1)
+            .set_line("sp_rec_no", line);
+    };
+    came_back(4).set_line("case_qnt", 1).save();
+    books.cancel(came_back(3).save());
+    books.cancel(books.sale(-2, "2025-04-02").line(zinc, 5, 30).estimate().retail().save());
+    EXPECT_THAT(listed({.item_code = zinc, .retail = true}), ElementsAre("1:12/26", "0:0/0"));
+}
+
 TEST_F(ItemHistory, AYearThatCannotBeReadIsReportedAndTheLaterSalesStay) {
     books.sale(party, "2025-04-01").line(zinc, 10, 30).save();
     session.connections().connect_to_backyr(2)->before_statement = [](std::string_view sql) {

@@ -133,6 +133,23 @@ TEST_F(StockRebuild, BatchesStartFromWhatTheyBroughtIn) {
     EXPECT_EQ(of_item(tablet, "case_stk, bcase_stk"), "3.8|3.8");
 }
 
+TEST_F(StockRebuild, GoodsTakenBackInsideARetailBillKeepTheirLooseUnits) {
+    const int strip = books.item("Strip", {{"boxsize", 10}});
+    const int batch = buy(strip, "2025-04-01", 20, 20);
+    // 30 units sold at the counter, and 5 of them taken back on the bill as loose units, as the bill counts
+    // them, though the return itself is not marked retail: half a pack comes back.
+    const auto bill = sale(strip, "2025-04-05", 30).retail().from(batch).save();
+    books.return_beside(bill, party, "2025-04-05").line(strip, 5, 2).save();
+    const int back = db.value<int>("SELECT p_rec_no FROM purch1 WHERE rec_type = 'G'");
+    ASSERT_EQ(db.value<QString>("SELECT retail FROM return1"), "N");
+    const QString stored = left(back);
+    EXPECT_EQ(stored, "0.5|5");
+    EXPECT_EQ(this->batch(back).cl_qnt, 0.5_d);
+
+    regenerate();
+    EXPECT_EQ(left(back), stored);
+}
+
 TEST_F(StockRebuild, LessThanALooseUnitCountsOnlyInPacksAndATwinWithoutItsItemIsEmptied) {
     const int strip = books.item("Strip", {{"boxsize", 12}});
     books.purchase(supplier, "2025-04-01").line(strip, 0, 20).set_line("l_qnt", "0.5").save();

@@ -81,4 +81,44 @@ TEST_F(GoodsLedgerTour, PartyAndCompanies) {
     shot("stockreports-goods-company-free");
 }
 
+TEST_F(GoodsLedgerTour, FreeLedgers) {
+    open("FREE_LEDGER");
+    type(session.db().value<QString>(
+        "SELECT p.item_name FROM purch1 l JOIN product1 p USING (item_code) WHERE l.free NOT IN ('', '0') "
+        "GROUP BY l.item_code, p.item_name ORDER BY COUNT(*) DESC LIMIT 1"));
+    press("Enter");
+    shot("stockreports-goods-free-ledger");
+    click("CmdFilter");
+    type("0110");
+    press("Tab");
+    click("CmdOk");
+    shot("stockreports-goods-free-filtered");
+    press("Ctrl+P", [&] {
+        find<ui::CheckField>("ChkPreview").setChecked(true);
+        click("cmdOk");
+    });
+    shot("stockreports-goods-free-preview");
+    press("Esc");
+    press("Ctrl+P", [&] {
+        find<ui::OptionField>("OptPrintType").set_index(0);
+        find<ui::CheckField>("ChkPreview").setChecked(true);
+        click("cmdOk");
+    });
+    shot("stockreports-goods-free-text-preview");
+    open("COMP_FREE_LEDGER");
+    press("Enter");
+    press("Ctrl+P", [&] {
+        find<ui::CheckField>("ChkPreview").setChecked(true);
+        click("cmdOk");
+    });
+    shot("stockreports-goods-company-free-preview");
+    press("Esc");
+    press("Ctrl+P", [&] {
+        find<ui::OptionField>("OptPrintType").set_index(0);
+        find<ui::CheckField>("ChkPreview").setChecked(true);
+        click("cmdOk");
+    });
+    shot("stockreports-goods-company-free-text-preview");
+}
+
 } // namespace

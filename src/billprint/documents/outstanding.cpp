@@ -2,6 +2,7 @@
 
 #include "billprint/values/party_dues.h"
 #include "db/row.h"
+#include "posting/return_postings.h"
 
 #include <algorithm>
 
@@ -63,7 +64,8 @@ std::vector<OpenDebit> match_first_in_first_out(std::vector<DuesEntry>& debits,
     return open;
 }
 
-Outstanding check_outstanding(db::Connection& db, int ledcode, int credit_days) {
+Outstanding check_outstanding(const Year& year, int ledcode, int credit_days) {
+    db::Connection& db = year.db;
     Outstanding result;
     const auto gather = [&](std::vector<DuesEntry>& into, std::string_view sql, const db::Values& values) {
         db.each<Entry>(sql, values, [&](const Entry& row) {
@@ -102,31 +104,17 @@ Outstanding check_outstanding(db::Connection& db, int ledcode, int credit_days) 
         "SELECT date, amount, '' AS due_date, 0 AS order_no FROM draft WHERE paid_to = ? AND dd_status <> 'X' "
         "ORDER BY date, d_rec_no",
         {ledcode});
-    // A note counts by its amount or its lines, with its addition or deduction and the tax collected on it,
-    // as it reaches the party's ledger; a return by its amount.
-    const char* returns =
-        "SELECT r.date, IF(r.salepur IN ('L', 'X'), r.amount + COALESCE((SELECT SUM(l.prd_amt + l.vat_amt + "
-        "l.cst_amt + l.igst_amt) FROM return2 l WHERE l.return_no = r.return_no), 0) + r.add_less + "
-        "r.tcs_amt, r.amount) AS amount, '' AS due_date, 0 AS order_no FROM return1 r "
-        "WHERE r.ledcode = ? AND r.status <> 'X' AND (%1) ORDER BY r.date, r.return_no";
-    // A return made on a bill but credited apart from it is the party's credit like any other return; a
-    // customer's return that does not reach the accounts (`EFF_AC` not 'Y') is none, as in its ledger.
-    const QString credit_returns = QString(returns).arg(
-        "(salepur IN ('S', 'C') AND credit_nt = 1 AND eff_ac = 'Y') OR (salepur = 'X' AND credit_nt = 1) OR "
-        "(salepur = 'L' AND credit_nt <> 1) OR "
-        "(salepur = 'J' AND with_bill <> 'Y')");
-    const QString debit_returns = QString(returns).arg(
-        "(salepur IN ('P', 'M', 'L') AND credit_nt = 1) OR (salepur = 'X' AND credit_nt <> 1)");
-    gather(credits, credit_returns.toStdString(), {ledcode});
-    gather(debits, debit_returns.toStdString(), {ledcode});
-    // The account that a supplying company's note stands against takes its amount, or its lines without one.
-    const char* against =
-        "SELECT r.date, IF(r.amount <> 0, r.amount, COALESCE((SELECT SUM(l.prd_amt + l.vat_amt + l.cst_amt + "
-        "l.igst_amt) FROM return2 l WHERE l.return_no = r.return_no), 0)) AS amount, '' AS due_date, "
-        "0 AS order_no FROM return1 r WHERE r.against = ? AND r.salepur = 'L' AND r.status <> 'X' AND "
-        "r.credit_nt %1 1 ORDER BY r.date, r.return_no";
-    gather(credits, QString(against).arg("=").toStdString(), {ledcode});
-    gather(debits, QString(against).arg("<>").toStdString(), {ledcode});
+    // Returns and notes count as the party's ledger takes them.
+    for (const PartyReturn& document : party_returns(year, ledcode))
+        (document.side == DrCr::Dr ? debits : credits)
+            .push_back({document.date, document.amount, document.amount, {}, 0});
+    // The account that a supplying company's note stands against takes the note's value: its lines', or its
+    // amount when it has none.
+    const Year side_a{db, year.settings, Side::A};
+    for (const posting::ReturnDocument& note :
+         posting::read_returns(side_a, db::Where().add("r.against = ? AND r.salepur = 'L'", {ledcode})))
+        if (const Decimal value = posting::note_value(note); !value.is_zero())
+            (note.is_credit_note() ? credits : debits).push_back({note.date, value, value, {}, 0});
 
     // A job card billed to the party is owed from its day of delivery.
     for (const posting::JobCard& card : party_job_cards(db, ledcode)) {

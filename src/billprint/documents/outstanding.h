@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/connection.h"
+#include "session/year.h"
 
 #include <QDate>
 
@@ -37,6 +38,6 @@ std::vector<OpenDebit> match_first_in_first_out(std::vector<DuesEntry>& debits,
 
 /// A party's documents of side A, cancelled ones left out, matched first in, first out. A sale without a due
 /// date falls due `credit_days` after its date.
-Outstanding check_outstanding(db::Connection& db, int ledcode, int credit_days);
+Outstanding check_outstanding(const Year& year, int ledcode, int credit_days);
 
 } // namespace billprint

@@ -33,7 +33,7 @@ DB_ROW(Party, ledname, ledcode)
 std::vector<PartyBillLine> party_bills(const Year& year, int party, QDate from, QDate to) {
     const int credit_days = year.db.value<int>("SELECT cr_days FROM led_dbf WHERE ledcode = ?", {party});
     std::map<int, Decimal> open;
-    for (const auto& due : check_outstanding(year.db, party, credit_days).dues)
+    for (const auto& due : check_outstanding(year, party, credit_days).dues)
         if (due.order_no != 0)
             open[due.order_no] += due.amount;
     const std::string table = year.side == Side::B ? "bsales" : "c_order";

@@ -4,6 +4,7 @@
 #include "db/row.h"
 #include "db/value.h"
 #include "posting/job_cards.h"
+#include "posting/return_postings.h"
 #include "posting/returns.h"
 
 namespace billprint {
@@ -21,15 +22,23 @@ struct Sides {
 };
 DB_ROW(Sides, debit, credit)
 
-struct Note {
-    int return_no = 0;
-    char salepur = ' ';
-    int credit_nt = 0;
-    Decimal amount, add_less, tcs_amt;
-};
-DB_ROW(Note, return_no, salepur, credit_nt, amount, add_less, tcs_amt)
+/// Whether a return or note puts its party in debit, and whether it counts at all.
+std::optional<DrCr> side_of(const posting::ReturnDocument& document) {
+    switch (document.salepur) {
+    case ReturnKind::Purchase:
+    case ReturnKind::Damage: return document.is_credit_note() ? std::optional(DrCr::Dr) : std::nullopt;
+    case ReturnKind::Sale:
+    case ReturnKind::CustomerBreakage:
+        return document.is_credit_note() ? std::optional(DrCr::Cr) : std::nullopt;
+    case ReturnKind::InSale: return DrCr::Cr;
+    case ReturnKind::CompanyNote:
+    case ReturnKind::PartyNote: return document.party_side();
+    default: return std::nullopt;
+    }
+}
 
-Decimal dues_of(db::Connection& db, int ledcode, std::optional<QDate> until) {
+Decimal dues_of(const Year& year, int ledcode, std::optional<QDate> until) {
+    db::Connection& db = year.db;
     if (ledcode == -1 || ledcode == -2)
         return 0;
     const auto party =
@@ -70,41 +79,8 @@ Decimal dues_of(db::Connection& db, int ledcode, std::optional<QDate> until) {
         "WHERE dd_nature IN ('O', 'I') AND dd_status <> 'X' AND (paid_to = ? OR paid_by = ?)",
         {ledcode, ledcode, ledcode, ledcode});
 
-    // Returns count by their amount; notes add their lines. A return made on a bill but credited by itself
-    // is the party's credit as any other return; one deducted on the bill is already out of its total. A
-    // customer's return that does not reach the accounts (`EFF_AC` not 'Y') is no credit, as in its ledger.
-    const auto notes = db.all<Note>(
-        "SELECT return_no, salepur, credit_nt, amount, add_less, tcs_amt FROM return1 WHERE ledcode = ? AND status <> 'X' AND "
-        "(salepur IN ('M', 'P', 'L', 'X') OR salepur IN ('S', 'C') AND eff_ac = 'Y' OR "
-        "salepur = 'J' AND with_bill <> 'Y')",
-        {ledcode});
-    const std::map<int, Decimal> line_values = posting::note_line_totals(
-        db, db::Where().add("r.ledcode = ? AND r.status <> 'X' AND r.salepur IN ('L', 'X')", {ledcode}));
-    for (const Note& note : notes) {
-        switch (note.salepur) {
-        case 'M':
-        case 'P':
-            if (note.credit_nt == 1)
-                debit += note.amount;
-            break;
-        case 'S':
-        case 'C':
-            if (note.credit_nt == 1)
-                credit += note.amount;
-            break;
-        case 'J': credit += note.amount; break;
-        default: {
-            // A note's addition or deduction, and the tax collected on it, reach the party with it.
-            const auto lines = line_values.find(note.return_no);
-            const Decimal value = note.amount + (lines == line_values.end() ? Decimal() : lines->second) +
-                                  note.add_less + note.tcs_amt;
-            const bool debits = (note.salepur == 'L') == (note.credit_nt == 1);
-            if (note.credit_nt == 0 || note.credit_nt == 1)
-                (debits ? debit : credit) += value;
-            break;
-        }
-        }
-    }
+    for (const PartyReturn& document : party_returns(year, ledcode))
+        (document.side == DrCr::Dr ? debit : credit) += document.amount;
     for (const posting::JobCard& card : party_job_cards(db, ledcode))
         if (!until || card.del_date <= *until)
             debit += posting::jcard_amt(card).mtotamt;
@@ -113,6 +89,24 @@ Decimal dues_of(db::Connection& db, int ledcode, std::optional<QDate> until) {
 }
 
 } // namespace
+
+std::vector<PartyReturn> party_returns(const Year& year, int ledcode) {
+    // A return made on a bill but credited by itself is the party's credit as any other return; one deducted
+    // on the bill is already out of its total. A customer's return that does not reach the accounts (`EFF_AC`
+    // not 'Y') is no credit, as in its ledger.
+    const Year side_a{year.db, year.settings, Side::A};
+    auto documents = posting::read_returns(
+        side_a, db::Where().add("r.ledcode = ? AND (r.salepur IN ('M', 'P', 'L', 'X') OR "
+                                "r.salepur IN ('S', 'C') AND r.eff_ac = 'Y' OR "
+                                "r.salepur = 'J' AND r.with_bill <> 'Y')",
+                                {ledcode}));
+    std::ranges::stable_sort(documents, {}, &posting::ReturnDocument::date);
+    std::vector<PartyReturn> returns;
+    for (const posting::ReturnDocument& document : documents)
+        if (const auto side = side_of(document))
+            returns.push_back({document.date, *side, posting::party_amount(document, side_a)});
+    return returns;
+}
 
 std::vector<posting::JobCard> party_job_cards(db::Connection& db, int ledcode) {
     auto cards = db.all<posting::JobCard>(
@@ -136,9 +130,9 @@ std::vector<posting::JobCard> party_job_cards(db::Connection& db, int ledcode) {
     return cards;
 }
 
-Decimal party_dues(db::Connection& db, int ledcode, std::optional<QDate> until) {
+Decimal party_dues(const Year& year, int ledcode, std::optional<QDate> until) {
     try {
-        return dues_of(db, ledcode, until);
+        return dues_of(year, ledcode, until);
     } catch (const db::Error& error) {
         // The server's own words, marked as the printer's, end the print or the message that wanted the dues.
         throw db::Error(error.code(), error.message() + "/Bill_Print");

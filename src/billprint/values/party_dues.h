@@ -2,6 +2,8 @@
 
 #include "db/connection.h"
 #include "posting/job_cards.h"
+#include "session/codes.h"
+#include "session/year.h"
 
 #include <QDate>
 
@@ -12,7 +14,20 @@ namespace billprint {
 /// What a party owes by its opening balance and all its documents of side A: what puts it in debit less what
 /// puts it in credit, and 0 when that is negative. The cash parties of sales and the cash accounts owe
 /// nothing. `until` limits the sales alone; every other document counts whatever its date.
-Decimal party_dues(db::Connection& db, int ledcode, std::optional<QDate> until = std::nullopt);
+Decimal party_dues(const Year& year, int ledcode, std::optional<QDate> until = std::nullopt);
+
+/// A return or note of a party: the side on which it stands in the party's account, and what it stands for
+/// there, as the party's ledger and the trial balance take it (a return from a customer by the lines that it
+/// settles, or its stated amount when it has none; a note by its lines with their taxes, or its amount when
+/// it has none, with its add/less and TCS).
+struct PartyReturn {
+    QDate date;
+    DrCr side = DrCr::Dr;
+    Decimal amount;
+};
+
+/// The party's live returns and notes of side A that reach its account, by date.
+std::vector<PartyReturn> party_returns(const Year& year, int ledcode);
 
 /// The job cards billed to a party and delivered, with their lines, by day of delivery.
 std::vector<posting::JobCard> party_job_cards(db::Connection& db, int ledcode);

@@ -137,7 +137,7 @@ void PrintedValues::back_dues_calc(PrintContext& context, int ledcode, std::opti
     if (ledcode == 0)
         ledcode =
             year_.db.value<int>("SELECT ledcode FROM c_order WHERE order_no = ?", {context.frame.msorc_val});
-    context.header.document.mbackdues = party_dues(year_.db, ledcode, until);
+    context.header.document.mbackdues = party_dues(year_, ledcode, until);
 }
 
 const std::vector<OtherCharge>& PrintedValues::other_charges(const Document& document) {

@@ -50,7 +50,7 @@ ReceiptSms receipt_sms(const Year& year, const QString& stored, int d_rec_no, co
         throw Failure(entry_gone_text(DraftNature::Receipt));
     using Fit = messaging::TemplateValue::Fit;
     const auto whole = [](Decimal amount) { return QString::number(amount.round(0).to_int64()); };
-    const Decimal dues = billprint::party_dues(year.db, received->paid_by, year.settings.period().to);
+    const Decimal dues = billprint::party_dues(year, received->paid_by, year.settings.period().to);
     return {messaging::fill_template(stored, {{"LEDNAME", received->ledname, Fit::Cut},
                                               {"AMOUNT", whole(received->amount), Fit::Digits},
                                               {"MODE", receipt_mode_text(received->cash_bank), Fit::Cut},

@@ -81,12 +81,9 @@ DB_ROW(ReturnLine, order_no, return_no, with_bill, is_gst, prd_amt, vat_amt, dis
 struct Charge {
     int src_rec_no = 0;
     QString ent_type{};
-    Decimal amount{};
-    Decimal sgst_amt{};
-    Decimal cgst_amt{};
-    Decimal igst_amt{};
+    Decimal owed{}; ///< what it adds to what the party owes, before its sign
 };
-DB_ROW(Charge, src_rec_no, ent_type, amount, sgst_amt, cgst_amt, igst_amt)
+DB_ROW(Charge, src_rec_no, ent_type, owed)
 
 struct Settled {
     char sorc_type = ' ';
@@ -433,13 +430,13 @@ private:
         const std::string where = sales_where(values);
         std::map<int, Decimal> charges;
         year_.db.each<Charge>(
-            "SELECT o.src_rec_no, o.ent_type, o.amount, o.sgst_amt, o.cgst_amt, o.igst_amt FROM oth_info o JOIN " +
-                sale_table(year_.side) +
+            "SELECT o.src_rec_no, o.ent_type, " +
+                posting::owed_for_sale_charge("o", year_.settings.oth.oth_charge_in_sl_aceff == '1') +
+                " AS owed FROM oth_info o JOIN " + sale_table(year_.side) +
                 " s ON s.order_no = o.src_rec_no WHERE o.src_type = 'S' AND o.ent_type IN ('+', '-') AND " +
                 where,
             values, [&](const Charge& charge) {
-                const Decimal amount = charge.amount + charge.sgst_amt + charge.cgst_amt + charge.igst_amt;
-                charges[charge.src_rec_no] += charge.ent_type == "+" ? amount : -amount;
+                charges[charge.src_rec_no] += charge.ent_type == "+" ? charge.owed : -charge.owed;
             });
         return charges;
     }
@@ -493,7 +490,8 @@ private:
                     const Decimal amount = sale_amount(sale, of(base, sale.order_no),
                                                        of(charges, sale.order_no), of(kept, sale.order_no));
                     debit(ledcode, {.date = by_due ? due : sale.date,
-                                    .amount = sale.cash > 0 ? amount - sale.cash : amount,
+                                    // Cash below nothing was paid back, as the trial balance posts it.
+                                    .amount = amount - sale.cash,
                                     .due_date = due,
                                     .bill_date = sale.date,
                                     .bill_amt = amount,

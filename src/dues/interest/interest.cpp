@@ -75,9 +75,9 @@ DB_ROW(StoredLine, order_no, s_rec_no, quantity, qnt_unit, case_qnt, casesize, b
 struct Charge {
     int src_rec_no = 0;
     QString ent_type{};
-    Decimal amount{}, gst{}; ///< the charge and the GST on it
+    Decimal owed{}; ///< what it adds to what the party owes, before its sign
 };
-DB_ROW(Charge, src_rec_no, ent_type, amount, gst)
+DB_ROW(Charge, src_rec_no, ent_type, owed)
 
 struct Line {
     int vno = 0;
@@ -174,14 +174,14 @@ void add_sales(const Year& year, int account, std::vector<InterestEntry>& entrie
         if (sale.is_gst == 'Y')
             values[stored.order_no] += line.cst_amt + line.igst_amt;
     }
-    // A charge is owed with its GST, as the bill's total and the party's ledger take it.
-    db.each<Charge>("SELECT o.src_rec_no, o.ent_type, o.amount, o.sgst_amt + o.cgst_amt + o.igst_amt AS gst "
-                    "FROM oth_info o JOIN c_order s "
-                    "ON s.order_no = o.src_rec_no WHERE o.src_type = 'S' AND o.ent_type IN ('+', '-') AND " +
+    // A charge is owed as the sale postings value it, with its GST.
+    db.each<Charge>("SELECT o.src_rec_no, o.ent_type, " +
+                        posting::owed_for_sale_charge("o", year.settings.oth.oth_charge_in_sl_aceff == '1') +
+                        " AS owed FROM oth_info o JOIN c_order s ON s.order_no = o.src_rec_no WHERE "
+                        "o.src_type = 'S' AND o.ent_type IN ('+', '-') AND " +
                         std::string(sale_where),
                     {account, cash_sales}, [&](const Charge& charge) {
-                        const Decimal owed = charge.amount + charge.gst;
-                        values[charge.src_rec_no] += charge.ent_type == "+" ? owed : -owed;
+                        values[charge.src_rec_no] += charge.ent_type == "+" ? charge.owed : -charge.owed;
                     });
     // Every return deducted on a bill comes off its value.
     const Year side_a{year.db, year.settings, Side::A};

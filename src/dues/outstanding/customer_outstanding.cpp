@@ -167,8 +167,8 @@ private:
                 OutstandingRow row = item(sale.ledcode, number_of(sale), sale.date, sale_key(sale.order_no));
                 row.due_on = due;
                 row.bill_amt = sale.total;
-                row.paid_amt =
-                    std::max(sale.cash, Decimal()) + sale.cards + settled(ItemKind::sale, sale.order_no);
+                // Cash below nothing was paid back to the party, as the trial balance posts it.
+                row.paid_amt = sale.cash + sale.cards + settled(ItemKind::sale, sale.order_no);
                 // Goods returned on the bill but credited apart settle it; more than it left open stands on
                 // account.
                 const auto back = returned.find(sale.order_no);
@@ -274,7 +274,7 @@ private:
     void add_debit_notes() {
         db::Where where;
         where.add(
-            "n.salepur = 'X' AND n.credit_nt = 0 AND n.status <> 'X' AND n.date <= ? AND n.ledcode IN (?)",
+            "n.salepur = 'X' AND n.credit_nt <> 1 AND n.status <> 'X' AND n.date <= ? AND n.ledcode IN (?)",
             {as_on_, db::list(all_codes_)});
         if (!all_series())
             where.add("n.ser_code = ?", {request_.series});
@@ -325,7 +325,7 @@ private:
                             bills[{ItemKind::voucher_line, line.number}] = line.ledcode;
                         });
         db_.each<Owner>(
-            "SELECT return_no AS number, ledcode FROM return1 WHERE salepur = 'X' AND credit_nt = 0 "
+            "SELECT return_no AS number, ledcode FROM return1 WHERE salepur = 'X' AND credit_nt <> 1 "
             "AND status <> 'X' AND date > ? AND ledcode IN (?)",
             {as_on_, db::list(all_codes_)}, [&](const Owner& note) {
                 bills[{ItemKind::note, note.number}] = note.ledcode;

@@ -1,6 +1,7 @@
 #include "dues/outstanding/rows.h"
 
 #include "db/connection.h"
+#include "posting/return_postings.h"
 #include "posting/returns.h"
 
 #include <algorithm>
@@ -106,10 +107,7 @@ std::vector<NoteAgainst> notes_against(const Year& year, const std::vector<int>&
     db::Where where;
     where.add("r.salepur IN ('L', 'X') AND r.date <= ? AND r.against IN (?)", {as_on, db::list(parties)});
     for (const posting::ReturnDocument& note : posting::read_returns(year, where)) {
-        Decimal amount = note.amount;
-        if (amount.is_zero())
-            for (const posting::ReturnLine& line : note.lines)
-                amount += line.prd_amt;
+        const Decimal amount = posting::note_value(note);
         if (!amount.is_zero())
             notes.push_back({.return_no = note.return_no,
                              .ledcode = note.against,

@@ -132,7 +132,7 @@ private:
     }
 
     void add_debit_notes() {
-        const db::Where where{"n.salepur = 'L' AND n.credit_nt = 0 AND n.status <> 'X' AND n.date <= ? AND "
+        const db::Where where{"n.salepur = 'L' AND n.credit_nt <> 1 AND n.status <> 'X' AND n.date <= ? AND "
                               "n.ledcode IN (?)",
                               {as_on_, db::list(codes_)}};
         for (const Note& note : valued_notes(db_, where)) {
@@ -253,7 +253,7 @@ private:
             "SELECT v_rec_no AS number, ledcode FROM vouchar WHERE cr_dr = 'C' AND date > ? "
             "AND from_other <> 'P' AND transact NOT IN ('I', 'E') AND ledcode IN (?)");
         add(ItemKind::note,
-            "SELECT return_no AS number, ledcode FROM return1 WHERE salepur = 'L' AND credit_nt = 0 "
+            "SELECT return_no AS number, ledcode FROM return1 WHERE salepur = 'L' AND credit_nt <> 1 "
             "AND status <> 'X' AND date > ? AND ledcode IN (?)");
         return bills;
     }

@@ -1,5 +1,8 @@
 #include "ledger/builder/bill_totals.h"
 
+#include "posting/return_value.h"
+#include "posting/sales.h"
+
 namespace ledger {
 namespace {
 
@@ -30,7 +33,7 @@ void add_charge(BillTotal& total, const BillCharge& charge) {
     if (charge.paid_beside)
         return;
     const Decimal sign = charge.is_added ? 1 : -1;
-    total.value += sign * (charge.amount + charge.sgst_amt + charge.cgst_amt + charge.igst_amt);
+    total.value += sign * charge.owed;
     total.sgst += sign * charge.sgst_amt;
     total.cgst += sign * charge.cgst_amt;
     total.igst += sign * charge.igst_amt;
@@ -47,12 +50,27 @@ ByNumber<BillTotal> read_bill_totals(const Build& build, const Selection& bills,
                             [&](const SaleLine& line) { add_line(totals[line.order_no], line); });
     build.db.each<BillCharge>(
         "SELECT o.order_no, c.ent_type = '+' AS is_added, c.data_code, c.amount, c.sgst_amt, c.cgst_amt, "
-        "c.igst_amt, c.not_ef_vl = 'Y' AND c.gst = 0 AS paid_beside" +
+        "c.igst_amt, c.not_ef_vl = 'Y' AND c.gst = 0 AS paid_beside, " +
+            posting::owed_for_sale_charge("c", build.oth.oth_charge_in_sl_aceff == '1') + " AS owed" +
             bills.from("JOIN oth_info c ON c.src_rec_no = o.order_no AND c.src_type = 'S' "
                        "AND c.ent_type IN ('+', '-')") +
             " ORDER BY c.auto_id",
         bills.where.values, [&](const BillCharge& charge) { add_charge(totals[charge.order_no], charge); });
     return totals;
+}
+
+void deduct_kept_returns(const Build& build, const Selection& bills, ByNumber<BillTotal>& totals) {
+    db::Where kept;
+    kept.add("r.salepur = 'J' AND r.with_bill = 'Y'")
+        .add("r.order_no IN " + bills.numbers(), bills.where.values);
+    for (const posting::ReturnDocument& document : posting::read_returns(build.year, kept)) {
+        const auto returned = posting::chk_sl_retu(document, posting::rate_meaning(build.year));
+        BillTotal& total = totals[document.order_no];
+        total.value -= returned.totamt;
+        total.sgst -= returned.g_vat_amt;
+        total.cgst -= returned.g_cst_amt;
+        total.igst -= returned.g_igst_amt;
+    }
 }
 
 } // namespace ledger

@@ -14,8 +14,9 @@ struct BillCharge {
     Decimal cgst_amt{};
     Decimal igst_amt{};
     bool paid_beside = false; ///< untaxed and paid in cash beside the bill, so no part of its value
+    Decimal owed{};           ///< what it adds to the bill's value, before its sign
 };
-DB_ROW(BillCharge, order_no, is_added, data_code, amount, sgst_amt, cgst_amt, igst_amt, paid_beside)
+DB_ROW(BillCharge, order_no, is_added, data_code, amount, sgst_amt, cgst_amt, igst_amt, paid_beside, owed)
 
 /// What the lines and charges of a sale bill come to, as the party is charged: before TCS, returns and
 /// rounding.
@@ -29,5 +30,8 @@ struct BillTotal {
 
 /// The totals of some sale bills `o`, whose lines `lines` joins as `l`.
 ByNumber<BillTotal> read_bill_totals(const Build& build, const Selection& bills, const std::string& lines);
+
+/// Takes off the totals of the bills what the returns kept on them give back, as their parties are charged.
+void deduct_kept_returns(const Build& build, const Selection& bills, ByNumber<BillTotal>& totals);
 
 } // namespace ledger

@@ -32,7 +32,8 @@ std::string purchase_charge_counts(const Build& build) {
 }
 
 std::string sale_charge_counts(const Build& build) {
-    return "c.src_type = 'S' AND NOT o.bil_status <=> 'X' AND o.sale_type NOT IN ('I', 'P')" +
+    return "c.src_type = 'S' AND NOT o.bil_status <=> 'X' AND o.sale_type NOT IN ('I', 'P') "
+           "AND (o.sale_type <> 'C' OR c.not_ef_vl = 'Y')" +
            std::string(build.side_a() ? "" : " AND c.src_rec_no IN (SELECT order_no FROM bsales)") +
            (build.oth.oth_charge_in_sl_aceff == '1' ? " AND c.gst = 0" : "");
 }

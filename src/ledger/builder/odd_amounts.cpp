@@ -79,9 +79,7 @@ void round_off_returns(const Build& build, Sheet& sheet) {
                 continue;
             // As the party's row, on the lines that it settles.
             std::erase_if(document.lines, [](const posting::ReturnLine& line) { return line.not_to_stl; });
-            const Decimal total =
-                posting::chk_sl_retu(document, posting::rate_meaning(build.year)).totamt + document.tcs_amt;
-            debit = posting::round_off(total, true);
+            debit = posting::customer_return_rounding(document, build.year);
         }
         sheet.pay_or_receive({.date = date,
                               .text = note_or_reference(document),
@@ -93,10 +91,11 @@ void round_off_returns(const Build& build, Sheet& sheet) {
 
 /// The year's notes of one kind that bear TCS, of every branch.
 std::vector<ReturnDocument> notes_with_tcs(const Build& build, ReturnKind kind, bool credit_notes) {
-    return posting::read_returns(build.year, db::Where()
-                                                 .add("r.salepur = ? AND r.credit_nt = ? AND r.tcs_amt <> 0",
-                                                      {kind, credit_notes ? 1 : 0})
-                                                 .within("r.date", build.period));
+    return posting::read_returns(
+        build.year,
+        db::Where()
+            .add("r.salepur = ? AND (r.credit_nt = 1) = ? AND r.tcs_amt <> 0", {kind, credit_notes ? 1 : 0})
+            .within("r.date", build.period));
 }
 
 Line tcs_line(const ReturnDocument& note, const QString& text) {

@@ -6,7 +6,7 @@
 #include "db/where.h"
 #include "ledger/builder/rates.h"
 #include "ledger/builder/sources.h"
-#include "posting/return_value.h"
+#include "posting/return_postings.h"
 #include "session/codes.h"
 #include "session/document_key.h"
 
@@ -33,10 +33,9 @@ void credit_damage(const Build& build, Sheet& sheet, const ReturnDocument& damag
 }
 
 void debit_breakage(const Build& build, Sheet& sheet, const ReturnDocument& breakage) {
-    const auto totals = posting::chk_sl_retu(breakage, posting::rate_meaning(build.year));
     const Line line{breakage.cn_date, build.name(breakage.ledcode), return_key(breakage.return_no),
                     TranType::CreditNote};
-    sheet.debit(line, totals.goods_value(breakage.is_gst));
+    sheet.debit(line, posting::returned_goods(breakage, build.year));
     if (breakage.cn_no != 0)
         sheet.remark(line.below("Cr.Note No.CN/" + digits(breakage.cn_no)));
 }

@@ -115,7 +115,7 @@ private:
     }
 
     void write_note_against(Sheet& sheet, const ReturnDocument& note) const {
-        const Decimal amount = note.amount.is_zero() ? sum_of_lines(note, &ReturnLine::prd_amt) : note.amount;
+        const Decimal amount = posting::note_value(note);
         if (amount.is_zero())
             return;
         const Line line = note_line(note, build_.name(note.ledcode), note.against);

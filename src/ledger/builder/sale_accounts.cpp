@@ -5,7 +5,7 @@
 #include "db/where.h"
 #include "ledger/builder/rates.h"
 #include "ledger/builder/sources.h"
-#include "posting/return_value.h"
+#include "posting/return_postings.h"
 #include "session/codes.h"
 #include "session/document_key.h"
 #include "session/side_tables.h"
@@ -92,7 +92,9 @@ void debit_sale_schemes(const Build& build, Sheet& sheet) {
     const std::string table = sale_table(build.side());
     const std::string discount_is_scheme =
         always_apart ? "TRUE" : "o.calcode IN ('A', 'C') OR o.calcode IN ('B', 'D') AND o.inv_type = 'M'";
-    db::Where where = build.in_branch("o.br_code").add("o.bil_status <> 'X'");
+    // Stock issues, replacements and cash lent on a bill sell nothing, and have no scheme to give.
+    db::Where where =
+        build.in_branch("o.br_code").add("o.bil_status <> 'X' AND o.sale_type NOT IN ('I', 'P', 'C')");
     if (!always_apart)
         where.add("o.calcode NOT IN ('B', 'D') OR o.sep_scm = 1 OR o.inv_type = 'M' AND ? = 'Y'",
                   {build.ac.mrp_sale_scm_eff});
@@ -173,10 +175,9 @@ void chk_sl_ret(Build& build, Sheet& sheet) {
     for (const ReturnDocument& document :
          build.returns("r.salepur = 'S' AND r.eff_ac = 'Y' AND r.credit_nt = 1 OR "
                        "r.salepur = 'J' AND r.with_bill <> 'Y'")) {
-        const auto totals = posting::chk_sl_retu(document, posting::rate_meaning(build.year));
         sheet.debit({document.date, build.name(document.ledcode), return_key(document.return_no),
                      TranType::CreditNote},
-                    totals.goods_value(document.is_gst));
+                    posting::returned_goods(document, build.year));
         sheet.remark({document.date,
                       "Sale Return " + (document.cn_no != 0 ? "Cr.Note No.CN/" + digits(document.cn_no)
                                                             : "Ref.No. SR/" + document.ref_no.trimmed())});

@@ -74,7 +74,7 @@ public:
         : build_(build), totals_(read_bill_totals(build, bills, viewed_lines(build))),
           items_(read_item_lines(build, bills, viewed_lines(build), "l.sale_price", "l.s_rec_no")),
           customers_(build.narrations("SP", bills)), narrations_(build.narrations("SL", bills)) {
-        deduct_kept_returns(bills);
+        deduct_kept_returns(build, bills, totals_);
         build.db.each<CardPayment>(
             "SELECT m.order_no, m.ledcode, m.amount, m.card_no, m.bank_name" +
                 bills.from("JOIN pymt_mode m ON m.order_no = o.order_no") + " ORDER BY m.pid",
@@ -83,8 +83,10 @@ public:
 
     void write(Sheet& sheet, const Bill& bill) const {
         const bool is_cash_account = build_.is_cash(bill.ledcode);
+        // Cash lent on a bill is owed whatever its terms say, as the trial balance has it.
+        const bool lends_cash = bill.sale_type == SaleType::CashOnCredit;
         if (bill.cs_cr == posting::SaleTerms::Cash && build_.ask.cash_sale_in_ledger != 'Y' &&
-            !is_cash_account)
+            !is_cash_account && !lends_cash)
             return;
         const BillTotal& total = totals_.of(bill.order_no);
         const Decimal exact = total.value + bill.tcs_amt;
@@ -93,7 +95,8 @@ public:
             return;
 
         const Line line{bill.date, title(bill), sale_key(bill.order_no), TranType::Sale, DataType::Entry};
-        const bool rest_went_to_bank = bill.ledcode == build_.ac.cash_ac && bill.bank != 0 && bill.cash > 0;
+        const bool rest_went_to_bank =
+            !lends_cash && bill.ledcode == build_.ac.cash_ac && bill.bank != 0 && bill.cash > 0;
         sheet.debit(line, rest_went_to_bank ? bill.cash : value);
         if (build_.year.settings.inf.led_w_item == 'Y')
             write_details(sheet, bill);
@@ -112,20 +115,6 @@ public:
     }
 
 private:
-    void deduct_kept_returns(const Selection& bills) {
-        db::Where kept;
-        kept.add("r.salepur = 'J' AND r.with_bill = 'Y'")
-            .add("r.order_no IN " + bills.numbers(), bills.where.values);
-        for (const posting::ReturnDocument& document : posting::read_returns(build_.year, kept)) {
-            const auto returned = posting::chk_sl_retu(document, posting::rate_meaning(build_.year));
-            BillTotal& total = totals_[document.order_no];
-            total.value -= returned.totamt;
-            total.sgst -= returned.g_vat_amt;
-            total.cgst -= returned.g_cst_amt;
-            total.igst -= returned.g_igst_amt;
-        }
-    }
-
     QString title(const Bill& bill) const {
         if (bill.sale_type == SaleType::CashOnCredit)
             return "Credit Sale ";

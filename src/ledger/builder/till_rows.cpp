@@ -91,11 +91,13 @@ void write_card_receipts(const Build& build, Sheet& sheet, const std::vector<Bil
     }
 }
 
-/// A walk-in customer who paid nothing by card paid the whole bill in cash, whatever `cash` says.
+/// A walk-in customer who paid nothing by card paid the whole bill in cash, whatever `cash` says. A party
+/// to which a bill lends cash may pay some of it back at once, in cash.
 void cash_from_sales(Build& build, Sheet& sheet) {
-    const Selection bills = paid_bills(
+    Selection bills = side_bills(
         build, "(o.ledcode IN (-1, -2) OR o.cash <> 0) AND o.ledcode <> ? AND IFNULL(t.ac_eff, 0) IN (0, ?)",
         {build.ac.cash_ac, build.ac.cash_ac});
+    bills.where.add("o.sale_type NOT IN ('I', 'P', 'F') AND (o.sale_type <> 'C' OR o.ledcode > 0)");
     build.db.each<Bill>(bill_columns +
                             ", IF(o.ledcode IN (-1, -2) AND IFNULL((SELECT SUM(m.amount) FROM pymt_mode m "
                             "WHERE m.order_no = o.order_no), 0) = 0, o.total, o.cash) AS amount" +
@@ -105,12 +107,13 @@ void cash_from_sales(Build& build, Sheet& sheet) {
                         });
 }
 
-/// Cash lent to a party on a bill: the party owes the bill, rounded with the TCS charged on it, and the till
-/// pays out all of that but the TCS. A bill without a party lends to no one.
+/// Cash lent to a party on a bill: the party owes the bill with the returns kept on it, rounded with the TCS
+/// charged on it, and the till pays out all of that but the TCS. A bill without a party lends to no one.
 void cash_lent_on_bills(Build& build, Sheet& sheet) {
     const Selection bills = side_bills(build, "o.sale_type = 'C' AND o.ledcode > 0");
-    const ByNumber<BillTotal> totals =
+    ByNumber<BillTotal> totals =
         read_bill_totals(build, bills, "JOIN " + sale_table(build.side()) + "1 l ON l.order_no = o.order_no");
+    deduct_kept_returns(build, bills, totals);
     build.db.each<Bill>(bill_columns + ", o.tcs_amt AS amount" + bills.from() + side_order(build),
                         bills.where.values, [&](const Bill& bill) {
                             const Decimal owed = totals.of(bill.order_no).value + bill.amount;

@@ -107,6 +107,11 @@ void chk_cst(Build& build, Sheet& sheet) {
             cst += std::max<Decimal>(sum.cst_amt, 0);
         sheet.post_any({.date = date, .text = "Sale Bill ", .type = TranType::Receipt}, DrCr::Cr, cst);
     }
+    // A note under VAT that charges tax on goods sent out of the state has it here, as its party has it.
+    for (const ReturnDocument& note : build.returns("r.salepur IN ('L', 'X') AND r.is_gst <> 'Y'"))
+        sheet.post_any({note.date, build.name(note.ledcode), return_key(note.return_no), note_type(note)},
+                       opposite(note.party_side()),
+                       sum_of_lines(note, &ReturnLine::cst_amt) + sum_of_lines(note, &ReturnLine::igst_amt));
     for (const ReturnDocument& document : build.returns(
              "r.salepur = 'S' AND r.credit_nt = 1 AND r.is_gst <> 'Y'", {}, posting::ReturnLines::ToSettle))
         sheet.post_any({credited_on(document), note_or_reference(document), return_key(document.return_no),

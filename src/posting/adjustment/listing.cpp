@@ -86,7 +86,7 @@ void list_payable_openings(Listing& listing, const PartyItems& items, const Part
 
 void list_payable_notes(Listing& listing, const PartyItems& items, bool is_supplier) {
     const auto notes = items.notes(
-        {"credit_nt = 0 AND salepur = ?", {is_supplier ? ReturnKind::CompanyNote : ReturnKind::PartyNote}});
+        {"credit_nt <> 1 AND salepur = ?", {is_supplier ? ReturnKind::CompanyNote : ReturnKind::PartyNote}});
     for (const PartyItems::Note& note : notes)
         listing.add_if_due(
             called(worth(note.row, note.row.bill_amt + note.add_less), "DN/" + note.row.dues_natur));
@@ -211,7 +211,7 @@ void rcpt_adj(db::Connection& db, AdjustmentTable& tadj, int ledcode, DocumentKe
             listing.add(sale.row);
     for (const AdjustmentRow& row : items.voucher_lines({"cr_dr = 'D' AND transact NOT IN ('S', 'H')"}))
         listing.add_if_due(row);
-    for (const PartyItems::Note& note : items.notes({"credit_nt = 0 AND salepur = 'X'"}))
+    for (const PartyItems::Note& note : items.notes({"credit_nt <> 1 AND salepur = 'X'"}))
         listing.add_if_due(called(note.row, debit_note_number(note)));
 }
 

@@ -182,7 +182,7 @@ std::vector<SettlingSplit> settling_splits(db::Connection& db, const std::vector
     }
     const std::string sql =
         std::string("SELECT s.sorc_type, s.sorc_rec, s.vrec_type, s.v_rec_no, s.amount, ") + found_column +
-        ", " + cancelled_column + ", COALESCE(r.credit_nt = 0, FALSE) AS debit_note" +
+        ", " + cancelled_column + ", COALESCE(r.credit_nt <> 1, FALSE) AS debit_note" +
         ", IF(s.vrec_type = 'O', '', COALESCE(r.date, p.invrcvdt, c.date, d.date, v.date, '')) AS date,"
         " COALESCE(r.ledcode, d.paid_to, o.ledcode, p.ledcode, c.ledcode, v.ledcode, 0) AS account,"
         " COALESCE(r.cn_no, 0) AS cn_no, COALESCE(r.ref_no, '') AS ref_no, COALESCE(d.cheque, '') AS cheque,"

@@ -58,7 +58,12 @@ public:
                  "WHERE inv_type <> 'G' AND inv_stat <> 'X' AND vno NOT IN "
                  "(SELECT vno FROM vouchar WHERE transact = 'H' AND from_other = 'P') GROUP BY ledcode"));
         debit(ac_.cash_ac, post("SELECT ledcode, SUM(total - cash) AS cldr, SUM(cash) AS other FROM c_order "
-                                "WHERE bil_status <> 'X' AND sale_type NOT IN ('I', 'P') GROUP BY ledcode"));
+                                "WHERE bil_status <> 'X' AND sale_type NOT IN ('I', 'P') "
+                                "AND NOT (sale_type = 'C' AND ledcode <= 0) GROUP BY ledcode"));
+        // The till paid out the cash lent to a party, all of the bill but its TCS.
+        credit(ac_.cash_ac,
+               db_.value<Decimal>("SELECT COALESCE(SUM(total - tcs_amt), 0) FROM c_order "
+                                  "WHERE bil_status <> 'X' AND sale_type = 'C' AND ledcode > 0"));
     }
 
     /// Only a live sale's card takings count, like the sale itself, and none of a stock issue, a replacement
@@ -104,28 +109,26 @@ public:
                            else
                                post_return(note);
                        });
-        // A VAT note's tax goes to the account of the first rate row within the state, or the VAT account; a
-        // GST note's to its slab's input accounts (a company's note) or output ones (ours), SGST and CGST
-        // within the state and IGST outside it.
-        const auto gst_account = [](const std::string& tax, bool outside) {
-            return "IF(r.is_gst = 'Y' AND (r.out_state = 'Y') = " + std::string(outside ? "TRUE" : "FALSE") +
-                   ", (SELECT IF(r.salepur = 'L', s.i_" + tax + ", s.o_" + tax +
-                   ") FROM tax_slab s WHERE s.is_gst = 'Y' AND s.tax_per = l.gst ORDER BY s.taxid LIMIT 1), 0)";
+        // A VAT note's tax goes to the account of the first rate row within the state, or the VAT account,
+        // and its tax on goods sent out of the state to the CST account; a GST note's to its slab's input
+        // accounts (a company's note) or output ones (ours), each of SGST, CGST and IGST to its own.
+        const auto account = [](const std::string& tax, const std::string& under_vat) {
+            return "COALESCE(IF(r.is_gst = 'Y', (SELECT IF(r.salepur = 'L', s.i_" + tax + ", s.o_" + tax +
+                   ") FROM tax_slab s WHERE s.is_gst = 'Y' AND s.tax_per = l.gst ORDER BY s.taxid LIMIT 1), " +
+                   under_vat + "), 0) AS " + tax + "_ac";
         };
         const std::string vat_account =
             "COALESCE(NULLIF((SELECT s.tax_ac FROM tax_slab s WHERE s.is_gst <> 'Y' AND s.tax_per = l.ic "
             "AND s.out_state <> 'Y' ORDER BY s.taxid LIMIT 1), 0), ?)";
-        const std::string accounts = "COALESCE(IF(r.is_gst = 'Y', " + gst_account("sgst", false) + ", " +
-                                     vat_account + "), 0) AS sgst_ac, COALESCE(" +
-                                     gst_account("cgst", false) + ", 0) AS cgst_ac, COALESCE(" +
-                                     gst_account("igst", true) + ", 0) AS igst_ac ";
+        const std::string accounts =
+            account("sgst", vat_account) + ", " + account("cgst", "?") + ", " + account("igst", "?") + " ";
         db_.each<NoteLine>(
             "SELECT r.salepur, r.credit_nt, r.ledcode, r.against, leading_number(l.prd_amt) AS value, "
             "l.vat_amt AS sgst, leading_number(l.cst_amt) AS cgst, l.igst_amt AS igst, " +
                 accounts +
                 "FROM return2 l JOIN return1 r ON r.return_no = l.return_no "
                 "WHERE r.salepur IN ('L', 'X') AND r.status <> 'X'",
-            {ac_.vat_ac}, [&](const NoteLine& line) { post_note_line(line); });
+            {ac_.vat_ac, ac_.cst_ac, ac_.cst_ac}, [&](const NoteLine& line) { post_note_line(line); });
     }
 
     /// Codes that no account has, such as a cash customer's, are dropped.
@@ -171,12 +174,13 @@ private:
         }
     }
 
-    /// A company's credit note (L) and our debit note to a party (X) debit the party. The header gives the
+    /// A company's credit note (L) and our debit note to a party (X) debit the party; a note is a credit note
+    /// when `credit_nt` is 1 and a debit note whatever else it holds. The header gives the
     /// party its add/less and its TCS, which goes to the TCS account of purchases or of sales, and the
     /// add/less is the note add/less account's. The amount is the note's value only while it has no lines;
     /// its header tax and its export marks count for nothing.
     static bool debits_party(ReturnKind kind, int credit_nt) {
-        return credit_nt == (kind == ReturnKind::CompanyNote ? 1 : 0);
+        return (kind == ReturnKind::CompanyNote) == (credit_nt == 1);
     }
 
     void post_note(const Note& note) {

@@ -36,8 +36,9 @@ struct ReturnedGoods {
     int sp_rec_no = 0;
     Decimal quantity;
     QString free, deal;
+    Decimal boxes; ///< a retail return's whole boxes, in units
 };
-DB_ROW(ReturnedGoods, ccode, sp_rec_no, quantity, free, deal)
+DB_ROW(ReturnedGoods, ccode, sp_rec_no, quantity, free, deal, boxes)
 
 const std::string select_sold =
     "SELECT l.s_rec_no, o.date, COALESCE(NULLIF(o.bill_no, ''), NULLIF(o.challan_no, ''), LPAD(o.s_no, "
@@ -98,18 +99,23 @@ std::vector<SoldColumns> read_sold(const ItemInYear& year, std::set<int> parties
     }
     values.insert(values.end(), {year.item_code, db::list(parties), of_salesmen});
     return year.db->all<SoldColumns>(
-        sql + "WHERE l.item_code = ? AND (o.ledcode IN (?) OR ? = 'Y' AND EXISTS (SELECT 1 FROM oth_info m "
-              "WHERE m.ent_type = 'SLMR' AND m.src_rec_no = o.order_no)) ORDER BY l.s_rec_no DESC",
+        sql +
+            "WHERE l.item_code = ? AND o.bil_status <> 'X' AND (o.ledcode IN (?) OR ? = 'Y' AND EXISTS (SELECT 1 FROM oth_info m "
+            "WHERE m.ent_type = 'SLMR' AND m.src_rec_no = o.order_no)) ORDER BY l.s_rec_no DESC",
         values);
 }
 
-/// Adds what came back in a year to the sale lines, of that year or an earlier one, that it names.
+/// Adds what came back in a year to the sale lines, of that year or an earlier one, that it names: a retail
+/// return's whole boxes with its loose units, and nothing of a cancelled return.
 void add_returns(const ItemInYear& year, std::map<std::pair<int, int>, Decimal>& returned) {
     year.db->each<ReturnedGoods>(
-        "SELECT l.ccode, l.sp_rec_no, l.quantity, l.free, l.deal FROM return2 l "
-        "JOIN return1 r ON r.return_no = l.return_no WHERE r.salepur IN ('S', 'C', 'X') AND l.item_code = ?",
+        "SELECT l.ccode, l.sp_rec_no, l.quantity, l.free, l.deal, "
+        "IF(r.retail = 'Y', l.case_qnt * IF(l.boxsize = 0, 1, l.boxsize), 0) AS boxes FROM return2 l "
+        "JOIN return1 r ON r.return_no = l.return_no "
+        "WHERE r.salepur IN ('S', 'C', 'X') AND r.status <> 'X' AND l.item_code = ?",
         {year.item_code}, [&](const ReturnedGoods& goods) {
-            returned[{goods.ccode, goods.sp_rec_no}] += goods.quantity + free_on_top(goods.free, goods.deal);
+            returned[{goods.ccode, goods.sp_rec_no}] +=
+                goods.boxes + goods.quantity + free_on_top(goods.free, goods.deal);
         });
 }
 

@@ -129,14 +129,13 @@ void fill_vehicle_numbers(db::Connection& db, std::vector<Movement>& rows) {
 }
 
 std::vector<FreeLedgerRow> company_free_ledger(db::Connection& db, const std::vector<Movement>& rows) {
+    // An item is listed when its free goods moved: a return without free goods is a row of nothing.
     std::map<int, FreeLedgerRow> items;
     for (const Movement& row : rows) {
-        if (row.item_code == 0)
+        if (row.item_code == 0 || !row.counts() || (row.pur_qty == 0 && row.iss_qty == 0))
             continue;
         FreeLedgerRow& item = items[row.item_code];
         item.item_code = row.item_code;
-        if (!row.counts())
-            continue;
         item.pur_qty += row.pur_qty;
         item.iss_qty += row.iss_qty;
     }

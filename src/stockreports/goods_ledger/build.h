@@ -19,8 +19,8 @@ struct FreeLedgerRow {
     Decimal pur_qty, iss_qty, balance;
 };
 
-/// Sums the received and issued quantities of each item that has movements; only movements that count in
-/// the running balance count here. In name order.
+/// Sums the received and issued free goods of each item whose free goods moved; only movements that count
+/// in the running balance count here. In name order.
 std::vector<FreeLedgerRow> company_free_ledger(db::Connection& db, const std::vector<Movement>& rows);
 
 /// Whether the item is a vehicle, whose rows carry engine and chassis numbers.

@@ -125,16 +125,17 @@ std::vector<Movement> unbatched_openings(const std::vector<Movement>& rows, cons
 } // namespace
 
 void ledger_filter(const Year& year, const Request& request, bool vehicle, const Filter& filter,
-                   std::vector<Movement>& rows) {
+                   std::vector<Movement>& rows, const std::vector<Movement>* built) {
     const QDate first_day = year.settings.inf.finyr;
     const bool wants_openings =
         takes_openings(request.type) && !filter.has_nature() && (request.group || !filter.has_party());
     std::vector<Movement> unbatched;
-    if (wants_openings && filter.from.isValid())
+    // The free goods ledger's openings come from its rows, those without a batch among them.
+    if (wants_openings && filter.from.isValid() && !counts_free_goods(request.type))
         unbatched = unbatched_openings(rows, filter, filter.from);
     std::erase_if(rows, [&](const Movement& row) { return !row.tdate.isValid() || row.tdate < first_day; });
     if (wants_openings) {
-        std::vector<Movement> openings = get_batchwise_os(year, request, vehicle, filter);
+        std::vector<Movement> openings = get_batchwise_os(year, request, vehicle, filter, built);
         openings.insert(openings.end(), std::make_move_iterator(unbatched.begin()),
                         std::make_move_iterator(unbatched.end()));
         if (vehicle)

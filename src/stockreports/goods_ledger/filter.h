@@ -34,9 +34,10 @@ bool takes_openings(ReportType type);
 
 /// Applies a filter to a built ledger: drops the undated rows and those before the year (the old openings
 /// with them), and adds the openings of each batch as on the filter's first day where the report and the
-/// conditions call for them. Reads one snapshot.
+/// conditions call for them. Reads one snapshot. `built`, the rows as the run built them, spares a free
+/// goods ledger another build for its openings, which are the balances of those rows.
 void ledger_filter(const Year& year, const Request& request, bool vehicle, const Filter& filter,
-                   std::vector<Movement>& rows);
+                   std::vector<Movement>& rows, const std::vector<Movement>* built = nullptr);
 
 /// The batches that an item's purchase, sale and return lines of the year's side name, each once, in order,
 /// blanks left out: what the filter offers.
@@ -47,6 +48,6 @@ std::vector<Decimal> item_mrps(const Year& year, int item_code);
 
 /// The openings of each batch on the filter's first day, as rows of the ledger.
 std::vector<Movement> get_batchwise_os(const Year& year, const Request& request, bool vehicle,
-                                       const Filter& filter);
+                                       const Filter& filter, const std::vector<Movement>* built = nullptr);
 
 } // namespace goods_ledger

@@ -131,8 +131,9 @@ Movement sale_row(const Build& build, const SaleLine& line, const DrawnParts& pa
     const Decimal net = net_value(line.prd_amt, line.disc_per_amt, line.disc_amt, line.vat_amt, line.scm_amt,
                                   line.cst_amt, line.igst_amt);
     row.amount = divided_or_zero(net * part, line.tot_qnt);
+    // The free goods carry their share of what the part drew, weighed before either is rounded.
     if (build.is_free_ledger())
-        row.amount = free_share_of(row.amount, row.iss_qty, converted);
+        row.amount = free_share_of(row.amount, free, part);
     return row;
 }
 
@@ -243,8 +244,12 @@ void chk_conversions_out(const Build& build, std::vector<Movement>& rows) {
             row.doc_no = conversion.bill_no;
         }
         if (undrawn != 0) {
+            // The two rows share the conversion's value as they share what it drew.
             Movement without_batch = row;
             without_batch.iss_qty = undrawn;
+            without_batch.amount =
+                divided_or_zero(conversion.amount * parts.undrawn, parts.drawn + parts.undrawn);
+            row.amount -= without_batch.amount;
             without_batch.batch.clear();
             without_batch.exp_dt.clear();
             without_batch.p_rec_no = 0;

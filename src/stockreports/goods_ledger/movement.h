@@ -32,6 +32,12 @@ enum class QuantityOn { Primary = 1, Secondary = 2, FixedSecondary = 3, Third = 
 /// The rows of the prescription register and the category report.
 enum class SalePurchase { Both = 1, SaleOnly = 2, PurchaseOnly = 3 };
 
+/// Whether a report counts the free goods of its lines alone: the free goods ledger of an item or a company's
+/// items, and the company free ledger that sums the latter by item.
+inline bool counts_free_goods(ReportType type) {
+    return type == ReportType::FreeLedger || type == ReportType::CompanyFreeLedger;
+}
+
 /// What a run is about and how it counts.
 struct Request {
     ReportType type = ReportType::GoodsLedger;

@@ -4,6 +4,7 @@
 #include "db/transaction.h"
 #include "session/codes.h"
 #include "stock/statement/statement.h"
+#include "stockreports/goods_ledger/build.h"
 #include "stockreports/goods_ledger/filter.h"
 #include "stockreports/goods_ledger/sources.h"
 
@@ -63,10 +64,7 @@ bool meets(const stock::BatchRow& batch, const Filter& filter) {
     return filter.mrp == 0 || batch.mrp == filter.mrp;
 }
 
-std::unordered_map<int, LineTerms> terms_of(const Year& year, const std::vector<stock::BatchRow>& batches) {
-    std::vector<int> keys;
-    for (const stock::BatchRow& batch : batches)
-        keys.push_back(batch.p_rec_no);
+std::unordered_map<int, LineTerms> terms_of(const Year& year, std::vector<int> keys) {
     std::unordered_map<int, LineTerms> terms;
     // A batch that side B counts without a billed copy, such as goods taken back, has its terms on side A.
     for (const char* lines : {year.side == Side::A ? "purch1" : "bpurch1", "purch1"}) {
@@ -106,11 +104,10 @@ void date_receipts_as_their_rows(const Request& request, QDate start, std::vecto
 
 /// A single item's ledger takes a bill's shortage off by a row of its own, dated by the receipt of the goods,
 /// which the stock statement does not count. The opening takes off the shortages that stand before it, so
-/// that it is the balance of the rows at that date. A company's run shows no shortage rows; the free goods
-/// ledger opens at the free share of the stock, which is no balance of its rows, and is left so.
+/// that it is the balance of the rows at that date. A company's run shows no shortage rows.
 void take_off_shortages(const Request& request, Period period, std::vector<stock::BatchRow>& batches,
                         const std::unordered_map<int, LineTerms>& terms) {
-    if (request.group || request.type == ReportType::FreeLedger)
+    if (request.group)
         return;
     const Units units = Units::of(request);
     for (stock::BatchRow& batch : batches) {
@@ -171,7 +168,7 @@ void count_taken_back_in_cases(const Year& year, const Request& request, QDate s
                                std::vector<stock::BatchRow>& batches,
                                const std::unordered_map<int, LineTerms>& terms) {
     const Build build{year, request};
-    if (!build.units.reads_case_qnt() || build.is_free_ledger())
+    if (!build.units.reads_case_qnt())
         return;
     std::unordered_map<int, std::size_t> at;
     std::vector<int> keys;
@@ -240,14 +237,93 @@ void return_taken_back(const Year& year, std::vector<stock::BatchRow>& batches,
     std::erase_if(batches, [&](const stock::BatchRow& batch) { return moved.contains(batch.p_rec_no); });
 }
 
+/// What the free goods of one batch left before the first day, and what its receipts were worth.
+struct FreeOpening {
+    Movement row;
+    Decimal received, received_value;
+    int line = 0; ///< a purchase line of the batch, whose terms the opening shows
+};
+
+/// The free goods ledger counts the free goods of each line, which no stock figure keeps: each batch opens at
+/// the balance that its own rows reach before the first day, the carried rows and sales without a batch
+/// among them, and is valued at what its free goods were received at. It shows the terms of the batch's
+/// line, as every opening does.
+std::vector<Movement> free_openings(const Year& year, const Request& request, bool vehicle,
+                                    const Filter& filter, const std::vector<Movement>* built) {
+    const std::vector<Movement> gathered = built ? std::vector<Movement>{} : get_data(year, request);
+    const QDate start = filter.period(year.settings.period()).from;
+    const Filter of_batch{.batch = filter.batch, .batch_part = filter.batch_part, .mrp = filter.mrp};
+    std::map<std::tuple<int, QString, QString, Decimal, int>, FreeOpening> groups;
+    std::vector<std::tuple<int, QString, QString, Decimal, int>> order;
+    for (const Movement& row : built ? *built : gathered) {
+        if (!row.counts() || (row.tdate.isValid() && row.tdate >= start))
+            continue;
+        Movement batch;
+        batch.batch = row.batch;
+        batch.mrp = row.mrp;
+        if (!passes(batch, of_batch, {}))
+            continue;
+        const auto key =
+            std::make_tuple(row.item_code, row.batch, row.exp_dt, row.mrp, vehicle ? row.p_rec_no : 0);
+        auto [group, is_new] = groups.try_emplace(key);
+        FreeOpening& opening = group->second;
+        if (is_new) {
+            order.push_back(key);
+            opening.row.filter_opening = true;
+            opening.row.tran_nat = "OS";
+            opening.row.batch = row.batch;
+            opening.row.exp_dt = row.exp_dt;
+            opening.row.mrp = row.mrp;
+            opening.row.eff_stock = true;
+            opening.row.p_rec_no = vehicle ? row.p_rec_no : 0;
+        }
+        opening.row.pur_qty += row.pur_qty - row.iss_qty;
+        if (row.nature == nature::receipt && row.tran_type == 1) {
+            opening.received += row.pur_qty;
+            opening.received_value += row.amount;
+        }
+        if (opening.line == 0 && row.p_rec_no != 0 && (row.tran_type == 1 || row.tran_type == 2))
+            opening.line = row.p_rec_no;
+    }
+    std::vector<int> lines;
+    for (const auto& [key, opening] : groups)
+        if (opening.line != 0)
+            lines.push_back(opening.line);
+    const auto terms = terms_of(year, std::move(lines));
+    std::vector<Movement> rows;
+    for (const auto& key : order) {
+        FreeOpening& opening = groups[key];
+        Movement& row = opening.row;
+        if (const auto found = terms.find(opening.line); found != terms.end()) {
+            const LineTerms& line = found->second;
+            row.pur_price = divided_or_zero(line.pur_price, line.quantity).round(4);
+            row.deal = deal_calc(line.free, line.deal);
+            row.discount = line.discount;
+        }
+        row.pur_qty = row.pur_qty.round(3);
+        if (row.pur_qty == 0)
+            continue;
+        // Free goods below nothing have no value, as stock below nothing has none.
+        if (row.pur_qty > 0)
+            row.amount = divided_or_zero(opening.received_value * row.pur_qty, opening.received);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
 } // namespace
 
 std::vector<Movement> get_batchwise_os(const Year& year, const Request& request, bool vehicle,
-                                       const Filter& filter) {
+                                       const Filter& filter, const std::vector<Movement>* built) {
     db::Snapshot snapshot(year.db);
+    if (counts_free_goods(request.type))
+        return free_openings(year, request, vehicle, filter, built);
     const stock::StatementOptions options = options_of(year, request, filter);
     std::vector<stock::BatchRow> batches = stock::batch_stock(year, options);
-    const auto terms = terms_of(year, batches);
+    std::vector<int> keys;
+    for (const stock::BatchRow& batch : batches)
+        keys.push_back(batch.p_rec_no);
+    const auto terms = terms_of(year, std::move(keys));
     date_receipts_as_their_rows(request, options.period.from, batches, terms);
     take_off_shortages(request, options.period, batches, terms);
     take_off_conversions_in_cases(year, request, options.period.from, batches);
@@ -255,7 +331,6 @@ std::vector<Movement> get_batchwise_os(const Year& year, const Request& request,
     return_taken_back(year, batches, terms);
     std::erase_if(batches, [&](const stock::BatchRow& batch) { return !meets(batch, filter); });
     const Units units = Units::of(request);
-    const bool free_ledger = request.type == ReportType::FreeLedger;
 
     std::map<GroupKey, Movement> groups;
     std::vector<GroupKey> order;
@@ -279,13 +354,7 @@ std::vector<Movement> get_batchwise_os(const Year& year, const Request& request,
                               : units.convert_unfixed(batch.op_qnt, line.casesize, line.casesize3);
         // A batch that its rows took below nothing opens below nothing, so that the balance runs on from
         // where they left it; a shortage has no value, as in the stock statement.
-        Decimal value = std::max(batch.flat_rate * batch.op_qnt, Decimal{});
-        if (free_ledger) {
-            const Decimal whole = line.quantity + free_on_top(line.free, line.deal);
-            const Decimal free = free_part(line.free, line.deal, line.quantity);
-            opening = divided_or_zero(opening * free, whole);
-            value = divided_or_zero(value * free, whole);
-        }
+        const Decimal value = std::max(batch.flat_rate * batch.op_qnt, Decimal{});
         auto [group, is_new] = groups.try_emplace(key);
         Movement& row = group->second;
         if (is_new) {

@@ -457,8 +457,13 @@ void print_ledger(Printout& out, const ShownReport& shown, const PrintColumns& g
                                                            {"Sold Qnty.    : ", shown.totals.sold},
                                                            {"Issued Qnty.  : ", shown.totals.issued},
                                                            {"Balance Qnty. : ", shown.totals.balance}};
-        for (const auto& [label, total] : closing)
-            listing.lines.emplace_back(label + fitted_number(total.round(0).text(), 8));
+        // A total with a fraction shows it, as the band under the grid does, where it fits: a company's run
+        // counts in cases, and a free goods ledger often in less than one.
+        for (const auto& [label, total] : closing) {
+            const QString exact = total == total.round(0) ? total.round(0).text() : total.text(2);
+            listing.lines.emplace_back(label +
+                                       fitted_number(exact.size() <= 8 ? exact : total.round(0).text(), 8));
+        }
     }
     print_listing(out, listing);
 }

@@ -45,8 +45,11 @@ Movement from_line(const Build& build, const ReceiptLine& line, Decimal& full) {
     const Units& units = build.units;
     const Decimal plain_free = is_blank(line.deal) ? free_on_top(line.free, line.deal) : Decimal{};
     const Decimal packs = line.quantity + plain_free + line.l_qnt / or_one(Decimal(line.boxsize));
-    full =
-        units.reads_case_qnt() ? line.case_qnt : units.convert(packs, line.casesize, line.casesize3).round(3);
+    // The free goods ledger reads no fixed secondary quantity: its free goods, and the line they came on,
+    // stand in the unit's own factor.
+    full = units.reads_case_qnt() && !build.is_free_ledger()
+               ? line.case_qnt
+               : units.convert(packs, line.casesize, line.casesize3).round(3);
 
     Movement row;
     row.item_code = line.item_code;
@@ -65,10 +68,9 @@ Movement from_line(const Build& build, const ReceiptLine& line, Decimal& full) {
         row.pur_qty =
             units.convert(free_part(line.free, line.deal, line.quantity), line.casesize, line.casesize3)
                 .round(3);
-        // The free goods carry their share of the line, weighed in the one unit that both are counted in:
-        // a fixed secondary quantity holds no free goods to weigh them against.
-        row.amount = free_share_of(row.amount, row.pur_qty,
-                                   units.convert(packs, line.casesize, line.casesize3).round(3));
+        // The free goods carry their share of the line, weighed in packs before either is rounded into the
+        // run's unit: a fixed secondary quantity holds no free goods to weigh them against.
+        row.amount = free_share_of(row.amount, free_part(line.free, line.deal, line.quantity), packs);
     }
     return row;
 }
@@ -132,8 +134,12 @@ Movement shortage_of(const Build& build, const ReceiptLine& line, const Movement
     row.tran_type = 5;
     row.eff_stock = purchase.eff_stock;
     row.cancelled = purchase.cancelled;
+    // The free goods ledger counts its free goods by the unit's own factor, and the shortage with them.
+    const Decimal short_qnt = leading_number(line.short_text);
     row.iss_qty =
-        build.units.convert_unfixed(leading_number(line.short_text), line.casesize, line.casesize3).round(3);
+        (build.is_free_ledger() ? build.units.convert(short_qnt, line.casesize, line.casesize3)
+                                : build.units.convert_unfixed(short_qnt, line.casesize, line.casesize3))
+            .round(3);
     row.ledname = line.ledname;
     row.ledcode = line.ledcode;
     row.tdate = line.invrcvdt;

@@ -56,10 +56,10 @@ Decimal free_count(const ReturnLine& line) {
     return is_blank(line.deal) ? leading_number(line.free) : Decimal{};
 }
 
-/// The quantities of a line in the run's unit: what it counts and what it carries whole, and the whole
-/// converted as its free part is, over which that part's value is shared.
+/// The quantities of a line in the run's unit, what it counts and what it carries whole, and the free goods
+/// and the whole as the line holds them, by which the free goods' value is shared before either is rounded.
 struct Counted {
-    Decimal counted, whole, valued;
+    Decimal counted, whole, free_held, whole_held;
 };
 
 /// `quantity` of a line in the run's unit: by the line's factor, and first from loose units into packs on a
@@ -72,10 +72,10 @@ Decimal in_unit(const Build& build, const ReturnLine& line, Decimal quantity, bo
 /// On "Fixed on Secondary Unit" the line's fixed secondary quantity stands as it is, as on the purchase and
 /// sale rows; only the free goods of the free goods ledger take the factor, as a purchase's do.
 Counted counted_as(const Build& build, const ReturnLine& line, Decimal primary, bool loose) {
-    const Decimal free = in_unit(build, line, free_part(line.free, line.deal, line.quantity), loose);
-    const Decimal converted = in_unit(build, line, primary, loose);
-    const Decimal whole = build.units.reads_case_qnt() ? line.case_qnt : converted;
-    return {build.is_free_ledger() ? free : whole, whole, converted};
+    const Decimal held_free = free_part(line.free, line.deal, line.quantity);
+    const Decimal free = in_unit(build, line, held_free, loose);
+    const Decimal whole = build.units.reads_case_qnt() ? line.case_qnt : in_unit(build, line, primary, loose);
+    return {build.is_free_ledger() ? free : whole, whole, held_free, primary};
 }
 
 /// A retail return's line holds its whole boxes apart from its loose units, as a retail sale's does.
@@ -91,19 +91,18 @@ Counted return_quantity(const Build& build, const ReturnLine& line, bool loose) 
 }
 
 Counted breakage_quantity(const Build& build, const ReturnLine& line, bool loose) {
-    return counted_as(build, line, line.quantity + free_count(line), loose);
+    return counted_as(build, line, line.quantity + free_count(line) + boxes_in_units(line, loose), loose);
 }
 
 /// A return inside a retail sale bill counts its whole boxes and its loose units, whatever the unit chosen.
 Counted retail_bill_quantity(const Build& build, const ReturnLine& line) {
     const Decimal box = or_one(Decimal(line.boxsize));
     // Its free goods come back with it, as on every other return.
-    const Decimal whole =
-        build.units
-            .convert(line.case_qnt + (line.quantity + free_count(line)) / box, line.casesize, line.casesize3)
-            .round(3);
-    const Decimal free = in_unit(build, line, free_part(line.free, line.deal, line.quantity), true);
-    return {build.is_free_ledger() ? free : whole, whole, whole};
+    const Decimal packs = line.case_qnt + (line.quantity + free_count(line)) / box;
+    const Decimal whole = build.units.convert(packs, line.casesize, line.casesize3).round(3);
+    const Decimal held_free = free_part(line.free, line.deal, line.quantity);
+    const Decimal free = in_unit(build, line, held_free, true);
+    return {build.is_free_ledger() ? free : whole, whole, held_free / box, packs};
 }
 
 Movement common_row(const ReturnLine& line) {
@@ -170,7 +169,7 @@ std::optional<Movement> return_row(const Build& build, const ReturnLine& line) {
     Movement row = common_row(line);
     const bool in_retail_bill = line.salepur == 'J' && line.sale_type == static_cast<char>(SaleType::Retail);
     const bool loose = (line.salepur == 'S' || line.salepur == 'J') && line.retail == 'Y';
-    const auto [quantity, full, valued] =
+    const auto [quantity, full, free_held, whole_held] =
         in_retail_bill ? retail_bill_quantity(build, line) : return_quantity(build, line, loose);
     if (line.salepur == 'P' || line.salepur == 'K') {
         row.doc_no = line.salepur == 'K' ? line.invno : line.ref_no;
@@ -201,8 +200,8 @@ std::optional<Movement> return_row(const Build& build, const ReturnLine& line) {
                 row.ledname = "CASH";
         }
     }
-    if (build.is_free_ledger() && valued != 0)
-        row.amount = row.amount / valued * quantity;
+    if (build.is_free_ledger())
+        row.amount = free_share_of(row.amount, free_held, whole_held);
     put_quantity(row, quantity);
     return row;
 }
@@ -231,13 +230,15 @@ std::unordered_map<int, BreakageDraws> taken_without_batch(const Build& build, c
 }
 
 /// Puts `row` in as the share of `quantity` that its line drew on batches, and the rest on a row of its own
-/// that is listed and moves nothing; the two add up to the line.
+/// that is listed and moves nothing; the two add up to the line, in quantity and in value.
 void put_drawn_share(Movement row, const BreakageDraws& draws, std::vector<Movement>& rows) {
     const Decimal quantity = row.iss_qty;
     const Decimal drawn = divided_or_zero(quantity * draws.drawn, draws.drawn + draws.undrawn).round(3);
     if (drawn != 0) {
         Movement drawn_row = row;
         drawn_row.iss_qty = drawn;
+        drawn_row.amount = divided_or_zero(row.amount * draws.drawn, draws.drawn + draws.undrawn);
+        row.amount -= drawn_row.amount;
         rows.push_back(std::move(drawn_row));
     }
     row.iss_qty = quantity - drawn;
@@ -302,7 +303,11 @@ void get_breakage(const Build& build, std::vector<Movement>& rows) {
             continue;
         Movement row = common_row(line);
         const bool loose = (line.salepur == 'C' || line.salepur == 'G') && line.retail == 'Y';
-        const Decimal quantity = breakage_quantity(build, line, loose).counted;
+        const Counted counted = breakage_quantity(build, line, loose);
+        const Decimal quantity = counted.counted;
+        // The free goods broken carry their share of the line's value, as those of a return do.
+        if (build.is_free_ledger())
+            row.amount = free_share_of(row.amount, counted.free_held, counted.whole_held);
         switch (line.salepur) {
         case 'J':
             row.doc_no = !is_blank(line.bill_no) ? line.bill_no : "S.No." + QString::number(line.s_no);

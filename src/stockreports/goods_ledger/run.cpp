@@ -44,13 +44,16 @@ Run run_report(const Year& year, const Request& request, const ListRow& chosen, 
         run.registers = mines_register(run.rows);
     if (run.vehicle)
         fill_vehicle_numbers(year.db, run.rows);
+    if (counts_free_goods(request.type))
+        run.built = run.rows;
     apply_filter(year, run, {});
     return run;
 }
 
 void apply_filter(const Year& year, Run& run, const Filter& filter) {
     run.filter = filter;
-    ledger_filter(year, run.request, run.vehicle, filter, run.rows);
+    ledger_filter(year, run.request, run.vehicle, filter, run.rows,
+                  counts_free_goods(run.request.type) ? &run.built : nullptr);
     const Period whole = year.settings.period();
     run.totals = get_bal(run.rows, [&](const Movement& row) { return run.in_view(row, whole); });
 }

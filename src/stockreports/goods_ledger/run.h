@@ -15,6 +15,8 @@ struct Run {
     int stock_decimals = 1; ///< of the quantities shown
     bool vehicle = false;   ///< the item's rows carry engine and chassis numbers
     std::vector<Movement> rows;
+    /// A free goods ledger's rows as built, whose balances give the openings of every filter.
+    std::vector<Movement> built;
     std::vector<PartySummary> summary;
     std::vector<RegisterRow> registers;
     std::vector<TrackingRow> tracking;

@@ -16,7 +16,7 @@ struct Build {
     Units units = Units::of(request);
 
     ReportType type() const { return request.type; }
-    bool is_free_ledger() const { return request.type == ReportType::FreeLedger; }
+    bool is_free_ledger() const { return counts_free_goods(request.type); }
     bool by_category() const {
         return request.type == ReportType::PrescriptionRegister || request.type == ReportType::CategoryReport;
     }

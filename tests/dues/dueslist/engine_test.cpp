@@ -173,6 +173,22 @@ TEST_F(DuesList, CashOnABillComesOffAndCashBeyondItSettlesLaterBills) {
     EXPECT_THAT(open_amounts(run(as_on("2025-04-30", {asha}))), ElementsAre("150.00"));
 }
 
+TEST_F(DuesList, AChargePaidInCashBesideABillIsNoPartOfIt) {
+    const int delivery = books.expense("Delivery");
+    const samples::Fields in_cash{{"not_ef_vl", 'Y'}};
+    books.sale(asha, "2025-04-01").line("Zinc 20", 1, 1000).charge(delivery, 40, {}, in_cash).save();
+    books.sale(asha, "2025-04-02").line("Zinc 20", 1, 100).charge(delivery, -5, {}, in_cash).save();
+    // Lent on a bill, 300 with a charge of 30 paid beside it.
+    books.sale(asha, "2025-04-03")
+        .line("Zinc 20", 1, 300)
+        .charge(delivery, 30, {}, in_cash)
+        .set("sale_type", 'C')
+        .save();
+
+    // Asha owes the bills alone, as her ledger has it.
+    EXPECT_THAT(open_amounts(run(as_on("2025-04-30", {asha}))), ElementsAre("1000.00", "100.00", "300.00"));
+}
+
 TEST_F(DuesList, ASaleComesToItsLinesFiguresWithTheirTaxesOnlyOnAGstBillWhicheverBillsTheRunTakes) {
     const auto with = [](samples::Entry& bill,
                          const std::vector<std::pair<const char*, db::Value>>& columns) {

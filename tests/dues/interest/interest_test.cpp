@@ -173,6 +173,16 @@ TEST_F(Interest, AReturnCreditedApartCountsForItsOwnPartyWithoutSalesOfItsOwn) {
                 ElementsAre("Sale 10/05 1000.00/0.00 0.00 0d 0.00"));
 }
 
+TEST_F(Interest, CartagePaidInCashBesideABillIsNotCopied) {
+    // The customer pays the cartage of 40 in cash beside the bill of 1,000, so the bill is owed with 1,000.
+    books.sale(asha, "2025-05-10")
+        .line("Zinc 20", 10, 100)
+        .charge(books.expense("Freight"), 40, {}, {{"not_ef_vl", 'Y'}})
+        .save();
+    EXPECT_THAT(shown(copy_ledger(company.year(), asha)),
+                ElementsAre("Sale 10/05 1000.00/0.00 0.00 0d 0.00"));
+}
+
 TEST_F(Interest, TheLastBalanceOfACopiedLedgerIsTheLedgersOwnWithItsJobCards) {
     books.opening_balance(asha, 500);
     books.sale(asha, "2025-04-10").line("Zinc 20", 3, "118.40", samples::Gst{12}).rounded().save();

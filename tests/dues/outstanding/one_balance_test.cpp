@@ -12,8 +12,10 @@
 #include "dues/interest/interest.h"
 #include "dues/outstanding/outstanding.h"
 #include "ledger/build.h"
+#include "posting/cash_book.h"
 #include "posting/engine.h"
 #include "samples/audit.h"
+#include "samples/books.h"
 #include "samples/company/sample_company.h"
 #include "samples/random_run.h"
 #include "support/test_company.h"
@@ -60,6 +62,7 @@ public:
     std::vector<std::string> disagreements() {
         read_ledgers();
         hold_trial_balances();
+        hold_cash_book();
         for (const bool suppliers : {false, true})
             hold_parties(suppliers);
         return std::move(found_);
@@ -147,6 +150,24 @@ private:
         }
     }
 
+    /// The cash book of each period between the days opens at the cash account's balance the day before it
+    /// and closes at its balance on its last day.
+    void hold_cash_book() {
+        const int cash = year_.settings.ac.cash_ac;
+        if (!balances_.contains(cash))
+            return;
+        for (std::size_t day = 0; day < days_.size(); ++day) {
+            const QDate from = day == 0 ? year_.settings.inf.finyr : days_[day - 1].addDays(1);
+            const posting::CashBook book = posting::cashbook(year_, {from, days_[day]});
+            const Decimal before = day == 0 ? openings_[cash] : balance_on(cash, day - 1);
+            const Decimal closing = book.days.empty() ? book.r_op_bal : book.days.back().balance;
+            if (book.r_op_bal != before || closing != balance_on(cash, day))
+                found("cash book " + dd_mm(from) + " to " + dd_mm(days_[day]) + " opens at " +
+                      money(book.r_op_bal) + " and closes at " + money(closing) + ", the cash ledger " +
+                      money(before) + " and " + money(balance_on(cash, day)));
+        }
+    }
+
     void hold_parties(bool suppliers) {
         const char* group = suppliers ? db::group::suppliers : db::group::customers;
         // Suppliers are owed: their ledgers stand on the credit side, and their reports count what is owed.
@@ -207,12 +228,12 @@ private:
     /// and the bills that a party's credits leave open, matched first in, first out, without its opening.
     void hold_dues_of_bills(const std::vector<int>& parties, const std::string& who) {
         for (const int party : parties) {
-            if (const Decimal owed = billprint::party_dues(year_.db, party);
+            if (const Decimal owed = billprint::party_dues(year_, party);
                 owed != std::max(closing(party), Decimal()))
                 found(who + std::to_string(party) + ": ledger " + money(closing(party)) +
                       ", dues on a bill " + money(owed));
             Decimal open;
-            for (const billprint::OpenDebit& debit : billprint::check_outstanding(year_.db, party, 0).dues)
+            for (const billprint::OpenDebit& debit : billprint::check_outstanding(year_, party, 0).dues)
                 open += debit.amount;
             if (openings_[party].is_zero() && open != std::max(closing(party), Decimal()))
                 found(who + std::to_string(party) + ": ledger " + money(closing(party)) + ", open bills " +
@@ -283,28 +304,55 @@ TEST(OneBalance, TheEarlierSampleCompanysReportsAgreeInEveryYear) {
     }
 }
 
-/// The run's own impossible documents, brought to what an entry window would have saved.
-void set_aside_impossible_splits(const Year& year) {
-    year.db.exec_script(
-        // The run sets amounts against any item of the party, even one on its own side or a cancelled one,
-        // which no entry window offers. What a window allows stays: a live receipt's or payment's amounts
-        // set against its own party's live bills on the other side, whenever they are dated, up to its own
-        // amount. What it no longer sets against bills is an advance, as an entry window saves it.
-        "CREATE TEMPORARY TABLE possible_splits AS SELECT s.rct_rec_no FROM rct_det s "
-        "JOIN draft d ON s.vrec_type = 'D' AND d.d_rec_no = s.v_rec_no AND d.dd_status <> 'X' "
+/// Bills of returned goods alone, one of them paid back in cash, held by every report on every day.
+TEST(OneBalance, BillsOfReturnedGoodsAgreeInEveryReport) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha");
+    books.sale(asha, "2025-04-10")
+        .line("Zinc", 1, 100, samples::Gst{12})
+        .line("Zinc", 2, 100, samples::Gst{12})
+        .returned()
+        .save();
+    books.sale(asha, "2025-04-12")
+        .line("Zinc", 1, 50, samples::Gst{12})
+        .line("Zinc", 1, 100, samples::Gst{12})
+        .returned()
+        .in_cash()
+        .save();
+    EXPECT_EQ(disagreements(company.year()), "");
+}
+
+/// A charge that the bill spreads into the value of its lines is counted there alone, by every report.
+TEST(OneBalance, AChargeSpreadIntoTheLinesIsCountedOnce) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha");
+    // Cartage of 30 spread into a line of 100, which comes to 130, as does the bill.
+    books.sale(asha, "2025-04-10")
+        .line("Zinc", 1, 130)
+        .charge(books.expense("Freight"), 30, {}, {{"eff_vat", 'Y'}})
+        .set("total", 130)
+        .save();
+    EXPECT_EQ(disagreements(company.year()), "");
+    const ledger::Ledger built = ledger::build_ledger(company.year(), {asha});
+    EXPECT_EQ(built.closing_balance(), 130);
+}
+
+/// What a run set against open items that no entry window lets it: all but a live receipt's or payment's
+/// amounts set against its own party's live bills on the other side, whenever they are dated, or kept as its
+/// advance, up to its own amount.
+std::vector<QString> impossible_splits(db::Connection& db) {
+    return db.all<QString>(
+        "SELECT CONCAT_WS(' ', s.vrec_type, s.v_rec_no, 'against', s.sorc_type, s.sorc_rec, s.amount) FROM "
+        "rct_det s LEFT JOIN draft d ON s.vrec_type = 'D' AND d.d_rec_no = s.v_rec_no AND d.dd_status <> 'X' "
         "LEFT JOIN c_order c ON s.sorc_type = 'S' AND c.order_no = s.sorc_rec AND d.dd_nature = 'I' "
         "AND c.ledcode = d.paid_by AND c.bil_status <> 'X' AND c.sale_type NOT IN ('I', 'P') "
         "LEFT JOIN purchase p ON s.sorc_type = 'P' AND p.pno = s.sorc_rec AND d.dd_nature = 'O' "
         "AND p.ledcode = d.paid_to AND p.inv_stat <> 'X' "
-        "WHERE (c.order_no IS NOT NULL OR p.pno IS NOT NULL) AND d.amount >= (SELECT SUM(x.amount) FROM "
-        "rct_det x WHERE x.vrec_type = 'D' AND x.v_rec_no = d.d_rec_no);\n"
-        "DELETE FROM rct_det WHERE rct_rec_no NOT IN (SELECT rct_rec_no FROM possible_splits);\n"
-        "DROP TEMPORARY TABLE possible_splits;\n"
-        "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount)"
-        " SELECT 'D', d.d_rec_no, 'A', 0, d.amount - COALESCE((SELECT SUM(s.amount) FROM rct_det s"
-        " WHERE s.vrec_type = 'D' AND s.v_rec_no = d.d_rec_no), 0) FROM draft d WHERE d.dd_status <> 'X'"
-        " AND d.amount > COALESCE((SELECT SUM(s.amount) FROM rct_det s WHERE s.vrec_type = 'D'"
-        " AND s.v_rec_no = d.d_rec_no), 0);\n");
+        "WHERE d.d_rec_no IS NULL OR (c.order_no IS NULL AND p.pno IS NULL AND s.sorc_type <> 'A') "
+        "OR d.amount < (SELECT SUM(x.amount) FROM rct_det x WHERE x.vrec_type = 'D' AND x.v_rec_no = d.d_rec_no) "
+        "ORDER BY s.rct_rec_no");
 }
 
 class OneBalanceAfterRandomWork : public testing::TestWithParam<unsigned> {};
@@ -314,14 +362,16 @@ TEST_P(OneBalanceAfterRandomWork, EveryReportAgrees) {
     // Documents only: a payment turned into a receipt names the bank as the payer, which no window does.
     samples::RandomRun run(company.db(), GetParam(), samples::RandomRun::Reach::documents);
     run.make_every_kind();
-    for (int step = 0; step < 400; ++step)
+    const char* steps = std::getenv("RANDOM_RUN_STEPS");
+    for (int step = 0; step < (steps ? std::max(std::atoi(steps), 1) : 400); ++step)
         run.step();
     ASSERT_THAT(samples::ledger_faults(company.db()), testing::IsEmpty());
-    set_aside_impossible_splits(company.year());
+    ASSERT_THAT(impossible_splits(company.db()), testing::IsEmpty());
     EXPECT_EQ(disagreements(company.year()), "");
 }
 
-/// A few chosen seeds, or every seed up to RANDOM_RUN_SEEDS when that is set.
+/// A few chosen seeds, or every seed up to RANDOM_RUN_SEEDS when that is set; 400 steps, or as many as
+/// RANDOM_RUN_STEPS says.
 std::vector<unsigned> audited_seeds() {
     const char* wanted = std::getenv("RANDOM_RUN_SEEDS");
     if (!wanted)

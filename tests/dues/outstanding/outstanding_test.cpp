@@ -143,6 +143,31 @@ TEST_F(Outstanding, ANoteToAPartyIsOwedByItsLinesWithTheirTaxesAndItsAddLess) {
     EXPECT_EQ(outstanding.rows[0].bill_amt, Decimal("326.005"));
 }
 
+TEST_F(Outstanding, ANoteMarkedNeitherOneNorNoughtIsOwedAsADebitNote) {
+    // Marked 2, each note is a debit note, as the books post it: Asha owes 100 on hers and Veda is owed 30.
+    const int customer = books.customer("Asha Medicals");
+    const int supplier = books.supplier("Veda Labs");
+    const auto to_asha =
+        books.debit_note_to(customer, "2025-04-25", expense).amount(100).set("cn_no", 9).save();
+    const auto from_veda =
+        books.debit_note_from(supplier, "2025-04-26", expense).amount(30).set("ref_no", "D7").save();
+    db.exec("UPDATE return1 SET credit_nt = 2 WHERE return_no IN (?, ?)", {to_asha.key, from_veda.key});
+    const outstanding::OutstandingRequest as_on{.as_on = day("2025-05-31")};
+
+    auto request = as_on;
+    request.parties = {chosen(customer, "ASHA MEDICALS")};
+    EXPECT_THAT(shown(outstanding::customer_outstanding(company.year(), request)),
+                ElementsAre("           DN/9        25/04|100.00/0.00/100.00|2", "Total-   1 Inv|100.00"));
+    request.parties = {chosen(supplier, "VEDA LABS")};
+    QStringList owed;
+    for (const OutstandingRow& row : outstanding::supplier_outstanding(company.year(), request).rows)
+        if (row.kind == RowKind::Item)
+            owed << row.bill_no1 + ' ' + row.dues_amt.text(2);
+    EXPECT_THAT(owed, ElementsAre("DN/D7 30.00"));
+    EXPECT_EQ(ledger::build_ledger(company.year(), {customer}).closing_balance(), 100);
+    EXPECT_EQ(ledger::build_ledger(company.year(), {supplier}).closing_balance(), -30);
+}
+
 TEST_F(Outstanding, ACustomerOwesTheRestOfEachBillLessItsAdvances) {
     const int customer = books.customer("Asha Medicals");
     const int card = books.card("Visa");
@@ -396,6 +421,29 @@ TEST_F(OwedAsOnADay, AStockIssueAndAReplacementOweNothing) {
     EXPECT_EQ(ledger_of(asha, "2025-04-30"), 1000);
     EXPECT_EQ(dues_list_of(asha, "2025-04-30"), 1000);
     EXPECT_EQ(outstanding_of(asha, "2025-04-30"), 1000);
+}
+
+TEST_F(OwedAsOnADay, CartagePaidBesideABillAndCashPaidBackAreNotOwed) {
+    const int asha = books.customer("Asha Medicals");
+    // A bill of 1,000 whose cartage of 40 the customer pays in cash beside it.
+    books.sale(asha, "2025-04-10")
+        .line("Zinc 20", 10, 100)
+        .charge(expense, 40, {}, {{"not_ef_vl", 'Y'}})
+        .save();
+    // A cash bill of 100 paid by a card of 250: the till pays 150 back.
+    const samples::Saved paid_back = books.sale(asha, "2025-04-12")
+                                         .line("Zinc 20", 1, 100)
+                                         .in_cash()
+                                         .card(books.card("Swipe"), 250)
+                                         .save();
+    ASSERT_EQ(db.value<Decimal>("SELECT cash FROM c_order WHERE order_no = ?", {paid_back.key}), -150);
+
+    // 1,000 for the first bill and 100 - 250 + 150 = 0 for the second, on both days.
+    for (const char* as_on : {"2025-04-30", "2025-05-31"}) {
+        EXPECT_EQ(ledger_of(asha, as_on), 1000) << as_on;
+        EXPECT_EQ(outstanding_of(asha, as_on), 1000) << as_on;
+        EXPECT_EQ(dues_list_of(asha, as_on), 1000) << as_on;
+    }
 }
 
 TEST_F(OwedAsOnADay, AJobCardIsOwedFromItsDeliveryAndANoteWithItsTcs) {

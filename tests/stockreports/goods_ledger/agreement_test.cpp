@@ -7,6 +7,7 @@
 #include "stock/statement/chosen_items.h"
 #include "stock/statement/statement.h"
 #include "stockreports/goods_ledger/ledger_fixture.h"
+#include "stockreports/goods_ledger/random_books.h"
 #include "stockreports/goods_ledger/registers.h"
 #include "support/scripted_prompter.h"
 
@@ -19,7 +20,10 @@ namespace {
 // A figure of stock is the same whichever report reaches it. A ledger filtered from a day opens at the
 // balance that its own unfiltered rows reach the day before and closes where they close; the stock register
 // of the same rows and the stock statement of the same period stand at the same figures; and a party's report
-// counts each of its documents as the ledger's rows of that party count it.
+// counts each of its documents as the ledger's rows of that party count it. The free goods ledgers follow the
+// same rules over the free goods alone: a company's run lists an item's free goods as the item's own run
+// does, its company free ledger sums what those rows count, and a row's value is the share of its line that
+// its free goods carry, the same on every unit.
 
 /// Quantities are rounded to three places on each row; the sums of many rows of loose units may part by that.
 bool near(Decimal a, Decimal b) { return (a - b).abs() <= Decimal("0.02"); }
@@ -43,12 +47,12 @@ public:
 
     /// The ledger of one request, whole and from each day, with its register and, in packs, the statement.
     void check_ledger(const Request& request) {
-        const std::vector<Movement> rows = get_data(year_, request);
+        const std::vector<Movement>& rows = rows_of(request);
         if (rows.empty())
             return;
         const std::string name = label(request);
         std::vector<Movement> whole = rows;
-        ledger_filter(year_, request, false, {}, whole);
+        ledger_filter(year_, request, false, {}, whole, &rows);
         const Totals all = get_bal(whole);
         Decimal carried;
         for (const Movement& row : rows)
@@ -71,7 +75,7 @@ public:
                     before += moved(row);
             const Filter filter{.from = from};
             std::vector<Movement> filtered = rows;
-            ledger_filter(year_, request, false, filter, filtered);
+            ledger_filter(year_, request, false, filter, filtered, &rows);
             const Totals part = get_bal(
                 filtered, [&](const Movement& row) { return passes(row, filter, year_.settings.period()); });
             expect(part.opening, before, at + " opens at the balance of the day before");
@@ -88,7 +92,8 @@ public:
                     if (row.tdate < from)
                         short_before += row.iss_qty;
                 }
-            if (!request.group && request.unit == QuantityOn::Primary)
+            if (!request.group && request.unit == QuantityOn::Primary &&
+                request.type == ReportType::GoodsLedger)
                 check_statement(request, from, before + short_before, all.balance + short_in_all, at);
         }
     }
@@ -124,9 +129,163 @@ public:
         }
     }
 
+    /// A company's free goods ledger and its company free ledger against each item's own free goods ledger,
+    /// and the values of the free goods against the goods ledger's rows.
+    void check_free_ledgers(const Request& company) {
+        Request free = company;
+        free.type = ReportType::FreeLedger;
+        const std::string name = label(free);
+        std::map<int, std::map<RowKey, Counted>> by_item;
+        for (const Movement& row : rows_of(free))
+            if (row.nature != nature::shortage)
+                add(by_item[row.item_code], row);
+        for (const int item : company.items) {
+            // A company's run counts in cases where an item's own run counts in the unit chosen.
+            Request own{.type = ReportType::FreeLedger,
+                        .code = item,
+                        .unit = company.unit,
+                        .br_code = company.br_code};
+            if (own.unit == QuantityOn::Primary || own.unit == QuantityOn::FixedSecondary)
+                own.unit = QuantityOn::Secondary;
+            std::map<RowKey, Counted> item_rows;
+            for (const Movement& row : rows_of(own))
+                if (row.nature != nature::shortage)
+                    add(item_rows, row);
+            compare(by_item[item], item_rows,
+                    name + " item " + std::to_string(item) + " against its own run");
+            // An item's free goods have no fixed secondary figure: on that choice they stand in packs, and
+            // its shortages with them.
+            if (company.unit == QuantityOn::FixedSecondary) {
+                std::map<RowKey, Counted> fixed, packs;
+                own.unit = QuantityOn::FixedSecondary;
+                for (const Movement& row : rows_of(own))
+                    add(fixed, row);
+                own.unit = QuantityOn::Primary;
+                for (const Movement& row : rows_of(own))
+                    add(packs, row);
+                compare(fixed, packs, label(own) + " item " + std::to_string(item) + " fixed as in packs");
+            }
+        }
+
+        Request summed = company;
+        summed.type = ReportType::CompanyFreeLedger;
+        std::map<int, FreeLedgerRow> ledger;
+        for (const FreeLedgerRow& row : company_free_ledger(year_.db, rows_of(summed)))
+            ledger[row.item_code] = row;
+        for (const auto& [item, rows] : by_item) {
+            Counted counted;
+            for (const auto& [key, sums] : rows)
+                counted.in += sums.in, counted.out += sums.out;
+            const FreeLedgerRow& row = ledger[item];
+            const std::string at = label(summed) + " item " + std::to_string(item);
+            expect(row.pur_qty, counted.in, at + " received");
+            expect(row.iss_qty, counted.out, at + " issued");
+            expect(row.balance, counted.in - counted.out, at + " balance");
+        }
+    }
+
+    /// A free row's value is its line's value shared by the free goods, whatever the unit and in a company's
+    /// run: each is held to the share that the item's free goods ledger in packs gives it, and that one to
+    /// the goods ledger's row of the same line.
+    void check_free_values(const Request& request) {
+        Request free = request;
+        free.type = ReportType::FreeLedger;
+        const std::string name = label(free);
+        const auto values_of = [&](const Request& of) {
+            std::map<RowKey, std::vector<const Movement*>> values;
+            for (const Movement& row : rows_of(of))
+                if (row.is_listed_movement() && row.nature != nature::shortage)
+                    values[key_of(row)].push_back(&row);
+            return values;
+        };
+        const auto in_packs = [&](int item) {
+            return Request{.type = ReportType::FreeLedger, .code = item, .br_code = request.br_code};
+        };
+        std::map<int, std::map<RowKey, std::vector<const Movement*>>> packs;
+        for (const auto& [key, rows] : values_of(free)) {
+            const int item = std::get<5>(key);
+            if (!packs.contains(item))
+                packs[item] = values_of(in_packs(item));
+            Decimal value, wanted;
+            for (const Movement* row : rows)
+                value += row->amount;
+            const auto found = packs[item].find(key);
+            if (found != packs[item].end())
+                for (const Movement* row : found->second)
+                    wanted += row->amount;
+            expect_value(value, wanted,
+                         name + " item " + std::to_string(item) + " " + describe(key) + " value as in packs");
+        }
+        if (request.group || request.unit != QuantityOn::Primary)
+            return;
+        std::map<RowKey, std::vector<const Movement*>> goods;
+        for (const Movement& row : rows_of({.code = request.code, .br_code = request.br_code}))
+            goods[key_of(row)].push_back(&row);
+        for (const auto& [key, rows] : values_of(free)) {
+            const auto found = goods.find(key);
+            if (rows.size() != 1 || found == goods.end() || found->second.size() != 1)
+                continue;
+            const Movement& row = *rows.front();
+            const Movement& whole = *found->second.front();
+            const Decimal quantity = whole.pur_qty + whole.iss_qty;
+            if (quantity == 0)
+                continue;
+            // The rows' quantities stand to three places, which the share read from them inherits.
+            const Decimal free = row.pur_qty + row.iss_qty;
+            const Decimal slack =
+                (whole.amount * Decimal("0.0005") * (quantity.abs() + free.abs()) / (quantity * quantity))
+                    .abs();
+            expect_value(row.amount, whole.amount * free / quantity,
+                         name + " " + describe(key) + " value as its share of the line", slack);
+        }
+    }
+
     std::vector<std::string> faults;
 
 private:
+    using RowKey = std::tuple<QString, char, int, QString, int, int>;
+    struct Counted {
+        Decimal in, out;
+    };
+    static RowKey key_of(const Movement& row) {
+        return {row.src_rec, row.nature, row.tran_type, row.batch, row.p_rec_no, row.item_code};
+    }
+    static std::string describe(const RowKey& key) {
+        return std::get<0>(key).toStdString() + " " + std::get<1>(key) + " batch " +
+               std::get<3>(key).toStdString();
+    }
+    static void add(std::map<RowKey, Counted>& rows, const Movement& row) {
+        if (!row.counts())
+            return;
+        Counted& sums = rows[key_of(row)];
+        sums.in += row.pur_qty;
+        sums.out += row.iss_qty;
+    }
+    void compare(const std::map<RowKey, Counted>& got, const std::map<RowKey, Counted>& wanted,
+                 const std::string& at) {
+        std::map<RowKey, Counted> keys = got;
+        keys.insert(wanted.begin(), wanted.end());
+        for (const auto& [key, unused] : keys) {
+            const auto a = got.find(key), b = wanted.find(key);
+            const Counted mine = a == got.end() ? Counted{} : a->second;
+            const Counted theirs = b == wanted.end() ? Counted{} : b->second;
+            expect(mine.in, theirs.in, at + " " + describe(key) + " received");
+            expect(mine.out, theirs.out, at + " " + describe(key) + " issued");
+        }
+    }
+    void expect_value(Decimal got, Decimal wanted, const std::string& what, Decimal slack = {}) {
+        if ((got - wanted).abs() > Decimal("0.01") + slack)
+            faults.push_back(what + ": " + got.std_text() + " where " + wanted.std_text());
+    }
+    const std::vector<Movement>& rows_of(const Request& request) {
+        const auto key = std::make_tuple(static_cast<int>(request.type), request.code, request.group,
+                                         static_cast<int>(request.unit), request.br_code);
+        auto found = cache_.find(key);
+        if (found == cache_.end())
+            found = cache_.emplace(key, get_data(year_, request)).first;
+        return found->second;
+    }
+
     void check_statement(const Request& request, QDate from, Decimal opening, Decimal closing,
                          const std::string& at) {
         const stock::StatementOptions options{.period = {from, year_.settings.period().to},
@@ -177,12 +336,17 @@ private:
     }
     std::string side_name() const { return year_.side == Side::A ? "side A" : "side B"; }
     std::string label(const Request& request) const {
-        return side_name() + (request.group ? " company run" : " item " + std::to_string(request.code)) +
-               " branch " + std::to_string(request.br_code) + " " + unit_name(request.unit);
+        const char* type = request.type == ReportType::FreeLedger          ? " free"
+                           : request.type == ReportType::CompanyFreeLedger ? " company free ledger"
+                                                                           : "";
+        return side_name() + type +
+               (request.group ? " company run" : " item " + std::to_string(request.code)) + " branch " +
+               std::to_string(request.br_code) + " " + unit_name(request.unit);
     }
 
     const Year& year_;
     std::vector<QDate> froms_;
+    std::map<std::tuple<int, int, bool, int, int>, std::vector<Movement>> cache_;
 };
 
 /// Every check over the items, units, branches and sides asked for.
@@ -205,12 +369,25 @@ std::vector<std::string> faults_of(db::Connection& db, const Coverage& coverage)
         Agreement agreement(year, coverage.froms);
         const int maker = db.value<int>("SELECT COALESCE(MIN(under), 0) FROM product1 WHERE grp_prod = 'P'");
         for (const QuantityOn unit : coverage.units)
-            for (const int branch : coverage.branches) {
-                for (const int item : coverage.items)
-                    agreement.check_ledger({.code = item, .unit = unit, .br_code = branch});
-                agreement.check_ledger(
-                    {.code = maker, .group = true, .items = coverage.items, .unit = unit, .br_code = branch});
-            }
+            for (const int branch : coverage.branches)
+                for (const ReportType type : {ReportType::GoodsLedger, ReportType::FreeLedger}) {
+                    for (const int item : coverage.items) {
+                        agreement.check_ledger({.type = type, .code = item, .unit = unit, .br_code = branch});
+                        if (type == ReportType::FreeLedger)
+                            agreement.check_free_values({.code = item, .unit = unit, .br_code = branch});
+                    }
+                    const Request company{.type = type,
+                                          .code = maker,
+                                          .group = true,
+                                          .items = coverage.items,
+                                          .unit = unit,
+                                          .br_code = branch};
+                    agreement.check_ledger(company);
+                    if (type == ReportType::FreeLedger) {
+                        agreement.check_free_ledgers(company);
+                        agreement.check_free_values(company);
+                    }
+                }
         for (const int party : coverage.parties)
             agreement.check_party(party, coverage.items);
         faults.insert(faults.end(), agreement.faults.begin(), agreement.faults.end());
@@ -231,42 +408,13 @@ std::vector<int> codes(db::Connection& db, const std::string& sql) { return db.a
 const std::vector<QuantityOn> every_unit{QuantityOn::Primary, QuantityOn::Secondary,
                                          QuantityOn::FixedSecondary, QuantityOn::Third};
 
-/// A transfer whose goods' arrival in the other godown was deleted with the purchase lines of their bill
-/// takes them out of stock for good; the ledger, which counts no transfer, cannot follow it there.
-void forget_lost_transfers(db::Connection& db) {
-    const auto lost = db.all<int>("SELECT t_rec_no FROM gud_tran gt WHERE NOT EXISTS "
-                                  "(SELECT 1 FROM purch1 p1 WHERE p1.p_rec_no = gt.n_p_rec_no)");
-    if (lost.empty())
-        return;
-    db.exec("DELETE FROM c_order3 WHERE rec_type = 'T' AND s_rec_no IN (?)", {db::list(lost)});
-    db.exec("DELETE FROM gud_tran WHERE t_rec_no IN (?)", {db::list(lost)});
-}
-
-/// Gives each item a third unit, written on all its lines as the entry screens copy it.
-void give_third_units(db::Connection& db) {
-    db.exec(
-        "UPDATE product1 SET casesize3 = ELT(1 + item_code % 4, '', '4', '1/5', '2') WHERE grp_prod = 'P'");
-    for (const char* lines : {"purch1", "bpurch1", "c_order1", "bsales1", "return2"})
-        db.exec(std::string("UPDATE ") + lines +
-                " l JOIN product1 i USING (item_code) SET l.casesize3 = i.casesize3");
-}
-
-/// Seeded random work makes every kind of goods row: purchases with free, loose and short goods, retail sales
-/// and returns in boxes and loose units, returns inside bills, cancelled returns and breakage, conversions,
-/// godown moves, carried batches with and without their carry row, and two branches. Its draws are then
-/// chosen afresh, as a stock rebuild leaves them.
+/// The random books of `write_random_books`, of each seed.
 class RandomBooks : public testing::TestWithParam<unsigned> {};
 
 TEST_P(RandomBooks, EveryLedgerOpensAndClosesWhereItsRowsStand) {
     TestCompany company;
+    write_random_books(company, GetParam());
     db::Connection& db = company.db();
-    samples::RandomRun run(db, GetParam(), samples::RandomRun::Reach::documents);
-    run.vary_goods();
-    for (int step = 0; step < 250; ++step)
-        run.step();
-    forget_lost_transfers(db);
-    give_third_units(db);
-    stock::cor_stk(company.year(), {.lregen = true});
 
     const QDate start = company.year().settings.inf.finyr;
     const Coverage coverage{
@@ -278,13 +426,8 @@ TEST_P(RandomBooks, EveryLedgerOpensAndClosesWhereItsRowsStand) {
     expect_none(faults_of(db, coverage));
 }
 
-/// Three seeds by default; RANDOM_RUN_SEEDS=50 build/dev/bin/stockreports_goods_ledger_tests
-/// --gtest_filter='Seeds/RandomBooks*' attacks longer.
-unsigned seed_count() {
-    const char* wanted = std::getenv("RANDOM_RUN_SEEDS");
-    return wanted ? static_cast<unsigned>(std::max(std::atoi(wanted), 1)) : 3;
-}
-
+/// RANDOM_RUN_SEEDS=50 build/dev/bin/stockreports_goods_ledger_tests --gtest_filter='Seeds/RandomBooks*'
+/// attacks longer.
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomBooks, testing::Range(1U, seed_count() + 1));
 
 /// The small year that an earlier version made, brought up to date as an opening does it.

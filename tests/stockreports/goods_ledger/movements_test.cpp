@@ -1,4 +1,7 @@
+#include "stock/rebuild/stock_rebuild.h"
 #include "stockreports/goods_ledger/ledger_fixture.h"
+
+#include <map>
 
 namespace goods_ledger {
 namespace {
@@ -100,6 +103,64 @@ TEST_F(Movements, TheFreeLedgerCountsTheFreeGoodsAtTheirShareOfTheValue) {
     EXPECT_EQ(rows[0].amount.round(2), Decimal("18.18")); // 200 x 10 / 110
 }
 
+/// A free row's value is its free goods' share of the line, weighed before the quantities are rounded into
+/// the run's unit, and a breakage's free goods carry theirs as a return's do. A retail sale draws 4 loose
+/// units, 1 of them free, of 12 to a pack and 10 packs to a case: a quarter of its 300, 75, in every unit
+/// (the rounded 0.083 of 0.333 packs gave 74.77, 0.008 of 0.033 cases 72.73). A self breakage of 11 and 2
+/// free at 10 is 110 x 2 / 13 = 16.92 (it kept the whole 110).
+TEST_F(Movements, TheFreeGoodsCarryTheirShareOfTheLineWhateverTheUnit) {
+    const auto in_cases = [](samples::Entry& entry) -> samples::Entry& {
+        return entry.set_line("casesize", "10").set_line("boxsize", 12);
+    };
+    samples::Entry bought = books.purchase(supplier, "2025-05-01").line(zinc, 120, 20).batch("B1");
+    const int batch = in_cases(bought).save().lines[0];
+    samples::Entry sold = books.sale(party, "2025-05-02").retail().line(zinc, 3, 100).free(1).from(batch, 4);
+    in_cases(sold).save();
+    books.self_breakage("2025-05-03").line(zinc, 11, 10).free(2).from(batch).save();
+
+    const auto values = [&](Request request) {
+        std::map<QString, Decimal> by_kind;
+        for (const Movement& row : ledger(request))
+            by_kind[row.tran_nat.trimmed()] += row.amount;
+        return by_kind;
+    };
+    for (const Request& request :
+         {Request{.type = ReportType::FreeLedger, .code = zinc},
+          Request{.type = ReportType::FreeLedger, .code = zinc, .unit = QuantityOn::Secondary},
+          Request{.type = ReportType::FreeLedger, .code = maker, .group = true, .items = {zinc}}}) {
+        const std::map<QString, Decimal> free = values(request);
+        const std::string unit = std::to_string(static_cast<int>(request.unit));
+        EXPECT_EQ(free.at("Sale").round(2), 75) << unit;
+        EXPECT_EQ(free.at("Self.Brk.").round(2), Decimal("16.92")) << unit;
+    }
+}
+
+/// A line that drew in part on no batch is two rows, which share its value as they share its quantity: a
+/// self breakage of 11 at 20 drawing 5 on the batch gives 100 and 120; a purchase return of 10 at 20 drawing
+/// 4 gives 80 and 120 (each row carried the whole value); a breakage of 8 and 2 free at 10 drawing 4 of its
+/// 10 gives 32 and 48, and in the free goods ledger 2 x 4 / 10 = 0.8 free worth 80 x 2 / 10 x 4 / 10 = 6.4,
+/// and 1.2 worth 9.6; a conversion out of 5 at 10 drawing 2 gives 20 and 30.
+TEST_F(Movements, TheRowsOfALinePartlyDrawnOnNoBatchShareItsValue) {
+    const int batch = buy(zinc, "2025-05-01", 50, 20);
+    books.self_breakage("2025-05-02").line(zinc, 11, 20).from(batch, 5).from(0, 6).save();
+    books.purchase_return(supplier, "2025-05-03").line(zinc, 10, 20).from(batch, 4).from(0, 6).save();
+    books.self_breakage("2025-05-04").line(zinc, 8, 10).free(2).from(batch, 4).from(0, 6).save();
+    books.conversion("2025-05-05").line(zinc, 5, 10).from(batch, 2).from(0, 3).save();
+
+    const auto values = [&](ReportType type) {
+        std::vector<std::string> listed;
+        for (const Movement& row : ledger_of(zinc, type))
+            if (row.src_rec.startsWith('R') || row.src_rec.startsWith('J'))
+                listed.push_back(row.iss_qty.text().toStdString() + " " +
+                                 row.amount.round(2).text(2).toStdString());
+        return listed;
+    };
+    EXPECT_THAT(values(ReportType::GoodsLedger), ElementsAre("5 100.00", "6 120.00", "4 80.00", "6 120.00",
+                                                             "4 32.00", "6 48.00", "2 20.00", "3 30.00"));
+    EXPECT_THAT(values(ReportType::FreeLedger), ElementsAre("0 0.00", "0.8 6.40", "1.2 9.60"))
+        << "a return is listed without free goods";
+}
+
 TEST_F(Movements, BillsOfADayStandByTheirNumberAboveFiveDigitsToo) {
     const int batch = buy(zinc, "2025-05-01", 50, 20);
     for (const char* number : {"A/120000", "A/12", "A/3", "A/95000"})
@@ -121,6 +182,28 @@ TEST_F(Movements, SelfBreakageLowersTheStockAndRaisesTheBreakageStock) {
                 ElementsAre("Purchase 20 0 20", "Self.Brk. 0 2 18", "C.Brk. 0 1 0"));
     EXPECT_THAT(outline(shown({.type = ReportType::BreakageLedger, .code = zinc})),
                 ElementsAre("Self.Brk. 2 0 2", "C.Brk. 1 0 3"));
+}
+
+/// The breakage ledger closes at the broken stock that the item list shows beside it, after a rebuild too: a
+/// breakage that moves no stock, by its line's mark or by its note's, brings none, and a retail breakage
+/// counts its whole boxes beside its loose units (10 to a box: 1 box and 4 units are 1.4).
+TEST_F(Movements, TheBreakageLedgerClosesAtTheBrokenStockOfTheItem) {
+    const int boxed = books.item("Boxed Zinc", {{"under", maker}, {"boxsize", 10}});
+    buy(boxed, "2025-05-01", 20, 20);
+    books.customer_breakage(party, "2025-05-03").line(boxed, 5, 20).save();
+    books.customer_breakage(party, "2025-05-04").line(boxed, 3, 20).no_stock().save();
+    books.self_breakage("2025-05-05")
+        .line(boxed, 2, 20)
+        .set("not_ef_stk", "Y")
+        .set_line("not_ef_stk", "N")
+        .save();
+    books.customer_breakage(party, "2025-05-06").retail().line(boxed, 4, 2).set_line("case_qnt", 1).save();
+    stock::cor_stk(company.year(), {.lregen = true});
+
+    shown({.type = ReportType::BreakageLedger, .code = boxed});
+    EXPECT_EQ(totals.balance, 6.4_d);
+    EXPECT_EQ(company.db().value<Decimal>("SELECT brk_stock FROM product1 WHERE item_code = ?", {boxed}),
+              6.4_d);
 }
 
 TEST_F(Movements, ReturnsCarryTheirQuantityOnTheirSide) {
@@ -176,6 +259,32 @@ TEST_F(Movements, TheFreeGoodsOfASaleCountInTheUnitOfThePurchases) {
                                .items = {zinc},
                                .unit = QuantityOn::FixedSecondary})),
                 ElementsAre("Purchase 1 0 1", "Sale 0 0.2 0.8"));
+}
+
+/// On the fixed secondary unit an item's free goods ledger counts in packs, and a bill's shortage with them:
+/// 100 + 10 free and 5 short, 10 to a case, are 10 and 5 (the shortage counted 0.5 cases); a line of 20 + 2
+/// free and 1 short with no fixed cases written shows its shortage too, as it does on the primary unit.
+TEST_F(Movements, AFreeLedgersShortageCountsInTheUnitOfItsFreeGoods) {
+    books.purchase(supplier, "2025-05-01")
+        .line(zinc, 100, 20)
+        .free(10)
+        .batch("B1")
+        .set_line("casesize", "10")
+        .set_line("case_qnt", 10)
+        .set_line("short_qnt", "5")
+        .save();
+    books.purchase(supplier, "2025-05-02")
+        .line(zinc, 20, 20)
+        .free(2)
+        .batch("B2")
+        .set_line("casesize", "10")
+        .set_line("short_qnt", "1")
+        .save();
+
+    for (const QuantityOn unit : {QuantityOn::FixedSecondary, QuantityOn::Primary})
+        EXPECT_THAT(outline(shown({.type = ReportType::FreeLedger, .code = zinc, .unit = unit})),
+                    ElementsAre("Purchase 10 0 10", "Shortage 0 5 5", "Purchase 2 0 7", "Shortage 0 1 6"))
+            << static_cast<int>(unit);
 }
 
 /// Every quantity of a line is brought into the ledger's unit whole: its loose units and its shortage too,

@@ -216,6 +216,51 @@ TEST_F(Openings, TheFreeLedgerValuesTheFreeGoodsAtTheirShareOnEveryUnit) {
     }
 }
 
+/// The free goods ledger opens at the balance of its own rows, which count only free goods: 100 + 10 free
+/// bought at 2 in April, 30 + 3 free and 10 sold in April, 10 + 1 free in May. From 01/05 it opens at
+/// 10 - 3 = 7, valued at 7 x 200 / 110 = 12.73, and closes at 6, as its whole ledger does; on the fixed
+/// secondary quantity too, and in a company's run in cases of 10 at 0.7 and 0.6.
+TEST_F(Openings, TheFreeLedgerOpensAtTheBalanceOfItsFreeRows) {
+    const int batch = books.purchase(supplier, "2025-04-10")
+                          .line(zinc, 100, 2)
+                          .free(10)
+                          .batch("B1", "122027", 50)
+                          .set_line("flat_rate", "2")
+                          .set_line("casesize", "10")
+                          .set_line("case_qnt", 10)
+                          .save()
+                          .lines[0];
+    const auto sell = [&](const char* date, int quantity, int free) {
+        samples::Entry sale = books.sale(party, date).line(zinc, quantity, 5);
+        if (free != 0)
+            sale.free(free);
+        sale.from(batch).set_line("casesize", "10").set_line("case_qnt", quantity / 10).save();
+    };
+    sell("2025-04-20", 30, 3);
+    sell("2025-04-25", 10, 0);
+    sell("2025-05-10", 10, 1);
+
+    struct Case {
+        Request request;
+        Decimal opening, closing;
+    };
+    for (const Case& c :
+         {Case{{.type = ReportType::FreeLedger, .code = zinc}, 7, 6},
+          Case{{.type = ReportType::FreeLedger, .code = zinc, .unit = QuantityOn::FixedSecondary}, 7, 6},
+          Case{{.type = ReportType::FreeLedger, .code = maker, .group = true, .items = {zinc}},
+               Decimal("0.7"),
+               Decimal("0.6")}}) {
+        const std::string unit =
+            std::to_string(static_cast<int>(c.request.unit)) + (c.request.group ? " company" : " item");
+        const Ends at_may = ends(c.request, may);
+        EXPECT_EQ(at_may.opening, c.opening) << unit;
+        EXPECT_EQ(at_may.closing, c.closing) << unit;
+        EXPECT_EQ(at_may.whole_closing, c.closing) << unit;
+        shown(c.request, {.from = may});
+        EXPECT_EQ(totals.opening_value.round(2), Decimal("12.73")) << unit;
+    }
+}
+
 /// Stock that the rows took below nothing opens below nothing, in the batch and the branch and side whose
 /// rows took it: 10 received on 20/05 were sold 4 on 05/05; a branch-2 bill drew 3 on branch 1's goods; side
 /// B billed 2 from carried goods that side B never had. From 10/05 each ledger opens at its rows' balance.

@@ -62,6 +62,21 @@ TEST(Printing, RowsOfOneDocumentAndBatchPrintAsOneLineWithTheLastBalance) {
     EXPECT_THAT(lines, Contains(HasSubstr("01/05/2025 - 31/05/2025")));
 }
 
+/// The closing lines show a total's fraction, as the band does: a company's free goods of 0.47 cases
+/// received and 0.09 left printed as 0 and 0. A fraction that leaves no room is rounded away.
+TEST(Printing, TheClosingLinesShowTheFractionOfATotal) {
+    const std::vector<Movement> rows = sample_rows();
+    ShownReport shown{.period = {may(1), may(31)}, .stock_decimals = 2, .rows = &rows};
+    shown.totals = {.balance = Decimal("0.09"), .receipt = Decimal("0.47"), .sold = Decimal("123456.5")};
+    platform::Printout out;
+    print_ledger(out, shown, ledger_columns());
+    const auto lines = text_of(out);
+    EXPECT_THAT(lines, Contains("Received Qnty.:     0.47"));
+    EXPECT_THAT(lines, Contains("Balance Qnty. :     0.09"));
+    EXPECT_THAT(lines, Contains("Sold Qnty.    :   123457"));
+    EXPECT_THAT(lines, Contains("Opening Qnty. :        0"));
+}
+
 TEST(Printing, ANatureFilterDropsTheBalanceAndTotalsTheShownRows) {
     const std::vector<Movement> rows = sample_rows();
     ShownReport shown{.period = {may(1), may(31)}, .stock_decimals = 0, .nature_filter = true, .rows = &rows};

@@ -4,6 +4,9 @@
 #include "samples/books.h"
 #include "stockreports/goods_ledger/ui/screens.h"
 
+#include <QCheckBox>
+#include <QPlainTextEdit>
+
 namespace {
 
 using testing::ElementsAre;
@@ -168,11 +171,39 @@ TEST_F(GoodsLedgerWindow, AVehicleShowsItsEngineAndChassisInColumnsAsWideAsTheLo
     EXPECT_TRUE(find<ui::GridView>("grdLedger").column(5).has(ui::Hidden)) << "other items have no engine";
 }
 
-TEST_F(GoodsLedgerWindow, TheCompanyFreeLedgerSumsEachItemThatMoved) {
+/// The company free ledger sums the free goods of each item: 20 + 4 free bought and 5 + 1 free sold leave 3;
+/// the 10 carried, the 5 bought and the 8 sold without free goods are no part of it, nor is Iron, nor Copper,
+/// whose one return brought no free goods back.
+TEST_F(GoodsLedgerWindow, TheCompanyFreeLedgerSumsTheFreeGoodsOfEachItem) {
+    books.sale_return(asha, "2025-05-04").line(books.item("Copper", {{"under", maker}}), 1, 20).save();
+    const int batch = books.purchase(veda, "2025-05-03")
+                          .line(zinc, 20, 20)
+                          .free(4)
+                          .batch("FREE", "122027", 50)
+                          .save()
+                          .lines[0];
+    books.sale(asha, "2025-05-07").line(zinc, 5, 30).free(1).from(batch).save();
     open("COMP_FREE_LEDGER");
     type("VEDA");
     press("Return");
-    EXPECT_THAT(lines_of("grdFreeLedger"), ElementsAre("Zinc||15.000|8.000|7.000"));
+    EXPECT_THAT(lines_of("grdFreeLedger"), ElementsAre("Zinc||4.000|1.000|3.000"));
+
+    // Its print lists the movements that it sums.
+    press("Ctrl+P", [&] {
+        find<ui::OptionField>("OptPrintType").set_index(0);
+        find<QCheckBox>("ChkPreview").setChecked(true);
+        click("cmdOk");
+    });
+    const QStringList printed = find<QPlainTextEdit>("txtLines").toPlainText().split('\n');
+    const auto line_of = [&](const QString& kind) {
+        const auto found =
+            std::ranges::find_if(printed, [&](const QString& line) { return line.contains(kind); });
+        return found == printed.end() ? QString() : found->simplified();
+    };
+    EXPECT_TRUE(line_of("Purchase").contains("FREE 4.00 4.00")) << line_of("Purchase").toStdString();
+    EXPECT_TRUE(line_of("Sale").contains("FREE 1.00 3.00")) << line_of("Sale").toStdString();
+    EXPECT_EQ(line_of("Balance Qnty."), "Balance Qnty. : 3");
+    press("Esc");
 }
 
 } // namespace

@@ -22,13 +22,15 @@ CREATE PROCEDURE post_purchase(direction INT, status CHAR(1), supplier INT, invv
         END IF;
     END IF//
 
--- A stock issue or a replacement owes nothing and pays nothing, as the trial balance has it.
+-- A stock issue or a replacement owes nothing and pays nothing, as the trial balance has it. On cash lent on a
+-- bill (kind C) the till also pays out all of the bill but its TCS; lent to no party, it posts nothing.
 CREATE PROCEDURE post_sale(direction INT, status CHAR(1), kind CHAR(1), party INT, total DECIMAL(18,2),
-                           cash DECIMAL(18,2))
-    IF status <> 'X' AND COALESCE(kind, '') NOT IN ('I', 'P') THEN
+                           cash DECIMAL(18,2), tcs DECIMAL(18,2))
+    IF status <> 'X' AND COALESCE(kind, '') NOT IN ('I', 'P') AND NOT (kind = 'C' AND party <= 0) THEN
         CALL post_to_account(party, direction * (total - cash), 0);
-        IF cash <> 0 THEN
-            CALL post_to_account((SELECT cash_ac FROM ac_dbf LIMIT 1), direction * cash, 0);
+        IF cash <> 0 OR kind = 'C' THEN
+            CALL post_to_account((SELECT cash_ac FROM ac_dbf LIMIT 1), direction * cash,
+                                 IF(kind = 'C', direction * (total - tcs), 0));
         END IF;
     END IF//
 
@@ -40,15 +42,15 @@ BEGIN
     UPDATE led_dbf l
     JOIN (SELECT ledcode, SUM(total - cash) AS debit FROM c_order
           WHERE order_no BETWEEN first AND last AND bil_status <> 'X' AND sale_type NOT IN ('I', 'P')
-                AND total <> cash
+                AND NOT (sale_type = 'C' AND ledcode <= 0) AND total <> cash
           GROUP BY ledcode) n ON n.ledcode = l.ledcode
     SET l.cldr = l.cldr + n.debit;
     UPDATE led_dbf l
-    JOIN (SELECT SUM(cash) AS debit FROM c_order
+    JOIN (SELECT SUM(cash) AS debit, SUM(IF(sale_type = 'C', total - tcs_amt, 0)) AS credit FROM c_order
           WHERE order_no BETWEEN first AND last AND bil_status <> 'X' AND sale_type NOT IN ('I', 'P')
-                AND cash <> 0
+                AND NOT (sale_type = 'C' AND ledcode <= 0) AND (cash <> 0 OR sale_type = 'C')
           HAVING COUNT(*) > 0) n
-    SET l.cldr = l.cldr + n.debit
+    SET l.cldr = l.cldr + n.debit, l.clcr = l.clcr + n.credit
     WHERE l.ledcode = (SELECT cash_ac FROM ac_dbf LIMIT 1);
 END//
 
@@ -152,8 +154,9 @@ posting: BEGIN
         -- Goods back to a supplier.
         CALL post_to_account(party, direction * amount, 0);
         CALL post_to_account(other, 0, direction * amount);
-    ELSEIF kind IN ('L', 'X') AND credit_nt IN (0, 1) THEN
-        -- A company's credit note (L) and our debit note to a party (X) debit the party.
+    ELSEIF kind IN ('L', 'X') THEN
+        -- A company's credit note (L) and our debit note to a party (X) debit the party; a note is a credit
+        -- note when `credit_nt` is 1 and a debit note whatever else it holds.
         SET debits_party = (kind = 'L') = (credit_nt = 1), amount = IF(has_lines, 0, amount);
         CALL post_to_side(party, debits_party, direction * (amount + add_less + tcs));
         CALL post_to_side(other, NOT debits_party, direction * amount);
@@ -171,13 +174,14 @@ CREATE FUNCTION note_has_lines(note INT) RETURNS BOOL READS SQL DATA
 
 -- One line of a note, as its header stands: the party takes its value and all its tax, the account against
 -- its value, and the tax accounts of its rate their tax. On a GST note these are the slab's input accounts
--- for a company's note and its output ones for ours, SGST and CGST within the state and IGST outside it; on
--- a VAT note the account of the first rate row within the state, or the VAT account.
+-- for a company's note and its output ones for ours, each of SGST, CGST and IGST to its own account, so that
+-- a line carrying both halves and IGST still balances; on a VAT note the account of the first rate row
+-- within the state, or the VAT account, and the CST account the tax on goods sent out of the state.
 CREATE PROCEDURE post_note_line_as(direction INT, status CHAR(1), kind CHAR(1), credit_nt INT, party INT,
-                                   other INT, gst_note CHAR(1), outside CHAR(1), line_value DECIMAL(18,2),
+                                   other INT, gst_note CHAR(1), line_value DECIMAL(18,2),
                                    gst_rate DECIMAL(18,2), vat_rate DECIMAL(18,2), sgst DECIMAL(18,2),
                                    cgst DECIMAL(18,2), igst DECIMAL(18,2))
-    IF status <> 'X' AND kind IN ('L', 'X') AND credit_nt IN (0, 1) THEN
+    IF status <> 'X' AND kind IN ('L', 'X') THEN
         BEGIN
             DECLARE taxes_side BOOL DEFAULT (kind = 'L') <> (credit_nt = 1);
             CALL post_to_side(party, NOT taxes_side, direction * (line_value + sgst + cgst + igst));
@@ -188,29 +192,37 @@ CREATE PROCEDURE post_note_line_as(direction INT, status CHAR(1), kind CHAR(1), 
                                                    ORDER BY s.taxid LIMIT 1), 0),
                                            (SELECT vat_ac FROM ac_dbf LIMIT 1)),
                                   taxes_side, direction * sgst);
-            ELSEIF outside = 'Y' THEN
-                CALL post_to_side((SELECT IF(kind = 'L', s.i_igst, s.o_igst) FROM tax_slab s
-                                   WHERE s.is_gst = 'Y' AND s.tax_per = gst_rate ORDER BY s.taxid LIMIT 1),
-                                  taxes_side, direction * igst);
+                IF cgst + igst <> 0 THEN
+                    CALL post_to_side((SELECT cst_ac FROM ac_dbf LIMIT 1), taxes_side, direction * (cgst + igst));
+                END IF;
             ELSE
-                CALL post_to_side((SELECT IF(kind = 'L', s.i_sgst, s.o_sgst) FROM tax_slab s
-                                   WHERE s.is_gst = 'Y' AND s.tax_per = gst_rate ORDER BY s.taxid LIMIT 1),
-                                  taxes_side, direction * sgst);
-                CALL post_to_side((SELECT IF(kind = 'L', s.i_cgst, s.o_cgst) FROM tax_slab s
-                                   WHERE s.is_gst = 'Y' AND s.tax_per = gst_rate ORDER BY s.taxid LIMIT 1),
-                                  taxes_side, direction * cgst);
+                IF sgst <> 0 THEN
+                    CALL post_to_side((SELECT IF(kind = 'L', s.i_sgst, s.o_sgst) FROM tax_slab s
+                                       WHERE s.is_gst = 'Y' AND s.tax_per = gst_rate ORDER BY s.taxid LIMIT 1),
+                                      taxes_side, direction * sgst);
+                END IF;
+                IF cgst <> 0 THEN
+                    CALL post_to_side((SELECT IF(kind = 'L', s.i_cgst, s.o_cgst) FROM tax_slab s
+                                       WHERE s.is_gst = 'Y' AND s.tax_per = gst_rate ORDER BY s.taxid LIMIT 1),
+                                      taxes_side, direction * cgst);
+                END IF;
+                IF igst <> 0 THEN
+                    CALL post_to_side((SELECT IF(kind = 'L', s.i_igst, s.o_igst) FROM tax_slab s
+                                       WHERE s.is_gst = 'Y' AND s.tax_per = gst_rate ORDER BY s.taxid LIMIT 1),
+                                      taxes_side, direction * igst);
+                END IF;
             END IF;
         END;
     END IF//
 
 -- Every line of a note, as the header given stands.
 CREATE PROCEDURE post_note_lines(direction INT, status CHAR(1), kind CHAR(1), credit_nt INT, party INT,
-                                 other INT, gst_note CHAR(1), outside CHAR(1), note INT)
+                                 other INT, gst_note CHAR(1), note INT)
     IF status <> 'X' AND kind IN ('L', 'X') THEN
         FOR line IN (SELECT leading_number(l.prd_amt) AS line_value, l.gst, l.ic, l.vat_amt,
                             leading_number(l.cst_amt) AS cgst, l.igst_amt FROM return2 l
                      WHERE l.return_no = note) DO
-            CALL post_note_line_as(direction, status, kind, credit_nt, party, other, gst_note, outside,
+            CALL post_note_line_as(direction, status, kind, credit_nt, party, other, gst_note,
                                    line.line_value, line.gst, line.ic, line.vat_amt, line.cgst, line.igst_amt);
         END FOR;
     END IF//
@@ -222,15 +234,15 @@ CREATE PROCEDURE post_note_line(direction INT, note INT, alone INT, line_value D
                                 gst_rate DECIMAL(18,2), vat_rate DECIMAL(18,2), sgst DECIMAL(18,2), cgst DECIMAL(18,2),
                                 igst DECIMAL(18,2))
 BEGIN
-    DECLARE h_status, h_kind, h_with_bill, h_is_gst, h_out_state CHAR(1);
+    DECLARE h_status, h_kind, h_with_bill, h_is_gst CHAR(1);
     DECLARE h_credit_nt, h_party, h_other INT;
     DECLARE h_amount DECIMAL(18,2);
-    SELECT status, salepur, credit_nt, with_bill, ledcode, against, is_gst, out_state, amount
-    INTO h_status, h_kind, h_credit_nt, h_with_bill, h_party, h_other, h_is_gst, h_out_state, h_amount
+    SELECT status, salepur, credit_nt, with_bill, ledcode, against, is_gst, amount
+    INTO h_status, h_kind, h_credit_nt, h_with_bill, h_party, h_other, h_is_gst, h_amount
     FROM return1 WHERE return_no = note;
     IF h_kind IN ('L', 'X') THEN
         CALL post_note_line_as(direction, h_status, h_kind, h_credit_nt, h_party, h_other, h_is_gst,
-                               h_out_state, line_value, gst_rate, vat_rate, sgst, cgst, igst);
+                               line_value, gst_rate, vat_rate, sgst, cgst, igst);
         IF alone = (SELECT COUNT(*) FROM return2 l WHERE l.return_no = note) THEN
             CALL post_return(-direction, h_status, h_kind, h_credit_nt, h_with_bill, h_party, h_other, h_amount,
                              0, 0, FALSE);

@@ -20,11 +20,11 @@ CREATE TRIGGER update_return1 AFTER UPDATE ON return1 FOR EACH ROW
         CALL post_return(-1, OLD.status, OLD.salepur, OLD.credit_nt, OLD.with_bill, OLD.ledcode, OLD.against,
                          OLD.amount, OLD.add_less, OLD.tcs_amt, note_has_lines(OLD.return_no));
         CALL post_note_lines(-1, OLD.status, OLD.salepur, OLD.credit_nt, OLD.ledcode, OLD.against, OLD.is_gst,
-                             OLD.out_state, OLD.return_no);
+                             OLD.return_no);
         CALL post_return(1, NEW.status, NEW.salepur, NEW.credit_nt, NEW.with_bill, NEW.ledcode, NEW.against,
                          NEW.amount, NEW.add_less, NEW.tcs_amt, note_has_lines(NEW.return_no));
         CALL post_note_lines(1, NEW.status, NEW.salepur, NEW.credit_nt, NEW.ledcode, NEW.against, NEW.is_gst,
-                             NEW.out_state, NEW.return_no);
+                             NEW.return_no);
     END IF//
 
 -- The lines take their own part out as they go, and the last of them puts the note's amount back into its

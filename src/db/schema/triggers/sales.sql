@@ -8,8 +8,8 @@ CREATE TRIGGER update_c_order AFTER UPDATE ON c_order FOR EACH ROW
             UPDATE bsales SET bil_status = NEW.bil_status WHERE order_no = NEW.order_no;
             UPDATE c_order1 SET not_ef_stk = IF(NEW.bil_status = 'X', 'Y', 'N') WHERE order_no = NEW.order_no;
         END IF;
-        CALL post_sale(-1, OLD.bil_status, OLD.sale_type, OLD.ledcode, OLD.total, OLD.cash);
-        CALL post_sale(1, NEW.bil_status, NEW.sale_type, NEW.ledcode, NEW.total, NEW.cash);
+        CALL post_sale(-1, OLD.bil_status, OLD.sale_type, OLD.ledcode, OLD.total, OLD.cash, OLD.tcs_amt);
+        CALL post_sale(1, NEW.bil_status, NEW.sale_type, NEW.ledcode, NEW.total, NEW.cash, NEW.tcs_amt);
         IF NOT (NEW.bil_status, NEW.sale_type, NEW.ledcode) <=> (OLD.bil_status, OLD.sale_type, OLD.ledcode) THEN
             CALL post_cards(-1, OLD.bil_status, OLD.sale_type, OLD.ledcode, OLD.order_no);
             CALL post_cards(1, NEW.bil_status, NEW.sale_type, NEW.ledcode, NEW.order_no);
@@ -18,7 +18,7 @@ CREATE TRIGGER update_c_order AFTER UPDATE ON c_order FOR EACH ROW
 
 CREATE TRIGGER del_c_order BEFORE DELETE ON c_order FOR EACH ROW
 BEGIN
-    CALL post_sale(-1, OLD.bil_status, OLD.sale_type, OLD.ledcode, OLD.total, OLD.cash);
+    CALL post_sale(-1, OLD.bil_status, OLD.sale_type, OLD.ledcode, OLD.total, OLD.cash, OLD.tcs_amt);
     DELETE FROM narration WHERE s_no = OLD.order_no AND ent_type IN ('SP', 'SL');
     DELETE FROM ship_adr WHERE sorc_rec = OLD.order_no AND sorc_type = 'S';
     -- The four kinds left out hang on lines, whose keys can equal this sale's.

@@ -563,7 +563,10 @@ void LedgerForm::print(Purpose purpose) {
                ((column.fldname == "ENGINE_NO" || column.fldname == "CHASIS_NO") && !run_.vehicle);
     });
     output_->set_columns(columns);
-    const std::vector<Movement> rows = rows_in_view();
+    // The company free ledger shows its sums by item and prints the movements that it sums, which no grid
+    // of the window holds.
+    const std::vector<Movement> rows =
+        type == ReportType::CompanyFreeLedger ? run_.rows_in_view(year()) : rows_in_view();
     output_->run(purpose, [&](platform::Printout& out) {
         ShownReport shown = shown_report(run_, settings, rows, day_view_ ? &days_ : nullptr);
         shown.bar_before_first = !output_->columns().empty() && !output_->columns().front().print_this;

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "samples/random_run.h"
+#include "stock/rebuild/stock_rebuild.h"
+#include "support/test_company.h"
+
+#include <cstdlib>
+
+namespace goods_ledger {
+
+/// A transfer whose goods' arrival in the other godown was deleted with the purchase lines of their bill
+/// takes them out of stock for good; the ledger, which counts no transfer, cannot follow it there.
+inline void forget_lost_transfers(db::Connection& db) {
+    const auto lost = db.all<int>("SELECT t_rec_no FROM gud_tran gt WHERE NOT EXISTS "
+                                  "(SELECT 1 FROM purch1 p1 WHERE p1.p_rec_no = gt.n_p_rec_no)");
+    if (lost.empty())
+        return;
+    db.exec("DELETE FROM c_order3 WHERE rec_type = 'T' AND s_rec_no IN (?)", {db::list(lost)});
+    db.exec("DELETE FROM gud_tran WHERE t_rec_no IN (?)", {db::list(lost)});
+}
+
+/// Gives each item a third unit, written on all its lines as the entry screens copy it.
+inline void give_third_units(db::Connection& db) {
+    db.exec(
+        "UPDATE product1 SET casesize3 = ELT(1 + item_code % 4, '', '4', '1/5', '2') WHERE grp_prod = 'P'");
+    for (const char* lines : {"purch1", "bpurch1", "c_order1", "bsales1", "return2"})
+        db.exec(std::string("UPDATE ") + lines +
+                " l JOIN product1 i USING (item_code) SET l.casesize3 = i.casesize3");
+}
+
+/// Seeded random work makes every kind of goods row: purchases with free, loose and short goods, retail sales
+/// and returns in boxes and loose units, returns inside bills, cancelled returns and breakage, conversions,
+/// godown moves, carried batches with and without their carry row, and two branches. Its draws are then
+/// chosen afresh, as a stock rebuild leaves them.
+inline void write_random_books(TestCompany& company, unsigned seed) {
+    db::Connection& db = company.db();
+    samples::RandomRun run(db, seed, samples::RandomRun::Reach::documents);
+    run.vary_goods();
+    for (int step = 0; step < 250; ++step)
+        run.step();
+    forget_lost_transfers(db);
+    give_third_units(db);
+    stock::cor_stk(company.year(), {.lregen = true});
+}
+
+/// Three seeds by default; RANDOM_RUN_SEEDS=50 attacks longer.
+inline unsigned seed_count() {
+    const char* wanted = std::getenv("RANDOM_RUN_SEEDS");
+    return wanted ? static_cast<unsigned>(std::max(std::atoi(wanted), 1)) : 3;
+}
+
+} // namespace goods_ledger
