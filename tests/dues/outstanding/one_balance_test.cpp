@@ -16,6 +16,7 @@
 #include "samples/audit.h"
 #include "samples/company/sample_company.h"
 #include "samples/random_run.h"
+#include "stock/rebuild/balance_rebuild.h"
 #include "support/test_company.h"
 #include "support/test_server.h"
 
@@ -34,6 +35,13 @@ struct Account {
     char balmthd = ' ';
 };
 DB_ROW(Account, ledcode, ledname, org_group, balmthd)
+
+/// An account's balance from its opening and its running totals, debit above 0.
+struct Running {
+    int ledcode = 0;
+    Decimal balance;
+};
+DB_ROW(Running, ledcode, balance)
 
 std::string money(Decimal amount) { return amount.std_text(); }
 
@@ -59,6 +67,7 @@ public:
 
     std::vector<std::string> disagreements() {
         read_ledgers();
+        hold_running_totals();
         hold_trial_balances();
         for (const bool suppliers : {false, true})
             hold_parties(suppliers);
@@ -91,6 +100,19 @@ private:
     }
 
     Decimal balance_on(int ledcode, std::size_t day) const { return balances_.at(ledcode)[day]; }
+
+    /// The balance that entry windows and pick lists show of a party or a bank, from its opening and its
+    /// running totals, is its ledger's at the year's end. (The cash account is not held: its running totals
+    /// leave out the charges paid in cash beside bills, which the trial balance posts to it.)
+    void hold_running_totals() {
+        for (const Running& account : year_.db.all<Running>(
+                 "SELECT ledcode, IF(opbalnat = 'C', -opbal, IF(opbalnat = 'D', opbal, 0)) + cldr - clcr AS "
+                 "balance FROM led_dbf WHERE org_group IN (?, ?, ?, ?)",
+                 {db::group::customers, db::group::suppliers, db::group::bank, db::group::bank_overdraft}))
+            if (account.balance != closing(account.ledcode))
+                found(std::to_string(account.ledcode) + ": running totals " + money(account.balance) +
+                      ", ledger " + money(closing(account.ledcode)));
+    }
 
     void found(std::string text) { found_.push_back(std::move(text)); }
 
@@ -279,6 +301,9 @@ TEST(OneBalance, TheEarlierSampleCompanysReportsAgreeInEveryYear) {
         db::upgrade(db, db::Structure::company);
         dbupkeep::equip_company(db);
         const YearSettings settings = YearSettings::read(db);
+        // The opening corrects the running totals that the earlier version kept by its own rules.
+        if (db.exists("SELECT 1 FROM schema_version WHERE correct_balances <> 0"))
+            stock::cor_bal(year_of(db, settings));
         EXPECT_EQ(disagreements(year_of(db, settings)), "") << "year " << code;
     }
 }
