@@ -342,6 +342,10 @@ TEST_P(OneBalanceAfterRandomWork, EveryReportAgrees) {
     for (int step = 0; step < 400; ++step)
         run.step();
     ASSERT_THAT(samples::ledger_faults(company.db()), testing::IsEmpty());
+    // The correction of the balances works out from the documents what their triggers kept.
+    const samples::Figures kept = samples::stored_figures(company.db());
+    stock::cor_bal(company.year());
+    EXPECT_THAT(samples::changed_figures(kept, samples::stored_figures(company.db())), testing::IsEmpty());
     set_aside_impossible_splits(company.year());
     EXPECT_EQ(disagreements(company.year()), "");
 }
