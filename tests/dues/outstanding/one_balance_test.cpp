@@ -2,6 +2,7 @@
 // trial balance and add up to nothing, and a party owes the same in its ledger, its outstanding, its dues
 // list and the dues that its bills and messages give.
 
+#include "admin/next_year.h"
 #include "billprint/documents/outstanding.h"
 #include "billprint/values/party_dues.h"
 #include "db/groups.h"
@@ -348,6 +349,99 @@ TEST_P(OneBalanceAfterRandomWork, EveryReportAgrees) {
     EXPECT_THAT(samples::changed_figures(kept, samples::stored_figures(company.db())), testing::IsEmpty());
     set_aside_impossible_splits(company.year());
     EXPECT_EQ(disagreements(company.year()), "");
+}
+
+struct Carried {
+    int l_y_code = 0;
+    int ledcode = 0;
+    Decimal opening; ///< debit above 0
+};
+DB_ROW(Carried, l_y_code, ledcode, opening)
+
+struct CarriedBill {
+    int ledcode = 0; ///< in the year before
+    QString link;
+    Decimal amount; ///< debit above 0
+};
+DB_ROW(CarriedBill, ledcode, link, amount)
+
+/// The bills that stand open at the year's end in the outstanding of the bill-wise parties that `group`
+/// holds, by party and by the key of each bill, debit above 0.
+std::map<int, std::map<QString, Decimal>> open_bills(const Year& year, const char* group) {
+    const bool suppliers = std::string_view(group) == db::group::suppliers;
+    OutstandingRequest request{.with_unadjusted = true};
+    for (const int party : year.db.all<int>(
+             "SELECT ledcode FROM led_dbf WHERE balmthd = 'B' AND org_group = ? ORDER BY ledcode", {group}))
+        request.parties.push_back({.ledcode = party});
+    std::map<int, std::map<QString, Decimal>> bills;
+    for (const OutstandingRow& row :
+         (suppliers ? supplier_outstanding : customer_outstanding)(year, request).rows)
+        if (row.kind == RowKind::Item && !row.outstanding().is_zero() &&
+            (row.sorc_id.startsWith('S') || row.sorc_id.startsWith('P')))
+            bills[row.ledcode][row.sorc_id] += suppliers ? -row.outstanding() : row.outstanding();
+    return bills;
+}
+
+/// The next year opens each party, bank and the cash account at its ledger's closing balance, and a
+/// bill-wise party that owes, or a supplier either way, with the very bills that its outstanding leaves open
+/// at the year's end.
+TEST_P(OneBalanceAfterRandomWork, TheNextYearOpensAsThisOneCloses) {
+    TestCompany company;
+    samples::RandomRun run(company.db(), GetParam(), samples::RandomRun::Reach::documents);
+    run.make_every_kind();
+    for (int step = 0; step < 400; ++step)
+        run.step();
+    set_aside_impossible_splits(company.year());
+    const Year year = company.year();
+    std::vector<int> codes = year.db.all<int>(
+        "SELECT ledcode FROM led_dbf WHERE org_group IN (?, ?, ?, ?) OR ledcode = ? ORDER BY ledcode",
+        {db::group::customers, db::group::suppliers, db::group::bank, db::group::bank_overdraft,
+         year.settings.ac.cash_ac});
+    std::map<int, Decimal> closing;
+    ledger::each_ledger(year, codes, {}, [&](std::size_t place, const ledger::Ledger& built) {
+        closing[codes[place]] = built.closing_balance();
+    });
+    std::map<int, std::map<QString, Decimal>> bills = open_bills(year, db::group::customers);
+    bills.merge(open_bills(year, db::group::suppliers));
+
+    const admin::CarryResult made =
+        admin::create_next_year({test_server(), company.base_name(), TestCompany::ccode, Side::A, true},
+                                {.items = false, .balances = true, .heads = true, .stock = false});
+    db::Connection next(test_server(), db::company_database(company.base_name(), made.ccode));
+    std::string apart;
+    for (const Carried& account : next.all<Carried>(
+             "SELECT l_y_code, ledcode, IF(opbalnat = 'C', -opbal, IF(opbalnat = 'D', opbal, 0)) AS opening "
+             "FROM led_dbf WHERE l_y_code IN (?)",
+             {db::list(codes)}))
+        if (account.opening != closing[account.l_y_code])
+            apart += std::to_string(account.l_y_code) + ": closes at " + money(closing[account.l_y_code]) +
+                     ", opens at " + money(account.opening) + "\n";
+    std::map<int, std::map<QString, Decimal>> carried;
+    for (
+        const CarriedBill& bill : next.all<CarriedBill>(
+            "SELECT l.l_y_code AS ledcode, TRIM(o.l_y_code) AS link, IF(IF(o.nature = '', l.opbalnat, o.nature) "
+            "= 'C', -o.amount, o.amount) AS amount FROM op_date o JOIN led_dbf l USING (ledcode) "
+            "WHERE o.l_y_code LIKE 'S%' OR o.l_y_code LIKE 'P%'"))
+        carried[bill.ledcode][bill.link] += bill.amount;
+    for (const auto& [party, open] : bills) {
+        // A customer that is owed opens with its balance alone.
+        const bool suppliers = year.db.exists("SELECT 1 FROM led_dbf WHERE ledcode = ? AND org_group = ?",
+                                              {party, db::group::suppliers});
+        if (!suppliers && closing[party] <= Decimal())
+            continue;
+        for (const auto& [key, amount] : open)
+            // A bill settled beyond its amount is no bill in the next year: what it was overpaid stands on
+            // account there.
+            if ((suppliers ? amount < Decimal() : amount > Decimal()) && carried[party][key] != amount)
+                apart += std::to_string(party) + " " + key.toStdString() + ": open " + money(amount) +
+                         ", carried " + money(carried[party][key]) + "\n";
+    }
+    for (const auto& [party, open] : carried)
+        for (const auto& [key, amount] : open)
+            if (!bills[party].contains(key))
+                apart += std::to_string(party) + " " + key.toStdString() + ": carried " + money(amount) +
+                         ", not open\n";
+    EXPECT_EQ(apart, "");
 }
 
 /// A few chosen seeds, or every seed up to RANDOM_RUN_SEEDS when that is set.
