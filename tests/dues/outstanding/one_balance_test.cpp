@@ -69,6 +69,7 @@ public:
     std::vector<std::string> disagreements() {
         read_ledgers();
         hold_running_totals();
+        hold_gst_ledgers();
         hold_trial_balances();
         for (const bool suppliers : {false, true})
             hold_parties(suppliers);
@@ -101,6 +102,26 @@ private:
     }
 
     Decimal balance_on(int ledcode, std::size_t day) const { return balances_.at(ledcode)[day]; }
+
+    /// Each combined GST ledger stands on each day at the sum of its tax accounts' ledgers.
+    void hold_gst_ledgers() {
+        for (std::size_t which = 0; which < ledger::gst_ledger_names.size(); ++which) {
+            const ledger::Ledger built = ledger::build_ledger(year_, static_cast<ledger::GstLedger>(which));
+            for (std::size_t day = 0; day < days_.size(); ++day) {
+                Decimal combined = built.r_op_bal();
+                Decimal accounts;
+                for (const ledger::Row& row : built.rows)
+                    if (row.date.isValid() && row.date <= days_[day])
+                        combined += row.db_amt - row.cr_amt;
+                for (const ledger::Account& account : built.accounts)
+                    accounts += balances_.contains(account.ledcode) ? balance_on(account.ledcode, day)
+                                                                    : account.opening;
+                if (combined != accounts)
+                    found(std::string(ledger::gst_ledger_names[which]) + " on " + dd_mm(days_[day]) + ": " +
+                          money(combined) + ", its accounts' ledgers " + money(accounts));
+            }
+        }
+    }
 
     /// The balance that entry windows and pick lists show of a party or a bank, from its opening and its
     /// running totals, is its ledger's at the year's end. (The cash account is not held: its running totals
