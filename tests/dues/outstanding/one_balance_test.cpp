@@ -5,6 +5,7 @@
 #include "admin/next_year.h"
 #include "billprint/documents/outstanding.h"
 #include "billprint/values/party_dues.h"
+#include "books/day_book.h"
 #include "db/groups.h"
 #include "db/schema.h"
 #include "db/upgrade.h"
@@ -70,6 +71,7 @@ public:
         read_ledgers();
         hold_running_totals();
         hold_gst_ledgers();
+        hold_day_books();
         hold_trial_balances();
         for (const bool suppliers : {false, true})
             hold_parties(suppliers);
@@ -102,6 +104,27 @@ private:
     }
 
     Decimal balance_on(int ledcode, std::size_t day) const { return balances_.at(ledcode)[day]; }
+
+    /// The day book of each period between the days opens at the cash accounts' ledgers on the day before it
+    /// and closes at them on its last day.
+    void hold_day_books() {
+        const auto cash_on = [&](std::optional<std::size_t> day) {
+            Decimal sum;
+            for (const Account& account : accounts_)
+                if (account.org_group == db::group::cash)
+                    sum += day ? balance_on(account.ledcode, *day) : openings_[account.ledcode];
+            return sum;
+        };
+        for (std::size_t day = 0; day < days_.size(); ++day) {
+            const QDate from = day == 0 ? year_.settings.inf.finyr : days_[day - 1].addDays(1);
+            const books::DayBook book = books::day_book(year_, {from, days_[day]});
+            const Decimal before = cash_on(day == 0 ? std::nullopt : std::optional(day - 1));
+            if (book.opening != before || book.closing() != cash_on(day))
+                found("day book " + dd_mm(from) + " to " + dd_mm(days_[day]) + ": cash " +
+                      money(book.opening) + " to " + money(book.closing()) + ", its ledgers " +
+                      money(before) + " to " + money(cash_on(day)));
+        }
+    }
 
     /// Each combined GST ledger stands on each day at the sum of its tax accounts' ledgers.
     void hold_gst_ledgers() {
