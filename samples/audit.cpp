@@ -77,8 +77,10 @@ constexpr auto all_draws =
 
 /// Every debit and credit of the documents whose posting is plain.
 constexpr auto plain_postings =
+    // A stock receipt owes nothing and pays nothing.
     "SELECT ledcode AS account, cash AS debit, invval AS credit FROM purchase WHERE inv_stat <> 'X' "
-    "UNION ALL SELECT cash_ac, 0, cash FROM purchase, ac_dbf WHERE inv_stat <> 'X' "
+    "AND inv_type <> 'R' "
+    "UNION ALL SELECT cash_ac, 0, cash FROM purchase, ac_dbf WHERE inv_stat <> 'X' AND inv_type <> 'R' "
     // Stock issues and replacements owe nothing and pay nothing.
     "UNION ALL SELECT ledcode, total - cash, 0 FROM c_order WHERE bil_status <> 'X' AND sale_type NOT IN ('I', 'P') "
     "UNION ALL SELECT cash_ac, cash, 0 FROM c_order, ac_dbf WHERE bil_status <> 'X' AND sale_type NOT IN ('I', 'P') "

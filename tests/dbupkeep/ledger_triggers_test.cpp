@@ -47,6 +47,8 @@ protected:
 TEST_F(LedgerTriggers, BillsPaymentsAndReceipts) {
     expect_posting("purchase", "inv_stat", "ledcode = 501, invval = 1000, cash = 200",
                    "party 200/1000, cash 0/200");
+    // A stock receipt owes nothing and pays nothing.
+    expect_posting("purchase", "inv_stat", "ledcode = 501, invval = 1000, cash = 200, inv_type = 'R'", "");
     expect_posting("c_order", "bil_status", "ledcode = 501, total = 500, cash = 200",
                    "party 300/0, cash 200/0");
     expect_posting("c_order", "bil_status", "ledcode = -1, total = 500, cash = 400", "cash 400/0");

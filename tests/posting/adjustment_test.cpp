@@ -166,7 +166,8 @@ TEST_F(Adjustment, AReceiptListsBillsByDateAndNumber) {
 }
 
 // Only what the party owes in its outstanding is offered, at what is left of it there: not a stock issue, a
-// replacement, a cancelled purchase or a cancelled note, and a bill less what cards paid on it.
+// replacement, a stock receipt, a cancelled purchase or a cancelled note, and a bill less what cards paid on
+// it.
 TEST_F(Adjustment, OnlyWhatThePartyOwesIsOfferedAtWhatIsLeftOfIt) {
     const int visa = books.card("Visa", books.bank("Zenith Bank"));
     sale("2025-04-10", "A/1", 1000);
@@ -188,6 +189,11 @@ TEST_F(Adjustment, OnlyWhatThePartyOwesIsOfferedAtWhatIsLeftOfIt) {
     books.purchase(supplier, "2025-05-02").line("Zinc 20", 1, 400).set("invno", "V-1").save();
     books.cancel(books.purchase(supplier, "2025-05-03").line("Zinc 20", 1, 600).set("invno", "V-2").save());
     books.cancel(books.debit_note_from(supplier, "2025-05-04", expense).amount(80).save());
+    books.purchase(supplier, "2025-05-05")
+        .line("Zinc 20", 1, 90)
+        .set("invno", "V-3")
+        .set("inv_type", "R")
+        .save();
     tadj.clear();
     pymt_adj(db, tadj, supplier, {});
     EXPECT_THAT(shown(), ElementsAre("ADVANCE 0/0/0", "V-1 400/0/0"));

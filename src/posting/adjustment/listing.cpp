@@ -191,9 +191,9 @@ void pymt_adj(db::Connection& db, AdjustmentTable& tadj, int ledcode, DocumentKe
 
     Listing listing = begin_listing(tadj, ledcode, document, "ADVANCE");
     list_payable_openings(listing, items, opening);
-    // A cancelled purchase or note is owed nothing, whatever it states.
+    // A cancelled purchase or note is owed nothing, whatever it states, nor is a stock receipt.
     for (const AdjustmentRow& row :
-         items.purchases({"inv_type <> 'G' AND inv_stat <> 'X' AND invval > paid_amt + cash"}))
+         items.purchases({"inv_type NOT IN ('G', 'R') AND inv_stat <> 'X' AND invval > paid_amt + cash"}))
         listing.add(row);
     list_payable_notes(listing, items, opening.is_supplier);
     for (const AdjustmentRow& row :

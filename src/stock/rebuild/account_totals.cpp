@@ -56,7 +56,7 @@ public:
         credit(
             ac_.cash_ac,
             post("SELECT ledcode, SUM(cash) AS cldr, SUM(invval) AS clcr, SUM(cash) AS other FROM purchase "
-                 "WHERE inv_type <> 'G' AND inv_stat <> 'X' AND vno NOT IN "
+                 "WHERE inv_type NOT IN ('G', 'R') AND inv_stat <> 'X' AND vno NOT IN "
                  "(SELECT vno FROM vouchar WHERE transact = 'H' AND from_other = 'P') GROUP BY ledcode"));
         debit(ac_.cash_ac, post("SELECT ledcode, SUM(total - cash) AS cldr, SUM(cash) AS other FROM c_order "
                                 "WHERE bil_status <> 'X' AND sale_type NOT IN ('I', 'P') GROUP BY ledcode"));

@@ -12,10 +12,11 @@ CREATE PROCEDURE post_to_side(code INT, is_debit BOOL, amount DECIMAL(18,2))
     CALL post_to_account(code, IF(is_debit, amount, 0), IF(is_debit, 0, amount))//
 
 -- The cash account is looked up only for a document that has cash to post: most have none, and the lookup
--- costs as much as a posting.
-CREATE PROCEDURE post_purchase(direction INT, status CHAR(1), supplier INT, invval DECIMAL(18,2),
+-- costs as much as a posting. A stock receipt brings goods without a debt: it owes nothing and pays nothing,
+-- as the trial balance has it.
+CREATE PROCEDURE post_purchase(direction INT, status CHAR(1), kind CHAR(1), supplier INT, invval DECIMAL(18,2),
                                cash DECIMAL(18,2))
-    IF status <> 'X' THEN
+    IF status <> 'X' AND NOT kind <=> 'R' THEN
         CALL post_to_account(supplier, direction * cash, direction * invval);
         IF cash <> 0 THEN
             CALL post_to_account((SELECT cash_ac FROM ac_dbf LIMIT 1), 0, direction * cash);
