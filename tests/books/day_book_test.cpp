@@ -186,7 +186,8 @@ TEST_F(DayBooks, EachRegistersTotalIsTheSumOfItsDaysAndOfItsParties) {
         EXPECT_EQ(days, total);
         EXPECT_EQ(by_party, total);
     }
-    EXPECT_EQ(paid.total, 150 + 80);
+    // The stock receipt's 80 is no cash paid, as the cash account has it.
+    EXPECT_EQ(paid.total, 150);
     EXPECT_EQ(received.total, 100 + 120 + 15);
 }
 
