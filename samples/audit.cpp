@@ -77,8 +77,10 @@ constexpr auto all_draws =
 
 /// Every debit and credit of the documents whose posting is plain.
 constexpr auto plain_postings =
+    // A stock receipt owes nothing and pays nothing.
     "SELECT ledcode AS account, cash AS debit, invval AS credit FROM purchase WHERE inv_stat <> 'X' "
-    "UNION ALL SELECT cash_ac, 0, cash FROM purchase, ac_dbf WHERE inv_stat <> 'X' "
+    "AND inv_type <> 'R' "
+    "UNION ALL SELECT cash_ac, 0, cash FROM purchase, ac_dbf WHERE inv_stat <> 'X' AND inv_type <> 'R' "
     // Stock issues and replacements owe nothing and pay nothing, and cash lent to no party is lent to no one.
     "UNION ALL SELECT ledcode, total - cash, 0 FROM c_order WHERE bil_status <> 'X' AND sale_type NOT IN ('I', 'P') "
     "AND NOT (sale_type = 'C' AND ledcode <= 0) "
@@ -88,8 +90,9 @@ constexpr auto plain_postings =
     "UNION ALL SELECT cash_ac, 0, total - tcs_amt FROM c_order, ac_dbf WHERE bil_status <> 'X' "
     "AND sale_type = 'C' AND ledcode > 0 "
     "UNION ALL SELECT paid_to, amount, 0 FROM draft WHERE dd_status <> 'X' "
-    "UNION ALL SELECT paid_by, 0, amount + IF(dd_nature = 'O', commission, 0) FROM draft WHERE dd_status <> 'X' "
-    "UNION ALL SELECT bnk_com_ac, commission, 0 FROM draft, ac_dbf WHERE dd_status <> 'X' AND dd_nature = 'O' "
+    // A payment's payer bears its commission even when the payment is cancelled.
+    "UNION ALL SELECT paid_by, 0, IF(dd_status <> 'X', amount, 0) + IF(dd_nature = 'O', commission, 0) FROM draft "
+    "UNION ALL SELECT bnk_com_ac, commission, 0 FROM draft, ac_dbf WHERE dd_nature = 'O' "
     "UNION ALL SELECT ledcode, IF(cr_dr = 'C', 0, amount), IF(cr_dr = 'C', amount, 0) FROM vouchar "
     // Card takings go to the bank that a card account names, or else to the account itself.
     "UNION ALL SELECT IF(a.balmthd = 'S' AND a.org_group IN ('11', '12') AND CAST(a.address1 AS SIGNED) > 0, "
@@ -99,7 +102,13 @@ constexpr auto plain_postings =
     "AND NOT (o.sale_type = 'C' AND o.ledcode <= 0) "
     "UNION ALL SELECT o.ledcode, 0, m.amount FROM pymt_mode m JOIN c_order o USING (order_no) "
     "WHERE o.bil_status <> 'X' AND o.ledcode NOT IN (-1, -2) AND o.sale_type NOT IN ('I', 'P') "
-    "AND NOT (o.sale_type = 'C' AND o.ledcode <= 0)";
+    "AND NOT (o.sale_type = 'C' AND o.ledcode <= 0) "
+    // A billed job card is owed at its lines less their discounts, rounded when the card says so, by the
+    // party after the blank of its customer's name, or paid into the till by a walk-in customer.
+    "UNION ALL SELECT IF(j.cname <> '' AND LEFT(j.cname, 1) <> ' ', a.cash_ac, "
+    "CAST(SUBSTRING(j.cname, 2, 6) AS SIGNED)), IF(j.rounded = 'Y', ROUND(t.worth), t.worth), 0 "
+    "FROM jcard j JOIN (SELECT jcid, SUM(amt - ROUND(amt * discount / 100, 2)) AS worth FROM jcard_det "
+    "GROUP BY jcid) t USING (jcid), ac_dbf a WHERE j.lab_blno <> ''";
 
 Stock received(const BatchRow& row) {
     const Decimal box = or_one(row.boxsize);

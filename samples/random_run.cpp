@@ -603,9 +603,13 @@ void RandomRun::release_splits_against(const Saved& bill) {
              "(SELECT s.rct_rec_no" +
                  released + ") chosen)",
              values);
-    db_.exec(sale ? "UPDATE c_order SET paid_amt = paid_amt - ? WHERE order_no = ?"
-                  : "UPDATE purchase SET paid_amt = paid_amt - ? WHERE pno = ?",
-             {amount, bill.key});
+    // A sale's copy on side B is settled alike, as the settling of an entry window leaves it.
+    if (sale) {
+        db_.exec("UPDATE c_order SET paid_amt = paid_amt - ? WHERE order_no = ?", {amount, bill.key});
+        db_.exec("UPDATE bsales SET paid_amt = paid_amt - ? WHERE order_no = ?", {amount, bill.key});
+    } else {
+        db_.exec("UPDATE purchase SET paid_amt = paid_amt - ? WHERE pno = ?", {amount, bill.key});
+    }
 }
 
 } // namespace samples

@@ -167,7 +167,8 @@ public:
         const db::Value debtors = db::list(customers);
         const db::Value creditors = db::list(suppliers);
         // A return made on a bill but credited by itself settles the bill, every one of them at what the
-        // books credit; one deducted on the bill is already out of its total.
+        // books credit; one deducted on the bill is already out of its total. A stock issue or a
+        // replacement owes nothing, and so is no bill.
         std::map<int, Decimal> returned;
         for (
             const posting::ReturnApart& back : posting::returns_apart_from_bills(
@@ -178,7 +179,8 @@ public:
         db.each<SaleItem>(
             "SELECT o.order_no, o.ledcode, o.bill_no, o.s_no, o.date, o.due_on, o.total, o.cash,"
             " COALESCE((SELECT SUM(m.amount) FROM pymt_mode m WHERE m.order_no = o.order_no), 0) AS cards,"
-            " o.ser_code FROM c_order o WHERE o.ledcode IN (?) AND o.bil_status <> 'X' ORDER BY o.order_no",
+            " o.ser_code FROM c_order o WHERE o.ledcode IN (?) AND o.bil_status <> 'X'"
+            " AND o.sale_type NOT IN ('I', 'P') ORDER BY o.order_no",
             {debtors}, [&](const SaleItem& sale) {
                 const auto back = returned.find(sale.order_no);
                 const Decimal open = sale.total - sale.cash - sale.cards - settled_.of('S', sale.order_no) -
@@ -213,7 +215,7 @@ public:
 
         db.each<PurchaseItem>(
             "SELECT pno, ledcode, invno, invrcvdt, due_date, lr_date, invval, cash FROM purchase"
-            " WHERE ledcode IN (?) AND inv_type <> 'G' AND inv_stat <> 'X' ORDER BY pno",
+            " WHERE ledcode IN (?) AND inv_type NOT IN ('G', 'R') AND inv_stat <> 'X' ORDER BY pno",
             {creditors}, [&](const PurchaseItem& purchase) {
                 const Decimal open = purchase.invval - purchase.cash - settled_.of('P', purchase.pno);
                 if (open > Decimal())

@@ -25,7 +25,7 @@ std::map<std::pair<int, QDate>, Decimal> receipts_of(const Year& year, Period pe
     const db::Values values{customer_group, period.from, period.to};
     const std::string customer = "JOIN led_dbf l ON l.ledcode = x.ledcode AND l.org_group = ? ";
     year.db.each<Receipt>("SELECT x.ledcode, x.date, x.cash FROM bsales x " + customer +
-                              "WHERE x.sale_type <> 'P' AND x.cash > 0 AND x.bil_status <> 'X' "
+                              "WHERE x.sale_type NOT IN ('I', 'P') AND x.cash > 0 AND x.bil_status <> 'X' "
                               "AND x.date BETWEEN ? AND ?",
                           values, add);
     year.db.each<Receipt>(

@@ -4,6 +4,7 @@
 #include "db/by_code.h"
 #include "db/connection.h"
 #include "db/transaction.h"
+#include "posting/cash_movements.h"
 #include "posting/job_cards.h"
 #include "posting/return_postings.h"
 #include "posting/returns.h"
@@ -63,8 +64,9 @@ struct Purchase {
     Decimal invval;
     int ledcode = 0;
     Decimal cash;
+    bool booked = false; ///< it reaches the accounts, as the trial balance takes it
 };
-DB_ROW(Purchase, pno, invrcvdt, invsedt, invno, invval, ledcode, cash)
+DB_ROW(Purchase, pno, invrcvdt, invsedt, invno, invval, ledcode, cash, booked)
 
 struct DraftRow {
     int d_rec_no = 0;
@@ -77,8 +79,10 @@ struct DraftRow {
     char cash_bank = ' ';
     QString dd_no;
     QString cheque;
+    bool cancelled = false;
 };
-DB_ROW(DraftRow, d_rec_no, date, paid_by, paid_to, amount, commission, dd_nature, cash_bank, dd_no, cheque)
+DB_ROW(DraftRow, d_rec_no, date, paid_by, paid_to, amount, commission, dd_nature, cash_bank, dd_no, cheque,
+       cancelled)
 
 struct VoucherRow {
     int v_rec_no = 0;
@@ -104,9 +108,13 @@ public:
     DayBook gather(const Progress& progress) {
         const db::Snapshot snapshot(year_.db);
         const std::pair<const char*, void (Gathering::*)()> steps[] = {
-            {"Accounts", &Gathering::read_accounts},    {"Sales", &Gathering::sales},
-            {"Labour Bills", &Gathering::labour_bills}, {"Purchases", &Gathering::purchases},
-            {"Returns", &Gathering::returns},           {"Drafts", &Gathering::drafts},
+            {"Accounts", &Gathering::read_accounts},
+            {"Charges", &Gathering::charges},
+            {"Sales", &Gathering::sales},
+            {"Labour Bills", &Gathering::labour_bills},
+            {"Purchases", &Gathering::purchases},
+            {"Returns", &Gathering::returns},
+            {"Drafts", &Gathering::drafts},
             {"Vouchers", &Gathering::vouchers}};
         // By name, not by index: the undefined-behaviour sanitizer miscounts an index into an array of
         // member pointers.
@@ -165,6 +173,22 @@ private:
     }
     bool listed(QDate date) const { return period_.contains(date); }
 
+    /// Untaxed charges paid in cash beside bills, such as cartage beside a purchase, pass through the till
+    /// as the trial balance has them; the bill's cash shows them with its own.
+    void charges() {
+        for (const posting::CashMovement& charge : posting::cash_for_charges(year_, period_.to)) {
+            const Decimal in = charge.side == DrCr::Dr ? charge.amount : Decimal();
+            const Decimal out = charge.side == DrCr::Cr ? charge.amount : Decimal();
+            move_cash(charge.date, in, out);
+            charged_[charge.src_rec] += in - out;
+        }
+    }
+
+    Decimal charged(const QString& src_rec) const {
+        const auto found = charged_.find(src_rec);
+        return found == charged_.end() ? Decimal() : found->second;
+    }
+
     void sales() {
         const bool side_a = posting::book_side(year_) == Side::A;
         const auto lines = card_lines();
@@ -206,7 +230,7 @@ private:
                              .ref = side_a ? QString::number(sale.s_no) : QString(),
                              .bill_no = sale.bill_no,
                              .amount = sale.total,
-                             .cash = cash,
+                             .cash = cash + charged(sale_key(sale.order_no)),
                              .src_rec = sale_key(sale.order_no),
                              .ref_val = !sale.bill_no.trimmed().isEmpty() ? number_after_slash(sale.bill_no)
                                         : side_a                          ? sale.s_no
@@ -279,7 +303,9 @@ private:
                 continue;
             const Decimal total = posting::jcard_amt(card, posting::DiscountOn::amount_less_tax_amt).mtotamt;
             const bool to_party = !card.is_cash();
-            const Decimal cash = !to_party || is_cash(card.party()) ? total : Decimal();
+            // The till takes the bill as the books value it, its discount on the whole amount.
+            const Decimal cash =
+                !to_party || is_cash(card.party()) ? posting::jcard_amt(card).mtotamt : Decimal();
             move_cash(card.del_date, cash, 0);
             if (!listed(card.del_date))
                 continue;
@@ -296,12 +322,19 @@ private:
     }
 
     void purchases() {
+        // Only a purchase that the books take pays out cash: not a stock receipt, nor one booked through a
+        // voucher, whose lines move the cash themselves. One bought from a cash account pays out its value.
         year_.db.each<Purchase>(
-            "SELECT pno, invrcvdt, invsedt, invno, invval, ledcode, cash FROM " +
+            "SELECT p.pno, p.invrcvdt, p.invsedt, p.invno, p.invval, p.ledcode, p.cash, p.inv_type <> 'R' AND "
+            "p.pur_type <> 'A' AND p.vno NOT IN (SELECT vno FROM vouchar WHERE from_other = 'P') AS booked FROM " +
                 purchase_table(posting::book_side(year_)) +
-                " WHERE invrcvdt BETWEEN ? AND ? AND inv_type <> 'G' AND inv_stat <> 'X' ORDER BY invrcvdt, pno",
+                " p WHERE p.invrcvdt BETWEEN ? AND ? AND p.inv_type <> 'G' AND p.inv_stat <> 'X' "
+                "ORDER BY p.invrcvdt, p.pno",
             {year_.settings.inf.finyr, period_.to}, [&](const Purchase& purchase) {
-                move_cash(purchase.invrcvdt, 0, purchase.cash);
+                const Decimal paid = !purchase.booked            ? Decimal()
+                                     : is_cash(purchase.ledcode) ? purchase.invval
+                                                                 : purchase.cash;
+                move_cash(purchase.invrcvdt, 0, paid);
                 if (!listed(purchase.invrcvdt))
                     return;
                 book_.items.push_back({.date = purchase.invrcvdt,
@@ -310,7 +343,7 @@ private:
                                        .ref = purchase.invno,
                                        .ledname = name_of(purchase.ledcode),
                                        .amount = purchase.invval,
-                                       .cash = purchase.cash,
+                                       .cash = paid - charged(purchase_key(purchase.pno)),
                                        .src_rec = purchase_key(purchase.pno)});
             });
     }
@@ -377,13 +410,18 @@ private:
     void drafts() {
         year_.db.each<DraftRow>(
             "SELECT d.d_rec_no, d.date, d.paid_by, d.paid_to, d.amount, d.commission, d.dd_nature, d.cash_bank, "
-            "d.dd_no, d.cheque FROM draft d JOIN led_dbf b ON b.ledcode = d.paid_by "
-            "JOIN led_dbf t ON t.ledcode = d.paid_to WHERE d.date <= ? AND d.dd_status <> 'X' ORDER BY d.date, d.d_rec_no",
+            "d.dd_no, d.cheque, d.dd_status = 'X' AS cancelled FROM draft d JOIN led_dbf b ON b.ledcode = d.paid_by "
+            "JOIN led_dbf t ON t.ledcode = d.paid_to WHERE d.date <= ? ORDER BY d.date, d.d_rec_no",
             {period_.to}, [&](const DraftRow& draft) {
-                const Decimal whole = draft.amount + draft.commission;
-                move_cash(draft.date, is_cash(draft.paid_to) ? whole : Decimal(),
-                          is_cash(draft.paid_by) ? whole : Decimal());
-                if (!listed(draft.date))
+                // The till takes what the books post: a receipt's amount alone, its charge staying on the
+                // document, and a payment's commission from its payer, who bears it even when the payment
+                // is cancelled.
+                const bool payment = draft.dd_nature == static_cast<char>(DraftNature::Payment);
+                const Decimal amount = draft.cancelled ? Decimal() : draft.amount;
+                move_cash(draft.date, is_cash(draft.paid_to) ? amount : Decimal(),
+                          is_cash(draft.paid_by) ? amount + (payment ? draft.commission : Decimal())
+                                                 : Decimal());
+                if (draft.cancelled || !listed(draft.date))
                     return;
                 const bool receipt = draft.dd_nature == static_cast<char>(DraftNature::Receipt);
                 book_.items.push_back({.date = draft.date,
@@ -455,6 +493,7 @@ private:
     const Year& year_;
     Period period_;
     std::unordered_map<int, Account> accounts_;
+    std::unordered_map<QString, Decimal> charged_; ///< by bill, what its charges brought into the till
     DayBook book_;
 };
 

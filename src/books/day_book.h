@@ -61,8 +61,9 @@ struct DayBook {
 };
 
 /// Gathers the day book from one snapshot. The opening cash is the cash accounts' opening balances moved by
-/// every document before the period as the period's own documents move the cash; cancelled documents are
-/// left out everywhere. A failed read throws.
+/// every document before the period as the period's own documents move the cash, each as the trial balance
+/// posts it to them; cancelled documents are left out everywhere, but for the commission of a cancelled
+/// payment, which its payer still bears. A failed read throws.
 DayBook day_book(const Year& year, Period period, const Progress& progress = {});
 
 /// Stores a corrected cash part of a sale ("S" and its number) or a purchase ("P") on both sides, in one

@@ -43,6 +43,9 @@ constexpr Step steps[] = {
     {"mfg", "mfg_AFTER_DELETE", "/28"},
     {"stockedit", "stockedit_AFTER_DELETE", "/28"},
     {"rev_charge", "del_rev_charge", "/3"},
+    {"jcard", "insert_jcard", "/29"}, {"jcard", "update_jcard", "/29"}, {"jcard", "del_jcard", "/29"},
+    {"jcard_det", "insert_jcard_det", "/30"}, {"jcard_det", "update_jcard_det", "/30"},
+    {"jcard_det", "del_jcard_det", "/30"},
 };
 // clang-format on
 

@@ -90,6 +90,13 @@ public:
         return std::move(movements_);
     }
 
+    /// The charges of purchases paid in cash beside them, and the sales' likewise, in that order.
+    std::vector<CashMovement> read_charges() {
+        read_purchase_charges();
+        read_sale_charges();
+        return std::move(movements_);
+    }
+
 private:
     /// A negative amount is a movement the other way, except under a heading, whose total it lowers.
     void add(CashMovement movement) {
@@ -111,7 +118,11 @@ private:
                 "ON m.order_no = o.order_no "
                 "WHERE o.bil_status <> 'X' AND o.sale_type NOT IN ('I', 'P') AND o.date <= ? ORDER BY o.order_no",
             {scope_.period.to}, [&](const Sale& sale) { add_sale(sale); });
-        // Untaxed charges paid in cash beside a bill come into the till by themselves.
+        read_sale_charges();
+    }
+
+    /// Untaxed charges paid in cash beside a bill come into the till by themselves.
+    void read_sale_charges() {
         year_.db.each<PurchaseCash>(
             "SELECT o.order_no AS pno, o.date AS invrcvdt, o.bill_no AS invno, c.data_code AS ledcode, "
             "IF(c.ent_type = '+', c.amount, -c.amount) AS amount FROM " +
@@ -120,8 +131,13 @@ private:
                 "AND c.ent_type IN ('+', '-') AND c.not_ef_vl = 'Y' AND c.eff_vat <> 'Y' AND c.gst = 0 "
                 "AND o.bil_status <> 'X' AND o.sale_type NOT IN ('I', 'P') AND o.date <= ? ORDER BY c.auto_id",
             {scope_.period.to}, [&](const PurchaseCash& paid) {
-                add({paid.invrcvdt, DrCr::Dr, paise(paid.amount), paid.ledcode, sale_key(paid.pno),
-                     labelled("Bill No. ", paid.invno)});
+                add({.date = paid.invrcvdt,
+                     .side = DrCr::Dr,
+                     .amount = paise(paid.amount),
+                     .ledcode = paid.ledcode,
+                     .src_rec = sale_key(paid.pno),
+                     .numbers = labelled("Bill No. ", paid.invno),
+                     .is_charge = true});
             });
     }
 
@@ -150,23 +166,34 @@ private:
 
     void read_purchases() {
         const db::Where where = booked_purchases(year_, scope_);
-        const auto pay = [&](const PurchaseCash& paid) {
-            add({paid.invrcvdt, DrCr::Cr, paise(paid.amount), paid.ledcode, purchase_key(paid.pno),
-                 labelled("Inv.No.", paid.invno)});
-        };
         db::Values values = where.values;
         values.insert(values.begin(), cash_ac_);
         year_.db.each<PurchaseCash>(
             "SELECT pno, invrcvdt, invno, ledcode, IF(ledcode = ?, invval, cash) AS amount FROM purchase p WHERE " +
                 where.sql + " ORDER BY pno",
-            values, pay);
+            values, [&](const PurchaseCash& paid) { pay(paid, false); });
+        read_purchase_charges();
+    }
+
+    void pay(const PurchaseCash& paid, bool is_charge) {
+        add({.date = paid.invrcvdt,
+             .side = DrCr::Cr,
+             .amount = paise(paid.amount),
+             .ledcode = paid.ledcode,
+             .src_rec = purchase_key(paid.pno),
+             .numbers = labelled("Inv.No.", paid.invno),
+             .is_charge = is_charge});
+    }
+
+    void read_purchase_charges() {
+        const db::Where where = booked_purchases(year_, scope_);
         year_.db.each<PurchaseCash>(
             "SELECT p.pno, p.invrcvdt, p.invno, c.data_code AS ledcode, "
             "IF(c.ent_type = '+', c.amount, -c.amount) AS amount "
             "FROM purchase p JOIN oth_info c ON c.src_rec_no = p.pno WHERE c.src_type = 'P' "
             "AND c.ent_type IN ('+', '-') AND c.not_ef_vl = 'Y' AND c.eff_vat <> 'Y' AND c.gst = 0 AND " +
                 where.sql + " ORDER BY c.auto_id",
-            where.values, pay);
+            where.values, [&](const PurchaseCash& paid) { pay(paid, true); });
     }
 
     std::unordered_map<int, QString> narrations(const char* ent_type) const {
@@ -289,6 +316,11 @@ private:
 std::vector<CashMovement> cash_movements(const Year& year, QDate up_to, const Progress& progress) {
     return year.settings.ac.cash_ac == 0 ? std::vector<CashMovement>()
                                          : MovementReader(year, up_to).read(progress);
+}
+
+std::vector<CashMovement> cash_for_charges(const Year& year, QDate up_to) {
+    return year.settings.ac.cash_ac == 0 ? std::vector<CashMovement>()
+                                         : MovementReader(year, up_to).read_charges();
 }
 
 } // namespace posting

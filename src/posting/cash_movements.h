@@ -21,9 +21,14 @@ struct CashMovement {
     QString narration{};
     std::optional<CashSection> heading{}; ///< the heading that it is gathered under, if any
     bool is_commission = false;           ///< the bank's commission on a draft
+    bool is_charge = false;               ///< an untaxed charge paid in cash beside a bill
 };
 
 /// Every movement of the cash account up to a day, source by source, each source told to `progress`.
 std::vector<CashMovement> cash_movements(const Year& year, QDate up_to, const Progress& progress = {});
+
+/// Of those, the untaxed charges paid in cash beside live bills, such as cartage beside a purchase, each
+/// under its bill's key.
+std::vector<CashMovement> cash_for_charges(const Year& year, QDate up_to);
 
 } // namespace posting

@@ -550,6 +550,24 @@ TEST_F(NewYear, ABillOpensLessTheReturnsCreditedApartFromItButNotThoseDeductedOn
                                      "S" + QString::number(apart.key) + " 420.00"));
 }
 
+TEST_F(NewYear, AStockIssueOrAReplacementOpensNoBill) {
+    samples::Books books(old_year);
+    const int party = books.customer("Issue Chemists");
+    const auto sold = books.sale(party, "2026-03-10").line("Carried Syrup", 10, "100.00").save();
+    books.sale(party, "2026-03-11").line("Carried Syrup", 3, "100.00").set("sale_type", "I").save();
+    books.sale(party, "2026-03-12").line("Carried Syrup", 2, "100.00").set("sale_type", "P").save();
+
+    create_next_year(run(), every_option());
+    db::Connection next(test_server(), db::company_database(company.base_name(), 2));
+    // The party owes the bill of 1,000 alone, as its ledger and outstanding have it: the issue of 300 and
+    // the replacement of 200 are no debts, and nothing stands on account against them.
+    EXPECT_THAT(
+        next.all<QString>("SELECT CONCAT(o.l_y_code, ' ', o.amount, ' ', o.nature) FROM op_date o JOIN"
+                          " led_dbf l USING (ledcode) WHERE l.l_y_code = ? ORDER BY o.o_rec_no",
+                          {party}),
+        testing::ElementsAre("S" + QString::number(sold.key) + " 1000.00 D"));
+}
+
 TEST_F(NewYear, OnlyAComputerThatRunsTheServerMakesAYear) {
     YearRun elsewhere = run();
     elsewhere.is_server = false;

@@ -34,6 +34,8 @@ TEST_F(CashPaidRegister, ListsTheCashOfBillsAndOfCashVouchersDayByDay) {
     books.purchase(veda, "2025-04-10").line("Zinc", 1, 100).cash(60).save();
     books.purchase(veda, "2025-04-10").line("Zinc", 1, 100).save();
     books.cancel(books.purchase(zeta, "2025-04-10").line("Zinc", 1, 100).cash(70).save());
+    // A stock receipt pays out nothing, as the cash account has it.
+    books.purchase(zeta, "2025-04-10").line("Zinc", 1, 100).cash(35).set("inv_type", 'R').save();
     books.voucher("2025-04-10", samples::Nature::Payment).debit(zeta, 25).credit(cash, 25).save();
     books.voucher("2025-04-11", samples::Nature::Payment).debit(zeta, 40).credit(bank, 40).save();
     books.voucher("2025-04-12", samples::Nature::Payment).debit(veda, 15).credit(cash, 15).save();

@@ -41,7 +41,9 @@ TEST_F(CashReceived, SumsEachPartysCashOfADayFromBillsVouchersAndReceipts) {
     books.receipt(asha, "2025-04-13", 9).cheque(bank, "1").save();
     books.voucher("2025-04-13", samples::Nature::Receipt).debit(bank, 8).credit(asha, 8).save();
     books.cancel(books.receipt(asha, "2025-04-13", 7).save());
+    // A replacement and a stock issue take no cash, as the cash account has them.
     books.sale(asha, "2025-04-13").line("Zinc", 1, 100).set("sale_type", 'P').cash(6).save();
+    books.sale(asha, "2025-04-13").line("Zinc", 1, 100).set("sale_type", 'I').cash(4).save();
     EXPECT_THAT(lines(), ElementsAre("10/04|Asha|50.00", "10/04|Total|50.00", "12/04|Asha|5.00",
                                      "12/04|Bela|70.00", "12/04|Total|75.00"));
     EXPECT_EQ(received.total, 125);

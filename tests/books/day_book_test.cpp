@@ -93,26 +93,48 @@ TEST_F(DayBooks, EachDayOpensWithTheCashThatTheDayBeforeClosedWith) {
         EXPECT_EQ(today.opening, closing) << date.toString().toStdString();
         closing = today.closing();
     }
-    // 1000 + 300 + 100 + 50 - 150 - 80 - 40 + 30 + 122 - 91 - 300 + 60 - 25 + 15 + 45 + 10 - 5
-    EXPECT_EQ(closing, 1041);
+    // 1000 + 300 + 100 + 50 - 150 - 40 + 30 + 120 - 91 - 300 + 60 - 25 + 15 + 45 + 10 - 5: the stock receipt
+    // pays out nothing and the receipt's commission of 2 stays on it, as in the books.
+    EXPECT_EQ(closing, 1119);
     EXPECT_EQ(book("2025-04-01", "2025-04-12").closing(), closing);
 }
 
-// The two books differ on purpose elsewhere: the day book pays out the cash of a stock receipt and takes in
-// the commission of a receipt with its amount. They agree on the returns of the 3rd (a cash party's purchase
-// return brings cash in), the labour bills of the 7th (only the walk-in's is cash) and the cancelled
-// documents of the 8th (no cash at all).
-TEST_F(DayBooks, PlainCashDaysMoveTheCashAsTheCashBookDoes) {
+// Every day moves the cash as the cash book does: a stock receipt pays out nothing, a receipt's commission
+// stays on it, a cash party's purchase return brings cash in, only the walk-in's labour bill is cash, and
+// cancelled documents move none.
+TEST_F(DayBooks, EveryDayMovesTheCashAsTheCashBookDoes) {
     seed_year();
     const posting::CashBook cash_book = posting::cashbook(company.year());
-    for (const int plain_day : {3, 5, 6, 7, 8, 9, 10}) {
-        const QDate date(2025, 4, plain_day);
+    for (int each_day = 1; each_day <= 10; ++each_day) {
+        const QDate date(2025, 4, each_day);
         const auto balance = std::ranges::find(cash_book.days, date, &posting::DayBalance::date);
         ASSERT_NE(balance, cash_book.days.end());
         const DayBook today = day(date);
-        EXPECT_EQ(today.closing() - today.opening, balance->cash_chng) << plain_day;
+        EXPECT_EQ(today.closing() - today.opening, balance->cash_chng) << each_day;
     }
-    EXPECT_EQ(day(QDate(2025, 4, 10)).closing() + 80 - 2, cash_book.days[9].balance);
+    EXPECT_EQ(day(QDate(2025, 4, 10)).closing(), cash_book.days[9].balance);
+}
+
+// The till takes what the books post to the cash account: cartage paid in cash beside a bill, and the
+// commission of a cancelled payment, which its payer still bears.
+TEST_F(DayBooks, ChargesPaidBesideBillsAndACancelledPaymentsCommissionMoveTheCash) {
+    const int freight = books.expense("Freight");
+    books.opening_balance(cash, 1000);
+    books.purchase(veda, "2025-04-02")
+        .line("Zinc", 1, 500)
+        .cash(200)
+        .charge(freight, 30, {}, {{"not_ef_vl", 'Y'}})
+        .set("invval", 500)
+        .save();
+    books.sale(asha, "2025-04-03").line("Zinc", 1, 100).charge(freight, 6, {}, {{"not_ef_vl", 'Y'}}).save();
+    books.cancel(books.payment(veda, "2025-04-04", 100).commission(8).save());
+
+    // 1000 - 200 - 30 + 6 - 8
+    const DayBook year = book("2025-04-01", "2025-04-30");
+    EXPECT_EQ(year.closing(), 768);
+    EXPECT_EQ(year.closing(), posting::cashbook(company.year()).days.back().balance);
+    EXPECT_THAT(items(year), ElementsAre("B|Veda|500.00|230.00", "A0|Asha|100.00|6.00"));
+    EXPECT_EQ(day(QDate(2025, 4, 4)).outward, 8);
 }
 
 TEST_F(DayBooks, ListsTheDaysSectionsWithTheirCash) {
@@ -124,23 +146,27 @@ TEST_F(DayBooks, ListsTheDaysSectionsWithTheirCash) {
                 ElementsAre("R|Mohan|45.00|45.00", "R|Asha|55.00|0.00"));
     EXPECT_THAT(items(book("2025-04-08", "2025-04-08")), testing::IsEmpty());
     const DayBook drafts = book("2025-04-04", "2025-04-04");
-    EXPECT_EQ(drafts.inward, 122);
+    EXPECT_EQ(drafts.inward, 120);
     EXPECT_EQ(drafts.outward, 91);
 }
 
-// The discount is taken on the amount less its SGST, and the CGST stays in the net.
+// The listed amount takes the discount on the amount less its SGST, and the CGST stays in the net; the cash
+// that comes in is the bill as the books value it, its discount on the whole amount.
 TEST_F(DayBooks, ALabourBillTakesItsDiscountOnTheAmountLessItsTax) {
     books.opening_balance(cash, 1000);
-    // 118 - 9 - 10% of 109 (10.90) = 98.10, and the tax 9: 107.10
+    // Listed: 118 - 9 - 10% of 109 (10.90) = 98.10, and the tax 9: 107.10. Cash: 118 - 10% of 118 (11.80)
+    // = 106.20.
     taxed_labour_bill("2025-04-07", 118, 9, 10, false);
-    // 236 - 18 - 10% of 218 (21.80) = 196.20, and the tax 18: 214.20, rounded to 214
+    // Listed: 236 - 18 - 10% of 218 (21.80) = 196.20, and the tax 18: 214.20, rounded to 214. Cash: 236 -
+    // 23.60 = 212.40, rounded to 212.
     taxed_labour_bill("2025-04-08", 236, 18, 10, true);
-    EXPECT_THAT(items(day(QDate(2025, 4, 7))), ElementsAre("R|Mohan|107.10|107.10"));
-    EXPECT_THAT(items(day(QDate(2025, 4, 8))), ElementsAre("R|Mohan|214.00|214.00"));
+    EXPECT_THAT(items(day(QDate(2025, 4, 7))), ElementsAre("R|Mohan|107.10|106.20"));
+    EXPECT_THAT(items(day(QDate(2025, 4, 8))), ElementsAre("R|Mohan|214.00|212.00"));
     const DayBook both = book("2025-04-07", "2025-04-08");
-    EXPECT_EQ(both.inward, 107.10_d + 214);
-    EXPECT_EQ(day(QDate(2025, 4, 8)).opening, 1107.10_d);
-    EXPECT_EQ(day(QDate(2025, 4, 9)).opening, 1321.10_d);
+    EXPECT_EQ(both.inward, 106.20_d + 212);
+    EXPECT_EQ(day(QDate(2025, 4, 8)).opening, 1106.20_d);
+    EXPECT_EQ(day(QDate(2025, 4, 9)).opening, 1318.20_d);
+    EXPECT_EQ(day(QDate(2025, 4, 9)).opening, posting::cashbook(company.year()).days.back().balance);
 }
 
 TEST_F(DayBooks, EachRegistersTotalIsTheSumOfItsDaysAndOfItsParties) {
@@ -160,7 +186,8 @@ TEST_F(DayBooks, EachRegistersTotalIsTheSumOfItsDaysAndOfItsParties) {
         EXPECT_EQ(days, total);
         EXPECT_EQ(by_party, total);
     }
-    EXPECT_EQ(paid.total, 150 + 80);
+    // The stock receipt's 80 is no cash paid, as the cash account has it.
+    EXPECT_EQ(paid.total, 150);
     EXPECT_EQ(received.total, 100 + 120 + 15);
 }
 

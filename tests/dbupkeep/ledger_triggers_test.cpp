@@ -26,15 +26,15 @@ protected:
             .join(", ");
     }
 
-    /// Saves a document, then cancels, revives and deletes it.
+    /// Saves a document, then cancels, revives and deletes it. Cancelled, it posts `cancelled`.
     void expect_posting(const std::string& table, const std::string& status, const std::string& values,
-                        const QString& posting) {
+                        const QString& posting, const QString& cancelled = {}) {
         SCOPED_TRACE(table + ": " + values);
         db.exec("INSERT INTO " + table + " () VALUES ()");
         db.exec("UPDATE " + table + " SET " + values);
         EXPECT_EQ(totals(), posting);
         db.exec("UPDATE " + table + " SET " + status + " = 'X'");
-        EXPECT_EQ(totals(), "");
+        EXPECT_EQ(totals(), cancelled);
         db.exec("UPDATE " + table + " SET " + status + " = ''");
         db.exec("UPDATE " + table + " SET online_status = 'I'");
         EXPECT_EQ(totals(), posting);
@@ -43,15 +43,18 @@ protected:
     }
 };
 
+// A cancelled payment's payer still bears its commission, as the trial balance has it.
 TEST_F(LedgerTriggers, BillsPaymentsAndReceipts) {
     expect_posting("purchase", "inv_stat", "ledcode = 501, invval = 1000, cash = 200",
                    "party 200/1000, cash 0/200");
+    // A stock receipt owes nothing and pays nothing.
+    expect_posting("purchase", "inv_stat", "ledcode = 501, invval = 1000, cash = 200, inv_type = 'R'", "");
     expect_posting("c_order", "bil_status", "ledcode = 501, total = 500, cash = 200",
                    "party 300/0, cash 200/0");
     expect_posting("c_order", "bil_status", "ledcode = -1, total = 500, cash = 400", "cash 400/0");
     expect_posting("draft", "dd_status",
                    "dd_nature = 'O', paid_by = 502, paid_to = 501, amount = 1000, commission = 20",
-                   "party 1000/0, other 0/1020, commission 20/0");
+                   "party 1000/0, other 0/1020, commission 20/0", "other 0/20, commission 20/0");
     expect_posting("draft", "dd_status",
                    "dd_nature = 'I', paid_by = 501, paid_to = 503, amount = 500, commission = 20",
                    "party 0/500, cash 500/0");
@@ -198,6 +201,41 @@ TEST_F(NoteLines, EachLinesTaxGoesToTheAccountsOfItsRate) {
         run("DELETE FROM return1;\nDELETE FROM return2;");
         EXPECT_EQ(totals(), "");
     }
+}
+
+// A billed job card is owed at its lines less their discounts, rounded when the card says so, by the party
+// whose code follows the blank of its customer's name, or paid into the till by a walk-in customer.
+TEST_F(LedgerTriggers, AJobCardPostsItsBillAsItsHeaderAndLinesChange) {
+    const int card = db.insert("jcard", {{"cname", " 501"}, {"lab_blno", "L/1"}, {"rounded", 'Y'}});
+    EXPECT_EQ(totals(), "");
+    // 118 less 10% is 106.20, and 59.25 more comes to 165.45, billed at 165.
+    const int first = db.insert("jcard_det", {{"jcid", card}, {"amt", Decimal("118.00")}, {"discount", 10}});
+    const int second = db.insert("jcard_det", {{"jcid", card}, {"amt", Decimal("59.25")}});
+    EXPECT_EQ(totals(), "party 165/0");
+    db.exec("DELETE FROM jcard_det WHERE detid = ?", {second});
+    EXPECT_EQ(totals(), "party 106/0");
+    // 118 less 5% is 112.10.
+    db.exec("UPDATE jcard_det SET discount = 5 WHERE detid = ?", {first});
+    EXPECT_EQ(totals(), "party 112/0");
+    const std::pair<std::string, const char*> headers[] = {
+        {"rounded = 'N'", "party 112.1/0"},
+        {"cname = 'Walk-in'", "cash 112.1/0"},
+        {"lab_blno = ''", ""},
+        {"cname = ' 502', lab_blno = 'L/2'", "other 112.1/0"},
+    };
+    for (const auto& [change, posting] : headers) {
+        db.exec("UPDATE jcard SET " + change);
+        EXPECT_EQ(totals(), posting) << change;
+    }
+    // A line moved to another card leaves this one's bill.
+    const int other_card = db.insert("jcard", {{"cname", " 501"}, {"lab_blno", "L/3"}});
+    db.exec("UPDATE jcard_det SET jcid = ? WHERE detid = ?", {other_card, first});
+    EXPECT_EQ(totals(), "party 112.1/0");
+    db.exec("DELETE FROM jcard WHERE jcid = ?", {other_card});
+    EXPECT_EQ(totals(), "");
+    db.exec("DELETE FROM jcard_det");
+    db.exec("DELETE FROM jcard");
+    EXPECT_EQ(totals(), "");
 }
 
 TEST_F(LedgerTriggers, PurchasesAndVoucherLinesPostWhenInsertedAndMoveWhenEdited) {

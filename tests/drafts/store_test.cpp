@@ -127,7 +127,8 @@ TEST_F(DraftStore, APaymentSettlesBillsAndIsEditedCancelledResumedAndDeleted) {
     EXPECT_EQ(db.value<QString>("SELECT dd_status FROM draft"), "X");
     EXPECT_THAT(splits(), IsEmpty());
     EXPECT_THAT(paid(), ElementsAre(0, 0));
-    EXPECT_EQ(totals(), before);
+    // The bank still bears the commission of the cancelled payment, as the trial balance has it.
+    EXPECT_EQ(totals(), (std::vector<int>{before[0] + 25, before[1] + 25, before[2]}));
     fail_each_statement(db, [&] { drafts::cancel_or_resume(company.year(), key); });
     EXPECT_EQ(db.value<QString>("SELECT dd_status FROM draft"), "");
     EXPECT_THAT(splits(), IsEmpty()) << "a resumed payment is unsettled";

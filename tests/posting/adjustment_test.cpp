@@ -165,6 +165,40 @@ TEST_F(Adjustment, AReceiptListsBillsByDateAndNumber) {
     EXPECT_THAT(paid(), ElementsAre(0, 0, 0));
 }
 
+// Only what the party owes in its outstanding is offered, at what is left of it there: not a stock issue, a
+// replacement, a stock receipt, a cancelled purchase or a cancelled note, and a bill less what cards paid on
+// it.
+TEST_F(Adjustment, OnlyWhatThePartyOwesIsOfferedAtWhatIsLeftOfIt) {
+    const int visa = books.card("Visa", books.bank("Zenith Bank"));
+    sale("2025-04-10", "A/1", 1000);
+    books.sale(customer, "2025-04-11")
+        .line("Zinc 20", 1, 300)
+        .set("bill_no", "A/2")
+        .set("sale_type", "I")
+        .save();
+    books.sale(customer, "2025-04-12")
+        .line("Zinc 20", 1, 200)
+        .set("bill_no", "A/3")
+        .set("sale_type", "P")
+        .save();
+    books.sale(customer, "2025-04-13").line("Zinc 20", 1, 500).set("bill_no", "A/4").card(visa, 200).save();
+    books.cancel(books.debit_note_to(customer, "2025-04-14", expense).amount(70).save());
+    rcpt_adj(db, tadj, customer, {});
+    EXPECT_THAT(shown(), ElementsAre(" 0/0/0", "A/1 1000/0/0", "A/4 500/200/0"));
+
+    books.purchase(supplier, "2025-05-02").line("Zinc 20", 1, 400).set("invno", "V-1").save();
+    books.cancel(books.purchase(supplier, "2025-05-03").line("Zinc 20", 1, 600).set("invno", "V-2").save());
+    books.cancel(books.debit_note_from(supplier, "2025-05-04", expense).amount(80).save());
+    books.purchase(supplier, "2025-05-05")
+        .line("Zinc 20", 1, 90)
+        .set("invno", "V-3")
+        .set("inv_type", "R")
+        .save();
+    tadj.clear();
+    pymt_adj(db, tadj, supplier, {});
+    EXPECT_THAT(shown(), ElementsAre("ADVANCE 0/0/0", "V-1 400/0/0"));
+}
+
 TEST_F(Adjustment, ANoteToAPartyIsPaidByItsSplits) {
     books.debit_note_to(customer, "2025-05-01", expense)
         .amount(100, samples::Gst{18})

@@ -175,7 +175,9 @@ std::vector<DueBill> bills_due(db::Connection& db, QDate from, QDate to, bool ea
         if (!split.cancelled)
             settled[split.item.number] += split.amount;
     db::Where where;
-    where.add("p.inv_stat <> 'X' AND p.due_date <> '' AND p.due_date >= ?", {from});
+    // A stock receipt falls due for nothing: it brings goods without a debt.
+    where.add("p.inv_stat <> 'X' AND p.inv_type NOT IN ('G', 'R') AND p.due_date <> '' AND p.due_date >= ?",
+              {from});
     if (to.isValid())
         where.add("p.due_date <= ?", {to});
     std::vector<DueBill> bills;

@@ -87,7 +87,7 @@ private:
     void add_purchases() {
         db_.each<Purchase>(
             "SELECT pno, ledcode, invno, invsedt, invrcvdt, lr_date, due_date, invval, cash, chq_dd_no"
-            " FROM purchase WHERE invrcvdt <= ? AND inv_type <> 'G' AND inv_stat <> 'X' AND ledcode IN (?)"
+            " FROM purchase WHERE invrcvdt <= ? AND inv_type NOT IN ('G', 'R') AND inv_stat <> 'X' AND ledcode IN (?)"
             " ORDER BY pno",
             {as_on_, db::list(codes_)}, [&](const Purchase& purchase) {
                 OutstandingRow row = item(purchase.ledcode, "P" + QString::number(purchase.pno));
@@ -247,7 +247,7 @@ private:
             });
         };
         add(ItemKind::purchase,
-            "SELECT pno AS number, ledcode FROM purchase WHERE invrcvdt > ? AND inv_type <> 'G' "
+            "SELECT pno AS number, ledcode FROM purchase WHERE invrcvdt > ? AND inv_type NOT IN ('G', 'R') "
             "AND inv_stat <> 'X' AND ledcode IN (?)");
         add(ItemKind::voucher_line,
             "SELECT v_rec_no AS number, ledcode FROM vouchar WHERE cr_dr = 'C' AND date > ? "

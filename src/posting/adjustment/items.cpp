@@ -43,6 +43,13 @@ std::string splits_against(ItemKind kind, const std::string& key_column) {
            "' AND sorc_rec = item." + key_column + ')';
 }
 
+} // namespace
+
+const std::string sale_cards =
+    "COALESCE((SELECT SUM(m.amount) FROM pymt_mode m WHERE m.order_no = item.order_no), 0)";
+
+namespace {
+
 QString voucher_reference(int nature) {
     static const std::map<int, QString> names{{4, "Pymt"}, {6, "C.N."}, {7, "D.N."}, {8, "Jrnl"}};
     return names.contains(nature) ? names.at(nature) : QString();
@@ -111,9 +118,11 @@ std::vector<AdjustmentRow> PartyItems::purchases(const db::Where& where) const {
 }
 
 std::vector<PartyItems::Sale> PartyItems::sales(const db::Where& where) const {
+    // What was paid on the bill by card is paid as its cash is, as the books and the outstanding have it.
     const std::string select =
         "SELECT order_no AS number, bill_no AS reference, challan_no, s_no AS serial, date,"
-        " due_on AS due_date, total AS bill_amt, paid_amt + cash AS paid_amt FROM c_order item";
+        " due_on AS due_date, total AS bill_amt, paid_amt + cash + " +
+        sale_cards + " AS paid_amt FROM c_order item";
     std::vector<Sale> sales;
     for (const Stored& sale : read_items(db_, ledcode_, select, where)) {
         sales.push_back({sale.row(ItemKind::sale), sale.reference, sale.serial});

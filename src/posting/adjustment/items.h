@@ -6,6 +6,9 @@
 
 namespace posting {
 
+/// What the cards paid on the sale `item`, in SQL.
+extern const std::string sale_cards;
+
 /// Reads one party's items. Each comes as a row whose `paid_amt` counts every document's splits.
 class PartyItems {
 public:

@@ -85,8 +85,8 @@ void list_payable_openings(Listing& listing, const PartyItems& items, const Part
 }
 
 void list_payable_notes(Listing& listing, const PartyItems& items, bool is_supplier) {
-    const auto notes = items.notes(
-        {"credit_nt <> 1 AND salepur = ?", {is_supplier ? ReturnKind::CompanyNote : ReturnKind::PartyNote}});
+    const auto notes = items.notes({"credit_nt <> 1 AND status <> 'X' AND salepur = ?",
+                                    {is_supplier ? ReturnKind::CompanyNote : ReturnKind::PartyNote}});
     for (const PartyItems::Note& note : notes)
         listing.add_if_due(
             called(worth(note.row, note.row.bill_amt + note.add_less), "DN/" + note.row.dues_natur));
@@ -191,7 +191,9 @@ void pymt_adj(db::Connection& db, AdjustmentTable& tadj, int ledcode, DocumentKe
 
     Listing listing = begin_listing(tadj, ledcode, document, "ADVANCE");
     list_payable_openings(listing, items, opening);
-    for (const AdjustmentRow& row : items.purchases({"inv_type <> 'G' AND invval > paid_amt + cash"}))
+    // A cancelled purchase or note is owed nothing, whatever it states, nor is a stock receipt.
+    for (const AdjustmentRow& row :
+         items.purchases({"inv_type NOT IN ('G', 'R') AND inv_stat <> 'X' AND invval > paid_amt + cash"}))
         listing.add(row);
     list_payable_notes(listing, items, opening.is_supplier);
     for (const AdjustmentRow& row :
@@ -206,12 +208,15 @@ void rcpt_adj(db::Connection& db, AdjustmentTable& tadj, int ledcode, DocumentKe
 
     Listing listing = begin_listing(tadj, ledcode, document, "");
     list_receivable_openings(listing, items);
-    for (const PartyItems::Sale& sale : items.sales({"bil_status <> 'X' AND total > paid_amt + cash"}))
+    // A stock issue or a replacement owes nothing, and a cancelled bill or note nothing either.
+    for (const PartyItems::Sale& sale :
+         items.sales({"bil_status <> 'X' AND sale_type NOT IN ('I', 'P') AND total > paid_amt + cash + " +
+                      sale_cards}))
         if (is_blank(series) || sale.bill_no.startsWith(series.trimmed() + '/'))
             listing.add(sale.row);
     for (const AdjustmentRow& row : items.voucher_lines({"cr_dr = 'D' AND transact NOT IN ('S', 'H')"}))
         listing.add_if_due(row);
-    for (const PartyItems::Note& note : items.notes({"credit_nt <> 1 AND salepur = 'X'"}))
+    for (const PartyItems::Note& note : items.notes({"credit_nt <> 1 AND status <> 'X' AND salepur = 'X'"}))
         listing.add_if_due(called(note.row, debit_note_number(note)));
 }
 

@@ -3,6 +3,7 @@
 #include "core/text.h"
 #include "db/bulk_update.h"
 #include "db/groups.h"
+#include "posting/job_cards.h"
 #include "session/codes.h"
 #include "session/year.h"
 
@@ -55,7 +56,7 @@ public:
         credit(
             ac_.cash_ac,
             post("SELECT ledcode, SUM(cash) AS cldr, SUM(invval) AS clcr, SUM(cash) AS other FROM purchase "
-                 "WHERE inv_type <> 'G' AND inv_stat <> 'X' AND vno NOT IN "
+                 "WHERE inv_type NOT IN ('G', 'R') AND inv_stat <> 'X' AND vno NOT IN "
                  "(SELECT vno FROM vouchar WHERE transact = 'H' AND from_other = 'P') GROUP BY ledcode"));
         debit(ac_.cash_ac, post("SELECT ledcode, SUM(total - cash) AS cldr, SUM(cash) AS other FROM c_order "
                                 "WHERE bil_status <> 'X' AND sale_type NOT IN ('I', 'P') "
@@ -87,10 +88,11 @@ public:
     }
 
     void post_money() {
+        // A payment's payer bears its commission even when the payment is cancelled.
         const std::string commission = "SUM(IF(dd_nature = 'O', commission, 0))";
         debit(ac_.bnk_com_ac,
-              post("SELECT paid_by AS ledcode, SUM(amount) + " + commission + " AS clcr, " + commission +
-                   " AS other FROM draft WHERE dd_status <> 'X' GROUP BY paid_by"));
+              post("SELECT paid_by AS ledcode, SUM(IF(dd_status <> 'X', amount, 0)) + " + commission +
+                   " AS clcr, " + commission + " AS other FROM draft GROUP BY paid_by"));
         post(
             "SELECT paid_to AS ledcode, SUM(amount) AS cldr FROM draft WHERE dd_status <> 'X' GROUP BY paid_to");
         post(
@@ -129,6 +131,13 @@ public:
                 "FROM return2 l JOIN return1 r ON r.return_no = l.return_no "
                 "WHERE r.salepur IN ('L', 'X') AND r.status <> 'X'",
             {ac_.vat_ac, ac_.cst_ac, ac_.cst_ac}, [&](const NoteLine& line) { post_note_line(line); });
+    }
+
+    /// A billed job card is owed by its customer, or paid into the till by a walk-in one, at its bill's
+    /// total, as the trial balance posts it.
+    void post_job_cards(const Year& year) {
+        for (const posting::JobCard& card : posting::read_job_cards(year))
+            debit(card.is_cash() ? ac_.cash_ac : card.party(), posting::jcard_amt(card).mtotamt);
     }
 
     /// Codes that no account has, such as a cash customer's, are dropped.
@@ -218,6 +227,7 @@ void correct_account_totals(const Year& year) {
     totals.post_card_payments();
     totals.post_money();
     totals.post_returns_and_notes();
+    totals.post_job_cards(year);
     totals.write();
 }
 

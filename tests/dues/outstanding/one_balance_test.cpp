@@ -2,8 +2,10 @@
 // trial balance and add up to nothing, and a party owes the same in its ledger, its outstanding, its dues
 // list and the dues that its bills and messages give.
 
+#include "admin/next_year.h"
 #include "billprint/documents/outstanding.h"
 #include "billprint/values/party_dues.h"
+#include "books/day_book.h"
 #include "db/groups.h"
 #include "db/schema.h"
 #include "db/upgrade.h"
@@ -18,6 +20,7 @@
 #include "samples/books.h"
 #include "samples/company/sample_company.h"
 #include "samples/random_run.h"
+#include "stock/rebuild/balance_rebuild.h"
 #include "support/test_company.h"
 #include "support/test_server.h"
 
@@ -36,6 +39,13 @@ struct Account {
     char balmthd = ' ';
 };
 DB_ROW(Account, ledcode, ledname, org_group, balmthd)
+
+/// An account's balance from its opening and its running totals, debit above 0.
+struct Running {
+    int ledcode = 0;
+    Decimal balance;
+};
+DB_ROW(Running, ledcode, balance)
 
 std::string money(Decimal amount) { return amount.std_text(); }
 
@@ -61,6 +71,9 @@ public:
 
     std::vector<std::string> disagreements() {
         read_ledgers();
+        hold_running_totals();
+        hold_gst_ledgers();
+        hold_day_books();
         hold_trial_balances();
         hold_cash_book();
         for (const bool suppliers : {false, true})
@@ -94,6 +107,60 @@ private:
     }
 
     Decimal balance_on(int ledcode, std::size_t day) const { return balances_.at(ledcode)[day]; }
+
+    /// The day book of each period between the days opens at the cash accounts' ledgers on the day before it
+    /// and closes at them on its last day.
+    void hold_day_books() {
+        const auto cash_on = [&](std::optional<std::size_t> day) {
+            Decimal sum;
+            for (const Account& account : accounts_)
+                if (account.org_group == db::group::cash)
+                    sum += day ? balance_on(account.ledcode, *day) : openings_[account.ledcode];
+            return sum;
+        };
+        for (std::size_t day = 0; day < days_.size(); ++day) {
+            const QDate from = day == 0 ? year_.settings.inf.finyr : days_[day - 1].addDays(1);
+            const books::DayBook book = books::day_book(year_, {from, days_[day]});
+            const Decimal before = cash_on(day == 0 ? std::nullopt : std::optional(day - 1));
+            if (book.opening != before || book.closing() != cash_on(day))
+                found("day book " + dd_mm(from) + " to " + dd_mm(days_[day]) + ": cash " +
+                      money(book.opening) + " to " + money(book.closing()) + ", its ledgers " +
+                      money(before) + " to " + money(cash_on(day)));
+        }
+    }
+
+    /// Each combined GST ledger stands on each day at the sum of its tax accounts' ledgers.
+    void hold_gst_ledgers() {
+        for (std::size_t which = 0; which < ledger::gst_ledger_names.size(); ++which) {
+            const ledger::Ledger built = ledger::build_ledger(year_, static_cast<ledger::GstLedger>(which));
+            for (std::size_t day = 0; day < days_.size(); ++day) {
+                Decimal combined = built.r_op_bal();
+                Decimal accounts;
+                for (const ledger::Row& row : built.rows)
+                    if (row.date.isValid() && row.date <= days_[day])
+                        combined += row.db_amt - row.cr_amt;
+                for (const ledger::Account& account : built.accounts)
+                    accounts += balances_.contains(account.ledcode) ? balance_on(account.ledcode, day)
+                                                                    : account.opening;
+                if (combined != accounts)
+                    found(std::string(ledger::gst_ledger_names[which]) + " on " + dd_mm(days_[day]) + ": " +
+                          money(combined) + ", its accounts' ledgers " + money(accounts));
+            }
+        }
+    }
+
+    /// The balance that entry windows and pick lists show of a party or a bank, from its opening and its
+    /// running totals, is its ledger's at the year's end. (The cash account is not held: its running totals
+    /// leave out the charges paid in cash beside bills, which the trial balance posts to it.)
+    void hold_running_totals() {
+        for (const Running& account : year_.db.all<Running>(
+                 "SELECT ledcode, IF(opbalnat = 'C', -opbal, IF(opbalnat = 'D', opbal, 0)) + cldr - clcr AS "
+                 "balance FROM led_dbf WHERE org_group IN (?, ?, ?, ?)",
+                 {db::group::customers, db::group::suppliers, db::group::bank, db::group::bank_overdraft}))
+            if (account.balance != closing(account.ledcode))
+                found(std::to_string(account.ledcode) + ": running totals " + money(account.balance) +
+                      ", ledger " + money(closing(account.ledcode)));
+    }
 
     void found(std::string text) { found_.push_back(std::move(text)); }
 
@@ -300,6 +367,9 @@ TEST(OneBalance, TheEarlierSampleCompanysReportsAgreeInEveryYear) {
         db::upgrade(db, db::Structure::company);
         dbupkeep::equip_company(db);
         const YearSettings settings = YearSettings::read(db);
+        // The opening corrects the running totals that the earlier version kept by its own rules.
+        if (db.exists("SELECT 1 FROM schema_version WHERE correct_balances <> 0"))
+            stock::cor_bal(year_of(db, settings));
         EXPECT_EQ(disagreements(year_of(db, settings)), "") << "year " << code;
     }
 }
@@ -366,8 +436,106 @@ TEST_P(OneBalanceAfterRandomWork, EveryReportAgrees) {
     for (int step = 0; step < (steps ? std::max(std::atoi(steps), 1) : 400); ++step)
         run.step();
     ASSERT_THAT(samples::ledger_faults(company.db()), testing::IsEmpty());
+    // The correction of the balances works out from the documents what their triggers kept.
+    const samples::Figures kept = samples::stored_figures(company.db());
+    stock::cor_bal(company.year());
+    EXPECT_THAT(samples::changed_figures(kept, samples::stored_figures(company.db())), testing::IsEmpty());
     ASSERT_THAT(impossible_splits(company.db()), testing::IsEmpty());
     EXPECT_EQ(disagreements(company.year()), "");
+}
+
+struct Carried {
+    int l_y_code = 0;
+    int ledcode = 0;
+    Decimal opening; ///< debit above 0
+};
+DB_ROW(Carried, l_y_code, ledcode, opening)
+
+struct CarriedBill {
+    int ledcode = 0; ///< in the year before
+    QString link;
+    Decimal amount; ///< debit above 0
+};
+DB_ROW(CarriedBill, ledcode, link, amount)
+
+/// The bills that stand open at the year's end in the outstanding of the bill-wise parties that `group`
+/// holds, by party and by the key of each bill, debit above 0.
+std::map<int, std::map<QString, Decimal>> open_bills(const Year& year, const char* group) {
+    const bool suppliers = std::string_view(group) == db::group::suppliers;
+    OutstandingRequest request{.with_unadjusted = true};
+    for (const int party : year.db.all<int>(
+             "SELECT ledcode FROM led_dbf WHERE balmthd = 'B' AND org_group = ? ORDER BY ledcode", {group}))
+        request.parties.push_back({.ledcode = party});
+    std::map<int, std::map<QString, Decimal>> bills;
+    for (const OutstandingRow& row :
+         (suppliers ? supplier_outstanding : customer_outstanding)(year, request).rows)
+        if (row.kind == RowKind::Item && !row.outstanding().is_zero() &&
+            (row.sorc_id.startsWith('S') || row.sorc_id.startsWith('P')))
+            bills[row.ledcode][row.sorc_id] += suppliers ? -row.outstanding() : row.outstanding();
+    return bills;
+}
+
+/// The next year opens each party, bank and the cash account at its ledger's closing balance, and a
+/// bill-wise party that owes, or a supplier either way, with the very bills that its outstanding leaves open
+/// at the year's end.
+TEST_P(OneBalanceAfterRandomWork, TheNextYearOpensAsThisOneCloses) {
+    TestCompany company;
+    samples::RandomRun run(company.db(), GetParam(), samples::RandomRun::Reach::documents);
+    run.make_every_kind();
+    const char* steps = std::getenv("RANDOM_RUN_STEPS");
+    for (int step = 0; step < (steps ? std::max(std::atoi(steps), 1) : 400); ++step)
+        run.step();
+    ASSERT_THAT(impossible_splits(company.db()), testing::IsEmpty());
+    const Year year = company.year();
+    std::vector<int> codes = year.db.all<int>(
+        "SELECT ledcode FROM led_dbf WHERE org_group IN (?, ?, ?, ?) OR ledcode = ? ORDER BY ledcode",
+        {db::group::customers, db::group::suppliers, db::group::bank, db::group::bank_overdraft,
+         year.settings.ac.cash_ac});
+    std::map<int, Decimal> closing;
+    ledger::each_ledger(year, codes, {}, [&](std::size_t place, const ledger::Ledger& built) {
+        closing[codes[place]] = built.closing_balance();
+    });
+    std::map<int, std::map<QString, Decimal>> bills = open_bills(year, db::group::customers);
+    bills.merge(open_bills(year, db::group::suppliers));
+
+    const admin::CarryResult made =
+        admin::create_next_year({test_server(), company.base_name(), TestCompany::ccode, Side::A, true},
+                                {.items = false, .balances = true, .heads = true, .stock = false});
+    db::Connection next(test_server(), db::company_database(company.base_name(), made.ccode));
+    std::string apart;
+    for (const Carried& account : next.all<Carried>(
+             "SELECT l_y_code, ledcode, IF(opbalnat = 'C', -opbal, IF(opbalnat = 'D', opbal, 0)) AS opening "
+             "FROM led_dbf WHERE l_y_code IN (?)",
+             {db::list(codes)}))
+        if (account.opening != closing[account.l_y_code])
+            apart += std::to_string(account.l_y_code) + ": closes at " + money(closing[account.l_y_code]) +
+                     ", opens at " + money(account.opening) + "\n";
+    std::map<int, std::map<QString, Decimal>> carried;
+    for (
+        const CarriedBill& bill : next.all<CarriedBill>(
+            "SELECT l.l_y_code AS ledcode, TRIM(o.l_y_code) AS link, IF(IF(o.nature = '', l.opbalnat, o.nature) "
+            "= 'C', -o.amount, o.amount) AS amount FROM op_date o JOIN led_dbf l USING (ledcode) "
+            "WHERE o.l_y_code LIKE 'S%' OR o.l_y_code LIKE 'P%'"))
+        carried[bill.ledcode][bill.link] += bill.amount;
+    for (const auto& [party, open] : bills) {
+        // A customer that is owed opens with its balance alone.
+        const bool suppliers = year.db.exists("SELECT 1 FROM led_dbf WHERE ledcode = ? AND org_group = ?",
+                                              {party, db::group::suppliers});
+        if (!suppliers && closing[party] <= Decimal())
+            continue;
+        for (const auto& [key, amount] : open)
+            // A bill settled beyond its amount is no bill in the next year: what it was overpaid stands on
+            // account there.
+            if ((suppliers ? amount < Decimal() : amount > Decimal()) && carried[party][key] != amount)
+                apart += std::to_string(party) + " " + key.toStdString() + ": open " + money(amount) +
+                         ", carried " + money(carried[party][key]) + "\n";
+    }
+    for (const auto& [party, open] : carried)
+        for (const auto& [key, amount] : open)
+            if (!bills[party].contains(key))
+                apart += std::to_string(party) + " " + key.toStdString() + ": carried " + money(amount) +
+                         ", not open\n";
+    EXPECT_EQ(apart, "");
 }
 
 /// A few chosen seeds, or every seed up to RANDOM_RUN_SEEDS when that is set; 400 steps, or as many as

@@ -446,6 +446,20 @@ TEST_F(OwedAsOnADay, CartagePaidBesideABillAndCashPaidBackAreNotOwed) {
     }
 }
 
+// A stock receipt brings goods without a debt: the supplier is owed the bill of 1,000 alone, and is not paid
+// the 50 given in cash on the receipt, as the books have it.
+TEST_F(OwedAsOnADay, AStockReceiptIsOwedNothing) {
+    const int veda = books.supplier("Veda Labs");
+    books.purchase(veda, "2025-04-10").line("Zinc 20", 10, 100).save();
+    books.purchase(veda, "2025-04-11").line("Zinc 20", 3, 100).cash(50).set("inv_type", "R").save();
+
+    EXPECT_EQ(ledger_of(veda, "2025-04-30"), -1000);
+    EXPECT_EQ(outstanding_of(veda, "2025-04-30", true), -1000);
+    EXPECT_EQ(dues_list_of(veda, "2025-04-30", true), -1000);
+    EXPECT_EQ(company.db().value<Decimal>("SELECT cldr - clcr FROM led_dbf WHERE ledcode = ?", {veda}),
+              -1000);
+}
+
 TEST_F(OwedAsOnADay, AJobCardIsOwedFromItsDeliveryAndANoteWithItsTcs) {
     const int asha = books.customer("Asha Medicals");
     // Labour of 100 with SGST and CGST of 9 each, delivered on 03/05.

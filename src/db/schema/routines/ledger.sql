@@ -12,10 +12,11 @@ CREATE PROCEDURE post_to_side(code INT, is_debit BOOL, amount DECIMAL(18,2))
     CALL post_to_account(code, IF(is_debit, amount, 0), IF(is_debit, 0, amount))//
 
 -- The cash account is looked up only for a document that has cash to post: most have none, and the lookup
--- costs as much as a posting.
-CREATE PROCEDURE post_purchase(direction INT, status CHAR(1), supplier INT, invval DECIMAL(18,2),
+-- costs as much as a posting. A stock receipt brings goods without a debt: it owes nothing and pays nothing,
+-- as the trial balance has it.
+CREATE PROCEDURE post_purchase(direction INT, status CHAR(1), kind CHAR(1), supplier INT, invval DECIMAL(18,2),
                                cash DECIMAL(18,2))
-    IF status <> 'X' THEN
+    IF status <> 'X' AND NOT kind <=> 'R' THEN
         CALL post_to_account(supplier, direction * cash, direction * invval);
         IF cash <> 0 THEN
             CALL post_to_account((SELECT cash_ac FROM ac_dbf LIMIT 1), 0, direction * cash);
@@ -124,15 +125,19 @@ CREATE PROCEDURE post_card_takings(direction INT, card INT)
                                                  AND sale_takes_cards(o.sale_type, o.ledcode)), 0),
                          0)//
 
--- Only a payment (nature O) posts its commission.
+-- Only a payment (nature O) posts its commission, and its payer bears that even when the payment is
+-- cancelled, as the trial balance has it; a cancelled document's amount posts nothing.
 CREATE PROCEDURE post_draft(direction INT, status CHAR(1), nature CHAR(1), paid_by INT, paid_to INT,
                             amount DECIMAL(18,2), commission DECIMAL(18,2))
-    IF status <> 'X' THEN
-        SET commission = IF(nature = 'O', commission, 0);
-        CALL post_to_account(paid_by, 0, direction * (amount + commission));
+BEGIN
+    SET amount = IF(status <> 'X', amount, 0);
+    SET commission = IF(nature = 'O', commission, 0);
+    CALL post_to_account(paid_by, 0, direction * (amount + commission));
+    IF commission <> 0 THEN
         CALL post_to_account((SELECT bnk_com_ac FROM ac_dbf LIMIT 1), direction * commission, 0);
-        CALL post_to_account(paid_to, direction * amount, 0);
-    END IF//
+    END IF;
+    CALL post_to_account(paid_to, direction * amount, 0);
+END//
 
 -- A note's header gives its party its add/less and its TCS, which goes to the TCS account of purchases (a
 -- company's note) or of sales (ours), and its add/less to the note add/less account. Its amount is its value
@@ -247,5 +252,40 @@ BEGIN
             CALL post_return(-direction, h_status, h_kind, h_credit_nt, h_with_bill, h_party, h_other, h_amount,
                              0, 0, FALSE);
         END IF;
+    END IF;
+END//
+
+-- The account that a job card's bill is owed on: the cash account for a walk-in customer, named on the card,
+-- or else the party whose code follows the blank in front of it. An empty name names no account.
+CREATE FUNCTION job_card_account(customer VARCHAR(100)) RETURNS INT READS SQL DATA
+    RETURN IF(customer <> '' AND LEFT(customer, 1) <> ' ', (SELECT cash_ac FROM ac_dbf LIMIT 1),
+              leading_number(SUBSTRING(customer, 2, 6)))//
+
+-- What a job card's lines come to before its bill is rounded: each line's amount, which holds its tax, less its
+-- discount reckoned on that amount to the paisa, as the books value the card. `left_out` names a line to
+-- leave out (0 for none).
+CREATE FUNCTION job_card_lines(card INT, left_out INT) RETURNS DECIMAL(18,2) READS SQL DATA
+    RETURN (SELECT COALESCE(SUM(amt - ROUND(amt * discount / 100, 2)), 0) FROM jcard_det
+            WHERE jcid = card AND detid <> left_out)//
+
+-- A billed job card's bill is owed by its customer from the day it is delivered, as the trial balance posts it;
+-- `worth` is what its lines come to. A card without a labour bill posts nothing.
+CREATE PROCEDURE post_job_card(direction INT, billed VARCHAR(30), customer VARCHAR(100), rounded CHAR(1),
+                               worth DECIMAL(18,2))
+    IF billed <> '' AND worth <> 0 THEN
+        CALL post_to_account(job_card_account(customer), direction * IF(rounded = 'Y', ROUND(worth), worth), 0);
+    END IF//
+
+-- A change of a job card's lines takes its bill out at what they came to `worth_before` and posts it again at
+-- what they come to `worth_after`, as its header stands.
+CREATE PROCEDURE post_job_card_lines(card INT, worth_before DECIMAL(18,2), worth_after DECIMAL(18,2))
+BEGIN
+    DECLARE h_billed VARCHAR(30);
+    DECLARE h_customer VARCHAR(100);
+    DECLARE h_rounded CHAR(1);
+    SELECT lab_blno, cname, rounded INTO h_billed, h_customer, h_rounded FROM jcard WHERE jcid = card;
+    IF h_billed IS NOT NULL AND NOT worth_before <=> worth_after THEN
+        CALL post_job_card(-1, h_billed, h_customer, h_rounded, worth_before);
+        CALL post_job_card(1, h_billed, h_customer, h_rounded, worth_after);
     END IF;
 END//

@@ -1,19 +1,19 @@
 DELIMITER //
 
 CREATE TRIGGER insert_purchase AFTER INSERT ON purchase FOR EACH ROW
-    CALL post_purchase(1, NEW.inv_stat, NEW.ledcode, NEW.invval, NEW.cash)//
+    CALL post_purchase(1, NEW.inv_stat, NEW.inv_type, NEW.ledcode, NEW.invval, NEW.cash)//
 
 CREATE TRIGGER update_purchase AFTER UPDATE ON purchase FOR EACH ROW
     IF NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E' THEN
-        CALL post_purchase(-1, OLD.inv_stat, OLD.ledcode, OLD.invval, OLD.cash);
-        CALL post_purchase(1, NEW.inv_stat, NEW.ledcode, NEW.invval, NEW.cash);
+        CALL post_purchase(-1, OLD.inv_stat, OLD.inv_type, OLD.ledcode, OLD.invval, OLD.cash);
+        CALL post_purchase(1, NEW.inv_stat, NEW.inv_type, NEW.ledcode, NEW.invval, NEW.cash);
     END IF//
 
 CREATE TRIGGER del_purchase AFTER DELETE ON purchase FOR EACH ROW
 BEGIN
     DECLARE second_voucher INT DEFAULT (SELECT vno1 FROM rev_charge WHERE pno = OLD.pno ORDER BY idrc LIMIT 1);
 
-    CALL post_purchase(-1, OLD.inv_stat, OLD.ledcode, OLD.invval, OLD.cash);
+    CALL post_purchase(-1, OLD.inv_stat, OLD.inv_type, OLD.ledcode, OLD.invval, OLD.cash);
     DELETE FROM vouchar WHERE vno = OLD.vno AND from_other = 'P';
     IF second_voucher <> 0 THEN
         DELETE FROM vouchar WHERE vno = second_voucher AND from_other = 'P';

@@ -6,7 +6,7 @@
 -- the routines and triggers come with the opening, as after any step.
 ALTER TABLE schema_version ADD COLUMN IF NOT EXISTS correct_stock INT NOT NULL DEFAULT 0;
 UPDATE schema_version SET correct_stock = 1
-WHERE version < 24
+WHERE version < 25
   AND (EXISTS (SELECT 1 FROM ac_dbf WHERE adj_est_sl_pur = 'Y' OR stk_ded_mth = -1)
            AND EXISTS (SELECT 1 FROM c_order3 WHERE rec_type = 'R' AND p_rec_no = 0)
        OR EXISTS (SELECT 1 FROM purch1 WHERE not_ef_stk = 'Y' AND (stock <> 0 OR stock1 <> 0))
