@@ -425,16 +425,22 @@ std::vector<QString> impossible_splits(db::Connection& db) {
         "ORDER BY s.rct_rec_no");
 }
 
-class OneBalanceAfterRandomWork : public testing::TestWithParam<unsigned> {};
-
-TEST_P(OneBalanceAfterRandomWork, EveryReportAgrees) {
-    TestCompany company;
-    // Documents only: a payment turned into a receipt names the bank as the payer, which no window does.
-    samples::RandomRun run(company.db(), GetParam(), samples::RandomRun::Reach::documents);
+/// Works the company's books at random with every kind of document, for 400 steps or as many as
+/// RANDOM_RUN_STEPS says. Documents only: a payment turned into a receipt names the bank as the payer, which
+/// no window does.
+void work_at_random(TestCompany& company, unsigned seed) {
+    samples::RandomRun run(company.db(), seed, samples::RandomRun::Reach::documents);
     run.make_every_kind();
     const char* steps = std::getenv("RANDOM_RUN_STEPS");
     for (int step = 0; step < (steps ? std::max(std::atoi(steps), 1) : 400); ++step)
         run.step();
+}
+
+class OneBalanceAfterRandomWork : public testing::TestWithParam<unsigned> {};
+
+TEST_P(OneBalanceAfterRandomWork, EveryReportAgrees) {
+    TestCompany company;
+    work_at_random(company, GetParam());
     ASSERT_THAT(samples::ledger_faults(company.db()), testing::IsEmpty());
     // The correction of the balances works out from the documents what their triggers kept.
     const samples::Figures kept = samples::stored_figures(company.db());
@@ -480,11 +486,7 @@ std::map<int, std::map<QString, Decimal>> open_bills(const Year& year, const cha
 /// at the year's end.
 TEST_P(OneBalanceAfterRandomWork, TheNextYearOpensAsThisOneCloses) {
     TestCompany company;
-    samples::RandomRun run(company.db(), GetParam(), samples::RandomRun::Reach::documents);
-    run.make_every_kind();
-    const char* steps = std::getenv("RANDOM_RUN_STEPS");
-    for (int step = 0; step < (steps ? std::max(std::atoi(steps), 1) : 400); ++step)
-        run.step();
+    work_at_random(company, GetParam());
     ASSERT_THAT(impossible_splits(company.db()), testing::IsEmpty());
     const Year year = company.year();
     std::vector<int> codes = year.db.all<int>(
