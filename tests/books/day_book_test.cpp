@@ -210,6 +210,35 @@ TEST_F(DayBooks, AWalkInBillTakesItsTotalLessEveryCard) {
     EXPECT_EQ(cash_in_books(), 1090);
 }
 
+// Cartage paid in cash beside a stock receipt, or beside a purchase that is not booked by itself, leaves the
+// till as the books credit it, though the purchase pays out nothing; the cash book pays it out too.
+TEST_F(DayBooks, CartagePaidBesideAStockReceiptLeavesTheTill) {
+    const int freight = books.expense("Freight");
+    const samples::Fields in_cash{{"not_ef_vl", 'Y'}};
+    books.opening_balance(cash, 1000);
+    books.purchase(veda, "2025-04-02")
+        .line("Zinc", 1, 80)
+        .cash(0)
+        .set("inv_type", 'R')
+        .set("invval", 80)
+        .charge(freight, 30, {}, in_cash)
+        .save();
+    books.purchase(veda, "2025-04-03")
+        .line("Zinc", 1, 90)
+        .cash(0)
+        .set("pur_type", 'A')
+        .set("invval", 90)
+        .charge(freight, 7, {}, in_cash)
+        .save();
+
+    const DayBook year = book("2025-04-01", "2025-04-30");
+    EXPECT_THAT(items(year), ElementsAre("B|Veda|80.00|30.00", "B|Veda|90.00|7.00"));
+    // 1000 - 30 - 7
+    EXPECT_EQ(year.closing(), 963);
+    EXPECT_EQ(cash_in_books(), 963);
+    EXPECT_EQ(posting::cashbook(company.year()).days.back().balance, 963);
+}
+
 TEST_F(DayBooks, ListsTheDaysSectionsWithTheirCash) {
     seed_year();
     EXPECT_THAT(items(book("2025-04-01", "2025-04-01")),
