@@ -41,11 +41,12 @@ struct Sale {
     int ledcode = 0;
     Decimal total;
     Decimal cash;
+    Decimal tcs_amt;
     QString bill_no;
     int s_no = 0;
     char sale_type = ' ';
 };
-DB_ROW(Sale, order_no, date, ledcode, total, cash, bill_no, s_no, sale_type)
+DB_ROW(Sale, order_no, date, ledcode, total, cash, tcs_amt, bill_no, s_no, sale_type)
 
 struct CardLine {
     int order_no = 0;
@@ -191,10 +192,10 @@ private:
 
     void sales() {
         const bool side_a = posting::book_side(year_) == Side::A;
-        const auto lines = card_lines();
+        // Every card line of a bill pays its part, as the books debit its account, whether it is listed or
+        // not.
         std::unordered_map<int, Decimal> carded;
-        for (const CardLine& line : lines)
-            carded[line.order_no] += line.amount;
+        const auto lines = card_lines(carded);
         card_summary(lines);
 
         const auto narrations = db::by_code<QString>(
@@ -210,14 +211,14 @@ private:
             lines_of[line.order_no].push_back(&line);
 
         year_.db.each<Sale>(
-            "SELECT order_no, date, ledcode, total, cash, bill_no, s_no, sale_type FROM " +
+            "SELECT order_no, date, ledcode, total, cash, tcs_amt, bill_no, s_no, sale_type FROM " +
                 posting::sale_table(year_) +
                 " WHERE date <= ? AND bil_status <> 'X' AND sale_type NOT IN ('I', 'P') ORDER BY date, order_no",
             {period_.to}, [&](const Sale& sale) {
                 const bool counter = is_walk_in(sale.ledcode);
-                const Decimal cash =
-                    is_cash(sale.ledcode) || counter ? sale.total - carded[sale.order_no] : sale.cash;
-                move_cash(sale.date, cash, 0);
+                const auto [in, out] = cash_of(sale, carded[sale.order_no]);
+                move_cash(sale.date, in, out);
+                const Decimal cash = in - out;
                 if (!listed(sale.date))
                     return;
                 QString name = name_of(sale.ledcode);
@@ -258,6 +259,29 @@ private:
             });
     }
 
+    struct Till {
+        Decimal in;
+        Decimal out;
+    };
+
+    /// What a sale brought into the till and took out of it, as the books post it. A bill to no account or
+    /// to a cash account brings in its whole total less its cards, which take change out when they paid
+    /// beyond it; a party's bill brings in the cash paid on it. A bill lending cash to a party pays out its
+    /// value, without the TCS charged on it, and takes in what was paid back at once; lent to a cash account,
+    /// the till keeps the TCS and gives out what the cards paid; lent to no one, it moves nothing.
+    Till cash_of(const Sale& sale, Decimal cards) const {
+        const bool cash_party = is_cash(sale.ledcode);
+        if (sale.sale_type == static_cast<char>(SaleType::CashOnCredit)) {
+            if (sale.ledcode <= 0)
+                return {};
+            if (cash_party)
+                return {sale.tcs_amt, cards};
+            return {sale.cash, sale.total - sale.tcs_amt};
+        }
+        const Decimal cash = cash_party || sale.ledcode <= 0 ? sale.total - cards : sale.cash;
+        return cash < 0 ? Till{{}, -cash} : Till{cash, {}};
+    }
+
     using Texts = std::pair<const std::unordered_map<int, QString>&, int>;
     static QString first_of(Texts narration, Texts consumer, const QString& otherwise) {
         for (const auto& [texts, key] : {narration, consumer})
@@ -268,13 +292,14 @@ private:
     }
 
     /// The card lines of the sales up to the period's end, of card accounts whose first address line is
-    /// empty or names their bank.
-    std::vector<CardLine> card_lines() const {
+    /// empty or names their bank; `paid` takes the sum of every line of each bill.
+    std::vector<CardLine> card_lines(std::unordered_map<int, Decimal>& paid) const {
         std::vector<CardLine> lines;
         year_.db.each<CardLine>(
             "SELECT p.order_no, o.date, p.ledcode, p.amount, p.card_no FROM pymt_mode p "
             "JOIN c_order o ON o.order_no = p.order_no WHERE o.date <= ? ORDER BY p.order_no, p.pid",
             {period_.to}, [&](const CardLine& line) {
+                paid[line.order_no] += line.amount;
                 const Account* card = account(line.ledcode);
                 const QString bank = card ? card->address1.trimmed() : QString();
                 if (bank.isEmpty() || account(leading_number(bank).to_int()))

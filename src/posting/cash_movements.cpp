@@ -186,7 +186,7 @@ private:
     }
 
     void read_purchase_charges() {
-        const db::Where where = booked_purchases(year_, scope_);
+        const db::Where where = charged_purchases(year_, scope_);
         year_.db.each<PurchaseCash>(
             "SELECT p.pno, p.invrcvdt, p.invno, c.data_code AS ledcode, "
             "IF(c.ent_type = '+', c.amount, -c.amount) AS amount "

@@ -3,6 +3,7 @@
 #include "core/amounts.h"
 #include "db/where.h"
 #include "posting/job_cards.h"
+#include "posting/purchases.h"
 #include "posting/steps.h"
 #include "session/codes.h"
 
@@ -32,12 +33,8 @@ db::Where charges_with_own_account(char src_type) {
 
 void post_purchase_charges(const Run& run) {
     db::Where where = charges_with_own_account('P');
-    // A purchase of voucher number 0 was booked through none, whatever voucher lines bear that number.
-    where.add("c.gst = 0 AND p.inv_stat <> 'X' AND (p.vno = 0 OR p.vno NOT IN (SELECT vno FROM vouchar))")
-        .within("p.invrcvdt", run.scope.year_so_far())
-        .only("p.br_code", run.scope.branch);
-    if (book_side(run.year) == Side::B)
-        where.add("p.pno IN (SELECT pno FROM bpurchase)");
+    const db::Where purchases = charged_purchases(run.year, run.scope);
+    where.add("c.gst = 0").add(purchases.sql, purchases.values);
     run.year.db.each<Charge>(
         charges + "p.invrcvdt AS date FROM oth_info c JOIN purchase p ON p.pno = c.src_rec_no WHERE " +
             where.sql,

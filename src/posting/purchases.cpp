@@ -261,6 +261,17 @@ db::Where booked_purchases(const Year& year, const Scope& scope) {
     return where;
 }
 
+db::Where charged_purchases(const Year& year, const Scope& scope) {
+    db::Where where;
+    // A purchase of voucher number 0 was booked through none, whatever voucher lines bear that number.
+    where.within("p.invrcvdt", scope.year_so_far())
+        .add("p.inv_stat <> 'X' AND (p.vno = 0 OR p.vno NOT IN (SELECT vno FROM vouchar))")
+        .only("p.br_code", scope.branch);
+    if (book_side(year) == Side::B)
+        where.add("p.pno IN (SELECT pno FROM bpurchase)");
+    return where;
+}
+
 std::vector<PurchaseBill> chk_purch(const Year& year, const Scope& scope, int supplier) {
     std::vector<PurchaseBill> bills;
     step("19", [&] { bills = PurchaseReader(year, scope, supplier).read(); });

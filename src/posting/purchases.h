@@ -94,6 +94,12 @@ struct PurchaseBill : PurchaseHeader {
 /// the books' side, not cancelled, no stock receipt or goods taken back, and not posted by a voucher.
 db::Where booked_purchases(const Year& year, const Scope& scope);
 
+/// The conditions under which the untaxed charges of a purchase `p` reach their accounts and, when paid in
+/// cash beside it, the till: received in the year so far, on the books' side and not cancelled, of whatever
+/// kind, unless its voucher number is one that the vouchers use. A stock receipt's cartage is paid all the
+/// same.
+db::Where charged_purchases(const Year& year, const Scope& scope);
+
 /// Values the booked purchases, of one supplier or with 0 of all, in order of `pno`.
 std::vector<PurchaseBill> chk_purch(const Year& year, const Scope& scope, int supplier = 0);
 

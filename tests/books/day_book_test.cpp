@@ -2,6 +2,7 @@
 #include "books/cash_received_register.h"
 #include "books/day_book.h"
 #include "posting/cash_book.h"
+#include "posting/engine.h"
 #include "samples/books.h"
 #include "support/test_company.h"
 
@@ -19,6 +20,13 @@ protected:
                         {QDate::fromString(from, Qt::ISODate), QDate::fromString(to, Qt::ISODate)});
     }
     DayBook day(QDate date) { return day_book(company.year(), {date, date}); }
+    /// The cash account's closing balance in the year's trial balance, debit above 0.
+    Decimal cash_in_books() {
+        const Year year = company.year();
+        const posting::TrialBalance trb = posting::compute_trial_balance(year, posting::Scope::whole(year));
+        const posting::TrialRow* row = trb.account(cash);
+        return row ? row->bal_dr - row->bal_cr : Decimal();
+    }
 
     /// Each item as "code|ledname|amount|cash".
     static QStringList items(const DayBook& book) {
@@ -135,6 +143,100 @@ TEST_F(DayBooks, ChargesPaidBesideBillsAndACancelledPaymentsCommissionMoveTheCas
     EXPECT_EQ(year.closing(), posting::cashbook(company.year()).days.back().balance);
     EXPECT_THAT(items(year), ElementsAre("B|Veda|500.00|230.00", "A0|Asha|100.00|6.00"));
     EXPECT_EQ(day(QDate(2025, 4, 4)).outward, 8);
+}
+
+// A bill that lends cash pays out its value without its TCS and takes in what was paid back at once, as the
+// books post it; lent to no one it moves nothing, and lent to a cash account the till keeps the TCS and gives
+// out what the card paid.
+TEST_F(DayBooks, CashLentOnABillLeavesTheTillAsTheBooksPostIt) {
+    books.opening_balance(cash, 1000);
+    books.sale(asha, "2025-04-10").set("sale_type", 'C').line("Zinc", 1, 500).tcs(0.50_d).cash(120).save();
+    books.sale(0, "2025-04-11").set("sale_type", 'C').line("Zinc", 1, 40).save();
+    books.sale(-1, "2025-04-11").retail().set("sale_type", 'C').line("Zinc", 1, 60).in_cash().save();
+    books.sale(cash, "2025-04-12")
+        .set("sale_type", 'C')
+        .line("Zinc", 1, 200)
+        .tcs(0.20_d)
+        .card(visa, 50)
+        .save();
+
+    const DayBook lent = day(QDate(2025, 4, 10));
+    EXPECT_EQ(lent.inward, 120);
+    EXPECT_EQ(lent.outward, 500);
+    EXPECT_THAT(items(lent), ElementsAre("A0|Asha|500.50|-380.00"));
+    const DayBook to_no_one = day(QDate(2025, 4, 11));
+    EXPECT_EQ(to_no_one.inward, 0);
+    EXPECT_EQ(to_no_one.outward, 0);
+    EXPECT_THAT(items(to_no_one), ElementsAre("A0|CASH SALE|40.00|0.00", "A0|CASH A/C|60.00|0.00"));
+    const DayBook to_cash = day(QDate(2025, 4, 12));
+    EXPECT_EQ(to_cash.inward, 0.20_d);
+    EXPECT_EQ(to_cash.outward, 50);
+    // 1000 + 120 - 500 + 0.20 - 50
+    const DayBook year = book("2025-04-01", "2025-04-30");
+    EXPECT_EQ(year.closing(), 570.20_d);
+    EXPECT_EQ(year.closing(), cash_in_books());
+    EXPECT_EQ(year.closing(), posting::cashbook(company.year()).days.back().balance);
+}
+
+// A walk-in bill brings in its total less every card that paid on it, whatever the card account's address
+// says, and cards beyond the bill give change out of the till; a stock issue to a walk-in customer, with
+// cartage paid beside it, moves no cash, as the books post none.
+TEST_F(DayBooks, AWalkInBillTakesItsTotalLessEveryCard) {
+    const int freight = books.expense("Freight");
+    const int diners = books.card("Diners");
+    company.db().exec("UPDATE led_dbf SET address1 = 'MG Road' WHERE ledcode = ?", {diners});
+    books.opening_balance(cash, 1000);
+    books.sale(-1, "2025-04-10").retail().line("Zinc", 1, 100).card(diners, 30).in_cash().save();
+    books.sale(0, "2025-04-11").retail().line("Zinc", 1, 90).card(visa, 150).in_cash().save();
+    // A cash sale stored without its cash part.
+    const int stale = books.sale(0, "2025-04-12").line("Zinc", 1, 80).save().key;
+    company.db().exec("UPDATE c_order SET cash = 0 WHERE order_no = ?", {stale});
+    books.sale(-1, "2025-04-13")
+        .retail()
+        .set("sale_type", 'I')
+        .line("Zinc", 1, 300)
+        .charge(freight, 25, {}, {{"not_ef_vl", 'Y'}})
+        .in_cash()
+        .save();
+
+    EXPECT_EQ(day(QDate(2025, 4, 10)).inward, 70);
+    const DayBook change = day(QDate(2025, 4, 11));
+    EXPECT_EQ(change.inward, 0);
+    EXPECT_EQ(change.outward, 60);
+    EXPECT_THAT(items(day(QDate(2025, 4, 12))), ElementsAre("A0|CASH SALE|80.00|80.00"));
+    EXPECT_EQ(day(QDate(2025, 4, 13)).closing(), day(QDate(2025, 4, 13)).opening);
+    // 1000 + 70 - 60 + 80
+    EXPECT_EQ(book("2025-04-01", "2025-04-30").closing(), 1090);
+    EXPECT_EQ(cash_in_books(), 1090);
+}
+
+// Cartage paid in cash beside a stock receipt, or beside a purchase that is not booked by itself, leaves the
+// till as the books credit it, though the purchase pays out nothing; the cash book pays it out too.
+TEST_F(DayBooks, CartagePaidBesideAStockReceiptLeavesTheTill) {
+    const int freight = books.expense("Freight");
+    const samples::Fields in_cash{{"not_ef_vl", 'Y'}};
+    books.opening_balance(cash, 1000);
+    books.purchase(veda, "2025-04-02")
+        .line("Zinc", 1, 80)
+        .cash(0)
+        .set("inv_type", 'R')
+        .set("invval", 80)
+        .charge(freight, 30, {}, in_cash)
+        .save();
+    books.purchase(veda, "2025-04-03")
+        .line("Zinc", 1, 90)
+        .cash(0)
+        .set("pur_type", 'A')
+        .set("invval", 90)
+        .charge(freight, 7, {}, in_cash)
+        .save();
+
+    const DayBook year = book("2025-04-01", "2025-04-30");
+    EXPECT_THAT(items(year), ElementsAre("B|Veda|80.00|30.00", "B|Veda|90.00|7.00"));
+    // 1000 - 30 - 7
+    EXPECT_EQ(year.closing(), 963);
+    EXPECT_EQ(cash_in_books(), 963);
+    EXPECT_EQ(posting::cashbook(company.year()).days.back().balance, 963);
 }
 
 TEST_F(DayBooks, ListsTheDaysSectionsWithTheirCash) {
