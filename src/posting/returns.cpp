@@ -12,12 +12,18 @@ const std::string select_lines =
     "l.deal, l.rate, l.tax_in_rt, l.rate_of, l.exc_rate, l.vat_amt, l.cst_amt, l.igst_amt, l.gst, l.ic, "
     "l.vat_on, l.calcode, l.discount, l.discount1, l.disc_mth, l.disc_amt, l.oth_chr_am, l.prd_amt, "
     "l.not_to_stl";
+// A caller's condition may tie a return to other tables, such as the sales of its own party. For such a
+// condition the server may look up the returns by a range it works out afresh for every row it joins, and
+// when it also prefilters those look-ups by a second index it fails on rows that are there ("Can't find
+// record"), as it chooses that plan only on some of its sampled statistics. The prefilter is turned off for
+// these reads; they give the same rows either way.
+const std::string without_prefilter = "SET STATEMENT optimizer_switch = 'rowid_filter=off' FOR ";
 const std::string headers_with_lines = " FROM return1 r JOIN return2 l ON l.return_no = r.return_no ";
 
 std::unordered_map<int, Decimal> schemes_by_line(const Year& year, const db::Where& where) {
     return db::by_code<Decimal>(
         year.db,
-        "SELECT l.rt_rec_no AS code, s.on_amt AS value" + headers_with_lines +
+        without_prefilter + "SELECT l.rt_rec_no AS code, s.on_amt AS value" + headers_with_lines +
             "JOIN oth_info s ON s.src_rec_no = l.rt_rec_no AND s.src_type = 'R' AND s.ent_type = 'SLSC' "
             "WHERE " +
             where.sql + " ORDER BY s.auto_id",
@@ -37,9 +43,10 @@ std::vector<ReturnDocument> read_returns(const Year& year, db::Where where, Retu
     std::vector<ReturnDocument> documents;
     std::unordered_map<int, std::size_t> positions;
     year.db.each<ReturnHeader>(
-        "SELECT return_no, salepur, date, ledcode, against, claim_ac, order_no, br_code, credit_nt, cn_date, "
-        "cn_no, ref_no, eff_ac, with_bill, retail, rounded, is_gst, out_state, amount, rnd_amt, add_less, "
-        "tcs_amt, tax_amt, eff_amount, eff_tax_ac, doc_date, ser_code FROM return1 r WHERE " +
+        without_prefilter +
+            "SELECT return_no, salepur, date, ledcode, against, claim_ac, order_no, br_code, credit_nt, cn_date, "
+            "cn_no, ref_no, eff_ac, with_bill, retail, rounded, is_gst, out_state, amount, rnd_amt, add_less, "
+            "tcs_amt, tax_amt, eff_amount, eff_tax_ac, doc_date, ser_code FROM return1 r WHERE " +
             where.sql + " ORDER BY return_no",
         where.values, [&](const ReturnHeader& header) {
             positions.emplace(header.return_no, documents.size());
@@ -51,13 +58,14 @@ std::vector<ReturnDocument> read_returns(const Year& year, db::Where where, Retu
     if (lines == ReturnLines::ToSettle)
         where.add("(l.not_to_stl <> 'Y' OR r.salepur IN ('L', 'X'))");
     auto schemes = schemes_by_line(year, where);
-    year.db.each<ReturnLine>(
-        select_lines + headers_with_lines + "WHERE " + where.sql + " ORDER BY l.rt_rec_no", where.values,
-        [&](ReturnLine& line) {
-            line.scheme = schemes[line.rt_rec_no];
-            if (const auto found = positions.find(line.return_no); found != positions.end())
-                documents[found->second].lines.push_back(line);
-        });
+    year.db.each<ReturnLine>(without_prefilter + select_lines + headers_with_lines + "WHERE " + where.sql +
+                                 " ORDER BY l.rt_rec_no",
+                             where.values, [&](ReturnLine& line) {
+                                 line.scheme = schemes[line.rt_rec_no];
+                                 if (const auto found = positions.find(line.return_no);
+                                     found != positions.end())
+                                     documents[found->second].lines.push_back(line);
+                             });
     return documents;
 }
 

@@ -545,7 +545,7 @@ TEST_P(OneBalanceAfterRandomWork, TheNextYearOpensAsThisOneCloses) {
 std::vector<unsigned> audited_seeds() {
     const char* wanted = std::getenv("RANDOM_RUN_SEEDS");
     if (!wanted)
-        return {1U, 2U, 3U, 5U, 6U, 16U, 17U};
+        return {1U, 2U, 3U, 5U, 6U, 11U, 16U, 17U};
     std::vector<unsigned> seeds;
     for (int seed = 1; seed <= std::max(std::atoi(wanted), 1); ++seed)
         seeds.push_back(static_cast<unsigned>(seed));
