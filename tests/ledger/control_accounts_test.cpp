@@ -84,7 +84,7 @@ TEST_F(ControlAccounts, CashAndBankTakeWhatMovesWithBills) {
 }
 
 // The till takes a bill without a party at its total less its cards, though its cash part was stored stale,
-// and a transfer like any other bill, as the trial balance and the cash book post them.
+// and a transfer like any other bill, its cards too, as the trial balance and the cash book post them.
 TEST_F(ControlAccounts, CashTakesEachSaleAsTheBooksPostIt) {
     const int machine = books.card("Swipe", bank);
     run("UPDATE c_order SET cash = 0 WHERE order_no = ?", {sale(0, "2025-04-01", 80).cash(80).save().key});
@@ -96,6 +96,9 @@ TEST_F(ControlAccounts, CashTakesEachSaleAsTheBooksPostIt) {
     EXPECT_EQ(trial_balance_of(cash), 105);
     EXPECT_EQ(built({cash}).closing_balance(), 105);
     EXPECT_EQ(posting::cashbook(company.year()).days.back().balance, 105);
+    // The bank that the card settles into receives 15 + 150.
+    EXPECT_EQ(trial_balance_of(bank), 165);
+    EXPECT_EQ(built({bank}).closing_balance(), 165);
 }
 
 TEST_F(ControlAccounts, ASaleAccountListsSeriesByDayOrElseEveryBill) {

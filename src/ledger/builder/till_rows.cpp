@@ -267,10 +267,11 @@ void swipe_mac_sale(Build& build) {
         });
 
     // Card payments are kept for side A, whichever side the books are on.
-    // What a party pays back by card on cash lent to it reaches the card's receiver too.
+    // What a party pays back by card on cash lent to it reaches the card's receiver too, and so do the cards
+    // paid on a transfer.
     Selection bills = side_bills(build, "(m.ledcode IN (?) OR m.ledcode IN (?))",
                                  {build.accounts(), db::list(settled_here)});
-    bills.where.add("o.sale_type NOT IN ('I', 'P', 'F') AND (o.sale_type <> 'C' OR o.ledcode > 0)");
+    bills.where.add("o.sale_type NOT IN ('I', 'P') AND (o.sale_type <> 'C' OR o.ledcode > 0)");
     bills.table = "c_order o";
     ByNumber<std::vector<Bill>> payments;
     build.db.each<Bill>(bill_columns + ", m.ledcode AS account, m.amount, m.card_no, c.name AS consumer" +
