@@ -25,11 +25,9 @@ struct Sale {
     QString bill_no;
     int s_no = 0;
     int bank = 0;
-    int ac_eff = 0; ///< the account that a counter sale is booked to
     Decimal total, cash, cards, tcs_amt;
 };
-DB_ROW(Sale, order_no, date, ledcode, sale_type, cs_cr, bill_no, s_no, bank, ac_eff, total, cash, cards,
-       tcs_amt)
+DB_ROW(Sale, order_no, date, ledcode, sale_type, cs_cr, bill_no, s_no, bank, total, cash, cards, tcs_amt)
 
 /// Cash paid on a purchase, or for a charge beside it.
 struct PurchaseCash {
@@ -53,15 +51,15 @@ struct VoucherLine {
 };
 DB_ROW(VoucherLine, vno, v_rec_no, date, ledcode, cr_dr, amount, remark, pno)
 
-/// What a sale bill put into the till.
+/// What a sale bill put into the till, as the trial balance posts it. A bill without a party brings in its
+/// whole total less all its cards, whatever its stored cash part says and whichever account its counter
+/// record names; a party's bill brings in the cash paid on it. A transfer is taken like any other bill.
 Decimal cash_taken(const Sale& sale, int cash_ac) {
     if (sale.ledcode == cash_ac)
         return sale.bank != 0 ? sale.cash : sale.total - sale.cards;
     if (sale.sale_type == SaleType::CashOnCredit)
         return sale.ledcode > 0 ? sale.cash : 0;
-    if (sale.sale_type == SaleType::Transfer || (sale.ac_eff != 0 && sale.ac_eff != cash_ac))
-        return 0;
-    return is_walk_in(sale.ledcode) && sale.cards == 0 ? sale.total : sale.cash;
+    return sale.ledcode <= 0 ? sale.total - sale.cards : sale.cash;
 }
 
 class MovementReader {
@@ -111,10 +109,9 @@ private:
     void read_sales() {
         year_.db.each<Sale>(
             "SELECT o.order_no, o.date, o.ledcode, o.sale_type, o.cs_cr, o.bill_no, o.s_no, o.bank, o.total, o.cash, "
-            "r.ac_eff, m.cards, o.tcs_amt FROM " +
+            "m.cards, o.tcs_amt FROM " +
                 sale_table(year_) +
-                " o LEFT JOIN rtl_sale r ON r.order_no = o.order_no "
-                "LEFT JOIN (SELECT order_no, SUM(amount) AS cards FROM pymt_mode GROUP BY order_no) m "
+                " o LEFT JOIN (SELECT order_no, SUM(amount) AS cards FROM pymt_mode GROUP BY order_no) m "
                 "ON m.order_no = o.order_no "
                 "WHERE o.bil_status <> 'X' AND o.sale_type NOT IN ('I', 'P') AND o.date <= ? ORDER BY o.order_no",
             {scope_.period.to}, [&](const Sale& sale) { add_sale(sale); });

@@ -1,4 +1,5 @@
 #include "ledger/built_ledgers.h"
+#include "posting/cash_book.h"
 
 namespace ledger {
 namespace {
@@ -69,17 +70,35 @@ TEST_F(ControlAccounts, CashAndBankTakeWhatMovesWithBills) {
     books.sale_return(-1, "2025-04-07").line("Zinc", 1, 9).set("cn_date", "").save();
     books.cancel(sale(asha, "2025-04-08", 100).cash(30).card(machine, 1).set("bank", bank).save());
 
-    EXPECT_EQ(
-        rows(cash),
-        (Lines{"01/04 Asha [Rcpt] Dr 30.00 S1", "  Bill No. 1", "02/04 S.No.     2 [Rcpt] Dr 50.00 S2",
-               "03/04 Bill No. 2 [Rcpt] Dr 15.00 S3", "05/04 Asha [Rcpt] Cr 250.00 S5", "  Bill No. 4",
-               "06/04 Veda [Pymt] Cr 8.00 P1", "  P1", "07/04 Sales Return C.N.No. 1 [Rcpt] Cr 9.00 R1"}));
+    EXPECT_EQ(rows(cash),
+              (Lines{"01/04 Asha [Rcpt] Dr 30.00 S1", "  Bill No. 1", "02/04 S.No.     2 [Rcpt] Dr 50.00 S2",
+                     "03/04 Bill No. 2 [Rcpt] Dr 15.00 S3", "04/04 Bill No. 3 [Rcpt] Dr 70.00 S4",
+                     "05/04 Asha [Rcpt] Cr 250.00 S5", "  Bill No. 4", "06/04 Veda [Pymt] Cr 8.00 P1", "  P1",
+                     "07/04 Sales Return C.N.No. 1 [Rcpt] Cr 9.00 R1"}));
     EXPECT_EQ(rows(bank), (Lines{"01/04 Asha [Rcpt] Dr 70.00 S1", "  Bill No. 1",
                                  "03/04 Bill No.2 Card No.77 [Rcpt] Dr 45.00 S3"}));
     EXPECT_EQ(rows(machine), Lines{});
 
     run("UPDATE ac_dbf SET brk_exp_cd = cash_ac");
     EXPECT_EQ(rows(cash), Lines{});
+}
+
+// The till takes a bill without a party at its total less its cards, though its cash part was stored stale,
+// and a transfer like any other bill, its cards too, as the trial balance and the cash book post them.
+TEST_F(ControlAccounts, CashTakesEachSaleAsTheBooksPostIt) {
+    const int machine = books.card("Swipe", bank);
+    run("UPDATE c_order SET cash = 0 WHERE order_no = ?", {sale(0, "2025-04-01", 80).cash(80).save().key});
+    sale(asha, "2025-04-02", 60).cash(60).set("sale_type", 'F').save();
+    sale(-1, "2025-04-03", 40).card(machine, 15).cash(25).set("sale_type", 'F').save();
+    sale(-1, "2025-04-04", 90).card(machine, 150).cash(0).save();
+
+    // 80 + 60 + 25 - 60
+    EXPECT_EQ(trial_balance_of(cash), 105);
+    EXPECT_EQ(built({cash}).closing_balance(), 105);
+    EXPECT_EQ(posting::cashbook(company.year()).days.back().balance, 105);
+    // The bank that the card settles into receives 15 + 150.
+    EXPECT_EQ(trial_balance_of(bank), 165);
+    EXPECT_EQ(built({bank}).closing_balance(), 165);
 }
 
 TEST_F(ControlAccounts, ASaleAccountListsSeriesByDayOrElseEveryBill) {

@@ -95,6 +95,32 @@ TEST_F(CashBooks, StockIssuesTakeNoCashAndCardsBeyondABillTakeChangeOut) {
               (Balances{{"CASH A/C", -260}, {"Card", 200}, {"Asha", 150}, {"SALES GST 0%", -90}}));
 }
 
+// The till takes a bill as the books post it: a counter bill at its whole total less its cards, whatever its
+// stored cash part says or whichever account its counter record names, and a transfer like any other bill.
+TEST_F(CashBooks, TakesEachSaleAsTheBooksPostIt) {
+    const int card = books.card("Card");
+    const int stale = books.sale(0, "2025-04-10").line("Zinc", 1, 80).in_cash().save().key;
+    run("UPDATE c_order SET cash = 0 WHERE order_no = ?", {stale});
+    const int booked_elsewhere =
+        books.sale(-2, "2025-04-10").retail().line("Zinc", 1, 70).in_cash().save().key;
+    books.insert("rtl_sale", {{"order_no", booked_elsewhere}, {"ac_eff", card}});
+    books.sale(asha, "2025-04-10").set("sale_type", 'F').line("Zinc", 1, 60).in_cash().save();
+    books.sale(-1, "2025-04-10")
+        .retail()
+        .set("sale_type", 'F')
+        .line("Zinc", 1, 40)
+        .card(card, 15)
+        .in_cash()
+        .save();
+
+    // 80 + 70 + 60 + (40 - 15)
+    EXPECT_EQ(cashbook(company.year()).days.back().balance, 235);
+    EXPECT_EQ(balances()["CASH A/C"], 235);
+    EXPECT_EQ(lines(),
+              (QStringList{"To Cash Sales 235 = 235", "  Bill No. 1 Rs.80.00", "  Bill No. 2 Rs.70.00",
+                           "  Bill No. 3 Rs.60.00 Asha", "  Bill No. 4 Rs.25.00"}));
+}
+
 TEST_F(CashBooks, CashPaidBackAtOnceOnCashLentComesIntoTheTill) {
     // 500 lent less 50 kept back on the bill, of which Asha paid 120 back at once.
     books.sale(asha, "2025-04-10")

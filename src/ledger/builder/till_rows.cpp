@@ -91,19 +91,28 @@ void write_card_receipts(const Build& build, Sheet& sheet, const std::vector<Bil
     }
 }
 
-/// A walk-in customer who paid nothing by card paid the whole bill in cash, whatever `cash` says. A party
-/// to which a bill lends cash may pay some of it back at once, in cash.
+/// A bill without a party paid its whole total in cash less what its cards paid, whatever `cash` says and
+/// whichever account its counter record names; cards that paid beyond it took the change out of the till.
+/// A party's bill, a transfer among them, brings in the cash paid on it, and a party to which a bill lends
+/// cash may pay some of it back at once, in cash.
 void cash_from_sales(Build& build, Sheet& sheet) {
-    Selection bills = side_bills(
-        build, "(o.ledcode IN (-1, -2) OR o.cash <> 0) AND o.ledcode <> ? AND IFNULL(t.ac_eff, 0) IN (0, ?)",
-        {build.ac.cash_ac, build.ac.cash_ac});
-    bills.where.add("o.sale_type NOT IN ('I', 'P', 'F') AND (o.sale_type <> 'C' OR o.ledcode > 0)");
+    Selection bills =
+        side_bills(build, "(o.ledcode <= 0 OR o.cash <> 0) AND o.ledcode <> ?", {build.ac.cash_ac});
+    bills.where.add("o.sale_type NOT IN ('I', 'P') AND (o.sale_type <> 'C' OR o.ledcode > 0)");
     build.db.each<Bill>(bill_columns +
-                            ", IF(o.ledcode IN (-1, -2) AND IFNULL((SELECT SUM(m.amount) FROM pymt_mode m "
-                            "WHERE m.order_no = o.order_no), 0) = 0, o.total, o.cash) AS amount" +
-                            bills.from("LEFT JOIN rtl_sale t ON t.order_no = o.order_no") + side_order(build),
+                            ", IF(o.ledcode <= 0, o.total - IFNULL((SELECT SUM(m.amount) FROM pymt_mode m "
+                            "WHERE m.order_no = o.order_no), 0), o.cash) AS amount" +
+                            bills.from() + side_order(build),
                         bills.where.values, [&](const Bill& bill) {
-                            write_receipt(sheet, bill, build.name(bill.ledcode), bill_text(bill));
+                            if (bill.amount >= 0) {
+                                write_receipt(sheet, bill, build.name(bill.ledcode), bill_text(bill));
+                                return;
+                            }
+                            const QString payer = build.name(bill.ledcode);
+                            sheet.credit(receipt_line(bill, is_blank(payer) ? bill_text(bill) : payer),
+                                         -bill.amount);
+                            if (!is_blank(payer))
+                                remark_bill(sheet, bill.date, bill_text(bill));
                         });
 }
 
@@ -258,10 +267,11 @@ void swipe_mac_sale(Build& build) {
         });
 
     // Card payments are kept for side A, whichever side the books are on.
-    // What a party pays back by card on cash lent to it reaches the card's receiver too.
+    // What a party pays back by card on cash lent to it reaches the card's receiver too, and so do the cards
+    // paid on a transfer.
     Selection bills = side_bills(build, "(m.ledcode IN (?) OR m.ledcode IN (?))",
                                  {build.accounts(), db::list(settled_here)});
-    bills.where.add("o.sale_type NOT IN ('I', 'P', 'F') AND (o.sale_type <> 'C' OR o.ledcode > 0)");
+    bills.where.add("o.sale_type NOT IN ('I', 'P') AND (o.sale_type <> 'C' OR o.ledcode > 0)");
     bills.table = "c_order o";
     ByNumber<std::vector<Bill>> payments;
     build.db.each<Bill>(bill_columns + ", m.ledcode AS account, m.amount, m.card_no, c.name AS consumer" +
