@@ -479,6 +479,21 @@ struct KilledRestore : KilledProgram {
         });
     }
 
+    /// Waits until the server has ended the work of the killed program's connections. A statement that was
+    /// running when its program died goes on to its end, and the next start leaves alone a database that a
+    /// connection still works in, as another copy's restore would be.
+    void let_the_killed_statements_end() {
+        db::Connection watch(server.endpoint());
+        for (int tries = 0; tries < 3000; ++tries) {
+            if (!watch.exists("SELECT 1 FROM information_schema.processlist WHERE id <> CONNECTION_ID() AND "
+                              "db LIKE ?",
+                              {db::like_literal(company.base_name()) + "%restoring%"}))
+                return;
+            QThread::msleep(10);
+        }
+        FAIL() << "a killed restore's connections stayed on the server";
+    }
+
     /// The databases, tables and logins of the base name that a restore works with.
     std::vector<QString> left_of_restores() {
         const QString base = db::like_literal(company.base_name()) + '%';
@@ -516,6 +531,8 @@ TEST_F(KilledRestore, LeavesTheBooksWhollyAsTheyWereOrWhollyRestoredAndARestoreA
         ASSERT_TRUE(killed_restoring(victim).reached);
         if (with_server.contains(victim))
             crash_server();
+        else
+            let_the_killed_statements_end();
         start_again();
         const Books now = books_now();
         EXPECT_TRUE(now == replaced || now == backed_up);
