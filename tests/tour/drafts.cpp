@@ -50,19 +50,9 @@ TEST_F(Tour, PaymentList) {
     open("DD_TO_COMPANY");
     press("Alt+L");
     shot("drafts-payment-list");
-    press("Ctrl+P", [&] {
-        find<ui::CheckField>("ChkPreview").setChecked(true);
-        shot("drafts-list-print");
-        click("cmdOk");
-    });
-    shot("drafts-list-page");
+    print_preview("drafts-list-page", Output::drawn, "drafts-list-print");
     press("Esc");
-    press("Ctrl+P", [&] {
-        find<ui::OptionField>("OptPrintType").set_index(0);
-        find<ui::CheckField>("ChkPreview").setChecked(true);
-        click("cmdOk");
-    });
-    shot("drafts-list-text");
+    print_preview("drafts-list-text", Output::text);
     press("Esc");
     for (const int type : {0, 1}) {
         press("Ctrl+P", [&] {
@@ -180,32 +170,17 @@ TEST_F(Tour, ReceiptListEveryFilter) {
 TEST_F(Tour, DraftRegisters) {
     open("DD_IN_STMT");
     shot("drafts-incoming-register");
-    press("Ctrl+P", [&] {
-        find<ui::CheckField>("ChkPreview").setChecked(true);
-        shot("drafts-register-print");
-        click("cmdOk");
-    });
-    shot("drafts-register-page");
+    print_preview("drafts-register-page", Output::drawn, "drafts-register-print");
     press("Esc");
     find<QWidget>("txtParty").setFocus();
     type("AS\n");
     shot("drafts-register-party");
-    press("Ctrl+P", [&] {
-        find<ui::OptionField>("OptPrintType").set_index(0);
-        find<ui::CheckField>("ChkPreview").setChecked(true);
-        click("cmdOk");
-    });
-    shot("drafts-register-party-text");
+    print_preview("drafts-register-party-text", Output::text);
     press("Esc");
     click("cmdSummary");
     click("cmdContinue");
     shot("drafts-register-summary");
-    press("Ctrl+P", [&] {
-        find<ui::OptionField>("OptPrintType").set_index(0);
-        find<ui::CheckField>("ChkPreview").setChecked(true);
-        click("cmdOk");
-    });
-    shot("drafts-register-summary-text");
+    print_preview("drafts-register-summary-text", Output::text);
     press("Esc");
     press("Esc Esc");
     click("cmdExit");

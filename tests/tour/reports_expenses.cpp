@@ -1,4 +1,3 @@
-#include "framework/fields.h"
 #include "tour/fixture/tour.h"
 
 TEST_F(Tour, ExpenseReport) {
@@ -9,9 +8,5 @@ TEST_F(Tour, ExpenseReport) {
     shot("reports-expenses-detail");
     press("F5");
     shot("reports-expenses-summary");
-    press("Ctrl+P", [&] {
-        find<ui::CheckField>("ChkPreview").setChecked(true);
-        click("cmdOk");
-    });
-    shot("reports-expenses-print");
+    print_preview("reports-expenses-print");
 }

@@ -14,12 +14,7 @@ TEST_F(Tour, FreeGoodsTax) {
     shot("reports-free-goods-tax-detail");
     press("F6");
     shot("reports-free-goods-tax-summary");
-    press("Ctrl+P", [&] {
-        find<ui::CheckField>("ChkPreview").setChecked(true);
-        shot("reports-free-goods-tax-print");
-        click("cmdOk");
-    });
-    shot("reports-free-goods-tax-page");
+    print_preview("reports-free-goods-tax-page", Output::drawn, "reports-free-goods-tax-print");
     press("Esc");
     press("Esc");
 }

@@ -1,4 +1,3 @@
-#include "framework/fields.h"
 #include "tour/fixture/tour.h"
 
 TEST_F(Tour, TransporterReportOfPurchases) {
@@ -8,18 +7,10 @@ TEST_F(Tour, TransporterReportOfPurchases) {
     shot("reports-transport-purchases");
     press("F5");
     shot("reports-transport-summary");
-    press("F5 Ctrl+P", [&] {
-        find<ui::CheckField>("ChkPreview").setChecked(true);
-        shot("reports-transport-print");
-        click("cmdOk");
-    });
-    shot("reports-transport-preview");
-    press("Esc Ctrl+P", [&] {
-        find<ui::OptionField>("OptPrintType").set_index(0);
-        find<ui::CheckField>("ChkPreview").setChecked(true);
-        click("cmdOk");
-    });
-    shot("reports-transport-text-preview");
+    press("F5");
+    print_preview("reports-transport-preview", Output::drawn, "reports-transport-print");
+    press("Esc");
+    print_preview("reports-transport-text-preview", Output::text);
 }
 
 TEST_F(Tour, TransporterReportOfSales) {

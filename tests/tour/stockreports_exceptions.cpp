@@ -28,12 +28,7 @@ TEST_F(Tour, Expiry) {
     press("F3");
     shot("stockreports-expiry-summary");
     press("F3");
-    press("Ctrl+P", [&] {
-        find<ui::CheckField>("ChkPreview").setChecked(true);
-        shot("stockreports-expiry-print");
-        click("cmdOk");
-    });
-    shot("stockreports-expiry-page");
+    print_preview("stockreports-expiry-page", Output::drawn, "stockreports-expiry-print");
     press("End");
     shot("stockreports-expiry-page-last");
     press("Esc");

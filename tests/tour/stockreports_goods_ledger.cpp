@@ -1,5 +1,4 @@
 #include "db/connection.h"
-#include "framework/fields.h"
 #include "tour/fixture/tour.h"
 
 namespace {
@@ -31,24 +30,14 @@ TEST_F(GoodsLedgerTour, ItemLedger) {
     shot("stockreports-goods-filter");
     click("CmdOk");
     shot("stockreports-goods-filtered");
-    press("Ctrl+P", [&] {
-        find<ui::CheckField>("ChkPreview").setChecked(true);
-        shot("stockreports-goods-print-criteria");
-        click("cmdOk");
-    });
-    shot("stockreports-goods-preview");
+    print_preview("stockreports-goods-preview", Output::drawn, "stockreports-goods-print-criteria");
 }
 
 TEST_F(GoodsLedgerTour, TextPrint) {
     open("GOODS_LEDGER");
     type_busiest_item();
     press("Enter");
-    press("Ctrl+P", [&] {
-        find<ui::OptionField>("OptPrintType").set_index(0);
-        find<ui::CheckField>("ChkPreview").setChecked(true);
-        click("cmdOk");
-    });
-    shot("stockreports-goods-text-preview");
+    print_preview("stockreports-goods-text-preview", Output::text);
 }
 
 TEST_F(GoodsLedgerTour, Registers) {
@@ -93,32 +82,14 @@ TEST_F(GoodsLedgerTour, FreeLedgers) {
     press("Tab");
     click("CmdOk");
     shot("stockreports-goods-free-filtered");
-    press("Ctrl+P", [&] {
-        find<ui::CheckField>("ChkPreview").setChecked(true);
-        click("cmdOk");
-    });
-    shot("stockreports-goods-free-preview");
+    print_preview("stockreports-goods-free-preview");
     press("Esc");
-    press("Ctrl+P", [&] {
-        find<ui::OptionField>("OptPrintType").set_index(0);
-        find<ui::CheckField>("ChkPreview").setChecked(true);
-        click("cmdOk");
-    });
-    shot("stockreports-goods-free-text-preview");
+    print_preview("stockreports-goods-free-text-preview", Output::text);
     open("COMP_FREE_LEDGER");
     press("Enter");
-    press("Ctrl+P", [&] {
-        find<ui::CheckField>("ChkPreview").setChecked(true);
-        click("cmdOk");
-    });
-    shot("stockreports-goods-company-free-preview");
+    print_preview("stockreports-goods-company-free-preview");
     press("Esc");
-    press("Ctrl+P", [&] {
-        find<ui::OptionField>("OptPrintType").set_index(0);
-        find<ui::CheckField>("ChkPreview").setChecked(true);
-        click("cmdOk");
-    });
-    shot("stockreports-goods-company-free-text-preview");
+    print_preview("stockreports-goods-company-free-text-preview", Output::text);
 }
 
 } // namespace
