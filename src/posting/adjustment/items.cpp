@@ -3,6 +3,7 @@
 #include "core/amounts.h"
 #include "core/text.h"
 #include "db/groups.h"
+#include "posting/return_postings.h"
 #include "posting/returns.h"
 #include "session/codes.h"
 
@@ -124,10 +125,23 @@ std::vector<PartyItems::Sale> PartyItems::sales(const db::Where& where) const {
         " due_on AS due_date, total AS bill_amt, paid_amt + cash + " +
         sale_cards + " AS paid_amt FROM c_order item";
     std::vector<Sale> sales;
+    std::vector<int> numbers;
     for (const Stored& sale : read_items(db_, ledcode_, select, where)) {
         sales.push_back({sale.row(ItemKind::sale), sale.reference, sale.serial});
         name_sale(sales.back().row, sale);
+        numbers.push_back(sale.number);
     }
+    if (numbers.empty())
+        return sales;
+    // Goods returned on a bill but credited apart settle it, whenever they came back, as the outstanding has
+    // it; a return of another party beside the bill stands on that party's account instead.
+    std::map<int, Decimal> returned;
+    for (const ReturnApart& back : returns_apart_from_bills(
+             year_, {"r.ledcode = ? AND r.order_no IN (?)", {ledcode_, db::list(numbers)}}))
+        returned[back.order_no] += back.credited;
+    for (Sale& sale : sales)
+        if (const auto back = returned.find(sale.row.item.number); back != returned.end())
+            sale.row.paid_amt += back->second;
     return sales;
 }
 

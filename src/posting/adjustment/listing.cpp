@@ -154,14 +154,15 @@ std::map<ItemKey, AdjustmentRow> settled_items(const PartyItems& items, const st
 
 } // namespace
 
-void chk_adj(db::Connection& db, AdjustmentTable& tadj, int ledcode, DocumentKey document) {
+void chk_adj(const Year& year, AdjustmentTable& tadj, int ledcode, DocumentKey document) {
     if (document.is_blank())
         return;
+    db::Connection& db = year.db;
     const db::Snapshot snapshot(db);
     const auto splits = db.all<Split>("SELECT rct_rec_no, sorc_type, sorc_rec, amount FROM rct_det"
                                       " WHERE vrec_type = ? AND v_rec_no = ? ORDER BY rct_rec_no",
                                       {document.kind, document.number});
-    const auto items = settled_items(PartyItems(db, ledcode), splits);
+    const auto items = settled_items(PartyItems(year, ledcode), splits);
 
     // One item can bear several splits: those against a deleted note have all become advances.
     std::map<ItemKey, Decimal> amounts;
@@ -184,9 +185,9 @@ void chk_adj(db::Connection& db, AdjustmentTable& tadj, int ledcode, DocumentKey
     }
 }
 
-void pymt_adj(db::Connection& db, AdjustmentTable& tadj, int ledcode, DocumentKey document) {
-    const db::Snapshot snapshot(db);
-    const PartyItems items(db, ledcode);
+void pymt_adj(const Year& year, AdjustmentTable& tadj, int ledcode, DocumentKey document) {
+    const db::Snapshot snapshot(year.db);
+    const PartyItems items(year, ledcode);
     const PartyItems::Opening opening = items.opening();
 
     Listing listing = begin_listing(tadj, ledcode, document, "ADVANCE");
@@ -201,10 +202,10 @@ void pymt_adj(db::Connection& db, AdjustmentTable& tadj, int ledcode, DocumentKe
         listing.add_if_due(row);
 }
 
-void rcpt_adj(db::Connection& db, AdjustmentTable& tadj, int ledcode, DocumentKey document,
+void rcpt_adj(const Year& year, AdjustmentTable& tadj, int ledcode, DocumentKey document,
               const QString& series) {
-    const db::Snapshot snapshot(db);
-    const PartyItems items(db, ledcode);
+    const db::Snapshot snapshot(year.db);
+    const PartyItems items(year, ledcode);
 
     Listing listing = begin_listing(tadj, ledcode, document, "");
     list_receivable_openings(listing, items);
@@ -213,7 +214,7 @@ void rcpt_adj(db::Connection& db, AdjustmentTable& tadj, int ledcode, DocumentKe
          items.sales({"bil_status <> 'X' AND sale_type NOT IN ('I', 'P') AND total > paid_amt + cash + " +
                       sale_cards}))
         if (is_blank(series) || sale.bill_no.startsWith(series.trimmed() + '/'))
-            listing.add(sale.row);
+            listing.add_if_due(sale.row);
     for (const AdjustmentRow& row : items.voucher_lines({"cr_dr = 'D' AND transact NOT IN ('S', 'H')"}))
         listing.add_if_due(row);
     for (const PartyItems::Note& note : items.notes({"credit_nt <> 1 AND status <> 'X' AND salepur = 'X'"}))
