@@ -227,8 +227,36 @@ TEST_F(Adjustment, AReturnCreditedApartPaysItsBill) {
     tadj.clear();
     chk_adj(year, tadj, customer, draft);
     rcpt_adj(year, tadj, customer, draft);
-    EXPECT_THAT(shown(draft),
-                ElementsAre(" 0/0/0", "A/1 1000/300/400", "A/2 500/100.1/0", "A/3 200/0/0"));
+    EXPECT_THAT(shown(draft), ElementsAre(" 0/0/0", "A/1 1000/300/400", "A/2 500/100.1/0", "A/3 200/0/0"));
+}
+
+// A debit note is offered at all that the party owes on it in the books: its lines with their taxes, or its
+// amount when it has none, with its add/less and TCS.
+TEST_F(Adjustment, ADebitNoteIsOfferedAtAllThatThePartyOwesOnIt) {
+    books.debit_note_to(customer, "2025-05-01", expense)
+        .amount(100, samples::Gst{18})
+        .add_less(2)
+        .tcs(1.20_d)
+        .set("cn_no", 4)
+        .save();
+    books.debit_note_to(customer, "2025-05-02", expense)
+        .amount(50)
+        .add_less(1)
+        .tcs(0.51_d)
+        .set("cn_no", 5)
+        .save();
+    rcpt_adj(year, tadj, customer, {});
+    EXPECT_THAT(shown(), ElementsAre(" 0/0/0", "DN/4 121.2/0/0", "DN/5 51.51/0/0"));
+
+    books.debit_note_from(supplier, "2025-05-03", expense)
+        .amount(200, samples::Gst{5})
+        .add_less(-3)
+        .tcs(0.50_d)
+        .set("ref_no", "77")
+        .save();
+    tadj.clear();
+    pymt_adj(year, tadj, supplier, {});
+    EXPECT_THAT(shown(), ElementsAre("ADVANCE 0/0/0", "DN/77 207.5/0/0"));
 }
 
 TEST_F(Adjustment, ANoteToAPartyIsPaidByItsSplits) {

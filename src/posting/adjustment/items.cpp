@@ -22,14 +22,14 @@ struct Stored {
     char letter = ' ';
     int serial = 0;
     QString challan_no;
-    Decimal add_less;
+    Decimal add_less, rnd_amt, tcs_amt;
 
     AdjustmentRow row(ItemKind kind) const {
         return {{kind, number}, reference, date, invsedt, lr_date, due_date, bill_amt, paid_amt};
     }
 };
 DB_ROW(Stored, number, reference, date, invsedt, lr_date, due_date, bill_amt, paid_amt, letter, serial,
-       challan_no, add_less)
+       challan_no, add_less, rnd_amt, tcs_amt)
 
 struct Ledger {
     Decimal opbal, ob_paid;
@@ -149,16 +149,17 @@ std::vector<PartyItems::Note> PartyItems::notes(const db::Where& where) const {
     // A note to a party keeps no paid figure.
     const std::string select =
         "SELECT return_no AS number, ref_no AS reference, cn_no AS serial, salepur AS letter, date, date AS invsedt,"
-        " date AS lr_date, amount AS bill_amt, add_less, IF(salepur = 'X', " +
+        " date AS lr_date, amount AS bill_amt, add_less, rnd_amt, tcs_amt, IF(salepur = 'X', " +
         splits_against(ItemKind::note, "return_no") + ", adj_amt) AS paid_amt FROM return1 item";
     std::vector<Note> notes;
     const std::vector<Stored> headers = read_items(db_, ledcode_, select, where);
     const std::map<int, Decimal> totals = line_totals(db_, headers);
     for (const Stored& note : headers) {
         const bool is_to_party = note.letter == static_cast<char>(ReturnKind::PartyNote);
-        notes.push_back({note.row(ItemKind::note), is_to_party, note.serial, note.bill_amt, note.add_less});
-        if (totals.contains(note.number))
-            notes.back().row.bill_amt = paise(totals.at(note.number));
+        notes.push_back({note.row(ItemKind::note), is_to_party, note.serial, note.bill_amt});
+        notes.back().row.bill_amt =
+            paise(note_value_by_lines(totals, note.number, note.bill_amt, note.add_less, note.rnd_amt) +
+                  note.tcs_amt);
     }
     return notes;
 }

@@ -23,11 +23,12 @@ public:
         char nature = ' '; ///< 'D', 'C', or blank for that of the ledger opening
     };
     struct Note {
-        AdjustmentRow row; ///< its reference is the bare one typed, its amount without `add_less`
+        /// Its reference is the bare one typed; its amount is what the party owes on it in the books: its
+        /// lines with their taxes (or its amount when it has none), its add/less, rounding and TCS.
+        AdjustmentRow row;
         bool is_to_party = false;
         int cn_no = 0;
         Decimal header_amount;
-        Decimal add_less;
     };
     struct Sale {
         AdjustmentRow row;

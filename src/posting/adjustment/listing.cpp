@@ -88,8 +88,7 @@ void list_payable_notes(Listing& listing, const PartyItems& items, bool is_suppl
     const auto notes = items.notes({"credit_nt <> 1 AND status <> 'X' AND salepur = ?",
                                     {is_supplier ? ReturnKind::CompanyNote : ReturnKind::PartyNote}});
     for (const PartyItems::Note& note : notes)
-        listing.add_if_due(
-            called(worth(note.row, note.row.bill_amt + note.add_less), "DN/" + note.row.dues_natur));
+        listing.add_if_due(called(note.row, "DN/" + note.row.dues_natur));
     for (const PartyItems::Note& note : notes)
         if (note.is_to_party)
             listing.add_if_due(called(worth(note.row, note.header_amount), debit_note_number(note)));
@@ -146,7 +145,7 @@ std::map<ItemKey, AdjustmentRow> settled_items(const PartyItems& items, const st
     for (const auto& [row, bill_no, s_no] : items.sales(named(ItemKind::sale, "order_no")))
         keep(called(row, is_blank(bill_no) ? QString("S.No.%1").arg(s_no, 3) : bill_no), row.date);
     for (const PartyItems::Note& note : items.notes(named(ItemKind::note, "return_no")))
-        keep(worth(note.row, note.row.bill_amt + (note.is_to_party ? 0 : note.add_less)), note.row.date);
+        keep(note.row, note.row.date);
     for (const AdjustmentRow& row : items.voucher_lines(named(ItemKind::voucher_line, "v_rec_no")))
         keep(row);
     return found;
