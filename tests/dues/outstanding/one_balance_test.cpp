@@ -14,6 +14,7 @@
 #include "dues/interest/interest.h"
 #include "dues/outstanding/outstanding.h"
 #include "ledger/build.h"
+#include "posting/adjustment/adjustment.h"
 #include "posting/cash_book.h"
 #include "posting/engine.h"
 #include "samples/audit.h"
@@ -284,12 +285,59 @@ private:
                     found(who + std::to_string(party) + ": ledger " + money(balance_on(party, day)) + " on " +
                           dd_mm(days_[day]) + ", outstanding " + money(open[party] * sign));
         }
+        hold_adjustment(suppliers, chosen, who);
         hold_dues_of_bills(parties, who);
         if (!suppliers)
             hold_interest(parties);
     }
 
     Decimal closing(int party) const { return balance_on(party, days_.size() - 1); }
+
+    /// The bill-wise adjustment that a payment or receipt opens offers each bill and each of the party's own
+    /// debit notes that the year-end outstanding leaves owing, at what it leaves of it, and nothing else.
+    void hold_adjustment(bool suppliers, const std::vector<ChosenParty>& chosen, const std::string& who) {
+        const auto own_note = [&](const OutstandingRow& row) {
+            return row.sorc_id.startsWith('R') &&
+                   year_.db.exists("SELECT 1 FROM return1 WHERE return_no = ? AND ledcode = ?",
+                                   {row.sorc_id.mid(1).toInt(), row.ledcode});
+        };
+        std::map<QString, Decimal> owing;
+        const OutstandingRequest request{.parties = chosen};
+        for (const OutstandingRow& row :
+             (suppliers ? supplier_outstanding : customer_outstanding)(year_, request).rows)
+            if (row.kind == RowKind::Item && row.outstanding() > 0 &&
+                (row.sorc_id.startsWith(suppliers ? 'P' : 'S') || own_note(row)))
+                owing[QString::number(row.ledcode) + ' ' + row.sorc_id] += row.outstanding();
+        std::map<QString, Decimal> offered;
+        for (const ChosenParty& party : chosen) {
+            posting::AdjustmentTable tadj;
+            if (suppliers)
+                posting::pymt_adj(year_, tadj, party.ledcode, {});
+            else
+                posting::rcpt_adj(year_, tadj, party.ledcode, {});
+            for (const posting::AdjustmentRow& row : tadj) {
+                const QString number = QString::number(row.item.number);
+                const QString party_code = QString::number(party.ledcode) + ' ';
+                if (row.item.kind == posting::ItemKind::note)
+                    offered[party_code + return_key(row.item.number)] = row.rest_amt();
+                else if (row.item.kind == (suppliers ? posting::ItemKind::purchase : posting::ItemKind::sale))
+                    offered[party_code + (suppliers ? "P" + number : sale_key(row.item.number))] =
+                        row.rest_amt();
+            }
+        }
+        const auto of = [](const std::map<QString, Decimal>& bills, const QString& bill) {
+            const auto found = bills.find(bill);
+            return found == bills.end() ? Decimal() : found->second;
+        };
+        for (const auto& [bill, amount] : owing)
+            if (of(offered, bill) != amount)
+                found(who + bill.toStdString() + ": outstanding " + money(amount) + ", adjustment offers " +
+                      money(of(offered, bill)));
+        for (const auto& [bill, amount] : offered)
+            if (!owing.contains(bill))
+                found(who + bill.toStdString() + ": adjustment offers " + money(amount) + ", outstanding " +
+                      "nothing");
+    }
 
     /// The dues that a bill and an SMS give at the year's end: what the party owes, nothing when it is owed;
     /// and the bills that a party's credits leave open, matched first in, first out, without its opening.
@@ -483,11 +531,8 @@ std::map<int, std::map<QString, Decimal>> open_bills(const Year& year, const cha
 
 /// The next year opens each party, bank and the cash account at its ledger's closing balance, and a
 /// bill-wise party that owes, or a supplier either way, with the very bills that its outstanding leaves open
-/// at the year's end.
-TEST_P(OneBalanceAfterRandomWork, TheNextYearOpensAsThisOneCloses) {
-    TestCompany company;
-    work_at_random(company, GetParam());
-    ASSERT_THAT(impossible_splits(company.db()), testing::IsEmpty());
+/// at the year's end. Answers where it does not, a line each.
+std::string carried_apart(TestCompany& company) {
     const Year year = company.year();
     std::vector<int> codes = year.db.all<int>(
         "SELECT ledcode FROM led_dbf WHERE org_group IN (?, ?, ?, ?) OR ledcode = ? ORDER BY ledcode",
@@ -537,7 +582,89 @@ TEST_P(OneBalanceAfterRandomWork, TheNextYearOpensAsThisOneCloses) {
             if (!bills[party].contains(key))
                 apart += std::to_string(party) + " " + key.toStdString() + ": carried " + money(amount) +
                          ", not open\n";
-    EXPECT_EQ(apart, "");
+    return apart;
+}
+
+TEST_P(OneBalanceAfterRandomWork, TheNextYearOpensAsThisOneCloses) {
+    TestCompany company;
+    work_at_random(company, GetParam());
+    ASSERT_THAT(impossible_splits(company.db()), testing::IsEmpty());
+    EXPECT_EQ(carried_apart(company), "");
+}
+
+/// Every kind of return a party can have, held by every report on every day: one credited apart from its
+/// bill, one kept on its bill, one beside a bill dated before its sale, one without lines, one with TCS,
+/// cancelled ones, and a return to a supplier whose credit note came later. A receipt and a payment settle
+/// part of a bill that a return also paid.
+TEST(OneBalance, EveryKindOfReturnAgreesInEveryReport) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha");
+    const int bina = books.customer("Bina");
+    const int veda = books.supplier("Veda");
+    const auto s1 = books.sale(asha, "2025-04-10").line("Zinc", 1, 1000, samples::Gst{12}).save();
+    books.return_beside(s1, asha, "2025-04-15")
+        .line("Zinc", 1, "200.00", samples::Gst{12})
+        .tcs(0.22_d)
+        .save();
+    books.cancel(books.return_beside(s1, asha, "2025-04-16").line("Zinc", 1, "50.00").save());
+    books.receipt(asha, "2025-04-20", "300.00").settles(s1, "300.00").save();
+    books.sale(asha, "2025-04-20").line("Zinc", 1, 500).line("Zinc", 1, 100).returned().save();
+    const auto s3 = books.sale(bina, "2025-08-10").line("Zinc", 1, 600).save();
+    books.return_beside(s3, bina, "2025-07-20").line("Zinc", 1, "150.00").save();
+    const int lineless = books.insert("return1", {{"date", ""}});
+    company.db().exec(
+        "UPDATE return1 SET ledcode = ?, salepur = 'S', credit_nt = 1, eff_ac = 'Y', "
+        "date = '20250512', cn_date = '20250512', amount = 25, tcs_amt = 0.25 WHERE return_no = ?",
+        {asha, lineless});
+    books.sale_return(asha, "2025-06-10")
+        .line("Zinc", 1, "100.00", samples::Gst{12})
+        .tcs(0.11_d)
+        .rounded()
+        .save();
+    books.cancel(books.sale_return(asha, "2025-06-11").line("Zinc", 1, "40.00").save());
+    const auto p1 = books.purchase(veda, "2025-04-05").line("Zinc", 10, 100, samples::Gst{12}).save();
+    books.purchase_return(veda, "2025-07-20")
+        .line("Zinc", 1, 100, samples::Gst{12})
+        .set("cn_date", day("2025-08-10"))
+        .save();
+    books.payment(veda, "2025-04-25", "400.00").settles(p1, "400.00").save();
+    // More kinds, to probe.
+    const auto s4 = books.sale(asha, "2025-09-10").line("Zinc", 1, 700).save();
+    books.return_beside(s4, bina, "2025-09-12").line("Zinc", 1, "70.00").save();
+    const int lineless_apart = books.insert("return1", {{"date", ""}});
+    company.db().exec("UPDATE return1 SET ledcode = ?, salepur = 'J', with_bill = 'N', order_no = ?, "
+                      "date = '20250915', amount = 35 WHERE return_no = ?",
+                      {asha, s4.key, lineless_apart});
+    books.customer_breakage(asha, "2025-10-01").line("Zinc", 1, "30.00").tcs(0.03_d).save();
+    const int lineless_back = books.insert("return1", {{"date", ""}});
+    company.db().exec("UPDATE return1 SET ledcode = ?, salepur = 'P', credit_nt = 1, date = '20250720', "
+                      "cn_date = '20250810', amount = 45 WHERE return_no = ?",
+                      {veda, lineless_back});
+    books.purchase_return(veda, "2025-10-05").line("Zinc", 1, 50).tcs(0.05_d).save();
+    books.sale_return(asha, "2025-10-06").line("Zinc", 1, 60).set("credit_nt", 0).save();
+    company.db().exec("UPDATE ac_dbf SET brk_exp_cd = ?", {books.expense("Breakage")});
+    books.sale_return(bina, "2025-07-20")
+        .calcode('A')
+        .line("Zinc", 1, 65, samples::Gst{12})
+        .discount(10)
+        .scheme(2)
+        .tcs(0.07_d)
+        .rounded()
+        .set("cn_date", day("2025-08-10"))
+        .save();
+    books.customer_breakage(bina, "2025-07-21")
+        .line("Zinc", 1, 15, samples::Gst{12})
+        .tcs(0.02_d)
+        .rounded()
+        .set("cn_date", day("2025-08-11"))
+        .save();
+    books.debit_note_to(asha, "2025-10-07", books.expense("Rebate"))
+        .amount(80, samples::Gst{18})
+        .tcs(0.94_d)
+        .save();
+    EXPECT_EQ(disagreements(company.year()), "");
+    EXPECT_EQ(carried_apart(company), "");
 }
 
 /// A few chosen seeds, or every seed up to RANDOM_RUN_SEEDS when that is set; 400 steps, or as many as
