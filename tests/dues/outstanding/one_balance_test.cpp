@@ -663,6 +663,18 @@ TEST(OneBalance, EveryKindOfReturnAgreesInEveryReport) {
         .amount(80, samples::Gst{18})
         .tcs(0.94_d)
         .save();
+    // A party whose returns are all made on its bills, whose interest the check holds too.
+    const int chitra = books.customer("Chitra");
+    const auto s5 = books.sale(chitra, "2025-08-12").line("Zinc", 1, 800, samples::Gst{5}).save();
+    books.return_beside(s5, chitra, "2025-07-25")
+        .line("Zinc", 1, "100.00", samples::Gst{5})
+        .tcs(0.11_d)
+        .save();
+    books.sale(chitra, "2025-09-01").line("Zinc", 1, 300).line("Zinc", 1, 30).returned().save();
+    const int chitras_lump = books.insert("return1", {{"date", ""}});
+    company.db().exec("UPDATE return1 SET ledcode = ?, salepur = 'J', with_bill = 'N', order_no = ?, "
+                      "date = '20250915', amount = 40 WHERE return_no = ?",
+                      {chitra, s5.key, chitras_lump});
     EXPECT_EQ(disagreements(company.year()), "");
     EXPECT_EQ(carried_apart(company), "");
 }
