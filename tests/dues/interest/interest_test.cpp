@@ -94,6 +94,8 @@ TEST_F(Interest, CopyLedgerTakesTheOpeningSalesVouchersAndReceipts) {
     EXPECT_THAT(shown({with_cash[2], with_cash[3]}),
                 ElementsAre("Credit 13/05 0.00/40.00 0.00 0d 0.00", "Sale 13/05 40.00/0.00 0.00 0d 0.00"));
     EXPECT_EQ(copy_ledger(company.year(), books.customer("Nobody")).size(), 1);
+    // No party chosen: one empty row.
+    EXPECT_THAT(shown(copy_ledger(company.year(), 0)), ElementsAre("Debit  0.00/0.00 0.00 0d 0.00"));
 }
 
 TEST_F(Interest, AVouchersItemLineIsNoPartysWhateverItsCode) {
