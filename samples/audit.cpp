@@ -77,10 +77,25 @@ constexpr auto all_draws =
 
 /// Every debit and credit of the documents whose posting is plain.
 constexpr auto plain_postings =
-    // A stock receipt owes nothing and pays nothing.
+    // A stock receipt owes nothing and pays nothing, nor do goods taken back or a purchase of type A; a
+    // purchase booked through the voucher that it made posts through that voucher's lines.
     "SELECT ledcode AS account, cash AS debit, invval AS credit FROM purchase WHERE inv_stat <> 'X' "
-    "AND inv_type <> 'R' "
-    "UNION ALL SELECT cash_ac, 0, cash FROM purchase, ac_dbf WHERE inv_stat <> 'X' AND inv_type <> 'R' "
+    "AND inv_type NOT IN ('G', 'R') AND pur_type <> 'A' "
+    "AND vno NOT IN (SELECT vno FROM vouchar WHERE from_other = 'P') "
+    "UNION ALL SELECT cash_ac, 0, cash FROM purchase, ac_dbf WHERE inv_stat <> 'X' "
+    "AND inv_type NOT IN ('G', 'R') AND pur_type <> 'A' "
+    "AND vno NOT IN (SELECT vno FROM vouchar WHERE from_other = 'P') "
+    // An untaxed charge paid in cash beside a bill moves the till, to the paisa, on the side of its sign: of
+    // a live purchase whose voucher number no voucher bears, or of a live sale that owes anything.
+    "UNION ALL SELECT a.cash_ac, IF(c.ent_type = '-', ROUND(c.amount, 2), 0), "
+    "IF(c.ent_type = '+', ROUND(c.amount, 2), 0) FROM oth_info c JOIN purchase p ON p.pno = c.src_rec_no, "
+    "ac_dbf a WHERE c.src_type = 'P' AND c.ent_type IN ('+', '-') AND c.not_ef_vl = 'Y' AND c.eff_vat <> 'Y' "
+    "AND c.gst = 0 AND p.inv_stat <> 'X' AND (p.vno = 0 OR NOT EXISTS (SELECT 1 FROM vouchar v "
+    "WHERE v.vno = p.vno)) "
+    "UNION ALL SELECT a.cash_ac, IF(c.ent_type = '+', ROUND(c.amount, 2), 0), "
+    "IF(c.ent_type = '-', ROUND(c.amount, 2), 0) FROM oth_info c JOIN c_order o ON o.order_no = c.src_rec_no, "
+    "ac_dbf a WHERE c.src_type = 'S' AND c.ent_type IN ('+', '-') AND c.not_ef_vl = 'Y' AND c.eff_vat <> 'Y' "
+    "AND c.gst = 0 AND o.bil_status <> 'X' AND o.sale_type NOT IN ('I', 'P') "
     // Stock issues and replacements owe nothing and pay nothing, and cash lent to no party is lent to no one.
     "UNION ALL SELECT ledcode, total - cash, 0 FROM c_order WHERE bil_status <> 'X' AND sale_type NOT IN ('I', 'P') "
     "AND NOT (sale_type = 'C' AND ledcode <= 0) "

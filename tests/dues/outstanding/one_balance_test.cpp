@@ -149,14 +149,17 @@ private:
         }
     }
 
-    /// The balance that entry windows and pick lists show of a party or a bank, from its opening and its
-    /// running totals, is its ledger's at the year's end. (The cash account is not held: its running totals
-    /// leave out the charges paid in cash beside bills, which the trial balance posts to it.)
+    /// The balance that entry windows and pick lists show of an account, from its opening and its running
+    /// totals, is its ledger's at the year's end: of every party, bank, cash account and other account of the
+    /// balance sheet. The running totals keep no bill's contents (its goods, taxes, charges and round-off), so
+    /// the accounts of the groups that those reach are not held.
     void hold_running_totals() {
         for (const Running& account : year_.db.all<Running>(
                  "SELECT ledcode, IF(opbalnat = 'C', -opbal, IF(opbalnat = 'D', opbal, 0)) + cldr - clcr AS "
-                 "balance FROM led_dbf WHERE org_group IN (?, ?, ?, ?)",
-                 {db::group::customers, db::group::suppliers, db::group::bank, db::group::bank_overdraft}))
+                 "balance FROM led_dbf WHERE org_group NOT IN (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                 {db::group::doctors, db::group::salesmen, db::group::taxes, db::group::direct_expenses,
+                  db::group::indirect_expenses, db::group::income, db::group::manufacturing_expenses,
+                  db::group::purchases, db::group::sales}))
             if (account.balance != closing(account.ledcode))
                 found(std::to_string(account.ledcode) + ": running totals " + money(account.balance) +
                       ", ledger " + money(closing(account.ledcode)));

@@ -11,15 +11,67 @@ CREATE PROCEDURE post_to_account(code INT, debit DECIMAL(18,2), credit DECIMAL(1
 CREATE PROCEDURE post_to_side(code INT, is_debit BOOL, amount DECIMAL(18,2))
     CALL post_to_account(code, IF(is_debit, amount, 0), IF(is_debit, 0, amount))//
 
+-- Whether a purchase reaches the books by itself, as the trial balance has it: a stock receipt (kind R) brings
+-- goods without a debt, goods taken back (kind G) and a purchase of type A owe nothing, and a purchase booked
+-- through the voucher that it made reaches them through that voucher's lines.
+CREATE FUNCTION purchase_is_booked(kind CHAR(1), pur_type CHAR(1), voucher INT) RETURNS BOOL READS SQL DATA
+    RETURN COALESCE(kind, '') NOT IN ('G', 'R') AND NOT pur_type <=> 'A'
+           AND NOT EXISTS (SELECT 1 FROM vouchar v WHERE v.vno = voucher AND v.from_other = 'P')//
+
 -- The cash account is looked up only for a document that has cash to post: most have none, and the lookup
--- costs as much as a posting. A stock receipt brings goods without a debt: it owes nothing and pays nothing,
--- as the trial balance has it.
-CREATE PROCEDURE post_purchase(direction INT, status CHAR(1), kind CHAR(1), supplier INT, invval DECIMAL(18,2),
-                               cash DECIMAL(18,2))
-    IF status <> 'X' AND NOT kind <=> 'R' THEN
+-- costs as much as a posting.
+CREATE PROCEDURE post_purchase(direction INT, status CHAR(1), kind CHAR(1), pur_type CHAR(1), voucher INT,
+                               supplier INT, invval DECIMAL(18,2), cash DECIMAL(18,2))
+    IF status <> 'X' AND purchase_is_booked(kind, pur_type, voucher) THEN
         CALL post_to_account(supplier, direction * cash, direction * invval);
         IF cash <> 0 THEN
             CALL post_to_account((SELECT cash_ac FROM ac_dbf LIMIT 1), 0, direction * cash);
+        END IF;
+    END IF//
+
+-- An untaxed charge paid in cash beside a bill (`NOT_EF_VL` Y) is no part of the bill's value: the till pays
+-- it for a purchase and takes it for a sale, each on the side that its sign gives, to the paisa, as the trial
+-- balance posts it. A charge spread into the lines (`EFF_VAT` Y) or taxed has no cash of its own.
+CREATE FUNCTION is_cash_charge(ent_type VARCHAR(4), eff_vat CHAR(1), not_ef_vl CHAR(1), gst DECIMAL(8,2))
+    RETURNS BOOL DETERMINISTIC
+    RETURN not_ef_vl = 'Y' AND ent_type IN ('+', '-') AND eff_vat <> 'Y' AND gst = 0//
+
+-- Whether the charges of a purchase reach the till: those of a live purchase of any kind, unless a voucher
+-- bears its voucher number.
+CREATE FUNCTION purchase_pays_charges(status CHAR(1), voucher INT) RETURNS BOOL READS SQL DATA
+    RETURN status <> 'X' AND (voucher = 0 OR NOT EXISTS (SELECT 1 FROM vouchar v WHERE v.vno = voucher))//
+
+-- Whether the charges of a sale reach the till: those of a live sale, but for a stock issue or a
+-- replacement, which owe nothing and take nothing.
+CREATE FUNCTION sale_takes_charges(status CHAR(1), kind CHAR(1)) RETURNS BOOL DETERMINISTIC
+    RETURN status <> 'X' AND COALESCE(kind, '') NOT IN ('I', 'P')//
+
+-- One charge paid in cash beside a purchase (`is_sale` FALSE) or a sale, whose bill posts it.
+CREATE PROCEDURE post_cash_charge(direction INT, is_sale BOOL, ent_type VARCHAR(4), amount DECIMAL(18,4))
+    CALL post_to_side((SELECT cash_ac FROM ac_dbf LIMIT 1), is_sale = (ent_type = '+'),
+                      direction * ROUND(amount, 2))//
+
+-- All the charges paid in cash beside one purchase or sale, for a bill whose state changes.
+CREATE PROCEDURE post_cash_charges(direction INT, is_sale BOOL, bill INT)
+    FOR charge IN (SELECT c.ent_type, c.amount FROM oth_info c
+                   WHERE c.src_rec_no = bill AND c.src_type = IF(is_sale, 'S', 'P')
+                         AND is_cash_charge(c.ent_type, c.eff_vat, c.not_ef_vl, c.gst)) DO
+        CALL post_cash_charge(direction, is_sale, charge.ent_type, charge.amount);
+    END FOR//
+
+-- A charge row as it stands or stood, posted as its bill stands now; a row of a bill that is gone posts nothing.
+CREATE PROCEDURE post_charge_row(direction INT, src_type CHAR(1), bill INT, ent_type VARCHAR(4), eff_vat CHAR(1),
+                                 not_ef_vl CHAR(1), gst DECIMAL(8,2), amount DECIMAL(18,4))
+    IF is_cash_charge(ent_type, eff_vat, not_ef_vl, gst) THEN
+        IF src_type = 'P' THEN
+            IF EXISTS (SELECT 1 FROM purchase p WHERE p.pno = bill AND purchase_pays_charges(p.inv_stat, p.vno)) THEN
+                CALL post_cash_charge(direction, FALSE, ent_type, amount);
+            END IF;
+        ELSEIF src_type = 'S' THEN
+            IF EXISTS (SELECT 1 FROM c_order o WHERE o.order_no = bill
+                       AND sale_takes_charges(o.bil_status, o.sale_type)) THEN
+                CALL post_cash_charge(direction, TRUE, ent_type, amount);
+            END IF;
         END IF;
     END IF//
 
