@@ -206,6 +206,36 @@ TEST_F(TrialLines, AChargePaidInCashBesideASaleComesIntoTheTill) {
                                  "11/04 Delivery [Rcpt] Cr 5.00 S2", "  Bill No. 2"}));
 }
 
+// The running totals take the charges paid in cash beside bills and the purchases as the trial balance posts
+// them: the till takes a sale's cartage and pays that of every kind of purchase, while goods taken back, a
+// purchase of type A and a stock receipt owe their supplier nothing, and a purchase booked through the
+// voucher that it made posts through that voucher's lines alone.
+TEST_F(TrialLines, TheRunningTotalsTakeChargesPaidInCashAndPurchasesAsTheBooksPostThem) {
+    const int cartage = books.expense("Cartage");
+    const int booked = books.expense("Goods Booked");
+    const samples::Fields in_cash{{"not_ef_vl", 'Y'}};
+    sale(asha, "2025-04-10", 1000).charge(cartage, 40, {}, in_cash).save();
+    purchase("2025-04-11", 500).charge(cartage, 75, {}, in_cash).save();
+    purchase("2025-04-12", 200).set("inv_type", 'G').charge(cartage, 10, {}, in_cash).save();
+    purchase("2025-04-13", 300).set("pur_type", 'A').charge(cartage, 12, {}, in_cash).save();
+    purchase("2025-04-14", 100).set("inv_type", 'R').charge(cartage, 8, {}, in_cash).save();
+    for (const auto& [account, side] : {std::pair{veda, 'C'}, {booked, 'D'}})
+        books.insert("vouchar", {{"vno", 900},
+                                 {"date", day("2025-04-15")},
+                                 {"ledcode", account},
+                                 {"cr_dr", side},
+                                 {"amount", 400},
+                                 {"transact", 'H'},
+                                 {"from_other", 'P'}});
+    purchase("2025-04-15", 400).set("vno", 900).charge(cartage, 20, {}, in_cash).save();
+
+    // The till: 40 in, 75 + 10 + 12 + 8 out. Veda is owed the bill of 500 and the voucher's 400.
+    const std::initializer_list<Figure> due{{asha, 1000}, {cash, -65}, {veda, -900}};
+    expect_closings(due);
+    expect_closings({{cartage, 65}, {booked, 400}});
+    expect_running_and_balanced(due);
+}
+
 TEST_F(TrialLines, ChargesOnStockIssuesAndReplacementsReachNoAccount) {
     const int freight = books.expense("Freight");
     const samples::Fields in_cash{{"not_ef_vl", 'Y'}};

@@ -160,6 +160,37 @@ TEST_F(FiguresAgree, CashLentIsPaidOutOfTheTill) {
     expect_kept();
 }
 
+TEST_F(FiguresAgree, ChargesPaidInCashBesideBillsAndPurchasesOwingNothingAreKeptAlike) {
+    const int cash = books.control_account("cash_ac");
+    const int cartage = books.expense("Cartage");
+    const samples::Fields in_cash{{"not_ef_vl", 'Y'}};
+    sale(zinc, "2025-04-03", 10, 100).charge(cartage, 40, {}, in_cash).save();
+    books.cancel(sale(zinc, "2025-04-04", 1, 100).charge(cartage, 30, {}, in_cash).save());
+    books.purchase(supplier, "2025-04-05")
+        .line(zinc, 1, 200)
+        .set("inv_type", 'G')
+        .charge(cartage, 10, {}, in_cash)
+        .save();
+    books.purchase(supplier, "2025-04-06")
+        .line(zinc, 1, 300)
+        .set("pur_type", 'A')
+        .charge(cartage, -2, {}, in_cash)
+        .save();
+    books.insert("vouchar",
+                 {{"vno", 900}, {"ledcode", supplier}, {"cr_dr", 'C'}, {"amount", 400}, {"from_other", 'P'}});
+    books.purchase(supplier, "2025-04-07")
+        .line(zinc, 1, 400)
+        .set("vno", 900)
+        .charge(cartage, 20, {}, in_cash)
+        .save();
+
+    // The till takes the live sale's 40, pays 10 beside the goods taken back and is given 2 back beside the
+    // purchase of type A; the supplier is owed the first bill of 3,000 and the voucher's 400.
+    EXPECT_EQ(totals(cash), "42|10|0");
+    EXPECT_EQ(totals(supplier), "0|3400|0");
+    expect_kept();
+}
+
 TEST_F(FiguresAgree, CasesCountFreeGoodsLikeEveryOtherPack) {
     const int tablet = books.item("Tablet", {{"boxsize", 10}, {"casesize", "4"}});
     books.purchase(supplier, "2025-04-01").line(tablet, 10, 20).free(2).save();

@@ -55,10 +55,11 @@ public:
     /// A purchase posts as the trial balance books it: not a stock receipt, goods taken back or a purchase of
     /// type A, nor one booked through the voucher that it made, whose lines post it.
     void post_bills() {
-        credit(ac_.cash_ac,
-               post("SELECT ledcode, SUM(cash) AS cldr, SUM(invval) AS clcr, SUM(cash) AS other FROM purchase "
-                    "WHERE inv_type NOT IN ('G', 'R') AND pur_type <> 'A' AND inv_stat <> 'X' AND vno NOT IN "
-                    "(SELECT vno FROM vouchar WHERE from_other = 'P') GROUP BY ledcode"));
+        credit(
+            ac_.cash_ac,
+            post("SELECT ledcode, SUM(cash) AS cldr, SUM(invval) AS clcr, SUM(cash) AS other FROM purchase "
+                 "WHERE inv_type NOT IN ('G', 'R') AND pur_type <> 'A' AND inv_stat <> 'X' AND vno NOT IN "
+                 "(SELECT vno FROM vouchar WHERE from_other = 'P') GROUP BY ledcode"));
         debit(ac_.cash_ac, post("SELECT ledcode, SUM(total - cash) AS cldr, SUM(cash) AS other FROM c_order "
                                 "WHERE bil_status <> 'X' AND sale_type NOT IN ('I', 'P') "
                                 "AND NOT (sale_type = 'C' AND ledcode <= 0) GROUP BY ledcode"));
@@ -68,23 +69,27 @@ public:
                                   "WHERE bil_status <> 'X' AND sale_type = 'C' AND ledcode > 0"));
     }
 
-    /// The untaxed charges paid in cash beside bills move the till, each to the paisa on the side of its sign:
-    /// those of a live purchase of any kind that no voucher bears the number of, and of a live sale but a
-    /// stock issue or a replacement.
+    /// The untaxed charges paid in cash beside bills move the till, each to the paisa on the side of its
+    /// sign: those of a live purchase of any kind that no voucher bears the number of, and of a live sale but
+    /// a stock issue or a replacement.
     void post_cash_charges() {
         const auto side = [](char ent_type) {
-            return "COALESCE(SUM(IF(c.ent_type = '" + std::string(1, ent_type) + "', ROUND(c.amount, 2), 0)), 0)";
+            return "COALESCE(SUM(IF(c.ent_type = '" + std::string(1, ent_type) +
+                   "', ROUND(c.amount, 2), 0)), 0)";
         };
         const std::string paid_beside =
             "c.ent_type IN ('+', '-') AND c.not_ef_vl = 'Y' AND c.eff_vat <> 'Y' AND c.gst = 0 ";
-        post("SELECT ? AS ledcode, " + side('-') + " AS cldr, " + side('+') +
-                 " AS clcr FROM oth_info c JOIN purchase p ON p.pno = c.src_rec_no WHERE c.src_type = 'P' AND " +
-                 paid_beside + "AND p.inv_stat <> 'X' AND (p.vno = 0 OR p.vno NOT IN (SELECT vno FROM vouchar))",
-             {ac_.cash_ac});
-        post("SELECT ? AS ledcode, " + side('+') + " AS cldr, " + side('-') +
-                 " AS clcr FROM oth_info c JOIN c_order o ON o.order_no = c.src_rec_no WHERE c.src_type = 'S' AND " +
-                 paid_beside + "AND o.bil_status <> 'X' AND o.sale_type NOT IN ('I', 'P')",
-             {ac_.cash_ac});
+        post(
+            "SELECT ? AS ledcode, " + side('-') + " AS cldr, " + side('+') +
+                " AS clcr FROM oth_info c JOIN purchase p ON p.pno = c.src_rec_no WHERE c.src_type = 'P' AND " +
+                paid_beside +
+                "AND p.inv_stat <> 'X' AND (p.vno = 0 OR p.vno NOT IN (SELECT vno FROM vouchar))",
+            {ac_.cash_ac});
+        post(
+            "SELECT ? AS ledcode, " + side('+') + " AS cldr, " + side('-') +
+                " AS clcr FROM oth_info c JOIN c_order o ON o.order_no = c.src_rec_no WHERE c.src_type = 'S' AND " +
+                paid_beside + "AND o.bil_status <> 'X' AND o.sale_type NOT IN ('I', 'P')",
+            {ac_.cash_ac});
     }
 
     /// Only a live sale's card takings count, like the sale itself, and none of a stock issue, a replacement

@@ -151,8 +151,8 @@ private:
 
     /// The balance that entry windows and pick lists show of an account, from its opening and its running
     /// totals, is its ledger's at the year's end: of every party, bank, cash account and other account of the
-    /// balance sheet. The running totals keep no bill's contents (its goods, taxes, charges and round-off), so
-    /// the accounts of the groups that those reach are not held.
+    /// balance sheet. The running totals keep no bill's contents (its goods, taxes, charges and round-off),
+    /// so the accounts of the groups that those reach are not held.
     void hold_running_totals() {
         for (const Running& account : year_.db.all<Running>(
                  "SELECT ledcode, IF(opbalnat = 'C', -opbal, IF(opbalnat = 'D', opbal, 0)) + cldr - clcr AS "
