@@ -97,10 +97,16 @@ constexpr auto plain_postings =
     "ac_dbf a WHERE c.src_type = 'S' AND c.ent_type IN ('+', '-') AND c.not_ef_vl = 'Y' AND c.eff_vat <> 'Y' "
     "AND c.gst = 0 AND o.bil_status <> 'X' AND o.sale_type NOT IN ('I', 'P') "
     // Stock issues and replacements owe nothing and pay nothing, and cash lent to no party is lent to no one.
-    "UNION ALL SELECT ledcode, total - cash, 0 FROM c_order WHERE bil_status <> 'X' AND sale_type NOT IN ('I', 'P') "
-    "AND NOT (sale_type = 'C' AND ledcode <= 0) "
-    "UNION ALL SELECT cash_ac, cash, 0 FROM c_order, ac_dbf WHERE bil_status <> 'X' AND sale_type NOT IN ('I', 'P') "
-    "AND NOT (sale_type = 'C' AND ledcode <= 0) "
+    // A bill to a cash account is that account's whole, cash column and all, unless it was all paid in cash and
+    // the company keeps such bills out of their party's account.
+    "UNION ALL SELECT o.ledcode, IF(o.sale_type <> 'C' AND a.org_group = '14' AND (o.total <> o.cash OR "
+    "(SELECT cash_sale_in_ledger FROM ask_field LIMIT 1) <=> 'Y'), o.total, o.total - o.cash), 0 "
+    "FROM c_order o LEFT JOIN led_dbf a USING (ledcode) WHERE o.bil_status <> 'X' AND o.sale_type NOT IN ('I', 'P') "
+    "AND NOT (o.sale_type = 'C' AND o.ledcode <= 0) "
+    "UNION ALL SELECT c.cash_ac, IF(o.sale_type <> 'C' AND a.org_group = '14' AND (o.total <> o.cash OR "
+    "(SELECT cash_sale_in_ledger FROM ask_field LIMIT 1) <=> 'Y'), 0, o.cash), 0 "
+    "FROM c_order o LEFT JOIN led_dbf a USING (ledcode), ac_dbf c WHERE o.bil_status <> 'X' AND o.sale_type NOT IN ('I', 'P') "
+    "AND NOT (o.sale_type = 'C' AND o.ledcode <= 0) "
     // The till paid out the cash lent to a party, all of the bill but its TCS.
     "UNION ALL SELECT cash_ac, 0, total - tcs_amt FROM c_order, ac_dbf WHERE bil_status <> 'X' "
     "AND sale_type = 'C' AND ledcode > 0 "
@@ -108,7 +114,9 @@ constexpr auto plain_postings =
     // A payment's payer bears its commission even when the payment is cancelled.
     "UNION ALL SELECT paid_by, 0, IF(dd_status <> 'X', amount, 0) + IF(dd_nature = 'O', commission, 0) FROM draft "
     "UNION ALL SELECT bnk_com_ac, commission, 0 FROM draft, ac_dbf WHERE dd_nature = 'O' "
-    "UNION ALL SELECT ledcode, IF(cr_dr = 'C', 0, amount), IF(cr_dr = 'C', amount, 0) FROM vouchar "
+    // A voucher line posts on the side that it names, and an item's line names no account.
+    "UNION ALL SELECT ledcode, IF(cr_dr = 'D', amount, 0), IF(cr_dr = 'C', amount, 0) FROM vouchar "
+    "WHERE cr_dr IN ('D', 'C') AND transact NOT IN ('I', 'E') "
     // Card takings go to the bank that a card account names, or else to the account itself.
     "UNION ALL SELECT IF(a.balmthd = 'S' AND a.org_group IN ('11', '12') AND CAST(a.address1 AS SIGNED) > 0, "
     "CAST(a.address1 AS SIGNED), m.ledcode), m.amount, 0 FROM pymt_mode m JOIN led_dbf a USING (ledcode) "

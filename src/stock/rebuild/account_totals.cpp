@@ -50,7 +50,8 @@ const std::string takes_cards =
 
 class AccountTotals {
 public:
-    explicit AccountTotals(const Year& year) : db_(year.db), ac_(year.settings.ac), oth_(year.settings.oth) {}
+    explicit AccountTotals(const Year& year)
+        : db_(year.db), ac_(year.settings.ac), oth_(year.settings.oth), ask_(year.settings.ask) {}
 
     /// A purchase posts as the trial balance books it: not a stock receipt, goods taken back or a purchase of
     /// type A, nor one booked through the voucher that it made, whose lines post it.
@@ -60,9 +61,17 @@ public:
             post("SELECT ledcode, SUM(cash) AS cldr, SUM(invval) AS clcr, SUM(cash) AS other FROM purchase "
                  "WHERE inv_type NOT IN ('G', 'R') AND pur_type <> 'A' AND inv_stat <> 'X' AND vno NOT IN "
                  "(SELECT vno FROM vouchar WHERE from_other = 'P') GROUP BY ledcode"));
-        debit(ac_.cash_ac, post("SELECT ledcode, SUM(total - cash) AS cldr, SUM(cash) AS other FROM c_order "
-                                "WHERE bil_status <> 'X' AND sale_type NOT IN ('I', 'P') "
-                                "AND NOT (sale_type = 'C' AND ledcode <= 0) GROUP BY ledcode"));
+        // A bill to a cash account is taken whole by that account, cash column and all, unless it was all paid
+        // in cash and the company keeps such bills out of their party's account.
+        const std::string to_till = std::string("(o.sale_type <> 'C' AND COALESCE(a.org_group = ?, 0) AND ") +
+                                    (ask_.cash_sale_in_ledger == 'Y' ? "TRUE)" : "o.total <> o.cash)");
+        debit(ac_.cash_ac,
+              post("SELECT o.ledcode, SUM(IF(" + to_till + ", o.total, o.total - o.cash)) AS cldr, SUM(IF(" +
+                       to_till +
+                       ", 0, o.cash)) AS other FROM c_order o LEFT JOIN led_dbf a ON a.ledcode = o.ledcode "
+                       "WHERE o.bil_status <> 'X' AND o.sale_type NOT IN ('I', 'P') "
+                       "AND NOT (o.sale_type = 'C' AND o.ledcode <= 0) GROUP BY o.ledcode",
+                   {db::group::cash, db::group::cash}));
         // The till paid out the cash lent to a party, all of the bill but its TCS.
         credit(ac_.cash_ac,
                db_.value<Decimal>("SELECT COALESCE(SUM(total - tcs_amt), 0) FROM c_order "
@@ -112,6 +121,7 @@ public:
             takes_cards + " GROUP BY o.ledcode");
     }
 
+    /// A voucher line posts on the side that it names; an item's line names an item, not an account.
     void post_money() {
         // A payment's payer bears its commission even when the payment is cancelled.
         const std::string commission = "SUM(IF(dd_nature = 'O', commission, 0))";
@@ -121,8 +131,8 @@ public:
         post(
             "SELECT paid_to AS ledcode, SUM(amount) AS cldr FROM draft WHERE dd_status <> 'X' GROUP BY paid_to");
         post(
-            "SELECT ledcode, SUM(IF(cr_dr = 'C', 0, amount)) AS cldr, SUM(IF(cr_dr = 'C', amount, 0)) AS clcr "
-            "FROM vouchar GROUP BY ledcode");
+            "SELECT ledcode, SUM(IF(cr_dr = 'D', amount, 0)) AS cldr, SUM(IF(cr_dr = 'C', amount, 0)) AS clcr "
+            "FROM vouchar WHERE cr_dr IN ('D', 'C') AND transact NOT IN ('I', 'E') GROUP BY ledcode");
     }
 
     void post_returns_and_notes() {
@@ -241,6 +251,7 @@ private:
     db::Connection& db_;
     const rows::AcDbf& ac_;
     const rows::OthSetting& oth_;
+    const rows::AskField& ask_;
     std::unordered_map<int, Turnover> totals_;
 };
 
