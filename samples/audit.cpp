@@ -97,8 +97,8 @@ constexpr auto plain_postings =
     "ac_dbf a WHERE c.src_type = 'S' AND c.ent_type IN ('+', '-') AND c.not_ef_vl = 'Y' AND c.eff_vat <> 'Y' "
     "AND c.gst = 0 AND o.bil_status <> 'X' AND o.sale_type NOT IN ('I', 'P') "
     // Stock issues and replacements owe nothing and pay nothing, and cash lent to no party is lent to no one.
-    // A bill to a cash account is that account's whole, cash column and all, unless it was all paid in cash and
-    // the company keeps such bills out of their party's account.
+    // A bill to a cash account is that account's whole, cash column and all, unless it was all paid in cash
+    // and the company keeps such bills out of their party's account.
     "UNION ALL SELECT o.ledcode, IF(o.sale_type <> 'C' AND a.org_group = '14' AND (o.total <> o.cash OR "
     "(SELECT cash_sale_in_ledger FROM ask_field LIMIT 1) <=> 'Y'), o.total, o.total - o.cash), 0 "
     "FROM c_order o LEFT JOIN led_dbf a USING (ledcode) WHERE o.bil_status <> 'X' AND o.sale_type NOT IN ('I', 'P') "

@@ -156,9 +156,10 @@ Balance balance_before(db::Connection& db, int ledcode, int vno) {
     // The running totals already hold the saved lines of a voucher that is being changed, but for its item
     // lines.
     if (vno != 0)
-        balance -= db.value<Decimal>("SELECT COALESCE(SUM(IF(cr_dr = 'C', -amount, amount)), 0) FROM vouchar "
-                                     "WHERE vno = ? AND ledcode = ? AND cr_dr IN ('D', 'C') AND transact NOT IN ('I', 'E')",
-                                     {vno, ledcode});
+        balance -= db.value<Decimal>(
+            "SELECT COALESCE(SUM(IF(cr_dr = 'C', -amount, amount)), 0) FROM vouchar "
+            "WHERE vno = ? AND ledcode = ? AND cr_dr IN ('D', 'C') AND transact NOT IN ('I', 'E')",
+            {vno, ledcode});
     return balance_of(balance);
 }
 

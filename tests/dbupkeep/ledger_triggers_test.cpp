@@ -291,6 +291,51 @@ TEST_F(LedgerTriggers, ChargesPaidInCashBesideABillFollowTheirBill) {
     EXPECT_EQ(count("oth_info"), 0);
 }
 
+// A voucher line posts on the side that it names; an item's line names an item's code, not an account.
+TEST_F(LedgerTriggers, VoucherLinesPostOnTheSideTheyNameAndItemLinesPostNothing) {
+    const int line =
+        db.insert("vouchar", {{"ledcode", party}, {"amount", 9}, {"cr_dr", 'D'}, {"transact", 'I'}});
+    db.insert("vouchar", {{"ledcode", other}, {"amount", 4}, {"cr_dr", ' '}});
+    EXPECT_EQ(totals(), "");
+    for (const auto& [change, posting] : {std::pair{"transact = ''", "party 9/0"},
+                                          {"cr_dr = 'C'", "party 0/9"},
+                                          {"transact = 'E'", ""},
+                                          {"transact = 'J', cr_dr = 'D'", "party 9/0"}}) {
+        db.exec(std::string("UPDATE vouchar SET ") + change + " WHERE v_rec_no = ?", {line});
+        EXPECT_EQ(totals(), posting) << change;
+    }
+    db.exec("DELETE FROM vouchar");
+    EXPECT_EQ(totals(), "");
+}
+
+// A bill to a cash account other than the till is that account's whole, cash column and all, unless it was
+// all paid in cash and the company keeps such bills out of their party's account; the account's bills follow
+// it into and out of the cash group.
+TEST_F(LedgerTriggers, ABillToACashAccountIsTakenWholeByIt) {
+    run(R"(INSERT INTO led_dbf (ledcode, ledname, org_group) VALUES (509, 'till', '14');
+           INSERT INTO c_order (order_no, ledcode) VALUES (1, 509), (2, 509);
+           UPDATE c_order SET total = 300, cash = IF(order_no = 1, 100, 300);)");
+    EXPECT_EQ(totals(), "cash 300/0, till 300/0");
+    const auto regroup = [&](const char* group) {
+        db.exec("CALL post_card_takings(-1, 509)");
+        db.exec("UPDATE led_dbf SET org_group = ? WHERE ledcode = 509", {QString(group)});
+        db.exec("CALL post_card_takings(1, 509)");
+    };
+    regroup("32");
+    EXPECT_EQ(totals(), "cash 400/0, till 200/0");
+    regroup("14");
+    EXPECT_EQ(totals(), "cash 300/0, till 300/0");
+    db.exec("DELETE FROM c_order");
+    EXPECT_EQ(totals(), "");
+
+    run(R"(UPDATE ask_field SET cash_sale_in_ledger = 'Y';
+           INSERT INTO c_order (order_no, ledcode) VALUES (3, 509), (4, 509);
+           UPDATE c_order SET total = 300, cash = IF(order_no = 3, 100, 300);)");
+    EXPECT_EQ(totals(), "till 600/0");
+    db.exec("CALL post_new_sales(3, 4)");
+    EXPECT_EQ(totals(), "till 1200/0");
+}
+
 TEST_F(LedgerTriggers, PurchasesAndVoucherLinesPostWhenInsertedAndMoveWhenEdited) {
     db.insert("purchase", {{"ledcode", party}, {"invval", 70}});
     db.insert("purchase", {{"ledcode", party}, {"invval", 5}, {"inv_stat", 'X'}});

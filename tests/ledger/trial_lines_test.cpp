@@ -1,5 +1,6 @@
 // Each ledger holds what the trial balance posts to its account, document by document and day by day.
 
+#include "db/groups.h"
 #include "ledger/built_ledgers.h"
 
 namespace ledger {
@@ -234,6 +235,25 @@ TEST_F(TrialLines, TheRunningTotalsTakeChargesPaidInCashAndPurchasesAsTheBooksPo
     expect_closings(due);
     expect_closings({{cartage, 65}, {booked, 400}});
     expect_running_and_balanced(due);
+}
+
+// A bill to a second cash account is that account's whole, cash column and all, unless it was all paid in
+// cash; a voucher's item lines and lines of no side reach no account. The running totals agree.
+TEST_F(TrialLines, TheRunningTotalsTakeBillsToACashAccountAndVoucherLinesAsTheBooksPostThem) {
+    const int till = books.account("Till 2", db::group::cash);
+    books.sale(till, "2025-04-10").line("Zinc", 1, 300).cash(300).save();
+    books.sale(till, "2025-04-11").line("Zinc", 1, 500).cash(100).save();
+    books.voucher("2025-04-20").debit(bank, 9).credit(asha, 9).save();
+    books.voucher("2025-04-21").debit(bank, 4).credit(asha, 4).save();
+    run("UPDATE vouchar SET transact = 'I' WHERE amount = 9");
+    run("UPDATE vouchar SET cr_dr = '' WHERE amount = 4");
+
+    // The till takes the first bill's 300, the second cash account the second bill's whole 500; the
+    // vouchers move neither Asha nor the bank.
+    expect_closings({{asha, 0}, {bank, 0}});
+    EXPECT_EQ(trial_balance_of(cash), 300);
+    EXPECT_EQ(trial_balance_of(till), 500);
+    expect_running_and_balanced({{cash, 300}, {till, 500}, {asha, 0}, {bank, 0}});
 }
 
 TEST_F(TrialLines, ChargesOnStockIssuesAndReplacementsReachNoAccount) {

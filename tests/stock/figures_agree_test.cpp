@@ -1,3 +1,4 @@
+#include "db/groups.h"
 #include "db/schema.h"
 #include "dbupkeep/triggers.h"
 #include "masters/godowns/godowns.h"
@@ -188,6 +189,22 @@ TEST_F(FiguresAgree, ChargesPaidInCashBesideBillsAndPurchasesOwingNothingAreKept
     // purchase of type A; the supplier is owed the first bill of 3,000 and the voucher's 400.
     EXPECT_EQ(totals(cash), "42|10|0");
     EXPECT_EQ(totals(supplier), "0|3400|0");
+    expect_kept();
+}
+
+TEST_F(FiguresAgree, BillsToACashAccountAndVoucherItemLinesAreKeptAlike) {
+    const int till = books.account("Till 2", db::group::cash);
+    sale(zinc, "2025-04-03", 1, 300).cash(300).save();
+    books.sale(till, "2025-04-04").line(zinc, 1, 500).cash(100).save();
+    books.sale(till, "2025-04-05").line(zinc, 1, 200).cash(200).save();
+    books.voucher("2025-04-06").debit(party, 9).credit(supplier, 9).save();
+    db.exec("UPDATE vouchar SET transact = 'E' WHERE ledcode = ?", {supplier});
+
+    // The till takes the cash of the party's bill and of the second cash account's bill paid in cash alone;
+    // the second cash account takes the whole of its other bill. The voucher's item line posts nothing.
+    EXPECT_EQ(totals(books.control_account("cash_ac")), "500|0|0");
+    EXPECT_EQ(totals(till), "500|0|0");
+    EXPECT_EQ(totals(supplier), "0|3000|0");
     expect_kept();
 }
 

@@ -61,8 +61,8 @@ public:
             post("SELECT ledcode, SUM(cash) AS cldr, SUM(invval) AS clcr, SUM(cash) AS other FROM purchase "
                  "WHERE inv_type NOT IN ('G', 'R') AND pur_type <> 'A' AND inv_stat <> 'X' AND vno NOT IN "
                  "(SELECT vno FROM vouchar WHERE from_other = 'P') GROUP BY ledcode"));
-        // A bill to a cash account is taken whole by that account, cash column and all, unless it was all paid
-        // in cash and the company keeps such bills out of their party's account.
+        // A bill to a cash account is taken whole by that account, cash column and all, unless it was all
+        // paid in cash and the company keeps such bills out of their party's account.
         const std::string to_till = std::string("(o.sale_type <> 'C' AND COALESCE(a.org_group = ?, 0) AND ") +
                                     (ask_.cash_sale_in_ledger == 'Y' ? "TRUE)" : "o.total <> o.cash)");
         debit(ac_.cash_ac,
