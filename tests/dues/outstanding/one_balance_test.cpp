@@ -78,6 +78,7 @@ public:
         hold_cash_book();
         for (const bool suppliers : {false, true})
             hold_parties(suppliers);
+        hold_interest();
         return std::move(found_);
     }
 
@@ -288,8 +289,6 @@ private:
                           dd_mm(days_[day]) + ", outstanding " + money(open[party] * sign));
         }
         hold_dues_of_bills(parties, who);
-        if (!suppliers)
-            hold_interest(parties);
     }
 
     Decimal closing(int party) const { return balance_on(party, days_.size() - 1); }
@@ -311,21 +310,27 @@ private:
         }
     }
 
-    /// The interest's last balance is the principal, for a party whose documents are all of the kinds that
-    /// the interest copies.
-    void hold_interest(const std::vector<int>& parties) {
-        for (const int party : parties) {
-            if (year_.db.exists("SELECT 1 FROM return1 WHERE (ledcode = ? OR against = ?) AND status <> 'X' "
-                                "AND salepur <> 'J' UNION ALL SELECT 1 FROM draft WHERE paid_to = ? "
-                                "UNION ALL SELECT 1 FROM purchase WHERE ledcode = ?",
-                                {party, party, party, party}))
-                continue;
-            std::vector<interest::InterestEntry> entries = interest::copy_ledger(year_, party);
-            interest::calculate(entries, {.to = year_.settings.inf.finyr1}, year_.settings);
-            if (-entries.back().balance != closing(party))
-                found("customer " + std::to_string(party) + ": ledger " + money(closing(party)) +
-                      ", interest's principal " + money(-entries.back().balance));
-        }
+    /// The principal on which the interest runs is, on each day, the ledger's balance, for every account
+    /// that the interest is worked out on.
+    void hold_interest() {
+        std::vector<int> codes;
+        for (const interest::InterestParty& party : interest::interest_parties(year_))
+            if (!party.alias && balances_.contains(party.code))
+                codes.push_back(party.code);
+        interest::copy_ledgers(
+            year_, codes, [&](std::size_t place, std::vector<interest::InterestEntry>& entries) {
+                const int account = codes[place];
+                interest::calculate(entries, {.to = year_.settings.inf.finyr1}, year_.settings);
+                for (std::size_t day = 0; day < days_.size(); ++day) {
+                    Decimal principal;
+                    for (const interest::InterestEntry& entry : entries)
+                        if (entry.edate.isValid() && entry.edate <= days_[day])
+                            principal = -entry.balance;
+                    if (principal != balance_on(account, day))
+                        found(std::to_string(account) + ": ledger " + money(balance_on(account, day)) +
+                              " on " + dd_mm(days_[day]) + ", interest's principal " + money(principal));
+                }
+            });
     }
 
     const Year& year_;
