@@ -417,6 +417,29 @@ TEST(OneBalance, AChargeSpreadIntoTheLinesIsCountedOnce) {
     EXPECT_EQ(built.closing_balance(), 130);
 }
 
+/// Purchases that the books do not book by themselves: goods taken back, one of type A and one booked
+/// through the voucher that it made, beside an ordinary bill, held by every report on every day.
+TEST(OneBalance, PurchasesThatTheBooksDoNotBookByThemselvesAgreeInEveryReport) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int veda = books.supplier("Veda");
+    const int cartage = books.expense("Cartage");
+    const samples::Fields in_cash{{"not_ef_vl", 'Y'}};
+    books.purchase(veda, "2025-04-10").line("Zinc", 1, 500).charge(cartage, 75, {}, in_cash).save();
+    books.purchase(veda, "2025-04-11").line("Zinc", 1, 200).set("inv_type", 'G').save();
+    books.purchase(veda, "2025-04-12").line("Zinc", 1, 300).set("pur_type", 'A').save();
+    for (const auto& [account, side] : {std::pair{veda, 'C'}, {books.expense("Goods Booked"), 'D'}})
+        books.insert("vouchar", {{"vno", 900},
+                                 {"date", day("2025-04-15")},
+                                 {"ledcode", account},
+                                 {"cr_dr", side},
+                                 {"amount", 400},
+                                 {"transact", 'H'},
+                                 {"from_other", 'P'}});
+    books.purchase(veda, "2025-04-15").line("Zinc", 1, 400).set("vno", 900).save();
+    EXPECT_EQ(disagreements(company.year()), "");
+}
+
 /// What a run set against open items that no entry window lets it: all but a live receipt's or payment's
 /// amounts set against its own party's live bills on the other side, whenever they are dated, or kept as its
 /// advance, up to its own amount.
