@@ -154,11 +154,13 @@ Balance balance_before(db::Connection& db, int ledcode, int vno) {
     const Ledger ledger = db.value<Ledger>(
         "SELECT ledcode, opbal, opbalnat, cldr, clcr FROM led_dbf WHERE ledcode = ?", {ledcode});
     Decimal balance = signed_balance(ledger);
-    // The running totals already hold the saved lines of a voucher that is being changed.
+    // The running totals already hold the saved lines of a voucher that is being changed, but for its item
+    // lines.
     if (vno != 0)
-        balance -= db.value<Decimal>("SELECT COALESCE(SUM(IF(cr_dr = 'C', -amount, amount)), 0) FROM vouchar "
-                                     "WHERE vno = ? AND ledcode = ?",
-                                     {vno, ledcode});
+        balance -= db.value<Decimal>(
+            "SELECT COALESCE(SUM(IF(cr_dr = 'C', -amount, amount)), 0) FROM vouchar "
+            "WHERE vno = ? AND ledcode = ? AND cr_dr IN ('D', 'C') AND transact NOT IN ('I', 'E')",
+            {vno, ledcode});
     return balance_of(balance);
 }
 

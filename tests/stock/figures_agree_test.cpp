@@ -1,3 +1,4 @@
+#include "db/groups.h"
 #include "db/schema.h"
 #include "dbupkeep/triggers.h"
 #include "masters/godowns/godowns.h"
@@ -157,6 +158,53 @@ TEST_F(FiguresAgree, CashLentIsPaidOutOfTheTill) {
     // the 50. Lent to no party, 40 moves nothing.
     EXPECT_EQ(totals(party), "251|0|0");
     EXPECT_EQ(totals(cash), "50|300|0");
+    expect_kept();
+}
+
+TEST_F(FiguresAgree, ChargesPaidInCashBesideBillsAndPurchasesOwingNothingAreKeptAlike) {
+    const int cash = books.control_account("cash_ac");
+    const int cartage = books.expense("Cartage");
+    const samples::Fields in_cash{{"not_ef_vl", 'Y'}};
+    sale(zinc, "2025-04-03", 10, 100).charge(cartage, 40, {}, in_cash).save();
+    books.cancel(sale(zinc, "2025-04-04", 1, 100).charge(cartage, 30, {}, in_cash).save());
+    books.purchase(supplier, "2025-04-05")
+        .line(zinc, 1, 200)
+        .set("inv_type", 'G')
+        .charge(cartage, 10, {}, in_cash)
+        .save();
+    books.purchase(supplier, "2025-04-06")
+        .line(zinc, 1, 300)
+        .set("pur_type", 'A')
+        .charge(cartage, -2, {}, in_cash)
+        .save();
+    books.insert("vouchar",
+                 {{"vno", 900}, {"ledcode", supplier}, {"cr_dr", 'C'}, {"amount", 400}, {"from_other", 'P'}});
+    books.purchase(supplier, "2025-04-07")
+        .line(zinc, 1, 400)
+        .set("vno", 900)
+        .charge(cartage, 20, {}, in_cash)
+        .save();
+
+    // The till takes the live sale's 40, pays 10 beside the goods taken back and is given 2 back beside the
+    // purchase of type A; the supplier is owed the first bill of 3,000 and the voucher's 400.
+    EXPECT_EQ(totals(cash), "42|10|0");
+    EXPECT_EQ(totals(supplier), "0|3400|0");
+    expect_kept();
+}
+
+TEST_F(FiguresAgree, BillsToACashAccountAndVoucherItemLinesAreKeptAlike) {
+    const int till = books.account("Till 2", db::group::cash);
+    sale(zinc, "2025-04-03", 1, 300).cash(300).save();
+    books.sale(till, "2025-04-04").line(zinc, 1, 500).cash(100).save();
+    books.sale(till, "2025-04-05").line(zinc, 1, 200).cash(200).save();
+    books.voucher("2025-04-06").debit(party, 9).credit(supplier, 9).save();
+    db.exec("UPDATE vouchar SET transact = 'E' WHERE ledcode = ?", {supplier});
+
+    // The till takes the cash of the party's bill and of the second cash account's bill paid in cash alone;
+    // the second cash account takes the whole of its other bill. The voucher's item line posts nothing.
+    EXPECT_EQ(totals(books.control_account("cash_ac")), "500|0|0");
+    EXPECT_EQ(totals(till), "500|0|0");
+    EXPECT_EQ(totals(supplier), "0|3000|0");
     expect_kept();
 }
 

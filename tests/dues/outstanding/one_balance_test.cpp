@@ -151,14 +151,17 @@ private:
         }
     }
 
-    /// The balance that entry windows and pick lists show of a party or a bank, from its opening and its
-    /// running totals, is its ledger's at the year's end. (The cash account is not held: its running totals
-    /// leave out the charges paid in cash beside bills, which the trial balance posts to it.)
+    /// The balance that entry windows and pick lists show of an account, from its opening and its running
+    /// totals, is its ledger's at the year's end: of every party, bank, cash account and other account of the
+    /// balance sheet. The running totals keep no bill's contents (its goods, taxes, charges and round-off),
+    /// so the accounts of the groups that those reach are not held.
     void hold_running_totals() {
         for (const Running& account : year_.db.all<Running>(
                  "SELECT ledcode, IF(opbalnat = 'C', -opbal, IF(opbalnat = 'D', opbal, 0)) + cldr - clcr AS "
-                 "balance FROM led_dbf WHERE org_group IN (?, ?, ?, ?)",
-                 {db::group::customers, db::group::suppliers, db::group::bank, db::group::bank_overdraft}))
+                 "balance FROM led_dbf WHERE org_group NOT IN (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                 {db::group::doctors, db::group::salesmen, db::group::taxes, db::group::direct_expenses,
+                  db::group::indirect_expenses, db::group::income, db::group::manufacturing_expenses,
+                  db::group::purchases, db::group::sales}))
             if (account.balance != closing(account.ledcode))
                 found(std::to_string(account.ledcode) + ": running totals " + money(account.balance) +
                       ", ledger " + money(closing(account.ledcode)));
@@ -460,6 +463,29 @@ TEST(OneBalance, AChargeSpreadIntoTheLinesIsCountedOnce) {
     EXPECT_EQ(disagreements(company.year()), "");
     const ledger::Ledger built = ledger::build_ledger(company.year(), {asha});
     EXPECT_EQ(built.closing_balance(), 130);
+}
+
+/// Purchases that the books do not book by themselves: goods taken back, one of type A and one booked
+/// through the voucher that it made, beside an ordinary bill, held by every report on every day.
+TEST(OneBalance, PurchasesThatTheBooksDoNotBookByThemselvesAgreeInEveryReport) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int veda = books.supplier("Veda");
+    const int cartage = books.expense("Cartage");
+    const samples::Fields in_cash{{"not_ef_vl", 'Y'}};
+    books.purchase(veda, "2025-04-10").line("Zinc", 1, 500).charge(cartage, 75, {}, in_cash).save();
+    books.purchase(veda, "2025-04-11").line("Zinc", 1, 200).set("inv_type", 'G').save();
+    books.purchase(veda, "2025-04-12").line("Zinc", 1, 300).set("pur_type", 'A').save();
+    for (const auto& [account, side] : {std::pair{veda, 'C'}, {books.expense("Goods Booked"), 'D'}})
+        books.insert("vouchar", {{"vno", 900},
+                                 {"date", day("2025-04-15")},
+                                 {"ledcode", account},
+                                 {"cr_dr", side},
+                                 {"amount", 400},
+                                 {"transact", 'H'},
+                                 {"from_other", 'P'}});
+    books.purchase(veda, "2025-04-15").line("Zinc", 1, 400).set("vno", 900).save();
+    EXPECT_EQ(disagreements(company.year()), "");
 }
 
 /// What a run set against open items that no entry window lets it: all but a live receipt's or payment's

@@ -14,6 +14,10 @@ CREATE TRIGGER update_c_order AFTER UPDATE ON c_order FOR EACH ROW
             CALL post_cards(-1, OLD.bil_status, OLD.sale_type, OLD.ledcode, OLD.order_no);
             CALL post_cards(1, NEW.bil_status, NEW.sale_type, NEW.ledcode, NEW.order_no);
         END IF;
+        -- The charges paid in cash beside the bill follow whether it takes them.
+        IF NOT sale_takes_charges(NEW.bil_status, NEW.sale_type) <=> sale_takes_charges(OLD.bil_status, OLD.sale_type) THEN
+            CALL post_cash_charges(IF(sale_takes_charges(NEW.bil_status, NEW.sale_type), 1, -1), TRUE, NEW.order_no);
+        END IF;
     END IF//
 
 CREATE TRIGGER del_c_order BEFORE DELETE ON c_order FOR EACH ROW
