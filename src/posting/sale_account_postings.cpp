@@ -5,6 +5,7 @@
 #include "db/by_code.h"
 #include "posting/gst_postings.h"
 #include "posting/steps.h"
+#include "posting/vat_accounts.h"
 #include "session/codes.h"
 
 #include <map>
@@ -42,6 +43,10 @@ struct SaleSums {
     Decimal discount;
 };
 
+TaxGroup group_of(const SaleBill& bill, const SaleRow& row) {
+    return {row.ic, row.pr_vat_on, bill.inv_type, row.out_state, row.gst, row.is_gst};
+}
+
 bool scheme_goes_to_account(const SaleBill& bill, const SaleRow& row, const YearSettings& settings) {
     return !is_any_of(row.calcode, "BD") || settings.oth.show_sep_schm == 'Y' || bill.sep_scm == 1 ||
            (bill.inv_type == mrp_invoice && settings.ac.mrp_sale_scm_eff == 'Y');
@@ -60,7 +65,7 @@ void add_row(SaleSums& sums, const SaleBill& bill, const SaleRow& row, const Yea
     if (bill.sale_type == SaleType::Transfer)
         return;
 
-    const TaxGroup group{row.ic, row.pr_vat_on, bill.inv_type, row.out_state, row.gst, row.is_gst};
+    const TaxGroup group = group_of(bill, row);
     sums.taxed[group] += row;
     if (row.is_gst)
         sums.line_charges += (row.is_return ? -row.oth_chr_am.abs() : row.oth_chr_am) + row.ad_chr;
@@ -190,10 +195,16 @@ void post_output_gst(const Column& column, const TaxGroup& group, const SaleRow&
     column.run.trb.post(postings, column.date);
 }
 
+int vat_account_of(const TaxSlabs& slabs, const TaxGroup& group, int company_vat_ac) {
+    return vat_account(
+        slabs.vat(group.ic, [&](const rows::TaxSlab& candidate) { return fits_vat_group(candidate, group); }),
+        company_vat_ac);
+}
+
 void post_output_vat(const Column& column, const TaxGroup& group, const SaleRow& sum) {
-    const rows::TaxSlab& slab = column.run.slabs.vat(
-        group.ic, [&](const rows::TaxSlab& candidate) { return fits_vat_group(candidate, group); });
-    post_or_note(column, {vat_account(slab, column.run.year.settings.ac.vat_ac), DrCr::Cr, first_tax(sum)},
+    post_or_note(column,
+                 {vat_account_of(column.run.slabs, group, column.run.year.settings.ac.vat_ac), DrCr::Cr,
+                  first_tax(sum)},
                  type_number(missing_vat_account, group.ic), rate_text(group.ic) + ' ' + place_text(group));
 }
 
@@ -213,6 +224,10 @@ void post_sums(const Column& column, const SaleSums& sums) {
 }
 
 } // namespace
+
+int sale_vat_account(const TaxSlabs& slabs, const SaleBill& bill, const SaleRow& row, int company_vat_ac) {
+    return vat_account_of(slabs, group_of(bill, row), company_vat_ac);
+}
 
 void calc_sale2(const Run& run, const std::vector<SaleBill>& bills) {
     const QDate start = run.scope.period.from;

@@ -129,11 +129,19 @@ TEST_F(TaxAccounts, AVatAccountHoldsBothSidesOfItsRate) {
     books.debit_note_from(veda, "2025-04-13", bank).amount(100, Vat{5}).amount(100, Vat{12}).save();
     books.debit_note_to(asha, "2025-04-14", bank).amount(100, Vat{5}).amount(100, Vat{12}).save();
 
-    EXPECT_EQ(rows(vat), (Lines{"10/04 Pur.Inv No. P1 [Pur.] Dr 40.00 P1", "10/04 Sale VAT [Sale] Cr 15.00",
-                                "  Sale Bill Z/1 Rs.0.00", "  Sale Bill AB/2-5 Rs.10.00",
-                                "  Sale Bill C/4 Rs.5.00", "11/04 S.R. C.N.1 [Pymt] Dr 1.00 R1",
-                                "12/04 Veda [Jrnl] Cr 4.00 R2", "13/04 Veda [Pymt] Dr 5.00 R3", "  Ref.No. 1",
-                                "14/04 Asha [Rcpt] Cr 17.00 R4", "  Ref.No. 1"}));
+    // A return to a supplier gives its VAT back to the company's VAT account, and a note shows each rate's
+    // tax in that rate's account, as the trial balance posts them.
+    EXPECT_EQ(rows(vat),
+              (Lines{"10/04 Pur.Inv No. P1 [Pur.] Dr 40.00 P1", "10/04 Sale VAT [Sale] Cr 15.00",
+                     "  Sale Bill Z/1 Rs.0.00", "  Sale Bill AB/2-5 Rs.10.00", "  Sale Bill C/4 Rs.5.00",
+                     "11/04 S.R. C.N.1 [Pymt] Dr 1.00 R1", "13/04 Veda [Pymt] Dr 5.00 R3", "  Ref.No. 1",
+                     "14/04 Asha [Rcpt] Cr 5.00 R4", "  Ref.No. 1"}));
+    EXPECT_EQ(built({vat}).closing_balance(), 40 - 15 + 1 + 5 - 5);
+    EXPECT_EQ(trial_balance_of(vat), 40 - 15 + 1 + 5 - 5);
+    // The 12% rate has no row: its purchase of 12, the return's 4 and the notes' 12 each.
+    const int company_vat = books.control_account("vat_ac");
+    EXPECT_EQ(built({company_vat}).closing_balance(), 12 - 4 + 12 - 12);
+    EXPECT_EQ(trial_balance_of(company_vat), 12 - 4 + 12 - 12);
     EXPECT_EQ(built({sales}).closing_balance(), -400);
     EXPECT_EQ(built({purchases}).closing_balance(), 800);
 }

@@ -22,6 +22,7 @@ struct Roles {
     Rates rates;
     TaxType type = TaxType::Igst;
     bool is_gst = false;
+    bool vat = false; ///< the trial balance may give it the VAT of some documents
 };
 
 template <class Test>
@@ -101,22 +102,20 @@ bool add_gst_role(Roles& roles, const TaxSlab& slab, int account) {
 /// A VAT rate that names no tax account of its own leaves its tax to the company's VAT account.
 void add_vat_role(Roles& roles, const TaxSlab& slab, int account, int company_vat_ac) {
     const bool outside = slab.out_state == 'Y';
-    const int tax_ac = slab.is_gst == 'Y' ? slab.tax_ac : posting::vat_account(slab, company_vat_ac);
     if (account == slab.sale_ac) {
         roles.sales.push_back(vat_sales(slab, !outside));
     } else if (account == slab.purchase_ac) {
         roles.purchases.push_back(vat_purchases(slab));
         widen(roles.reach, outside);
-    } else if (account == tax_ac) {
-        roles.sale_tax.push_back(vat_sales(slab, !outside || vat_basis(slab) == on_mrp));
-        roles.purchase_tax.push_back(vat_purchases(slab));
-        widen(roles.reach, outside);
-        roles.rates.list.push_back(slab.tax_per);
+    } else if (slab.is_gst != 'Y' && account == posting::vat_account(slab, company_vat_ac)) {
+        roles.vat = true;
     }
 }
 
 Roles roles_of(int account, const posting::TaxSlabs& slabs, int company_vat_ac) {
     Roles roles;
+    // The company's VAT account takes the tax of every rate that has no row, or no account, of its own.
+    roles.vat = account != 0 && account == company_vat_ac;
     for (const TaxSlab& slab : slabs.all()) {
         if (add_gst_role(roles, slab, account))
             roles.is_gst = true;
@@ -131,8 +130,8 @@ void write_roles(Build& build, Sheet& sheet, const Roles& roles) {
         chk_igst(build, sheet, any_of(roles.purchase_tax), roles.reach, roles.rates, roles.type);
     if (roles.is_gst && !roles.sale_tax.empty())
         chk_ogst(build, sheet, any_of(roles.sale_tax), roles.reach, roles.rates, roles.type);
-    if (!roles.is_gst && !roles.sale_tax.empty())
-        chk_vat(build, sheet, any_of(roles.sale_tax), any_of(roles.purchase_tax), roles.reach, roles.rates);
+    if (roles.vat)
+        chk_vat(build, sheet);
     // The items of a service bill name their own income accounts; cash lent on a bill is no sale.
     if (!roles.sales.empty())
         chk_sl(build, sheet, [test = any_of(roles.sales)](const SaleBill& bill, const SaleRow& row) {
