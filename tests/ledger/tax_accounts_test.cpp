@@ -171,7 +171,7 @@ TEST_F(TaxAccounts, AVatRateWithoutAnAccountOfItsOwnLeavesItsTaxToTheCompanysVat
     EXPECT_EQ(trial_balance_of(vat12), 12 - 24 + 6);
 }
 
-TEST_F(TaxAccounts, CstSkipsGstBillsAndThoseOutweighedByTheirReturn) {
+TEST_F(TaxAccounts, CstStandsByDayAsTheTrialBalancePostsItAndSkipsGstBills) {
     books.sale(asha, "2025-04-10").line("Zinc", 1, 100, Vat{0}).set_line("cst_amt", "2").save();
     books.sale(asha, "2025-04-10")
         .line("Zinc", 1, 100, Vat{0})
@@ -186,7 +186,12 @@ TEST_F(TaxAccounts, CstSkipsGstBillsAndThoseOutweighedByTheirReturn) {
         .set("cn_no", 0)
         .save();
 
-    EXPECT_EQ(rows("CST"), (Lines{"10/04 Sale Bill  [Rcpt] Cr 2.00", "11/04  Ref.No.1 [Pymt] Dr 0.50 R2"}));
+    // The day's CST is 2 less the 1 of a line returned on a bill; the 0.50 that the sale return gives back
+    // stands with its goods in the sale return account.
+    EXPECT_EQ(rows("CST"), (Lines{"10/04 Sale Bill  [Rcpt] Cr 1.00"}));
+    EXPECT_EQ(trial_balance_of(code_of("CST")), -1);
+    EXPECT_EQ(built({code_of("SALES RETURN")}).closing_balance(), 25.50_d);
+    EXPECT_EQ(trial_balance_of(code_of("SALES RETURN")), 25.50_d);
 }
 
 } // namespace

@@ -102,12 +102,10 @@ void chk_vat(Build& build, Sheet& sheet) {
     const int account = sheet.account.ledcode;
     const posting::TaxSlabs& slabs = build.slabs();
     const int company_vat_ac = build.ac.vat_ac;
-    // A transfer bears no tax to an account, nor does a bill that only lends cash.
     const SaleTest sales = [&](const posting::SaleBill& bill, const posting::SaleRow& row) {
-        return !row.is_gst && bill.sale_type != SaleType::Transfer &&
-               posting::sale_vat_account(slabs, bill, row, company_vat_ac) == account;
+        return !row.is_gst && posting::sale_vat_account(slabs, bill, row, company_vat_ac) == account;
     };
-    for (const auto& [date, bills] : sales_by_day(build, without_loans(sales)))
+    for (const auto& [date, bills] : sales_by_day(build, taxed_sales(sales)))
         write_sale_vat(sheet, date, bills);
     const PurchaseTest purchases = [&](const posting::PurchaseBill& bill, const posting::PurchaseRow& row) {
         return !bill.is_gst && posting::purchase_vat_account(slabs, bill, row, company_vat_ac) == account;
@@ -124,13 +122,16 @@ void chk_vat(Build& build, Sheet& sheet) {
 }
 
 void chk_cst(Build& build, Sheet& sheet) {
-    const auto is_before_gst = [](const posting::SaleBill&, const posting::SaleRow& row) {
-        return !row.is_gst;
+    // Each bill's CST with that of its returned lines, as the trial balance posts it: of a party's bill or
+    // a bill at the counter, and not of a loan of cash.
+    const auto posts_cst = [](const posting::SaleBill& bill, const posting::SaleRow& row) {
+        return !row.is_gst && bill.sale_type != SaleType::CashOnCredit &&
+               (bill.ledcode > 0 || (bill.sale_type == SaleType::Retail && is_walk_in(bill.ledcode)));
     };
-    for (const auto& [date, bills] : sales_by_day(build, is_before_gst)) {
+    for (const auto& [date, bills] : sales_by_day(build, posts_cst)) {
         Decimal cst;
         for (const BillSum& sum : bills)
-            cst += std::max<Decimal>(sum.cst_amt, 0);
+            cst += sum.cst_amt;
         sheet.post_any({.date = date, .text = "Sale Bill ", .type = TranType::Receipt}, DrCr::Cr, cst);
     }
     // A note under VAT that charges tax on goods sent out of the state has it here, as its party has it.
@@ -138,13 +139,8 @@ void chk_cst(Build& build, Sheet& sheet) {
         sheet.post_any({note.date, build.name(note.ledcode), return_key(note.return_no), note_type(note)},
                        opposite(note.party_side()),
                        sum_of_lines(note, &ReturnLine::cst_amt) + sum_of_lines(note, &ReturnLine::igst_amt));
-    for (const ReturnDocument& document : build.returns(
-             "r.salepur = 'S' AND r.credit_nt = 1 AND r.is_gst <> 'Y'", {}, posting::ReturnLines::ToSettle))
-        sheet.post_any({credited_on(document), note_or_reference(document), return_key(document.return_no),
-                        TranType::Payment},
-                       DrCr::Dr, sum_of_lines(document, &ReturnLine::cst_amt, [](const ReturnLine& line) {
-                           return line.cst_amt > 0;
-                       }));
+    // The CST that a customer's return gives back stands with the value of its goods in the sale return or
+    // breakage account, as the trial balance posts it, and not here.
 }
 
 } // namespace ledger
