@@ -15,7 +15,8 @@ Decimal recomputed_total(const PurchaseBill& bill) {
     const Decimal added = bill.round_off() + bill.untaxed_charges;
     if (bill.cntrl_box)
         return bill.control_total - bill.cs_dis_amt + added;
-    Decimal total = added - bill.cash_discount() + (bill.is_gst ? bill.tcs_amt : 0);
+    // The TCS account takes a bill's TCS in either era, and so it is part of what the bill adds up to.
+    Decimal total = added - bill.cash_discount() + bill.tcs_amt;
     for (const Row& row : bill.rows) {
         total += row.kbas_amt - row.kdisc_amt;
         if (bill.is_gst)
@@ -64,6 +65,10 @@ Postings merged(const Postings& postings) {
 }
 
 } // namespace
+
+int vat_purchase_account(const TaxSlabs& slabs, const PurchaseBill& bill, const PurchaseRow& row) {
+    return vat_slab(slabs, row, bill.out_state).purchase_ac;
+}
 
 int purchase_vat_account(const TaxSlabs& slabs, const PurchaseBill& bill, const PurchaseRow& row,
                          int company_vat_ac) {

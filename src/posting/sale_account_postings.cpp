@@ -168,12 +168,16 @@ void post_gst_sale(const Column& column, const TaxGroup& group, const SaleRow& s
                  "Gst Sale " + rate_text(group.gst) + (group.out_state ? " Outstate Sale" : " Within Sale"));
 }
 
-void post_vat_sale(const Column& column, const TaxGroup& group, const SaleRow& sum) {
-    const Run& run = column.run;
+const rows::TaxSlab& vat_sale_slab(const TaxSlabs& slabs, const TaxGroup& group) {
     const bool needs_sale_account = !group.out_state && group.pr_vat_on == as_out_of_state;
-    const rows::TaxSlab& slab = run.slabs.vat(group.ic, [&](const rows::TaxSlab& candidate) {
+    return slabs.vat(group.ic, [&](const rows::TaxSlab& candidate) {
         return fits_vat_group(candidate, group) && (!needs_sale_account || candidate.sale_ac != 0);
     });
+}
+
+void post_vat_sale(const Column& column, const TaxGroup& group, const SaleRow& sum) {
+    const Run& run = column.run;
+    const rows::TaxSlab& slab = vat_sale_slab(run.slabs, group);
     const Decimal value = sum.basic_amt + sum.ic_amt;
     const bool less_scheme = group.inv_type == mrp_invoice && run.year.settings.ac.mrp_sale_scm_eff != 'Y';
     column.post(slab.sale_ac, DrCr::Cr, less_scheme ? value - sum.scm_amt : value);
@@ -224,6 +228,10 @@ void post_sums(const Column& column, const SaleSums& sums) {
 }
 
 } // namespace
+
+int vat_sale_account(const TaxSlabs& slabs, const SaleBill& bill, const SaleRow& row) {
+    return vat_sale_slab(slabs, group_of(bill, row)).sale_ac;
+}
 
 int sale_vat_account(const TaxSlabs& slabs, const SaleBill& bill, const SaleRow& row, int company_vat_ac) {
     return vat_account_of(slabs, group_of(bill, row), company_vat_ac);

@@ -365,5 +365,26 @@ TEST_F(TaxAccounts, EveryTaxLedgerClosesAtItsTrialBalanceLine) {
               2 * (49.20_d + 2.70_d - 1.50_d) + 81.60_d + 2 * (-19.80_d - 9.90_d) - 9.60_d + 10.80_d);
 }
 
+TEST_F(TaxAccounts, AVatSaleAccountTakesTheBillsThatTheTrialBalanceGivesIt) {
+    // A customer outside the state is sold to at the rate whose row is for parties outside, whether or not
+    // the bill is an invoice for outside the state; one within it at the rate's own row.
+    const int within = books.expense("Sales 5");
+    const int outside = books.expense("Sales 5 outside");
+    books.insert("tax_slab", {{"tax_per", 5}, {"tax_on", 'R'}, {"sale_ac", within}});
+    books.insert(
+        "tax_slab",
+        {{"tax_per", 5}, {"tax_on", 'R'}, {"out_state", 'Y'}, {"sout_state", 'Y'}, {"sale_ac", outside}});
+    const int far = books.customer("Far", {{"city_code", books.city("Goa", {{"out_state", 'Y'}})}});
+    books.sale(far, "2025-04-10").line("Zinc", 1, 100, Vat{5}).save();
+    books.sale(far, "2025-04-11").line("Zinc", 1, 60, Vat{5}).set("inv_type", "N").save();
+    books.sale(asha, "2025-04-12").line("Zinc", 1, 40, Vat{5}).save();
+
+    for (const auto& [account, closing] :
+         {std::pair(outside, Decimal(-160)), std::pair(within, Decimal(-40))}) {
+        EXPECT_EQ(trial_balance_of(account), closing) << account;
+        EXPECT_EQ(built({account}).closing_balance(), closing) << account;
+    }
+}
+
 } // namespace
 } // namespace ledger

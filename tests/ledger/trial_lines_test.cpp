@@ -372,5 +372,22 @@ TEST_F(TrialLines, AReturnFromACustomerWithoutLinesIsWorthWhatItStates) {
     EXPECT_EQ(company.db().value<Decimal>("SELECT cldr - clcr FROM led_dbf WHERE ledcode = ?", {asha}), -35);
 }
 
+TEST_F(TrialLines, APurchaseUnderVatCountsItsTcsOnce) {
+    // 10 at 80 with VAT 5% and TCS 1 come to 841: the TCS account takes the 1, and the purchase difference
+    // nothing (it took the 1 again, and the trial balance was out by 1).
+    const int purchases = books.expense("Purchases 5");
+    const int vat = books.expense("VAT 5");
+    books.insert("tax_slab", {{"tax_per", 5}, {"tax_on", 'R'}, {"tax_ac", vat}, {"purchase_ac", purchases}});
+    books.purchase(veda, "2025-04-10").line("Zinc", 10, 80, Vat{5}).tcs(1).save();
+
+    const std::initializer_list<Figure> due{{veda, -841},
+                                            {purchases, 800},
+                                            {vat, 40},
+                                            {code_of("TCS RECEIVABLE"), 1},
+                                            {books.control_account("pur_dif_ac"), 0}};
+    expect_closings(due);
+    expect_running_and_balanced({{veda, -841}});
+}
+
 } // namespace
 } // namespace ledger

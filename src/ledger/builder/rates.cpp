@@ -2,6 +2,7 @@
 
 #include "ledger/builder/sources.h"
 #include "posting/tax_slabs.h"
+#include "posting/vat_accounts.h"
 #include "session/codes.h"
 #include "session/document_key.h"
 
@@ -23,6 +24,8 @@ struct Roles {
     TaxType type = TaxType::Igst;
     bool is_gst = false;
     bool vat = false; ///< the trial balance may give it the VAT of some documents
+    bool vat_sales = false;
+    bool vat_purchases = false;
 };
 
 template <class Test>
@@ -41,24 +44,6 @@ SaleTest gst_sales(Decimal rate, bool outside) {
 PurchaseTest gst_purchases(Decimal rate, bool outside) {
     return [=](const PurchaseBill& bill, const PurchaseRow& row) {
         return bill.is_gst && row.gst == rate && bill.out_state == outside;
-    };
-}
-
-char vat_basis(const TaxSlab& slab) { return slab.tax_on == on_rate ? on_rate : on_mrp; }
-
-SaleTest vat_sales(const TaxSlab& slab, bool tests_basis) {
-    return [&slab, tests_basis](const SaleBill& bill, const SaleRow& row) {
-        const bool invoiced_out = bill.inv_type == posting::out_of_state_invoice;
-        return !row.is_gst && row.ic == slab.tax_per && (!tests_basis || row.pr_vat_on == vat_basis(slab)) &&
-               (slab.out_state == 'Y' ? invoiced_out || row.pr_vat_on == posting::as_out_of_state
-                                      : !invoiced_out) &&
-               row.out_state == (slab.sout_state == 'Y');
-    };
-}
-
-PurchaseTest vat_purchases(const TaxSlab& slab) {
-    return [&slab](const PurchaseBill& bill, const PurchaseRow& row) {
-        return !bill.is_gst && row.bst == slab.tax_per && row.kvat_on == vat_basis(slab);
     };
 }
 
@@ -99,17 +84,15 @@ bool add_gst_role(Roles& roles, const TaxSlab& slab, int account) {
     return true;
 }
 
-/// A VAT rate that names no tax account of its own leaves its tax to the company's VAT account.
+/// What a VAT rate makes of an account. A rate that names no tax account of its own leaves its tax to the
+/// company's VAT account.
 void add_vat_role(Roles& roles, const TaxSlab& slab, int account, int company_vat_ac) {
-    const bool outside = slab.out_state == 'Y';
-    if (account == slab.sale_ac) {
-        roles.sales.push_back(vat_sales(slab, !outside));
-    } else if (account == slab.purchase_ac) {
-        roles.purchases.push_back(vat_purchases(slab));
-        widen(roles.reach, outside);
-    } else if (slab.is_gst != 'Y' && account == posting::vat_account(slab, company_vat_ac)) {
+    if (account == slab.sale_ac)
+        roles.vat_sales = true;
+    else if (account == slab.purchase_ac)
+        roles.vat_purchases = true;
+    else if (slab.is_gst != 'Y' && account == posting::vat_account(slab, company_vat_ac))
         roles.vat = true;
-    }
 }
 
 Roles roles_of(int account, const posting::TaxSlabs& slabs, int company_vat_ac) {
@@ -121,6 +104,17 @@ Roles roles_of(int account, const posting::TaxSlabs& slabs, int company_vat_ac) 
             roles.is_gst = true;
         else
             add_vat_role(roles, slab, account, company_vat_ac);
+    }
+    // The rows of goods under VAT that the trial balance gives the account, whichever rate row names it.
+    if (roles.vat_sales)
+        roles.sales.push_back([&slabs, account](const SaleBill& bill, const SaleRow& row) {
+            return !row.is_gst && posting::vat_sale_account(slabs, bill, row) == account;
+        });
+    if (roles.vat_purchases) {
+        roles.purchases.push_back([&slabs, account](const PurchaseBill& bill, const PurchaseRow& row) {
+            return !bill.is_gst && posting::vat_purchase_account(slabs, bill, row) == account;
+        });
+        roles.reach = anywhere;
     }
     return roles;
 }
