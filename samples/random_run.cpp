@@ -434,7 +434,11 @@ Entry& RandomRun::taxed_line(Entry& entry, int item, int quantity, Number rate, 
 }
 
 Entry& RandomRun::taxed_amount(Entry& entry, Number amount) {
-    return vat_era_ ? entry.amount(amount, vat_rate(Kind::PartyNote)) : entry.amount(amount, Gst{18});
+    if (!vat_era_)
+        return entry.amount(amount, Gst{18});
+    // A note under VAT may hold the tax of several rates.
+    entry.amount(amount, vat_rate(Kind::PartyNote));
+    return dice_.chance(40) ? entry.amount(money(), vat_rate(Kind::PartyNote)) : entry;
 }
 
 Entry RandomRun::with_bill_terms(Entry entry, Kind kind) {

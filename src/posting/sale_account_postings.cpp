@@ -60,13 +60,14 @@ void add_row(SaleSums& sums, const SaleBill& bill, const SaleRow& row, const Yea
     sums.discount += row.eff_disc;
     if (scheme_goes_to_account(bill, row, settings))
         sums.scheme += row.scm_amt;
-    if (bill.sale_type == SaleType::Transfer)
-        sums.transfers += row.basic_amt + row.ic_amt;
-    if (bill.sale_type == SaleType::Transfer)
-        return;
-
+    // The party of a transfer is charged with its tax, as on any bill, and so the tax accounts take it.
     const TaxGroup group = group_of(bill, row);
     sums.taxed[group] += row;
+    if (bill.sale_type == SaleType::Transfer) {
+        sums.transfers += row.basic_amt + row.ic_amt;
+        return;
+    }
+
     if (row.is_gst)
         sums.line_charges += (row.is_return ? -row.oth_chr_am.abs() : row.oth_chr_am) + row.ad_chr;
     if (bill.sale_type == SaleType::Service)

@@ -323,10 +323,10 @@ TEST_F(TaxAccounts, EveryTaxLedgerClosesAtItsTrialBalanceLine) {
         int account;
         Decimal closing; // debit positive
     } figures[] = {
-        // Purchase 40; sales 5, 2.50 and 5; the return beside a bill 1, the sale return 1; the company's
-        // debit note 5, its credit note 2; our debit note 5. Transfers, loans, stock issues and cancelled
-        // documents bear none, and a return to a supplier gives its VAT to the company's account.
-        {vat5, 40 - 12.50_d + 1 + 1 + 5 - 2 - 5},
+        // Purchase 40; sales 5, 2.50, 5 and the transfer's 5; the return beside a bill 1, the sale return
+        // 1; the company's debit note 5, its credit note 2; our debit note 5. Loans, stock issues and
+        // cancelled documents bear none, and a return to a supplier gives its VAT to the company's account.
+        {vat5, 40 - 17.50_d + 1 + 1 + 5 - 2 - 5},
         // Bought from outside the state 32, sold there 4.
         {vat4, 32 - 4},
         // Purchases 12 + 27; sales 12 + 13.50 + 6.75 less 2.70 returned on a bill; the sale return 2.70 +
@@ -339,8 +339,10 @@ TEST_F(TaxAccounts, EveryTaxLedgerClosesAtItsTrialBalanceLine) {
         {code_of("SALES GST 12%"), -(100 + 100 + 70)},
         // The VAT era's returns 20 + 20 + 20 + 20 + 20 with the 0.50 of CST; the GST era's 20 + 20 + 20.
         {code_of("SALES RETURN"), 100.50_d + 60},
-        {code_of("OUTPUT SGST 6%"), -6 - 6 - 4.20_d + 1.20_d + 1.20_d - 6},
-        {code_of("OUTPUT CGST 6%"), -6 - 6 - 4.20_d + 1.20_d + 1.20_d - 6},
+        // The bill 6, the cash bill 6, the transfer 6, the bill with a return 4.20; the return beside it
+        // and the sale return 1.20 each; our debit note 6.
+        {code_of("OUTPUT SGST 6%"), -6 - 6 - 6 - 4.20_d + 1.20_d + 1.20_d - 6},
+        {code_of("OUTPUT CGST 6%"), -6 - 6 - 6 - 4.20_d + 1.20_d + 1.20_d - 6},
         {code_of("OUTPUT IGST 12%"), -12 + 2.40_d},
         // The charge 4.50, the breakage 3.60 back, the labour bill 9.
         {code_of("OUTPUT SGST 9%"), -4.50_d + 3.60_d - 9},
@@ -362,7 +364,7 @@ TEST_F(TaxAccounts, EveryTaxLedgerClosesAtItsTrialBalanceLine) {
     }
     // The combined GST ledger holds all the GST accounts.
     EXPECT_EQ(build_ledger(company.year(), GstLedger::All).closing_balance(),
-              2 * (49.20_d + 2.70_d - 1.50_d) + 81.60_d + 2 * (-19.80_d - 9.90_d) - 9.60_d + 10.80_d);
+              2 * (49.20_d + 2.70_d - 1.50_d) + 81.60_d + 2 * (-25.80_d - 9.90_d) - 9.60_d + 10.80_d);
 }
 
 TEST_F(TaxAccounts, AVatSaleAccountTakesTheBillsThatTheTrialBalanceGivesIt) {

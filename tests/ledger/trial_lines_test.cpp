@@ -389,5 +389,18 @@ TEST_F(TrialLines, APurchaseUnderVatCountsItsTcsOnce) {
     expect_running_and_balanced({{veda, -841}});
 }
 
+TEST_F(TrialLines, ATransferGivesTheTaxItIsChargedWithToTheTaxAccounts) {
+    // A transfer of 100 with GST 12% to Asha: she owes 112, the transfer sale account takes 100 and the
+    // output accounts 6 each (they took nothing, and the trial balance was out by 12).
+    books.sale(asha, "2025-04-10").line("Zinc", 1, 100, Gst{12}).set("sale_type", "F").save();
+
+    const std::initializer_list<Figure> due{{asha, 112},
+                                            {code_of("TRANSFER SALES"), -100},
+                                            {code_of("OUTPUT SGST 6%"), -6},
+                                            {code_of("OUTPUT CGST 6%"), -6}};
+    expect_closings(due);
+    expect_running_and_balanced({{asha, 112}});
+}
+
 } // namespace
 } // namespace ledger

@@ -214,7 +214,7 @@ void chk_igst(Build& build, Sheet& sheet, const PurchaseTest& test, Reach reach,
 void chk_ogst(Build& build, Sheet& sheet, const SaleTest& test, Reach reach, const Rates& rates,
               TaxType type) {
     const OutputTax output{build, sheet, reach, type};
-    for (const auto& [date, bills] : sales_by_day(build, taxed_sales(test)))
+    for (const auto& [date, bills] : sales_by_day(build, without_loans(test)))
         output.write_day(date, bills);
     for (const ReturnDocument& document : build.returns(
              "r.is_gst = 'Y' AND "

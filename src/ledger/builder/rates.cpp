@@ -175,13 +175,6 @@ SaleTest without_loans(SaleTest test) {
     };
 }
 
-SaleTest taxed_sales(SaleTest test) {
-    return [test = std::move(test)](const SaleBill& bill, const SaleRow& row) {
-        return bill.sale_type != SaleType::CashOnCredit && bill.sale_type != SaleType::Transfer &&
-               test(bill, row);
-    };
-}
-
 Line PurchasePart::tax_line() const {
     return {.date = bill->invrcvdt,
             .text = "Pur.Inv No. " + bill->invno,

@@ -48,8 +48,6 @@ std::map<QDate, std::vector<BillSum>> sales_by_day(Build& build, const SaleTest&
 
 /// Narrows a test to the bills that are sales: one that only lends cash to the party bears no tax.
 SaleTest without_loans(SaleTest test);
-/// Narrows a test to the bills whose tax reaches the tax accounts: neither a loan of cash nor a transfer.
-SaleTest taxed_sales(SaleTest test);
 
 /// The picked rows of one purchase.
 struct PurchasePart {

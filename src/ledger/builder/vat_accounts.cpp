@@ -105,7 +105,7 @@ void chk_vat(Build& build, Sheet& sheet) {
     const SaleTest sales = [&](const posting::SaleBill& bill, const posting::SaleRow& row) {
         return !row.is_gst && posting::sale_vat_account(slabs, bill, row, company_vat_ac) == account;
     };
-    for (const auto& [date, bills] : sales_by_day(build, taxed_sales(sales)))
+    for (const auto& [date, bills] : sales_by_day(build, without_loans(sales)))
         write_sale_vat(sheet, date, bills);
     const PurchaseTest purchases = [&](const posting::PurchaseBill& bill, const posting::PurchaseRow& row) {
         return !bill.is_gst && posting::purchase_vat_account(slabs, bill, row, company_vat_ac) == account;
