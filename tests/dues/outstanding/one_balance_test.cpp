@@ -569,7 +569,15 @@ std::vector<unsigned> audited_seeds() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, OneBalanceAfterRandomWork, testing::ValuesIn(audited_seeds()));
-INSTANTIATE_TEST_SUITE_P(Seeds, OneBalanceBeforeGst, testing::ValuesIn(audited_seeds()));
+/// Of those, the first four, or all that RANDOM_RUN_SEEDS asks for.
+std::vector<unsigned> seeds_before_gst() {
+    std::vector<unsigned> seeds = audited_seeds();
+    if (!std::getenv("RANDOM_RUN_SEEDS"))
+        seeds.resize(4);
+    return seeds;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, OneBalanceBeforeGst, testing::ValuesIn(seeds_before_gst()));
 
 } // namespace
 } // namespace outstanding
