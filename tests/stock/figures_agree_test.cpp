@@ -148,6 +148,35 @@ TEST_F(FiguresAgree, CashLentOnABillTakesNoGoods) {
     expect_kept();
 }
 
+TEST_F(FiguresAgree, ReturnsOnOrBesideCashLentBringNothingBack) {
+    const auto lent = books.sale(party, "2025-04-05")
+                          .set("sale_type", 'C')
+                          .line(zinc, 3, 100)
+                          .line(zinc, 3, 100)
+                          .returned()
+                          .save();
+    const auto beside = books.return_beside(lent, party, "2025-04-06").line(zinc, 2, 100).save();
+    const auto retail_lent =
+        books.sale(0, "2025-04-06").set("sale_type", 'C').retail().line(zinc, 4, 10).save();
+    books.return_beside(retail_lent, 0, "2025-04-07").retail().line(zinc, 5, 10).save();
+    books.return_beside(sale(zinc, "2025-04-08", 2).save(), party, "2025-04-09").line(zinc, 1, 30).save();
+
+    // The goods lent never left, so nothing comes back for the 3 kept on the bill, the 2 beside it or the 5
+    // loose units beside the retail one; the ordinary bill sells 2 and 1 comes back beside it: 50 - 2 + 1.
+    EXPECT_EQ(of_item(zinc, "stock_qnt, stock1_qnt, bstock_qnt"), "49|49|49");
+    const auto batches =
+        batch_stock(company.year(), {{day("2025-04-01"), day("2026-03-31")}, all_companies(db)});
+    Decimal closing;
+    for (const BatchRow& row : batches)
+        closing += row.cl_qnt;
+    EXPECT_EQ(closing, 49);
+    expect_kept();
+    // Cancelling the return beside the bill brings nothing back either.
+    books.cancel(beside);
+    EXPECT_EQ(of_item(zinc, "stock_qnt, stock1_qnt, bstock_qnt"), "49|49|49");
+    expect_kept();
+}
+
 TEST_F(FiguresAgree, CashLentIsPaidOutOfTheTill) {
     const int cash = books.control_account("cash_ac");
     books.sale(party, "2025-04-05").set("sale_type", 'C').line(zinc, 1, 300).tcs(1).cash(50).save();
