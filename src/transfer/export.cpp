@@ -869,7 +869,7 @@ void draw_copied_lines(db::Connection& to, const YearSettings& settings, const C
                 made.push_back({line.rec_type, line.rec_no, share.batch->p_rec_no, share.quantity});
             if (allocation.unmet > 0)
                 made.push_back({line.rec_type, line.rec_no, 0, allocation.unmet});
-            if (const QString number = allocation.last_batch_number();
+            if (const QString number = allocation.estimate_batch_number();
                 line.is_estimate() && !number.isEmpty())
                 numbered.add({line.rec_no, number});
         }

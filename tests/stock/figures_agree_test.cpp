@@ -306,6 +306,24 @@ TEST_F(FiguresAgree, AWaitingEstimateTakesNothingThatCameInAfterIt) {
     EXPECT_EQ(row("batch", "c_order1 WHERE s_rec_no = " + std::to_string(waiting)), "ESTIMATE");
 }
 
+TEST_F(FiguresAgree, AnEstimatePartlyGivenABatchWaitsForTheRestThroughEveryCheck) {
+    const int syrup = books.item("Syrup");
+    const int first = buy(syrup, "2025-04-02", 3, 15, "S1");
+    const int waiting =
+        sale(syrup, "2025-04-05", 4).batch("ESTIMATE", {}, 50).from(first, 3).from(0, 1).save().lines[0];
+    const int later = buy(syrup, "2025-04-20", 10, 15, "S2");
+
+    // The 3 of S1 went to the bill and 1 waits for the clerk, who has not yet given it the 10 bought later:
+    // however often the draws are checked, the line keeps its draws and its mark, and S2 keeps all 10.
+    for (int check = 0; check < 2; ++check) {
+        cor_stk(company.year());
+        EXPECT_EQ(draws(waiting) + ' ' + left(first) + ' ' + left(later) + ' ' + of_item(syrup),
+                  "S1|3 -|1 0|0 10|10 10|10");
+        EXPECT_EQ(row("batch", "c_order1 WHERE s_rec_no = " + std::to_string(waiting)), "ESTIMATE");
+    }
+    expect_kept();
+}
+
 TEST_F(FiguresAgree, ACancelledReturnGivesBackWhatItsLinesDrew) {
     const int head = books.expense("Rebate");
     const auto note =
@@ -443,6 +461,20 @@ TEST_P(RandomRebuilds, ACheckKeepsWhatARegenerateWrote) {
     const samples::Figures regenerated = samples::stored_figures(db);
     cor_stk(company.year(), {.lregen = false});
     EXPECT_THAT(samples::changed_figures(regenerated, samples::stored_figures(db)), IsEmpty());
+}
+
+/// The correction at a company's opening checks the draws as they were saved; a check after it changes
+/// nothing.
+TEST_P(RandomRebuilds, ACheckAfterACheckChangesNothing) {
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = ?, adj_est_sl_pur = ?",
+            {static_cast<int>(GetParam() % 8) - 1, GetParam() % 2 == 0 ? "N" : "Y"});
+    samples::RandomRun run(db, GetParam());
+    for (int step = from_environment("RANDOM_RUN_STEPS", 300); step > 0; --step)
+        run.step();
+    cor_stk(company.year(), {.lregen = false});
+    const samples::Figures checked = samples::stored_figures(db);
+    cor_stk(company.year(), {.lregen = false});
+    EXPECT_THAT(samples::changed_figures(checked, samples::stored_figures(db)), IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomRebuilds,
