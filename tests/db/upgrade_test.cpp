@@ -277,10 +277,10 @@ TEST_F(Upgrade, StockKeptByEarlierRulesIsMarkedForCorrection) {
     EXPECT_EQ(marked_after_step(), 1);
 }
 
-TEST_F(Upgrade, GoodsTakenBackOnCashLentAreMarkedForCorrection) {
+TEST_F(Upgrade, GoodsTakenBackOnCashLentOrDrawnOnACancelledPurchaseAreMarkedForCorrection) {
     std::vector<db::UpgradeStep> steps = db::upgrade_steps(db::Structure::company);
     const auto mend = std::ranges::find_if(
-        steps, [](const db::UpgradeStep& step) { return step.name.contains("cash_lent_takes_nothing"); });
+        steps, [](const db::UpgradeStep& step) { return step.name.contains("cash_lent_and_cancelled"); });
     ASSERT_NE(mend, steps.end());
     const auto marked_after_step = [&] {
         db.exec("UPDATE schema_version SET version = ?, correct_stock = 0", {mend->number - 1});
@@ -303,6 +303,12 @@ TEST_F(Upgrade, GoodsTakenBackOnCashLentAreMarkedForCorrection) {
     db.insert("c_order3", {{"rec_type", 'S'}, {"s_rec_no", 1}, {"p_rec_no", batch}, {"quantity", 3}});
     EXPECT_EQ(marked_after_step(), 1);
     db.exec("UPDATE c_order SET sale_type = '' WHERE order_no = ?", {bill});
+    EXPECT_EQ(marked_after_step(), 0);
+    // A draw on the batch of a cancelled purchase.
+    const int pno = db.insert("purchase", {{"inv_stat", 'X'}});
+    db.exec("UPDATE purch1 SET pno = ?, rec_type = '' WHERE p_rec_no = ?", {pno, batch});
+    EXPECT_EQ(marked_after_step(), 1);
+    db.exec("DELETE FROM c_order3");
     EXPECT_EQ(marked_after_step(), 0);
 }
 

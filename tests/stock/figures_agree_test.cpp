@@ -234,6 +234,25 @@ TEST_F(FiguresAgree, ACancelledPurchaseAndALineWithoutStockHoldNoneOnEitherSide)
     expect_kept();
 }
 
+TEST_F(FiguresAgree, GoodsDrawnOnAPurchaseThatIsCancelledAreDrawnAgainOnWhatIsThere) {
+    const int first = db.value<int>("SELECT MIN(p_rec_no) FROM purch1");
+    const auto later =
+        books.purchase(supplier, "2025-04-02").line(zinc, 10, 60).batch("B2", "122027", 50).save();
+    const int sold = sale(zinc, "2025-04-03", 3).from(later.lines[0]).save().lines[0];
+    const int syrup = books.item("Syrup");
+    const auto only = books.purchase(supplier, "2025-04-02").line(syrup, 10, 20).save();
+    const int waiting = sale(syrup, "2025-04-04", 4).from(only.lines[0]).save().lines[0];
+    books.cancel(later);
+    books.cancel(only);
+
+    // The 10 never came, so the 3 sold come out of the first 50 (which has no batch number), and the 4 of
+    // syrup wait for a batch: 47 and nothing, the cancelled batches empty.
+    EXPECT_EQ(draws(sold) + ' ' + left(first) + ' ' + left(later.lines[0]) + ' ' + of_item(zinc),
+              "|3 47|47 0|0 47|47");
+    EXPECT_EQ(draws(waiting) + ' ' + left(only.lines[0]) + ' ' + of_item(syrup), "-|4 0|0 0|0");
+    expect_kept();
+}
+
 TEST_F(FiguresAgree, AReturnBesideARetailBillTakesBackLooseUnitsUntilItIsCancelled) {
     const int capsule = books.item("Capsule", {{"boxsize", 12}});
     books.purchase(supplier, "2025-04-01").line(capsule, 10, 20).save();
