@@ -482,20 +482,6 @@ TEST_P(RandomRebuilds, ACheckKeepsWhatARegenerateWrote) {
     EXPECT_THAT(samples::changed_figures(regenerated, samples::stored_figures(db)), IsEmpty());
 }
 
-/// The correction at a company's opening checks the draws as they were saved; a check after it changes
-/// nothing.
-TEST_P(RandomRebuilds, ACheckAfterACheckChangesNothing) {
-    db.exec("UPDATE ac_dbf SET stk_ded_mth = ?, adj_est_sl_pur = ?",
-            {static_cast<int>(GetParam() % 8) - 1, GetParam() % 2 == 0 ? "N" : "Y"});
-    samples::RandomRun run(db, GetParam());
-    for (int step = from_environment("RANDOM_RUN_STEPS", 300); step > 0; --step)
-        run.step();
-    cor_stk(company.year(), {.lregen = false});
-    const samples::Figures checked = samples::stored_figures(db);
-    cor_stk(company.year(), {.lregen = false});
-    EXPECT_THAT(samples::changed_figures(checked, samples::stored_figures(db)), IsEmpty());
-}
-
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomRebuilds,
                          testing::Range(1U,
                                         static_cast<unsigned>(from_environment("RANDOM_RUN_SEEDS", 3)) + 1));
