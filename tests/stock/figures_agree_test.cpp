@@ -177,6 +177,20 @@ TEST_F(FiguresAgree, ReturnsOnOrBesideCashLentBringNothingBack) {
     expect_kept();
 }
 
+TEST_F(FiguresAgree, ABillTurnedIntoCashLentTakesOutWhatWasReturnedBesideIt) {
+    const auto bill = books.sale(party, "2025-04-05").line(zinc, 3, 100).save();
+    books.return_beside(bill, party, "2025-04-06").line(zinc, 2, 100).save();
+    EXPECT_EQ(of_item(zinc), "49|49");
+    // Turned into a bill lending cash, it took nothing and nothing came back: 50; turned back, 50 - 3 + 2.
+    const auto lent =
+        books.sale(party, "2025-04-05").set("sale_type", 'C').line(zinc, 3, 100).save_over(bill);
+    EXPECT_EQ(of_item(zinc), "50|50");
+    expect_kept();
+    books.sale(party, "2025-04-05").line(zinc, 3, 100).save_over(lent);
+    EXPECT_EQ(of_item(zinc), "49|49");
+    expect_kept();
+}
+
 TEST_F(FiguresAgree, CashLentIsPaidOutOfTheTill) {
     const int cash = books.control_account("cash_ac");
     books.sale(party, "2025-04-05").set("sale_type", 'C').line(zinc, 1, 300).tcs(1).cash(50).save();
