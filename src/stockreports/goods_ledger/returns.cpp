@@ -121,6 +121,9 @@ Movement common_row(const ReturnLine& line) {
     // A line that moved no stock moves none here either, whatever its header says; a header marked so moves
     // none for all its lines, but inside a sale bill, where the header is the bill's.
     row.eff_stock = line.line_not_ef != 'Y' && (line.salepur == 'J' || line.header_not_ef != 'Y');
+    // A bill that lends cash took no goods out, so what is returned on or beside it brings none back.
+    if (line.salepur == 'J' && line.sale_type == static_cast<char>(SaleType::CashOnCredit))
+        row.eff_stock = false;
     // A cancelled return or breakage is listed, and like every cancelled document moves no stock.
     row.cancelled = line.status == 'X';
     if (line.ledcode) {
