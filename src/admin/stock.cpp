@@ -208,6 +208,7 @@ struct OpeningLine {
     int item_code = 0;
     char vat_on = ' ';
     Decimal packs, rate;
+    Decimal free;           ///< the free goods among the packs, which the line carries apart
     int twin_line = 0;      ///< the twin's copy of the line, 0 for none
     bool twin_made = false; ///< that copy is made by this run
 };
@@ -216,13 +217,15 @@ struct OpeningLine {
 int tag_of(const OpeningLine& opening) { return opening.twin_line ? opening.twin_line : opening.number; }
 
 /// The quantities of an opening line, with what is left of it after the receiving year's draws: quantity,
-/// free, deal, short, loose, value, stock and loose stock.
+/// free, deal, short, loose, value, stock and loose stock. The free goods that the batch keeps stand apart
+/// from the packs paid for, as on a bill, so that its free goods ledger opens where it closed; the value is
+/// that of all the packs.
 db::Values quantities_of(const OpeningLine& opening) {
     const Decimal box(std::max(opening.from->boxsize, 1));
     const Decimal units = opening.packs * box;
     const Drawn drawn = opening.now ? drawn_from(*opening.now) : Drawn{};
-    return {opening.packs,
-            "",
+    return {opening.packs - opening.free,
+            opening.free > 0 ? opening.free.text() : QString(),
             "",
             "",
             0,
@@ -581,6 +584,16 @@ void cary_stock(Carry& carry, bool with_batch_list) {
         openings.push_back(opening);
     }
 
+    if (carry.free_goods_left) {
+        std::map<int, Decimal> held;
+        for (const OpeningLine& opening : openings)
+            held.emplace(opening.from->p_rec_no, opening.packs);
+        const std::map<int, Decimal> free = carry.free_goods_left(year, held);
+        for (OpeningLine& opening : openings)
+            if (const auto found = free.find(opening.from->p_rec_no); found != free.end())
+                opening.free = found->second.round(3);
+    }
+
     // A batch carried before that the statement no longer holds (its purchase deleted or cancelled, or its
     // line without stock effect) has nothing left, as one that came down to 0 has. On side B the statement
     // holds only the lines that have a side B copy: a line without one is out of its sight, not gone.
@@ -656,7 +669,7 @@ void cary_stock(Carry& carry, bool with_batch_list) {
     std::vector<std::string> side_b_columns = {"p_rec_no", "tag_id", "item_code", "pur_price", "vat_on"};
     side_b_columns.insert(side_b_columns.end(), kept_of_side_b.begin(), kept_of_side_b.end());
     if (rebuilt_after)
-        side_b_columns.insert(side_b_columns.end(), {"quantity", "stock", "stock1"});
+        side_b_columns.insert(side_b_columns.end(), {"quantity", "free", "stock", "stock1"});
     db::BulkInsert side_b_rows(carry.to, "bpurch1", side_b_columns);
     for (const OpeningLine& opening : openings) {
         if (!opening.now)
@@ -668,7 +681,7 @@ void cary_stock(Carry& carry, bool with_batch_list) {
             kept_side_b_fields.add_values(billed->second, values);
             if (rebuilt_after) {
                 db::Values quantities = quantities_of(opening);
-                values.insert(values.end(), {quantities[0], quantities[6], quantities[7]});
+                values.insert(values.end(), {quantities[0], quantities[1], quantities[6], quantities[7]});
             }
             side_b_rows.add(std::move(values));
         }
