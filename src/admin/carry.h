@@ -58,7 +58,7 @@ struct Carry {
     /// Warns of documents of the year before whose amounts reach no account, when it is given.
     std::function<void(const Year& year)> warn_of_false_accounts;
     /// Counts the free goods that the batches keep, as the free goods ledger does, when it is given; the
-    /// opening lines then carry them apart from the packs that were paid for.
+    /// opening lines then say how many of their packs came free.
     FreeGoodsLeft free_goods_left;
     /// The receiving year's twin in the transfer family, inside its own transaction; null for none. The
     /// masters, stock lines and pending documents that the steps carry are copied into it too, each side

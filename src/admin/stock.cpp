@@ -217,16 +217,18 @@ struct OpeningLine {
 int tag_of(const OpeningLine& opening) { return opening.twin_line ? opening.twin_line : opening.number; }
 
 /// The quantities of an opening line, with what is left of it after the receiving year's draws: quantity,
-/// free, deal, short, loose, value, stock and loose stock. The free goods that the batch keeps stand apart
-/// from the packs paid for, as on a bill, so that its free goods ledger opens where it closed; the value is
-/// that of all the packs.
+/// free, deal, short, loose, value, stock and loose stock. The quantity is all that the batch holds, paid and
+/// free; when it keeps free goods, its free and deal say how many of them were paid for and how many came
+/// free ("70+4" for 74 packs of which 4 free), as a line bought under a deal does, so that its free goods
+/// ledger opens where it closed.
 db::Values quantities_of(const OpeningLine& opening) {
     const Decimal box(std::max(opening.from->boxsize, 1));
     const Decimal units = opening.packs * box;
     const Drawn drawn = opening.now ? drawn_from(*opening.now) : Drawn{};
-    return {opening.packs - opening.free,
-            opening.free > 0 ? opening.free.text() : QString(),
-            "",
+    const bool keeps_free = opening.free > 0;
+    return {opening.packs,
+            keeps_free ? (opening.packs - opening.free).text() : QString(),
+            keeps_free ? opening.free.text() : QString(),
             "",
             0,
             (opening.packs * opening.rate).round(4),
@@ -669,7 +671,7 @@ void cary_stock(Carry& carry, bool with_batch_list) {
     std::vector<std::string> side_b_columns = {"p_rec_no", "tag_id", "item_code", "pur_price", "vat_on"};
     side_b_columns.insert(side_b_columns.end(), kept_of_side_b.begin(), kept_of_side_b.end());
     if (rebuilt_after)
-        side_b_columns.insert(side_b_columns.end(), {"quantity", "free", "stock", "stock1"});
+        side_b_columns.insert(side_b_columns.end(), {"quantity", "free", "deal", "stock", "stock1"});
     db::BulkInsert side_b_rows(carry.to, "bpurch1", side_b_columns);
     for (const OpeningLine& opening : openings) {
         if (!opening.now)
@@ -681,7 +683,8 @@ void cary_stock(Carry& carry, bool with_batch_list) {
             kept_side_b_fields.add_values(billed->second, values);
             if (rebuilt_after) {
                 db::Values quantities = quantities_of(opening);
-                values.insert(values.end(), {quantities[0], quantities[1], quantities[6], quantities[7]});
+                values.insert(values.end(),
+                              {quantities[0], quantities[1], quantities[2], quantities[6], quantities[7]});
             }
             side_b_rows.add(std::move(values));
         }

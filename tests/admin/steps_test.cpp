@@ -486,8 +486,8 @@ TEST_F(CarryStep, OpeningLinesFollowWhatTheBatchesHaveLeft) {
             " JOIN l_y_file f ON f.ent_type = 'P1' AND f.curr_rec = p.p_rec_no"
             " LEFT JOIN bpurch1 b USING (p_rec_no) ORDER BY p.batch");
     };
-    // The free goods stand apart from the packs paid for, on both sides.
-    EXPECT_THAT(openings(), ElementsAre("F1 10.000 0 1 10.000", "G1 5.000 1 1 5.000", "K1 5.000 1 1 5.000"));
+    // Free goods count in the quantity, on both sides; the line says how many of them came free.
+    EXPECT_THAT(openings(), ElementsAre("F1 12.000 0 0 12.000", "G1 5.000 1 1 5.000", "K1 5.000 1 1 5.000"));
 
     // Two batches are sold out in the old year; the new year has already sold from one of them.
     books.sale(customer, "2026-03-30").line("Gone Gel", 5, "40.00").from(gone_batch).save();
@@ -500,7 +500,7 @@ TEST_F(CarryStep, OpeningLinesFollowWhatTheBatchesHaveLeft) {
         .from(kept_line)
         .save();
     carry_again(stock);
-    EXPECT_THAT(openings(), ElementsAre("F1 10.000 0 1 10.000", "K1 5.000 1 1 5.000"));
+    EXPECT_THAT(openings(), ElementsAre("F1 12.000 0 0 12.000", "K1 5.000 1 1 5.000"));
     EXPECT_FALSE(next.exists("SELECT 1 FROM l_y_stk WHERE f_p_rec_no = ?", {gone_batch}));
     EXPECT_TRUE(next.exists("SELECT 1 FROM l_y_stk WHERE f_p_rec_no = ?", {free_batch}));
 }
@@ -536,14 +536,15 @@ TEST_F(CarryStep, ABatchCarriesTheFreeGoodsItKeepsSoThatItsFreeLedgerOpensWhereI
     db::Connection& next = next_year(stock);
     const auto openings = [&] {
         return next.all<QString>(
-            "SELECT CONCAT_WS(' ', p.batch, p.quantity, p.free, p.deal = '', p.pur_price, b.quantity, b.free)"
+            "SELECT CONCAT_WS(' ', p.batch, p.quantity, p.free, p.deal, p.pur_price, b.quantity, b.free, b.deal)"
             " FROM purch1 p JOIN l_y_file f ON f.ent_type = 'P1' AND f.curr_rec = p.p_rec_no"
             " LEFT JOIN bpurch1 b USING (p_rec_no) ORDER BY p.batch");
     };
-    // Paid and free packs make what is left, which keeps its value at cost: A1 74 × 2,000 / 110, B1 4 × 200 /
-    // 12 and C1 5 × 200 / 20. The side B copy takes the same.
-    const auto carried = ElementsAre("A1 70.000 4 1 1345.4545 70.000 4", "B1 4.000  1 66.6667 4.000 ",
-                                     "C1 0.000 5 1 50.0000 0.000 5");
+    // The quantity is what is left, valued at cost: A1 74 × 2,000 / 110, B1 4 × 200 / 12, C1 5 × 200 / 20.
+    // Its free and deal say how many packs were paid for and how many came free, as a deal is written; the
+    // side B copy says the same.
+    const auto carried = ElementsAre("A1 74.000 70 4 1345.4545 74.000 70 4", "B1 4.000   66.6667 4.000  ",
+                                     "C1 5.000 0 5 50.0000 5.000 0 5");
     EXPECT_THAT(openings(), carried);
 
     // The new year sells 2 + 1 free of A1: its free goods ledger opens at 4 and closes at 3, where it opened
