@@ -30,20 +30,21 @@ struct PurchaseTerms {
 };
 DB_ROW(PurchaseTerms, pno, invno, invsedt, invrcvdt, ledcode, cash_dis, is_gst, vat_on)
 
-/// The columns of an opening line that come from the batch's line as they stand.
+/// The columns of an opening line that come from the batch's line as they stand. The batch stays in its
+/// branch, whose stock it is.
 const std::vector<std::string> kept_of_line = {
     "batch",      "flat_rate",  "wh_sl_rate", "sale_pri_2", "bst",        "cst",
     "gst",        "mrp",        "calcode",    "exp_dt",     "godown_no",  "locked",
     "mfg_code",   "adjustment", "boxsize",    "tax_o_free", "incl_tax",   "case_rate",
     "casesize",   "casesize3",  "case_qnt",   "tax_in_rt",  "margin_per", "in_transit",
-    "not_ef_stk", "exc_rate",   "net_rate",   "barcode",    "item_descr"};
+    "not_ef_stk", "exc_rate",   "net_rate",   "barcode",    "item_descr", "br_code"};
 
 /// The same for its side B copy.
 const std::vector<std::string> kept_of_side_b = {
     "batch",     "wh_sl_rate", "sale_pri_2", "bst",       "cst",        "gst",       "exc_rate",
     "mrp",       "calcode",    "godown_no",  "exp_dt",    "mfg_code",   "boxsize",   "tax_o_free",
     "locked",    "adjustment", "incl_tax",   "case_rate", "casesize",   "casesize3", "case_qnt",
-    "tax_in_rt", "flat_rate",  "not_ef_stk", "barcode",   "item_descr", "net_rate"};
+    "tax_in_rt", "flat_rate",  "not_ef_stk", "barcode",   "item_descr", "net_rate",  "br_code"};
 
 /// Some columns of a record, in their order.
 template <db::Record Row>
