@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace goods_ledger {
@@ -289,18 +290,24 @@ Opened opened(const Year& year, int item, int earlier_code, const Request& reque
 /// The year's books carried into a new year on side A, and every figure of stock of the new year's first day
 /// against the year's close: each item in packs, fixed cases and the third unit, each batch as the goods
 /// ledger and the free goods ledger tell it, each branch, side B, and the stock statement.
-std::vector<std::string> new_year_faults(const TestCompany& company, db::Connection& old_db) {
+std::vector<std::string> new_year_faults(const QString& base_name, int ccode_now, db::Connection& old_db,
+                                         std::optional<std::set<int>> only = std::nullopt) {
     const Year old_year{old_db, YearSettings::read(old_db), Side::A};
-    const Closing held = held_at_close(old_year);
+    Closing held = held_at_close(old_year);
+    if (only) {
+        std::erase_if(held.items, [&](const auto& item) { return !only->contains(item.first); });
+        std::erase_if(held.batches,
+                      [&](const auto& batch) { return !only->contains(std::get<0>(batch.first)); });
+    }
     const std::map<LedgerBatch, Decimal> free = free_at_close(old_year, held.items);
     std::vector<std::string> faults;
     if (held.items.empty())
         faults.emplace_back("the year holds no stock");
-    admin::YearRun run{test_server(), company.base_name(), TestCompany::ccode, Side::A, true};
+    admin::YearRun run{test_server(), base_name, ccode_now, Side::A, true};
     run.free_goods_left = free_goods_left;
     const int ccode =
         admin::create_next_year(run, {.items = true, .balances = true, .heads = true, .stock = true}).ccode;
-    db::Connection next(test_server(), db::company_database(company.base_name(), ccode));
+    db::Connection next(test_server(), db::company_database(base_name, ccode));
     const Year new_year{next, YearSettings::read(next), Side::A};
     const Year new_side_b{next, YearSettings::read(next), Side::B};
 
@@ -356,7 +363,61 @@ std::vector<std::string> new_year_faults(const TestCompany& company, db::Connect
 TEST_P(RandomRoads, ANewYearOpensEveryFigureOfStockWhereTheYearClosed) {
     TestCompany company;
     write_random_books(company, GetParam());
-    expect_none(new_year_faults(company, company.db()));
+    expect_none(new_year_faults(company.base_name(), TestCompany::ccode, company.db()));
+}
+
+struct LeftBatch {
+    int item_code = 0;
+    QString batch, exp_dt;
+    Decimal mrp, stock;
+};
+DB_ROW(LeftBatch, item_code, batch, exp_dt, mrp, stock)
+
+/// The sample company that a new installation is given opens its second year with each batch's free goods
+/// where its first year closed them, and a year carried from the second opens every figure where it closed.
+TEST(SampleRoads, EachYearOpensItsStockAndFreeGoodsWhereTheYearBeforeClosed) {
+    TestCompany company;
+    const QString base = company.base_name() + "sample";
+    samples::make_sample_company(test_server(), base, day("2026-06-15"));
+    db::Connection last(test_server(), db::company_database(base, samples::sample_last_year));
+    db::Connection now(test_server(), db::company_database(base, samples::sample_this_year));
+    const Year last_year{last, YearSettings::read(last), Side::A};
+    const Year this_year{now, YearSettings::read(now), Side::A};
+
+    // The items that received free goods, under the same codes in both years.
+    const auto with_free = last.all<int>(
+        "SELECT DISTINCT item_code FROM purch1 WHERE free <> '' OR deal <> '' ORDER BY 1 LIMIT 40");
+    const std::set<int> items(with_free.begin(), with_free.end());
+    std::map<int, Held> of_items;
+    for (const int item : items)
+        of_items[item];
+    const std::map<LedgerBatch, Decimal> closed = free_at_close(last_year, of_items);
+    std::map<LedgerBatch, Decimal> left;
+    for (const LeftBatch& batch : last.all<LeftBatch>(
+             "SELECT item_code, TRIM(batch) AS batch, exp_dt, mrp, stock FROM purch1 WHERE stock > 0"))
+        if (items.contains(batch.item_code))
+            left[{batch.item_code, batch.batch,
+                  batch.exp_dt.trimmed().isEmpty() ? QString()
+                                                   : batch.exp_dt.left(2) + "/" + batch.exp_dt.mid(2),
+                  batch.mrp}] += batch.stock;
+    std::vector<std::string> faults;
+    std::map<LedgerBatch, Decimal> opened_free;
+    for (const int item : items)
+        for (const auto& [batch, packs] :
+             opened(this_year, item, item, {.type = ReportType::FreeLedger}).batches)
+            opened_free[batch] += packs;
+    int kept = 0;
+    for (const auto& [batch, packs] : left) {
+        const Decimal wanted =
+            std::clamp(closed.contains(batch) ? closed.at(batch) : Decimal{}, Decimal{}, packs);
+        kept += wanted > 0;
+        expect_near(faults, name_of(batch) + " free in the second year",
+                    opened_free.contains(batch) ? opened_free.at(batch) : Decimal{}, wanted);
+    }
+    EXPECT_GT(kept, 0) << "some batch keeps free goods";
+    expect_none(faults);
+
+    expect_none(new_year_faults(base, samples::sample_this_year, now, items));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomRoads, testing::Range(1U, seed_count() + 1));
