@@ -510,7 +510,8 @@ TEST_F(CarryStep, ABatchCarriesTheFreeGoodsItKeepsSoThatItsFreeLedgerOpensWhereI
     const int customer = books.customer("Free Chemists");
     // A1: 100 + 10 free, 30 + 6 free sold: 74 left, 4 of them free. B1: 10 + 2 free, 5 + 3 free sold: 4 left,
     // its free goods 1 below nothing, so none are carried. C1: 10 + 10 free, 15 sold without free goods:
-    // 5 left, and the free goods ledger holds 10, more than is left, so all 5 are free.
+    // 5 left, and the free goods ledger holds 10, more than is left, so all 5 are free. D1: 20 + 4 free, 3 of
+    // them short: 21 left, and the free goods ledger takes the 3 off its free goods, so 1 is free.
     const auto bought = books.purchase(supplier, "2025-04-05")
                             .line("Alpha Gel", 100, "20.00")
                             .free(10)
@@ -521,6 +522,10 @@ TEST_F(CarryStep, ABatchCarriesTheFreeGoodsItKeepsSoThatItsFreeLedgerOpensWhereI
                             .line("Gamma Gel", 10, "20.00")
                             .free(10)
                             .batch("C1", "122027")
+                            .line("Delta Gel", 20, "20.00")
+                            .free(4)
+                            .batch("D1", "122027")
+                            .set_line("short_qnt", "3")
                             .save();
     books.sale(customer, "2026-02-10")
         .line("Alpha Gel", 30, "25.00")
@@ -540,11 +545,12 @@ TEST_F(CarryStep, ABatchCarriesTheFreeGoodsItKeepsSoThatItsFreeLedgerOpensWhereI
             " FROM purch1 p JOIN l_y_file f ON f.ent_type = 'P1' AND f.curr_rec = p.p_rec_no"
             " LEFT JOIN bpurch1 b USING (p_rec_no) ORDER BY p.batch");
     };
-    // The quantity is what is left, valued at cost: A1 74 × 2,000 / 110, B1 4 × 200 / 12, C1 5 × 200 / 20.
+    // The quantity is what is left, valued at cost: A1 74 × 2,000 / 110, B1 4 × 200 / 12, C1 5 × 200 / 20,
+    // D1 21 × 400 / 24.
     // Its free and deal say how many packs were paid for and how many came free, as a deal is written; the
     // side B copy says the same.
     const auto carried = ElementsAre("A1 74.000 70 4 1345.4545 74.000 70 4", "B1 4.000   66.6667 4.000  ",
-                                     "C1 5.000 0 5 50.0000 5.000 0 5");
+                                     "C1 5.000 0 5 50.0000 5.000 0 5", "D1 21.000 20 1 350.0000 21.000 20 1");
     EXPECT_THAT(openings(), carried);
 
     // The new year sells 2 + 1 free of A1: its free goods ledger opens at 4 and closes at 3, where it opened

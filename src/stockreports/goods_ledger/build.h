@@ -27,8 +27,9 @@ std::vector<FreeLedgerRow> company_free_ledger(db::Connection& db, const std::ve
 
 /// The free goods that each line of `held` (by its key, with the packs that it holds) keeps of its batch's
 /// free goods at the close of the year, in packs: the balance at which the free goods ledger of the batch
-/// closes, shared among the batch's lines in their order, each up to what it holds. A batch whose free goods
-/// stand at nothing or below gives none. Lines without free goods are not listed.
+/// closes, less the goods that its bills' lines received short (which an item's free goods ledger takes off
+/// on rows of no batch), shared among the batch's lines in their order, each up to what it holds. A batch
+/// whose free goods stand at nothing or below gives none. Lines without free goods are not listed.
 std::map<int, Decimal> free_goods_left(const Year& year, const std::map<int, Decimal>& held);
 
 /// Whether the item is a vehicle, whose rows carry engine and chassis numbers.

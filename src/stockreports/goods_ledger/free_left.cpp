@@ -1,5 +1,8 @@
 #include "stockreports/goods_ledger/build.h"
 
+#include "core/amounts.h"
+#include "core/deal.h"
+#include "core/text.h"
 #include "db/transaction.h"
 #include "stockreports/goods_ledger/sources.h"
 
@@ -16,6 +19,14 @@ struct HeldLine {
     Decimal mrp;
 };
 DB_ROW(HeldLine, p_rec_no, item_code, batch, exp_dt, mrp)
+
+/// A line received short, with what it brought in.
+struct ShortLine {
+    int p_rec_no = 0, boxsize = 0;
+    QString short_qnt, free, deal;
+    Decimal quantity, l_qnt;
+};
+DB_ROW(ShortLine, p_rec_no, boxsize, short_qnt, free, deal, quantity, l_qnt)
 
 /// A batch as the free goods ledger sees it: its item, batch number, expiry and printed price.
 using BatchKey = std::tuple<int, QString, QString, Decimal>;
@@ -52,6 +63,26 @@ std::map<int, Decimal> free_goods_left(const Year& year, const std::map<int, Dec
     for (const Movement& row : rows)
         if (row.counts())
             balance[{row.item_code, row.batch, row.exp_dt, row.mrp}] += row.pur_qty - row.iss_qty;
+    // An item's free goods ledger takes the goods that a bill's line received short off its free goods, on a
+    // row that names no batch; they were short of that line's batch, and so the batch keeps none of them.
+    std::map<int, ShortLine> short_lines;
+    year.db.each<ShortLine>("SELECT p_rec_no, boxsize, short_qnt, free, deal, quantity, l_qnt FROM " +
+                                std::string(year.side == Side::A ? "purch1" : "bpurch1") +
+                                " WHERE pno <> 0 AND short_qnt NOT IN ('', '0') AND item_code IN (?)",
+                            {db::list(request.items)},
+                            [&](const ShortLine& line) { short_lines.emplace(line.p_rec_no, line); });
+    for (const Movement& row : rows) {
+        const auto line = short_lines.find(row.p_rec_no);
+        if (line == short_lines.end() || !row.counts() || row.nature != nature::receipt ||
+            !row.src_rec.startsWith('P'))
+            continue;
+        const ShortLine& bought = line->second;
+        const Decimal packs = bought.quantity + free_on_top(bought.free, bought.deal) +
+                              bought.l_qnt / or_one(Decimal(bought.boxsize));
+        if (packs != 0)
+            balance[{row.item_code, row.batch, row.exp_dt, row.mrp}] -=
+                leading_number(bought.short_qnt).round(3);
+    }
 
     // The lines of a batch take its free goods in turn, each up to what it holds; free goods below nothing
     // leave none to carry.

@@ -258,13 +258,41 @@ Closing held_at_close(const Year& year) {
     return held;
 }
 
-/// Where each batch's free goods ledger closes the year, shortages apart: they stand on no batch.
-std::map<LedgerBatch, Decimal> free_at_close(const Year& year, const std::map<int, Held>& items) {
+struct ShortLine {
+    int p_rec_no = 0;
+    QString short_qnt;
+};
+DB_ROW(ShortLine, p_rec_no, short_qnt)
+
+/// Where each batch's free goods ledger closes the year. An item's free goods ledger takes its bills'
+/// shortages off its free goods on rows of no batch; each is the shortage of a line that the goods ledger
+/// counts, and so of that line's batch. The shortages so placed must be those rows.
+std::map<LedgerBatch, Decimal> free_at_close(const Year& year, const std::map<int, Held>& items,
+                                             std::vector<std::string>& faults) {
+    std::map<int, Decimal> short_of;
+    for (const ShortLine& line :
+         year.db.all<ShortLine>("SELECT p_rec_no, short_qnt FROM purch1 WHERE short_qnt NOT IN ('', '0')"))
+        short_of[line.p_rec_no] = leading_number(line.short_qnt);
     std::map<LedgerBatch, Decimal> free;
-    for (const auto& [item, held] : items)
-        for (const Movement& row : get_data(year, {.type = ReportType::FreeLedger, .code = item}))
-            if (row.counts() && row.tran_nat.trimmed() != "Shortage")
+    for (const auto& [item, held] : items) {
+        Decimal short_rows, placed;
+        for (const Movement& row : get_data(year, {.type = ReportType::FreeLedger, .code = item})) {
+            if (!row.counts())
+                continue;
+            if (row.tran_nat.trimmed() == "Shortage")
+                short_rows += row.iss_qty;
+            else
                 free[{item, row.batch, row.exp_dt, row.mrp}] += row.pur_qty - row.iss_qty;
+        }
+        for (const Movement& row : get_data(year, {.code = item}))
+            if (row.counts() && row.src_rec.startsWith('P') && row.nature == nature::receipt &&
+                short_of.contains(row.p_rec_no)) {
+                free[{item, row.batch, row.exp_dt, row.mrp}] -= short_of.at(row.p_rec_no);
+                placed += short_of.at(row.p_rec_no);
+            }
+        expect_near(faults, "item " + std::to_string(item) + " shortages placed on batches", placed,
+                    short_rows);
+    }
     return free;
 }
 
@@ -299,8 +327,8 @@ std::vector<std::string> new_year_faults(const QString& base_name, int ccode_now
         std::erase_if(held.batches,
                       [&](const auto& batch) { return !only->contains(std::get<0>(batch.first)); });
     }
-    const std::map<LedgerBatch, Decimal> free = free_at_close(old_year, held.items);
     std::vector<std::string> faults;
+    const std::map<LedgerBatch, Decimal> free = free_at_close(old_year, held.items, faults);
     if (held.items.empty())
         faults.emplace_back("the year holds no stock");
     admin::YearRun run{test_server(), base_name, ccode_now, Side::A, true};
@@ -391,7 +419,8 @@ TEST(SampleRoads, EachYearOpensItsStockAndFreeGoodsWhereTheYearBeforeClosed) {
     std::map<int, Held> of_items;
     for (const int item : items)
         of_items[item];
-    const std::map<LedgerBatch, Decimal> closed = free_at_close(last_year, of_items);
+    std::vector<std::string> faults;
+    const std::map<LedgerBatch, Decimal> closed = free_at_close(last_year, of_items, faults);
     std::map<LedgerBatch, Decimal> left;
     for (const LeftBatch& batch : last.all<LeftBatch>(
              "SELECT item_code, TRIM(batch) AS batch, exp_dt, mrp, stock FROM purch1 WHERE stock > 0"))
@@ -400,7 +429,6 @@ TEST(SampleRoads, EachYearOpensItsStockAndFreeGoodsWhereTheYearBeforeClosed) {
                   batch.exp_dt.trimmed().isEmpty() ? QString()
                                                    : batch.exp_dt.left(2) + "/" + batch.exp_dt.mid(2),
                   batch.mrp}] += batch.stock;
-    std::vector<std::string> faults;
     std::map<LedgerBatch, Decimal> opened_free;
     for (const int item : items)
         for (const auto& [batch, packs] :
