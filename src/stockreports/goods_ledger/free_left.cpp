@@ -46,13 +46,10 @@ std::map<int, Decimal> free_goods_left(const Year& year, const std::map<int, Dec
                                   std::string(year.side == Side::A ? "purch1" : "bpurch1") +
                                   " WHERE p_rec_no IN (?) ORDER BY p_rec_no",
                               {db::list(keys)});
-    Request request{.type = ReportType::FreeLedger, .group = true};
-    for (const HeldLine& line : lines)
-        request.items.push_back(line.item_code);
-    std::ranges::sort(request.items);
-    request.items.erase(std::ranges::unique(request.items).begin(), request.items.end());
-    // The run counts in packs, as one item's free goods ledger does, whatever a company's run would.
-    const Build in_packs{year, request, Units{QuantityOn::Primary, false}};
+    // The run counts in packs, as one item's free goods ledger does, whatever a company's run would, and
+    // reads only the lines that can move free goods, of every item at once.
+    const Request request{.type = ReportType::FreeLedger, .group = true};
+    const Build in_packs{year, request, Units{QuantityOn::Primary, false}, true, true};
 
     std::vector<Movement> rows, shortages;
     chk_receipts(in_packs, rows, shortages);
@@ -68,9 +65,8 @@ std::map<int, Decimal> free_goods_left(const Year& year, const std::map<int, Dec
     std::map<int, ShortLine> short_lines;
     year.db.each<ShortLine>("SELECT p_rec_no, boxsize, short_qnt, free, deal, quantity, l_qnt FROM " +
                                 std::string(year.side == Side::A ? "purch1" : "bpurch1") +
-                                " WHERE pno <> 0 AND short_qnt NOT IN ('', '0') AND item_code IN (?)",
-                            {db::list(request.items)},
-                            [&](const ShortLine& line) { short_lines.emplace(line.p_rec_no, line); });
+                                " WHERE pno <> 0 AND short_qnt NOT IN ('', '0')",
+                            {}, [&](const ShortLine& line) { short_lines.emplace(line.p_rec_no, line); });
     for (const Movement& row : rows) {
         const auto line = short_lines.find(row.p_rec_no);
         if (line == short_lines.end() || !row.counts() || row.nature != nature::receipt ||
