@@ -33,6 +33,8 @@ DB_ROW(ReturnLine, return_no, rt_rec_no, order_no, cn_no, item_code, boxsize, sp
 /// The lines of the returns of `kinds` that meet `where` as well.
 std::vector<ReturnLine> lines_of(const Build& build, const std::string& kinds, db::Where where) {
     where.add("r.salepur IN (" + kinds + ")");
+    if (build.free_lines_only)
+        where.add("r2.free <> ''");
     return build.year.db.all<ReturnLine>(
         "SELECT r.return_no, r2.rt_rec_no, r.order_no, r.cn_no, r2.item_code, r2.boxsize, r2.sp_rec_no, "
         "r2.p_rec_no AS taken_back, r.salepur, "
