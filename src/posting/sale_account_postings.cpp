@@ -55,13 +55,15 @@ void add_row(SaleSums& sums, const SaleBill& bill, const SaleRow& row, const Yea
     sums.discount += row.eff_disc;
     if (scheme_goes_to_account(bill, row, settings))
         sums.scheme += row.scm_amt;
-    if (bill.sale_type == SaleType::Transfer)
-        sums.transfers += row.basic_amt + row.ic_amt;
-    if (bill.sale_type == SaleType::Transfer)
-        return;
-
+    // A transfer's value goes to the transfer account alone; the tax charged on it is output tax like any
+    // other bill's, as the tax accounts' ledgers have it, so that the party's debit is met in full.
     const TaxGroup group{row.ic, row.pr_vat_on, bill.inv_type, row.out_state, row.gst, row.is_gst};
     sums.taxed[group] += row;
+    if (bill.sale_type == SaleType::Transfer) {
+        sums.transfers += row.basic_amt + row.ic_amt;
+        return;
+    }
+
     if (row.is_gst)
         sums.line_charges += (row.is_return ? -row.oth_chr_am.abs() : row.oth_chr_am) + row.ad_chr;
     if (bill.sale_type == SaleType::Service)

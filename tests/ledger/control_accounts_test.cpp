@@ -75,8 +75,10 @@ TEST_F(ControlAccounts, CashAndBankTakeWhatMovesWithBills) {
                      "03/04 Bill No. 2 [Rcpt] Dr 15.00 S3", "04/04 Bill No. 3 [Rcpt] Dr 70.00 S4",
                      "05/04 Asha [Rcpt] Cr 250.00 S5", "  Bill No. 4", "06/04 Veda [Pymt] Cr 8.00 P1", "  P1",
                      "07/04 Sales Return C.N.No. 1 [Rcpt] Cr 9.00 R1"}));
-    EXPECT_EQ(rows(bank), (Lines{"01/04 Asha [Rcpt] Dr 70.00 S1", "  Bill No. 1",
-                                 "03/04 Bill No.2 Card No.77 [Rcpt] Dr 45.00 S3"}));
+    // The bank named on Asha's bill takes nothing of it: she still owes the 70 that her cash left.
+    EXPECT_EQ(rows(bank), (Lines{"03/04 Bill No.2 Card No.77 [Rcpt] Dr 45.00 S3"}));
+    EXPECT_EQ(trial_balance_of(bank), 45);
+    EXPECT_EQ(trial_balance_of(asha), 70 + 250);
     EXPECT_EQ(rows(machine), Lines{});
 
     run("UPDATE ac_dbf SET brk_exp_cd = cash_ac");
@@ -99,6 +101,35 @@ TEST_F(ControlAccounts, CashTakesEachSaleAsTheBooksPostIt) {
     // The bank that the card settles into receives 15 + 150.
     EXPECT_EQ(trial_balance_of(bank), 165);
     EXPECT_EQ(built({bank}).closing_balance(), 165);
+}
+
+// Goods received without a bill to pay are posted nowhere: the cash paid on them and the TCS they state leave
+// the till and the TCS account alone, as they leave the trial balance.
+TEST_F(ControlAccounts, AStockReceiptPaysNoCashAndOwesNoTcs) {
+    purchase("2025-04-06", 80).cash(8).tcs(1).save();
+    purchase("2025-04-07", 50).cash(5).tcs(2).set("inv_type", 'R').save();
+
+    const int tcs = code_of("TCS RECEIVABLE");
+    for (const auto& [account, closing] : {std::pair(cash, Decimal(-8)), std::pair(tcs, Decimal(1))}) {
+        EXPECT_EQ(trial_balance_of(account), closing) << account;
+        EXPECT_EQ(built({account}).closing_balance(), closing) << account;
+    }
+}
+
+// A bill to the till itself comes whole into the cash account, less its cards, though it names a bank: the
+// trial balance posts nothing to the bank, and the cash ledger, the cash book and the bank's ledger follow
+// it.
+TEST_F(ControlAccounts, ABillToTheTillNamingABankComesWholeIntoTheTill) {
+    sale(cash, "2025-04-01", 100).cash(30).set("bank", bank).save();
+    sale(cash, "2025-04-02", 50).cash(0).set("bank", bank).save();
+    sale(cash, "2025-04-03", 80).cash(0).card(books.card("Swipe", bank), 20).set("bank", bank).save();
+
+    // 100 + 50 + 80 - 20 in the till; the bank takes only the card's 20.
+    for (const auto& [account, closing] : {std::pair(cash, Decimal(210)), std::pair(bank, Decimal(20))}) {
+        EXPECT_EQ(trial_balance_of(account), closing) << account;
+        EXPECT_EQ(built({account}).closing_balance(), closing) << account;
+    }
+    EXPECT_EQ(posting::cashbook(company.year()).days.back().balance, 210);
 }
 
 TEST_F(ControlAccounts, ASaleAccountListsSeriesByDayOrElseEveryBill) {
@@ -340,9 +371,14 @@ TEST_F(ControlAccounts, WhatLinesCarryIsSummedByBill) {
     EXPECT_EQ(rows("OTHER PURCHASE CHARGES"), (Lines{"01/04 Purchase Inv.No. P1 [Pur.] Dr 6.00 P1"}));
     EXPECT_EQ(rows("TCS RECEIVABLE"), (Lines{"01/04 Veda [Pur.] Dr 1.00 P1", "  Inv.No.P1 dt.01/04/25"}));
 
-    books.insert("oth_charge", {{"ent_type", "SLE"}, {"itemwise", 'Y'}, {"eff_vat", 'Y'}, {"ledcode", bank}});
+    // An item-wise head takes what the sale lines carry, out of the cess account; a taxed one makes it part
+    // of the lines' taxable value, so that it stands in the sale account, as the trial balance posts it.
+    books.insert("oth_charge", {{"ent_type", "SLE"}, {"itemwise", 'Y'}, {"eff_vat", 'N'}, {"ledcode", bank}});
     EXPECT_EQ(rows("CESS"), purchase_cess);
     EXPECT_EQ(rows(bank), (Lines{"02/04 Sale 1 [Sale] Cr 3.50 S1"}));
+    run("UPDATE oth_charge SET eff_vat = 'Y'");
+    EXPECT_EQ(rows("CESS"), purchase_cess);
+    EXPECT_EQ(rows(bank), Lines{});
 }
 
 TEST_F(ControlAccounts, ChargesCarriedOnLinesFollowTheBilledView) {

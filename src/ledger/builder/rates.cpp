@@ -133,11 +133,12 @@ void write_roles(Build& build, Sheet& sheet, const Roles& roles) {
         chk_ogst(build, sheet, any_of(roles.sale_tax), roles.reach, roles.rates, roles.type);
     if (!roles.is_gst && !roles.sale_tax.empty())
         chk_vat(build, sheet, any_of(roles.sale_tax), any_of(roles.purchase_tax), roles.reach, roles.rates);
-    // The items of a service bill name their own income accounts; cash lent on a bill is no sale.
+    // The items of a service bill name their own income accounts; cash lent on a bill is no sale; a transfer
+    // stands in the transfer account.
     if (!roles.sales.empty())
         chk_sl(build, sheet, [test = any_of(roles.sales)](const SaleBill& bill, const SaleRow& row) {
             return bill.sale_type != SaleType::Service && bill.sale_type != SaleType::CashOnCredit &&
-                   test(bill, row);
+                   bill.sale_type != SaleType::Transfer && test(bill, row);
         });
     if (!roles.purchases.empty())
         chk_pur1(build, sheet, any_of(roles.purchases), roles.reach);
