@@ -368,6 +368,11 @@ TEST_F(ControlAccounts, WhatLinesCarryIsSummedByBill) {
     EXPECT_EQ(rows("CESS"),
               (Lines{purchase_cess[0], "02/04 Sale Bill No. 1 [Sale] Cr 3.50 S1", purchase_cess[1]}));
     EXPECT_EQ(rows("ADDITIONAL CHARGES"), (Lines{"02/04 Sale Bill No. 1 [Pymt] Cr 1.01 S1"}));
+    // The trial balance takes the charge per unit to its own account, and only what the lines carry to cess.
+    EXPECT_EQ(trial_balance_of(code_of("ADDITIONAL CHARGES")), Decimal("-1.01"));
+    // 4 bought less 3.50 sold and 0.40 sent back.
+    EXPECT_EQ(trial_balance_of(code_of("CESS")), Decimal("0.10"));
+    EXPECT_EQ(built({code_of("CESS")}).closing_balance(), Decimal("0.10"));
     EXPECT_EQ(rows("OTHER PURCHASE CHARGES"), (Lines{"01/04 Purchase Inv.No. P1 [Pur.] Dr 6.00 P1"}));
     EXPECT_EQ(rows("TCS RECEIVABLE"), (Lines{"01/04 Veda [Pur.] Dr 1.00 P1", "  Inv.No.P1 dt.01/04/25"}));
 
@@ -379,6 +384,26 @@ TEST_F(ControlAccounts, WhatLinesCarryIsSummedByBill) {
     run("UPDATE oth_charge SET eff_vat = 'Y'");
     EXPECT_EQ(rows("CESS"), purchase_cess);
     EXPECT_EQ(rows(bank), Lines{});
+}
+
+// What lines carry reaches the cess account, and the charge per unit its own, from every bill that is owed
+// for its lines, of either era and a transfer too, and from none that is not, in the trial balance as in the
+// ledgers.
+TEST_F(ControlAccounts, WhatLinesCarryReachesItsAccountFromEveryBillOwedForIt) {
+    const auto carrying = [&](samples::Entry sale, const char* charge, const char* per_unit) {
+        sale.set_line("oth_chr_am", charge).set_line("ad_chr_per_u", per_unit).save();
+    };
+    carrying(books.sale(asha, "2025-04-02").line("Zinc", 1, 100, samples::Vat{5}), "3", "0.50");
+    carrying(sale(asha, "2025-04-03", 50, Gst{12}).set("sale_type", 'F'), "2", "0.25");
+    carrying(sale(asha, "2025-04-04", 40, Gst{12}).set("sale_type", 'I'), "7", "1");
+    carrying(sale(asha, "2025-04-05", 30, Gst{12}).set("sale_type", 'C'), "4", "2");
+
+    // 3 + 2 and 0.50 + 0.25.
+    for (const auto& [account, closing] : {std::pair(code_of("CESS"), Decimal(-5)),
+                                           std::pair(code_of("ADDITIONAL CHARGES"), Decimal("-0.75"))}) {
+        EXPECT_EQ(trial_balance_of(account), closing) << account;
+        EXPECT_EQ(built({account}).closing_balance(), closing) << account;
+    }
 }
 
 TEST_F(ControlAccounts, ChargesCarriedOnLinesFollowTheBilledView) {

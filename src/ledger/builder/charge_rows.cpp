@@ -75,13 +75,15 @@ std::map<int, Carried> sum_by_bill(const Build& build, const std::string& sql) {
     return bills;
 }
 
+/// What the lines of each sale carry, of the bills that the books post it for: a stock issue, a replacement
+/// and cash lent on a bill are owed nothing for their lines.
 std::map<int, Carried> sum_by_sale(const Build& build, Side side, const std::string& amount,
                                    const std::string& units = "1") {
     const std::string table = sale_table(side);
     return sum_by_bill(build, "SELECT o.order_no AS bill, o.date, o.bill_no AS number, o.s_no, " + amount +
                                   " AS amount, " + units + " AS units FROM " + table + " o JOIN " + table +
                                   "1 l ON l.order_no = o.order_no WHERE o.bil_status <> 'X' AND " + amount +
-                                  " <> ''");
+                                  " <> '' AND o.sale_type NOT IN ('I', 'P', 'C')");
 }
 
 void credit_sales(const Build& build, Sheet& sheet, Side side, TranType type, const std::string& amount,
