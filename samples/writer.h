@@ -60,7 +60,12 @@ private:
     int write_line(const Table& table, const Fields& row);
     void drop_leftover_lines(const Table& table);
 
+    /// Shares the charges spread over a sale's lines out to them.
+    void spread_charges();
+
     // Stock
+    /// What a line takes out of stock or brings in, in its own unit.
+    Decimal moved(const Valued& valued) const;
     Allocation allocate(const Valued& valued);
     static Fields label_of(const Line& line, const Batch& batch);
     void write_draws(char rec_type, int line_key, const Valued& valued, const Allocation& allocation);

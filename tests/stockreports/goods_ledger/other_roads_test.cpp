@@ -96,12 +96,6 @@ Sold ledger_rows(const Year& year, int item, Period period) {
 std::vector<std::string> road_faults(db::Connection& db, const std::vector<int>& items,
                                      const std::vector<int>& from_days) {
     listed_items(db);
-    // A retail line's total units count its whole boxes, as the strip-size correction writes them; the
-    // sample writer leaves them out.
-    for (const char* side : {"c_order", "bsales"})
-        db.exec(std::string("UPDATE ") + side + "1 l JOIN " + side +
-                " s ON s.order_no = l.order_no AND s.sale_type = 'R' "
-                "SET l.tot_qnt = l.tot_qnt + l.case_qnt * GREATEST(l.boxsize, 1)");
     // Sales without a batch move the rows as they count in the statements.
     db.exec("UPDATE ac_dbf SET est_eff_stk_rpt = 'Y'");
     const YearSettings settings = YearSettings::read(db);
