@@ -354,8 +354,11 @@ void get_breakage(const Build& build, std::vector<Movement>& rows) {
         const auto found = drawn.find(line.rt_rec_no);
         BreakageDraws split =
             found != drawn.end() ? found->second : BreakageDraws{.rt_rec_no = line.rt_rec_no};
-        // A retail line's whole boxes stand beside the loose units that it draws, and are drawn on no batch.
-        split.undrawn += boxes_in_units(line, loose);
+        // A retail line's whole boxes stand beside the loose units that it draws, and are drawn on no batch;
+        // on "Fixed on Secondary Unit" the row counts those boxes as its fixed cases, as the opening does,
+        // and its free goods stand as in packs.
+        if (!build.units.reads_case_qnt() || build.is_free_ledger())
+            split.undrawn += boxes_in_units(line, loose);
         if (split.undrawn != 0)
             put_drawn_share(std::move(row), split, rows);
         else
