@@ -218,8 +218,10 @@ struct BreakageDraws {
 };
 DB_ROW(BreakageDraws, rt_rec_no, drawn, undrawn)
 
-/// The draws of the run's lines of `kinds` that took some of their goods without a batch.
-std::unordered_map<int, BreakageDraws> taken_without_batch(const Build& build, const std::string& kinds) {
+/// The draws of the run's lines of `kinds` that took some of their goods without a batch, or with
+/// `every_line` the draws of all of them.
+std::unordered_map<int, BreakageDraws> taken_without_batch(const Build& build, const std::string& kinds,
+                                                           bool every_line = false) {
     db::Where where{"c3.rec_type = 'R' AND r.salepur IN (" + kinds + ")"};
     build.only_items(where, "r2.item_code");
     std::unordered_map<int, BreakageDraws> found;
@@ -228,7 +230,7 @@ std::unordered_map<int, BreakageDraws> taken_without_batch(const Build& build, c
             "SELECT c3.s_rec_no AS rt_rec_no, SUM(IF(c3.p_rec_no <> 0, c3.quantity, 0)) AS drawn, "
             "SUM(IF(c3.p_rec_no = 0, c3.quantity, 0)) AS undrawn FROM c_order3 c3 "
             "JOIN return2 r2 ON r2.rt_rec_no = c3.s_rec_no JOIN return1 r ON r.return_no = r2.return_no WHERE " +
-                where.sql + " GROUP BY c3.s_rec_no HAVING undrawn <> 0",
+                where.sql + " GROUP BY c3.s_rec_no" + (every_line ? "" : " HAVING undrawn <> 0"),
             where.values))
         found.emplace(draws.rt_rec_no, draws);
     return found;
@@ -299,8 +301,8 @@ void get_breakage(const Build& build, std::vector<Movement>& rows) {
     const bool all_kinds = of_breakage || build.request.with_breakage;
     // The broken stock takes a self breakage whole, the saleable stock only what it drew on batches: the part
     // that found no batch is listed on a row of its own that moves nothing, as a sale's is.
-    const auto undrawn =
-        of_breakage ? std::unordered_map<int, BreakageDraws>{} : taken_without_batch(build, "'G'");
+    const auto drawn =
+        of_breakage ? std::unordered_map<int, BreakageDraws>{} : taken_without_batch(build, "'G'", true);
     for (const ReturnLine& line : lines_of(build, all_kinds ? "'J', 'M', 'C', 'G'" : "'G'")) {
         if (line.salepur == 'J' && line.line_kind != 'B')
             continue;
@@ -347,9 +349,20 @@ void get_breakage(const Build& build, std::vector<Movement>& rows) {
             row.iss_qty = quantity;
         if (!of_breakage && quantity == 0)
             continue;
-        const auto split = line.salepur == 'G' ? undrawn.find(line.rt_rec_no) : undrawn.end();
-        if (split != undrawn.end())
-            put_drawn_share(std::move(row), split->second, rows);
+        if (line.salepur != 'G' || of_breakage) {
+            rows.push_back(std::move(row));
+            continue;
+        }
+        const auto found = drawn.find(line.rt_rec_no);
+        BreakageDraws split =
+            found != drawn.end() ? found->second : BreakageDraws{.rt_rec_no = line.rt_rec_no};
+        // A retail line's whole boxes stand beside the loose units that it draws, and are drawn on no batch;
+        // on "Fixed on Secondary Unit" the row counts those boxes as its fixed cases, as the opening does,
+        // and its free goods stand as in packs.
+        if (!build.units.reads_case_qnt() || build.is_free_ledger())
+            split.undrawn += boxes_in_units(line, loose);
+        if (split.undrawn != 0)
+            put_drawn_share(std::move(row), split, rows);
         else
             rows.push_back(std::move(row));
     }

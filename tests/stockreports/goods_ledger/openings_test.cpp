@@ -365,6 +365,40 @@ TEST_F(Openings, ABreakageCountsOnlyWhatItDrewOnBatches) {
     EXPECT_EQ(broken, 11);
 }
 
+/// A retail self breakage of 1 box and 5 loose units, 10 to a box, draws its 5 units on the batch and its box
+/// on none: 20 bought leave 20 - 5 / 10 = 19.5, which the item holds, the whole ledger closes at and the
+/// ledger and the statement from 01/05 open at, as entered and after a rebuild. The box is listed and moves
+/// nothing; the breakage ledger takes in all 1.5 broken.
+TEST_F(Openings, ARetailBreakageTakesOutOnlyTheLooseUnitsItDrew) {
+    company.db().exec("UPDATE product1 SET boxsize = 10 WHERE item_code = ?", {zinc});
+    buy(zinc, "2025-04-10", 20, 20);
+    books.self_breakage("2025-04-22").retail().line(zinc, 5, 2).set_line("case_qnt", 1).save();
+
+    const auto expect_all_at = [&](Decimal stock, const char* when) {
+        EXPECT_EQ(company.db().value<Decimal>("SELECT stock_qnt FROM product1 WHERE item_code = ?", {zinc}),
+                  stock)
+            << when;
+        const Ends run = ends({.code = zinc}, may);
+        EXPECT_EQ(run.opening, stock) << when;
+        EXPECT_EQ(run.closing, stock) << when;
+        EXPECT_EQ(run.whole_closing, stock) << when;
+        EXPECT_EQ(statement_opening(zinc, may), stock) << when;
+    };
+    expect_all_at(19.5_d, "as entered");
+    stock::cor_stk(company.year(), {.lregen = true});
+    expect_all_at(19.5_d, "after a rebuild");
+
+    std::vector<std::string> rows;
+    for (const Movement& row : ledger_of(zinc))
+        if (row.src_rec.startsWith('R'))
+            rows.push_back(outline({row})[0] + (row.counts() ? "" : " (listed)"));
+    EXPECT_THAT(rows, testing::ElementsAre("Self.Brk. 0 0.5 0", "Self.Brk. 0 1 0 (listed)"));
+    Decimal broken;
+    for (const Movement& row : ledger_of(zinc, ReportType::BreakageLedger))
+        broken += row.pur_qty - row.iss_qty;
+    EXPECT_EQ(broken, 1.5_d);
+}
+
 /// 10 bought and 4 sold from the batch; a purchase return of 10 draws 4 on the batch and 6 on none, and a
 /// conversion of 5 out of the item draws the last 2 on it and 3 on none. Only the draws leave the stock:
 /// 10 - 4 - 4 - 2 = 0, which the item holds, the whole ledger closes at, and the ledger and the statement
