@@ -326,6 +326,9 @@ Entry RandomRun::compose(const Kept& document) {
         if (every_kind_ && either && dice_.chance(40))
             back.set("cn_date",
                      std::min(date.addDays(dice_.between(1, 40)), year_start_.addYears(1).addDays(-1)));
+        // Some returns state only what they are worth, TCS within it, and hold no lines.
+        if (every_kind_ && dice_.chance(10))
+            return with_returned_tcs(back).set("amount", amount);
         return with_returned_tcs(with_lines(back, kind));
     }
     case Kind::DamageReturn: return with_lines(books_.damage_return(party, date), kind);
