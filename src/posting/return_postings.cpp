@@ -6,6 +6,7 @@
 #include "posting/amounts.h"
 #include "posting/gst_postings.h"
 #include "posting/steps.h"
+#include "posting/vat_accounts.h"
 
 #include <algorithm>
 #include <iterator>
@@ -101,10 +102,8 @@ void add_returned_tax(Postings& postings, const ReturnHeader& header, const Retu
                 {tax.vat_amt, tax.cst_amt, tax.igst_amt});
         return;
     }
-    const rows::TaxSlab& slab = slabs.vat(tax.vat, [](const rows::TaxSlab& candidate) {
-        return candidate.tax_on == on_rate && candidate.out_state != 'Y';
-    });
-    postings.push_back({vat_account(slab, year.settings.ac.vat_ac), DrCr::Dr, tax.vat_amt});
+    postings.push_back(
+        {returned_vat_account(slabs, tax.vat, year.settings.ac.vat_ac), DrCr::Dr, tax.vat_amt});
 }
 
 /// What a return from a customer posts, each row at its place in the return's export voucher: 1 the party,
@@ -136,11 +135,6 @@ Decimal note_total(const ReturnDocument& note) {
     return total;
 }
 
-int note_vat_account(Decimal rate, const Year& year, const TaxSlabs& slabs) {
-    return vat_account(slabs.vat(rate, [](const rows::TaxSlab& slab) { return slab.out_state != 'Y'; }),
-                       year.settings.ac.vat_ac);
-}
-
 /// The tax of a note's lines, on the side opposite its party's.
 Postings note_taxes(const ReturnDocument& note, const Year& year, const TaxSlabs& slabs) {
     const DrCr other_side = opposite(note.party_side());
@@ -154,7 +148,8 @@ Postings note_taxes(const ReturnDocument& note, const Year& year, const TaxSlabs
             add_each_gst(postings, slabs.gst(line.gst), flow, other_side,
                          {line.vat_amt, line.cst_amt, line.igst_amt});
         } else {
-            postings.push_back({note_vat_account(line.ic, year, slabs), other_side, line.vat_amt});
+            postings.push_back(
+                {note_vat_account(slabs, line.ic, year.settings.ac.vat_ac), other_side, line.vat_amt});
             postings.push_back({year.settings.ac.cst_ac, other_side, line.cst_amt + line.igst_amt});
         }
     }
@@ -241,6 +236,19 @@ void name_accounts(const Year& year, std::vector<ExportRow>& tvch) {
 }
 
 } // namespace
+
+int returned_vat_account(const TaxSlabs& slabs, Decimal rate, int company_vat_ac) {
+    return vat_account(slabs.vat(rate,
+                                 [](const rows::TaxSlab& candidate) {
+                                     return candidate.tax_on == on_rate && candidate.out_state != 'Y';
+                                 }),
+                       company_vat_ac);
+}
+
+int note_vat_account(const TaxSlabs& slabs, Decimal rate, int company_vat_ac) {
+    return vat_account(slabs.vat(rate, [](const rows::TaxSlab& slab) { return slab.out_state != 'Y'; }),
+                       company_vat_ac);
+}
 
 Decimal credited_to_customer(const ReturnDocument& document, const Year& year) {
     if (document.lines.empty())

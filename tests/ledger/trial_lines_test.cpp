@@ -441,5 +441,35 @@ TEST_F(TrialLines, AReturnFromACustomerWithoutLinesIsWorthWhatItStates) {
     EXPECT_EQ(company.db().value<Decimal>("SELECT cldr - clcr FROM led_dbf WHERE ledcode = ?", {asha}), -35);
 }
 
+TEST_F(TrialLines, APurchaseUnderVatCountsItsTcsOnce) {
+    // 10 at 80 with VAT 5% and TCS 1 come to 841: the TCS account takes the 1, and the purchase difference
+    // nothing (it took the 1 again, and the trial balance was out by 1).
+    const int purchases = books.expense("Purchases 5");
+    const int vat = books.expense("VAT 5");
+    books.insert("tax_slab", {{"tax_per", 5}, {"tax_on", 'R'}, {"tax_ac", vat}, {"purchase_ac", purchases}});
+    books.purchase(veda, "2025-04-10").line("Zinc", 10, 80, Vat{5}).tcs(1).save();
+
+    const std::initializer_list<Figure> due{{veda, -841},
+                                            {purchases, 800},
+                                            {vat, 40},
+                                            {code_of("TCS RECEIVABLE"), 1},
+                                            {books.control_account("pur_dif_ac"), 0}};
+    expect_closings(due);
+    expect_running_and_balanced({{veda, -841}});
+}
+
+TEST_F(TrialLines, ATransferGivesTheTaxItIsChargedWithToTheTaxAccounts) {
+    // A transfer of 100 with GST 12% to Asha: she owes 112, the transfer sale account takes 100 and the
+    // output accounts 6 each (they took nothing, and the trial balance was out by 12).
+    books.sale(asha, "2025-04-10").line("Zinc", 1, 100, Gst{12}).set("sale_type", "F").save();
+
+    const std::initializer_list<Figure> due{{asha, 112},
+                                            {code_of("TRANSFER SALES"), -100},
+                                            {code_of("OUTPUT SGST 6%"), -6},
+                                            {code_of("OUTPUT CGST 6%"), -6}};
+    expect_closings(due);
+    expect_running_and_balanced({{asha, 112}});
+}
+
 } // namespace
 } // namespace ledger

@@ -191,9 +191,11 @@ void pymt_adj(const Year& year, AdjustmentTable& tadj, int ledcode, DocumentKey 
 
     Listing listing = begin_listing(tadj, ledcode, document, "ADVANCE");
     list_payable_openings(listing, items, opening);
-    // A cancelled purchase or note is owed nothing, whatever it states, nor is a stock receipt.
-    for (const AdjustmentRow& row :
-         items.purchases({"inv_type NOT IN ('G', 'R') AND inv_stat <> 'X' AND invval > paid_amt + cash"}))
+    // A cancelled purchase or note is owed nothing, whatever it states, nor is a stock receipt or a purchase
+    // that the books do not book by itself.
+    const db::Where owed{
+        "inv_type NOT IN ('G', 'R') AND pur_type <> 'A' AND inv_stat <> 'X' AND invval > paid_amt + cash"};
+    for (const AdjustmentRow& row : items.purchases(owed))
         listing.add(row);
     list_payable_notes(listing, items, opening.is_supplier);
     for (const AdjustmentRow& row :

@@ -507,19 +507,18 @@ std::vector<QString> impossible_splits(db::Connection& db) {
 /// Works the company's books at random with every kind of document, for 400 steps or as many as
 /// RANDOM_RUN_STEPS says. Documents only: a payment turned into a receipt names the bank as the payer, which
 /// no window does.
-void work_at_random(TestCompany& company, unsigned seed) {
+void work_at_random(TestCompany& company, unsigned seed, bool before_gst = false) {
     samples::RandomRun run(company.db(), seed, samples::RandomRun::Reach::documents);
     run.make_every_kind();
+    if (before_gst)
+        run.make_vat_era();
     const char* steps = std::getenv("RANDOM_RUN_STEPS");
     for (int step = 0; step < (steps ? std::max(std::atoi(steps), 1) : 400); ++step)
         run.step();
 }
 
-class OneBalanceAfterRandomWork : public testing::TestWithParam<unsigned> {};
-
-TEST_P(OneBalanceAfterRandomWork, EveryReportAgrees) {
-    TestCompany company;
-    work_at_random(company, GetParam());
+/// The running totals and every report after random work agree with one another.
+void expect_every_report_agrees(TestCompany& company) {
     ASSERT_THAT(samples::ledger_faults(company.db()), testing::IsEmpty());
     // The correction of the balances works out from the documents what their triggers kept.
     const samples::Figures kept = samples::stored_figures(company.db());
@@ -527,6 +526,23 @@ TEST_P(OneBalanceAfterRandomWork, EveryReportAgrees) {
     EXPECT_THAT(samples::changed_figures(kept, samples::stored_figures(company.db())), testing::IsEmpty());
     ASSERT_THAT(impossible_splits(company.db()), testing::IsEmpty());
     EXPECT_EQ(disagreements(company.year()), "");
+}
+
+class OneBalanceAfterRandomWork : public testing::TestWithParam<unsigned> {};
+
+TEST_P(OneBalanceAfterRandomWork, EveryReportAgrees) {
+    TestCompany company;
+    work_at_random(company, GetParam());
+    expect_every_report_agrees(company);
+}
+
+/// The same work on books taxed with VAT, as in the years before GST.
+class OneBalanceBeforeGst : public testing::TestWithParam<unsigned> {};
+
+TEST_P(OneBalanceBeforeGst, EveryReportAgrees) {
+    TestCompany company;
+    work_at_random(company, GetParam(), /*before_gst=*/true);
+    expect_every_report_agrees(company);
 }
 
 struct Carried {
@@ -723,6 +739,15 @@ std::vector<unsigned> audited_seeds() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, OneBalanceAfterRandomWork, testing::ValuesIn(audited_seeds()));
+/// Of those, the first four, or all that RANDOM_RUN_SEEDS asks for.
+std::vector<unsigned> seeds_before_gst() {
+    std::vector<unsigned> seeds = audited_seeds();
+    if (!std::getenv("RANDOM_RUN_SEEDS"))
+        seeds.resize(4);
+    return seeds;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, OneBalanceBeforeGst, testing::ValuesIn(seeds_before_gst()));
 
 } // namespace
 } // namespace outstanding
