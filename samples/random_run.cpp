@@ -354,7 +354,16 @@ Entry RandomRun::compose(const Kept& document) {
         if (every_kind_ && either && dice_.chance(40))
             back.set("cn_date",
                      std::min(date.addDays(dice_.between(1, 40)), year_start_.addYears(1).addDays(-1)));
-        return with_returned_tcs(with_lines(back, kind));
+        Entry lineless = back;
+        Entry whole = with_returned_tcs(with_lines(std::move(back), kind));
+        // Some returns state only what they are worth and hold no lines, half of them with TCS of 1% within
+        // it. The choice takes no draw of its own, so that the other documents stay as they were.
+        const int paise = (amount * 100).to_int() % 100;
+        if (!every_kind_ || paise % 10 != 3)
+            return whole;
+        if (paise % 20 == 3)
+            lineless.tcs((amount / 101).round(2));
+        return lineless.set("amount", amount);
     }
     case Kind::DamageReturn: return with_lines(books_.damage_return(party, date), kind);
     case Kind::SelfBreakage: return with_lines(books_.self_breakage(date), kind);

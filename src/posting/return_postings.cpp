@@ -70,15 +70,14 @@ void place_each(std::vector<Placed>& placed, int pos, const Postings& postings) 
 }
 
 /// What a purchase return posts, each row at its place in the return's export voucher: 1 the party, 2 the
-/// goods, 3 the discount, 4 every tax with the cess, 5 the rounding.
+/// goods, 3 the discount, 4 every tax with the cess, 5 the rounding, 6 the TCS.
 std::vector<Placed> purchase_return_rows(const ReturnDocument& document, const Year& year,
                                          const TaxSlabs& slabs) {
     const rows::AcDbf& ac = year.settings.ac;
     const PurchaseReturnTotals totals = chk_pr_retu(document);
-    std::vector<Placed> placed{
-        {1, {document.ledcode, DrCr::Dr, document.amount}},
-        {2, {goods_account(document, ac), DrCr::Cr, paise(totals.goods_value(document.is_gst))}},
-        {3, {ac.pur_dis_ac, DrCr::Dr, totals.gdisc_in_ac}}};
+    std::vector<Placed> placed{{1, {document.ledcode, DrCr::Dr, document.amount}},
+                               {2, {goods_account(document, ac), DrCr::Cr, returned_to_supplier(document)}},
+                               {3, {ac.pur_dis_ac, DrCr::Dr, totals.gdisc_in_ac}}};
     Postings taxes;
     if (document.is_gst) {
         for (const ReturnLine& line : document.lines)
@@ -90,6 +89,9 @@ std::vector<Placed> purchase_return_rows(const ReturnDocument& document, const Y
     taxes.push_back({year.settings.oth.cess_ac, DrCr::Cr, totals.gcess});
     place_each(placed, 4, taxes);
     placed.push_back({5, by_sign(ac.sl_rnd_ac, DrCr::Cr, supplier_return_rounding(document))});
+    // The supplier collected the TCS on the goods and gives it back with them, whatever its sign, so the TCS
+    // account of purchases takes it out again.
+    placed.push_back({6, by_sign(year.settings.oth.tcs_out_ac, DrCr::Cr, document.tcs_amt)});
     return placed;
 }
 
@@ -274,8 +276,18 @@ Decimal note_value(const ReturnDocument& note) {
     return note.lines.empty() ? note.amount : value;
 }
 
-Decimal supplier_return_rounding(const ReturnDocument& document) {
-    return document.amount - paise(chk_pr_retu(settled_lines(document)).gtotal);
+Decimal returned_to_supplier(const ReturnDocument& whole) {
+    const ReturnDocument document = settled_lines(whole);
+    if (document.lines.empty())
+        return document.amount - document.tcs_amt;
+    return paise(chk_pr_retu(document).goods_value(document.is_gst));
+}
+
+Decimal supplier_return_rounding(const ReturnDocument& whole) {
+    const ReturnDocument document = settled_lines(whole);
+    if (document.lines.empty())
+        return 0;
+    return document.amount - document.tcs_amt - paise(chk_pr_retu(document).gtotal);
 }
 
 Decimal party_amount(const ReturnDocument& document, const Year& year) {

@@ -30,9 +30,14 @@ Decimal returned_goods(const ReturnDocument& document, const Year& year);
 /// when it is rounded, and nothing for one without lines, whose amount is already what it states.
 Decimal customer_return_rounding(const ReturnDocument& document, const Year& year);
 
+/// What the purchase return or damage account takes of a return to a supplier: the value of the goods of the
+/// lines that it settles, or for one without such lines its stated amount less its TCS.
+Decimal returned_to_supplier(const ReturnDocument& document);
+
 /// What the round-off takes from a return to a supplier: what it states beyond the value of the lines that it
-/// settles, which is its rounding when it is rounded. The party is debited with the stated amount, as its
-/// running total and its ledger have it.
+/// settles and its TCS, which is its rounding when it is rounded; nothing for one without such lines, whose
+/// amount is already what it states. The party is debited with the stated amount, as its running total and
+/// its ledger have it, and the TCS account of purchases is credited with the TCS.
 Decimal supplier_return_rounding(const ReturnDocument& document);
 
 /// What a return or note stands for in its party's own account, as the trial balance posts it: a return

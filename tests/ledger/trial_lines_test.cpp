@@ -58,6 +58,25 @@ TEST_F(TrialLines, AReturnFromACustomerGivesBackTheTcsOnIt) {
               (Lines{"10/04 Bill.No.1 [Sale] Cr 1.58 S1", "12/04 Sale Return C.N.No.1 [C.N.] Dr 0.11 R1"}));
 }
 
+TEST_F(TrialLines, AReturnToASupplierGivesBackItsGoodsAndTheTcsOnIt) {
+    // 100 with TCS 0.60, rounded to 101; and a return stating 45 without lines, of which 0.45 is TCS.
+    books.purchase_return(veda, "2025-04-12").line("Zinc", 1, 100).tcs(0.60_d).rounded().save();
+    const int lineless = books.insert("return1", {{"date", ""}});
+    company.db().exec(
+        "UPDATE return1 SET ledcode = ?, salepur = 'P', credit_nt = 1, ref_no = 'D7', "
+        "date = '20250413', cn_date = '20250414', amount = 45, tcs_amt = 0.45 WHERE return_no = ?",
+        {veda, lineless});
+
+    // The goods 100 + 44.55, the rounding 0.40 alone, the TCS 0.60 + 0.45.
+    expect_closings({{veda, 146},
+                     {code_of("PURCHASE RETURN"), -144.55_d},
+                     {code_of("ROUND OFF"), -0.40_d},
+                     {code_of("TCS RECEIVABLE"), -1.05_d}});
+    EXPECT_EQ(rows("TCS RECEIVABLE"), (Lines{"12/04 Pur.Return Ref.No.1 [C.N.] Cr 0.60 R1",
+                                             "14/04 Pur.Return Ref.No.D7 [C.N.] Cr 0.45 R2"}));
+    expect_running_and_balanced({{veda, 146}});
+}
+
 TEST_F(TrialLines, TheTcsAccountListsTheTcsThatPartiesAndTheTillAreChargedWith) {
     sale(asha, "2025-04-10", 100).tcs(1).save();
     sale(asha, "2025-04-11", 100).set("sale_type", 'I').tcs(4).save();

@@ -166,7 +166,8 @@ TEST_F(ReturnPostings, ANotesVoucherHoldsWhatTheBooksPostForIt) {
 
 // A return's export voucher holds what the trial balance posts for it, each row at its place: for a return
 // from a customer 1 the party, 2 the goods, 3 the discount, 4 the scheme, 5 the taxes, 6 the rounding, 7 the
-// TCS; for one to a supplier 1 the party, 2 the goods, 3 the discount, 4 the taxes, 5 the rounding.
+// TCS; for one to a supplier 1 the party, 2 the goods, 3 the discount, 4 the taxes, 5 the rounding, 6 the
+// TCS.
 TEST_F(ReturnPostings, AReturnsVoucherHoldsWhatTheBooksPostForIt) {
     run("UPDATE led_dbf SET tallyname = LOWER(ledname)");
     const auto lineless = [&](const char* kind, int party, Decimal amount, Decimal tcs) {
@@ -202,6 +203,14 @@ TEST_F(ReturnPostings, AReturnsVoucherHoldsWhatTheBooksPostForIt) {
         {"no lines",
          lineless("S", asha, 25, 0.25_d),
          {"1 asha 0/25", "2 sales return 24.75/0", "7 tcs payable 0.25/0"}},
+        // To a supplier, a return stating 45 with no lines, TCS 0.45 within it: the goods are the rest.
+        {"no lines to a supplier",
+         lineless("P", veda, 45, 0.45_d),
+         {"1 veda 45/0", "2 purchase return 0/44.55", "6 tcs receivable 0/0.45"}},
+        // To a supplier, 100 with TCS 0.60, rounded: 100.60 comes to 101, of which 0.40 is rounding.
+        {"TCS to a supplier",
+         books.purchase_return(veda, "2025-04-10").line("Zinc", 1, 100).tcs(0.60_d).rounded().save().key,
+         {"1 veda 101/0", "2 purchase return 0/100", "5 round off 0/0.4", "6 tcs receivable 0/0.6"}},
         {"cancelled", cancelled(books.sale_return(asha, "2025-04-10").line("Zinc", 1, 40).save()), {}},
         // 2 x 100 at 18%, 10% discount and a scheme of 5 carried to their accounts, TCS 0.60: 200 + 36 - 20 -
         // 5 + 0.60 = 211.60, rounded to 212.

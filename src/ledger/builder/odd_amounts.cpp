@@ -125,6 +125,20 @@ void write_returned_tcs(const Build& build, Sheet& sheet) {
     }
 }
 
+/// Returns to suppliers take back the TCS paid on their goods, on the day that the trial balance debits them
+/// to their parties.
+void write_tcs_sent_back(const Build& build, Sheet& sheet) {
+    const posting::Scope year{build.period, build.period.from};
+    for (const ReturnDocument& document : build.returns("r.salepur IN ('P', 'M') AND r.tcs_amt <> 0")) {
+        const auto date = posting::posting_date(document, year);
+        if (!date)
+            continue;
+        sheet.credit({*date, "Pur.Return" + note_or_reference(document), return_key(document.return_no),
+                      TranType::CreditNote, DataType::Entry},
+                     document.tcs_amt);
+    }
+}
+
 } // namespace
 
 void chk_rnd(Build& build, Sheet& sheet) {
@@ -169,6 +183,7 @@ void tcs_out(Build& build, Sheet& sheet) {
         sheet.remark(line.below(labelled("C.N.No.", note.ref_no)));
     }
     write_tcs_by_reference(build, sheet, ReturnKind::CompanyNote, false);
+    write_tcs_sent_back(build, sheet);
 }
 
 void tcs_in_sale(Build& build, Sheet& sheet) {

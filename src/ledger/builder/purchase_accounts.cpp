@@ -28,7 +28,7 @@ DB_ROW(Shortage, short_qnt, flat_rate, quantity, item_name, u_name, invno, invse
 void credit_damage(const Build& build, Sheet& sheet, const ReturnDocument& damage) {
     sheet.credit(
         {damage.date, build.name(damage.ledcode), return_key(damage.return_no), TranType::CreditNote},
-        posting::chk_pr_retu(damage).goods_value(damage.is_gst));
+        posting::returned_to_supplier(damage));
     sheet.remark({damage.date, labelled("Ref.No.", damage.ref_no)});
 }
 
@@ -77,10 +77,9 @@ void chk_pur_ret(Build& build, Sheet& sheet) {
              build.year,
              db::Where().add("r.salepur = 'P' AND r.credit_nt = 1").within("r.cn_date", build.period),
              posting::ReturnLines::ToSettle)) {
-        const auto totals = posting::chk_pr_retu(document);
         const Line line{document.cn_date, build.name(document.ledcode), return_key(document.return_no),
                         TranType::CreditNote};
-        sheet.credit(line, totals.goods_value(document.is_gst));
+        sheet.credit(line, posting::returned_to_supplier(document));
         if (document.cn_no != 0)
             sheet.append(line.below("C.N.No." + QString::number(document.cn_no)));
     }
