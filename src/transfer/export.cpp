@@ -389,6 +389,8 @@ struct Copied {
     /// A vehicle sale keeps the vehicles that it took, which no rebuild chooses again.
     std::vector<VehicleDraw> vehicles;
     std::set<int> vehicle_items;
+    /// The items there of the batches copied.
+    std::set<int> batch_items;
 };
 
 /// A batch's packs and loose units.
@@ -515,6 +517,7 @@ void copy_purchases(db::Connection& from, db::Connection& to, const Run& run, co
             first_line = first_line == 0 ? p_rec_no : first_line;
             last_line = p_rec_no;
             copied.batches[line->p_rec_no] = p_rec_no;
+            copied.batch_items.insert(item);
             const auto back = returned.find(line->p_rec_no);
             if (line->rec_type == taken_back_batch && back != returned.end())
                 copied.taken_back[line->p_rec_no] = p_rec_no;
@@ -817,6 +820,51 @@ void lower_batches(db::Connection& to, const std::vector<stock::StoredBatch>& ba
     totals.finish();
 }
 
+struct WaitingLine {
+    char rec_type = ' ';
+    int s_rec_no = 0;
+};
+DB_ROW(WaitingLine, rec_type, s_rec_no)
+
+/// The sale and return lines of the items there that drew on no batch for what they found none of, but for
+/// lines that never take a batch and those that take chosen serials.
+stock::LineKeys waiting_for_goods(db::Connection& to, const std::set<int>& codes) {
+    const auto serials = stock::read_chosen_serials(to);
+    stock::LineKeys waiting;
+    to.each<WaitingLine>(
+        "SELECT DISTINCT d.rec_type, d.s_rec_no FROM c_order3 d JOIN c_order1 l ON l.s_rec_no = d.s_rec_no "
+        "WHERE d.rec_type = 'S' AND d.p_rec_no = 0 AND l.not_ef_stk <> 'A' AND l.item_code IN (?) "
+        "UNION SELECT DISTINCT d.rec_type, d.s_rec_no FROM c_order3 d JOIN return2 l ON l.rt_rec_no = d.s_rec_no "
+        "WHERE d.rec_type = 'R' AND d.p_rec_no = 0 AND l.item_code IN (?)",
+        {db::list(codes), db::list(codes)}, [&](const WaitingLine& line) {
+            const auto kind = static_cast<stock::DrawKind>(line.rec_type);
+            if (serials.contains({kind, line.s_rec_no}))
+                return;
+            (kind == stock::DrawKind::Sale ? waiting.sales : waiting.returns).push_back(line.s_rec_no);
+        });
+    return waiting;
+}
+
+/// Takes out the draws of the lines read that were there before the copy, which their triggers give back to
+/// their batches, twins and items.
+void give_back_draws(db::Connection& to, const std::vector<stock::ReplayedLine>& lines,
+                     const Copied& copied) {
+    const auto is_new = [](int key, stock::KeyRange range) {
+        return range.first != 0 && key >= range.first && key <= range.last;
+    };
+    std::vector<int> sales, returns;
+    for (const stock::ReplayedLine& line : lines) {
+        if (line.rec_type == stock::DrawKind::Sale && !is_new(line.rec_no, copied.sale_lines))
+            sales.push_back(line.rec_no);
+        else if (line.rec_type != stock::DrawKind::Sale && !is_new(line.rec_no, copied.return_lines))
+            returns.push_back(line.rec_no);
+    }
+    if (!sales.empty())
+        to.exec("DELETE FROM c_order3 WHERE rec_type = 'S' AND s_rec_no IN (?)", {db::list(sales)});
+    if (!returns.empty())
+        to.exec("DELETE FROM c_order3 WHERE rec_type = 'R' AND s_rec_no IN (?)", {db::list(returns)});
+}
+
 /// Gives the copied sale lines, purchase returns and breakage their batches there, by the rule and in the
 /// order of a stock rebuild, from what the batches hold now. The batches, their twins and the items' totals
 /// are then written as the draws leave them, and the draws without posting them again. A sale's quantity
@@ -825,11 +873,21 @@ void draw_copied_lines(db::Connection& to, const YearSettings& settings, const C
     const Year there{to, settings, Side::A};
     std::vector<stock::ReplayedLine> lines =
         stock::read_new_lines(there, copied.sale_lines, copied.return_lines);
-    if (lines.empty() && copied.vehicles.empty())
-        return;
     std::set<int> codes = copied.vehicle_items;
+    codes.insert(copied.batch_items.begin(), copied.batch_items.end());
     for (const stock::ReplayedLine& line : lines)
         codes.insert(line.item_code);
+    if (codes.empty())
+        return;
+    // Lines there that found no goods when they were written, as those of an earlier export do when their
+    // goods come in a later one, are drawn again among the copies, in their order, as a rebuild draws them:
+    // they give back what they drew first.
+    if (const stock::LineKeys waiting = waiting_for_goods(to, codes); !waiting.empty()) {
+        lines = stock::read_new_lines(there, copied.sale_lines, copied.return_lines, waiting);
+        give_back_draws(to, lines, copied);
+    }
+    if (lines.empty() && copied.vehicles.empty())
+        return;
     // Read as they stand and held to the commit, since their stock is written as the draws leave it.
     std::vector<stock::StoredBatch> batches = stock::read_batches(to, {{codes.begin(), codes.end()}}, true);
     std::vector<BatchStock> stored;
