@@ -59,16 +59,16 @@ const Names batch_columns{"batch",      "pur_price",  "wh_sl_rate", "sale_pri_2"
                           "cst",        "exc_rate",   "mrp",        "calcode",    "exp_dt",     "godown_no",
                           "locked",     "mfg_code",   "adjustment", "boxsize",    "tax_o_free", "vat_amt",
                           "cst_amt",    "igst_amt",   "discount1",  "incl_tax",   "vat_on",     "case_rate",
-                          "casesize",   "case_qnt",   "oth_charge", "disc_amt",   "tax_in_rt",  "margin_per",
-                          "in_transit", "not_ef_stk", "flat_rate",  "rec_type",   "gst",        "oth_chr_am",
-                          "oth_chr_pr", "out_state",  "casesize3",  "disc_mth",   "disc1_amt",  "net_rate"};
+                          "case_qnt",   "oth_charge", "disc_amt",   "tax_in_rt",  "margin_per", "in_transit",
+                          "not_ef_stk", "flat_rate",  "rec_type",   "gst",        "oth_chr_am", "oth_chr_pr",
+                          "out_state",  "casesize3",  "disc_mth",   "disc1_amt",  "net_rate"};
 const Names twin_batch_columns{
-    "batch",      "pur_price", "s_bonus",    "wh_sl_rate", "sale_pri_2", "discount",  "discount1",
-    "bst",        "cst",       "exc_rate",   "mrp",        "calcode",    "godown_no", "exp_dt",
-    "mfg_code",   "boxsize",   "tax_o_free", "vat_amt",    "cst_amt",    "igst_amt",  "locked",
-    "adjustment", "incl_tax",  "vat_on",     "case_rate",  "casesize",   "case_qnt",  "oth_charge",
-    "disc_amt",   "tax_in_rt", "flat_rate",  "rec_type",   "not_ef_stk", "gst",       "oth_chr_am",
-    "oth_chr_pr", "out_state", "casesize3",  "disc_mth",   "disc1_amt",  "net_rate"};
+    "batch",      "pur_price", "s_bonus",    "wh_sl_rate", "sale_pri_2", "discount",   "discount1",
+    "bst",        "cst",       "exc_rate",   "mrp",        "calcode",    "godown_no",  "exp_dt",
+    "mfg_code",   "boxsize",   "tax_o_free", "vat_amt",    "cst_amt",    "igst_amt",   "locked",
+    "adjustment", "incl_tax",  "vat_on",     "case_rate",  "case_qnt",   "oth_charge", "disc_amt",
+    "tax_in_rt",  "flat_rate", "rec_type",   "not_ef_stk", "gst",        "oth_chr_am", "oth_chr_pr",
+    "out_state",  "casesize3", "disc_mth",   "disc1_amt",  "net_rate"};
 // A sale is written with its amount, and posted with the others once they all stand.
 const Names sale_columns{"date",       "time",      "total",   "bill_no",    "s_no",     "bil_status",
                          "vat_on",     "vat_on_fr", "rounded", "calcode",    "case_eff", "inv_type",
@@ -453,6 +453,29 @@ BatchStock twin_starting_stock(const rows::Purch1& line, const rows::Bpurch1& tw
     return {brought.packs(), brought.units()};
 }
 
+struct ItemCases {
+    int item_code = 0;
+    QString casesize;
+};
+DB_ROW(ItemCases, item_code, casesize)
+
+/// The case sizes of the items there that the purchases of the run name, where the books there ask for a
+/// secondary unit and the item has one; none otherwise.
+std::map<int, QString> case_sizes_there(db::Connection& to, const YearSettings& there, const Run& run) {
+    std::map<int, QString> sizes;
+    if (there.ask.ask_sec_unit != 'Y')
+        return sizes;
+    std::set<int> codes;
+    for (const Use& use : run.purchases.items)
+        codes.insert(run.tags.item_there(use.code));
+    if (codes.empty())
+        return sizes;
+    to.each<ItemCases>("SELECT item_code, casesize FROM product1 WHERE casesize <> '' AND item_code IN (?)",
+                       {db::list(codes)},
+                       [&](const ItemCases& item) { sizes[item.item_code] = item.casesize; });
+    return sizes;
+}
+
 void copy_purchases(db::Connection& from, db::Connection& to, const Run& run, const db::Values& period,
                     const YearSettings& there, Copied& copied, Exported& done) {
     const std::vector<int> keys = documents_of(run.purchases.parties);
@@ -494,6 +517,7 @@ void copy_purchases(db::Connection& from, db::Connection& to, const Run& run, co
     Pending<rows::Purch1> new_lines;
     Pending<rows::Bpurch1> new_twin_lines;
     const auto returned = returned_batches(from, period, there.inf.finyr);
+    const auto case_sizes = case_sizes_there(to, there, run);
     int first_line = 0, last_line = 0;
     for (const int key : keys) {
         const rows::Purchase& header = headers.find(key)->second;
@@ -523,8 +547,14 @@ void copy_purchases(db::Connection& from, db::Connection& to, const Run& run, co
                 copied.taken_back[line->p_rec_no] = p_rec_no;
             const BatchStock stock =
                 starting_stock(*line, back == returned.end() ? std::nullopt : std::optional(back->second));
-            const db::Values quantities{line->quantity, line->free,  line->deal, line->short_qnt,
-                                        line->l_qnt,    stock.packs, stock.units};
+            // Where the books there ask for a secondary unit, a line without a case size has its item's, as
+            // their stock rebuild gives it; its twin the same, which stays a copy of its line.
+            const auto item_cases = case_sizes.find(item);
+            const QString casesize = is_blank(line->casesize) && item_cases != case_sizes.end()
+                                         ? item_cases->second
+                                         : line->casesize;
+            const db::Values quantities{line->quantity, line->free,  line->deal,  line->short_qnt,
+                                        line->l_qnt,    stock.packs, stock.units, casesize};
             db::Values given{p_rec_no, pno, item};
             given.insert(given.end(), quantities.begin(), quantities.end());
             new_lines.add(*line, given);
@@ -540,17 +570,18 @@ void copy_purchases(db::Connection& from, db::Connection& to, const Run& run, co
                                       line->short_qnt,
                                       line->l_qnt,
                                       twin_stock.packs,
-                                      twin_stock.units};
+                                      twin_stock.units,
+                                      is_blank(twin->casesize) ? casesize : twin->casesize};
                 new_twin_lines.add(*twin, std::move(twin_given));
             }
         }
         ++done.purchases;
     }
     const std::vector<std::string> header_given{"pno", "ledcode", "vno", "paid_amt"},
-        line_given{"p_rec_no", "pno",       "item_code", "quantity", "free",
-                   "deal",     "short_qnt", "l_qnt",     "stock",    "stock1"},
+        line_given{"p_rec_no",  "pno",   "item_code", "quantity", "free",    "deal",
+                   "short_qnt", "l_qnt", "stock",     "stock1",   "casesize"},
         twin_given{"p_rec_no", "pno",       "item_code", "boxsize", "quantity", "free",
-                   "deal",     "short_qnt", "l_qnt",     "stock",   "stock1"};
+                   "deal",     "short_qnt", "l_qnt",     "stock",   "stock1",   "casesize"};
     new_headers.write(to, {.only = purchase_columns}, header_given);
     new_twins.write(to, {.only = bpurchase_columns}, {"pno", "ledcode", "vno"});
     new_links.write(to, taking(purchase_link_columns), {"src_rec_no", "data_code"});

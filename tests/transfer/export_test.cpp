@@ -348,6 +348,27 @@ TEST_F(Export, ACancelledPurchaseAndALineWithoutStockBringNoneOnEitherSide) {
     EXPECT_THAT(corrected_there(), IsEmpty());
 }
 
+TEST_F(Export, ALineWithoutACaseSizeTakesItsItemsWhereTheBooksThereAskForOne) {
+    there.exec("UPDATE ask_field SET ask_sec_unit = 'Y'");
+    const int tablet = twin_item("Tablet", {{"boxsize", 10}, {"casesize", "4"}});
+    books_here.purchase(supplier, "2025-05-02")
+        .line(tablet, 20, "80.00", Gst{12})
+        .set_line("casesize", "")
+        .line(zinc, 6, "80.00", Gst{12})
+        .set_line("casesize", "")
+        .save();
+
+    export_documents(here, there, may);
+    // 20 packs in cases of 4 are 5 cases on both sides; an item without a case size counts packs.
+    EXPECT_THAT(there.all<QString>("SELECT CONCAT(l.casesize, '|', t.casesize) FROM purch1 l JOIN bpurch1 t "
+                                   "USING (p_rec_no) ORDER BY p_rec_no"),
+                ElementsAre("4|4", "|"));
+    EXPECT_EQ(there_item(tablet, "case_stk"), Decimal("5"));
+    EXPECT_EQ(there_item(tablet, "bcase_stk"), Decimal("5"));
+    EXPECT_EQ(there_item(zinc, "case_stk"), Decimal("6"));
+    EXPECT_THAT(corrected_there(), IsEmpty());
+}
+
 TEST_F(Export, GoodsMovedToAnotherGodownAreCountedOnce) {
     const auto bought = books_here.purchase(supplier, "2025-05-02")
                             .line(zinc, 50, "80.00", Gst{12})
