@@ -571,7 +571,9 @@ void copy_purchases(db::Connection& from, db::Connection& to, const Run& run, co
                                       line->l_qnt,
                                       twin_stock.packs,
                                       twin_stock.units,
-                                      is_blank(twin->casesize) ? casesize : twin->casesize};
+                                      is_blank(twin->casesize) && item_cases != case_sizes.end()
+                                          ? item_cases->second
+                                          : twin->casesize};
                 new_twin_lines.add(*twin, std::move(twin_given));
             }
         }
