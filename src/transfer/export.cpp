@@ -550,9 +550,8 @@ void copy_purchases(db::Connection& from, db::Connection& to, const Run& run, co
             // Where the books there ask for a secondary unit, a line without a case size has its item's, as
             // their stock rebuild gives it; its twin the same, which stays a copy of its line.
             const auto item_cases = case_sizes.find(item);
-            const QString casesize = is_blank(line->casesize) && item_cases != case_sizes.end()
-                                         ? item_cases->second
-                                         : line->casesize;
+            const bool takes_items_cases = is_blank(line->casesize) && item_cases != case_sizes.end();
+            const QString casesize = takes_items_cases ? item_cases->second : line->casesize;
             const db::Values quantities{line->quantity, line->free,  line->deal,  line->short_qnt,
                                         line->l_qnt,    stock.packs, stock.units, casesize};
             db::Values given{p_rec_no, pno, item};
@@ -571,9 +570,8 @@ void copy_purchases(db::Connection& from, db::Connection& to, const Run& run, co
                                       line->l_qnt,
                                       twin_stock.packs,
                                       twin_stock.units,
-                                      is_blank(twin->casesize) && item_cases != case_sizes.end()
-                                          ? item_cases->second
-                                          : twin->casesize};
+                                      takes_items_cases && is_blank(twin->casesize) ? casesize
+                                                                                    : twin->casesize};
                 new_twin_lines.add(*twin, std::move(twin_given));
             }
         }
