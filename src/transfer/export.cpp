@@ -59,16 +59,16 @@ const Names batch_columns{"batch",      "pur_price",  "wh_sl_rate", "sale_pri_2"
                           "cst",        "exc_rate",   "mrp",        "calcode",    "exp_dt",     "godown_no",
                           "locked",     "mfg_code",   "adjustment", "boxsize",    "tax_o_free", "vat_amt",
                           "cst_amt",    "igst_amt",   "discount1",  "incl_tax",   "vat_on",     "case_rate",
-                          "casesize",   "case_qnt",   "oth_charge", "disc_amt",   "tax_in_rt",  "margin_per",
-                          "in_transit", "not_ef_stk", "flat_rate",  "rec_type",   "gst",        "oth_chr_am",
-                          "oth_chr_pr", "out_state",  "casesize3",  "disc_mth",   "disc1_amt",  "net_rate"};
+                          "case_qnt",   "oth_charge", "disc_amt",   "tax_in_rt",  "margin_per", "in_transit",
+                          "not_ef_stk", "flat_rate",  "rec_type",   "gst",        "oth_chr_am", "oth_chr_pr",
+                          "out_state",  "casesize3",  "disc_mth",   "disc1_amt",  "net_rate"};
 const Names twin_batch_columns{
-    "batch",      "pur_price", "s_bonus",    "wh_sl_rate", "sale_pri_2", "discount",  "discount1",
-    "bst",        "cst",       "exc_rate",   "mrp",        "calcode",    "godown_no", "exp_dt",
-    "mfg_code",   "boxsize",   "tax_o_free", "vat_amt",    "cst_amt",    "igst_amt",  "locked",
-    "adjustment", "incl_tax",  "vat_on",     "case_rate",  "casesize",   "case_qnt",  "oth_charge",
-    "disc_amt",   "tax_in_rt", "flat_rate",  "rec_type",   "not_ef_stk", "gst",       "oth_chr_am",
-    "oth_chr_pr", "out_state", "casesize3",  "disc_mth",   "disc1_amt",  "net_rate"};
+    "batch",      "pur_price", "s_bonus",    "wh_sl_rate", "sale_pri_2", "discount",   "discount1",
+    "bst",        "cst",       "exc_rate",   "mrp",        "calcode",    "godown_no",  "exp_dt",
+    "mfg_code",   "boxsize",   "tax_o_free", "vat_amt",    "cst_amt",    "igst_amt",   "locked",
+    "adjustment", "incl_tax",  "vat_on",     "case_rate",  "case_qnt",   "oth_charge", "disc_amt",
+    "tax_in_rt",  "flat_rate", "rec_type",   "not_ef_stk", "gst",        "oth_chr_am", "oth_chr_pr",
+    "out_state",  "casesize3", "disc_mth",   "disc1_amt",  "net_rate"};
 // A sale is written with its amount, and posted with the others once they all stand.
 const Names sale_columns{"date",       "time",      "total",   "bill_no",    "s_no",     "bil_status",
                          "vat_on",     "vat_on_fr", "rounded", "calcode",    "case_eff", "inv_type",
@@ -389,6 +389,8 @@ struct Copied {
     /// A vehicle sale keeps the vehicles that it took, which no rebuild chooses again.
     std::vector<VehicleDraw> vehicles;
     std::set<int> vehicle_items;
+    /// The items there of the batches copied.
+    std::set<int> batch_items;
 };
 
 /// A batch's packs and loose units.
@@ -453,6 +455,29 @@ BatchStock twin_starting_stock(const rows::Purch1& line, const rows::Bpurch1& tw
     return {brought.packs(), brought.units()};
 }
 
+struct ItemCases {
+    int item_code = 0;
+    QString casesize;
+};
+DB_ROW(ItemCases, item_code, casesize)
+
+/// The case sizes of the items there that the purchases of the run name, where the books there ask for a
+/// secondary unit and the item has one; none otherwise.
+std::map<int, QString> case_sizes_there(db::Connection& to, const YearSettings& there, const Run& run) {
+    std::map<int, QString> sizes;
+    if (there.ask.ask_sec_unit != 'Y')
+        return sizes;
+    std::set<int> codes;
+    for (const Use& use : run.purchases.items)
+        codes.insert(run.tags.item_there(use.code));
+    if (codes.empty())
+        return sizes;
+    to.each<ItemCases>("SELECT item_code, casesize FROM product1 WHERE casesize <> '' AND item_code IN (?)",
+                       {db::list(codes)},
+                       [&](const ItemCases& item) { sizes[item.item_code] = item.casesize; });
+    return sizes;
+}
+
 void copy_purchases(db::Connection& from, db::Connection& to, const Run& run, const db::Values& period,
                     const YearSettings& there, Copied& copied, Exported& done) {
     const std::vector<int> keys = documents_of(run.purchases.parties);
@@ -494,6 +519,7 @@ void copy_purchases(db::Connection& from, db::Connection& to, const Run& run, co
     Pending<rows::Purch1> new_lines;
     Pending<rows::Bpurch1> new_twin_lines;
     const auto returned = returned_batches(from, period, there.inf.finyr);
+    const auto case_sizes = case_sizes_there(to, there, run);
     int first_line = 0, last_line = 0;
     for (const int key : keys) {
         const rows::Purchase& header = headers.find(key)->second;
@@ -517,13 +543,19 @@ void copy_purchases(db::Connection& from, db::Connection& to, const Run& run, co
             first_line = first_line == 0 ? p_rec_no : first_line;
             last_line = p_rec_no;
             copied.batches[line->p_rec_no] = p_rec_no;
+            copied.batch_items.insert(item);
             const auto back = returned.find(line->p_rec_no);
             if (line->rec_type == taken_back_batch && back != returned.end())
                 copied.taken_back[line->p_rec_no] = p_rec_no;
             const BatchStock stock =
                 starting_stock(*line, back == returned.end() ? std::nullopt : std::optional(back->second));
-            const db::Values quantities{line->quantity, line->free,  line->deal, line->short_qnt,
-                                        line->l_qnt,    stock.packs, stock.units};
+            // Where the books there ask for a secondary unit, a line without a case size has its item's, as
+            // their stock rebuild gives it; its twin the same, which stays a copy of its line.
+            const auto item_cases = case_sizes.find(item);
+            const bool takes_items_cases = is_blank(line->casesize) && item_cases != case_sizes.end();
+            const QString casesize = takes_items_cases ? item_cases->second : line->casesize;
+            const db::Values quantities{line->quantity, line->free,  line->deal,  line->short_qnt,
+                                        line->l_qnt,    stock.packs, stock.units, casesize};
             db::Values given{p_rec_no, pno, item};
             given.insert(given.end(), quantities.begin(), quantities.end());
             new_lines.add(*line, given);
@@ -539,17 +571,19 @@ void copy_purchases(db::Connection& from, db::Connection& to, const Run& run, co
                                       line->short_qnt,
                                       line->l_qnt,
                                       twin_stock.packs,
-                                      twin_stock.units};
+                                      twin_stock.units,
+                                      takes_items_cases && is_blank(twin->casesize) ? casesize
+                                                                                    : twin->casesize};
                 new_twin_lines.add(*twin, std::move(twin_given));
             }
         }
         ++done.purchases;
     }
     const std::vector<std::string> header_given{"pno", "ledcode", "vno", "paid_amt"},
-        line_given{"p_rec_no", "pno",       "item_code", "quantity", "free",
-                   "deal",     "short_qnt", "l_qnt",     "stock",    "stock1"},
+        line_given{"p_rec_no",  "pno",   "item_code", "quantity", "free",    "deal",
+                   "short_qnt", "l_qnt", "stock",     "stock1",   "casesize"},
         twin_given{"p_rec_no", "pno",       "item_code", "boxsize", "quantity", "free",
-                   "deal",     "short_qnt", "l_qnt",     "stock",   "stock1"};
+                   "deal",     "short_qnt", "l_qnt",     "stock",   "stock1",   "casesize"};
     new_headers.write(to, {.only = purchase_columns}, header_given);
     new_twins.write(to, {.only = bpurchase_columns}, {"pno", "ledcode", "vno"});
     new_links.write(to, taking(purchase_link_columns), {"src_rec_no", "data_code"});
@@ -819,6 +853,51 @@ void lower_batches(db::Connection& to, const std::vector<stock::StoredBatch>& ba
     totals.finish();
 }
 
+struct WaitingLine {
+    char rec_type = ' ';
+    int s_rec_no = 0;
+};
+DB_ROW(WaitingLine, rec_type, s_rec_no)
+
+/// The sale and return lines of the items there that drew on no batch for what they found none of, but for
+/// lines that never take a batch and those that take chosen serials.
+stock::LineKeys waiting_for_goods(db::Connection& to, const std::set<int>& codes) {
+    const auto serials = stock::read_chosen_serials(to);
+    stock::LineKeys waiting;
+    to.each<WaitingLine>(
+        "SELECT DISTINCT d.rec_type, d.s_rec_no FROM c_order3 d JOIN c_order1 l ON l.s_rec_no = d.s_rec_no "
+        "WHERE d.rec_type = 'S' AND d.p_rec_no = 0 AND l.not_ef_stk <> 'A' AND l.item_code IN (?) "
+        "UNION SELECT DISTINCT d.rec_type, d.s_rec_no FROM c_order3 d JOIN return2 l ON l.rt_rec_no = d.s_rec_no "
+        "WHERE d.rec_type = 'R' AND d.p_rec_no = 0 AND l.item_code IN (?)",
+        {db::list(codes), db::list(codes)}, [&](const WaitingLine& line) {
+            const auto kind = static_cast<stock::DrawKind>(line.rec_type);
+            if (serials.contains({kind, line.s_rec_no}))
+                return;
+            (kind == stock::DrawKind::Sale ? waiting.sales : waiting.returns).push_back(line.s_rec_no);
+        });
+    return waiting;
+}
+
+/// Takes out the draws of the lines read that were there before the copy, which their triggers give back to
+/// their batches, twins and items.
+void give_back_draws(db::Connection& to, const std::vector<stock::ReplayedLine>& lines,
+                     const Copied& copied) {
+    const auto is_new = [](int key, stock::KeyRange range) {
+        return range.first != 0 && key >= range.first && key <= range.last;
+    };
+    std::vector<int> sales, returns;
+    for (const stock::ReplayedLine& line : lines) {
+        if (line.rec_type == stock::DrawKind::Sale && !is_new(line.rec_no, copied.sale_lines))
+            sales.push_back(line.rec_no);
+        else if (line.rec_type != stock::DrawKind::Sale && !is_new(line.rec_no, copied.return_lines))
+            returns.push_back(line.rec_no);
+    }
+    if (!sales.empty())
+        to.exec("DELETE FROM c_order3 WHERE rec_type = 'S' AND s_rec_no IN (?)", {db::list(sales)});
+    if (!returns.empty())
+        to.exec("DELETE FROM c_order3 WHERE rec_type = 'R' AND s_rec_no IN (?)", {db::list(returns)});
+}
+
 /// Gives the copied sale lines, purchase returns and breakage their batches there, by the rule and in the
 /// order of a stock rebuild, from what the batches hold now. The batches, their twins and the items' totals
 /// are then written as the draws leave them, and the draws without posting them again. A sale's quantity
@@ -827,11 +906,21 @@ void draw_copied_lines(db::Connection& to, const YearSettings& settings, const C
     const Year there{to, settings, Side::A};
     std::vector<stock::ReplayedLine> lines =
         stock::read_new_lines(there, copied.sale_lines, copied.return_lines);
-    if (lines.empty() && copied.vehicles.empty())
-        return;
     std::set<int> codes = copied.vehicle_items;
+    codes.insert(copied.batch_items.begin(), copied.batch_items.end());
     for (const stock::ReplayedLine& line : lines)
         codes.insert(line.item_code);
+    if (codes.empty())
+        return;
+    // Lines there that found no goods when they were written, as those of an earlier export do when their
+    // goods come in a later one, are drawn again among the copies, in their order, as a rebuild draws them:
+    // they give back what they drew first.
+    if (const stock::LineKeys waiting = waiting_for_goods(to, codes); !waiting.empty()) {
+        lines = stock::read_new_lines(there, copied.sale_lines, copied.return_lines, waiting);
+        give_back_draws(to, lines, copied);
+    }
+    if (lines.empty() && copied.vehicles.empty())
+        return;
     // Read as they stand and held to the commit, since their stock is written as the draws leave it.
     std::vector<stock::StoredBatch> batches = stock::read_batches(to, {{codes.begin(), codes.end()}}, true);
     std::vector<BatchStock> stored;

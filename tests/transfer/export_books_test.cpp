@@ -1,9 +1,12 @@
+#include "db/schema.h"
 #include "samples/audit.h"
+#include "samples/company/sample_company.h"
 #include "samples/random_run.h"
 #include "samples/years.h"
 #include "stock/rebuild/balance_rebuild.h"
 #include "stock/rebuild/stock_rebuild.h"
 #include "support/test_company.h"
+#include "support/test_server.h"
 #include "transfer/batch_wise_figures.h"
 #include "transfer/export.h"
 
@@ -22,61 +25,73 @@ int from_environment(const char* name, int otherwise) {
     return value ? std::atoi(value) : otherwise;
 }
 
-/// Books of every kind of document, and a tagged company that has their parties and items under the same
-/// codes, tagged both ways, and nothing else.
+/// Gives the tagged company the parties and items of the books under the same codes, tagged both ways, and
+/// nothing else.
+void tag_the_masters(db::Connection& here, db::Connection& there) {
+    const std::string source = "`" + here.database().toStdString() + "`.";
+    for (const std::string table : {"led_dbf", "product1"}) {
+        there.exec("DELETE FROM " + table);
+        there.exec("INSERT INTO " + table + " SELECT * FROM " + source + table);
+    }
+    there.exec("UPDATE product1 SET stock_qnt = 0, stock1_qnt = 0, case_stk = 0, bstock_qnt = 0, "
+               "bstock1_qn = 0, bcase_stk = 0, brk_stock = 0");
+    there.exec("UPDATE led_dbf SET cldr = 0, clcr = 0, ob_paid = 0");
+    there.exec("UPDATE ac_dbf t JOIN " + source +
+               "ac_dbf s SET t.adj_est_sl_pur = s.adj_est_sl_pur, t.stk_ded_mth = s.stk_ded_mth");
+    for (db::Connection* db : {&here, &there}) {
+        db->exec("UPDATE led_dbf SET tag_id = ledcode");
+        db->exec("UPDATE product1 SET tag_id = item_code");
+    }
+}
+
+/// Every figure that the corrections write, the amounts paid and set against documents among them, and what
+/// the batch-wise stock table holds.
+samples::Figures written_figures(db::Connection& db) {
+    samples::Figures figures = samples::stored_figures(db);
+    figures.merge(batch_wise_figures(db));
+    return figures;
+}
+
+/// How a period goes over.
+enum class Runs { one, month_by_month };
+
+/// Copies the period, in one run or a run for each month in turn, then gives what a full stock rebuild of the
+/// tagged company and the balance correction change of the figures that the copy wrote.
+std::vector<std::string> exported_and_rebuilt(db::Connection& here, db::Connection& there,
+                                              const Period& period, Runs runs = Runs::one) {
+    tag_the_masters(here, there);
+    if (!untagged_for_export(here, period).isEmpty())
+        return {"untagged names"};
+    if (runs == Runs::one)
+        export_documents(here, there, period);
+    else
+        for (QDate from = period.from; from <= period.to; from = from.addMonths(1))
+            export_documents(here, there, {from, std::min(period.to, from.addMonths(1).addDays(-1))});
+    const Year year{there, YearSettings::read(there), Side::A};
+    const samples::Figures copied = written_figures(there);
+    // The stock worked out from the documents alone agrees, lines without stock effect and goods taken back
+    // by returns that were not copied among them; then the rebuild that keeps the draws that fit, and the one
+    // that draws everything afresh.
+    std::vector<std::string> changes;
+    for (std::string& fault : samples::stock_faults(there))
+        changes.push_back("from the documents: " + std::move(fault));
+    stock::cor_stk(year, {.lregen = false});
+    std::ranges::move(samples::changed_figures(copied, written_figures(there)), std::back_inserter(changes));
+    stock::cor_stk(year, {.lregen = true});
+    stock::cor_bal(year);
+    for (std::string& change : samples::changed_figures(copied, written_figures(there)))
+        changes.push_back("after a regenerate: " + std::move(change));
+    return changes;
+}
+
+/// Books of every kind of document, and a tagged company of the same year.
 struct ExportedBooks : ::testing::Test {
     TestCompany company;
     db::Connection& here = company.db();
     db::Connection& there = company.add_company(2, financial_year_of(day("2025-04-01")));
 
-    void tag_the_masters() {
-        const std::string source = "`" + here.database().toStdString() + "`.";
-        for (const std::string table : {"led_dbf", "product1"}) {
-            there.exec("DELETE FROM " + table);
-            there.exec("INSERT INTO " + table + " SELECT * FROM " + source + table);
-        }
-        there.exec("UPDATE product1 SET stock_qnt = 0, stock1_qnt = 0, case_stk = 0, bstock_qnt = 0, "
-                   "bstock1_qn = 0, bcase_stk = 0, brk_stock = 0");
-        there.exec("UPDATE led_dbf SET cldr = 0, clcr = 0, ob_paid = 0");
-        there.exec("UPDATE ac_dbf t JOIN " + source +
-                   "ac_dbf s SET t.adj_est_sl_pur = s.adj_est_sl_pur, t.stk_ded_mth = s.stk_ded_mth");
-        for (db::Connection* db : {&here, &there}) {
-            db->exec("UPDATE led_dbf SET tag_id = ledcode");
-            db->exec("UPDATE product1 SET tag_id = item_code");
-        }
-    }
-
-    /// Copies the period, then gives what a full stock rebuild of the tagged company and the balance
-    /// correction change of the figures that the copy wrote.
-    std::vector<std::string> exported_and_rebuilt(const Period& period) {
-        tag_the_masters();
-        if (!untagged_for_export(here, period).isEmpty())
-            return {"untagged names"};
-        export_documents(here, there, period);
-        const Year year{there, YearSettings::read(there), Side::A};
-        const samples::Figures copied = written_figures(there);
-        // The stock worked out from the documents alone agrees, lines without stock effect and goods taken
-        // back by returns that were not copied among them; then the rebuild that keeps the draws that fit,
-        // and the one that draws everything afresh.
-        std::vector<std::string> changes;
-        for (std::string& fault : samples::stock_faults(there))
-            changes.push_back("from the documents: " + std::move(fault));
-        stock::cor_stk(year, {.lregen = false});
-        std::ranges::move(samples::changed_figures(copied, written_figures(there)),
-                          std::back_inserter(changes));
-        stock::cor_stk(year, {.lregen = true});
-        stock::cor_bal(year);
-        for (std::string& change : samples::changed_figures(copied, written_figures(there)))
-            changes.push_back("after a regenerate: " + std::move(change));
-        return changes;
-    }
-
-    /// Every figure that the corrections write, the amounts paid and set against documents among them, and
-    /// what the batch-wise stock table holds.
-    static samples::Figures written_figures(db::Connection& db) {
-        samples::Figures figures = samples::stored_figures(db);
-        figures.merge(batch_wise_figures(db));
-        return figures;
+    std::vector<std::string> exported_and_rebuilt(const Period& period, Runs runs = Runs::one) {
+        return transfer::exported_and_rebuilt(here, there, period, runs);
     }
 };
 
@@ -102,6 +117,47 @@ TEST_P(RandomExport, AMonthHoldsWhatTheTaggedCompanysRebuildMakes) {
     EXPECT_THAT(exported_and_rebuilt({first, first.addMonths(1).addDays(-1)}), IsEmpty());
 }
 
+/// A seeded random run that also makes every kind of document and of goods row that the accounts and the
+/// stock reports may part on; each seed takes a deduction method in turn, and even seeds count estimates.
+struct RandomExportOfEveryKind : ExportedBooks, testing::WithParamInterface<unsigned> {
+    void SetUp() override {
+        if (GetParam() % 2 == 0)
+            here.exec("UPDATE ac_dbf SET adj_est_sl_pur = 'Y'");
+        here.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {static_cast<int>(GetParam() % 8) - 1});
+        samples::RandomRun run(here, GetParam(), samples::RandomRun::Reach::documents);
+        run.make_every_kind();
+        run.vary_goods();
+        for (int step = from_environment("RANDOM_RUN_STEPS", 400); step > 0; --step)
+            run.step();
+    }
+};
+
+TEST_P(RandomExportOfEveryKind, AMonthHoldsWhatTheTaggedCompanysRebuildMakes) {
+    const QDate first = company.year().settings.period().from.addMonths(GetParam() % 12);
+    EXPECT_THAT(exported_and_rebuilt({first, first.addMonths(1).addDays(-1)}), IsEmpty());
+}
+
+TEST_P(RandomExportOfEveryKind, AYearExportedMonthByMonthHoldsWhatTheTaggedCompanysRebuildMakes) {
+    EXPECT_THAT(exported_and_rebuilt(company.year().settings.period(), Runs::month_by_month), IsEmpty());
+}
+
+/// The sample company that a new installation is given: its first year, which is whole, and the start of
+/// its second, which sells goods carried from the first.
+TEST(SampleCompanyExport, EachYearExportedMonthByMonthHoldsWhatTheTaggedCompanysRebuildMakes) {
+    TestCompany company;
+    const QString base = company.base_name() + "sample";
+    samples::make_sample_company(test_server(), base, day("2026-06-15"));
+    for (const int code : {samples::sample_last_year, samples::sample_this_year}) {
+        db::Connection here{test_server(), db::company_database(base, code)};
+        const Period year = YearSettings::read(here).period();
+        db::Connection& there = company.add_company(10 + code, year);
+        EXPECT_THAT(exported_and_rebuilt(here, there, {year.from, std::min(year.to, day("2026-06-15"))},
+                                         Runs::month_by_month),
+                    IsEmpty())
+            << "year " << code;
+    }
+}
+
 TEST_F(ExportedBooks, AWholeYearOfRandomBooksHoldsWhatTheTaggedCompanysRebuildMakes) {
     samples::RandomRun run(here, 5, samples::RandomRun::Reach::documents);
     for (int step = 600; step > 0; --step)
@@ -122,6 +178,9 @@ TEST_F(ExportedBooks, AMonthOfBooksKeptByBatchNumberHoldsWhatTheTaggedCompanysRe
 // Retail draws of odd loose units.
 INSTANTIATE_TEST_SUITE_P(LooseUnits, RandomExport, testing::Values(12U));
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomExport,
+                         testing::Range(1U,
+                                        static_cast<unsigned>(from_environment("RANDOM_RUN_SEEDS", 3)) + 1));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomExportOfEveryKind,
                          testing::Range(1U,
                                         static_cast<unsigned>(from_environment("RANDOM_RUN_SEEDS", 3)) + 1));
 

@@ -243,6 +243,24 @@ TEST_P(ExportUnderSettings, SalesDrawOnTheBatchesCopiedWithThemInPacksOrLooseUni
     EXPECT_THAT(corrected_there(), IsEmpty());
 }
 
+TEST_P(ExportUnderSettings, LinesOfAnEarlierExportTakeTheGoodsThatALaterOneBrings) {
+    there.exec(std::string("UPDATE ac_dbf SET ") + GetParam());
+    books_here.sale(customer, "2025-05-10").line(zinc, 10, "100.00", Gst{12}).set_line("batch", "").save();
+    books_here.purchase_return(supplier, "2025-05-12").line(zinc, 3, "80.00", Gst{12}).save();
+    books_here.purchase(supplier, "2025-06-02").line(zinc, 50, "80.00", Gst{12}).batch("Z1", "122027").save();
+
+    export_documents(here, there, may);
+    export_documents(here, there, {day("2025-06-01"), day("2025-06-30")});
+    // The sale and the goods sent back in May found nothing there then; the batch of June gives them their
+    // goods, as a rebuild gives them: 50 less 10 and 3.
+    EXPECT_THAT(there_batches(zinc, "purch1"), ElementsAre(Decimal("37")));
+    EXPECT_THAT(there_batches(zinc, "bpurch1"), ElementsAre(Decimal("37")));
+    EXPECT_EQ(there_item(zinc, "stock_qnt"), Decimal("37"));
+    EXPECT_EQ(there_item(zinc, "bstock_qnt"), Decimal("37"));
+    EXPECT_FALSE(there.exists("SELECT 1 FROM c_order3 WHERE p_rec_no = 0"));
+    EXPECT_THAT(corrected_there(), IsEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Estimates, ExportUnderSettings,
                          testing::Values("adj_est_sl_pur = 'N', stk_ded_mth = 0",
                                          "adj_est_sl_pur = 'Y', stk_ded_mth = 0", "stk_ded_mth = -1"));
@@ -327,6 +345,27 @@ TEST_F(Export, ACancelledPurchaseAndALineWithoutStockBringNoneOnEitherSide) {
     EXPECT_THAT(there_batches(zinc, "bpurch1"), ElementsAre(Decimal("20"), Decimal(), Decimal()));
     EXPECT_EQ(there_item(zinc, "stock_qnt"), Decimal("20"));
     EXPECT_EQ(there_item(zinc, "bstock_qnt"), Decimal("20"));
+    EXPECT_THAT(corrected_there(), IsEmpty());
+}
+
+TEST_F(Export, ALineWithoutACaseSizeTakesItsItemsWhereTheBooksThereAskForOne) {
+    there.exec("UPDATE ask_field SET ask_sec_unit = 'Y'");
+    const int tablet = twin_item("Tablet", {{"boxsize", 10}, {"casesize", "4"}});
+    books_here.purchase(supplier, "2025-05-02")
+        .line(tablet, 20, "80.00", Gst{12})
+        .set_line("casesize", "")
+        .line(zinc, 6, "80.00", Gst{12})
+        .set_line("casesize", "")
+        .save();
+
+    export_documents(here, there, may);
+    // 20 packs in cases of 4 are 5 cases on both sides; an item without a case size counts packs.
+    EXPECT_THAT(there.all<QString>("SELECT CONCAT(l.casesize, '|', t.casesize) FROM purch1 l JOIN bpurch1 t "
+                                   "USING (p_rec_no) ORDER BY p_rec_no"),
+                ElementsAre("4|4", "|"));
+    EXPECT_EQ(there_item(tablet, "case_stk"), Decimal("5"));
+    EXPECT_EQ(there_item(tablet, "bcase_stk"), Decimal("5"));
+    EXPECT_EQ(there_item(zinc, "case_stk"), Decimal("6"));
     EXPECT_THAT(corrected_there(), IsEmpty());
 }
 

@@ -146,10 +146,18 @@ std::vector<ReplayedLine> read_outgoing_lines(const Year& year, const ListedItem
     return read_lines(year, listed, listed, listed, progress);
 }
 
-std::vector<ReplayedLine> read_new_lines(const Year& year, KeyRange sale_lines, KeyRange return_lines) {
-    return read_lines(year, {"l.s_rec_no BETWEEN ? AND ?", {sale_lines.first, sale_lines.last}},
-                      {"l.rt_rec_no BETWEEN ? AND ?", {return_lines.first, return_lines.last}}, std::nullopt,
-                      {});
+std::vector<ReplayedLine> read_new_lines(const Year& year, KeyRange sale_lines, KeyRange return_lines,
+                                         const LineKeys& also) {
+    const auto of = [](const std::string& key, KeyRange range, const std::vector<int>& listed) {
+        Condition condition{key + " BETWEEN ? AND ?", {range.first, range.last}};
+        if (!listed.empty()) {
+            condition.where = "(" + condition.where + " OR " + key + " IN (?))";
+            condition.values.push_back(db::list(listed));
+        }
+        return condition;
+    };
+    return read_lines(year, of("l.s_rec_no", sale_lines, also.sales),
+                      of("l.rt_rec_no", return_lines, also.returns), std::nullopt, {});
 }
 
 } // namespace stock

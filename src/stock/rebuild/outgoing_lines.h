@@ -27,8 +27,17 @@ struct KeyRange {
     int last = 0;
 };
 
-/// The sale and return lines with keys in the ranges that take goods out of batches, as the replay reads them
-/// and in its order: for a writer that has just stored them and gives them their batches as a rebuild would.
-std::vector<ReplayedLine> read_new_lines(const Year& year, KeyRange sale_lines, KeyRange return_lines);
+/// Keys of sale and of return lines.
+struct LineKeys {
+    std::vector<int> sales;
+    std::vector<int> returns;
+    bool empty() const { return sales.empty() && returns.empty(); }
+};
+
+/// The sale and return lines with keys in the ranges, or among `also`, that take goods out of batches, as the
+/// replay reads them and in its order: for a writer that has just stored them and gives them their batches as
+/// a rebuild would.
+std::vector<ReplayedLine> read_new_lines(const Year& year, KeyRange sale_lines, KeyRange return_lines,
+                                         const LineKeys& also = {});
 
 } // namespace stock
