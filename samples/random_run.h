@@ -21,7 +21,7 @@ public:
     /// From now on also makes the documents and terms on which the reports of an account may part: stock
     /// issues and replacements with charges, returned lines, cards and cash, cash bills, cash lent on bills,
     /// cards for more than a bill, TCS on bills, notes and returns, cartage paid beside a purchase or a sale,
-    /// job cards, and purchase returns whose credit note comes later.
+    /// job cards, purchase returns whose credit note comes later, and bills to a second cash account.
     void make_every_kind() { every_kind_ = true; }
 
     /// Does one thing, and says what.
@@ -95,12 +95,15 @@ private:
     /// A VAT rate for a line of a document of this kind.
     Vat vat_rate(Kind kind);
     Decimal money();
+    /// The second cash account, made when first asked for.
+    int second_cash();
 
     db::Connection& db_;
     Reach reach_;
     bool varied_goods_ = false;
     Books books_;
     Dice dice_;
+    Dice cash_dice_; ///< chooses the bills to the second cash account
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
@@ -116,6 +119,8 @@ private:
     std::vector<int> kept_items_;
     bool every_kind_ = false;
     bool vat_era_ = false;
+    /// A cash account besides the company's, which some bills are made out to; 0 until the first of them.
+    int second_cash_ = 0;
 };
 
 } // namespace samples
