@@ -216,25 +216,29 @@ StockFigures stock_from_documents(db::Connection& db) {
         else if (estimates_count && row.sold)
             figures.side_a[row.item_code] += -drawn(row);
     });
-    db.each<BatchRow>("SELECT p_rec_no, p.item_code, p.boxsize, p.quantity, p.free, p.short_qnt, p.l_qnt, "
-                      "p.casesize, p.deal, p.not_ef_stk, b.pno IS NOT NULL AS billed, "
-                      "COALESCE(b.not_ef_stk <> 'Y', 0) AS billed_stock, "
-                      "p.rec_type = 'G' AND NOT EXISTS (SELECT 1 FROM return2 l JOIN return1 r "
-                      "USING (return_no) WHERE l.p_rec_no = p.p_rec_no AND r.status <> 'X') AS given_up "
-                      "FROM purch1 p LEFT JOIN bpurch1 b USING (p_rec_no)",
-                      {}, [&](const BatchRow& row) {
-                          // Goods taken back are in stock only while a live return names them: those of a
-                          // cancelled return never came back. A line that moves no stock brings none, and
-                          // counts on neither side, as the stock correction has it.
-                          Stock left = row.given_up || row.not_ef_stk ? Stock{} : received(row);
-                          left += -taken[row.p_rec_no];
-                          figures.batches[row.p_rec_no] = {left.packs, left.units, {}};
-                          left.cases = left.packs / or_one(row.casesize);
-                          if (!row.not_ef_stk)
-                              figures.side_a[row.item_code] += left;
-                          if (row.billed && row.billed_stock)
-                              figures.side_b[row.item_code] += left;
-                      });
+    db.each<BatchRow>(
+        "SELECT p_rec_no, p.item_code, p.boxsize, p.quantity, p.free, p.short_qnt, p.l_qnt, "
+        "p.casesize, p.deal, p.not_ef_stk, b.pno IS NOT NULL AS billed, "
+        "COALESCE(b.not_ef_stk <> 'Y', 0) AS billed_stock, "
+        "p.rec_type = 'G' AND NOT EXISTS (SELECT 1 FROM return2 l JOIN return1 r "
+        "USING (return_no) WHERE l.p_rec_no = p.p_rec_no AND r.status <> 'X' AND NOT (r.salepur = 'J' AND "
+        "EXISTS (SELECT 1 FROM c_order s WHERE s.order_no = r.order_no AND s.sale_type = 'C'))) "
+        "AS given_up "
+        "FROM purch1 p LEFT JOIN bpurch1 b USING (p_rec_no)",
+        {}, [&](const BatchRow& row) {
+            // Goods taken back are in stock only while a live return names them: those of a
+            // cancelled return never came back, nor those of a return on or beside a bill
+            // that lent cash and took no goods out. A line that moves no stock brings none, and
+            // counts on neither side, as the stock correction has it.
+            Stock left = row.given_up || row.not_ef_stk ? Stock{} : received(row);
+            left += -taken[row.p_rec_no];
+            figures.batches[row.p_rec_no] = {left.packs, left.units, {}};
+            left.cases = left.packs / or_one(row.casesize);
+            if (!row.not_ef_stk)
+                figures.side_a[row.item_code] += left;
+            if (row.billed && row.billed_stock)
+                figures.side_b[row.item_code] += left;
+        });
     return figures;
 }
 

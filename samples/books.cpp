@@ -3,6 +3,7 @@
 #include "db/groups.h"
 #include "samples/writer.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace samples {
@@ -104,6 +105,52 @@ void remove_document(Store& store, const Saved& document) {
     }
 }
 
+/// A draw on a batch, with what its line takes goods by.
+struct MovedDraw {
+    int auto_id = 0;
+    char rec_type = 'S';
+    int s_rec_no = 0;
+    int item_code = 0;
+    Decimal quantity;
+    bool loose = false; ///< in loose units
+    QString batch;      ///< the number that the line asks for
+};
+DB_ROW(MovedDraw, auto_id, rec_type, s_rec_no, item_code, quantity, loose, batch)
+
+/// The draws on a purchase's batches, by the lines that made them.
+std::vector<MovedDraw> draws_on_purchase(db::Connection& db, int pno) {
+    return db.all<MovedDraw>(
+        "SELECT d.auto_id, d.rec_type, d.s_rec_no, p.item_code, d.quantity, CASE d.rec_type "
+        " WHEN 'S' THEN (SELECT o.sale_type IN ('R', 'J') FROM c_order1 l JOIN c_order o USING (order_no) "
+        "  WHERE l.s_rec_no = d.s_rec_no) "
+        " WHEN 'R' THEN (SELECT r.retail = 'Y' FROM return2 l JOIN return1 r USING (return_no) "
+        "  WHERE l.rt_rec_no = d.s_rec_no) ELSE FALSE END AS loose, CASE d.rec_type "
+        " WHEN 'S' THEN (SELECT batch FROM c_order1 WHERE s_rec_no = d.s_rec_no) "
+        " WHEN 'R' THEN (SELECT batch FROM return2 WHERE rt_rec_no = d.s_rec_no) "
+        " WHEN 'T' THEN (SELECT batch FROM gud_tran WHERE t_rec_no = d.s_rec_no) ELSE '' END AS batch "
+        "FROM c_order3 d JOIN purch1 p ON p.p_rec_no = d.p_rec_no WHERE p.pno = ? ORDER BY d.auto_id",
+        {pno});
+}
+
+/// Draws the goods that a draw took from a cancelled purchase on the batches still in stock, as the stock
+/// correction draws them again: those of the line's number first, then the oldest; what none has waits on
+/// no batch.
+void draw_again(Store& store, const MovedDraw& moved) {
+    store.db().exec("DELETE FROM c_order3 WHERE auto_id = ?", {moved.auto_id});
+    std::vector<Batch> batches = store.batches_in_stock(moved.item_code);
+    std::ranges::stable_partition(batches, [&](const Batch& batch) { return batch.batch == moved.batch; });
+    Decimal wanted = moved.quantity;
+    for (const Batch& batch : batches) {
+        const Decimal taken = std::min(wanted, moved.loose ? batch.stock1 : batch.stock.trunc(3));
+        if (taken <= 0)
+            continue;
+        store.draw({moved.rec_type, moved.s_rec_no, batch.p_rec_no, taken});
+        wanted -= taken;
+    }
+    if (wanted > 0)
+        store.draw({moved.rec_type, moved.s_rec_no, 0, wanted});
+}
+
 void cancel_document(Store& store, const Saved& document) {
     db::Connection& db = store.db();
     const int key = document.key;
@@ -114,13 +161,16 @@ void cancel_document(Store& store, const Saved& document) {
     case Kind::Purchase:
         db.exec("UPDATE purchase SET inv_stat = 'X' WHERE pno = ?", {key});
         db.exec("UPDATE bpurchase SET inv_stat = 'X' WHERE pno = ?", {key});
-        // Its batches give up what the purchase brought and keep what was drawn on them; the twins follow.
+        // Its batches give up what the purchase brought; the twins follow. What was drawn on them was never
+        // there, so it is drawn again on the batches that are.
         db.exec("UPDATE purch1 SET stock = stock - cal_purch1_qnt(quantity, free, deal, boxsize, casesize, "
                 "short_qnt, l_qnt), stock1 = stock1 - ((quantity + free_packs(free, deal) - "
                 "leading_number(short_qnt)) * IF(boxsize = 0, 1, boxsize) + l_qnt), not_ef_stk = 'Y' "
                 "WHERE pno = ? AND not_ef_stk <> 'Y'",
                 {key});
         db.exec("UPDATE bpurch1 SET not_ef_stk = 'Y' WHERE pno = ?", {key});
+        for (const MovedDraw& moved : draws_on_purchase(db, key))
+            draw_again(store, moved);
         break;
     case Kind::Payment:
     case Kind::Receipt:

@@ -117,6 +117,8 @@ struct Charge {
     Decimal amount{};
     Decimal gst{};
     Fields overrides{};
+    /// A sale's charge shared out over its lines, each line carrying its share in its value.
+    bool spread = false;
 };
 
 /// One line of a voucher.

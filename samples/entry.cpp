@@ -91,6 +91,11 @@ Entry& Entry::charge(int account, Number amount, Gst tax, const Fields& columns)
     return *this;
 }
 
+Entry& Entry::spread(int account, Number amount) {
+    document_.charges.push_back({account, amount, {}, {{"eff_vat", 'Y'}}, true});
+    return *this;
+}
+
 Entry& Entry::card(int account, Number amount, const Fields& columns) {
     document_.cards.push_back(Fields{{"ledcode", account}, {"amount", Decimal(amount)}}.set_all(columns));
     return *this;

@@ -69,6 +69,10 @@ public:
 
     /// A charge on the bill; a negative amount is taken off. `columns` go to its OTH_INFO row.
     Entry& charge(int account, Number amount, Gst tax = {}, const Fields& columns = {});
+    /// A charge on a sale shared out over its lines by their value, the last line taking the odd paise, as
+    /// the company's item-wise sale charge head does it: each line carries its share, taxed with it when the
+    /// head is taxed, and the bill's charge row is marked as spread.
+    Entry& spread(int account, Number amount);
     /// Cash paid or received on the bill.
     Entry& cash(Number amount) { return with(document_.cash, Decimal(amount)); }
     /// All that the cards leave is paid in cash: a cash sale or purchase.

@@ -60,6 +60,17 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
                  {books_.opening_balance(suppliers_[1], 800), suppliers_[1]}};
 }
 
+void RandomRun::make_every_kind() {
+    every_kind_ = true;
+    // Charges that a sale spreads over its lines go to the head's account, within the lines' taxable value
+    // or beside it.
+    db_.insert("oth_charge", {{"ent_type", "SLE"},
+                              {"itemwise", 'Y'},
+                              {"eff_vat", dice_.chance(50) ? 'Y' : 'N'},
+                              {"ledcode", heads_.front()},
+                              {"print_name", "Cartage"}});
+}
+
 std::string RandomRun::step() {
     const int throw_of_dice = dice_.between(1, 100);
     if (documents_.empty() || throw_of_dice <= 45)
@@ -96,6 +107,7 @@ std::string RandomRun::save_new() {
     document.saved = composed(document).save();
     keep_serials(document.saved);
     carry_rows(document.saved);
+    name_the_counter(document.saved);
     documents_.push_back(document);
     return "saved " + name_of(document.saved);
 }
@@ -109,6 +121,7 @@ std::string RandomRun::change(std::size_t position) {
         document.saved = composed(document).save_over(old);
         keep_serials(document.saved);
         carry_rows(document.saved);
+        name_the_counter(document.saved);
         release_splits_against(document.saved);
         return "edited " + name_of(old);
     }
@@ -318,6 +331,13 @@ Entry RandomRun::compose(const Kept& document) {
             return stock_issue(buyer, date);
         if (every_kind_ && dice_.chance(8))
             return lent_on_a_bill(party, date);
+        // Goods sent to another branch, billed as a transfer.
+        if (every_kind_ && dice_.chance(8))
+            return with_bill_terms(books_.sale(buyer, date).set("sale_type", 'F'), kind);
+        // A bill to the till itself, whose rest went to the bank named on it.
+        if (every_kind_ && dice_.chance(4))
+            return with_bill_terms(books_.sale(books_.control_account("cash_ac"), date).set("bank", bank_),
+                                   kind);
         // Some bills go to a second cash account. Its own dice choose them, so that the other documents stay
         // as they would be without them.
         if (every_kind_ && cash_dice_.chance(12)) {
@@ -329,7 +349,15 @@ Entry RandomRun::compose(const Kept& document) {
         }
         return with_bill_terms(books_.sale(buyer, date), kind);
     }
-    case Kind::Purchase: return with_bill_terms(books_.purchase(party, date), kind);
+    case Kind::Purchase: {
+        Entry purchase = books_.purchase(party, date);
+        // Goods received without a bill to pay, and goods sent over from another branch.
+        if (every_kind_ && dice_.chance(12))
+            purchase.set("inv_type", 'R');
+        else if (every_kind_ && dice_.chance(8))
+            purchase.set("pur_type", 'S');
+        return with_bill_terms(purchase, kind);
+    }
     case Kind::OpeningStock: return with_lines(books_.opening_stock(), kind);
     case Kind::SaleReturn:
         return with_settlement(with_returned_tcs(with_lines(books_.sale_return(party, date), kind)), party);
@@ -467,6 +495,9 @@ Entry RandomRun::with_bill_terms(Entry entry, Kind kind) {
     // Cartage paid in cash beside a purchase, which the supplier is not owed.
     if (every_kind_ && kind == Kind::Purchase && dice_.chance(15))
         entry.charge(heads_.front(), dice_.one_of({30, 75}), {}, {{"not_ef_vl", 'Y'}});
+    // A charge of a purchase shared out over the values of its lines.
+    if (every_kind_ && kind == Kind::Purchase && dice_.chance(10))
+        entry.charge(heads_.front(), dice_.one_of({40, -15}), {}, {{"eff_vat", 'Y'}});
     if (every_kind_ && dice_.chance(20))
         entry.tcs(Decimal(dice_.between(1, 250)) / 100);
     if (dice_.chance(40))
@@ -481,6 +512,9 @@ Entry RandomRun::with_bill_terms(Entry entry, Kind kind) {
 }
 
 void RandomRun::with_sale_extras(Entry& entry) {
+    // Cartage shared out over the lines by the item-wise head.
+    if (dice_.chance(15))
+        entry.spread(heads_.front(), Decimal(dice_.between(100, 9000)) / 100);
     // Cartage that the customer pays in cash beside the bill.
     if (dice_.chance(12))
         entry.charge(heads_.front(), dice_.one_of({25, 60}), {}, {{"not_ef_vl", 'Y'}});
@@ -512,6 +546,19 @@ Entry RandomRun::stock_issue(int buyer, QDate date) {
     else if (dice_.chance(20))
         entry.in_cash();
     return dice_.chance(50) ? entry.rounded() : entry;
+}
+
+void RandomRun::name_the_counter(const Saved& saved) {
+    if (!every_kind_ || saved.kind != Kind::Sale || !dice_.chance(40) ||
+        !db_.exists("SELECT 1 FROM c_order WHERE order_no = ? AND ledcode <= 0", {saved.key}))
+        return;
+    const int consumer = db_.insert("consumer", {{"name", QString("Walk-in %1").arg(saved.key)}});
+    // The counter record may book the bill to the till, a bank, a card, or a customer's account.
+    const int booked_to =
+        dice_.one_of({0, books_.control_account("cash_ac"), bank_, cards_[0], cards_[1], customers_[0]});
+    db_.exec("INSERT INTO rtl_sale (order_no, ac_eff, ledcode) VALUES (?, ?, ?) "
+             "ON DUPLICATE KEY UPDATE ac_eff = VALUES(ac_eff), ledcode = VALUES(ledcode)",
+             {saved.key, booked_to, consumer});
 }
 
 Entry RandomRun::lent_on_a_bill(int party, QDate date) {
@@ -623,7 +670,8 @@ Entry RandomRun::with_possible_settlement(Entry entry, int party, Kind kind, Dec
                              "AND sale_type NOT IN ('I', 'P')",
                              {bill.key, party})
                 : kind == Kind::Payment && bill.kind == Kind::Purchase &&
-                      db_.exists("SELECT 1 FROM purchase WHERE pno = ? AND ledcode = ? AND inv_stat <> 'X'",
+                      db_.exists("SELECT 1 FROM purchase WHERE pno = ? AND ledcode = ? AND inv_stat <> 'X' "
+                                 "AND inv_type NOT IN ('G', 'R')",
                                  {bill.key, party}))
             items.push_back(bill);
     }
@@ -641,15 +689,16 @@ Entry RandomRun::with_possible_settlement(Entry entry, int party, Kind kind, Dec
 void RandomRun::release_splits_against(const Saved& bill) {
     if (!every_kind_ || (bill.kind != Kind::Sale && bill.kind != Kind::Purchase))
         return;
-    // A bill that is cancelled, or that an edit gives to another party or makes a stock issue, no longer
-    // takes what a payment or receipt set against it: that becomes the payment's or receipt's advance.
+    // A bill that is cancelled, or that an edit gives to another party or makes a stock issue or a stock
+    // receipt, no longer takes what a payment or receipt set against it: that becomes the payment's or
+    // receipt's advance.
     const bool sale = bill.kind == Kind::Sale;
     const std::string still_possible =
         sale
             ? "SELECT 1 FROM c_order c JOIN draft d ON d.d_rec_no = s.v_rec_no WHERE c.order_no = s.sorc_rec "
               "AND c.ledcode = d.paid_by AND c.bil_status <> 'X' AND c.sale_type NOT IN ('I', 'P')"
             : "SELECT 1 FROM purchase p JOIN draft d ON d.d_rec_no = s.v_rec_no WHERE p.pno = s.sorc_rec "
-              "AND p.ledcode = d.paid_to AND p.inv_stat <> 'X'";
+              "AND p.ledcode = d.paid_to AND p.inv_stat <> 'X' AND p.inv_type NOT IN ('G', 'R')";
     const std::string released =
         " FROM rct_det s WHERE s.vrec_type = 'D' AND s.sorc_type = ? AND s.sorc_rec = ? "
         "AND NOT EXISTS (" +

@@ -21,8 +21,11 @@ public:
     /// From now on also makes the documents and terms on which the reports of an account may part: stock
     /// issues and replacements with charges, returned lines, cards and cash, cash bills, cash lent on bills,
     /// cards for more than a bill, TCS on bills, notes and returns, cartage paid beside a purchase or a sale,
-    /// job cards, purchase returns whose credit note comes later, and bills to a second cash account.
-    void make_every_kind() { every_kind_ = true; }
+    /// job cards, purchase returns whose credit note comes later, stock receipts, transfers billed to a
+    /// branch or received from one, charges spread over a bill's lines, counter bills whose counter record
+    /// books them to another account, bills to the till with a bank named on them, and bills to a second cash
+    /// account. It gives the company an item-wise sale charge head, taxed or not.
+    void make_every_kind();
 
     /// Does one thing, and says what.
     std::string step();
@@ -73,6 +76,8 @@ private:
     /// cards and cash.
     Entry stock_issue(int buyer, QDate date);
     Entry with_note_terms(Entry entry);
+    /// Names the walk-in customer of a counter bill, and now and then books the bill to another account.
+    void name_the_counter(const Saved& saved);
     /// Cash lent on a bill of goods, with discounts, a scheme, charges, a kept return, TCS and cards.
     Entry lent_on_a_bill(int party, QDate date);
     Entry with_settlement(Entry entry, int party);

@@ -25,7 +25,8 @@ Tax tax_on(const Document& document, Decimal taxable, Decimal percent) {
     return {.sgst = half, .cgst = half};
 }
 
-LineValue value_of(const Document& document, const Line& line, int units_per_pack) {
+LineValue value_of(const Document& document, const Line& line, int units_per_pack, Decimal spread,
+                   bool spread_taxed) {
     const Decimal paid = paid_value(document, line, units_per_pack);
     const Decimal first = percent_of(paid, line.discount).round(2);
     const Decimal percent_discount = first + percent_of(paid - first, line.second_discount).round(2);
@@ -34,8 +35,11 @@ LineValue value_of(const Document& document, const Line& line, int units_per_pac
     Decimal taxable = paid - deducted_before_tax(document.calcode, percent_discount, amounts);
     if (document.tax_in_rate)
         taxable = taxable * 100 / (100 + line.tax_percent);
+    if (spread_taxed)
+        taxable += spread;
     const Tax tax = tax_on(document, taxable, line.tax_percent);
-    return {paid - (document.tax_in_rate ? tax.sum() : 0), percent_discount, percent_discount + amounts, tax};
+    const Decimal goods = paid - (document.tax_in_rate ? tax.sum() : 0);
+    return {goods, percent_discount, percent_discount + amounts, tax, spread};
 }
 
 Decimal quantity_with_free(const Line& line) { return line.quantity + (line.deal.is_zero() ? line.free : 0); }

@@ -23,15 +23,19 @@ struct LineValue {
     /// All discounts and the scheme.
     Decimal deductions;
     Tax tax;
+    /// The line's share of a charge that the bill spreads over its lines.
+    Decimal spread{};
 
-    Decimal total() const { return goods - deductions + tax.sum(); }
+    Decimal total() const { return goods - deductions + spread + tax.sum(); }
 };
 
 /// The tax at a rate, split as the document's era and place ask.
 Tax tax_on(const Document& document, Decimal taxable, Decimal percent);
 
-/// Values a line; `units_per_pack` matters only on a retail document.
-LineValue value_of(const Document& document, const Line& line, int units_per_pack);
+/// Values a line; `units_per_pack` matters only on a retail document. `spread` is the line's share of a
+/// charge spread over the bill's lines, taxed with the line when `spread_taxed`.
+LineValue value_of(const Document& document, const Line& line, int units_per_pack, Decimal spread = {},
+                   bool spread_taxed = false);
 
 /// The quantity that moves: free packs count, unless they are those of a deal.
 Decimal quantity_with_free(const Line& line);

@@ -114,7 +114,10 @@ void Writer::write_sale_line(const Valued& valued) {
                  {"porder", saved_.lines.size() + 1},
                  {"sale_price", line.quantity * line.rate},
                  {"freedeal", free_deal_text(line)},
-                 {"tot_qnt", quantity_with_free(line)},
+                 {"tot_qnt", moved(valued)},
+                 // Written whole, so that a line saved over keeps no share of a charge that its earlier
+                 // version spread.
+                 {"oth_chr_am", valued.value.spread.is_zero() ? QString() : valued.value.spread.text(2)},
                  {"prd_amt", valued.value.goods.text(2)},
                  {"disc_per_amt", valued.value.percent_discount.text(2)},
                  {"scm_amt", line.scheme.text(2)},

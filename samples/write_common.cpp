@@ -38,7 +38,37 @@ Writer::Writer(Store& store, Document document, const Saved* old)
         const ItemTerms item = store_.item(line.item);
         lines_.push_back({line, item, value_of(document_, line, item.units_per_pack())});
     }
+    spread_charges();
     saved_.kind = document_.kind;
+}
+
+void Writer::spread_charges() {
+    Decimal charge;
+    for (const Charge& spread : document_.charges)
+        if (spread.spread)
+            charge += spread.amount;
+    std::vector<Valued*> sold;
+    Decimal base;
+    for (Valued& valued : lines_)
+        if (!valued.line.returned) {
+            sold.push_back(&valued);
+            base += valued.value.goods - valued.value.deductions;
+        }
+    if (charge.is_zero() || sold.empty())
+        return;
+    // The company's first item-wise sale head says whether a line's share is taxed with it.
+    const bool taxed = store_.db().exists(
+        "SELECT 1 FROM (SELECT eff_vat FROM oth_charge WHERE ent_type = 'SLE' AND itemwise = 'Y' ORDER BY oth_id "
+        "LIMIT 1) head WHERE head.eff_vat = 'Y'");
+    Decimal rest = charge;
+    for (Valued* valued : sold) {
+        const Decimal share =
+            valued == sold.back() || base.is_zero()
+                ? rest
+                : (charge * (valued->value.goods - valued->value.deductions) / base).round(2);
+        rest -= share;
+        valued->value = value_of(document_, valued->line, valued->item.units_per_pack(), share, taxed);
+    }
 }
 
 int Writer::write_header(const Table& table, Fields row) {
@@ -88,7 +118,7 @@ void Writer::write_scheme(char src_type, int line, Decimal amount) {
 Decimal Writer::charges_total() const {
     Decimal total;
     for (const Charge& charge : document_.charges) {
-        if (charge.overrides.text("not_ef_vl") != "Y")
+        if (charge.overrides.text("not_ef_vl") != "Y" && !charge.spread)
             total += charge.amount + tax_on(document_, charge.amount, charge.gst).sum();
     }
     return total;
@@ -163,8 +193,15 @@ void Writer::drop_leftover_lines(const Table& table) {
                      {db::list(leftover)});
 }
 
+Decimal Writer::moved(const Valued& valued) const {
+    // A retail sale line gives whole boxes beside its loose units, and both leave stock.
+    const bool boxes = document_.retail && document_.kind == Kind::Sale;
+    return quantity_with_free(valued.line) +
+           (boxes ? valued.line.overrides.number("case_qnt") * valued.item.units_per_pack() : Decimal());
+}
+
 Writer::Allocation Writer::allocate(const Valued& valued) {
-    Decimal wanted = quantity_with_free(valued.line);
+    Decimal wanted = moved(valued);
     Allocation allocation{valued.line.draws, {}};
     if (!allocation.draws.empty()) {
         allocation.first = store_.batch(allocation.draws.front().batch);
@@ -198,7 +235,7 @@ Fields Writer::label_of(const Line& line, const Batch& batch) {
 void Writer::write_draws(char rec_type, int line_key, const Valued& valued, const Allocation& allocation) {
     const int box = rec_type == 'T' || rec_type == 'J' ? 1 : valued.item.units_per_pack();
     for (const Draw& draw : allocation.draws) {
-        const Decimal quantity = draw.quantity.value_or(quantity_with_free(valued.line));
+        const Decimal quantity = draw.quantity.value_or(moved(valued));
         store_.draw({rec_type, line_key, draw.batch, quantity,
                      document_.retail ? (quantity / box).round(3) : quantity,
                      document_.retail ? quantity : quantity * box});
@@ -229,7 +266,7 @@ Fields Writer::batch_columns(const Valued& valued, int pno, char rec_type) const
     return row.set_all(line.label);
 }
 
-int Writer::write_batch(Fields row, int key) {
+int Writer::write_batch(Fields row, int key, bool brings_stock) {
     const Decimal box = std::max(row.number("boxsize"), Decimal(1));
     // A line that moves no stock brings none into its batch, on either side, as the entry screens and the
     // stock correction have it.
@@ -240,6 +277,11 @@ int Writer::write_batch(Fields row, int key) {
         store_.rewrite(tables::batches, key, row, document_.billed);
     else
         key = store_.add(tables::batches, row, document_.billed);
+    // A batch written with new quantities and an unchanged remainder moves its item by the quantities, so
+    // one that brings nothing is first written as received and then emptied of what it brought.
+    if (!brings_stock)
+        store_.db().update(tables::batches.name, {{"stock", -drawn.packs}, {"stock1", -drawn.units}},
+                           "p_rec_no = ?", {key});
     saved_.batches.push_back(key);
     return key;
 }

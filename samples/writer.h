@@ -60,12 +60,18 @@ private:
     int write_line(const Table& table, const Fields& row);
     void drop_leftover_lines(const Table& table);
 
+    /// Shares the charges spread over a sale's lines out to them.
+    void spread_charges();
+
     // Stock
+    /// What a line takes out of stock or brings in, in its own unit.
+    Decimal moved(const Valued& valued) const;
     Allocation allocate(const Valued& valued);
     static Fields label_of(const Line& line, const Batch& batch);
     void write_draws(char rec_type, int line_key, const Valued& valued, const Allocation& allocation);
     Fields batch_columns(const Valued& valued, int pno, char rec_type) const;
-    int write_batch(Fields row, int key = 0);
+    /// Writes a batch with the stock it brings in, or with none when `brings_stock` is false.
+    int write_batch(Fields row, int key = 0, bool brings_stock = true);
     void write_batch_lines(int pno, char rec_type);
 
     // Sales and returns

@@ -72,12 +72,12 @@ void accounts_after_rates(Build& build) {
 using Source = void (*)(Build&);
 
 /// In the order in which the rows of one day stand.
+// A sale's bank is not among them: the books post nothing to it, and the party owes what the bill's cash and
+// cards leave, so the bank's ledger takes no part of the bill.
 constexpr Source sources[] = {
-    sale_data,          vouchar_data,          draft_data,
-    bank_from_sale,     swipe_mac_sale,        jobcard,
-    chk_party_purch,    return_data,           charge_data,
-    exclusive_accounts, accounts_before_rates, chk_gst_out,
-    tax_rate_data,      accounts_after_rates,
+    sale_data,       vouchar_data,  draft_data,           swipe_mac_sale,     jobcard,
+    chk_party_purch, return_data,   charge_data,          exclusive_accounts, accounts_before_rates,
+    chk_gst_out,     tax_rate_data, accounts_after_rates,
 };
 
 /// Writes the rows of every source but `left_out` on the sheets of a build.

@@ -54,12 +54,13 @@ struct VoucherLine {
 };
 DB_ROW(VoucherLine, vno, v_rec_no, date, ledcode, cr_dr, amount, remark, pno)
 
-/// What a sale bill put into the till, as the trial balance posts it. A bill without a party brings in its
-/// whole total less all its cards, whatever its stored cash part says and whichever account its counter
-/// record names; a party's bill brings in the cash paid on it. A transfer is taken like any other bill.
+/// What a sale bill put into the till, as the trial balance posts it. A bill without a party, or to the till
+/// itself, brings in its whole total less all its cards, whatever its stored cash part says and whichever
+/// account its counter record or its bank names; a party's bill brings in the cash paid on it. A transfer is
+/// taken like any other bill.
 Decimal cash_taken(const Sale& sale, int cash_ac) {
     if (sale.ledcode == cash_ac)
-        return sale.bank != 0 ? sale.cash : sale.total - sale.cards;
+        return sale.total - sale.cards;
     if (sale.sale_type == SaleType::CashOnCredit)
         return sale.ledcode > 0 ? sale.cash : 0;
     return sale.ledcode <= 0 ? sale.total - sale.cards : sale.cash;

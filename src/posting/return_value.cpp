@@ -57,8 +57,11 @@ GoodsValue goods_value(const ReturnHeader& header, const ReturnLine& line, const
     const auto value = [&](Decimal rate, Decimal per) {
         return paise(deal.paid_share(paise(units * rate / per)));
     };
-    return {value(line.rate, header.retail ? or_one(line.boxsize) : packs),
-            value(base_rate(header, line, deal, units).round(rate_places), packs)};
+    const Decimal gross = value(line.rate, header.retail ? or_one(line.boxsize) : packs);
+    // A rate without tax is taxable as it stands: a loose unit's share of it is not cut short first.
+    if (!line.tax_in_rt)
+        return {gross, gross};
+    return {gross, value(base_rate(header, line, deal, units).round(rate_places), packs)};
 }
 
 bool sale_discount_goes_to_account(const ReturnHeader& header, const ReturnLine& line) {

@@ -35,6 +35,7 @@ struct TaxGroup {
 /// The period's sale rows, summed for each account that takes a part of them.
 struct SaleSums {
     Decimal line_charges;
+    Decimal per_unit_charges;
     std::map<int, Decimal> services; ///< by item
     std::map<TaxGroup, SaleRow> goods;
     std::map<TaxGroup, SaleRow> taxed; ///< goods and services
@@ -60,7 +61,12 @@ void add_row(SaleSums& sums, const SaleBill& bill, const SaleRow& row, const Yea
     sums.discount += row.eff_disc;
     if (scheme_goes_to_account(bill, row, settings))
         sums.scheme += row.scm_amt;
-    // The party of a transfer is charged with its tax, as on any bill, and so the tax accounts take it.
+    // What the lines carry and the charge per unit are in every bill's total, of either era, a transfer's
+    // too, so their accounts take them from every bill, as their ledgers do.
+    sums.line_charges += row.is_return ? -row.oth_chr_am.abs() : row.oth_chr_am;
+    sums.per_unit_charges += row.ad_chr;
+    // A transfer's value goes to the transfer account alone; the tax charged on it is output tax like any
+    // other bill's, as the tax accounts' ledgers have it, so that the party's debit is met in full.
     const TaxGroup group = group_of(bill, row);
     sums.taxed[group] += row;
     if (bill.sale_type == SaleType::Transfer) {
@@ -68,8 +74,6 @@ void add_row(SaleSums& sums, const SaleBill& bill, const SaleRow& row, const Yea
         return;
     }
 
-    if (row.is_gst)
-        sums.line_charges += (row.is_return ? -row.oth_chr_am.abs() : row.oth_chr_am) + row.ad_chr;
     if (bill.sale_type == SaleType::Service)
         sums.services[row.item_code] += row.basic_amt;
     else
@@ -215,7 +219,11 @@ void post_output_vat(const Column& column, const TaxGroup& group, const SaleRow&
 
 void post_sums(const Column& column, const SaleSums& sums) {
     const rows::AcDbf& ac = column.run.year.settings.ac;
-    post_line_charges(column, sums.line_charges);
+    // The charge per unit has an account of its own, whose ledger lists it; without one it goes with what
+    // the lines carry.
+    const int per_unit_ac = column.run.year.settings.oth.ad_chr_u_ac;
+    column.post(per_unit_ac, DrCr::Cr, per_unit_ac != 0 ? sums.per_unit_charges : Decimal());
+    post_line_charges(column, sums.line_charges + (per_unit_ac != 0 ? Decimal() : sums.per_unit_charges));
     post_services(column, sums.services);
     for (const auto& [group, sum] : sums.goods)
         (group.is_gst ? post_gst_sale : post_vat_sale)(column, group, sum);

@@ -75,8 +75,10 @@ TEST_F(ControlAccounts, CashAndBankTakeWhatMovesWithBills) {
                      "03/04 Bill No. 2 [Rcpt] Dr 15.00 S3", "04/04 Bill No. 3 [Rcpt] Dr 70.00 S4",
                      "05/04 Asha [Rcpt] Cr 250.00 S5", "  Bill No. 4", "06/04 Veda [Pymt] Cr 8.00 P1", "  P1",
                      "07/04 Sales Return C.N.No. 1 [Rcpt] Cr 9.00 R1"}));
-    EXPECT_EQ(rows(bank), (Lines{"01/04 Asha [Rcpt] Dr 70.00 S1", "  Bill No. 1",
-                                 "03/04 Bill No.2 Card No.77 [Rcpt] Dr 45.00 S3"}));
+    // The bank named on Asha's bill takes nothing of it: she still owes the 70 that her cash left.
+    EXPECT_EQ(rows(bank), (Lines{"03/04 Bill No.2 Card No.77 [Rcpt] Dr 45.00 S3"}));
+    EXPECT_EQ(trial_balance_of(bank), 45);
+    EXPECT_EQ(trial_balance_of(asha), 70 + 250);
     EXPECT_EQ(rows(machine), Lines{});
 
     run("UPDATE ac_dbf SET brk_exp_cd = cash_ac");
@@ -99,6 +101,35 @@ TEST_F(ControlAccounts, CashTakesEachSaleAsTheBooksPostIt) {
     // The bank that the card settles into receives 15 + 150.
     EXPECT_EQ(trial_balance_of(bank), 165);
     EXPECT_EQ(built({bank}).closing_balance(), 165);
+}
+
+// Goods received without a bill to pay are posted nowhere: the cash paid on them and the TCS they state leave
+// the till and the TCS account alone, as they leave the trial balance.
+TEST_F(ControlAccounts, AStockReceiptPaysNoCashAndOwesNoTcs) {
+    purchase("2025-04-06", 80).cash(8).tcs(1).save();
+    purchase("2025-04-07", 50).cash(5).tcs(2).set("inv_type", 'R').save();
+
+    const int tcs = code_of("TCS RECEIVABLE");
+    for (const auto& [account, closing] : {std::pair(cash, Decimal(-8)), std::pair(tcs, Decimal(1))}) {
+        EXPECT_EQ(trial_balance_of(account), closing) << account;
+        EXPECT_EQ(built({account}).closing_balance(), closing) << account;
+    }
+}
+
+// A bill to the till itself comes whole into the cash account, less its cards, though it names a bank: the
+// trial balance posts nothing to the bank, and the cash ledger, the cash book and the bank's ledger follow
+// it.
+TEST_F(ControlAccounts, ABillToTheTillNamingABankComesWholeIntoTheTill) {
+    sale(cash, "2025-04-01", 100).cash(30).set("bank", bank).save();
+    sale(cash, "2025-04-02", 50).cash(0).set("bank", bank).save();
+    sale(cash, "2025-04-03", 80).cash(0).card(books.card("Swipe", bank), 20).set("bank", bank).save();
+
+    // 100 + 50 + 80 - 20 in the till; the bank takes only the card's 20.
+    for (const auto& [account, closing] : {std::pair(cash, Decimal(210)), std::pair(bank, Decimal(20))}) {
+        EXPECT_EQ(trial_balance_of(account), closing) << account;
+        EXPECT_EQ(built({account}).closing_balance(), closing) << account;
+    }
+    EXPECT_EQ(posting::cashbook(company.year()).days.back().balance, 210);
 }
 
 TEST_F(ControlAccounts, ASaleAccountListsSeriesByDayOrElseEveryBill) {
@@ -359,12 +390,42 @@ TEST_F(ControlAccounts, WhatLinesCarryIsSummedByBill) {
     EXPECT_EQ(rows("CESS"),
               (Lines{purchase_cess[0], "02/04 Sale Bill No. 1 [Sale] Cr 3.50 S1", purchase_cess[1]}));
     EXPECT_EQ(rows("ADDITIONAL CHARGES"), (Lines{"02/04 Sale Bill No. 1 [Pymt] Cr 1.01 S1"}));
+    // The trial balance takes the charge per unit to its own account, and only what the lines carry to cess.
+    EXPECT_EQ(trial_balance_of(code_of("ADDITIONAL CHARGES")), Decimal("-1.01"));
+    // 4 bought less 3.50 sold and 0.40 sent back.
+    EXPECT_EQ(trial_balance_of(code_of("CESS")), Decimal("0.10"));
+    EXPECT_EQ(built({code_of("CESS")}).closing_balance(), Decimal("0.10"));
     EXPECT_EQ(rows("OTHER PURCHASE CHARGES"), (Lines{"01/04 Purchase Inv.No. P1 [Pur.] Dr 6.00 P1"}));
     EXPECT_EQ(rows("TCS RECEIVABLE"), (Lines{"01/04 Veda [Pur.] Dr 1.00 P1", "  Inv.No.P1 dt.01/04/25"}));
 
-    books.insert("oth_charge", {{"ent_type", "SLE"}, {"itemwise", 'Y'}, {"eff_vat", 'Y'}, {"ledcode", bank}});
+    // An item-wise head takes what the sale lines carry, out of the cess account; a taxed one makes it part
+    // of the lines' taxable value, so that it stands in the sale account, as the trial balance posts it.
+    books.insert("oth_charge", {{"ent_type", "SLE"}, {"itemwise", 'Y'}, {"eff_vat", 'N'}, {"ledcode", bank}});
     EXPECT_EQ(rows("CESS"), purchase_cess);
     EXPECT_EQ(rows(bank), (Lines{"02/04 Sale 1 [Sale] Cr 3.50 S1"}));
+    run("UPDATE oth_charge SET eff_vat = 'Y'");
+    EXPECT_EQ(rows("CESS"), purchase_cess);
+    EXPECT_EQ(rows(bank), Lines{});
+}
+
+// What lines carry reaches the cess account, and the charge per unit its own, from every bill that is owed
+// for its lines, of either era and a transfer too, and from none that is not, in the trial balance as in the
+// ledgers.
+TEST_F(ControlAccounts, WhatLinesCarryReachesItsAccountFromEveryBillOwedForIt) {
+    const auto carrying = [&](samples::Entry sale, const char* charge, const char* per_unit) {
+        sale.set_line("oth_chr_am", charge).set_line("ad_chr_per_u", per_unit).save();
+    };
+    carrying(books.sale(asha, "2025-04-02").line("Zinc", 1, 100, samples::Vat{5}), "3", "0.50");
+    carrying(sale(asha, "2025-04-03", 50, Gst{12}).set("sale_type", 'F'), "2", "0.25");
+    carrying(sale(asha, "2025-04-04", 40, Gst{12}).set("sale_type", 'I'), "7", "1");
+    carrying(sale(asha, "2025-04-05", 30, Gst{12}).set("sale_type", 'C'), "4", "2");
+
+    // 3 + 2 and 0.50 + 0.25.
+    for (const auto& [account, closing] : {std::pair(code_of("CESS"), Decimal(-5)),
+                                           std::pair(code_of("ADDITIONAL CHARGES"), Decimal("-0.75"))}) {
+        EXPECT_EQ(trial_balance_of(account), closing) << account;
+        EXPECT_EQ(built({account}).closing_balance(), closing) << account;
+    }
 }
 
 TEST_F(ControlAccounts, ChargesCarriedOnLinesFollowTheBilledView) {

@@ -27,6 +27,19 @@ TEST_F(ReturnPostings, SaleReturnReversesTaxDiscountSchemeAndTcs) {
                                     {"ROUND OFF", 0.40_d}}));
 }
 
+// 15 loose units back at 41.02 a strip of 12 are worth 51.275, which is 51.28 to the paisa; the rate of one
+// unit, cut to a few places first, would make it 51.27.
+TEST_F(ReturnPostings, ALooseUnitReturnIsWorthItsUnitsAtTheRateOfTheirStrip) {
+    books.sale_return(asha, "2025-04-10")
+        .retail()
+        .line(books.item("Strip", {{"boxsize", 12}}), 15, 41.02_d, Gst{12})
+        .save();
+    EXPECT_EQ(balances(), (Balances{{"Asha", -57.44_d},
+                                    {"SALES RETURN", 51.28_d},
+                                    {"OUTPUT SGST 6%", 3.08_d},
+                                    {"OUTPUT CGST 6%", 3.08_d}}));
+}
+
 TEST_F(ReturnPostings, EachKindOfReturnHasItsAccount) {
     add_vat_rate(10);
     books.purchase_return(veda, "2025-04-10")

@@ -211,12 +211,14 @@ TEST_F(SalePostings, ItemWiseChargeIsCessOrItsHeadsOrPartOfTheSale) {
         .set_line("oth_chr_am", "12")
         .set_line("ad_chr_per_u", "0.5")
         .save();
-    EXPECT_EQ(balances(), (Balances{{"Asha", 1017}, {"SALES GST 0%", -1000}, {"CESS", -17}}));
+    // The charge per unit, 0.50 on 10, goes to its own account, whose ledger lists it.
+    EXPECT_EQ(balances(),
+              (Balances{{"Asha", 1017}, {"SALES GST 0%", -1000}, {"CESS", -12}, {"ADDITIONAL CHARGES", -5}}));
 
     books.insert(
         "oth_charge",
         {{"ent_type", "SLE"}, {"itemwise", 'Y'}, {"eff_vat", 'Y'}, {"ledcode", books.expense("Packing")}});
-    EXPECT_EQ(balances(), (Balances{{"Asha", 1017}, {"SALES GST 0%", -1012}, {"Packing", -5}}));
+    EXPECT_EQ(balances(), (Balances{{"Asha", 1017}, {"SALES GST 0%", -1012}, {"ADDITIONAL CHARGES", -5}}));
 }
 
 TEST_F(SalePostings, SpecialSaleTypesHaveAccountsOfTheirOwn) {

@@ -39,6 +39,41 @@ TEST_F(Builder, SaleAddsUpItsLinesChargesAndKeptReturn) {
     EXPECT_EQ(row("rec_type, stock", "purch1"), "G 2.0000");
 }
 
+// Two strips of ten and three loose tablets leave stock as 23 tablets.
+TEST_F(Builder, ARetailLineGivesItsWholeBoxesBesideItsLooseUnits) {
+    const int strip = books.item("Strip", {{"boxsize", 10}});
+    books.purchase(supplier, "2025-04-02").line(strip, 5, 90).save();
+    books.sale(party, "2025-04-10").retail().line(strip, 3, 100).set_line("case_qnt", 2).save();
+
+    EXPECT_EQ(row("tot_qnt, case_qnt", "c_order1"), "23.000 2.000");
+    EXPECT_EQ(row("quantity", "c_order3"), "23.000");
+    EXPECT_EQ(row("stock1", "purch1"), "27.0000");
+}
+
+// A charge of 40 spread over lines of 100 and 300 gives them 10 and 30, beside their value or, under a taxed
+// head, within it.
+TEST_F(Builder, AChargeSpreadOverTheLinesIsSharedByTheirValue) {
+    const auto bill = [&] {
+        return books.sale(party, "2025-04-10")
+            .line("Zinc 20", 1, 100, Gst{12})
+            .line("Zinc 20", 3, 100, Gst{12})
+            .spread(books.expense("Cartage"), 40)
+            .save();
+    };
+    // 100 + 12 + 10 and 300 + 36 + 30.
+    EXPECT_EQ(bill().total, 488);
+    EXPECT_EQ(row("GROUP_CONCAT(oth_chr_am, '/', cst_amt ORDER BY s_rec_no)", "c_order1"),
+              "10.00/6.00,30.00/18.00");
+    EXPECT_EQ(row("ent_type, amount, eff_vat, gst", "oth_info WHERE src_type = 'S'"), "+ 40.0000 Y 0.00");
+    EXPECT_EQ(row("oth_amt", "c_order"), "0.00");
+
+    books.insert("oth_charge", {{"ent_type", "SLE"}, {"itemwise", 'Y'}, {"eff_vat", 'Y'}});
+    // 110 + 13.20 and 330 + 39.60.
+    EXPECT_EQ(bill().total, Decimal("492.80"));
+    EXPECT_EQ(row("GROUP_CONCAT(oth_chr_am, '/', cst_amt ORDER BY s_rec_no)", "c_order1 WHERE order_no = 2"),
+              "10.00/6.60,30.00/19.80");
+}
+
 TEST_F(Builder, TaxInsideTheRateOfAnOutOfStateBillIsIgst) {
     const int far =
         books.customer("Far Chemists", {{"city_code", books.city("Surat", {{"out_state", 'Y'}})}});

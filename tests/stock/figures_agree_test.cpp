@@ -149,6 +149,49 @@ TEST_F(FiguresAgree, CashLentOnABillTakesNoGoods) {
     expect_kept();
 }
 
+TEST_F(FiguresAgree, ReturnsOnOrBesideCashLentBringNothingBack) {
+    const auto lent = books.sale(party, "2025-04-05")
+                          .set("sale_type", 'C')
+                          .line(zinc, 3, 100)
+                          .line(zinc, 3, 100)
+                          .returned()
+                          .save();
+    const auto beside = books.return_beside(lent, party, "2025-04-06").line(zinc, 2, 100).save();
+    const auto retail_lent =
+        books.sale(0, "2025-04-06").set("sale_type", 'C').retail().line(zinc, 4, 10).save();
+    books.return_beside(retail_lent, 0, "2025-04-07").retail().line(zinc, 5, 10).save();
+    books.return_beside(sale(zinc, "2025-04-08", 2).save(), party, "2025-04-09").line(zinc, 1, 30).save();
+
+    // The goods lent never left, so nothing comes back for the 3 kept on the bill, the 2 beside it or the 5
+    // loose units beside the retail one; the ordinary bill sells 2 and 1 comes back beside it: 50 - 2 + 1.
+    EXPECT_EQ(of_item(zinc, "stock_qnt, stock1_qnt, bstock_qnt"), "49|49|49");
+    const auto batches =
+        batch_stock(company.year(), {{day("2025-04-01"), day("2026-03-31")}, all_companies(db)});
+    Decimal closing;
+    for (const BatchRow& row : batches)
+        closing += row.cl_qnt;
+    EXPECT_EQ(closing, 49);
+    expect_kept();
+    // Cancelling the return beside the bill brings nothing back either.
+    books.cancel(beside);
+    EXPECT_EQ(of_item(zinc, "stock_qnt, stock1_qnt, bstock_qnt"), "49|49|49");
+    expect_kept();
+}
+
+TEST_F(FiguresAgree, ABillTurnedIntoCashLentTakesOutWhatWasReturnedBesideIt) {
+    const auto bill = books.sale(party, "2025-04-05").line(zinc, 3, 100).save();
+    books.return_beside(bill, party, "2025-04-06").line(zinc, 2, 100).save();
+    EXPECT_EQ(of_item(zinc), "49|49");
+    // Turned into a bill lending cash, it took nothing and nothing came back: 50; turned back, 50 - 3 + 2.
+    const auto lent =
+        books.sale(party, "2025-04-05").set("sale_type", 'C').line(zinc, 3, 100).save_over(bill);
+    EXPECT_EQ(of_item(zinc), "50|50");
+    expect_kept();
+    books.sale(party, "2025-04-05").line(zinc, 3, 100).save_over(lent);
+    EXPECT_EQ(of_item(zinc), "49|49");
+    expect_kept();
+}
+
 TEST_F(FiguresAgree, CashLentIsPaidOutOfTheTill) {
     const int cash = books.control_account("cash_ac");
     books.sale(party, "2025-04-05").set("sale_type", 'C').line(zinc, 1, 300).tcs(1).cash(50).save();
@@ -253,6 +296,25 @@ TEST_F(FiguresAgree, ACancelledPurchaseAndALineWithoutStockHoldNoneOnEitherSide)
     expect_kept();
 }
 
+TEST_F(FiguresAgree, GoodsDrawnOnAPurchaseThatIsCancelledAreDrawnAgainOnWhatIsThere) {
+    const int first = db.value<int>("SELECT MIN(p_rec_no) FROM purch1");
+    const auto later =
+        books.purchase(supplier, "2025-04-02").line(zinc, 10, 60).batch("B2", "122027", 50).save();
+    const int sold = sale(zinc, "2025-04-03", 3).from(later.lines[0]).save().lines[0];
+    const int syrup = books.item("Syrup");
+    const auto only = books.purchase(supplier, "2025-04-02").line(syrup, 10, 20).save();
+    const int waiting = sale(syrup, "2025-04-04", 4).from(only.lines[0]).save().lines[0];
+    books.cancel(later);
+    books.cancel(only);
+
+    // The 10 never came, so the 3 sold come out of the first 50 (which has no batch number), and the 4 of
+    // syrup wait for a batch: 47 and nothing, the cancelled batches empty.
+    EXPECT_EQ(draws(sold) + ' ' + left(first) + ' ' + left(later.lines[0]) + ' ' + of_item(zinc),
+              "|3 47|47 0|0 47|47");
+    EXPECT_EQ(draws(waiting) + ' ' + left(only.lines[0]) + ' ' + of_item(syrup), "-|4 0|0 0|0");
+    expect_kept();
+}
+
 TEST_F(FiguresAgree, AReturnBesideARetailBillTakesBackLooseUnitsUntilItIsCancelled) {
     const int capsule = books.item("Capsule", {{"boxsize", 12}});
     books.purchase(supplier, "2025-04-01").line(capsule, 10, 20).save();
@@ -323,6 +385,24 @@ TEST_F(FiguresAgree, AWaitingEstimateTakesNothingThatCameInAfterIt) {
     cor_stk(company.year());
     EXPECT_EQ(draws(waiting) + ' ' + draws(given) + ' ' + left(bought), "-|4 S1|3 7|7");
     EXPECT_EQ(row("batch", "c_order1 WHERE s_rec_no = " + std::to_string(waiting)), "ESTIMATE");
+}
+
+TEST_F(FiguresAgree, AnEstimatePartlyGivenABatchWaitsForTheRestThroughEveryCheck) {
+    const int syrup = books.item("Syrup");
+    const int first = buy(syrup, "2025-04-02", 3, 15, "S1");
+    const int waiting =
+        sale(syrup, "2025-04-05", 4).batch("ESTIMATE", {}, 50).from(first, 3).from(0, 1).save().lines[0];
+    const int later = buy(syrup, "2025-04-20", 10, 15, "S2");
+
+    // The 3 of S1 went to the bill and 1 waits for the clerk, who has not yet given it the 10 bought later:
+    // however often the draws are checked, the line keeps its draws and its mark, and S2 keeps all 10.
+    for (int check = 0; check < 2; ++check) {
+        cor_stk(company.year());
+        EXPECT_EQ(draws(waiting) + ' ' + left(first) + ' ' + left(later) + ' ' + of_item(syrup),
+                  "S1|3 -|1 0|0 10|10 10|10");
+        EXPECT_EQ(row("batch", "c_order1 WHERE s_rec_no = " + std::to_string(waiting)), "ESTIMATE");
+    }
+    expect_kept();
 }
 
 TEST_F(FiguresAgree, ACancelledReturnGivesBackWhatItsLinesDrew) {

@@ -75,13 +75,15 @@ std::map<int, Carried> sum_by_bill(const Build& build, const std::string& sql) {
     return bills;
 }
 
+/// What the lines of each sale carry, of the bills that the books post it for: a stock issue, a replacement
+/// and cash lent on a bill are owed nothing for their lines.
 std::map<int, Carried> sum_by_sale(const Build& build, Side side, const std::string& amount,
                                    const std::string& units = "1") {
     const std::string table = sale_table(side);
     return sum_by_bill(build, "SELECT o.order_no AS bill, o.date, o.bill_no AS number, o.s_no, " + amount +
                                   " AS amount, " + units + " AS units FROM " + table + " o JOIN " + table +
                                   "1 l ON l.order_no = o.order_no WHERE o.bil_status <> 'X' AND " + amount +
-                                  " <> ''");
+                                  " <> '' AND o.sale_type NOT IN ('I', 'P', 'C')");
 }
 
 void credit_sales(const Build& build, Sheet& sheet, Side side, TranType type, const std::string& amount,
@@ -147,7 +149,9 @@ void chk_cess_ac(Build& build, Sheet& sheet) {
             build, sheet, "purchase", "l.oth_chr_am",
             "p.inv_type <> 'R' AND p.vno NOT IN (SELECT vno FROM vouchar)" +
                 std::string(build.views_side_a() ? "" : " AND p.pno IN (SELECT pno FROM bpurchase)"));
-    if (is_cess(posting::sale_item_wise_head(build.year)))
+    // The charges that sale lines carry go to the first item-wise sale head whenever there is one, taxed or
+    // not, as the trial balance posts them; only without a head are they cess.
+    if (!posting::sale_item_wise_head(build.year))
         credit_sales(build, sheet, build.viewed_side(), TranType::Sale, "l.oth_chr_am");
     if (on_purchases)
         credit_returned_cess(build, sheet);
@@ -162,6 +166,9 @@ void chk_othchr_pur(Build& build, Sheet& sheet) {
 }
 
 void item_wise_oth_charge(Build& build, Sheet& sheet) {
+    // A taxed head's charges are part of the lines' taxable value, and so of the sale accounts.
+    if (const auto head = posting::sale_item_wise_head(build.year); head && head->eff_vat)
+        return;
     for (const auto& [order_no, bill] : sum_by_sale(build, Side::A, "l.oth_chr_am"))
         sheet.credit(
             {bill.date, "Sale " + bill.number.trimmed(), sale_key(order_no), TranType::Sale, DataType::Entry},

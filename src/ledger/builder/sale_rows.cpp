@@ -43,7 +43,6 @@ DB_ROW(CardPayment, order_no, ledcode, amount, card_no, bank_name)
 Selection taken_bills(const Build& build) {
     db::Where where = build.own("o.ledcode");
     where.add("o.bil_status <> 'X' AND o.sale_type NOT IN ('I', 'P')")
-        .add("NOT (o.ledcode = ? AND o.bank <> 0 AND o.cash = 0)", {build.ac.cash_ac})
         .only("o.br_code", build.options.branch)
         .only("o.ser_code", build.options.series);
     return {sale_table(build.viewed_side()) + " o", "o.order_no", where};
@@ -100,9 +99,7 @@ public:
             return;
 
         const Line line{bill.date, title(bill), sale_key(bill.order_no), TranType::Sale, DataType::Entry};
-        const bool rest_went_to_bank =
-            !lends_cash && bill.ledcode == build_.ac.cash_ac && bill.bank != 0 && bill.cash > 0;
-        sheet.debit(line, rest_went_to_bank ? bill.cash : value);
+        sheet.debit(line, value);
         if (build_.year.settings.inf.led_w_item == 'Y')
             write_details(sheet, bill);
 

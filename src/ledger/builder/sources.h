@@ -15,8 +15,6 @@ void sale_data(Build& build);
 void vouchar_data(Build& build);
 /// Payments and receipts: first those that come to the account, then those that leave it.
 void draft_data(Build& build);
-/// The part of a sale that was paid into a bank.
-void bank_from_sale(Build& build);
 /// Card payments, in the card account or else in the bank that it settles into.
 void swipe_mac_sale(Build& build);
 /// The labour bills of a party.

@@ -51,13 +51,6 @@ Selection side_bills(const Build& build, std::string_view condition, const db::V
             build.in_branch("o.br_code").add("o.bil_status <> 'X'").add(condition, values)};
 }
 
-/// The bills on which a customer pays. Stock issues and replacements owe nothing and take in nothing.
-Selection paid_bills(const Build& build, std::string_view condition, const db::Values& values = {}) {
-    Selection bills = side_bills(build, condition, values);
-    bills.where.add("o.sale_type NOT IN ('I', 'P', 'C', 'F')");
-    return bills;
-}
-
 std::string side_order(const Build& build) {
     return build.side_a() ? " ORDER BY o.s_no, o.order_no" : " ORDER BY o.order_no";
 }
@@ -142,7 +135,10 @@ void cash_for_purchases(Build& build, Sheet& sheet) {
     const Selection purchases{purchase_table(build.side()), "pno",
                               build.in_branch("br_code")
                                   .within("invrcvdt", build.period)
-                                  .add("cash > 0 AND inv_stat <> 'X' AND ledcode <> ?", {build.ac.cash_ac})};
+                                  .add("cash > 0 AND inv_stat <> 'X' AND ledcode <> ?", {build.ac.cash_ac})
+                                  // Only the purchases that the books post pay cash: not a stock receipt,
+                                  // goods taken back or a purchase of type A.
+                                  .add("inv_type NOT IN ('G', 'R') AND pur_type <> 'A'")};
     build.db.each<CashPurchase>(
         "SELECT pno, ledcode, invrcvdt, invno, cash" + purchases.from() + " ORDER BY pno",
         purchases.where.values, [&](const CashPurchase& purchase) {
@@ -248,15 +244,6 @@ void chk_cash(Build& build, Sheet& sheet) {
     cash_for_charges(build, sheet, sales_charged);
     job_card_cash(build, sheet);
     cash_for_returns(build, sheet);
-}
-
-void bank_from_sale(Build& build) {
-    const Selection bills = paid_bills(build, "o.bank IN (?)", {build.accounts()});
-    build.db.each<Bill>(
-        bill_columns + ", o.bank AS account, o.total - o.cash AS amount" + bills.from() + side_order(build),
-        bills.where.values, [&](const Bill& bill) {
-            write_receipt(*build.sheet(bill.account), bill, build.name(bill.ledcode), bill_text(bill));
-        });
 }
 
 void swipe_mac_sale(Build& build) {

@@ -488,6 +488,65 @@ TEST(OneBalance, PurchasesThatTheBooksDoNotBookByThemselvesAgreeInEveryReport) {
     EXPECT_EQ(disagreements(company.year()), "");
 }
 
+/// The disagreements but those of the interest's principal.
+std::string without_interest(const std::string& found) {
+    std::string kept;
+    for (const QString& line : QString::fromStdString(found).split('\n', Qt::SkipEmptyParts))
+        if (!line.contains("interest's principal"))
+            kept += line.toStdString() + '\n';
+    return kept;
+}
+
+/// The closing balance of an account's ledger, by its name.
+Decimal ledger_of(const Year& year, const char* name) {
+    const int ledcode = year.db.value<int>("SELECT ledcode FROM led_dbf WHERE ledname = ?", {name});
+    return ledger::build_ledger(year, {ledcode}).closing_balance();
+}
+
+/// Cartage of 40 that an item-wise head spreads over lines of 100 and 300 at 12%: beside their value it goes
+/// to the head's account, within it to the sale account, and every report takes it once.
+TEST(OneBalance, AChargeSpreadByTheItemWiseHeadIsCountedOnce) {
+    for (const char taxed : {'N', 'Y'}) {
+        TestCompany company;
+        samples::Books books(company.db());
+        const int asha = books.customer("Asha");
+        const int cartage = books.expense("Cartage");
+        books.insert("oth_charge",
+                     {{"ent_type", "SLE"}, {"itemwise", 'Y'}, {"eff_vat", taxed}, {"ledcode", cartage}});
+        books.sale(asha, "2025-04-10")
+            .line("Zinc", 1, 100, samples::Gst{12})
+            .line("Zinc", 3, 100, samples::Gst{12})
+            .spread(cartage, 40)
+            .save();
+        const Year year = company.year();
+        // The interest's copy of a sale does not yet take what its lines carry (the interest's principal is
+        // not yet held to the ledger for every kind of bill); the other reports are.
+        EXPECT_EQ(without_interest(disagreements(year)), "") << taxed;
+        // 400 + 48 + 40 untaxed; 440 + 52.80 taxed.
+        EXPECT_EQ(ledger::build_ledger(year, {asha}).closing_balance(),
+                  taxed == 'Y' ? Decimal("492.80") : 488);
+        EXPECT_EQ(ledger_of(year, "Cartage"), taxed == 'Y' ? 0 : -40) << taxed;
+        EXPECT_EQ(ledger_of(year, "SALES GST 12%"), taxed == 'Y' ? -440 : -400) << taxed;
+        EXPECT_EQ(ledger_of(year, "CESS"), 0) << taxed;
+    }
+}
+
+/// Goods of 100 at 12% sent to a branch: the transfer account takes their value and the output taxes their
+/// tax, as the branch owes both; no sale account takes them.
+TEST(OneBalance, ATransferPostsItsTaxAndNoSale) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int branch = books.customer("Annexe Branch");
+    books.sale(branch, "2025-04-10").line("Zinc", 1, 100, samples::Gst{12}).set("sale_type", 'F').save();
+    const Year year = company.year();
+    EXPECT_EQ(disagreements(year), "");
+    EXPECT_EQ(ledger::build_ledger(year, {branch}).closing_balance(), 112);
+    EXPECT_EQ(ledger_of(year, "TRANSFER SALES"), -100);
+    EXPECT_EQ(ledger_of(year, "OUTPUT SGST 6%"), -6);
+    EXPECT_EQ(ledger_of(year, "OUTPUT CGST 6%"), -6);
+    EXPECT_EQ(ledger_of(year, "SALES GST 12%"), 0);
+}
+
 /// Bills to a second cash account, one all paid in cash, one partly and one by card, held by every report on
 /// every day, the day book and the cash book among them: the company's cash account takes the first bill's
 /// 300, the second cash account 500 + 200 - 50, and the bank that the card pays into 50.
@@ -516,7 +575,7 @@ std::vector<QString> impossible_splits(db::Connection& db) {
         "LEFT JOIN c_order c ON s.sorc_type = 'S' AND c.order_no = s.sorc_rec AND d.dd_nature = 'I' "
         "AND c.ledcode = d.paid_by AND c.bil_status <> 'X' AND c.sale_type NOT IN ('I', 'P') "
         "LEFT JOIN purchase p ON s.sorc_type = 'P' AND p.pno = s.sorc_rec AND d.dd_nature = 'O' "
-        "AND p.ledcode = d.paid_to AND p.inv_stat <> 'X' "
+        "AND p.ledcode = d.paid_to AND p.inv_stat <> 'X' AND p.inv_type NOT IN ('G', 'R') "
         "WHERE d.d_rec_no IS NULL OR (c.order_no IS NULL AND p.pno IS NULL AND s.sorc_type <> 'A') "
         "OR d.amount < (SELECT SUM(x.amount) FROM rct_det x WHERE x.vrec_type = 'D' AND x.v_rec_no = d.d_rec_no) "
         "ORDER BY s.rct_rec_no");
