@@ -1,6 +1,7 @@
 #include "samples/random_run.h"
 
 #include "db/connection.h"
+#include "db/groups.h"
 #include "samples/store.h"
 
 #include <array>
@@ -37,7 +38,7 @@ std::string name_of(const Saved& saved) {
 } // namespace
 
 RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
-    : db_(db), reach_(reach), books_(db), dice_(seed),
+    : db_(db), reach_(reach), books_(db), dice_(seed), cash_dice_(seed + 7919),
       year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
@@ -300,6 +301,13 @@ void RandomRun::carry_rows(const Saved& saved) {
     }
 }
 
+int RandomRun::second_cash() {
+    // Made at its first bill, so that runs without every kind keep the accounts they always had.
+    if (second_cash_ == 0)
+        second_cash_ = books_.account("Counter Cash", db::group::cash);
+    return second_cash_;
+}
+
 Decimal RandomRun::money() { return Decimal(dice_.between(100, 50'000)) / 100; }
 
 Entry RandomRun::compose(const Kept& document) {
@@ -330,6 +338,15 @@ Entry RandomRun::compose(const Kept& document) {
         if (every_kind_ && dice_.chance(4))
             return with_bill_terms(books_.sale(books_.control_account("cash_ac"), date).set("bank", bank_),
                                    kind);
+        // Some bills go to a second cash account. Its own dice choose them, so that the other documents stay
+        // as they would be without them.
+        if (every_kind_ && cash_dice_.chance(12)) {
+            Entry entry = with_bill_terms(books_.sale(second_cash(), date), kind);
+            // Paid all in cash and by no card, the bill goes into the company's cash account instead.
+            if (cash_dice_.chance(40))
+                entry.in_cash();
+            return entry;
+        }
         return with_bill_terms(books_.sale(buyer, date), kind);
     }
     case Kind::Purchase: {

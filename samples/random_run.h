@@ -23,8 +23,8 @@ public:
     /// cards for more than a bill, TCS on bills, notes and returns, cartage paid beside a purchase or a sale,
     /// job cards, purchase returns whose credit note comes later, stock receipts, transfers billed to a
     /// branch or received from one, charges spread over a bill's lines, counter bills whose counter record
-    /// books them to another account, and bills to the till with a bank named on them. It gives the company
-    /// an item-wise sale charge head, taxed or not.
+    /// books them to another account, bills to the till with a bank named on them, and bills to a second cash
+    /// account. It gives the company an item-wise sale charge head, taxed or not.
     void make_every_kind();
 
     /// Does one thing, and says what.
@@ -100,12 +100,15 @@ private:
     /// A VAT rate for a line of a document of this kind.
     Vat vat_rate(Kind kind);
     Decimal money();
+    /// The second cash account, made when first asked for.
+    int second_cash();
 
     db::Connection& db_;
     Reach reach_;
     bool varied_goods_ = false;
     Books books_;
     Dice dice_;
+    Dice cash_dice_; ///< chooses the bills to the second cash account
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
@@ -121,6 +124,8 @@ private:
     std::vector<int> kept_items_;
     bool every_kind_ = false;
     bool vat_era_ = false;
+    /// A cash account besides the company's, which some bills are made out to; 0 until the first of them.
+    int second_cash_ = 0;
 };
 
 } // namespace samples

@@ -3,6 +3,7 @@
 #include "core/amounts.h"
 #include "core/phrases.h"
 #include "db/by_code.h"
+#include "db/groups.h"
 #include "db/where.h"
 #include "posting/drafts_and_vouchers.h"
 #include "posting/job_cards.h"
@@ -26,8 +27,10 @@ struct Sale {
     int s_no = 0;
     int bank = 0;
     Decimal total, cash, cards, tcs_amt;
+    bool to_cash_account = false; ///< billed to an account of the cash group
 };
-DB_ROW(Sale, order_no, date, ledcode, sale_type, cs_cr, bill_no, s_no, bank, total, cash, cards, tcs_amt)
+DB_ROW(Sale, order_no, date, ledcode, sale_type, cs_cr, bill_no, s_no, bank, total, cash, cards, tcs_amt,
+       to_cash_account)
 
 /// Cash paid on a purchase, or for a charge beside it.
 struct PurchaseCash {
@@ -110,12 +113,12 @@ private:
     void read_sales() {
         year_.db.each<Sale>(
             "SELECT o.order_no, o.date, o.ledcode, o.sale_type, o.cs_cr, o.bill_no, o.s_no, o.bank, o.total, o.cash, "
-            "m.cards, o.tcs_amt FROM " +
+            "m.cards, o.tcs_amt, a.org_group <=> ? AS to_cash_account FROM " +
                 sale_table(year_) +
                 " o LEFT JOIN (SELECT order_no, SUM(amount) AS cards FROM pymt_mode GROUP BY order_no) m "
-                "ON m.order_no = o.order_no "
+                "ON m.order_no = o.order_no LEFT JOIN led_dbf a ON a.ledcode = o.ledcode "
                 "WHERE o.bil_status <> 'X' AND o.sale_type NOT IN ('I', 'P') AND o.date <= ? ORDER BY o.order_no",
-            {scope_.period.to}, [&](const Sale& sale) { add_sale(sale); });
+            {db::group::cash, scope_.period.to}, [&](const Sale& sale) { add_sale(sale); });
         read_sale_charges();
     }
 
@@ -147,6 +150,11 @@ private:
                 sale.bill_no.isEmpty() ? "S.No. " + QString::number(sale.s_no) : "Bill No. " + sale.bill_no;
             add({sale.date, side, amount, sale.ledcode, sale_key(sale.order_no), number, {}, heading});
         };
+        // A bill to another cash account that its ledger shows goes whole into that account, and none of it
+        // passes through this one.
+        if (sale.to_cash_account && sale.ledcode != cash_ac_ && sale.sale_type != SaleType::CashOnCredit &&
+            (year_.settings.ask.cash_sale_in_ledger == 'Y' || sale.total != sale.cash))
+            return;
         const Decimal taken = cash_taken(sale, cash_ac_);
         if (sale.sale_type == SaleType::CashOnCredit) {
             // Cash lent to a party leaves the till without the TCS charged on it; to no party, none is lent.

@@ -2,6 +2,7 @@
 
 #include "db/groups.h"
 #include "ledger/built_ledgers.h"
+#include "posting/cash_book.h"
 
 namespace ledger {
 namespace {
@@ -273,6 +274,40 @@ TEST_F(TrialLines, TheRunningTotalsTakeBillsToACashAccountAndVoucherLinesAsTheBo
     EXPECT_EQ(trial_balance_of(cash), 300);
     EXPECT_EQ(trial_balance_of(till), 500);
     expect_running_and_balanced({{cash, 300}, {till, 500}, {asha, 0}, {bank, 0}});
+}
+
+// A bill to a second cash account goes whole into it, less its cards, unless it was all paid in cash and
+// cash-paid bills stay out of their parties' ledgers; then it goes into the company's cash account. Each
+// ledger, the cash book and the running totals take it so, and the ledgers still add up to nothing.
+class SecondCash : public TrialLines {
+protected:
+    void expect_one_cash_account(char shown, Decimal cash_ac, Decimal till_ac) {
+        run("UPDATE ask_field SET cash_sale_in_ledger = ?", {QString(shown)});
+        const int till = books.account("Till 2", db::group::cash);
+        const int machine = books.card("Swipe", bank);
+        books.sale(till, "2025-04-10").line("Zinc", 1, 300).cash(300).save();
+        books.sale(till, "2025-04-11").line("Zinc", 1, 500).cash(100).save();
+        books.sale(till, "2025-04-12").line("Zinc", 1, 200).cash(0).card(machine, 50).save();
+        const int sales = code_of("SALES GST 0%");
+
+        expect_closings({{cash, cash_ac}, {till, till_ac}, {bank, 50}, {sales, -1000}});
+        expect_running_and_balanced({{cash, cash_ac}, {till, till_ac}, {bank, 50}});
+        EXPECT_EQ(posting::cashbook(company.year(side)).days.back().balance, cash_ac);
+        Decimal ledgers;
+        for (const int account : {cash, till, bank, sales})
+            ledgers += built({account}).closing_balance();
+        EXPECT_EQ(ledgers, 0) << "the ledgers add up to nothing";
+    }
+};
+
+// The till 2 takes 500 + 200 - 50; the first bill, all paid in cash, goes into the cash account.
+TEST_F(SecondCash, ABillAllPaidInCashGoesIntoTheCashAccountAndTheRestIntoTheirOwn) {
+    expect_one_cash_account('N', 300, 650);
+}
+
+// Every bill shown to its party: the till 2 takes 300 + 500 + 200 - 50, the cash account nothing.
+TEST_F(SecondCash, EveryBillShownToItsPartyGoesIntoTheSecondCashAccount) {
+    expect_one_cash_account('Y', 0, 950);
 }
 
 TEST_F(TrialLines, ChargesOnStockIssuesAndReplacementsReachNoAccount) {

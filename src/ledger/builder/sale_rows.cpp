@@ -24,13 +24,13 @@ struct Bill {
     posting::SaleTerms cs_cr = posting::SaleTerms::Credit;
     bool rounded = false;
     int bank = 0;
-    Decimal cash, tcs_amt;
+    Decimal total, cash, tcs_amt;
     QString bill_no, challan_no;
     int s_no = 0;
     QString cons_name, cn_mob; ///< the consumer at the counter
 };
-DB_ROW(Bill, order_no, ledcode, date, sale_type, cs_cr, rounded, bank, cash, tcs_amt, bill_no, challan_no,
-       s_no, cons_name, cn_mob)
+DB_ROW(Bill, order_no, ledcode, date, sale_type, cs_cr, rounded, bank, total, cash, tcs_amt, bill_no,
+       challan_no, s_no, cons_name, cn_mob)
 
 struct CardPayment {
     int order_no = 0;
@@ -86,6 +86,11 @@ public:
         const bool lends_cash = bill.sale_type == SaleType::CashOnCredit;
         if (bill.cs_cr == posting::SaleTerms::Cash && build_.ask.cash_sale_in_ledger != 'Y' &&
             !is_cash_account && !lends_cash)
+            return;
+        // A bill to a cash account other than the company's, paid all in cash, went into the company's cash
+        // account and stays out of this one unless cash-paid bills are shown to their parties.
+        if (is_cash_account && !lends_cash && bill.ledcode != build_.ac.cash_ac &&
+            build_.ask.cash_sale_in_ledger != 'Y' && bill.total == bill.cash)
             return;
         const BillTotal& total = totals_.of(bill.order_no);
         const Decimal exact = total.value + bill.tcs_amt;
@@ -148,7 +153,8 @@ private:
 void sale_data(Build& build) {
     const Selection selection = taken_bills(build);
     const auto bills = build.db.all<Bill>(
-        "SELECT o.order_no, o.ledcode, o.date, o.sale_type, o.cs_cr, o.rounded, o.bank, o.cash, o.tcs_amt, "
+        "SELECT o.order_no, o.ledcode, o.date, o.sale_type, o.cs_cr, o.rounded, o.bank, o.total, o.cash, "
+        "o.tcs_amt, "
         "o.bill_no, o.challan_no, o.s_no, c.name AS cons_name, c.mobile1 AS cn_mob" +
             selection.from("LEFT JOIN rtl_sale t ON t.order_no = o.order_no "
                            "LEFT JOIN consumer c ON c.ledcode = t.ledcode") +

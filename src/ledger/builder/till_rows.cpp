@@ -92,6 +92,11 @@ void cash_from_sales(Build& build, Sheet& sheet) {
     Selection bills =
         side_bills(build, "(o.ledcode <= 0 OR o.cash <> 0) AND o.ledcode <> ?", {build.ac.cash_ac});
     bills.where.add("o.sale_type NOT IN ('I', 'P') AND (o.sale_type <> 'C' OR o.ledcode > 0)");
+    // A bill to another cash account that its ledger shows goes whole into that account, cash column and all.
+    const std::string shown = build.ask.cash_sale_in_ledger == 'Y' ? "TRUE" : "o.total <> o.cash";
+    bills.where.add("(o.sale_type = 'C' OR NOT (" + shown +
+                        " AND o.ledcode IN (SELECT a.ledcode FROM led_dbf a WHERE a.org_group = ?)))",
+                    {db::group::cash});
     build.db.each<Bill>(bill_columns +
                             ", IF(o.ledcode <= 0, o.total - IFNULL((SELECT SUM(m.amount) FROM pymt_mode m "
                             "WHERE m.order_no = o.order_no), 0), o.cash) AS amount" +

@@ -547,6 +547,24 @@ TEST(OneBalance, ATransferPostsItsTaxAndNoSale) {
     EXPECT_EQ(ledger_of(year, "SALES GST 12%"), 0);
 }
 
+/// Bills to a second cash account, one all paid in cash, one partly and one by card, held by every report on
+/// every day, the day book and the cash book among them: the company's cash account takes the first bill's
+/// 300, the second cash account 500 + 200 - 50, and the bank that the card pays into 50.
+TEST(OneBalance, BillsToASecondCashAccountAgreeInEveryReport) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int till = books.account("Till 2", db::group::cash);
+    const int bank = books.bank("Bank");
+    books.sale(till, "2025-04-10").line("Zinc", 1, 300).in_cash().save();
+    books.sale(till, "2025-05-11").line("Zinc", 1, 500).cash(100).save();
+    books.sale(till, "2025-09-12").line("Zinc", 1, 200).cash(0).card(books.card("Swipe", bank), 50).save();
+    EXPECT_EQ(disagreements(company.year()), "");
+    const int cash = company.db().value<int>("SELECT cash_ac FROM ac_dbf");
+    EXPECT_EQ(ledger::build_ledger(company.year(), {cash}).closing_balance(), 300);
+    EXPECT_EQ(ledger::build_ledger(company.year(), {till}).closing_balance(), 650);
+    EXPECT_EQ(books::day_book(company.year(), company.year().settings.period()).closing(), 950);
+}
+
 /// What a run set against open items that no entry window lets it: all but a live receipt's or payment's
 /// amounts set against its own party's live bills on the other side, whenever they are dated, or kept as its
 /// advance, up to its own amount.
