@@ -63,6 +63,17 @@ void remove_voucher_lines(Store& store, const std::vector<int>& lines) {
     store.db().exec("DELETE FROM vouchar WHERE v_rec_no IN (?)", {db::list(lines)});
 }
 
+/// A transfer moves goods only between two batches that hold stock. Before the batches go, or stop holding
+/// stock, the transfers out of them and into them find no batch, and so give back what they moved.
+void send_transfers_nowhere(db::Connection& db, const std::vector<int>& batches) {
+    if (batches.empty())
+        return;
+    db.exec("UPDATE c_order3 SET p_rec_no = 0 WHERE rec_type = 'T' AND p_rec_no > 0 AND (p_rec_no IN (?) "
+            "OR s_rec_no IN (?))",
+            {db::list(batches), db::list(db.all<int>("SELECT t_rec_no FROM gud_tran WHERE n_p_rec_no IN (?)",
+                                                     {db::list(batches)}))});
+}
+
 void remove_document(Store& store, const Saved& document) {
     db::Connection& db = store.db();
     const int key = document.key;
@@ -75,9 +86,11 @@ void remove_document(Store& store, const Saved& document) {
     case Kind::Purchase:
         remove_returns_inside(store, 'K', key, false);
         release_splits(db, 'P', {key});
+        send_transfers_nowhere(db, db.all<int>("SELECT p_rec_no FROM purch1 WHERE pno = ?", {key}));
         db.exec("DELETE FROM purchase WHERE pno = ?", {key});
         break;
     case Kind::OpeningStock:
+        send_transfers_nowhere(db, document.lines);
         db.exec("DELETE FROM purch1 WHERE p_rec_no IN (?)", {db::list(document.lines)});
         break;
     case Kind::Payment:
@@ -115,11 +128,18 @@ void cancel_document(Store& store, const Saved& document) {
         db.exec("UPDATE purchase SET inv_stat = 'X' WHERE pno = ?", {key});
         db.exec("UPDATE bpurchase SET inv_stat = 'X' WHERE pno = ?", {key});
         // Its batches give up what the purchase brought and keep what was drawn on them; the twins follow.
-        db.exec("UPDATE purch1 SET stock = stock - cal_purch1_qnt(quantity, free, deal, boxsize, casesize, "
-                "short_qnt, l_qnt), stock1 = stock1 - ((quantity + free_packs(free, deal) - "
-                "leading_number(short_qnt)) * IF(boxsize = 0, 1, boxsize) + l_qnt), not_ef_stk = 'Y' "
-                "WHERE pno = ? AND not_ef_stk <> 'Y'",
-                {key});
+        // The batches that transfers made of its goods in other godowns hold only what the transfers moved,
+        // which goes back where it came from.
+        send_transfers_nowhere(
+            db,
+            db.all<int>("SELECT p_rec_no FROM purch1 WHERE pno = ? AND rec_type = 'T' AND not_ef_stk <> 'Y'",
+                        {key}));
+        db.exec(
+            "UPDATE purch1 SET stock = stock - IF(rec_type = 'T', 0, cal_purch1_qnt(quantity, free, deal, "
+            "boxsize, casesize, short_qnt, l_qnt)), stock1 = stock1 - IF(rec_type = 'T', 0, (quantity + "
+            "free_packs(free, deal) - leading_number(short_qnt)) * IF(boxsize = 0, 1, boxsize) + l_qnt), "
+            "not_ef_stk = 'Y' WHERE pno = ? AND not_ef_stk <> 'Y'",
+            {key});
         db.exec("UPDATE bpurch1 SET not_ef_stk = 'Y' WHERE pno = ?", {key});
         break;
     case Kind::Payment:
