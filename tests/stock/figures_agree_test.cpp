@@ -375,6 +375,25 @@ TEST_F(FiguresAgree, ACarriedBatchSentToABatchThatHoldsNoStockKeepsItsGoods) {
     expect_kept();
 }
 
+TEST_F(FiguresAgree, DeletingATransferTakesBackWhatWasSentOnFromItsBatch) {
+    const int syrup = books.item("Syrup", {{"under", maker}});
+    const int bought = buy(syrup, "2025-04-02", 10, 20, "S1");
+    const auto first = books.transfer(books.godown("Annexe"), "2025-04-05").line(syrup, 6).save();
+    const int annexe = db.value<int>("SELECT n_p_rec_no FROM gud_tran WHERE t_rec_no = ?", {first.lines[0]});
+    const int line =
+        books.transfer(books.godown("Shop"), "2025-04-06").line(syrup, 4).from(annexe).save().lines[0];
+    const int shop = db.value<int>("SELECT n_p_rec_no FROM gud_tran WHERE t_rec_no = ?", {line});
+    EXPECT_EQ(left(bought) + ' ' + left(annexe) + ' ' + left(shop) + ' ' + of_item(syrup),
+              "4|4 2|2 4|4 10|10");
+
+    // The annexe's batch goes with the first transfer, and the 4 sent on from it to the shop were never
+    // there.
+    books.remove(first);
+    EXPECT_EQ(draws(line, 'T'), "-|4");
+    EXPECT_EQ(left(bought) + ' ' + left(shop) + ' ' + of_item(syrup), "10|10 0|0 10|10");
+    EXPECT_THAT(samples::stock_faults(db), IsEmpty());
+}
+
 /// Made on 15 June 2026, or on the day that FIGURES_SAMPLE_DAY gives as YYYY-MM-DD.
 TEST(SampleCompanyFigures, TheCorrectionsChangeNothingOnEitherYear) {
     const char* wanted = std::getenv("FIGURES_SAMPLE_DAY");
