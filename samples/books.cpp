@@ -63,17 +63,6 @@ void remove_voucher_lines(Store& store, const std::vector<int>& lines) {
     store.db().exec("DELETE FROM vouchar WHERE v_rec_no IN (?)", {db::list(lines)});
 }
 
-/// A transfer moves goods only between two batches that hold stock. Before the batches go, or stop holding
-/// stock, the transfers out of them and into them find no batch, and so give back what they moved.
-void send_transfers_nowhere(db::Connection& db, const std::vector<int>& batches) {
-    if (batches.empty())
-        return;
-    db.exec("UPDATE c_order3 SET p_rec_no = 0 WHERE rec_type = 'T' AND p_rec_no > 0 AND (p_rec_no IN (?) "
-            "OR s_rec_no IN (?))",
-            {db::list(batches), db::list(db.all<int>("SELECT t_rec_no FROM gud_tran WHERE n_p_rec_no IN (?)",
-                                                     {db::list(batches)}))});
-}
-
 void remove_document(Store& store, const Saved& document) {
     db::Connection& db = store.db();
     const int key = document.key;
@@ -86,7 +75,6 @@ void remove_document(Store& store, const Saved& document) {
     case Kind::Purchase:
         remove_returns_inside(store, 'K', key, false);
         release_splits(db, 'P', {key});
-        send_transfers_nowhere(db, db.all<int>("SELECT p_rec_no FROM purch1 WHERE pno = ?", {key}));
         db.exec("DELETE FROM purchase WHERE pno = ?", {key});
         break;
     case Kind::OpeningStock:

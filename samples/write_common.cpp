@@ -159,6 +159,8 @@ void Writer::drop_leftover_lines(const Table& table) {
     if (!old_ || old_->lines.size() <= saved_.lines.size())
         return;
     const std::vector leftover(old_->lines.begin() + std::ssize(saved_.lines), old_->lines.end());
+    if (&table == &tables::batches)
+        send_transfers_nowhere(store_.db(), leftover);
     store_.db().exec(std::string("DELETE FROM ") + table.name + " WHERE " + table.key + " IN (?)",
                      {db::list(leftover)});
 }
