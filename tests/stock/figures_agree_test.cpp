@@ -394,6 +394,23 @@ TEST_F(FiguresAgree, DeletingATransferTakesBackWhatWasSentOnFromItsBatch) {
     EXPECT_THAT(samples::stock_faults(db), IsEmpty());
 }
 
+TEST_F(FiguresAgree, DeletingAPurchaseTakesItsGoodsOutOfTheBatchesThatTransfersMadeOfThem) {
+    const int syrup = books.item("Syrup", {{"under", maker}});
+    const int first = buy(syrup, "2025-04-02", 5, 20, "S1");
+    const auto second =
+        books.purchase(supplier, "2025-04-03").line(syrup, 5, 20).batch("S2", "122027", 50).save();
+    const int line = books.transfer(books.godown("Annexe"), "2025-04-05").line(syrup, 8).save().lines[0];
+    const int annexe = db.value<int>("SELECT n_p_rec_no FROM gud_tran WHERE t_rec_no = ?", {line});
+    EXPECT_EQ(draws(line, 'T') + ' ' + left(annexe) + ' ' + of_item(syrup), "S1|5 S2|3 8|8 10|10");
+
+    // The annexe's batch keeps the first purchase's number; the 3 that came from the second purchase go with
+    // it.
+    books.remove(second);
+    EXPECT_EQ(draws(line, 'T') + ' ' + left(first) + ' ' + left(annexe) + ' ' + of_item(syrup),
+              "S1|5 -|3 0|0 5|5 5|5");
+    expect_kept();
+}
+
 /// Made on 15 June 2026, or on the day that FIGURES_SAMPLE_DAY gives as YYYY-MM-DD.
 TEST(SampleCompanyFigures, TheCorrectionsChangeNothingOnEitherYear) {
     const char* wanted = std::getenv("FIGURES_SAMPLE_DAY");
