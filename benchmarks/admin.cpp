@@ -1,4 +1,4 @@
-// Links: shell stock
+// Links: shell stock stockreports_goods_ledger
 #include "admin/backup.h"
 #include "admin/company_codes.h"
 #include "admin/full_copy.h"
@@ -9,6 +9,7 @@
 #include "session/session.h"
 #include "session/settings.h"
 #include "shell/company.h"
+#include "stockreports/goods_ledger/build.h"
 
 #include <QTemporaryDir>
 
@@ -26,7 +27,9 @@ const admin::CarryOptions every_option{.challans = true,
                                        .batch_list = true};
 
 admin::YearRun year_run(bench::Run& run, int ccode) {
-    return {run.server(), bench::base_name, ccode, Side::A, true};
+    admin::YearRun year{run.server(), bench::base_name, ccode, Side::A, true};
+    year.free_goods_left = goods_ledger::free_goods_left;
+    return year;
 }
 
 /// Makes the next year of the busy year, its stock rebuilt, and gives its code.

@@ -40,7 +40,7 @@ int a_bank(bench::Run& run) {
 /// rupee off those bills.
 drafts::Draft ten_splits(bench::Run& run, AdjustmentTable& tadj) {
     const int supplier = most_open_bills(run);
-    posting::pymt_adj(run.db(), tadj, supplier, new_payment);
+    posting::pymt_adj(run.year(), tadj, supplier, new_payment);
     int given = 0;
     for (posting::AdjustmentRow& row : tadj)
         if (!row.is_advance() && row.rest_amt() >= 10 && given < 10) {
@@ -88,7 +88,7 @@ const bench::Case items{"the busiest supplier's open items", {.times_r = 0.03}, 
                             const int supplier = busiest_supplier(run);
                             run.measure([&] {
                                 AdjustmentTable tadj;
-                                posting::pymt_adj(run.db(), tadj, supplier, new_payment);
+                                posting::pymt_adj(run.year(), tadj, supplier, new_payment);
                             });
                         }};
 

@@ -33,8 +33,8 @@ Note three_rates(bench::Run& run, AdjustmentTable& tadj) {
         notes::amount_left(row, true, false);
         note.rates.push_back(row);
     }
-    posting::chk_adj(run.db(), tadj, customer, {});
-    posting::rcpt_adj(run.db(), tadj, customer, {});
+    posting::chk_adj(run.year(), tadj, customer, {});
+    posting::rcpt_adj(run.year(), tadj, customer, {});
     int given = 0;
     for (posting::AdjustmentRow& row : tadj)
         if (!row.is_advance() && row.rest_amt() >= 10 && given < 5) {
@@ -61,8 +61,8 @@ const bench::Case open{"opening a note of the busiest customer with its lines an
                            run.measure([&] {
                                const notes::LoadedNote loaded = notes::load_note(run.year(), number);
                                AdjustmentTable items;
-                               posting::chk_adj(run.db(), items, loaded.note.ledcode, loaded.note.key());
-                               posting::rcpt_adj(run.db(), items, loaded.note.ledcode, loaded.note.key());
+                               posting::chk_adj(run.year(), items, loaded.note.ledcode, loaded.note.key());
+                               posting::rcpt_adj(run.year(), items, loaded.note.ledcode, loaded.note.key());
                            });
                        }};
 

@@ -25,7 +25,7 @@ const bench::Case open_bills{"one party's open bills", {.times_r = 0.03}, [](ben
                                  posting::AdjustmentTable tadj;
                                  run.measure([&] {
                                      tadj.clear();
-                                     posting::rcpt_adj(run.db(), tadj, party, {});
+                                     posting::rcpt_adj(run.year(), tadj, party, {});
                                  });
                                  if (std::ranges::all_of(tadj, &posting::AdjustmentRow::is_advance))
                                      throw std::logic_error("the busiest customer has no open bill");

@@ -14,7 +14,7 @@ const DocumentKey new_key{DocumentKind::Draft, 0};
 /// A cheque from the busiest customer set against ten of its open bills, a rupee each.
 drafts::Draft ten_bills(bench::Run& run, AdjustmentTable& tadj) {
     const int customer = run.busiest_customer();
-    posting::rcpt_adj(run.db(), tadj, customer, new_key);
+    posting::rcpt_adj(run.year(), tadj, customer, new_key);
     int given = 0;
     for (posting::AdjustmentRow& row : tadj)
         if (!row.is_advance() && row.rest_amt() >= 10 && given < 10) {
@@ -49,8 +49,8 @@ const bench::Case open{
             AdjustmentTable tadj;
             drafts::read_draft(run.db(), d_rec_no);
             const DocumentKey key{DocumentKind::Draft, d_rec_no};
-            posting::chk_adj(run.db(), tadj, customer, key);
-            posting::rcpt_adj(run.db(), tadj, customer, key);
+            posting::chk_adj(run.year(), tadj, customer, key);
+            posting::rcpt_adj(run.year(), tadj, customer, key);
         });
     }};
 

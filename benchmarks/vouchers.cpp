@@ -17,7 +17,7 @@ vouchers::Voucher ten_rows(bench::Run& run, AdjustmentTable& tadj) {
     for (size_t row = 0; row < accounts.size(); ++row)
         voucher.rows.push_back({0, DrCr::Dr, accounts[row], 1, "", provisional_key(static_cast<int>(row))});
     const DocumentKey key = provisional_key(static_cast<int>(accounts.size()));
-    posting::rcpt_adj(run.db(), tadj, customer, key);
+    posting::rcpt_adj(run.year(), tadj, customer, key);
     int given = 0;
     for (posting::AdjustmentRow& row : tadj)
         if (!row.is_advance() && row.rest_amt() >= 10 && given < 5) {
@@ -44,8 +44,8 @@ const bench::Case hand_over{
         AdjustmentTable tadj;
         run.measure([&] {
             tadj.clear();
-            posting::chk_adj(run.db(), tadj, customer, provisional_key(3));
-            posting::rcpt_adj(run.db(), tadj, customer, provisional_key(3));
+            posting::chk_adj(run.year(), tadj, customer, provisional_key(3));
+            posting::rcpt_adj(run.year(), tadj, customer, provisional_key(3));
         });
     }};
 
@@ -62,7 +62,7 @@ const bench::Case open{"opening a saved voucher of ten rows", {.times_r = 0.01},
                            run.measure([&] {
                                AdjustmentTable reopened;
                                const auto loaded = vouchers::load_voucher(run.year(), vno);
-                               vouchers::load_splits(run.db(), reopened, loaded.voucher);
+                               vouchers::load_splits(run.year(), reopened, loaded.voucher);
                            });
                        }};
 

@@ -80,15 +80,36 @@ constexpr auto all_draws =
 
 /// Every debit and credit of the documents whose posting is plain.
 constexpr auto plain_postings =
-    // A stock receipt owes nothing and pays nothing.
+    // A stock receipt owes nothing and pays nothing, nor do goods taken back or a purchase of type A; a
+    // purchase booked through the voucher that it made posts through that voucher's lines.
     "SELECT ledcode AS account, cash AS debit, invval AS credit FROM purchase WHERE inv_stat <> 'X' "
-    "AND inv_type <> 'R' "
-    "UNION ALL SELECT cash_ac, 0, cash FROM purchase, ac_dbf WHERE inv_stat <> 'X' AND inv_type <> 'R' "
+    "AND inv_type NOT IN ('G', 'R') AND pur_type <> 'A' "
+    "AND vno NOT IN (SELECT vno FROM vouchar WHERE from_other = 'P') "
+    "UNION ALL SELECT cash_ac, 0, cash FROM purchase, ac_dbf WHERE inv_stat <> 'X' "
+    "AND inv_type NOT IN ('G', 'R') AND pur_type <> 'A' "
+    "AND vno NOT IN (SELECT vno FROM vouchar WHERE from_other = 'P') "
+    // An untaxed charge paid in cash beside a bill moves the till, to the paisa, on the side of its sign: of
+    // a live purchase whose voucher number no voucher bears, or of a live sale that owes anything.
+    "UNION ALL SELECT a.cash_ac, IF(c.ent_type = '-', ROUND(c.amount, 2), 0), "
+    "IF(c.ent_type = '+', ROUND(c.amount, 2), 0) FROM oth_info c JOIN purchase p ON p.pno = c.src_rec_no, "
+    "ac_dbf a WHERE c.src_type = 'P' AND c.ent_type IN ('+', '-') AND c.not_ef_vl = 'Y' AND c.eff_vat <> 'Y' "
+    "AND c.gst = 0 AND p.inv_stat <> 'X' AND (p.vno = 0 OR NOT EXISTS (SELECT 1 FROM vouchar v "
+    "WHERE v.vno = p.vno)) "
+    "UNION ALL SELECT a.cash_ac, IF(c.ent_type = '+', ROUND(c.amount, 2), 0), "
+    "IF(c.ent_type = '-', ROUND(c.amount, 2), 0) FROM oth_info c JOIN c_order o ON o.order_no = c.src_rec_no, "
+    "ac_dbf a WHERE c.src_type = 'S' AND c.ent_type IN ('+', '-') AND c.not_ef_vl = 'Y' AND c.eff_vat <> 'Y' "
+    "AND c.gst = 0 AND o.bil_status <> 'X' AND o.sale_type NOT IN ('I', 'P') "
     // Stock issues and replacements owe nothing and pay nothing, and cash lent to no party is lent to no one.
-    "UNION ALL SELECT ledcode, total - cash, 0 FROM c_order WHERE bil_status <> 'X' AND sale_type NOT IN ('I', 'P') "
-    "AND NOT (sale_type = 'C' AND ledcode <= 0) "
-    "UNION ALL SELECT cash_ac, cash, 0 FROM c_order, ac_dbf WHERE bil_status <> 'X' AND sale_type NOT IN ('I', 'P') "
-    "AND NOT (sale_type = 'C' AND ledcode <= 0) "
+    // A bill to a cash account is that account's whole, cash column and all, unless it was all paid in cash
+    // and the company keeps such bills out of their party's account.
+    "UNION ALL SELECT o.ledcode, IF(o.sale_type <> 'C' AND a.org_group = '14' AND (o.total <> o.cash OR "
+    "(SELECT cash_sale_in_ledger FROM ask_field LIMIT 1) <=> 'Y'), o.total, o.total - o.cash), 0 "
+    "FROM c_order o LEFT JOIN led_dbf a USING (ledcode) WHERE o.bil_status <> 'X' AND o.sale_type NOT IN ('I', 'P') "
+    "AND NOT (o.sale_type = 'C' AND o.ledcode <= 0) "
+    "UNION ALL SELECT c.cash_ac, IF(o.sale_type <> 'C' AND a.org_group = '14' AND (o.total <> o.cash OR "
+    "(SELECT cash_sale_in_ledger FROM ask_field LIMIT 1) <=> 'Y'), 0, o.cash), 0 "
+    "FROM c_order o LEFT JOIN led_dbf a USING (ledcode), ac_dbf c WHERE o.bil_status <> 'X' AND o.sale_type NOT IN ('I', 'P') "
+    "AND NOT (o.sale_type = 'C' AND o.ledcode <= 0) "
     // The till paid out the cash lent to a party, all of the bill but its TCS.
     "UNION ALL SELECT cash_ac, 0, total - tcs_amt FROM c_order, ac_dbf WHERE bil_status <> 'X' "
     "AND sale_type = 'C' AND ledcode > 0 "
@@ -96,7 +117,9 @@ constexpr auto plain_postings =
     // A payment's payer bears its commission even when the payment is cancelled.
     "UNION ALL SELECT paid_by, 0, IF(dd_status <> 'X', amount, 0) + IF(dd_nature = 'O', commission, 0) FROM draft "
     "UNION ALL SELECT bnk_com_ac, commission, 0 FROM draft, ac_dbf WHERE dd_nature = 'O' "
-    "UNION ALL SELECT ledcode, IF(cr_dr = 'C', 0, amount), IF(cr_dr = 'C', amount, 0) FROM vouchar "
+    // A voucher line posts on the side that it names, and an item's line names no account.
+    "UNION ALL SELECT ledcode, IF(cr_dr = 'D', amount, 0), IF(cr_dr = 'C', amount, 0) FROM vouchar "
+    "WHERE cr_dr IN ('D', 'C') AND transact NOT IN ('I', 'E') "
     // Card takings go to the bank that a card account names, or else to the account itself.
     "UNION ALL SELECT IF(a.balmthd = 'S' AND a.org_group IN ('11', '12') AND CAST(a.address1 AS SIGNED) > 0, "
     "CAST(a.address1 AS SIGNED), m.ledcode), m.amount, 0 FROM pymt_mode m JOIN led_dbf a USING (ledcode) "
@@ -199,31 +222,34 @@ StockFigures stock_from_documents(db::Connection& db) {
         if (row.p_rec_no > 0 && row.arrival > 0 && row.arrival != row.p_rec_no)
             moved_in[row.arrival] += row.quantity;
     });
-    db.each<BatchRow>("SELECT p_rec_no, p.item_code, p.boxsize, p.quantity, p.free, p.short_qnt, p.l_qnt, "
-                      "p.casesize, p.deal, p.not_ef_stk, b.pno IS NOT NULL AS billed, "
-                      "COALESCE(b.not_ef_stk <> 'Y', 0) AS billed_stock, "
-                      "p.rec_type = 'G' AND NOT EXISTS (SELECT 1 FROM return2 l JOIN return1 r "
-                      "USING (return_no) WHERE l.p_rec_no = p.p_rec_no AND r.status <> 'X') AS given_up, "
-                      "p.rec_type = 'T' AS transferred FROM purch1 p LEFT JOIN bpurch1 b USING (p_rec_no)",
-                      {}, [&](const BatchRow& row) {
-                          // Goods taken back are in stock only while a live return names them: those of a
-                          // cancelled return never came back. A line that moves no stock brings none, and
-                          // counts on neither side, as the stock correction has it. A batch that a transfer
-                          // made holds what the transfer drew on batches, whatever its quantity says.
-                          Stock left =
-                              row.given_up || row.not_ef_stk || row.transferred ? Stock{} : received(row);
-                          if (row.transferred) {
-                              const Decimal packs = moved_in[row.p_rec_no];
-                              left += Stock{packs, packs * or_one(row.boxsize), {}};
-                          }
-                          left += -taken[row.p_rec_no];
-                          figures.batches[row.p_rec_no] = {left.packs, left.units, {}};
-                          left.cases = left.packs / or_one(row.casesize);
-                          if (!row.not_ef_stk)
-                              figures.side_a[row.item_code] += left;
-                          if (row.billed && row.billed_stock)
-                              figures.side_b[row.item_code] += left;
-                      });
+    db.each<BatchRow>(
+        "SELECT p_rec_no, p.item_code, p.boxsize, p.quantity, p.free, p.short_qnt, p.l_qnt, "
+        "p.casesize, p.deal, p.not_ef_stk, b.pno IS NOT NULL AS billed, "
+        "COALESCE(b.not_ef_stk <> 'Y', 0) AS billed_stock, "
+        "p.rec_type = 'G' AND NOT EXISTS (SELECT 1 FROM return2 l JOIN return1 r "
+        "USING (return_no) WHERE l.p_rec_no = p.p_rec_no AND r.status <> 'X' AND NOT (r.salepur = 'J' AND "
+        "EXISTS (SELECT 1 FROM c_order s WHERE s.order_no = r.order_no AND s.sale_type = 'C'))) "
+        "AS given_up, p.rec_type = 'T' AS transferred "
+        "FROM purch1 p LEFT JOIN bpurch1 b USING (p_rec_no)",
+        {}, [&](const BatchRow& row) {
+            // Goods taken back are in stock only while a live return names them: those of a
+            // cancelled return never came back, nor those of a return on or beside a bill
+            // that lent cash and took no goods out. A line that moves no stock brings none, and
+            // counts on neither side, as the stock correction has it. A batch that a transfer made holds
+            // what the transfer drew on batches, whatever its quantity says.
+            Stock left = row.given_up || row.not_ef_stk || row.transferred ? Stock{} : received(row);
+            if (row.transferred) {
+                const Decimal packs = moved_in[row.p_rec_no];
+                left += Stock{packs, packs * or_one(row.boxsize), {}};
+            }
+            left += -taken[row.p_rec_no];
+            figures.batches[row.p_rec_no] = {left.packs, left.units, {}};
+            left.cases = left.packs / or_one(row.casesize);
+            if (!row.not_ef_stk)
+                figures.side_a[row.item_code] += left;
+            if (row.billed && row.billed_stock)
+                figures.side_b[row.item_code] += left;
+        });
     return figures;
 }
 

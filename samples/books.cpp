@@ -3,6 +3,7 @@
 #include "db/groups.h"
 #include "samples/writer.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace samples {
@@ -105,6 +106,58 @@ void remove_document(Store& store, const Saved& document) {
     }
 }
 
+/// A draw on a batch, with what its line takes goods by.
+struct MovedDraw {
+    int auto_id = 0;
+    char rec_type = 'S';
+    int s_rec_no = 0;
+    int item_code = 0;
+    Decimal quantity;
+    bool loose = false; ///< in loose units
+    QString batch;      ///< the number that the line asks for
+};
+DB_ROW(MovedDraw, auto_id, rec_type, s_rec_no, item_code, quantity, loose, batch)
+
+/// The draws on a purchase's batches, by the lines that made them.
+std::vector<MovedDraw> draws_on_purchase(db::Connection& db, int pno) {
+    return db.all<MovedDraw>(
+        "SELECT d.auto_id, d.rec_type, d.s_rec_no, p.item_code, d.quantity, CASE d.rec_type "
+        " WHEN 'S' THEN (SELECT o.sale_type IN ('R', 'J') FROM c_order1 l JOIN c_order o USING (order_no) "
+        "  WHERE l.s_rec_no = d.s_rec_no) "
+        " WHEN 'R' THEN (SELECT r.retail = 'Y' FROM return2 l JOIN return1 r USING (return_no) "
+        "  WHERE l.rt_rec_no = d.s_rec_no) ELSE FALSE END AS loose, CASE d.rec_type "
+        " WHEN 'S' THEN (SELECT batch FROM c_order1 WHERE s_rec_no = d.s_rec_no) "
+        " WHEN 'R' THEN (SELECT batch FROM return2 WHERE rt_rec_no = d.s_rec_no) "
+        " WHEN 'T' THEN (SELECT batch FROM gud_tran WHERE t_rec_no = d.s_rec_no) ELSE '' END AS batch "
+        "FROM c_order3 d JOIN purch1 p ON p.p_rec_no = d.p_rec_no WHERE p.pno = ? ORDER BY d.auto_id",
+        {pno});
+}
+
+/// Draws the goods that a draw took from a cancelled purchase on the batches still in stock, as the stock
+/// correction draws them again: those of the line's number first, then the oldest; what none has waits on
+/// no batch.
+void draw_again(Store& store, const MovedDraw& moved) {
+    store.db().exec("DELETE FROM c_order3 WHERE auto_id = ?", {moved.auto_id});
+    std::vector<Batch> batches = store.batches_in_stock(moved.item_code);
+    // A transfer never draws on the batch that it made.
+    if (moved.rec_type == 'T') {
+        const int made = store.db().value<int>(
+            "SELECT COALESCE(MAX(n_p_rec_no), 0) FROM gud_tran WHERE t_rec_no = ?", {moved.s_rec_no});
+        std::erase_if(batches, [&](const Batch& batch) { return batch.p_rec_no == made; });
+    }
+    std::ranges::stable_partition(batches, [&](const Batch& batch) { return batch.batch == moved.batch; });
+    Decimal wanted = moved.quantity;
+    for (const Batch& batch : batches) {
+        const Decimal taken = std::min(wanted, moved.loose ? batch.stock1 : batch.stock.trunc(3));
+        if (taken <= 0)
+            continue;
+        store.draw({moved.rec_type, moved.s_rec_no, batch.p_rec_no, taken});
+        wanted -= taken;
+    }
+    if (wanted > 0)
+        store.draw({moved.rec_type, moved.s_rec_no, 0, wanted});
+}
+
 void cancel_document(Store& store, const Saved& document) {
     db::Connection& db = store.db();
     const int key = document.key;
@@ -115,9 +168,9 @@ void cancel_document(Store& store, const Saved& document) {
     case Kind::Purchase:
         db.exec("UPDATE purchase SET inv_stat = 'X' WHERE pno = ?", {key});
         db.exec("UPDATE bpurchase SET inv_stat = 'X' WHERE pno = ?", {key});
-        // Its batches give up what the purchase brought and keep what was drawn on them; the twins follow.
-        // The batches that transfers made of its goods in other godowns hold only what the transfers moved,
-        // which goes back where it came from.
+        // Its batches give up what the purchase brought; the twins follow. What was drawn on them was never
+        // there, so it is drawn again on the batches that are. The batches that transfers made of its goods
+        // in other godowns hold only what the transfers moved, which goes back where it came from.
         send_transfers_nowhere(
             db,
             db.all<int>("SELECT p_rec_no FROM purch1 WHERE pno = ? AND rec_type = 'T' AND not_ef_stk <> 'Y'",
@@ -129,6 +182,8 @@ void cancel_document(Store& store, const Saved& document) {
             "not_ef_stk = 'Y' WHERE pno = ? AND not_ef_stk <> 'Y'",
             {key});
         db.exec("UPDATE bpurch1 SET not_ef_stk = 'Y' WHERE pno = ?", {key});
+        for (const MovedDraw& moved : draws_on_purchase(db, key))
+            draw_again(store, moved);
         break;
     case Kind::Payment:
     case Kind::Receipt:

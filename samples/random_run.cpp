@@ -379,7 +379,7 @@ void RandomRun::add_line(Entry& entry, Kind kind) {
         kept_items_.erase(kept_items_.begin());
     }
     const int quantity = dice_.between(1, comes_in ? 40 : 15);
-    entry.line(item, quantity, money(), Gst{12}).discount(dice_.one_of({0, 0, 5}));
+    taxed_line(entry, item, quantity, money(), 12, kind).discount(dice_.one_of({0, 0, 5}));
     if (kind == Kind::Transfer || kind == Kind::Conversion)
         return;
     if (dice_.chance(15))
@@ -399,12 +399,54 @@ void RandomRun::add_line(Entry& entry, Kind kind) {
         entry.set_line("case_qnt", dice_.between(0, 3));
 }
 
+void RandomRun::make_vat_era() {
+    vat_era_ = true;
+    const int vat5 = books_.expense("VAT 5%");
+    for (const char outside : {' ', 'Y'}) {
+        const QString place = outside == 'Y' ? " OUTSIDE" : "";
+        books_.insert("tax_slab", {{"tax_per", 5},
+                                   {"tax_on", 'R'},
+                                   {"out_state", outside},
+                                   {"sout_state", outside},
+                                   {"tax_ac", vat5},
+                                   {"sale_ac", books_.expense("SALES VAT 5%" + place)},
+                                   {"purchase_ac", books_.expense("PURCHASE VAT 5%" + place)}});
+        books_.insert("tax_slab", {{"tax_per", "12.5"},
+                                   {"tax_on", 'R'},
+                                   {"out_state", outside},
+                                   {"sout_state", outside},
+                                   {"sale_ac", books_.expense("SALES VAT 12.5%" + place)},
+                                   {"purchase_ac", books_.expense("PURCHASE VAT 12.5%" + place)}});
+    }
+}
+
+Vat RandomRun::vat_rate(Kind kind) {
+    // The value of goods bought or sold at a rate without a row would reach no account.
+    const bool of_bills = kind == Kind::Sale || kind == Kind::Purchase || kind == Kind::OpeningStock ||
+                          kind == Kind::Transfer || kind == Kind::Conversion || kind == Kind::SelfBreakage;
+    const char* const rates[] = {"5", "12.5", "4"};
+    return Vat{rates[dice_.between(0, of_bills ? 1 : 2)]};
+}
+
+Entry& RandomRun::taxed_line(Entry& entry, int item, int quantity, Number rate, int gst, Kind kind) {
+    return vat_era_ ? entry.line(item, quantity, rate, vat_rate(kind))
+                    : entry.line(item, quantity, rate, Gst{gst});
+}
+
+Entry& RandomRun::taxed_amount(Entry& entry, Number amount) {
+    if (!vat_era_)
+        return entry.amount(amount, Gst{18});
+    // A note under VAT may hold the tax of several rates.
+    entry.amount(amount, vat_rate(Kind::PartyNote));
+    return dice_.chance(40) ? entry.amount(money(), vat_rate(Kind::PartyNote)) : entry;
+}
+
 Entry RandomRun::with_bill_terms(Entry entry, Kind kind) {
     entry = with_lines(entry, kind);
     if (dice_.chance(20))
-        entry.line(dice_.one_of(items_), 2, 10, Gst{12}).returned();
+        taxed_line(entry, dice_.one_of(items_), 2, 10, 12, Kind::Sale).returned();
     if (dice_.chance(30))
-        entry.charge(heads_.front(), dice_.one_of({50, -20}), Gst{18});
+        entry.charge(heads_.front(), dice_.one_of({50, -20}), charge_tax());
     // Cartage paid in cash beside a purchase, which the supplier is not owed.
     if (every_kind_ && kind == Kind::Purchase && dice_.chance(15))
         entry.charge(heads_.front(), dice_.one_of({30, 75}), {}, {{"not_ef_vl", 'Y'}});
@@ -439,9 +481,9 @@ Entry RandomRun::stock_issue(int buyer, QDate date) {
         with_lines(books_.sale(buyer, date).set("sale_type", dice_.chance(50) ? 'I' : 'P'), Kind::Transfer);
     // What a bill may carry besides its goods, though no one owes it here.
     if (dice_.chance(30))
-        entry.line(dice_.one_of(items_), 2, 10, Gst{12}).returned();
+        taxed_line(entry, dice_.one_of(items_), 2, 10, 12, Kind::Sale).returned();
     if (dice_.chance(40))
-        entry.charge(heads_.front(), dice_.one_of({50, -20}), Gst{18});
+        entry.charge(heads_.front(), dice_.one_of({50, -20}), charge_tax());
     if (dice_.chance(30))
         entry.charge(heads_.front(), dice_.one_of({30, 75}), {}, {{"not_ef_vl", 'Y'}});
     if (dice_.chance(15))
@@ -466,9 +508,9 @@ Entry RandomRun::lent_on_a_bill(int party, QDate date) {
     if (dice_.chance(50))
         entry.scheme(dice_.between(1, 20));
     if (dice_.chance(25))
-        entry.line(dice_.one_of(items_), 2, 10, Gst{12}).returned();
+        taxed_line(entry, dice_.one_of(items_), 2, 10, 12, Kind::Sale).returned();
     if (dice_.chance(30))
-        entry.charge(heads_.front(), dice_.one_of({50, -20}), Gst{18});
+        entry.charge(heads_.front(), dice_.one_of({50, -20}), charge_tax());
     if (dice_.chance(30))
         entry.charge(heads_.front(), dice_.one_of({40, -10}));
     if (dice_.chance(15))
@@ -485,7 +527,7 @@ Entry RandomRun::lent_on_a_bill(int party, QDate date) {
 
 Entry RandomRun::with_note_terms(Entry entry) {
     if (dice_.chance(30))
-        entry.amount(money(), Gst{18});
+        taxed_amount(entry, money());
     else
         entry.amount(money()).set("tax_amt", dice_.one_of({0, 18}));
     return with_returned_tcs(entry.add_less(dice_.between(-3, 3))

@@ -32,6 +32,11 @@ public:
     /// the carry row that a new year writes, which may name no branch.
     void vary_goods() { varied_goods_ = true; }
 
+    /// From now on taxes documents as in the years before GST: goods with VAT at 5%, whose rows name
+    /// accounts of their own, or at 12.5%, whose rows name none; returns and notes also at 4%, which has no
+    /// row at all; and charges untaxed. The company's VAT account takes the tax that no row's account does.
+    void make_vat_era();
+
 private:
     /// A document that has not been deleted.
     struct Kept {
@@ -81,6 +86,14 @@ private:
     /// Saves a job card with its lines, or deletes one.
     std::string work_a_job_card();
     void add_line(Entry& entry, Kind kind);
+    /// A line taxed with GST at `gst` per cent, or with a VAT rate in the years before GST.
+    Entry& taxed_line(Entry& entry, int item, int quantity, Number rate, int gst, Kind kind);
+    /// A note's line of tax.
+    Entry& taxed_amount(Entry& entry, Number amount);
+    /// The tax of a charge: none before GST.
+    Gst charge_tax() const { return vat_era_ ? Gst{} : Gst{18}; }
+    /// A VAT rate for a line of a document of this kind.
+    Vat vat_rate(Kind kind);
     Decimal money();
 
     db::Connection& db_;
@@ -102,6 +115,7 @@ private:
     /// The items of the batches that an edit of a purchase or of opening stock keeps, in their order.
     std::vector<int> kept_items_;
     bool every_kind_ = false;
+    bool vat_era_ = false;
 };
 
 } // namespace samples

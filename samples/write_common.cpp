@@ -231,7 +231,7 @@ Fields Writer::batch_columns(const Valued& valued, int pno, char rec_type) const
     return row.set_all(line.label);
 }
 
-int Writer::write_batch(Fields row, int key) {
+int Writer::write_batch(Fields row, int key, bool brings_stock) {
     const Decimal box = std::max(row.number("boxsize"), Decimal(1));
     // A line that moves no stock brings none into its batch, on either side, as the entry screens and the
     // stock correction have it. A transfer's batch gets what the transfer's draws find.
@@ -243,6 +243,11 @@ int Writer::write_batch(Fields row, int key) {
         store_.rewrite(tables::batches, key, row, document_.billed);
     else
         key = store_.add(tables::batches, row, document_.billed);
+    // A batch written with new quantities and an unchanged remainder moves its item by the quantities, so
+    // one that brings nothing is first written as received and then emptied of what it brought.
+    if (!brings_stock)
+        store_.db().update(tables::batches.name, {{"stock", -drawn.packs}, {"stock1", -drawn.units}},
+                           "p_rec_no = ?", {key});
     saved_.batches.push_back(key);
     return key;
 }

@@ -195,14 +195,16 @@ int Writer::take_back(const Valued& valued) {
     // A retail line's whole boxes come back beside its loose units, and another line keeps its fixed cases,
     // as the return screens keep them. A return inside a retail bill is in loose units, as its bill is.
     const Decimal cases = valued.line.overrides.number("case_qnt");
-    const bool in_retail_bill =
-        document_.kind == Kind::ReturnInSale &&
-        store_.db().exists("SELECT 1 FROM c_order WHERE order_no = ? AND sale_type = 'R'", {document_.other});
-    if (document_.retail || in_retail_bill)
+    const QString bill_type = document_.kind == Kind::ReturnInSale
+                                  ? store_.db().value<QString>(
+                                        "SELECT sale_type FROM c_order WHERE order_no = ?", {document_.other})
+                                  : QString();
+    if (document_.retail || bill_type == "R")
         batch.set_all({{"quantity", cases}, {"free", ""}, {"l_qnt", quantity_with_free(valued.line)}});
     else
         batch.set("case_qnt", cases);
-    return write_batch(std::move(batch));
+    // A bill that lends cash took no goods out, so what is returned on or beside it brings none back.
+    return write_batch(std::move(batch), 0, bill_type != "C");
 }
 
 bool Writer::is_credited(bool by_kind) const {

@@ -65,7 +65,8 @@ private:
     static Fields label_of(const Line& line, const Batch& batch);
     void write_draws(char rec_type, int line_key, const Valued& valued, const Allocation& allocation);
     Fields batch_columns(const Valued& valued, int pno, char rec_type) const;
-    int write_batch(Fields row, int key = 0);
+    /// Writes a batch with the stock it brings in, or with none when `brings_stock` is false.
+    int write_batch(Fields row, int key = 0, bool brings_stock = true);
     void write_batch_lines(int pno, char rec_type);
 
     // Sales and returns

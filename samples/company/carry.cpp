@@ -3,6 +3,7 @@
 #include "db/groups.h"
 #include "posting/engine.h"
 #include "samples/catalogue.h"
+#include "stockreports/goods_ledger/build.h"
 
 namespace samples {
 namespace {
@@ -58,12 +59,22 @@ Decimal carry_stock(db::Connection& old_year, Books& books) {
         "invsedt, invrcvdt, free, deal, stock, "
         "flat_rate, mrp, wh_sl_rate, gst, quantity, pur_price, discount, vat_amt, cst_amt, igst_amt "
         "FROM purch1 LEFT JOIN purchase USING (pno) WHERE stock > 0 ORDER BY p_rec_no");
+    // A batch keeps its free goods, written as the paid and free packs of its quantity, as the year's carry
+    // writes them.
+    std::map<int, Decimal> held;
+    for (const LeftBatch& old : batches)
+        held.emplace(old.p_rec_no, old.stock);
+    const std::map<int, Decimal> free =
+        goods_ledger::free_goods_left({old_year, YearSettings::read(old_year), Side::A}, held);
     Entry entry = books.opening_stock();
     for (const LeftBatch& old : batches) {
         entry.line(old.item_code, old.stock, old.flat_rate).batch(old.batch, old.exp_dt, old.mrp);
         entry.set_line("godown_no", old.godown_no)
             .set_line("wh_sl_rate", old.wh_sl_rate)
             .set_line("gst", old.gst);
+        if (const auto kept = free.find(old.p_rec_no); kept != free.end())
+            entry.set_line("free", (old.stock - kept->second.round(3)).text())
+                .set_line("deal", kept->second.round(3).text());
     }
     const Saved stock = entry.save();
     for (std::size_t n = 0; n < batches.size(); ++n)

@@ -215,7 +215,7 @@ public:
 
         db.each<PurchaseItem>(
             "SELECT pno, ledcode, invno, invrcvdt, due_date, lr_date, invval, cash FROM purchase"
-            " WHERE ledcode IN (?) AND inv_type NOT IN ('G', 'R') AND inv_stat <> 'X' ORDER BY pno",
+            " WHERE ledcode IN (?) AND inv_type NOT IN ('G', 'R') AND pur_type <> 'A' AND inv_stat <> 'X' ORDER BY pno",
             {creditors}, [&](const PurchaseItem& purchase) {
                 const Decimal open = purchase.invval - purchase.cash - settled_.of('P', purchase.pno);
                 if (open > Decimal())

@@ -36,6 +36,11 @@ struct CarryOptions {
 /// The codes of one kind of master in the receiving year, by their code in the year before.
 using CodeMap = std::map<int, int>;
 
+/// The free packs that batch lines keep among what they hold at the close of `year`, given the packs that
+/// each line holds, by its key; a line without free goods is not listed.
+using FreeGoodsLeft =
+    std::function<std::map<int, Decimal>(const Year& year, const std::map<int, Decimal>& held)>;
+
 /// The two years of a carry. Each connection is inside its own transaction while the steps run.
 struct Carry {
     db::Connection& from; ///< the year before
@@ -52,6 +57,9 @@ struct Carry {
     std::vector<rows::COrder3> moved_draws;
     /// Warns of documents of the year before whose amounts reach no account, when it is given.
     std::function<void(const Year& year)> warn_of_false_accounts;
+    /// Counts the free goods that the batches keep, as the free goods ledger does, when it is given; the
+    /// opening lines then say how many of their packs came free.
+    FreeGoodsLeft free_goods_left;
     /// The receiving year's twin in the transfer family, inside its own transaction; null for none. The
     /// masters, stock lines and pending documents that the steps carry are copied into it too, each side
     /// keeping the other side's key in `tag_id`.

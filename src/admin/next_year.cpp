@@ -298,6 +298,7 @@ CarryResult create_next_year(const YearRun& run, const CarryOptions& options) {
             twin_year.emplace(*twin);
         Carry carry{from, open, to, next, CarryMode::NewYear, run.side, run.progress};
         carry.warn_of_false_accounts = run.warn_of_false_accounts;
+        carry.free_goods_left = run.free_goods_left;
         carry.twin = twin.get();
         run_steps(carry, options);
         from.update("compinfo", {{"nextcode", ccode}}, "TRUE");
@@ -373,6 +374,7 @@ CarryResult carry_again(const YearRun& run, const CarryOptions& options) {
         twin_year.emplace(*twin);
     Carry carry{from, previous, to, year, CarryMode::Again, run.side, run.progress};
     carry.warn_of_false_accounts = run.warn_of_false_accounts;
+    carry.free_goods_left = run.free_goods_left;
     carry.twin = twin.get();
     run_steps(carry, options);
     this_year.commit();

@@ -18,6 +18,7 @@ struct YearRun {
     bool is_server = false;
     Progress progress;
     std::function<void(const Year& year)> warn_of_false_accounts;
+    FreeGoodsLeft free_goods_left;
     /// The base name of the transfer family, in which a year's twin lies; empty for none.
     QString transfer_base;
     /// Given each connection that the run opens, before the run works through it, for a caller that follows

@@ -30,20 +30,21 @@ struct PurchaseTerms {
 };
 DB_ROW(PurchaseTerms, pno, invno, invsedt, invrcvdt, ledcode, cash_dis, is_gst, vat_on)
 
-/// The columns of an opening line that come from the batch's line as they stand.
+/// The columns of an opening line that come from the batch's line as they stand. The batch stays in its
+/// branch, whose stock it is.
 const std::vector<std::string> kept_of_line = {
     "batch",      "flat_rate",  "wh_sl_rate", "sale_pri_2", "bst",        "cst",
     "gst",        "mrp",        "calcode",    "exp_dt",     "godown_no",  "locked",
     "mfg_code",   "adjustment", "boxsize",    "tax_o_free", "incl_tax",   "case_rate",
     "casesize",   "casesize3",  "case_qnt",   "tax_in_rt",  "margin_per", "in_transit",
-    "not_ef_stk", "exc_rate",   "net_rate",   "barcode",    "item_descr"};
+    "not_ef_stk", "exc_rate",   "net_rate",   "barcode",    "item_descr", "br_code"};
 
 /// The same for its side B copy.
 const std::vector<std::string> kept_of_side_b = {
     "batch",     "wh_sl_rate", "sale_pri_2", "bst",       "cst",        "gst",       "exc_rate",
     "mrp",       "calcode",    "godown_no",  "exp_dt",    "mfg_code",   "boxsize",   "tax_o_free",
     "locked",    "adjustment", "incl_tax",   "case_rate", "casesize",   "casesize3", "case_qnt",
-    "tax_in_rt", "flat_rate",  "not_ef_stk", "barcode",   "item_descr", "net_rate"};
+    "tax_in_rt", "flat_rate",  "not_ef_stk", "barcode",   "item_descr", "net_rate",  "br_code"};
 
 /// Some columns of a record, in their order.
 template <db::Record Row>
@@ -208,6 +209,7 @@ struct OpeningLine {
     int item_code = 0;
     char vat_on = ' ';
     Decimal packs, rate;
+    Decimal free;           ///< the free goods among the packs, which the line carries apart
     int twin_line = 0;      ///< the twin's copy of the line, 0 for none
     bool twin_made = false; ///< that copy is made by this run
 };
@@ -216,14 +218,18 @@ struct OpeningLine {
 int tag_of(const OpeningLine& opening) { return opening.twin_line ? opening.twin_line : opening.number; }
 
 /// The quantities of an opening line, with what is left of it after the receiving year's draws: quantity,
-/// free, deal, short, loose, value, stock and loose stock.
+/// free, deal, short, loose, value, stock and loose stock. The quantity is all that the batch holds, paid and
+/// free; when it keeps free goods, its free and deal say how many of them were paid for and how many came
+/// free ("70+4" for 74 packs of which 4 free), as a line bought under a deal does, so that its free goods
+/// ledger opens where it closed.
 db::Values quantities_of(const OpeningLine& opening) {
     const Decimal box(std::max(opening.from->boxsize, 1));
     const Decimal units = opening.packs * box;
     const Drawn drawn = opening.now ? drawn_from(*opening.now) : Drawn{};
+    const bool keeps_free = opening.free > 0;
     return {opening.packs,
-            "",
-            "",
+            keeps_free ? (opening.packs - opening.free).text() : QString(),
+            keeps_free ? opening.free.text() : QString(),
             "",
             0,
             (opening.packs * opening.rate).round(4),
@@ -581,6 +587,16 @@ void cary_stock(Carry& carry, bool with_batch_list) {
         openings.push_back(opening);
     }
 
+    if (carry.free_goods_left) {
+        std::map<int, Decimal> held;
+        for (const OpeningLine& opening : openings)
+            held.emplace(opening.from->p_rec_no, opening.packs);
+        const std::map<int, Decimal> free = carry.free_goods_left(year, held);
+        for (OpeningLine& opening : openings)
+            if (const auto found = free.find(opening.from->p_rec_no); found != free.end())
+                opening.free = found->second.round(3);
+    }
+
     // A batch carried before that the statement no longer holds (its purchase deleted or cancelled, or its
     // line without stock effect) has nothing left, as one that came down to 0 has. On side B the statement
     // holds only the lines that have a side B copy: a line without one is out of its sight, not gone.
@@ -656,7 +672,7 @@ void cary_stock(Carry& carry, bool with_batch_list) {
     std::vector<std::string> side_b_columns = {"p_rec_no", "tag_id", "item_code", "pur_price", "vat_on"};
     side_b_columns.insert(side_b_columns.end(), kept_of_side_b.begin(), kept_of_side_b.end());
     if (rebuilt_after)
-        side_b_columns.insert(side_b_columns.end(), {"quantity", "stock", "stock1"});
+        side_b_columns.insert(side_b_columns.end(), {"quantity", "free", "deal", "stock", "stock1"});
     db::BulkInsert side_b_rows(carry.to, "bpurch1", side_b_columns);
     for (const OpeningLine& opening : openings) {
         if (!opening.now)
@@ -668,7 +684,8 @@ void cary_stock(Carry& carry, bool with_batch_list) {
             kept_side_b_fields.add_values(billed->second, values);
             if (rebuilt_after) {
                 db::Values quantities = quantities_of(opening);
-                values.insert(values.end(), {quantities[0], quantities[6], quantities[7]});
+                values.insert(values.end(),
+                              {quantities[0], quantities[1], quantities[2], quantities[6], quantities[7]});
             }
             side_b_rows.add(std::move(values));
         }

@@ -46,6 +46,8 @@ constexpr Step steps[] = {
     {"jcard", "insert_jcard", "/29"}, {"jcard", "update_jcard", "/29"}, {"jcard", "del_jcard", "/29"},
     {"jcard_det", "insert_jcard_det", "/30"}, {"jcard_det", "update_jcard_det", "/30"},
     {"jcard_det", "del_jcard_det", "/30"},
+    {"oth_info", "insert_oth_info", "/31"}, {"oth_info", "update_oth_info", "/31"},
+    {"oth_info", "del_oth_info", "/31"},
 };
 // clang-format on
 

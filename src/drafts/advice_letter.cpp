@@ -72,7 +72,7 @@ QString instrument(const Advised& paid) {
 }
 
 void bills(Printout& out, const Year& year, int d_rec_no, int party) {
-    posting::AdjustmentTable tadj = draft_splits(year.db, d_rec_no, party);
+    posting::AdjustmentTable tadj = draft_splits(year, d_rec_no, party);
     if (tadj.empty())
         return;
     bills_heading(out, bills_width);

@@ -9,10 +9,10 @@ namespace drafts {
 
 using namespace platform;
 
-posting::AdjustmentTable draft_splits(db::Connection& db, int d_rec_no, int party) {
+posting::AdjustmentTable draft_splits(const Year& year, int d_rec_no, int party) {
     posting::AdjustmentTable tadj;
     const DocumentKey key{DocumentKind::Draft, d_rec_no};
-    posting::chk_adj(db, tadj, party, key);
+    posting::chk_adj(year, tadj, party, key);
     std::erase_if(
         tadj, [&](const posting::AdjustmentRow& row) { return row.document != key || row.amount.is_zero(); });
     std::ranges::stable_sort(tadj, {}, &posting::AdjustmentRow::item);

@@ -21,7 +21,7 @@ inline constexpr Picture slip_sum_picture("99,99,999.99");
 
 /// The splits that a stored draft made over its party's bills, leaving out those of no amount, in the order
 /// of the party's list of items: the advance first, then by the item's kind and number.
-posting::AdjustmentTable draft_splits(db::Connection& db, int d_rec_no, int party);
+posting::AdjustmentTable draft_splits(const Year& year, int d_rec_no, int party);
 
 /// The title and the heading of the table of the bills that a draft settles.
 void bills_heading(platform::Printout& out, int bills_width);

@@ -2,7 +2,7 @@
 #include "db/groups.h"
 #include "posting/gst_postings.h"
 #include "posting/purchases.h"
-#include "posting/tax_slabs.h"
+#include "posting/vat_accounts.h"
 #include "session/codes.h"
 
 namespace posting {
@@ -15,7 +15,8 @@ Decimal recomputed_total(const PurchaseBill& bill) {
     const Decimal added = bill.round_off() + bill.untaxed_charges;
     if (bill.cntrl_box)
         return bill.control_total - bill.cs_dis_amt + added;
-    Decimal total = added - bill.cash_discount() + (bill.is_gst ? bill.tcs_amt : 0);
+    // The TCS account takes a bill's TCS in either era, and so it is part of what the bill adds up to.
+    Decimal total = added - bill.cash_discount() + bill.tcs_amt;
     for (const Row& row : bill.rows) {
         total += row.kbas_amt - row.kdisc_amt;
         if (bill.is_gst)
@@ -34,11 +35,16 @@ void add_gst_row(Postings& postings, const Row& row, bool out_state, const TaxSl
             {row.ksgst_amt, row.kcgst_amt, row.kigst_amt});
 }
 
-void add_vat_row(Postings& postings, const Row& row, bool out_state, const TaxSlabs& slabs, int vat_ac) {
-    const rows::TaxSlab& slab = slabs.vat(row.bst, [&](const rows::TaxSlab& candidate) {
+/// The first VAT rate that fits a row's rate, basis and place.
+const rows::TaxSlab& vat_slab(const TaxSlabs& slabs, const Row& row, bool out_state) {
+    return slabs.vat(row.bst, [&](const rows::TaxSlab& candidate) {
         return (candidate.tax_on == on_rate) == (row.kvat_on == on_rate) &&
                (candidate.out_state == 'Y') == out_state;
     });
+}
+
+void add_vat_row(Postings& postings, const Row& row, bool out_state, const TaxSlabs& slabs, int vat_ac) {
+    const rows::TaxSlab& slab = vat_slab(slabs, row, out_state);
     postings.push_back({slab.purchase_ac, DrCr::Dr, row.purchase_amount()});
     postings.push_back({vat_account(slab, vat_ac), DrCr::Dr, row.kvat_amt});
 }
@@ -59,6 +65,15 @@ Postings merged(const Postings& postings) {
 }
 
 } // namespace
+
+int vat_purchase_account(const TaxSlabs& slabs, const PurchaseBill& bill, const PurchaseRow& row) {
+    return vat_slab(slabs, row, bill.out_state).purchase_ac;
+}
+
+int purchase_vat_account(const TaxSlabs& slabs, const PurchaseBill& bill, const PurchaseRow& row,
+                         int company_vat_ac) {
+    return vat_account(vat_slab(slabs, row, bill.out_state), company_vat_ac);
+}
 
 Decimal PurchaseBill::sum(Decimal PurchaseRow::*amount) const {
     Decimal total;

@@ -6,6 +6,7 @@
 #include "posting/amounts.h"
 #include "posting/gst_postings.h"
 #include "posting/steps.h"
+#include "posting/vat_accounts.h"
 
 #include <algorithm>
 #include <iterator>
@@ -47,22 +48,49 @@ ReturnDocument settled_lines(ReturnDocument document) {
     return document;
 }
 
-Postings purchase_return_postings(const ReturnDocument& document, const Year& year, const TaxSlabs& slabs) {
+// An export voucher has fixed positions, and all of a document's tax in one of them.
+
+/// A row of an export voucher at its position.
+struct Placed {
+    int pos = 0;
+    Posting posting;
+};
+
+/// The postings of a voucher, without their positions.
+Postings unplaced(const std::vector<Placed>& placed) {
+    Postings postings;
+    for (const Placed& row : placed)
+        postings.push_back(row.posting);
+    return postings;
+}
+
+void place_each(std::vector<Placed>& placed, int pos, const Postings& postings) {
+    for (const Posting& posting : postings)
+        placed.push_back({pos, posting});
+}
+
+/// What a purchase return posts, each row at its place in the return's export voucher: 1 the party, 2 the
+/// goods, 3 the discount, 4 every tax with the cess, 5 the rounding.
+std::vector<Placed> purchase_return_rows(const ReturnDocument& document, const Year& year,
+                                         const TaxSlabs& slabs) {
     const rows::AcDbf& ac = year.settings.ac;
     const PurchaseReturnTotals totals = chk_pr_retu(document);
-    Postings postings{{document.ledcode, DrCr::Dr, document.amount},
-                      {goods_account(document, ac), DrCr::Cr, paise(totals.goods_value(document.is_gst))},
-                      {ac.pur_dis_ac, DrCr::Dr, totals.gdisc_in_ac},
-                      {year.settings.oth.cess_ac, DrCr::Cr, totals.gcess},
-                      by_sign(ac.sl_rnd_ac, DrCr::Cr, supplier_return_rounding(document))};
+    std::vector<Placed> placed{
+        {1, {document.ledcode, DrCr::Dr, document.amount}},
+        {2, {goods_account(document, ac), DrCr::Cr, paise(totals.goods_value(document.is_gst))}},
+        {3, {ac.pur_dis_ac, DrCr::Dr, totals.gdisc_in_ac}}};
+    Postings taxes;
     if (document.is_gst) {
         for (const ReturnLine& line : document.lines)
-            add_gst(postings, slabs.gst(line.gst), GstFlow::Input, document.out_state, DrCr::Cr,
+            add_gst(taxes, slabs.gst(line.gst), GstFlow::Input, document.out_state, DrCr::Cr,
                     {line.vat_amt, line.cst_amt, line.igst_amt});
     } else {
-        postings.push_back({ac.vat_ac, DrCr::Cr, totals.gvat_amt});
+        taxes.push_back({ac.vat_ac, DrCr::Cr, totals.gvat_amt});
     }
-    return postings;
+    taxes.push_back({year.settings.oth.cess_ac, DrCr::Cr, totals.gcess});
+    place_each(placed, 4, taxes);
+    placed.push_back({5, by_sign(ac.sl_rnd_ac, DrCr::Cr, supplier_return_rounding(document))});
+    return placed;
 }
 
 void add_returned_tax(Postings& postings, const ReturnHeader& header, const ReturnedTax& tax,
@@ -72,27 +100,30 @@ void add_returned_tax(Postings& postings, const ReturnHeader& header, const Retu
                 {tax.vat_amt, tax.cst_amt, tax.igst_amt});
         return;
     }
-    const rows::TaxSlab& slab = slabs.vat(tax.vat, [](const rows::TaxSlab& candidate) {
-        return candidate.tax_on == on_rate && candidate.out_state != 'Y';
-    });
-    postings.push_back({vat_account(slab, year.settings.ac.vat_ac), DrCr::Dr, tax.vat_amt});
+    postings.push_back(
+        {returned_vat_account(slabs, tax.vat, year.settings.ac.vat_ac), DrCr::Dr, tax.vat_amt});
 }
 
-Postings sale_return_postings(const ReturnDocument& document, const Year& year, const TaxSlabs& slabs) {
+/// What a return from a customer posts, each row at its place in the return's export voucher: 1 the party,
+/// 2 the goods, 3 the discount, 4 the scheme, 5 every tax, 6 the rounding, 7 the TCS.
+std::vector<Placed> sale_return_rows(const ReturnDocument& document, const Year& year,
+                                     const TaxSlabs& slabs) {
     const rows::AcDbf& ac = year.settings.ac;
     const SaleReturnTotals totals = chk_sl_retu(document, rate_meaning(year));
-    Postings postings{{document.ledcode, DrCr::Cr, credited_to_customer(document, year)},
-                      {goods_account(document, ac), DrCr::Dr, returned_goods(document, year)},
-                      {ac.disc_ac, DrCr::Cr, totals.gdisc_in_ac},
-                      {ac.scheme_ac, DrCr::Cr, totals.gscm_amt_in_ac},
-                      by_sign(ac.sl_rnd_ac, DrCr::Dr, customer_return_rounding(document, year))};
-    if (totals.g_vat_amt + totals.g_igst_amt != 0)
+    std::vector<Placed> placed{{1, {document.ledcode, DrCr::Cr, credited_to_customer(document, year)}},
+                               {2, {goods_account(document, ac), DrCr::Dr, returned_goods(document, year)}},
+                               {3, {ac.disc_ac, DrCr::Cr, totals.gdisc_in_ac}},
+                               {4, {ac.scheme_ac, DrCr::Cr, totals.gscm_amt_in_ac}}};
+    if (totals.g_vat_amt + totals.g_igst_amt != 0) {
+        Postings taxes;
         for (const ReturnedTax& tax : totals.taxes)
-            add_returned_tax(postings, document, tax, year, slabs);
+            add_returned_tax(taxes, document, tax, year, slabs);
+        place_each(placed, 5, taxes);
+    }
+    placed.push_back({6, by_sign(ac.sl_rnd_ac, DrCr::Dr, customer_return_rounding(document, year))});
     // The party is credited with the TCS whatever its sign, and so the TCS account takes it back.
-    if (document.tcs_amt != 0)
-        postings.push_back(by_sign(year.settings.oth.tcs_in_sale_ac, DrCr::Dr, document.tcs_amt));
-    return postings;
+    placed.push_back({7, by_sign(year.settings.oth.tcs_in_sale_ac, DrCr::Dr, document.tcs_amt)});
+    return placed;
 }
 
 Decimal note_total(const ReturnDocument& note) {
@@ -100,11 +131,6 @@ Decimal note_total(const ReturnDocument& note) {
     for (const ReturnLine& line : note.lines)
         total += line.vat_amt + line.cst_amt + line.igst_amt;
     return total;
-}
-
-int note_vat_account(Decimal rate, const Year& year, const TaxSlabs& slabs) {
-    return vat_account(slabs.vat(rate, [](const rows::TaxSlab& slab) { return slab.out_state != 'Y'; }),
-                       year.settings.ac.vat_ac);
 }
 
 /// The tax of a note's lines, on the side opposite its party's.
@@ -120,7 +146,8 @@ Postings note_taxes(const ReturnDocument& note, const Year& year, const TaxSlabs
             add_each_gst(postings, slabs.gst(line.gst), flow, other_side,
                          {line.vat_amt, line.cst_amt, line.igst_amt});
         } else {
-            postings.push_back({note_vat_account(line.ic, year, slabs), other_side, line.vat_amt});
+            postings.push_back(
+                {note_vat_account(slabs, line.ic, year.settings.ac.vat_ac), other_side, line.vat_amt});
             postings.push_back({year.settings.ac.cst_ac, other_side, line.cst_amt + line.igst_amt});
         }
     }
@@ -158,45 +185,6 @@ void post_documents(const Run& run, const std::vector<ReturnDocument>& documents
     }
 }
 
-// An export voucher has fixed positions, and all of a document's tax in one of them.
-
-/// A row of an export voucher at its position.
-struct Placed {
-    int pos = 0;
-    Posting posting;
-};
-
-/// The rows of a voucher whose positions follow one another.
-std::vector<Placed> in_turn(const Postings& postings) {
-    std::vector<Placed> placed;
-    for (int pos = 0; const Posting& posting : postings)
-        placed.push_back({++pos, posting});
-    return placed;
-}
-
-Postings purchase_return_voucher(const ReturnDocument& document, const rows::AcDbf& ac) {
-    const PurchaseReturnTotals totals = chk_pr_retu(document);
-    const Decimal rounding = round_off(totals.gtotal, document.rounded);
-    return {{document.ledcode, DrCr::Dr, totals.gtotal + rounding},
-            {goods_account(document, ac), DrCr::Cr, totals.goods_value(/*is_gst=*/false)},
-            {ac.pur_dis_ac, DrCr::Dr, totals.gdisc_in_ac},
-            {ac.vat_ac, DrCr::Cr, totals.gvat_amt},
-            by_sign(ac.sl_rnd_ac, DrCr::Cr, rounding)};
-}
-
-Postings sale_return_voucher(const ReturnDocument& document, const Year& year) {
-    const rows::AcDbf& ac = year.settings.ac;
-    const SaleReturnTotals totals = chk_sl_retu(document, rate_meaning(year));
-    const Decimal total = totals.totamt + document.tcs_amt;
-    const Decimal rounding = round_off(total, document.rounded);
-    return {{document.ledcode, DrCr::Cr, total + rounding},
-            {goods_account(document, ac), DrCr::Dr, totals.goods_value(/*is_gst=*/false)},
-            {ac.disc_ac, DrCr::Cr, totals.gdisc_in_ac},
-            {ac.scheme_ac, DrCr::Cr, totals.gscm_amt},
-            {ac.vat_ac, DrCr::Dr, totals.g_vat_amt},
-            by_sign(ac.sl_rnd_ac, DrCr::Dr, rounding)};
-}
-
 /// A note's voucher holds what the trial balance posts for it, so that it balances as the books do: the
 /// party on its own side, the account against the note's value, the tax of its lines on their accounts,
 /// the add/less and the TCS.
@@ -211,12 +199,15 @@ std::vector<Placed> note_voucher(const ReturnDocument& note, const Year& year, c
     return placed;
 }
 
+/// A return's voucher holds what the trial balance posts for it, in position order.
 std::vector<Placed> export_voucher(const ReturnDocument& whole, const Year& year, const TaxSlabs& slabs) {
     const ReturnDocument document = settled_lines(whole);
-    if (is_note(document.salepur))
-        return note_voucher(document, year, slabs);
-    return in_turn(goes_to_supplier(document.salepur) ? purchase_return_voucher(document, year.settings.ac)
-                                                      : sale_return_voucher(document, year));
+    std::vector<Placed> placed = is_note(document.salepur) ? note_voucher(document, year, slabs)
+                                 : goes_to_supplier(document.salepur)
+                                     ? purchase_return_rows(document, year, slabs)
+                                     : sale_return_rows(document, year, slabs);
+    std::ranges::stable_sort(placed, {}, &Placed::pos);
+    return placed;
 }
 
 /// A row below nothing stands on the other side.
@@ -243,6 +234,19 @@ void name_accounts(const Year& year, std::vector<ExportRow>& tvch) {
 }
 
 } // namespace
+
+int returned_vat_account(const TaxSlabs& slabs, Decimal rate, int company_vat_ac) {
+    return vat_account(slabs.vat(rate,
+                                 [](const rows::TaxSlab& candidate) {
+                                     return candidate.tax_on == on_rate && candidate.out_state != 'Y';
+                                 }),
+                       company_vat_ac);
+}
+
+int note_vat_account(const TaxSlabs& slabs, Decimal rate, int company_vat_ac) {
+    return vat_account(slabs.vat(rate, [](const rows::TaxSlab& slab) { return slab.out_state != 'Y'; }),
+                       company_vat_ac);
+}
 
 Decimal credited_to_customer(const ReturnDocument& document, const Year& year) {
     if (document.lines.empty())
@@ -311,8 +315,8 @@ Postings return_postings(const ReturnDocument& whole, const Year& year, const Ta
     if (is_note(whole.salepur))
         return note_postings(whole, year, slabs);
     const ReturnDocument document = settled_lines(whole);
-    return (goes_to_supplier(document.salepur) ? purchase_return_postings
-                                               : sale_return_postings)(document, year, slabs);
+    return unplaced((goes_to_supplier(document.salepur) ? purchase_return_rows
+                                                        : sale_return_rows)(document, year, slabs));
 }
 
 void chk_return(const Run& run, const std::vector<ReturnDocument>& documents) {

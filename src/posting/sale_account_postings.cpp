@@ -5,6 +5,7 @@
 #include "db/by_code.h"
 #include "posting/gst_postings.h"
 #include "posting/steps.h"
+#include "posting/vat_accounts.h"
 #include "session/codes.h"
 
 #include <map>
@@ -42,6 +43,10 @@ struct SaleSums {
     Decimal discount;
 };
 
+TaxGroup group_of(const SaleBill& bill, const SaleRow& row) {
+    return {row.ic, row.pr_vat_on, bill.inv_type, row.out_state, row.gst, row.is_gst};
+}
+
 bool scheme_goes_to_account(const SaleBill& bill, const SaleRow& row, const YearSettings& settings) {
     return !is_any_of(row.calcode, "BD") || settings.oth.show_sep_schm == 'Y' || bill.sep_scm == 1 ||
            (bill.inv_type == mrp_invoice && settings.ac.mrp_sale_scm_eff == 'Y');
@@ -55,13 +60,14 @@ void add_row(SaleSums& sums, const SaleBill& bill, const SaleRow& row, const Yea
     sums.discount += row.eff_disc;
     if (scheme_goes_to_account(bill, row, settings))
         sums.scheme += row.scm_amt;
-    if (bill.sale_type == SaleType::Transfer)
-        sums.transfers += row.basic_amt + row.ic_amt;
-    if (bill.sale_type == SaleType::Transfer)
-        return;
-
-    const TaxGroup group{row.ic, row.pr_vat_on, bill.inv_type, row.out_state, row.gst, row.is_gst};
+    // The party of a transfer is charged with its tax, as on any bill, and so the tax accounts take it.
+    const TaxGroup group = group_of(bill, row);
     sums.taxed[group] += row;
+    if (bill.sale_type == SaleType::Transfer) {
+        sums.transfers += row.basic_amt + row.ic_amt;
+        return;
+    }
+
     if (row.is_gst)
         sums.line_charges += (row.is_return ? -row.oth_chr_am.abs() : row.oth_chr_am) + row.ad_chr;
     if (bill.sale_type == SaleType::Service)
@@ -163,12 +169,16 @@ void post_gst_sale(const Column& column, const TaxGroup& group, const SaleRow& s
                  "Gst Sale " + rate_text(group.gst) + (group.out_state ? " Outstate Sale" : " Within Sale"));
 }
 
-void post_vat_sale(const Column& column, const TaxGroup& group, const SaleRow& sum) {
-    const Run& run = column.run;
+const rows::TaxSlab& vat_sale_slab(const TaxSlabs& slabs, const TaxGroup& group) {
     const bool needs_sale_account = !group.out_state && group.pr_vat_on == as_out_of_state;
-    const rows::TaxSlab& slab = run.slabs.vat(group.ic, [&](const rows::TaxSlab& candidate) {
+    return slabs.vat(group.ic, [&](const rows::TaxSlab& candidate) {
         return fits_vat_group(candidate, group) && (!needs_sale_account || candidate.sale_ac != 0);
     });
+}
+
+void post_vat_sale(const Column& column, const TaxGroup& group, const SaleRow& sum) {
+    const Run& run = column.run;
+    const rows::TaxSlab& slab = vat_sale_slab(run.slabs, group);
     const Decimal value = sum.basic_amt + sum.ic_amt;
     const bool less_scheme = group.inv_type == mrp_invoice && run.year.settings.ac.mrp_sale_scm_eff != 'Y';
     column.post(slab.sale_ac, DrCr::Cr, less_scheme ? value - sum.scm_amt : value);
@@ -190,10 +200,16 @@ void post_output_gst(const Column& column, const TaxGroup& group, const SaleRow&
     column.run.trb.post(postings, column.date);
 }
 
+int vat_account_of(const TaxSlabs& slabs, const TaxGroup& group, int company_vat_ac) {
+    return vat_account(
+        slabs.vat(group.ic, [&](const rows::TaxSlab& candidate) { return fits_vat_group(candidate, group); }),
+        company_vat_ac);
+}
+
 void post_output_vat(const Column& column, const TaxGroup& group, const SaleRow& sum) {
-    const rows::TaxSlab& slab = column.run.slabs.vat(
-        group.ic, [&](const rows::TaxSlab& candidate) { return fits_vat_group(candidate, group); });
-    post_or_note(column, {vat_account(slab, column.run.year.settings.ac.vat_ac), DrCr::Cr, first_tax(sum)},
+    post_or_note(column,
+                 {vat_account_of(column.run.slabs, group, column.run.year.settings.ac.vat_ac), DrCr::Cr,
+                  first_tax(sum)},
                  type_number(missing_vat_account, group.ic), rate_text(group.ic) + ' ' + place_text(group));
 }
 
@@ -213,6 +229,14 @@ void post_sums(const Column& column, const SaleSums& sums) {
 }
 
 } // namespace
+
+int vat_sale_account(const TaxSlabs& slabs, const SaleBill& bill, const SaleRow& row) {
+    return vat_sale_slab(slabs, group_of(bill, row)).sale_ac;
+}
+
+int sale_vat_account(const TaxSlabs& slabs, const SaleBill& bill, const SaleRow& row, int company_vat_ac) {
+    return vat_account_of(slabs, group_of(bill, row), company_vat_ac);
+}
 
 void calc_sale2(const Run& run, const std::vector<SaleBill>& bills) {
     const QDate start = run.scope.period.from;

@@ -426,7 +426,9 @@ void add_return_row(const ReturnLine& line, const Build& build, std::vector<Deta
     row.ret_val = line.prd_amt.round(3) + build.taxes(line.vat_amt, cst, line.igst_amt) -
                   line.disc_per_amt.round(3) - line.scm_amt.round(3) -
                   (line.calcode == 'B' ? line.disc_amt : Decimal());
-    row.casesize = "1";
+    // The line's own case size, so that on the secondary unit its packs turn into cases as a sale's do and
+    // sales less returns stand in one unit; a line without one counts in packs.
+    row.casesize = is_blank(line.casesize) ? build.shared("1") : build.shared(line.casesize);
     row.mrp = line.mrp;
     row.tran_type = 'R';
     row.sorc_rec = line.ref_no;

@@ -160,7 +160,7 @@ std::vector<ProductRow> secondary_summary(std::vector<DetailRow>& detail, bool w
                  sum.qnt += in_secondary_unit(row.qnt, row.casesize);
                  sum.free_qnt += in_secondary_unit(row.free_qnt, row.casesize);
                  sum.value += row.value;
-                 sum.ret_qnt += row.ret_qnt;
+                 sum.ret_qnt += in_secondary_unit(row.ret_qnt, row.casesize);
                  sum.ret_val += row.ret_val;
                  if (with_loose)
                      sum.qnt2 += row.qnt2;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 // The stored letters and numbers that more than one folder branches on. A column may also hold letters that
@@ -75,6 +76,14 @@ enum class ReturnKind : char {
     CompanyNote = 'L',
     PartyNote = 'X',
 };
+
+/// An SQL condition on the return header `header`: it is kept on or beside a bill that lends cash. Such a
+/// bill took no goods out of stock, so its returns bring none back.
+inline std::string is_inside_cash_lent(std::string_view header) {
+    const std::string h(header);
+    return "(" + h + ".salepur = 'J' AND EXISTS (SELECT 1 FROM c_order lent WHERE lent.order_no = " + h +
+           ".order_no AND lent.sale_type = 'C'))";
+}
 
 /// Whether it is a credit or debit note rather than a return of goods.
 constexpr bool is_note(ReturnKind kind) {

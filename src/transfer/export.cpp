@@ -404,7 +404,8 @@ struct ReturnedBatch {
 DB_ROW(ReturnedBatch, p_rec_no, retail)
 
 /// The batches of goods taken back that a live return of the period, dated in the year there, names, and
-/// whether that return was a retail one, as a return inside a retail bill is.
+/// whether that return was a retail one, as a return inside a retail bill is. A return on or beside a bill
+/// lending cash brought nothing back.
 std::map<int, bool> returned_batches(db::Connection& from, const db::Values& period,
                                      const QDate& year_start) {
     db::Values values = period;
@@ -414,7 +415,8 @@ std::map<int, bool> returned_batches(db::Connection& from, const db::Values& per
         "SELECT l.p_rec_no, r.retail = 'Y' OR r.salepur = 'J' AND EXISTS (SELECT 1 FROM "
         "c_order s WHERE s.order_no = r.order_no AND s.sale_type = 'R') AS retail FROM return2 l "
         "JOIN return1 r ON r.return_no = l.return_no WHERE " +
-            return_range + " AND r.status <> 'X' AND r.date >= ? AND l.p_rec_no > 0",
+            return_range + " AND r.status <> 'X' AND NOT " + is_inside_cash_lent("r") +
+            " AND r.date >= ? AND l.p_rec_no > 0",
         values, [&](const ReturnedBatch& row) { returned[row.p_rec_no] = row.retail; });
     return returned;
 }
@@ -867,7 +869,7 @@ void draw_copied_lines(db::Connection& to, const YearSettings& settings, const C
                 made.push_back({line.rec_type, line.rec_no, share.batch->p_rec_no, share.quantity});
             if (allocation.unmet > 0)
                 made.push_back({line.rec_type, line.rec_no, 0, allocation.unmet});
-            if (const QString number = allocation.last_batch_number();
+            if (const QString number = allocation.estimate_batch_number();
                 line.is_estimate() && !number.isEmpty())
                 numbered.add({line.rec_no, number});
         }

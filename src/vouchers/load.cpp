@@ -111,7 +111,8 @@ LoadedVoucher load_voucher(const Year& year, int vno, bool of_open_year) {
     return loaded;
 }
 
-void load_splits(db::Connection& db, posting::AdjustmentTable& tadj, const Voucher& voucher) {
+void load_splits(const Year& year, posting::AdjustmentTable& tadj, const Voucher& voucher) {
+    db::Connection& db = year.db;
     std::vector<int> lines;
     for (const VoucherRow& row : voucher.rows)
         if (row.v_rec_no != 0)
@@ -123,7 +124,7 @@ void load_splits(db::Connection& db, posting::AdjustmentTable& tadj, const Vouch
         "SELECT DISTINCT v_rec_no FROM rct_det WHERE vrec_type = 'V' AND v_rec_no IN (?)", {db::list(lines)});
     for (const VoucherRow& row : voucher.rows)
         if (std::ranges::find(split, row.v_rec_no) != split.end())
-            posting::chk_adj(db, tadj, row.ledcode, row.listed);
+            posting::chk_adj(year, tadj, row.ledcode, row.listed);
 }
 
 std::vector<ListedVoucher> list_vouchers(const Year& year, QDate from, QDate to) {
@@ -153,11 +154,13 @@ Balance balance_before(db::Connection& db, int ledcode, int vno) {
     const Ledger ledger = db.value<Ledger>(
         "SELECT ledcode, opbal, opbalnat, cldr, clcr FROM led_dbf WHERE ledcode = ?", {ledcode});
     Decimal balance = signed_balance(ledger);
-    // The running totals already hold the saved lines of a voucher that is being changed.
+    // The running totals already hold the saved lines of a voucher that is being changed, but for its item
+    // lines.
     if (vno != 0)
-        balance -= db.value<Decimal>("SELECT COALESCE(SUM(IF(cr_dr = 'C', -amount, amount)), 0) FROM vouchar "
-                                     "WHERE vno = ? AND ledcode = ?",
-                                     {vno, ledcode});
+        balance -= db.value<Decimal>(
+            "SELECT COALESCE(SUM(IF(cr_dr = 'C', -amount, amount)), 0) FROM vouchar "
+            "WHERE vno = ? AND ledcode = ? AND cr_dr IN ('D', 'C') AND transact NOT IN ('I', 'E')",
+            {vno, ledcode});
     return balance_of(balance);
 }
 

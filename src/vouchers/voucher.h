@@ -101,7 +101,7 @@ LoadedVoucher load_voucher(const Year& year, int vno, bool of_open_year = true);
 
 /// Lists in the adjustment table what each line of a saved voucher has set against the items of its account,
 /// so that a save keeps the splits of the rows that the user leaves alone.
-void load_splits(db::Connection& db, posting::AdjustmentTable& tadj, const Voucher& voucher);
+void load_splits(const Year& year, posting::AdjustmentTable& tadj, const Voucher& voucher);
 
 /// Deletes a voucher with its splits, unless other documents have settled against it (a `Failure`).
 /// Gives the accounts that it named.

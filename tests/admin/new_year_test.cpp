@@ -5,6 +5,7 @@
 #include "samples/audit.h"
 #include "samples/books.h"
 #include "samples/years.h"
+#include "stockreports/goods_ledger/build.h"
 #include "support/faults.h"
 #include "support/test_company.h"
 #include "support/test_server.h"
@@ -100,7 +101,11 @@ protected:
             .save();
     }
 
-    YearRun run() const { return {test_server(), company.base_name(), TestCompany::ccode, Side::A, true}; }
+    YearRun run() const {
+        YearRun run{test_server(), company.base_name(), TestCompany::ccode, Side::A, true};
+        run.free_goods_left = goods_ledger::free_goods_left;
+        return run;
+    }
 
     static CarryOptions every_option() {
         return {.challans = true,
@@ -459,6 +464,16 @@ TEST_F(NewYearWithTwin, GetsATwinThatHoldsWhatTheStepsCarry) {
         next.value<QString>(
             "SELECT CONCAT(COUNT(*), ' ', CAST(SUM(quantity + IF(TRIM(deal) = '', free, 0)) AS DECIMAL(12, 3)))" +
             of_the_old_year));
+
+    // The twin's copies of the opening lines that have a side B copy say as those do how many of their packs
+    // came free.
+    const auto free_kept = [](const std::string& lines) {
+        return "SELECT GROUP_CONCAT(CONCAT(p.quantity, ' ', p.free, '+', p.deal) ORDER BY p.quantity, p.free) FROM " +
+               lines + " WHERE p.rec_type = 'O' AND p.deal <> ''";
+    };
+    EXPECT_FALSE(next.value<QString>(free_kept("purch1 p")).isEmpty()) << "some batch keeps free goods";
+    EXPECT_EQ(next_twin.value<QString>(free_kept("purch1 p")),
+              next.value<QString>(free_kept("purch1 p JOIN bpurch1 b USING (p_rec_no)")));
 
     // Carrying again with nothing changed changes no row of the twin either.
     const auto twin_rows = rows_of(next_twin);

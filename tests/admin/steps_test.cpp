@@ -2,6 +2,7 @@
 #include "db/schema.h"
 #include "posting/return_postings.h"
 #include "samples/books.h"
+#include "stockreports/goods_ledger/build.h"
 #include "support/test_company.h"
 #include "support/test_server.h"
 
@@ -18,7 +19,9 @@ using testing::ElementsAre;
 class CarryStep : public testing::Test {
 protected:
     YearRun run(int ccode = TestCompany::ccode) const {
-        return {test_server(), company.base_name(), ccode, Side::A, true};
+        YearRun run{test_server(), company.base_name(), ccode, Side::A, true};
+        run.free_goods_left = goods_ledger::free_goods_left;
+        return run;
     }
 
     db::Connection& next_year(const CarryOptions& options) {
@@ -483,8 +486,8 @@ TEST_F(CarryStep, OpeningLinesFollowWhatTheBatchesHaveLeft) {
             " JOIN l_y_file f ON f.ent_type = 'P1' AND f.curr_rec = p.p_rec_no"
             " LEFT JOIN bpurch1 b USING (p_rec_no) ORDER BY p.batch");
     };
-    // Free goods count in the quantity, on both sides.
-    EXPECT_THAT(openings(), ElementsAre("F1 12.000 1 1 12.000", "G1 5.000 1 1 5.000", "K1 5.000 1 1 5.000"));
+    // Free goods count in the quantity, on both sides; the line says how many of them came free.
+    EXPECT_THAT(openings(), ElementsAre("F1 12.000 0 0 12.000", "G1 5.000 1 1 5.000", "K1 5.000 1 1 5.000"));
 
     // Two batches are sold out in the old year; the new year has already sold from one of them.
     books.sale(customer, "2026-03-30").line("Gone Gel", 5, "40.00").from(gone_batch).save();
@@ -497,9 +500,88 @@ TEST_F(CarryStep, OpeningLinesFollowWhatTheBatchesHaveLeft) {
         .from(kept_line)
         .save();
     carry_again(stock);
-    EXPECT_THAT(openings(), ElementsAre("F1 12.000 1 1 12.000", "K1 5.000 1 1 5.000"));
+    EXPECT_THAT(openings(), ElementsAre("F1 12.000 0 0 12.000", "K1 5.000 1 1 5.000"));
     EXPECT_FALSE(next.exists("SELECT 1 FROM l_y_stk WHERE f_p_rec_no = ?", {gone_batch}));
     EXPECT_TRUE(next.exists("SELECT 1 FROM l_y_stk WHERE f_p_rec_no = ?", {free_batch}));
+}
+
+TEST_F(CarryStep, ABatchCarriesTheFreeGoodsItKeepsSoThatItsFreeLedgerOpensWhereItClosed) {
+    const int supplier = books.supplier("Free Labs");
+    const int customer = books.customer("Free Chemists");
+    // A1: 100 + 10 free, 30 + 6 free sold: 74 left, 4 of them free. B1: 10 + 2 free, 5 + 3 free sold: 4 left,
+    // its free goods 1 below nothing, so none are carried. C1: 10 + 10 free, 15 sold without free goods:
+    // 5 left, and the free goods ledger holds 10, more than is left, so all 5 are free. D1: 20 + 4 free, 3 of
+    // them short: 21 left, and the free goods ledger takes the 3 off its free goods, so 1 is free.
+    const auto bought = books.purchase(supplier, "2025-04-05")
+                            .line("Alpha Gel", 100, "20.00")
+                            .free(10)
+                            .batch("A1", "122027")
+                            .line("Beta Gel", 10, "20.00")
+                            .free(2)
+                            .batch("B1", "122027")
+                            .line("Gamma Gel", 10, "20.00")
+                            .free(10)
+                            .batch("C1", "122027")
+                            .line("Delta Gel", 20, "20.00")
+                            .free(4)
+                            .batch("D1", "122027")
+                            .set_line("short_qnt", "3")
+                            .save();
+    books.sale(customer, "2026-02-10")
+        .line("Alpha Gel", 30, "25.00")
+        .free(6)
+        .from(bought.batches[0])
+        .line("Beta Gel", 5, "25.00")
+        .free(3)
+        .from(bought.batches[1])
+        .line("Gamma Gel", 15, "25.00")
+        .from(bought.batches[2])
+        .save();
+    const CarryOptions stock{.items = true, .heads = true, .stock = true};
+    db::Connection& next = next_year(stock);
+    const auto openings = [&] {
+        return next.all<QString>(
+            "SELECT CONCAT_WS(' ', p.batch, p.quantity, p.free, p.deal, p.pur_price, b.quantity, b.free, b.deal)"
+            " FROM purch1 p JOIN l_y_file f ON f.ent_type = 'P1' AND f.curr_rec = p.p_rec_no"
+            " LEFT JOIN bpurch1 b USING (p_rec_no) ORDER BY p.batch");
+    };
+    // The quantity is what is left, valued at cost: A1 74 × 2,000 / 110, B1 4 × 200 / 12, C1 5 × 200 / 20,
+    // D1 21 × 400 / 24.
+    // Its free and deal say how many packs were paid for and how many came free, as a deal is written; the
+    // side B copy says the same.
+    const auto carried = ElementsAre("A1 74.000 70 4 1345.4545 74.000 70 4", "B1 4.000   66.6667 4.000  ",
+                                     "C1 5.000 0 5 50.0000 5.000 0 5", "D1 21.000 20 1 350.0000 21.000 20 1");
+    EXPECT_THAT(openings(), carried);
+
+    // The new year sells 2 + 1 free of A1: its free goods ledger opens at 4 and closes at 3, where it opened
+    // at nothing and closed at 1 below; its goods ledger opens at 74 and closes at 71.
+    const Year new_year{next, YearSettings::read(next), Side::A};
+    const int alpha = next.value<int>("SELECT item_code FROM product1 WHERE item_name = 'Alpha Gel'");
+    const int a1 = next.value<int>("SELECT curr_rec FROM l_y_file WHERE ent_type = 'P1' AND l_y_code = ?",
+                                   {bought.batches[0]});
+    samples::Books now(next);
+    now.sale(next.value<int>("SELECT ledcode FROM led_dbf WHERE l_y_code = ?", {customer}), "2026-04-02")
+        .line("Alpha Gel", 2, "25.00")
+        .free(1)
+        .from(a1)
+        .save();
+    const auto figures = [&](goods_ledger::ReportType type) {
+        Decimal opening, balance;
+        for (const goods_ledger::Movement& row :
+             goods_ledger::get_data(new_year, {.type = type, .code = alpha}))
+            if (row.counts()) {
+                balance += row.pur_qty - row.iss_qty;
+                if (!row.tdate.isValid())
+                    opening = balance;
+            }
+        return opening.std_text() + " to " + balance.std_text();
+    };
+    EXPECT_EQ(figures(goods_ledger::ReportType::FreeLedger), "4 to 3");
+    EXPECT_EQ(figures(goods_ledger::ReportType::GoodsLedger), "74 to 71");
+
+    // Carrying again finds the lines as it wrote them.
+    carry_again(stock);
+    EXPECT_THAT(openings(), carried);
 }
 
 TEST_F(CarryStep, GoodsReceivedShortDoNotOpenTheNextYear) {

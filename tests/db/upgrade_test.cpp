@@ -277,6 +277,41 @@ TEST_F(Upgrade, StockKeptByEarlierRulesIsMarkedForCorrection) {
     EXPECT_EQ(marked_after_step(), 1);
 }
 
+TEST_F(Upgrade, GoodsTakenBackOnCashLentOrDrawnOnACancelledPurchaseAreMarkedForCorrection) {
+    std::vector<db::UpgradeStep> steps = db::upgrade_steps(db::Structure::company);
+    const auto mend = std::ranges::find_if(
+        steps, [](const db::UpgradeStep& step) { return step.name.contains("cash_lent_and_cancelled"); });
+    ASSERT_NE(mend, steps.end());
+    const auto marked_after_step = [&] {
+        db.exec("UPDATE schema_version SET version = ?, correct_stock = 0", {mend->number - 1});
+        mend->run(db);
+        return db.value<int>("SELECT correct_stock FROM schema_version");
+    };
+    const int item = db.insert("product1", {{"item_name", "ZINC"}});
+    const int batch = db.insert("purch1", {{"item_code", item}, {"rec_type", 'G'}});
+    db.exec("UPDATE purch1 SET quantity = 3, stock = 3, stock1 = 3 WHERE p_rec_no = ?", {batch});
+    const int bill = db.insert("c_order", {{"sale_type", 'C'}});
+    const int back = db.insert("return1", {{"salepur", 'J'}, {"order_no", bill}, {"status", 'X'}});
+    db.insert("return2", {{"return_no", back}, {"p_rec_no", batch}});
+    // A cancelled return holds nothing by its own rule; a live one on the bill lending cash is corrected,
+    // and so is one whose goods were drawn away, but not one whose batch is empty and untouched.
+    EXPECT_EQ(marked_after_step(), 0);
+    db.exec("UPDATE return1 SET status = '' WHERE return_no = ?", {back});
+    EXPECT_EQ(marked_after_step(), 1);
+    db.exec("UPDATE purch1 SET stock = 0, stock1 = 0 WHERE p_rec_no = ?", {batch});
+    EXPECT_EQ(marked_after_step(), 0);
+    db.insert("c_order3", {{"rec_type", 'S'}, {"s_rec_no", 1}, {"p_rec_no", batch}, {"quantity", 3}});
+    EXPECT_EQ(marked_after_step(), 1);
+    db.exec("UPDATE c_order SET sale_type = '' WHERE order_no = ?", {bill});
+    EXPECT_EQ(marked_after_step(), 0);
+    // A draw on the batch of a cancelled purchase.
+    const int pno = db.insert("purchase", {{"inv_stat", 'X'}});
+    db.exec("UPDATE purch1 SET pno = ?, rec_type = '' WHERE p_rec_no = ?", {pno, batch});
+    EXPECT_EQ(marked_after_step(), 1);
+    db.exec("DELETE FROM c_order3");
+    EXPECT_EQ(marked_after_step(), 0);
+}
+
 /// Books holding a transfer that gave the batch it made more than it drew on batches, or that took goods into
 /// a batch holding no stock, are marked for a stock correction at their next opening.
 TEST_F(Upgrade, TransfersMovedByEarlierRulesAreMarkedForCorrection) {

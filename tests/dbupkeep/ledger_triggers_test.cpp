@@ -238,6 +238,104 @@ TEST_F(LedgerTriggers, AJobCardPostsItsBillAsItsHeaderAndLinesChange) {
     EXPECT_EQ(totals(), "");
 }
 
+// An untaxed charge paid in cash beside a bill moves the till, to the paisa, as long as its bill takes it: a
+// live sale but a stock issue or a replacement, or a live purchase of any kind whose voucher number no
+// voucher bears. A charge spread into the lines, taxed or in the bill's value moves nothing.
+TEST_F(LedgerTriggers, ChargesPaidInCashBesideABillFollowTheirBill) {
+    run(R"(INSERT INTO c_order (order_no, ledcode) VALUES (1, 501);
+           UPDATE c_order SET total = 1000;
+           INSERT INTO oth_info (ent_type, src_type, src_rec_no, data_code, amount, not_ef_vl, eff_vat, gst) VALUES
+               ('+', 'S', 1, 502, 40.004, 'Y', '', 0), ('-', 'S', 1, 502, 5, 'Y', '', 0),
+               ('+', 'S', 1, 502, 7, '', '', 0), ('+', 'S', 1, 502, 8, 'Y', 'Y', 0), ('+', 'S', 1, 502, 9, 'Y', '', 5);)");
+    const QString sold = "party 1000/0, cash 40/5";
+    EXPECT_EQ(totals(), sold);
+    for (const auto& [change, posting] : {std::pair<const char*, QString>{"bil_status = 'X'", ""},
+                                          {"bil_status = ''", sold},
+                                          {"sale_type = 'I'", ""},
+                                          {"sale_type = 'P'", ""},
+                                          {"sale_type = ''", sold}}) {
+        db.exec(std::string("UPDATE c_order SET ") + change);
+        EXPECT_EQ(totals(), posting) << change;
+    }
+    db.exec("UPDATE oth_info SET amount = 45 WHERE amount = 40.004");
+    EXPECT_EQ(totals(), "party 1000/0, cash 45/5");
+    db.exec("UPDATE oth_info SET not_ef_vl = '' WHERE amount = 45");
+    EXPECT_EQ(totals(), "party 1000/0, cash 0/5");
+    db.exec("DELETE FROM c_order");
+    EXPECT_EQ(totals(), "");
+    EXPECT_EQ(count("oth_info"), 0);
+
+    run(R"(INSERT INTO purchase (pno, ledcode, invval) VALUES (1, 501, 1000);
+           INSERT INTO oth_info (ent_type, src_type, src_rec_no, data_code, amount, not_ef_vl) VALUES
+               ('+', 'P', 1, 502, 75, 'Y'), ('-', 'P', 1, 502, 5, 'Y');)");
+    const QString bought = "party 0/1000, cash 5/75";
+    EXPECT_EQ(totals(), bought);
+    for (const auto& [change, posting] : {std::pair<const char*, QString>{"inv_stat = 'X'", ""},
+                                          {"inv_stat = ''", bought},
+                                          {"inv_type = 'G'", "cash 5/75"},
+                                          {"inv_type = 'R', pur_type = 'A'", "cash 5/75"},
+                                          {"inv_type = '', pur_type = ''", bought}}) {
+        db.exec(std::string("UPDATE purchase SET ") + change);
+        EXPECT_EQ(totals(), posting) << change;
+    }
+    // Booked through the voucher that it made, its lines post it, and the charges are in them.
+    db.insert("vouchar",
+              {{"vno", 9}, {"ledcode", other}, {"amount", 1000}, {"cr_dr", 'C'}, {"from_other", 'P'}});
+    db.exec("UPDATE purchase SET vno = 9");
+    EXPECT_EQ(totals(), "other 0/1000");
+    db.exec("UPDATE purchase SET vno = 0");
+    EXPECT_EQ(totals(), "party 0/1000, other 0/1000, cash 5/75");
+    db.exec("DELETE FROM purchase");
+    EXPECT_EQ(totals(), "other 0/1000");
+    db.exec("DELETE FROM vouchar");
+    EXPECT_EQ(count("oth_info"), 0);
+}
+
+// A voucher line posts on the side that it names; an item's line names an item's code, not an account.
+TEST_F(LedgerTriggers, VoucherLinesPostOnTheSideTheyNameAndItemLinesPostNothing) {
+    const int line =
+        db.insert("vouchar", {{"ledcode", party}, {"amount", 9}, {"cr_dr", 'D'}, {"transact", 'I'}});
+    db.insert("vouchar", {{"ledcode", other}, {"amount", 4}, {"cr_dr", ' '}});
+    EXPECT_EQ(totals(), "");
+    for (const auto& [change, posting] : {std::pair{"transact = ''", "party 9/0"},
+                                          {"cr_dr = 'C'", "party 0/9"},
+                                          {"transact = 'E'", ""},
+                                          {"transact = 'J', cr_dr = 'D'", "party 9/0"}}) {
+        db.exec(std::string("UPDATE vouchar SET ") + change + " WHERE v_rec_no = ?", {line});
+        EXPECT_EQ(totals(), posting) << change;
+    }
+    db.exec("DELETE FROM vouchar");
+    EXPECT_EQ(totals(), "");
+}
+
+// A bill to a cash account other than the till is that account's whole, cash column and all, unless it was
+// all paid in cash and the company keeps such bills out of their party's account; the account's bills follow
+// it into and out of the cash group.
+TEST_F(LedgerTriggers, ABillToACashAccountIsTakenWholeByIt) {
+    run(R"(INSERT INTO led_dbf (ledcode, ledname, org_group) VALUES (509, 'till', '14');
+           INSERT INTO c_order (order_no, ledcode) VALUES (1, 509), (2, 509);
+           UPDATE c_order SET total = 300, cash = IF(order_no = 1, 100, 300);)");
+    EXPECT_EQ(totals(), "cash 300/0, till 300/0");
+    const auto regroup = [&](const char* group) {
+        db.exec("CALL post_card_takings(-1, 509)");
+        db.exec("UPDATE led_dbf SET org_group = ? WHERE ledcode = 509", {QString(group)});
+        db.exec("CALL post_card_takings(1, 509)");
+    };
+    regroup("32");
+    EXPECT_EQ(totals(), "cash 400/0, till 200/0");
+    regroup("14");
+    EXPECT_EQ(totals(), "cash 300/0, till 300/0");
+    db.exec("DELETE FROM c_order");
+    EXPECT_EQ(totals(), "");
+
+    run(R"(UPDATE ask_field SET cash_sale_in_ledger = 'Y';
+           INSERT INTO c_order (order_no, ledcode) VALUES (3, 509), (4, 509);
+           UPDATE c_order SET total = 300, cash = IF(order_no = 3, 100, 300);)");
+    EXPECT_EQ(totals(), "till 600/0");
+    db.exec("CALL post_new_sales(3, 4)");
+    EXPECT_EQ(totals(), "till 1200/0");
+}
+
 TEST_F(LedgerTriggers, PurchasesAndVoucherLinesPostWhenInsertedAndMoveWhenEdited) {
     db.insert("purchase", {{"ledcode", party}, {"invval", 70}});
     db.insert("purchase", {{"ledcode", party}, {"invval", 5}, {"inv_stat", 'X'}});

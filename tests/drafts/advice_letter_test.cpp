@@ -22,7 +22,7 @@ TEST(AdviceLetter, NamesTheSumInWordsTheChequeAndTheBillsItSettles) {
     db.exec("UPDATE compinfo SET prn_cname = 'SAHYADRI MEDICO', cadd1 = 'CAMP', ccity = '', top_margin = 0");
     const DocumentKey key{DocumentKind::Draft, 0};
     posting::AdjustmentTable tadj;
-    posting::pymt_adj(db, tadj, supplier, key);
+    posting::pymt_adj(company.year(), tadj, supplier, key);
     for (posting::AdjustmentRow& row : tadj)
         row.amount = row.is_advance() ? Decimal(234) : Decimal(1000);
     const Year year = company.year();

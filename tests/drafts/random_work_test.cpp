@@ -49,8 +49,8 @@ struct Work : testing::TestWithParam<unsigned> {
         const DocumentKey key{DocumentKind::Draft, d_rec_no};
         tadj.clear();
         if (d_rec_no != 0)
-            posting::chk_adj(db, tadj, party, key);
-        posting::pymt_adj(db, tadj, party, key);
+            posting::chk_adj(year, tadj, party, key);
+        posting::pymt_adj(year, tadj, party, key);
         drafts_tests::spread_oldest_first(tadj, key, amount);
         const char modes[] = "CQDRNTIBG";
         return {.d_rec_no = d_rec_no,

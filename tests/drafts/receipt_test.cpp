@@ -41,8 +41,8 @@ protected:
     void list_items(int party, DocumentKey key) {
         tadj.clear();
         if (key.number != 0)
-            posting::chk_adj(db, tadj, party, key);
-        posting::rcpt_adj(db, tadj, party, key);
+            posting::chk_adj(company.year(), tadj, party, key);
+        posting::rcpt_adj(company.year(), tadj, party, key);
     }
 
     drafts::Draft cheque(Decimal amount) const {

@@ -51,8 +51,8 @@ struct ReceiptWork : testing::TestWithParam<unsigned> {
         tadj.clear();
         if (bill_wise) {
             if (d_rec_no != 0)
-                posting::chk_adj(db, tadj, party, key);
-            posting::rcpt_adj(db, tadj, party, key);
+                posting::chk_adj(year, tadj, party, key);
+            posting::rcpt_adj(year, tadj, party, key);
             drafts_tests::spread_oldest_first(tadj, key, amount);
         }
         const char modes[] = "CQDTNR";

@@ -67,7 +67,7 @@ protected:
 
 TEST_F(DraftStore, APaymentSettlesBillsAndIsEditedCancelledResumedAndDeleted) {
     const std::vector<int> before = totals();
-    posting::pymt_adj(db, tadj, supplier, new_key);
+    posting::pymt_adj(company.year(), tadj, supplier, new_key);
     listed("P-1", new_key).amount = 400;
     listed("P-2", new_key).amount = 100;
     const auto refusal = [&](drafts::Draft draft) {
@@ -102,8 +102,8 @@ TEST_F(DraftStore, APaymentSettlesBillsAndIsEditedCancelledResumedAndDeleted) {
     // Edited: one bill only, a higher amount in cash; the cash mode keeps no clearing date.
     const DocumentKey saved_key{DocumentKind::Draft, key};
     tadj.clear();
-    posting::chk_adj(db, tadj, supplier, saved_key);
-    posting::pymt_adj(db, tadj, supplier, saved_key);
+    posting::chk_adj(company.year(), tadj, supplier, saved_key);
+    posting::pymt_adj(company.year(), tadj, supplier, saved_key);
     listed("P-1", saved_key).amount = 0;
     listed("P-2", saved_key).amount = 300;
     for (AdjustmentRow& row : tadj)

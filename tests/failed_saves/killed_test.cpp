@@ -154,7 +154,7 @@ struct KilledPayment : KilledProgram {
         const Year year{connection, YearSettings::read(connection), Side::A};
         const DocumentKey key{DocumentKind::Draft, 0};
         posting::AdjustmentTable tadj;
-        posting::pymt_adj(connection, tadj, supplier, key);
+        posting::pymt_adj(year, tadj, supplier, key);
         for (posting::AdjustmentRow& row : tadj)
             if (row.dues_natur == bill)
                 row.amount = amount;

@@ -212,6 +212,28 @@ TEST_F(ControlAccounts, DiscountsAndSchemesAfterTaxHaveAccountsOfTheirOwn) {
     EXPECT_EQ(rows("PURCHASE DIFFERENCE"), (Lines{"03/04 Pur. Inv.No.7 [Pur.] Dr 2.00 P4"}));
 }
 
+// A sale return entered on 02/04 whose credit note is of 09/04 gives its goods and its scheme back on the
+// day of the note, as the party's ledger and the trial balance take it; one without a credit note's day
+// gives nothing back.
+TEST_F(ControlAccounts, ASaleReturnGivesItsGoodsBackOnTheDayOfItsCreditNote) {
+    books.sale_return(asha, "2025-04-02")
+        .calcode('A')
+        .line("Zinc", 5, 10, Vat{5})
+        .scheme(1)
+        .set("cn_date", day("2025-04-09"))
+        .save();
+    books.sale_return(asha, "2025-04-03")
+        .calcode('A')
+        .line("Zinc", 1, 10)
+        .scheme(1)
+        .set("cn_date", "")
+        .save();
+
+    EXPECT_EQ(rows("SALES RETURN"),
+              (Lines{"09/04 Asha [C.N.] Dr 50.00 R1", "  Sale Return Cr.Note No.CN/1"}));
+    EXPECT_EQ(rows("SCHEME ALLOWED"), (Lines{"09/04 Sale Return CN/1 [Pymt] Cr 1.00 R1"}));
+}
+
 TEST_F(ControlAccounts, TheRoundOffOfOpeningStockIsNoPurchaseDifference) {
     purchase("2025-04-01", "99.75").rounded().set("inv_type", 'O').save();
 

@@ -1,5 +1,6 @@
 // Each ledger holds what the trial balance posts to its account, document by document and day by day.
 
+#include "db/groups.h"
 #include "ledger/built_ledgers.h"
 
 namespace ledger {
@@ -206,6 +207,55 @@ TEST_F(TrialLines, AChargePaidInCashBesideASaleComesIntoTheTill) {
                                  "11/04 Delivery [Rcpt] Cr 5.00 S2", "  Bill No. 2"}));
 }
 
+// The running totals take the charges paid in cash beside bills and the purchases as the trial balance posts
+// them: the till takes a sale's cartage and pays that of every kind of purchase, while goods taken back, a
+// purchase of type A and a stock receipt owe their supplier nothing, and a purchase booked through the
+// voucher that it made posts through that voucher's lines alone.
+TEST_F(TrialLines, TheRunningTotalsTakeChargesPaidInCashAndPurchasesAsTheBooksPostThem) {
+    const int cartage = books.expense("Cartage");
+    const int booked = books.expense("Goods Booked");
+    const samples::Fields in_cash{{"not_ef_vl", 'Y'}};
+    sale(asha, "2025-04-10", 1000).charge(cartage, 40, {}, in_cash).save();
+    purchase("2025-04-11", 500).charge(cartage, 75, {}, in_cash).save();
+    purchase("2025-04-12", 200).set("inv_type", 'G').charge(cartage, 10, {}, in_cash).save();
+    purchase("2025-04-13", 300).set("pur_type", 'A').charge(cartage, 12, {}, in_cash).save();
+    purchase("2025-04-14", 100).set("inv_type", 'R').charge(cartage, 8, {}, in_cash).save();
+    for (const auto& [account, side] : {std::pair{veda, 'C'}, {booked, 'D'}})
+        books.insert("vouchar", {{"vno", 900},
+                                 {"date", day("2025-04-15")},
+                                 {"ledcode", account},
+                                 {"cr_dr", side},
+                                 {"amount", 400},
+                                 {"transact", 'H'},
+                                 {"from_other", 'P'}});
+    purchase("2025-04-15", 400).set("vno", 900).charge(cartage, 20, {}, in_cash).save();
+
+    // The till: 40 in, 75 + 10 + 12 + 8 out. Veda is owed the bill of 500 and the voucher's 400.
+    const std::initializer_list<Figure> due{{asha, 1000}, {cash, -65}, {veda, -900}};
+    expect_closings(due);
+    expect_closings({{cartage, 65}, {booked, 400}});
+    expect_running_and_balanced(due);
+}
+
+// A bill to a second cash account is that account's whole, cash column and all, unless it was all paid in
+// cash; a voucher's item lines and lines of no side reach no account. The running totals agree.
+TEST_F(TrialLines, TheRunningTotalsTakeBillsToACashAccountAndVoucherLinesAsTheBooksPostThem) {
+    const int till = books.account("Till 2", db::group::cash);
+    books.sale(till, "2025-04-10").line("Zinc", 1, 300).cash(300).save();
+    books.sale(till, "2025-04-11").line("Zinc", 1, 500).cash(100).save();
+    books.voucher("2025-04-20").debit(bank, 9).credit(asha, 9).save();
+    books.voucher("2025-04-21").debit(bank, 4).credit(asha, 4).save();
+    run("UPDATE vouchar SET transact = 'I' WHERE amount = 9");
+    run("UPDATE vouchar SET cr_dr = '' WHERE amount = 4");
+
+    // The till takes the first bill's 300, the second cash account the second bill's whole 500; the
+    // vouchers move neither Asha nor the bank.
+    expect_closings({{asha, 0}, {bank, 0}});
+    EXPECT_EQ(trial_balance_of(cash), 300);
+    EXPECT_EQ(trial_balance_of(till), 500);
+    expect_running_and_balanced({{cash, 300}, {till, 500}, {asha, 0}, {bank, 0}});
+}
+
 TEST_F(TrialLines, ChargesOnStockIssuesAndReplacementsReachNoAccount) {
     const int freight = books.expense("Freight");
     const samples::Fields in_cash{{"not_ef_vl", 'Y'}};
@@ -370,6 +420,36 @@ TEST_F(TrialLines, AReturnFromACustomerWithoutLinesIsWorthWhatItStates) {
                      {code_of("Breakage"), 10},
                      {code_of("TCS PAYABLE"), 0.25_d}});
     EXPECT_EQ(company.db().value<Decimal>("SELECT cldr - clcr FROM led_dbf WHERE ledcode = ?", {asha}), -35);
+}
+
+TEST_F(TrialLines, APurchaseUnderVatCountsItsTcsOnce) {
+    // 10 at 80 with VAT 5% and TCS 1 come to 841: the TCS account takes the 1, and the purchase difference
+    // nothing (it took the 1 again, and the trial balance was out by 1).
+    const int purchases = books.expense("Purchases 5");
+    const int vat = books.expense("VAT 5");
+    books.insert("tax_slab", {{"tax_per", 5}, {"tax_on", 'R'}, {"tax_ac", vat}, {"purchase_ac", purchases}});
+    books.purchase(veda, "2025-04-10").line("Zinc", 10, 80, Vat{5}).tcs(1).save();
+
+    const std::initializer_list<Figure> due{{veda, -841},
+                                            {purchases, 800},
+                                            {vat, 40},
+                                            {code_of("TCS RECEIVABLE"), 1},
+                                            {books.control_account("pur_dif_ac"), 0}};
+    expect_closings(due);
+    expect_running_and_balanced({{veda, -841}});
+}
+
+TEST_F(TrialLines, ATransferGivesTheTaxItIsChargedWithToTheTaxAccounts) {
+    // A transfer of 100 with GST 12% to Asha: she owes 112, the transfer sale account takes 100 and the
+    // output accounts 6 each (they took nothing, and the trial balance was out by 12).
+    books.sale(asha, "2025-04-10").line("Zinc", 1, 100, Gst{12}).set("sale_type", "F").save();
+
+    const std::initializer_list<Figure> due{{asha, 112},
+                                            {code_of("TRANSFER SALES"), -100},
+                                            {code_of("OUTPUT SGST 6%"), -6},
+                                            {code_of("OUTPUT CGST 6%"), -6}};
+    expect_closings(due);
+    expect_running_and_balanced({{asha, 112}});
 }
 
 } // namespace

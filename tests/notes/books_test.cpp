@@ -43,13 +43,13 @@ protected:
     posting::AdjustmentTable allocated(Note& note, const QString& reference = {}, Decimal amount = {}) {
         posting::AdjustmentTable tadj;
         note.listed = note.return_no != 0 ? note.key() : DocumentKey{};
-        posting::chk_adj(db, tadj, note.ledcode, note.listed);
+        posting::chk_adj(company.year(), tadj, note.ledcode, note.listed);
         const bool receivable = note.mode == Mode::ToParty &&
                                 !(note.ledcode == veda && !note.credit); // a debit note to a supplier
         if (receivable)
-            posting::rcpt_adj(db, tadj, note.ledcode, note.listed);
+            posting::rcpt_adj(company.year(), tadj, note.ledcode, note.listed);
         else
-            posting::pymt_adj(db, tadj, note.ledcode, note.listed);
+            posting::pymt_adj(company.year(), tadj, note.ledcode, note.listed);
         for (posting::AdjustmentRow& item : tadj)
             if (item.document == note.listed)
                 item.amount = item.dues_natur == reference ? amount : Decimal();
@@ -230,14 +230,14 @@ TEST_F(NoteBooks, EveryKindOfNoteAgreesInTheBooksTheListTheLedgerTheItemsAndTheP
     EXPECT_EQ(ledger_credit(far, n2), -454);
     EXPECT_EQ(ledger_credit(veda, n4), 115);
 
-    // The debit note to the far party is an open item of a receipt for its value and taxes; a receipt's list
-    // leaves the add/less out.
+    // The debit note to the far party is an open item of a receipt for all that the party owes on it, as the
+    // ledger has it: its value and taxes with the 4 added.
     posting::AdjustmentTable items;
-    posting::rcpt_adj(db, items, far, {});
+    posting::rcpt_adj(company.year(), items, far, {});
     const auto open =
         std::ranges::find(items, posting::ItemKey{ItemKind::note, n2}, &posting::AdjustmentRow::item);
     ASSERT_NE(open, items.end());
-    EXPECT_EQ(open->bill_amt, 450);
+    EXPECT_EQ(open->bill_amt, 454);
 
     // Paid figures and the adjusted amount of every note from a company follow the stored splits.
     for (const char* bill : {"A/1", "A/2"})

@@ -47,8 +47,8 @@ protected:
     void allocate(Note& note, Decimal amount) {
         tadj.clear();
         note.listed = note.return_no != 0 ? note.key() : DocumentKey{};
-        posting::chk_adj(db, tadj, asha, note.listed);
-        posting::rcpt_adj(db, tadj, asha, note.listed);
+        posting::chk_adj(company.year(), tadj, asha, note.listed);
+        posting::rcpt_adj(company.year(), tadj, asha, note.listed);
         for (posting::AdjustmentRow& row : tadj)
             if (row.dues_natur == "A/1")
                 row.amount = amount;

@@ -41,6 +41,7 @@ protected:
 
     TestCompany company;
     db::Connection& db = company.db();
+    const Year year = company.year();
     samples::Books books{db};
     const int supplier = books.supplier("Veda Labs");
     const int customer = books.customer("Asha Medicals");
@@ -60,29 +61,29 @@ TEST_F(Adjustment, APaymentIsSpreadOverWhatWeOweAndReopensWithItsOwnAmountsOpen)
         .save();
     books.voucher("2025-05-04").debit(expense, 50).credit(supplier, 50).save();
 
-    pymt_adj(db, tadj, supplier, {});
+    pymt_adj(year, tadj, supplier, {});
     EXPECT_THAT(shown(), ElementsAre("O.B. 300/0/0", "ADVANCE 0/0/0", "DN/77 120/0/0", "V-1 1000/200/0",
                                      "Jrnl 50/0/0"));
 
     for (const auto& [reference, amount] :
          {std::pair{"O.B.", 300}, {"ADVANCE", 5}, {"DN/77", 20}, {"V-1", 800}, {"Jrnl", 10}})
         row(reference).amount = amount;
-    pymt_adj(db, tadj, supplier, {});
+    pymt_adj(year, tadj, supplier, {});
     save(draft);
     save(draft);
 
     tadj.clear();
-    pymt_adj(db, tadj, supplier, {});
+    pymt_adj(year, tadj, supplier, {});
     EXPECT_THAT(shown(), ElementsAre("ADVANCE 0/0/0", "DN/77 120/20/0", "Jrnl 50/10/0"));
 
     tadj.clear();
-    chk_adj(db, tadj, supplier, draft);
-    pymt_adj(db, tadj, supplier, draft);
+    chk_adj(year, tadj, supplier, draft);
+    pymt_adj(year, tadj, supplier, draft);
     EXPECT_THAT(shown(draft), ElementsAre("O.B. 300/0/300", "ADVANCE 0/0/5", "77 120/0/20",
                                           "V-1 1000/200/800", "Jrnl 50/0/10"));
 
-    chk_adj(db, tadj, customer, draft);
-    pymt_adj(db, tadj, customer, draft);
+    chk_adj(year, tadj, customer, draft);
+    pymt_adj(year, tadj, customer, draft);
     EXPECT_THAT(shown(draft), ElementsAre("ADVANCE 0/0/0"));
 }
 
@@ -113,9 +114,9 @@ TEST_F(Adjustment, AListMadeBeforeAnotherDocumentSettledAnItemCannotPayItAgain) 
         std::array<posting::AdjustmentTable, 2> lists;
         for (posting::AdjustmentTable& list : lists) {
             if (party == supplier)
-                posting::pymt_adj(db, list, party, {});
+                posting::pymt_adj(year, list, party, {});
             else
-                posting::rcpt_adj(db, list, party, {});
+                posting::rcpt_adj(year, list, party, {});
             auto& item = *std::ranges::find(list, reference, &posting::AdjustmentRow::dues_natur);
             item.amount = item.rest_amt();
         }
@@ -145,12 +146,12 @@ TEST_F(Adjustment, AReceiptListsBillsByDateAndNumber) {
         .set("s_no", 7)
         .save();
 
-    rcpt_adj(db, tadj, customer, {});
+    rcpt_adj(year, tadj, customer, {});
     EXPECT_THAT(shown(),
                 ElementsAre(" 0/0/0", "OB-9 40/0/0", "S.No.7 300/0/0", "AB/9 200/0/0", "A/17 100/0/0"));
 
-    rcpt_adj(db, tadj, supplier, {});
-    rcpt_adj(db, tadj, customer, {}, " A ");
+    rcpt_adj(year, tadj, supplier, {});
+    rcpt_adj(year, tadj, customer, {}, " A ");
     EXPECT_THAT(shown(), ElementsAre(" 0/0/0", "OB-9 40/0/0", "A/17 100/0/0"));
 
     row("OB-9").amount = 25;
@@ -183,7 +184,7 @@ TEST_F(Adjustment, OnlyWhatThePartyOwesIsOfferedAtWhatIsLeftOfIt) {
         .save();
     books.sale(customer, "2025-04-13").line("Zinc 20", 1, 500).set("bill_no", "A/4").card(visa, 200).save();
     books.cancel(books.debit_note_to(customer, "2025-04-14", expense).amount(70).save());
-    rcpt_adj(db, tadj, customer, {});
+    rcpt_adj(year, tadj, customer, {});
     EXPECT_THAT(shown(), ElementsAre(" 0/0/0", "A/1 1000/0/0", "A/4 500/200/0"));
 
     books.purchase(supplier, "2025-05-02").line("Zinc 20", 1, 400).set("invno", "V-1").save();
@@ -195,8 +196,67 @@ TEST_F(Adjustment, OnlyWhatThePartyOwesIsOfferedAtWhatIsLeftOfIt) {
         .set("inv_type", "R")
         .save();
     tadj.clear();
-    pymt_adj(db, tadj, supplier, {});
+    pymt_adj(year, tadj, supplier, {});
     EXPECT_THAT(shown(), ElementsAre("ADVANCE 0/0/0", "V-1 400/0/0"));
+}
+
+// Goods that came back on a return credited apart from their bill pay the bill, as the outstanding has it:
+// at what the books credit for the return, its TCS within, whenever it was made. A cancelled return, or one
+// of another party beside the bill, pays nothing on it, and a bill that its return pays in full is not
+// offered. A receipt opened again shows the same.
+TEST_F(Adjustment, AReturnCreditedApartPaysItsBill) {
+    const int other = books.customer("Bina Stores");
+    const auto bill = [&](const char* date, const char* bill_no, int amount) {
+        return books.sale(customer, date).line("Zinc 20", 1, amount).set("bill_no", bill_no).save();
+    };
+    const auto a1 = bill("2025-04-10", "A/1", 1000);
+    const auto a2 = bill("2025-04-20", "A/2", 500);
+    const auto a3 = bill("2025-04-21", "A/3", 200);
+    const auto a4 = bill("2025-04-22", "A/4", 150);
+    books.return_beside(a1, customer, "2025-04-15").line("Zinc 20", 1, 300).save();
+    books.return_beside(a2, customer, "2025-04-12").line("Zinc 20", 1, 100).tcs(0.10_d).save();
+    books.cancel(books.return_beside(a3, customer, "2025-04-23").line("Zinc 20", 1, 50).save());
+    books.return_beside(a3, other, "2025-04-23").line("Zinc 20", 1, 60).save();
+    books.return_beside(a4, customer, "2025-04-24").line("Zinc 20", 1, 150).save();
+
+    rcpt_adj(year, tadj, customer, {});
+    EXPECT_THAT(shown(), ElementsAre(" 0/0/0", "A/1 1000/300/0", "A/2 500/100.1/0", "A/3 200/0/0"));
+
+    row("A/1").amount = 400;
+    save(draft);
+    tadj.clear();
+    chk_adj(year, tadj, customer, draft);
+    rcpt_adj(year, tadj, customer, draft);
+    EXPECT_THAT(shown(draft), ElementsAre(" 0/0/0", "A/1 1000/300/400", "A/2 500/100.1/0", "A/3 200/0/0"));
+}
+
+// A debit note is offered at all that the party owes on it in the books: its lines with their taxes, or its
+// amount when it has none, with its add/less and TCS.
+TEST_F(Adjustment, ADebitNoteIsOfferedAtAllThatThePartyOwesOnIt) {
+    books.debit_note_to(customer, "2025-05-01", expense)
+        .amount(100, samples::Gst{18})
+        .add_less(2)
+        .tcs(1.20_d)
+        .set("cn_no", 4)
+        .save();
+    books.debit_note_to(customer, "2025-05-02", expense)
+        .amount(50)
+        .add_less(1)
+        .tcs(0.51_d)
+        .set("cn_no", 5)
+        .save();
+    rcpt_adj(year, tadj, customer, {});
+    EXPECT_THAT(shown(), ElementsAre(" 0/0/0", "DN/4 121.2/0/0", "DN/5 51.51/0/0"));
+
+    books.debit_note_from(supplier, "2025-05-03", expense)
+        .amount(200, samples::Gst{5})
+        .add_less(-3)
+        .tcs(0.50_d)
+        .set("ref_no", "77")
+        .save();
+    tadj.clear();
+    pymt_adj(year, tadj, supplier, {});
+    EXPECT_THAT(shown(), ElementsAre("ADVANCE 0/0/0", "DN/77 207.5/0/0"));
 }
 
 TEST_F(Adjustment, ANoteToAPartyIsPaidByItsSplits) {
@@ -205,14 +265,14 @@ TEST_F(Adjustment, ANoteToAPartyIsPaidByItsSplits) {
         .set("cn_no", 4)
         .set("ref_no", "N4")
         .save();
-    rcpt_adj(db, tadj, customer, {});
+    rcpt_adj(year, tadj, customer, {});
     row("DN/4").amount = 118;
     save(draft);
     EXPECT_EQ(db.value<int>("SELECT adj_amt FROM return1"), 118);
 
     tadj.clear();
-    pymt_adj(db, tadj, customer, {});
-    chk_adj(db, tadj, customer, draft);
+    pymt_adj(year, tadj, customer, {});
+    chk_adj(year, tadj, customer, draft);
     EXPECT_THAT(shown(), ElementsAre("ADVANCE 0/0/0"));
     EXPECT_THAT(shown(draft), ElementsAre("N4 118/0/118"));
 }
@@ -233,7 +293,7 @@ TEST_F(Adjustment, ANoteToACustomerSetAgainstASaleReopensWithWhatItsSaveWrote) {
                              .key;
         const DocumentKey key{DocumentKind::Return, note};
         tadj.clear();
-        rcpt_adj(db, tadj, customer, {});
+        rcpt_adj(year, tadj, customer, {});
         row("A/17").amount = 120;
         {
             db::Transaction transaction(db);
@@ -243,8 +303,8 @@ TEST_F(Adjustment, ANoteToACustomerSetAgainstASaleReopensWithWhatItsSaveWrote) {
         EXPECT_EQ(db.value<int>("SELECT paid_amt FROM c_order"), test.paid) << test.credit;
 
         tadj.clear();
-        chk_adj(db, tadj, customer, key);
-        rcpt_adj(db, tadj, customer, key);
+        chk_adj(year, tadj, customer, key);
+        rcpt_adj(year, tadj, customer, key);
         EXPECT_THAT(shown(key), testing::Contains(QString(test.reopened))) << test.credit;
 
         db::Transaction transaction(db);
@@ -259,20 +319,20 @@ TEST_F(Adjustment, ALargeNoteIsListedToThePaisaAndClosesWhenPaid) {
         .amount(123456.03_d, samples::Gst{18})
         .set("cn_no", 4)
         .save();
-    rcpt_adj(db, tadj, customer, {});
+    rcpt_adj(year, tadj, customer, {});
     EXPECT_EQ(row("DN/4").rest_amt(), 145678.11_d); // each half of the tax is 11111.04
 
     row("DN/4").amount = 145678.11_d;
     save(draft);
     tadj.clear();
-    rcpt_adj(db, tadj, customer, {});
+    rcpt_adj(year, tadj, customer, {});
     EXPECT_THAT(shown(), ElementsAre(" 0/0/0"));
 }
 
 TEST_F(Adjustment, SeveralAdvancesOfOneDocumentReopenAsTheirSum) {
     posting::add_adj(db, draft, {.amount = 30});
     posting::add_adj(db, draft, {.amount = 12});
-    chk_adj(db, tadj, supplier, draft);
+    chk_adj(year, tadj, supplier, draft);
     EXPECT_THAT(shown(draft), ElementsAre("ADVANCE 0/0/42"));
 }
 
@@ -281,9 +341,9 @@ TEST_F(Adjustment, ANewLineSavesUnderItsRealKeyOnlyTheRowsOfItsCurrentParty) {
     books.purchase(supplier, "2025-05-02").line("Zinc 20", 1, 80).set("invno", "V-1").save();
     const DocumentKey provisional{DocumentKind::Voucher, -1003};
     const DocumentKey line{DocumentKind::Voucher, 77};
-    pymt_adj(db, tadj, supplier, provisional);
+    pymt_adj(year, tadj, supplier, provisional);
     row("V-1").amount = 80;
-    rcpt_adj(db, tadj, customer, {DocumentKind::Voucher, -1004});
+    rcpt_adj(year, tadj, customer, {DocumentKind::Voucher, -1004});
     row("A/17").amount = 100;
     tadj.push_back(
         {.item = {posting::ItemKind::sale, 1}, .amount = 5, .document = provisional, .ledcode = customer});

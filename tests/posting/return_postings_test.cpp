@@ -151,6 +151,82 @@ TEST_F(ReturnPostings, ANotesVoucherHoldsWhatTheBooksPostForIt) {
         EXPECT_EQ(left, 0) << "the voucher of note " << note << " balances";
 }
 
+// A return's export voucher holds what the trial balance posts for it, each row at its place: for a return
+// from a customer 1 the party, 2 the goods, 3 the discount, 4 the scheme, 5 the taxes, 6 the rounding, 7 the
+// TCS; for one to a supplier 1 the party, 2 the goods, 3 the discount, 4 the taxes, 5 the rounding.
+TEST_F(ReturnPostings, AReturnsVoucherHoldsWhatTheBooksPostForIt) {
+    run("UPDATE led_dbf SET tallyname = LOWER(ledname)");
+    const auto lineless = [&](const char* kind, int party, Decimal amount, Decimal tcs) {
+        const int number = books.insert("return1", {{"date", ""}});
+        run("UPDATE return1 SET ledcode = ?, salepur = ?, credit_nt = 1, eff_ac = 'Y', date = '20250412', "
+            "cn_date = '20250412', amount = ?, tcs_amt = ? WHERE return_no = ?",
+            {party, kind, amount, tcs, number});
+        return number;
+    };
+    const auto cancelled = [&](const samples::Saved& saved) {
+        books.cancel(saved);
+        return saved.key;
+    };
+    struct Case {
+        const char* name;
+        int return_no;
+        QStringList voucher;
+    };
+    const Case cases[] = {
+        // 100 with TCS 0.60: the party is credited 100.60, and the TCS account takes the 0.60 back.
+        {"TCS",
+         books.sale_return(asha, "2025-04-10").line("Zinc", 1, 100).tcs(0.60_d).save().key,
+         {"1 asha 0/100.6", "2 sales return 100/0", "7 tcs payable 0.6/0"}},
+        // 100 at 18% from outside the state: IGST 18 goes back to its output account.
+        {"IGST",
+         books.sale_return(asha, "2025-04-10").line("Zinc", 1, 100, Gst{18}).out_of_state().save().key,
+         {"1 asha 0/118", "2 sales return 100/0", "5 output igst 18% 18/0"}},
+        // To a supplier, 200 at 5% from outside the state: IGST 10 leaves the input account.
+        {"IGST to a supplier",
+         books.purchase_return(veda, "2025-04-10").line("Zinc", 1, 200, Gst{5}).out_of_state().save().key,
+         {"1 veda 210/0", "2 purchase return 0/200", "4 input igst 5% 0/10"}},
+        // A return stating 25 with no lines, TCS 0.25 within it.
+        {"no lines",
+         lineless("S", asha, 25, 0.25_d),
+         {"1 asha 0/25", "2 sales return 24.75/0", "7 tcs payable 0.25/0"}},
+        {"cancelled", cancelled(books.sale_return(asha, "2025-04-10").line("Zinc", 1, 40).save()), {}},
+        // 2 x 100 at 18%, 10% discount and a scheme of 5 carried to their accounts, TCS 0.60: 200 + 36 - 20 -
+        // 5 + 0.60 = 211.60, rounded to 212.
+        {"with discount",
+         books.sale_return(asha, "2025-04-10")
+             .calcode('A')
+             .line("Zinc", 2, 100, Gst{18})
+             .discount(10)
+             .scheme(5)
+             .tcs(0.60_d)
+             .rounded()
+             .save()
+             .key,
+         {"1 asha 0/212", "2 sales return 200/0", "3 discount allowed 0/20", "4 scheme allowed 0/5",
+          "5 output sgst 9% 18/0", "5 output cgst 9% 18/0", "6 round off 0.4/0", "7 tcs payable 0.6/0"}},
+    };
+
+    std::map<int, QStringList> vouchers;
+    std::map<int, Decimal> unbalanced;
+    std::map<std::string, Decimal> exported;
+    for (const ExportRow& row : export_returns(company.year(), Scope::whole(company.year())).tvch) {
+        vouchers[row.order_no] << QString("%1 %2 %3/%4")
+                                      .arg(QString::number(row.pos), row.ledname, row.dr_amt.text(),
+                                           row.cr_amt.text());
+        unbalanced[row.order_no] += row.dr_amt - row.cr_amt;
+        exported[row.ledname.toStdString()] += row.dr_amt - row.cr_amt;
+    }
+    for (const Case& test : cases) {
+        EXPECT_EQ(vouchers[test.return_no], test.voucher) << test.name;
+        EXPECT_EQ(unbalanced[test.return_no], 0) << test.name << " balances";
+    }
+    Balances posted;
+    for (const auto& [account, balance] : balances())
+        posted[QString::fromStdString(account).toLower().toStdString()] = balance;
+    std::erase_if(exported, [](const auto& account) { return account.second == 0; });
+    EXPECT_EQ(exported, posted);
+}
+
 TEST_F(ReturnPostings, VatOfASaleReturnGoesBackToTheAccountOfItsRate) {
     // 4%: a rate on the rate itself with its own VAT account; 5%: one without an account of its own;
     // 6%: only a rate on the retail price, which a returned line does not take.

@@ -1,5 +1,6 @@
 #include "posting/cash_book.h"
 #include "posting/engine.h"
+#include "posting/return_postings.h"
 #include "samples/years.h"
 #include "support/test_company.h"
 
@@ -52,6 +53,18 @@ TEST_P(SeededYear, APeriodFromSeptemberBalancesAndOpensWhereAugustClosed) {
         EXPECT_EQ(row.final_dr - row.final_cr, year_row.final_dr - year_row.final_cr)
             << row.ledname.toStdString();
     }
+}
+
+TEST_P(SeededYear, EachReturnAndNoteExportsABalancedVoucher) {
+    TestCompany company;
+    samples::make_small_year(company.db(), GetParam());
+    const Year year = company.year();
+    std::map<int, Decimal> unbalanced;
+    for (const ExportRow& row : export_returns(year, Scope::whole(year)).tvch)
+        unbalanced[row.order_no] += row.dr_amt - row.cr_amt;
+    EXPECT_GT(unbalanced.size(), 10U);
+    std::erase_if(unbalanced, [](const auto& voucher) { return voucher.second.is_zero(); });
+    EXPECT_THAT(unbalanced, testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SeededYear, testing::Values(1U, 2U, 3U));

@@ -1,3 +1,6 @@
+#include "salesstmt/levels.h"
+#include "salesstmt/month_wise.h"
+#include "salesstmt/product_summaries.h"
 #include "tests/salesstmt/statement_fixture.h"
 
 #include <map>
@@ -535,6 +538,45 @@ TEST_F(Summary, TheSecondaryUnitConvertsEachLineByItsOwnCaseSize) {
                             std::pair<QString, Decimal>{"2.00/", 58}, std::pair<QString, Decimal>{"x/2", 0}));
     EXPECT_EQ(statement.tprsmr[1].free_qnt, 8);
     EXPECT_EQ(statement.tsldtl[1].casesize, "2.00/") << "the views read the rewritten size";
+}
+
+TEST_F(Summary, OnTheSecondaryUnitReturnsCountInCasesAsTheSalesTheyNet) {
+    // 30 packs sold and 5 taken back, 10 to a case: 3 cases out and half a case back, 2.5 net. The returns
+    // stood in packs: the summary and the party level gave them a row of their own, 5 beside 3, and the
+    // views that net them gave 3 - 5 = -2.
+    books.sale(party, "2025-05-10")
+        .line(iron, 30, 20)
+        .set_line("casesize", "10")
+        .set_line("tot_qnt", "30")
+        .save();
+    books.sale_return(party, "2025-05-12").line(iron, 5, 20).set_line("casesize", "10").save();
+    Criteria criteria = criteria_of(Mode::Sale);
+    criteria.options.with_return = true;
+    criteria.unit = QuantityOn::Secondary;
+    const Statement statement = build(criteria);
+
+    ASSERT_EQ(statement.tprsmr.size(), 1u);
+    EXPECT_EQ(statement.tprsmr[0].casesize, "10");
+    EXPECT_EQ(statement.tprsmr[0].qnt, 3);
+    EXPECT_EQ(statement.tprsmr[0].ret_qnt, 0.5_d);
+    const std::vector<PartyRow> parties = party_rows(statement, iron);
+    ASSERT_EQ(parties.size(), 1u);
+    EXPECT_EQ(parties[0].qnt, 3);
+    EXPECT_EQ(parties[0].ret_qnt, 0.5_d);
+    std::vector<Decimal> bills;
+    for (const ProductBillRow& bill : bill_rows(statement, iron, parties[0]))
+        bills.push_back(bill.qnt);
+    EXPECT_THAT(bills, ElementsAre(3, 0.5_d));
+
+    const std::vector<QDate> months = month_list(company.year().settings.period());
+    const std::vector<MonthRow> by_party = first_level(statement, months, MonthWiseKind::Party);
+    ASSERT_EQ(by_party.size(), 1u);
+    EXPECT_EQ(by_party[0].qnt[1], 2.5_d) << "May";
+    Decimal netted;
+    for (const SummaryRow& row : product_summary(company.db(), statement, SummaryKind::PartyProduct))
+        if (row.data_type == 'B')
+            netted += row.qnt;
+    EXPECT_EQ(netted, 2.5_d);
 }
 
 TEST_F(Summary, NilSaleListsEveryProductOnceWithItsStock) {

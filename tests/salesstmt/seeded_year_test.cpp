@@ -26,14 +26,15 @@ Figures of_products(const Statement& statement) {
     return sums;
 }
 
-/// The lines summed as a view sums them, each converted by its own case size on the secondary unit.
+/// The lines summed as a view sums them, each converted by its own case size on the secondary unit, what
+/// was sold and what came back alike.
 Figures of_lines(const Statement& statement) {
     Figures sums;
     const bool secondary = statement.unit() == QuantityOn::Secondary;
     for (const DetailRow& row : statement.tsldtl) {
         sums.qnt += secondary ? in_secondary_unit(row.qnt, row.casesize) : row.qnt;
         sums.value += row.value;
-        sums.ret_qnt += row.ret_qnt;
+        sums.ret_qnt += secondary ? in_secondary_unit(row.ret_qnt, row.casesize) : row.ret_qnt;
         sums.ret_val += row.ret_val;
     }
     return sums;

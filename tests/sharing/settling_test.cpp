@@ -93,14 +93,14 @@ protected:
     /// Lists the party's open items as the entry window does, and sets against the oldest bill what its
     /// listed rest allows, up to 60.00. Answers the amount.
     Decimal list_and_spread(Computer& computer, Act act, AdjustmentTable& tadj, DocumentKey key) {
-        db::Connection& db = computer.session.db();
+        const Year year = computer.session.year();
         const int party = is_payable(act) ? supplier : customer;
         tadj.clear();
-        posting::chk_adj(db, tadj, party, key);
+        posting::chk_adj(year, tadj, party, key);
         if (is_payable(act))
-            posting::pymt_adj(db, tadj, party, key);
+            posting::pymt_adj(year, tadj, party, key);
         else
-            posting::rcpt_adj(db, tadj, party, key);
+            posting::rcpt_adj(year, tadj, party, key);
         for (AdjustmentRow* row : posting::rows_in_date_order(tadj, key)) {
             if (!row->is_advance() && row->rest_amt() > 0) {
                 row->amount = std::min(row->rest_amt(), most_at_once);

@@ -15,6 +15,7 @@
 #include "shell/table_probe.h"
 #include "shell/work_folder.h"
 #include "stock/rebuild/balance_rebuild.h"
+#include "stock/rebuild/stock_rebuild.h"
 #include "support/faults.h"
 #include "support/test_server.h"
 #include "support/test_session.h"
@@ -196,8 +197,12 @@ TEST_F(EarlierCompanyOpen, OpeningCorrectsStockKeptByEarlierRulesOnce) {
     EXPECT_FALSE(earlier.exists("SELECT 1 FROM purch1 p LEFT JOIN bpurch1 b USING (p_rec_no) "
                                 "WHERE p_rec_no = ? AND (p.stock <> 0 OR b.stock <> 0)",
                                 {batch}));
-    // Every batch and item holds what its documents and draws give.
+    // Every batch and item holds what its documents and draws give, and a check of the draws finds each
+    // where the correction left it.
     EXPECT_EQ(samples::stock_faults(earlier), std::vector<std::string>{});
+    const samples::Figures corrected = samples::stored_figures(earlier);
+    stock::cor_stk(session.year(), {.lregen = false});
+    EXPECT_THAT(samples::changed_figures(corrected, samples::stored_figures(earlier)), testing::IsEmpty());
 }
 
 /// The figures that a correction of the balances works out afresh.

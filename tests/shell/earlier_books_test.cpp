@@ -5,6 +5,7 @@
 #include "posting/engine.h"
 #include "samples/audit.h"
 #include "shell/company.h"
+#include "stock/rebuild/stock_rebuild.h"
 #include "stock/statement/choices.h"
 #include "stock/statement/statement.h"
 #include "support/test_server.h"
@@ -193,6 +194,11 @@ TEST_F(EarlierSampleCompany, OpensWithEveryRowAndGainsTheFormatsOfTheNewParts) {
         // It has every table of a new database, and no other.
         EXPECT_TRUE(std::ranges::equal(std::views::keys(after), std::views::keys(new_counts)));
     }
+    // Once the draws of a year are checked, a second check finds each where the first left it.
+    stock::cor_stk(session.year(), {.lregen = false});
+    const samples::Figures checked = samples::stored_figures(last_year);
+    stock::cor_stk(session.year(), {.lregen = false});
+    EXPECT_THAT(samples::changed_figures(checked, samples::stored_figures(last_year)), testing::IsEmpty());
 }
 
 TEST_F(EarlierSampleCompany, BooksShowWhatTheEarlierProgramShowed) {

@@ -1,3 +1,4 @@
+#include "db/groups.h"
 #include "db/schema.h"
 #include "dbupkeep/triggers.h"
 #include "masters/godowns/godowns.h"
@@ -149,6 +150,49 @@ TEST_F(FiguresAgree, CashLentOnABillTakesNoGoods) {
     expect_kept();
 }
 
+TEST_F(FiguresAgree, ReturnsOnOrBesideCashLentBringNothingBack) {
+    const auto lent = books.sale(party, "2025-04-05")
+                          .set("sale_type", 'C')
+                          .line(zinc, 3, 100)
+                          .line(zinc, 3, 100)
+                          .returned()
+                          .save();
+    const auto beside = books.return_beside(lent, party, "2025-04-06").line(zinc, 2, 100).save();
+    const auto retail_lent =
+        books.sale(0, "2025-04-06").set("sale_type", 'C').retail().line(zinc, 4, 10).save();
+    books.return_beside(retail_lent, 0, "2025-04-07").retail().line(zinc, 5, 10).save();
+    books.return_beside(sale(zinc, "2025-04-08", 2).save(), party, "2025-04-09").line(zinc, 1, 30).save();
+
+    // The goods lent never left, so nothing comes back for the 3 kept on the bill, the 2 beside it or the 5
+    // loose units beside the retail one; the ordinary bill sells 2 and 1 comes back beside it: 50 - 2 + 1.
+    EXPECT_EQ(of_item(zinc, "stock_qnt, stock1_qnt, bstock_qnt"), "49|49|49");
+    const auto batches =
+        batch_stock(company.year(), {{day("2025-04-01"), day("2026-03-31")}, all_companies(db)});
+    Decimal closing;
+    for (const BatchRow& row : batches)
+        closing += row.cl_qnt;
+    EXPECT_EQ(closing, 49);
+    expect_kept();
+    // Cancelling the return beside the bill brings nothing back either.
+    books.cancel(beside);
+    EXPECT_EQ(of_item(zinc, "stock_qnt, stock1_qnt, bstock_qnt"), "49|49|49");
+    expect_kept();
+}
+
+TEST_F(FiguresAgree, ABillTurnedIntoCashLentTakesOutWhatWasReturnedBesideIt) {
+    const auto bill = books.sale(party, "2025-04-05").line(zinc, 3, 100).save();
+    books.return_beside(bill, party, "2025-04-06").line(zinc, 2, 100).save();
+    EXPECT_EQ(of_item(zinc), "49|49");
+    // Turned into a bill lending cash, it took nothing and nothing came back: 50; turned back, 50 - 3 + 2.
+    const auto lent =
+        books.sale(party, "2025-04-05").set("sale_type", 'C').line(zinc, 3, 100).save_over(bill);
+    EXPECT_EQ(of_item(zinc), "50|50");
+    expect_kept();
+    books.sale(party, "2025-04-05").line(zinc, 3, 100).save_over(lent);
+    EXPECT_EQ(of_item(zinc), "49|49");
+    expect_kept();
+}
+
 TEST_F(FiguresAgree, CashLentIsPaidOutOfTheTill) {
     const int cash = books.control_account("cash_ac");
     books.sale(party, "2025-04-05").set("sale_type", 'C').line(zinc, 1, 300).tcs(1).cash(50).save();
@@ -158,6 +202,53 @@ TEST_F(FiguresAgree, CashLentIsPaidOutOfTheTill) {
     // the 50. Lent to no party, 40 moves nothing.
     EXPECT_EQ(totals(party), "251|0|0");
     EXPECT_EQ(totals(cash), "50|300|0");
+    expect_kept();
+}
+
+TEST_F(FiguresAgree, ChargesPaidInCashBesideBillsAndPurchasesOwingNothingAreKeptAlike) {
+    const int cash = books.control_account("cash_ac");
+    const int cartage = books.expense("Cartage");
+    const samples::Fields in_cash{{"not_ef_vl", 'Y'}};
+    sale(zinc, "2025-04-03", 10, 100).charge(cartage, 40, {}, in_cash).save();
+    books.cancel(sale(zinc, "2025-04-04", 1, 100).charge(cartage, 30, {}, in_cash).save());
+    books.purchase(supplier, "2025-04-05")
+        .line(zinc, 1, 200)
+        .set("inv_type", 'G')
+        .charge(cartage, 10, {}, in_cash)
+        .save();
+    books.purchase(supplier, "2025-04-06")
+        .line(zinc, 1, 300)
+        .set("pur_type", 'A')
+        .charge(cartage, -2, {}, in_cash)
+        .save();
+    books.insert("vouchar",
+                 {{"vno", 900}, {"ledcode", supplier}, {"cr_dr", 'C'}, {"amount", 400}, {"from_other", 'P'}});
+    books.purchase(supplier, "2025-04-07")
+        .line(zinc, 1, 400)
+        .set("vno", 900)
+        .charge(cartage, 20, {}, in_cash)
+        .save();
+
+    // The till takes the live sale's 40, pays 10 beside the goods taken back and is given 2 back beside the
+    // purchase of type A; the supplier is owed the first bill of 3,000 and the voucher's 400.
+    EXPECT_EQ(totals(cash), "42|10|0");
+    EXPECT_EQ(totals(supplier), "0|3400|0");
+    expect_kept();
+}
+
+TEST_F(FiguresAgree, BillsToACashAccountAndVoucherItemLinesAreKeptAlike) {
+    const int till = books.account("Till 2", db::group::cash);
+    sale(zinc, "2025-04-03", 1, 300).cash(300).save();
+    books.sale(till, "2025-04-04").line(zinc, 1, 500).cash(100).save();
+    books.sale(till, "2025-04-05").line(zinc, 1, 200).cash(200).save();
+    books.voucher("2025-04-06").debit(party, 9).credit(supplier, 9).save();
+    db.exec("UPDATE vouchar SET transact = 'E' WHERE ledcode = ?", {supplier});
+
+    // The till takes the cash of the party's bill and of the second cash account's bill paid in cash alone;
+    // the second cash account takes the whole of its other bill. The voucher's item line posts nothing.
+    EXPECT_EQ(totals(books.control_account("cash_ac")), "500|0|0");
+    EXPECT_EQ(totals(till), "500|0|0");
+    EXPECT_EQ(totals(supplier), "0|3000|0");
     expect_kept();
 }
 
@@ -203,6 +294,25 @@ TEST_F(FiguresAgree, ACancelledPurchaseAndALineWithoutStockHoldNoneOnEitherSide)
     books.remove(without);
     books.remove(cancelled);
     EXPECT_EQ(row("p.stock, b.stock", batches) + ' ' + of_item(syrup), "20|20 20|20");
+    expect_kept();
+}
+
+TEST_F(FiguresAgree, GoodsDrawnOnAPurchaseThatIsCancelledAreDrawnAgainOnWhatIsThere) {
+    const int first = db.value<int>("SELECT MIN(p_rec_no) FROM purch1");
+    const auto later =
+        books.purchase(supplier, "2025-04-02").line(zinc, 10, 60).batch("B2", "122027", 50).save();
+    const int sold = sale(zinc, "2025-04-03", 3).from(later.lines[0]).save().lines[0];
+    const int syrup = books.item("Syrup");
+    const auto only = books.purchase(supplier, "2025-04-02").line(syrup, 10, 20).save();
+    const int waiting = sale(syrup, "2025-04-04", 4).from(only.lines[0]).save().lines[0];
+    books.cancel(later);
+    books.cancel(only);
+
+    // The 10 never came, so the 3 sold come out of the first 50 (which has no batch number), and the 4 of
+    // syrup wait for a batch: 47 and nothing, the cancelled batches empty.
+    EXPECT_EQ(draws(sold) + ' ' + left(first) + ' ' + left(later.lines[0]) + ' ' + of_item(zinc),
+              "|3 47|47 0|0 47|47");
+    EXPECT_EQ(draws(waiting) + ' ' + left(only.lines[0]) + ' ' + of_item(syrup), "-|4 0|0 0|0");
     expect_kept();
 }
 
@@ -276,6 +386,24 @@ TEST_F(FiguresAgree, AWaitingEstimateTakesNothingThatCameInAfterIt) {
     cor_stk(company.year());
     EXPECT_EQ(draws(waiting) + ' ' + draws(given) + ' ' + left(bought), "-|4 S1|3 7|7");
     EXPECT_EQ(row("batch", "c_order1 WHERE s_rec_no = " + std::to_string(waiting)), "ESTIMATE");
+}
+
+TEST_F(FiguresAgree, AnEstimatePartlyGivenABatchWaitsForTheRestThroughEveryCheck) {
+    const int syrup = books.item("Syrup");
+    const int first = buy(syrup, "2025-04-02", 3, 15, "S1");
+    const int waiting =
+        sale(syrup, "2025-04-05", 4).batch("ESTIMATE", {}, 50).from(first, 3).from(0, 1).save().lines[0];
+    const int later = buy(syrup, "2025-04-20", 10, 15, "S2");
+
+    // The 3 of S1 went to the bill and 1 waits for the clerk, who has not yet given it the 10 bought later:
+    // however often the draws are checked, the line keeps its draws and its mark, and S2 keeps all 10.
+    for (int check = 0; check < 2; ++check) {
+        cor_stk(company.year());
+        EXPECT_EQ(draws(waiting) + ' ' + left(first) + ' ' + left(later) + ' ' + of_item(syrup),
+                  "S1|3 -|1 0|0 10|10 10|10");
+        EXPECT_EQ(row("batch", "c_order1 WHERE s_rec_no = " + std::to_string(waiting)), "ESTIMATE");
+    }
+    expect_kept();
 }
 
 TEST_F(FiguresAgree, ACancelledReturnGivesBackWhatItsLinesDrew) {

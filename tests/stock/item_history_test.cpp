@@ -143,7 +143,8 @@ TEST_F(ItemHistory, BoxesSoldAtTheCounterStayReturnableByTheUnit) {
 
 TEST_F(ItemHistory, ACancelledReturnTakesNothingBackAndACancelledSaleIsNotReturnable) {
     // 2 boxes and 6 units sold at the counter, 10 to a box: 26 units. A retail return of 1 box and 4 units
-    // leaves 12; one of 3 units that was cancelled leaves them.
+    // leaves 12; one of 3 units that was cancelled leaves them. Cash lent at the counter on a bill of 7
+    // units took no goods, so none of them can come back.
     const int line = books.sale(-2, "2025-04-01").line(zinc, 6, 30).estimate().retail().save().lines[0];
     db.exec("UPDATE c_order1 SET boxsize = 10, case_qnt = 2");
     const auto came_back = [&](int units) {
@@ -157,6 +158,7 @@ TEST_F(ItemHistory, ACancelledReturnTakesNothingBackAndACancelledSaleIsNotReturn
     came_back(4).set_line("case_qnt", 1).save();
     books.cancel(came_back(3).save());
     books.cancel(books.sale(-2, "2025-04-02").line(zinc, 5, 30).estimate().retail().save());
+    books.sale(-2, "2025-04-03").set("sale_type", 'C').line(zinc, 7, 30).retail().save();
     EXPECT_THAT(listed({.item_code = zinc, .retail = true}), ElementsAre("1:12/26", "0:0/0"));
 }
 

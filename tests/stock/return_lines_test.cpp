@@ -83,6 +83,28 @@ TEST_F(ReturnLines, GoodsTakenBackBecomeABatchThatFollowsTheLine) {
     EXPECT_EQ(of_item(zinc) + ' ' + batch_totals(), "0|0 B1|0 B2|0");
 }
 
+TEST_F(ReturnLines, GoodsReturnedOnABillLendingCashComeBackAsNothing) {
+    buy(zinc, "2025-04-01", 20, 30);
+    const samples::Saved lent =
+        books.sale(party, "2025-04-20").set("sale_type", 'C').line(zinc, 3, 30).save();
+    ReturnEntry entry = new_return('J');
+    entry.header.order_no = lent.key;
+    db.exec("UPDATE return1 SET order_no = ? WHERE return_no = ?", {lent.key, entry.header.return_no});
+    SaleReturnRow line = goods(3);
+    sr_br_save::add_record(entry, line, 'R');
+    // The 3 lent never left the 20 bought; saved again as 5, and as 4 loose units of a retail bill, the line
+    // still brings nothing; its batch is there, empty.
+    EXPECT_EQ(of_item(zinc) + ' ' + row("rec_type, stock, stock1", "purch1 WHERE rec_type = 'G'"),
+              "20|20 G|0|0");
+    line.quantity = 5;
+    sr_br_save::add_record(entry, line, 'R');
+    sr_br_save::add_record(entry, line, 'R', SaleType::Retail);
+    EXPECT_EQ(of_item(zinc) + ' ' + row("stock, stock1", "purch1 WHERE rec_type = 'G'"), "20|20 0|0");
+    EXPECT_THAT(samples::stock_faults(db), IsEmpty());
+    sr_br_save::del_record(entry, line, 'R');
+    EXPECT_EQ(of_item(zinc), "20|20");
+}
+
 TEST_F(ReturnLines, LooseUnitsAndCasesAreTakenOffAsTheyWereAdded) {
     ReturnEntry entry = new_return('S');
     entry.header.case_eff = 'Y';

@@ -1,5 +1,7 @@
 #include "db/connection.h"
 #include "db/transaction.h"
+#include "framework/fields.h"
+#include "samples/books.h"
 #include "tour/fixture/tour.h"
 
 namespace {
@@ -108,6 +110,56 @@ TEST_F(LedgerTour, ClaimsForGoodsReceivedShort) {
         "SELECT ledname FROM led_dbf WHERE ledcode = (SELECT claim_ac FROM ac_dbf)"));
     press("Enter F5 End");
     shot("ledger-detail-claims");
+}
+
+} // namespace
+
+namespace {
+
+/// The tax accounts of books kept under VAT: a rate with an account of its own and one without, whose tax
+/// the company's VAT account takes, on bills, returns and notes of both rates.
+TEST_F(LedgerTour, VatAccounts) {
+    const db::Transaction undone(session.db());
+    samples::Books books(session.db());
+    const int vat5 = books.expense("VAT 5%");
+    books.insert("tax_slab", {{"tax_per", 5}, {"tax_on", 'R'}, {"tax_ac", vat5}});
+    books.insert("tax_slab", {{"tax_per", "12.5"}, {"tax_on", 'R'}});
+    const int customer = session.db().value<int>(
+        "SELECT ledcode FROM led_dbf WHERE TRIM(org_group) = '32' AND hidden <> 'Y' ORDER BY ledname LIMIT 1");
+    const int supplier = session.db().value<int>(
+        "SELECT ledcode FROM led_dbf WHERE TRIM(org_group) = '31' AND hidden <> 'Y' ORDER BY ledname LIMIT 1");
+    const int bank =
+        session.db().value<int>("SELECT ledcode FROM led_dbf WHERE TRIM(org_group) = '11' LIMIT 1");
+    books.purchase(supplier, "2026-12-10")
+        .line("Vat Syrup", 20, 80, samples::Vat{5})
+        .line("Vat Syrup", 10, 120, samples::Vat{"12.5"})
+        .save();
+    books.sale(customer, "2026-12-11")
+        .line("Vat Syrup", 4, 100, samples::Vat{5})
+        .line("Vat Syrup", 2, 150, samples::Vat{"12.5"})
+        .set("bill_no", "V/1")
+        .save();
+    books.sale_return(customer, "2026-12-12").line("Vat Syrup", 1, 100, samples::Vat{5}).save();
+    books.purchase_return(supplier, "2026-12-13").line("Vat Syrup", 1, 80, samples::Vat{5}).save();
+    books.debit_note_to(customer, "2026-12-14", bank)
+        .amount(100, samples::Vat{5})
+        .amount(200, samples::Vat{"12.5"})
+        .save();
+    books.credit_note_from(supplier, "2026-12-14", bank).amount(40, samples::Vat{5}).save();
+    open("ACLEDGER");
+    type("VAT 5%");
+    press("Enter F5 End");
+    shot("ledger-detail-vat-rate");
+    press("Ctrl+P", [&] {
+        find<ui::OptionField>("OptPrintType").set_index(1);
+        press("Alt+O");
+    });
+    shot("ledger-print-vat-rate");
+    press("Esc Esc Esc");
+    type(session.db().value<QString>(
+        "SELECT ledname FROM led_dbf WHERE ledcode = (SELECT vat_ac FROM ac_dbf)"));
+    press("Enter F5 End");
+    shot("ledger-detail-vat-company");
 }
 
 } // namespace

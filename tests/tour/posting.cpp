@@ -22,7 +22,7 @@ TEST_F(Tour, BillWiseAdjustment) {
     const int supplier = session.db().value<int>(
         "SELECT ledcode FROM purchase WHERE invval > paid_amt + cash GROUP BY ledcode ORDER BY COUNT(*) DESC, ledcode");
     posting::AdjustmentTable tadj;
-    posting::pymt_adj(session.db(), tadj, supplier, {});
+    posting::pymt_adj(session.year(), tadj, supplier, {});
     on_dialog([&] {
         type("100\n99999\n");
         shot("posting-bill-wise-adjustment");

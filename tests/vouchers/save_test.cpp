@@ -52,9 +52,9 @@ protected:
     /// The journal of the issue: the supplier paid against his purchase, an expense, the customer's two
     /// bills.
     vouchers::Voucher journal() {
-        posting::pymt_adj(db, tadj, supplier, provisional_key(0));
+        posting::pymt_adj(company.year(), tadj, supplier, provisional_key(0));
         listed("P-1", provisional_key(0)).amount = 400;
-        posting::rcpt_adj(db, tadj, customer, provisional_key(2));
+        posting::rcpt_adj(company.year(), tadj, customer, provisional_key(2));
         listed("A/1", provisional_key(2)).amount = 400;
         listed("A/2", provisional_key(2)).amount = 200;
         return {.date = day("2025-06-01"),
@@ -105,11 +105,11 @@ TEST_F(VoucherSave, AJournalSettlesBillsAndIsChangedAndDeletedWithoutAStaleSplit
     ASSERT_EQ(changed.rows.size(), 3u);
     EXPECT_EQ(changed.narration, "Settled");
     tadj.clear();
-    vouchers::load_splits(db, tadj, changed);
+    vouchers::load_splits(company.year(), tadj, changed);
     const DocumentKey customer_key{DocumentKind::Voucher, customer_line};
-    posting::rcpt_adj(db, tadj, customer, customer_key);
+    posting::rcpt_adj(company.year(), tadj, customer, customer_key);
     changed.rows[2].ledcode = other_customer;
-    posting::rcpt_adj(db, tadj, other_customer, customer_key);
+    posting::rcpt_adj(company.year(), tadj, other_customer, customer_key);
     listed("B/1", customer_key).amount = 600;
     changed.rows[1].amount = 150;
     changed.rows[0].amount = 450;

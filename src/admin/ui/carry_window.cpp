@@ -8,6 +8,7 @@
 #include "session/connections.h"
 #include "session/session.h"
 #include "session/settings.h"
+#include "stockreports/goods_ledger/build.h"
 
 #include <QAbstractButton>
 #include <QGridLayout>
@@ -127,6 +128,7 @@ private:
         run.warn_of_false_accounts = [&session](const Year& year) {
             posting::warn_of_false_accounts(year, posting::Scope::whole(year), session.prompter());
         };
+        run.free_goods_left = goods_ledger::free_goods_left;
         CarryResult result;
         const bool done = guarded(session.prompter(), [&] {
             result = mode_ == CarryMode::NewYear ? create_next_year(run, chosen) : carry_again(run, chosen);

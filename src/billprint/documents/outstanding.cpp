@@ -87,7 +87,8 @@ Outstanding check_outstanding(const Year& year, int ledcode, int credit_days) {
                    });
     gather(credits,
            "SELECT invrcvdt AS date, invval - cash AS amount, due_date, 0 AS order_no FROM purchase "
-           "WHERE ledcode = ? AND inv_type NOT IN ('G', 'R') AND inv_stat <> 'X' ORDER BY invrcvdt, pno",
+           "WHERE ledcode = ? AND inv_type NOT IN ('G', 'R') AND pur_type <> 'A' AND inv_stat <> 'X' "
+           "ORDER BY invrcvdt, pno",
            {ledcode});
     const char* vouchers =
         "SELECT date, amount, CASE WHEN dt_type = '1' THEN sec_date ELSE '' END AS due_date, "

@@ -69,7 +69,7 @@ Decimal dues_of(const Year& year, int ledcode, std::optional<QDate> until) {
                 "), 0) AS credit " + sales,
             {ledcode, ledcode});
     add("SELECT COALESCE(SUM(cash), 0) AS debit, COALESCE(SUM(invval), 0) AS credit FROM purchase "
-        "WHERE ledcode = ? AND inv_stat <> 'X' AND inv_type NOT IN ('G', 'R')",
+        "WHERE ledcode = ? AND inv_stat <> 'X' AND inv_type NOT IN ('G', 'R') AND pur_type <> 'A'",
         {ledcode});
     add("SELECT COALESCE(SUM(CASE WHEN cr_dr = 'D' THEN amount END), 0) AS debit, "
         "COALESCE(SUM(CASE WHEN cr_dr = 'C' THEN amount END), 0) AS credit FROM vouchar WHERE ledcode = ?",

@@ -128,7 +128,7 @@ QStringList mode_lines(const Received& received) {
 QString figure(Decimal amount) { return cell(sum_picture.in_full(amount), 12, Align::Right); }
 
 void bills(Printout& out, const Year& year, int d_rec_no, int party) {
-    const posting::AdjustmentTable tadj = draft_splits(year.db, d_rec_no, party);
+    const posting::AdjustmentTable tadj = draft_splits(year, d_rec_no, party);
     if (tadj.empty())
         return;
     bills_heading(out, bills_width);

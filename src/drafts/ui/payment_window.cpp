@@ -625,10 +625,10 @@ private:
         const int party = paid_to_->code();
         std::erase_if(tadj_, [&](const AdjustmentRow& row) { return row.ledcode != party; });
         if (party != 0 && is_bill_wise()) {
-            db::Connection& db = shown_year().db;
+            const Year year = shown_year();
             if (number() != 0)
-                posting::chk_adj(db, tadj_, party, key());
-            posting::pymt_adj(db, tadj_, party, key());
+                posting::chk_adj(year, tadj_, party, key());
+            posting::pymt_adj(year, tadj_, party, key());
         }
         show_items();
     }

@@ -533,7 +533,9 @@ private:
     }
 
     void add_purchases() {
-        const std::string kinds = "ledcode IN (?) AND inv_type NOT IN ('G', 'R') AND inv_stat <> 'X'";
+        // Goods taken back, a stock receipt and a purchase of type A owe nothing, as the books have them.
+        const std::string kinds =
+            "ledcode IN (?) AND inv_type NOT IN ('G', 'R') AND pur_type <> 'A' AND inv_stat <> 'X'";
         db::Values values{open_item_parties()};
         // By due date a purchase is carried into a period only when it fell due before it, as it is listed
         // only when it falls due within it.

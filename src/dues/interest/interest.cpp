@@ -1,20 +1,13 @@
 #include "dues/interest/interest.h"
 
-#include "core/amounts.h"
-#include "core/text.h"
+#include "db/groups.h"
 #include "db/row.h"
-#include "posting/job_cards.h"
-#include "posting/return_postings.h"
-#include "posting/return_value.h"
-#include "posting/returns.h"
-#include "posting/sales.h"
+#include "ledger/build.h"
 #include "session/codes.h"
-#include "stock/valuation/sale_value.h"
-#include "stock/valuation/stored_lines.h"
+#include "session/document_key.h"
 
 #include <algorithm>
 #include <map>
-#include <ranges>
 #include <set>
 
 namespace interest {
@@ -23,217 +16,93 @@ DB_ROW(InterestParty, code, name, city_name, tin_vat, alias)
 
 namespace {
 
-struct Sale {
-    int order_no = 0;
-    QDate date{};
-    char rounded = ' ';
-    char is_gst = ' ';
-    QString calcode{};
-    char sale_type = ' ';
-    char case_eff = ' ';
-    char vat_on_fr = ' ';
-    Decimal tcs_amt;
-    Decimal paid; ///< in cash and by card on the bill
+/// A voucher line of one account that the books count as a sale to it, and one of the lines that stand
+/// against it in the account's ledger.
+struct SaleLine {
+    int ledcode = 0;
+    int counter = 0; ///< the `v_rec_no` of the line on the other side
 };
-DB_ROW(Sale, order_no, date, rounded, is_gst, calcode, sale_type, case_eff, vat_on_fr, tcs_amt, paid)
+DB_ROW(SaleLine, ledcode, counter)
 
-struct StoredLine {
-    int order_no = 0;
-    int s_rec_no = 0;
-    Decimal quantity{};
-    QString qnt_unit{};
-    Decimal case_qnt{};
-    QString casesize{};
-    Decimal boxsize{};
-    Decimal sale_price{};
-    QString rate_of{};
-    QString free{};
-    QString deal{};
-    QString freedeal{};
-    Decimal discount{};
-    Decimal disc_amt{};
-    Decimal ic{};
-    Decimal gst{};
-    Decimal mrp{};
-    char incl_tax = ' ';
-    Decimal exc_rate{};
-    Decimal cst{};
-    char vat_on = ' ';
-    char tax_in_rt = ' ';
-    char tax_o_free = ' ';
-    Decimal vat_amt{};
-    QString cst_amt{};
-    Decimal igst_amt{};
-    QString prd_amt{};
-    QString disc_per_amt{};
-    QString vat_eff{};
-};
-DB_ROW(StoredLine, order_no, s_rec_no, quantity, qnt_unit, case_qnt, casesize, boxsize, sale_price, rate_of,
-       free, deal, freedeal, discount, disc_amt, ic, gst, mrp, incl_tax, exc_rate, cst, vat_on, tax_in_rt,
-       tax_o_free, vat_amt, cst_amt, igst_amt, prd_amt, disc_per_amt, vat_eff)
-
-struct Charge {
-    int src_rec_no = 0;
-    QString ent_type{};
-    Decimal owed{}; ///< what it adds to what the party owes, before its sign
-};
-DB_ROW(Charge, src_rec_no, ent_type, owed)
-
-struct Line {
-    int vno = 0;
-    QDate date{};
-    char transact = ' ';
-    char cr_dr = ' ';
-    Decimal amount{};
-    int on_sales = 0; ///< other lines of the voucher on a sales account
-};
-DB_ROW(Line, vno, date, transact, cr_dr, amount, on_sales)
-
-struct Receipt {
-    QDate date{};
-    Decimal amount{};
-};
-DB_ROW(Receipt, date, amount)
-
-struct Account {
-    Decimal opbal{};
-    char opbalnat = ' ';
-};
-DB_ROW(Account, opbal, opbalnat)
-
-constexpr const char* sale_where = "s.ledcode = ? AND s.bil_status <> 'X' AND s.sale_type NOT IN ('I', 'P') "
-                                   "AND (s.cs_cr <> 'S' OR ? = 'Y')";
-
-stock::SaleLine line_terms(const StoredLine& stored, const Sale& sale, db::Connection& db) {
-    return {.quantity = stored.quantity,
-            .qnt_unit = stored.qnt_unit,
-            .case_qnt = stored.case_qnt,
-            .casesize = stored.casesize,
-            .boxsize = stored.boxsize,
-            .sale_price = stored.sale_price,
-            .rate_of = stored.rate_of,
-            .free = stored.free,
-            .deal = stored.deal,
-            .freedeal = stored.freedeal,
-            .discount = stored.discount,
-            .disc_amt = stored.disc_amt,
-            .ic = stored.ic,
-            .gst = stored.gst,
-            .mrp = stored.mrp,
-            .incl_tax = stored.incl_tax == 'Y',
-            .exc_rate = stored.exc_rate,
-            .cst = stored.cst,
-            .vat_on_mrp = stored.vat_on == on_mrp,
-            .tax_in_rt = stored.tax_in_rt == 'Y',
-            .tax_o_free = stored.tax_o_free == 'Y',
-            .vat_amt = stored.vat_amt,
-            .cst_amt = leading_number(stored.cst_amt),
-            .igst_amt = stored.igst_amt,
-            .prd_amt = leading_number(stored.prd_amt),
-            .disc_per_amt = leading_number(stored.disc_per_amt),
-            .vat_eff = leading_number(stored.vat_eff),
-            .scm_amt = stock::sale_scheme(db, stored.s_rec_no),
-            .calcode = sale.calcode,
-            .sale_type = static_cast<SaleType>(sale.sale_type),
-            .case_eff = sale.case_eff == 'Y',
-            .vat_on_fr = sale.vat_on_fr == 'Y'};
+/// The ledger rows that come of voucher sales, by account: of a line marked as a sale, or a debit beside a
+/// line on a sales account.
+std::map<int, std::set<QString>> voucher_sales(const Year& year, const std::vector<int>& accounts) {
+    std::map<int, std::set<QString>> keys;
+    year.db.each<SaleLine>(
+        "SELECT v.ledcode, o.v_rec_no AS counter FROM vouchar v JOIN vouchar o ON o.vno = v.vno "
+        "WHERE v.ledcode IN (?) AND v.cr_dr = ? AND v.amount <> 0 AND v.transact NOT IN ('I', 'E') "
+        "AND o.v_rec_no <> v.v_rec_no AND (v.transact = 'S' OR EXISTS (SELECT 1 FROM vouchar s JOIN led_dbf l "
+        "ON l.ledcode = s.ledcode WHERE s.vno = v.vno AND s.v_rec_no <> v.v_rec_no AND l.org_group = ? "
+        "AND s.transact NOT IN ('I', 'E')))",
+        {db::list(accounts), QString(debit_side), db::group::sales},
+        [&](const SaleLine& line) { keys[line.ledcode].insert(voucher_key(line.counter)); });
+    return keys;
 }
 
-void add_sales(const Year& year, int account, std::vector<InterestEntry>& entries) {
-    db::Connection& db = year.db;
-    const char cash_sales = year.settings.ask.cash_sale_in_ledger;
-    const std::vector<Sale> sales = db.all<Sale>(
-        std::string(
-            "SELECT s.order_no, s.date, s.rounded, s.is_gst, s.calcode, s.sale_type, s.case_eff, s.vat_on_fr, "
-            "s.tcs_amt, s.cash + COALESCE((SELECT SUM(m.amount) FROM pymt_mode m WHERE m.order_no = s.order_no), 0) AS paid "
-            "FROM c_order s WHERE ") +
-            sale_where + " ORDER BY s.date, s.order_no",
-        {account, cash_sales});
-    if (sales.empty())
-        return;
-    std::map<int, Decimal> values;
-    std::map<int, const Sale*> by_number;
-    for (const Sale& sale : sales)
-        by_number[sale.order_no] = &sale;
-    const bool maintain_stock = year.settings.ask.maintain_stock != 'N';
-    const std::vector<StoredLine> lines = db.all<StoredLine>(
-        "SELECT l.order_no, l.s_rec_no, l.quantity, l.qnt_unit, l.case_qnt, l.casesize, l.boxsize, "
-        "l.sale_price, l.rate_of, l.free, l.deal, l.freedeal, l.discount, l.disc_amt, l.ic, l.gst, "
-        "l.mrp, l.incl_tax, l.exc_rate, l.cst, l.vat_on, l.tax_in_rt, l.tax_o_free, l.vat_amt, "
-        "l.cst_amt, l.igst_amt, l.prd_amt, l.disc_per_amt, l.vat_eff FROM c_order1 l "
-        "JOIN c_order s ON s.order_no = l.order_no WHERE " +
-            std::string(sale_where) + " ORDER BY l.s_rec_no",
-        {account, cash_sales});
-    for (const StoredLine& stored : lines) {
-        stock::BillAmounts bill;
-        const Sale& sale = *by_number.at(stored.order_no);
-        const stock::SaleLine line = line_terms(stored, sale, db);
-        stock::sale_value_for_ledger(line, maintain_stock, bill);
-        values[stored.order_no] += bill.goods_value();
-        // The ledger value carries the first half of GST alone; the bill is owed with all of it.
-        if (sale.is_gst == 'Y')
-            values[stored.order_no] += line.cst_amt + line.igst_amt;
-    }
-    // A charge is owed as the sale postings value it, with its GST.
-    db.each<Charge>("SELECT o.src_rec_no, o.ent_type, " +
-                        posting::owed_for_sale_charge("o", year.settings.oth.oth_charge_in_sl_aceff == '1') +
-                        " AS owed FROM oth_info o JOIN c_order s ON s.order_no = o.src_rec_no WHERE "
-                        "o.src_type = 'S' AND o.ent_type IN ('+', '-') AND " +
-                        std::string(sale_where),
-                    {account, cash_sales}, [&](const Charge& charge) {
-                        values[charge.src_rec_no] += charge.ent_type == "+" ? charge.owed : -charge.owed;
-                    });
-    // Every return deducted on a bill comes off its value.
-    const Year side_a{year.db, year.settings, Side::A};
-    for (const posting::ReturnDocument& document : posting::read_returns(
-             side_a, db::Where()
-                         .add("r.salepur = 'J' AND r.with_bill = 'Y'")
-                         .add("r.order_no IN (?)", {db::list(std::views::keys(by_number))})))
-        values[document.order_no] -= posting::chk_sl_retu(document, posting::rate_meaning(side_a)).totamt;
-    for (const Sale& sale : sales) {
-        Decimal value = values[sale.order_no] + sale.tcs_amt;
-        if (sale.rounded == 'Y')
-            value = posting::rounded_bill(year, value);
-        // What was paid on the bill, in cash or by card, is the party's credit on its day, as in its ledger.
-        // It stands before the sale, so that the sale is the day's last entry and its days lose the grace.
-        if (!sale.paid.is_zero())
-            entries.push_back({.nature = Nature::Credit, .edate = sale.date, .cr_amt = sale.paid});
-        entries.push_back({.nature = Nature::Sale, .edate = sale.date, .dr_amt = value});
-    }
+/// Whether a ledger row is the debit of a sale: a sale bill, a job card, or a voucher sale.
+bool is_sale(const ledger::Row& row, const std::set<QString>& voucher_sales) {
+    if (row.db_amt.is_zero() && !row.cr_amt.is_zero())
+        return false;
+    if (row.tran_type == ledger::TranType::Sale && row.data_type == ledger::DataType::Entry &&
+        (row.src_rec.startsWith(QChar(static_cast<char>(DocumentKind::Sale))) ||
+         row.src_rec.startsWith(QChar(static_cast<char>(DocumentKind::JobCard)))))
+        return true;
+    return voucher_sales.contains(row.src_rec);
 }
 
-/// A return made on a bill but credited apart from it is a credit of its own party, on its day and at what
-/// the books credit, as in the party's ledger: whichever bill it stands beside, this party's or another's,
-/// and also for a party that has no sales of its own.
-void add_returns_apart(const Year& year, int account, std::vector<InterestEntry>& entries) {
-    const Year side_a{year.db, year.settings, Side::A};
-    for (const posting::ReturnDocument& document : posting::read_returns(
-             side_a,
-             db::Where().add("r.salepur = 'J' AND r.with_bill <> 'Y'").add("r.ledcode = ?", {account})))
-        entries.push_back({.nature = Nature::Credit,
-                           .edate = document.date,
-                           .cr_amt = paise(posting::party_amount(document, side_a))});
-}
-
-void add_vouchers(const Year& year, int account, std::vector<InterestEntry>& entries) {
-    year.db.each<Line>(
-        "SELECT v.vno, v.date, v.transact, v.cr_dr, v.amount, (SELECT COUNT(*) FROM vouchar o JOIN led_dbf l "
-        "ON l.ledcode = o.ledcode WHERE o.vno = v.vno AND o.v_rec_no <> v.v_rec_no AND l.org_group = '29' "
-        "AND o.transact NOT IN ('I', 'E')) "
-        "AS on_sales FROM vouchar v WHERE v.ledcode = ? AND v.amount <> 0 AND v.transact NOT IN ('I', 'E') "
-        "ORDER BY v.v_rec_no",
-        {account}, [&](const Line& line) {
-            Nature nature = Nature::Debit;
-            if (line.transact == 'S')
-                nature = line.cr_dr == debit_side ? Nature::Sale : Nature::Credit;
-            else if (line.cr_dr == credit_side)
-                nature = Nature::Credit;
-            else if (line.on_sales > 0)
-                nature = Nature::Sale;
-            InterestEntry entry{.nature = nature, .edate = line.date};
-            (nature == Nature::Credit ? entry.cr_amt : entry.dr_amt) = line.amount;
+/// The entries of an account's ledger: its opening, then each posting on its day, on its side and at its
+/// amount, so that the balance of the entries is the ledger's on every day. What was paid on a bill stands
+/// before the bill, so that the bill is the last entry of its day and its days lose the grace.
+std::vector<InterestEntry> entries_of(const ledger::Ledger& built, const YearSettings& settings,
+                                      const std::set<QString>& voucher_sales) {
+    std::vector<InterestEntry> entries;
+    if (const Decimal opening = built.r_op_bal(); !opening.is_zero())
+        entries.push_back({.nature = opening > 0 ? Nature::Debit : Nature::Credit,
+                           .edate = settings.inf.finyr,
+                           .dr_amt = opening > 0 ? opening : Decimal(),
+                           .cr_amt = opening > 0 ? Decimal() : -opening});
+    std::map<QString, std::size_t> sale_at; ///< where the day's entry of each bill stands
+    std::set<QString> paid_on;              ///< the bills of the day that have a credit before them
+    QDate day;
+    for (const ledger::Row& row : built.rows) {
+        if (!row.show_date || row.yes_rem || !row.date.isValid())
+            continue;
+        if (row.date != day) {
+            day = row.date;
+            sale_at.clear();
+            paid_on.clear();
+        }
+        const bool sale = is_sale(row, voucher_sales);
+        if (!sale && row.db_amt.is_zero() && row.cr_amt.is_zero())
+            continue;
+        InterestEntry entry{.nature = sale                   ? Nature::Sale
+                                      : row.cr_amt.is_zero() ? Nature::Debit
+                                                             : Nature::Credit,
+                            .edate = row.date,
+                            .dr_amt = row.db_amt,
+                            .cr_amt = row.cr_amt};
+        if (sale) {
+            sale_at[row.src_rec] = entries.size();
             entries.push_back(entry);
-        });
+        } else if (const auto bill = sale_at.find(row.src_rec);
+                   bill != sale_at.end() && entry.nature == Nature::Credit) {
+            // All that was paid on the bill, in cash and by cards, is one credit.
+            if (const std::size_t at = bill->second;
+                at > 0 && paid_on.contains(row.src_rec) && entries[at - 1].nature == Nature::Credit) {
+                entries[at - 1].cr_amt += entry.cr_amt;
+                continue;
+            }
+            entries.insert(entries.begin() + static_cast<std::ptrdiff_t>(bill->second), entry);
+            for (auto& [key, place] : sale_at)
+                place += place >= bill->second ? 1 : 0;
+            paid_on.insert(row.src_rec);
+        } else {
+            entries.push_back(entry);
+        }
+    }
+    if (entries.empty())
+        entries.push_back({});
+    return entries;
 }
 
 } // namespace
@@ -258,34 +127,24 @@ QString nature_text(Nature nature) {
     return "Debit";
 }
 
+void copy_ledgers(const Year& year, const std::vector<int>& accounts,
+                  const std::function<void(std::size_t place, std::vector<InterestEntry>& entries)>& visit) {
+    // Sales are those of side A whatever side the books are shown on.
+    const Year side_a{year.db, year.settings, Side::A};
+    const std::map<int, std::set<QString>> sales = voucher_sales(side_a, accounts);
+    static const std::set<QString> none;
+    ledger::each_ledger(side_a, accounts, {}, [&](std::size_t place, const ledger::Ledger& built) {
+        const auto found = sales.find(accounts[place]);
+        std::vector<InterestEntry> entries =
+            entries_of(built, year.settings, found == sales.end() ? none : found->second);
+        visit(place, entries);
+    });
+}
+
 std::vector<InterestEntry> copy_ledger(const Year& year, int account) {
     std::vector<InterestEntry> entries;
-    if (const auto found =
-            year.db.first<Account>("SELECT opbal, opbalnat FROM led_dbf WHERE ledcode = ?", {account});
-        found && found->opbal > 0) {
-        const bool credit = found->opbalnat == credit_side;
-        entries.push_back({.nature = credit ? Nature::Credit : Nature::Debit,
-                           .edate = year.settings.inf.finyr,
-                           .dr_amt = credit ? Decimal() : found->opbal,
-                           .cr_amt = credit ? found->opbal : Decimal()});
-    }
-    add_sales(year, account, entries);
-    // A job card billed to the account is owed as a bill from its day of delivery.
-    for (const posting::JobCard& card : posting::read_job_cards(year))
-        if (!card.is_cash() && card.party() == account && card.del_date.isValid())
-            entries.push_back(
-                {.nature = Nature::Sale, .edate = card.del_date, .dr_amt = posting::jcard_amt(card).mtotamt});
-    add_returns_apart(year, account, entries);
-    add_vouchers(year, account, entries);
-    year.db.each<Receipt>(
-        "SELECT date, amount FROM draft WHERE paid_by = ? AND amount <> 0 AND dd_status <> 'X' "
-        "ORDER BY date, d_rec_no",
-        {account}, [&](const Receipt& receipt) {
-            entries.push_back({.nature = Nature::Credit, .edate = receipt.date, .cr_amt = receipt.amount});
-        });
-    std::ranges::stable_sort(entries, {}, &InterestEntry::edate);
-    if (entries.empty())
-        entries.push_back({});
+    copy_ledgers(year, {account},
+                 [&](std::size_t, std::vector<InterestEntry>& copied) { entries = std::move(copied); });
     return entries;
 }
 

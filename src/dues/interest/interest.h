@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 /// Interest on one account by day-products: each balance bears interest for the days until the next entry.
@@ -34,9 +35,16 @@ struct InterestTerms {
     bool rounded = false;
 };
 
-/// The account's opening balance, sales (with what was paid on them), returns credited apart from their
-/// bills, voucher lines and receipts of the year, by date. Throws `db::Error`.
+/// The entries of an account's ledger for the year, by date: its opening balance, then every posting on its
+/// day, on its side and at its amount, so that the principal on which interest runs is what the ledger
+/// shows on every day. A sale bill, a job card and a voucher line that sells to the account are sales;
+/// every other posting is a debit or a credit by its side. Throws `db::Error`.
 std::vector<InterestEntry> copy_ledger(const Year& year, int account);
+
+/// The same for several accounts, from one reading of the books; each is handed over with its place in
+/// `accounts`.
+void copy_ledgers(const Year& year, const std::vector<int>& accounts,
+                  const std::function<void(std::size_t place, std::vector<InterestEntry>& entries)>& visit);
 
 /// Works out the balances, days and interest of the entries, in date order; entries of one date keep their
 /// order. Gives the total interest.

@@ -176,7 +176,8 @@ std::vector<DueBill> bills_due(db::Connection& db, QDate from, QDate to, bool ea
             settled[split.item.number] += split.amount;
     db::Where where;
     // A stock receipt falls due for nothing: it brings goods without a debt.
-    where.add("p.inv_stat <> 'X' AND p.inv_type NOT IN ('G', 'R') AND p.due_date <> '' AND p.due_date >= ?",
+    where.add("p.inv_stat <> 'X' AND p.inv_type NOT IN ('G', 'R') AND p.pur_type <> 'A' AND p.due_date <> '' "
+              "AND p.due_date >= ?",
               {from});
     if (to.isValid())
         where.add("p.due_date <= ?", {to});

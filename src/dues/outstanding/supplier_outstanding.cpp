@@ -84,10 +84,12 @@ private:
 
     void add_if(OutstandingRow row) { add_if_open(rows_, std::move(row)); }
 
+    /// Goods taken back, a stock receipt and a purchase of type A owe nothing, as the books have them.
     void add_purchases() {
         db_.each<Purchase>(
             "SELECT pno, ledcode, invno, invsedt, invrcvdt, lr_date, due_date, invval, cash, chq_dd_no"
-            " FROM purchase WHERE invrcvdt <= ? AND inv_type NOT IN ('G', 'R') AND inv_stat <> 'X' AND ledcode IN (?)"
+            " FROM purchase WHERE invrcvdt <= ? AND inv_type NOT IN ('G', 'R') AND pur_type <> 'A' AND inv_stat <> 'X' "
+            "AND ledcode IN (?)"
             " ORDER BY pno",
             {as_on_, db::list(codes_)}, [&](const Purchase& purchase) {
                 OutstandingRow row = item(purchase.ledcode, "P" + QString::number(purchase.pno));
@@ -248,7 +250,7 @@ private:
         };
         add(ItemKind::purchase,
             "SELECT pno AS number, ledcode FROM purchase WHERE invrcvdt > ? AND inv_type NOT IN ('G', 'R') "
-            "AND inv_stat <> 'X' AND ledcode IN (?)");
+            "AND pur_type <> 'A' AND inv_stat <> 'X' AND ledcode IN (?)");
         add(ItemKind::voucher_line,
             "SELECT v_rec_no AS number, ledcode FROM vouchar WHERE cr_dr = 'C' AND date > ? "
             "AND from_other <> 'P' AND transact NOT IN ('I', 'E') AND ledcode IN (?)");

@@ -129,6 +129,12 @@ inline QDate credited_on(const posting::ReturnHeader& document) {
     return document.cn_date.isValid() ? document.cn_date : document.date;
 }
 
+/// The day on which the books take back the goods of a customer's return: that of its credit note, or for a
+/// return kept apart from its sale bill that of the return itself.
+inline QDate returned_on(const posting::ReturnHeader& document) {
+    return document.salepur == ReturnKind::InSale ? document.date : document.cn_date;
+}
+
 /// " C.N.No.12", or for a return without that number " Ref.No." and its reference behind `kind`.
 inline QString note_or_reference(const posting::ReturnHeader& document, const QString& kind = {}) {
     return document.cn_no != 0 ? " C.N.No." + digits(document.cn_no)

@@ -2,6 +2,7 @@
 
 #include "ledger/builder/sources.h"
 #include "posting/tax_slabs.h"
+#include "posting/vat_accounts.h"
 #include "session/codes.h"
 #include "session/document_key.h"
 
@@ -22,6 +23,9 @@ struct Roles {
     Rates rates;
     TaxType type = TaxType::Igst;
     bool is_gst = false;
+    bool vat = false; ///< the trial balance may give it the VAT of some documents
+    bool vat_sales = false;
+    bool vat_purchases = false;
 };
 
 template <class Test>
@@ -40,24 +44,6 @@ SaleTest gst_sales(Decimal rate, bool outside) {
 PurchaseTest gst_purchases(Decimal rate, bool outside) {
     return [=](const PurchaseBill& bill, const PurchaseRow& row) {
         return bill.is_gst && row.gst == rate && bill.out_state == outside;
-    };
-}
-
-char vat_basis(const TaxSlab& slab) { return slab.tax_on == on_rate ? on_rate : on_mrp; }
-
-SaleTest vat_sales(const TaxSlab& slab, bool tests_basis) {
-    return [&slab, tests_basis](const SaleBill& bill, const SaleRow& row) {
-        const bool invoiced_out = bill.inv_type == posting::out_of_state_invoice;
-        return !row.is_gst && row.ic == slab.tax_per && (!tests_basis || row.pr_vat_on == vat_basis(slab)) &&
-               (slab.out_state == 'Y' ? invoiced_out || row.pr_vat_on == posting::as_out_of_state
-                                      : !invoiced_out) &&
-               row.out_state == (slab.sout_state == 'Y');
-    };
-}
-
-PurchaseTest vat_purchases(const TaxSlab& slab) {
-    return [&slab](const PurchaseBill& bill, const PurchaseRow& row) {
-        return !bill.is_gst && row.bst == slab.tax_per && row.kvat_on == vat_basis(slab);
     };
 }
 
@@ -98,30 +84,37 @@ bool add_gst_role(Roles& roles, const TaxSlab& slab, int account) {
     return true;
 }
 
-/// A VAT rate that names no tax account of its own leaves its tax to the company's VAT account.
+/// What a VAT rate makes of an account. A rate that names no tax account of its own leaves its tax to the
+/// company's VAT account.
 void add_vat_role(Roles& roles, const TaxSlab& slab, int account, int company_vat_ac) {
-    const bool outside = slab.out_state == 'Y';
-    const int tax_ac = slab.is_gst == 'Y' ? slab.tax_ac : posting::vat_account(slab, company_vat_ac);
-    if (account == slab.sale_ac) {
-        roles.sales.push_back(vat_sales(slab, !outside));
-    } else if (account == slab.purchase_ac) {
-        roles.purchases.push_back(vat_purchases(slab));
-        widen(roles.reach, outside);
-    } else if (account == tax_ac) {
-        roles.sale_tax.push_back(vat_sales(slab, !outside || vat_basis(slab) == on_mrp));
-        roles.purchase_tax.push_back(vat_purchases(slab));
-        widen(roles.reach, outside);
-        roles.rates.list.push_back(slab.tax_per);
-    }
+    if (account == slab.sale_ac)
+        roles.vat_sales = true;
+    else if (account == slab.purchase_ac)
+        roles.vat_purchases = true;
+    else if (slab.is_gst != 'Y' && account == posting::vat_account(slab, company_vat_ac))
+        roles.vat = true;
 }
 
 Roles roles_of(int account, const posting::TaxSlabs& slabs, int company_vat_ac) {
     Roles roles;
+    // The company's VAT account takes the tax of every rate that has no row, or no account, of its own.
+    roles.vat = account != 0 && account == company_vat_ac;
     for (const TaxSlab& slab : slabs.all()) {
         if (add_gst_role(roles, slab, account))
             roles.is_gst = true;
         else
             add_vat_role(roles, slab, account, company_vat_ac);
+    }
+    // The rows of goods under VAT that the trial balance gives the account, whichever rate row names it.
+    if (roles.vat_sales)
+        roles.sales.push_back([&slabs, account](const SaleBill& bill, const SaleRow& row) {
+            return !row.is_gst && posting::vat_sale_account(slabs, bill, row) == account;
+        });
+    if (roles.vat_purchases) {
+        roles.purchases.push_back([&slabs, account](const PurchaseBill& bill, const PurchaseRow& row) {
+            return !bill.is_gst && posting::vat_purchase_account(slabs, bill, row) == account;
+        });
+        roles.reach = anywhere;
     }
     return roles;
 }
@@ -131,13 +124,14 @@ void write_roles(Build& build, Sheet& sheet, const Roles& roles) {
         chk_igst(build, sheet, any_of(roles.purchase_tax), roles.reach, roles.rates, roles.type);
     if (roles.is_gst && !roles.sale_tax.empty())
         chk_ogst(build, sheet, any_of(roles.sale_tax), roles.reach, roles.rates, roles.type);
-    if (!roles.is_gst && !roles.sale_tax.empty())
-        chk_vat(build, sheet, any_of(roles.sale_tax), any_of(roles.purchase_tax), roles.reach, roles.rates);
-    // The items of a service bill name their own income accounts; cash lent on a bill is no sale.
+    if (roles.vat)
+        chk_vat(build, sheet);
+    // The items of a service bill name their own income accounts, cash lent on a bill is no sale, and a
+    // transfer stands in the transfer sale account.
     if (!roles.sales.empty())
         chk_sl(build, sheet, [test = any_of(roles.sales)](const SaleBill& bill, const SaleRow& row) {
             return bill.sale_type != SaleType::Service && bill.sale_type != SaleType::CashOnCredit &&
-                   test(bill, row);
+                   bill.sale_type != SaleType::Transfer && test(bill, row);
         });
     if (!roles.purchases.empty())
         chk_pur1(build, sheet, any_of(roles.purchases), roles.reach);

@@ -75,9 +75,9 @@ void chk_igst(Build& build, Sheet& sheet, const PurchaseTest& test, Reach reach,
 /// Output GST: of each day's sales, returns, notes to parties, labour bills and reverse charge.
 void chk_ogst(Build& build, Sheet& sheet, const SaleTest& test, Reach reach, const Rates& rates,
               TaxType type);
-/// A VAT account, which holds the input and the output tax of its rates.
-void chk_vat(Build& build, Sheet& sheet, const SaleTest& sales, const PurchaseTest& purchases, Reach reach,
-             const Rates& rates);
+/// A VAT account, which holds the input and the output tax that the trial balance gives it: of the rates
+/// that name it, and for the company's VAT account of those that name no account or have no row.
+void chk_vat(Build& build, Sheet& sheet);
 /// The output GST of each day's labour bills: the half that the account holds, or both.
 void job_card_gst(Build& build, Sheet& sheet, const Rates& rates, TaxType type);
 

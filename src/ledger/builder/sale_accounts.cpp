@@ -119,13 +119,14 @@ void credit_returned_schemes(const Build& build, Sheet& sheet) {
         "NOT (r.with_bill = 'Y' AND r.order_no IN (SELECT order_no FROM c_order WHERE bil_status = 'X'))" +
         std::string(build.side_a() ? "" : " AND r.order_no IN (SELECT order_no FROM bsales)");
     for (const ReturnDocument& document :
-         build.returns("r.credit_nt = 1 AND (r.salepur = 'S' AND r.eff_ac = 'Y' OR r.salepur = 'J' AND " +
+         build.returns("r.credit_nt = 1 AND (r.salepur = 'S' AND r.eff_ac = 'Y' AND r.cn_date <> '' OR "
+                       "r.salepur = 'J' AND " +
                        in_sale_counts + ")")) {
         Decimal scheme;
         for (const ReturnLine& line : document.lines)
             if (is_any_of(line.calcode, "AC"))
                 scheme += line.scheme + (line.calcode == 'C' ? line.disc_amt : 0);
-        sheet.post_any({document.date, "Sale Return CN/" + QString::number(document.cn_no),
+        sheet.post_any({returned_on(document), "Sale Return CN/" + QString::number(document.cn_no),
                         return_key(document.return_no), TranType::Payment, DataType::Entry},
                        DrCr::Cr, scheme);
     }
@@ -173,14 +174,15 @@ void chk_gst_out(Build& build) {
 
 void chk_sl_ret(Build& build, Sheet& sheet) {
     for (const ReturnDocument& document :
-         build.returns("r.salepur = 'S' AND r.eff_ac = 'Y' AND r.credit_nt = 1 OR "
+         build.returns("r.salepur = 'S' AND r.eff_ac = 'Y' AND r.credit_nt = 1 AND r.cn_date <> '' OR "
                        "r.salepur = 'J' AND r.with_bill <> 'Y'")) {
-        sheet.debit({document.date, build.name(document.ledcode), return_key(document.return_no),
-                     TranType::CreditNote},
-                    posting::returned_goods(document, build.year));
-        sheet.remark({document.date,
-                      "Sale Return " + (document.cn_no != 0 ? "Cr.Note No.CN/" + digits(document.cn_no)
-                                                            : "Ref.No. SR/" + document.ref_no.trimmed())});
+        const QDate date = returned_on(document);
+        sheet.debit(
+            {date, build.name(document.ledcode), return_key(document.return_no), TranType::CreditNote},
+            posting::returned_goods(document, build.year));
+        sheet.remark(
+            {date, "Sale Return " + (document.cn_no != 0 ? "Cr.Note No.CN/" + digits(document.cn_no)
+                                                         : "Ref.No. SR/" + document.ref_no.trimmed())});
     }
 }
 

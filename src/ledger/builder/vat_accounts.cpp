@@ -1,5 +1,6 @@
 // The taxes of the time before GST: VAT and central sales tax.
 
+#include "posting/vat_accounts.h"
 #include "core/phrases.h"
 #include "core/text.h"
 #include "ledger/builder/rates.h"
@@ -35,11 +36,26 @@ void write_sale_vat(Sheet& sheet, QDate date, const std::vector<BillSum>& bills)
         sheet.remark({.date = date, .text = range.text_with_amount(), .data_type = DataType::Money});
 }
 
-void write_returned_vat(const Build& build, Sheet& sheet, const ReturnDocument& document,
-                        const Rates& rates) {
-    const Decimal tax = sum_of_lines(document, &ReturnLine::vat_amt, [&](const ReturnLine& line) {
-        return line.vat_on != on_mrp && rates.takes(line.ic);
+/// The VAT of a return that goes back to the account: a supplier's gives back all of it to the company's VAT
+/// account, a customer's the tax of each line to the account of its rate. Tax on the retail price is not
+/// given back here.
+Decimal returned_vat(Build& build, const ReturnDocument& document, int account) {
+    const bool to_supplier = goes_to_supplier(document.salepur);
+    const auto taxed = [](const ReturnLine& line) { return line.vat_on != on_mrp; };
+    // The trial balance gives back nothing of a customer's return whose taxes come to nothing.
+    if (!to_supplier && sum_of_lines(document, &ReturnLine::vat_amt, taxed) +
+                                sum_of_lines(document, &ReturnLine::igst_amt, taxed) ==
+                            0)
+        return 0;
+    return sum_of_lines(document, &ReturnLine::vat_amt, [&](const ReturnLine& line) {
+        return taxed(line) && (to_supplier ? build.ac.vat_ac
+                                           : posting::returned_vat_account(build.slabs(), line.ic,
+                                                                           build.ac.vat_ac)) == account;
     });
+}
+
+void write_returned_vat(Build& build, Sheet& sheet, const ReturnDocument& document) {
+    const Decimal tax = returned_vat(build, document, sheet.account.ledcode);
     if (tax.is_zero())
         return;
     Line line{.date = credited_on(document),
@@ -60,11 +76,11 @@ void write_returned_vat(const Build& build, Sheet& sheet, const ReturnDocument& 
         sheet.remark(line.saying(number));
 }
 
-/// A note to a party shows the tax of all its lines in the account of every rate.
-void write_note_vat(const Build& build, Sheet& sheet, const ReturnDocument& note, const Rates& rates) {
+/// A note shows in each account the tax of its lines whose rates that account takes.
+void write_note_vat(Build& build, Sheet& sheet, const ReturnDocument& note) {
     const bool from_company = note.salepur == ReturnKind::CompanyNote;
     const Decimal tax = sum_of_lines(note, &ReturnLine::vat_amt, [&](const ReturnLine& line) {
-        return !from_company || rates.takes(line.ic);
+        return posting::note_vat_account(build.slabs(), line.ic, build.ac.vat_ac) == sheet.account.ledcode;
     });
     if (tax.is_zero())
         return;
@@ -82,29 +98,40 @@ void write_note_vat(const Build& build, Sheet& sheet, const ReturnDocument& note
 
 } // namespace
 
-void chk_vat(Build& build, Sheet& sheet, const SaleTest& sales, const PurchaseTest& purchases, Reach reach,
-             const Rates& rates) {
+void chk_vat(Build& build, Sheet& sheet) {
+    const int account = sheet.account.ledcode;
+    const posting::TaxSlabs& slabs = build.slabs();
+    const int company_vat_ac = build.ac.vat_ac;
+    const SaleTest sales = [&](const posting::SaleBill& bill, const posting::SaleRow& row) {
+        return !row.is_gst && posting::sale_vat_account(slabs, bill, row, company_vat_ac) == account;
+    };
     for (const auto& [date, bills] : sales_by_day(build, without_loans(sales)))
         write_sale_vat(sheet, date, bills);
-    for (const PurchasePart& part : purchase_parts(build, sheet, purchases, reach))
+    const PurchaseTest purchases = [&](const posting::PurchaseBill& bill, const posting::PurchaseRow& row) {
+        return !bill.is_gst && posting::purchase_vat_account(slabs, bill, row, company_vat_ac) == account;
+    };
+    for (const PurchasePart& part : purchase_parts(build, sheet, purchases, anywhere))
         sheet.post_any(part.tax_line(), DrCr::Dr, part.vat);
     for (const ReturnDocument& document :
          build.returns("r.is_gst <> 'Y' AND (r.credit_nt = 1 AND "
                        "(r.salepur IN ('P', 'M') OR r.salepur IN ('S', 'C') AND r.eff_ac = 'Y') OR "
                        "r.salepur = 'J' AND r.with_bill <> 'Y')"))
-        write_returned_vat(build, sheet, document, rates);
+        write_returned_vat(build, sheet, document);
     for (const ReturnDocument& note : build.returns("r.is_gst <> 'Y' AND r.salepur IN ('L', 'X')"))
-        write_note_vat(build, sheet, note, rates);
+        write_note_vat(build, sheet, note);
 }
 
 void chk_cst(Build& build, Sheet& sheet) {
-    const auto is_before_gst = [](const posting::SaleBill&, const posting::SaleRow& row) {
-        return !row.is_gst;
+    // Each bill's CST with that of its returned lines, as the trial balance posts it: of a party's bill or
+    // a bill at the counter, and not of a loan of cash.
+    const auto posts_cst = [](const posting::SaleBill& bill, const posting::SaleRow& row) {
+        return !row.is_gst && bill.sale_type != SaleType::CashOnCredit &&
+               (bill.ledcode > 0 || (bill.sale_type == SaleType::Retail && is_walk_in(bill.ledcode)));
     };
-    for (const auto& [date, bills] : sales_by_day(build, is_before_gst)) {
+    for (const auto& [date, bills] : sales_by_day(build, posts_cst)) {
         Decimal cst;
         for (const BillSum& sum : bills)
-            cst += std::max<Decimal>(sum.cst_amt, 0);
+            cst += sum.cst_amt;
         sheet.post_any({.date = date, .text = "Sale Bill ", .type = TranType::Receipt}, DrCr::Cr, cst);
     }
     // A note under VAT that charges tax on goods sent out of the state has it here, as its party has it.
@@ -112,13 +139,8 @@ void chk_cst(Build& build, Sheet& sheet) {
         sheet.post_any({note.date, build.name(note.ledcode), return_key(note.return_no), note_type(note)},
                        opposite(note.party_side()),
                        sum_of_lines(note, &ReturnLine::cst_amt) + sum_of_lines(note, &ReturnLine::igst_amt));
-    for (const ReturnDocument& document : build.returns(
-             "r.salepur = 'S' AND r.credit_nt = 1 AND r.is_gst <> 'Y'", {}, posting::ReturnLines::ToSettle))
-        sheet.post_any({credited_on(document), note_or_reference(document), return_key(document.return_no),
-                        TranType::Payment},
-                       DrCr::Dr, sum_of_lines(document, &ReturnLine::cst_amt, [](const ReturnLine& line) {
-                           return line.cst_amt > 0;
-                       }));
+    // The CST that a customer's return gives back stands with the value of its goods in the sale return or
+    // breakage account, as the trial balance posts it, and not here.
 }
 
 } // namespace ledger

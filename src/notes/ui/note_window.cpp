@@ -592,7 +592,7 @@ private:
         std::erase_if(tadj_, [&](const posting::AdjustmentRow& row) {
             return row.document == key && row.ledcode != party_->code();
         });
-        posting::chk_adj(year().db, tadj_, party_->code(), key);
+        posting::chk_adj(year(), tadj_, party_->code(), key);
         add_open_items();
         show_bills(" Records", Picture("9999999999.99"), false);
     }
@@ -669,9 +669,9 @@ private:
     void add_open_items() {
         listed_receivable_ = is_receivable();
         if (is_receivable())
-            posting::rcpt_adj(year().db, tadj_, party_->code(), listed_key());
+            posting::rcpt_adj(year(), tadj_, party_->code(), listed_key());
         else
-            posting::pymt_adj(year().db, tadj_, party_->code(), listed_key());
+            posting::pymt_adj(year(), tadj_, party_->code(), listed_key());
     }
 
     DocumentKey listed_key() const {
@@ -875,7 +875,7 @@ private:
         for (size_t index = 0; index < rows_.size(); ++index)
             show_rate_row(rows_[index], note.rates[index]);
         tadj_.clear();
-        posting::chk_adj(year().db, tadj_, note.ledcode, note.key());
+        posting::chk_adj(year(), tadj_, note.ledcode, note.key());
         if (note.ledcode != 0)
             add_open_items();
         show_bills(" Bills", Picture("9,99,99,999.99"), true);

@@ -2,6 +2,7 @@
 
 #include "core/decimal.h"
 #include "session/document_key.h"
+#include "session/year.h"
 
 #include <QDate>
 
@@ -57,17 +58,18 @@ struct AdjustmentRow {
 /// An entry window's work table (TADJ): the open items of the documents that it is entering.
 using AdjustmentTable = std::vector<AdjustmentRow>;
 
-// To list a party's items, call chk_adj and then pymt_adj or rcpt_adj. Rows that the table has stay as they
-// are.
+// To list a party's items, call chk_adj and then pymt_adj or rcpt_adj, with the year of the document. Rows
+// that the table has stay as they are. Each item shows what the outstanding leaves on it: a sale bill is
+// also paid by the returns kept apart from it, valued as that year's books credit them.
 
 /// Adds the splits that a saved document has. Its own amounts count as still open.
-void chk_adj(db::Connection& db, AdjustmentTable& tadj, int ledcode, DocumentKey document);
+void chk_adj(const Year& year, AdjustmentTable& tadj, int ledcode, DocumentKey document);
 
 /// Adds the advance row and what we owe the party; drops the rows listed for another party.
-void pymt_adj(db::Connection& db, AdjustmentTable& tadj, int ledcode, DocumentKey document);
+void pymt_adj(const Year& year, AdjustmentTable& tadj, int ledcode, DocumentKey document);
 
 /// The same for what the party owes us. With a `series`, only that series' sale bills are listed.
-void rcpt_adj(db::Connection& db, AdjustmentTable& tadj, int ledcode, DocumentKey document,
+void rcpt_adj(const Year& year, AdjustmentTable& tadj, int ledcode, DocumentKey document,
               const QString& series = {});
 
 /// Lists a document's items again, as `list` does, once a save has found that other documents settled some

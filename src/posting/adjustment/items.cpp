@@ -3,6 +3,7 @@
 #include "core/amounts.h"
 #include "core/text.h"
 #include "db/groups.h"
+#include "posting/return_postings.h"
 #include "posting/returns.h"
 #include "session/codes.h"
 
@@ -21,14 +22,14 @@ struct Stored {
     char letter = ' ';
     int serial = 0;
     QString challan_no;
-    Decimal add_less;
+    Decimal add_less, rnd_amt, tcs_amt;
 
     AdjustmentRow row(ItemKind kind) const {
         return {{kind, number}, reference, date, invsedt, lr_date, due_date, bill_amt, paid_amt};
     }
 };
 DB_ROW(Stored, number, reference, date, invsedt, lr_date, due_date, bill_amt, paid_amt, letter, serial,
-       challan_no, add_less)
+       challan_no, add_less, rnd_amt, tcs_amt)
 
 struct Ledger {
     Decimal opbal, ob_paid;
@@ -124,10 +125,23 @@ std::vector<PartyItems::Sale> PartyItems::sales(const db::Where& where) const {
         " due_on AS due_date, total AS bill_amt, paid_amt + cash + " +
         sale_cards + " AS paid_amt FROM c_order item";
     std::vector<Sale> sales;
+    std::vector<int> numbers;
     for (const Stored& sale : read_items(db_, ledcode_, select, where)) {
         sales.push_back({sale.row(ItemKind::sale), sale.reference, sale.serial});
         name_sale(sales.back().row, sale);
+        numbers.push_back(sale.number);
     }
+    if (numbers.empty())
+        return sales;
+    // Goods returned on a bill but credited apart settle it, whenever they came back, as the outstanding has
+    // it; a return of another party beside the bill stands on that party's account instead.
+    std::map<int, Decimal> returned;
+    for (const ReturnApart& back : returns_apart_from_bills(
+             year_, {"r.ledcode = ? AND r.order_no IN (?)", {ledcode_, db::list(numbers)}}))
+        returned[back.order_no] += back.credited;
+    for (Sale& sale : sales)
+        if (const auto back = returned.find(sale.row.item.number); back != returned.end())
+            sale.row.paid_amt += back->second;
     return sales;
 }
 
@@ -135,16 +149,17 @@ std::vector<PartyItems::Note> PartyItems::notes(const db::Where& where) const {
     // A note to a party keeps no paid figure.
     const std::string select =
         "SELECT return_no AS number, ref_no AS reference, cn_no AS serial, salepur AS letter, date, date AS invsedt,"
-        " date AS lr_date, amount AS bill_amt, add_less, IF(salepur = 'X', " +
+        " date AS lr_date, amount AS bill_amt, add_less, rnd_amt, tcs_amt, IF(salepur = 'X', " +
         splits_against(ItemKind::note, "return_no") + ", adj_amt) AS paid_amt FROM return1 item";
     std::vector<Note> notes;
     const std::vector<Stored> headers = read_items(db_, ledcode_, select, where);
     const std::map<int, Decimal> totals = line_totals(db_, headers);
     for (const Stored& note : headers) {
         const bool is_to_party = note.letter == static_cast<char>(ReturnKind::PartyNote);
-        notes.push_back({note.row(ItemKind::note), is_to_party, note.serial, note.bill_amt, note.add_less});
-        if (totals.contains(note.number))
-            notes.back().row.bill_amt = paise(totals.at(note.number));
+        notes.push_back({note.row(ItemKind::note), is_to_party, note.serial, note.bill_amt});
+        notes.back().row.bill_amt =
+            paise(note_value_by_lines(totals, note.number, note.bill_amt, note.add_less, note.rnd_amt) +
+                  note.tcs_amt);
     }
     return notes;
 }

@@ -23,11 +23,12 @@ public:
         char nature = ' '; ///< 'D', 'C', or blank for that of the ledger opening
     };
     struct Note {
-        AdjustmentRow row; ///< its reference is the bare one typed, its amount without `add_less`
+        /// Its reference is the bare one typed; its amount is what the party owes on it in the books: its
+        /// lines with their taxes (or its amount when it has none), its add/less, rounding and TCS.
+        AdjustmentRow row;
         bool is_to_party = false;
         int cn_no = 0;
         Decimal header_amount;
-        Decimal add_less;
     };
     struct Sale {
         AdjustmentRow row;
@@ -35,17 +36,19 @@ public:
         int s_no = 0;
     };
 
-    PartyItems(db::Connection& db, int ledcode) : db_(db), ledcode_(ledcode) {}
+    PartyItems(const Year& year, int ledcode) : year_(year), db_(year.db), ledcode_(ledcode) {}
 
     Opening opening() const;
     // Each in date order. In a condition the item's table goes by the name `item`.
     std::vector<OpeningBill> opening_bills() const;
     std::vector<AdjustmentRow> purchases(const db::Where& where) const;
+    /// A sale is paid by the returns of the party kept apart from it too, at what the books credit for them.
     std::vector<Sale> sales(const db::Where& where) const;
     std::vector<Note> notes(const db::Where& where) const;
     std::vector<AdjustmentRow> voucher_lines(const db::Where& where) const;
 
 private:
+    const Year& year_;
     db::Connection& db_;
     int ledcode_;
 };

@@ -88,8 +88,7 @@ void list_payable_notes(Listing& listing, const PartyItems& items, bool is_suppl
     const auto notes = items.notes({"credit_nt <> 1 AND status <> 'X' AND salepur = ?",
                                     {is_supplier ? ReturnKind::CompanyNote : ReturnKind::PartyNote}});
     for (const PartyItems::Note& note : notes)
-        listing.add_if_due(
-            called(worth(note.row, note.row.bill_amt + note.add_less), "DN/" + note.row.dues_natur));
+        listing.add_if_due(called(note.row, "DN/" + note.row.dues_natur));
     for (const PartyItems::Note& note : notes)
         if (note.is_to_party)
             listing.add_if_due(called(worth(note.row, note.header_amount), debit_note_number(note)));
@@ -146,7 +145,7 @@ std::map<ItemKey, AdjustmentRow> settled_items(const PartyItems& items, const st
     for (const auto& [row, bill_no, s_no] : items.sales(named(ItemKind::sale, "order_no")))
         keep(called(row, is_blank(bill_no) ? QString("S.No.%1").arg(s_no, 3) : bill_no), row.date);
     for (const PartyItems::Note& note : items.notes(named(ItemKind::note, "return_no")))
-        keep(worth(note.row, note.row.bill_amt + (note.is_to_party ? 0 : note.add_less)), note.row.date);
+        keep(note.row, note.row.date);
     for (const AdjustmentRow& row : items.voucher_lines(named(ItemKind::voucher_line, "v_rec_no")))
         keep(row);
     return found;
@@ -154,14 +153,15 @@ std::map<ItemKey, AdjustmentRow> settled_items(const PartyItems& items, const st
 
 } // namespace
 
-void chk_adj(db::Connection& db, AdjustmentTable& tadj, int ledcode, DocumentKey document) {
+void chk_adj(const Year& year, AdjustmentTable& tadj, int ledcode, DocumentKey document) {
     if (document.is_blank())
         return;
+    db::Connection& db = year.db;
     const db::Snapshot snapshot(db);
     const auto splits = db.all<Split>("SELECT rct_rec_no, sorc_type, sorc_rec, amount FROM rct_det"
                                       " WHERE vrec_type = ? AND v_rec_no = ? ORDER BY rct_rec_no",
                                       {document.kind, document.number});
-    const auto items = settled_items(PartyItems(db, ledcode), splits);
+    const auto items = settled_items(PartyItems(year, ledcode), splits);
 
     // One item can bear several splits: those against a deleted note have all become advances.
     std::map<ItemKey, Decimal> amounts;
@@ -184,16 +184,18 @@ void chk_adj(db::Connection& db, AdjustmentTable& tadj, int ledcode, DocumentKey
     }
 }
 
-void pymt_adj(db::Connection& db, AdjustmentTable& tadj, int ledcode, DocumentKey document) {
-    const db::Snapshot snapshot(db);
-    const PartyItems items(db, ledcode);
+void pymt_adj(const Year& year, AdjustmentTable& tadj, int ledcode, DocumentKey document) {
+    const db::Snapshot snapshot(year.db);
+    const PartyItems items(year, ledcode);
     const PartyItems::Opening opening = items.opening();
 
     Listing listing = begin_listing(tadj, ledcode, document, "ADVANCE");
     list_payable_openings(listing, items, opening);
-    // A cancelled purchase or note is owed nothing, whatever it states, nor is a stock receipt.
-    for (const AdjustmentRow& row :
-         items.purchases({"inv_type NOT IN ('G', 'R') AND inv_stat <> 'X' AND invval > paid_amt + cash"}))
+    // A cancelled purchase or note is owed nothing, whatever it states, nor is a stock receipt or a purchase
+    // that the books do not book by itself.
+    const db::Where owed{
+        "inv_type NOT IN ('G', 'R') AND pur_type <> 'A' AND inv_stat <> 'X' AND invval > paid_amt + cash"};
+    for (const AdjustmentRow& row : items.purchases(owed))
         listing.add(row);
     list_payable_notes(listing, items, opening.is_supplier);
     for (const AdjustmentRow& row :
@@ -201,10 +203,10 @@ void pymt_adj(db::Connection& db, AdjustmentTable& tadj, int ledcode, DocumentKe
         listing.add_if_due(row);
 }
 
-void rcpt_adj(db::Connection& db, AdjustmentTable& tadj, int ledcode, DocumentKey document,
+void rcpt_adj(const Year& year, AdjustmentTable& tadj, int ledcode, DocumentKey document,
               const QString& series) {
-    const db::Snapshot snapshot(db);
-    const PartyItems items(db, ledcode);
+    const db::Snapshot snapshot(year.db);
+    const PartyItems items(year, ledcode);
 
     Listing listing = begin_listing(tadj, ledcode, document, "");
     list_receivable_openings(listing, items);
@@ -213,7 +215,7 @@ void rcpt_adj(db::Connection& db, AdjustmentTable& tadj, int ledcode, DocumentKe
          items.sales({"bil_status <> 'X' AND sale_type NOT IN ('I', 'P') AND total > paid_amt + cash + " +
                       sale_cards}))
         if (is_blank(series) || sale.bill_no.startsWith(series.trimmed() + '/'))
-            listing.add(sale.row);
+            listing.add_if_due(sale.row);
     for (const AdjustmentRow& row : items.voucher_lines({"cr_dr = 'D' AND transact NOT IN ('S', 'H')"}))
         listing.add_if_due(row);
     for (const PartyItems::Note& note : items.notes({"credit_nt <> 1 AND status <> 'X' AND salepur = 'X'"}))

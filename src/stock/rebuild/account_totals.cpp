@@ -50,21 +50,55 @@ const std::string takes_cards =
 
 class AccountTotals {
 public:
-    explicit AccountTotals(const Year& year) : db_(year.db), ac_(year.settings.ac), oth_(year.settings.oth) {}
+    explicit AccountTotals(const Year& year)
+        : db_(year.db), ac_(year.settings.ac), oth_(year.settings.oth), ask_(year.settings.ask) {}
 
+    /// A purchase posts as the trial balance books it: not a stock receipt, goods taken back or a purchase of
+    /// type A, nor one booked through the voucher that it made, whose lines post it.
     void post_bills() {
         credit(
             ac_.cash_ac,
             post("SELECT ledcode, SUM(cash) AS cldr, SUM(invval) AS clcr, SUM(cash) AS other FROM purchase "
-                 "WHERE inv_type NOT IN ('G', 'R') AND inv_stat <> 'X' AND vno NOT IN "
-                 "(SELECT vno FROM vouchar WHERE transact = 'H' AND from_other = 'P') GROUP BY ledcode"));
-        debit(ac_.cash_ac, post("SELECT ledcode, SUM(total - cash) AS cldr, SUM(cash) AS other FROM c_order "
-                                "WHERE bil_status <> 'X' AND sale_type NOT IN ('I', 'P') "
-                                "AND NOT (sale_type = 'C' AND ledcode <= 0) GROUP BY ledcode"));
+                 "WHERE inv_type NOT IN ('G', 'R') AND pur_type <> 'A' AND inv_stat <> 'X' AND vno NOT IN "
+                 "(SELECT vno FROM vouchar WHERE from_other = 'P') GROUP BY ledcode"));
+        // A bill to a cash account is taken whole by that account, cash column and all, unless it was all
+        // paid in cash and the company keeps such bills out of their party's account.
+        const std::string to_till = std::string("(o.sale_type <> 'C' AND COALESCE(a.org_group = ?, 0) AND ") +
+                                    (ask_.cash_sale_in_ledger == 'Y' ? "TRUE)" : "o.total <> o.cash)");
+        debit(ac_.cash_ac,
+              post("SELECT o.ledcode, SUM(IF(" + to_till + ", o.total, o.total - o.cash)) AS cldr, SUM(IF(" +
+                       to_till +
+                       ", 0, o.cash)) AS other FROM c_order o LEFT JOIN led_dbf a ON a.ledcode = o.ledcode "
+                       "WHERE o.bil_status <> 'X' AND o.sale_type NOT IN ('I', 'P') "
+                       "AND NOT (o.sale_type = 'C' AND o.ledcode <= 0) GROUP BY o.ledcode",
+                   {db::group::cash, db::group::cash}));
         // The till paid out the cash lent to a party, all of the bill but its TCS.
         credit(ac_.cash_ac,
                db_.value<Decimal>("SELECT COALESCE(SUM(total - tcs_amt), 0) FROM c_order "
                                   "WHERE bil_status <> 'X' AND sale_type = 'C' AND ledcode > 0"));
+    }
+
+    /// The untaxed charges paid in cash beside bills move the till, each to the paisa on the side of its
+    /// sign: those of a live purchase of any kind that no voucher bears the number of, and of a live sale but
+    /// a stock issue or a replacement.
+    void post_cash_charges() {
+        const auto side = [](char ent_type) {
+            return "COALESCE(SUM(IF(c.ent_type = '" + std::string(1, ent_type) +
+                   "', ROUND(c.amount, 2), 0)), 0)";
+        };
+        const std::string paid_beside =
+            "c.ent_type IN ('+', '-') AND c.not_ef_vl = 'Y' AND c.eff_vat <> 'Y' AND c.gst = 0 ";
+        post(
+            "SELECT ? AS ledcode, " + side('-') + " AS cldr, " + side('+') +
+                " AS clcr FROM oth_info c JOIN purchase p ON p.pno = c.src_rec_no WHERE c.src_type = 'P' AND " +
+                paid_beside +
+                "AND p.inv_stat <> 'X' AND (p.vno = 0 OR p.vno NOT IN (SELECT vno FROM vouchar))",
+            {ac_.cash_ac});
+        post(
+            "SELECT ? AS ledcode, " + side('+') + " AS cldr, " + side('-') +
+                " AS clcr FROM oth_info c JOIN c_order o ON o.order_no = c.src_rec_no WHERE c.src_type = 'S' AND " +
+                paid_beside + "AND o.bil_status <> 'X' AND o.sale_type NOT IN ('I', 'P')",
+            {ac_.cash_ac});
     }
 
     /// Only a live sale's card takings count, like the sale itself, and none of a stock issue, a replacement
@@ -87,6 +121,7 @@ public:
             takes_cards + " GROUP BY o.ledcode");
     }
 
+    /// A voucher line posts on the side that it names; an item's line names an item, not an account.
     void post_money() {
         // A payment's payer bears its commission even when the payment is cancelled.
         const std::string commission = "SUM(IF(dd_nature = 'O', commission, 0))";
@@ -96,8 +131,8 @@ public:
         post(
             "SELECT paid_to AS ledcode, SUM(amount) AS cldr FROM draft WHERE dd_status <> 'X' GROUP BY paid_to");
         post(
-            "SELECT ledcode, SUM(IF(cr_dr = 'C', 0, amount)) AS cldr, SUM(IF(cr_dr = 'C', amount, 0)) AS clcr "
-            "FROM vouchar GROUP BY ledcode");
+            "SELECT ledcode, SUM(IF(cr_dr = 'D', amount, 0)) AS cldr, SUM(IF(cr_dr = 'C', amount, 0)) AS clcr "
+            "FROM vouchar WHERE cr_dr IN ('D', 'C') AND transact NOT IN ('I', 'E') GROUP BY ledcode");
     }
 
     void post_returns_and_notes() {
@@ -159,9 +194,9 @@ private:
     }
 
     /// Posts the rows of a query, and gives the sum of their `other` amounts.
-    Decimal post(const std::string& query) {
+    Decimal post(const std::string& query, const db::Values& values = {}) {
         Decimal other;
-        db_.each<Turnover>(query, {}, [&](const Turnover& row) {
+        db_.each<Turnover>(query, values, [&](const Turnover& row) {
             debit(row.ledcode, row.cldr);
             credit(row.ledcode, row.clcr);
             other += row.other;
@@ -216,6 +251,7 @@ private:
     db::Connection& db_;
     const rows::AcDbf& ac_;
     const rows::OthSetting& oth_;
+    const rows::AskField& ask_;
     std::unordered_map<int, Turnover> totals_;
 };
 
@@ -224,6 +260,7 @@ private:
 void correct_account_totals(const Year& year) {
     AccountTotals totals(year);
     totals.post_bills();
+    totals.post_cash_charges();
     totals.post_card_payments();
     totals.post_money();
     totals.post_returns_and_notes();

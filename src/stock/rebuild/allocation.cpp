@@ -93,7 +93,9 @@ void take_draw(OpenBatch& batch, const OutgoingLine& line, Decimal quantity) {
     batch.stock1 -= units.round(stored_places);
 }
 
-QString Allocation::last_batch_number() const {
+QString Allocation::estimate_batch_number() const {
+    if (unmet > 0)
+        return {};
     for (const Share& share : shares | std::views::reverse)
         if (!share.batch->batch.isEmpty())
             return share.batch->batch;

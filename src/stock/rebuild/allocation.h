@@ -79,8 +79,9 @@ struct Allocation {
     std::vector<Share> shares;
     Decimal unmet; ///< What found no stock.
 
-    /// The number of the last batch that has one, which an estimate takes over; empty for none.
-    QString last_batch_number() const;
+    /// The number that an estimate takes over once all of it found batches: that of the last batch that has
+    /// one. Empty for none, and while part of the line still waits for a batch, so that it goes on waiting.
+    QString estimate_batch_number() const;
 };
 
 /// First in, first out, from the closest match that the company's deduction method asks for to the loosest.

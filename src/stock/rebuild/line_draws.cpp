@@ -34,7 +34,7 @@ Decimal draw_batches(const Year& year, const OutgoingLine& line) {
         write_draw(year, line.rec_type, line.rec_no, share.batch->p_rec_no, share.quantity);
     if (allocation.unmet > 0)
         write_draw(year, line.rec_type, line.rec_no, 0, allocation.unmet);
-    if (const QString number = allocation.last_batch_number(); line.is_estimate() && !number.isEmpty())
+    if (const QString number = allocation.estimate_batch_number(); line.is_estimate() && !number.isEmpty())
         year.db.exec("UPDATE c_order1 SET batch = ? WHERE s_rec_no = ?", {number, line.rec_no});
     return allocation.unmet;
 }

@@ -93,8 +93,8 @@ private:
         }
         if (allocation.unmet > 0)
             write(line, 0, allocation.unmet);
-        if (line.is_estimate() && !allocation.last_batch_number().isEmpty())
-            estimates_.add({line.rec_no, allocation.last_batch_number()});
+        if (line.is_estimate() && !allocation.estimate_batch_number().isEmpty())
+            estimates_.add({line.rec_no, allocation.estimate_batch_number()});
     }
 
     void write(const ReplayedLine& line, int p_rec_no, Decimal quantity) {

@@ -103,7 +103,7 @@ void resize_component_batch(db::Connection& db, int p_rec_no, int item_code, Dec
 } // namespace
 
 void serve_waiting_sales(const Year& year, const TakenBack& batch) {
-    if (!batch.is_new)
+    if (!batch.is_new || !batch.brings_stock)
         return;
     Decimal available = batch.row.stock;
     if (year.settings.ac.stk_ded_mth == batch_wise_stock)

@@ -100,7 +100,7 @@ std::vector<SoldColumns> read_sold(const ItemInYear& year, std::set<int> parties
     values.insert(values.end(), {year.item_code, db::list(parties), of_salesmen});
     return year.db->all<SoldColumns>(
         sql +
-            "WHERE l.item_code = ? AND o.bil_status <> 'X' AND (o.ledcode IN (?) OR ? = 'Y' AND EXISTS (SELECT 1 FROM oth_info m "
+            "WHERE l.item_code = ? AND o.bil_status <> 'X' AND o.sale_type <> 'C' AND (o.ledcode IN (?) OR ? = 'Y' AND EXISTS (SELECT 1 FROM oth_info m "
             "WHERE m.ent_type = 'SLMR' AND m.src_rec_no = o.order_no)) ORDER BY l.s_rec_no DESC",
         values);
 }

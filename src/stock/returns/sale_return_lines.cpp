@@ -127,7 +127,7 @@ rows::Return2 add_record(const ReturnEntry& entry, SaleReturnRow& row, char line
             const TakenBack batch = take_back(entry, row, line, {retail, is_billed(entry, row)});
             line.p_rec_no = batch.row.p_rec_no;
             serve_waiting_sales(entry.year, batch);
-            if (sale_type == SaleType::BreakUp)
+            if (sale_type == SaleType::BreakUp && batch.brings_stock)
                 break_up(entry, line);
         }
     });

@@ -204,6 +204,13 @@ void count_received(db::Connection& db, const std::optional<rows::Purch1>& old, 
                                   {"godown_no", batch.godown_no}});
 }
 
+/// Whether the return is kept on or beside a bill lending cash, which took no goods out.
+bool is_inside_cash_lent(const ReturnEntry& entry) {
+    return entry.header.salepur == static_cast<char>(ReturnKind::InSale) &&
+           entry.year.db.exists("SELECT 1 FROM c_order WHERE order_no = ? AND sale_type = ?",
+                                {entry.header.order_no, SaleType::CashOnCredit});
+}
+
 } // namespace
 
 TakenBack take_back(const ReturnEntry& entry, const SaleReturnRow& row, const rows::Return2& line,
@@ -211,10 +218,20 @@ TakenBack take_back(const ReturnEntry& entry, const SaleReturnRow& row, const ro
     db::Connection& db = entry.year.db;
     const std::optional<rows::Purch1> old = find_batch(db, line.p_rec_no);
     rows::Purch1 batch = old ? *old : find_batch(db, insert_batch(entry, line, keeping.billed)).value();
+    // Goods that never left bring nothing back. The batch is written as any other, then emptied of its goods
+    // by a write of its stock alone, since new quantities on an unchanged remainder would move the item.
+    const bool brings_stock = !is_inside_cash_lent(entry);
+    if (!brings_stock && old)
+        count_goods(entry, batch, keeping.retail, +1);
     refill(entry, batch, line, keeping.retail);
     write_batch(entry, batch.p_rec_no, columns_of(batch, line, row), keeping.billed);
+    if (!brings_stock) {
+        count_goods(entry, batch, keeping.retail, -1);
+        write_batch(entry, batch.p_rec_no, {{"stock", batch.stock}, {"stock1", batch.stock1}},
+                    keeping.billed);
+    }
 
-    const TakenBack taken{batch, !old, received_packs(batch)};
+    const TakenBack taken{batch, !old, received_packs(batch), brings_stock};
     count_received(db, old, taken);
     return taken;
 }

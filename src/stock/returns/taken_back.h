@@ -11,6 +11,8 @@ struct TakenBack {
     rows::Purch1 row; ///< As written.
     bool is_new = false;
     Decimal received; ///< In packs.
+    /// False for a return on or beside a bill lending cash, whose goods never left and so hold no stock.
+    bool brings_stock = true;
 };
 
 /// How returned goods are kept.

@@ -111,10 +111,12 @@ std::vector<Kind> kinds_of_receipt(const StatementOptions& options) {
     // A carried batch belongs to the branch that its carry row names; a row that names none, or a batch typed
     // in without one, leaves it with the branch of its own line.
     const std::string carried_branch = "IF(ly.br_code > 0, ly.br_code, p1.br_code)";
-    // Goods taken back are in stock while a live return names their batch: a cancelled one took nothing back.
+    // Goods taken back are in stock while a live return names their batch: a cancelled one took nothing back,
+    // nor did one on or beside a bill lending cash.
     const std::string taken_back_live =
         " AND (p1.rec_type <> 'G' OR EXISTS (SELECT 1 FROM return2 rl JOIN return1 rr ON rr.return_no = "
-        "rl.return_no WHERE rl.p_rec_no = p1.p_rec_no AND rr.status <> 'X'))";
+        "rl.return_no WHERE rl.p_rec_no = p1.p_rec_no AND rr.status <> 'X' AND NOT " +
+        is_inside_cash_lent("rr") + "))";
 
     std::vector<Kind> kinds = {
         {of_header, header, bought + not_moved + taken_back_live, "p." + dated, true, "p.br_code",

@@ -43,11 +43,17 @@ DB_ROW(Conversion, c_rec_no, conv_id, item_code, s_rec_no, date, sale_date, quan
 /// The draws of the sale lines `s1` of the bills `s` that meet `lines`.
 DrawsOf sale_draws(const Build& build, db::Where lines) {
     lines.add("c3.rec_type = 'S'");
+    // Over every item the lines are read as stored, each finding its bill and its draws, which the server
+    // does several times as fast as finding each bill's lines.
+    const std::string drawn =
+        build.every_item
+            ? build.sale_lines() + " s1 STRAIGHT_JOIN " + build.sales() +
+                  " s ON s.order_no = s1.order_no STRAIGHT_JOIN c_order3 c3 ON c3.s_rec_no = s1.s_rec_no"
+            : "c_order3 c3 JOIN " + build.sale_lines() + " s1 ON s1.s_rec_no = c3.s_rec_no JOIN " +
+                  build.sales() + " s ON s.order_no = s1.order_no";
     return group_draws(build.year.db.all<Draw>(
-        "SELECT c3.s_rec_no, c3.p_rec_no, c3.quantity, b.mrp, b.batch, b.exp_dt, b.casesize, b.casesize3 "
-        "FROM c_order3 c3 JOIN " +
-            build.sale_lines() + " s1 ON s1.s_rec_no = c3.s_rec_no JOIN " + build.sales() +
-            " s ON s.order_no = s1.order_no LEFT JOIN " + build.purchase_lines() +
+        "SELECT c3.s_rec_no, c3.p_rec_no, c3.quantity, b.mrp, b.batch, b.exp_dt, b.casesize, b.casesize3 FROM " +
+            drawn + " LEFT JOIN " + build.purchase_lines() +
             " b ON c3.p_rec_no <> 0 AND b.p_rec_no = c3.p_rec_no WHERE " + lines.sql + " ORDER BY c3.auto_id",
         lines.values));
 }
@@ -149,7 +155,7 @@ void chk_sales(const Build& build, std::vector<Movement>& rows, db::Where where,
         "s.bil_status, s.ledcode AS header_ledcode, l.ledcode, l.ledname, l.address1, l.dlno, c.city_name, "
         "cn.name AS consumer_name, pr.item_name, IF(l.ledcode IS NULL OR l.ledcode < 0, (SELECT n.narration FROM narration n "
         "WHERE n.ent_type = 'SP' AND n.s_no = s.order_no LIMIT 1), '') AS narration FROM " +
-        build.sale_lines() + " s1 JOIN " + build.sales() +
+        build.sale_lines() + (build.every_item ? " s1 STRAIGHT_JOIN " : " s1 JOIN ") + build.sales() +
         " s ON s.order_no = s1.order_no LEFT JOIN led_dbf l ON l.ledcode = s.ledcode"
         " LEFT JOIN city c ON c.city_code = l.city_code LEFT JOIN rtl_sale rs ON rs.order_no = s.order_no"
         " LEFT JOIN consumer cn ON cn.ledcode = rs.ledcode LEFT JOIN oth_info o ON o.src_type = 'S'"
@@ -285,8 +291,11 @@ void chk_issues(const Build& build, std::vector<Movement>& rows) {
     db::Where where;
     build.only_items(where, "s1.item_code");
     build.only_branch(where, "s.br_code");
+    if (build.free_lines_only)
+        where.add("s1.free <> ''");
     chk_sales(build, rows, std::move(where));
-    chk_conversions_out(build, rows);
+    if (!build.free_lines_only)
+        chk_conversions_out(build, rows);
 }
 
 } // namespace goods_ledger

@@ -155,6 +155,8 @@ void chk_bought(const Build& build, std::vector<Movement>& rows, std::vector<Mov
     // A carried batch belongs to the branch that its carry row names, else to that of its line, as in the
     // stock statement.
     build.only_branch(where, "IF(ly.br_code > 0, ly.br_code, p1.br_code)");
+    if (build.free_lines_only)
+        where.add("(p1.free <> '' OR p1.short_qnt NOT IN ('', '0'))");
     const std::string sql =
         std::string(line_columns) +
         "p.pno IS NOT NULL AS has_header, p.inv_type, p.inv_stat, p.invrcvdt, p.invsedt, p.invno, "
@@ -187,6 +189,8 @@ void chk_converted(const Build& build, std::vector<Movement>& rows) {
     db::Where where{"cv.nature = 'I'"};
     build.only_items(where, "p1.item_code");
     build.only_branch(where, "p1.br_code");
+    if (build.free_lines_only)
+        where.add("p1.free <> ''");
     const std::string sql =
         std::string(line_columns) +
         "cv.date AS conv_date, cv.conv_id, cv.etype, r.salepur AS r_salepur, r.ref_no, s.bill_no, "

@@ -33,6 +33,8 @@ DB_ROW(ReturnLine, return_no, rt_rec_no, order_no, cn_no, item_code, boxsize, sp
 /// The lines of the returns of `kinds` that meet `where` as well.
 std::vector<ReturnLine> lines_of(const Build& build, const std::string& kinds, db::Where where) {
     where.add("r.salepur IN (" + kinds + ")");
+    if (build.free_lines_only)
+        where.add("r2.free <> ''");
     return build.year.db.all<ReturnLine>(
         "SELECT r.return_no, r2.rt_rec_no, r.order_no, r.cn_no, r2.item_code, r2.boxsize, r2.sp_rec_no, "
         "r2.p_rec_no AS taken_back, r.salepur, "
@@ -121,6 +123,9 @@ Movement common_row(const ReturnLine& line) {
     // A line that moved no stock moves none here either, whatever its header says; a header marked so moves
     // none for all its lines, but inside a sale bill, where the header is the bill's.
     row.eff_stock = line.line_not_ef != 'Y' && (line.salepur == 'J' || line.header_not_ef != 'Y');
+    // A bill that lends cash took no goods out, so what is returned on or beside it brings none back.
+    if (line.salepur == 'J' && line.sale_type == static_cast<char>(SaleType::CashOnCredit))
+        row.eff_stock = false;
     // A cancelled return or breakage is listed, and like every cancelled document moves no stock.
     row.cancelled = line.status == 'X';
     if (line.ledcode) {

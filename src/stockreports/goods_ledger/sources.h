@@ -14,6 +14,11 @@ struct Build {
     const Year& year;
     const Request& request;
     Units units = Units::of(request);
+    /// Only the lines that name free goods (and the purchase lines received short), and no conversions out:
+    /// the others move no free goods. For a free goods ledger whose balances alone are wanted.
+    bool free_lines_only = false;
+    /// Every item's lines, whatever the request lists.
+    bool every_item = false;
 
     ReportType type() const { return request.type; }
     bool is_free_ledger() const { return counts_free_goods(request.type); }
@@ -31,6 +36,8 @@ struct Build {
 
     /// Keeps the lines whose item `column` is the run's.
     void only_items(db::Where& where, const std::string& column) const {
+        if (every_item)
+            return;
         if (request.group)
             where.add(column + " IN (?)", {db::list(request.items)});
         else if (by_category())

@@ -566,11 +566,11 @@ private:
             hand_over(ledger.org_group, ledger.balmthd, row.dr_cr(), type().nature, kind_.supplier_receipts);
         if (kind == HandOver::None)
             return std::nullopt;
-        posting::chk_adj(db, tadj_, ledcode, key);
+        posting::chk_adj(year(), tadj_, ledcode, key);
         if (kind == HandOver::Receivable)
-            posting::rcpt_adj(db, tadj_, ledcode, key);
+            posting::rcpt_adj(year(), tadj_, ledcode, key);
         else
-            posting::pymt_adj(db, tadj_, ledcode, key);
+            posting::pymt_adj(year(), tadj_, ledcode, key);
         return posting::frmadjustment(session(), tadj_,
                                       {.document = key,
                                        .amount = row.amount->value(),
@@ -855,7 +855,7 @@ private:
         }
         const auto [debit, credit] = totals();
         rows_->set_totals(money.trimmed(debit), money.trimmed(credit));
-        load_splits(year().db, tadj_, voucher);
+        load_splits(year(), tadj_, voucher);
         shown_ = typed();
         if (!loaded.view_only.isEmpty())
             return {ui::DocumentMode::ViewOnly, loaded.view_only};

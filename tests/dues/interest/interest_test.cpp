@@ -1,3 +1,4 @@
+#include "db/groups.h"
 #include "dues/interest/interest.h"
 #include "ledger/build.h"
 
@@ -93,6 +94,8 @@ TEST_F(Interest, CopyLedgerTakesTheOpeningSalesVouchersAndReceipts) {
     EXPECT_THAT(shown({with_cash[2], with_cash[3]}),
                 ElementsAre("Credit 13/05 0.00/40.00 0.00 0d 0.00", "Sale 13/05 40.00/0.00 0.00 0d 0.00"));
     EXPECT_EQ(copy_ledger(company.year(), books.customer("Nobody")).size(), 1);
+    // No party chosen: one empty row.
+    EXPECT_THAT(shown(copy_ledger(company.year(), 0)), ElementsAre("Debit  0.00/0.00 0.00 0d 0.00"));
 }
 
 TEST_F(Interest, AVouchersItemLineIsNoPartysWhateverItsCode) {
@@ -206,6 +209,54 @@ TEST_F(Interest, TheLastBalanceOfACopiedLedgerIsTheLedgersOwnWithItsJobCards) {
     EXPECT_EQ(entries.back().dr_amt, 118);
     calculated(entries, {.to = day("2026-03-31"), .rate = 12});
     EXPECT_EQ(-entries.back().balance, ledger::build_ledger(company.year(), {asha}).closing_balance());
+}
+
+TEST_F(Interest, ACreditNoteLowersThePrincipalFromItsLedgerDay) {
+    books.sale(asha, "2025-04-01").line("Zinc 20", 10, 100).save();
+    books.credit_note_to(asha, "2025-05-01", books.expense("Rebate")).amount(200).save();
+
+    // 1,000 from 1 April for 30 days, then 800 from 1 May to 31 May, both days counted, 31 days:
+    // 1,000 x 30 x 12 / 36,500 = 9.86 and 800 x 31 x 12 / 36,500 = 8.15.
+    std::vector<InterestEntry> entries = copy_ledger(company.year(), asha);
+    EXPECT_EQ(calculated(entries, {.to = day("2025-05-31"), .rate = 12}), -18.01_d);
+    EXPECT_THAT(shown(entries), ElementsAre("Sale 01/04 1000.00/0.00 -1000.00 30d -9.86",
+                                            "Credit 01/05 0.00/200.00 -800.00 31d -8.15"));
+}
+
+TEST_F(Interest, ASuppliersPrincipalIsWhatItIsOwedOnEachDayOfItsLedger) {
+    const int veda = books.supplier("Veda Pharma", {{"balmthd", "O"}});
+    books.purchase(veda, "2025-04-10").line("Zinc 20", 50, 100).save();
+    books.payment(veda, "2025-04-20", 3000).save();
+    books.credit_note_from(veda, "2025-04-25", books.expense("Rebate")).amount(500).save();
+
+    // Owed 5,000 for 10 days, 2,000 for 5 days, 1,500 from 25 to 30 April, 6 days; a credit bears interest
+    // above nothing: 5,000 x 10 x 12 / 36,500 = 16.44, 2,000 x 5 x 12 / 36,500 = 3.29,
+    // 1,500 x 6 x 12 / 36,500 = 2.96.
+    std::vector<InterestEntry> entries = copy_ledger(company.year(), veda);
+    EXPECT_EQ(calculated(entries, {.to = day("2025-04-30"), .rate = 12, .grace = 3}), 22.69_d);
+    EXPECT_THAT(shown(entries), ElementsAre("Credit 10/04 0.00/5000.00 5000.00 10d 16.44",
+                                            "Debit 20/04 3000.00/0.00 2000.00 5d 3.29",
+                                            "Debit 25/04 500.00/0.00 1500.00 6d 2.96"));
+}
+
+TEST_F(Interest, ACustomersNotesRefundsAndVoucherSalesEnterOnTheirDaysOnTheirSides) {
+    const int sales = books.account("Sales Of Services", db::group::sales);
+    books.sale(asha, "2025-04-01").line("Zinc 20", 10, 100).save();
+    books.debit_note_to(asha, "2025-04-11", books.expense("Charges")).amount(100).save();
+    books.credit_note_to(asha, "2025-04-16", books.expense("Rebate")).amount(300).save();
+    books.payment(asha, "2025-04-21", 50).save();
+    books.voucher("2025-04-26").debit(asha, 200).credit(sales, 200).save();
+
+    // 1,000 for 10 days less the grace of 2, 1,100 for 5, 800 for 5, 850 for 5, and the voucher's sale of 200
+    // gives 1,050 from 26 to 30 April, 5 days less the grace: 1,000 x 8 x 12 / 36,500 = 2.63, 1,100 x 5
+    // = 1.81, 800 x 5 = 1.32, 850 x 5 = 1.40, 1,050 x 3 = 1.04.
+    std::vector<InterestEntry> entries = copy_ledger(company.year(), asha);
+    calculated(entries, {.to = day("2025-04-30"), .rate = 12, .grace = 2});
+    EXPECT_THAT(shown(entries), ElementsAre("Sale 01/04 1000.00/0.00 -1000.00 8d -2.63",
+                                            "Debit 11/04 100.00/0.00 -1100.00 5d -1.81",
+                                            "Credit 16/04 0.00/300.00 -800.00 5d -1.32",
+                                            "Debit 21/04 50.00/0.00 -850.00 5d -1.40",
+                                            "Sale 26/04 200.00/0.00 -1050.00 3d -1.04"));
 }
 
 } // namespace

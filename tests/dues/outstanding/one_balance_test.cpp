@@ -14,6 +14,7 @@
 #include "dues/interest/interest.h"
 #include "dues/outstanding/outstanding.h"
 #include "ledger/build.h"
+#include "posting/adjustment/adjustment.h"
 #include "posting/cash_book.h"
 #include "posting/engine.h"
 #include "samples/audit.h"
@@ -78,6 +79,7 @@ public:
         hold_cash_book();
         for (const bool suppliers : {false, true})
             hold_parties(suppliers);
+        hold_interest();
         return std::move(found_);
     }
 
@@ -149,14 +151,17 @@ private:
         }
     }
 
-    /// The balance that entry windows and pick lists show of a party or a bank, from its opening and its
-    /// running totals, is its ledger's at the year's end. (The cash account is not held: its running totals
-    /// leave out the charges paid in cash beside bills, which the trial balance posts to it.)
+    /// The balance that entry windows and pick lists show of an account, from its opening and its running
+    /// totals, is its ledger's at the year's end: of every party, bank, cash account and other account of the
+    /// balance sheet. The running totals keep no bill's contents (its goods, taxes, charges and round-off),
+    /// so the accounts of the groups that those reach are not held.
     void hold_running_totals() {
         for (const Running& account : year_.db.all<Running>(
                  "SELECT ledcode, IF(opbalnat = 'C', -opbal, IF(opbalnat = 'D', opbal, 0)) + cldr - clcr AS "
-                 "balance FROM led_dbf WHERE org_group IN (?, ?, ?, ?)",
-                 {db::group::customers, db::group::suppliers, db::group::bank, db::group::bank_overdraft}))
+                 "balance FROM led_dbf WHERE org_group NOT IN (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                 {db::group::doctors, db::group::salesmen, db::group::taxes, db::group::direct_expenses,
+                  db::group::indirect_expenses, db::group::income, db::group::manufacturing_expenses,
+                  db::group::purchases, db::group::sales}))
             if (account.balance != closing(account.ledcode))
                 found(std::to_string(account.ledcode) + ": running totals " + money(account.balance) +
                       ", ledger " + money(closing(account.ledcode)));
@@ -284,12 +289,57 @@ private:
                     found(who + std::to_string(party) + ": ledger " + money(balance_on(party, day)) + " on " +
                           dd_mm(days_[day]) + ", outstanding " + money(open[party] * sign));
         }
+        hold_adjustment(suppliers, chosen, who);
         hold_dues_of_bills(parties, who);
-        if (!suppliers)
-            hold_interest(parties);
     }
 
     Decimal closing(int party) const { return balance_on(party, days_.size() - 1); }
+
+    /// The bill-wise adjustment that a payment or receipt opens offers each bill and each of the party's own
+    /// debit notes that the year-end outstanding leaves owing, at what it leaves of it, and nothing else.
+    void hold_adjustment(bool suppliers, const std::vector<ChosenParty>& chosen, const std::string& who) {
+        const auto own_note = [&](const OutstandingRow& row) {
+            return row.sorc_id.startsWith('R') &&
+                   year_.db.exists("SELECT 1 FROM return1 WHERE return_no = ? AND ledcode = ?",
+                                   {row.sorc_id.mid(1).toInt(), row.ledcode});
+        };
+        std::map<QString, Decimal> owing;
+        const OutstandingRequest request{.parties = chosen};
+        for (const OutstandingRow& row :
+             (suppliers ? supplier_outstanding : customer_outstanding)(year_, request).rows)
+            if (row.kind == RowKind::Item && row.outstanding() > 0 &&
+                (row.sorc_id.startsWith(suppliers ? 'P' : 'S') || own_note(row)))
+                owing[QString::number(row.ledcode) + ' ' + row.sorc_id] += row.outstanding();
+        std::map<QString, Decimal> offered;
+        for (const ChosenParty& party : chosen) {
+            posting::AdjustmentTable tadj;
+            if (suppliers)
+                posting::pymt_adj(year_, tadj, party.ledcode, {});
+            else
+                posting::rcpt_adj(year_, tadj, party.ledcode, {});
+            for (const posting::AdjustmentRow& row : tadj) {
+                const QString number = QString::number(row.item.number);
+                const QString party_code = QString::number(party.ledcode) + ' ';
+                if (row.item.kind == posting::ItemKind::note)
+                    offered[party_code + return_key(row.item.number)] = row.rest_amt();
+                else if (row.item.kind == (suppliers ? posting::ItemKind::purchase : posting::ItemKind::sale))
+                    offered[party_code + (suppliers ? "P" + number : sale_key(row.item.number))] =
+                        row.rest_amt();
+            }
+        }
+        const auto of = [](const std::map<QString, Decimal>& bills, const QString& bill) {
+            const auto found = bills.find(bill);
+            return found == bills.end() ? Decimal() : found->second;
+        };
+        for (const auto& [bill, amount] : owing)
+            if (of(offered, bill) != amount)
+                found(who + bill.toStdString() + ": outstanding " + money(amount) + ", adjustment offers " +
+                      money(of(offered, bill)));
+        for (const auto& [bill, amount] : offered)
+            if (!owing.contains(bill))
+                found(who + bill.toStdString() + ": adjustment offers " + money(amount) + ", outstanding " +
+                      "nothing");
+    }
 
     /// The dues that a bill and an SMS give at the year's end: what the party owes, nothing when it is owed;
     /// and the bills that a party's credits leave open, matched first in, first out, without its opening.
@@ -308,21 +358,27 @@ private:
         }
     }
 
-    /// The interest's last balance is the principal, for a party whose documents are all of the kinds that
-    /// the interest copies.
-    void hold_interest(const std::vector<int>& parties) {
-        for (const int party : parties) {
-            if (year_.db.exists("SELECT 1 FROM return1 WHERE (ledcode = ? OR against = ?) AND status <> 'X' "
-                                "AND salepur <> 'J' UNION ALL SELECT 1 FROM draft WHERE paid_to = ? "
-                                "UNION ALL SELECT 1 FROM purchase WHERE ledcode = ?",
-                                {party, party, party, party}))
-                continue;
-            std::vector<interest::InterestEntry> entries = interest::copy_ledger(year_, party);
-            interest::calculate(entries, {.to = year_.settings.inf.finyr1}, year_.settings);
-            if (-entries.back().balance != closing(party))
-                found("customer " + std::to_string(party) + ": ledger " + money(closing(party)) +
-                      ", interest's principal " + money(-entries.back().balance));
-        }
+    /// The principal on which the interest runs is, on each day, the ledger's balance, for every account
+    /// that the interest is worked out on.
+    void hold_interest() {
+        std::vector<int> codes;
+        for (const interest::InterestParty& party : interest::interest_parties(year_))
+            if (!party.alias && balances_.contains(party.code))
+                codes.push_back(party.code);
+        interest::copy_ledgers(
+            year_, codes, [&](std::size_t place, std::vector<interest::InterestEntry>& entries) {
+                const int account = codes[place];
+                interest::calculate(entries, {.to = year_.settings.inf.finyr1}, year_.settings);
+                for (std::size_t day = 0; day < days_.size(); ++day) {
+                    Decimal principal;
+                    for (const interest::InterestEntry& entry : entries)
+                        if (entry.edate.isValid() && entry.edate <= days_[day])
+                            principal = -entry.balance;
+                    if (principal != balance_on(account, day))
+                        found(std::to_string(account) + ": ledger " + money(balance_on(account, day)) +
+                              " on " + dd_mm(days_[day]) + ", interest's principal " + money(principal));
+                }
+            });
     }
 
     const Year& year_;
@@ -409,6 +465,29 @@ TEST(OneBalance, AChargeSpreadIntoTheLinesIsCountedOnce) {
     EXPECT_EQ(built.closing_balance(), 130);
 }
 
+/// Purchases that the books do not book by themselves: goods taken back, one of type A and one booked
+/// through the voucher that it made, beside an ordinary bill, held by every report on every day.
+TEST(OneBalance, PurchasesThatTheBooksDoNotBookByThemselvesAgreeInEveryReport) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int veda = books.supplier("Veda");
+    const int cartage = books.expense("Cartage");
+    const samples::Fields in_cash{{"not_ef_vl", 'Y'}};
+    books.purchase(veda, "2025-04-10").line("Zinc", 1, 500).charge(cartage, 75, {}, in_cash).save();
+    books.purchase(veda, "2025-04-11").line("Zinc", 1, 200).set("inv_type", 'G').save();
+    books.purchase(veda, "2025-04-12").line("Zinc", 1, 300).set("pur_type", 'A').save();
+    for (const auto& [account, side] : {std::pair{veda, 'C'}, {books.expense("Goods Booked"), 'D'}})
+        books.insert("vouchar", {{"vno", 900},
+                                 {"date", day("2025-04-15")},
+                                 {"ledcode", account},
+                                 {"cr_dr", side},
+                                 {"amount", 400},
+                                 {"transact", 'H'},
+                                 {"from_other", 'P'}});
+    books.purchase(veda, "2025-04-15").line("Zinc", 1, 400).set("vno", 900).save();
+    EXPECT_EQ(disagreements(company.year()), "");
+}
+
 /// What a run set against open items that no entry window lets it: all but a live receipt's or payment's
 /// amounts set against its own party's live bills on the other side, whenever they are dated, or kept as its
 /// advance, up to its own amount.
@@ -428,19 +507,18 @@ std::vector<QString> impossible_splits(db::Connection& db) {
 /// Works the company's books at random with every kind of document, for 400 steps or as many as
 /// RANDOM_RUN_STEPS says. Documents only: a payment turned into a receipt names the bank as the payer, which
 /// no window does.
-void work_at_random(TestCompany& company, unsigned seed) {
+void work_at_random(TestCompany& company, unsigned seed, bool before_gst = false) {
     samples::RandomRun run(company.db(), seed, samples::RandomRun::Reach::documents);
     run.make_every_kind();
+    if (before_gst)
+        run.make_vat_era();
     const char* steps = std::getenv("RANDOM_RUN_STEPS");
     for (int step = 0; step < (steps ? std::max(std::atoi(steps), 1) : 400); ++step)
         run.step();
 }
 
-class OneBalanceAfterRandomWork : public testing::TestWithParam<unsigned> {};
-
-TEST_P(OneBalanceAfterRandomWork, EveryReportAgrees) {
-    TestCompany company;
-    work_at_random(company, GetParam());
+/// The running totals and every report after random work agree with one another.
+void expect_every_report_agrees(TestCompany& company) {
     ASSERT_THAT(samples::ledger_faults(company.db()), testing::IsEmpty());
     // The correction of the balances works out from the documents what their triggers kept.
     const samples::Figures kept = samples::stored_figures(company.db());
@@ -448,6 +526,23 @@ TEST_P(OneBalanceAfterRandomWork, EveryReportAgrees) {
     EXPECT_THAT(samples::changed_figures(kept, samples::stored_figures(company.db())), testing::IsEmpty());
     ASSERT_THAT(impossible_splits(company.db()), testing::IsEmpty());
     EXPECT_EQ(disagreements(company.year()), "");
+}
+
+class OneBalanceAfterRandomWork : public testing::TestWithParam<unsigned> {};
+
+TEST_P(OneBalanceAfterRandomWork, EveryReportAgrees) {
+    TestCompany company;
+    work_at_random(company, GetParam());
+    expect_every_report_agrees(company);
+}
+
+/// The same work on books taxed with VAT, as in the years before GST.
+class OneBalanceBeforeGst : public testing::TestWithParam<unsigned> {};
+
+TEST_P(OneBalanceBeforeGst, EveryReportAgrees) {
+    TestCompany company;
+    work_at_random(company, GetParam(), /*before_gst=*/true);
+    expect_every_report_agrees(company);
 }
 
 struct Carried {
@@ -483,11 +578,8 @@ std::map<int, std::map<QString, Decimal>> open_bills(const Year& year, const cha
 
 /// The next year opens each party, bank and the cash account at its ledger's closing balance, and a
 /// bill-wise party that owes, or a supplier either way, with the very bills that its outstanding leaves open
-/// at the year's end.
-TEST_P(OneBalanceAfterRandomWork, TheNextYearOpensAsThisOneCloses) {
-    TestCompany company;
-    work_at_random(company, GetParam());
-    ASSERT_THAT(impossible_splits(company.db()), testing::IsEmpty());
+/// at the year's end. Answers where it does not, a line each.
+std::string carried_apart(TestCompany& company) {
     const Year year = company.year();
     std::vector<int> codes = year.db.all<int>(
         "SELECT ledcode FROM led_dbf WHERE org_group IN (?, ?, ?, ?) OR ledcode = ? ORDER BY ledcode",
@@ -537,7 +629,101 @@ TEST_P(OneBalanceAfterRandomWork, TheNextYearOpensAsThisOneCloses) {
             if (!bills[party].contains(key))
                 apart += std::to_string(party) + " " + key.toStdString() + ": carried " + money(amount) +
                          ", not open\n";
-    EXPECT_EQ(apart, "");
+    return apart;
+}
+
+TEST_P(OneBalanceAfterRandomWork, TheNextYearOpensAsThisOneCloses) {
+    TestCompany company;
+    work_at_random(company, GetParam());
+    ASSERT_THAT(impossible_splits(company.db()), testing::IsEmpty());
+    EXPECT_EQ(carried_apart(company), "");
+}
+
+/// Every kind of return a party can have, held by every report on every day: one credited apart from its
+/// bill, one kept on its bill, one beside a bill dated before its sale, one without lines, one with TCS,
+/// cancelled ones, and a return to a supplier whose credit note came later. A receipt and a payment settle
+/// part of a bill that a return also paid.
+TEST(OneBalance, EveryKindOfReturnAgreesInEveryReport) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha");
+    const int bina = books.customer("Bina");
+    const int veda = books.supplier("Veda");
+    const auto s1 = books.sale(asha, "2025-04-10").line("Zinc", 1, 1000, samples::Gst{12}).save();
+    books.return_beside(s1, asha, "2025-04-15")
+        .line("Zinc", 1, "200.00", samples::Gst{12})
+        .tcs(0.22_d)
+        .save();
+    books.cancel(books.return_beside(s1, asha, "2025-04-16").line("Zinc", 1, "50.00").save());
+    books.receipt(asha, "2025-04-20", "300.00").settles(s1, "300.00").save();
+    books.sale(asha, "2025-04-20").line("Zinc", 1, 500).line("Zinc", 1, 100).returned().save();
+    const auto s3 = books.sale(bina, "2025-08-10").line("Zinc", 1, 600).save();
+    books.return_beside(s3, bina, "2025-07-20").line("Zinc", 1, "150.00").save();
+    const int lineless = books.insert("return1", {{"date", ""}});
+    company.db().exec(
+        "UPDATE return1 SET ledcode = ?, salepur = 'S', credit_nt = 1, eff_ac = 'Y', "
+        "date = '20250512', cn_date = '20250512', amount = 25, tcs_amt = 0.25 WHERE return_no = ?",
+        {asha, lineless});
+    books.sale_return(asha, "2025-06-10")
+        .line("Zinc", 1, "100.00", samples::Gst{12})
+        .tcs(0.11_d)
+        .rounded()
+        .save();
+    books.cancel(books.sale_return(asha, "2025-06-11").line("Zinc", 1, "40.00").save());
+    const auto p1 = books.purchase(veda, "2025-04-05").line("Zinc", 10, 100, samples::Gst{12}).save();
+    books.purchase_return(veda, "2025-07-20")
+        .line("Zinc", 1, 100, samples::Gst{12})
+        .set("cn_date", day("2025-08-10"))
+        .save();
+    books.payment(veda, "2025-04-25", "400.00").settles(p1, "400.00").save();
+    // More kinds, to probe.
+    const auto s4 = books.sale(asha, "2025-09-10").line("Zinc", 1, 700).save();
+    books.return_beside(s4, bina, "2025-09-12").line("Zinc", 1, "70.00").save();
+    const int lineless_apart = books.insert("return1", {{"date", ""}});
+    company.db().exec("UPDATE return1 SET ledcode = ?, salepur = 'J', with_bill = 'N', order_no = ?, "
+                      "date = '20250915', amount = 35 WHERE return_no = ?",
+                      {asha, s4.key, lineless_apart});
+    books.customer_breakage(asha, "2025-10-01").line("Zinc", 1, "30.00").tcs(0.03_d).save();
+    const int lineless_back = books.insert("return1", {{"date", ""}});
+    company.db().exec("UPDATE return1 SET ledcode = ?, salepur = 'P', credit_nt = 1, date = '20250720', "
+                      "cn_date = '20250810', amount = 45 WHERE return_no = ?",
+                      {veda, lineless_back});
+    books.purchase_return(veda, "2025-10-05").line("Zinc", 1, 50).tcs(0.05_d).save();
+    books.sale_return(asha, "2025-10-06").line("Zinc", 1, 60).set("credit_nt", 0).save();
+    company.db().exec("UPDATE ac_dbf SET brk_exp_cd = ?", {books.expense("Breakage")});
+    books.sale_return(bina, "2025-07-20")
+        .calcode('A')
+        .line("Zinc", 1, 65, samples::Gst{12})
+        .discount(10)
+        .scheme(2)
+        .tcs(0.07_d)
+        .rounded()
+        .set("cn_date", day("2025-08-10"))
+        .save();
+    books.customer_breakage(bina, "2025-07-21")
+        .line("Zinc", 1, 15, samples::Gst{12})
+        .tcs(0.02_d)
+        .rounded()
+        .set("cn_date", day("2025-08-11"))
+        .save();
+    books.debit_note_to(asha, "2025-10-07", books.expense("Rebate"))
+        .amount(80, samples::Gst{18})
+        .tcs(0.94_d)
+        .save();
+    // A party whose returns are all made on its bills, whose interest the check holds too.
+    const int chitra = books.customer("Chitra");
+    const auto s5 = books.sale(chitra, "2025-08-12").line("Zinc", 1, 800, samples::Gst{5}).save();
+    books.return_beside(s5, chitra, "2025-07-25")
+        .line("Zinc", 1, "100.00", samples::Gst{5})
+        .tcs(0.11_d)
+        .save();
+    books.sale(chitra, "2025-09-01").line("Zinc", 1, 300).line("Zinc", 1, 30).returned().save();
+    const int chitras_lump = books.insert("return1", {{"date", ""}});
+    company.db().exec("UPDATE return1 SET ledcode = ?, salepur = 'J', with_bill = 'N', order_no = ?, "
+                      "date = '20250915', amount = 40 WHERE return_no = ?",
+                      {chitra, s5.key, chitras_lump});
+    EXPECT_EQ(disagreements(company.year()), "");
+    EXPECT_EQ(carried_apart(company), "");
 }
 
 /// A few chosen seeds, or every seed up to RANDOM_RUN_SEEDS when that is set; 400 steps, or as many as
@@ -553,6 +739,15 @@ std::vector<unsigned> audited_seeds() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, OneBalanceAfterRandomWork, testing::ValuesIn(audited_seeds()));
+/// Of those, the first four, or all that RANDOM_RUN_SEEDS asks for.
+std::vector<unsigned> seeds_before_gst() {
+    std::vector<unsigned> seeds = audited_seeds();
+    if (!std::getenv("RANDOM_RUN_SEEDS"))
+        seeds.resize(4);
+    return seeds;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, OneBalanceBeforeGst, testing::ValuesIn(seeds_before_gst()));
 
 } // namespace
 } // namespace outstanding

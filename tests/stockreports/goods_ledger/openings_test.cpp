@@ -103,6 +103,32 @@ TEST_F(Openings, ACancelledReturnOrBreakageMovesNoStock) {
     EXPECT_EQ(cancelled, 3) << "listed, and marked";
 }
 
+/// 50 bought; cash lent on a bill of 3 with 3 kept back on it and 2 returned beside it. The goods never left,
+/// so the two returns are listed and bring nothing back: 50 from 01/05 and on the whole ledger, as the stock
+/// statement and the party report count it.
+TEST_F(Openings, ReturnsOnCashLentAreListedAndBringNothingBack) {
+    buy(zinc, "2025-04-10", 50, 20);
+    const auto lent = books.sale(party, "2025-04-12")
+                          .set("sale_type", 'C')
+                          .line(zinc, 3, 30)
+                          .line(zinc, 3, 30)
+                          .returned()
+                          .save();
+    books.return_beside(lent, party, "2025-04-20").line(zinc, 2, 30).save();
+
+    const Ends run = ends({.code = zinc}, may);
+    EXPECT_EQ(run.opening, 50);
+    EXPECT_EQ(run.closing, 50);
+    EXPECT_EQ(run.whole_closing, 50);
+    EXPECT_EQ(statement_opening(zinc, may), 50);
+    EXPECT_THAT(outline(shown({.code = zinc})),
+                testing::ElementsAre("Purchase 50 0 50", "Sl.Ret. 3 0 50", "Sl.Ret. 2 0 50"));
+    std::vector<std::string> of_party;
+    for (const Movement& row : ledger({.type = ReportType::PartySalePurchase, .code = party}))
+        of_party.push_back(row.pur_qty.std_text() + (row.counts() ? " counted" : " listed"));
+    EXPECT_THAT(of_party, testing::ElementsAre("3 listed", "2 listed"));
+}
+
 /// OLD 20 carried with 5 loose units of 10 to a box opens at 20.5, as its row shows.
 TEST_F(Openings, ACarriedBatchOpensWithItsLooseUnits) {
     books.opening_stock()

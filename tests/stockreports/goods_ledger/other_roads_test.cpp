@@ -11,7 +11,10 @@
 #include "stockreports/goods_ledger/random_books.h"
 #include "support/test_server.h"
 
+#include <algorithm>
 #include <map>
+#include <optional>
+#include <set>
 
 namespace goods_ledger {
 namespace {
@@ -188,11 +191,14 @@ struct Held {
 };
 
 struct BatchLine {
-    int p_rec_no = 0;
+    int p_rec_no = 0, item_code = 0, br_code = 0;
     char rec_type = ' ';
-    QString short_qnt, casesize, casesize3;
+    bool billed = false;
+    QString short_qnt, casesize, casesize3, batch, exp_dt;
+    Decimal mrp;
 };
-DB_ROW(BatchLine, p_rec_no, rec_type, short_qnt, casesize, casesize3)
+DB_ROW(BatchLine, p_rec_no, item_code, br_code, rec_type, billed, short_qnt, casesize, casesize3, batch,
+       exp_dt, mrp)
 
 Decimal by_size(Decimal packs, const QString& casesize) {
     const stock::CaseSize size = stock::CaseSize::from_text(casesize);
@@ -200,58 +206,246 @@ Decimal by_size(Decimal packs, const QString& casesize) {
                                                                 : packs * size.sec_part / size.fir_part;
 }
 
-std::map<int, Held> held_at_close(const Year& year) {
+/// A batch as the free goods ledger and its openings tell it: item, batch number, expiry and price.
+using LedgerBatch = std::tuple<int, QString, QString, Decimal>;
+
+std::string name_of(const LedgerBatch& batch) {
+    return "item " + std::to_string(std::get<0>(batch)) + " batch " + std::get<1>(batch).toStdString() + " " +
+           std::get<2>(batch).toStdString() + " at " + std::get<3>(batch).std_text();
+}
+
+/// What a year holds at its close, as the year after it must open: each item's batches in every unit, each
+/// of its batches as the ledger groups them, each branch's part and side B's part.
+struct Closing {
+    std::map<int, Held> items;
+    std::map<LedgerBatch, Decimal> batches;
+    std::map<std::pair<int, int>, Decimal> by_branch; ///< by item and the branch of the batch
+    std::map<int, Decimal> side_b;                    ///< the batches that have a side B copy
+};
+
+Closing held_at_close(const Year& year) {
     std::map<int, BatchLine> lines;
-    for (const BatchLine& line :
-         year.db.all<BatchLine>("SELECT p_rec_no, rec_type, short_qnt, casesize, casesize3 FROM purch1"))
+    for (const BatchLine& line : year.db.all<BatchLine>(
+             "SELECT p1.p_rec_no, p1.item_code, IF(ly.br_code > 0, ly.br_code, p1.br_code) AS br_code, "
+             "p1.rec_type, b.p_rec_no IS NOT NULL AS billed, p1.short_qnt, p1.casesize, p1.casesize3, "
+             "TRIM(p1.batch) AS batch, p1.exp_dt, p1.mrp FROM purch1 p1 LEFT JOIN bpurch1 b USING (p_rec_no) "
+             "LEFT JOIN l_y_stk ly ON p1.pno = 0 AND ly.t_p_rec_no = p1.p_rec_no"))
         lines.emplace(line.p_rec_no, line);
-    std::map<int, Held> held;
+    Closing held;
     const stock::StatementOptions options{.period = year.settings.period(),
                                           .companies = stock::all_companies(year.db)};
     for (const stock::BatchRow& batch : stock::batch_stock(year, options)) {
-        const auto line = lines.find(batch.p_rec_no);
-        if (line == lines.end())
+        const auto found = lines.find(batch.p_rec_no);
+        if (found == lines.end())
             continue;
-        const Decimal short_qnt =
-            line->second.rec_type == 'G' ? Decimal{} : leading_number(line->second.short_qnt);
+        const BatchLine& line = found->second;
+        const Decimal short_qnt = line.rec_type == 'G' ? Decimal{} : leading_number(line.short_qnt);
         const Decimal packs = (batch.cl_qnt - short_qnt).round(3);
         if (packs <= 0)
             continue;
-        Held& item = held[batch.item_code];
+        Held& item = held.items[batch.item_code];
         item.packs += packs;
-        item.cases += (batch.cl_qnt2 - by_size(short_qnt, line->second.casesize)).round(3);
-        item.third += by_size(packs, line->second.casesize3).round(3);
+        item.cases += (batch.cl_qnt2 - by_size(short_qnt, line.casesize)).round(3);
+        item.third += by_size(packs, line.casesize3).round(3);
+        const QString expiry = line.exp_dt.trimmed().isEmpty()
+                                   ? QString()
+                                   : line.exp_dt.trimmed().left(2) + "/" + line.exp_dt.trimmed().mid(2);
+        held.batches[{batch.item_code, line.batch, expiry, line.mrp}] += packs;
+        held.by_branch[{batch.item_code, line.br_code}] += packs;
+        if (line.billed)
+            held.side_b[batch.item_code] += packs;
     }
     return held;
 }
 
-TEST_P(RandomRoads, ANewYearOpensEachItemAtWhatItsBatchesHeldInEveryUnit) {
-    TestCompany company;
-    write_random_books(company, GetParam());
-    const std::map<int, Held> held = held_at_close(company.year());
-    ASSERT_FALSE(held.empty());
-    const admin::YearRun run{test_server(), company.base_name(), TestCompany::ccode, Side::A, true};
+struct ShortLine {
+    int p_rec_no = 0;
+    QString short_qnt;
+};
+DB_ROW(ShortLine, p_rec_no, short_qnt)
+
+/// Where each batch's free goods ledger closes the year. An item's free goods ledger takes its bills'
+/// shortages off its free goods on rows of no batch; each is the shortage of a line that the goods ledger
+/// counts, and so of that line's batch. The shortages so placed must be those rows.
+std::map<LedgerBatch, Decimal> free_at_close(const Year& year, const std::map<int, Held>& items,
+                                             std::vector<std::string>& faults) {
+    std::map<int, Decimal> short_of;
+    for (const ShortLine& line :
+         year.db.all<ShortLine>("SELECT p_rec_no, short_qnt FROM purch1 WHERE short_qnt NOT IN ('', '0')"))
+        short_of[line.p_rec_no] = leading_number(line.short_qnt);
+    std::map<LedgerBatch, Decimal> free;
+    for (const auto& [item, held] : items) {
+        Decimal short_rows, placed;
+        for (const Movement& row : get_data(year, {.type = ReportType::FreeLedger, .code = item})) {
+            if (!row.counts())
+                continue;
+            if (row.tran_nat.trimmed() == "Shortage")
+                short_rows += row.iss_qty;
+            else
+                free[{item, row.batch, row.exp_dt, row.mrp}] += row.pur_qty - row.iss_qty;
+        }
+        for (const Movement& row : get_data(year, {.code = item}))
+            if (row.counts() && row.src_rec.startsWith('P') && row.nature == nature::receipt &&
+                short_of.contains(row.p_rec_no)) {
+                free[{item, row.batch, row.exp_dt, row.mrp}] -= short_of.at(row.p_rec_no);
+                placed += short_of.at(row.p_rec_no);
+            }
+        expect_near(faults, "item " + std::to_string(item) + " shortages placed on batches", placed,
+                    short_rows);
+    }
+    return free;
+}
+
+/// Where the undated rows of an item's run open it, summed, and by batch under the item's code of the year
+/// before.
+struct Opened {
+    Decimal whole;
+    std::map<LedgerBatch, Decimal> batches;
+};
+
+Opened opened(const Year& year, int item, int earlier_code, const Request& request) {
+    Request of_item = request;
+    of_item.code = item;
+    Opened opening;
+    for (const Movement& row : get_data(year, of_item))
+        if (!row.tdate.isValid() && row.counts()) {
+            opening.whole += row.pur_qty - row.iss_qty;
+            opening.batches[{earlier_code, row.batch, row.exp_dt, row.mrp}] += row.pur_qty - row.iss_qty;
+        }
+    return opening;
+}
+
+/// The year's books carried into a new year on side A, and every figure of stock of the new year's first day
+/// against the year's close: each item in packs, fixed cases and the third unit, each batch as the goods
+/// ledger and the free goods ledger tell it, each branch, side B, and the stock statement.
+std::vector<std::string> new_year_faults(const QString& base_name, int ccode_now, db::Connection& old_db,
+                                         std::optional<std::set<int>> only = std::nullopt) {
+    const Year old_year{old_db, YearSettings::read(old_db), Side::A};
+    Closing held = held_at_close(old_year);
+    if (only) {
+        std::erase_if(held.items, [&](const auto& item) { return !only->contains(item.first); });
+        std::erase_if(held.batches,
+                      [&](const auto& batch) { return !only->contains(std::get<0>(batch.first)); });
+    }
+    std::vector<std::string> faults;
+    const std::map<LedgerBatch, Decimal> free = free_at_close(old_year, held.items, faults);
+    if (held.items.empty())
+        faults.emplace_back("the year holds no stock");
+    admin::YearRun run{test_server(), base_name, ccode_now, Side::A, true};
+    run.free_goods_left = free_goods_left;
     const int ccode =
         admin::create_next_year(run, {.items = true, .balances = true, .heads = true, .stock = true}).ccode;
-    db::Connection next(test_server(), db::company_database(company.base_name(), ccode));
+    db::Connection next(test_server(), db::company_database(base_name, ccode));
     const Year new_year{next, YearSettings::read(next), Side::A};
+    const Year new_side_b{next, YearSettings::read(next), Side::B};
 
-    std::vector<std::string> faults;
-    for (const auto& [item, figures] : held) {
+    std::map<LedgerBatch, Decimal> carried_free, free_wanted;
+    std::map<int, Decimal> in_statement;
+    const stock::StatementOptions options{.period = new_year.settings.period(),
+                                          .companies = stock::all_companies(next)};
+    for (const stock::BatchRow& batch : stock::batch_stock(new_year, options))
+        in_statement[batch.item_code] += batch.op_qnt;
+    std::set<int> branches;
+    for (const auto& [key, packs] : held.by_branch)
+        if (key.second != 0)
+            branches.insert(key.second);
+    for (const auto& [item, figures] : held.items) {
         const int carried = next.value<int>("SELECT item_code FROM product1 WHERE l_y_code = ?", {item});
+        const std::string what = "item " + std::to_string(item);
         for (const auto& [unit, wanted] : {std::pair(QuantityOn::Primary, figures.packs),
                                            std::pair(QuantityOn::FixedSecondary, figures.cases),
-                                           std::pair(QuantityOn::Third, figures.third)}) {
-            Decimal opening;
-            for (const Movement& row : get_data(new_year, {.code = carried, .unit = unit}))
-                if (!row.tdate.isValid() && row.counts())
-                    opening += row.pur_qty - row.iss_qty;
-            expect_near(faults,
-                        "item " + std::to_string(item) + " unit " + std::to_string(static_cast<int>(unit)),
-                        opening, wanted);
+                                           std::pair(QuantityOn::Third, figures.third)})
+            expect_near(faults, what + " unit " + std::to_string(static_cast<int>(unit)),
+                        opened(new_year, carried, item, {.unit = unit}).whole, wanted);
+        expect_near(faults, what + " in the stock statement", in_statement[carried], figures.packs);
+        for (const int branch : branches) {
+            const auto part = held.by_branch.find({item, branch});
+            expect_near(faults, what + " of branch " + std::to_string(branch),
+                        opened(new_year, carried, item, {.br_code = branch}).whole,
+                        part == held.by_branch.end() ? Decimal{} : part->second);
         }
+        expect_near(faults, what + " on side B", opened(new_side_b, carried, item, {}).whole,
+                    held.side_b.contains(item) ? held.side_b.at(item) : Decimal{});
+        for (const auto& [batch, packs] : opened(new_year, carried, item, {}).batches)
+            expect_near(faults, name_of(batch), packs,
+                        held.batches.contains(batch) ? held.batches.at(batch) : 0);
+        for (const auto& [batch, packs] :
+             opened(new_year, carried, item, {.type = ReportType::FreeLedger}).batches)
+            carried_free[batch] += packs;
     }
+    // A batch's free goods ledger opens where it closed, as far as the batch holds them: free goods below
+    // nothing, or beyond what is left, cannot be carried.
+    for (const auto& [batch, packs] : held.batches) {
+        const Decimal closed = free.contains(batch) ? free.at(batch) : Decimal{};
+        free_wanted[batch] = std::clamp(closed, Decimal{}, packs);
+    }
+    for (const auto& [batch, wanted] : free_wanted)
+        expect_near(faults, name_of(batch) + " free",
+                    carried_free.contains(batch) ? carried_free.at(batch) : Decimal{}, wanted);
+    for (const auto& [batch, packs] : carried_free)
+        if (!free_wanted.contains(batch))
+            expect_near(faults, name_of(batch) + " free, of no batch held", packs, 0);
+    return faults;
+}
+
+TEST_P(RandomRoads, ANewYearOpensEveryFigureOfStockWhereTheYearClosed) {
+    TestCompany company;
+    write_random_books(company, GetParam());
+    expect_none(new_year_faults(company.base_name(), TestCompany::ccode, company.db()));
+}
+
+struct LeftBatch {
+    int item_code = 0;
+    QString batch, exp_dt;
+    Decimal mrp, stock;
+};
+DB_ROW(LeftBatch, item_code, batch, exp_dt, mrp, stock)
+
+/// The sample company that a new installation is given opens its second year with each batch's free goods
+/// where its first year closed them, and a year carried from the second opens every figure where it closed.
+TEST(SampleRoads, EachYearOpensItsStockAndFreeGoodsWhereTheYearBeforeClosed) {
+    TestCompany company;
+    const QString base = company.base_name() + "sample";
+    samples::make_sample_company(test_server(), base, day("2026-06-15"));
+    db::Connection last(test_server(), db::company_database(base, samples::sample_last_year));
+    db::Connection now(test_server(), db::company_database(base, samples::sample_this_year));
+    const Year last_year{last, YearSettings::read(last), Side::A};
+    const Year this_year{now, YearSettings::read(now), Side::A};
+
+    // The items that received free goods, under the same codes in both years.
+    const auto with_free = last.all<int>(
+        "SELECT DISTINCT item_code FROM purch1 WHERE free <> '' OR deal <> '' ORDER BY 1 LIMIT 40");
+    const std::set<int> items(with_free.begin(), with_free.end());
+    std::map<int, Held> of_items;
+    for (const int item : items)
+        of_items[item];
+    std::vector<std::string> faults;
+    const std::map<LedgerBatch, Decimal> closed = free_at_close(last_year, of_items, faults);
+    std::map<LedgerBatch, Decimal> left;
+    for (const LeftBatch& batch : last.all<LeftBatch>(
+             "SELECT item_code, TRIM(batch) AS batch, exp_dt, mrp, stock FROM purch1 WHERE stock > 0"))
+        if (items.contains(batch.item_code))
+            left[{batch.item_code, batch.batch,
+                  batch.exp_dt.trimmed().isEmpty() ? QString()
+                                                   : batch.exp_dt.left(2) + "/" + batch.exp_dt.mid(2),
+                  batch.mrp}] += batch.stock;
+    std::map<LedgerBatch, Decimal> opened_free;
+    for (const int item : items)
+        for (const auto& [batch, packs] :
+             opened(this_year, item, item, {.type = ReportType::FreeLedger}).batches)
+            opened_free[batch] += packs;
+    int kept = 0;
+    for (const auto& [batch, packs] : left) {
+        const Decimal wanted =
+            std::clamp(closed.contains(batch) ? closed.at(batch) : Decimal{}, Decimal{}, packs);
+        kept += wanted > 0;
+        expect_near(faults, name_of(batch) + " free in the second year",
+                    opened_free.contains(batch) ? opened_free.at(batch) : Decimal{}, wanted);
+    }
+    EXPECT_GT(kept, 0) << "some batch keeps free goods";
     expect_none(faults);
+
+    expect_none(new_year_faults(base, samples::sample_this_year, now, items));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomRoads, testing::Range(1U, seed_count() + 1));

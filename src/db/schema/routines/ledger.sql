@@ -11,27 +11,102 @@ CREATE PROCEDURE post_to_account(code INT, debit DECIMAL(18,2), credit DECIMAL(1
 CREATE PROCEDURE post_to_side(code INT, is_debit BOOL, amount DECIMAL(18,2))
     CALL post_to_account(code, IF(is_debit, amount, 0), IF(is_debit, 0, amount))//
 
+-- A voucher line reaches its account on the side that it names, as the trial balance has it; an item's line
+-- (`TRANSACT` I or E) names an item's code, not an account, and a line of neither side names no side.
+CREATE PROCEDURE post_voucher_line(direction INT, code INT, cr_dr CHAR(1), transact CHAR(1), amount DECIMAL(18,2))
+    IF cr_dr IN ('D', 'C') AND NOT COALESCE(transact, '') IN ('I', 'E') THEN
+        CALL post_to_side(code, cr_dr = 'D', direction * amount);
+    END IF//
+
+-- Whether a purchase reaches the books by itself, as the trial balance has it: a stock receipt (kind R) brings
+-- goods without a debt, goods taken back (kind G) and a purchase of type A owe nothing, and a purchase booked
+-- through the voucher that it made reaches them through that voucher's lines.
+CREATE FUNCTION purchase_is_booked(kind CHAR(1), pur_type CHAR(1), voucher INT) RETURNS BOOL READS SQL DATA
+    RETURN COALESCE(kind, '') NOT IN ('G', 'R') AND NOT pur_type <=> 'A'
+           AND NOT EXISTS (SELECT 1 FROM vouchar v WHERE v.vno = voucher AND v.from_other = 'P')//
+
 -- The cash account is looked up only for a document that has cash to post: most have none, and the lookup
--- costs as much as a posting. A stock receipt brings goods without a debt: it owes nothing and pays nothing,
--- as the trial balance has it.
-CREATE PROCEDURE post_purchase(direction INT, status CHAR(1), kind CHAR(1), supplier INT, invval DECIMAL(18,2),
-                               cash DECIMAL(18,2))
-    IF status <> 'X' AND NOT kind <=> 'R' THEN
+-- costs as much as a posting.
+CREATE PROCEDURE post_purchase(direction INT, status CHAR(1), kind CHAR(1), pur_type CHAR(1), voucher INT,
+                               supplier INT, invval DECIMAL(18,2), cash DECIMAL(18,2))
+    IF status <> 'X' AND purchase_is_booked(kind, pur_type, voucher) THEN
         CALL post_to_account(supplier, direction * cash, direction * invval);
         IF cash <> 0 THEN
             CALL post_to_account((SELECT cash_ac FROM ac_dbf LIMIT 1), 0, direction * cash);
         END IF;
     END IF//
 
+-- An untaxed charge paid in cash beside a bill (`NOT_EF_VL` Y) is no part of the bill's value: the till pays
+-- it for a purchase and takes it for a sale, each on the side that its sign gives, to the paisa, as the trial
+-- balance posts it. A charge spread into the lines (`EFF_VAT` Y) or taxed has no cash of its own.
+CREATE FUNCTION is_cash_charge(ent_type VARCHAR(4), eff_vat CHAR(1), not_ef_vl CHAR(1), gst DECIMAL(8,2))
+    RETURNS BOOL DETERMINISTIC
+    RETURN not_ef_vl = 'Y' AND ent_type IN ('+', '-') AND eff_vat <> 'Y' AND gst = 0//
+
+-- Whether the charges of a purchase reach the till: those of a live purchase of any kind, unless a voucher
+-- bears its voucher number.
+CREATE FUNCTION purchase_pays_charges(status CHAR(1), voucher INT) RETURNS BOOL READS SQL DATA
+    RETURN status <> 'X' AND (voucher = 0 OR NOT EXISTS (SELECT 1 FROM vouchar v WHERE v.vno = voucher))//
+
+-- Whether the charges of a sale reach the till: those of a live sale, but for a stock issue or a
+-- replacement, which owe nothing and take nothing.
+CREATE FUNCTION sale_takes_charges(status CHAR(1), kind CHAR(1)) RETURNS BOOL DETERMINISTIC
+    RETURN status <> 'X' AND COALESCE(kind, '') NOT IN ('I', 'P')//
+
+-- One charge paid in cash beside a purchase (`is_sale` FALSE) or a sale, whose bill posts it.
+CREATE PROCEDURE post_cash_charge(direction INT, is_sale BOOL, ent_type VARCHAR(4), amount DECIMAL(18,4))
+    CALL post_to_side((SELECT cash_ac FROM ac_dbf LIMIT 1), is_sale = (ent_type = '+'),
+                      direction * ROUND(amount, 2))//
+
+-- All the charges paid in cash beside one purchase or sale, for a bill whose state changes.
+CREATE PROCEDURE post_cash_charges(direction INT, is_sale BOOL, bill INT)
+    FOR charge IN (SELECT c.ent_type, c.amount FROM oth_info c
+                   WHERE c.src_rec_no = bill AND c.src_type = IF(is_sale, 'S', 'P')
+                         AND is_cash_charge(c.ent_type, c.eff_vat, c.not_ef_vl, c.gst)) DO
+        CALL post_cash_charge(direction, is_sale, charge.ent_type, charge.amount);
+    END FOR//
+
+-- A charge row as it stands or stood, posted as its bill stands now; a row of a bill that is gone posts nothing.
+CREATE PROCEDURE post_charge_row(direction INT, src_type CHAR(1), bill INT, ent_type VARCHAR(4), eff_vat CHAR(1),
+                                 not_ef_vl CHAR(1), gst DECIMAL(8,2), amount DECIMAL(18,4))
+    IF is_cash_charge(ent_type, eff_vat, not_ef_vl, gst) THEN
+        IF src_type = 'P' THEN
+            IF EXISTS (SELECT 1 FROM purchase p WHERE p.pno = bill AND purchase_pays_charges(p.inv_stat, p.vno)) THEN
+                CALL post_cash_charge(direction, FALSE, ent_type, amount);
+            END IF;
+        ELSEIF src_type = 'S' THEN
+            IF EXISTS (SELECT 1 FROM c_order o WHERE o.order_no = bill
+                       AND sale_takes_charges(o.bil_status, o.sale_type)) THEN
+                CALL post_cash_charge(direction, TRUE, ent_type, amount);
+            END IF;
+        END IF;
+    END IF//
+
+-- Whether an account is one of the cash accounts.
+CREATE FUNCTION holds_cash(code INT) RETURNS BOOL READS SQL DATA
+    RETURN EXISTS (SELECT 1 FROM led_dbf WHERE ledcode = code AND org_group = '14')//
+
+-- Whether a bill to a cash account is taken whole by that account, as the trial balance posts it: when it is not
+-- all paid in cash, or when the company shows bills paid in cash in their party's account. Otherwise its cash
+-- goes to the cash account like any other; a bill without cash is its party's whole anyway.
+CREATE FUNCTION shown_to_party(total DECIMAL(18,2), cash DECIMAL(18,2)) RETURNS BOOL READS SQL DATA
+    RETURN total <> cash OR (SELECT cash_sale_in_ledger FROM ask_field LIMIT 1) <=> 'Y'//
+
 -- A stock issue or a replacement owes nothing and pays nothing, as the trial balance has it. On cash lent on a
--- bill (kind C) the till also pays out all of the bill but its TCS; lent to no party, it posts nothing.
+-- bill (kind C) the till also pays out all of the bill but its TCS; lent to no party, it posts nothing. A bill
+-- to a cash account may be that account's whole, cash column and all (`shown_to_party`); the lookup is made only
+-- when the bill has cash.
 CREATE PROCEDURE post_sale(direction INT, status CHAR(1), kind CHAR(1), party INT, total DECIMAL(18,2),
                            cash DECIMAL(18,2), tcs DECIMAL(18,2))
     IF status <> 'X' AND COALESCE(kind, '') NOT IN ('I', 'P') AND NOT (kind = 'C' AND party <= 0) THEN
-        CALL post_to_account(party, direction * (total - cash), 0);
-        IF cash <> 0 OR kind = 'C' THEN
-            CALL post_to_account((SELECT cash_ac FROM ac_dbf LIMIT 1), direction * cash,
-                                 IF(kind = 'C', direction * (total - tcs), 0));
+        IF cash <> 0 AND NOT kind <=> 'C' AND holds_cash(party) AND shown_to_party(total, cash) THEN
+            CALL post_to_account(party, direction * total, 0);
+        ELSE
+            CALL post_to_account(party, direction * (total - cash), 0);
+            IF cash <> 0 OR kind = 'C' THEN
+                CALL post_to_account((SELECT cash_ac FROM ac_dbf LIMIT 1), direction * cash,
+                                     IF(kind = 'C', direction * (total - tcs), 0));
+            END IF;
         END IF;
     END IF//
 
@@ -41,15 +116,23 @@ CREATE PROCEDURE post_sale(direction INT, status CHAR(1), kind CHAR(1), party IN
 CREATE PROCEDURE post_new_sales(first INT, last INT)
 BEGIN
     UPDATE led_dbf l
-    JOIN (SELECT ledcode, SUM(total - cash) AS debit FROM c_order
-          WHERE order_no BETWEEN first AND last AND bil_status <> 'X' AND sale_type NOT IN ('I', 'P')
-                AND NOT (sale_type = 'C' AND ledcode <= 0) AND total <> cash
+    JOIN (SELECT ledcode, SUM(IF(to_till, total, total - cash)) AS debit
+          FROM (SELECT o.ledcode, o.total, o.cash,
+                       o.cash <> 0 AND o.sale_type <> 'C' AND COALESCE(a.org_group = '14', FALSE)
+                       AND shown_to_party(o.total, o.cash) AS to_till
+                FROM c_order o LEFT JOIN led_dbf a ON a.ledcode = o.ledcode
+                WHERE o.order_no BETWEEN first AND last AND o.bil_status <> 'X' AND o.sale_type NOT IN ('I', 'P')
+                      AND NOT (o.sale_type = 'C' AND o.ledcode <= 0)) s
+          WHERE IF(to_till, total, total - cash) <> 0
           GROUP BY ledcode) n ON n.ledcode = l.ledcode
     SET l.cldr = l.cldr + n.debit;
     UPDATE led_dbf l
-    JOIN (SELECT SUM(cash) AS debit, SUM(IF(sale_type = 'C', total - tcs_amt, 0)) AS credit FROM c_order
-          WHERE order_no BETWEEN first AND last AND bil_status <> 'X' AND sale_type NOT IN ('I', 'P')
-                AND NOT (sale_type = 'C' AND ledcode <= 0) AND (cash <> 0 OR sale_type = 'C')
+    JOIN (SELECT SUM(o.cash) AS debit, SUM(IF(o.sale_type = 'C', o.total - o.tcs_amt, 0)) AS credit
+          FROM c_order o LEFT JOIN led_dbf a ON a.ledcode = o.ledcode
+          WHERE o.order_no BETWEEN first AND last AND o.bil_status <> 'X' AND o.sale_type NOT IN ('I', 'P')
+                AND NOT (o.sale_type = 'C' AND o.ledcode <= 0) AND (o.cash <> 0 OR o.sale_type = 'C')
+                AND NOT (o.cash <> 0 AND o.sale_type <> 'C' AND COALESCE(a.org_group = '14', FALSE)
+                         AND shown_to_party(o.total, o.cash))
           HAVING COUNT(*) > 0) n
     SET l.cldr = l.cldr + n.debit, l.clcr = l.clcr + n.credit
     WHERE l.ledcode = (SELECT cash_ac FROM ac_dbf LIMIT 1);
@@ -114,16 +197,31 @@ CREATE PROCEDURE post_card_of_sale(direction INT, sale INT, card INT, amount DEC
         END;
     END IF//
 
--- Takes all that an account has taken by card on live sales out of its receiver, or puts it in. Whoever
--- changes what an account's receiver is calls it with -1 before the change and with 1 after it, so that the
--- takings follow; the parties keep their credits.
+-- Takes all that an account has taken by card on live sales out of its receiver, or puts it in, and what its
+-- group decides of its bills: a cash account may take the whole of a bill billed to it (`shown_to_party`).
+-- Whoever changes what an account's receiver is, or its group, calls it with -1 before the change and with 1
+-- after it, so that the totals follow; the parties keep their credits.
 CREATE PROCEDURE post_card_takings(direction INT, card INT)
+BEGIN
     CALL post_to_account(card_receiver(card),
                          direction * COALESCE((SELECT SUM(m.amount) FROM pymt_mode m
                                                JOIN c_order o ON o.order_no = m.order_no
                                                WHERE m.ledcode = card AND o.bil_status <> 'X'
                                                  AND sale_takes_cards(o.sale_type, o.ledcode)), 0),
-                         0)//
+                         0);
+    IF holds_cash(card) THEN
+        BEGIN
+            DECLARE taken DECIMAL(18,2) DEFAULT (SELECT COALESCE(SUM(cash), 0) FROM c_order
+                                                 WHERE ledcode = card AND bil_status <> 'X'
+                                                   AND sale_type NOT IN ('I', 'P', 'C')
+                                                   AND shown_to_party(total, cash));
+            IF taken <> 0 THEN
+                CALL post_to_account(card, direction * taken, 0);
+                CALL post_to_account((SELECT cash_ac FROM ac_dbf LIMIT 1), -direction * taken, 0);
+            END IF;
+        END;
+    END IF;
+END//
 
 -- Only a payment (nature O) posts its commission, and its payer bears that even when the payment is
 -- cancelled, as the trial balance has it; a cancelled document's amount posts nothing.

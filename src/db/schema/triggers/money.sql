@@ -20,18 +20,18 @@ BEGIN
 END//
 
 CREATE TRIGGER insert_vouchar AFTER INSERT ON vouchar FOR EACH ROW
-    CALL post_to_side(NEW.ledcode, NEW.cr_dr <> 'C', NEW.amount)//
+    CALL post_voucher_line(1, NEW.ledcode, NEW.cr_dr, NEW.transact, NEW.amount)//
 
 CREATE TRIGGER update_vouchar AFTER UPDATE ON vouchar FOR EACH ROW
     IF NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E' THEN
-        CALL post_to_side(OLD.ledcode, OLD.cr_dr <> 'C', -OLD.amount);
-        CALL post_to_side(NEW.ledcode, NEW.cr_dr <> 'C', NEW.amount);
+        CALL post_voucher_line(-1, OLD.ledcode, OLD.cr_dr, OLD.transact, OLD.amount);
+        CALL post_voucher_line(1, NEW.ledcode, NEW.cr_dr, NEW.transact, NEW.amount);
     END IF//
 
 -- The narrations of the whole voucher go with any one of its lines.
 CREATE TRIGGER del_vouchar AFTER DELETE ON vouchar FOR EACH ROW
 BEGIN
-    CALL post_to_side(OLD.ledcode, OLD.cr_dr <> 'C', -OLD.amount);
+    CALL post_voucher_line(-1, OLD.ledcode, OLD.cr_dr, OLD.transact, OLD.amount);
     DELETE FROM narration WHERE s_no = OLD.vno AND ent_type = 'VO';
     DELETE FROM narration WHERE s_no = OLD.v_rec_no AND ent_type = 'V1';
     DELETE FROM rct_det WHERE v_rec_no = OLD.v_rec_no AND vrec_type = 'V';

@@ -1,12 +1,24 @@
 DELIMITER //
 
+-- A purchase's charges paid in cash beside it are written after it, and post by themselves then; they follow
+-- the purchase when it is cancelled or its voucher number changes.
 CREATE TRIGGER insert_purchase AFTER INSERT ON purchase FOR EACH ROW
-    CALL post_purchase(1, NEW.inv_stat, NEW.inv_type, NEW.ledcode, NEW.invval, NEW.cash)//
+    CALL post_purchase(1, NEW.inv_stat, NEW.inv_type, NEW.pur_type, NEW.vno, NEW.ledcode, NEW.invval, NEW.cash)//
 
 CREATE TRIGGER update_purchase AFTER UPDATE ON purchase FOR EACH ROW
     IF NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E' THEN
-        CALL post_purchase(-1, OLD.inv_stat, OLD.inv_type, OLD.ledcode, OLD.invval, OLD.cash);
-        CALL post_purchase(1, NEW.inv_stat, NEW.inv_type, NEW.ledcode, NEW.invval, NEW.cash);
+        CALL post_purchase(-1, OLD.inv_stat, OLD.inv_type, OLD.pur_type, OLD.vno, OLD.ledcode, OLD.invval,
+                           OLD.cash);
+        CALL post_purchase(1, NEW.inv_stat, NEW.inv_type, NEW.pur_type, NEW.vno, NEW.ledcode, NEW.invval,
+                           NEW.cash);
+        IF NOT (NEW.inv_stat, NEW.vno, NEW.pno) <=> (OLD.inv_stat, OLD.vno, OLD.pno) THEN
+            IF purchase_pays_charges(OLD.inv_stat, OLD.vno) THEN
+                CALL post_cash_charges(-1, FALSE, OLD.pno);
+            END IF;
+            IF purchase_pays_charges(NEW.inv_stat, NEW.vno) THEN
+                CALL post_cash_charges(1, FALSE, NEW.pno);
+            END IF;
+        END IF;
     END IF//
 
 -- A godown transfer moves goods only between two batches that hold stock: before the bill's batches go, the
@@ -22,9 +34,15 @@ BEGIN
                       UNION ALL SELECT 1 FROM gud_tran t WHERE t.n_p_rec_no = p.p_rec_no);
     DECLARE CONTINUE HANDLER FOR NOT FOUND SET done = TRUE;
 
-    CALL post_purchase(-1, OLD.inv_stat, OLD.inv_type, OLD.ledcode, OLD.invval, OLD.cash);
+    CALL post_purchase(-1, OLD.inv_stat, OLD.inv_type, OLD.pur_type, OLD.vno, OLD.ledcode, OLD.invval, OLD.cash);
+    -- Its charges are read while they stand; deleted after it, they find no purchase and post nothing more.
+    IF purchase_pays_charges(OLD.inv_stat, OLD.vno) THEN
+        CALL post_cash_charges(-1, FALSE, OLD.pno);
+    END IF;
     OPEN batches;
     moving: LOOP
+        -- Set again before each fetch, so that nothing but the fetch's own end stops the loop.
+        SET done = FALSE;
         FETCH batches INTO batch_key;
         IF done THEN
             LEAVE moving;

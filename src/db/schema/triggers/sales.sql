@@ -8,11 +8,20 @@ CREATE TRIGGER update_c_order AFTER UPDATE ON c_order FOR EACH ROW
             UPDATE bsales SET bil_status = NEW.bil_status WHERE order_no = NEW.order_no;
             UPDATE c_order1 SET not_ef_stk = IF(NEW.bil_status = 'X', 'Y', 'N') WHERE order_no = NEW.order_no;
         END IF;
+        -- A bill that lends cash took no goods, so what was returned on or beside it brought none back.
+        IF NOT NEW.sale_type <=> OLD.sale_type AND 'C' IN (NEW.sale_type, OLD.sale_type) THEN
+            CALL turn_returns_of_bill(NEW.order_no, IF(NEW.sale_type = 'C', -1, 1),
+                                      'R' IN (NEW.sale_type, OLD.sale_type));
+        END IF;
         CALL post_sale(-1, OLD.bil_status, OLD.sale_type, OLD.ledcode, OLD.total, OLD.cash, OLD.tcs_amt);
         CALL post_sale(1, NEW.bil_status, NEW.sale_type, NEW.ledcode, NEW.total, NEW.cash, NEW.tcs_amt);
         IF NOT (NEW.bil_status, NEW.sale_type, NEW.ledcode) <=> (OLD.bil_status, OLD.sale_type, OLD.ledcode) THEN
             CALL post_cards(-1, OLD.bil_status, OLD.sale_type, OLD.ledcode, OLD.order_no);
             CALL post_cards(1, NEW.bil_status, NEW.sale_type, NEW.ledcode, NEW.order_no);
+        END IF;
+        -- The charges paid in cash beside the bill follow whether it takes them.
+        IF NOT sale_takes_charges(NEW.bil_status, NEW.sale_type) <=> sale_takes_charges(OLD.bil_status, OLD.sale_type) THEN
+            CALL post_cash_charges(IF(sale_takes_charges(NEW.bil_status, NEW.sale_type), 1, -1), TRUE, NEW.order_no);
         END IF;
     END IF//
 

@@ -564,10 +564,10 @@ private:
         const int party = party_->code();
         std::erase_if(tadj_, [&](const AdjustmentRow& row) { return row.ledcode != party; });
         if (party != 0 && is_bill_wise()) {
-            db::Connection& db = document_year().db;
+            const Year year = document_year();
             if (number() != 0)
-                posting::chk_adj(db, tadj_, party, key());
-            posting::rcpt_adj(db, tadj_, party, key(), series_name());
+                posting::chk_adj(year, tadj_, party, key());
+            posting::rcpt_adj(year, tadj_, party, key(), series_name());
         }
         show_items();
     }

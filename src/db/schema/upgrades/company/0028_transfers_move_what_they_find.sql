@@ -4,7 +4,7 @@
 -- that holds none. Where the books hold such a transfer, the next opening corrects their stock once, keeping
 -- the draws that still fit.
 UPDATE schema_version SET correct_stock = 1
-WHERE version < 26
+WHERE version < 28
   AND EXISTS (SELECT 1 FROM gud_tran t JOIN purch1 a ON a.p_rec_no = t.n_p_rec_no
               WHERE a.not_ef_stk = 'Y' AND EXISTS (SELECT 1 FROM c_order3 d
                                                    WHERE d.rec_type = 'T' AND d.s_rec_no = t.t_rec_no
