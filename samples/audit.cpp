@@ -9,18 +9,20 @@ struct BatchRow {
     int p_rec_no = 0, item_code = 0, boxsize = 0;
     Decimal quantity, free, short_qnt, l_qnt, casesize;
     QString deal;
-    bool not_ef_stk = false, billed = false, billed_stock = false, given_up = false;
+    bool not_ef_stk = false, billed = false, billed_stock = false, given_up = false, transferred = false;
 };
 DB_ROW(BatchRow, p_rec_no, item_code, boxsize, quantity, free, short_qnt, l_qnt, casesize, deal, not_ef_stk,
-       billed, billed_stock, given_up)
+       billed, billed_stock, given_up, transferred)
 
-/// A draw with its outgoing line. A transfer or conversion has no such line: no item, and a box size of 1.
+/// A draw with its outgoing line. A transfer or conversion has no such line: no item, and a box size of 1. A
+/// transfer's draw names the batch that the transfer made.
 struct DrawnRow {
     int p_rec_no = 0, item_code = 0, boxsize = 0;
     Decimal quantity, casesize;
     bool loose = false, sold = false;
+    int arrival = 0;
 };
-DB_ROW(DrawnRow, p_rec_no, item_code, boxsize, quantity, casesize, loose, sold)
+DB_ROW(DrawnRow, p_rec_no, item_code, boxsize, quantity, casesize, loose, sold, arrival)
 
 struct StoredStock {
     int code = 0;
@@ -69,11 +71,12 @@ DB_ROW(Figure, key, value)
 /// A line without a bill, such as that of a stock correction, has no sale type: its draws are in packs.
 constexpr auto all_draws =
     "SELECT d.p_rec_no, d.quantity, l.item_code, l.boxsize, l.casesize, "
-    "COALESCE(o.sale_type IN ('R', 'J'), 0) AS loose, 1 AS sold FROM c_order3 d JOIN c_order1 l "
+    "COALESCE(o.sale_type IN ('R', 'J'), 0) AS loose, 1 AS sold, 0 AS arrival FROM c_order3 d JOIN c_order1 l "
     "USING (s_rec_no) LEFT JOIN c_order o USING (order_no) WHERE d.rec_type = 'S' UNION ALL SELECT d.p_rec_no, "
-    "d.quantity, l.item_code, l.boxsize, l.casesize, COALESCE(r.retail = 'Y', 0), 0 FROM c_order3 d "
+    "d.quantity, l.item_code, l.boxsize, l.casesize, COALESCE(r.retail = 'Y', 0), 0, 0 FROM c_order3 d "
     "JOIN return2 l ON l.rt_rec_no = d.s_rec_no LEFT JOIN return1 r USING (return_no) WHERE d.rec_type = 'R' "
-    "UNION ALL SELECT p_rec_no, quantity, 0, 1, '', 0, 0 FROM c_order3 WHERE rec_type IN ('T', 'J')";
+    "UNION ALL SELECT d.p_rec_no, d.quantity, 0, 1, '', 0, 0, COALESCE(t.n_p_rec_no, 0) FROM c_order3 d "
+    "LEFT JOIN gud_tran t ON d.rec_type = 'T' AND t.t_rec_no = d.s_rec_no WHERE d.rec_type IN ('T', 'J')";
 
 /// Every debit and credit of the documents whose posting is plain.
 constexpr auto plain_postings =
@@ -208,6 +211,7 @@ StockFigures stock_from_documents(db::Connection& db) {
         db.exists("SELECT 1 FROM ac_dbf WHERE adj_est_sl_pur = 'Y' OR stk_ded_mth = -1");
     StockFigures figures;
     std::map<int, Stock> taken;
+    std::map<int, Decimal> moved_in; ///< What transfers drew on batches, by the batch that each made.
     db.each<DrawnRow>(all_draws, {}, [&](const DrawnRow& row) {
         // Only a sale is counted without a batch, and only where estimates count: a return or breakage that
         // found no batch took nothing out.
@@ -215,6 +219,8 @@ StockFigures stock_from_documents(db::Connection& db) {
             taken[row.p_rec_no] += drawn(row);
         else if (estimates_count && row.sold)
             figures.side_a[row.item_code] += -drawn(row);
+        if (row.p_rec_no > 0 && row.arrival > 0 && row.arrival != row.p_rec_no)
+            moved_in[row.arrival] += row.quantity;
     });
     db.each<BatchRow>(
         "SELECT p_rec_no, p.item_code, p.boxsize, p.quantity, p.free, p.short_qnt, p.l_qnt, "
@@ -223,14 +229,19 @@ StockFigures stock_from_documents(db::Connection& db) {
         "p.rec_type = 'G' AND NOT EXISTS (SELECT 1 FROM return2 l JOIN return1 r "
         "USING (return_no) WHERE l.p_rec_no = p.p_rec_no AND r.status <> 'X' AND NOT (r.salepur = 'J' AND "
         "EXISTS (SELECT 1 FROM c_order s WHERE s.order_no = r.order_no AND s.sale_type = 'C'))) "
-        "AS given_up "
+        "AS given_up, p.rec_type = 'T' AS transferred "
         "FROM purch1 p LEFT JOIN bpurch1 b USING (p_rec_no)",
         {}, [&](const BatchRow& row) {
             // Goods taken back are in stock only while a live return names them: those of a
             // cancelled return never came back, nor those of a return on or beside a bill
             // that lent cash and took no goods out. A line that moves no stock brings none, and
-            // counts on neither side, as the stock correction has it.
-            Stock left = row.given_up || row.not_ef_stk ? Stock{} : received(row);
+            // counts on neither side, as the stock correction has it. A batch that a transfer made holds
+            // what the transfer drew on batches, whatever its quantity says.
+            Stock left = row.given_up || row.not_ef_stk || row.transferred ? Stock{} : received(row);
+            if (row.transferred) {
+                const Decimal packs = moved_in[row.p_rec_no];
+                left += Stock{packs, packs * or_one(row.boxsize), {}};
+            }
             left += -taken[row.p_rec_no];
             figures.batches[row.p_rec_no] = {left.packs, left.units, {}};
             left.cases = left.packs / or_one(row.casesize);

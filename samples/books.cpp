@@ -79,6 +79,7 @@ void remove_document(Store& store, const Saved& document) {
         db.exec("DELETE FROM purchase WHERE pno = ?", {key});
         break;
     case Kind::OpeningStock:
+        send_transfers_nowhere(db, document.lines);
         db.exec("DELETE FROM purch1 WHERE p_rec_no IN (?)", {db::list(document.lines)});
         break;
     case Kind::Payment:
@@ -138,6 +139,12 @@ std::vector<MovedDraw> draws_on_purchase(db::Connection& db, int pno) {
 void draw_again(Store& store, const MovedDraw& moved) {
     store.db().exec("DELETE FROM c_order3 WHERE auto_id = ?", {moved.auto_id});
     std::vector<Batch> batches = store.batches_in_stock(moved.item_code);
+    // A transfer never draws on the batch that it made.
+    if (moved.rec_type == 'T') {
+        const int made = store.db().value<int>(
+            "SELECT COALESCE(MAX(n_p_rec_no), 0) FROM gud_tran WHERE t_rec_no = ?", {moved.s_rec_no});
+        std::erase_if(batches, [&](const Batch& batch) { return batch.p_rec_no == made; });
+    }
     std::ranges::stable_partition(batches, [&](const Batch& batch) { return batch.batch == moved.batch; });
     Decimal wanted = moved.quantity;
     for (const Batch& batch : batches) {
@@ -162,12 +169,18 @@ void cancel_document(Store& store, const Saved& document) {
         db.exec("UPDATE purchase SET inv_stat = 'X' WHERE pno = ?", {key});
         db.exec("UPDATE bpurchase SET inv_stat = 'X' WHERE pno = ?", {key});
         // Its batches give up what the purchase brought; the twins follow. What was drawn on them was never
-        // there, so it is drawn again on the batches that are.
-        db.exec("UPDATE purch1 SET stock = stock - cal_purch1_qnt(quantity, free, deal, boxsize, casesize, "
-                "short_qnt, l_qnt), stock1 = stock1 - ((quantity + free_packs(free, deal) - "
-                "leading_number(short_qnt)) * IF(boxsize = 0, 1, boxsize) + l_qnt), not_ef_stk = 'Y' "
-                "WHERE pno = ? AND not_ef_stk <> 'Y'",
-                {key});
+        // there, so it is drawn again on the batches that are. The batches that transfers made of its goods
+        // in other godowns hold only what the transfers moved, which goes back where it came from.
+        send_transfers_nowhere(
+            db,
+            db.all<int>("SELECT p_rec_no FROM purch1 WHERE pno = ? AND rec_type = 'T' AND not_ef_stk <> 'Y'",
+                        {key}));
+        db.exec(
+            "UPDATE purch1 SET stock = stock - IF(rec_type = 'T', 0, cal_purch1_qnt(quantity, free, deal, "
+            "boxsize, casesize, short_qnt, l_qnt)), stock1 = stock1 - IF(rec_type = 'T', 0, (quantity + "
+            "free_packs(free, deal) - leading_number(short_qnt)) * IF(boxsize = 0, 1, boxsize) + l_qnt), "
+            "not_ef_stk = 'Y' WHERE pno = ? AND not_ef_stk <> 'Y'",
+            {key});
         db.exec("UPDATE bpurch1 SET not_ef_stk = 'Y' WHERE pno = ?", {key});
         for (const MovedDraw& moved : draws_on_purchase(db, key))
             draw_again(store, moved);

@@ -60,6 +60,9 @@ int BulkStore::add(const Table& table, const Fields& row, bool billed) {
         queue(table.twin, table.key, key, row);
     if (&table == &tables::batches)
         remember_batch(key, row);
+    if (&table == &tables::transfers)
+        arrivals_[key] = {row.number("n_p_rec_no").to_int(),
+                          Decimal(item(row.number("item_code").to_int()).units_per_pack())};
     return key;
 }
 
@@ -103,9 +106,20 @@ void BulkStore::raise(const Table& table, int key, const std::string& column, De
 
 void BulkStore::draw(const DrawRow& draw) {
     Store::draw(draw);
-    if (const auto batch = batches_.find(draw.batch); batch != batches_.end()) {
-        batch->second.stock -= draw.packs;
-        batch->second.stock1 -= draw.units;
+    const auto batch = batches_.find(draw.batch);
+    if (batch == batches_.end())
+        return;
+    batch->second.stock -= draw.packs;
+    batch->second.stock1 -= draw.units;
+    // What a transfer draws on a batch goes into the batch that it made.
+    if (draw.rec_type != 'T')
+        return;
+    const auto made = arrivals_.find(draw.line);
+    if (made == arrivals_.end() || made->second.first == draw.batch)
+        return;
+    if (const auto arrival = batches_.find(made->second.first); arrival != batches_.end()) {
+        arrival->second.stock += draw.quantity;
+        arrival->second.stock1 += draw.quantity * made->second.second;
     }
 }
 

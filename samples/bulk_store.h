@@ -38,6 +38,8 @@ private:
     std::map<std::string, db::BulkInsert> inserts_;
     std::map<std::pair<const Table*, std::string>, std::map<int, Decimal>> raised_;
     std::unordered_map<int, Batch> batches_;
+    /// The batch that each transfer line made, and its box size.
+    std::unordered_map<int, std::pair<int, Decimal>> arrivals_;
     std::unordered_map<int, std::vector<int>> batches_of_item_;
     std::unordered_map<int, ItemTerms> items_;
     std::unordered_map<int, PartyTerms> parties_;

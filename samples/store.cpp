@@ -55,6 +55,15 @@ void Store::draw(const DrawRow& draw) {
                         {"quantity", draw.quantity}});
 }
 
+void send_transfers_nowhere(db::Connection& db, const std::vector<int>& batches) {
+    if (batches.empty())
+        return;
+    db.exec("UPDATE c_order3 SET p_rec_no = 0 WHERE rec_type = 'T' AND p_rec_no > 0 AND (p_rec_no IN (?) "
+            "OR s_rec_no IN (?))",
+            {db::list(batches), db::list(db.all<int>("SELECT t_rec_no FROM gud_tran WHERE n_p_rec_no IN (?)",
+                                                     {db::list(batches)}))});
+}
+
 ItemTerms Store::item(int code) {
     return db_.value<ItemTerms>("SELECT boxsize, casesize FROM product1 WHERE item_code = ?", {code});
 }

@@ -122,4 +122,8 @@ private:
     int main_godown_ = 0;
 };
 
+/// A transfer moves goods only between two batches that hold stock. Before the batches go, or stop holding
+/// stock, the transfers out of them and into them find no batch, and so give back what they moved.
+void send_transfers_nowhere(db::Connection& db, const std::vector<int>& batches);
+
 } // namespace samples

@@ -189,6 +189,8 @@ void Writer::drop_leftover_lines(const Table& table) {
     if (!old_ || old_->lines.size() <= saved_.lines.size())
         return;
     const std::vector leftover(old_->lines.begin() + std::ssize(saved_.lines), old_->lines.end());
+    if (&table == &tables::batches)
+        send_transfers_nowhere(store_.db(), leftover);
     store_.db().exec(std::string("DELETE FROM ") + table.name + " WHERE " + table.key + " IN (?)",
                      {db::list(leftover)});
 }
@@ -269,8 +271,9 @@ Fields Writer::batch_columns(const Valued& valued, int pno, char rec_type) const
 int Writer::write_batch(Fields row, int key, bool brings_stock) {
     const Decimal box = std::max(row.number("boxsize"), Decimal(1));
     // A line that moves no stock brings none into its batch, on either side, as the entry screens and the
-    // stock correction have it.
-    const Decimal units = row.text("not_ef_stk") == "Y" ? Decimal() : units_received(row, box);
+    // stock correction have it. A transfer's batch gets what the transfer's draws find.
+    const Decimal units =
+        row.text("not_ef_stk") == "Y" || row.text("rec_type") == "T" ? Decimal() : units_received(row, box);
     const Drawn drawn = key != 0 ? drawn_from(store_.db(), key) : Drawn{};
     row.set("stock", (units / box).round(4) - drawn.packs).set("stock1", units - drawn.units);
     if (key != 0)

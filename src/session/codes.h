@@ -61,6 +61,8 @@ enum class PurchaseType : char {
 
 /// The `rec_type` of a batch that a customer's return made.
 inline constexpr char taken_back_batch = 'G';
+/// The `rec_type` of a batch that a godown transfer made in the godown that it sent goods to.
+inline constexpr char transferred_batch = 'T';
 
 /// The kinds of return and note (`salepur`).
 enum class ReturnKind : char {

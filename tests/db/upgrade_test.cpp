@@ -312,6 +312,39 @@ TEST_F(Upgrade, GoodsTakenBackOnCashLentOrDrawnOnACancelledPurchaseAreMarkedForC
     EXPECT_EQ(marked_after_step(), 0);
 }
 
+/// Books holding a transfer that gave the batch it made more than it drew on batches, or that took goods into
+/// a batch holding no stock, are marked for a stock correction at their next opening.
+TEST_F(Upgrade, TransfersMovedByEarlierRulesAreMarkedForCorrection) {
+    std::vector<db::UpgradeStep> steps = db::upgrade_steps(db::Structure::company);
+    const auto mend = std::ranges::find_if(
+        steps, [](const db::UpgradeStep& step) { return step.name.contains("transfers_move_what"); });
+    ASSERT_NE(mend, steps.end());
+    steps.erase(std::next(mend), steps.end());
+    const auto marked_after_step = [&] {
+        db.exec("UPDATE schema_version SET version = ?, correct_stock = 0", {mend->number - 1});
+        mend->run(db);
+        return db.value<int>("SELECT correct_stock FROM schema_version");
+    };
+    const int item = db.insert("product1", {{"item_name", "ZINC"}});
+    const int source = db.insert("purch1", {{"item_code", item}});
+    const int made = db.insert("purch1", {{"item_code", item}});
+    db.exec("UPDATE purch1 SET quantity = 20, rec_type = 'T' WHERE p_rec_no = ?", {made});
+    const int transfer = db.insert("gud_tran", {{"item_code", item}, {"quantity", 20}, {"n_p_rec_no", made}});
+    const int draw = db.insert("c_order3", {{"rec_type", 'T'}, {"s_rec_no", transfer}, {"p_rec_no", source}});
+    db.exec("UPDATE c_order3 SET quantity = 20 WHERE auto_id = ?", {draw});
+    EXPECT_EQ(marked_after_step(), 0);
+
+    // 12 of the 20 were found on a batch.
+    db.exec("UPDATE c_order3 SET quantity = 12 WHERE auto_id = ?", {draw});
+    db.insert("c_order3", {{"rec_type", 'T'}, {"s_rec_no", transfer}, {"p_rec_no", 0}, {"quantity", 8}});
+    EXPECT_EQ(marked_after_step(), 1);
+    db.exec("DELETE FROM c_order3 WHERE p_rec_no = 0");
+    db.exec("UPDATE c_order3 SET quantity = 20 WHERE auto_id = ?", {draw});
+    // The batch it made holds no stock.
+    db.exec("UPDATE purch1 SET not_ef_stk = 'Y' WHERE p_rec_no = ?", {made});
+    EXPECT_EQ(marked_after_step(), 1);
+}
+
 /// A company made by the previous stage, which has only the seed rows, reaches the same rows as a new one.
 TEST_F(Upgrade, AnEarlierEmptyCompanyComesToTheSeedRowsOfANewOne) {
     const QString earlier = company.base_name() + "earlier";

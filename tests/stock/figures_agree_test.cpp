@@ -6,6 +6,7 @@
 #include "samples/company/sample_company.h"
 #include "samples/random_run.h"
 #include "samples/years.h"
+#include "stock/batch_figures.h"
 #include "stock/rebuild/balance_rebuild.h"
 #include "stock/rebuild/stock_rebuild.h"
 #include "stock/rebuild_fixture.h"
@@ -465,6 +466,79 @@ TEST_F(FiguresAgree, MovingEveryLineToOneGodownKeepsTheDrawsOfTransferredGoods) 
     expect_kept();
 }
 
+TEST_F(FiguresAgree, ATransferBringsOnlyWhatItFoundOnBatches) {
+    const int syrup = books.item("Syrup", {{"under", maker}});
+    const int bought = buy(syrup, "2025-04-02", 12, 20, "S1");
+    const int line = books.transfer(books.godown("Annexe"), "2025-04-05").line(syrup, 20).save().lines[0];
+    const int arrived = db.value<int>("SELECT n_p_rec_no FROM gud_tran WHERE t_rec_no = ?", {line});
+
+    // The 12 that the batch had go to the annexe. The 8 that found no batch were nowhere, and so come
+    // nowhere: the syrup stays at the 12 bought, in its batches, its totals and the statement.
+    EXPECT_EQ(draws(line, 'T'), "S1|12 -|8");
+    EXPECT_EQ(left(bought) + ' ' + left(arrived) + ' ' + of_item(syrup), "0|0 12|12 12|12");
+    EXPECT_EQ(batch(bought).cl_qnt, 0);
+    EXPECT_EQ(batch(arrived).cl_qnt, 12);
+    expect_kept();
+}
+
+TEST_F(FiguresAgree, ACarriedBatchSentToABatchThatHoldsNoStockKeepsItsGoods) {
+    const int syrup = books.item("Syrup", {{"under", maker}});
+    const int carried = books.opening_stock().line(syrup, 30, 10).save().lines[0];
+    const auto bought =
+        books.purchase(supplier, "2025-04-02").line(syrup, 20, 20).batch("P1", "122027", 50).save();
+    const int line = books.transfer(books.godown("Annexe"), "2025-04-05")
+                         .line(syrup, 20)
+                         .from(bought.lines[0])
+                         .save()
+                         .lines[0];
+    // The transfer's 20 are drawn on the carried batch, as a stock correction may choose them; then the
+    // purchase whose number the annexe's batch keeps is cancelled, and that batch holds no stock any more.
+    db.exec("UPDATE c_order3 SET p_rec_no = ? WHERE rec_type = 'T' AND s_rec_no = ?", {carried, line});
+    books.cancel(bought);
+
+    // Goods go only between two batches that hold stock: the carried batch keeps its 30, all that the syrup
+    // has.
+    EXPECT_EQ(left(carried) + ' ' + of_item(syrup), "30|30 30|30");
+    EXPECT_EQ(batch(carried).cl_qnt, 30);
+    expect_kept();
+}
+
+TEST_F(FiguresAgree, DeletingATransferTakesBackWhatWasSentOnFromItsBatch) {
+    const int syrup = books.item("Syrup", {{"under", maker}});
+    const int bought = buy(syrup, "2025-04-02", 10, 20, "S1");
+    const auto first = books.transfer(books.godown("Annexe"), "2025-04-05").line(syrup, 6).save();
+    const int annexe = db.value<int>("SELECT n_p_rec_no FROM gud_tran WHERE t_rec_no = ?", {first.lines[0]});
+    const int line =
+        books.transfer(books.godown("Shop"), "2025-04-06").line(syrup, 4).from(annexe).save().lines[0];
+    const int shop = db.value<int>("SELECT n_p_rec_no FROM gud_tran WHERE t_rec_no = ?", {line});
+    EXPECT_EQ(left(bought) + ' ' + left(annexe) + ' ' + left(shop) + ' ' + of_item(syrup),
+              "4|4 2|2 4|4 10|10");
+
+    // The annexe's batch goes with the first transfer, and the 4 sent on from it to the shop were never
+    // there.
+    books.remove(first);
+    EXPECT_EQ(draws(line, 'T'), "-|4");
+    EXPECT_EQ(left(bought) + ' ' + left(shop) + ' ' + of_item(syrup), "10|10 0|0 10|10");
+    EXPECT_THAT(samples::stock_faults(db), IsEmpty());
+}
+
+TEST_F(FiguresAgree, DeletingAPurchaseTakesItsGoodsOutOfTheBatchesThatTransfersMadeOfThem) {
+    const int syrup = books.item("Syrup", {{"under", maker}});
+    const int first = buy(syrup, "2025-04-02", 5, 20, "S1");
+    const auto second =
+        books.purchase(supplier, "2025-04-03").line(syrup, 5, 20).batch("S2", "122027", 50).save();
+    const int line = books.transfer(books.godown("Annexe"), "2025-04-05").line(syrup, 8).save().lines[0];
+    const int annexe = db.value<int>("SELECT n_p_rec_no FROM gud_tran WHERE t_rec_no = ?", {line});
+    EXPECT_EQ(draws(line, 'T') + ' ' + left(annexe) + ' ' + of_item(syrup), "S1|5 S2|3 8|8 10|10");
+
+    // The annexe's batch keeps the first purchase's number; the 3 that came from the second purchase go with
+    // it.
+    books.remove(second);
+    EXPECT_EQ(draws(line, 'T') + ' ' + left(first) + ' ' + left(annexe) + ' ' + of_item(syrup),
+              "S1|5 -|3 0|0 5|5 5|5");
+    expect_kept();
+}
+
 /// Made on 15 June 2026, or on the day that FIGURES_SAMPLE_DAY gives as YYYY-MM-DD.
 TEST(SampleCompanyFigures, TheCorrectionsChangeNothingOnEitherYear) {
     const char* wanted = std::getenv("FIGURES_SAMPLE_DAY");
@@ -539,6 +613,7 @@ TEST_P(RandomRebuilds, ACheckKeepsWhatARegenerateWrote) {
     for (int step = from_environment("RANDOM_RUN_STEPS", 300); step > 0; --step)
         run.step();
     cor_stk(company.year(), {.lregen = true});
+    EXPECT_THAT(batches_apart_from_statement(company.year()), IsEmpty());
     const samples::Figures regenerated = samples::stored_figures(db);
     cor_stk(company.year(), {.lregen = false});
     EXPECT_THAT(samples::changed_figures(regenerated, samples::stored_figures(db)), IsEmpty());

@@ -381,15 +381,15 @@ TEST_F(StockRebuild, ATransferIsDrawnAgainFromItsOwnQuantityInPacks) {
         return QStringList{draws(line, 'T'), left(a), left(b), left(arrived),
                            of_item(tablet, "stock_qnt, stock1_qnt")};
     };
-    // The triggers follow the draw: a pack drawn is one loose unit, whatever the batch's box size.
-    EXPECT_THAT(outcome(), ElementsAre("B|3", "10|100", "10|100", "1|37", "21|237"));
+    // The triggers follow the draw: B gets its 4 back, which leave the batch that they had come into, and
+    // that batch gives 3 to no other, a pack drawn being one loose unit whatever the batch's box size.
+    EXPECT_THAT(outcome(), ElementsAre("B|3", "10|100", "10|100", "-3|-3", "17|197"));
 
-    // The check keeps a draw that its batch can give and that asks no more than the transfer.
+    // A transfer cannot draw on the batch that it brought in, which holds only what the transfer draws on
+    // others: the check draws it afresh, and it takes its own 4 packs, first in, from A.
     spoil_totals();
     check();
-    EXPECT_THAT(outcome(), ElementsAre("B|3", "10|100", "10|100", "1|37", "21|237"));
-
-    // Drawn afresh, the transfer takes its own 4 packs, first in, and never from the batch it brought in.
+    EXPECT_THAT(outcome(), ElementsAre("A|4", "6|96", "10|100", "4|40", "20|236"));
     regenerate();
     EXPECT_THAT(outcome(), ElementsAre("A|4", "6|96", "10|100", "4|40", "20|236"));
 }

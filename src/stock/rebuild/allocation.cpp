@@ -117,8 +117,11 @@ Allocation Allocator::allocate(const OutgoingLine& line, std::span<OpenBatch* co
             if (conditions == skip)
                 continue;
             for (OpenBatch* batch : batches) {
-                if (!(pass.sees_later_receipts && line.takes_later_receipts) && batch->received > line.date)
+                const bool is_later = batch->received > line.date;
+                if (!(pass.sees_later_receipts && line.takes_later_receipts) && is_later)
                     break;
+                if (batch->is_moved_in && is_later)
+                    continue;
                 if (can_give(*batch, line) >= least && batch->p_rec_no != line.own_batch &&
                     meets(conditions, line, *batch) && draw(*batch, line, allocation))
                     return allocation;

@@ -55,6 +55,8 @@ struct OpenBatch {
     int boxsize = 1;     ///< Never 0.
     Decimal stock = {};  ///< Packs left.
     Decimal stock1 = {}; ///< Loose units left.
+    /// Goods moved in from another godown, which are there only from the day of their transfer.
+    bool is_moved_in = false;
 
     /// What is left, in the units of the line.
     Decimal left_for(const OutgoingLine& line) const { return line.retail ? stock1 : stock; }

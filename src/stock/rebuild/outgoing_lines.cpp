@@ -95,6 +95,9 @@ bool goes_before(const ReplayedLine& a, const ReplayedLine& b) {
         return a.date < b.date;
     if (a.item_code != b.item_code)
         return a.item_code < b.item_code;
+    // Goods moved to another godown are there for the lines of their day.
+    if ((a.rec_type == DrawKind::Transfer) != (b.rec_type == DrawKind::Transfer))
+        return a.rec_type == DrawKind::Transfer;
     if (const int order = a.stored_batch.compare(b.stored_batch, Qt::CaseInsensitive); order != 0)
         return order < 0;
     return std::tie(b.quantity, a.rec_type, a.rec_no) < std::tie(a.quantity, b.rec_type, b.rec_no);

@@ -17,7 +17,8 @@ struct ReplayedLine : OutgoingLine {
     bool never_has_batch = false;
 };
 
-/// Every line that takes goods out of the items' batches: by date, item and batch, the larger first.
+/// Every line that takes goods out of the items' batches: by date, item (transfers first) and batch, the
+/// larger first.
 std::vector<ReplayedLine> read_outgoing_lines(const Year& year, const ListedItems& items,
                                               const Progress& progress);
 

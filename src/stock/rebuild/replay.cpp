@@ -18,6 +18,23 @@ void show_share(const Progress& progress, qint64 reached, qint64 count) {
         progress((Decimal(reached) * 100 / count).text(2) + "% ", reached, count);
 }
 
+/// The batch that a transfer line made, where it holds stock; null for any other line. A transfer moves goods
+/// only between two batches that hold stock: into a batch that holds none it takes nothing from any.
+OpenBatch* arrival_of(const WorkingSet& batches, const OutgoingLine& line) {
+    return line.rec_type == DrawKind::Transfer ? batches.find(line.own_batch) : nullptr;
+}
+
+bool sends_nowhere(const WorkingSet& batches, const OutgoingLine& line) {
+    return line.rec_type == DrawKind::Transfer && !arrival_of(batches, line);
+}
+
+/// Puts what a transfer drew on a batch into the batch that it made, or takes it out when `packs` is
+/// negative, as the triggers of its draws move it: a transfer counts whole packs.
+void move_into(OpenBatch& arrival, Decimal packs) {
+    arrival.stock += packs;
+    arrival.stock1 += packs * arrival.boxsize;
+}
+
 /// Allocates lines against the working set and writes the outcome in bulk.
 class DrawWriter {
 public:
@@ -33,7 +50,7 @@ public:
     void allocate(const ReplayedLine& line) {
         if (const auto chosen = serials_.find({line.rec_type, line.rec_no}); chosen != serials_.end())
             draw_serials(line, chosen->second);
-        else if (line.never_has_batch)
+        else if (line.never_has_batch || sends_nowhere(batches_, line))
             write(line, 0, line.s_qnt);
         else
             draw_batches(line);
@@ -68,8 +85,12 @@ private:
 
     void draw_batches(const ReplayedLine& line) {
         const Allocation allocation = allocator_.allocate(line, batches_.batches_of(line.item_code));
-        for (const Share& share : allocation.shares)
+        OpenBatch* arrival = arrival_of(batches_, line);
+        for (const Share& share : allocation.shares) {
             write(line, share.batch->p_rec_no, share.quantity);
+            if (arrival)
+                move_into(*arrival, share.quantity);
+        }
         if (allocation.unmet > 0)
             write(line, 0, allocation.unmet);
         if (line.is_estimate() && !allocation.estimate_batch_number().isEmpty())
@@ -150,8 +171,10 @@ public:
         if (draws.empty())
             return gen_prec_in_c3(line);
         Decimal remaining = line.s_qnt;
+        const bool sends_nowhere = stock::sends_nowhere(batches_, line);
         for (CheckedDraw& draw : draws) {
-            const OpenBatch* batch = batches_.find(draw.p_rec_no);
+            const OpenBatch* batch =
+                sends_nowhere || draw.p_rec_no == line.own_batch ? nullptr : batches_.find(draw.p_rec_no);
             draw.is_taken = (batch ? can_give(*batch, line) : 0) >= draw.quantity;
             if (!draw.is_taken)
                 continue;
@@ -200,8 +223,11 @@ private:
 
     /// Takes the draw off its batch, or gives it back, as the allocation takes what it draws.
     void move_batch(const ReplayedLine& line, const CheckedDraw& draw, int direction) {
-        if (OpenBatch* batch = batches_.find(draw.p_rec_no))
+        if (OpenBatch* batch = batches_.find(draw.p_rec_no)) {
             take_draw(*batch, line, draw.quantity * -direction);
+            if (OpenBatch* arrival = arrival_of(batches_, line))
+                move_into(*arrival, draw.quantity * -direction);
+        }
     }
 
     void gen_prec_in_c3(ReplayedLine& line) {

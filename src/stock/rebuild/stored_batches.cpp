@@ -27,7 +27,7 @@ DB_ROW(SerialMarker, ent_type, serial_no, pp_rec_no, p_rec_no)
 StoredBatch batch_of(const BatchColumns& row) {
     const int box = row.boxsize == 0 ? 1 : row.boxsize;
     return {{row.p_rec_no, row.received.value_or(QDate()), trim_right(row.batch), row.mrp, row.wh_sl_rate,
-             row.godown_no, box, row.stock, row.stock1},
+             row.godown_no, box, row.stock, row.stock1, row.rec_type == transferred_batch},
             row.item_code,
             row.rec_type,
             {row.quantity, row.free, row.short_qnt, row.l_qnt, box},

@@ -66,7 +66,7 @@ WorkingSet::WorkingSet(const Year& year, const ListedItems& items, const Progres
         if (item == items_.end() || batch.not_ef_stk)
             continue;
         count_gross(item->second.side_a, batch);
-        if (batch.is_here && (batch.is_bought || batch.stock > 0)) {
+        if (batch.is_here && (batch.is_bought || batch.stock > 0 || batch.rec_type == transferred_batch)) {
             item->second.open.push_back(&batch);
             open_[batch.p_rec_no] = &batch;
         }
@@ -99,7 +99,8 @@ WorkingSet::Remainder WorkingSet::gross_of(const StoredBatch& batch, bool is_ret
     const Remainder all{batch.brought.packs(), batch.brought.units()};
     if (batch.rec_type == taken_back_batch)
         return is_returned_this_year ? all : Remainder{};
-    if (batch.not_ef_stk)
+    // What a transfer brings is what it drew on batches that hold stock, given as it is replayed.
+    if (batch.not_ef_stk || batch.rec_type == transferred_batch)
         return {};
     return {all.packs, listed_.are_all() && batch.boxsize > 1 ? all.units.round(2) : all.units};
 }
@@ -127,8 +128,9 @@ std::unordered_map<int, WorkingSet::Remainder> WorkingSet::write_side_a() {
             update.add({batch.p_rec_no, left.packs, left.units});
         if (left != gross)
             items_.at(batch.item_code).side_a.move(gross, left, batch.casesize);
-        // The twin of goods taken back has no gross stock of its own, so it follows even an untouched batch.
-        if (left != gross || (batch.rec_type == taken_back_batch && !batch.not_ef_stk))
+        // The twins of goods taken back and of goods transferred have no gross stock of their own, so they
+        // follow even an untouched batch.
+        if (left != gross || (is_any_of(batch.rec_type, "GT") && !batch.not_ef_stk))
             copied[batch.p_rec_no] = left;
         if (open_.contains(batch.p_rec_no) && done++ % batches_per_report == 0)
             progress_(QString("%1/%2").arg(done).arg(open_count), done, open_count);

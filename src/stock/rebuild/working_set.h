@@ -9,6 +9,7 @@
 namespace stock {
 
 /// The batches of a rebuild. Each starts with all that it brought in; the replay lowers those that are open.
+/// A batch that a godown transfer made starts empty: it holds what the replay of its transfer moves into it.
 class WorkingSet {
 public:
     WorkingSet(const Year& year, const ListedItems& items, const Progress& progress);

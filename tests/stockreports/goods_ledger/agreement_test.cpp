@@ -3,6 +3,7 @@
 #include "dbupkeep/triggers.h"
 #include "samples/company/sample_company.h"
 #include "samples/random_run.h"
+#include "stock/batch_figures.h"
 #include "stock/rebuild/stock_rebuild.h"
 #include "stock/statement/chosen_items.h"
 #include "stock/statement/statement.h"
@@ -424,6 +425,14 @@ TEST_P(RandomBooks, EveryLedgerOpensAndClosesWhereItsRowsStand) {
         .parties = codes(db, "SELECT ledcode FROM led_dbf WHERE group_code IN ('31', '32') ORDER BY 1"),
         .froms = {start.addDays(45), start.addDays(160), start.addDays(300)}};
     expect_none(faults_of(db, coverage));
+}
+
+/// The batches as a rebuild leaves them, which the pick lists show, stand where the statement closes them;
+/// transfers drawn in part on no batch and transfers into batches that hold no stock among them.
+TEST_P(RandomBooks, EveryBatchStandsWhereTheStatementClosesIt) {
+    TestCompany company;
+    write_random_books(company, GetParam());
+    expect_none(stock::batches_apart_from_statement(company.year()));
 }
 
 /// RANDOM_RUN_SEEDS=50 build/dev/bin/stockreports_goods_ledger_tests --gtest_filter='Seeds/RandomBooks*'

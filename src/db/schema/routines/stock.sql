@@ -113,7 +113,8 @@ END//
 
 -- Takes a draw from its batch ('-') or gives it back ('+'). A sale's draw without a batch is an estimate,
 -- which moves the item's totals only where the company wants that; any other draw without a batch moves
--- nothing, as the stock correction counts it.
+-- nothing, as the stock correction counts it. What a transfer draws on a batch goes into the batch that the
+-- transfer made in the other godown, and only that: a part that found no batch brings nothing there.
 CREATE PROCEDURE post_draw(sign CHAR(1), kind CHAR(1), line INT, batch_key INT, drawn DECIMAL(20,7))
 BEGIN
     DECLARE signed_qnt DECIMAL(20,7) DEFAULT IF(sign = '-', -drawn, drawn);
@@ -122,6 +123,7 @@ BEGIN
     DECLARE box INT DEFAULT 1;
     DECLARE case_text VARCHAR(255) DEFAULT '';
     DECLARE in_loose_units BOOL DEFAULT FALSE;
+    DECLARE arrival INT DEFAULT 0;
 
     -- A sale's draw on no batch moves the item's totals only where the settings count estimated sales. A
     -- return sent back or goods broken that found no batch took nothing out of stock, whatever the settings:
@@ -142,6 +144,15 @@ BEGIN
             UPDATE purch1 SET stock = stock + IF(in_loose_units, ROUND(signed_qnt / box, 3), signed_qnt),
                               stock1 = stock1 + IF(in_loose_units, signed_qnt, signed_qnt * box)
             WHERE p_rec_no = batch_key;
+            -- A transfer that is being deleted has taken its batch with it.
+            IF kind = 'T' THEN
+                SELECT COALESCE(MAX(n_p_rec_no), 0) INTO arrival FROM gud_tran WHERE t_rec_no = line;
+                IF arrival > 0 AND arrival <> batch_key THEN
+                    UPDATE purch1 SET stock = stock - signed_qnt,
+                                      stock1 = stock1 - signed_qnt * IF(boxsize = 0, 1, boxsize)
+                    WHERE p_rec_no = arrival;
+                END IF;
+            END IF;
         ELSEIF item <> 0 THEN
             CALL update_stock(item, drawn, '', '', box, case_text, '', 0, IF(in_loose_units, 'R', ''), sign,
                               'A', 0, '');

@@ -13,7 +13,7 @@
 DELIMITER //
 
 -- The item's totals follow what is left of the batch. An update that changes the quantities and leaves the
--- remainder alone moves them by the difference of the quantities.
+-- remainder alone moves them by the difference of the quantities, but for a batch that a transfer made.
 CREATE TRIGGER update_purch1 AFTER UPDATE ON purch1 FOR EACH ROW
     IF @godown_move IS NULL AND @stock_posted IS NULL THEN
     -- One test passes over an update that leaves all that is posted alone.
@@ -53,7 +53,8 @@ CREATE TRIGGER update_purch1 AFTER UPDATE ON purch1 FOR EACH ROW
             WHERE p_rec_no = NEW.p_rec_no;
         ELSEIF restocked THEN
             UPDATE bpurch1 SET stock = NEW.stock, stock1 = NEW.stock1 WHERE p_rec_no = NEW.p_rec_no;
-        ELSEIF resized AND NEW.not_ef_stk <> 'Y' THEN
+        -- A transfer's batch holds what its transfer's draws move into it, whatever its quantities say.
+        ELSEIF resized AND NEW.not_ef_stk <> 'Y' AND NEW.rec_type <> 'T' THEN
             CALL update_stock(NEW.item_code, OLD.quantity, OLD.free, OLD.deal, OLD.boxsize, NEW.casesize,
                               OLD.short_qnt, OLD.l_qnt, '', '-', 'A', 0, '');
             CALL update_stock(NEW.item_code, NEW.quantity, NEW.free, NEW.deal, NEW.boxsize, NEW.casesize,
@@ -134,8 +135,11 @@ CREATE TRIGGER upd_c_order3 AFTER UPDATE ON c_order3 FOR EACH ROW
 CREATE TRIGGER del_c_order3 AFTER DELETE ON c_order3 FOR EACH ROW
     CALL post_draw('+', OLD.rec_type, OLD.s_rec_no, OLD.p_rec_no, OLD.quantity)//
 
+-- Goods that a transfer moved out of a batch that goes leave the batch that the transfer made with it: the
+-- draws first find no batch, so that they give back what they brought there.
 CREATE TRIGGER del_conv_stk AFTER DELETE ON conv_stk FOR EACH ROW
     IF OLD.nature = 'I' THEN
+        UPDATE c_order3 SET p_rec_no = 0 WHERE p_rec_no = OLD.p_rec_no AND rec_type = 'T';
         DELETE FROM purch1 WHERE p_rec_no = OLD.p_rec_no;
         DELETE FROM bpurch1 WHERE p_rec_no = OLD.p_rec_no;
     ELSE
@@ -144,6 +148,7 @@ CREATE TRIGGER del_conv_stk AFTER DELETE ON conv_stk FOR EACH ROW
 
 CREATE TRIGGER del_gud_tran AFTER DELETE ON gud_tran FOR EACH ROW
 BEGIN
+    UPDATE c_order3 SET p_rec_no = 0 WHERE p_rec_no = OLD.n_p_rec_no AND rec_type = 'T';
     DELETE FROM purch1 WHERE p_rec_no = OLD.n_p_rec_no;
     DELETE FROM bpurch1 WHERE p_rec_no = OLD.n_p_rec_no;
     DELETE FROM c_order3 WHERE s_rec_no = OLD.t_rec_no AND rec_type = OLD.tran_type;

@@ -21,15 +21,38 @@ CREATE TRIGGER update_purchase AFTER UPDATE ON purchase FOR EACH ROW
         END IF;
     END IF//
 
+-- A godown transfer moves goods only between two batches that hold stock: before the bill's batches go, the
+-- transfers out of them and into them find no batch, and so give back what they moved.
 CREATE TRIGGER del_purchase AFTER DELETE ON purchase FOR EACH ROW
 BEGIN
     DECLARE second_voucher INT DEFAULT (SELECT vno1 FROM rev_charge WHERE pno = OLD.pno ORDER BY idrc LIMIT 1);
+    DECLARE done BOOL DEFAULT FALSE;
+    DECLARE batch_key INT;
+    DECLARE batches CURSOR FOR
+        SELECT p.p_rec_no FROM purch1 p WHERE p.pno = OLD.pno
+          AND EXISTS (SELECT 1 FROM c_order3 d WHERE d.p_rec_no = p.p_rec_no AND d.rec_type = 'T'
+                      UNION ALL SELECT 1 FROM gud_tran t WHERE t.n_p_rec_no = p.p_rec_no);
+    DECLARE CONTINUE HANDLER FOR NOT FOUND SET done = TRUE;
 
     CALL post_purchase(-1, OLD.inv_stat, OLD.inv_type, OLD.pur_type, OLD.vno, OLD.ledcode, OLD.invval, OLD.cash);
     -- Its charges are read while they stand; deleted after it, they find no purchase and post nothing more.
     IF purchase_pays_charges(OLD.inv_stat, OLD.vno) THEN
         CALL post_cash_charges(-1, FALSE, OLD.pno);
     END IF;
+    OPEN batches;
+    moving: LOOP
+        -- Set again before each fetch, so that nothing but the fetch's own end stops the loop.
+        SET done = FALSE;
+        FETCH batches INTO batch_key;
+        IF done THEN
+            LEAVE moving;
+        END IF;
+        UPDATE c_order3 SET p_rec_no = 0 WHERE p_rec_no = batch_key AND rec_type = 'T';
+        UPDATE c_order3 SET p_rec_no = 0
+        WHERE rec_type = 'T' AND p_rec_no > 0
+          AND s_rec_no IN (SELECT t_rec_no FROM gud_tran WHERE n_p_rec_no = batch_key);
+    END LOOP;
+    CLOSE batches;
     DELETE FROM vouchar WHERE vno = OLD.vno AND from_other = 'P';
     IF second_voucher <> 0 THEN
         DELETE FROM vouchar WHERE vno = second_voucher AND from_other = 'P';
