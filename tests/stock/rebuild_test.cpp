@@ -381,17 +381,17 @@ TEST_F(StockRebuild, ATransferIsDrawnAgainFromItsOwnQuantityInPacks) {
         return QStringList{draws(line, 'T'), left(a), left(b), left(arrived),
                            of_item(tablet, "stock_qnt, stock1_qnt")};
     };
-    // The triggers follow the draw: a pack drawn is one loose unit, whatever the batch's box size.
-    EXPECT_THAT(outcome(), ElementsAre("B|3", "10|100", "10|100", "1|37", "21|237"));
+    // The triggers follow the draw: each pack drawn takes a box of the batch's own loose units, 10 here.
+    EXPECT_THAT(outcome(), ElementsAre("B|3", "10|100", "10|100", "1|10", "21|210"));
 
     // The check keeps a draw that its batch can give and that asks no more than the transfer.
     spoil_totals();
     check();
-    EXPECT_THAT(outcome(), ElementsAre("B|3", "10|100", "10|100", "1|37", "21|237"));
+    EXPECT_THAT(outcome(), ElementsAre("B|3", "10|100", "10|100", "1|10", "21|210"));
 
     // Drawn afresh, the transfer takes its own 4 packs, first in, and never from the batch it brought in.
     regenerate();
-    EXPECT_THAT(outcome(), ElementsAre("A|4", "6|96", "10|100", "4|40", "20|236"));
+    EXPECT_THAT(outcome(), ElementsAre("A|4", "6|60", "10|100", "4|40", "20|200"));
 }
 
 TEST_F(StockRebuild, AFailureLeavesFiguresAndTriggersAsTheyWere) {
