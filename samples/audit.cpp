@@ -17,12 +17,12 @@ DB_ROW(BatchRow, p_rec_no, item_code, boxsize, quantity, free, short_qnt, l_qnt,
 /// A draw with its outgoing line. A transfer or conversion has no such line: no item, and a box size of 1. A
 /// transfer's draw names the batch that the transfer made.
 struct DrawnRow {
-    int p_rec_no = 0, item_code = 0, boxsize = 0;
+    int p_rec_no = 0, item_code = 0, boxsize = 0, batch_box = 0;
     Decimal quantity, casesize;
     bool loose = false, sold = false;
     int arrival = 0;
 };
-DB_ROW(DrawnRow, p_rec_no, item_code, boxsize, quantity, casesize, loose, sold, arrival)
+DB_ROW(DrawnRow, p_rec_no, item_code, boxsize, batch_box, quantity, casesize, loose, sold, arrival)
 
 struct StoredStock {
     int code = 0;
@@ -69,13 +69,17 @@ struct Figure {
 DB_ROW(Figure, key, value)
 
 /// A line without a bill, such as that of a stock correction, has no sale type: its draws are in packs.
+/// Each draw comes with the box of the batch it names, by which that batch counts its loose units.
 constexpr auto all_draws =
-    "SELECT d.p_rec_no, d.quantity, l.item_code, l.boxsize, l.casesize, "
-    "COALESCE(o.sale_type IN ('R', 'J'), 0) AS loose, 1 AS sold, 0 AS arrival FROM c_order3 d JOIN c_order1 l "
-    "USING (s_rec_no) LEFT JOIN c_order o USING (order_no) WHERE d.rec_type = 'S' UNION ALL SELECT d.p_rec_no, "
-    "d.quantity, l.item_code, l.boxsize, l.casesize, COALESCE(r.retail = 'Y', 0), 0, 0 FROM c_order3 d "
-    "JOIN return2 l ON l.rt_rec_no = d.s_rec_no LEFT JOIN return1 r USING (return_no) WHERE d.rec_type = 'R' "
-    "UNION ALL SELECT d.p_rec_no, d.quantity, 0, 1, '', 0, 0, COALESCE(t.n_p_rec_no, 0) FROM c_order3 d "
+    "SELECT d.p_rec_no, d.quantity, l.item_code, l.boxsize, COALESCE(b.boxsize, 0) AS batch_box, "
+    "l.casesize, COALESCE(o.sale_type IN ('R', 'J'), 0) AS loose, 1 AS sold, 0 AS arrival FROM c_order3 d "
+    "JOIN c_order1 l USING (s_rec_no) LEFT JOIN c_order o USING (order_no) "
+    "LEFT JOIN purch1 b ON b.p_rec_no = d.p_rec_no WHERE d.rec_type = 'S' UNION ALL SELECT d.p_rec_no, "
+    "d.quantity, l.item_code, l.boxsize, COALESCE(b.boxsize, 0), l.casesize, COALESCE(r.retail = 'Y', 0), 0, 0 "
+    "FROM c_order3 d JOIN return2 l ON l.rt_rec_no = d.s_rec_no LEFT JOIN return1 r USING (return_no) "
+    "LEFT JOIN purch1 b ON b.p_rec_no = d.p_rec_no WHERE d.rec_type = 'R' "
+    "UNION ALL SELECT d.p_rec_no, d.quantity, 0, 1, COALESCE(b.boxsize, 0), '', 0, 0, COALESCE(t.n_p_rec_no, 0) "
+    "FROM c_order3 d LEFT JOIN purch1 b ON b.p_rec_no = d.p_rec_no "
     "LEFT JOIN gud_tran t ON d.rec_type = 'T' AND t.t_rec_no = d.s_rec_no WHERE d.rec_type IN ('T', 'J')";
 
 /// Every debit and credit of the documents whose posting is plain.
@@ -142,10 +146,13 @@ Stock received(const BatchRow& row) {
     return {whole + row.l_qnt / box, whole * box + row.l_qnt, {}};
 }
 
+/// A draw on a batch takes loose units by the batch's box; one on no batch moves the item by the line's.
 Stock drawn(const DrawnRow& row) {
     const Decimal box = or_one(row.boxsize);
+    const Decimal counted_by = row.p_rec_no > 0 ? or_one(row.batch_box) : box;
     const Decimal packs = row.loose ? (row.quantity / box).round(3) : row.quantity;
-    return {packs, row.loose ? row.quantity : row.quantity * box, packs / or_one(row.casesize)};
+    const Decimal units = row.loose ? (row.quantity * counted_by / box).round(4) : row.quantity * counted_by;
+    return {packs, units, packs / or_one(row.casesize)};
 }
 
 void post_return(std::map<int, Turnover>& accounts, const ReturnRow& row) {

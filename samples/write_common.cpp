@@ -19,14 +19,26 @@ struct Drawn {
 };
 DB_ROW(Drawn, packs, units)
 
-/// A batch that moves no stock started from nothing.
-Drawn drawn_from(db::Connection& db, int batch) {
-    return db.value<Drawn>(
+/// A batch that moves no stock started from nothing. A batch counts the loose units drawn on it by its own
+/// box, so when it is given another box they are counted again by the new one.
+Drawn drawn_from(db::Connection& db, int batch, const Decimal& new_box) {
+    Drawn drawn = db.value<Drawn>(
         "SELECT ROUND(received / box, 4) - stock AS packs, received - stock1 AS units FROM ("
         "SELECT stock, stock1, GREATEST(boxsize, 1) AS box, IF(not_ef_stk = 'Y', 0, l_qnt + GREATEST(boxsize, 1) * "
         "(quantity + CAST(IF(deal = '', free, 0) AS DECIMAL(15,3)) "
         "- CAST(short_qnt AS DECIMAL(15,3)))) AS received FROM purch1 WHERE p_rec_no = ?) b",
         {batch});
+    if (db.value<Decimal>("SELECT GREATEST(boxsize, 1) FROM purch1 WHERE p_rec_no = ?", {batch}) != new_box)
+        drawn.units = db.value<Decimal>(
+            "SELECT COALESCE(SUM(IF(loose, ROUND(quantity * ? / box, 4), quantity * ?)), 0) FROM ("
+            "SELECT d.quantity, GREATEST(l.boxsize, 1) AS box, COALESCE(o.sale_type IN ('R', 'J'), 0) AS loose "
+            "FROM c_order3 d JOIN c_order1 l USING (s_rec_no) LEFT JOIN c_order o USING (order_no) "
+            "WHERE d.rec_type = 'S' AND d.p_rec_no = ? UNION ALL SELECT d.quantity, GREATEST(l.boxsize, 1), "
+            "COALESCE(r.retail = 'Y', 0) FROM c_order3 d JOIN return2 l ON l.rt_rec_no = d.s_rec_no "
+            "LEFT JOIN return1 r USING (return_no) WHERE d.rec_type = 'R' AND d.p_rec_no = ? "
+            "UNION ALL SELECT quantity, 1, 0 FROM c_order3 WHERE rec_type IN ('T', 'J') AND p_rec_no = ?) x",
+            {new_box, new_box, batch, batch, batch});
+    return drawn;
 }
 
 } // namespace
@@ -274,7 +286,7 @@ int Writer::write_batch(Fields row, int key, bool brings_stock) {
     // stock correction have it. A transfer's batch gets what the transfer's draws find.
     const Decimal units =
         row.text("not_ef_stk") == "Y" || row.text("rec_type") == "T" ? Decimal() : units_received(row, box);
-    const Drawn drawn = key != 0 ? drawn_from(store_.db(), key) : Drawn{};
+    const Drawn drawn = key != 0 ? drawn_from(store_.db(), key, box) : Drawn{};
     row.set("stock", (units / box).round(4) - drawn.packs).set("stock1", units - drawn.units);
     if (key != 0)
         store_.rewrite(tables::batches, key, row, document_.billed);

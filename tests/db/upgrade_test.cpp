@@ -345,6 +345,31 @@ TEST_F(Upgrade, TransfersMovedByEarlierRulesAreMarkedForCorrection) {
     EXPECT_EQ(marked_after_step(), 1);
 }
 
+/// Books holding draws on a batch by a line of another box, whose loose units were taken by the line's box,
+/// are corrected once at their next opening.
+TEST_F(Upgrade, LooseUnitsDrawnByAnotherBoxAreMarkedForCorrection) {
+    std::vector<db::UpgradeStep> steps = db::upgrade_steps(db::Structure::company);
+    const auto mend = std::ranges::find_if(
+        steps, [](const db::UpgradeStep& step) { return step.name.contains("loose_units_drawn_by"); });
+    ASSERT_NE(mend, steps.end());
+    const auto marked_after_step = [&] {
+        db.exec("UPDATE schema_version SET version = ?, correct_stock = 0", {mend->number - 1});
+        mend->run(db);
+        return db.value<int>("SELECT correct_stock FROM schema_version");
+    };
+    const int item = db.insert("product1", {{"item_name", "ZINC"}});
+    const int batch = db.insert("purch1", {{"item_code", item}, {"boxsize", 12}});
+    const int line = db.insert("c_order1", {{"item_code", item}, {"boxsize", 12}});
+    db.insert("c_order3", {{"rec_type", 'S'}, {"s_rec_no", line}, {"p_rec_no", batch}, {"quantity", 3}});
+    EXPECT_EQ(marked_after_step(), 0);
+    // A line of box 1 on the batch of 12, and a transfer, which counts by a box of 1, on it.
+    db.exec("UPDATE c_order1 SET boxsize = 0 WHERE s_rec_no = ?", {line});
+    EXPECT_EQ(marked_after_step(), 1);
+    db.exec("UPDATE c_order1 SET boxsize = 12 WHERE s_rec_no = ?", {line});
+    db.insert("c_order3", {{"rec_type", 'T'}, {"s_rec_no", 1}, {"p_rec_no", batch}, {"quantity", 1}});
+    EXPECT_EQ(marked_after_step(), 1);
+}
+
 /// A company made by the previous stage, which has only the seed rows, reaches the same rows as a new one.
 TEST_F(Upgrade, AnEarlierEmptyCompanyComesToTheSeedRowsOfANewOne) {
     const QString earlier = company.base_name() + "earlier";

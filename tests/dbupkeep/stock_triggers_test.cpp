@@ -93,9 +93,10 @@ TEST_F(StockTriggers, ADrawIsReadInTheUnitOfItsDocumentAndGivenBackWhenDeleted) 
         const char* totals;
     } cases[] = {
         {'S', 1, "5 50", "5 50 1"},       {'S', 2, "9.5 95", "9.5 95 1.9"}, {'S', 3, "5 50", "5 50 1"},
-        {'R', 1, "9.5 95", "9.5 95 1.9"}, {'R', 2, "5 50", "5 50 1"},       {'T', 2, "5 95", "5 95 1"},
-        {'J', 2, "5 95", "5 95 1"},
+        {'R', 1, "9.5 95", "9.5 95 1.9"}, {'R', 2, "5 50", "5 50 1"},       {'T', 2, "5 50", "5 50 1"},
+        {'J', 2, "5 50", "5 50 1"},
     };
+    // A transfer or conversion counts whole packs, and each takes a box of the batch's loose units.
     for (const auto& [kind, line, batch, totals] : cases) {
         SCOPED_TRACE(kind + std::to_string(line));
         draw(kind, line, 1, 5);
@@ -174,10 +175,11 @@ TEST_F(StockTriggers, CancellingASaleFreesItsDrawsOnBothSidesForGood) {
     draw('S', 1, 1, 4);
     draw('T', 1, 1, 1);
     run("UPDATE c_order SET bil_status = 'X' WHERE order_no = 1;");
-    EXPECT_EQ(batches(), "9 99");
+    // The transfer's pack stays drawn, with its box of 10 loose units.
+    EXPECT_EQ(batches(), "9 90");
     EXPECT_EQ(texts("CONCAT(bil_status, l.not_ef_stk)", "bsales, bsales1 l"), QStringList{"XY"});
     run("UPDATE c_order SET bil_status = '' WHERE order_no = 1;");
-    EXPECT_EQ(batches(), "9 99");
+    EXPECT_EQ(batches(), "9 90");
     EXPECT_EQ(texts("CONCAT(a.not_ef_stk, b.not_ef_stk)", "c_order1 a JOIN bsales1 b USING (s_rec_no)"),
               QStringList{"NN"});
 }

@@ -62,10 +62,11 @@ TEST(Allocation, DifferentBoxesCompareInPacks) {
         int batch_box, quantity;
         const char *drawn, *left;
     } cases[] = {
-        {true, 10, 15, "1:15", "0.5 5"},    {true, 10, 25, "1:20 +5", "0 0"}, {false, 10, 1, "1:1", "1 10"},
-        {false, 4, 15, "1:2 +13", "0 -12"}, {true, 4, 15, "1:15", "0.5 2"},   {true, 4, 25, "1:20 +5", "0 0"},
+        {true, 10, 15, "1:15", "0.5 5"},  {true, 10, 25, "1:20 +5", "0 0"}, {false, 10, 1, "1:1", "1 10"},
+        {false, 4, 15, "1:2 +13", "0 0"}, {true, 4, 15, "1:15", "0.5 2"},   {true, 4, 25, "1:20 +5", "0 0"},
     };
-    // A batch loses what is drawn on it as the draw's trigger takes it: packs of a line count the line's box.
+    // A batch loses what is drawn on it as the draw's trigger takes it. Its loose units are of its own box:
+    // 2 packs of a line of box 10 take 8 units of a batch of box 4, so that it is left at nothing either way.
     for (const auto& test : cases) {
         std::vector<OpenBatch> batches{
             {.p_rec_no = 1, .boxsize = test.batch_box, .stock = 2, .stock1 = 2 * test.batch_box}};

@@ -276,6 +276,24 @@ TEST_F(FiguresAgree, RetailAndJobCardQuantitiesAreLooseUnitsWithOrWithoutABatch)
     expect_kept();
 }
 
+// A batch counts its loose units by its own box, whatever the box of the lines that draw on it: packs and
+// loose units stay one figure, so a line of loose units cannot take a batch below nothing in packs.
+TEST_F(FiguresAgree, PacksDrawnOnABatchOfAnotherBoxTakeItsOwnLooseUnits) {
+    const int capsule = books.item("Capsule", {{"boxsize", 12}});
+    books.purchase(supplier, "2025-04-01").line(capsule, 20, 24).save();
+    sale(capsule, "2025-04-02", 13).set_line("boxsize", 1).save();
+    books.sale(party, "2025-04-03").retail().line(capsule, 100, 2).save();
+    const std::string draws =
+        "c_order3 d JOIN c_order1 l USING (s_rec_no) WHERE l.item_code = " + std::to_string(capsule) +
+        " ORDER BY d.auto_id";
+
+    // 240 loose units less 13 packs of 12 leave 84, which is 7 packs: the retail line finds 84 of its 100
+    // units there, and the 16 others wait.
+    EXPECT_EQ(row("d.p_rec_no > 0, d.quantity", draws), "1|13 1|84 0|16");
+    EXPECT_EQ(of_item(capsule, "stock_qnt, stock1_qnt"), "0|0");
+    expect_kept();
+}
+
 TEST_F(FiguresAgree, ACancelledPurchaseAndALineWithoutStockHoldNoneOnEitherSide) {
     const int syrup = books.item("Syrup");
     books.purchase(supplier, "2025-04-02").line(syrup, 20, 20).save();
@@ -617,6 +635,20 @@ TEST_P(RandomRebuilds, ACheckKeepsWhatARegenerateWrote) {
     const samples::Figures regenerated = samples::stored_figures(db);
     cor_stk(company.year(), {.lregen = false});
     EXPECT_THAT(samples::changed_figures(regenerated, samples::stored_figures(db)), IsEmpty());
+}
+
+/// The correction at a company's opening checks the draws as they were saved; a check after it changes
+/// nothing.
+TEST_P(RandomRebuilds, ACheckAfterACheckChangesNothing) {
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = ?, adj_est_sl_pur = ?",
+            {static_cast<int>(GetParam() % 8) - 1, GetParam() % 2 == 0 ? "N" : "Y"});
+    samples::RandomRun run(db, GetParam());
+    for (int step = from_environment("RANDOM_RUN_STEPS", 300); step > 0; --step)
+        run.step();
+    cor_stk(company.year(), {.lregen = false});
+    const samples::Figures checked = samples::stored_figures(db);
+    cor_stk(company.year(), {.lregen = false});
+    EXPECT_THAT(samples::changed_figures(checked, samples::stored_figures(db)), IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomRebuilds,

@@ -382,16 +382,16 @@ TEST_F(StockRebuild, ATransferIsDrawnAgainFromItsOwnQuantityInPacks) {
                            of_item(tablet, "stock_qnt, stock1_qnt")};
     };
     // The triggers follow the draw: B gets its 4 back, which leave the batch that they had come into, and
-    // that batch gives 3 to no other, a pack drawn being one loose unit whatever the batch's box size.
-    EXPECT_THAT(outcome(), ElementsAre("B|3", "10|100", "10|100", "-3|-3", "17|197"));
+    // that batch gives 3 to no other, each pack drawn taking a box of the batch's own loose units, 10 here.
+    EXPECT_THAT(outcome(), ElementsAre("B|3", "10|100", "10|100", "-3|-30", "17|170"));
 
     // A transfer cannot draw on the batch that it brought in, which holds only what the transfer draws on
     // others: the check draws it afresh, and it takes its own 4 packs, first in, from A.
     spoil_totals();
     check();
-    EXPECT_THAT(outcome(), ElementsAre("A|4", "6|96", "10|100", "4|40", "20|236"));
+    EXPECT_THAT(outcome(), ElementsAre("A|4", "6|60", "10|100", "4|40", "20|200"));
     regenerate();
-    EXPECT_THAT(outcome(), ElementsAre("A|4", "6|96", "10|100", "4|40", "20|236"));
+    EXPECT_THAT(outcome(), ElementsAre("A|4", "6|60", "10|100", "4|40", "20|200"));
 }
 
 TEST_F(StockRebuild, AFailureLeavesFiguresAndTriggersAsTheyWere) {

@@ -84,11 +84,13 @@ Decimal can_give(const OpenBatch& batch, const OutgoingLine& line) {
     return line.retail && batch.boxsize != line.box() ? batch.stock * line.box() : batch.left_for(line);
 }
 
-/// Loose units come out of the packs at three places, as the triggers take them out and give them back.
+/// Loose units come out of the packs at three places, as the triggers take them out and give them back. A
+/// batch counts its loose units by its own box, so packs taken from it take that many loose units each,
+/// whatever the line's box: its packs and loose units stay one figure, and a later line fits alike by either.
 void take_draw(OpenBatch& batch, const OutgoingLine& line, Decimal quantity) {
     constexpr int pack_places = 3, stored_places = 4;
     const Decimal packs = line.retail ? (quantity / line.box()).round(pack_places) : quantity;
-    const Decimal units = line.retail ? quantity * batch.boxsize / line.box() : quantity * line.box();
+    const Decimal units = line.retail ? quantity * batch.boxsize / line.box() : quantity * batch.boxsize;
     batch.stock -= packs;
     batch.stock1 -= units.round(stored_places);
 }

@@ -140,9 +140,13 @@ BEGIN
             FROM return2 l LEFT JOIN return1 r ON r.return_no = l.return_no WHERE l.rt_rec_no = line;
         END IF;
 
+        -- The batch counts loose units by its own box, which may not be the line's: a pack taken from it
+        -- takes a box of its loose units, and loose units of the line's box come out as that share of a pack.
         IF batch_key > 0 THEN
             UPDATE purch1 SET stock = stock + IF(in_loose_units, ROUND(signed_qnt / box, 3), signed_qnt),
-                              stock1 = stock1 + IF(in_loose_units, signed_qnt, signed_qnt * box)
+                              stock1 = stock1 + IF(in_loose_units,
+                                                   ROUND(signed_qnt * GREATEST(boxsize, 1) / box, 4),
+                                                   signed_qnt * GREATEST(boxsize, 1))
             WHERE p_rec_no = batch_key;
             -- A transfer that is being deleted has taken its batch with it.
             IF kind = 'T' THEN
