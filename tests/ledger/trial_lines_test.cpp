@@ -257,6 +257,28 @@ TEST_F(TrialLines, TheRunningTotalsTakeChargesPaidInCashAndPurchasesAsTheBooksPo
     expect_running_and_balanced(due);
 }
 
+// Goods taken back, a purchase of type A and a stock receipt owe their supplier nothing, so a charge on one
+// of them has no second side: only cartage paid in cash beside it reaches its account, against the till.
+TEST_F(TrialLines, AChargeOnAPurchaseThatOwesItsSupplierNothingReachesNoAccount) {
+    const int cartage = books.expense("Cartage");
+    const samples::Fields in_cash{{"not_ef_vl", 'Y'}};
+    purchase("2025-04-11", 400).charge(cartage, 50, {}).save();
+    purchase("2025-04-12", 200).set("inv_type", 'G').charge(cartage, 50, {}).save();
+    purchase("2025-04-13", 300).set("pur_type", 'A').charge(cartage, -20, {}).save();
+    purchase("2025-04-14", 100)
+        .set("inv_type", 'R')
+        .charge(cartage, 50, {})
+        .charge(cartage, -20, {})
+        .charge(cartage, 8, {}, in_cash)
+        .save();
+
+    // Veda is owed 400 + 50; the cartage account takes that 50 and the 8 that the till paid.
+    const std::initializer_list<Figure> due{{veda, -450}, {cash, -8}};
+    expect_closings(due);
+    expect_closings({{cartage, 58}});
+    expect_running_and_balanced(due);
+}
+
 // A bill to a second cash account is that account's whole, cash column and all, unless it was all paid in
 // cash; a voucher's item lines and lines of no side reach no account. The running totals agree.
 TEST_F(TrialLines, TheRunningTotalsTakeBillsToACashAccountAndVoucherLinesAsTheBooksPostThem) {

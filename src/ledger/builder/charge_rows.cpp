@@ -4,6 +4,7 @@
 #include "core/text.h"
 #include "db/where.h"
 #include "ledger/builder/sources.h"
+#include "posting/purchases.h"
 #include "session/codes.h"
 #include "session/document_key.h"
 #include "session/side_tables.h"
@@ -26,8 +27,9 @@ struct Charge {
 DB_ROW(Charge, data_code, on_purchase, src_rec_no, ent_type, amount, invno, bill_no, invsedt, date)
 
 std::string purchase_charge_counts(const Build& build) {
-    return "c.src_type = 'P' AND c.gst = 0 AND c.ent_type <> 'PEXP' AND p.inv_stat <> 'X' "
-           "AND NOT EXISTS (SELECT 1 FROM vouchar v WHERE v.vno = p.vno AND v.vno <> 0)" +
+    return "c.src_type = 'P' AND c.gst = 0 AND c.ent_type <> 'PEXP' AND p.inv_stat <> 'X' AND " +
+           std::string(posting::purchase_charge_has_a_second_side) +
+           " AND NOT EXISTS (SELECT 1 FROM vouchar v WHERE v.vno = p.vno AND v.vno <> 0)" +
            std::string(build.side_a() ? "" : " AND c.src_rec_no IN (SELECT pno FROM bpurchase)");
 }
 

@@ -488,15 +488,6 @@ TEST(OneBalance, PurchasesThatTheBooksDoNotBookByThemselvesAgreeInEveryReport) {
     EXPECT_EQ(disagreements(company.year()), "");
 }
 
-/// The disagreements but those of the interest's principal.
-std::string without_interest(const std::string& found) {
-    std::string kept;
-    for (const QString& line : QString::fromStdString(found).split('\n', Qt::SkipEmptyParts))
-        if (!line.contains("interest's principal"))
-            kept += line.toStdString() + '\n';
-    return kept;
-}
-
 /// The closing balance of an account's ledger, by its name.
 Decimal ledger_of(const Year& year, const char* name) {
     const int ledcode = year.db.value<int>("SELECT ledcode FROM led_dbf WHERE ledname = ?", {name});
@@ -519,9 +510,7 @@ TEST(OneBalance, AChargeSpreadByTheItemWiseHeadIsCountedOnce) {
             .spread(cartage, 40)
             .save();
         const Year year = company.year();
-        // The interest's copy of a sale does not yet take what its lines carry (the interest's principal is
-        // not yet held to the ledger for every kind of bill); the other reports are.
-        EXPECT_EQ(without_interest(disagreements(year)), "") << taxed;
+        EXPECT_EQ(disagreements(year), "") << taxed;
         // 400 + 48 + 40 untaxed; 440 + 52.80 taxed.
         EXPECT_EQ(ledger::build_ledger(year, {asha}).closing_balance(),
                   taxed == 'Y' ? Decimal("492.80") : 488);
