@@ -33,6 +33,21 @@ protected:
         return steps;
     }
 
+    /// Runs the company's step whose name holds `name` on the books as they stand, from the version before
+    /// it, and gives the mark it leaves for a stock correction at the next opening.
+    int marks_for_stock_correction(const char* name) {
+        const std::vector<db::UpgradeStep> steps = db::upgrade_steps(db::Structure::company);
+        const auto step = std::ranges::find_if(
+            steps, [&](const db::UpgradeStep& each) { return each.name.contains(name); });
+        if (step == steps.end()) {
+            ADD_FAILURE() << "no step named like " << name;
+            return -1;
+        }
+        db.exec("UPDATE schema_version SET version = ?, correct_stock = 0", {step->number - 1});
+        step->run(db);
+        return db.value<int>("SELECT correct_stock FROM schema_version");
+    }
+
     /// A step that notes its number and the version that it finds.
     static db::UpgradeStep noting(int number) {
         return {number, QString("%1_notes").arg(number), [number](db::Connection& db) {
@@ -239,16 +254,7 @@ TEST_F(Upgrade, SaleReturnsCancelledEarlierGiveUpTheGoodsTheyTookBack) {
 /// Books whose stock an earlier version kept by other rules are marked for a stock correction at their next
 /// opening; books that those rules left as they are, are not.
 TEST_F(Upgrade, StockKeptByEarlierRulesIsMarkedForCorrection) {
-    std::vector<db::UpgradeStep> steps = db::upgrade_steps(db::Structure::company);
-    const auto mend = std::ranges::find_if(
-        steps, [](const db::UpgradeStep& step) { return step.name.contains("stock_kept_as"); });
-    ASSERT_NE(mend, steps.end());
-    steps.erase(std::next(mend), steps.end());
-    const auto marked_after_step = [&] {
-        db.exec("UPDATE schema_version SET version = ?, correct_stock = 0", {mend->number - 1});
-        mend->run(db);
-        return db.value<int>("SELECT correct_stock FROM schema_version");
-    };
+    const auto marked_after_step = [&] { return marks_for_stock_correction("stock_kept_as"); };
     const int item = db.insert("product1", {{"item_name", "ZINC"}});
     const int batch = db.insert("purch1", {{"item_code", item}});
     db.exec("UPDATE purch1 SET quantity = 6, stock = 6, stock1 = 6 WHERE p_rec_no = ?", {batch});
@@ -278,15 +284,7 @@ TEST_F(Upgrade, StockKeptByEarlierRulesIsMarkedForCorrection) {
 }
 
 TEST_F(Upgrade, GoodsTakenBackOnCashLentOrDrawnOnACancelledPurchaseAreMarkedForCorrection) {
-    std::vector<db::UpgradeStep> steps = db::upgrade_steps(db::Structure::company);
-    const auto mend = std::ranges::find_if(
-        steps, [](const db::UpgradeStep& step) { return step.name.contains("cash_lent_and_cancelled"); });
-    ASSERT_NE(mend, steps.end());
-    const auto marked_after_step = [&] {
-        db.exec("UPDATE schema_version SET version = ?, correct_stock = 0", {mend->number - 1});
-        mend->run(db);
-        return db.value<int>("SELECT correct_stock FROM schema_version");
-    };
+    const auto marked_after_step = [&] { return marks_for_stock_correction("cash_lent_and_cancelled"); };
     const int item = db.insert("product1", {{"item_name", "ZINC"}});
     const int batch = db.insert("purch1", {{"item_code", item}, {"rec_type", 'G'}});
     db.exec("UPDATE purch1 SET quantity = 3, stock = 3, stock1 = 3 WHERE p_rec_no = ?", {batch});
@@ -315,16 +313,7 @@ TEST_F(Upgrade, GoodsTakenBackOnCashLentOrDrawnOnACancelledPurchaseAreMarkedForC
 /// Books holding a transfer that gave the batch it made more than it drew on batches, or that took goods into
 /// a batch holding no stock, are marked for a stock correction at their next opening.
 TEST_F(Upgrade, TransfersMovedByEarlierRulesAreMarkedForCorrection) {
-    std::vector<db::UpgradeStep> steps = db::upgrade_steps(db::Structure::company);
-    const auto mend = std::ranges::find_if(
-        steps, [](const db::UpgradeStep& step) { return step.name.contains("transfers_move_what"); });
-    ASSERT_NE(mend, steps.end());
-    steps.erase(std::next(mend), steps.end());
-    const auto marked_after_step = [&] {
-        db.exec("UPDATE schema_version SET version = ?, correct_stock = 0", {mend->number - 1});
-        mend->run(db);
-        return db.value<int>("SELECT correct_stock FROM schema_version");
-    };
+    const auto marked_after_step = [&] { return marks_for_stock_correction("transfers_move_what"); };
     const int item = db.insert("product1", {{"item_name", "ZINC"}});
     const int source = db.insert("purch1", {{"item_code", item}});
     const int made = db.insert("purch1", {{"item_code", item}});
@@ -348,15 +337,7 @@ TEST_F(Upgrade, TransfersMovedByEarlierRulesAreMarkedForCorrection) {
 /// Books holding draws on a batch by a line of another box, whose loose units were taken by the line's box,
 /// are corrected once at their next opening.
 TEST_F(Upgrade, LooseUnitsDrawnByAnotherBoxAreMarkedForCorrection) {
-    std::vector<db::UpgradeStep> steps = db::upgrade_steps(db::Structure::company);
-    const auto mend = std::ranges::find_if(
-        steps, [](const db::UpgradeStep& step) { return step.name.contains("loose_units_drawn_by"); });
-    ASSERT_NE(mend, steps.end());
-    const auto marked_after_step = [&] {
-        db.exec("UPDATE schema_version SET version = ?, correct_stock = 0", {mend->number - 1});
-        mend->run(db);
-        return db.value<int>("SELECT correct_stock FROM schema_version");
-    };
+    const auto marked_after_step = [&] { return marks_for_stock_correction("loose_units_drawn_by"); };
     const int item = db.insert("product1", {{"item_name", "ZINC"}});
     const int batch = db.insert("purch1", {{"item_code", item}, {"boxsize", 12}});
     const int line = db.insert("c_order1", {{"item_code", item}, {"boxsize", 12}});
