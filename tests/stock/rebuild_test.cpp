@@ -283,6 +283,26 @@ TEST_F(StockRebuild, SerialsEstimatesAndBatchlessLinesGoTheirOwnWayAlsoOneByOne)
     EXPECT_EQ(draws(lines[2]), "-|1");
 }
 
+TEST_F(StockRebuild, ASerialLineIsDrawnAgainAtItsOwnDateSoASecondCheckKeepsTheBooks) {
+    const int a = buy(zinc, "2025-04-01", 10, 20, "A");
+    const int returned = books.purchase_return(supplier, "2025-04-05").line(zinc, 1, 20).save().lines[0];
+    const int bought = books.insert("purch2", {{"ent_type", 'P'}, {"p_rec_no", a}, {"stock", 'Y'}});
+    books.insert("purch2",
+                 {{"ent_type", 'R'}, {"p_rec_no", bought}, {"serial_no", QString("*$%1").arg(returned)}});
+    db.exec("UPDATE c_order3 SET p_rec_no = 0 WHERE rec_type = 'R' AND s_rec_no = ?", {returned});
+    const int later = sale(zinc, "2025-04-10", 10).from(a).save().lines[0];
+    const auto outcome = [&] {
+        return QStringList{draws(returned, 'R'), draws(later), left(a), of_item(zinc, "stock_qnt")};
+    };
+
+    // The serial's pack leaves batch A on 5 April, before the sale of 10 packs, which then finds only 9.
+    check();
+    EXPECT_THAT(outcome(), ElementsAre("A|1", "A|9 -|1", "0|0", "0"));
+    check();
+    EXPECT_THAT(outcome(), ElementsAre("A|1", "A|9 -|1", "0|0", "0"));
+    EXPECT_EQ(row("stock", "purch2 WHERE ent_type = 'P'"), "N");
+}
+
 TEST_F(StockRebuild, AVehicleStaysWithItsSale) {
     const int scooter = books.item("Scooter", {{"prd_type", 'V'}});
     buy(scooter, "2025-04-01", 1, 500, "V1");

@@ -57,6 +57,12 @@ public:
         settle(line);
     }
 
+    /// The serials chosen on a line; null when it has none.
+    const std::vector<ChosenSerial>* serials_of(const LineKey& key) const {
+        const auto chosen = serials_.find(key);
+        return chosen == serials_.end() ? nullptr : &chosen->second;
+    }
+
     void finish(const Progress& progress = {}) {
         if (stored_) {
             int key = stored_->remove_rest();
@@ -170,6 +176,8 @@ public:
         const auto draws = draws_of({line.rec_type, line.rec_no});
         if (draws.empty())
             return gen_prec_in_c3(line);
+        if (const auto* serials = writer_.serials_of({line.rec_type, line.rec_no}))
+            return check_serials(line, draws, *serials);
         Decimal remaining = line.s_qnt;
         const bool sends_nowhere = stock::sends_nowhere(batches_, line);
         for (CheckedDraw& draw : draws) {
@@ -206,6 +214,29 @@ public:
     bool has_allocated() const { return has_allocated_; }
 
 private:
+    /// A line with serials takes one pack of each serial's batch whatever the batch holds, so its draws are
+    /// checked against its serials, not against the stock. Draws that are not those of its serials go, and
+    /// the line is drawn again here, at its own date: drawn at the end it would take its packs after the
+    /// lines that follow it, which the next check would see otherwise.
+    void check_serials(ReplayedLine& line, std::span<CheckedDraw> draws,
+                       const std::vector<ChosenSerial>& serials) {
+        std::vector<int> drawn;
+        for (const CheckedDraw& draw : draws)
+            if (draw.quantity == 1)
+                drawn.push_back(draw.p_rec_no);
+        std::vector<int> chosen;
+        for (const ChosenSerial& serial : serials)
+            chosen.push_back(serial.p_rec_no);
+        std::ranges::sort(drawn);
+        std::ranges::sort(chosen);
+        if (drawn.size() != draws.size() || drawn != chosen)
+            return gen_prec_in_c3(line);
+        for (CheckedDraw& draw : draws) {
+            move_batch(line, draw, -1);
+            draw.is_taken = draw.is_ok = true;
+        }
+    }
+
     std::span<CheckedDraw> draws_of(const LineKey& key) {
         return std::ranges::equal_range(draws_, key, {}, &CheckedDraw::key);
     }
