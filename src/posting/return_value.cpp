@@ -61,6 +61,12 @@ GoodsValue goods_value(const ReturnHeader& header, const ReturnLine& line, const
     // A rate without tax is taxable as it stands: a loose unit's share of it is not cut short first.
     if (!line.tax_in_rt)
         return {gross, gross};
+    // Loose units at a rate with tax are worth their share of the box's rate less their tax, to the paisa;
+    // a unit's rate less its tax, cut to a few places and multiplied again, can fall half a paisa short.
+    if (header.retail && units != 0) {
+        const Decimal tax = header.is_gst ? taxes_of(line) : line.vat_amt;
+        return {gross, paise(deal.paid_share(paise(units * line.rate / or_one(line.boxsize) - tax)))};
+    }
     return {gross, value(base_rate(header, line, deal, units).round(rate_places), packs)};
 }
 

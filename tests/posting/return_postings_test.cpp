@@ -40,6 +40,21 @@ TEST_F(ReturnPostings, ALooseUnitReturnIsWorthItsUnitsAtTheRateOfTheirStrip) {
                                     {"OUTPUT CGST 6%", 3.08_d}}));
 }
 
+// 6 loose units back from a strip of 12 at 400.03 with IGST 12% in the rate are worth 200.015, 200.02 to the
+// paisa, of which 21.43 is tax (200.02 x 12 / 112 = 21.4307) and 178.59 goods. A unit's rate less its tax,
+// 33.335833333 - 3.571666667, cut to nine places and taken six times, came to 178.584999998, so 178.58.
+TEST_F(ReturnPostings, LooseUnitsAtARateWithTaxAreWorthTheirShareOfTheStripLessTheTax) {
+    const samples::Saved saved = books.sale_return(asha, "2025-04-10")
+                                     .retail()
+                                     .tax_in_rate()
+                                     .out_of_state()
+                                     .line(books.item("Strip", {{"boxsize", 12}}), 6, 400.03_d, Gst{12})
+                                     .save();
+    EXPECT_EQ(saved.total, 200.02_d);
+    EXPECT_EQ(balances(),
+              (Balances{{"Asha", -200.02_d}, {"SALES RETURN", 178.59_d}, {"OUTPUT IGST 12%", 21.43_d}}));
+}
+
 TEST_F(ReturnPostings, EachKindOfReturnHasItsAccount) {
     add_vat_rate(10);
     books.purchase_return(veda, "2025-04-10")
