@@ -31,6 +31,11 @@ Saved Entry::save() const { return books_->save(document_); }
 
 Saved Entry::save_over(const Saved& old) const { return books_->save(document_, &old); }
 
+bool Entry::is_retail_bill() const {
+    const QString kind = document_.overrides.text("sale_type");
+    return kind.isEmpty() ? document_.retail : kind == "R";
+}
+
 Decimal Entry::total() const { return books_->total_of(document_); }
 
 Line& Entry::last_line() {

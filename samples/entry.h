@@ -22,6 +22,10 @@ public:
 
     /// What a return or note comes to so far, before it is saved.
     Decimal total() const;
+    /// Whether a sale is written as a retail bill, whose quantities are loose units; whether its kind is
+    /// chosen by a column of its own.
+    bool is_retail_bill() const;
+    bool has_own_kind() const { return !document_.overrides.text("sale_type").isEmpty(); }
 
     // Any document
 
@@ -87,7 +91,7 @@ public:
     /// Side A only: a sale becomes a challan without a bill number.
     Entry& unbilled() { return with(document_.billed, false); }
     /// Quantities are loose units.
-    Entry& retail() { return with(document_.retail, true); }
+    Entry& retail(bool loose = true) { return with(document_.retail, loose); }
     /// The rates include tax.
     Entry& tax_in_rate() { return with(document_.tax_in_rate, true); }
     /// Which deductions come before tax: A none, B all, C the percentage, D the amount and the scheme.

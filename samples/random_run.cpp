@@ -35,6 +35,19 @@ std::string name_of(const Saved& saved) {
            std::to_string(static_cast<int>(saved.kind));
 }
 
+/// Whether a sale is stored as a retail bill.
+bool is_retail_bill(db::Connection& db, int bill) {
+    return db.exists("SELECT 1 FROM c_order WHERE order_no = ? AND sale_type = 'R'", {bill});
+}
+
+/// Whether goods were returned beside a sale, in a return of their own.
+bool has_goods_returned_beside(db::Connection& db, int bill) {
+    return db.exists(
+        "SELECT 1 FROM return1 r JOIN return2 l ON l.return_no = r.return_no WHERE r.salepur = 'J' "
+        "AND r.order_no = ? AND NOT r.with_bill <=> 'Y' AND l.salepur = 'R'",
+        {bill});
+}
+
 } // namespace
 
 RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
@@ -116,9 +129,20 @@ std::string RandomRun::change(std::size_t position) {
     Kept& document = documents_[position];
     const Saved old = document.saved;
     if (dice_.chance(55)) {
+        const int party = document.party;
         if (dice_.chance(30))
             document.party = dice_.one_of(is_with_supplier(old.kind) ? suppliers_ : customers_);
-        document.saved = composed(document).save_over(old);
+        Entry entry = composed(document);
+        // Goods returned beside a bill are held in its unit, so the bill keeps whether it is retail.
+        if (old.kind == Kind::Sale && entry.is_retail_bill() != is_retail_bill(db_, old.key) &&
+            has_goods_returned_beside(db_, old.key)) {
+            if (entry.has_own_kind()) {
+                document.party = party;
+                return "kept " + name_of(old);
+            }
+            entry.retail(!entry.is_retail_bill());
+        }
+        document.saved = entry.save_over(old);
         keep_serials(document.saved);
         carry_rows(document.saved);
         name_the_counter(document.saved);

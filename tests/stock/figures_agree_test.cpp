@@ -193,6 +193,40 @@ TEST_F(FiguresAgree, ABillTurnedIntoCashLentTakesOutWhatWasReturnedBesideIt) {
     expect_kept();
 }
 
+/// Goods returned beside a bill are held in its unit, packs or loose units, and read in the unit it has:
+/// while such a return stands the bill cannot be saved over as retail, or a retail one as ordinary. Boxes
+/// of 10.
+TEST_F(FiguresAgree, ABillWithGoodsReturnedBesideItKeepsWhetherItIsRetail) {
+    const int cream = books.item("Cream", {{"boxsize", 10}});
+    books.purchase(supplier, "2025-04-01").line(cream, 20, 60).save();
+    const auto stock = [&] { return of_item(cream, "stock_qnt, stock1_qnt"); };
+    const auto is_retail = [&](int bill) {
+        return db.exists("SELECT 1 FROM c_order WHERE order_no = ? AND sale_type = 'R'", {bill});
+    };
+    const auto bill = books.sale(party, "2025-04-05").line(cream, 3, 100).save();
+    const auto beside = books.return_beside(bill, party, "2025-04-06").line(cream, 2, 100).save();
+    // 20 - 3 + 2 packs.
+    EXPECT_EQ(stock(), "19|190");
+    // As retail the 2 packs would read as 2 loose units; refused, nothing moves. Saved over as ordinary, 4
+    // go.
+    EXPECT_THROW(books.sale(party, "2025-04-05").retail().line(cream, 30, 10).save_over(bill), db::Error);
+    EXPECT_FALSE(is_retail(bill.key));
+    EXPECT_EQ(stock(), "19|190");
+    books.sale(party, "2025-04-05").line(cream, 4, 100).save_over(bill);
+    EXPECT_EQ(stock(), "18|180");
+    // Without the return it may turn retail: 20 - 30 units.
+    books.remove(beside);
+    const auto retail = books.sale(party, "2025-04-05").retail().line(cream, 30, 10).save_over(bill);
+    EXPECT_EQ(stock(), "17|170");
+    // 5 loose units back beside the retail bill: 17.5 packs, kept when saving it over as ordinary is refused.
+    books.return_beside(retail, party, "2025-04-06").retail().line(cream, 5, 10).save();
+    EXPECT_EQ(stock(), "17.5|175");
+    EXPECT_THROW(books.sale(party, "2025-04-05").line(cream, 3, 100).save_over(retail), db::Error);
+    EXPECT_TRUE(is_retail(retail.key));
+    EXPECT_EQ(stock(), "17.5|175");
+    expect_kept();
+}
+
 TEST_F(FiguresAgree, CashLentIsPaidOutOfTheTill) {
     const int cash = books.control_account("cash_ac");
     books.sale(party, "2025-04-05").set("sale_type", 'C').line(zinc, 1, 300).tcs(1).cash(50).save();

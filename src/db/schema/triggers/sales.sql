@@ -4,6 +4,17 @@ DELIMITER //
 
 CREATE TRIGGER update_c_order AFTER UPDATE ON c_order FOR EACH ROW
     IF NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E' THEN
+        -- Goods returned beside a bill are held in its unit, loose units on a retail bill and packs on any
+        -- other, and are read in the unit the bill has. A bill with such a return cannot become retail or
+        -- stop being so, or the goods would count in the other unit; the return has to go first.
+        IF (NEW.sale_type <=> 'R') <> (OLD.sale_type <=> 'R') THEN
+            IF EXISTS (SELECT 1 FROM return1 r JOIN return2 l ON l.return_no = r.return_no
+                       WHERE r.salepur = 'J' AND r.order_no = NEW.order_no AND NOT r.with_bill <=> 'Y'
+                         AND l.salepur = 'R') THEN
+                SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT =
+                    'Goods were returned beside this bill: delete that return before making the bill retail or not retail.';
+            END IF;
+        END IF;
         IF NOT NEW.bil_status <=> OLD.bil_status THEN
             UPDATE bsales SET bil_status = NEW.bil_status WHERE order_no = NEW.order_no;
             UPDATE c_order1 SET not_ef_stk = IF(NEW.bil_status = 'X', 'Y', 'N') WHERE order_no = NEW.order_no;
