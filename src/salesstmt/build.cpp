@@ -302,7 +302,8 @@ std::vector<DetailRow> Build::sale_lines() const {
     const std::string head = sale_table(year.side);
     db::Where heads;
     heads.add("o.bil_status = ''");
-    heads.add("o.sale_type <> 'I'");
+    // A bill lending cash carries no goods, and a stock issue is no sale.
+    heads.add("o.sale_type NOT IN ('I', 'C')");
     heads.add("o.date BETWEEN ? AND ?", {period.from, period.to});
     if (codes.parties)
         heads.add("o.ledcode IN (?)", {db::list(*codes.parties)});

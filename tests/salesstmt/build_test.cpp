@@ -131,6 +131,18 @@ TEST_F(Build, ReturnsCountTheirPacksAsSalesDoAndACancelledReturnTakesNothingBack
     EXPECT_EQ(summary->ret_qnt, 12.4_d);
 }
 
+TEST_F(Build, TheSaleStatementCountsNoStockIssueAndNoBillLendingCash) {
+    books.sale(party, "2025-05-10").line(iron, 3, 20).save();
+    books.sale(party, "2025-05-11").set("sale_type", 'I').line(iron, 5, 20).save();
+    // A bill lending cash takes no goods out of stock, so its lines sell nothing.
+    books.sale(party, "2025-05-12").set("sale_type", 'C').line(iron, 7, 20).save();
+
+    const Statement statement = build(criteria_of(Mode::Sale));
+    ASSERT_EQ(statement.tsldtl.size(), 1u);
+    EXPECT_EQ(statement.tsldtl.front().qnt, 3);
+    EXPECT_EQ(statement.tsldtl.front().date, day("2025-05-10"));
+}
+
 TEST_F(Build, CashSalesGoWhenAPartyOrAreaIsChosen) {
     books.sale(0, "2025-05-10").line(iron, 1, 20).save();
     books.sale(-2, "2025-05-10").line(iron, 2, 20).save();

@@ -157,6 +157,16 @@ TEST_F(Statements, SalesWithoutABatchComeOffTheRowTheyNameOrMakeOne) {
     EXPECT_EQ(item_row(zinc).cl_qnt, 10);
 }
 
+TEST_F(Statements, AStockIssueWithoutABatchLeavesTheClosingInThePeriodAsBeforeIt) {
+    buy(zinc, "2025-05-01", 10, 20);
+    sale(zinc, "2025-05-10", 2).set("sale_type", 'I').estimate().save();
+    sale(zinc, "2025-06-05", 4).set("sale_type", 'I').estimate().save();
+
+    // 10 bought, 2 issued before June and 4 within it.
+    const StatementRow item = item_row(zinc);
+    EXPECT_EQ(std::tie(item.op_qnt, item.iss_qnt, item.cl_qnt), std::tuple(8, 4, 4));
+}
+
 TEST_F(Statements, CasesAndLooseUnits) {
     company.db().exec("UPDATE compinfo SET pc_decimal = 2");
     const auto in_tens = [&](const char* text, int quantity) {

@@ -93,8 +93,11 @@ void take_estimate(const Figures& estimate, Figures& row) {
     row.sl_befo += estimate.sl_befo;
     row.sl_qnt2 += estimate.sl_qnt2;
     row.sl_befo2 += estimate.sl_befo2;
-    row.cl_qnt -= estimate.sl_befo + estimate.sl_qnt;
-    row.cl_qnt2 -= estimate.sl_befo2 + estimate.sl_qnt2;
+    // A stock issue without a batch leaves the closing as a sale does.
+    row.iss_qnt += estimate.iss_qnt;
+    row.iss_qnt2 += estimate.iss_qnt2;
+    row.cl_qnt -= estimate.sl_befo + estimate.sl_qnt + estimate.iss_qnt;
+    row.cl_qnt2 -= estimate.sl_befo2 + estimate.sl_qnt2 + estimate.iss_qnt2;
     row.round(summed_decimals);
 }
 

@@ -139,7 +139,8 @@ std::vector<std::string> road_faults(db::Connection& db, const std::vector<int>&
                     continue;
                 if (row.tran_nat.trimmed() == "Purchase")
                     bought += row.pur_qty;
-                if (row.tran_nat.trimmed().startsWith("Sale"))
+                // The category report lists a stock issue among the sales.
+                if (row.tran_nat.trimmed().startsWith("Sale") || row.tran_nat.trimmed() == "Issue")
                     sold += row.iss_qty;
             }
             const std::string what = on + "item " + std::to_string(item);
