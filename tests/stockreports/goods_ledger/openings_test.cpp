@@ -103,6 +103,27 @@ TEST_F(Openings, ACancelledReturnOrBreakageMovesNoStock) {
     EXPECT_EQ(cancelled, 3) << "listed, and marked";
 }
 
+/// A stock receipt of 36, with a second line of 15 marked as having no stock effect, on 10/04: the second
+/// line is listed and counts nothing, so the ledger from 01/05 opens at 36 as the statement does, and the
+/// whole ledger closes at 36.
+TEST_F(Openings, AStockReceiptLineWithoutStockEffectIsListedAndCountsNothing) {
+    books.purchase(supplier, "2025-04-10")
+        .set("inv_type", 'R')
+        .line(zinc, 36, 20)
+        .batch("R1", "122027", 50)
+        .line(zinc, 15, 20)
+        .batch("R2", "122027", 50)
+        .no_stock()
+        .save();
+
+    const Ends run = ends({.code = zinc}, may);
+    EXPECT_EQ(run.opening, 36);
+    EXPECT_EQ(run.closing, 36);
+    EXPECT_EQ(run.whole_closing, 36);
+    EXPECT_EQ(statement_opening(zinc, may), 36);
+    EXPECT_THAT(outline(shown({.code = zinc})), testing::ElementsAre("Receipt 36 0 36", "Receipt 15 0 36"));
+}
+
 /// 50 bought; cash lent on a bill of 3 with 3 kept back on it and 2 returned beside it. The goods never left,
 /// so the two returns are listed and bring nothing back: 50 from 01/05 and on the whole ledger, as the stock
 /// statement and the party report count it.
