@@ -213,8 +213,9 @@ void Writer::drop_leftover_lines(const Table& table) {
 }
 
 Decimal Writer::moved(const Valued& valued) const {
-    // A retail sale line gives whole boxes beside its loose units, and both leave stock.
-    const bool boxes = document_.retail && document_.kind == Kind::Sale;
+    // A retail sale or breakage line gives whole boxes beside its loose units, and both leave stock.
+    const bool boxes =
+        document_.retail && (document_.kind == Kind::Sale || document_.kind == Kind::SelfBreakage);
     return quantity_with_free(valued.line) +
            (boxes ? valued.line.overrides.number("case_qnt") * valued.item.units_per_pack() : Decimal());
 }
