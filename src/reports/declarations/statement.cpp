@@ -116,8 +116,9 @@ DeclarationStatement read_declaration_statement(const Year& year, Period period)
     std::vector<Valued> valued;
     const bool has_serial = posting::book_side(year) == Side::A;
     for (const posting::SaleBill& bill : posting::chk_sale4(year, {.period = period, .date_filter = true}))
-        if (bill.sale_type != SaleType::StockIssue && customers.contains(bill.ledcode) &&
-            period.contains(bill.date))
+        // A stock issue is no sale, and a bill that lends cash carries no goods.
+        if (bill.sale_type != SaleType::StockIssue && bill.sale_type != SaleType::CashOnCredit &&
+            customers.contains(bill.ledcode) && period.contains(bill.date))
             valued.push_back(valued_sale(bill, has_serial));
 
     // A credit note is declared in the period in which the books credit it: a return on the day of its

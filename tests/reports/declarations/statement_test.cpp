@@ -53,10 +53,11 @@ TEST_F(DeclarationData, ListsEachCustomersBillsAndCreditNotesByRate) {
         .set("bill_no", "A/1")
         .save();
     books.sale_return(asha, "2025-05-20").line("Zinc", 1, "100.00", Gst{12}).save();
-    // Outside the period, cancelled, a stock issue, or a supplier: none of them is declared.
+    // Outside the period, cancelled, a stock issue, cash lent or a supplier: none of them is declared.
     books.sale(asha, "2025-07-01").line("Zinc", 1, "100.00", Gst{12}).save();
     books.cancel(books.sale(asha, "2025-04-11").line("Zinc", 1, "100.00", Gst{12}).save());
     books.sale(asha, "2025-04-12").line("Zinc", 1, "100.00", Gst{12}).set("sale_type", "I").save();
+    books.sale(asha, "2025-04-14").set("sale_type", 'C').line("Zinc", 1, 300).save();
     books.sale(veda, "2025-04-13").line("Zinc", 1, "100.00", Gst{12}).save();
 
     const DeclarationStatement statement = read();
