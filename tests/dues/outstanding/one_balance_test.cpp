@@ -47,6 +47,12 @@ struct Account {
 };
 DB_ROW(Account, ledcode, ledname, org_group, balmthd, group_code)
 
+struct PartyDay {
+    int ledcode = 0;
+    QDate date;
+};
+DB_ROW(PartyDay, ledcode, date)
+
 struct GroupLink {
     int group_code = 0;
     int under = 0;
@@ -501,7 +507,8 @@ private:
     }
 
     /// The statement of sales and credit notes that the declarations of a period are made from gives each
-    /// customer the credit notes that its ledger credits it with in that period, each at what it credits.
+    /// customer the sales that its ledger charges it with in that period, and the credit notes that it
+    /// credits it with, each at what it charges or credits.
     void hold_declarations() {
         const std::set<QString> credit_notes = [&] {
             std::set<QString> keys;
@@ -510,13 +517,40 @@ private:
                 keys.insert(return_key(number));
             return keys;
         }();
+        // Cash lent on a bill is charged to the party, but is no sale of goods.
+        std::set<QString> cash_lent;
+        for (const int number : year_.db.all<int>("SELECT order_no FROM c_order WHERE sale_type = 'C' UNION "
+                                                  "SELECT order_no FROM bsales WHERE sale_type = 'C'"))
+            cash_lent.insert(sale_key(number));
+        const std::vector<PartyDay> cash_bills = year_.db.all<PartyDay>(
+            "SELECT ledcode, date FROM c_order WHERE cs_cr = 'S' UNION SELECT ledcode, date FROM bsales "
+            "WHERE cs_cr = 'S'");
         for (std::size_t day = 0; day < days_.size(); ++day) {
             const QDate from = day == 0 ? year_.settings.inf.finyr : days_[day - 1].addDays(1);
             const Period period{from, days_[day]};
-            std::map<int, Decimal> declared;
+            std::map<int, Decimal> declared, sold;
             for (const reports::DeclaredParty& party :
-                 reports::read_declaration_statement(year_, period).parties)
+                 reports::read_declaration_statement(year_, period).parties) {
                 declared[party.ledcode] = party.cn_total;
+                sold[party.ledcode] = party.sale_total;
+            }
+            std::map<int, Decimal> billed;
+            for (const auto& [party, rows] : postings_)
+                for (const Posting& row : rows)
+                    if (period.contains(row.date) && row.key.startsWith('S') &&
+                        row.kind == ledger::DataType::Entry && !cash_lent.contains(row.key))
+                        billed[party] += row.amount;
+            // A bill paid in cash stands in its party's ledger only when the company asks for it.
+            std::set<int> paid_in_cash;
+            if (year_.settings.ask.cash_sale_in_ledger != 'Y')
+                for (const PartyDay& bill : cash_bills)
+                    if (period.contains(bill.date))
+                        paid_in_cash.insert(bill.ledcode);
+            for (const auto& [party, amount] : billed)
+                if (sold[party] != amount && !paid_in_cash.contains(party))
+                    found("customer " + std::to_string(party) + ": sales " + dd_mm(from) + " to " +
+                          dd_mm(days_[day]) + " in the ledger " + money(amount) + ", declared " +
+                          money(sold[party]));
             std::map<int, Decimal> credited;
             for (const auto& [party, rows] : postings_)
                 for (const Posting& row : rows)
