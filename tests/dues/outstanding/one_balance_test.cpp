@@ -157,6 +157,13 @@ private:
             if (total != balances.back())
                 found(name + "month table totals " + money(total) + ", its rows " + money(balances.back()));
         }
+        // The ledger by type of entry takes in every entry.
+        Decimal by_types;
+        for (const ledger::TypeTotal& type : ledger::statistics(built))
+            by_types += type.db_amt - type.cr_amt;
+        if (by_types != balances.back() - built.r_op_bal())
+            found(name + "its entries by type come to " + money(by_types) + ", its rows to " +
+                  money(balances.back() - built.r_op_bal()));
         const std::vector<ledger::DayBalance> daily = ledger::daily_bal(built);
         for (std::size_t day = 0; day < days_.size(); ++day) {
             const auto on = std::ranges::find(daily, days_[day], &ledger::DayBalance::date);
