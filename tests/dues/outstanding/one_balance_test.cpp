@@ -90,6 +90,7 @@ public:
 
     std::vector<std::string> disagreements() {
         read_ledgers();
+        hold_joint_ledgers();
         hold_running_totals();
         hold_gst_ledgers();
         hold_day_books();
@@ -131,6 +132,34 @@ private:
                         postings_[account.ledcode].push_back(
                             {row.date, row.src_rec, row.data_type, row.db_amt - row.cr_amt});
         });
+    }
+
+    /// A joint ledger of the accounts of some groups stands on each day at the sum of their ledgers.
+    void hold_joint_ledgers() {
+        for (const std::vector<const char*>& groups : std::vector<std::vector<const char*>>{
+                 {db::group::cash, db::group::bank, db::group::bank_overdraft},
+                 {db::group::customers},
+                 {db::group::suppliers}}) {
+            std::vector<int> codes;
+            for (const Account& account : accounts_)
+                if (std::ranges::find(groups, account.org_group) != groups.end())
+                    codes.push_back(account.ledcode);
+            if (codes.size() < 2)
+                continue;
+            const ledger::Ledger joint = ledger::build_ledger(year_, codes);
+            for (std::size_t day = 0; day < days_.size(); ++day) {
+                Decimal rows = joint.r_op_bal();
+                for (const ledger::Row& row : joint.rows)
+                    if (row.date.isValid() && row.date <= days_[day])
+                        rows += row.db_amt - row.cr_amt;
+                Decimal each;
+                for (const int code : codes)
+                    each += balance_on(code, day);
+                if (rows != each)
+                    found(std::string("joint ledger of group ") + groups.front() + " on " +
+                          dd_mm(days_[day]) + " " + money(rows) + ", its accounts' ledgers " + money(each));
+            }
+        }
     }
 
     /// The other views of a ledger: its months, its days and its print of each period between the days stand
