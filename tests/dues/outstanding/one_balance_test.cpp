@@ -250,19 +250,20 @@ private:
     void hold_gst_ledgers() {
         for (std::size_t which = 0; which < ledger::gst_ledger_names.size(); ++which) {
             const ledger::Ledger built = ledger::build_ledger(year_, static_cast<ledger::GstLedger>(which));
+            std::vector<Decimal> combined(days_.size(), built.r_op_bal());
             for (std::size_t day = 0; day < days_.size(); ++day) {
-                Decimal combined = built.r_op_bal();
                 Decimal accounts;
                 for (const ledger::Row& row : built.rows)
                     if (row.date.isValid() && row.date <= days_[day])
-                        combined += row.db_amt - row.cr_amt;
+                        combined[day] += row.db_amt - row.cr_amt;
                 for (const ledger::Account& account : built.accounts)
                     accounts += balances_.contains(account.ledcode) ? balance_on(account.ledcode, day)
                                                                     : account.opening;
-                if (combined != accounts)
+                if (combined[day] != accounts)
                     found(std::string(ledger::gst_ledger_names[which]) + " on " + dd_mm(days_[day]) + ": " +
-                          money(combined) + ", its accounts' ledgers " + money(accounts));
+                          money(combined[day]) + ", its accounts' ledgers " + money(accounts));
             }
+            hold_ledger_views({.ledname = ledger::gst_ledger_names[which]}, built, combined);
         }
     }
 
