@@ -414,6 +414,19 @@ TEST_F(StockRebuild, ATransferIsDrawnAgainFromItsOwnQuantityInPacks) {
     EXPECT_THAT(outcome(), ElementsAre("A|4", "6|60", "10|100", "4|40", "20|200"));
 }
 
+TEST_F(StockRebuild, ABatchWithoutACaseSizeTakesItsItemsOnBothSides) {
+    db.exec("UPDATE ask_field SET ask_sec_unit = 'Y'");
+    const int tablet = books.item("Tablet", {{"casesize", "4"}});
+    const int line =
+        books.purchase(supplier, "2025-04-01").line(tablet, 20, 20).set_line("casesize", "").save().lines[0];
+    check();
+    // 20 packs in cases of 4 are 5 cases on either side.
+    EXPECT_EQ(row("a.casesize, b.casesize",
+                  "purch1 a JOIN bpurch1 b USING (p_rec_no) WHERE p_rec_no = " + std::to_string(line)),
+              "4|4");
+    EXPECT_EQ(of_item(tablet, "case_stk, bcase_stk"), "5|5");
+}
+
 TEST_F(StockRebuild, AFailureLeavesFiguresAndTriggersAsTheyWere) {
     db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
     sold(zinc, "2025-04-15", 4);
