@@ -81,6 +81,7 @@ int listed_under_one_company(db::Connection& db) {
 
 struct Books {
     std::vector<int> items;
+    std::vector<int> branches;
     /// On side B the statement holds only the batches that side B received, took back or made, and what its
     /// documents drew on other batches stays out of it, where the ledger counts it: such items are left out.
     std::set<int> apart_on_side_b = {};
@@ -95,36 +96,55 @@ std::set<int> drawn_on_batches_side_b_lacks(db::Connection& db) {
     return {codes.begin(), codes.end()};
 }
 
+/// An item's rows, of every branch or of one, in a unit.
+using Ledgers = std::map<std::tuple<int, int, QuantityOn>, std::vector<Movement>>;
+
+const std::vector<Movement>& rows_of(const Year& year, Ledgers& ledgers, int item, int branch = 0,
+                                     QuantityOn unit = QuantityOn::Primary) {
+    auto found = ledgers.find({item, branch, unit});
+    if (found == ledgers.end())
+        found = ledgers
+                    .emplace(std::tuple(item, branch, unit),
+                             get_data(year, {.code = item, .unit = unit, .br_code = branch}))
+                    .first;
+    return found->second;
+}
+
 /// The stock statement of a period that ends on a day, as its window and printouts take it: each item's
-/// and its company's closing.
-void check_statement(const Year& year, int maker, const Books& books, QDate day,
-                     std::map<int, std::vector<Movement>>& ledgers, std::vector<std::string>& faults,
-                     const std::string& on) {
-    const stock::StatementOptions options{.period = {year.settings.inf.finyr, day},
-                                          .companies = stock::all_companies(year.db)};
-    const stock::Statement statement = stock::stock_statement(year, options);
-    Decimal company;
-    bool below_nothing = false;
-    std::map<int, Decimal> closing;
-    for (const stock::StatementRow& row : statement.items)
-        if (row.data_type == stock::DataType::Goods)
-            closing[row.item_code] += row.cl_qnt;
-    for (const int item : books.items) {
-        if (books.apart_on_side_b.contains(item))
+/// closing on every branch and on each one, and its company's closing. (Its counted cases are the cases that
+/// lines fix, which lines without them leave out, where the ledger's fixed unit takes their packs by the
+/// case size: another figure.)
+void check_statement(const Year& year, int maker, const Books& books, QDate day, Ledgers& ledgers,
+                     std::vector<std::string>& faults, const std::string& on) {
+    for (const int branch : books.branches) {
+        const stock::Statement statement =
+            stock::stock_statement(year, {.period = {year.settings.inf.finyr, day},
+                                          .companies = stock::all_companies(year.db),
+                                          .br_code = branch});
+        std::map<int, Decimal> closing;
+        for (const stock::StatementRow& row : statement.items)
+            if (row.data_type == stock::DataType::Goods)
+                closing[row.item_code] += row.cl_qnt;
+        Decimal company;
+        bool below_nothing = false;
+        const std::string at = on + " branch " + std::to_string(branch);
+        for (const int item : books.items) {
+            if (books.apart_on_side_b.contains(item))
+                continue;
+            const LedgerDay ledger = ledger_to(rows_of(year, ledgers, item, branch), day);
+            company += ledger.unshort;
+            below_nothing = below_nothing || ledger.unshort < 0;
+            expect_near(faults, at + " item " + std::to_string(item) + " closes in the statement",
+                        closing[item], ledger.unshort);
+        }
+        // A company's total leaves out an item that is worth nothing and holds nothing, which takes in one
+        // whose stock stands below nothing.
+        if (below_nothing || !books.apart_on_side_b.empty() || books.items.size() < closing.size())
             continue;
-        const LedgerDay ledger = ledger_to(ledgers[item], day);
-        company += ledger.unshort;
-        below_nothing = below_nothing || ledger.unshort < 0;
-        expect_near(faults, on + " item " + std::to_string(item) + " closes in the statement", closing[item],
-                    ledger.unshort);
+        for (const stock::CompanyTotal& total : statement.companies)
+            if (total.item_code == maker)
+                expect_near(faults, at + " the company's total closes", total.cl_qnt, company);
     }
-    // A company's total leaves out an item that is worth nothing and holds nothing, which takes in one whose
-    // stock stands below nothing.
-    if (below_nothing || !books.apart_on_side_b.empty() || books.items.size() < closing.size())
-        return;
-    for (const stock::CompanyTotal& total : statement.companies)
-        if (total.item_code == maker)
-            expect_near(faults, on + " the company's total closes", total.cl_qnt, company);
 }
 
 bool moved_in_period(const stock::BatchRow& batch) {
@@ -137,9 +157,8 @@ bool moved_in_period(const stock::BatchRow& batch) {
 }
 
 /// The over stock of the month up to a day, every item shown with its closing and its sales.
-void check_over_stock(const Year& year, const Books& books, QDate day,
-                      std::map<int, std::vector<Movement>>& ledgers, std::vector<std::string>& faults,
-                      const std::string& on) {
+void check_over_stock(const Year& year, const Books& books, QDate day, Ledgers& ledgers,
+                      std::vector<std::string>& faults, const std::string& on) {
     const stockreports::IdleReport report =
         stockreports::build_idle_report(year, {.kind = stockreports::IdleKind::OverStock,
                                                .as_on = day,
@@ -158,7 +177,7 @@ void check_over_stock(const Year& year, const Books& books, QDate day,
         if (std::ranges::find(books.items, row.item_code) == books.items.end() ||
             books.apart_on_side_b.contains(row.item_code) || apart.contains(row.item_code))
             continue;
-        const LedgerDay ledger = ledger_to(ledgers[row.item_code], day, from);
+        const LedgerDay ledger = ledger_to(rows_of(year, ledgers, row.item_code), day, from);
         const std::string what = on + " item " + std::to_string(row.item_code) + " over stock";
         expect_near(faults, what + " closing", row.cl_qnt, ledger.unshort);
         expect_near(faults, what + " sold", row.sl_qnt, ledger.sold);
@@ -167,8 +186,7 @@ void check_over_stock(const Year& year, const Books& books, QDate day,
 }
 
 /// The entry windows' item list and batch pick list at the year's end, and the expiry list's figures.
-void check_lists(const Year& year, const Books& books, std::map<int, std::vector<Movement>>& ledgers,
-                 std::map<int, std::vector<Movement>>& in_cases, std::vector<std::string>& faults,
+void check_lists(const Year& year, const Books& books, Ledgers& ledgers, std::vector<std::string>& faults,
                  const std::string& on) {
     const QDate end = year.settings.period().to;
     const bool side_a = year.side == Side::A;
@@ -196,9 +214,9 @@ void check_lists(const Year& year, const Books& books, std::map<int, std::vector
         }
         const lookups::SaleItem& item = *found->second;
         expect_near(faults, what + " in the item list", item.stock_qnt,
-                    ledger_to(ledgers[code], end).balance);
+                    ledger_to(rows_of(year, ledgers, code), end).balance);
         expect_near(faults, what + " in cases in the item list", item.case_stk,
-                    ledger_to(in_cases[code], end).balance);
+                    ledger_to(rows_of(year, ledgers, code, 0, QuantityOn::Secondary), end).balance);
     }
     // Every line with a figure, whatever its date, on a window that sees every line, stands where the whole
     // year's statement closes its batch, less what it received short.
@@ -231,14 +249,14 @@ void check_lists(const Year& year, const Books& books, std::map<int, std::vector
         if (!row.is_batch() || std::ranges::find(unbatched, row.icode) != unbatched.end() ||
             std::ranges::find(books.items, row.icode) == books.items.end())
             continue;
-        const LedgerDay ledger = ledger_to(ledgers[row.icode], end);
+        const LedgerDay ledger = ledger_to(rows_of(year, ledgers, row.icode), end);
         const std::string what = on + " item " + std::to_string(row.icode) + " in the expiry list";
         expect_near(faults, what + " in all", row.tot_stock, ledger.balance, Decimal("0.5"));
     }
 }
 
 std::vector<std::string> listed_faults(db::Connection& db, std::vector<int> items,
-                                       const std::vector<int>& days) {
+                                       const std::vector<int>& days, const std::vector<int>& branches = {0}) {
     const int maker = listed_under_one_company(db);
     // Sales without a batch move the rows as they move the statement; side B counts its own sales.
     // The item totals take off what found no batch, as the ledger's rows count it.
@@ -252,19 +270,16 @@ std::vector<std::string> listed_faults(db::Connection& db, std::vector<int> item
     for (const Side side : {Side::A, Side::B}) {
         const Year year{db, settings, side};
         const std::string on = side == Side::A ? "side A" : "side B";
-        std::map<int, std::vector<Movement>> ledgers, in_cases;
-        for (const int item : items) {
-            ledgers[item] = get_data(year, {.code = item});
-            in_cases[item] = get_data(year, {.code = item, .unit = QuantityOn::Secondary});
-        }
-        const Books books{items, side == Side::B ? drawn_on_batches_side_b_lacks(db) : std::set<int>{}};
+        Ledgers ledgers;
+        const Books books{items, branches,
+                          side == Side::B ? drawn_on_batches_side_b_lacks(db) : std::set<int>{}};
         for (const int offset : days) {
             const QDate day = settings.inf.finyr.addDays(offset);
             const std::string at = on + " on " + day.toString(Qt::ISODate).toStdString();
             check_statement(year, maker, books, day, ledgers, faults, at);
             check_over_stock(year, books, day, ledgers, faults, at);
         }
-        check_lists(year, books, ledgers, in_cases, faults, on);
+        check_lists(year, books, ledgers, faults, on);
     }
     return faults;
 }
@@ -275,8 +290,9 @@ TEST_P(RandomListedStock, EveryListShowsTheLedgersStock) {
     TestCompany company;
     write_random_books(company, GetParam());
     db::Connection& db = company.db();
-    expect_none(listed_faults(
-        db, db.all<int>("SELECT item_code FROM product1 WHERE grp_prod = 'P' ORDER BY 1"), {45, 160, 300}));
+    expect_none(listed_faults(db,
+                              db.all<int>("SELECT item_code FROM product1 WHERE grp_prod = 'P' ORDER BY 1"),
+                              {45, 160, 300}, {0, 1, 2}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomListedStock, testing::Range(1U, seed_count() + 1));
