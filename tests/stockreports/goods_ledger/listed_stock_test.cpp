@@ -8,6 +8,7 @@
 #include "stock/statement/statement.h"
 #include "stockreports/exceptions/expiry_list.h"
 #include "stockreports/exceptions/idle_stock.h"
+#include "stockreports/exceptions/self_breakage.h"
 #include "stockreports/goods_ledger/ledger_fixture.h"
 #include "stockreports/goods_ledger/random_books.h"
 #include "support/test_server.h"
@@ -305,6 +306,54 @@ TEST(SampleListedStock, EveryListShowsTheLedgersStock) {
     db::Connection db{test_server(), db::company_database(base, samples::sample_this_year)};
     expect_none(listed_faults(db, db.all<int>("SELECT DISTINCT item_code FROM c_order1 ORDER BY 1 LIMIT 8"),
                               {30, 70}));
+}
+
+/// Writing every batch of some items off from the expiry list takes each batch's listed stock out of saleable
+/// stock and into the broken stock, and every list still shows the ledger's figure. The sample company's
+/// second year, whose batches carry expiry dates.
+TEST(SampleListedStock, WritingBatchesOffMovesTheirStockToBreakage) {
+    TestCompany company;
+    const QString base = company.base_name() + "sample";
+    samples::make_sample_company(test_server(), base, day("2026-06-15"));
+    db::Connection db{test_server(), db::company_database(base, samples::sample_this_year)};
+    const std::vector<int> items = db.all<int>("SELECT DISTINCT item_code FROM c_order1 ORDER BY 1 LIMIT 8");
+    expect_none(listed_faults(db, items, {30}));
+
+    const YearSettings settings = YearSettings::read(db);
+    const Year year{db, settings};
+    const auto figures = [&] {
+        std::map<int, std::pair<Decimal, Decimal>> held;
+        for (const int item : items) {
+            std::vector<Movement> broken = get_data(year, {.type = ReportType::BreakageLedger, .code = item});
+            ledger_filter(year, {.type = ReportType::BreakageLedger, .code = item}, false, {}, broken);
+            held[item] = {ledger_to(get_data(year, {.code = item}), year.settings.period().to).balance,
+                          get_bal(broken).balance};
+        }
+        return held;
+    };
+    const auto before = figures();
+    stockreports::ExpiryList listed =
+        stockreports::expiring_batches(db, {.limits = {36'500}, .as_on = year.settings.inf.finyr});
+    std::map<int, Decimal> written;
+    for (stockreports::ExpiryRow& row : listed.rows)
+        if (row.is_batch() && std::ranges::find(items, row.icode) != items.end()) {
+            row.ticked = true;
+            written[row.icode] += row.stock;
+        }
+    ASSERT_FALSE(written.empty());
+    ASSERT_TRUE(stockreports::write_off(year, listed.rows));
+
+    std::vector<std::string> faults;
+    const auto after = figures();
+    for (const auto& [item, packs] : written) {
+        const std::string what = "item " + std::to_string(item);
+        expect_near(faults, what + " in stock", after.at(item).first, before.at(item).first - packs,
+                    Decimal("0.05"));
+        expect_near(faults, what + " broken", after.at(item).second, before.at(item).second + packs,
+                    Decimal("0.05"));
+    }
+    expect_none(faults);
+    expect_none(listed_faults(db, items, {30}));
 }
 
 } // namespace
