@@ -1,5 +1,7 @@
 #include "core/text.h"
 #include "db/schema.h"
+#include "db/upgrade.h"
+#include "dbupkeep/triggers.h"
 #include "lookups/batch_stock.h"
 #include "lookups/sale_items.h"
 #include "samples/company/sample_company.h"
@@ -11,6 +13,7 @@
 #include "stockreports/exceptions/self_breakage.h"
 #include "stockreports/goods_ledger/ledger_fixture.h"
 #include "stockreports/goods_ledger/random_books.h"
+#include "support/scripted_prompter.h"
 #include "support/test_server.h"
 
 #include <map>
@@ -297,6 +300,21 @@ TEST_P(RandomListedStock, EveryListShowsTheLedgersStock) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomListedStock, testing::Range(1U, seed_count() + 1));
+
+/// The small year that an earlier version made, brought up to date as an opening does it.
+TEST(EarlierListedStock, EveryListShowsTheLedgersStock) {
+    TestCompany company;
+    const QString name = company.base_name() + "earlier";
+    load_earlier(name, "small_year.sql");
+    db::Connection db{test_server(), name};
+    db::upgrade(db, db::Structure::company);
+    dbupkeep::equip_company(db);
+    ScriptedPrompter user;
+    dbupkeep::sql_triger(db, user);
+    expect_none(listed_faults(
+        db, db.all<int>("SELECT item_code FROM product1 WHERE grp_prod = 'P' ORDER BY 1 LIMIT 12"),
+        {60, 200}));
+}
 
 /// The sample company that a new installation is given, in its second year.
 TEST(SampleListedStock, EveryListShowsTheLedgersStock) {
