@@ -23,10 +23,12 @@ namespace goods_ledger {
 namespace {
 
 // The reports and lists that show a figure of stock beside the goods ledger show the ledger's: the stock
-// statement that its printouts lay out, on any day, by item and by company; the over stock and the
-// immovable stock of a day; the item list and the batch pick list of the entry windows; and the expiry
-// list's batches and item totals. The statement and the reports built on it count no shortage on receipt,
-// which an item's ledger takes off; the running figures that the lists show have taken it off.
+// statement that its printouts lay out, on any day, by branch, by item and by company; the over stock of a
+// day; the item list and the batch pick list of the entry windows; the expiry list's item totals; and a
+// write-off of expiring batches, which moves their stock into the broken stock. The statement and the reports
+// built on it count no shortage on receipt, which an item's ledger takes off; the running figures that the
+// lists show have taken it off. (The immovable stock lists the statement's lines one by one, which the
+// ledger's rows do not tell apart.)
 
 void expect_near(std::vector<std::string>& faults, const std::string& what, Decimal got, Decimal wanted,
                  Decimal slack = Decimal("0.02")) {
@@ -41,12 +43,10 @@ void expect_none(const std::vector<std::string>& faults) {
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << listed;
 }
 
-/// What an item's ledger gives up to the end of a day: the balance, that with its shortages given back,
-/// and the same for each purchase line.
+/// What an item's ledger gives up to the end of a day: the balance, and that with its shortages given back.
 struct LedgerDay {
     Decimal balance, unshort;
-    std::map<int, Decimal> lines; ///< by purchase line, shortages given back
-    Decimal sold, returned;       ///< from the day given as the start of a period
+    Decimal sold, returned; ///< from the day given as the start of a period
 };
 
 LedgerDay ledger_to(const std::vector<Movement>& rows, QDate day, QDate from = {}) {
@@ -59,7 +59,6 @@ LedgerDay ledger_to(const std::vector<Movement>& rows, QDate day, QDate from = {
         if (row.nature == nature::shortage)
             continue;
         figures.unshort += moved;
-        figures.lines[row.p_rec_no] += moved;
         if (!from.isValid() || !row.tdate.isValid() || row.tdate < from)
             continue;
         const QString kind = row.tran_nat.trimmed();
