@@ -283,6 +283,19 @@ TEST_F(Upgrade, StockKeptByEarlierRulesIsMarkedForCorrection) {
     EXPECT_EQ(marked_after_step(), 1);
 }
 
+/// A company that keeps batch-wise stock is marked when it holds a cancelled return, whose goods that stock
+/// counted.
+TEST_F(Upgrade, BatchWiseStockWithCancelledReturnsIsMarkedForCorrection) {
+    const auto marked_after_step = [&] { return marks_for_stock_correction("without_cancelled_returns"); };
+    const int back = db.insert("return1", {{"salepur", 'S'}, {"status", 'X'}});
+    db.insert("return2", {{"return_no", back}});
+    EXPECT_EQ(marked_after_step(), 0) << "batch-wise stock is not kept";
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    EXPECT_EQ(marked_after_step(), 1);
+    db.exec("UPDATE return1 SET status = ''");
+    EXPECT_EQ(marked_after_step(), 0);
+}
+
 TEST_F(Upgrade, GoodsTakenBackOnCashLentOrDrawnOnACancelledPurchaseAreMarkedForCorrection) {
     const auto marked_after_step = [&] { return marks_for_stock_correction("cash_lent_and_cancelled"); };
     const int item = db.insert("product1", {{"item_name", "ZINC"}});

@@ -387,6 +387,23 @@ TEST_F(StockRebuild, BatchWiseStockSumsByNumberAndRoundedMrp) {
                 ElementsAre("4|Z|7|0", "5|A|16|3.5", "6|X|0|4", "7|X|0|1"));
 }
 
+/// A cancelled return brings nothing in and takes nothing out of a batch number's stock.
+TEST_F(StockRebuild, BatchWiseStockLeavesOutCancelledReturns) {
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    const auto batch_a = [&](samples::Entry entry) { return entry.batch("A", "122027", 50).save(); };
+    batch_a(books.purchase(supplier, "2025-04-01").line(zinc, 10, 20));
+    batch_a(sale(zinc, "2025-04-03", 4));
+    batch_a(books.sale_return(party, "2025-04-04").line(zinc, 1, 30));
+    books.cancel(batch_a(books.sale_return(party, "2025-04-05").line(zinc, 3, 30)));
+    books.cancel(batch_a(books.purchase_return(supplier, "2025-04-06").line(zinc, 2, 20)));
+    books.cancel(batch_a(books.self_breakage("2025-04-07").line(zinc, 1, 20)));
+
+    regenerate();
+
+    // 10 bought and 1 taken back came in; 4 were sold.
+    EXPECT_THAT(rows("batch, rcvd_qnt, sale_qnt", "batch_stock"), ElementsAre("A|11|4"));
+}
+
 TEST_F(StockRebuild, ATransferIsDrawnAgainFromItsOwnQuantityInPacks) {
     const int tablet = books.item("Tablet", {{"boxsize", 10}});
     const int a = buy(tablet, "2025-04-01", 10, 20, "A");
