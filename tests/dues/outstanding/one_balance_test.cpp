@@ -611,6 +611,29 @@ TEST_P(OneBalanceBeforeGst, EveryReportAgrees) {
     expect_every_report_agrees(company);
 }
 
+/// Bills paid all in cash that were paid by card as well: what the cards brought beyond the bill stands to
+/// the credit of the party that paid it, a customer's or a second cash account's, while the company's cash
+/// account takes the bill's cash. A customer's bill of 1,000 with a card of 200 leaves the customer at -200
+/// and one of 300 to "Till 2" with a card of 50 leaves that account at -50; the cash account takes 1,300 and
+/// the bank that the card pays into 250.
+TEST(OneBalance, CardsBesideABillPaidAllInCashStandToThePayersCredit) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha");
+    const int till = books.account("Till 2", db::group::cash);
+    const int bank = books.bank("Bank");
+    const int swipe = books.card("Swipe", bank);
+    books.sale(asha, "2025-04-10").line("Zinc", 1, 1000).cash(1000).card(swipe, 200).save();
+    books.sale(till, "2025-09-12").line("Zinc", 1, 300).cash(300).card(swipe, 50).save();
+    expect_every_report_agrees(company);
+    const Year year = company.year();
+    const int cash = company.db().value<int>("SELECT cash_ac FROM ac_dbf");
+    EXPECT_EQ(ledger::build_ledger(year, {asha}).closing_balance(), -200);
+    EXPECT_EQ(ledger::build_ledger(year, {till}).closing_balance(), -50);
+    EXPECT_EQ(ledger::build_ledger(year, {cash}).closing_balance(), 1300);
+    EXPECT_EQ(ledger::build_ledger(year, {bank}).closing_balance(), 250);
+}
+
 struct Carried {
     int l_y_code = 0;
     int ledcode = 0;
