@@ -552,6 +552,13 @@ TEST(OneBalance, BillsToASecondCashAccountAgreeInEveryReport) {
     EXPECT_EQ(ledger::build_ledger(company.year(), {cash}).closing_balance(), 300);
     EXPECT_EQ(ledger::build_ledger(company.year(), {till}).closing_balance(), 650);
     EXPECT_EQ(books::day_book(company.year(), company.year().settings.period()).closing(), 950);
+
+    // Shown to their parties from now on, bills paid all in cash go whole to their cash account in every
+    // report and in the running totals at once: the company's cash account 0, "Till 2" 300 + 650.
+    company.db().exec("UPDATE ask_field SET cash_sale_in_ledger = 'Y'");
+    EXPECT_EQ(disagreements(company.year()), "");
+    EXPECT_EQ(ledger::build_ledger(company.year(), {cash}).closing_balance(), 0);
+    EXPECT_EQ(ledger::build_ledger(company.year(), {till}).closing_balance(), 950);
 }
 
 /// What a run set against open items that no entry window lets it: all but a live receipt's or payment's
@@ -632,6 +639,43 @@ TEST(OneBalance, CardsBesideABillPaidAllInCashStandToThePayersCredit) {
     EXPECT_EQ(ledger::build_ledger(year, {till}).closing_balance(), -50);
     EXPECT_EQ(ledger::build_ledger(year, {cash}).closing_balance(), 1300);
     EXPECT_EQ(ledger::build_ledger(year, {bank}).closing_balance(), 250);
+}
+
+/// Purchases booked through their vouchers whose lines were written after them: one of 400 with cartage of 20
+/// paid in cash, which its voucher books in place of the purchase and its charges; one of 300 with cartage of
+/// 10, whose voucher lines were removed again, so that it and its cartage post by themselves. Veda is owed
+/// 400 + 300, the till paid 10.
+TEST(OneBalance, APurchaseBookedThroughItsVoucherAgreesWhicheverIsWrittenFirst) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int veda = books.supplier("Veda");
+    const int cartage = books.expense("Cartage");
+    const int booked = books.expense("Goods Booked");
+    const samples::Fields in_cash{{"not_ef_vl", 'Y'}};
+    books.purchase(veda, "2025-04-10")
+        .line("Zinc", 1, 400)
+        .charge(cartage, 20, {}, in_cash)
+        .set("vno", 901)
+        .save();
+    books.purchase(veda, "2025-06-12")
+        .line("Zinc", 1, 300)
+        .charge(cartage, 10, {}, in_cash)
+        .set("vno", 902)
+        .save();
+    for (const int voucher : {901, 902})
+        for (const auto& [account, side] : {std::pair{veda, 'C'}, {booked, 'D'}})
+            books.insert("vouchar", {{"vno", voucher},
+                                     {"date", day(voucher == 901 ? "2025-04-10" : "2025-06-12")},
+                                     {"ledcode", account},
+                                     {"cr_dr", side},
+                                     {"amount", voucher == 901 ? 400 : 300},
+                                     {"transact", 'H'},
+                                     {"from_other", 'P'}});
+    company.db().exec("DELETE FROM vouchar WHERE vno = 902");
+    expect_every_report_agrees(company);
+    const Year year = company.year();
+    EXPECT_EQ(ledger::build_ledger(year, {veda}).closing_balance(), -700);
+    EXPECT_EQ(ledger::build_ledger(year, {year.settings.ac.cash_ac}).closing_balance(), -10);
 }
 
 struct Carried {
