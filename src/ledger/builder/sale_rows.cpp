@@ -88,15 +88,11 @@ public:
                            DataType::Money};
         // A bill paid all in cash stays out of its party's account unless cash-paid bills are shown to their
         // parties, and its cash goes to the company's cash account; what its cards paid beyond it is still
-        // the party's, as the trial balance credits it.
-        if (bill.cs_cr == posting::SaleTerms::Cash && build_.ask.cash_sale_in_ledger != 'Y' &&
-            !is_cash_account && !lends_cash) {
-            write_cards(sheet, bill, receipt);
-            return;
-        }
-        // So for a bill to a cash account other than the company's.
-        if (is_cash_account && !lends_cash && bill.ledcode != build_.ac.cash_ac &&
-            build_.ask.cash_sale_in_ledger != 'Y' && bill.total == bill.cash) {
+        // the party's, as the trial balance credits it. Whether it was paid all in cash is read from its
+        // amounts, as the trial balance reads it, whatever its terms say. A bill to the company's cash
+        // account is that account's anyway.
+        if (!lends_cash && bill.ledcode != build_.ac.cash_ac && build_.ask.cash_sale_in_ledger != 'Y' &&
+            bill.total == bill.cash && !bill.cash.is_zero()) {
             write_cards(sheet, bill, receipt);
             return;
         }

@@ -618,12 +618,13 @@ TEST_P(OneBalanceBeforeGst, EveryReportAgrees) {
     expect_every_report_agrees(company);
 }
 
-/// Bills paid all in cash that were paid by card as well: what the cards brought beyond the bill stands to
-/// the credit of the party that paid it, a customer's or a second cash account's, while the company's cash
-/// account takes the bill's cash. A customer's bill of 1,000 with a card of 200 leaves the customer at -200
-/// and one of 300 to "Till 2" with a card of 50 leaves that account at -50; the cash account takes 1,300 and
-/// the bank that the card pays into 250.
-TEST(OneBalance, CardsBesideABillPaidAllInCashStandToThePayersCredit) {
+/// Bills paid all in cash are their party's only by what their cards paid beyond them, and a bill not paid
+/// all in cash is its party's, whatever its terms say, as the trial balance posts them. Asha's bill of 1,000
+/// paid in cash with a card of 200 beside leaves her at -200; a cash sale of 500 paid 400 in cash and 100 by
+/// card leaves nothing; a cash sale of 300 paid 250 in cash leaves 50 owing: -150 in all. A bill of 300 to
+/// "Till 2" paid in cash with a card of 50 leaves that account at -50. The cash account takes 1,000 + 400 +
+/// 250 + 300 and the bank that the card pays into 200 + 100 + 50.
+TEST(OneBalance, BillsPaidInCashAreTheirPartysAsTheTrialBalancePostsThem) {
     TestCompany company;
     samples::Books books(company.db());
     const int asha = books.customer("Asha");
@@ -631,14 +632,15 @@ TEST(OneBalance, CardsBesideABillPaidAllInCashStandToThePayersCredit) {
     const int bank = books.bank("Bank");
     const int swipe = books.card("Swipe", bank);
     books.sale(asha, "2025-04-10").line("Zinc", 1, 1000).cash(1000).card(swipe, 200).save();
+    books.sale(asha, "2025-05-10").line("Zinc", 1, 500).cash(400).card(swipe, 100).set("cs_cr", 'S').save();
+    books.sale(asha, "2025-08-10").line("Zinc", 1, 300).cash(250).set("cs_cr", 'S').save();
     books.sale(till, "2025-09-12").line("Zinc", 1, 300).cash(300).card(swipe, 50).save();
     expect_every_report_agrees(company);
     const Year year = company.year();
-    const int cash = company.db().value<int>("SELECT cash_ac FROM ac_dbf");
-    EXPECT_EQ(ledger::build_ledger(year, {asha}).closing_balance(), -200);
+    EXPECT_EQ(ledger::build_ledger(year, {asha}).closing_balance(), -150);
     EXPECT_EQ(ledger::build_ledger(year, {till}).closing_balance(), -50);
-    EXPECT_EQ(ledger::build_ledger(year, {cash}).closing_balance(), 1300);
-    EXPECT_EQ(ledger::build_ledger(year, {bank}).closing_balance(), 250);
+    EXPECT_EQ(ledger::build_ledger(year, {year.settings.ac.cash_ac}).closing_balance(), 1950);
+    EXPECT_EQ(ledger::build_ledger(year, {bank}).closing_balance(), 350);
 }
 
 /// Purchases booked through their vouchers whose lines were written after them: one of 400 with cartage of 20
