@@ -388,8 +388,13 @@ TEST_F(LedgerTriggers, APurchaseFollowsTheVoucherLinesOfItsNumberInWhateverOrder
     EXPECT_EQ(totals(), "other 0/1000");
     db.exec("DELETE FROM vouchar");
     EXPECT_EQ(totals(), alone);
+    db.insert("vouchar",
+              {{"vno", 9}, {"ledcode", other}, {"amount", 1000}, {"cr_dr", 'C'}, {"from_other", 'P'}});
+    EXPECT_EQ(totals(), "other 0/1000");
+    // Deleted, the purchase takes the lines that it made with it.
     db.exec("DELETE FROM purchase");
     EXPECT_EQ(totals(), "");
+    EXPECT_EQ(count("vouchar"), 0);
 }
 
 TEST_F(LedgerTriggers, PurchasesAndVoucherLinesPostWhenInsertedAndMoveWhenEdited) {
