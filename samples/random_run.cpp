@@ -51,7 +51,7 @@ bool has_goods_returned_beside(db::Connection& db, int bill) {
 } // namespace
 
 RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
-    : db_(db), reach_(reach), books_(db), dice_(seed), cash_dice_(seed + 7919),
+    : db_(db), reach_(reach), books_(db), dice_(seed), cash_dice_(seed + 7919), posting_dice_(seed + 104729),
       year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
@@ -85,6 +85,8 @@ void RandomRun::make_every_kind() {
 }
 
 std::string RandomRun::step() {
+    if (varied_postings_ && !documents_.empty() && posting_dice_.chance(3))
+        return vary_a_posting();
     const int throw_of_dice = dice_.between(1, 100);
     if (documents_.empty() || throw_of_dice <= 45)
         return save_new();
@@ -103,6 +105,64 @@ std::string RandomRun::step() {
     if (throw_of_dice <= 64)
         return turn_a_draft();
     return change(dice_.between(0, static_cast<int>(documents_.size()) - 1));
+}
+
+std::string RandomRun::vary_a_posting() {
+    const Kept& document = documents_[posting_dice_.between(0, static_cast<int>(documents_.size()) - 1)];
+    const int throw_of_dice = posting_dice_.between(1, 100);
+    if (throw_of_dice <= 25) {
+        db_.exec("UPDATE ask_field SET cash_sale_in_ledger = IF(cash_sale_in_ledger = 'Y', 'N', 'Y')");
+        return "changed whether bills paid in cash are shown to their parties";
+    }
+    if (throw_of_dice <= 60) {
+        // The customer paid the whole bill in cash, and its cards besides.
+        const bool paid = document.saved.kind == Kind::Sale &&
+                          db_.exec("UPDATE c_order o SET cash = total, cash1 = total, cs_cr = 'S' "
+                                   "WHERE order_no = ? AND ledcode > 0 AND bil_status <> 'X' AND total > 0 "
+                                   "AND COALESCE(sale_type, '') NOT IN ('C', 'I', 'P', 'F') "
+                                   "AND EXISTS (SELECT 1 FROM pymt_mode m WHERE m.order_no = o.order_no)",
+                                   {document.saved.key}) > 0;
+        return paid ? "paid " + name_of(document.saved) + " all in cash beside its cards" : "paid nothing";
+    }
+    if (throw_of_dice <= 85) {
+        // The purchase's voucher is written after it, with the number that the purchase bears. The purchase
+        // stays as it is from now on, as its voucher holds its amounts.
+        if (document.saved.kind != Kind::Purchase)
+            return "booked nothing";
+        const int pno = document.saved.key;
+        const auto owed = db_.first<Decimal>(
+            "SELECT invval - cash FROM purchase WHERE pno = ? AND vno = 0 AND inv_stat <> 'X' "
+            "AND COALESCE(inv_type, '') NOT IN ('G', 'R') AND NOT pur_type <=> 'A' AND invval > cash",
+            {pno});
+        if (!owed)
+            return "booked nothing";
+        const int voucher = 90'000 + pno;
+        const int supplier = db_.value<int>("SELECT ledcode FROM purchase WHERE pno = ?", {pno});
+        const QDate date = db_.value<QDate>("SELECT invrcvdt FROM purchase WHERE pno = ?", {pno});
+        db_.exec("UPDATE purchase SET vno = ? WHERE pno = ?", {voucher, pno});
+        for (const auto& [account, side] : {std::pair{supplier, 'C'}, {heads_.back(), 'D'}})
+            db_.insert("vouchar", {{"vno", voucher},
+                                   {"date", date},
+                                   {"ledcode", account},
+                                   {"cr_dr", side},
+                                   {"amount", *owed},
+                                   {"transact", 'H'},
+                                   {"from_other", 'P'}});
+        booking_vouchers_.push_back(voucher);
+        const std::string name = name_of(document.saved);
+        std::erase_if(documents_, [&](const Kept& kept) {
+            return kept.saved.kind == Kind::Purchase && kept.saved.key == pno;
+        });
+        return "booked " + name + " through a voucher written after it";
+    }
+    if (booking_vouchers_.empty())
+        return "removed no voucher";
+    // The voucher's lines go, and the purchase that bears its number stands by itself again.
+    const std::size_t which = posting_dice_.between(0, static_cast<int>(booking_vouchers_.size()) - 1);
+    const int voucher = booking_vouchers_[which];
+    booking_vouchers_.erase(booking_vouchers_.begin() + static_cast<std::ptrdiff_t>(which));
+    db_.exec("DELETE FROM vouchar WHERE vno = ?", {voucher});
+    return "removed the lines of voucher " + std::to_string(voucher);
 }
 
 std::string RandomRun::save_new() {

@@ -577,12 +577,13 @@ std::vector<QString> impossible_splits(db::Connection& db) {
         "ORDER BY s.rct_rec_no");
 }
 
-/// Works the company's books at random with every kind of document, for 400 steps or as many as
-/// RANDOM_RUN_STEPS says. Documents only: a payment turned into a receipt names the bank as the payer, which
-/// no window does.
+/// Works the company's books at random with every kind of document, and with the postings that a setting or
+/// the order of their rows decides, for 400 steps or as many as RANDOM_RUN_STEPS says. Documents only: a
+/// payment turned into a receipt names the bank as the payer, which no window does.
 void work_at_random(TestCompany& company, unsigned seed, bool before_gst = false) {
     samples::RandomRun run(company.db(), seed, samples::RandomRun::Reach::documents);
     run.make_every_kind();
+    run.vary_postings();
     if (before_gst)
         run.make_vat_era();
     const char* steps = std::getenv("RANDOM_RUN_STEPS");
@@ -643,20 +644,23 @@ TEST(OneBalance, BillsPaidInCashAreTheirPartysAsTheTrialBalancePostsThem) {
     EXPECT_EQ(ledger::build_ledger(year, {bank}).closing_balance(), 350);
 }
 
-/// Purchases booked through their vouchers whose lines were written after them: one of 400 with cartage of 20
-/// paid in cash, which its voucher books in place of the purchase and its charges; one of 300 with cartage of
-/// 10, whose voucher lines were removed again, so that it and its cartage post by themselves. Veda is owed
-/// 400 + 300, the till paid 10.
+/// Purchases booked through their vouchers whose lines were written after them. One of 400 with cartage of 20
+/// paid in cash beside it, and 100 paid on it in cash: its voucher books what it leaves owing, 300, in place
+/// of the purchase, its cash and its charges, so the till pays nothing for it. One of 300 with cartage of 10,
+/// whose voucher lines were removed again, so that it and its cartage post by themselves. Veda is owed 300 +
+/// 300; the till paid 10.
 TEST(OneBalance, APurchaseBookedThroughItsVoucherAgreesWhicheverIsWrittenFirst) {
     TestCompany company;
     samples::Books books(company.db());
     const int veda = books.supplier("Veda");
     const int cartage = books.expense("Cartage");
     const int booked = books.expense("Goods Booked");
+    const int till = books.control_account("cash_ac");
     const samples::Fields in_cash{{"not_ef_vl", 'Y'}};
     books.purchase(veda, "2025-04-10")
         .line("Zinc", 1, 400)
         .charge(cartage, 20, {}, in_cash)
+        .cash(100)
         .set("vno", 901)
         .save();
     books.purchase(veda, "2025-06-12")
@@ -664,20 +668,24 @@ TEST(OneBalance, APurchaseBookedThroughItsVoucherAgreesWhicheverIsWrittenFirst) 
         .charge(cartage, 10, {}, in_cash)
         .set("vno", 902)
         .save();
-    for (const int voucher : {901, 902})
-        for (const auto& [account, side] : {std::pair{veda, 'C'}, {booked, 'D'}})
-            books.insert("vouchar", {{"vno", voucher},
-                                     {"date", day(voucher == 901 ? "2025-04-10" : "2025-06-12")},
-                                     {"ledcode", account},
-                                     {"cr_dr", side},
-                                     {"amount", voucher == 901 ? 400 : 300},
-                                     {"transact", 'H'},
-                                     {"from_other", 'P'}});
+    const auto voucher_line = [&](int voucher, const char* date, int account, char side, int amount) {
+        books.insert("vouchar", {{"vno", voucher},
+                                 {"date", day(date)},
+                                 {"ledcode", account},
+                                 {"cr_dr", side},
+                                 {"amount", amount},
+                                 {"transact", 'H'},
+                                 {"from_other", 'P'}});
+    };
+    voucher_line(901, "2025-04-10", veda, 'C', 300);
+    voucher_line(901, "2025-04-10", booked, 'D', 300);
+    voucher_line(902, "2025-06-12", veda, 'C', 300);
+    voucher_line(902, "2025-06-12", booked, 'D', 300);
     company.db().exec("DELETE FROM vouchar WHERE vno = 902");
     expect_every_report_agrees(company);
     const Year year = company.year();
-    EXPECT_EQ(ledger::build_ledger(year, {veda}).closing_balance(), -700);
-    EXPECT_EQ(ledger::build_ledger(year, {year.settings.ac.cash_ac}).closing_balance(), -10);
+    EXPECT_EQ(ledger::build_ledger(year, {veda}).closing_balance(), -600);
+    EXPECT_EQ(ledger::build_ledger(year, {till}).closing_balance(), -10);
 }
 
 struct Carried {
