@@ -48,6 +48,14 @@ bool has_goods_returned_beside(db::Connection& db, int bill) {
         {bill});
 }
 
+/// A purchase that a voucher is to book.
+struct Booked {
+    int ledcode = 0;
+    QDate invrcvdt;
+    Decimal owed;
+};
+DB_ROW(Booked, ledcode, invrcvdt, owed)
+
 } // namespace
 
 RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
@@ -108,52 +116,57 @@ std::string RandomRun::step() {
 }
 
 std::string RandomRun::vary_a_posting() {
-    const Kept& document = documents_[posting_dice_.between(0, static_cast<int>(documents_.size()) - 1)];
     const int throw_of_dice = posting_dice_.between(1, 100);
-    if (throw_of_dice <= 25) {
+    if (throw_of_dice <= 20) {
         db_.exec("UPDATE ask_field SET cash_sale_in_ledger = IF(cash_sale_in_ledger = 'Y', 'N', 'Y')");
         return "changed whether bills paid in cash are shown to their parties";
     }
     if (throw_of_dice <= 60) {
         // The customer paid the whole bill in cash, and its cards besides.
-        const bool paid = document.saved.kind == Kind::Sale &&
-                          db_.exec("UPDATE c_order o SET cash = total, cash1 = total, cs_cr = 'S' "
-                                   "WHERE order_no = ? AND ledcode > 0 AND bil_status <> 'X' AND total > 0 "
-                                   "AND COALESCE(sale_type, '') NOT IN ('C', 'I', 'P', 'F') "
-                                   "AND EXISTS (SELECT 1 FROM pymt_mode m WHERE m.order_no = o.order_no)",
-                                   {document.saved.key}) > 0;
-        return paid ? "paid " + name_of(document.saved) + " all in cash beside its cards" : "paid nothing";
+        const std::vector<int> bills = db_.all<int>(
+            "SELECT order_no FROM c_order o WHERE ledcode > 0 AND bil_status <> 'X' AND total > 0 "
+            "AND cash <> total AND COALESCE(sale_type, '') NOT IN ('C', 'I', 'P', 'F') "
+            "AND EXISTS (SELECT 1 FROM pymt_mode m WHERE m.order_no = o.order_no) ORDER BY order_no");
+        if (bills.empty())
+            return "paid no bill in cash";
+        const int bill = posting_dice_.one_of(bills);
+        db_.exec("UPDATE c_order SET cash = total, cash1 = total, cs_cr = 'S' WHERE order_no = ?", {bill});
+        return "paid bill " + std::to_string(bill) + " all in cash beside its cards";
     }
     if (throw_of_dice <= 85) {
         // The purchase's voucher is written after it, with the number that the purchase bears. The purchase
-        // stays as it is from now on, as its voucher holds its amounts.
-        if (document.saved.kind != Kind::Purchase)
-            return "booked nothing";
-        const int pno = document.saved.key;
-        const auto owed = db_.first<Decimal>(
-            "SELECT invval - cash FROM purchase WHERE pno = ? AND vno = 0 AND inv_stat <> 'X' "
-            "AND COALESCE(inv_type, '') NOT IN ('G', 'R') AND NOT pur_type <=> 'A' AND invval > cash",
-            {pno});
-        if (!owed)
-            return "booked nothing";
+        // stays as it is from now on, as its voucher holds what it leaves owing.
+        std::vector<int> kept;
+        for (const Kept& document : documents_)
+            if (document.saved.kind == Kind::Purchase)
+                kept.push_back(document.saved.key);
+        const std::vector<int> purchases =
+            kept.empty()
+                ? std::vector<int>{}
+                : db_.all<int>("SELECT pno FROM purchase WHERE pno IN (?) AND vno = 0 AND inv_stat <> 'X' "
+                               "AND COALESCE(inv_type, '') NOT IN ('G', 'R') AND NOT pur_type <=> 'A' "
+                               "AND invval > cash ORDER BY pno",
+                               {db::list(kept)});
+        if (purchases.empty())
+            return "booked no purchase";
+        const int pno = posting_dice_.one_of(purchases);
         const int voucher = 90'000 + pno;
-        const int supplier = db_.value<int>("SELECT ledcode FROM purchase WHERE pno = ?", {pno});
-        const QDate date = db_.value<QDate>("SELECT invrcvdt FROM purchase WHERE pno = ?", {pno});
+        const Booked booked = db_.value<Booked>(
+            "SELECT ledcode, invrcvdt, invval - cash AS owed FROM purchase WHERE pno = ?", {pno});
         db_.exec("UPDATE purchase SET vno = ? WHERE pno = ?", {voucher, pno});
-        for (const auto& [account, side] : {std::pair{supplier, 'C'}, {heads_.back(), 'D'}})
+        for (const auto& [account, side] : {std::pair{booked.ledcode, 'C'}, {heads_.back(), 'D'}})
             db_.insert("vouchar", {{"vno", voucher},
-                                   {"date", date},
+                                   {"date", booked.invrcvdt},
                                    {"ledcode", account},
                                    {"cr_dr", side},
-                                   {"amount", *owed},
+                                   {"amount", booked.owed},
                                    {"transact", 'H'},
                                    {"from_other", 'P'}});
         booking_vouchers_.push_back(voucher);
-        const std::string name = name_of(document.saved);
         std::erase_if(documents_, [&](const Kept& kept) {
             return kept.saved.kind == Kind::Purchase && kept.saved.key == pno;
         });
-        return "booked " + name + " through a voucher written after it";
+        return "booked purchase " + std::to_string(pno) + " through a voucher written after it";
     }
     if (booking_vouchers_.empty())
         return "removed no voucher";
