@@ -648,7 +648,7 @@ TEST(OneBalance, BillsPaidInCashAreTheirPartysAsTheTrialBalancePostsThem) {
 /// paid in cash beside it, and 100 paid on it in cash: its voucher books what it leaves owing, 300, in place
 /// of the purchase, its cash and its charges, so the till pays nothing for it. One of 300 with cartage of 10,
 /// whose voucher lines were removed again, so that it and its cartage post by themselves. Veda is owed 300 +
-/// 300; the till paid 10.
+/// 300 and paid 1,000 in cash, so she owes 400, as a bill's dues say; the till paid 1,000 and 10.
 TEST(OneBalance, APurchaseBookedThroughItsVoucherAgreesWhicheverIsWrittenFirst) {
     TestCompany company;
     samples::Books books(company.db());
@@ -682,10 +682,12 @@ TEST(OneBalance, APurchaseBookedThroughItsVoucherAgreesWhicheverIsWrittenFirst) 
     voucher_line(902, "2025-06-12", veda, 'C', 300);
     voucher_line(902, "2025-06-12", booked, 'D', 300);
     company.db().exec("DELETE FROM vouchar WHERE vno = 902");
+    books.payment(veda, "2025-07-01", 1000).save();
     expect_every_report_agrees(company);
     const Year year = company.year();
-    EXPECT_EQ(ledger::build_ledger(year, {veda}).closing_balance(), -600);
-    EXPECT_EQ(ledger::build_ledger(year, {till}).closing_balance(), -10);
+    EXPECT_EQ(ledger::build_ledger(year, {veda}).closing_balance(), 400);
+    EXPECT_EQ(billprint::party_dues(year, veda), 400);
+    EXPECT_EQ(ledger::build_ledger(year, {till}).closing_balance(), -1010);
 }
 
 struct Carried {
