@@ -150,18 +150,17 @@ std::string RandomRun::vary_a_posting() {
         if (purchases.empty())
             return "booked no purchase";
         const int pno = posting_dice_.one_of(purchases);
-        const int voucher = 90'000 + pno;
         const Booked booked = db_.value<Booked>(
             "SELECT ledcode, invrcvdt, invval - cash AS owed FROM purchase WHERE pno = ?", {pno});
+        // The voucher is numbered as any other; the purchase takes its number, and then its lines become the
+        // purchase's own.
+        const int voucher = books_.voucher(booked.invrcvdt)
+                                .credit(booked.ledcode, booked.owed)
+                                .debit(heads_.back(), booked.owed)
+                                .save()
+                                .key;
         db_.exec("UPDATE purchase SET vno = ? WHERE pno = ?", {voucher, pno});
-        for (const auto& [account, side] : {std::pair{booked.ledcode, 'C'}, {heads_.back(), 'D'}})
-            db_.insert("vouchar", {{"vno", voucher},
-                                   {"date", booked.invrcvdt},
-                                   {"ledcode", account},
-                                   {"cr_dr", side},
-                                   {"amount", booked.owed},
-                                   {"transact", 'H'},
-                                   {"from_other", 'P'}});
+        db_.exec("UPDATE vouchar SET transact = 'H', from_other = 'P' WHERE vno = ?", {voucher});
         booking_vouchers_.push_back(voucher);
         std::erase_if(documents_, [&](const Kept& kept) {
             return kept.saved.kind == Kind::Purchase && kept.saved.key == pno;
