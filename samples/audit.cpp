@@ -10,9 +10,10 @@ struct BatchRow {
     Decimal quantity, free, short_qnt, l_qnt, casesize;
     QString deal;
     bool not_ef_stk = false, billed = false, billed_stock = false, given_up = false, transferred = false;
+    bool brings_loose = true;
 };
 DB_ROW(BatchRow, p_rec_no, item_code, boxsize, quantity, free, short_qnt, l_qnt, casesize, deal, not_ef_stk,
-       billed, billed_stock, given_up, transferred)
+       billed, billed_stock, given_up, transferred, brings_loose)
 
 /// A draw with its outgoing line. A transfer or conversion has no such line: no item, and a box size of 1. A
 /// transfer's draw names the batch that the transfer made.
@@ -143,7 +144,8 @@ constexpr auto plain_postings =
 Stock received(const BatchRow& row) {
     const Decimal box = or_one(row.boxsize);
     const Decimal whole = row.quantity + (row.deal.isEmpty() ? row.free : 0) - row.short_qnt;
-    return {whole + row.l_qnt / box, whole * box + row.l_qnt, {}};
+    const Decimal loose = row.brings_loose ? row.l_qnt : Decimal{};
+    return {whole + loose / box, whole * box + loose, {}};
 }
 
 /// A draw on a batch takes loose units by the batch's box; one on no batch moves the item by the line's.
@@ -236,7 +238,11 @@ StockFigures stock_from_documents(db::Connection& db) {
         "p.rec_type = 'G' AND NOT EXISTS (SELECT 1 FROM return2 l JOIN return1 r "
         "USING (return_no) WHERE l.p_rec_no = p.p_rec_no AND r.status <> 'X' AND NOT (r.salepur = 'J' AND "
         "EXISTS (SELECT 1 FROM c_order s WHERE s.order_no = r.order_no AND s.sale_type = 'C'))) "
-        "AS given_up, p.rec_type = 'T' AS transferred "
+        "AS given_up, p.rec_type = 'T' AS transferred, "
+        // Goods taken back bring loose units only on a retail return, or inside or beside a retail bill.
+        "p.rec_type <> 'G' OR EXISTS (SELECT 1 FROM return2 l JOIN return1 r USING (return_no) "
+        "WHERE l.p_rec_no = p.p_rec_no AND (r.retail = 'Y' OR r.salepur = 'J' AND EXISTS (SELECT 1 FROM c_order s "
+        "WHERE s.order_no = r.order_no AND s.sale_type = 'R'))) AS brings_loose "
         "FROM purch1 p LEFT JOIN bpurch1 b USING (p_rec_no)",
         {}, [&](const BatchRow& row) {
             // Goods taken back are in stock only while a live return names them: those of a

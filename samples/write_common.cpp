@@ -46,6 +46,11 @@ Drawn drawn_from(db::Connection& db, int batch, const Decimal& new_box) {
 Writer::Writer(Store& store, Document document, const Saved* old)
     : store_(store), document_(std::move(document)), old_(old), party_(store.party(document_.party)) {
     document_.out_of_state = document_.out_of_state.value_or(party_.out_state);
+    // A bill written with a kind of its own (a transfer, cash lent, an issue) is retail only when that kind
+    // is the retail one, and its lines count, draw and are valued as the stored kind says.
+    if (const QString kind = document_.overrides.text("sale_type");
+        document_.kind == Kind::Sale && !kind.isEmpty())
+        document_.retail = kind == "R";
     for (const Line& line : document_.lines) {
         const ItemTerms item = store_.item(line.item);
         lines_.push_back({line, item, value_of(document_, line, item.units_per_pack())});
@@ -208,8 +213,9 @@ void Writer::drop_leftover_lines(const Table& table) {
 }
 
 Decimal Writer::moved(const Valued& valued) const {
-    // A retail sale line gives whole boxes beside its loose units, and both leave stock.
-    const bool boxes = document_.retail && document_.kind == Kind::Sale;
+    // A retail sale or breakage line gives whole boxes beside its loose units, and both leave stock.
+    const bool boxes =
+        document_.retail && (document_.kind == Kind::Sale || document_.kind == Kind::SelfBreakage);
     return quantity_with_free(valued.line) +
            (boxes ? valued.line.overrides.number("case_qnt") * valued.item.units_per_pack() : Decimal());
 }

@@ -43,20 +43,24 @@ struct BrokenLine {
     int boxsize = 0;
     Decimal quantity;
     Decimal free;
+    Decimal case_qnt;
 };
-DB_ROW(BrokenLine, salepur, retail, item_code, boxsize, quantity, free)
+DB_ROW(BrokenLine, salepur, retail, item_code, boxsize, quantity, free, case_qnt)
 
 } // namespace
 
 void undo_broken_stock(Store& store, int return_no) {
     for (
         const BrokenLine& line : store.db().all<BrokenLine>(
-            "SELECT r.salepur, r.retail, l.item_code, l.boxsize, l.quantity, IF(l.deal = '', l.free, '') AS free "
+            "SELECT r.salepur, r.retail, l.item_code, l.boxsize, l.quantity, IF(l.deal = '', l.free, '') AS free, "
+            "l.case_qnt "
             "FROM return1 r JOIN return2 l USING (return_no) "
             "WHERE return_no = ? AND l.salepur = 'B' AND l.not_ef_stk <> 'Y' AND r.status <> 'X'",
             {return_no})) {
         const auto rule = std::ranges::find(return_rules, line.salepur, &ReturnRule::salepur);
-        const Decimal packs = broken_packs(line.quantity + line.free, line.retail, std::max(line.boxsize, 1));
+        const int box = std::max(line.boxsize, 1);
+        const Decimal packs = broken_packs(
+            line.quantity + line.free + (line.retail ? line.case_qnt * box : Decimal{}), line.retail, box);
         if (rule != return_rules.end())
             store.raise(tables::items, line.item_code, "brk_stock", -packs * rule->broken_sign);
     }
@@ -177,10 +181,14 @@ void Writer::write_return_line(const Valued& valued) {
 
     write_draws('R', key, valued, allocation);
     write_scheme('R', key, line.scheme);
-    if (broken && line.moves_stock)
+    // A retail line's whole boxes are broken beside its loose units.
+    if (broken && line.moves_stock) {
+        const int box = valued.item.units_per_pack();
+        const Decimal boxes = document_.retail ? line.overrides.number("case_qnt") * box : Decimal{};
         store_.raise(tables::items, line.item, "brk_stock",
-                     broken_packs(quantity_with_free(line), document_.retail, valued.item.units_per_pack()) *
+                     broken_packs(quantity_with_free(line) + boxes, document_.retail, box) *
                          rule.broken_sign);
+    }
 }
 
 int Writer::take_back(const Valued& valued) {

@@ -23,14 +23,17 @@ struct Payment {
 };
 DB_ROW(Payment, ledcode, date, cash, remark, vno)
 
-/// The payments of the period, each party's purchases before its vouchers. A stock receipt pays nothing.
+/// The payments of the period, each party's purchases before its vouchers. A purchase pays out what the cash
+/// account takes for it: a stock receipt, goods taken back and a purchase of type A nothing, and one booked
+/// through the voucher that it made only through that voucher's lines.
 std::unordered_map<int, std::vector<Payment>> payments_of(const Year& year, Period period) {
     std::unordered_map<int, std::vector<Payment>> payments;
     const auto keep = [&](const Payment& payment) { payments[payment.ledcode].push_back(payment); };
     year.db.each<Payment>(
         "SELECT p.ledcode, p.invrcvdt AS date, p.cash, '' AS remark, 0 AS vno FROM purchase p "
         "JOIN led_dbf l ON l.ledcode = p.ledcode AND l.group_code = ? "
-        "WHERE p.cash > 0 AND p.inv_stat <> 'X' AND p.inv_type NOT IN ('G', 'R') AND p.invrcvdt BETWEEN ? AND ? "
+        "WHERE p.cash > 0 AND p.inv_stat <> 'X' AND p.inv_type NOT IN ('G', 'R') AND p.pur_type <> 'A' "
+        "AND p.vno NOT IN (SELECT vno FROM vouchar WHERE from_other = 'P') AND p.invrcvdt BETWEEN ? AND ? "
         "ORDER BY p.invrcvdt, p.pno",
         {supplier_group, period.from, period.to}, keep);
     year.db.each<Payment>(

@@ -58,6 +58,21 @@ TEST_F(CashPaidRegister, ListsTheCashOfBillsAndOfCashVouchersDayByDay) {
     EXPECT_THAT(lines({.party = PartyType::WithoutTin}), ElementsAre("10/04|Zeta|25.00", "|Total|25.00"));
 }
 
+/// A purchase pays out of cash what the cash account takes for it: one of type A nothing, and one booked
+/// through the voucher that it made the voucher's cash line alone.
+TEST_F(CashPaidRegister, APurchaseThatTheBooksDoNotBookByItselfPaysNoCashOfItsOwn) {
+    books.purchase(veda, "2025-04-10").line("Zinc", 1, 100).cash(50).set("pur_type", 'A').save();
+    const int vno = books.voucher("2025-04-10", samples::Nature::Payment)
+                        .set("from_other", 'P')
+                        .debit(veda, 30)
+                        .credit(cash, 30)
+                        .save()
+                        .key;
+    books.purchase(veda, "2025-04-10").line("Zinc", 1, 100).cash(30).set("vno", vno).save();
+    books.purchase(veda, "2025-04-10").line("Zinc", 1, 100).cash(20).save();
+    EXPECT_THAT(lines(), ElementsAre("10/04|Veda|20.00", "|Veda|30.00", "|Total|50.00"));
+}
+
 TEST_F(CashPaidRegister, AVouchersItemLineIsNoSuppliersWhateverItsCode) {
     books.insert("vouchar", {{"vno", 90},
                              {"date", QDate(2025, 4, 10)},

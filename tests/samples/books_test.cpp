@@ -50,6 +50,24 @@ TEST_F(Builder, ARetailLineGivesItsWholeBoxesBesideItsLooseUnits) {
     EXPECT_EQ(row("stock1", "purch1"), "27.0000");
 }
 
+// A bill stored with a kind of its own is retail only when that kind is: a transfer asked for in loose units
+// still counts, draws and is valued in packs. 3 packs and 2 fixed cases of boxes of 10 at 100 a pack: 3 leave
+// stock (47 of 50 left), worth 300.
+TEST_F(Builder, ABillOfAKindOfItsOwnIsWrittenAsThatKindStoresIt) {
+    const int strip = books.item("Strip", {{"boxsize", 10}});
+    books.purchase(supplier, "2025-04-02").line(strip, 50, 90).save();
+    books.sale(party, "2025-04-10")
+        .retail()
+        .set("sale_type", 'F')
+        .line(strip, 3, 100)
+        .set_line("case_qnt", 2)
+        .save();
+
+    EXPECT_EQ(row("sale_type, tot_qnt, prd_amt", "c_order JOIN c_order1 USING (order_no)"), "F 3.000 300.00");
+    EXPECT_EQ(row("quantity", "c_order3"), "3.000");
+    EXPECT_EQ(row("stock", "purch1"), "47.0000");
+}
+
 // A charge of 40 spread over lines of 100 and 300 gives them 10 and 30, beside their value or, under a taxed
 // head, within it.
 TEST_F(Builder, AChargeSpreadOverTheLinesIsSharedByTheirValue) {

@@ -15,28 +15,23 @@ struct StoredBatchFigure {
     int p_rec_no = 0;
     Decimal stock;
     QString short_qnt;
-    bool taken_back = false, loose_on_a_return_not_retail = false;
+    bool taken_back = false;
 };
-DB_ROW(StoredBatchFigure, p_rec_no, stock, short_qnt, taken_back, loose_on_a_return_not_retail)
+DB_ROW(StoredBatchFigure, p_rec_no, stock, short_qnt, taken_back)
 
 /// Every batch whose stock as the books keep it (and the pick lists show it) parts from its closing stock in
 /// the whole year's statement, on side A. The statement counts no shortage on receipt, which the batch has
-/// taken off. Goods taken back whose batch names loose units on a return that is not a retail one are left
-/// out: the rebuild counts none of those units and the statement counts them all, a parting of its own.
+/// taken off.
 inline std::vector<std::string> batches_apart_from_statement(const Year& year) {
     std::map<int, StoredBatchFigure> stored;
     for (const StoredBatchFigure& batch : year.db.all<StoredBatchFigure>(
-             "SELECT p.p_rec_no, p.stock, p.short_qnt, p.rec_type = 'G' AS taken_back, "
-             "p.rec_type = 'G' AND p.l_qnt <> 0 AND NOT EXISTS (SELECT 1 FROM return2 l JOIN return1 r "
-             "USING (return_no) WHERE l.p_rec_no = p.p_rec_no AND (r.retail = 'Y' OR r.salepur = 'J' AND "
-             "EXISTS (SELECT 1 FROM c_order s WHERE s.order_no = r.order_no AND s.sale_type = 'R'))) "
-             "AS loose_on_a_return_not_retail FROM purch1 p"))
+             "SELECT p_rec_no, stock, short_qnt, rec_type = 'G' AS taken_back FROM purch1"))
         stored.emplace(batch.p_rec_no, batch);
     const StatementOptions options{.period = year.settings.period(), .companies = all_companies(year.db)};
     std::vector<std::string> faults;
     for (const BatchRow& batch : batch_stock(year, options)) {
         const auto found = stored.find(batch.p_rec_no);
-        if (found == stored.end() || found->second.loose_on_a_return_not_retail)
+        if (found == stored.end())
             continue;
         const StoredBatchFigure& kept = found->second;
         const Decimal closing = batch.cl_qnt - (kept.taken_back ? Decimal{} : leading_number(kept.short_qnt));

@@ -497,6 +497,26 @@ TEST_F(FiguresAgree, ACancelledSaleReturnBringsNoGoodsBackAndALiveOneDoes) {
     expect_kept();
 }
 
+TEST_F(FiguresAgree, GoodsTakenBackOnAReturnThatIsNotRetailBringNoLooseUnits) {
+    const int capsule = books.item("Capsule", {{"boxsize", 12}});
+    books.purchase(supplier, "2025-04-01").line(capsule, 10, 20).save();
+    const auto back =
+        books.sale_return(party, "2025-04-06").retail().line(capsule, 6, 20).set_line("case_qnt", 1).save();
+    const int taken = db.value<int>("SELECT p_rec_no FROM return2 WHERE return_no = ?", {back.key});
+    // The return is then marked as not retail, as books of earlier versions may hold one: its batch still
+    // names a box and 6 loose units, where such a return counts in packs alone.
+    db.exec("UPDATE return1 SET retail = 'N' WHERE return_no = ?", {back.key});
+    cor_stk(company.year(), {.lregen = false});
+
+    // The box comes back and the loose units do not, on every road: the batch holds 1 pack of 12, the item
+    // 10 + 1 = 11 packs and 132 loose units, and the statement closes the batch at 1.
+    EXPECT_EQ(left(taken), "1|12");
+    EXPECT_EQ(of_item(capsule, "stock_qnt, stock1_qnt"), "11|132");
+    EXPECT_EQ(batch(taken).cl_qnt, 1);
+    EXPECT_THAT(batches_apart_from_statement(company.year()), IsEmpty());
+    expect_kept();
+}
+
 TEST_F(FiguresAgree, MovingEveryLineToOneGodownKeepsTheDrawsOfTransferredGoods) {
     db.exec("UPDATE purch1 SET godown_no = 5");
     db.exec("UPDATE bpurch1 SET godown_no = 5");

@@ -414,6 +414,66 @@ TEST_F(StockRebuild, ATransferIsDrawnAgainFromItsOwnQuantityInPacks) {
     EXPECT_THAT(outcome(), ElementsAre("A|4", "6|60", "10|100", "4|40", "20|200"));
 }
 
+TEST_F(StockRebuild, ATransferWithAMisfitIsDrawnAgainAtItsOwnPlaceInTheCheck) {
+    const int a = buy(zinc, "2025-04-01", 9, 20, "A");
+    const int line =
+        books.transfer(books.godown("Annexe"), "2025-04-05").line(zinc, 5).from(a).save().lines[0];
+    const int arrived = db.value<int>("SELECT n_p_rec_no FROM gud_tran WHERE t_rec_no = ?", {line});
+    const int b = buy(zinc, "2025-04-10", 10, 20, "B");
+    const int used = books.conversion("2025-04-12").line(zinc, 7).save().lines[0];
+    // The transfer of 5 is stored as drawing 9 on A, and the conversion as drawing nothing.
+    db.exec("UPDATE c_order3 SET quantity = 9 WHERE rec_type = 'T' AND s_rec_no = ?", {line});
+    db.exec("DELETE FROM c_order3 WHERE rec_type = 'J' AND s_rec_no = ?", {used});
+    const auto outcome = [&] {
+        return QStringList{draws(line, 'T'), draws(used, 'J'), left(a),
+                           left(arrived),    left(b),          of_item(zinc, "stock_qnt")};
+    };
+    // The transfer's 9 on A fit A but run past its 5, so it is drawn again before the conversion: A|5, and
+    // the Annexe holds 5. The conversion, first in first out, takes A's other 4 and 3 in the Annexe (batch
+    // "A" there): A 0, the Annexe 2, B 10, the item 12, as a regenerate makes them. Drawn again only at the
+    // end, the transfer left the Annexe at 9 − 7 − 9 + 5 = −2, which the next check drew again.
+    check();
+    EXPECT_THAT(outcome(), ElementsAre("A|5", "A|4 A|3", "0|0", "2|2", "10|10", "12"));
+    check();
+    EXPECT_THAT(outcome(), ElementsAre("A|5", "A|4 A|3", "0|0", "2|2", "10|10", "12"));
+    regenerate();
+    EXPECT_THAT(outcome(), ElementsAre("A|5", "A|4 A|3", "0|0", "2|2", "10|10", "12"));
+}
+
+TEST_F(StockRebuild, ATransferDrawnAgainTakesNothingMovedInByALaterTransferOfItsDay) {
+    const int a = buy(zinc, "2025-04-01", 5, 20, "A");
+    // The larger transfer of the day goes first: 5 of its 12 find A. The second sends those 5 on.
+    const int first = books.transfer(books.godown("Annexe"), "2025-04-05").line(zinc, 12).save().lines[0];
+    const int annexe = db.value<int>("SELECT n_p_rec_no FROM gud_tran WHERE t_rec_no = ?", {first});
+    const int second =
+        books.transfer(books.godown("Shop"), "2025-04-05").line(zinc, 5).from(annexe).save().lines[0];
+    const int shop = db.value<int>("SELECT n_p_rec_no FROM gud_tran WHERE t_rec_no = ?", {second});
+    const auto outcome = [&] {
+        return QStringList{draws(first, 'T'), draws(second, 'T'), left(a),
+                           left(annexe),      left(shop),         of_item(zinc, "stock_qnt")};
+    };
+    regenerate();
+    EXPECT_THAT(outcome(), ElementsAre("A|5 -|7", "A|5", "0|0", "0|0", "5|5", "5"));
+    // The first transfer's 7 waiting are drawn again in the check where it stands, before the second moves
+    // the 5 into the shop: drawn at the end, they would go round from the shop to the annexe they came from.
+    spoil_totals();
+    check();
+    EXPECT_THAT(outcome(), ElementsAre("A|5 -|7", "A|5", "0|0", "0|0", "5|5", "5"));
+}
+
+TEST_F(StockRebuild, ABatchWithoutACaseSizeTakesItsItemsOnBothSides) {
+    db.exec("UPDATE ask_field SET ask_sec_unit = 'Y'");
+    const int tablet = books.item("Tablet", {{"casesize", "4"}});
+    const int line =
+        books.purchase(supplier, "2025-04-01").line(tablet, 20, 20).set_line("casesize", "").save().lines[0];
+    check();
+    // 20 packs in cases of 4 are 5 cases on either side.
+    EXPECT_EQ(row("a.casesize, b.casesize",
+                  "purch1 a JOIN bpurch1 b USING (p_rec_no) WHERE p_rec_no = " + std::to_string(line)),
+              "4|4");
+    EXPECT_EQ(of_item(tablet, "case_stk, bcase_stk"), "5|5");
+}
+
 TEST_F(StockRebuild, AFailureLeavesFiguresAndTriggersAsTheyWere) {
     db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
     sold(zinc, "2025-04-15", 4);

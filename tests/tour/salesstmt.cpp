@@ -1,5 +1,7 @@
 #include "db/connection.h"
+#include "framework/choices.h"
 #include "framework/fields.h"
+#include "salesstmt/criteria.h"
 #include "tour/fixture/tour.h"
 
 #include <QCheckBox>
@@ -328,6 +330,45 @@ TEST_F(CriteriaOptionsTour, FromTheMenuByKeyboard) {
     press("L");
     press("O");
     shot("salesstmt-order-criteria");
+}
+
+} // namespace
+
+namespace {
+
+/// The product sale statement of the year counted in cases, as a company that keeps a second unit asks for
+/// it.
+struct SecondaryUnitTour : Tour {
+    SecondaryUnitTour() {
+        session.db().exec("UPDATE ask_field SET ask_sec_unit = 'Y'");
+        session.create_master();
+    }
+    ~SecondaryUnitTour() override {
+        session.db().exec("UPDATE ask_field SET ask_sec_unit = 'N'");
+        session.create_master();
+    }
+};
+
+TEST_F(SecondaryUnitTour, ProductsPartiesAndMonthsInCases) {
+    open("PROD_SL_STMT");
+    type("01/04/26\t31/03/27\t");
+    find<ui::EnumField<salesstmt::QuantityOn>>("cboQntOn").choose(salesstmt::QuantityOn::Secondary);
+    shot("salesstmt-secondary-criteria");
+    press("Ctrl+Return");
+    shot("salesstmt-secondary-products");
+    press("Return");
+    shot("salesstmt-secondary-parties");
+    press("Escape");
+    press("F5");
+    click("chkWithQnt");
+    shot("salesstmt-secondary-monthwise");
+    press("Escape");
+    press("Ctrl+P", [&] {
+        find<ui::OptionField>("OptPrintType").set_index(0);
+        find<QCheckBox>("ChkPreview").setChecked(true);
+        click("cmdOk");
+    });
+    shot("salesstmt-secondary-products-preview");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/text.h"
 #include "db/transaction.h"
+#include "posting/return_postings.h"
 #include "posting/return_value.h"
 #include "posting/sales.h"
 
@@ -54,13 +55,16 @@ QString credit_note_number(const ReturnDocument& note) {
     return (note.salepur == ReturnKind::PartyNote ? "CN/" : "SR/") + note.ref_no.trimmed();
 }
 
-/// A return valued as the party's ledger values it, without the lines that are not to be settled.
-Valued valued_return(ReturnDocument document, posting::RateMeaning meaning) {
+/// A return valued as the party's ledger values it, without the lines that are not to be settled: it comes
+/// to what the party is credited, its TCS with it; one without lines is worth what it states, at no rate.
+Valued valued_return(ReturnDocument document, QDate credited, const Year& year,
+                     posting::RateMeaning meaning) {
     std::erase_if(document.lines, [](const ReturnLine& line) { return line.not_to_stl; });
     Valued valued{{.ledcode = document.ledcode,
                    .kind = DeclaredKind::CreditNote,
                    .ref_no = credit_note_number(document),
-                   .date = document.cn_date.isValid() ? document.cn_date : document.date}};
+                   .date = credited,
+                   .final_amt = posting::party_amount(document, year)}};
     posting::SaleReturnTotals totals;
     for (const ReturnLine& line : document.lines) {
         const auto value = posting::chk_sr_val(document, line, meaning, totals);
@@ -69,29 +73,26 @@ Valued valued_return(ReturnDocument document, posting::RateMeaning meaning) {
         basic += value.mcalc1 - tax;
         taxed += tax;
     }
-    const Decimal total = posting::chk_sl_retu(document, meaning).totamt;
-    valued.document.final_amt = document.rounded ? total.round() : total;
+    if (document.lines.empty())
+        valued.by_rate[Decimal{}].first += posting::returned_goods(document, year);
     return valued;
 }
 
-/// A note to a party: its rate rows, or its lump amount at no rate.
-Valued valued_note(const ReturnDocument& note) {
+/// A note to a party: its rate rows, or its lump amount at no rate. It comes to what the party is credited:
+/// its lines with their taxes when it has any, else its amount, with its add/less and TCS.
+Valued valued_note(const ReturnDocument& note, QDate credited, const Year& year) {
     Valued valued{{.ledcode = note.ledcode,
                    .kind = DeclaredKind::CreditNote,
                    .ref_no = credit_note_number(note),
-                   .date = note.cn_date.isValid() ? note.cn_date : note.date}};
-    Decimal amount = note.amount;
+                   .date = credited,
+                   .final_amt = posting::party_amount(note, year)}};
     for (const ReturnLine& line : note.lines) {
         auto& [basic, tax] = valued.by_rate[rate_of(note.is_gst, line.gst, line.ic)];
         basic += line.prd_amt;
         tax += line.vat_amt + line.cst_amt + line.igst_amt;
     }
-    if (amount.is_zero())
-        for (const ReturnLine& line : note.lines)
-            amount += line.prd_amt + line.vat_amt + line.cst_amt + line.igst_amt;
-    else if (note.lines.empty())
-        valued.by_rate[Decimal{}].first += amount;
-    valued.document.final_amt = amount + note.add_less;
+    if (note.lines.empty())
+        valued.by_rate[Decimal{}].first += note.amount;
     return valued;
 }
 
@@ -115,20 +116,28 @@ DeclarationStatement read_declaration_statement(const Year& year, Period period)
     std::vector<Valued> valued;
     const bool has_serial = posting::book_side(year) == Side::A;
     for (const posting::SaleBill& bill : posting::chk_sale4(year, {.period = period, .date_filter = true}))
-        if (bill.sale_type != SaleType::StockIssue && customers.contains(bill.ledcode) &&
-            period.contains(bill.date))
+        // A stock issue is no sale, and a bill that lends cash carries no goods.
+        if (bill.sale_type != SaleType::StockIssue && bill.sale_type != SaleType::CashOnCredit &&
+            customers.contains(bill.ledcode) && period.contains(bill.date))
             valued.push_back(valued_sale(bill, has_serial));
 
-    const auto notes = posting::read_returns(
-        year, db::Where()
-                  .add("r.salepur IN ('S', 'C', 'X') AND r.credit_nt = 1")
-                  .add("(CASE WHEN r.cn_date = '' THEN r.date ELSE r.cn_date END) BETWEEN ? AND ?",
-                       {period.from, period.to}));
+    // A credit note is declared in the period in which the books credit it: a return on the day of its
+    // credit note, when it reaches the accounts, and a note on its own day.
+    const auto notes =
+        posting::read_returns(year, db::Where()
+                                        .add("r.salepur IN ('S', 'C', 'X') AND r.credit_nt = 1")
+                                        .add("(r.date BETWEEN ? AND ? OR r.cn_date BETWEEN ? AND ?)",
+                                             {period.from, period.to, period.from, period.to}));
     const posting::RateMeaning meaning = posting::rate_meaning(year);
-    for (const ReturnDocument& note : notes)
-        if (customers.contains(note.ledcode))
-            valued.push_back(note.salepur == ReturnKind::PartyNote ? valued_note(note)
-                                                                   : valued_return(note, meaning));
+    const posting::Scope scope{period, year.settings.period().from};
+    for (const ReturnDocument& note : notes) {
+        const std::optional<QDate> credited = posting::posting_date(note, scope);
+        if (!customers.contains(note.ledcode) || !credited || !period.contains(*credited))
+            continue;
+        valued.push_back(note.salepur == ReturnKind::PartyNote
+                             ? valued_note(note, *credited, year)
+                             : valued_return(note, *credited, year, meaning));
+    }
 
     DeclarationStatement statement{.period = period};
     std::set<Decimal> rates;

@@ -49,8 +49,9 @@ struct DeclarationStatement {
 };
 
 /// The customers (root group '32') with a sale bill or a credit note in the period on the year's side: sale
-/// bills that are not cancelled, stock issues aside, and the credit notes of sale returns, customer breakage
-/// and notes to parties, dated by their credit-note date.
+/// bills that are not cancelled, stock issues and bills lending cash aside, and the credit notes of sale
+/// returns, customer breakage and notes to parties, each at what the customer is credited and in the period
+/// in which the books credit it (a return on its credit note's day, a note on its own).
 DeclarationStatement read_declaration_statement(const Year& year, Period period);
 
 /// The quarter of a period, as the forms print it: "( 1st Qtr.)" for April to June and so on; empty when the

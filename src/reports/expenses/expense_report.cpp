@@ -46,14 +46,16 @@ std::vector<ExpenseLine> expense_lines(const Year& year, Period period, bool tak
     const Period days = filled(year, period);
     std::vector<ExpenseLine> lines;
     db::Snapshot snapshot(year.db);
-    // The first narration of a line is its text; an empty one gives way to the remark.
+    // The first narration of a line is its text; an empty one gives way to the remark. An item line names an
+    // item, not an account, so it is no head's whatever its code.
     year.db.each<ExpenseLine>(
         "SELECT v.ledcode, l.ledname, CASE WHEN v.cr_dr = 'C' THEN -v.amount ELSE v.amount END AS amount, "
         "v.date, COALESCE(NULLIF(TRIM((SELECT n.narration FROM narration n WHERE n.ent_type = 'V1' "
         "AND n.s_no = v.v_rec_no ORDER BY n.auto_id LIMIT 1)), ''), v.remark) AS narration "
         "FROM vouchar v JOIN led_dbf l ON l.ledcode = v.ledcode "
         "WHERE v.date BETWEEN ? AND ? AND TRIM(l.org_group) IN ('19', '20') "
-        "AND ((v.cr_dr = 'D' AND v.transact = 'P') OR (? AND v.cr_dr = 'C')) ORDER BY v.date, v.v_rec_no",
+        "AND ((v.cr_dr = 'D' AND v.transact = 'P') OR (? AND v.cr_dr = 'C' AND v.transact NOT IN ('I', 'E'))) "
+        "ORDER BY v.date, v.v_rec_no",
         {days.from, days.to, take_credit ? 1 : 0},
         [&](ExpenseLine& line) { lines.push_back(std::move(line)); });
 

@@ -32,9 +32,9 @@ const std::string sale_lines =
     "FROM c_order1 l JOIN c_order h ON h.order_no = l.order_no "
     "WHERE l.not_ef_stk <> 'Y' AND h.sale_type NOT IN ('C', 'V') AND h.bil_status <> 'X' AND ";
 
-/// A retail return counts its quantities in loose units, as a retail sale does.
+/// A retail return counts its quantities in loose units and its whole boxes apart, as a retail sale does.
 const std::string return_lines = "SELECT l.rt_rec_no AS rec_no, " + goods_columns +
-                                 "l.rate, IF(h.retail = 'Y', 'R', ' ') AS sale_type "
+                                 "l.rate, l.case_qnt, IF(h.retail = 'Y', 'R', ' ') AS sale_type "
                                  "FROM return2 l JOIN return1 h ON h.return_no = l.return_no "
                                  "WHERE l.not_ef_stk <> 'Y' AND h.status <> 'X' AND h.date BETWEEN ? AND ? "
                                  "AND (h.salepur IN ('G', 'P') OR h.salepur = 'K' AND l.salepur = 'R') AND ";
@@ -82,8 +82,12 @@ ReplayedLine get_vars(DrawKind kind, const LineColumns& row, bool sales_ignore_b
     line.never_has_batch = row.not_ef_stk == 'A';
     if (kind == DrawKind::Sale)
         count_larger_units(line, row);
-    else if (kind == DrawKind::Return)
+    else if (kind == DrawKind::Return) {
+        // What a retail breakage puts among the broken goods in whole boxes leaves the saleable stock too.
         line.retail = counts_loose(row.sale_type);
+        if (line.retail)
+            line.s_qnt += row.case_qnt * line.box();
+    }
     // Goods sold by the gram keep their third place.
     line.draw_places = row.quantity == row.quantity.round(2) ? 2 : 3;
     line.s_qnt = line.s_qnt.round(line.draw_places);

@@ -190,8 +190,11 @@ public:
             remaining -= draw.quantity;
             draw.is_ok = remaining >= 0;
         }
-        if (!std::ranges::all_of(draws, &CheckedDraw::is_ok))
-            misfits_[draws.front().key()] = &line;
+        if (std::ranges::all_of(draws, &CheckedDraw::is_ok))
+            return;
+        if (line.rec_type == DrawKind::Transfer)
+            return draw_transfer_again(line, draws);
+        misfits_[draws.front().key()] = &line;
     }
 
     /// Replaces the draws of each line that has a misfit. Those of a line that was not replayed only go.
@@ -250,6 +253,18 @@ private:
                 by_draw[draw.auto_id] = draw.key();
         const auto keys = by_draw | std::views::values;
         return {keys.begin(), keys.end()};
+    }
+
+    /// A transfer with a misfit gives back what its draws took and is drawn again here, at its own place:
+    /// the lines after it draw on the batch that it fills, which drawn again at the end it would fill
+    /// otherwise, with more than it keeps or with less than they took.
+    void draw_transfer_again(ReplayedLine& line, std::span<CheckedDraw> draws) {
+        for (CheckedDraw& draw : draws)
+            if (draw.is_taken) {
+                move_batch(line, draw, +1);
+                draw.is_taken = false;
+            }
+        gen_prec_in_c3(line);
     }
 
     /// Takes the draw off its batch, or gives it back, as the allocation takes what it draws.

@@ -24,11 +24,14 @@ DB_ROW(BatchlessDraw, item_code, boxsize, casesize, retail, quantity)
 
 bool keeps_batch_wise_stock(const Year& year) { return year.settings.ac.stk_ded_mth == batch_wise_stock; }
 
+/// A batch without a case size takes its item's, on both sides, so that side B counts its cases as side A.
 void fill_case_sizes(db::Connection& db, const ListedItems& items) {
-    db.exec("UPDATE purch1 p JOIN product1 i ON i.item_code = p.item_code SET p.casesize = i.casesize "
-            "WHERE p.casesize = '' AND i.casesize <> '' AND " +
-                items.has("p.item_code"),
-            {items.value()});
+    for (const char* table : {"purch1", "bpurch1"})
+        db.exec(std::string("UPDATE ") + table +
+                    " p JOIN product1 i ON i.item_code = p.item_code SET p.casesize = i.casesize "
+                    "WHERE p.casesize = '' AND i.casesize <> '' AND " +
+                    items.has("p.item_code"),
+                {items.value()});
 }
 
 /// Broken stock is what came back or was broken here, less what was sent on to the maker, in packs: a retail

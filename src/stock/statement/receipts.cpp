@@ -23,13 +23,17 @@ struct Receipt {
     QString first_free, first_deal;
     int br_code = 0; ///< of the receipt, by the kind's own rule
     bool billed = true;
+    /// False for goods taken back on a return that is not in loose units: they came back in packs alone.
+    bool brings_loose = true;
 
     Decimal full_quantity() const { return quantity + free_on_top(free, deal); }
-    Decimal with_loose() const { return full_quantity() + l_qnt / or_one(boxsize); }
+    Decimal with_loose() const {
+        return full_quantity() + (brings_loose ? l_qnt / or_one(boxsize) : Decimal{});
+    }
 };
 DB_ROW(Receipt, p_rec_no, item_code, rec_type, inv_type, vat_on, header_vat_on, in_transit, incl_tax, batch,
        exp_dt, barcode, free, deal, casesize, quantity, l_qnt, boxsize, case_qnt, mrp, wh_sl_rate, flat_rate,
-       tax, date, first_tax, first_quantity, first_free, first_deal, br_code, billed)
+       tax, date, first_tax, first_quantity, first_free, first_deal, br_code, billed, brings_loose)
 
 void count_earlier(const Receipt& line, Decimal quantity, bool in_transit, Figures& batch) {
     batch.op_qnt = quantity;
@@ -141,13 +145,19 @@ Query receipts_query(const Run& run, const Kind& kind) {
     // branch's documents drew on them counts against it. With the goods ledger's rules the other side's
     // receipts are kept so as well.
     const bool keeps_other_sides = options.as_goods_ledger;
+    // Goods taken back bring their loose units only on a retail return, or on one inside or beside a retail
+    // bill, as the stock correction counts them.
+    const std::string brings_loose =
+        "(p1.rec_type <> 'G' OR EXISTS (SELECT 1 FROM return2 ll JOIN return1 lr ON lr.return_no = ll.return_no "
+        "WHERE ll.p_rec_no = p1.p_rec_no AND (lr.retail = 'Y' OR lr.salepur = 'J' AND EXISTS (SELECT 1 FROM "
+        "c_order ls WHERE ls.order_no = lr.order_no AND ls.sale_type = 'R')))) AS brings_loose";
     Query query{
         R"(SELECT p1.p_rec_no, p1.item_code, p1.rec_type, p1.vat_on, p1.in_transit, p1.incl_tax, p1.batch,
                           p1.exp_dt, p1.barcode, p1.free, p1.deal, p1.quantity, p1.l_qnt, p1.boxsize, p1.case_qnt,
                           p1.mrp, p1.wh_sl_rate, p1.flat_rate, p1.vat_amt + p1.cst_amt + p1.igst_amt AS tax, )" +
             casesize + " AS casesize, " + kind.date + " AS date, " + kind.branch + " AS br_code, " +
-            (keeps_other_sides && run.year.side != Side::A ? billed : "TRUE") + " AS billed" + kind.columns +
-            " FROM purch1 p1" + kind.joins,
+            (keeps_other_sides && run.year.side != Side::A ? billed : "TRUE") + " AS billed, " +
+            brings_loose + kind.columns + " FROM purch1 p1" + kind.joins,
         {kind.tests}};
     if (kind.is_limited_by_date)
         query.where.add(kind.date + " <= ?", {options.period.to});

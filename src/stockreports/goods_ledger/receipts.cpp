@@ -117,7 +117,8 @@ bool classify(const ReceiptLine& line, Movement& row, bool by_invoice_date) {
     if (line.inv_type == static_cast<char>(PurchaseType::StockReceipt)) {
         row.tdate = line.invrcvdt;
         row.tran_nat = "Receipt";
-        row.eff_stock = true;
+        // A receipt line marked as having no stock effect moves no stock anywhere else either: it is
+        // listed, and not counted.
         return true;
     }
     take_party(row, line);

@@ -356,11 +356,13 @@ void get_breakage(const Build& build, std::vector<Movement>& rows) {
         const auto found = drawn.find(line.rt_rec_no);
         BreakageDraws split =
             found != drawn.end() ? found->second : BreakageDraws{.rt_rec_no = line.rt_rec_no};
-        // A retail line's whole boxes stand beside the loose units that it draws, and are drawn on no batch;
-        // on "Fixed on Secondary Unit" the row counts those boxes as its fixed cases, as the opening does,
-        // and its free goods stand as in packs.
-        if (!build.units.reads_case_qnt() || build.is_free_ledger())
-            split.undrawn += boxes_in_units(line, loose);
+        // A retail line draws its whole boxes beside its loose units; what its draws do not name, as on a
+        // line saved before its boxes were drawn, stands apart and moves nothing. On "Fixed on Secondary
+        // Unit" the row counts those boxes as its fixed cases, as the opening does, and its free goods stand
+        // as in packs.
+        if (loose && found != drawn.end() && (!build.units.reads_case_qnt() || build.is_free_ledger()))
+            split.undrawn = std::max(split.undrawn, line.quantity + free_count(line) +
+                                                        boxes_in_units(line, loose) - split.drawn);
         if (split.undrawn != 0)
             put_drawn_share(std::move(row), split, rows);
         else

@@ -5,6 +5,7 @@
 #include "admin/next_year.h"
 #include "billprint/documents/outstanding.h"
 #include "billprint/values/party_dues.h"
+#include "books/book_summary.h"
 #include "books/day_book.h"
 #include "db/groups.h"
 #include "db/schema.h"
@@ -13,10 +14,13 @@
 #include "dues/dueslist/dues.h"
 #include "dues/interest/interest.h"
 #include "dues/outstanding/outstanding.h"
+#include "ledger/analysis.h"
 #include "ledger/build.h"
+#include "ledger/output/print_copy.h"
 #include "posting/adjustment/adjustment.h"
 #include "posting/cash_book.h"
 #include "posting/engine.h"
+#include "reports/declarations/statement.h"
 #include "samples/audit.h"
 #include "samples/books.h"
 #include "samples/company/sample_company.h"
@@ -29,6 +33,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <set>
 
 namespace outstanding {
 namespace {
@@ -38,8 +43,21 @@ struct Account {
     QString ledname;
     QString org_group;
     char balmthd = ' ';
+    int group_code = 0;
 };
-DB_ROW(Account, ledcode, ledname, org_group, balmthd)
+DB_ROW(Account, ledcode, ledname, org_group, balmthd, group_code)
+
+struct PartyDay {
+    int ledcode = 0;
+    QDate date;
+};
+DB_ROW(PartyDay, ledcode, date)
+
+struct GroupLink {
+    int group_code = 0;
+    int under = 0;
+};
+DB_ROW(GroupLink, group_code, under)
 
 /// An account's balance from its opening and its running totals, debit above 0.
 struct Running {
@@ -67,11 +85,12 @@ public:
     explicit Audit(const Year& year)
         : year_(year), days_(audit_days(year)),
           accounts_(year.db.all<Account>(
-              "SELECT ledcode, ledname, org_group, balmthd FROM led_dbf WHERE org_group NOT IN ('DR', 'SR') "
+              "SELECT ledcode, ledname, org_group, balmthd, group_code FROM led_dbf WHERE org_group NOT IN ('DR', 'SR') "
               "ORDER BY ledcode")) {}
 
     std::vector<std::string> disagreements() {
         read_ledgers();
+        hold_joint_ledgers();
         hold_running_totals();
         hold_gst_ledgers();
         hold_day_books();
@@ -80,6 +99,7 @@ public:
         for (const bool suppliers : {false, true})
             hold_parties(suppliers);
         hold_interest();
+        hold_declarations();
         return std::move(found_);
     }
 
@@ -105,7 +125,102 @@ private:
             if (built.closing_balance() != balances.back())
                 found(account.ledname.trimmed().toStdString() + ": ledger closes at " +
                       money(built.closing_balance()) + ", its rows at " + money(balances.back()));
+            hold_ledger_views(account, built, balances);
+            if (account.org_group == db::group::customers)
+                for (const ledger::Row& row : built.rows)
+                    if (row.date.isValid() && !(row.db_amt - row.cr_amt).is_zero())
+                        postings_[account.ledcode].push_back(
+                            {row.date, row.src_rec, row.data_type, row.db_amt - row.cr_amt});
         });
+    }
+
+    /// A joint ledger of the accounts of some groups stands on each day at the sum of their ledgers.
+    void hold_joint_ledgers() {
+        for (const std::vector<const char*>& groups : std::vector<std::vector<const char*>>{
+                 {db::group::cash, db::group::bank, db::group::bank_overdraft},
+                 {db::group::customers},
+                 {db::group::suppliers}}) {
+            std::vector<int> codes;
+            for (const Account& account : accounts_)
+                if (std::ranges::find(groups, account.org_group) != groups.end())
+                    codes.push_back(account.ledcode);
+            if (codes.size() < 2)
+                continue;
+            const ledger::Ledger joint = ledger::build_ledger(year_, codes);
+            for (std::size_t day = 0; day < days_.size(); ++day) {
+                Decimal rows = joint.r_op_bal();
+                for (const ledger::Row& row : joint.rows)
+                    if (row.date.isValid() && row.date <= days_[day])
+                        rows += row.db_amt - row.cr_amt;
+                Decimal each;
+                for (const int code : codes)
+                    each += balance_on(code, day);
+                if (rows != each)
+                    found(std::string("joint ledger of group ") + groups.front() + " on " +
+                          dd_mm(days_[day]) + " " + money(rows) + ", its accounts' ledgers " + money(each));
+            }
+        }
+    }
+
+    /// The other views of a ledger: its months, its days and its print of each period between the days stand
+    /// where its rows do.
+    void hold_ledger_views(const Account& account, const ledger::Ledger& built,
+                           const std::vector<Decimal>& balances) {
+        const std::string name = account.ledname.trimmed().toStdString() + ": ";
+        // The month summary's total line is the closing balance, and a month that ends on a day shows the
+        // balance of that day.
+        for (const ledger::DispType kind : {ledger::DispType::Month, ledger::DispType::HalfMonth}) {
+            Decimal total;
+            for (const ledger::MonthRow& month : built.months) {
+                if (month.disp_type != kind && month.disp_type != ledger::DispType::Opening)
+                    continue;
+                total += month.db_amt - month.cr_amt;
+                if (month.bal_nat.isEmpty() || month.disp_type == ledger::DispType::Opening)
+                    continue;
+                const Decimal shown = month.bal_nat == "Cr." ? -month.bal_amt : month.bal_amt;
+                for (std::size_t day = 0; day < days_.size(); ++day)
+                    if (month.l_date == days_[day] && shown != balances[day])
+                        found(name + "month table on " + dd_mm(days_[day]) + " " + money(shown) +
+                              ", its rows " + money(balances[day]));
+            }
+            if (total != balances.back())
+                found(name + "month table totals " + money(total) + ", its rows " + money(balances.back()));
+        }
+        // The ledger by type of entry takes in every entry.
+        Decimal by_types;
+        for (const ledger::TypeTotal& type : ledger::statistics(built))
+            by_types += type.db_amt - type.cr_amt;
+        if (by_types != balances.back() - built.r_op_bal())
+            found(name + "its entries by type come to " + money(by_types) + ", its rows to " +
+                  money(balances.back() - built.r_op_bal()));
+        const std::vector<ledger::DayBalance> daily = ledger::daily_bal(built);
+        for (std::size_t day = 0; day < days_.size(); ++day) {
+            const auto on = std::ranges::find(daily, days_[day], &ledger::DayBalance::date);
+            if (on != daily.end() && on->balance != balances[day])
+                found(name + "day-wise balance on " + dd_mm(days_[day]) + " " + money(on->balance) +
+                      ", its rows " + money(balances[day]));
+        }
+        // The print of a period opens at the balance before it, and its rows and last balance come to the
+        // balance of its last day.
+        for (std::size_t day = 0; day < days_.size(); ++day) {
+            const QDate from = day == 0 ? year_.settings.inf.finyr : days_[day - 1].addDays(1);
+            const Decimal before = day == 0 ? built.r_op_bal() : balances[day - 1];
+            const ledger::PrintCopy copy = ledger::prepare_print(built, {from, days_[day]}, true);
+            Decimal sum = copy.opening;
+            std::optional<Decimal> last;
+            for (const ledger::PrintRow& row : copy.rows) {
+                sum += row.db_amt - row.cr_amt;
+                if (row.balance)
+                    last = row.balance;
+            }
+            const Decimal opening = !copy.rows.empty() && copy.rows.front().particular == "Opening Balance"
+                                        ? *copy.rows.front().balance
+                                        : Decimal();
+            if (sum != balances[day] || opening != before || (last && *last != balances[day]))
+                found(name + "print of " + dd_mm(from) + " to " + dd_mm(days_[day]) + " opens at " +
+                      money(opening) + ", comes to " + money(sum) + ", its rows " + money(before) + " and " +
+                      money(balances[day]));
+        }
     }
 
     Decimal balance_on(int ledcode, std::size_t day) const { return balances_.at(ledcode)[day]; }
@@ -135,19 +250,20 @@ private:
     void hold_gst_ledgers() {
         for (std::size_t which = 0; which < ledger::gst_ledger_names.size(); ++which) {
             const ledger::Ledger built = ledger::build_ledger(year_, static_cast<ledger::GstLedger>(which));
+            std::vector<Decimal> combined(days_.size(), built.r_op_bal());
             for (std::size_t day = 0; day < days_.size(); ++day) {
-                Decimal combined = built.r_op_bal();
                 Decimal accounts;
                 for (const ledger::Row& row : built.rows)
                     if (row.date.isValid() && row.date <= days_[day])
-                        combined += row.db_amt - row.cr_amt;
+                        combined[day] += row.db_amt - row.cr_amt;
                 for (const ledger::Account& account : built.accounts)
                     accounts += balances_.contains(account.ledcode) ? balance_on(account.ledcode, day)
                                                                     : account.opening;
-                if (combined != accounts)
+                if (combined[day] != accounts)
                     found(std::string(ledger::gst_ledger_names[which]) + " on " + dd_mm(days_[day]) + ": " +
-                          money(combined) + ", its accounts' ledgers " + money(accounts));
+                          money(combined[day]) + ", its accounts' ledgers " + money(accounts));
             }
+            hold_ledger_views({.ledname = ledger::gst_ledger_names[which]}, built, combined);
         }
     }
 
@@ -219,6 +335,42 @@ private:
                           " and closes at " + money(closing) + ", its ledger " + money(before) + " and " +
                           money(after));
             }
+            hold_groups(trb, named, held.opening_day, held.closing_day);
+        }
+    }
+
+    /// Each group of a trial balance opens and closes at the sum of the ledgers of the accounts below it,
+    /// however deep, and takes in its period what they take.
+    void hold_groups(const posting::TrialBalance& trb, const std::string& named,
+                     std::optional<std::size_t> opening_day, std::size_t closing_day) {
+        std::map<int, int> parent;
+        for (const GroupLink& link : year_.db.all<GroupLink>("SELECT group_code, under FROM t_group"))
+            parent.emplace(link.group_code, link.under);
+        std::map<int, std::pair<Decimal, Decimal>> below; // opening and closing, debit above 0
+        for (const Account& account : accounts_) {
+            const Decimal before =
+                opening_day ? balance_on(account.ledcode, *opening_day) : openings_[account.ledcode];
+            const Decimal after = balance_on(account.ledcode, closing_day);
+            // The groups above the account, up to a root; a loop is climbed no further than it goes round.
+            std::set<int> seen;
+            for (int group = account.group_code; group != 0 && seen.insert(group).second;) {
+                below[group].first += before;
+                below[group].second += after;
+                const auto up = parent.find(group);
+                group = up == parent.end() ? 0 : up->second;
+            }
+        }
+        for (const posting::TrialRow& row : trb.rows()) {
+            if (row.gr_ledger != posting::RowKind::Group)
+                continue;
+            const auto& [before, after] = below[row.ledcode];
+            const Decimal opening = row.op_dr - row.op_cr;
+            const Decimal closing = row.bal_dr - row.bal_cr;
+            if (opening != before || closing != after || row.final_dr - row.final_cr != after ||
+                row.dr_amt - row.cr_amt != after - before)
+                found(named + "group " + row.ledname.trimmed().toStdString() + " opens at " + money(opening) +
+                      " and closes at " + money(closing) + ", its accounts' ledgers " + money(before) +
+                      " and " + money(after));
         }
     }
 
@@ -228,6 +380,7 @@ private:
         const int cash = year_.settings.ac.cash_ac;
         if (!balances_.contains(cash))
             return;
+        const posting::CashBook whole = posting::cashbook(year_, year_.settings.period());
         for (std::size_t day = 0; day < days_.size(); ++day) {
             const QDate from = day == 0 ? year_.settings.inf.finyr : days_[day - 1].addDays(1);
             const posting::CashBook book = posting::cashbook(year_, {from, days_[day]});
@@ -237,6 +390,15 @@ private:
                 found("cash book " + dd_mm(from) + " to " + dd_mm(days_[day]) + " opens at " +
                       money(book.r_op_bal) + " and closes at " + money(closing) + ", the cash ledger " +
                       money(before) + " and " + money(balance_on(cash, day)));
+            // Its summary by account, over the book of the whole year, takes in the period what the cash
+            // account's ledger does.
+            Decimal summed;
+            for (const books::SummaryLine& line :
+                 books::summary_of(whole.rows, books::BookKind::Cash, {from, days_[day]}))
+                summed += line.db_amt - line.cr_amt;
+            if (summed != balance_on(cash, day) - before)
+                found("cash book summary " + dd_mm(from) + " to " + dd_mm(days_[day]) + " " + money(summed) +
+                      ", the cash ledger " + money(balance_on(cash, day) - before));
         }
     }
 
@@ -381,11 +543,82 @@ private:
             });
     }
 
+    /// The statement of sales and credit notes that the declarations of a period are made from gives each
+    /// customer the sales that its ledger charges it with in that period, and the credit notes that it
+    /// credits it with, each at what it charges or credits.
+    void hold_declarations() {
+        const std::set<QString> credit_notes = [&] {
+            std::set<QString> keys;
+            for (const int number : year_.db.all<int>("SELECT return_no FROM return1 WHERE salepur IN ('S', "
+                                                      "'C', 'X') AND credit_nt = 1 AND status <> 'X'"))
+                keys.insert(return_key(number));
+            return keys;
+        }();
+        // Cash lent on a bill is charged to the party, but is no sale of goods.
+        std::set<QString> cash_lent;
+        for (const int number : year_.db.all<int>("SELECT order_no FROM c_order WHERE sale_type = 'C' UNION "
+                                                  "SELECT order_no FROM bsales WHERE sale_type = 'C'"))
+            cash_lent.insert(sale_key(number));
+        const std::vector<PartyDay> cash_bills = year_.db.all<PartyDay>(
+            "SELECT ledcode, date FROM c_order WHERE cs_cr = 'S' UNION SELECT ledcode, date FROM bsales "
+            "WHERE cs_cr = 'S'");
+        for (std::size_t day = 0; day < days_.size(); ++day) {
+            const QDate from = day == 0 ? year_.settings.inf.finyr : days_[day - 1].addDays(1);
+            const Period period{from, days_[day]};
+            std::map<int, Decimal> declared, sold;
+            for (const reports::DeclaredParty& party :
+                 reports::read_declaration_statement(year_, period).parties) {
+                declared[party.ledcode] = party.cn_total;
+                sold[party.ledcode] = party.sale_total;
+            }
+            std::map<int, Decimal> billed;
+            for (const auto& [party, rows] : postings_)
+                for (const Posting& row : rows)
+                    if (period.contains(row.date) && row.key.startsWith('S') &&
+                        row.kind == ledger::DataType::Entry && !cash_lent.contains(row.key))
+                        billed[party] += row.amount;
+            // A bill paid in cash stands in its party's ledger only when the company asks for it.
+            std::set<int> paid_in_cash;
+            if (year_.settings.ask.cash_sale_in_ledger != 'Y')
+                for (const PartyDay& bill : cash_bills)
+                    if (period.contains(bill.date))
+                        paid_in_cash.insert(bill.ledcode);
+            for (const auto& [party, amount] : billed)
+                if (sold[party] != amount && !paid_in_cash.contains(party))
+                    found("customer " + std::to_string(party) + ": sales " + dd_mm(from) + " to " +
+                          dd_mm(days_[day]) + " in the ledger " + money(amount) + ", declared " +
+                          money(sold[party]));
+            std::map<int, Decimal> credited;
+            for (const auto& [party, rows] : postings_)
+                for (const Posting& row : rows)
+                    if (period.contains(row.date) && credit_notes.contains(row.key))
+                        credited[party] -= row.amount;
+            for (const auto& [party, amount] : credited)
+                if (declared[party] != amount)
+                    found("customer " + std::to_string(party) + ": credit notes " + dd_mm(from) + " to " +
+                          dd_mm(days_[day]) + " in the ledger " + money(amount) + ", declared " +
+                          money(declared[party]));
+            for (const auto& [party, amount] : declared)
+                if (!credited.contains(party) && !amount.is_zero())
+                    found("customer " + std::to_string(party) + ": credit notes " + dd_mm(from) + " to " +
+                          dd_mm(days_[day]) + " declared " + money(amount) + ", none in the ledger");
+        }
+    }
+
+    /// A posting of a customer's ledger.
+    struct Posting {
+        QDate date;
+        QString key;
+        ledger::DataType kind;
+        Decimal amount; ///< debit above 0
+    };
+
     const Year& year_;
     const std::vector<QDate> days_;
     const std::vector<Account> accounts_;
     std::map<int, Decimal> openings_;
     std::map<int, std::vector<Decimal>> balances_;
+    std::map<int, std::vector<Posting>> postings_;
     std::vector<std::string> found_;
 };
 

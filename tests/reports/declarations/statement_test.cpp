@@ -53,10 +53,11 @@ TEST_F(DeclarationData, ListsEachCustomersBillsAndCreditNotesByRate) {
         .set("bill_no", "A/1")
         .save();
     books.sale_return(asha, "2025-05-20").line("Zinc", 1, "100.00", Gst{12}).save();
-    // Outside the period, cancelled, a stock issue, or a supplier: none of them is declared.
+    // Outside the period, cancelled, a stock issue, cash lent or a supplier: none of them is declared.
     books.sale(asha, "2025-07-01").line("Zinc", 1, "100.00", Gst{12}).save();
     books.cancel(books.sale(asha, "2025-04-11").line("Zinc", 1, "100.00", Gst{12}).save());
     books.sale(asha, "2025-04-12").line("Zinc", 1, "100.00", Gst{12}).set("sale_type", "I").save();
+    books.sale(asha, "2025-04-14").set("sale_type", 'C').line("Zinc", 1, 300).save();
     books.sale(veda, "2025-04-13").line("Zinc", 1, "100.00", Gst{12}).save();
 
     const DeclarationStatement statement = read();
@@ -72,6 +73,43 @@ TEST_F(DeclarationData, ListsEachCustomersBillsAndCreditNotesByRate) {
     EXPECT_TRUE(shown[1].startsWith(QString("%1 2 ").arg(asha))) << shown[1].toStdString();
     EXPECT_EQ(shown[2], QString("%1 1 B/7 02/05/2025 1120.00 0.00 1000.00 0.00 120.00").arg(bina));
     EXPECT_TRUE(documents(statement)[1].endsWith("20/05/2025 112.00 0.00 100.00 0.00 12.00"));
+}
+
+/// A credit note is declared at what the party's account is credited with, in the period in which it is
+/// credited, as the trial balance and the ledger post it.
+TEST_F(DeclarationData, ACreditNoteIsDeclaredAtWhatTheBooksCreditInThePeriodTheyCreditIt) {
+    // A return without lines is worth what it states, 25 with its TCS of 0.25, at no rate.
+    const int lineless = books.insert("return1", {{"date", ""}});
+    company.db().exec(
+        "UPDATE return1 SET ledcode = ?, salepur = 'S', credit_nt = 1, eff_ac = 'Y', "
+        "date = '20250512', cn_date = '20250512', amount = 25, tcs_amt = 0.25 WHERE return_no = ?",
+        {asha, lineless});
+    // A breakage credits its TCS too: 30.03.
+    books.customer_breakage(asha, "2025-05-14").line("Zinc", 1, "30.00").tcs(0.03_d).save();
+    // A note is worth its line of 100 with 18% tax and its add/less of 2, whatever its header says: 120.
+    const auto note = books.credit_note_to(asha, "2025-05-16", books.expense("Rebate"))
+                          .amount(100, Gst{18})
+                          .add_less(2)
+                          .save();
+    company.db().exec("UPDATE return1 SET amount = 500 WHERE return_no = ?", {note.key});
+    // A return whose credit note came in July is credited then; one that reaches no account never is.
+    books.sale_return(asha, "2025-06-10").line("Zinc", 1, "40.00").set("cn_date", day("2025-07-02")).save();
+    books.sale_return(asha, "2025-06-11").line("Zinc", 1, "60.00").set("eff_ac", "N").save();
+
+    const DeclarationStatement first = read();
+    ASSERT_EQ(first.parties.size(), 1);
+    EXPECT_EQ(first.parties[0].cn_total, 175.03_d) << "25 + 30.03 + 120";
+    const auto shown = documents(first);
+    ASSERT_EQ(shown.size(), 3);
+    EXPECT_TRUE(shown[0].endsWith("12/05/2025 25.00 24.75 0.00 0.00 0.00")) << shown[0].toStdString();
+    EXPECT_TRUE(shown[1].endsWith("14/05/2025 30.03 30.00 0.00 0.00 0.00")) << shown[1].toStdString();
+    EXPECT_TRUE(shown[2].endsWith("16/05/2025 120.00 0.00 100.00 0.00 18.00")) << shown[2].toStdString();
+
+    const DeclarationStatement second = read({QDate(2025, 7, 1), QDate(2025, 9, 30)});
+    ASSERT_EQ(second.parties.size(), 1);
+    EXPECT_EQ(second.parties[0].cn_total, 40_d);
+    EXPECT_TRUE(documents(second).at(0).endsWith("02/07/2025 40.00 40.00 0.00"))
+        << documents(second)[0].toStdString();
 }
 
 TEST_F(DeclarationData, ReadsTheSelectedSide) {

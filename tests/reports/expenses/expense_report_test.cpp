@@ -71,6 +71,17 @@ TEST(ExpenseReport, PaymentsToExpenseHeadsAndCommissionsComeByDate) {
                             "04/05|RENT|-70.00|", "05/05|POWER|-200.00|", "06/05||5.00|"))
         << "credits of any voucher type, negative";
 
+    // A voucher's item line carries an item's code, which may be that of a head: it is no head's credit.
+    company.db().insert(
+        "vouchar",
+        {{"vno", 90},
+         {"date", QDate(2025, 5, 7)},
+         {"ledcode", company.db().value<int>("SELECT ledcode FROM led_dbf WHERE ledname = 'POWER'")},
+         {"cr_dr", "C"},
+         {"amount", 40},
+         {"transact", "E"}});
+    EXPECT_EQ(shown(expense_lines(company.year(), may, true)).size(), 6U);
+
     company.db().exec("UPDATE ac_dbf SET bnk_com_ac = 2");
     const std::vector<ExpenseLine> lines = expense_lines(company.year(), {}, true);
     std::vector<std::string> heads;

@@ -103,6 +103,27 @@ TEST_F(Openings, ACancelledReturnOrBreakageMovesNoStock) {
     EXPECT_EQ(cancelled, 3) << "listed, and marked";
 }
 
+/// A stock receipt of 36, with a second line of 15 marked as having no stock effect, on 10/04: the second
+/// line is listed and counts nothing, so the ledger from 01/05 opens at 36 as the statement does, and the
+/// whole ledger closes at 36.
+TEST_F(Openings, AStockReceiptLineWithoutStockEffectIsListedAndCountsNothing) {
+    books.purchase(supplier, "2025-04-10")
+        .set("inv_type", 'R')
+        .line(zinc, 36, 20)
+        .batch("R1", "122027", 50)
+        .line(zinc, 15, 20)
+        .batch("R2", "122027", 50)
+        .no_stock()
+        .save();
+
+    const Ends run = ends({.code = zinc}, may);
+    EXPECT_EQ(run.opening, 36);
+    EXPECT_EQ(run.closing, 36);
+    EXPECT_EQ(run.whole_closing, 36);
+    EXPECT_EQ(statement_opening(zinc, may), 36);
+    EXPECT_THAT(outline(shown({.code = zinc})), testing::ElementsAre("Receipt 36 0 36", "Receipt 15 0 36"));
+}
+
 /// 50 bought; cash lent on a bill of 3 with 3 kept back on it and 2 returned beside it. The goods never left,
 /// so the two returns are listed and bring nothing back: 50 from 01/05 and on the whole ledger, as the stock
 /// statement and the party report count it.
@@ -365,15 +386,24 @@ TEST_F(Openings, ABreakageCountsOnlyWhatItDrewOnBatches) {
     EXPECT_EQ(broken, 11);
 }
 
-/// A retail self breakage of 1 box and 5 loose units, 10 to a box, draws its 5 units on the batch and its box
-/// on none: 20 bought leave 20 - 5 / 10 = 19.5, which the item holds, the whole ledger closes at and the
-/// ledger and the statement from 01/05 open at, as entered and after a rebuild. The box is listed and moves
-/// nothing; the breakage ledger takes in all 1.5 broken.
-TEST_F(Openings, ARetailBreakageTakesOutOnlyTheLooseUnitsItDrew) {
+/// A retail self breakage of 1 box and 5 loose units, 10 to a box, breaks 15 units, and all 15 leave the
+/// saleable stock: 20 bought leave 20 - 15 / 10 = 18.5, which the item holds, the whole ledger closes at and
+/// the ledger and the statement from 01/05 open at, while the broken stock and the breakage ledger stand at
+/// 1.5, as entered and after a rebuild. A line whose draws name only its 5 units, as one saved before its
+/// boxes were drawn, moves 0.5 on every road and lists its box apart, until a rebuild draws the box too.
+TEST_F(Openings, ARetailBreakageTakesItsBoxesOutOfSaleableStockAsItBreaksThem) {
     company.db().exec("UPDATE product1 SET boxsize = 10 WHERE item_code = ?", {zinc});
     buy(zinc, "2025-04-10", 20, 20);
-    books.self_breakage("2025-04-22").retail().line(zinc, 5, 2).set_line("case_qnt", 1).save();
+    const auto note =
+        books.self_breakage("2025-04-22").retail().line(zinc, 5, 2).set_line("case_qnt", 1).save();
 
+    const auto breakage_rows = [&] {
+        std::vector<std::string> rows;
+        for (const Movement& row : ledger_of(zinc))
+            if (row.src_rec.startsWith('R'))
+                rows.push_back(outline({row})[0] + (row.counts() ? "" : " (listed)"));
+        return rows;
+    };
     const auto expect_all_at = [&](Decimal stock, const char* when) {
         EXPECT_EQ(company.db().value<Decimal>("SELECT stock_qnt FROM product1 WHERE item_code = ?", {zinc}),
                   stock)
@@ -383,20 +413,30 @@ TEST_F(Openings, ARetailBreakageTakesOutOnlyTheLooseUnitsItDrew) {
         EXPECT_EQ(run.closing, stock) << when;
         EXPECT_EQ(run.whole_closing, stock) << when;
         EXPECT_EQ(statement_opening(zinc, may), stock) << when;
+        EXPECT_EQ(company.db().value<Decimal>("SELECT brk_stock FROM product1 WHERE item_code = ?", {zinc}),
+                  1.5_d)
+            << when;
+        Decimal broken;
+        for (const Movement& row : ledger_of(zinc, ReportType::BreakageLedger))
+            broken += row.pur_qty - row.iss_qty;
+        EXPECT_EQ(broken, 1.5_d) << when;
     };
-    expect_all_at(19.5_d, "as entered");
+    expect_all_at(18.5_d, "as entered");
+    EXPECT_THAT(breakage_rows(), testing::ElementsAre("Self.Brk. 0 1.5 0"));
     stock::cor_stk(company.year(), {.lregen = true});
-    expect_all_at(19.5_d, "after a rebuild");
+    expect_all_at(18.5_d, "after a rebuild");
 
-    std::vector<std::string> rows;
-    for (const Movement& row : ledger_of(zinc))
-        if (row.src_rec.startsWith('R'))
-            rows.push_back(outline({row})[0] + (row.counts() ? "" : " (listed)"));
-    EXPECT_THAT(rows, testing::ElementsAre("Self.Brk. 0 0.5 0", "Self.Brk. 0 1 0 (listed)"));
-    Decimal broken;
-    for (const Movement& row : ledger_of(zinc, ReportType::BreakageLedger))
-        broken += row.pur_qty - row.iss_qty;
-    EXPECT_EQ(broken, 1.5_d);
+    // The draw as a line saved before its boxes were drawn left it: 5 units, which the trigger gives back.
+    company.db().exec("UPDATE c_order3 SET quantity = 5 WHERE rec_type = 'R' AND s_rec_no = ?",
+                      {note.lines[0]});
+    EXPECT_EQ(company.db().value<Decimal>("SELECT stock FROM purch1 WHERE item_code = ?", {zinc}), 19.5_d);
+    const Ends older = ends({.code = zinc}, may);
+    EXPECT_EQ(older.opening, 19.5_d);
+    EXPECT_EQ(older.whole_closing, 19.5_d);
+    EXPECT_EQ(statement_opening(zinc, may), 19.5_d);
+    EXPECT_THAT(breakage_rows(), testing::ElementsAre("Self.Brk. 0 0.5 0", "Self.Brk. 0 1 0 (listed)"));
+    stock::cor_stk(company.year(), {.lregen = true});
+    expect_all_at(18.5_d, "after the rebuild of the older line");
 }
 
 /// 10 bought and 4 sold from the batch; a purchase return of 10 draws 4 on the batch and 6 on none, and a
