@@ -48,10 +48,18 @@ bool has_goods_returned_beside(db::Connection& db, int bill) {
         {bill});
 }
 
+/// A purchase that a voucher is to book.
+struct Booked {
+    int ledcode = 0;
+    QDate invrcvdt;
+    Decimal owed;
+};
+DB_ROW(Booked, ledcode, invrcvdt, owed)
+
 } // namespace
 
 RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
-    : db_(db), reach_(reach), books_(db), dice_(seed), cash_dice_(seed + 7919),
+    : db_(db), reach_(reach), books_(db), dice_(seed), cash_dice_(seed + 7919), posting_dice_(seed + 104729),
       year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
@@ -85,6 +93,8 @@ void RandomRun::make_every_kind() {
 }
 
 std::string RandomRun::step() {
+    if (varied_postings_ && !documents_.empty() && posting_dice_.chance(3))
+        return vary_a_posting();
     const int throw_of_dice = dice_.between(1, 100);
     if (documents_.empty() || throw_of_dice <= 45)
         return save_new();
@@ -103,6 +113,68 @@ std::string RandomRun::step() {
     if (throw_of_dice <= 64)
         return turn_a_draft();
     return change(dice_.between(0, static_cast<int>(documents_.size()) - 1));
+}
+
+std::string RandomRun::vary_a_posting() {
+    const int throw_of_dice = posting_dice_.between(1, 100);
+    if (throw_of_dice <= 20) {
+        db_.exec("UPDATE ask_field SET cash_sale_in_ledger = IF(cash_sale_in_ledger = 'Y', 'N', 'Y')");
+        return "changed whether bills paid in cash are shown to their parties";
+    }
+    if (throw_of_dice <= 60) {
+        // The customer paid the whole bill in cash, and its cards besides.
+        const std::vector<int> bills = db_.all<int>(
+            "SELECT order_no FROM c_order o WHERE ledcode > 0 AND bil_status <> 'X' AND total > 0 "
+            "AND cash <> total AND COALESCE(sale_type, '') NOT IN ('C', 'I', 'P', 'F') "
+            "AND EXISTS (SELECT 1 FROM pymt_mode m WHERE m.order_no = o.order_no) ORDER BY order_no");
+        if (bills.empty())
+            return "paid no bill in cash";
+        const int bill = posting_dice_.one_of(bills);
+        db_.exec("UPDATE c_order SET cash = total, cash1 = total, cs_cr = 'S' WHERE order_no = ?", {bill});
+        return "paid bill " + std::to_string(bill) + " all in cash beside its cards";
+    }
+    if (throw_of_dice <= 85) {
+        // The purchase's voucher is written after it, with the number that the purchase bears. The purchase
+        // stays as it is from now on, as its voucher holds what it leaves owing.
+        std::vector<int> kept;
+        for (const Kept& document : documents_)
+            if (document.saved.kind == Kind::Purchase)
+                kept.push_back(document.saved.key);
+        const std::vector<int> purchases =
+            kept.empty()
+                ? std::vector<int>{}
+                : db_.all<int>("SELECT pno FROM purchase WHERE pno IN (?) AND vno = 0 AND inv_stat <> 'X' "
+                               "AND COALESCE(inv_type, '') NOT IN ('G', 'R') AND NOT pur_type <=> 'A' "
+                               "AND invval > cash ORDER BY pno",
+                               {db::list(kept)});
+        if (purchases.empty())
+            return "booked no purchase";
+        const int pno = posting_dice_.one_of(purchases);
+        const Booked booked = db_.value<Booked>(
+            "SELECT ledcode, invrcvdt, invval - cash AS owed FROM purchase WHERE pno = ?", {pno});
+        // The voucher is numbered as any other; the purchase takes its number, and then its lines become the
+        // purchase's own.
+        const int voucher = books_.voucher(booked.invrcvdt)
+                                .credit(booked.ledcode, booked.owed)
+                                .debit(heads_.back(), booked.owed)
+                                .save()
+                                .key;
+        db_.exec("UPDATE purchase SET vno = ? WHERE pno = ?", {voucher, pno});
+        db_.exec("UPDATE vouchar SET transact = 'H', from_other = 'P' WHERE vno = ?", {voucher});
+        booking_vouchers_.push_back(voucher);
+        std::erase_if(documents_, [&](const Kept& kept) {
+            return kept.saved.kind == Kind::Purchase && kept.saved.key == pno;
+        });
+        return "booked purchase " + std::to_string(pno) + " through a voucher written after it";
+    }
+    if (booking_vouchers_.empty())
+        return "removed no voucher";
+    // The voucher's lines go, and the purchase that bears its number stands by itself again.
+    const std::size_t which = posting_dice_.between(0, static_cast<int>(booking_vouchers_.size()) - 1);
+    const int voucher = booking_vouchers_[which];
+    booking_vouchers_.erase(booking_vouchers_.begin() + static_cast<std::ptrdiff_t>(which));
+    db_.exec("DELETE FROM vouchar WHERE vno = ?", {voucher});
+    return "removed the lines of voucher " + std::to_string(voucher);
 }
 
 std::string RandomRun::save_new() {

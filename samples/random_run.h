@@ -35,6 +35,12 @@ public:
     /// the carry row that a new year writes, which may name no branch.
     void vary_goods() { varied_goods_ = true; }
 
+    /// From now on also, now and then, makes a bill to a party paid all in cash beside its cards, changes
+    /// whether bills paid all in cash are shown to their parties, books a purchase through a voucher whose
+    /// lines are written after it, and removes such a voucher's lines again. Its own dice choose when, so
+    /// that the documents stay those of the run without it, but for the steps that this takes.
+    void vary_postings() { varied_postings_ = true; }
+
     /// From now on taxes documents as in the years before GST: goods with VAT at 5%, whose rows name
     /// accounts of their own, or at 12.5%, whose rows name none; returns and notes also at 4%, which has no
     /// row at all; and charges untaxed. The company's VAT account takes the tax that no row's account does.
@@ -50,6 +56,8 @@ private:
     };
 
     std::string save_new();
+    /// One of the changes that `vary_postings` asks for.
+    std::string vary_a_posting();
     std::string change(std::size_t position);
     std::string move_a_draw();
     std::string mark_as_synchronised();
@@ -106,9 +114,13 @@ private:
     db::Connection& db_;
     Reach reach_;
     bool varied_goods_ = false;
+    bool varied_postings_ = false;
+    /// The voucher numbers through which purchases were booked, whose lines stand.
+    std::vector<int> booking_vouchers_;
     Books books_;
     Dice dice_;
-    Dice cash_dice_; ///< chooses the bills to the second cash account
+    Dice cash_dice_;    ///< chooses the bills to the second cash account
+    Dice posting_dice_; ///< chooses the changes of `vary_postings`
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;

@@ -34,8 +34,8 @@ protected:
     }
 
     /// Runs the company's step whose name holds `name` on the books as they stand, from the version before
-    /// it, and gives the mark it leaves for a stock correction at the next opening.
-    int marks_for_stock_correction(const char* name) {
+    /// it, and gives the mark it leaves for a stock correction at the next opening, or the one named `mark`.
+    int marks_for_stock_correction(const char* name, const std::string& mark = "correct_stock") {
         const std::vector<db::UpgradeStep> steps = db::upgrade_steps(db::Structure::company);
         const auto step = std::ranges::find_if(
             steps, [&](const db::UpgradeStep& each) { return each.name.contains(name); });
@@ -43,9 +43,9 @@ protected:
             ADD_FAILURE() << "no step named like " << name;
             return -1;
         }
-        db.exec("UPDATE schema_version SET version = ?, correct_stock = 0", {step->number - 1});
+        db.exec("UPDATE schema_version SET version = ?, " + mark + " = 0", {step->number - 1});
         step->run(db);
-        return db.value<int>("SELECT correct_stock FROM schema_version");
+        return db.value<int>("SELECT " + mark + " FROM schema_version");
     }
 
     /// A step that notes its number and the version that it finds.
@@ -361,6 +361,31 @@ TEST_F(Upgrade, LooseUnitsDrawnByAnotherBoxAreMarkedForCorrection) {
     EXPECT_EQ(marked_after_step(), 1);
     db.exec("UPDATE c_order1 SET boxsize = 12 WHERE s_rec_no = ?", {line});
     db.insert("c_order3", {{"rec_type", 'T'}, {"s_rec_no", 1}, {"p_rec_no", batch}, {"quantity", 1}});
+    EXPECT_EQ(marked_after_step(), 1);
+}
+
+/// Books holding a live bill paid all in cash to a cash account other than the company's, or a live purchase
+/// whose voucher number a voucher line bears, may have kept their running totals by the order in which their
+/// rows came, and are corrected once at their next opening.
+TEST_F(Upgrade, TotalsThatTheOrderOfTheirRowsDecidedAreMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("totals_follow_settings", "correct_balances");
+    };
+    const int till = db.insert("led_dbf", {{"ledname", "TILL 2"}, {"org_group", "14"}});
+    const int bill = db.insert("c_order", {{"ledcode", till}});
+    db.exec("UPDATE c_order SET total = 300, cash = 100 WHERE order_no = ?", {bill});
+    EXPECT_EQ(marked_after_step(), 0);
+    db.exec("UPDATE c_order SET cash = 300 WHERE order_no = ?", {bill});
+    EXPECT_EQ(marked_after_step(), 1);
+    db.exec("UPDATE c_order SET bil_status = 'X' WHERE order_no = ?", {bill});
+    EXPECT_EQ(marked_after_step(), 0);
+
+    const int purchase = db.insert("purchase", {{"vno", 0}});
+    db.insert("vouchar", {{"vno", 0}});
+    EXPECT_EQ(marked_after_step(), 0);
+    db.exec("UPDATE purchase SET vno = 9 WHERE pno = ?", {purchase});
+    EXPECT_EQ(marked_after_step(), 0);
+    db.insert("vouchar", {{"vno", 9}});
     EXPECT_EQ(marked_after_step(), 1);
 }
 

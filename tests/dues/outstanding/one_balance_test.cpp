@@ -785,6 +785,13 @@ TEST(OneBalance, BillsToASecondCashAccountAgreeInEveryReport) {
     EXPECT_EQ(ledger::build_ledger(company.year(), {cash}).closing_balance(), 300);
     EXPECT_EQ(ledger::build_ledger(company.year(), {till}).closing_balance(), 650);
     EXPECT_EQ(books::day_book(company.year(), company.year().settings.period()).closing(), 950);
+
+    // Shown to their parties from now on, bills paid all in cash go whole to their cash account in every
+    // report and in the running totals at once: the company's cash account 0, "Till 2" 300 + 650.
+    company.db().exec("UPDATE ask_field SET cash_sale_in_ledger = 'Y'");
+    EXPECT_EQ(disagreements(company.year()), "");
+    EXPECT_EQ(ledger::build_ledger(company.year(), {cash}).closing_balance(), 0);
+    EXPECT_EQ(ledger::build_ledger(company.year(), {till}).closing_balance(), 950);
 }
 
 /// What a run set against open items that no entry window lets it: all but a live receipt's or payment's
@@ -803,12 +810,13 @@ std::vector<QString> impossible_splits(db::Connection& db) {
         "ORDER BY s.rct_rec_no");
 }
 
-/// Works the company's books at random with every kind of document, for 400 steps or as many as
-/// RANDOM_RUN_STEPS says. Documents only: a payment turned into a receipt names the bank as the payer, which
-/// no window does.
+/// Works the company's books at random with every kind of document, and with the postings that a setting or
+/// the order of their rows decides, for 400 steps or as many as RANDOM_RUN_STEPS says. Documents only: a
+/// payment turned into a receipt names the bank as the payer, which no window does.
 void work_at_random(TestCompany& company, unsigned seed, bool before_gst = false) {
     samples::RandomRun run(company.db(), seed, samples::RandomRun::Reach::documents);
     run.make_every_kind();
+    run.vary_postings();
     if (before_gst)
         run.make_vat_era();
     const char* steps = std::getenv("RANDOM_RUN_STEPS");
@@ -842,6 +850,77 @@ TEST_P(OneBalanceBeforeGst, EveryReportAgrees) {
     TestCompany company;
     work_at_random(company, GetParam(), /*before_gst=*/true);
     expect_every_report_agrees(company);
+}
+
+/// Bills paid all in cash are their party's only by what their cards paid beyond them, and a bill not paid
+/// all in cash is its party's, whatever its terms say, as the trial balance posts them. Asha's bill of 1,000
+/// paid in cash with a card of 200 beside leaves her at -200; a cash sale of 500 paid 400 in cash and 100 by
+/// card leaves nothing; a cash sale of 300 paid 250 in cash leaves 50 owing: -150 in all. A bill of 300 to
+/// "Till 2" paid in cash with a card of 50 leaves that account at -50. The cash account takes 1,000 + 400 +
+/// 250 + 300 and the bank that the card pays into 200 + 100 + 50.
+TEST(OneBalance, BillsPaidInCashAreTheirPartysAsTheTrialBalancePostsThem) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha");
+    const int till = books.account("Till 2", db::group::cash);
+    const int bank = books.bank("Bank");
+    const int swipe = books.card("Swipe", bank);
+    books.sale(asha, "2025-04-10").line("Zinc", 1, 1000).cash(1000).card(swipe, 200).save();
+    books.sale(asha, "2025-05-10").line("Zinc", 1, 500).cash(400).card(swipe, 100).set("cs_cr", 'S').save();
+    books.sale(asha, "2025-08-10").line("Zinc", 1, 300).cash(250).set("cs_cr", 'S').save();
+    books.sale(till, "2025-09-12").line("Zinc", 1, 300).cash(300).card(swipe, 50).save();
+    expect_every_report_agrees(company);
+    const Year year = company.year();
+    EXPECT_EQ(ledger::build_ledger(year, {asha}).closing_balance(), -150);
+    EXPECT_EQ(ledger::build_ledger(year, {till}).closing_balance(), -50);
+    EXPECT_EQ(ledger::build_ledger(year, {year.settings.ac.cash_ac}).closing_balance(), 1950);
+    EXPECT_EQ(ledger::build_ledger(year, {bank}).closing_balance(), 350);
+}
+
+/// Purchases booked through their vouchers whose lines were written after them. One of 400 with cartage of 20
+/// paid in cash beside it, and 100 paid on it in cash: its voucher books what it leaves owing, 300, in place
+/// of the purchase, its cash and its charges, so the till pays nothing for it. One of 300 with cartage of 10,
+/// whose voucher lines were removed again, so that it and its cartage post by themselves. Veda is owed 300 +
+/// 300 and paid 1,000 in cash, so she owes 400, as a bill's dues say; the till paid 1,000 and 10.
+TEST(OneBalance, APurchaseBookedThroughItsVoucherAgreesWhicheverIsWrittenFirst) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int veda = books.supplier("Veda");
+    const int cartage = books.expense("Cartage");
+    const int booked = books.expense("Goods Booked");
+    const int till = books.control_account("cash_ac");
+    const samples::Fields in_cash{{"not_ef_vl", 'Y'}};
+    books.purchase(veda, "2025-04-10")
+        .line("Zinc", 1, 400)
+        .charge(cartage, 20, {}, in_cash)
+        .cash(100)
+        .set("vno", 901)
+        .save();
+    books.purchase(veda, "2025-06-12")
+        .line("Zinc", 1, 300)
+        .charge(cartage, 10, {}, in_cash)
+        .set("vno", 902)
+        .save();
+    const auto voucher_line = [&](int voucher, const char* date, int account, char side, int amount) {
+        books.insert("vouchar", {{"vno", voucher},
+                                 {"date", day(date)},
+                                 {"ledcode", account},
+                                 {"cr_dr", side},
+                                 {"amount", amount},
+                                 {"transact", 'H'},
+                                 {"from_other", 'P'}});
+    };
+    voucher_line(901, "2025-04-10", veda, 'C', 300);
+    voucher_line(901, "2025-04-10", booked, 'D', 300);
+    voucher_line(902, "2025-06-12", veda, 'C', 300);
+    voucher_line(902, "2025-06-12", booked, 'D', 300);
+    company.db().exec("DELETE FROM vouchar WHERE vno = 902");
+    books.payment(veda, "2025-07-01", 1000).save();
+    expect_every_report_agrees(company);
+    const Year year = company.year();
+    EXPECT_EQ(ledger::build_ledger(year, {veda}).closing_balance(), 400);
+    EXPECT_EQ(billprint::party_dues(year, veda), 400);
+    EXPECT_EQ(ledger::build_ledger(year, {till}).closing_balance(), -1010);
 }
 
 struct Carried {
