@@ -197,6 +197,27 @@ TEST_P(RandomExportOfEveryKind, MonthsExportedIntoBooksOfTheirOwnStandAsTheirChe
     EXPECT_THAT(rebuilt_changes(there, false), IsEmpty());
 }
 
+/// The same books with the rest of what the random run does besides documents: serials, stock corrections,
+/// switched lines and items whose box size changes between their documents.
+struct RandomExportOfEverything : ExportedBooks, testing::WithParamInterface<unsigned> {
+    void SetUp() override {
+        samples::RandomRun run(here, GetParam(), samples::RandomRun::Reach::everything);
+        run.make_every_kind();
+        run.vary_goods();
+        for (int step = from_environment("RANDOM_RUN_STEPS", 400); step > 0; --step)
+            run.step();
+    }
+};
+
+TEST_P(RandomExportOfEverything, AYearExportedMonthByMonthHoldsWhatTheTaggedCompanysRebuildMakes) {
+    EXPECT_THAT(exported_and_rebuilt(company.year().settings.period(), Runs::month_by_month), IsEmpty());
+}
+
+TEST_P(RandomExportOfEverything, AYearExportedInShuffledMonthsStandsAsTheTaggedCompanysCheckKeepsIt) {
+    EXPECT_THAT(exported_and_rebuilt(company.year().settings.period(), Runs::shuffled, GetParam(), false),
+                IsEmpty());
+}
+
 /// The sample company that a new installation is given: its first year, which is whole, and the start of
 /// its second, which sells goods carried from the first.
 TEST(SampleCompanyExport, EachYearExportedMonthByMonthHoldsWhatTheTaggedCompanysRebuildMakes) {
@@ -234,6 +255,9 @@ TEST_F(ExportedBooks, AMonthOfBooksKeptByBatchNumberHoldsWhatTheTaggedCompanysRe
 // Retail draws of odd loose units.
 INSTANTIATE_TEST_SUITE_P(LooseUnits, RandomExport, testing::Values(12U));
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomExport,
+                         testing::Range(1U,
+                                        static_cast<unsigned>(from_environment("RANDOM_RUN_SEEDS", 3)) + 1));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomExportOfEverything,
                          testing::Range(1U,
                                         static_cast<unsigned>(from_environment("RANDOM_RUN_SEEDS", 3)) + 1));
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomExportOfEveryKind,
