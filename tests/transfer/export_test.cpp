@@ -261,11 +261,8 @@ TEST_P(ExportUnderSettings, LinesOfAnEarlierExportTakeTheGoodsThatALaterOneBring
     EXPECT_THAT(corrected_there(), IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Estimates, ExportUnderSettings,
-                         testing::Values("adj_est_sl_pur = 'N', stk_ded_mth = 0",
-                                         "adj_est_sl_pur = 'Y', stk_ded_mth = 0", "stk_ded_mth = -1"));
-
-TEST_F(Export, ALineThereThatCopiesOfEarlierDaysLeaveShortIsDrawnAgainFromWhatIsLeft) {
+TEST_P(ExportUnderSettings, ALineThereThatCopiesOfEarlierDaysLeaveShortIsDrawnAgainFromWhatIsLeft) {
+    there.exec(std::string("UPDATE ac_dbf SET ") + GetParam());
     const int capsule = twin_item("Capsule", {{"boxsize", 12}});
     books_here.purchase(supplier, "2025-06-02")
         .line(capsule, 2, "80.00", Gst{12})
@@ -301,9 +298,16 @@ TEST_F(Export, ALineThereThatCopiesOfEarlierDaysLeaveShortIsDrawnAgainFromWhatIs
     EXPECT_THAT(there_batches(capsule, "purch1"), ElementsAre(Decimal("0.009")));
     EXPECT_THAT(there_batches(capsule, "bpurch1"), ElementsAre(Decimal("0.009")));
     EXPECT_EQ(there.value<Decimal>("SELECT stock1 FROM purch1"), Decimal("0.12"));
-    EXPECT_EQ(there_item(capsule, "stock_qnt"), Decimal("0.009"));
+    // Where estimates count, the 0.01 on no batch is taken out of the item too.
+    const bool estimates_count =
+        there.exists("SELECT 1 FROM ac_dbf WHERE adj_est_sl_pur = 'Y' OR stk_ded_mth = -1");
+    EXPECT_EQ(there_item(capsule, "stock_qnt"), Decimal(estimates_count ? "-0.001" : "0.009"));
     EXPECT_THAT(corrected_there(), IsEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Estimates, ExportUnderSettings,
+                         testing::Values("adj_est_sl_pur = 'N', stk_ded_mth = 0",
+                                         "adj_est_sl_pur = 'Y', stk_ded_mth = 0", "stk_ded_mth = -1"));
 
 TEST_F(Export, CopiesStandUnsettledThereSinceWhatSettledThemStaysHere) {
     const auto bought =
