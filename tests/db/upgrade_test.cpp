@@ -389,6 +389,34 @@ TEST_F(Upgrade, TotalsThatTheOrderOfTheirRowsDecidedAreMarkedForCorrection) {
     EXPECT_EQ(marked_after_step(), 1);
 }
 
+/// Books holding a retail self breakage with whole boxes whose draws name less than its loose units and boxes
+/// together are corrected once at their next opening; other breakages and returns are left alone.
+TEST_F(Upgrade, RetailBreakageDrawnWithoutItsWholeBoxesIsMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("whole_boxes_of_retail_breakage");
+    };
+    const int item = db.insert("product1", {{"item_name", "ZINC"}});
+    const int note = db.insert("return1", {{"salepur", 'G'}, {"retail", 'Y'}});
+    const int line = db.insert("return2", {{"return_no", note}, {"item_code", item}, {"boxsize", 10}});
+    db.exec("UPDATE return2 SET quantity = 5, case_qnt = 1 WHERE rt_rec_no = ?", {line});
+    const int draw = db.insert("c_order3", {{"rec_type", 'R'}, {"s_rec_no", line}, {"p_rec_no", 1}});
+    // 1 box of 10 and 5 units take 15; a draw of 5 is short, and so is 14.
+    for (const auto& [drawn, marked] : {std::pair(5, 1), {14, 1}, {15, 0}}) {
+        db.exec("UPDATE c_order3 SET quantity = ? WHERE auto_id = ?", {drawn, draw});
+        EXPECT_EQ(marked_after_step(), marked) << drawn;
+    }
+    db.exec("UPDATE c_order3 SET quantity = 5 WHERE auto_id = ?", {draw});
+    // Not on a cancelled note, a note that is not retail, a breakage of another kind or a line without stock
+    // effect.
+    for (const char* other : {"status = 'X'", "retail = ''", "salepur = 'C'"}) {
+        db.exec(std::string("UPDATE return1 SET ") + other + " WHERE return_no = ?", {note});
+        EXPECT_EQ(marked_after_step(), 0) << other;
+        db.exec("UPDATE return1 SET status = '', retail = 'Y', salepur = 'G' WHERE return_no = ?", {note});
+    }
+    db.exec("UPDATE return2 SET not_ef_stk = 'Y' WHERE rt_rec_no = ?", {line});
+    EXPECT_EQ(marked_after_step(), 0);
+}
+
 /// A company made by the previous stage, which has only the seed rows, reaches the same rows as a new one.
 TEST_F(Upgrade, AnEarlierEmptyCompanyComesToTheSeedRowsOfANewOne) {
     const QString earlier = company.base_name() + "earlier";

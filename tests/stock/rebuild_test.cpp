@@ -1,3 +1,4 @@
+#include "db/upgrade.h"
 #include "dbupkeep/triggers.h"
 #include "samples/random_run.h"
 #include "session/occupancy.h"
@@ -350,6 +351,40 @@ TEST_F(StockRebuild, BrokenStockIsWhatCameInLessWhatWentOn) {
     spoil_totals();
     regenerate();
     EXPECT_EQ(of_item(zinc, "brk_stock"), "12");
+}
+
+/// Box 10, 20 bought, and a retail self breakage of 1 box and 5 loose units whose draw names only the 5
+/// units, as a line saved before its boxes were drawn: the item holds 20 - 5 / 10 = 19.5 against a broken
+/// stock of 1.5. The upgrade marks such books for a correction, and the one that their opening runs draws the
+/// line again in full: 20 - 15 / 10 = 18.5, in the batch (185 loose units) and the item, with the broken
+/// stock at 1.5. Once it draws in full the books are not marked, and a second check keeps its draw.
+TEST_F(StockRebuild, AnOlderRetailBreakageTakesItsWholeBoxesOutOfStockAtTheOpeningAfterTheUpgrade) {
+    db.exec("UPDATE product1 SET boxsize = 10 WHERE item_code = ?", {zinc});
+    const int batch = buy(zinc, "2025-04-10", 20, 20);
+    const int broken =
+        books.self_breakage("2025-04-22").retail().line(zinc, 5, 2).set_line("case_qnt", 1).save().lines[0];
+    db.exec("UPDATE c_order3 SET quantity = 5 WHERE rec_type = 'R' AND s_rec_no = ?", {broken});
+    ASSERT_EQ(left(batch) + ' ' + of_item(zinc, "stock_qnt, brk_stock"), "19.5|195 19.5|1.5");
+
+    const auto marked_by_the_upgrade = [&] {
+        for (const db::UpgradeStep& step : db::upgrade_steps(db::Structure::company))
+            if (step.name.contains("whole_boxes_of_retail_breakage")) {
+                db.exec("UPDATE schema_version SET version = ?, correct_stock = 0", {step.number - 1});
+                step.run(db);
+                return db.value<int>("SELECT correct_stock FROM schema_version");
+            }
+        ADD_FAILURE() << "no such step";
+        return -1;
+    };
+    EXPECT_EQ(marked_by_the_upgrade(), 1);
+    // What the opening of marked books runs.
+    cor_stk(company.year(), {});
+    EXPECT_EQ(draws(broken, 'R') + ' ' + left(batch) + ' ' + of_item(zinc, "stock_qnt, brk_stock"),
+              "B1|15 18.5|185 18.5|1.5");
+    EXPECT_EQ(marked_by_the_upgrade(), 0);
+    const QString draw_row = row("auto_id", "c_order3 WHERE rec_type = 'R'");
+    check();
+    EXPECT_EQ(row("auto_id", "c_order3 WHERE rec_type = 'R'") + ' ' + left(batch), draw_row + " 18.5|185");
 }
 
 TEST_F(StockRebuild, BatchWiseStockSumsByNumberAndRoundedMrp) {
