@@ -37,7 +37,9 @@ LineValue value_of(const Document& document, const Line& line, int units_per_pac
         taxable = taxable * 100 / (100 + line.tax_percent);
     if (spread_taxed)
         taxable += spread;
-    const Tax tax = tax_on(document, taxable, line.tax_percent);
+    Tax tax = tax_on(document, taxable, line.tax_percent);
+    if (!document.gst)
+        tax.cgst = line.cst;
     const Decimal goods = paid - (document.tax_in_rate ? tax.sum() : 0);
     return {goods, percent_discount, percent_discount + amounts, tax, spread};
 }
