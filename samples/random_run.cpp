@@ -452,6 +452,9 @@ Entry RandomRun::with_lines(Entry entry, Kind kind) {
         entry.retail();
     if (dice_.chance(30))
         entry.unbilled();
+    // Before GST, some documents were entered at rates with the tax in them.
+    if (vat_era_ && dice_.chance(20))
+        entry.tax_in_rate();
     for (int lines = dice_.between(1, 3); lines > 0; --lines)
         add_line(entry, kind);
     return entry;

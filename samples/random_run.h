@@ -38,8 +38,9 @@ public:
     /// From now on taxes documents as in the years before GST: goods with VAT at 5%, whose rows name
     /// accounts of their own, or at 12.5%, whose rows name none; returns and notes also at 4%, which has no
     /// row at all; and charges untaxed. The company's VAT account takes the tax that no row's account does.
-    /// Some lines are taxed on the printed retail price, and the documents of the parties outside the state
-    /// may carry central sales tax, their sales now and then as invoices of their own kind ('N').
+    /// Some documents are at rates with the tax in them, some lines are taxed on the printed retail price,
+    /// and the documents of the parties outside the state may carry central sales tax, their sales now and
+    /// then as invoices of their own kind ('N').
     void make_vat_era();
 
 private:

@@ -40,7 +40,9 @@ LineValue value_of(const Document& document, const Line& line, int units_per_pac
     Tax tax = tax_on(document, taxable, line.tax_percent);
     if (!document.gst)
         tax.cgst = line.cst;
-    const Decimal goods = paid - (document.tax_in_rate ? tax.sum() : 0);
+    // A rate with tax in it holds GST, or VAT alone: central sales tax comes on top.
+    const Decimal goods =
+        paid - (document.tax_in_rate ? tax.sum() - (document.gst ? Decimal() : tax.cgst) : 0);
     return {goods, percent_discount, percent_discount + amounts, tax, spread};
 }
 
