@@ -146,6 +146,10 @@ PurchaseReturnLineValue chk_pr_val(const ReturnHeader& header, const ReturnLine&
         value_gst_line(header, line, value, totals);
     else
         value_vat_line(line, value, totals);
+    // Goods sent back at a rate with tax in it are worth that less the tax the line states, which the line
+    // gives back besides; the discounts stay on the rate as it was entered.
+    if (line.tax_in_rt)
+        value.kprd_amt -= header.is_gst ? taxes_of(line) : line.vat_amt;
 
     totals.gprd_amt += value.kprd_amt;
     totals.geff_dis += value.keff_dis;

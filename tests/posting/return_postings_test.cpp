@@ -105,6 +105,21 @@ TEST_F(ReturnPostings, GoodsAtARateWithTaxAreCreditedAtWhatTheReturnStates) {
     EXPECT_EQ(exported["sales return"], 1168.26_d);
 }
 
+// Goods sent back at a rate with tax in it: 1 at 112 with GST 12% within is 100 of goods and 6 + 6 of tax,
+// and 1 at 105 with VAT 5% within is 100 and 5. The goods leave the purchase return account at 100 each, and
+// nothing is left to the round-off. Valued at the rate with the tax, they took 112 and 105, and the round-off
+// took the tax back: 12 and 5.
+TEST_F(ReturnPostings, GoodsSentBackAtARateWithTaxLeaveTheirAccountWithoutIt) {
+    add_vat_rate(5);
+    books.purchase_return(veda, "2025-04-10").tax_in_rate().line("Zinc", 1, 112, Gst{12}).save();
+    books.purchase_return(veda, "2025-04-11").tax_in_rate().line("Zinc", 1, 105, Vat{5}).save();
+    EXPECT_EQ(balances(), (Balances{{"Veda", 217},
+                                    {"PURCHASE RETURN", -200},
+                                    {"INPUT SGST 6%", -6},
+                                    {"INPUT CGST 6%", -6},
+                                    {"VAT", -5}}));
+}
+
 TEST_F(ReturnPostings, EachKindOfReturnHasItsAccount) {
     add_vat_rate(10);
     books.purchase_return(veda, "2025-04-10")
