@@ -443,7 +443,10 @@ Entry RandomRun::compose(const Kept& document) {
                 entry.in_cash();
             return entry;
         }
-        return with_bill_terms(books_.sale(buyer, date), kind);
+        Entry sale = with_bill_terms(books_.sale(buyer, date), kind);
+        if (vat_era_ && buyer == customers_[1])
+            sell_outside_the_state(sale);
+        return sale;
     }
     case Kind::Purchase: {
         Entry purchase = books_.purchase(party, date);
@@ -452,11 +455,16 @@ Entry RandomRun::compose(const Kept& document) {
             purchase.set("inv_type", 'R');
         else if (every_kind_ && dice_.chance(8))
             purchase.set("pur_type", 'S');
-        return with_bill_terms(purchase, kind);
+        purchase = with_bill_terms(purchase, kind);
+        with_central_tax(purchase, party);
+        return purchase;
     }
     case Kind::OpeningStock: return with_lines(books_.opening_stock(), kind);
-    case Kind::SaleReturn:
-        return with_settlement(with_returned_tcs(with_lines(books_.sale_return(party, date), kind)), party);
+    case Kind::SaleReturn: {
+        Entry back = with_lines(books_.sale_return(party, date), kind);
+        with_central_tax(back, party);
+        return with_settlement(with_returned_tcs(std::move(back)), party);
+    }
     case Kind::ReturnInSale:
         return with_returned_tcs(
             with_lines(books_.return_beside({Kind::Sale, document.sale}, party, date), kind));
@@ -469,6 +477,7 @@ Entry RandomRun::compose(const Kept& document) {
                      std::min(date.addDays(dice_.between(1, 40)), year_start_.addYears(1).addDays(-1)));
         Entry lineless = back;
         Entry whole = with_returned_tcs(with_lines(std::move(back), kind));
+        with_central_tax(whole, party);
         // Some returns state only what they are worth and hold no lines, half of them with TCS of 1% within
         // it. The choice takes no draw of its own, so that the other documents stay as they were.
         const int paise = (amount * 100).to_int() % 100;
@@ -515,6 +524,9 @@ Entry RandomRun::with_lines(Entry entry, Kind kind) {
         entry.retail();
     if (dice_.chance(30))
         entry.unbilled();
+    // Before GST, some documents were entered at rates with the tax in them.
+    if (vat_era_ && dice_.chance(20))
+        entry.tax_in_rate();
     for (int lines = dice_.between(1, 3); lines > 0; --lines)
         add_line(entry, kind);
     return entry;
@@ -538,6 +550,14 @@ void RandomRun::add_line(Entry& entry, Kind kind) {
         entry.free(2);
     if (dice_.chance(10))
         entry.no_stock();
+    // Before GST, some goods were taxed on their printed retail price.
+    const bool may_be_on_mrp = kind == Kind::Sale || kind == Kind::Purchase || kind == Kind::SaleReturn ||
+                               kind == Kind::PurchaseReturn;
+    if (vat_era_ && may_be_on_mrp && dice_.chance(20)) {
+        entry.set_line("vat_on", 'M');
+        if (kind == Kind::Sale)
+            entry.set_line("pr_vat_on", 'M');
+    }
     if (comes_in && dice_.chance(25))
         entry.set_line("short_qnt", 1).set_line("l_qnt", 5);
     if (!comes_in && dice_.chance(15))
@@ -567,7 +587,31 @@ void RandomRun::make_vat_era() {
                                    {"sout_state", outside},
                                    {"sale_ac", books_.expense("SALES VAT 12.5%" + place)},
                                    {"purchase_ac", books_.expense("PURCHASE VAT 12.5%" + place)}});
+        // Goods taxed on their printed retail price have rows of their own, whose accounts take the VAT
+        // with the goods.
+        for (const char* rate : {"5", "12.5"})
+            books_.insert(
+                "tax_slab",
+                {{"tax_per", rate},
+                 {"tax_on", 'M'},
+                 {"out_state", outside},
+                 {"sout_state", outside},
+                 {"sale_ac", books_.expense(QString("SALES ON MRP %1%").arg(rate) + place)},
+                 {"purchase_ac", books_.expense(QString("PURCHASE ON MRP %1%").arg(rate) + place)}});
     }
+}
+
+void RandomRun::sell_outside_the_state(Entry& sale) {
+    // An invoice for a buyer outside the state, or a bill; either may charge central sales tax on a line.
+    if (dice_.chance(30))
+        sale.set("inv_type", 'N');
+    with_central_tax(sale, customers_[1]);
+}
+
+void RandomRun::with_central_tax(Entry& entry, int party) {
+    const bool outside = party == customers_[1] || party == suppliers_[1];
+    if (vat_era_ && outside && dice_.chance(40))
+        entry.cst(Decimal(dice_.between(1, 300)) / 100);
 }
 
 Vat RandomRun::vat_rate(Kind kind) {

@@ -44,6 +44,9 @@ public:
     /// From now on taxes documents as in the years before GST: goods with VAT at 5%, whose rows name
     /// accounts of their own, or at 12.5%, whose rows name none; returns and notes also at 4%, which has no
     /// row at all; and charges untaxed. The company's VAT account takes the tax that no row's account does.
+    /// Some documents are at rates with the tax in them, some lines are taxed on the printed retail price,
+    /// and the documents of the parties outside the state may carry central sales tax, their sales now and
+    /// then as invoices of their own kind ('N').
     void make_vat_era();
 
 private:
@@ -105,6 +108,12 @@ private:
     Entry& taxed_amount(Entry& entry, Number amount);
     /// The tax of a charge: none before GST.
     Gst charge_tax() const { return vat_era_ ? Gst{} : Gst{18}; }
+    /// Before GST, a sale to the party outside the state may be an invoice of its own kind ('N'), and may
+    /// charge central sales tax on its first line.
+    void sell_outside_the_state(Entry& sale);
+    /// Before GST, central sales tax now and then on the first line of a document of a party outside the
+    /// state.
+    void with_central_tax(Entry& entry, int party);
     /// A VAT rate for a line of a document of this kind.
     Vat vat_rate(Kind kind);
     Decimal money();

@@ -1104,6 +1104,44 @@ TEST(OneBalance, EveryKindOfReturnAgreesInEveryReport) {
     EXPECT_EQ(carried_apart(company), "");
 }
 
+/// Returns at a rate with tax in it, at a case rate, on a deal and in loose units on a deal: each party's
+/// ledger, running total, outstanding and dues take what the return states (117.01, 1,091.45 and 100, the
+/// figures of `ReturnPostings.GoodsAtARateWithTaxAreCreditedAtWhatTheReturnStates`).
+TEST(OneBalance, ReturnsAtARateWithTaxAgreeInEveryReport) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha");
+    const int bina = books.customer("Bina");
+    const int chitra = books.customer("Chitra");
+    books.sale_return(asha, "2025-04-10")
+        .tax_in_rate()
+        .line(books.item("Syrup", {{"casesize", "6"}}), 7, 100.29_d, samples::Gst{12})
+        .set_line("rate_of", "C")
+        .set_line("vat_amt", 6.27_d)
+        .set_line("cst_amt", "6.27")
+        .set_line("prd_amt", "104.47")
+        .set("amount", 117.01_d)
+        .save();
+    books.sale_return(bina, "2025-04-10")
+        .tax_in_rate()
+        .line("Zinc", 12, 100.05_d, samples::Gst{12})
+        .deal(10, 1)
+        .save();
+    books.sale_return(chitra, "2025-04-10")
+        .retail()
+        .tax_in_rate()
+        .line(books.item("Strip", {{"boxsize", 10}}), 10, 110, samples::Gst{12})
+        .deal(10, 1)
+        .save();
+    EXPECT_EQ(disagreements(company.year()), "");
+    const std::vector<int> parties{asha, bina, chitra};
+    std::vector<Decimal> closing;
+    ledger::each_ledger(company.year(), parties, {}, [&](std::size_t, const ledger::Ledger& built) {
+        closing.push_back(built.closing_balance());
+    });
+    EXPECT_EQ(closing, (std::vector<Decimal>{-117.01_d, -1091.45_d, -100}));
+}
+
 /// A few chosen seeds, or every seed up to RANDOM_RUN_SEEDS when that is set; 400 steps, or as many as
 /// RANDOM_RUN_STEPS says.
 std::vector<unsigned> audited_seeds() {
