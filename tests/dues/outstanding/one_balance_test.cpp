@@ -79,17 +79,22 @@ std::vector<QDate> audit_days(const Year& year) {
 }
 
 /// What each report says that each account holds, on each of the days and over each period between them,
-/// and where they part.
+/// and where they part. Of one branch, the ledgers and the trial balances of that branch are held.
 class Audit {
 public:
-    explicit Audit(const Year& year)
-        : year_(year), days_(audit_days(year)),
+    explicit Audit(const Year& year, int branch = 0)
+        : year_(year), branch_(branch), days_(audit_days(year)),
           accounts_(year.db.all<Account>(
               "SELECT ledcode, ledname, org_group, balmthd, group_code FROM led_dbf WHERE org_group NOT IN ('DR', 'SR') "
               "ORDER BY ledcode")) {}
 
     std::vector<std::string> disagreements() {
         read_ledgers();
+        if (branch_ != 0) {
+            hold_gst_ledgers();
+            hold_trial_balances();
+            return std::move(found_);
+        }
         hold_joint_ledgers();
         hold_running_totals();
         hold_gst_ledgers();
@@ -109,7 +114,7 @@ private:
         std::vector<int> codes;
         for (const Account& account : accounts_)
             codes.push_back(account.ledcode);
-        ledger::each_ledger(year_, codes, {}, [&](std::size_t place, const ledger::Ledger& built) {
+        ledger::each_ledger(year_, codes, {.branch = branch_}, [&](std::size_t place, const ledger::Ledger& built) {
             const Account& account = accounts_[place];
             openings_[account.ledcode] = built.r_op_bal();
             std::vector<Decimal>& balances = balances_[account.ledcode];
@@ -249,7 +254,8 @@ private:
     /// Each combined GST ledger stands on each day at the sum of its tax accounts' ledgers.
     void hold_gst_ledgers() {
         for (std::size_t which = 0; which < ledger::gst_ledger_names.size(); ++which) {
-            const ledger::Ledger built = ledger::build_ledger(year_, static_cast<ledger::GstLedger>(which));
+            const ledger::Ledger built =
+                ledger::build_ledger(year_, static_cast<ledger::GstLedger>(which), {.branch = branch_});
             std::vector<Decimal> combined(days_.size(), built.r_op_bal());
             for (std::size_t day = 0; day < days_.size(); ++day) {
                 Decimal accounts;
@@ -283,7 +289,9 @@ private:
                       ", ledger " + money(closing(account.ledcode)));
     }
 
-    void found(std::string text) { found_.push_back(std::move(text)); }
+    void found(std::string text) {
+        found_.push_back((branch_ == 0 ? "" : "branch " + std::to_string(branch_) + ": ") + std::move(text));
+    }
 
     /// The trial balances of the periods between the days, and of the whole year: each balances, each closes
     /// every account at its ledger's balance on its last day, and opens it at its balance the day before its
@@ -312,7 +320,7 @@ private:
                                day});
         for (const Held& held : periods) {
             const posting::TrialBalance trb =
-                posting::compute_trial_balance(year_, posting::Scope{held.period, year_start});
+                posting::compute_trial_balance(year_, posting::Scope{held.period, year_start, branch_});
             const std::string named =
                 "trial balance " + dd_mm(held.period.from) + " to " + dd_mm(held.period.to) + ": ";
             const posting::TrialRow totals = trb.totals();
@@ -614,6 +622,7 @@ private:
     };
 
     const Year& year_;
+    const int branch_;
     const std::vector<QDate> days_;
     const std::vector<Account> accounts_;
     std::map<int, Decimal> openings_;
@@ -622,11 +631,14 @@ private:
     std::vector<std::string> found_;
 };
 
-/// Every disagreement on a line of its own, since a long list would be cut short.
-std::string disagreements(const Year& year) {
+/// Every disagreement on a line of its own, since a long list would be cut short: of all branches together,
+/// and of each branch that `branches` names.
+std::string disagreements(const Year& year, std::vector<int> branches = {}) {
     std::string lines;
-    for (const std::string& line : Audit(year).disagreements())
-        lines += line + '\n';
+    branches.insert(branches.begin(), 0);
+    for (const int branch : branches)
+        for (const std::string& line : Audit(year, branch).disagreements())
+            lines += line + '\n';
     return lines;
 }
 
@@ -806,25 +818,28 @@ std::vector<QString> impossible_splits(db::Connection& db) {
 /// Works the company's books at random with every kind of document, for 400 steps or as many as
 /// RANDOM_RUN_STEPS says. Documents only: a payment turned into a receipt names the bank as the payer, which
 /// no window does.
-void work_at_random(TestCompany& company, unsigned seed, bool before_gst = false) {
+void work_at_random(TestCompany& company, unsigned seed, bool before_gst = false, bool branches = false) {
     samples::RandomRun run(company.db(), seed, samples::RandomRun::Reach::documents);
     run.make_every_kind();
     if (before_gst)
         run.make_vat_era();
+    if (branches)
+        run.put_on_two_branches();
     const char* steps = std::getenv("RANDOM_RUN_STEPS");
     for (int step = 0; step < (steps ? std::max(std::atoi(steps), 1) : 400); ++step)
         run.step();
 }
 
-/// The running totals and every report after random work agree with one another.
-void expect_every_report_agrees(TestCompany& company) {
+/// The running totals and every report after random work agree with one another, and so do the reports of
+/// each branch that `branches` names.
+void expect_every_report_agrees(TestCompany& company, const std::vector<int>& branches = {}) {
     ASSERT_THAT(samples::ledger_faults(company.db()), testing::IsEmpty());
     // The correction of the balances works out from the documents what their triggers kept.
     const samples::Figures kept = samples::stored_figures(company.db());
     stock::cor_bal(company.year());
     EXPECT_THAT(samples::changed_figures(kept, samples::stored_figures(company.db())), testing::IsEmpty());
     ASSERT_THAT(impossible_splits(company.db()), testing::IsEmpty());
-    EXPECT_EQ(disagreements(company.year()), "");
+    EXPECT_EQ(disagreements(company.year(), branches), "");
 }
 
 class OneBalanceAfterRandomWork : public testing::TestWithParam<unsigned> {};
@@ -842,6 +857,16 @@ TEST_P(OneBalanceBeforeGst, EveryReportAgrees) {
     TestCompany company;
     work_at_random(company, GetParam(), /*before_gst=*/true);
     expect_every_report_agrees(company);
+}
+
+/// The same work with each document on one of two branches: each branch's ledgers and trial balances agree
+/// as the whole books' do.
+class OneBalanceOnTwoBranches : public testing::TestWithParam<unsigned> {};
+
+TEST_P(OneBalanceOnTwoBranches, EveryReportOfEachBranchAgrees) {
+    TestCompany company;
+    work_at_random(company, GetParam(), /*before_gst=*/false, /*branches=*/true);
+    expect_every_report_agrees(company, {1, 2});
 }
 
 struct Carried {
@@ -1047,6 +1072,7 @@ std::vector<unsigned> seeds_before_gst() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, OneBalanceBeforeGst, testing::ValuesIn(seeds_before_gst()));
+INSTANTIATE_TEST_SUITE_P(Seeds, OneBalanceOnTwoBranches, testing::ValuesIn(seeds_before_gst()));
 
 } // namespace
 } // namespace outstanding
