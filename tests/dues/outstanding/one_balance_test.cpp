@@ -781,6 +781,40 @@ TEST(OneBalance, ATransferPostsItsTaxAndNoSale) {
     EXPECT_EQ(ledger_of(year, "SALES GST 12%"), 0);
 }
 
+/// Documents of two branches: each branch's ledgers take that branch's documents alone, as its trial balance
+/// does. Branch 1 sells 1,000 to Asha with freight 40 and TCS 1.10; branch 2 sells 200 to Bina with freight
+/// 15, buys 10 at 50 from Veda with TCS 0.50 and sends 2 of them back.
+TEST(OneBalance, EachBranchsLedgersTakeItsOwnDocuments) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha");
+    const int bina = books.customer("Bina");
+    const int veda = books.supplier("Veda");
+    const int freight = books.expense("Freight");
+    books.sale(asha, "2025-04-10").line("Zinc", 1, 1000).charge(freight, 40).tcs(1.10_d).branch(1).save();
+    books.sale(bina, "2025-05-10").line("Zinc", 1, 200).charge(freight, 15).branch(2).save();
+    books.purchase(veda, "2025-04-05").line("Zinc", 10, 50).tcs(0.50_d).branch(2).save();
+    books.purchase_return(veda, "2025-06-01").line("Zinc", 2, 50).branch(2).save();
+    const Year year = company.year();
+    EXPECT_EQ(disagreements(year, {1, 2}), "");
+    struct Case {
+        const char* account;
+        int code;
+        Decimal first, second; ///< the closing balance in each branch's ledger, debit above 0
+    };
+    for (const Case& want : std::initializer_list<Case>{
+             {"Freight", freight, -40, -15},
+             {"TCS collected", year.settings.oth.tcs_in_sale_ac, Decimal("-1.10"), 0},
+             {"TCS paid", year.settings.oth.tcs_out_ac, 0, Decimal("0.50")},
+             {"purchase returns", year.settings.ac.pur_ret_ac, 0, -100},
+             {"Asha", asha, Decimal("1041.10"), 0},
+             {"Veda", veda, 0, Decimal("-400.50")}})
+        for (const int branch : {1, 2})
+            EXPECT_EQ(ledger::build_ledger(year, {want.code}, {.branch = branch}).closing_balance(),
+                      branch == 1 ? want.first : want.second)
+                << want.account << " in branch " << branch;
+}
+
 /// Bills to a second cash account, one all paid in cash, one partly and one by card, held by every report on
 /// every day, the day book and the cash book among them: the company's cash account takes the first bill's
 /// 300, the second cash account 500 + 200 - 50, and the bank that the card pays into 50.
