@@ -114,29 +114,30 @@ private:
         std::vector<int> codes;
         for (const Account& account : accounts_)
             codes.push_back(account.ledcode);
-        ledger::each_ledger(year_, codes, {.branch = branch_}, [&](std::size_t place, const ledger::Ledger& built) {
-            const Account& account = accounts_[place];
-            openings_[account.ledcode] = built.r_op_bal();
-            std::vector<Decimal>& balances = balances_[account.ledcode];
-            balances.assign(days_.size(), built.r_op_bal());
-            for (const ledger::Row& row : built.rows) {
-                if (!row.date.isValid())
-                    continue;
-                for (std::size_t day = 0; day < days_.size(); ++day)
-                    if (row.date <= days_[day])
-                        balances[day] += row.db_amt - row.cr_amt;
-            }
-            // The balance that the ledger shows under its last row is that of its rows.
-            if (built.closing_balance() != balances.back())
-                found(account.ledname.trimmed().toStdString() + ": ledger closes at " +
-                      money(built.closing_balance()) + ", its rows at " + money(balances.back()));
-            hold_ledger_views(account, built, balances);
-            if (account.org_group == db::group::customers)
-                for (const ledger::Row& row : built.rows)
-                    if (row.date.isValid() && !(row.db_amt - row.cr_amt).is_zero())
-                        postings_[account.ledcode].push_back(
-                            {row.date, row.src_rec, row.data_type, row.db_amt - row.cr_amt});
-        });
+        ledger::each_ledger(
+            year_, codes, {.branch = branch_}, [&](std::size_t place, const ledger::Ledger& built) {
+                const Account& account = accounts_[place];
+                openings_[account.ledcode] = built.r_op_bal();
+                std::vector<Decimal>& balances = balances_[account.ledcode];
+                balances.assign(days_.size(), built.r_op_bal());
+                for (const ledger::Row& row : built.rows) {
+                    if (!row.date.isValid())
+                        continue;
+                    for (std::size_t day = 0; day < days_.size(); ++day)
+                        if (row.date <= days_[day])
+                            balances[day] += row.db_amt - row.cr_amt;
+                }
+                // The balance that the ledger shows under its last row is that of its rows.
+                if (built.closing_balance() != balances.back())
+                    found(account.ledname.trimmed().toStdString() + ": ledger closes at " +
+                          money(built.closing_balance()) + ", its rows at " + money(balances.back()));
+                hold_ledger_views(account, built, balances);
+                if (account.org_group == db::group::customers)
+                    for (const ledger::Row& row : built.rows)
+                        if (row.date.isValid() && !(row.db_amt - row.cr_amt).is_zero())
+                            postings_[account.ledcode].push_back(
+                                {row.date, row.src_rec, row.data_type, row.db_amt - row.cr_amt});
+            });
     }
 
     /// A joint ledger of the accounts of some groups stands on each day at the sum of their ledgers.
@@ -782,8 +783,9 @@ TEST(OneBalance, ATransferPostsItsTaxAndNoSale) {
 }
 
 /// Documents of two branches: each branch's ledgers take that branch's documents alone, as its trial balance
-/// does. Branch 1 sells 1,000 to Asha with freight 40 and TCS 1.10; branch 2 sells 200 to Bina with freight
-/// 15, buys 10 at 50 from Veda with TCS 0.50 and sends 2 of them back.
+/// does. Branch 1 sells 1,000 to Asha with freight 40, cartage 30 spread by the item-wise head and TCS 1.10;
+/// branch 2 sells 200 to Bina with freight 15 and cartage 20, buys 10 at 50 from Veda with TCS 0.50 and
+/// sends 2 of them back.
 TEST(OneBalance, EachBranchsLedgersTakeItsOwnDocuments) {
     TestCompany company;
     samples::Books books(company.db());
@@ -791,8 +793,22 @@ TEST(OneBalance, EachBranchsLedgersTakeItsOwnDocuments) {
     const int bina = books.customer("Bina");
     const int veda = books.supplier("Veda");
     const int freight = books.expense("Freight");
-    books.sale(asha, "2025-04-10").line("Zinc", 1, 1000).charge(freight, 40).tcs(1.10_d).branch(1).save();
-    books.sale(bina, "2025-05-10").line("Zinc", 1, 200).charge(freight, 15).branch(2).save();
+    const int cartage = books.expense("Cartage");
+    books.insert("oth_charge",
+                 {{"ent_type", "SLE"}, {"itemwise", 'Y'}, {"eff_vat", 'N'}, {"ledcode", cartage}});
+    books.sale(asha, "2025-04-10")
+        .line("Zinc", 1, 1000)
+        .charge(freight, 40)
+        .spread(cartage, 30)
+        .tcs(1.10_d)
+        .branch(1)
+        .save();
+    books.sale(bina, "2025-05-10")
+        .line("Zinc", 1, 200)
+        .charge(freight, 15)
+        .spread(cartage, 20)
+        .branch(2)
+        .save();
     books.purchase(veda, "2025-04-05").line("Zinc", 10, 50).tcs(0.50_d).branch(2).save();
     books.purchase_return(veda, "2025-06-01").line("Zinc", 2, 50).branch(2).save();
     const Year year = company.year();
@@ -802,13 +818,15 @@ TEST(OneBalance, EachBranchsLedgersTakeItsOwnDocuments) {
         int code;
         Decimal first, second; ///< the closing balance in each branch's ledger, debit above 0
     };
-    for (const Case& want : std::initializer_list<Case>{
-             {"Freight", freight, -40, -15},
-             {"TCS collected", year.settings.oth.tcs_in_sale_ac, Decimal("-1.10"), 0},
-             {"TCS paid", year.settings.oth.tcs_out_ac, 0, Decimal("0.50")},
-             {"purchase returns", year.settings.ac.pur_ret_ac, 0, -100},
-             {"Asha", asha, Decimal("1041.10"), 0},
-             {"Veda", veda, 0, Decimal("-400.50")}})
+    for (const Case& want :
+         std::initializer_list<Case>{{"Freight", freight, -40, -15},
+                                     {"Cartage", cartage, -30, -20},
+                                     {"TCS collected", year.settings.oth.tcs_in_sale_ac, Decimal("-1.10"), 0},
+                                     {"TCS paid", year.settings.oth.tcs_out_ac, 0, Decimal("0.50")},
+                                     {"purchase returns", year.settings.ac.pur_ret_ac, 0, -100},
+                                     {"Asha", asha, Decimal("1071.10"), 0},
+                                     {"Bina", bina, 0, 235},
+                                     {"Veda", veda, 0, Decimal("-400.50")}})
         for (const int branch : {1, 2})
             EXPECT_EQ(ledger::build_ledger(year, {want.code}, {.branch = branch}).closing_balance(),
                       branch == 1 ? want.first : want.second)
