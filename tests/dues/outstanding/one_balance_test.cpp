@@ -784,8 +784,8 @@ TEST(OneBalance, ATransferPostsItsTaxAndNoSale) {
 
 /// Documents of two branches: each branch's ledgers take that branch's documents alone, as its trial balance
 /// does. Branch 1 sells 1,000 to Asha with freight 40, cartage 30 spread by the item-wise head and TCS 1.10;
-/// branch 2 sells 200 to Bina with freight 15 and cartage 20, buys 10 at 50 from Veda with TCS 0.50 and
-/// sends 2 of them back.
+/// branch 2 sells 200 to Bina with freight 15 and cartage 20, buys 10 at 50 from Veda with cess 4 on the line
+/// and TCS 0.50, and sends 2 of them back with cess 1.
 TEST(OneBalance, EachBranchsLedgersTakeItsOwnDocuments) {
     TestCompany company;
     samples::Books books(company.db());
@@ -809,8 +809,19 @@ TEST(OneBalance, EachBranchsLedgersTakeItsOwnDocuments) {
         .spread(cartage, 20)
         .branch(2)
         .save();
-    books.purchase(veda, "2025-04-05").line("Zinc", 10, 50).tcs(0.50_d).branch(2).save();
-    books.purchase_return(veda, "2025-06-01").line("Zinc", 2, 50).branch(2).save();
+    books.purchase(veda, "2025-04-05")
+        .line("Zinc", 10, 50)
+        .set_line("oth_chr_am", "4.00")
+        .tcs(0.50_d)
+        .set("invval", "504.50")
+        .branch(2)
+        .save();
+    books.purchase_return(veda, "2025-06-01")
+        .line("Zinc", 2, 50)
+        .set_line("oth_chr_am", "1.00")
+        .set("amount", 101)
+        .branch(2)
+        .save();
     const Year year = company.year();
     EXPECT_EQ(disagreements(year, {1, 2}), "");
     struct Case {
@@ -818,15 +829,16 @@ TEST(OneBalance, EachBranchsLedgersTakeItsOwnDocuments) {
         int code;
         Decimal first, second; ///< the closing balance in each branch's ledger, debit above 0
     };
-    for (const Case& want :
-         std::initializer_list<Case>{{"Freight", freight, -40, -15},
-                                     {"Cartage", cartage, -30, -20},
-                                     {"TCS collected", year.settings.oth.tcs_in_sale_ac, Decimal("-1.10"), 0},
-                                     {"TCS paid", year.settings.oth.tcs_out_ac, 0, Decimal("0.50")},
-                                     {"purchase returns", year.settings.ac.pur_ret_ac, 0, -100},
-                                     {"Asha", asha, Decimal("1071.10"), 0},
-                                     {"Bina", bina, 0, 235},
-                                     {"Veda", veda, 0, Decimal("-400.50")}})
+    for (const Case& want : std::initializer_list<Case>{
+             {"Freight", freight, -40, -15},
+             {"Cartage", cartage, -30, -20},
+             {"TCS collected", year.settings.oth.tcs_in_sale_ac, Decimal("-1.10"), 0},
+             {"TCS paid", year.settings.oth.tcs_out_ac, 0, Decimal("0.50")},
+             {"purchase returns", year.settings.ac.pur_ret_ac, 0, -100},
+             {"cess", year.db.value<int>("SELECT ledcode FROM led_dbf WHERE ledname = 'CESS'"), 0, 3},
+             {"Asha", asha, Decimal("1071.10"), 0},
+             {"Bina", bina, 0, 235},
+             {"Veda", veda, 0, Decimal("-403.50")}})
         for (const int branch : {1, 2})
             EXPECT_EQ(ledger::build_ledger(year, {want.code}, {.branch = branch}).closing_balance(),
                       branch == 1 ? want.first : want.second)
