@@ -60,7 +60,7 @@ DB_ROW(Booked, ledcode, invrcvdt, owed)
 
 RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
     : db_(db), reach_(reach), books_(db), dice_(seed), cash_dice_(seed + 7919), posting_dice_(seed + 104729),
-      year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
+      branch_dice_(seed + 130363), year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
                   books_.customer("Chetan", {{"balmthd", 'O'}})};
@@ -188,7 +188,10 @@ std::string RandomRun::save_new() {
         if (sale == documents_.end())
             return save_new();
         document.sale = sale->saved.key;
+        document.branch = sale->branch;
     }
+    if (two_branches_ && document.branch == 0)
+        document.branch = branch_dice_.between(1, 2);
     document.saved = composed(document).save();
     keep_serials(document.saved);
     carry_rows(document.saved);
@@ -369,6 +372,8 @@ void RandomRun::keep_serials(const Saved& saved) {
 
 Entry RandomRun::composed(const Kept& document) {
     Entry entry = compose(document);
+    if (document.branch != 0)
+        entry.branch(document.branch);
     const Kind kind = document.saved.kind;
     const bool of_goods = kind == Kind::Sale || kind == Kind::Purchase || kind == Kind::OpeningStock ||
                           kind == Kind::SaleReturn || kind == Kind::ReturnInSale ||

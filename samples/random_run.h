@@ -49,6 +49,11 @@ public:
     /// then as invoices of their own kind ('N').
     void make_vat_era();
 
+    /// From now on puts each new document on branch 1 or 2, and a return beside a bill on its bill's. The
+    /// branches are drawn apart from the run's other choices, so the books are otherwise those of a run
+    /// without them.
+    void put_on_two_branches() { two_branches_ = true; }
+
 private:
     /// A document that has not been deleted.
     struct Kept {
@@ -56,6 +61,8 @@ private:
         int party = 0;
         /// The sale that a return beside it goes with.
         int sale = 0;
+        /// The branch the document was put on; 0 leaves it to the rest of the run.
+        int branch = 0;
     };
 
     std::string save_new();
@@ -130,6 +137,7 @@ private:
     Dice dice_;
     Dice cash_dice_;    ///< chooses the bills to the second cash account
     Dice posting_dice_; ///< chooses the changes of `vary_postings`
+    Dice branch_dice_;  ///< chooses the branch of each new document
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
@@ -145,6 +153,7 @@ private:
     std::vector<int> kept_items_;
     bool every_kind_ = false;
     bool vat_era_ = false;
+    bool two_branches_ = false;
     /// A cash account besides the company's, which some bills are made out to; 0 until the first of them.
     int second_cash_ = 0;
 };
