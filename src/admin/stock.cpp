@@ -490,6 +490,7 @@ void cary_stock(Carry& carry, bool with_batch_list) {
     stock::StatementOptions options;
     options.period = carry.from_settings.period();
     options.companies = stock::all_companies(carry.from);
+    options.quantities_only = true;
     // The statement tells each part of its work under the name that the carry gives it.
     const std::map<QString, QString> captions = {{"Reading purchases", "Checking Purchase"},
                                                  {"Reading sales", "Checking sale"},
@@ -517,7 +518,7 @@ void cary_stock(Carry& carry, bool with_batch_list) {
     for (const auto& [old_line, link] : links)
         wanted.insert(old_line);
     const bool every_line = wanted.size() > 50'000;
-    const std::string of_lines = every_line ? "TRUE" : "p_rec_no IN (?) OR short_qnt LIKE '-%'";
+    const std::string of_lines = every_line ? "TRUE" : "p_rec_no IN (?) OR LTRIM(short_qnt) LIKE '-%'";
     const db::Values wanted_lines = every_line ? db::Values{} : db::Values{db::list(wanted)};
     std::map<int, rows::Purch1> lines, current;
     for (rows::Purch1& line :
