@@ -200,8 +200,9 @@ DB_ROW(FreeSaleDraw, s_rec_no, item_code, boxsize, tot_qnt, mrp, free, deal, cas
        batch_casesize, batch_casesize3)
 
 /// The free goods of the sale lines that name them, over every item: their rows as `chk_sales` makes them,
-/// but for the party and the values, which a balance of free goods does not read. The lines and their draws
-/// come in one reading, in the order of the lines and of each line's draws.
+/// but without the party, the bill's date and number and the values, which a balance of the whole year's free
+/// goods does not read. The lines and their draws come in one reading, in the order of the lines and of each
+/// line's draws.
 void chk_free_sales(const Build& build, std::vector<Movement>& rows, db::Where where) {
     where.add("s.sale_type <> 'C'");
     const std::string sql =
