@@ -338,7 +338,7 @@ namespace {
 
 /// The product sale statement of the year counted in cases, as a company that keeps a second unit asks for
 /// it.
-struct SecondaryUnitTour : Tour {
+struct SecondaryUnitTour : SalesStatementViewTour {
     SecondaryUnitTour() {
         session.db().exec("UPDATE ask_field SET ask_sec_unit = 'Y'");
         session.create_master();
@@ -363,12 +363,7 @@ TEST_F(SecondaryUnitTour, ProductsPartiesAndMonthsInCases) {
     click("chkWithQnt");
     shot("salesstmt-secondary-monthwise");
     press("Escape");
-    press("Ctrl+P", [&] {
-        find<ui::OptionField>("OptPrintType").set_index(0);
-        find<QCheckBox>("ChkPreview").setChecked(true);
-        click("cmdOk");
-    });
-    shot("salesstmt-secondary-products-preview");
+    preview_text("salesstmt-secondary-products-preview");
 }
 
 } // namespace

@@ -442,13 +442,7 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RandomBooks, testing::Range(1U, seed_count() + 1
 /// The small year that an earlier version made, brought up to date as an opening does it.
 TEST(EarlierBooks, EveryLedgerOpensAndClosesWhereItsRowsStand) {
     TestCompany company;
-    const QString name = company.base_name() + "earlier";
-    load_earlier(name, "small_year.sql");
-    db::Connection db{test_server(), name};
-    db::upgrade(db, db::Structure::company);
-    dbupkeep::equip_company(db);
-    ScriptedPrompter user;
-    dbupkeep::sql_triger(db, user);
+    db::Connection db{test_server(), earlier_small_year(company)};
 
     const QDate start = YearSettings::read(db).inf.finyr;
     const Coverage coverage{
@@ -463,9 +457,7 @@ TEST(EarlierBooks, EveryLedgerOpensAndClosesWhereItsRowsStand) {
 /// The sample company that a new installation is given, in its second year.
 TEST(SampleBooks, EveryLedgerOpensAndClosesWhereItsRowsStand) {
     TestCompany company;
-    const QString base = company.base_name() + "sample";
-    samples::make_sample_company(test_server(), base, day("2026-06-15"));
-    db::Connection db{test_server(), db::company_database(base, samples::sample_this_year)};
+    db::Connection db{test_server(), sample_second_year(company)};
 
     const QDate start = YearSettings::read(db).inf.finyr;
     const Coverage coverage{

@@ -303,13 +303,7 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RandomListedStock, testing::Range(1U, seed_count
 /// The small year that an earlier version made, brought up to date as an opening does it.
 TEST(EarlierListedStock, EveryListShowsTheLedgersStock) {
     TestCompany company;
-    const QString name = company.base_name() + "earlier";
-    load_earlier(name, "small_year.sql");
-    db::Connection db{test_server(), name};
-    db::upgrade(db, db::Structure::company);
-    dbupkeep::equip_company(db);
-    ScriptedPrompter user;
-    dbupkeep::sql_triger(db, user);
+    db::Connection db{test_server(), earlier_small_year(company)};
     expect_none(listed_faults(
         db, db.all<int>("SELECT item_code FROM product1 WHERE grp_prod = 'P' ORDER BY 1 LIMIT 12"),
         {60, 200}));
@@ -318,9 +312,7 @@ TEST(EarlierListedStock, EveryListShowsTheLedgersStock) {
 /// The sample company that a new installation is given, in its second year.
 TEST(SampleListedStock, EveryListShowsTheLedgersStock) {
     TestCompany company;
-    const QString base = company.base_name() + "sample";
-    samples::make_sample_company(test_server(), base, day("2026-06-15"));
-    db::Connection db{test_server(), db::company_database(base, samples::sample_this_year)};
+    db::Connection db{test_server(), sample_second_year(company)};
     expect_none(listed_faults(db, db.all<int>("SELECT DISTINCT item_code FROM c_order1 ORDER BY 1 LIMIT 8"),
                               {30, 70}));
 }
@@ -330,9 +322,7 @@ TEST(SampleListedStock, EveryListShowsTheLedgersStock) {
 /// second year, whose batches carry expiry dates.
 TEST(SampleListedStock, WritingBatchesOffMovesTheirStockToBreakage) {
     TestCompany company;
-    const QString base = company.base_name() + "sample";
-    samples::make_sample_company(test_server(), base, day("2026-06-15"));
-    db::Connection db{test_server(), db::company_database(base, samples::sample_this_year)};
+    db::Connection db{test_server(), sample_second_year(company)};
     const std::vector<int> items = db.all<int>("SELECT DISTINCT item_code FROM c_order1 ORDER BY 1 LIMIT 8");
     expect_none(listed_faults(db, items, {30}));
 

@@ -172,9 +172,7 @@ TEST_P(RandomRoads, SalesStatementsCategoryAndBreakageGiveTheLedgersFigures) {
 /// The sample company that a new installation is given, in its second year.
 TEST(SampleRoads, SalesStatementsCategoryAndBreakageGiveTheLedgersFigures) {
     TestCompany company;
-    const QString base = company.base_name() + "sample";
-    samples::make_sample_company(test_server(), base, day("2026-06-15"));
-    db::Connection db{test_server(), db::company_database(base, samples::sample_this_year)};
+    db::Connection db{test_server(), sample_second_year(company)};
     expect_none(
         road_faults(db, db.all<int>("SELECT DISTINCT item_code FROM c_order1 ORDER BY 1 LIMIT 8"), {30}));
 }

@@ -1,8 +1,14 @@
 #pragma once
 
+#include "db/schema.h"
+#include "db/upgrade.h"
+#include "dbupkeep/triggers.h"
+#include "samples/company/sample_company.h"
 #include "samples/random_run.h"
 #include "stock/rebuild/stock_rebuild.h"
+#include "support/scripted_prompter.h"
 #include "support/test_company.h"
+#include "support/test_server.h"
 
 #include <cstdlib>
 
@@ -43,6 +49,27 @@ inline void write_random_books(TestCompany& company, unsigned seed) {
     forget_lost_transfers(db);
     give_third_units(db);
     stock::cor_stk(company.year(), {.lregen = true});
+}
+
+/// Loads the small year that an earlier version made beside the company and brings it up to date as an
+/// opening does; gives the name of its database.
+inline QString earlier_small_year(const TestCompany& company) {
+    const QString name = company.base_name() + "earlier";
+    load_earlier(name, "small_year.sql");
+    db::Connection db{test_server(), name};
+    db::upgrade(db, db::Structure::company);
+    dbupkeep::equip_company(db);
+    ScriptedPrompter user;
+    dbupkeep::sql_triger(db, user);
+    return name;
+}
+
+/// Makes the sample company that a new installation is given beside the company; gives the name of the
+/// database of its second year.
+inline QString sample_second_year(const TestCompany& company) {
+    const QString base = company.base_name() + "sample";
+    samples::make_sample_company(test_server(), base, day("2026-06-15"));
+    return db::company_database(base, samples::sample_this_year);
 }
 
 /// Three seeds by default; RANDOM_RUN_SEEDS=50 attacks longer.
