@@ -236,6 +236,25 @@ TEST_F(StockRebuild, PacksAfterLooseUnitsGetWhatTheLooseUnitsLeave) {
     EXPECT_EQ(figures(), drawn);
 }
 
+// Every line with a misfit gives back what its draws took before any is drawn again. The first line here
+// may draw only on B2 and waits for all of it; the second took 4 of B2 and waits for 1, and is drawn again on
+// A1, the older. Drawn again one after the other, the first found 1 in B2 and waited for 4, and the next
+// check gave it all 5.
+TEST_F(StockRebuild, LinesWithAMisfitGiveBackWhatTheyTookBeforeAnyIsDrawnAgain) {
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    const int a = buy(zinc, "2025-04-01", 5, 20, "A1");
+    const int b = buy(zinc, "2025-04-02", 5, 20, "B2");
+    const int of_b = sale(zinc, "2025-04-20", 5).from(0, 5).batch("B2", "122027", 50).save().lines[0];
+    const int any = sale(zinc, "2025-04-25", 5).from(0, 1).from(b, 4).batch("", "122027", 50).save().lines[0];
+    const auto figures = [&] { return draws(of_b) + ' ' + draws(any) + ' ' + left(a) + ' ' + left(b); };
+    check();
+    EXPECT_EQ(figures(), "B2|5 A1|5 0|0 0|0");
+    db.exec("UPDATE compinfo SET regen_stk = ''");
+    check();
+    EXPECT_EQ(figures(), "B2|5 A1|5 0|0 0|0");
+    EXPECT_EQ(mark(), "") << "no line was drawn afresh";
+}
+
 TEST_F(StockRebuild, AnItemIsRebuiltAlone) {
     const int iron = books.item("Iron");
     const int zinc_line = sold(zinc, "2025-04-15", 4);
