@@ -102,6 +102,8 @@ struct Line {
     Decimal second_discount{};
     Decimal discount_amount{};
     Decimal scheme{};
+    /// The central sales tax of a line before GST: a bill's line holds it in its value, a return's beside it.
+    Decimal cst{};
     bool returned = false; ///< it belongs to the return kept on the bill
     bool broken = false;
     bool produced = false;

@@ -52,6 +52,8 @@ public:
     Entry& discount_amount(Number amount) { return with(last_line().discount_amount, amount); }
     /// A scheme amount off a line of a sale or of a sale return.
     Entry& scheme(Number amount) { return with(last_line().scheme, amount); }
+    /// Central sales tax on the first line, of a document before GST.
+    Entry& cst(Number amount) { return with(document_.lines.at(0).cst, amount); }
     /// The batch text, the expiry as MMYYYY and the MRP. An outgoing line takes those of its batch.
     Entry& batch(const QString& text, const QString& expiry = {}, Number mrp = {});
     /// Draws on this batch; several calls with quantities share the line out. Without it a line takes the

@@ -48,11 +48,19 @@ bool has_goods_returned_beside(db::Connection& db, int bill) {
         {bill});
 }
 
+/// A purchase that a voucher is to book.
+struct Booked {
+    int ledcode = 0;
+    QDate invrcvdt;
+    Decimal owed;
+};
+DB_ROW(Booked, ledcode, invrcvdt, owed)
+
 } // namespace
 
 RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
-    : db_(db), reach_(reach), books_(db), dice_(seed), cash_dice_(seed + 7919),
-      year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
+    : db_(db), reach_(reach), books_(db), dice_(seed), cash_dice_(seed + 7919), posting_dice_(seed + 104729),
+      branch_dice_(seed + 130363), year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
                   books_.customer("Chetan", {{"balmthd", 'O'}})};
@@ -85,6 +93,8 @@ void RandomRun::make_every_kind() {
 }
 
 std::string RandomRun::step() {
+    if (varied_postings_ && !documents_.empty() && posting_dice_.chance(3))
+        return vary_a_posting();
     const int throw_of_dice = dice_.between(1, 100);
     if (documents_.empty() || throw_of_dice <= 45)
         return save_new();
@@ -105,6 +115,68 @@ std::string RandomRun::step() {
     return change(dice_.between(0, static_cast<int>(documents_.size()) - 1));
 }
 
+std::string RandomRun::vary_a_posting() {
+    const int throw_of_dice = posting_dice_.between(1, 100);
+    if (throw_of_dice <= 20) {
+        db_.exec("UPDATE ask_field SET cash_sale_in_ledger = IF(cash_sale_in_ledger = 'Y', 'N', 'Y')");
+        return "changed whether bills paid in cash are shown to their parties";
+    }
+    if (throw_of_dice <= 60) {
+        // The customer paid the whole bill in cash, and its cards besides.
+        const std::vector<int> bills = db_.all<int>(
+            "SELECT order_no FROM c_order o WHERE ledcode > 0 AND bil_status <> 'X' AND total > 0 "
+            "AND cash <> total AND COALESCE(sale_type, '') NOT IN ('C', 'I', 'P', 'F') "
+            "AND EXISTS (SELECT 1 FROM pymt_mode m WHERE m.order_no = o.order_no) ORDER BY order_no");
+        if (bills.empty())
+            return "paid no bill in cash";
+        const int bill = posting_dice_.one_of(bills);
+        db_.exec("UPDATE c_order SET cash = total, cash1 = total, cs_cr = 'S' WHERE order_no = ?", {bill});
+        return "paid bill " + std::to_string(bill) + " all in cash beside its cards";
+    }
+    if (throw_of_dice <= 85) {
+        // The purchase's voucher is written after it, with the number that the purchase bears. The purchase
+        // stays as it is from now on, as its voucher holds what it leaves owing.
+        std::vector<int> kept;
+        for (const Kept& document : documents_)
+            if (document.saved.kind == Kind::Purchase)
+                kept.push_back(document.saved.key);
+        const std::vector<int> purchases =
+            kept.empty()
+                ? std::vector<int>{}
+                : db_.all<int>("SELECT pno FROM purchase WHERE pno IN (?) AND vno = 0 AND inv_stat <> 'X' "
+                               "AND COALESCE(inv_type, '') NOT IN ('G', 'R') AND NOT pur_type <=> 'A' "
+                               "AND invval > cash ORDER BY pno",
+                               {db::list(kept)});
+        if (purchases.empty())
+            return "booked no purchase";
+        const int pno = posting_dice_.one_of(purchases);
+        const Booked booked = db_.value<Booked>(
+            "SELECT ledcode, invrcvdt, invval - cash AS owed FROM purchase WHERE pno = ?", {pno});
+        // The voucher is numbered as any other; the purchase takes its number, and then its lines become the
+        // purchase's own.
+        const int voucher = books_.voucher(booked.invrcvdt)
+                                .credit(booked.ledcode, booked.owed)
+                                .debit(heads_.back(), booked.owed)
+                                .save()
+                                .key;
+        db_.exec("UPDATE purchase SET vno = ? WHERE pno = ?", {voucher, pno});
+        db_.exec("UPDATE vouchar SET transact = 'H', from_other = 'P' WHERE vno = ?", {voucher});
+        booking_vouchers_.push_back(voucher);
+        std::erase_if(documents_, [&](const Kept& kept) {
+            return kept.saved.kind == Kind::Purchase && kept.saved.key == pno;
+        });
+        return "booked purchase " + std::to_string(pno) + " through a voucher written after it";
+    }
+    if (booking_vouchers_.empty())
+        return "removed no voucher";
+    // The voucher's lines go, and the purchase that bears its number stands by itself again.
+    const std::size_t which = posting_dice_.between(0, static_cast<int>(booking_vouchers_.size()) - 1);
+    const int voucher = booking_vouchers_[which];
+    booking_vouchers_.erase(booking_vouchers_.begin() + static_cast<std::ptrdiff_t>(which));
+    db_.exec("DELETE FROM vouchar WHERE vno = ?", {voucher});
+    return "removed the lines of voucher " + std::to_string(voucher);
+}
+
 std::string RandomRun::save_new() {
     if (every_kind_ && dice_.chance(4))
         return work_a_job_card();
@@ -116,7 +188,10 @@ std::string RandomRun::save_new() {
         if (sale == documents_.end())
             return save_new();
         document.sale = sale->saved.key;
+        document.branch = sale->branch;
     }
+    if (two_branches_ && document.branch == 0)
+        document.branch = branch_dice_.between(1, 2);
     document.saved = composed(document).save();
     keep_serials(document.saved);
     carry_rows(document.saved);
@@ -297,6 +372,8 @@ void RandomRun::keep_serials(const Saved& saved) {
 
 Entry RandomRun::composed(const Kept& document) {
     Entry entry = compose(document);
+    if (document.branch != 0)
+        entry.branch(document.branch);
     const Kind kind = document.saved.kind;
     const bool of_goods = kind == Kind::Sale || kind == Kind::Purchase || kind == Kind::OpeningStock ||
                           kind == Kind::SaleReturn || kind == Kind::ReturnInSale ||
@@ -371,7 +448,10 @@ Entry RandomRun::compose(const Kept& document) {
                 entry.in_cash();
             return entry;
         }
-        return with_bill_terms(books_.sale(buyer, date), kind);
+        Entry sale = with_bill_terms(books_.sale(buyer, date), kind);
+        if (vat_era_ && buyer == customers_[1])
+            sell_outside_the_state(sale);
+        return sale;
     }
     case Kind::Purchase: {
         Entry purchase = books_.purchase(party, date);
@@ -380,11 +460,16 @@ Entry RandomRun::compose(const Kept& document) {
             purchase.set("inv_type", 'R');
         else if (every_kind_ && dice_.chance(8))
             purchase.set("pur_type", 'S');
-        return with_bill_terms(purchase, kind);
+        purchase = with_bill_terms(purchase, kind);
+        with_central_tax(purchase, party);
+        return purchase;
     }
     case Kind::OpeningStock: return with_lines(books_.opening_stock(), kind);
-    case Kind::SaleReturn:
-        return with_settlement(with_returned_tcs(with_lines(books_.sale_return(party, date), kind)), party);
+    case Kind::SaleReturn: {
+        Entry back = with_lines(books_.sale_return(party, date), kind);
+        with_central_tax(back, party);
+        return with_settlement(with_returned_tcs(std::move(back)), party);
+    }
     case Kind::ReturnInSale:
         return with_returned_tcs(
             with_lines(books_.return_beside({Kind::Sale, document.sale}, party, date), kind));
@@ -397,6 +482,7 @@ Entry RandomRun::compose(const Kept& document) {
                      std::min(date.addDays(dice_.between(1, 40)), year_start_.addYears(1).addDays(-1)));
         Entry lineless = back;
         Entry whole = with_returned_tcs(with_lines(std::move(back), kind));
+        with_central_tax(whole, party);
         // Some returns state only what they are worth and hold no lines, half of them with TCS of 1% within
         // it. The choice takes no draw of its own, so that the other documents stay as they were.
         const int paise = (amount * 100).to_int() % 100;
@@ -443,6 +529,9 @@ Entry RandomRun::with_lines(Entry entry, Kind kind) {
         entry.retail();
     if (dice_.chance(30))
         entry.unbilled();
+    // Before GST, some documents were entered at rates with the tax in them.
+    if (vat_era_ && dice_.chance(20))
+        entry.tax_in_rate();
     for (int lines = dice_.between(1, 3); lines > 0; --lines)
         add_line(entry, kind);
     return entry;
@@ -466,6 +555,14 @@ void RandomRun::add_line(Entry& entry, Kind kind) {
         entry.free(2);
     if (dice_.chance(10))
         entry.no_stock();
+    // Before GST, some goods were taxed on their printed retail price.
+    const bool may_be_on_mrp = kind == Kind::Sale || kind == Kind::Purchase || kind == Kind::SaleReturn ||
+                               kind == Kind::PurchaseReturn;
+    if (vat_era_ && may_be_on_mrp && dice_.chance(20)) {
+        entry.set_line("vat_on", 'M');
+        if (kind == Kind::Sale)
+            entry.set_line("pr_vat_on", 'M');
+    }
     if (comes_in && dice_.chance(25))
         entry.set_line("short_qnt", 1).set_line("l_qnt", 5);
     if (!comes_in && dice_.chance(15))
@@ -495,7 +592,31 @@ void RandomRun::make_vat_era() {
                                    {"sout_state", outside},
                                    {"sale_ac", books_.expense("SALES VAT 12.5%" + place)},
                                    {"purchase_ac", books_.expense("PURCHASE VAT 12.5%" + place)}});
+        // Goods taxed on their printed retail price have rows of their own, whose accounts take the VAT
+        // with the goods.
+        for (const char* rate : {"5", "12.5"})
+            books_.insert(
+                "tax_slab",
+                {{"tax_per", rate},
+                 {"tax_on", 'M'},
+                 {"out_state", outside},
+                 {"sout_state", outside},
+                 {"sale_ac", books_.expense(QString("SALES ON MRP %1%").arg(rate) + place)},
+                 {"purchase_ac", books_.expense(QString("PURCHASE ON MRP %1%").arg(rate) + place)}});
     }
+}
+
+void RandomRun::sell_outside_the_state(Entry& sale) {
+    // An invoice for a buyer outside the state, or a bill; either may charge central sales tax on a line.
+    if (dice_.chance(30))
+        sale.set("inv_type", 'N');
+    with_central_tax(sale, customers_[1]);
+}
+
+void RandomRun::with_central_tax(Entry& entry, int party) {
+    const bool outside = party == customers_[1] || party == suppliers_[1];
+    if (vat_era_ && outside && dice_.chance(40))
+        entry.cst(Decimal(dice_.between(1, 300)) / 100);
 }
 
 Vat RandomRun::vat_rate(Kind kind) {

@@ -35,10 +35,24 @@ public:
     /// the carry row that a new year writes, which may name no branch.
     void vary_goods() { varied_goods_ = true; }
 
+    /// From now on also, now and then, makes a bill to a party paid all in cash beside its cards, changes
+    /// whether bills paid all in cash are shown to their parties, books a purchase through a voucher whose
+    /// lines are written after it, and removes such a voucher's lines again. Its own dice choose when, so
+    /// that the documents stay those of the run without it, but for the steps that this takes.
+    void vary_postings() { varied_postings_ = true; }
+
     /// From now on taxes documents as in the years before GST: goods with VAT at 5%, whose rows name
     /// accounts of their own, or at 12.5%, whose rows name none; returns and notes also at 4%, which has no
     /// row at all; and charges untaxed. The company's VAT account takes the tax that no row's account does.
+    /// Some documents are at rates with the tax in them, some lines are taxed on the printed retail price,
+    /// and the documents of the parties outside the state may carry central sales tax, their sales now and
+    /// then as invoices of their own kind ('N').
     void make_vat_era();
+
+    /// From now on puts each new document on branch 1 or 2, and a return beside a bill on its bill's. The
+    /// branches are drawn apart from the run's other choices, so the books are otherwise those of a run
+    /// without them.
+    void put_on_two_branches() { two_branches_ = true; }
 
 private:
     /// A document that has not been deleted.
@@ -47,9 +61,13 @@ private:
         int party = 0;
         /// The sale that a return beside it goes with.
         int sale = 0;
+        /// The branch the document was put on; 0 leaves it to the rest of the run.
+        int branch = 0;
     };
 
     std::string save_new();
+    /// One of the changes that `vary_postings` asks for.
+    std::string vary_a_posting();
     std::string change(std::size_t position);
     std::string move_a_draw();
     std::string mark_as_synchronised();
@@ -97,6 +115,12 @@ private:
     Entry& taxed_amount(Entry& entry, Number amount);
     /// The tax of a charge: none before GST.
     Gst charge_tax() const { return vat_era_ ? Gst{} : Gst{18}; }
+    /// Before GST, a sale to the party outside the state may be an invoice of its own kind ('N'), and may
+    /// charge central sales tax on its first line.
+    void sell_outside_the_state(Entry& sale);
+    /// Before GST, central sales tax now and then on the first line of a document of a party outside the
+    /// state.
+    void with_central_tax(Entry& entry, int party);
     /// A VAT rate for a line of a document of this kind.
     Vat vat_rate(Kind kind);
     Decimal money();
@@ -106,9 +130,14 @@ private:
     db::Connection& db_;
     Reach reach_;
     bool varied_goods_ = false;
+    bool varied_postings_ = false;
+    /// The voucher numbers through which purchases were booked, whose lines stand.
+    std::vector<int> booking_vouchers_;
     Books books_;
     Dice dice_;
-    Dice cash_dice_; ///< chooses the bills to the second cash account
+    Dice cash_dice_;    ///< chooses the bills to the second cash account
+    Dice posting_dice_; ///< chooses the changes of `vary_postings`
+    Dice branch_dice_;  ///< chooses the branch of each new document
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
@@ -124,6 +153,7 @@ private:
     std::vector<int> kept_items_;
     bool every_kind_ = false;
     bool vat_era_ = false;
+    bool two_branches_ = false;
     /// A cash account besides the company's, which some bills are made out to; 0 until the first of them.
     int second_cash_ = 0;
 };

@@ -37,8 +37,12 @@ LineValue value_of(const Document& document, const Line& line, int units_per_pac
         taxable = taxable * 100 / (100 + line.tax_percent);
     if (spread_taxed)
         taxable += spread;
-    const Tax tax = tax_on(document, taxable, line.tax_percent);
-    const Decimal goods = paid - (document.tax_in_rate ? tax.sum() : 0);
+    Tax tax = tax_on(document, taxable, line.tax_percent);
+    if (!document.gst)
+        tax.cgst = line.cst;
+    // A rate with tax in it holds GST, or VAT alone: central sales tax comes on top.
+    const Decimal goods =
+        paid - (document.tax_in_rate ? tax.sum() - (document.gst ? Decimal() : tax.cgst) : 0);
     return {goods, percent_discount, percent_discount + amounts, tax, spread};
 }
 

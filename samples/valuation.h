@@ -6,7 +6,7 @@
 /// which compare the two can fail.
 namespace samples {
 
-/// The tax on one taxable value. VAT stands where SGST does.
+/// The tax on one taxable value. VAT stands where SGST does, and CST where CGST does.
 struct Tax {
     Decimal sgst{};
     Decimal cgst{};

@@ -110,21 +110,23 @@ void Writer::write_sale_line(const Valued& valued) {
     const Line& line = valued.line;
     const Allocation allocation = allocate(valued);
     Fields row = goods_columns(valued);
-    row.set_all({{"order_no", saved_.key},
-                 {"porder", saved_.lines.size() + 1},
-                 {"sale_price", line.quantity * line.rate},
-                 {"freedeal", free_deal_text(line)},
-                 {"tot_qnt", moved(valued)},
-                 // Written whole, so that a line saved over keeps no share of a charge that its earlier
-                 // version spread.
-                 {"oth_chr_am", valued.value.spread.is_zero() ? QString() : valued.value.spread.text(2)},
-                 {"prd_amt", valued.value.goods.text(2)},
-                 {"disc_per_amt", valued.value.percent_discount.text(2)},
-                 {"scm_amt", line.scheme.text(2)},
-                 {"ic", document_.gst ? 0 : line.tax_percent},
-                 {"pr_vat_on", 'R'},
-                 {"qnt_unit", 'P'},
-                 {"rate_of", 'P'}});
+    row.set_all(
+        {{"order_no", saved_.key},
+         {"porder", saved_.lines.size() + 1},
+         {"sale_price", line.quantity * line.rate},
+         {"freedeal", free_deal_text(line)},
+         {"tot_qnt", moved(valued)},
+         // Written whole, so that a line saved over keeps no share of a charge that its earlier
+         // version spread.
+         {"oth_chr_am", valued.value.spread.is_zero() ? QString() : valued.value.spread.text(2)},
+         // A bill's line holds its central sales tax in its value.
+         {"prd_amt", (valued.value.goods + (document_.gst ? Decimal() : valued.value.tax.cgst)).text(2)},
+         {"disc_per_amt", valued.value.percent_discount.text(2)},
+         {"scm_amt", line.scheme.text(2)},
+         {"ic", document_.gst ? 0 : line.tax_percent},
+         {"pr_vat_on", 'R'},
+         {"qnt_unit", 'P'},
+         {"rate_of", 'P'}});
     row.set_all(label_of(line, allocation.first)).set_all(line.overrides);
 
     const int key = write_line(tables::sale_lines, row);

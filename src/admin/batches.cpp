@@ -100,9 +100,9 @@ void cary_batch_list(Carry& carry) {
     std::set<int> kept, twin_kept;
     qint64 done = 0;
     for (BatchListLine line : lines) {
-        ++done;
-        carry.progress(QString("Batch List %1/%2").arg(done).arg(lines.size()), done,
-                       static_cast<qint64>(lines.size()));
+        if (++done % 100 == 0 || done == static_cast<qint64>(lines.size()))
+            carry.progress(QString("Batch List %1/%2").arg(done).arg(lines.size()), done,
+                           static_cast<qint64>(lines.size()));
         line.item_code = translated(items, line.item_code);
         line.ledcode = translated(accounts, line.ledcode);
         const auto [found, added] = listed.emplace(key_of(line), std::pair{0, false});

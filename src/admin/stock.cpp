@@ -490,6 +490,7 @@ void cary_stock(Carry& carry, bool with_batch_list) {
     stock::StatementOptions options;
     options.period = carry.from_settings.period();
     options.companies = stock::all_companies(carry.from);
+    options.quantities_only = true;
     // The statement tells each part of its work under the name that the carry gives it.
     const std::map<QString, QString> captions = {{"Reading purchases", "Checking Purchase"},
                                                  {"Reading sales", "Checking sale"},
@@ -507,8 +508,21 @@ void cary_stock(Carry& carry, bool with_batch_list) {
     for (const rows::LYFile& link :
          carry.to.all<rows::LYFile>("SELECT * FROM l_y_file WHERE ent_type = 'P1'"))
         links.emplace(link.l_y_code, link);
+    // Of the year before, only the lines that may hold something at the close and those that an earlier run
+    // carried are read whole, when they are few enough to be named: a line holds its closing less what it
+    // received short.
+    std::set<int> wanted;
+    for (const stock::BatchRow& batch : batches)
+        if (batch.cl_qnt > Decimal())
+            wanted.insert(batch.p_rec_no);
+    for (const auto& [old_line, link] : links)
+        wanted.insert(old_line);
+    const bool every_line = wanted.size() > 50'000;
+    const std::string of_lines = every_line ? "TRUE" : "p_rec_no IN (?) OR LTRIM(short_qnt) LIKE '-%'";
+    const db::Values wanted_lines = every_line ? db::Values{} : db::Values{db::list(wanted)};
     std::map<int, rows::Purch1> lines, current;
-    for (rows::Purch1& line : carry.from.all<rows::Purch1>("SELECT * FROM purch1"))
+    for (rows::Purch1& line :
+         carry.from.all<rows::Purch1>("SELECT * FROM purch1 WHERE " + of_lines, wanted_lines))
         lines.emplace(line.p_rec_no, std::move(line));
     for (rows::Purch1& line : carry.to.all<rows::Purch1>("SELECT * FROM purch1"))
         current.emplace(line.p_rec_no, std::move(line));
@@ -520,7 +534,9 @@ void cary_stock(Carry& carry, bool with_batch_list) {
     for (rows::LYStk& terms : carry.from.all<rows::LYStk>("SELECT * FROM l_y_stk"))
         earlier_terms.emplace(terms.t_p_rec_no, std::move(terms));
     std::map<int, rows::Bpurch1> side_b;
-    for (rows::Bpurch1& line : carry.from.all<rows::Bpurch1>("SELECT * FROM bpurch1"))
+    for (rows::Bpurch1& line : carry.from.all<rows::Bpurch1>(
+             "SELECT * FROM bpurch1 WHERE p_rec_no IN (SELECT p_rec_no FROM purch1 WHERE " + of_lines + ")",
+             wanted_lines))
         side_b.emplace(line.p_rec_no, std::move(line));
     const auto side_b_now = carry.to.all<int>("SELECT p_rec_no FROM bpurch1");
     const std::set<int> has_side_b(side_b_now.begin(), side_b_now.end());

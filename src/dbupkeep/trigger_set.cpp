@@ -48,6 +48,7 @@ constexpr Step steps[] = {
     {"jcard_det", "del_jcard_det", "/30"},
     {"oth_info", "insert_oth_info", "/31"}, {"oth_info", "update_oth_info", "/31"},
     {"oth_info", "del_oth_info", "/31"},
+    {"ask_field", "update_ask_field", "/32"},
 };
 // clang-format on
 

@@ -9,8 +9,6 @@
 namespace posting {
 namespace {
 
-constexpr int rate_places = 9;
-
 Decimal taxes_of(const ReturnLine& line) { return line.vat_amt + line.cst_amt + line.igst_amt; }
 
 Decimal units_returned(const ReturnHeader& header, const ReturnLine& line) {
@@ -19,28 +17,16 @@ Decimal units_returned(const ReturnHeader& header, const ReturnLine& line) {
     return line.qnt_unit == 'C' && line.casesize != 0 ? line.quantity * line.casesize : line.quantity;
 }
 
-/// The packs that the line's rate is the price of.
-Decimal packs_per_rate(const ReturnHeader& header, const ReturnLine& line) {
-    return !header.retail && line.rate_of == 'C' && line.casesize != 0 ? line.casesize : 1;
+/// The units that the line's rate is the price of: a box's on a retail return, else a pack's or a case's.
+Decimal units_per_rate(const ReturnHeader& header, const ReturnLine& line) {
+    if (header.retail)
+        return or_one(line.boxsize);
+    return line.rate_of == 'C' && line.casesize != 0 ? line.casesize : 1;
 }
 
 Decimal excise_of(const ReturnLine& line, const Deal& deal) {
     const Decimal units = deal.applies ? paise(deal.paid_share(line.quantity)) : line.quantity;
     return paise(units * line.exc_rate);
-}
-
-/// The rate without the tax that it may include; that of one loose unit on a retail return.
-Decimal base_rate(const ReturnHeader& header, const ReturnLine& line, const Deal& deal, Decimal units) {
-    const Decimal rate = header.retail ? line.rate / or_one(line.boxsize) : line.rate;
-    if (!line.tax_in_rt)
-        return rate;
-    if (units == 0)
-        return line.rate;
-    const Decimal tax = header.is_gst ? taxes_of(line) : line.vat_amt;
-    if (header.retail)
-        return rate - (tax / units).round(rate_places);
-    return rate -
-           (tax * deal.third() * packs_per_rate(header, line) / (deal.first * units)).round(rate_places);
 }
 
 struct GoodsValue {
@@ -53,21 +39,16 @@ GoodsValue goods_value(const ReturnHeader& header, const ReturnLine& line, const
     if (meaning == RateMeaning::LineAmount)
         return {line.rate, line.tax_in_rt ? line.rate - taxes_of(line) : line.rate};
     const Decimal units = units_returned(header, line);
-    const Decimal packs = packs_per_rate(header, line);
-    const auto value = [&](Decimal rate, Decimal per) {
-        return paise(deal.paid_share(paise(units * rate / per)));
-    };
-    const Decimal gross = value(line.rate, header.retail ? or_one(line.boxsize) : packs);
+    const Decimal per = units_per_rate(header, line);
+    const Decimal gross = paise(deal.paid_share(paise(units * line.rate / per)));
     // A rate without tax is taxable as it stands: a loose unit's share of it is not cut short first.
-    if (!line.tax_in_rt)
+    if (!line.tax_in_rt || units == 0)
         return {gross, gross};
-    // Loose units at a rate with tax are worth their share of the box's rate less their tax, to the paisa;
-    // a unit's rate less its tax, cut to a few places and multiplied again, can fall half a paisa short.
-    if (header.retail && units != 0) {
-        const Decimal tax = header.is_gst ? taxes_of(line) : line.vat_amt;
-        return {gross, paise(deal.paid_share(paise(units * line.rate / or_one(line.boxsize) - tax)))};
-    }
-    return {gross, value(base_rate(header, line, deal, units).round(rate_places), packs)};
+    // Goods at a rate with tax are worth what the customer paid for them, their paid share to the paisa,
+    // less the tax that the line states; a rate less its tax, cut to a few places and multiplied again,
+    // or the share of a deal taken of the tax too, would credit another figure than the return states.
+    const Decimal tax = header.is_gst ? taxes_of(line) : line.vat_amt;
+    return {gross, gross - tax};
 }
 
 bool sale_discount_goes_to_account(const ReturnHeader& header, const ReturnLine& line) {
@@ -165,6 +146,10 @@ PurchaseReturnLineValue chk_pr_val(const ReturnHeader& header, const ReturnLine&
         value_gst_line(header, line, value, totals);
     else
         value_vat_line(line, value, totals);
+    // Goods sent back at a rate with tax in it are worth that less the tax the line states, which the line
+    // gives back besides; the discounts stay on the rate as it was entered.
+    if (line.tax_in_rt)
+        value.kprd_amt -= header.is_gst ? taxes_of(line) : line.vat_amt;
 
     totals.gprd_amt += value.kprd_amt;
     totals.geff_dis += value.keff_dis;

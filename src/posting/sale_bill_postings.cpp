@@ -84,6 +84,10 @@ void post_party_bill(const Run& run, const SaleBill& bill, Decimal cards) {
     if (shown_to_party) {
         run.trb.post(bill.ledcode, DrCr::Dr, bill.date, bill.total());
         run.trb.post(bill.ledcode, DrCr::Cr, bill.date, bill.cash + cards);
+    } else {
+        // Paid all in cash, the bill is not the party's; what its cards paid beyond it stands to the party's
+        // credit, as its ledger, its dues and its running total have it.
+        run.trb.post(bill.ledcode, DrCr::Cr, bill.date, cards);
     }
     pass_through_cash(run, bill);
 }

@@ -24,6 +24,7 @@
 #include "stock/rebuild/batch_wise_stock.h"
 #include "stock/rebuild/outgoing_lines.h"
 #include "stock/rebuild/stored_batches.h"
+#include "stock/rebuild/stored_draws.h"
 #include "transfer/invoice_import.h"
 
 #include <algorithm>
@@ -391,6 +392,12 @@ struct Copied {
     std::set<int> vehicle_items;
     /// The items there of the batches copied.
     std::set<int> batch_items;
+
+    /// Whether a sale or return line there is one of the copies.
+    bool is_copy(stock::DrawKind kind, int rec_no) const {
+        const stock::KeyRange& range = kind == stock::DrawKind::Sale ? sale_lines : return_lines;
+        return range.first != 0 && rec_no >= range.first && rec_no <= range.last;
+    }
 };
 
 /// A batch's packs and loose units.
@@ -795,18 +802,19 @@ void move(Decimal& packs, Decimal& units, Decimal& cases, const BatchStock& from
     cases += (to.packs / per_case).round(7) - (from.packs / per_case).round(7);
 }
 
-/// Writes what is left of the batches that the draws lowered, their twins the same, and moves the items'
-/// totals on both sides by the differences, each table in one write, as the batches' triggers would post them
-/// one by one.
+/// Writes what is left of the batches that the draws lowered, and of those `touched` by deleted draws, their
+/// twins the same, and moves the items' totals on both sides by the differences, each table in one write, as
+/// the batches' triggers would post them one by one.
 void lower_batches(db::Connection& to, const std::vector<stock::StoredBatch>& batches,
-                   const std::vector<BatchStock>& stored) {
+                   const std::vector<BatchStock>& stored, const std::set<int>& touched) {
     std::map<int, BatchStock> left;
     std::map<int, ItemTotals> moved;
     db::BulkUpdate lowered(to, "purch1", {"p_rec_no", "stock", "stock1"});
     for (std::size_t at = 0; at < batches.size(); ++at) {
         const stock::StoredBatch& batch = batches[at];
         const BatchStock now{batch.stock, batch.stock1};
-        if (now.packs == stored[at].packs && now.units == stored[at].units)
+        if (now.packs == stored[at].packs && now.units == stored[at].units &&
+            !touched.contains(batch.p_rec_no))
             continue;
         lowered.add({batch.p_rec_no, now.packs, now.units});
         left[batch.p_rec_no] = now;
@@ -898,6 +906,42 @@ void give_back_draws(db::Connection& to, const std::vector<stock::ReplayedLine>&
         to.exec("DELETE FROM c_order3 WHERE rec_type = 'R' AND s_rec_no IN (?)", {db::list(returns)});
 }
 
+struct StoredLineDraw {
+    char rec_type = ' ';
+    int s_rec_no = 0;
+    int p_rec_no = 0;
+    Decimal quantity;
+};
+DB_ROW(StoredLineDraw, rec_type, s_rec_no, p_rec_no, quantity)
+
+/// The draws of the sale and return lines there, but for the copies and lines with chosen serials, that
+/// drew on these batches: all of each such line's draws, by line.
+std::map<stock::LineKey, std::vector<StoredLineDraw>>
+draws_of_lines_on(db::Connection& to, const std::vector<int>& batches, const Copied& copied) {
+    const auto serials = stock::read_chosen_serials(to);
+    std::map<stock::LineKey, std::vector<StoredLineDraw>> lines;
+    to.each<StoredLineDraw>(
+        "SELECT d.rec_type, d.s_rec_no, d.p_rec_no, d.quantity FROM c_order3 d JOIN (SELECT DISTINCT rec_type, "
+        "s_rec_no FROM c_order3 WHERE p_rec_no IN (?) AND rec_type IN ('S', 'R')) l ON l.rec_type = "
+        "d.rec_type AND l.s_rec_no = d.s_rec_no",
+        {db::list(batches)}, [&](const StoredLineDraw& draw) {
+            const stock::LineKey key{static_cast<stock::DrawKind>(draw.rec_type), draw.s_rec_no};
+            if (!serials.contains(key))
+                lines[key].push_back(draw);
+        });
+    std::erase_if(lines,
+                  [&](const auto& line) { return copied.is_copy(line.first.first, line.first.second); });
+    return lines;
+}
+
+/// Gives a batch back what a line's draw took from it, as the draw's deletion does.
+void give_back(stock::OpenBatch& batch, const stock::OutgoingLine& line, Decimal quantity) {
+    stock::OpenBatch taken = batch;
+    stock::take_draw(taken, line, quantity);
+    batch.stock += batch.stock - taken.stock;
+    batch.stock1 += batch.stock1 - taken.stock1;
+}
+
 /// Gives the copied sale lines, purchase returns and breakage their batches there, by the rule and in the
 /// order of a stock rebuild, from what the batches hold now. The batches, their twins and the items' totals
 /// are then written as the draws leave them, and the draws without posting them again. A sale's quantity
@@ -948,7 +992,7 @@ void draw_copied_lines(db::Connection& to, const YearSettings& settings, const C
         (draw.p_rec_no == 0 ? estimates : posted)
             .push_back({stock::DrawKind::Sale, draw.s_rec_no, draw.p_rec_no, draw.quantity});
     }
-    for (const stock::ReplayedLine& line : lines) {
+    const auto draw_line = [&](const stock::ReplayedLine& line) {
         std::vector<NewDraw> made;
         if (line.never_has_batch) {
             made.push_back({line.rec_type, line.rec_no, 0, line.s_qnt});
@@ -968,11 +1012,83 @@ void draw_copied_lines(db::Connection& to, const YearSettings& settings, const C
             draw.quantity = draw.quantity.round(places);
             (draw.p_rec_no == 0 && draw.kind == stock::DrawKind::Sale ? estimates : posted).push_back(draw);
         }
+    };
+    for (const stock::ReplayedLine& line : lines)
+        draw_line(line);
+
+    // Copies dated before lines there that drew on the same batch come before them in a rebuild, whose check
+    // may then find that such a line no longer fits: where loose units taken at three places leave the batch
+    // a little short of the packs that the line took. The check draws such lines afresh once all else is
+    // drawn, and so are they here: on each batch that the copies took below nothing, the draws are tried in
+    // the rebuild's order, and the lines there whose draws no longer fit give back what they drew and are
+    // drawn again last, from what is left.
+    std::set<int> below;
+    for (std::size_t at = 0; at < batches.size(); ++at)
+        if ((batches[at].stock < 0 || batches[at].stock1 < 0) && stored[at].packs >= 0 &&
+            stored[at].units >= 0)
+            below.insert(batches[at].p_rec_no);
+    std::set<int> touched;
+    std::vector<std::pair<char, int>> redrawn;
+    if (!below.empty()) {
+        const auto before = draws_of_lines_on(to, {below.begin(), below.end()}, copied);
+        // What each line takes from those batches, the draws just made and those stored alike.
+        std::map<stock::LineKey, std::vector<stock::Drawn>> on_below;
+        for (const NewDraw& draw : posted)
+            if (below.contains(draw.p_rec_no))
+                on_below[{draw.kind, draw.rec_no}].push_back({draw.p_rec_no, draw.quantity});
+        for (const auto& [key, draws] : before)
+            for (const StoredLineDraw& draw : draws)
+                if (below.contains(draw.p_rec_no))
+                    on_below[key].push_back({draw.p_rec_no, draw.quantity});
+        stock::LineKeys keys;
+        for (const auto& [key, draws] : on_below)
+            (key.first == stock::DrawKind::Sale ? keys.sales : keys.returns).push_back(key.second);
+        const std::vector<stock::ReplayedLine> in_order = stock::read_new_lines(there, {}, {}, keys);
+        std::map<int, stock::StoredBatch*> every;
+        for (stock::StoredBatch& batch : batches)
+            every[batch.p_rec_no] = &batch;
+        // Each batch as it stood before any of these lines drew on it.
+        std::map<int, stock::OpenBatch> gross;
+        for (const int key : below)
+            gross[key] = *every.at(key);
+        for (const stock::ReplayedLine& line : in_order)
+            for (const stock::Drawn& draw : on_below.at({line.rec_type, line.rec_no}))
+                give_back(gross.at(draw.p_rec_no), line, draw.quantity);
+        std::vector<const stock::ReplayedLine*> misfits;
+        for (const stock::ReplayedLine& line : in_order) {
+            const bool stands_there = before.contains({line.rec_type, line.rec_no});
+            bool fits = true;
+            for (const stock::Drawn& draw : on_below.at({line.rec_type, line.rec_no}))
+                fits = fits &&
+                       (!stands_there || stock::can_give(gross.at(draw.p_rec_no), line) >= draw.quantity);
+            if (!fits) {
+                misfits.push_back(&line);
+                continue;
+            }
+            for (const stock::Drawn& draw : on_below.at({line.rec_type, line.rec_no}))
+                stock::take_draw(gross.at(draw.p_rec_no), line, draw.quantity);
+        }
+        // All are given back before any is drawn again, as the check gives them back first.
+        for (const stock::ReplayedLine* line : misfits) {
+            for (const StoredLineDraw& draw : before.at({line->rec_type, line->rec_no}))
+                if (const auto batch = every.find(draw.p_rec_no); batch != every.end()) {
+                    give_back(*batch->second, *line, draw.quantity);
+                    touched.insert(draw.p_rec_no);
+                }
+            redrawn.emplace_back(static_cast<char>(line->rec_type), line->rec_no);
+        }
+        for (const stock::ReplayedLine* line : misfits)
+            draw_line(*line);
     }
     numbered.finish();
     {
         const db::SessionFlag posting(to, "stock_posted");
-        lower_batches(to, batches, stored);
+        // The old draws of the lines drawn again go. What they took from batches is given back in the
+        // batches' figures written next; a sale's quantity on no batch gives back to its item where such
+        // quantities count, as the estimate written in its place takes out.
+        for (const auto& [rec_type, rec_no] : redrawn)
+            to.exec("DELETE FROM c_order3 WHERE rec_type = ? AND s_rec_no = ?", {rec_type, rec_no});
+        lower_batches(to, batches, stored, touched);
         write_draws(to, posted);
     }
     std::optional<db::SessionFlag> idle;

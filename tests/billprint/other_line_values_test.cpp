@@ -1,6 +1,10 @@
 #include "billprint/values/other_line_values.h"
+#include "posting/return_value.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
+#include <random>
 
 namespace billprint {
 namespace {
@@ -235,6 +239,103 @@ TEST(OrderLineValues, PerCaseRatesAndSchemes) {
     const LineValues none = order_line_values(pieces, terms, false);
     EXPECT_EQ(none.prop_scm_amt, 0);
     EXPECT_EQ(none.prop_scm_per_and_amt, 7);
+}
+
+} // namespace
+} // namespace billprint
+
+namespace billprint {
+namespace {
+
+// Loose units print at their share of the strip's rate to the paisa, as the books credit them: 15 of a
+// strip of 12 at 41.02 are 51.275, so 51.28; 6 of 12 at 400.03 with IGST 21.43 in the rate are 200.015,
+// so 200.02, of which the goods are 178.59. The rate of one unit cut to nine places made them 51.27 and
+// 178.58.
+TEST(ReturnLineValues, LooseUnitsPrintAtTheirShareOfTheStripToThePaisa) {
+    ReturnValuing retail;
+    retail.retail = retail.gst = retail.out_state = true;
+    rows::Return2 line = return_line("41.02", 15);
+    line.boxsize = 12;
+    EXPECT_EQ(return_line_values(line, {}, retail).prop_prod_amt, Decimal("51.28"));
+
+    line = return_line("400.03", 6);
+    line.boxsize = 12;
+    line.tax_in_rt = 'Y';
+    line.igst_amt = Decimal("21.43");
+    const LineValues v = return_line_values(line, {}, retail);
+    EXPECT_EQ(v.prop_prod_amt, Decimal("178.59"));
+    EXPECT_EQ(v.prop_final_amt, Decimal("200.02"));
+}
+
+// Over lines of every make, in loose units or packs, at a case rate or under a deal, with tax in the rate
+// or not, a credit note prints each line at the value and net amount that the books post for it.
+TEST(ReturnLineValues, EveryLinePrintsAsTheBooksValueIt) {
+    std::mt19937 dice(48);
+    const auto pick = [&](auto... choices) {
+        const std::array values{choices...};
+        return values[std::uniform_int_distribution<std::size_t>(0, values.size() - 1)(dice)];
+    };
+    int parted = 0;
+    std::string first;
+    for (int round = 0; round < 5000; ++round) {
+        const bool retail = pick(true, false, false);
+        const auto [paid, free] = pick(std::pair{0, 0}, std::pair{10, 1}, std::pair{3, 1});
+        posting::ReturnLine line{.quantity = Decimal(std::uniform_int_distribution(1, 40)(dice)),
+                                 .free = paid,
+                                 .deal = free,
+                                 .rate = Decimal(std::uniform_int_distribution(100, 250000)(dice)) / 100,
+                                 .tax_in_rt = pick(true, false),
+                                 .gst = 12,
+                                 .calcode = 'A'};
+        if (retail) {
+            line.boxsize = pick(1, 10, 12, 15);
+            line.case_qnt = pick(0, 0, 1, 2);
+        } else {
+            line.casesize = pick(0, 6, 7, 12);
+            line.qnt_unit = pick('P', 'C');
+            line.rate_of = pick('P', 'C');
+        }
+        line.vat_amt = line.cst_amt = Decimal(std::uniform_int_distribution(0, 5000)(dice)) / 100;
+        posting::SaleReturnTotals totals;
+        const posting::SaleReturnLineValue booked = posting::chk_sr_val(
+            {.retail = retail, .is_gst = true}, line, posting::RateMeaning::PerUnit, totals);
+
+        rows::Return2 row = return_line(line.rate.text().toLatin1().data(), line.quantity.to_int());
+        row.free = paid != 0 ? QString::number(paid) : "";
+        row.deal = free != 0 ? QString::number(free) : "";
+        row.boxsize = line.boxsize;
+        row.case_qnt = line.case_qnt;
+        row.casesize = line.casesize.text();
+        row.qnt_unit = line.qnt_unit;
+        row.rate_of = line.rate_of;
+        row.tax_in_rt = line.tax_in_rt ? 'Y' : 'N';
+        row.vat_amt = line.vat_amt;
+        row.cst_amt = line.cst_amt.text(2);
+        row.gst = 12;
+        ReturnValuing valuing;
+        valuing.gst = true;
+        valuing.retail = retail;
+        const LineValues printed = return_line_values(row, {}, valuing);
+        if (printed.prop_prod_amt != booked.mprd_amt || printed.prop_final_amt != booked.mcalc1) {
+            if (parted++ == 0)
+                first =
+                    QString(
+                        "%1 at %2 (retail %3, box %4, case %5 %6/%7, deal %8+%9): printed %10/%11, booked "
+                        "%12/%13")
+                        .arg(line.quantity.text(), line.rate.text())
+                        .arg(retail)
+                        .arg(line.boxsize)
+                        .arg(line.casesize.text())
+                        .arg(line.qnt_unit)
+                        .arg(line.rate_of)
+                        .arg(paid)
+                        .arg(free)
+                        .arg(printed.prop_prod_amt.text(), printed.prop_final_amt.text(),
+                             booked.mprd_amt.text(), booked.mcalc1.text())
+                        .toStdString();
+        }
+    }
+    EXPECT_EQ(parted, 0) << first;
 }
 
 } // namespace

@@ -34,8 +34,8 @@ protected:
     }
 
     /// Runs the company's step whose name holds `name` on the books as they stand, from the version before
-    /// it, and gives the mark it leaves for a stock correction at the next opening.
-    int marks_for_stock_correction(const char* name) {
+    /// it, and gives the mark it leaves for a stock correction at the next opening, or the one named `mark`.
+    int marks_for_stock_correction(const char* name, const std::string& mark = "correct_stock") {
         const std::vector<db::UpgradeStep> steps = db::upgrade_steps(db::Structure::company);
         const auto step = std::ranges::find_if(
             steps, [&](const db::UpgradeStep& each) { return each.name.contains(name); });
@@ -43,9 +43,9 @@ protected:
             ADD_FAILURE() << "no step named like " << name;
             return -1;
         }
-        db.exec("UPDATE schema_version SET version = ?, correct_stock = 0", {step->number - 1});
+        db.exec("UPDATE schema_version SET version = ?, " + mark + " = 0", {step->number - 1});
         step->run(db);
-        return db.value<int>("SELECT correct_stock FROM schema_version");
+        return db.value<int>("SELECT " + mark + " FROM schema_version");
     }
 
     /// A step that notes its number and the version that it finds.
@@ -283,6 +283,19 @@ TEST_F(Upgrade, StockKeptByEarlierRulesIsMarkedForCorrection) {
     EXPECT_EQ(marked_after_step(), 1);
 }
 
+/// A company that keeps batch-wise stock is marked when it holds a cancelled return, whose goods that stock
+/// counted.
+TEST_F(Upgrade, BatchWiseStockWithCancelledReturnsIsMarkedForCorrection) {
+    const auto marked_after_step = [&] { return marks_for_stock_correction("without_cancelled_returns"); };
+    const int back = db.insert("return1", {{"salepur", 'S'}, {"status", 'X'}});
+    db.insert("return2", {{"return_no", back}});
+    EXPECT_EQ(marked_after_step(), 0) << "batch-wise stock is not kept";
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    EXPECT_EQ(marked_after_step(), 1);
+    db.exec("UPDATE return1 SET status = ''");
+    EXPECT_EQ(marked_after_step(), 0);
+}
+
 TEST_F(Upgrade, GoodsTakenBackOnCashLentOrDrawnOnACancelledPurchaseAreMarkedForCorrection) {
     const auto marked_after_step = [&] { return marks_for_stock_correction("cash_lent_and_cancelled"); };
     const int item = db.insert("product1", {{"item_name", "ZINC"}});
@@ -349,6 +362,59 @@ TEST_F(Upgrade, LooseUnitsDrawnByAnotherBoxAreMarkedForCorrection) {
     db.exec("UPDATE c_order1 SET boxsize = 12 WHERE s_rec_no = ?", {line});
     db.insert("c_order3", {{"rec_type", 'T'}, {"s_rec_no", 1}, {"p_rec_no", batch}, {"quantity", 1}});
     EXPECT_EQ(marked_after_step(), 1);
+}
+
+/// Books holding a live bill paid all in cash to a cash account other than the company's, or a live purchase
+/// whose voucher number a voucher line bears, may have kept their running totals by the order in which their
+/// rows came, and are corrected once at their next opening.
+TEST_F(Upgrade, TotalsThatTheOrderOfTheirRowsDecidedAreMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("totals_follow_settings", "correct_balances");
+    };
+    const int till = db.insert("led_dbf", {{"ledname", "TILL 2"}, {"org_group", "14"}});
+    const int bill = db.insert("c_order", {{"ledcode", till}});
+    db.exec("UPDATE c_order SET total = 300, cash = 100 WHERE order_no = ?", {bill});
+    EXPECT_EQ(marked_after_step(), 0);
+    db.exec("UPDATE c_order SET cash = 300 WHERE order_no = ?", {bill});
+    EXPECT_EQ(marked_after_step(), 1);
+    db.exec("UPDATE c_order SET bil_status = 'X' WHERE order_no = ?", {bill});
+    EXPECT_EQ(marked_after_step(), 0);
+
+    const int purchase = db.insert("purchase", {{"vno", 0}});
+    db.insert("vouchar", {{"vno", 0}});
+    EXPECT_EQ(marked_after_step(), 0);
+    db.exec("UPDATE purchase SET vno = 9 WHERE pno = ?", {purchase});
+    EXPECT_EQ(marked_after_step(), 0);
+    db.insert("vouchar", {{"vno", 9}});
+    EXPECT_EQ(marked_after_step(), 1);
+}
+
+/// Books holding a retail self breakage with whole boxes whose draws name less than its loose units and boxes
+/// together are corrected once at their next opening; other breakages and returns are left alone.
+TEST_F(Upgrade, RetailBreakageDrawnWithoutItsWholeBoxesIsMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("whole_boxes_of_retail_breakage");
+    };
+    const int item = db.insert("product1", {{"item_name", "ZINC"}});
+    const int note = db.insert("return1", {{"salepur", 'G'}, {"retail", 'Y'}});
+    const int line = db.insert("return2", {{"return_no", note}, {"item_code", item}, {"boxsize", 10}});
+    db.exec("UPDATE return2 SET quantity = 5, case_qnt = 1 WHERE rt_rec_no = ?", {line});
+    const int draw = db.insert("c_order3", {{"rec_type", 'R'}, {"s_rec_no", line}, {"p_rec_no", 1}});
+    // 1 box of 10 and 5 units take 15; a draw of 5 is short, and so is 14.
+    for (const auto& [drawn, marked] : {std::pair(5, 1), {14, 1}, {15, 0}}) {
+        db.exec("UPDATE c_order3 SET quantity = ? WHERE auto_id = ?", {drawn, draw});
+        EXPECT_EQ(marked_after_step(), marked) << drawn;
+    }
+    db.exec("UPDATE c_order3 SET quantity = 5 WHERE auto_id = ?", {draw});
+    // Not on a cancelled note, a note that is not retail, a breakage of another kind or a line without stock
+    // effect.
+    for (const char* other : {"status = 'X'", "retail = ''", "salepur = 'C'"}) {
+        db.exec(std::string("UPDATE return1 SET ") + other + " WHERE return_no = ?", {note});
+        EXPECT_EQ(marked_after_step(), 0) << other;
+        db.exec("UPDATE return1 SET status = '', retail = 'Y', salepur = 'G' WHERE return_no = ?", {note});
+    }
+    db.exec("UPDATE return2 SET not_ef_stk = 'Y' WHERE rt_rec_no = ?", {line});
+    EXPECT_EQ(marked_after_step(), 0);
 }
 
 /// A company made by the previous stage, which has only the seed rows, reaches the same rows as a new one.

@@ -336,6 +336,67 @@ TEST_F(LedgerTriggers, ABillToACashAccountIsTakenWholeByIt) {
     EXPECT_EQ(totals(), "till 1200/0");
 }
 
+// A bill to a cash account paid all in cash goes to the company's cash account unless the company shows such
+// bills to their parties; a change of that setting moves the bills at once, so that a bill deleted after it
+// takes out what it put in. A bill to an ordinary party, a cancelled one and a stock issue move nothing.
+TEST_F(LedgerTriggers, AChangeOfWhetherBillsPaidInCashAreShownMovesThemAtOnce) {
+    run(R"(INSERT INTO led_dbf (ledcode, ledname, org_group) VALUES (509, 'till', '14');
+           UPDATE ask_field SET cash_sale_in_ledger = 'N';
+           INSERT INTO c_order (order_no, ledcode) VALUES (1, 509), (2, 509), (3, 501), (4, 509), (5, 509);
+           UPDATE c_order SET total = 300, cash = IF(order_no = 2, 100, 300);
+           UPDATE c_order SET bil_status = 'X' WHERE order_no = 4;
+           UPDATE c_order SET sale_type = 'I' WHERE order_no = 5;)");
+    const QString kept_out = "cash 600/0, till 300/0";
+    EXPECT_EQ(totals(), kept_out);
+    for (const auto& [setting, posting] : {std::pair<const char*, QString>{"Y", "cash 300/0, till 600/0"},
+                                           {"Y", "cash 300/0, till 600/0"},
+                                           {"", kept_out},
+                                           {"N", kept_out},
+                                           {"Y", "cash 300/0, till 600/0"}}) {
+        db.exec("UPDATE ask_field SET cash_sale_in_ledger = ?", {QString(setting)});
+        EXPECT_EQ(totals(), posting) << setting;
+    }
+    db.exec("DELETE FROM c_order");
+    EXPECT_EQ(totals(), "");
+}
+
+// Lines that bear a purchase's voucher number may be written after the purchase, and removed while it stays:
+// while a line that the purchase made bears it, the voucher books the purchase, and while any line bears it,
+// the charges paid in cash beside the purchase are in the voucher and not in the till.
+TEST_F(LedgerTriggers, APurchaseFollowsTheVoucherLinesOfItsNumberInWhateverOrderTheyCome) {
+    run(R"(INSERT INTO purchase (pno, ledcode, invval, cash, vno) VALUES (1, 501, 1000, 200, 9);
+           INSERT INTO oth_info (ent_type, src_type, src_rec_no, data_code, amount, not_ef_vl) VALUES
+               ('+', 'P', 1, 502, 75, 'Y');)");
+    const QString alone = "party 200/1000, cash 0/275";
+    EXPECT_EQ(totals(), alone);
+    db.insert("vouchar", {{"vno", 9}, {"ledcode", other}, {"amount", 50}, {"cr_dr", 'D'}});
+    const QString beside_a_voucher = "party 200/1000, other 50/0, cash 0/200";
+    EXPECT_EQ(totals(), beside_a_voucher);
+    const int made = db.insert(
+        "vouchar", {{"vno", 9}, {"ledcode", other}, {"amount", 1000}, {"cr_dr", 'C'}, {"from_other", 'P'}});
+    const QString booked = "other 50/1000";
+    EXPECT_EQ(totals(), booked);
+    for (const auto& [change, posting] :
+         {std::pair<const char*, QString>{"vno = 10", "party 200/1000, other 50/1000, cash 0/200"},
+          {"vno = 9", booked},
+          {"from_other = ''", "party 200/1000, other 50/1000, cash 0/200"},
+          {"from_other = 'P'", booked}}) {
+        db.exec(std::string("UPDATE vouchar SET ") + change + " WHERE v_rec_no = ?", {made});
+        EXPECT_EQ(totals(), posting) << change;
+    }
+    db.exec("DELETE FROM vouchar WHERE v_rec_no <> ?", {made});
+    EXPECT_EQ(totals(), "other 0/1000");
+    db.exec("DELETE FROM vouchar");
+    EXPECT_EQ(totals(), alone);
+    db.insert("vouchar",
+              {{"vno", 9}, {"ledcode", other}, {"amount", 1000}, {"cr_dr", 'C'}, {"from_other", 'P'}});
+    EXPECT_EQ(totals(), "other 0/1000");
+    // Deleted, the purchase takes the lines that it made with it.
+    db.exec("DELETE FROM purchase");
+    EXPECT_EQ(totals(), "");
+    EXPECT_EQ(count("vouchar"), 0);
+}
+
 TEST_F(LedgerTriggers, PurchasesAndVoucherLinesPostWhenInsertedAndMoveWhenEdited) {
     db.insert("purchase", {{"ledcode", party}, {"invval", 70}});
     db.insert("purchase", {{"ledcode", party}, {"invval", 5}, {"inv_stat", 'X'}});

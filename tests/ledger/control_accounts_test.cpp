@@ -285,15 +285,17 @@ TEST_F(ControlAccounts, BreakageAndDamageTakeTheGoodsWithoutTheirGst) {
     EXPECT_EQ(rows("PURCHASE RETURN"), Lines{});
 }
 
-TEST_F(ControlAccounts, ThePurchaseReturnAccountTakesTheReturnsOfEveryBranch) {
+TEST_F(ControlAccounts, ThePurchaseReturnAccountKeepsToTheBranchAsTheSupplierDoes) {
     books.purchase_return(veda, "2025-04-10").line("Zinc", 1, 30).branch(3).save();
     books.damage_return(veda, "2025-04-11").line("Zinc", 1, 20).branch(3).save();
 
     options.branch = 2;
-    // Damage sent back is no purchase return: it goes to breakage, which keeps to the branch.
-    EXPECT_EQ(rows("PURCHASE RETURN"), (Lines{"10/04 Veda [C.N.] Cr 30.00 R1"}));
+    // Damage sent back is no purchase return: it goes to breakage, which keeps to the branch too.
+    EXPECT_EQ(rows("PURCHASE RETURN"), Lines{});
     EXPECT_EQ(rows(veda), Lines{});
     EXPECT_EQ(rows("BREAKAGE & EXPIRY"), Lines{});
+    options.branch = 3;
+    EXPECT_EQ(rows("PURCHASE RETURN"), (Lines{"10/04 Veda [C.N.] Cr 30.00 R1"}));
 }
 
 TEST_F(ControlAccounts, TcsIsPaidOnEveryPurchaseAndCollectedOnTheBillsOfTheSide) {
@@ -318,13 +320,16 @@ TEST_F(ControlAccounts, ABillsChargesStandOnTheirAccountUnlessTheBillIsCancelled
     sale(asha, "2025-04-03", 100).charge(freight, 20).charge(freight, 9, {}, {{"eff_vat", 'Y'}}).save();
     sale(asha, "2025-04-04", 100).charge(freight, -1).unbilled().save();
     books.cancel(sale(asha, "2025-04-05", 100).charge(freight, 30).save());
-    EXPECT_EQ(built({freight}).closing_balance(), 15 - 5 + 7 - 20 + 1);
+    sale(asha, "2025-04-06", 100).charge(freight, 12).branch(2).save();
+    EXPECT_EQ(built({freight}).closing_balance(), 15 - 5 + 7 - 20 + 1 - 12);
 
+    // A purchase without a branch stands in every branch's ledger; a sale only in its own branch's, as the
+    // sale itself does.
     options.branch = 2;
     side = Side::B;
     EXPECT_EQ(rows(freight), (Lines{"01/04 Inv.No.P1 dt.01/04/25 [Pur.] Dr 15.00 P1",
                                     "01/04 Inv.No.P1 dt.01/04/25 [Pur.] Cr 5.00 P1",
-                                    "03/04 Sale Bill 1 [Sale] Cr 20.00 S1"}));
+                                    "06/04 Sale Bill 3 [Sale] Cr 12.00 S4"}));
 }
 
 TEST_F(ControlAccounts, OnlyABillsChargesReachTheAccountTheyNameNotItsSalesmanOrTransporter) {

@@ -55,6 +55,71 @@ TEST_F(ReturnPostings, LooseUnitsAtARateWithTaxAreWorthTheirShareOfTheStripLessT
               (Balances{{"Asha", -200.02_d}, {"SALES RETURN", 178.59_d}, {"OUTPUT IGST 12%", 21.43_d}}));
 }
 
+// At a rate with GST 12% in it, a return credits the customer what the line comes to at that rate, and the
+// goods take that less the tax the line states, whatever the rate is the price of:
+// - 7 packs at 100.29 a case of 6 come to 117.005, so 117.01, with tax 6.27 + 6.27 (117.01 x 6 / 112 =
+//   6.268): goods 104.47. The rate less the tax of a pack, cut to nine places, made them 104.46;
+// - 12 packs at 100.05 on a deal of 10 + 1 come to 1,200.60 x 10 / 11 = 1,091.45, tax 58.47 + 58.47
+//   (1,091.45 x 6 / 112 = 58.4705): goods 974.51. The pack's rate less its tax made them 974.52;
+// - 10 loose units of a box of 10 at 110 on a deal of 10 + 1 come to 100, tax 5.36 + 5.36: goods 89.28.
+//   Taking the deal's share of the tax as well made them 90.25, and the customer was credited 100.97.
+TEST_F(ReturnPostings, GoodsAtARateWithTaxAreCreditedAtWhatTheReturnStates) {
+    const int bina = books.customer("Bina");
+    const int chitra = books.customer("Chitra");
+    run("UPDATE led_dbf SET tallyname = LOWER(ledname)");
+    books.sale_return(asha, "2025-04-10")
+        .tax_in_rate()
+        .line(books.item("Syrup", {{"casesize", "6"}}), 7, 100.29_d, Gst{12})
+        .set_line("rate_of", "C")
+        .set_line("vat_amt", 6.27_d)
+        .set_line("cst_amt", "6.27")
+        .set_line("prd_amt", "104.47")
+        .set("amount", 117.01_d)
+        .save();
+    const samples::Saved on_a_deal = books.sale_return(bina, "2025-04-10")
+                                         .tax_in_rate()
+                                         .line("Zinc", 12, 100.05_d, Gst{12})
+                                         .deal(10, 1)
+                                         .save();
+    const samples::Saved loose_on_a_deal = books.sale_return(chitra, "2025-04-10")
+                                               .retail()
+                                               .tax_in_rate()
+                                               .line(books.item("Strip", {{"boxsize", 10}}), 10, 110, Gst{12})
+                                               .deal(10, 1)
+                                               .save();
+    EXPECT_EQ(on_a_deal.total, 1091.45_d);
+    EXPECT_EQ(loose_on_a_deal.total, 100);
+
+    EXPECT_EQ(balances(), (Balances{{"Asha", -117.01_d},
+                                    {"Bina", -1091.45_d},
+                                    {"Chitra", -100},
+                                    {"SALES RETURN", 104.47_d + 974.51_d + 89.28_d},
+                                    {"OUTPUT SGST 6%", 6.27_d + 58.47_d + 5.36_d},
+                                    {"OUTPUT CGST 6%", 6.27_d + 58.47_d + 5.36_d}}));
+    std::map<std::string, Decimal> exported;
+    for (const ExportRow& row : export_returns(company.year(), Scope::whole(company.year())).tvch)
+        exported[row.ledname.toStdString()] += row.dr_amt - row.cr_amt;
+    EXPECT_EQ(exported["asha"], -117.01_d);
+    EXPECT_EQ(exported["bina"], -1091.45_d);
+    EXPECT_EQ(exported["chitra"], -100);
+    EXPECT_EQ(exported["sales return"], 1168.26_d);
+}
+
+// Goods sent back at a rate with tax in it: 1 at 112 with GST 12% within is 100 of goods and 6 + 6 of tax,
+// and 1 at 105 with VAT 5% within is 100 and 5. The goods leave the purchase return account at 100 each, and
+// nothing is left to the round-off. Valued at the rate with the tax, they took 112 and 105, and the round-off
+// took the tax back: 12 and 5.
+TEST_F(ReturnPostings, GoodsSentBackAtARateWithTaxLeaveTheirAccountWithoutIt) {
+    add_vat_rate(5);
+    books.purchase_return(veda, "2025-04-10").tax_in_rate().line("Zinc", 1, 112, Gst{12}).save();
+    books.purchase_return(veda, "2025-04-11").tax_in_rate().line("Zinc", 1, 105, Vat{5}).save();
+    EXPECT_EQ(balances(), (Balances{{"Veda", 217},
+                                    {"PURCHASE RETURN", -200},
+                                    {"INPUT SGST 6%", -6},
+                                    {"INPUT CGST 6%", -6},
+                                    {"VAT", -5}}));
+}
+
 TEST_F(ReturnPostings, EachKindOfReturnHasItsAccount) {
     add_vat_rate(10);
     books.purchase_return(veda, "2025-04-10")

@@ -1,5 +1,8 @@
 #include "posting/return_value.h"
 
+#include <array>
+#include <random>
+
 namespace posting {
 namespace {
 
@@ -170,6 +173,95 @@ TEST(PurchaseReturnValue, ChargesTheDealShareButTakesExciseOnTheWholeQuantity) {
     EXPECT_EQ(totals.geff_dis, 97.80_d);
     EXPECT_EQ(totals.gdisc_in_ac, 48.90_d);
     EXPECT_EQ(totals.gtotal, 915.30_d); // 1,000 - 97.80 + 22 + 40 - 48.90
+}
+
+} // namespace
+} // namespace posting
+
+namespace posting {
+namespace {
+
+/// A line's tax within its value, as the entry screens work it out: on the value less the tax, each half of
+/// GST rounded by itself.
+ReturnLine with_tax_within(ReturnLine line, bool gst, bool out_state, Decimal percent, Decimal value) {
+    const Decimal taxable = value * 100 / (100 + percent);
+    if (!gst)
+        line.vat_amt = (taxable * percent / 100).round(2);
+    else if (out_state)
+        line.igst_amt = (taxable * percent / 100).round(2);
+    else
+        line.vat_amt = line.cst_amt = (taxable * percent / 200).round(2);
+    (gst ? line.gst : line.ic) = percent;
+    return line;
+}
+
+// Over lines of every make, a rate with tax in it credits the customer exactly the paid share of the goods
+// at that rate, to the paisa, and the goods take that less the tax the line states.
+TEST(SaleReturnValue, ALineWithTaxInItsRateIsWorthWhatItStatesLessItsTax) {
+    std::mt19937 dice(47);
+    const auto pick = [&](auto... choices) {
+        const std::array values{choices...};
+        return values[std::uniform_int_distribution<std::size_t>(0, values.size() - 1)(dice)];
+    };
+    int parted = 0;
+    std::string first;
+    for (int round = 0; round < 20000; ++round) {
+        const bool gst = pick(true, true, false);
+        const bool out_state = gst && pick(true, false);
+        const bool retail = pick(true, false, false);
+        const ReturnHeader header{.retail = retail, .is_gst = gst, .out_state = out_state};
+        ReturnLine line{.quantity = Decimal(std::uniform_int_distribution(1, 40)(dice)),
+                        .rate = Decimal(std::uniform_int_distribution(100, 250000)(dice)) / 100,
+                        .tax_in_rt = true};
+        const auto [paid, free] = pick(std::pair{0, 0}, std::pair{10, 1}, std::pair{3, 1}, std::pair{5, 2});
+        line.free = paid;
+        line.deal = free;
+        Decimal per = 1;
+        if (retail) {
+            line.boxsize = pick(1, 10, 12, 15);
+            line.case_qnt = pick(0, 0, 1, 2);
+            per = line.boxsize;
+        } else {
+            line.casesize = pick(0, 6, 7, 12, 20);
+            line.qnt_unit = pick('P', 'C');
+            line.rate_of = pick('P', 'C');
+            if (line.rate_of == 'C' && line.casesize != 0)
+                per = line.casesize;
+        }
+        const Decimal units = retail ? line.case_qnt * line.boxsize + line.quantity
+                              : line.qnt_unit == 'C' && line.casesize != 0 ? line.quantity * line.casesize
+                                                                           : line.quantity;
+        Decimal value = (units * line.rate / per).round(2);
+        if (paid != 0)
+            value = (value * paid / (paid + free)).round(2);
+        line =
+            with_tax_within(line, gst, out_state,
+                            gst ? Decimal(pick(5, 12, 18, 28)) : pick(Decimal(4), Decimal(5), 12.5_d), value);
+        const Decimal tax = gst ? line.vat_amt + line.cst_amt + line.igst_amt : line.vat_amt;
+
+        SaleReturnTotals totals;
+        const SaleReturnLineValue valued = chk_sr_val(header, line, RateMeaning::PerUnit, totals);
+        if (valued.mprd_amt != value - tax) {
+            if (parted++ == 0)
+                first =
+                    QString(
+                        "%1 units of %2 at %3 (retail %4, case %5 %6/%7, deal %8+%9, tax %10): %11, not %12")
+                        .arg(units.text())
+                        .arg(per.text())
+                        .arg(line.rate.text())
+                        .arg(retail)
+                        .arg(line.casesize.text())
+                        .arg(line.qnt_unit)
+                        .arg(line.rate_of)
+                        .arg(paid)
+                        .arg(free)
+                        .arg(tax.text())
+                        .arg(valued.mprd_amt.text())
+                        .arg((value - tax).text())
+                        .toStdString();
+        }
+    }
+    EXPECT_EQ(parted, 0) << first;
 }
 
 } // namespace

@@ -54,7 +54,9 @@ TEST_F(Movements, ReceiptsGoToTheColumnOfTheirKind) {
 
     EXPECT_EQ(first(bought().set("inv_stat", 'X')).p_rec_no, 0);
     EXPECT_EQ(first(bought().no_stock()).p_rec_no, 0);
-    EXPECT_EQ(first(bought().set("invrcvdt", "20250701")).p_rec_no, 0);
+    // Goods that came after the period stand at nothing received, for what was drawn on them before.
+    const BatchRow later = first(bought().set("invrcvdt", "20250701"));
+    EXPECT_EQ(std::tie(later.received_elsewhere, later.pur_qnt, later.cl_qnt), std::tuple(true, 0, 0));
     options.date_type = DateType::Invoiced;
     EXPECT_EQ(first(bought().set("invrcvdt", "20250701")).pur_qnt, 10);
 }

@@ -1,3 +1,4 @@
+#include "db/upgrade.h"
 #include "dbupkeep/triggers.h"
 #include "samples/random_run.h"
 #include "session/occupancy.h"
@@ -399,6 +400,40 @@ TEST_F(StockRebuild, BrokenStockIsWhatCameInLessWhatWentOn) {
     EXPECT_EQ(of_item(zinc, "brk_stock"), "12");
 }
 
+/// Box 10, 20 bought, and a retail self breakage of 1 box and 5 loose units whose draw names only the 5
+/// units, as a line saved before its boxes were drawn: the item holds 20 - 5 / 10 = 19.5 against a broken
+/// stock of 1.5. The upgrade marks such books for a correction, and the one that their opening runs draws the
+/// line again in full: 20 - 15 / 10 = 18.5, in the batch (185 loose units) and the item, with the broken
+/// stock at 1.5. Once it draws in full the books are not marked, and a second check keeps its draw.
+TEST_F(StockRebuild, AnOlderRetailBreakageTakesItsWholeBoxesOutOfStockAtTheOpeningAfterTheUpgrade) {
+    db.exec("UPDATE product1 SET boxsize = 10 WHERE item_code = ?", {zinc});
+    const int batch = buy(zinc, "2025-04-10", 20, 20);
+    const int broken =
+        books.self_breakage("2025-04-22").retail().line(zinc, 5, 2).set_line("case_qnt", 1).save().lines[0];
+    db.exec("UPDATE c_order3 SET quantity = 5 WHERE rec_type = 'R' AND s_rec_no = ?", {broken});
+    ASSERT_EQ(left(batch) + ' ' + of_item(zinc, "stock_qnt, brk_stock"), "19.5|195 19.5|1.5");
+
+    const auto marked_by_the_upgrade = [&] {
+        for (const db::UpgradeStep& step : db::upgrade_steps(db::Structure::company))
+            if (step.name.contains("whole_boxes_of_retail_breakage")) {
+                db.exec("UPDATE schema_version SET version = ?, correct_stock = 0", {step.number - 1});
+                step.run(db);
+                return db.value<int>("SELECT correct_stock FROM schema_version");
+            }
+        ADD_FAILURE() << "no such step";
+        return -1;
+    };
+    EXPECT_EQ(marked_by_the_upgrade(), 1);
+    // What the opening of marked books runs.
+    cor_stk(company.year(), {});
+    EXPECT_EQ(draws(broken, 'R') + ' ' + left(batch) + ' ' + of_item(zinc, "stock_qnt, brk_stock"),
+              "B1|15 18.5|185 18.5|1.5");
+    EXPECT_EQ(marked_by_the_upgrade(), 0);
+    const QString draw_row = row("auto_id", "c_order3 WHERE rec_type = 'R'");
+    check();
+    EXPECT_EQ(row("auto_id", "c_order3 WHERE rec_type = 'R'") + ' ' + left(batch), draw_row + " 18.5|185");
+}
+
 TEST_F(StockRebuild, BatchWiseStockSumsByNumberAndRoundedMrp) {
     db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
     const int tablet = books.item("Tablet", {{"boxsize", 10}});
@@ -432,6 +467,23 @@ TEST_F(StockRebuild, BatchWiseStockSumsByNumberAndRoundedMrp) {
     regenerate({tablet});
     EXPECT_THAT(rows("auto_id, batch, rcvd_qnt, sale_qnt", "batch_stock ORDER BY auto_id"),
                 ElementsAre("4|Z|7|0", "5|A|16|3.5", "6|X|0|4", "7|X|0|1"));
+}
+
+/// A cancelled return brings nothing in and takes nothing out of a batch number's stock.
+TEST_F(StockRebuild, BatchWiseStockLeavesOutCancelledReturns) {
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    const auto batch_a = [&](samples::Entry entry) { return entry.batch("A", "122027", 50).save(); };
+    batch_a(books.purchase(supplier, "2025-04-01").line(zinc, 10, 20));
+    batch_a(sale(zinc, "2025-04-03", 4));
+    batch_a(books.sale_return(party, "2025-04-04").line(zinc, 1, 30));
+    books.cancel(batch_a(books.sale_return(party, "2025-04-05").line(zinc, 3, 30)));
+    books.cancel(batch_a(books.purchase_return(supplier, "2025-04-06").line(zinc, 2, 20)));
+    books.cancel(batch_a(books.self_breakage("2025-04-07").line(zinc, 1, 20)));
+
+    regenerate();
+
+    // 10 bought and 1 taken back came in; 4 were sold.
+    EXPECT_THAT(rows("batch, rcvd_qnt, sale_qnt", "batch_stock"), ElementsAre("A|11|4"));
 }
 
 TEST_F(StockRebuild, ATransferIsDrawnAgainFromItsOwnQuantityInPacks) {

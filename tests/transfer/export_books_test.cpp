@@ -13,7 +13,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <random>
 
 namespace transfer {
 namespace {
@@ -52,36 +54,58 @@ samples::Figures written_figures(db::Connection& db) {
     return figures;
 }
 
-/// How a period goes over.
-enum class Runs { one, month_by_month };
+/// How a period goes over: in one run, a run for each month in turn, or a run for each month in an order
+/// that the seed shuffles.
+enum class Runs { one, month_by_month, shuffled };
 
-/// Copies the period, in one run or a run for each month in turn, then gives what a full stock rebuild of the
-/// tagged company and the balance correction change of the figures that the copy wrote.
+/// The months of the period, each whole but for the ends, in their order or shuffled by the seed.
+std::vector<Period> months_of(const Period& period, Runs runs, unsigned seed) {
+    std::vector<Period> months;
+    for (QDate from = period.from; from <= period.to; from = from.addMonths(1))
+        months.push_back({from, std::min(period.to, from.addMonths(1).addDays(-1))});
+    if (runs == Runs::shuffled) {
+        std::mt19937 order(seed);
+        std::ranges::shuffle(months, order);
+    }
+    return months;
+}
+
+/// What the tagged company's stock audit from its documents, then its rebuild that keeps the draws that fit,
+/// then the one that draws everything afresh, where asked, and the balance correction change of its figures.
+std::vector<std::string> rebuilt_changes(db::Connection& there, bool regenerates = true) {
+    const Year year{there, YearSettings::read(there), Side::A};
+    const samples::Figures copied = written_figures(there);
+    std::vector<std::string> changes;
+    for (std::string& fault : samples::stock_faults(there))
+        changes.push_back("from the documents: " + std::move(fault));
+    stock::cor_stk(year, {.lregen = false});
+    std::ranges::move(samples::changed_figures(copied, written_figures(there)), std::back_inserter(changes));
+    if (regenerates)
+        stock::cor_stk(year, {.lregen = true});
+    stock::cor_bal(year);
+    for (std::string& change : samples::changed_figures(copied, written_figures(there)))
+        changes.push_back((regenerates ? "after a regenerate: " : "after the balance correction: ") +
+                          std::move(change));
+    return changes;
+}
+
+/// Copies the period, in one run or a run for each month, then gives what a full stock rebuild of the tagged
+/// company and the balance correction change of the figures that the copy wrote.
 std::vector<std::string> exported_and_rebuilt(db::Connection& here, db::Connection& there,
-                                              const Period& period, Runs runs = Runs::one) {
+                                              const Period& period, Runs runs = Runs::one, unsigned seed = 0,
+                                              bool regenerates = true) {
     tag_the_masters(here, there);
     if (!untagged_for_export(here, period).isEmpty())
         return {"untagged names"};
     if (runs == Runs::one)
         export_documents(here, there, period);
     else
-        for (QDate from = period.from; from <= period.to; from = from.addMonths(1))
-            export_documents(here, there, {from, std::min(period.to, from.addMonths(1).addDays(-1))});
-    const Year year{there, YearSettings::read(there), Side::A};
-    const samples::Figures copied = written_figures(there);
+        for (const Period& month : months_of(period, runs, seed))
+            export_documents(here, there, month);
     // The stock worked out from the documents alone agrees, lines without stock effect and goods taken back
     // by returns that were not copied among them; then the rebuild that keeps the draws that fit, and the one
     // that draws everything afresh.
-    std::vector<std::string> changes;
-    for (std::string& fault : samples::stock_faults(there))
-        changes.push_back("from the documents: " + std::move(fault));
-    stock::cor_stk(year, {.lregen = false});
-    std::ranges::move(samples::changed_figures(copied, written_figures(there)), std::back_inserter(changes));
-    stock::cor_stk(year, {.lregen = true});
-    stock::cor_bal(year);
-    for (std::string& change : samples::changed_figures(copied, written_figures(there)))
-        changes.push_back("after a regenerate: " + std::move(change));
-    return changes;
+    return rebuilt_changes(there, regenerates);
 }
 
 /// Books of every kind of document, and a tagged company of the same year.
@@ -90,8 +114,9 @@ struct ExportedBooks : ::testing::Test {
     db::Connection& here = company.db();
     db::Connection& there = company.add_company(2, financial_year_of(day("2025-04-01")));
 
-    std::vector<std::string> exported_and_rebuilt(const Period& period, Runs runs = Runs::one) {
-        return transfer::exported_and_rebuilt(here, there, period, runs);
+    std::vector<std::string> exported_and_rebuilt(const Period& period, Runs runs = Runs::one,
+                                                  unsigned seed = 0, bool regenerates = true) {
+        return transfer::exported_and_rebuilt(here, there, period, runs, seed, regenerates);
     }
 };
 
@@ -141,6 +166,58 @@ TEST_P(RandomExportOfEveryKind, AYearExportedMonthByMonthHoldsWhatTheTaggedCompa
     EXPECT_THAT(exported_and_rebuilt(company.year().settings.period(), Runs::month_by_month), IsEmpty());
 }
 
+// Copies of earlier days than lines already there are drawn as a document of an earlier day saved there is
+// drawn, from what the batches hold, and the lines after them keep their draws where those still fit: the
+// audit, the check and the balance correction change nothing. A regenerate, which draws every line afresh by
+// date, may move those later lines onto the goods that came with the copies, as it may after any document
+// saved for an earlier day, so it is not held here.
+TEST_P(RandomExportOfEveryKind, AYearExportedInShuffledMonthsStandsAsTheTaggedCompanysCheckKeepsIt) {
+    EXPECT_THAT(exported_and_rebuilt(company.year().settings.period(), Runs::shuffled, GetParam(), false),
+                IsEmpty());
+}
+
+// The tagged company here is the books themselves, reached by a second connection, as one firm's books may
+// be tagged to a second firm's that already holds the same goods: each copy then comes among documents of
+// its own of every kind, before and after it. The books are first put where their own rebuild puts them.
+TEST_P(RandomExportOfEveryKind, MonthsExportedIntoBooksOfTheirOwnStandAsTheirCheckKeepsThem) {
+    db::Connection there(test_server(), here.database());
+    for (db::Connection* db : {&here, &there}) {
+        db->exec("UPDATE led_dbf SET tag_id = ledcode");
+        db->exec("UPDATE product1 SET tag_id = item_code");
+    }
+    const Year year{here, YearSettings::read(here), Side::A};
+    stock::cor_stk(year, {.lregen = true});
+    stock::cor_bal(year);
+    ASSERT_THAT(rebuilt_changes(here), IsEmpty()) << "before the export";
+    const std::vector<Period> months = months_of(year.settings.period(), Runs::shuffled, GetParam());
+    for (std::size_t at = 0; at < 2; ++at) {
+        ASSERT_THAT(untagged_for_export(here, months[at]), IsEmpty());
+        export_documents(here, there, months[at]);
+    }
+    EXPECT_THAT(rebuilt_changes(there, false), IsEmpty());
+}
+
+/// The same books with the rest of what the random run does besides documents: serials, stock corrections,
+/// switched lines and items whose box size changes between their documents.
+struct RandomExportOfEverything : ExportedBooks, testing::WithParamInterface<unsigned> {
+    void SetUp() override {
+        samples::RandomRun run(here, GetParam(), samples::RandomRun::Reach::everything);
+        run.make_every_kind();
+        run.vary_goods();
+        for (int step = from_environment("RANDOM_RUN_STEPS", 400); step > 0; --step)
+            run.step();
+    }
+};
+
+TEST_P(RandomExportOfEverything, AYearExportedMonthByMonthHoldsWhatTheTaggedCompanysRebuildMakes) {
+    EXPECT_THAT(exported_and_rebuilt(company.year().settings.period(), Runs::month_by_month), IsEmpty());
+}
+
+TEST_P(RandomExportOfEverything, AYearExportedInShuffledMonthsStandsAsTheTaggedCompanysCheckKeepsIt) {
+    EXPECT_THAT(exported_and_rebuilt(company.year().settings.period(), Runs::shuffled, GetParam(), false),
+                IsEmpty());
+}
+
 /// The sample company that a new installation is given: its first year, which is whole, and the start of
 /// its second, which sells goods carried from the first.
 TEST(SampleCompanyExport, EachYearExportedMonthByMonthHoldsWhatTheTaggedCompanysRebuildMakes) {
@@ -178,6 +255,9 @@ TEST_F(ExportedBooks, AMonthOfBooksKeptByBatchNumberHoldsWhatTheTaggedCompanysRe
 // Retail draws of odd loose units.
 INSTANTIATE_TEST_SUITE_P(LooseUnits, RandomExport, testing::Values(12U));
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomExport,
+                         testing::Range(1U,
+                                        static_cast<unsigned>(from_environment("RANDOM_RUN_SEEDS", 3)) + 1));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomExportOfEverything,
                          testing::Range(1U,
                                         static_cast<unsigned>(from_environment("RANDOM_RUN_SEEDS", 3)) + 1));
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomExportOfEveryKind,

@@ -85,10 +85,11 @@ Outstanding check_outstanding(const Year& year, int ledcode, int credit_days) {
                            row.due_date.isValid() ? row.due_date : row.date.addDays(credit_days);
                        debits.push_back({row.date, row.amount, row.amount, due, row.order_no});
                    });
+    // A purchase booked through the voucher that it made is owed by that voucher's lines, gathered below.
     gather(credits,
            "SELECT invrcvdt AS date, invval - cash AS amount, due_date, 0 AS order_no FROM purchase "
            "WHERE ledcode = ? AND inv_type NOT IN ('G', 'R') AND pur_type <> 'A' AND inv_stat <> 'X' "
-           "ORDER BY invrcvdt, pno",
+           "AND vno NOT IN (SELECT vno FROM vouchar WHERE from_other = 'P') ORDER BY invrcvdt, pno",
            {ledcode});
     const char* vouchers =
         "SELECT date, amount, CASE WHEN dt_type = '1' THEN sec_date ELSE '' END AS due_date, "

@@ -203,16 +203,14 @@ LineValues return_line_values(const rows::Return2& line, const ReturnLineTerms& 
     out.prod_rate = unit;
     Decimal gross, product;
     if (valuing.keeps_stock) {
-        const Decimal base_rate = unit.round(9);
-        Decimal base;
-        if (line.rate_of == 'C' && !parts.a.is_zero()) {
-            base = (q * base_rate / parts.a).round(2);
-            gross = ((q * rate / parts.a).round(2) * s).round(2);
-        } else {
-            base = (q * base_rate).round(2);
-            gross = ((q * unit).round(2) * s).round(2);
-        }
-        product = (base * s).round(2);
+        // Loose units are worth their share of the pack's rate to the paisa, as the books credit them; the
+        // rate of one unit, cut to a few places first, could make them a paisa less.
+        const Decimal per = valuing.retail                              ? or_one(Decimal(line.boxsize))
+                            : line.rate_of == 'C' && !parts.a.is_zero() ? parts.a
+                                                                        : Decimal(1);
+        const Decimal base = (q * rate / per).round(2);
+        gross = (base * s).round(2);
+        product = gross;
     } else {
         gross = product = rate;
     }

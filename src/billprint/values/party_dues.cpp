@@ -68,8 +68,10 @@ Decimal dues_of(const Year& year, int ledcode, std::optional<QDate> until) {
         add("SELECT COALESCE(SUM(s.total), 0) AS debit, COALESCE(SUM(s.cash), 0) + " + cards +
                 "), 0) AS credit " + sales,
             {ledcode, ledcode});
+    // A purchase booked through the voucher that it made is owed by that voucher's lines, counted below.
     add("SELECT COALESCE(SUM(cash), 0) AS debit, COALESCE(SUM(invval), 0) AS credit FROM purchase "
-        "WHERE ledcode = ? AND inv_stat <> 'X' AND inv_type NOT IN ('G', 'R') AND pur_type <> 'A'",
+        "WHERE ledcode = ? AND inv_stat <> 'X' AND inv_type NOT IN ('G', 'R') AND pur_type <> 'A' "
+        "AND vno NOT IN (SELECT vno FROM vouchar WHERE from_other = 'P')",
         {ledcode});
     add("SELECT COALESCE(SUM(CASE WHEN cr_dr = 'D' THEN amount END), 0) AS debit, "
         "COALESCE(SUM(CASE WHEN cr_dr = 'C' THEN amount END), 0) AS credit FROM vouchar WHERE ledcode = ?",

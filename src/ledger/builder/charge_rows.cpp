@@ -77,6 +77,11 @@ std::map<int, Carried> sum_by_bill(const Build& build, const std::string& sql) {
     return bills;
 }
 
+/// A condition that keeps the rows of the ledger's branch, or every row when it is of all branches.
+std::string of_branch(const Build& build, const std::string& column) {
+    return build.options.branch == 0 ? "" : " AND " + column + " = " + std::to_string(build.options.branch);
+}
+
 /// What the lines of each sale carry, of the bills that the books post it for: a stock issue, a replacement
 /// and cash lent on a bill are owed nothing for their lines.
 std::map<int, Carried> sum_by_sale(const Build& build, Side side, const std::string& amount,
@@ -85,7 +90,8 @@ std::map<int, Carried> sum_by_sale(const Build& build, Side side, const std::str
     return sum_by_bill(build, "SELECT o.order_no AS bill, o.date, o.bill_no AS number, o.s_no, " + amount +
                                   " AS amount, " + units + " AS units FROM " + table + " o JOIN " + table +
                                   "1 l ON l.order_no = o.order_no WHERE o.bil_status <> 'X' AND " + amount +
-                                  " <> '' AND o.sale_type NOT IN ('I', 'P', 'C')");
+                                  " <> '' AND o.sale_type NOT IN ('I', 'P', 'C')" +
+                                  of_branch(build, "o.br_code"));
 }
 
 void credit_sales(const Build& build, Sheet& sheet, Side side, TranType type, const std::string& amount,
@@ -103,16 +109,16 @@ void debit_purchases(const Build& build, Sheet& sheet, const std::string& table,
                                 " AS amount FROM " + table +
                                 " p JOIN purch1 l ON l.pno = p.pno AND l.rec_type <> 'T' "
                                 "WHERE p.inv_stat <> 'X' AND " +
-                                condition))
+                                condition + of_branch(build, "l.br_code")))
         sheet.post_any({bill.date, "Purchase Inv.No. " + bill.number.trimmed(), purchase_key(pno),
                         TranType::Purchase, DataType::Entry},
                        DrCr::Dr, bill.amount);
 }
 
 void credit_returned_cess(const Build& build, Sheet& sheet) {
-    for (const posting::ReturnDocument& document :
-         posting::read_returns(build.year, db::Where().add("r.salepur IN ('P', 'M') AND r.credit_nt = 1"),
-                               posting::ReturnLines::ToSettle))
+    for (const posting::ReturnDocument& document : posting::read_returns(
+             build.year, build.in_branch("r.br_code").add("r.salepur IN ('P', 'M') AND r.credit_nt = 1"),
+             posting::ReturnLines::ToSettle))
         if (const Decimal cess = sum_of_lines(document, &posting::ReturnLine::oth_chr_am); cess > 0)
             sheet.credit({credited_on(document), "Pur.Return Debit Note " + QString::number(document.cn_no),
                           return_key(document.return_no), TranType::Sale, DataType::Entry},
@@ -130,8 +136,12 @@ void charge_data(Build& build) {
     // charges are postings, as the trial balance takes them.
     where.add("c.ent_type IN ('+', '-') AND c.eff_vat <> 'Y'")
         .add(purchase_charge_counts(build) + " OR " + sale_charge_counts(build));
+    // A branch's ledger takes the charges of its own sales, and of its own purchases and those that name no
+    // branch.
     if (build.options.branch != 0)
-        where.add("IFNULL(p.br_code, 0) IN (0, ?)", {build.options.branch});
+        where.add(
+            "(c.src_type = 'P' AND IFNULL(p.br_code, 0) IN (0, ?) OR c.src_type = 'S' AND o.br_code = ?)",
+            {build.options.branch, build.options.branch});
     build.db.each<Charge>(
         "SELECT c.data_code, c.src_type = 'P' AS on_purchase, c.src_rec_no, c.ent_type, c.amount, p.invno, p.invsedt, "
         "o.bill_no, COALESCE(p.invrcvdt, o.date) AS date FROM oth_info c "

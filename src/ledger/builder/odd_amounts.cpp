@@ -89,11 +89,11 @@ void round_off_returns(const Build& build, Sheet& sheet) {
     }
 }
 
-/// The year's notes of one kind that bear TCS, of every branch.
+/// The year's notes of one kind that bear TCS, of the ledger's branch.
 std::vector<ReturnDocument> notes_with_tcs(const Build& build, ReturnKind kind, bool credit_notes) {
     return posting::read_returns(
         build.year,
-        db::Where()
+        build.in_branch("r.br_code")
             .add("r.salepur = ? AND (r.credit_nt = 1) = ? AND r.tcs_amt <> 0", {kind, credit_notes ? 1 : 0})
             .within("r.date", build.period));
 }
@@ -166,7 +166,7 @@ void tcs_out(Build& build, Sheet& sheet) {
          purchase_amounts(build, "tcs_amt",
                           // The TCS of the purchases that the books post: a stock receipt, goods taken back
                           // and a purchase of type A owe none.
-                          db::Where()
+                          build.in_branch("br_code")
                               .add("vno NOT IN (SELECT vno FROM vouchar WHERE from_other = 'P')")
                               .add("inv_type NOT IN ('G', 'R') AND pur_type <> 'A'"))) {
         const QString invoice = "Inv.No." + purchase.number.trimmed() + " dt." + dmy_short(purchase.invsedt);
@@ -189,12 +189,15 @@ void tcs_out(Build& build, Sheet& sheet) {
 void tcs_in_sale(Build& build, Sheet& sheet) {
     // The TCS of the bills that charge it to their party or the till, as the trial balance takes it: a stock
     // issue, a replacement and a bill that lends cash to no party owe none.
+    db::Where where = build.in_branch("br_code");
+    where
+        .add("tcs_amt <> 0 AND bil_status <> 'X' AND sale_type NOT IN ('I', 'P') AND (sale_type <> 'C' OR "
+             "ledcode > 0)")
+        .within("date", build.period);
     build.db.each<BillAmount>(
         "SELECT order_no AS bill, ledcode, date, bill_no AS number, tcs_amt AS amount FROM " +
-            sale_table(build.side()) +
-            " WHERE tcs_amt <> 0 AND bil_status <> 'X' AND sale_type NOT IN ('I', 'P') "
-            "AND (sale_type <> 'C' OR ledcode > 0) AND date BETWEEN ? AND ? ORDER BY order_no",
-        {build.period.from, build.period.to}, [&](const BillAmount& sale) {
+            sale_table(build.side()) + " WHERE " + where.sql + " ORDER BY order_no",
+        where.values, [&](const BillAmount& sale) {
             const QString text =
                 is_blank(sale.number) ? build.name(sale.ledcode) : labelled("Bill.No.", sale.number);
             sheet.credit({sale.date, text, sale_key(sale.bill), TranType::Sale, DataType::Entry},

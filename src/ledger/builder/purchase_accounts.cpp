@@ -73,10 +73,12 @@ void c_pur_diff(Build& build, Sheet& sheet) {
 }
 
 void chk_pur_ret(Build& build, Sheet& sheet) {
-    for (const ReturnDocument& document : posting::read_returns(
-             build.year,
-             db::Where().add("r.salepur = 'P' AND r.credit_nt = 1").within("r.cn_date", build.period),
-             posting::ReturnLines::ToSettle)) {
+    for (const ReturnDocument& document :
+         posting::read_returns(build.year,
+                               build.in_branch("r.br_code")
+                                   .add("r.salepur = 'P' AND r.credit_nt = 1")
+                                   .within("r.cn_date", build.period),
+                               posting::ReturnLines::ToSettle)) {
         const Line line{document.cn_date, build.name(document.ledcode), return_key(document.return_no),
                         TranType::CreditNote};
         sheet.credit(line, posting::returned_to_supplier(document));

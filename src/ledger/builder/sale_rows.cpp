@@ -84,39 +84,46 @@ public:
         const bool is_cash_account = build_.is_cash(bill.ledcode);
         // Cash lent on a bill is owed whatever its terms say, as the trial balance has it.
         const bool lends_cash = bill.sale_type == SaleType::CashOnCredit;
-        if (bill.cs_cr == posting::SaleTerms::Cash && build_.ask.cash_sale_in_ledger != 'Y' &&
-            !is_cash_account && !lends_cash)
+        const Line receipt{bill.date, "Cash Rcpt", sale_key(bill.order_no), TranType::Receipt,
+                           DataType::Money};
+        // A bill paid all in cash stays out of its party's account unless cash-paid bills are shown to their
+        // parties, and its cash goes to the company's cash account; what its cards paid beyond it is still
+        // the party's, as the trial balance credits it. Whether it was paid all in cash is read from its
+        // amounts, as the trial balance reads it, whatever its terms say. A bill to the company's cash
+        // account is that account's anyway.
+        if (!lends_cash && bill.ledcode != build_.ac.cash_ac && build_.ask.cash_sale_in_ledger != 'Y' &&
+            bill.total == bill.cash && !bill.cash.is_zero()) {
+            write_cards(sheet, bill, receipt);
             return;
-        // A bill to a cash account other than the company's, paid all in cash, went into the company's cash
-        // account and stays out of this one unless cash-paid bills are shown to their parties.
-        if (is_cash_account && !lends_cash && bill.ledcode != build_.ac.cash_ac &&
-            build_.ask.cash_sale_in_ledger != 'Y' && bill.total == bill.cash)
-            return;
+        }
         const BillTotal& total = totals_.of(bill.order_no);
         const Decimal exact = total.value + bill.tcs_amt;
         const Decimal value = bill.rounded ? posting::rounded_bill(build_.year, exact) : exact;
         if (value.is_zero() && build_.options.show_ledger_of != View::All)
             return;
 
-        const Line line{bill.date, title(bill), sale_key(bill.order_no), TranType::Sale, DataType::Entry};
+        const Line line{bill.date, title(bill), receipt.key, TranType::Sale, DataType::Entry};
         sheet.debit(line, value);
         if (build_.year.settings.inf.led_w_item == 'Y')
             write_details(sheet, bill);
 
-        const Line receipt{bill.date, "Cash Rcpt", line.key, TranType::Receipt, DataType::Money};
         if (!is_cash_account)
             sheet.post_any(receipt, DrCr::Cr, bill.cash);
         sheet.remark(line.below(customer(bill)));
         sheet.narration(line.below(narrations_.of(bill.order_no)));
-        for (const CardPayment& card : cards_.of(bill.order_no))
-            sheet.credit(receipt.saying(build_.name(card.ledcode) + labelled("Card No.", card.card_no) +
-                                        labelled(" Bank-", card.bank_name)),
-                         card.amount);
+        write_cards(sheet, bill, receipt);
         if (build_.oth.tax_detail_in_ledger == 'Y')
             sheet.remark(line.below(tax_text(total, bill.tcs_amt)));
     }
 
 private:
+    void write_cards(Sheet& sheet, const Bill& bill, const Line& receipt) const {
+        for (const CardPayment& card : cards_.of(bill.order_no))
+            sheet.credit(receipt.saying(build_.name(card.ledcode) + labelled("Card No.", card.card_no) +
+                                        labelled(" Bank-", card.bank_name)),
+                         card.amount);
+    }
+
     QString title(const Bill& bill) const {
         if (bill.sale_type == SaleType::CashOnCredit)
             return "Credit Sale ";

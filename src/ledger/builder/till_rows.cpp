@@ -137,8 +137,10 @@ void cash_for_purchases(Build& build, Sheet& sheet) {
                                   .within("invrcvdt", build.period)
                                   .add("cash > 0 AND inv_stat <> 'X' AND ledcode <> ?", {build.ac.cash_ac})
                                   // Only the purchases that the books post pay cash: not a stock receipt,
-                                  // goods taken back or a purchase of type A.
-                                  .add("inv_type NOT IN ('G', 'R') AND pur_type <> 'A'")};
+                                  // goods taken back, a purchase of type A or one booked through the voucher
+                                  // that it made, whose lines hold what it paid.
+                                  .add("inv_type NOT IN ('G', 'R') AND pur_type <> 'A'")
+                                  .add("vno NOT IN (SELECT vno FROM vouchar WHERE from_other = 'P')")};
     build.db.each<CashPurchase>(
         "SELECT pno, ledcode, invrcvdt, invno, cash" + purchases.from() + " ORDER BY pno",
         purchases.where.values, [&](const CashPurchase& purchase) {

@@ -179,8 +179,10 @@ public:
         if (const auto* serials = writer_.serials_of({line.rec_type, line.rec_no}))
             return check_serials(line, draws, *serials);
         Decimal remaining = line.s_qnt;
+        Decimal named;
         const bool sends_nowhere = stock::sends_nowhere(batches_, line);
         for (CheckedDraw& draw : draws) {
+            named += draw.quantity;
             const OpenBatch* batch =
                 sends_nowhere || draw.p_rec_no == line.own_batch ? nullptr : batches_.find(draw.p_rec_no);
             draw.is_taken = (batch ? can_give(*batch, line) : 0) >= draw.quantity;
@@ -190,7 +192,11 @@ public:
             remaining -= draw.quantity;
             draw.is_ok = remaining >= 0;
         }
-        if (std::ranges::all_of(draws, &CheckedDraw::is_ok))
+        // Draws that name less than the line takes leave the rest of its goods in stock, as a line saved
+        // before its whole boxes were drawn did; such a line is drawn again in full.
+        if (named < line.s_qnt)
+            std::ranges::for_each(draws, [](CheckedDraw& draw) { draw.is_ok = false; });
+        else if (std::ranges::all_of(draws, &CheckedDraw::is_ok))
             return;
         if (line.rec_type == DrawKind::Transfer)
             return draw_transfer_again(line, draws);

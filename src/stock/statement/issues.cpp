@@ -117,10 +117,13 @@ void chk_sale(const Run& run, Batches& batches) {
         run.options.as_goods_ledger || run.year.settings.oth.tk_sl_from_bsl_in_stkrpt_in_bmode == 'Y'
             ? run.year.side
             : Side::A;
-    std::string columns = R"(
+    std::string columns = run.options.quantities_only ? R"(
+        '' AS calcode, c.ledcode IN (SELECT ledcode FROM led_dbf WHERE not_in_order = '1') AS is_left_out,
+        0 AS free, '' AS deal, 0 AS prd_amt, 0 AS disc_per_amt, 0 AS scm_amt, 0 AS disc_amt)"
+                                                      : R"(
         c.calcode, c.ledcode IN (SELECT ledcode FROM led_dbf WHERE not_in_order = '1') AS is_left_out,
         c1.free, c1.deal, c1.prd_amt, c1.disc_per_amt, c1.scm_amt, c1.disc_amt)";
-    if (run.options.with_tax)
+    if (run.options.with_tax && !run.options.quantities_only)
         columns += ", c1.vat_amt, c1.cst_amt, c1.igst_amt";
     const Query query =
         draws_query(run, side, run.items.few_codes() ? Reading::ByIndex : Reading::Through, columns);

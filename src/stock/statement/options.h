@@ -80,6 +80,9 @@ struct StatementOptions {
     /// side, as returns are; and with a branch, a batch received in another branch kept at nothing received,
     /// so that what this branch's documents drew on it counts against it.
     bool as_goods_ledger = false;
+    /// Only what each batch holds is wanted: the sales are read without their values and free goods, which
+    /// leaves the batches' sale values and free goods sold at nothing.
+    bool quantities_only = false;
 };
 
 } // namespace stock

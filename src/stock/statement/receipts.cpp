@@ -159,8 +159,6 @@ Query receipts_query(const Run& run, const Kind& kind) {
             (keeps_other_sides && run.year.side != Side::A ? billed : "TRUE") + " AS billed, " +
             brings_loose + kind.columns + " FROM purch1 p1" + kind.joins,
         {kind.tests}};
-    if (kind.is_limited_by_date)
-        query.where.add(kind.date + " <= ?", {options.period.to});
     if (options.tax_per)
         query.where.add("p1.bst = ?", {*options.tax_per});
     if (options.gst_per)
@@ -226,7 +224,10 @@ Batches chk_pur(const Run& run) {
             if (!item || !is_of_type(line, run.options.inv_type))
                 return;
             BatchRow batch = new_batch(run, *item, line);
-            if (!is_received_here(run, line)) {
+            // A batch that came in after the period is kept at nothing received too: a line that was drawn on
+            // it within the period still took its goods out on its own day.
+            const bool came_later = kind.is_limited_by_date && line.date > run.options.period.to;
+            if (!is_received_here(run, line) || came_later) {
                 batch.cl_qnt = batch.cl_qnt2 = 0;
                 batch.received_elsewhere = true;
                 batches.add(std::move(batch));

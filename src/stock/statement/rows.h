@@ -60,7 +60,8 @@ struct BatchRow : ItemInfo, BatchInfo, Figures {
     int p_rec_no = 0;
     Decimal wh_sl_rate;
     bool expired = false; ///< on the first day of the period
-    /// Received in another branch than the statement's, or on side A alone, and kept at nothing received.
+    /// Received in another branch than the statement's, on side A alone, or after the period, and kept at
+    /// nothing received.
     bool received_elsewhere = false;
 };
 

@@ -143,6 +143,23 @@ Movement sale_row(const Build& build, const SaleLine& line, const DrawnParts& pa
     return row;
 }
 
+/// The rows of one sale line, given its draws (null for none).
+void add_sale_rows(const Build& build, const SaleLine& line, const std::vector<Draw>* draws,
+                   std::vector<Movement>& rows, bool names_items) {
+    DrawnParts parts = parts_of(draws);
+    // A line without stock effect draws on nothing; it is listed with its quantity, and counts for nothing.
+    if (!draws && line.not_ef_stk == 'Y')
+        parts.undrawn = line.tot_qnt;
+    if (parts.drawn != 0 || parts.undrawn == 0)
+        rows.push_back(sale_row(build, line, parts, true));
+    if (parts.undrawn != 0)
+        rows.push_back(sale_row(build, line, parts, false));
+    if (names_items)
+        for (auto row = rows.end() - (parts.drawn != 0 && parts.undrawn != 0 ? 2 : 1); row != rows.end();
+             ++row)
+            row->item_name = line.item_name;
+}
+
 /// The rows of the sale lines `s1` of the bills `s` that meet `where`.
 void chk_sales(const Build& build, std::vector<Movement>& rows, db::Where where, bool names_items = false) {
     where.add("s.sale_type <> 'C'");
@@ -164,20 +181,71 @@ void chk_sales(const Build& build, std::vector<Movement>& rows, db::Where where,
         where.sql + " ORDER BY s1.s_rec_no";
     build.year.db.each<SaleLine>(sql, where.values, [&](const SaleLine& line) {
         const auto found = draws.find(line.s_rec_no);
-        DrawnParts parts = parts_of(found == draws.end() ? nullptr : &found->second);
-        // A line without stock effect draws on nothing; it is listed with its quantity, and counts for
-        // nothing.
-        if (found == draws.end() && line.not_ef_stk == 'Y')
-            parts.undrawn = line.tot_qnt;
-        if (parts.drawn != 0 || parts.undrawn == 0)
-            rows.push_back(sale_row(build, line, parts, true));
-        if (parts.undrawn != 0)
-            rows.push_back(sale_row(build, line, parts, false));
-        if (names_items)
-            for (auto row = rows.end() - (parts.drawn != 0 && parts.undrawn != 0 ? 2 : 1); row != rows.end();
-                 ++row)
-                row->item_name = line.item_name;
+        add_sale_rows(build, line, found == draws.end() ? nullptr : &found->second, rows, names_items);
     });
+}
+
+/// A sale line with free goods and one of its draws, or none: what the balances of free goods need of them.
+struct FreeSaleDraw {
+    int s_rec_no = 0, item_code = 0, boxsize = 0;
+    Decimal tot_qnt, mrp;
+    QString free, deal, casesize, casesize3, batch, exp_dt;
+    char not_ef_stk = ' ', sale_type = ' ', bil_status = ' ';
+    std::optional<int> p_rec_no;
+    Decimal drawn, batch_mrp;
+    QString batch_no, batch_exp_dt, batch_casesize, batch_casesize3;
+};
+DB_ROW(FreeSaleDraw, s_rec_no, item_code, boxsize, tot_qnt, mrp, free, deal, casesize, casesize3, batch,
+       exp_dt, not_ef_stk, sale_type, bil_status, p_rec_no, drawn, batch_mrp, batch_no, batch_exp_dt,
+       batch_casesize, batch_casesize3)
+
+/// The free goods of the sale lines that name them, over every item: their rows as `chk_sales` makes them,
+/// but without the party, the bill's date and number and the values, which a balance of the whole year's free
+/// goods does not read. The lines and their draws come in one reading, in the order of the lines and of each
+/// line's draws.
+void chk_free_sales(const Build& build, std::vector<Movement>& rows, db::Where where) {
+    where.add("s.sale_type <> 'C'");
+    const std::string sql =
+        "SELECT s1.s_rec_no, s1.item_code, s1.boxsize, s1.tot_qnt, s1.mrp, s1.free, s1.deal, s1.casesize, "
+        "s1.casesize3, s1.batch, s1.exp_dt, s1.not_ef_stk, s.sale_type, s.bil_status, c3.p_rec_no, "
+        "c3.quantity AS drawn, b.mrp AS batch_mrp, b.batch AS batch_no, b.exp_dt AS batch_exp_dt, "
+        "b.casesize AS batch_casesize, b.casesize3 AS batch_casesize3 FROM " +
+        build.sale_lines() + " s1 STRAIGHT_JOIN " + build.sales() +
+        " s ON s.order_no = s1.order_no LEFT JOIN c_order3 c3 ON c3.s_rec_no = s1.s_rec_no AND c3.rec_type = 'S'"
+        " LEFT JOIN " +
+        build.purchase_lines() + " b ON c3.p_rec_no <> 0 AND b.p_rec_no = c3.p_rec_no WHERE " + where.sql +
+        " ORDER BY s1.s_rec_no, c3.auto_id";
+    SaleLine line;
+    std::vector<Draw> draws;
+    const auto flush = [&] {
+        if (line.s_rec_no != 0)
+            add_sale_rows(build, line, draws.empty() ? nullptr : &draws, rows, false);
+        draws.clear();
+    };
+    build.year.db.each<FreeSaleDraw>(sql, where.values, [&](const FreeSaleDraw& part) {
+        if (part.s_rec_no != line.s_rec_no) {
+            flush();
+            line = SaleLine{};
+            line.s_rec_no = part.s_rec_no;
+            line.item_code = part.item_code;
+            line.boxsize = part.boxsize;
+            line.tot_qnt = part.tot_qnt;
+            line.mrp = part.mrp;
+            line.free = part.free;
+            line.deal = part.deal;
+            line.casesize = part.casesize;
+            line.casesize3 = part.casesize3;
+            line.batch = part.batch;
+            line.exp_dt = part.exp_dt;
+            line.not_ef_stk = part.not_ef_stk;
+            line.sale_type = part.sale_type;
+            line.bil_status = part.bil_status;
+        }
+        if (part.p_rec_no)
+            draws.push_back({part.s_rec_no, *part.p_rec_no, part.drawn, part.batch_mrp, part.batch_no,
+                             part.batch_exp_dt, part.batch_casesize, part.batch_casesize3});
+    });
+    flush();
 }
 
 DrawsOf conversion_draws(const Build& build) {
@@ -291,6 +359,11 @@ void chk_issues(const Build& build, std::vector<Movement>& rows) {
     db::Where where;
     build.only_items(where, "s1.item_code");
     build.only_branch(where, "s.br_code");
+    if (build.free_lines_only && build.every_item) {
+        where.add("s1.free <> ''");
+        chk_free_sales(build, rows, std::move(where));
+        return;
+    }
     if (build.free_lines_only)
         where.add("s1.free <> ''");
     chk_sales(build, rows, std::move(where));

@@ -79,17 +79,22 @@ std::vector<QDate> audit_days(const Year& year) {
 }
 
 /// What each report says that each account holds, on each of the days and over each period between them,
-/// and where they part.
+/// and where they part. Of one branch, the ledgers and the trial balances of that branch are held.
 class Audit {
 public:
-    explicit Audit(const Year& year)
-        : year_(year), days_(audit_days(year)),
+    explicit Audit(const Year& year, int branch = 0)
+        : year_(year), branch_(branch), days_(audit_days(year)),
           accounts_(year.db.all<Account>(
               "SELECT ledcode, ledname, org_group, balmthd, group_code FROM led_dbf WHERE org_group NOT IN ('DR', 'SR') "
               "ORDER BY ledcode")) {}
 
     std::vector<std::string> disagreements() {
         read_ledgers();
+        if (branch_ != 0) {
+            hold_gst_ledgers();
+            hold_trial_balances();
+            return std::move(found_);
+        }
         hold_joint_ledgers();
         hold_running_totals();
         hold_gst_ledgers();
@@ -109,29 +114,30 @@ private:
         std::vector<int> codes;
         for (const Account& account : accounts_)
             codes.push_back(account.ledcode);
-        ledger::each_ledger(year_, codes, {}, [&](std::size_t place, const ledger::Ledger& built) {
-            const Account& account = accounts_[place];
-            openings_[account.ledcode] = built.r_op_bal();
-            std::vector<Decimal>& balances = balances_[account.ledcode];
-            balances.assign(days_.size(), built.r_op_bal());
-            for (const ledger::Row& row : built.rows) {
-                if (!row.date.isValid())
-                    continue;
-                for (std::size_t day = 0; day < days_.size(); ++day)
-                    if (row.date <= days_[day])
-                        balances[day] += row.db_amt - row.cr_amt;
-            }
-            // The balance that the ledger shows under its last row is that of its rows.
-            if (built.closing_balance() != balances.back())
-                found(account.ledname.trimmed().toStdString() + ": ledger closes at " +
-                      money(built.closing_balance()) + ", its rows at " + money(balances.back()));
-            hold_ledger_views(account, built, balances);
-            if (account.org_group == db::group::customers)
-                for (const ledger::Row& row : built.rows)
-                    if (row.date.isValid() && !(row.db_amt - row.cr_amt).is_zero())
-                        postings_[account.ledcode].push_back(
-                            {row.date, row.src_rec, row.data_type, row.db_amt - row.cr_amt});
-        });
+        ledger::each_ledger(
+            year_, codes, {.branch = branch_}, [&](std::size_t place, const ledger::Ledger& built) {
+                const Account& account = accounts_[place];
+                openings_[account.ledcode] = built.r_op_bal();
+                std::vector<Decimal>& balances = balances_[account.ledcode];
+                balances.assign(days_.size(), built.r_op_bal());
+                for (const ledger::Row& row : built.rows) {
+                    if (!row.date.isValid())
+                        continue;
+                    for (std::size_t day = 0; day < days_.size(); ++day)
+                        if (row.date <= days_[day])
+                            balances[day] += row.db_amt - row.cr_amt;
+                }
+                // The balance that the ledger shows under its last row is that of its rows.
+                if (built.closing_balance() != balances.back())
+                    found(account.ledname.trimmed().toStdString() + ": ledger closes at " +
+                          money(built.closing_balance()) + ", its rows at " + money(balances.back()));
+                hold_ledger_views(account, built, balances);
+                if (account.org_group == db::group::customers)
+                    for (const ledger::Row& row : built.rows)
+                        if (row.date.isValid() && !(row.db_amt - row.cr_amt).is_zero())
+                            postings_[account.ledcode].push_back(
+                                {row.date, row.src_rec, row.data_type, row.db_amt - row.cr_amt});
+            });
     }
 
     /// A joint ledger of the accounts of some groups stands on each day at the sum of their ledgers.
@@ -249,7 +255,8 @@ private:
     /// Each combined GST ledger stands on each day at the sum of its tax accounts' ledgers.
     void hold_gst_ledgers() {
         for (std::size_t which = 0; which < ledger::gst_ledger_names.size(); ++which) {
-            const ledger::Ledger built = ledger::build_ledger(year_, static_cast<ledger::GstLedger>(which));
+            const ledger::Ledger built =
+                ledger::build_ledger(year_, static_cast<ledger::GstLedger>(which), {.branch = branch_});
             std::vector<Decimal> combined(days_.size(), built.r_op_bal());
             for (std::size_t day = 0; day < days_.size(); ++day) {
                 Decimal accounts;
@@ -283,7 +290,9 @@ private:
                       ", ledger " + money(closing(account.ledcode)));
     }
 
-    void found(std::string text) { found_.push_back(std::move(text)); }
+    void found(std::string text) {
+        found_.push_back((branch_ == 0 ? "" : "branch " + std::to_string(branch_) + ": ") + std::move(text));
+    }
 
     /// The trial balances of the periods between the days, and of the whole year: each balances, each closes
     /// every account at its ledger's balance on its last day, and opens it at its balance the day before its
@@ -312,7 +321,7 @@ private:
                                day});
         for (const Held& held : periods) {
             const posting::TrialBalance trb =
-                posting::compute_trial_balance(year_, posting::Scope{held.period, year_start});
+                posting::compute_trial_balance(year_, posting::Scope{held.period, year_start, branch_});
             const std::string named =
                 "trial balance " + dd_mm(held.period.from) + " to " + dd_mm(held.period.to) + ": ";
             const posting::TrialRow totals = trb.totals();
@@ -614,6 +623,7 @@ private:
     };
 
     const Year& year_;
+    const int branch_;
     const std::vector<QDate> days_;
     const std::vector<Account> accounts_;
     std::map<int, Decimal> openings_;
@@ -622,11 +632,14 @@ private:
     std::vector<std::string> found_;
 };
 
-/// Every disagreement on a line of its own, since a long list would be cut short.
-std::string disagreements(const Year& year) {
+/// Every disagreement on a line of its own, since a long list would be cut short: of all branches together,
+/// and of each branch that `branches` names.
+std::string disagreements(const Year& year, std::vector<int> branches = {}) {
     std::string lines;
-    for (const std::string& line : Audit(year).disagreements())
-        lines += line + '\n';
+    branches.insert(branches.begin(), 0);
+    for (const int branch : branches)
+        for (const std::string& line : Audit(year, branch).disagreements())
+            lines += line + '\n';
     return lines;
 }
 
@@ -769,6 +782,69 @@ TEST(OneBalance, ATransferPostsItsTaxAndNoSale) {
     EXPECT_EQ(ledger_of(year, "SALES GST 12%"), 0);
 }
 
+/// Documents of two branches: each branch's ledgers take that branch's documents alone, as its trial balance
+/// does. Branch 1 sells 1,000 to Asha with freight 40, cartage 30 spread by the item-wise head and TCS 1.10;
+/// branch 2 sells 200 to Bina with freight 15 and cartage 20, buys 10 at 50 from Veda with cess 4 on the line
+/// and TCS 0.50, and sends 2 of them back with cess 1.
+TEST(OneBalance, EachBranchsLedgersTakeItsOwnDocuments) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha");
+    const int bina = books.customer("Bina");
+    const int veda = books.supplier("Veda");
+    const int freight = books.expense("Freight");
+    const int cartage = books.expense("Cartage");
+    books.insert("oth_charge",
+                 {{"ent_type", "SLE"}, {"itemwise", 'Y'}, {"eff_vat", 'N'}, {"ledcode", cartage}});
+    books.sale(asha, "2025-04-10")
+        .line("Zinc", 1, 1000)
+        .charge(freight, 40)
+        .spread(cartage, 30)
+        .tcs(1.10_d)
+        .branch(1)
+        .save();
+    books.sale(bina, "2025-05-10")
+        .line("Zinc", 1, 200)
+        .charge(freight, 15)
+        .spread(cartage, 20)
+        .branch(2)
+        .save();
+    books.purchase(veda, "2025-04-05")
+        .line("Zinc", 10, 50)
+        .set_line("oth_chr_am", "4.00")
+        .tcs(0.50_d)
+        .set("invval", "504.50")
+        .branch(2)
+        .save();
+    books.purchase_return(veda, "2025-06-01")
+        .line("Zinc", 2, 50)
+        .set_line("oth_chr_am", "1.00")
+        .set("amount", 101)
+        .branch(2)
+        .save();
+    const Year year = company.year();
+    EXPECT_EQ(disagreements(year, {1, 2}), "");
+    struct Case {
+        const char* account;
+        int code;
+        Decimal first, second; ///< the closing balance in each branch's ledger, debit above 0
+    };
+    for (const Case& want : std::initializer_list<Case>{
+             {"Freight", freight, -40, -15},
+             {"Cartage", cartage, -30, -20},
+             {"TCS collected", year.settings.oth.tcs_in_sale_ac, Decimal("-1.10"), 0},
+             {"TCS paid", year.settings.oth.tcs_out_ac, 0, Decimal("0.50")},
+             {"purchase returns", year.settings.ac.pur_ret_ac, 0, -100},
+             {"cess", year.db.value<int>("SELECT ledcode FROM led_dbf WHERE ledname = 'CESS'"), 0, 3},
+             {"Asha", asha, Decimal("1071.10"), 0},
+             {"Bina", bina, 0, 235},
+             {"Veda", veda, 0, Decimal("-403.50")}})
+        for (const int branch : {1, 2})
+            EXPECT_EQ(ledger::build_ledger(year, {want.code}, {.branch = branch}).closing_balance(),
+                      branch == 1 ? want.first : want.second)
+                << want.account << " in branch " << branch;
+}
+
 /// Bills to a second cash account, one all paid in cash, one partly and one by card, held by every report on
 /// every day, the day book and the cash book among them: the company's cash account takes the first bill's
 /// 300, the second cash account 500 + 200 - 50, and the bank that the card pays into 50.
@@ -785,6 +861,13 @@ TEST(OneBalance, BillsToASecondCashAccountAgreeInEveryReport) {
     EXPECT_EQ(ledger::build_ledger(company.year(), {cash}).closing_balance(), 300);
     EXPECT_EQ(ledger::build_ledger(company.year(), {till}).closing_balance(), 650);
     EXPECT_EQ(books::day_book(company.year(), company.year().settings.period()).closing(), 950);
+
+    // Shown to their parties from now on, bills paid all in cash go whole to their cash account in every
+    // report and in the running totals at once: the company's cash account 0, "Till 2" 300 + 650.
+    company.db().exec("UPDATE ask_field SET cash_sale_in_ledger = 'Y'");
+    EXPECT_EQ(disagreements(company.year()), "");
+    EXPECT_EQ(ledger::build_ledger(company.year(), {cash}).closing_balance(), 0);
+    EXPECT_EQ(ledger::build_ledger(company.year(), {till}).closing_balance(), 950);
 }
 
 /// What a run set against open items that no entry window lets it: all but a live receipt's or payment's
@@ -803,28 +886,33 @@ std::vector<QString> impossible_splits(db::Connection& db) {
         "ORDER BY s.rct_rec_no");
 }
 
-/// Works the company's books at random with every kind of document, for 400 steps or as many as
-/// RANDOM_RUN_STEPS says. Documents only: a payment turned into a receipt names the bank as the payer, which
-/// no window does.
-void work_at_random(TestCompany& company, unsigned seed, bool before_gst = false) {
+/// Works the company's books at random with every kind of document, and with the postings that a setting or
+/// the order of their rows decides, for 400 steps or as many as RANDOM_RUN_STEPS says; with `branches`, each
+/// new document on one of two branches. Documents only: a payment turned into a receipt names the bank as the
+/// payer, which no window does.
+void work_at_random(TestCompany& company, unsigned seed, bool before_gst = false, bool branches = false) {
     samples::RandomRun run(company.db(), seed, samples::RandomRun::Reach::documents);
     run.make_every_kind();
+    run.vary_postings();
     if (before_gst)
         run.make_vat_era();
+    if (branches)
+        run.put_on_two_branches();
     const char* steps = std::getenv("RANDOM_RUN_STEPS");
     for (int step = 0; step < (steps ? std::max(std::atoi(steps), 1) : 400); ++step)
         run.step();
 }
 
-/// The running totals and every report after random work agree with one another.
-void expect_every_report_agrees(TestCompany& company) {
+/// The running totals and every report after random work agree with one another, and so do the reports of
+/// each branch that `branches` names.
+void expect_every_report_agrees(TestCompany& company, const std::vector<int>& branches = {}) {
     ASSERT_THAT(samples::ledger_faults(company.db()), testing::IsEmpty());
     // The correction of the balances works out from the documents what their triggers kept.
     const samples::Figures kept = samples::stored_figures(company.db());
     stock::cor_bal(company.year());
     EXPECT_THAT(samples::changed_figures(kept, samples::stored_figures(company.db())), testing::IsEmpty());
     ASSERT_THAT(impossible_splits(company.db()), testing::IsEmpty());
-    EXPECT_EQ(disagreements(company.year()), "");
+    EXPECT_EQ(disagreements(company.year(), branches), "");
 }
 
 class OneBalanceAfterRandomWork : public testing::TestWithParam<unsigned> {};
@@ -842,6 +930,87 @@ TEST_P(OneBalanceBeforeGst, EveryReportAgrees) {
     TestCompany company;
     work_at_random(company, GetParam(), /*before_gst=*/true);
     expect_every_report_agrees(company);
+}
+
+/// Bills paid all in cash are their party's only by what their cards paid beyond them, and a bill not paid
+/// all in cash is its party's, whatever its terms say, as the trial balance posts them. Asha's bill of 1,000
+/// paid in cash with a card of 200 beside leaves her at -200; a cash sale of 500 paid 400 in cash and 100 by
+/// card leaves nothing; a cash sale of 300 paid 250 in cash leaves 50 owing: -150 in all. A bill of 300 to
+/// "Till 2" paid in cash with a card of 50 leaves that account at -50. The cash account takes 1,000 + 400 +
+/// 250 + 300 and the bank that the card pays into 200 + 100 + 50.
+TEST(OneBalance, BillsPaidInCashAreTheirPartysAsTheTrialBalancePostsThem) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha");
+    const int till = books.account("Till 2", db::group::cash);
+    const int bank = books.bank("Bank");
+    const int swipe = books.card("Swipe", bank);
+    books.sale(asha, "2025-04-10").line("Zinc", 1, 1000).cash(1000).card(swipe, 200).save();
+    books.sale(asha, "2025-05-10").line("Zinc", 1, 500).cash(400).card(swipe, 100).set("cs_cr", 'S').save();
+    books.sale(asha, "2025-08-10").line("Zinc", 1, 300).cash(250).set("cs_cr", 'S').save();
+    books.sale(till, "2025-09-12").line("Zinc", 1, 300).cash(300).card(swipe, 50).save();
+    expect_every_report_agrees(company);
+    const Year year = company.year();
+    EXPECT_EQ(ledger::build_ledger(year, {asha}).closing_balance(), -150);
+    EXPECT_EQ(ledger::build_ledger(year, {till}).closing_balance(), -50);
+    EXPECT_EQ(ledger::build_ledger(year, {year.settings.ac.cash_ac}).closing_balance(), 1950);
+    EXPECT_EQ(ledger::build_ledger(year, {bank}).closing_balance(), 350);
+}
+
+/// Purchases booked through their vouchers whose lines were written after them. One of 400 with cartage of 20
+/// paid in cash beside it, and 100 paid on it in cash: its voucher books what it leaves owing, 300, in place
+/// of the purchase, its cash and its charges, so the till pays nothing for it. One of 300 with cartage of 10,
+/// whose voucher lines were removed again, so that it and its cartage post by themselves. Veda is owed 300 +
+/// 300 and paid 1,000 in cash, so she owes 400, as a bill's dues say; the till paid 1,000 and 10.
+TEST(OneBalance, APurchaseBookedThroughItsVoucherAgreesWhicheverIsWrittenFirst) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int veda = books.supplier("Veda");
+    const int cartage = books.expense("Cartage");
+    const int booked = books.expense("Goods Booked");
+    const int till = books.control_account("cash_ac");
+    const samples::Fields in_cash{{"not_ef_vl", 'Y'}};
+    books.purchase(veda, "2025-04-10")
+        .line("Zinc", 1, 400)
+        .charge(cartage, 20, {}, in_cash)
+        .cash(100)
+        .set("vno", 901)
+        .save();
+    books.purchase(veda, "2025-06-12")
+        .line("Zinc", 1, 300)
+        .charge(cartage, 10, {}, in_cash)
+        .set("vno", 902)
+        .save();
+    const auto voucher_line = [&](int voucher, const char* date, int account, char side, int amount) {
+        books.insert("vouchar", {{"vno", voucher},
+                                 {"date", day(date)},
+                                 {"ledcode", account},
+                                 {"cr_dr", side},
+                                 {"amount", amount},
+                                 {"transact", 'H'},
+                                 {"from_other", 'P'}});
+    };
+    voucher_line(901, "2025-04-10", veda, 'C', 300);
+    voucher_line(901, "2025-04-10", booked, 'D', 300);
+    voucher_line(902, "2025-06-12", veda, 'C', 300);
+    voucher_line(902, "2025-06-12", booked, 'D', 300);
+    company.db().exec("DELETE FROM vouchar WHERE vno = 902");
+    books.payment(veda, "2025-07-01", 1000).save();
+    expect_every_report_agrees(company);
+    const Year year = company.year();
+    EXPECT_EQ(ledger::build_ledger(year, {veda}).closing_balance(), 400);
+    EXPECT_EQ(billprint::party_dues(year, veda), 400);
+    EXPECT_EQ(ledger::build_ledger(year, {till}).closing_balance(), -1010);
+}
+
+/// The same work with each document on one of two branches: each branch's ledgers and trial balances agree
+/// as the whole books' do.
+class OneBalanceOnTwoBranches : public testing::TestWithParam<unsigned> {};
+
+TEST_P(OneBalanceOnTwoBranches, EveryReportOfEachBranchAgrees) {
+    TestCompany company;
+    work_at_random(company, GetParam(), /*before_gst=*/false, /*branches=*/true);
+    expect_every_report_agrees(company, {1, 2});
 }
 
 struct Carried {
@@ -1025,6 +1194,44 @@ TEST(OneBalance, EveryKindOfReturnAgreesInEveryReport) {
     EXPECT_EQ(carried_apart(company), "");
 }
 
+/// Returns at a rate with tax in it, at a case rate, on a deal and in loose units on a deal: each party's
+/// ledger, running total, outstanding and dues take what the return states (117.01, 1,091.45 and 100, the
+/// figures of `ReturnPostings.GoodsAtARateWithTaxAreCreditedAtWhatTheReturnStates`).
+TEST(OneBalance, ReturnsAtARateWithTaxAgreeInEveryReport) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha");
+    const int bina = books.customer("Bina");
+    const int chitra = books.customer("Chitra");
+    books.sale_return(asha, "2025-04-10")
+        .tax_in_rate()
+        .line(books.item("Syrup", {{"casesize", "6"}}), 7, 100.29_d, samples::Gst{12})
+        .set_line("rate_of", "C")
+        .set_line("vat_amt", 6.27_d)
+        .set_line("cst_amt", "6.27")
+        .set_line("prd_amt", "104.47")
+        .set("amount", 117.01_d)
+        .save();
+    books.sale_return(bina, "2025-04-10")
+        .tax_in_rate()
+        .line("Zinc", 12, 100.05_d, samples::Gst{12})
+        .deal(10, 1)
+        .save();
+    books.sale_return(chitra, "2025-04-10")
+        .retail()
+        .tax_in_rate()
+        .line(books.item("Strip", {{"boxsize", 10}}), 10, 110, samples::Gst{12})
+        .deal(10, 1)
+        .save();
+    EXPECT_EQ(disagreements(company.year()), "");
+    const std::vector<int> parties{asha, bina, chitra};
+    std::vector<Decimal> closing;
+    ledger::each_ledger(company.year(), parties, {}, [&](std::size_t, const ledger::Ledger& built) {
+        closing.push_back(built.closing_balance());
+    });
+    EXPECT_EQ(closing, (std::vector<Decimal>{-117.01_d, -1091.45_d, -100}));
+}
+
 /// A few chosen seeds, or every seed up to RANDOM_RUN_SEEDS when that is set; 400 steps, or as many as
 /// RANDOM_RUN_STEPS says.
 std::vector<unsigned> audited_seeds() {
@@ -1047,6 +1254,7 @@ std::vector<unsigned> seeds_before_gst() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, OneBalanceBeforeGst, testing::ValuesIn(seeds_before_gst()));
+INSTANTIATE_TEST_SUITE_P(Seeds, OneBalanceOnTwoBranches, testing::ValuesIn(seeds_before_gst()));
 
 } // namespace
 } // namespace outstanding

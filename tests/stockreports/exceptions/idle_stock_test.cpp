@@ -90,6 +90,24 @@ TEST_F(IdleStock, OverStockIsTheClosingStockBeyondTheNetSalesOfThePeriod) {
     EXPECT_EQ(row.ov_st_val, 735);
 }
 
+/// A sale that found too little stock by its day draws on goods that came in later; it still took its goods
+/// out on its own day, so a report of a day between the two counts it.
+TEST_F(IdleStock, ASaleDrawnOnGoodsThatCameLaterCountsOnItsOwnDay) {
+    const int held = buy(zinc, 40, "Z", first.addDays(1));
+    const int later = buy(zinc, 10, "Y", as_on.addDays(10));
+    batch_item = {{held, zinc}, {later, zinc}};
+    sell(held, 10, as_on.addDays(-5));
+    sell(later, 5, as_on.addDays(-5));
+
+    // 40 bought less the 15 sold leave 25, of which 10 are beyond the month's sales of 15.
+    const IdleReport built = report(IdleKind::OverStock, 30, as_on);
+    ASSERT_EQ(built.over_stock.size(), 1U);
+    const stock::StatementRow& row = built.over_stock.front();
+    EXPECT_EQ(row.cl_qnt, 25);
+    EXPECT_EQ(row.sl_qnt, 15);
+    EXPECT_EQ(row.over_stock, 10);
+}
+
 TEST_F(IdleStock, TheGoodsOfACancelledSaleReturnAreNotInStock) {
     const int held = buy(zinc, 10, "Z", first.addDays(1));
     batch_item = {{held, zinc}};

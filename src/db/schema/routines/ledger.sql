@@ -25,15 +25,21 @@ CREATE FUNCTION purchase_is_booked(kind CHAR(1), pur_type CHAR(1), voucher INT) 
     RETURN COALESCE(kind, '') NOT IN ('G', 'R') AND NOT pur_type <=> 'A'
            AND NOT EXISTS (SELECT 1 FROM vouchar v WHERE v.vno = voucher AND v.from_other = 'P')//
 
--- The cash account is looked up only for a document that has cash to post: most have none, and the lookup
--- costs as much as a posting.
+-- What a purchase that the books book by itself posts: its supplier is owed its value and paid its cash. The
+-- cash account is looked up only for a purchase that has cash to post: most have none, and the lookup costs as
+-- much as a posting.
+CREATE PROCEDURE post_purchase_bill(direction INT, supplier INT, invval DECIMAL(18,2), cash DECIMAL(18,2))
+BEGIN
+    CALL post_to_account(supplier, direction * cash, direction * invval);
+    IF cash <> 0 THEN
+        CALL post_to_account((SELECT cash_ac FROM ac_dbf LIMIT 1), 0, direction * cash);
+    END IF;
+END//
+
 CREATE PROCEDURE post_purchase(direction INT, status CHAR(1), kind CHAR(1), pur_type CHAR(1), voucher INT,
                                supplier INT, invval DECIMAL(18,2), cash DECIMAL(18,2))
     IF status <> 'X' AND purchase_is_booked(kind, pur_type, voucher) THEN
-        CALL post_to_account(supplier, direction * cash, direction * invval);
-        IF cash <> 0 THEN
-            CALL post_to_account((SELECT cash_ac FROM ac_dbf LIMIT 1), 0, direction * cash);
-        END IF;
+        CALL post_purchase_bill(direction, supplier, invval, cash);
     END IF//
 
 -- An untaxed charge paid in cash beside a bill (`NOT_EF_VL` Y) is no part of the bill's value: the till pays
@@ -82,6 +88,34 @@ CREATE PROCEDURE post_charge_row(direction INT, src_type CHAR(1), bill INT, ent_
         END IF;
     END IF//
 
+-- A voucher line that bears a purchase's voucher number may come before the purchase or after it, and may go
+-- while the purchase stays. A purchase reaches the books through its voucher while any line that a purchase
+-- made (`FROM_OTHER` P) bears its number, and its charges paid in cash reach the till only while no line bears
+-- it (`purchase_is_booked`, `purchase_pays_charges`); so the first such line to come takes the purchases of its
+-- number out of the running totals, or their charges, and the last to go puts them back. `direction` is 1 for
+-- a line that came and -1 for one that went, the table holding what is left; `of_number` and `of_purchase` say
+-- whether the line joined or left the lines of its number, or those of them that a purchase made.
+CREATE PROCEDURE follow_voucher_line(direction INT, voucher INT, of_number BOOL, of_purchase BOOL)
+    IF voucher IS NOT NULL THEN
+        BEGIN
+            DECLARE left_alone INT DEFAULT IF(direction = 1, 1, 0);
+            IF of_number AND voucher <> 0
+               AND (SELECT COUNT(*) FROM vouchar WHERE vno = voucher) = left_alone THEN
+                FOR bill IN (SELECT pno FROM purchase WHERE vno = voucher AND inv_stat <> 'X') DO
+                    CALL post_cash_charges(-direction, FALSE, bill.pno);
+                END FOR;
+            END IF;
+            IF of_purchase
+               AND (SELECT COUNT(*) FROM vouchar WHERE vno = voucher AND from_other = 'P') = left_alone THEN
+                FOR bill IN (SELECT ledcode, invval, cash FROM purchase
+                             WHERE vno = voucher AND inv_stat <> 'X' AND COALESCE(inv_type, '') NOT IN ('G', 'R')
+                               AND NOT pur_type <=> 'A') DO
+                    CALL post_purchase_bill(-direction, bill.ledcode, bill.invval, bill.cash);
+                END FOR;
+            END IF;
+        END;
+    END IF//
+
 -- Whether an account is one of the cash accounts.
 CREATE FUNCTION holds_cash(code INT) RETURNS BOOL READS SQL DATA
     RETURN EXISTS (SELECT 1 FROM led_dbf WHERE ledcode = code AND org_group = '14')//
@@ -91,6 +125,24 @@ CREATE FUNCTION holds_cash(code INT) RETURNS BOOL READS SQL DATA
 -- goes to the cash account like any other; a bill without cash is its party's whole anyway.
 CREATE FUNCTION shown_to_party(total DECIMAL(18,2), cash DECIMAL(18,2)) RETURNS BOOL READS SQL DATA
     RETURN total <> cash OR (SELECT cash_sale_in_ledger FROM ask_field LIMIT 1) <=> 'Y'//
+
+-- Whether bills paid all in cash are shown to their parties decides which account takes such a bill to a cash
+-- account: that account when they are, the company's cash account when not. A change of the setting moves them
+-- at once; `direction` is 1 when they come to be shown and -1 when they stop.
+CREATE PROCEDURE move_cash_paid_bills(direction INT)
+BEGIN
+    DECLARE cash_account INT DEFAULT (SELECT cash_ac FROM ac_dbf LIMIT 1);
+    DECLARE moved DECIMAL(18,2) DEFAULT 0;
+    FOR bills IN (SELECT o.ledcode, SUM(o.total) AS amount FROM c_order o
+                  JOIN led_dbf a ON a.ledcode = o.ledcode AND a.org_group = '14'
+                  WHERE o.bil_status <> 'X' AND COALESCE(o.sale_type, '') NOT IN ('I', 'P', 'C')
+                    AND o.cash <> 0 AND o.total = o.cash
+                  GROUP BY o.ledcode) DO
+        CALL post_to_account(bills.ledcode, direction * bills.amount, 0);
+        SET moved = moved + bills.amount;
+    END FOR;
+    CALL post_to_account(cash_account, -direction * moved, 0);
+END//
 
 -- A stock issue or a replacement owes nothing and pays nothing, as the trial balance has it. On cash lent on a
 -- bill (kind C) the till also pays out all of the bill but its TCS; lent to no party, it posts nothing. A bill

@@ -19,19 +19,30 @@ BEGIN
     DELETE FROM rct_det WHERE v_rec_no = OLD.d_rec_no AND vrec_type = 'D';
 END//
 
+-- A line that bears a purchase's voucher number decides how that purchase posts (`follow_voucher_line`).
 CREATE TRIGGER insert_vouchar AFTER INSERT ON vouchar FOR EACH ROW
-    CALL post_voucher_line(1, NEW.ledcode, NEW.cr_dr, NEW.transact, NEW.amount)//
+BEGIN
+    CALL post_voucher_line(1, NEW.ledcode, NEW.cr_dr, NEW.transact, NEW.amount);
+    CALL follow_voucher_line(1, NEW.vno, TRUE, NEW.from_other <=> 'P');
+END//
 
 CREATE TRIGGER update_vouchar AFTER UPDATE ON vouchar FOR EACH ROW
     IF NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E' THEN
         CALL post_voucher_line(-1, OLD.ledcode, OLD.cr_dr, OLD.transact, OLD.amount);
         CALL post_voucher_line(1, NEW.ledcode, NEW.cr_dr, NEW.transact, NEW.amount);
+        IF NOT (NEW.vno, NEW.from_other) <=> (OLD.vno, OLD.from_other) THEN
+            CALL follow_voucher_line(-1, OLD.vno, NOT NEW.vno <=> OLD.vno,
+                                     OLD.from_other <=> 'P' AND NOT (NEW.vno, NEW.from_other) <=> (OLD.vno, 'P'));
+            CALL follow_voucher_line(1, NEW.vno, NOT NEW.vno <=> OLD.vno,
+                                     NEW.from_other <=> 'P' AND NOT (OLD.vno, OLD.from_other) <=> (NEW.vno, 'P'));
+        END IF;
     END IF//
 
 -- The narrations of the whole voucher go with any one of its lines.
 CREATE TRIGGER del_vouchar AFTER DELETE ON vouchar FOR EACH ROW
 BEGIN
     CALL post_voucher_line(-1, OLD.ledcode, OLD.cr_dr, OLD.transact, OLD.amount);
+    CALL follow_voucher_line(-1, OLD.vno, TRUE, OLD.from_other <=> 'P');
     DELETE FROM narration WHERE s_no = OLD.vno AND ent_type = 'VO';
     DELETE FROM narration WHERE s_no = OLD.v_rec_no AND ent_type = 'V1';
     DELETE FROM rct_det WHERE v_rec_no = OLD.v_rec_no AND vrec_type = 'V';

@@ -1,0 +1,377 @@
+#include "core/text.h"
+#include "db/schema.h"
+#include "db/upgrade.h"
+#include "dbupkeep/triggers.h"
+#include "lookups/batch_stock.h"
+#include "lookups/sale_items.h"
+#include "samples/company/sample_company.h"
+#include "stock/rebuild/stock_rebuild.h"
+#include "stock/statement/chosen_items.h"
+#include "stock/statement/statement.h"
+#include "stockreports/exceptions/expiry_list.h"
+#include "stockreports/exceptions/idle_stock.h"
+#include "stockreports/exceptions/self_breakage.h"
+#include "stockreports/goods_ledger/ledger_fixture.h"
+#include "stockreports/goods_ledger/random_books.h"
+#include "support/scripted_prompter.h"
+#include "support/test_server.h"
+
+#include <map>
+#include <set>
+
+namespace goods_ledger {
+namespace {
+
+// The reports and lists that show a figure of stock beside the goods ledger show the ledger's: the stock
+// statement that its printouts lay out, on any day, by branch, by item and by company; the over stock of a
+// day; the item list and the batch pick list of the entry windows; the expiry list's item totals; and a
+// write-off of expiring batches, which moves their stock into the broken stock. The statement and the reports
+// built on it count no shortage on receipt, which an item's ledger takes off; the running figures that the
+// lists show have taken it off. (The immovable stock lists the statement's lines one by one, which the
+// ledger's rows do not tell apart.)
+
+void expect_near(std::vector<std::string>& faults, const std::string& what, Decimal got, Decimal wanted,
+                 Decimal slack = Decimal("0.02")) {
+    if ((got - wanted).abs() > slack)
+        faults.push_back(what + ": " + got.std_text() + " where " + wanted.std_text());
+}
+
+void expect_none(const std::vector<std::string>& faults) {
+    std::string listed;
+    for (std::size_t at = 0; at < faults.size() && at < 60; ++at)
+        listed += faults[at] + "\n";
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << listed;
+}
+
+/// What an item's ledger gives up to the end of a day: the balance, and that with its shortages given back.
+struct LedgerDay {
+    Decimal balance, unshort;
+    Decimal sold, returned; ///< from the day given as the start of a period
+};
+
+LedgerDay ledger_to(const std::vector<Movement>& rows, QDate day, QDate from = {}) {
+    LedgerDay figures;
+    for (const Movement& row : rows) {
+        if (!row.counts() || (row.tdate.isValid() && row.tdate > day))
+            continue;
+        const Decimal moved = row.pur_qty - row.iss_qty;
+        figures.balance += moved;
+        if (row.nature == nature::shortage)
+            continue;
+        figures.unshort += moved;
+        if (!from.isValid() || !row.tdate.isValid() || row.tdate < from)
+            continue;
+        const QString kind = row.tran_nat.trimmed();
+        // The statement counts goods converted into others among the sales.
+        if (kind == "Sale" || kind == "Sale(E)" || row.src_rec.startsWith('J'))
+            figures.sold += row.iss_qty;
+        if (kind == "Sl.Ret.")
+            figures.returned += row.pur_qty;
+    }
+    return figures;
+}
+
+/// Puts every item under one company, as the lists of companies to tick need.
+int listed_under_one_company(db::Connection& db) {
+    samples::Books books(db);
+    const int maker = books.company("Listed");
+    db.exec(
+        "UPDATE product1 SET under = ?, hidden = 'N', prd_type = IF(prd_type IN ('A', 'B'), '', prd_type) "
+        "WHERE grp_prod = 'P'",
+        {maker});
+    return maker;
+}
+
+struct Books {
+    std::vector<int> items;
+    std::vector<int> branches;
+    /// On side B the statement holds only the batches that side B received, took back or made, and what its
+    /// documents drew on other batches stays out of it, where the ledger counts it: such items are left out.
+    std::set<int> apart_on_side_b = {};
+};
+
+std::set<int> drawn_on_batches_side_b_lacks(db::Connection& db) {
+    const auto codes = db.all<int>(
+        "SELECT DISTINCT p1.item_code FROM c_order3 c3 JOIN purch1 p1 ON p1.p_rec_no = c3.p_rec_no "
+        "WHERE p1.rec_type NOT IN ('G', 'J') AND c3.rec_type IN ('S', 'R', 'J') "
+        "AND NOT EXISTS (SELECT 1 FROM bpurch1 b WHERE b.p_rec_no = p1.p_rec_no) "
+        "AND (c3.rec_type <> 'S' OR EXISTS (SELECT 1 FROM bsales1 b1 WHERE b1.s_rec_no = c3.s_rec_no))");
+    return {codes.begin(), codes.end()};
+}
+
+/// An item's rows, of every branch or of one, in a unit.
+using Ledgers = std::map<std::tuple<int, int, QuantityOn>, std::vector<Movement>>;
+
+const std::vector<Movement>& rows_of(const Year& year, Ledgers& ledgers, int item, int branch = 0,
+                                     QuantityOn unit = QuantityOn::Primary) {
+    auto found = ledgers.find({item, branch, unit});
+    if (found == ledgers.end())
+        found = ledgers
+                    .emplace(std::tuple(item, branch, unit),
+                             get_data(year, {.code = item, .unit = unit, .br_code = branch}))
+                    .first;
+    return found->second;
+}
+
+/// The stock statement of a period that ends on a day, as its window and printouts take it: each item's
+/// closing on every branch and on each one, and its company's closing. (Its counted cases are the cases that
+/// lines fix, which lines without them leave out, where the ledger's fixed unit takes their packs by the
+/// case size: another figure.)
+void check_statement(const Year& year, int maker, const Books& books, QDate day, Ledgers& ledgers,
+                     std::vector<std::string>& faults, const std::string& on) {
+    for (const int branch : books.branches) {
+        const stock::Statement statement =
+            stock::stock_statement(year, {.period = {year.settings.inf.finyr, day},
+                                          .companies = stock::all_companies(year.db),
+                                          .br_code = branch});
+        std::map<int, Decimal> closing;
+        for (const stock::StatementRow& row : statement.items)
+            if (row.data_type == stock::DataType::Goods)
+                closing[row.item_code] += row.cl_qnt;
+        Decimal company;
+        bool below_nothing = false;
+        const std::string at = on + " branch " + std::to_string(branch);
+        for (const int item : books.items) {
+            if (books.apart_on_side_b.contains(item))
+                continue;
+            const LedgerDay ledger = ledger_to(rows_of(year, ledgers, item, branch), day);
+            company += ledger.unshort;
+            below_nothing = below_nothing || ledger.unshort < 0;
+            expect_near(faults, at + " item " + std::to_string(item) + " closes in the statement",
+                        closing[item], ledger.unshort);
+        }
+        // A company's total leaves out an item that is worth nothing and holds nothing, which takes in one
+        // whose stock stands below nothing.
+        if (below_nothing || !books.apart_on_side_b.empty() || books.items.size() < closing.size())
+            continue;
+        for (const stock::CompanyTotal& total : statement.companies)
+            if (total.item_code == maker)
+                expect_near(faults, at + " the company's total closes", total.cl_qnt, company);
+    }
+}
+
+bool moved_in_period(const stock::BatchRow& batch) {
+    for (const Decimal figure :
+         {batch.sl_qnt, batch.iss_qnt, batch.pur_qnt, batch.rcvd_qnt, batch.trnsit_qnt, batch.s_ret_qnt,
+          batch.p_ret_qnt, batch.s_brk_qnt, batch.stk_in, batch.stk_out})
+        if (figure != 0)
+            return true;
+    return false;
+}
+
+/// The over stock of the month up to a day, every item shown with its closing and its sales.
+void check_over_stock(const Year& year, const Books& books, QDate day, Ledgers& ledgers,
+                      std::vector<std::string>& faults, const std::string& on) {
+    const stockreports::IdleReport report =
+        stockreports::build_idle_report(year, {.kind = stockreports::IdleKind::OverStock,
+                                               .as_on = day,
+                                               .days = 30,
+                                               .with_expired = true,
+                                               .chosen = stockreports::idle_choices(year.db)});
+    const QDate from = std::max(day.addDays(-30), year.settings.inf.finyr);
+    // The statement leaves out a batch below nothing that nothing moved in the period, which the ledger's
+    // rows do not.
+    std::set<int> apart;
+    for (const stock::BatchRow& batch :
+         stock::batch_stock(year, {.period = {from, day}, .companies = stock::all_companies(year.db)}))
+        if ((batch.op_qnt < 0 || batch.cl_qnt < 0) && !moved_in_period(batch))
+            apart.insert(batch.item_code);
+    for (const stock::StatementRow& row : report.over_stock) {
+        if (std::ranges::find(books.items, row.item_code) == books.items.end() ||
+            books.apart_on_side_b.contains(row.item_code) || apart.contains(row.item_code))
+            continue;
+        const LedgerDay ledger = ledger_to(rows_of(year, ledgers, row.item_code), day, from);
+        const std::string what = on + " item " + std::to_string(row.item_code) + " over stock";
+        expect_near(faults, what + " closing", row.cl_qnt, ledger.unshort);
+        expect_near(faults, what + " sold", row.sl_qnt, ledger.sold);
+        expect_near(faults, what + " taken back", row.s_ret_qnt, ledger.returned);
+    }
+}
+
+/// The entry windows' item list and batch pick list at the year's end, and the expiry list's figures.
+void check_lists(const Year& year, const Books& books, Ledgers& ledgers, std::vector<std::string>& faults,
+                 const std::string& on) {
+    const QDate end = year.settings.period().to;
+    const bool side_a = year.side == Side::A;
+    // Side B's totals are those of the batches that side B knows, each at the stock that side A leaves it,
+    // which is not side B's own figure.
+    if (!side_a)
+        return;
+    std::map<int, const lookups::SaleItem*> listed;
+    const lookups::SaleItems items = lookups::create_item_sale(year);
+    for (const lookups::SaleItem& item : items)
+        if (!item.is_alias && !item.is_profile())
+            listed.try_emplace(item.item_code, &item);
+    // A carried batch typed in with a shortage holds what came less it, where the ledger shows no shortage
+    // row for a line without a bill.
+    const auto short_carried = year.db.all<int>(
+        "SELECT DISTINCT item_code FROM purch1 WHERE pno = 0 AND rec_type = 'O' AND short_qnt NOT IN ('', '0')");
+    for (const int code : books.items) {
+        if (std::ranges::find(short_carried, code) != short_carried.end())
+            continue;
+        const std::string what = on + " item " + std::to_string(code);
+        const auto found = listed.find(code);
+        if (found == listed.end()) {
+            faults.push_back(what + " is not in the item list");
+            continue;
+        }
+        const lookups::SaleItem& item = *found->second;
+        expect_near(faults, what + " in the item list", item.stock_qnt,
+                    ledger_to(rows_of(year, ledgers, code), end).balance);
+        expect_near(faults, what + " in cases in the item list", item.case_stk,
+                    ledger_to(rows_of(year, ledgers, code, 0, QuantityOn::Secondary), end).balance);
+    }
+    // Every line with a figure, whatever its date, on a window that sees every line, stands where the whole
+    // year's statement closes its batch, less what it received short.
+    std::map<int, Decimal> closing;
+    for (const stock::BatchRow& batch : stock::batch_stock(
+             year, {.period = year.settings.period(), .companies = stock::all_companies(year.db)}))
+        closing[batch.p_rec_no] += batch.cl_qnt;
+    for (const int code : books.items)
+        for (const lookups::StockRow& row :
+             lookups::prepare_stock(year, {.item_code = code, .date = end, .bill_level = 1}).rows) {
+            if (row.p_rec_no == 0)
+                continue;
+            const Decimal short_qnt =
+                row.is_taken_back() ? Decimal{}
+                                    : leading_number(year.db.value<QString>(
+                                          "SELECT short_qnt FROM purch1 WHERE p_rec_no = ?", {row.p_rec_no}));
+            expect_near(faults,
+                        on + " item " + std::to_string(code) + " line " + std::to_string(row.p_rec_no) +
+                            " in the batch pick list",
+                        row.stock, closing[row.p_rec_no] - short_qnt);
+        }
+    // The expiry list of everything that expires within a hundred years: each batch and its item's total.
+    const stockreports::ExpiryList expiring =
+        stockreports::expiring_batches(year.db, {.limits = {36'500}, .as_on = year.settings.inf.finyr});
+    // Its total is that of the item's batches, which leaves out what found no batch.
+    const auto unbatched = year.db.all<int>(
+        "SELECT DISTINCT item_code FROM c_order3 d JOIN c_order1 l USING (s_rec_no) WHERE d.rec_type = 'S' "
+        "AND d.p_rec_no = 0");
+    for (const stockreports::ExpiryRow& row : expiring.rows) {
+        if (!row.is_batch() || std::ranges::find(unbatched, row.icode) != unbatched.end() ||
+            std::ranges::find(books.items, row.icode) == books.items.end())
+            continue;
+        const LedgerDay ledger = ledger_to(rows_of(year, ledgers, row.icode), end);
+        const std::string what = on + " item " + std::to_string(row.icode) + " in the expiry list";
+        expect_near(faults, what + " in all", row.tot_stock, ledger.balance, Decimal("0.5"));
+    }
+}
+
+std::vector<std::string> listed_faults(db::Connection& db, std::vector<int> items,
+                                       const std::vector<int>& days, const std::vector<int>& branches = {0}) {
+    const int maker = listed_under_one_company(db);
+    // Sales without a batch move the rows as they move the statement; side B counts its own sales.
+    // The item totals take off what found no batch, as the ledger's rows count it.
+    db.exec("UPDATE ac_dbf SET est_eff_stk_rpt = 'Y', adj_est_sl_pur = 'Y'");
+    stock::cor_stk({db, YearSettings::read(db)}, {.lregen = false});
+    db.exec("UPDATE oth_setting SET tk_sl_from_bsl_in_stkrpt_in_bmode = 'Y'");
+    db.exec("UPDATE ask_field SET sh_all_bat_in_sale = 'Y'");
+    db.exec("UPDATE compinfo SET albk_dt_sl = 'Y'");
+    const YearSettings settings = YearSettings::read(db);
+    std::vector<std::string> faults;
+    for (const Side side : {Side::A, Side::B}) {
+        const Year year{db, settings, side};
+        const std::string on = side == Side::A ? "side A" : "side B";
+        Ledgers ledgers;
+        const Books books{items, branches,
+                          side == Side::B ? drawn_on_batches_side_b_lacks(db) : std::set<int>{}};
+        for (const int offset : days) {
+            const QDate day = settings.inf.finyr.addDays(offset);
+            const std::string at = on + " on " + day.toString(Qt::ISODate).toStdString();
+            check_statement(year, maker, books, day, ledgers, faults, at);
+            check_over_stock(year, books, day, ledgers, faults, at);
+        }
+        check_lists(year, books, ledgers, faults, on);
+    }
+    return faults;
+}
+
+class RandomListedStock : public testing::TestWithParam<unsigned> {};
+
+TEST_P(RandomListedStock, EveryListShowsTheLedgersStock) {
+    TestCompany company;
+    write_random_books(company, GetParam());
+    db::Connection& db = company.db();
+    expect_none(listed_faults(db,
+                              db.all<int>("SELECT item_code FROM product1 WHERE grp_prod = 'P' ORDER BY 1"),
+                              {45, 160, 300}, {0, 1, 2}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomListedStock, testing::Range(1U, seed_count() + 1));
+
+/// The small year that an earlier version made, brought up to date as an opening does it.
+TEST(EarlierListedStock, EveryListShowsTheLedgersStock) {
+    TestCompany company;
+    const QString name = company.base_name() + "earlier";
+    load_earlier(name, "small_year.sql");
+    db::Connection db{test_server(), name};
+    db::upgrade(db, db::Structure::company);
+    dbupkeep::equip_company(db);
+    ScriptedPrompter user;
+    dbupkeep::sql_triger(db, user);
+    expect_none(listed_faults(
+        db, db.all<int>("SELECT item_code FROM product1 WHERE grp_prod = 'P' ORDER BY 1 LIMIT 12"),
+        {60, 200}));
+}
+
+/// The sample company that a new installation is given, in its second year.
+TEST(SampleListedStock, EveryListShowsTheLedgersStock) {
+    TestCompany company;
+    const QString base = company.base_name() + "sample";
+    samples::make_sample_company(test_server(), base, day("2026-06-15"));
+    db::Connection db{test_server(), db::company_database(base, samples::sample_this_year)};
+    expect_none(listed_faults(db, db.all<int>("SELECT DISTINCT item_code FROM c_order1 ORDER BY 1 LIMIT 8"),
+                              {30, 70}));
+}
+
+/// Writing every batch of some items off from the expiry list takes each batch's listed stock out of saleable
+/// stock and into the broken stock, and every list still shows the ledger's figure. The sample company's
+/// second year, whose batches carry expiry dates.
+TEST(SampleListedStock, WritingBatchesOffMovesTheirStockToBreakage) {
+    TestCompany company;
+    const QString base = company.base_name() + "sample";
+    samples::make_sample_company(test_server(), base, day("2026-06-15"));
+    db::Connection db{test_server(), db::company_database(base, samples::sample_this_year)};
+    const std::vector<int> items = db.all<int>("SELECT DISTINCT item_code FROM c_order1 ORDER BY 1 LIMIT 8");
+    expect_none(listed_faults(db, items, {30}));
+
+    const YearSettings settings = YearSettings::read(db);
+    const Year year{db, settings};
+    const auto figures = [&] {
+        std::map<int, std::pair<Decimal, Decimal>> held;
+        for (const int item : items) {
+            std::vector<Movement> broken = get_data(year, {.type = ReportType::BreakageLedger, .code = item});
+            ledger_filter(year, {.type = ReportType::BreakageLedger, .code = item}, false, {}, broken);
+            held[item] = {ledger_to(get_data(year, {.code = item}), year.settings.period().to).balance,
+                          get_bal(broken).balance};
+        }
+        return held;
+    };
+    const auto before = figures();
+    stockreports::ExpiryList listed =
+        stockreports::expiring_batches(db, {.limits = {36'500}, .as_on = year.settings.inf.finyr});
+    std::map<int, Decimal> written;
+    for (stockreports::ExpiryRow& row : listed.rows)
+        if (row.is_batch() && std::ranges::find(items, row.icode) != items.end()) {
+            row.ticked = true;
+            written[row.icode] += row.stock;
+        }
+    ASSERT_FALSE(written.empty());
+    ASSERT_TRUE(stockreports::write_off(year, listed.rows));
+
+    std::vector<std::string> faults;
+    const auto after = figures();
+    for (const auto& [item, packs] : written) {
+        const std::string what = "item " + std::to_string(item);
+        expect_near(faults, what + " in stock", after.at(item).first, before.at(item).first - packs,
+                    Decimal("0.05"));
+        expect_near(faults, what + " broken", after.at(item).second, before.at(item).second + packs,
+                    Decimal("0.05"));
+    }
+    expect_none(faults);
+    expect_none(listed_faults(db, items, {30}));
+}
+
+} // namespace
+} // namespace goods_ledger
