@@ -82,6 +82,21 @@ TEST(Allocation, DifferentBoxesCompareInPacks) {
     }
 }
 
+// 1, 1 and 4 loose units of 6 take 0.167, 0.167 and 0.667 packs from a batch of 3, which is left with 1.999
+// packs and 12 units. A line of 2 packs gets the 2 that the units make, and leaves the packs a thousandth
+// below nothing; packs a tenth below their units are not a rounding, and only the packs count.
+TEST(Allocation, PacksGetWhatTheLooseUnitsShowWhereOnlyRoundingPartsThem) {
+    const struct {
+        Decimal stock;
+        const char *drawn, *left;
+    } cases[] = {{1.999_d, "1:2", "-0.001 0"}, {1.9_d, "1:1.9 +0.1", "0 0.6"}};
+    for (const auto& test : cases) {
+        std::vector<OpenBatch> batches{{.p_rec_no = 1, .boxsize = 6, .stock = test.stock, .stock1 = 12}};
+        EXPECT_EQ(allocated(6, {.s_qnt = 2, .boxsize = 6}, batches), test.drawn);
+        EXPECT_EQ(batches[0].stock.text() + ' ' + batches[0].stock1.text(), test.left) << test.drawn;
+    }
+}
+
 // 6 packs and 2 loose units of 12 are 6.1667 packs, which a draw written with two places, or three for goods
 // sold by the gram, cannot hold: it takes 6.16 or 6.166 and leaves the rest in the batch, where no later
 // line of packs finds a draw's worth.

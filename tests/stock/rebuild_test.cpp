@@ -209,6 +209,53 @@ TEST_F(StockRebuild, ADrawOnTheLastOfABatchFitsItAndTheCheckKeepsIt) {
     EXPECT_EQ(mark(), "") << "no line was drawn afresh";
 }
 
+// Loose units take their packs at three places, so a batch's packs can fall below what its loose units make:
+// 1, 1 and 4 units of 6 take 0.167, 0.167 and 0.667 packs, a thousandth more than the one pack that they
+// are. A line of packs still gets the packs that the loose units show, whether it comes before the loose
+// units or after them, so every road and every check draws it alike.
+TEST_F(StockRebuild, PacksAfterLooseUnitsGetWhatTheLooseUnitsLeave) {
+    const int strip = books.item("Strip", {{"boxsize", 6}});
+    std::vector<int> loose;
+    for (const Decimal units : {1, 1, 4})
+        loose.push_back(sale(strip, "2025-04-05", units).retail().save().lines[0]);
+    const int batch = buy(strip, "2025-04-01", 3, 20);
+    const int packs = sold(strip, "2025-04-10", 2);
+    const auto figures = [&] {
+        return draws(loose[0]) + ' ' + draws(loose[1]) + ' ' + draws(loose[2]) + ' ' + draws(packs) + ' ' +
+               left(batch) + ' ' + of_item(strip, "stock_qnt, stock1_qnt");
+    };
+    // The first check draws the waiting loose units at its end, after the packs; the second replays them at
+    // their own date, before the packs. 3 - 0.167 - 0.167 - 0.667 - 2 packs, and 18 - 6 - 12 units.
+    const QString drawn = "B1|1 B1|1 B1|4 B1|2 -0.001|0 -0.001|0";
+    check();
+    EXPECT_EQ(figures(), drawn);
+    db.exec("UPDATE compinfo SET regen_stk = ''");
+    check();
+    EXPECT_EQ(figures(), drawn);
+    EXPECT_EQ(mark(), "") << "no line was drawn afresh";
+    regenerate();
+    EXPECT_EQ(figures(), drawn);
+}
+
+// Every line with a misfit gives back what its draws took before any is drawn again. The first line here
+// may draw only on B2 and waits for all of it; the second took 4 of B2 and waits for 1, and is drawn again on
+// A1, the older. Drawn again one after the other, the first found 1 in B2 and waited for 4, and the next
+// check gave it all 5.
+TEST_F(StockRebuild, LinesWithAMisfitGiveBackWhatTheyTookBeforeAnyIsDrawnAgain) {
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    const int a = buy(zinc, "2025-04-01", 5, 20, "A1");
+    const int b = buy(zinc, "2025-04-02", 5, 20, "B2");
+    const int of_b = sale(zinc, "2025-04-20", 5).from(0, 5).batch("B2", "122027", 50).save().lines[0];
+    const int any = sale(zinc, "2025-04-25", 5).from(0, 1).from(b, 4).batch("", "122027", 50).save().lines[0];
+    const auto figures = [&] { return draws(of_b) + ' ' + draws(any) + ' ' + left(a) + ' ' + left(b); };
+    check();
+    EXPECT_EQ(figures(), "B2|5 A1|5 0|0 0|0");
+    db.exec("UPDATE compinfo SET regen_stk = ''");
+    check();
+    EXPECT_EQ(figures(), "B2|5 A1|5 0|0 0|0");
+    EXPECT_EQ(mark(), "") << "no line was drawn afresh";
+}
+
 TEST_F(StockRebuild, AnItemIsRebuiltAlone) {
     const int iron = books.item("Iron");
     const int zinc_line = sold(zinc, "2025-04-15", 4);

@@ -287,21 +287,19 @@ TEST_P(ExportUnderSettings, ALineThereThatCopiesOfEarlierDaysLeaveShortIsDrawnAg
 
     export_documents(here, there, {day("2025-06-01"), day("2025-06-30")});
     export_documents(here, there, may);
-    // By date, 5, 2 and 5 loose units take 0.417, 0.167 and 0.417 of the 2 packs, which leaves 0.999: the
-    // pack sold on 20 June finds 0.99 there and 0.01 on no batch, as the rebuild draws it, and the batch
-    // keeps 0.009 packs, 0.12 loose units. Drawn as the runs came, the pack took the batch's last whole pack
-    // first and the loose units of May then left it below nothing.
+    // By date, 5, 2 and 5 loose units take 0.417, 0.167 and 0.417 of the 2 packs, which leaves 0.999 packs
+    // and the 12 loose units of a whole pack: the pack sold on 20 June takes all of it, as the rebuild draws
+    // it, and the batch keeps 2 - 1.001 - 1 = -0.001 packs and 24 - 12 - 12 = 0 loose units. Drawn as the
+    // runs came, the pack took the batch's last whole pack first and the loose units of May then left it
+    // below nothing.
     EXPECT_THAT(there.all<QString>("SELECT CONCAT(d.p_rec_no > 0, '|', d.quantity) FROM c_order3 d JOIN "
                                    "c_order1 l ON l.s_rec_no = d.s_rec_no WHERE l.quantity = 1 ORDER BY "
                                    "d.p_rec_no DESC"),
-                ElementsAre("1|0.990", "0|0.010"));
-    EXPECT_THAT(there_batches(capsule, "purch1"), ElementsAre(Decimal("0.009")));
-    EXPECT_THAT(there_batches(capsule, "bpurch1"), ElementsAre(Decimal("0.009")));
-    EXPECT_EQ(there.value<Decimal>("SELECT stock1 FROM purch1"), Decimal("0.12"));
-    // Where estimates count, the 0.01 on no batch is taken out of the item too.
-    const bool estimates_count =
-        there.exists("SELECT 1 FROM ac_dbf WHERE adj_est_sl_pur = 'Y' OR stk_ded_mth = -1");
-    EXPECT_EQ(there_item(capsule, "stock_qnt"), Decimal(estimates_count ? "-0.001" : "0.009"));
+                ElementsAre("1|1.000"));
+    EXPECT_THAT(there_batches(capsule, "purch1"), ElementsAre(Decimal("-0.001")));
+    EXPECT_THAT(there_batches(capsule, "bpurch1"), ElementsAre(Decimal("-0.001")));
+    EXPECT_EQ(there.value<Decimal>("SELECT stock1 FROM purch1"), Decimal("0"));
+    EXPECT_EQ(there_item(capsule, "stock_qnt"), Decimal("-0.001"));
     EXPECT_THAT(corrected_there(), IsEmpty());
 }
 

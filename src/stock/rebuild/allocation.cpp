@@ -77,11 +77,26 @@ bool draw(OpenBatch& batch, const OutgoingLine& line, Allocation& allocation) {
     return covers;
 }
 
+/// A batch's loose units are counted to the unit, while its packs fall by each draw of loose units rounded to
+/// three places, and so can end up to half a thousandth a draw below what those units make. A line of packs
+/// gets the packs that the loose units show, so that it fits alike before or after them; the batch's packs
+/// may then end a rounding below nothing, as a batch's last loose units leave them. Packs further below their
+/// loose units are not a rounding, and the packs count.
+Decimal packs_held(const OpenBatch& batch) {
+    static const Decimal rounding = 0.01_d;
+    if (batch.boxsize <= 1)
+        return batch.stock;
+    const Decimal by_units = batch.stock1 / batch.boxsize;
+    return by_units > batch.stock && by_units - batch.stock < rounding ? by_units : batch.stock;
+}
+
 } // namespace
 
 /// Loose units of different boxes compare through packs, so that only the packs left count there.
 Decimal can_give(const OpenBatch& batch, const OutgoingLine& line) {
-    return line.retail && batch.boxsize != line.box() ? batch.stock * line.box() : batch.left_for(line);
+    if (line.retail)
+        return batch.boxsize != line.box() ? packs_held(batch) * line.box() : batch.stock1;
+    return packs_held(batch);
 }
 
 /// Loose units come out of the packs at three places, as the triggers take them out and give them back. A

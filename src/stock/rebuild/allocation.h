@@ -57,9 +57,6 @@ struct OpenBatch {
     Decimal stock1 = {}; ///< Loose units left.
     /// Goods moved in from another godown, which are there only from the day of their transfer.
     bool is_moved_in = false;
-
-    /// What is left, in the units of the line.
-    Decimal left_for(const OutgoingLine& line) const { return line.retail ? stock1 : stock; }
 };
 
 /// What the batch can give the line, in the units of the line.

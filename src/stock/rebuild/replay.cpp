@@ -201,21 +201,23 @@ public:
         if (line.rec_type == DrawKind::Transfer)
             return draw_transfer_again(line, draws);
         misfits_[draws.front().key()] = &line;
+        misfits_in_order_.push_back(&line);
     }
 
     /// Replaces the draws of each line that has a misfit. Those of a line that was not replayed only go.
+    /// Every such line gives back what its draws took before any is drawn again, and they are drawn again in
+    /// the order of the replay: so each finds what a regenerate would give it, and the next check finds the
+    /// same.
     void replace_misfits() {
         std::vector<int> stale;
-        for (const LineKey& key : lines_with_misfits()) {
-            const auto misfit = misfits_.find(key);
+        for (const LineKey& key : lines_with_misfits())
             for (const CheckedDraw& draw : draws_of(key)) {
                 stale.push_back(draw.auto_id);
                 if (draw.is_taken)
-                    move_batch(*misfit->second, draw, +1);
+                    move_batch(*misfits_.at(key), draw, +1);
             }
-            if (misfit != misfits_.end())
-                gen_prec_in_c3(*misfit->second);
-        }
+        for (ReplayedLine* line : misfits_in_order_)
+            gen_prec_in_c3(*line);
         writer_.finish();
         delete_draws(db_, stale);
     }
@@ -293,6 +295,7 @@ private:
     DrawWriter writer_;
     std::vector<CheckedDraw> draws_; ///< By line.
     std::map<LineKey, ReplayedLine*> misfits_;
+    std::vector<ReplayedLine*> misfits_in_order_; ///< As the replay met them.
     bool has_allocated_ = false;
 };
 
