@@ -13,6 +13,7 @@
 #include "dbupkeep/triggers.h"
 #include "dues/dueslist/dues.h"
 #include "dues/interest/interest.h"
+#include "dues/outstanding/due_dates.h"
 #include "dues/outstanding/outstanding.h"
 #include "ledger/analysis.h"
 #include "ledger/build.h"
@@ -1014,7 +1015,12 @@ TEST(OneBalance, APurchaseBookedThroughAVoucherOfAnyShapeAgreesInEveryReport) {
     const int goods = books.expense("Goods Booked");
     const int freight = books.expense("Freight");
     const int till = books.control_account("cash_ac");
-    books.purchase(veda, "2025-04-10").line("Zinc", 1, 1000).cash(100).set("vno", 903).save();
+    books.purchase(veda, "2025-04-10")
+        .line("Zinc", 1, 1000)
+        .cash(100)
+        .set("vno", 903)
+        .set("due_date", day("2025-05-10"))
+        .save();
     for (const auto& [account, side, amount] : std::vector<std::tuple<int, char, int>>{
              {veda, 'C', 1000}, {goods, 'D', 600}, {freight, 'D', 400}, {veda, 'D', 300}, {till, 'C', 300}})
         books.insert("vouchar", {{"vno", 903},
@@ -1034,6 +1040,9 @@ TEST(OneBalance, APurchaseBookedThroughAVoucherOfAnyShapeAgreesInEveryReport) {
         return owed;
     };
     EXPECT_EQ(bill_owes(), 700);
+    const std::vector<DueBill> due = bills_due(company.db(), day("2025-05-01"), day("2025-05-31"));
+    ASSERT_EQ(due.size(), 1U);
+    EXPECT_EQ(due[0].rest_amt, 700);
     books.payment(veda, "2025-07-01", 1000).save();
     expect_every_report_agrees(company);
     EXPECT_EQ(ledger::build_ledger(year, {veda}).closing_balance(), 300);
