@@ -53,14 +53,16 @@ struct Booked {
     int ledcode = 0;
     QDate invrcvdt;
     Decimal owed;
+    Decimal invval, cash;
 };
-DB_ROW(Booked, ledcode, invrcvdt, owed)
+DB_ROW(Booked, ledcode, invrcvdt, owed, invval, cash)
 
 } // namespace
 
 RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
     : db_(db), reach_(reach), books_(db), dice_(seed), cash_dice_(seed + 7919), posting_dice_(seed + 104729),
-      branch_dice_(seed + 130363), year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
+      shape_dice_(seed + 155921), branch_dice_(seed + 130363),
+      year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
                   books_.customer("Chetan", {{"balmthd", 'O'}})};
@@ -151,14 +153,21 @@ std::string RandomRun::vary_a_posting() {
             return "booked no purchase";
         const int pno = posting_dice_.one_of(purchases);
         const Booked booked = db_.value<Booked>(
-            "SELECT ledcode, invrcvdt, invval - cash AS owed FROM purchase WHERE pno = ?", {pno});
+            "SELECT ledcode, invrcvdt, invval - cash AS owed, invval, cash FROM purchase WHERE pno = ?",
+            {pno});
         // The voucher is numbered as any other; the purchase takes its number, and then its lines become the
-        // purchase's own.
-        const int voucher = books_.voucher(booked.invrcvdt)
-                                .credit(booked.ledcode, booked.owed)
-                                .debit(heads_.back(), booked.owed)
-                                .save()
-                                .key;
+        // purchase's own. Most books only what the purchase leaves owing; some book its whole value over two
+        // heads, and some pay part of it in cash on the voucher itself.
+        Entry voucher_entry = books_.voucher(booked.invrcvdt);
+        if (shape_dice_.chance(50) && booked.cash > 0)
+            voucher_entry.credit(booked.ledcode, booked.invval)
+                .debit(heads_.back(), booked.owed)
+                .debit(heads_.front(), booked.cash);
+        else
+            voucher_entry.credit(booked.ledcode, booked.owed).debit(heads_.back(), booked.owed);
+        if (const int paid = shape_dice_.one_of({0, 0, 40, 100}); paid > 0 && booked.owed > paid)
+            voucher_entry.debit(booked.ledcode, paid).credit(books_.control_account("cash_ac"), paid);
+        const int voucher = voucher_entry.save().key;
         db_.exec("UPDATE purchase SET vno = ? WHERE pno = ?", {voucher, pno});
         db_.exec("UPDATE vouchar SET transact = 'H', from_other = 'P' WHERE vno = ?", {voucher});
         booking_vouchers_.push_back(voucher);

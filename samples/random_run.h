@@ -137,6 +137,7 @@ private:
     Dice dice_;
     Dice cash_dice_;    ///< chooses the bills to the second cash account
     Dice posting_dice_; ///< chooses the changes of `vary_postings`
+    Dice shape_dice_;   ///< chooses the lines of a voucher that books a purchase
     Dice branch_dice_;  ///< chooses the branch of each new document
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;

@@ -2,6 +2,7 @@
 #include "db/bulk_update.h"
 #include "db/rows/led_dbf.h"
 #include "posting/engine.h"
+#include "posting/purchases.h"
 #include "posting/return_postings.h"
 #include "posting/returns.h"
 
@@ -110,7 +111,8 @@ struct PurchaseItem {
     int ledcode = 0;
     QString invno;
     QDate invrcvdt, due_date, lr_date;
-    Decimal invval, cash;
+    Decimal invval;
+    Decimal cash; ///< what counts as paid on it beside its settlements
 };
 DB_ROW(PurchaseItem, pno, ledcode, invno, invrcvdt, due_date, lr_date, invval, cash)
 
@@ -213,9 +215,12 @@ public:
              {debtors}},
             true);
 
+        // A purchase booked through its voucher is open by what that voucher's lines leave owed.
         db.each<PurchaseItem>(
-            "SELECT pno, ledcode, invno, invrcvdt, due_date, lr_date, invval, cash FROM purchase"
-            " WHERE ledcode IN (?) AND inv_type NOT IN ('G', 'R') AND pur_type <> 'A' AND inv_stat <> 'X' ORDER BY pno",
+            "SELECT pno, ledcode, invno, invrcvdt, due_date, lr_date, invval, " +
+                posting::paid_beside_settlements("purchase") +
+                " AS cash FROM purchase"
+                " WHERE ledcode IN (?) AND inv_type NOT IN ('G', 'R') AND pur_type <> 'A' AND inv_stat <> 'X' ORDER BY pno",
             {creditors}, [&](const PurchaseItem& purchase) {
                 const Decimal open = purchase.invval - purchase.cash - settled_.of('P', purchase.pno);
                 if (open > Decimal())

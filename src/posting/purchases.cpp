@@ -261,6 +261,14 @@ db::Where booked_purchases(const Year& year, const Scope& scope) {
     return where;
 }
 
+std::string paid_beside_settlements(std::string_view purchase) {
+    const std::string p(purchase);
+    const std::string own_lines = "FROM vouchar own WHERE own.from_other = 'P' AND own.vno = " + p + ".vno";
+    return "IF(EXISTS (SELECT 1 " + own_lines + "), " + p +
+           ".invval - COALESCE((SELECT SUM(IF(own.cr_dr = 'C', own.amount, -own.amount)) " + own_lines +
+           " AND own.ledcode = " + p + ".ledcode AND own.cr_dr IN ('C', 'D')), 0), " + p + ".cash)";
+}
+
 db::Where charged_purchases(const Year& year, const Scope& scope) {
     db::Where where;
     // A purchase of voucher number 0 was booked through none, whatever voucher lines bear that number.

@@ -5,6 +5,9 @@
 #include "posting/scope.h"
 #include "session/codes.h"
 
+#include <string>
+#include <string_view>
+
 namespace posting {
 
 class TaxSlabs;
@@ -93,6 +96,11 @@ struct PurchaseBill : PurchaseHeader {
 /// The conditions under which a purchase `p` reaches the accounts by itself: received in the year so far, on
 /// the books' side, not cancelled, no stock receipt or goods taken back, and not posted by a voucher.
 db::Where booked_purchases(const Year& year, const Scope& scope);
+
+/// What counts as paid on the purchase row `purchase` beside what is set against it, as SQL: its cash, or,
+/// while it is booked through its voucher, its value less what the voucher's lines leave owed to its supplier
+/// (their credits to him less their debits), since those lines stand in its place in his ledger.
+std::string paid_beside_settlements(std::string_view purchase);
 
 /// The conditions under which the untaxed charges of a purchase `p` reach their accounts and, when paid in
 /// cash beside it, the till: received in the year so far, on the books' side and not cancelled, of whatever

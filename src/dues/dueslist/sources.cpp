@@ -3,6 +3,7 @@
 #include "dues/dueslist/dues.h"
 #include "dues/dueslist/run_dates.h"
 #include "posting/job_cards.h"
+#include "posting/purchases.h"
 #include "posting/return_postings.h"
 #include "posting/returns.h"
 #include "posting/sales.h"
@@ -543,18 +544,19 @@ private:
                                       ? "COALESCE(NULLIF(due_date, ''), invrcvdt)"
                                       : "invrcvdt";
         const std::string chosen = in_run(dated, values);
-        year_.db.each<Purchase>(
-            "SELECT ledcode, invno, invrcvdt, due_date, invval - cash AS amount FROM purchase "
-            "WHERE " +
-                kinds + " AND " + chosen + " ORDER BY invrcvdt, pno",
-            values, [&](const Purchase& bill) {
-                DuesEntry item = entry(bill.invrcvdt, bill.amount, bill.invno);
-                item.due_date = bill.due_date;
-                credit(bill.ledcode, item);
-            });
+        // A purchase booked through its voucher is owed what the voucher's lines leave owed.
+        const std::string paid = posting::paid_beside_settlements("purchase");
+        year_.db.each<Purchase>("SELECT ledcode, invno, invrcvdt, due_date, invval - " + paid +
+                                    " AS amount FROM purchase WHERE " + kinds + " AND " + chosen +
+                                    " ORDER BY invrcvdt, pno",
+                                values, [&](const Purchase& bill) {
+                                    DuesEntry item = entry(bill.invrcvdt, bill.amount, bill.invno);
+                                    item.due_date = bill.due_date;
+                                    credit(bill.ledcode, item);
+                                });
         if (dates_.period)
-            add_to_opening("SELECT ledcode, SUM(invval - cash) AS amount FROM purchase WHERE " + kinds +
-                               " AND " + dated + " < ? GROUP BY ledcode",
+            add_to_opening("SELECT ledcode, SUM(invval - " + paid + ") AS amount FROM purchase WHERE " +
+                               kinds + " AND " + dated + " < ? GROUP BY ledcode",
                            {open_item_parties(), dates_.from}, -1);
     }
 

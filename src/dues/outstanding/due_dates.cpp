@@ -6,6 +6,7 @@
 #include "db/where.h"
 #include "dues/outstanding/rows.h"
 #include "posting/adjustment/settlements.h"
+#include "posting/purchases.h"
 
 #include <cmath>
 #include <map>
@@ -184,8 +185,10 @@ std::vector<DueBill> bills_due(db::Connection& db, QDate from, QDate to, bool ea
     std::vector<DueBill> bills;
     db.each<StoredBill>(
         "SELECT p.pno, p.ledcode, l.ledname, p.invno, p.chq_dd_no, p.invsedt, p.invrcvdt, p.due_date,"
-        " p.invval, p.cash FROM purchase p JOIN led_dbf l ON l.ledcode = p.ledcode WHERE " +
-            where.sql + " ORDER BY p.due_date, p.pno",
+        " p.invval, " +
+            posting::paid_beside_settlements("p") +
+            " AS cash FROM purchase p JOIN led_dbf l ON l.ledcode = p.ledcode WHERE " + where.sql +
+            " ORDER BY p.due_date, p.pno",
         where.values, [&](const StoredBill& stored) {
             DueBill bill{.ledcode = stored.ledcode,
                          .ledname = stored.ledname.trimmed(),

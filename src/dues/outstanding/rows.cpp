@@ -170,9 +170,12 @@ void add_unadjusted_lines(db::Connection& db, std::vector<OutstandingRow>& rows,
     if (parties.empty())
         return;
     const std::map<int, Decimal> used = settled_by_voucher_lines(db, parties);
+    // A line of a purchase's own voucher to its supplier is counted in what the purchase leaves owed.
     db.each<VoucherLine>(
-        "SELECT v_rec_no, ledcode, date, amount FROM vouchar WHERE cr_dr = ? AND transact NOT IN ('I', 'E')"
-        " AND date <= ? AND ledcode IN (?) ORDER BY date, v_rec_no",
+        "SELECT v_rec_no, ledcode, date, amount FROM vouchar v WHERE cr_dr = ? AND transact NOT IN ('I', 'E')"
+        " AND date <= ? AND ledcode IN (?) AND NOT (from_other = 'P' AND EXISTS (SELECT 1 FROM purchase p "
+        "WHERE p.vno = v.vno AND p.ledcode = v.ledcode AND p.inv_type NOT IN ('G', 'R') AND p.pur_type <> 'A' "
+        "AND p.inv_stat <> 'X')) ORDER BY date, v_rec_no",
         {cr_dr, as_on, db::list(parties)}, [&](const VoucherLine& line) {
             OutstandingRow row = row_of(line);
             const auto found = used.find(line.v_rec_no);

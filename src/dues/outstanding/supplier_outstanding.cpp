@@ -3,6 +3,7 @@
 #include "dues/outstanding/outstanding.h"
 #include "dues/outstanding/rows.h"
 #include "posting/adjustment/settlements.h"
+#include "posting/purchases.h"
 #include "posting/return_postings.h"
 
 #include <numeric>
@@ -87,10 +88,11 @@ private:
     /// Goods taken back, a stock receipt and a purchase of type A owe nothing, as the books have them.
     void add_purchases() {
         db_.each<Purchase>(
-            "SELECT pno, ledcode, invno, invsedt, invrcvdt, lr_date, due_date, invval, cash, chq_dd_no"
-            " FROM purchase WHERE invrcvdt <= ? AND inv_type NOT IN ('G', 'R') AND pur_type <> 'A' AND inv_stat <> 'X' "
-            "AND ledcode IN (?)"
-            " ORDER BY pno",
+            "SELECT pno, ledcode, invno, invsedt, invrcvdt, lr_date, due_date, invval, " +
+                posting::paid_beside_settlements("purchase") +
+                " AS cash, chq_dd_no FROM purchase WHERE invrcvdt <= ? AND inv_type NOT IN ('G', 'R') AND pur_type <> 'A' AND inv_stat <> 'X' "
+                "AND ledcode IN (?)"
+                " ORDER BY pno",
             {as_on_, db::list(codes_)}, [&](const Purchase& purchase) {
                 OutstandingRow row = item(purchase.ledcode, "P" + QString::number(purchase.pno));
                 row.ledname = indent_ + pad_right(cut(purchase.invno, 15), 15) + "   " +

@@ -3,6 +3,7 @@
 #include "core/amounts.h"
 #include "core/text.h"
 #include "db/groups.h"
+#include "posting/purchases.h"
 #include "posting/return_postings.h"
 #include "posting/returns.h"
 #include "session/codes.h"
@@ -111,7 +112,8 @@ std::vector<PartyItems::OpeningBill> PartyItems::opening_bills() const {
 std::vector<AdjustmentRow> PartyItems::purchases(const db::Where& where) const {
     const std::string select =
         "SELECT pno AS number, invno AS reference, invrcvdt AS date, invsedt, lr_date, due_date,"
-        " invval AS bill_amt, paid_amt + cash AS paid_amt FROM purchase item";
+        " invval AS bill_amt, paid_amt + " +
+        paid_beside_settlements("item") + " AS paid_amt FROM purchase item";
     std::vector<AdjustmentRow> rows;
     for (const Stored& purchase : read_items(db_, ledcode_, select, where))
         rows.push_back(purchase.row(ItemKind::purchase));

@@ -2,6 +2,7 @@
 #include "db/transaction.h"
 #include "db/where.h"
 #include "posting/adjustment/items.h"
+#include "posting/purchases.h"
 #include "posting/returns.h"
 #include "session/codes.h"
 #include "session/document_key.h"
@@ -194,7 +195,8 @@ void pymt_adj(const Year& year, AdjustmentTable& tadj, int ledcode, DocumentKey 
     // A cancelled purchase or note is owed nothing, whatever it states, nor is a stock receipt or a purchase
     // that the books do not book by itself.
     const db::Where owed{
-        "inv_type NOT IN ('G', 'R') AND pur_type <> 'A' AND inv_stat <> 'X' AND invval > paid_amt + cash"};
+        "inv_type NOT IN ('G', 'R') AND pur_type <> 'A' AND inv_stat <> 'X' AND invval > paid_amt + " +
+        paid_beside_settlements("item")};
     for (const AdjustmentRow& row : items.purchases(owed))
         listing.add(row);
     list_payable_notes(listing, items, opening.is_supplier);

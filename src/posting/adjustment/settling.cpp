@@ -1,6 +1,7 @@
 #include "core/failure.h"
 #include "db/transaction.h"
 #include "posting/adjustment/adjustment.h"
+#include "posting/purchases.h"
 #include "session/document_key.h"
 
 #include <algorithm>
@@ -63,9 +64,9 @@ DB_ROW(Standing, bill, paid, by_splits)
 
 /// Each kind of item's standing, its row locked until the save ends. A note's amount is the one that the
 /// listing worked out from its lines, bound as the first value.
-constexpr std::pair<ItemKind, const char*> standings[] = {
-    {ItemKind::purchase,
-     "SELECT invval AS bill, paid_amt + cash AS paid, FALSE AS by_splits FROM purchase WHERE pno = ? FOR UPDATE"},
+const std::pair<ItemKind, std::string> standings[] = {
+    {ItemKind::purchase, "SELECT invval AS bill, paid_amt + " + paid_beside_settlements("purchase") +
+                             " AS paid, FALSE AS by_splits FROM purchase WHERE pno = ? FOR UPDATE"},
     {ItemKind::sale, "SELECT total AS bill, paid_amt + cash AS paid, FALSE AS by_splits FROM c_order "
                      "WHERE order_no = ? FOR UPDATE"},
     {ItemKind::opening_balance,
@@ -80,7 +81,7 @@ constexpr std::pair<ItemKind, const char*> standings[] = {
 
 /// None for an advance, or for an item that is gone.
 std::optional<Standing> standing_of(db::Connection& db, const AdjustmentRow& row) {
-    const auto found = std::ranges::find(standings, row.item.kind, &std::pair<ItemKind, const char*>::first);
+    const auto found = std::ranges::find(standings, row.item.kind, &std::pair<ItemKind, std::string>::first);
     if (found == std::end(standings))
         return std::nullopt;
     db::Values values{row.item.number};

@@ -13,6 +13,7 @@
 #include "dbupkeep/triggers.h"
 #include "dues/dueslist/dues.h"
 #include "dues/interest/interest.h"
+#include "dues/outstanding/due_dates.h"
 #include "dues/outstanding/outstanding.h"
 #include "ledger/analysis.h"
 #include "ledger/build.h"
@@ -1001,6 +1002,52 @@ TEST(OneBalance, APurchaseBookedThroughItsVoucherAgreesWhicheverIsWrittenFirst) 
     EXPECT_EQ(ledger::build_ledger(year, {veda}).closing_balance(), 400);
     EXPECT_EQ(billprint::party_dues(year, veda), 400);
     EXPECT_EQ(ledger::build_ledger(year, {till}).closing_balance(), -1010);
+}
+
+/// A purchase of 1,000 with 100 entered as paid in cash, whose voucher books it in its own shape: Veda Cr
+/// 1,000, goods Dr 600 and freight Dr 400, and a part payment of 300 on it, Veda Dr 300 and cash Cr 300. The
+/// voucher's lines stand in place of the purchase and its cash, so Veda is owed 1,000 - 300 = 700 on the
+/// bill, as its ledger says; after a payment of 1,000 she owes 300, and the till paid 1,300.
+TEST(OneBalance, APurchaseBookedThroughAVoucherOfAnyShapeAgreesInEveryReport) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int veda = books.supplier("Veda");
+    const int goods = books.expense("Goods Booked");
+    const int freight = books.expense("Freight");
+    const int till = books.control_account("cash_ac");
+    books.purchase(veda, "2025-04-10")
+        .line("Zinc", 1, 1000)
+        .cash(100)
+        .set("vno", 903)
+        .set("due_date", day("2025-05-10"))
+        .save();
+    for (const auto& [account, side, amount] : std::vector<std::tuple<int, char, int>>{
+             {veda, 'C', 1000}, {goods, 'D', 600}, {freight, 'D', 400}, {veda, 'D', 300}, {till, 'C', 300}})
+        books.insert("vouchar", {{"vno", 903},
+                                 {"date", day("2025-04-10")},
+                                 {"ledcode", account},
+                                 {"cr_dr", side},
+                                 {"amount", amount},
+                                 {"transact", 'H'},
+                                 {"from_other", 'P'}});
+    const Year year = company.year();
+    const auto bill_owes = [&] {
+        Decimal owed;
+        const OutstandingRequest request{.parties = {{.ledcode = veda}}, .with_unadjusted = true};
+        for (const OutstandingRow& row : supplier_outstanding(year, request).rows)
+            if (row.kind == RowKind::Item)
+                owed += row.outstanding();
+        return owed;
+    };
+    EXPECT_EQ(bill_owes(), 700);
+    const std::vector<DueBill> due = bills_due(company.db(), day("2025-05-01"), day("2025-05-31"));
+    ASSERT_EQ(due.size(), 1U);
+    EXPECT_EQ(due[0].rest_amt, 700);
+    books.payment(veda, "2025-07-01", 1000).save();
+    expect_every_report_agrees(company);
+    EXPECT_EQ(ledger::build_ledger(year, {veda}).closing_balance(), 300);
+    EXPECT_EQ(billprint::party_dues(year, veda), 300);
+    EXPECT_EQ(ledger::build_ledger(year, {till}).closing_balance(), -1300);
 }
 
 /// The same work with each document on one of two branches: each branch's ledgers and trial balances agree
