@@ -166,7 +166,8 @@ TEST_F(Openings, ACarriedBatchOpensWithItsLooseUnits) {
 
 /// Branch 2 carries OLD 20, typed in 2 short, and sells 5 of it on 10/05; branch 1 buys 50. The ledger takes
 /// the shortage off by an undated row: branch 2 opens at 18 and, from 01/05 too, closes at 13; every branch
-/// opens at 68 from 01/05 and closes at 63, where the item stands after a rebuild.
+/// opens at 68 from 01/05 and closes at 63, where the item stands after a rebuild. The branch's register
+/// opens 10/05 at 18.
 TEST_F(Openings, ACarriedBatchTypedInShortOpensWithoutItsShortage) {
     const int carried = books.opening_stock()
                             .branch(2)
@@ -189,6 +190,14 @@ TEST_F(Openings, ACarriedBatchTypedInShortOpensWithoutItsShortage) {
     EXPECT_EQ(shortage->src_rec, "0") << "the row opens no bill";
     EXPECT_THAT(outline(shown({.code = zinc, .br_code = 2})),
                 testing::ElementsAre("OS 18 0 18", "Sale 0 5 13"));
+    std::vector<Movement> register_rows =
+        ledger({.type = ReportType::StockRegister, .code = zinc, .br_code = 2});
+    const std::vector<RegisterRow> days = stock_register(company.year(), register_rows);
+    const auto sold = std::ranges::find_if(
+        days, [&](const RegisterRow& row) { return row.show_date && row.date == day("2025-05-10"); });
+    ASSERT_NE(sold, days.end());
+    EXPECT_EQ(sold->opening, 18) << "the register of the same run";
+    EXPECT_EQ(sold->closing, 13) << "the register of the same run";
     const Ends branch = ends({.code = zinc, .br_code = 2}, may);
     EXPECT_EQ(branch.opening, 18);
     EXPECT_EQ(branch.closing, 13);
