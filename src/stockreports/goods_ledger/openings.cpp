@@ -27,11 +27,13 @@ struct LineTerms {
 
     /// What the line brought in, in packs.
     Decimal received() const { return quantity + free_on_top(free, deal) + l_qnt / or_one(Decimal(boxsize)); }
+    /// A line without a bill that its ledger shows as an opening row: its shortage stands undated.
+    bool carried() const { return pno == 0 && !is_any_of(rec_type, "JT"); }
     /// Whether a single item's ledger shows the line's shortage as a row of its own: a bill's line that gives
-    /// a purchase or receipt row with a quantity.
+    /// a purchase or receipt row with a quantity, or a carried line with one.
     bool shows_shortage(const Units& units) const {
-        return pno != 0 && has_header && !is_any_of(rec_type, "GCT") && inv_type != 'I' &&
-               !is_blank(short_qnt) && short_qnt.trimmed() != "0" &&
+        const bool billed = pno != 0 && has_header && !is_any_of(rec_type, "GCT") && inv_type != 'I';
+        return (billed || carried()) && !is_blank(short_qnt) && short_qnt.trimmed() != "0" &&
                (units.reads_case_qnt() ? case_qnt : received()) != 0;
     }
 };
@@ -102,7 +104,7 @@ void date_receipts_as_their_rows(const Request& request, QDate start, std::vecto
     }
 }
 
-/// A single item's ledger takes a bill's shortage off by a row of its own, dated by the receipt of the goods,
+/// A single item's ledger takes a line's shortage off by a row of its own, dated by the receipt of the goods,
 /// which the stock statement does not count. The opening takes off the shortages that stand before it, so
 /// that it is the balance of the rows at that date. A company's run shows no shortage rows.
 void take_off_shortages(const Request& request, Period period, std::vector<stock::BatchRow>& batches,
@@ -112,16 +114,19 @@ void take_off_shortages(const Request& request, Period period, std::vector<stock
     const Units units = Units::of(request);
     for (stock::BatchRow& batch : batches) {
         const auto found = terms.find(batch.p_rec_no);
-        if (batch.received_elsewhere || found == terms.end() || !found->second.shows_shortage(units) ||
-            !found->second.invrcvdt.isValid())
+        if (batch.received_elsewhere || found == terms.end() || !found->second.shows_shortage(units))
             continue;
         const LineTerms& line = found->second;
+        // An undated shortage, that of a carried line, stands before every day.
+        const bool undated = line.carried();
+        if (!undated && !line.invrcvdt.isValid())
+            continue;
         const Decimal shortage = leading_number(line.short_qnt);
-        if (line.invrcvdt < period.from) {
+        if (undated || line.invrcvdt < period.from) {
             batch.op_qnt -= shortage;
             batch.op_qnt2 -= units.convert_unfixed(shortage, line.casesize, line.casesize3).round(3);
         }
-        if (line.invrcvdt <= period.to)
+        if (undated || line.invrcvdt <= period.to)
             batch.cl_qnt -= shortage;
     }
 }

@@ -127,7 +127,7 @@ bool classify(const ReceiptLine& line, Movement& row, bool by_invoice_date) {
     return true;
 }
 
-/// A shortage on receipt, which counts as its bill counts.
+/// A shortage on receipt, which counts as its bill counts, or as the carried line that it was typed on.
 Movement shortage_of(const Build& build, const ReceiptLine& line, const Movement& purchase) {
     Movement row;
     row.tran_nat = "Shortage";
@@ -141,6 +141,11 @@ Movement shortage_of(const Build& build, const ReceiptLine& line, const Movement
         (build.is_free_ledger() ? build.units.convert(short_qnt, line.casesize, line.casesize3)
                                 : build.units.convert_unfixed(short_qnt, line.casesize, line.casesize3))
             .round(3);
+    // A carried line has no bill: its shortage stands undated, with no party or document, and opens nothing.
+    if (line.pno == 0) {
+        row.src_rec = "0";
+        return row;
+    }
     row.ledname = line.ledname;
     row.ledcode = line.ledcode;
     row.tdate = line.invrcvdt;
@@ -179,8 +184,9 @@ void chk_bought(const Build& build, std::vector<Movement>& rows, std::vector<Mov
             return;
         if (row.tran_nat == "OS")
             take_party(row, line), row.dlno.clear();
-        if (wants_shortages && row.nature == nature::receipt && line.pno != 0 && full != 0 &&
-            !is_blank(line.short_text) && line.short_text.trimmed() != "0")
+        // The free goods ledger, like the carry of free goods, takes off only what a bill received short.
+        if (wants_shortages && row.nature == nature::receipt && (line.pno != 0 || !build.is_free_ledger()) &&
+            full != 0 && !is_blank(line.short_text) && line.short_text.trimmed() != "0")
             shortages.push_back(shortage_of(build, line, row));
         rows.push_back(std::move(row));
     });

@@ -69,12 +69,12 @@ std::vector<RegisterRow> by_days(const std::vector<Movement>& rows, bool mines, 
     Decimal running;
     std::vector<RegisterRow> days;
     for (std::size_t at = 0; at < rows.size();) {
+        // Undated rows, the carried lines and their shortages, stand before the first day, each counted as a
+        // day counts it.
         if (!rows[at].tdate.isValid()) {
-            const Movement& row = rows[at++];
-            if (row.counts() && row.tran_type == 1)
-                running += row.pur_qty;
-            else if (row.counts() && row.tran_type == 2)
-                running -= row.iss_qty;
+            RegisterRow before;
+            count(rows[at++], before, mines);
+            running += before.received - before.sale - before.stk_out + before.stk_in;
             continue;
         }
         RegisterRow day{.date = rows[at].tdate, .opening = running};

@@ -202,13 +202,7 @@ void check_lists(const Year& year, const Books& books, Ledgers& ledgers, std::ve
     for (const lookups::SaleItem& item : items)
         if (!item.is_alias && !item.is_profile())
             listed.try_emplace(item.item_code, &item);
-    // A carried batch typed in with a shortage holds what came less it, where the ledger shows no shortage
-    // row for a line without a bill.
-    const auto short_carried = year.db.all<int>(
-        "SELECT DISTINCT item_code FROM purch1 WHERE pno = 0 AND rec_type = 'O' AND short_qnt NOT IN ('', '0')");
     for (const int code : books.items) {
-        if (std::ranges::find(short_carried, code) != short_carried.end())
-            continue;
         const std::string what = on + " item " + std::to_string(code);
         const auto found = listed.find(code);
         if (found == listed.end()) {

@@ -164,6 +164,58 @@ TEST_F(Openings, ACarriedBatchOpensWithItsLooseUnits) {
     EXPECT_EQ(statement_opening(zinc, may), Decimal("20.5"));
 }
 
+/// Branch 2 carries OLD 20, typed in 2 short, and sells 5 of it on 10/05; branch 1 buys 50. The ledger takes
+/// the shortage off by an undated row: branch 2 opens at 18 and, from 01/05 too, closes at 13; every branch
+/// opens at 68 from 01/05 and closes at 63, where the item stands after a rebuild. The branch's register
+/// opens 10/05 at 18.
+TEST_F(Openings, ACarriedBatchTypedInShortOpensWithoutItsShortage) {
+    const int carried = books.opening_stock()
+                            .branch(2)
+                            .line(zinc, 20, 15)
+                            .batch("OLD", "122027", 50)
+                            .set_line("short_qnt", "2")
+                            .save()
+                            .lines[0];
+    books.purchase(supplier, "2025-04-10").branch(1).line(zinc, 50, 20).batch("B1", "122027", 50).save();
+    books.sale(party, "2025-05-10").branch(2).line(zinc, 5, 30).from(carried).save();
+
+    const auto built = ledger({.code = zinc, .br_code = 2});
+    const auto shortage =
+        std::ranges::find_if(built, [](const Movement& row) { return row.nature == nature::shortage; });
+    ASSERT_NE(shortage, built.end());
+    EXPECT_EQ(shortage->iss_qty, 2);
+    EXPECT_TRUE(shortage->counts());
+    EXPECT_FALSE(shortage->tdate.isValid());
+    EXPECT_EQ(shortage->ledname, "");
+    EXPECT_EQ(shortage->src_rec, "0") << "the row opens no bill";
+    EXPECT_THAT(outline(shown({.code = zinc, .br_code = 2})),
+                testing::ElementsAre("OS 18 0 18", "Sale 0 5 13"));
+    std::vector<Movement> register_rows =
+        ledger({.type = ReportType::StockRegister, .code = zinc, .br_code = 2});
+    const std::vector<RegisterRow> days = stock_register(company.year(), register_rows);
+    const auto sold = std::ranges::find_if(
+        days, [&](const RegisterRow& row) { return row.show_date && row.date == day("2025-05-10"); });
+    ASSERT_NE(sold, days.end());
+    EXPECT_EQ(sold->opening, 18) << "the register of the same run";
+    EXPECT_EQ(sold->closing, 13) << "the register of the same run";
+    const Ends branch = ends({.code = zinc, .br_code = 2}, may);
+    EXPECT_EQ(branch.opening, 18);
+    EXPECT_EQ(branch.closing, 13);
+    const Ends whole = ends({.code = zinc}, may);
+    EXPECT_EQ(whole.opening, 68);
+    EXPECT_EQ(whole.closing, 63);
+    EXPECT_EQ(whole.whole_closing, 63);
+    EXPECT_EQ(shown({.code = zinc, .group = true, .items = {zinc}}).size(), 3u)
+        << "a company's run shows none";
+    request_side = Side::B;
+    const Ends side_b = ends({.code = zinc, .br_code = 2}, may);
+    EXPECT_EQ(side_b.opening, 18) << "side B";
+    EXPECT_EQ(side_b.closing, 13) << "side B";
+    request_side = Side::A;
+    stock::cor_stk(company.year(), {.lregen = true});
+    EXPECT_EQ(company.db().value<Decimal>("SELECT stock_qnt FROM product1 WHERE item_code = ?", {zinc}), 63);
+}
+
 /// 100 bought with 10 free, 10 cases by its fixed quantity, and one case sold in May: on "Fixed on Secondary
 /// Unit" the ledger from 01/05 opens at 10 cases and closes at 9.
 TEST_F(Openings, OnTheFixedSecondaryQuantityTheOpeningCountsTheCasesOfItsRows) {
