@@ -319,15 +319,6 @@ private:
         expect(cl_qnt, closing, at + " statement closes with the ledger");
     }
 
-    static bool moved_in_period(const stock::BatchRow& batch) {
-        for (const Decimal figure :
-             {batch.sl_qnt, batch.iss_qnt, batch.pur_qnt, batch.rcvd_qnt, batch.trnsit_qnt, batch.s_ret_qnt,
-              batch.p_ret_qnt, batch.s_brk_qnt, batch.stk_in, batch.stk_out})
-            if (figure != 0)
-                return true;
-        return false;
-    }
-
     bool draws_on_batches_side_b_lacks(int item) {
         return year_.db.value<int>(
                    "SELECT COUNT(*) FROM c_order3 c3 JOIN purch1 p1 ON p1.p_rec_no = c3.p_rec_no "

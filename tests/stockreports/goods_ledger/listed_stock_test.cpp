@@ -150,15 +150,6 @@ void check_statement(const Year& year, int maker, const Books& books, QDate day,
     }
 }
 
-bool moved_in_period(const stock::BatchRow& batch) {
-    for (const Decimal figure :
-         {batch.sl_qnt, batch.iss_qnt, batch.pur_qnt, batch.rcvd_qnt, batch.trnsit_qnt, batch.s_ret_qnt,
-          batch.p_ret_qnt, batch.s_brk_qnt, batch.stk_in, batch.stk_out})
-        if (figure != 0)
-            return true;
-    return false;
-}
-
 /// The over stock of the month up to a day, every item shown with its closing and its sales.
 void check_over_stock(const Year& year, const Books& books, QDate day, Ledgers& ledgers,
                       std::vector<std::string>& faults, const std::string& on) {

@@ -6,6 +6,7 @@
 #include "samples/company/sample_company.h"
 #include "samples/random_run.h"
 #include "stock/rebuild/stock_rebuild.h"
+#include "stock/statement/rows.h"
 #include "support/scripted_prompter.h"
 #include "support/test_company.h"
 #include "support/test_server.h"
@@ -70,6 +71,16 @@ inline QString sample_second_year(const TestCompany& company) {
     const QString base = company.base_name() + "sample";
     samples::make_sample_company(test_server(), base, day("2026-06-15"));
     return db::company_database(base, samples::sample_this_year);
+}
+
+/// Whether anything came into or went out of the batch within the statement's period.
+inline bool moved_in_period(const stock::BatchRow& batch) {
+    for (const Decimal figure :
+         {batch.sl_qnt, batch.iss_qnt, batch.pur_qnt, batch.rcvd_qnt, batch.trnsit_qnt, batch.s_ret_qnt,
+          batch.p_ret_qnt, batch.s_brk_qnt, batch.stk_in, batch.stk_out})
+        if (figure != 0)
+            return true;
+    return false;
 }
 
 /// Three seeds by default; RANDOM_RUN_SEEDS=50 attacks longer.
