@@ -867,8 +867,15 @@ struct WaitingLine {
 };
 DB_ROW(WaitingLine, rec_type, s_rec_no)
 
-/// The sale and return lines of the items there that drew on no batch for what they found none of, but for
-/// lines that never take a batch and those that take chosen serials.
+/// The list of `keys` that holds lines of this kind.
+std::vector<int>& keys_of(stock::LineKeys& keys, stock::DrawKind kind) {
+    if (kind == stock::DrawKind::Sale)
+        return keys.sales;
+    return kind == stock::DrawKind::Conversion ? keys.conversions : keys.returns;
+}
+
+/// The sale, return and conversion lines of the items there that drew on no batch for what they found none
+/// of, but for lines that never take a batch and those that take chosen serials.
 stock::LineKeys waiting_for_goods(db::Connection& to, const std::set<int>& codes) {
     const auto serials = stock::read_chosen_serials(to);
     stock::LineKeys waiting;
@@ -876,12 +883,14 @@ stock::LineKeys waiting_for_goods(db::Connection& to, const std::set<int>& codes
         "SELECT DISTINCT d.rec_type, d.s_rec_no FROM c_order3 d JOIN c_order1 l ON l.s_rec_no = d.s_rec_no "
         "WHERE d.rec_type = 'S' AND d.p_rec_no = 0 AND l.not_ef_stk <> 'A' AND l.item_code IN (?) "
         "UNION SELECT DISTINCT d.rec_type, d.s_rec_no FROM c_order3 d JOIN return2 l ON l.rt_rec_no = d.s_rec_no "
-        "WHERE d.rec_type = 'R' AND d.p_rec_no = 0 AND l.item_code IN (?)",
-        {db::list(codes), db::list(codes)}, [&](const WaitingLine& line) {
+        "WHERE d.rec_type = 'R' AND d.p_rec_no = 0 AND l.item_code IN (?) "
+        "UNION SELECT DISTINCT d.rec_type, d.s_rec_no FROM c_order3 d JOIN conv_stk l ON l.c_rec_no = d.s_rec_no "
+        "WHERE d.rec_type = 'J' AND d.p_rec_no = 0 AND l.nature = 'O' AND l.item_code IN (?)",
+        {db::list(codes), db::list(codes), db::list(codes)}, [&](const WaitingLine& line) {
             const auto kind = static_cast<stock::DrawKind>(line.rec_type);
             if (serials.contains({kind, line.s_rec_no}))
                 return;
-            (kind == stock::DrawKind::Sale ? waiting.sales : waiting.returns).push_back(line.s_rec_no);
+            keys_of(waiting, kind).push_back(line.s_rec_no);
         });
     return waiting;
 }
@@ -893,17 +902,21 @@ void give_back_draws(db::Connection& to, const std::vector<stock::ReplayedLine>&
     const auto is_new = [](int key, stock::KeyRange range) {
         return range.first != 0 && key >= range.first && key <= range.last;
     };
-    std::vector<int> sales, returns;
+    std::vector<int> sales, returns, conversions;
     for (const stock::ReplayedLine& line : lines) {
         if (line.rec_type == stock::DrawKind::Sale && !is_new(line.rec_no, copied.sale_lines))
             sales.push_back(line.rec_no);
-        else if (line.rec_type != stock::DrawKind::Sale && !is_new(line.rec_no, copied.return_lines))
+        else if (line.rec_type == stock::DrawKind::Conversion)
+            conversions.push_back(line.rec_no);
+        else if (line.rec_type == stock::DrawKind::Return && !is_new(line.rec_no, copied.return_lines))
             returns.push_back(line.rec_no);
     }
     if (!sales.empty())
         to.exec("DELETE FROM c_order3 WHERE rec_type = 'S' AND s_rec_no IN (?)", {db::list(sales)});
     if (!returns.empty())
         to.exec("DELETE FROM c_order3 WHERE rec_type = 'R' AND s_rec_no IN (?)", {db::list(returns)});
+    if (!conversions.empty())
+        to.exec("DELETE FROM c_order3 WHERE rec_type = 'J' AND s_rec_no IN (?)", {db::list(conversions)});
 }
 
 struct StoredLineDraw {
@@ -1042,7 +1055,7 @@ void draw_copied_lines(db::Connection& to, const YearSettings& settings, const C
                     on_below[key].push_back({draw.p_rec_no, draw.quantity});
         stock::LineKeys keys;
         for (const auto& [key, draws] : on_below)
-            (key.first == stock::DrawKind::Sale ? keys.sales : keys.returns).push_back(key.second);
+            keys_of(keys, key.first).push_back(key.second);
         const std::vector<stock::ReplayedLine> in_order = stock::read_new_lines(there, {}, {}, keys);
         std::map<int, stock::StoredBatch*> every;
         for (stock::StoredBatch& batch : batches)

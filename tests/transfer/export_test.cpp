@@ -303,6 +303,33 @@ TEST_P(ExportUnderSettings, ALineThereThatCopiesOfEarlierDaysLeaveShortIsDrawnAg
     EXPECT_THAT(corrected_there(), IsEmpty());
 }
 
+// A conversion there that found too little stock waits for the rest, and a rebuild draws it again after the
+// lines of earlier days: a copied sale of 10 May takes the 2 packs that the conversion of 20 May held, and
+// the conversion then waits for all 5 it takes out.
+TEST_F(Export, ACopyOfAnEarlierDayTakesTheGoodsThatAConversionWaitingThereHeld) {
+    books_here.purchase(supplier, "2025-04-02")
+        .line(zinc, 10, "80.00", Gst{12})
+        .batch("Z1", "122027", "120.00")
+        .save();
+    books_here.sale(customer, "2025-05-10").line(zinc, 2, "100.00", Gst{12}).save();
+    const int zinc_there = there_of("product1", "item_code", zinc);
+    const int batch = books_there.purchase(there_of("led_dbf", "ledcode", supplier), "2025-04-03")
+                          .line(zinc_there, 2, "80.00", Gst{12})
+                          .batch("Z1", "122027", "120.00")
+                          .save()
+                          .batches.at(0);
+    books_there.conversion("2025-05-20").line(zinc_there, 5, 10).from(batch, 2).from(0, 3).save();
+
+    export_documents(here, there, may);
+    EXPECT_THAT(there.all<QString>("SELECT CONCAT(rec_type, '|', p_rec_no = ?, '|', quantity) FROM c_order3 "
+                                   "ORDER BY rec_type, p_rec_no",
+                                   {batch}),
+                ElementsAre("J|0|5.000", "S|1|2.000"));
+    EXPECT_THAT(there_batches(zinc, "purch1"), ElementsAre(Decimal("0")));
+    EXPECT_THAT(there_batches(zinc, "bpurch1"), ElementsAre(Decimal("0")));
+    EXPECT_THAT(corrected_there(), IsEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Estimates, ExportUnderSettings,
                          testing::Values("adj_est_sl_pur = 'N', stk_ded_mth = 0",
                                          "adj_est_sl_pur = 'Y', stk_ded_mth = 0", "stk_ded_mth = -1"));

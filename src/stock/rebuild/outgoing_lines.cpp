@@ -116,7 +116,8 @@ struct Condition {
 /// Reads the lines of each kind that meet its condition, in the replay's order. Conversions and transfers are
 /// read only where their condition is given.
 std::vector<ReplayedLine> read_lines(const Year& year, const Condition& sales, const Condition& returns,
-                                     const std::optional<Condition>& movements, const Progress& progress) {
+                                     const std::optional<Condition>& conversions_of,
+                                     const std::optional<Condition>& transfers_of, const Progress& progress) {
     constexpr std::size_t lines_per_report = 10'000;
     std::vector<ReplayedLine> lines;
     const auto read = [&](DrawKind kind, const std::string& query, const Condition& condition,
@@ -137,10 +138,10 @@ std::vector<ReplayedLine> read_lines(const Year& year, const Condition& sales, c
         for (ReplayedLine& line : lines)
             line.takes_later_receipts = line.stored_batch != u"ESTIMATE";
     read(DrawKind::Return, return_lines, returns, {year.settings.inf.finyr, year.settings.inf.finyr1});
-    if (movements) {
-        read(DrawKind::Conversion, conversions, *movements);
-        read(DrawKind::Transfer, transfers, *movements);
-    }
+    if (conversions_of)
+        read(DrawKind::Conversion, conversions, *conversions_of);
+    if (transfers_of)
+        read(DrawKind::Transfer, transfers, *transfers_of);
     std::ranges::sort(lines, goes_before);
     return lines;
 }
@@ -150,7 +151,7 @@ std::vector<ReplayedLine> read_lines(const Year& year, const Condition& sales, c
 std::vector<ReplayedLine> read_outgoing_lines(const Year& year, const ListedItems& items,
                                               const Progress& progress) {
     const Condition listed{items.has("l.item_code"), {items.value()}};
-    return read_lines(year, listed, listed, listed, progress);
+    return read_lines(year, listed, listed, listed, listed, progress);
 }
 
 std::vector<ReplayedLine> read_new_lines(const Year& year, KeyRange sale_lines, KeyRange return_lines,
@@ -163,8 +164,11 @@ std::vector<ReplayedLine> read_new_lines(const Year& year, KeyRange sale_lines, 
         }
         return condition;
     };
+    std::optional<Condition> conversions_of;
+    if (!also.conversions.empty())
+        conversions_of = Condition{"l.c_rec_no IN (?)", {db::list(also.conversions)}};
     return read_lines(year, of("l.s_rec_no", sale_lines, also.sales),
-                      of("l.rt_rec_no", return_lines, also.returns), std::nullopt, {});
+                      of("l.rt_rec_no", return_lines, also.returns), conversions_of, std::nullopt, {});
 }
 
 } // namespace stock
