@@ -60,6 +60,7 @@ TEST_F(PrintTour, SaleBill) {
 TEST_F(PrintTour, CreditNote) {
     open("DOC_PRINT");
     preview(4, 1, "billprint-credit-note-pages");
+    preview(4, 0, "billprint-credit-note-text");
 }
 
 TEST_F(BillprintTour, PartyBills) {
