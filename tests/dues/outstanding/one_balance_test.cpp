@@ -80,7 +80,7 @@ std::vector<QDate> audit_days(const Year& year) {
 }
 
 /// What each report says that each account holds, on each of the days and over each period between them,
-/// and where they part. Of one branch, the ledgers and the trial balances of that branch are held.
+/// and where they part. Of one branch, the ledgers, joint ledgers and trial balances of that branch are held.
 class Audit {
 public:
     explicit Audit(const Year& year, int branch = 0)
@@ -92,6 +92,7 @@ public:
     std::vector<std::string> disagreements() {
         read_ledgers();
         if (branch_ != 0) {
+            hold_joint_ledgers();
             hold_gst_ledgers();
             hold_trial_balances();
             return std::move(found_);
@@ -153,7 +154,7 @@ private:
                     codes.push_back(account.ledcode);
             if (codes.size() < 2)
                 continue;
-            const ledger::Ledger joint = ledger::build_ledger(year_, codes);
+            const ledger::Ledger joint = ledger::build_ledger(year_, codes, {.branch = branch_});
             for (std::size_t day = 0; day < days_.size(); ++day) {
                 Decimal rows = joint.r_op_bal();
                 for (const ledger::Row& row : joint.rows)
