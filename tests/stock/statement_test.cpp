@@ -117,6 +117,7 @@ TEST_F(Statements, TrialKeepsTheItemsThatMovedButAllBatches) {
 }
 
 TEST_F(Statements, NegativeStockBreakageAndItemTypeKeepOnlyTheirItems) {
+    counting_sales_without_a_batch();
     sale(zinc, "2025-06-05", 3).estimate().save();
     const int van = books.item("Van", {{"under", maker}, {"prd_type", 'V'}});
     buy(van, "2025-05-01", 1, 900);
@@ -143,7 +144,22 @@ TEST_F(Statements, NegativeStockShowsAShortageThatAroseBeforeThePeriod) {
     EXPECT_EQ(item_row(zinc).cl_qnt, -2);
 }
 
+/// The company says whether a sale that found no batch moves the stock in its reports; the goods ledger
+/// counts it or marks it "Sale(E)" by the same word.
+TEST_F(Statements, ASaleWithoutABatchCountsOnlyWhereTheCompanyCountsSuchSales) {
+    buy(zinc, "2025-05-01", 10, 20);
+    sale(zinc, "2025-06-05", 4).estimate().save();
+    sale(zinc, "2025-06-06", 1).set("sale_type", 'I').estimate().save();
+
+    StatementRow item = item_row(zinc);
+    EXPECT_EQ(std::tie(item.sl_qnt, item.iss_qnt, item.cl_qnt), std::tuple(0, 0, 10)) << "not counted";
+    counting_sales_without_a_batch();
+    item = item_row(zinc);
+    EXPECT_EQ(std::tie(item.sl_qnt, item.iss_qnt, item.cl_qnt), std::tuple(4, 1, 5)) << "10 less 4 and 1";
+}
+
 TEST_F(Statements, SalesWithoutABatchComeOffTheRowTheyNameOrMakeOne) {
+    counting_sales_without_a_batch();
     buy(zinc, "2025-05-01", 10, 20);
     sale(zinc, "2025-06-05", 4).batch("B1", "122027", 50).estimate().save();
     sale(zinc, "2025-05-05", 3).batch("NEW").estimate().save();
@@ -158,6 +174,7 @@ TEST_F(Statements, SalesWithoutABatchComeOffTheRowTheyNameOrMakeOne) {
 }
 
 TEST_F(Statements, AStockIssueWithoutABatchLeavesTheClosingInThePeriodAsBeforeIt) {
+    counting_sales_without_a_batch();
     buy(zinc, "2025-05-01", 10, 20);
     sale(zinc, "2025-05-10", 2).set("sale_type", 'I').estimate().save();
     sale(zinc, "2025-06-05", 4).set("sale_type", 'I').estimate().save();
