@@ -280,11 +280,13 @@ void check_lists(const Year& year, const Books& books, Ledgers& ledgers, std::ve
 }
 
 std::vector<std::string> listed_faults(db::Connection& db, std::vector<int> items,
-                                       const std::vector<int>& days, const std::vector<int>& branches = {0}) {
+                                       const std::vector<int>& days, const std::vector<int>& branches = {0},
+                                       bool estimates_count = true) {
     const int maker = listed_under_one_company(db);
-    // Sales without a batch move the rows as they move the statement; side B counts its own sales.
-    // The item totals take off what found no batch, as the ledger's rows count it.
-    db.exec("UPDATE ac_dbf SET est_eff_stk_rpt = 'Y', adj_est_sl_pur = 'Y'");
+    // Sales without a batch move the rows as they move the statement, or neither; side B counts its own
+    // sales. The item totals take off what found no batch where the ledger's rows count it.
+    db.exec("UPDATE ac_dbf SET est_eff_stk_rpt = ?, adj_est_sl_pur = ?",
+            {estimates_count ? "Y" : "N", estimates_count ? "Y" : "N"});
     stock::cor_stk({db, YearSettings::read(db)}, {.lregen = false});
     db.exec("UPDATE oth_setting SET tk_sl_from_bsl_in_stkrpt_in_bmode = 'Y'");
     db.exec("UPDATE ask_field SET sh_all_bat_in_sale = 'Y'");
@@ -327,6 +329,16 @@ TEST_P(RandomListedStock, EveryListShowsTheLedgersStockWhereStockIsKeptBatchWise
     db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
     expect_none(listed_faults(
         db, db.all<int>("SELECT item_code FROM product1 WHERE grp_prod = 'P' ORDER BY 1"), {160}));
+}
+
+/// A company that counts sales without a batch neither in its item totals nor in its stock reports.
+TEST_P(RandomListedStock, EveryListShowsTheLedgersStockWhereSalesWithoutABatchDoNotCount) {
+    TestCompany company;
+    write_random_books(company, GetParam());
+    db::Connection& db = company.db();
+    expect_none(listed_faults(db,
+                              db.all<int>("SELECT item_code FROM product1 WHERE grp_prod = 'P' ORDER BY 1"),
+                              {45, 300}, {0, 1}, false));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomListedStock, testing::Range(1U, seed_count() + 1));
