@@ -144,6 +144,22 @@ TEST_F(Statements, NegativeStockShowsAShortageThatAroseBeforeThePeriod) {
     EXPECT_EQ(item_row(zinc).cl_qnt, -2);
 }
 
+/// A party left out of the orders is left out of the period's sold quantity, but the goods it took are gone:
+/// the closing of June is the same as the opening of July.
+TEST_F(Statements, GoodsSoldToAPartyLeftOutOfTheSalesLeaveTheClosing) {
+    const int left_out = books.customer("Camp Hospital");
+    company.db().exec("UPDATE led_dbf SET not_in_order = '1' WHERE ledcode = ?", {left_out});
+    const int line = buy(zinc, "2025-05-01", 10, 20);
+    books.sale(left_out, "2025-05-20").line(zinc, 2, 30).from(line).save();
+    books.sale(left_out, "2025-06-10").line(zinc, 4, 30).from(line).save();
+    sale(zinc, "2025-06-12", 1).from(line).save();
+
+    const StatementRow june = item_row(zinc);
+    EXPECT_EQ(std::tie(june.op_qnt, june.sl_qnt, june.cl_qnt), std::tuple(8, 1, 3)) << "10 less 2, 4 and 1";
+    options.period = {day("2025-07-01"), day("2025-07-31")};
+    EXPECT_EQ(item_row(zinc).op_qnt, 3);
+}
+
 /// The company says whether a sale that found no batch moves the stock in its reports; the goods ledger
 /// counts it or marks it "Sale(E)" by the same word.
 TEST_F(Statements, ASaleWithoutABatchCountsOnlyWhereTheCompanyCountsSuchSales) {

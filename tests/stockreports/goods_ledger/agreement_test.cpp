@@ -361,6 +361,9 @@ std::vector<std::string> faults_of(db::Connection& db, const Coverage& coverage)
     // Sales without a batch move the rows as they move the statement, where the company counts them.
     db.exec("UPDATE ac_dbf SET est_eff_stk_rpt = ?", {coverage.estimates_count ? "Y" : "N"});
     db.exec("UPDATE oth_setting SET tk_sl_from_bsl_in_stkrpt_in_bmode = 'Y'");
+    // A party left out of the orders is left out of what the statement counts as sold, not of its stock.
+    db.exec("UPDATE led_dbf SET not_in_order = '1' WHERE ledcode = "
+            "(SELECT ledcode FROM c_order WHERE ledcode > 0 ORDER BY order_no LIMIT 1)");
     std::vector<std::string> faults;
     for (const Side side : {Side::A, Side::B}) {
         const YearSettings settings = YearSettings::read(db);
