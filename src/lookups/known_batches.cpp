@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace lookups {
 namespace {
@@ -35,7 +36,10 @@ class BatchCollector {
 public:
     void add_batch_stock(const Source& row) {
         KnownBatch* known = find(row);
-        (known ? *known : append(row)).stock = row.stock;
+        if (!known)
+            known = &append(row);
+        known->stock = row.stock;
+        by_batch_wise_stock_.insert(static_cast<std::size_t>(known - batches_.data()));
     }
 
     void add_earlier_year(const Source& row) {
@@ -44,6 +48,11 @@ public:
     }
 
     void add_purchase(const Source& line) {
+        // The batch-wise stock counts what this year's lines of a batch received and what went out of them,
+        // which is what is left on those lines: a batch bought this year shows their stock, and only once.
+        for (const std::size_t place : places_[key_of(line)])
+            if (by_batch_wise_stock_.erase(place) != 0)
+                batches_[place].stock = 0;
         KnownBatch* known = find(line, line.rate);
         if (known) {
             known->stock += line.stock;
@@ -91,6 +100,8 @@ private:
 
     std::vector<KnownBatch> batches_;
     std::map<Key, std::vector<std::size_t>> places_;
+    /// The places of the batches whose stock is still the batch-wise stock's figure.
+    std::set<std::size_t> by_batch_wise_stock_;
 };
 
 } // namespace

@@ -105,10 +105,26 @@ TEST_F(Batches, KnownBatchesComeFromThreeSources) {
                                             row.expired ? "expired" : ""}
                              .join(',');
                      }),
-              "A,25,P2,Veda,,0,|A,12,P3,Veda,5+1,80,|NOW,10,P4,Veda,,80,expired|OLD,0,Y,Veda,10+1,0,expired");
+              "A,20,P2,Veda,,0,|A,12,P3,Veda,5+1,80,|NOW,10,P4,Veda,,80,expired|OLD,0,Y,Veda,10+1,0,expired");
     EXPECT_EQ(known.back().org_exp_dt, day("2024-02-29"));
     sort_batches(known, BatchOrder::invdate);
     EXPECT_EQ(listed(known, &KnownBatch::invno), "P3|P2|P4|Y");
+}
+
+/// The batch-wise stock that a rebuild writes counts this year's lines of a batch, received less gone out: a
+/// batch with such lines shows what is left on them, and the batch-wise figure only where it has none.
+TEST_F(Batches, AKnownBatchCountsItsStockOnce) {
+    const int a = buy("2025-05-01", "A");
+    books.sale(books.customer("Asha"), "2025-05-10").line(zinc, 4, 90).from(a).save();
+    // As the rebuild writes it: A received 10 and 4 went out; GONE was sold (3) and never bought.
+    db.exec("INSERT INTO batch_stock (item_code, batch, mrp, exp_dt, wh_sl_rate, rcvd_qnt, sale_qnt) "
+            "VALUES (?, 'A', 100, '122027', 90, 10, 4), (?, 'GONE', 100, '122027', 90, 0, 3)",
+            {zinc, zinc});
+
+    EXPECT_EQ(listed(batch_list(db, zinc, day("2025-09-01")),
+                     [](const KnownBatch& row) { return row.batch + ' ' + row.stock.text(); }),
+              "A 6|GONE -3")
+        << "10 bought less 4 sold, not that again beside the line's 6";
 }
 
 TEST_F(Batches, OnlyLinesThatMayBeDrawnOnAreOffered) {

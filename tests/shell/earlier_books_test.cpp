@@ -88,6 +88,63 @@ void add_figures(const Year& year, Figures& figures) {
     figures[key("stock-items", 0)] = stock_figures(statement.items_total);
 }
 
+/// A sale line's draw on no batch.
+struct UnbatchedDraw {
+    int item_code = 0;
+    Decimal quantity, boxsize;
+    bool in_loose_units = false;
+};
+DB_ROW(UnbatchedDraw, item_code, quantity, boxsize, in_loose_units)
+
+/// The earlier program's stock statement took off the sales and issues that found no batch, which these
+/// books do not count in their stock reports: each item's goods out fall and its closing rises by what its
+/// lines of the year drew on no batch, in packs, and so do the statement's totals.
+void leave_out_sales_without_a_batch(const Year& year, Figures& expected) {
+    if (year.settings.ac.est_eff_stk_rpt == 'Y')
+        return;
+    std::map<int, Decimal> drawn;
+    Decimal in_all;
+    for (const UnbatchedDraw& draw : year.db.all<UnbatchedDraw>(
+             "SELECT l.item_code, d.quantity, l.boxsize, o.sale_type IN ('R', 'J') AS in_loose_units "
+             "FROM c_order3 d "
+             "JOIN c_order1 l ON l.s_rec_no = d.s_rec_no JOIN c_order o ON o.order_no = l.order_no "
+             "WHERE d.rec_type = 'S' AND d.p_rec_no = 0 AND o.bil_status <> 'X' AND l.not_ef_stk <> 'Y' "
+             "AND o.date <= ?",
+             {year.settings.period().to})) {
+        const Decimal packs = draw.in_loose_units
+                                  ? draw.quantity / (draw.boxsize == 0 ? Decimal(1) : draw.boxsize)
+                                  : draw.quantity;
+        drawn[draw.item_code] += packs;
+        in_all += packs;
+    }
+    const QString ccode = QString::number(year.settings.inf.ccode);
+    const auto mend = [&](const QString& kind, int code, Decimal packs) {
+        const auto found = expected.find(joined({ccode, kind, QString::number(code)}));
+        if (found == expected.end() || packs == 0)
+            return;
+        QStringList fields = found->second.split('\t');
+        fields[3] = (Decimal(fields[3].toStdString()) - packs).text();
+        fields[4] = (Decimal(fields[4].toStdString()) + packs).text();
+        found->second = fields.join('\t');
+    };
+    // An item's company, and the company that one stands under, carry its figures in their rows.
+    std::map<int, Decimal> of_companies;
+    for (const auto& [item, packs] : drawn) {
+        mend("stock", item, packs);
+        int above = item;
+        for (int depth = 0; depth < 5; ++depth) {
+            above = year.db.value<int>("SELECT under FROM product1 WHERE item_code = ?", {above});
+            if (above == 0)
+                break;
+            of_companies[above] += packs;
+        }
+    }
+    for (const auto& [company, packs] : of_companies)
+        mend("stock", company, packs);
+    mend("stock-batches", 0, in_all);
+    mend("stock-items", 0, in_all);
+}
+
 /// The lines of `figures` that `expected` lacks or holds otherwise, each as "key: expected -> found".
 std::vector<QString> differences(const Figures& expected, const Figures& figures) {
     std::vector<QString> lines;
@@ -224,8 +281,10 @@ TEST_F(EarlierSampleCompany, BooksShowWhatTheEarlierProgramShowed) {
     Figures figures;
     ASSERT_TRUE(sele2com(session, 2));
     add_figures(session.year(), figures);
+    leave_out_sales_without_a_batch(session.year(), expected);
     ASSERT_TRUE(sel_data(session, 1));
     add_figures(session.year(), figures);
+    leave_out_sales_without_a_batch(session.year(), expected);
 
     EXPECT_THAT(differences(expected, figures), testing::IsEmpty());
 }

@@ -705,6 +705,28 @@ TEST_P(RandomRebuilds, ACheckAfterACheckChangesNothing) {
     EXPECT_THAT(samples::changed_figures(checked, samples::stored_figures(db)), IsEmpty());
 }
 
+/// The stock correction of one item, which its window runs, gives the item, its batches and every other
+/// item the figures that the rebuild of all items wrote, on books of every kind (conversions into other
+/// items, godown moves, returns, carried batches) under each deduction method.
+TEST_P(RandomRebuilds, AnItemCorrectedAloneKeepsWhatTheWholeRebuildWrote) {
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = ?, adj_est_sl_pur = ?",
+            {static_cast<int>(GetParam() % 8) - 1, GetParam() % 2 == 0 ? "Y" : "N"});
+    samples::RandomRun run(db, GetParam(), samples::RandomRun::Reach::documents);
+    run.vary_goods();
+    run.make_every_kind();
+    for (int step = from_environment("RANDOM_RUN_STEPS", 250); step > 0; --step)
+        run.step();
+    cor_stk(company.year(), {.lregen = true});
+    const samples::Figures whole = samples::stored_figures(db);
+    for (const int item : db.all<int>("SELECT item_code FROM product1 WHERE grp_prod = 'P' ORDER BY 1")) {
+        cor_stk(company.year(), {.lregen = true, .items = {item}});
+        const std::vector<std::string> changed = samples::changed_figures(whole, samples::stored_figures(db));
+        EXPECT_THAT(changed, IsEmpty()) << "item " << item << " corrected alone";
+        if (!changed.empty())
+            cor_stk(company.year(), {.lregen = true});
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomRebuilds,
                          testing::Range(1U,
                                         static_cast<unsigned>(from_environment("RANDOM_RUN_SEEDS", 3)) + 1));

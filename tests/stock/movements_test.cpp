@@ -216,8 +216,9 @@ TEST_F(Movements, PartyLeftOutOfOrdersCountsInValueOnly) {
         .from(key)
         .save();
 
+    // Not sold in the period's figures, but gone from the batch: 100 less 10.
     const BatchRow row = batch(key);
-    EXPECT_EQ(std::tie(row.sl_qnt, row.cl_qnt, row.sl_value), std::tuple(0, 100, 300));
+    EXPECT_EQ(std::tie(row.sl_qnt, row.cl_qnt, row.sl_value), std::tuple(0, 90, 300));
 }
 
 TEST_F(Movements, BilledSideHasItsOwnBatchesAndBySettingItsOwnSales) {

@@ -117,6 +117,7 @@ TEST_F(Statements, TrialKeepsTheItemsThatMovedButAllBatches) {
 }
 
 TEST_F(Statements, NegativeStockBreakageAndItemTypeKeepOnlyTheirItems) {
+    counting_sales_without_a_batch();
     sale(zinc, "2025-06-05", 3).estimate().save();
     const int van = books.item("Van", {{"under", maker}, {"prd_type", 'V'}});
     buy(van, "2025-05-01", 1, 900);
@@ -143,7 +144,38 @@ TEST_F(Statements, NegativeStockShowsAShortageThatAroseBeforeThePeriod) {
     EXPECT_EQ(item_row(zinc).cl_qnt, -2);
 }
 
+/// A party left out of the orders is left out of the period's sold quantity, but the goods it took are gone:
+/// the closing of June is the same as the opening of July.
+TEST_F(Statements, GoodsSoldToAPartyLeftOutOfTheSalesLeaveTheClosing) {
+    const int left_out = books.customer("Camp Hospital");
+    company.db().exec("UPDATE led_dbf SET not_in_order = '1' WHERE ledcode = ?", {left_out});
+    const int line = buy(zinc, "2025-05-01", 10, 20);
+    books.sale(left_out, "2025-05-20").line(zinc, 2, 30).from(line).save();
+    books.sale(left_out, "2025-06-10").line(zinc, 4, 30).from(line).save();
+    sale(zinc, "2025-06-12", 1).from(line).save();
+
+    const StatementRow june = item_row(zinc);
+    EXPECT_EQ(std::tie(june.op_qnt, june.sl_qnt, june.cl_qnt), std::tuple(8, 1, 3)) << "10 less 2, 4 and 1";
+    options.period = {day("2025-07-01"), day("2025-07-31")};
+    EXPECT_EQ(item_row(zinc).op_qnt, 3);
+}
+
+/// The company says whether a sale that found no batch moves the stock in its reports; the goods ledger
+/// counts it or marks it "Sale(E)" by the same word.
+TEST_F(Statements, ASaleWithoutABatchCountsOnlyWhereTheCompanyCountsSuchSales) {
+    buy(zinc, "2025-05-01", 10, 20);
+    sale(zinc, "2025-06-05", 4).estimate().save();
+    sale(zinc, "2025-06-06", 1).set("sale_type", 'I').estimate().save();
+
+    StatementRow item = item_row(zinc);
+    EXPECT_EQ(std::tie(item.sl_qnt, item.iss_qnt, item.cl_qnt), std::tuple(0, 0, 10)) << "not counted";
+    counting_sales_without_a_batch();
+    item = item_row(zinc);
+    EXPECT_EQ(std::tie(item.sl_qnt, item.iss_qnt, item.cl_qnt), std::tuple(4, 1, 5)) << "10 less 4 and 1";
+}
+
 TEST_F(Statements, SalesWithoutABatchComeOffTheRowTheyNameOrMakeOne) {
+    counting_sales_without_a_batch();
     buy(zinc, "2025-05-01", 10, 20);
     sale(zinc, "2025-06-05", 4).batch("B1", "122027", 50).estimate().save();
     sale(zinc, "2025-05-05", 3).batch("NEW").estimate().save();
@@ -158,6 +190,7 @@ TEST_F(Statements, SalesWithoutABatchComeOffTheRowTheyNameOrMakeOne) {
 }
 
 TEST_F(Statements, AStockIssueWithoutABatchLeavesTheClosingInThePeriodAsBeforeIt) {
+    counting_sales_without_a_batch();
     buy(zinc, "2025-05-01", 10, 20);
     sale(zinc, "2025-05-10", 2).set("sale_type", 'I').estimate().save();
     sale(zinc, "2025-06-05", 4).set("sale_type", 'I').estimate().save();

@@ -54,6 +54,9 @@ TEST_F(StockWindow, ShowsTheCompanyFoundWithItsDivisionsByItemBatchAndCompany) {
 }
 
 TEST_F(StockWindow, CatchesUpWithADocumentSavedMeanwhile) {
+    // A sale that found no batch takes stock below nothing where the company counts such sales.
+    company.db().exec("UPDATE ac_dbf SET est_eff_stk_rpt = 'Y'");
+    session.create_master();
     open("NEG_STK_REPORT");
     press("Ctrl+A Ctrl+Enter");
     EXPECT_THAT(names_in("grdItems"), ElementsAre());

@@ -25,6 +25,9 @@ protected:
         return books.sale(party, date).line(item, quantity, rate);
     }
 
+    /// Sales that found no batch move the stock in the reports.
+    void counting_sales_without_a_batch() { company.db().exec("UPDATE ac_dbf SET est_eff_stk_rpt = 'Y'"); }
+
     const StatementOptions& of_everything() {
         options.companies = all_companies(company.db());
         return options;

@@ -79,6 +79,11 @@ void count_quantity(const Run& run, const Draw& draw, Figures& figures) {
     } else if (!draw.is_left_out) {
         figures.sl_qnt += draw.in_packs(draw.quantity);
         figures.sl_qnt2 += cases;
+    } else {
+        // A party left out of the period's sales still took the goods: they leave the closing, as they
+        // leave the opening of a later period.
+        figures.cl_qnt -= draw.in_packs(draw.quantity);
+        figures.cl_qnt2 -= cases;
     }
 }
 

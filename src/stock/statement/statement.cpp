@@ -48,8 +48,9 @@ Statement sum_batches(const Run& run) {
 
 Statement build_items(const Run& run) {
     Statement statement = sum_batches(run);
-    // A sale without a batch has no purchase whose tax rate could be tested.
-    if (!run.options.tax_per && !run.options.gst_per)
+    // A sale without a batch has no purchase whose tax rate could be tested. It moves the stock that the
+    // reports show only where the company counts such sales in them, as the goods ledger does.
+    if (!run.options.tax_per && !run.options.gst_per && run.year.settings.ac.est_eff_stk_rpt == 'Y')
         add_estimates(run, db::marking_errors(" 7", [&] { return chk_est_sale(run); }), statement.batches);
     run.progress("Summing the items");
     statement.items = stk2(run, statement.batches);

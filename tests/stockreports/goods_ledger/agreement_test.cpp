@@ -354,12 +354,16 @@ struct Coverage {
     std::vector<int> branches = {0};
     std::vector<int> parties = {};
     std::vector<QDate> froms;
+    bool estimates_count = true; ///< sales without a batch count in the stock reports
 };
 
 std::vector<std::string> faults_of(db::Connection& db, const Coverage& coverage) {
-    // Sales without a batch move the rows as they move the statement.
-    db.exec("UPDATE ac_dbf SET est_eff_stk_rpt = 'Y'");
+    // Sales without a batch move the rows as they move the statement, where the company counts them.
+    db.exec("UPDATE ac_dbf SET est_eff_stk_rpt = ?", {coverage.estimates_count ? "Y" : "N"});
     db.exec("UPDATE oth_setting SET tk_sl_from_bsl_in_stkrpt_in_bmode = 'Y'");
+    // A party left out of the orders is left out of what the statement counts as sold, not of its stock.
+    db.exec("UPDATE led_dbf SET not_in_order = '1' WHERE ledcode = "
+            "(SELECT ledcode FROM c_order WHERE ledcode > 0 ORDER BY order_no LIMIT 1)");
     std::vector<std::string> faults;
     for (const Side side : {Side::A, Side::B}) {
         const YearSettings settings = YearSettings::read(db);
@@ -421,6 +425,23 @@ TEST_P(RandomBooks, EveryLedgerOpensAndClosesWhereItsRowsStand) {
         .branches = {0, 1, 2},
         .parties = codes(db, "SELECT ledcode FROM led_dbf WHERE group_code IN ('31', '32') ORDER BY 1"),
         .froms = {start.addDays(45), start.addDays(160), start.addDays(300)}};
+    expect_none(faults_of(db, coverage));
+}
+
+/// Where the company does not count sales that found no batch in its stock reports, the ledger marks them
+/// and the statement leaves them out alike.
+TEST_P(RandomBooks, EveryLedgerOpensAndClosesWhereItsRowsStandWhereSalesWithoutABatchDoNotCount) {
+    TestCompany company;
+    write_random_books(company, GetParam());
+    db::Connection& db = company.db();
+
+    const QDate start = company.year().settings.inf.finyr;
+    const Coverage coverage{.items =
+                                codes(db, "SELECT item_code FROM product1 WHERE grp_prod = 'P' ORDER BY 1"),
+                            .units = {QuantityOn::Primary},
+                            .branches = {0, 1},
+                            .froms = {start.addDays(60), start.addDays(200)},
+                            .estimates_count = false};
     expect_none(faults_of(db, coverage));
 }
 

@@ -3,7 +3,10 @@
 #include "db/upgrade.h"
 #include "dbupkeep/triggers.h"
 #include "lookups/batch_stock.h"
+#include "lookups/known_batches.h"
+#include "lookups/purchase_items.h"
 #include "lookups/sale_items.h"
+#include "salesstmt/build.h"
 #include "samples/company/sample_company.h"
 #include "stock/rebuild/stock_rebuild.h"
 #include "stock/statement/chosen_items.h"
@@ -24,7 +27,8 @@ namespace {
 
 // The reports and lists that show a figure of stock beside the goods ledger show the ledger's: the stock
 // statement that its printouts lay out, on any day, by branch, by item and by company; the over stock of a
-// day; the item list and the batch pick list of the entry windows; the expiry list's item totals; and a
+// day; the item lists, the known batches and the batch pick list of the entry windows; the stock of each
+// product in the sales statements; the expiry list's item totals; and a
 // write-off of expiring batches, which moves their stock into the broken stock. The statement and the reports
 // built on it count no shortage on receipt, which an item's ledger takes off; the running figures that the
 // lists show have taken it off. (The immovable stock lists the statement's lines one by one, which the
@@ -179,7 +183,8 @@ void check_over_stock(const Year& year, const Books& books, QDate day, Ledgers& 
     }
 }
 
-/// The entry windows' item list and batch pick list at the year's end, and the expiry list's figures.
+/// The entry windows' item lists, known batches and batch pick list at the year's end, the sales statement's
+/// stock of each product, and the expiry list's figures.
 void check_lists(const Year& year, const Books& books, Ledgers& ledgers, std::vector<std::string>& faults,
                  const std::string& on) {
     const QDate end = year.settings.period().to;
@@ -206,6 +211,40 @@ void check_lists(const Year& year, const Books& books, Ledgers& ledgers, std::ve
         expect_near(faults, what + " in cases in the item list", item.case_stk,
                     ledger_to(rows_of(year, ledgers, code, 0, QuantityOn::Secondary), end).balance);
     }
+    // The purchase windows' item list, and the loose units of the sale item list by the item's box.
+    std::map<int, Decimal> bought_list;
+    for (const lookups::PurchaseItem& item : lookups::create_item_pur(year.db))
+        bought_list.try_emplace(item.item_code, item.stock_qnt);
+    const auto unbatched = year.db.all<int>(
+        "SELECT DISTINCT item_code FROM c_order3 d JOIN c_order1 l USING (s_rec_no) WHERE d.rec_type = 'S' "
+        "AND d.p_rec_no = 0");
+    std::vector<salesstmt::ProductRow> summary;
+    for (const int code : books.items) {
+        const auto found = listed.find(code);
+        if (found == listed.end())
+            continue;
+        const std::string what = on + " item " + std::to_string(code);
+        const Decimal balance = ledger_to(rows_of(year, ledgers, code), end).balance;
+        const Decimal box = std::max(found->second->boxsize, 1);
+        expect_near(faults, what + " in loose units in the item list", found->second->stock1_qnt,
+                    balance * box, Decimal("0.02") * box);
+        expect_near(faults, what + " in the purchase item list", bought_list[code], balance);
+        // The sales statement's summary and the known batches count the item's batches, which leave out
+        // what found no batch.
+        if (std::ranges::find(unbatched, code) != unbatched.end())
+            continue;
+        summary.push_back({});
+        summary.back().item_code = code;
+        Decimal known;
+        for (const lookups::KnownBatch& batch : lookups::batch_list(year.db, code, end))
+            known += batch.stock;
+        expect_near(faults, what + " in its known batches", known, balance);
+    }
+    // The sales statement's product summary, in whole packs.
+    salesstmt::fill_stock(year.db, summary, year.side);
+    for (const salesstmt::ProductRow& row : summary)
+        expect_near(faults, on + " item " + std::to_string(row.item_code) + " in the sales statement",
+                    row.stock, ledger_to(rows_of(year, ledgers, row.item_code), end).balance, Decimal("0.5"));
     // Every line with a figure, whatever its date, on a window that sees every line, stands where the whole
     // year's statement closes its batch, less what it received short.
     std::map<int, Decimal> closing;
@@ -230,9 +269,6 @@ void check_lists(const Year& year, const Books& books, Ledgers& ledgers, std::ve
     const stockreports::ExpiryList expiring =
         stockreports::expiring_batches(year.db, {.limits = {36'500}, .as_on = year.settings.inf.finyr});
     // Its total is that of the item's batches, which leaves out what found no batch.
-    const auto unbatched = year.db.all<int>(
-        "SELECT DISTINCT item_code FROM c_order3 d JOIN c_order1 l USING (s_rec_no) WHERE d.rec_type = 'S' "
-        "AND d.p_rec_no = 0");
     for (const stockreports::ExpiryRow& row : expiring.rows) {
         if (!row.is_batch() || std::ranges::find(unbatched, row.icode) != unbatched.end() ||
             std::ranges::find(books.items, row.icode) == books.items.end())
@@ -244,11 +280,13 @@ void check_lists(const Year& year, const Books& books, Ledgers& ledgers, std::ve
 }
 
 std::vector<std::string> listed_faults(db::Connection& db, std::vector<int> items,
-                                       const std::vector<int>& days, const std::vector<int>& branches = {0}) {
+                                       const std::vector<int>& days, const std::vector<int>& branches = {0},
+                                       bool estimates_count = true) {
     const int maker = listed_under_one_company(db);
-    // Sales without a batch move the rows as they move the statement; side B counts its own sales.
-    // The item totals take off what found no batch, as the ledger's rows count it.
-    db.exec("UPDATE ac_dbf SET est_eff_stk_rpt = 'Y', adj_est_sl_pur = 'Y'");
+    // Sales without a batch move the rows as they move the statement, or neither; side B counts its own
+    // sales. The item totals take off what found no batch where the ledger's rows count it.
+    db.exec("UPDATE ac_dbf SET est_eff_stk_rpt = ?, adj_est_sl_pur = ?",
+            {estimates_count ? "Y" : "N", estimates_count ? "Y" : "N"});
     stock::cor_stk({db, YearSettings::read(db)}, {.lregen = false});
     db.exec("UPDATE oth_setting SET tk_sl_from_bsl_in_stkrpt_in_bmode = 'Y'");
     db.exec("UPDATE ask_field SET sh_all_bat_in_sale = 'Y'");
@@ -281,6 +319,26 @@ TEST_P(RandomListedStock, EveryListShowsTheLedgersStock) {
     expect_none(listed_faults(db,
                               db.all<int>("SELECT item_code FROM product1 WHERE grp_prod = 'P' ORDER BY 1"),
                               {45, 160, 300}, {0, 1, 2}));
+}
+
+/// A company that keeps batch-wise stock, whose rebuild writes that table beside the batches.
+TEST_P(RandomListedStock, EveryListShowsTheLedgersStockWhereStockIsKeptBatchWise) {
+    TestCompany company;
+    write_random_books(company, GetParam());
+    db::Connection& db = company.db();
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    expect_none(listed_faults(
+        db, db.all<int>("SELECT item_code FROM product1 WHERE grp_prod = 'P' ORDER BY 1"), {160}));
+}
+
+/// A company that counts sales without a batch neither in its item totals nor in its stock reports.
+TEST_P(RandomListedStock, EveryListShowsTheLedgersStockWhereSalesWithoutABatchDoNotCount) {
+    TestCompany company;
+    write_random_books(company, GetParam());
+    db::Connection& db = company.db();
+    expect_none(listed_faults(db,
+                              db.all<int>("SELECT item_code FROM product1 WHERE grp_prod = 'P' ORDER BY 1"),
+                              {45, 300}, {0, 1}, false));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomListedStock, testing::Range(1U, seed_count() + 1));
