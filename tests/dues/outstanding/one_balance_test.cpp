@@ -1187,14 +1187,28 @@ db::Connection carry_with_documents(TestCompany& company) {
     return db::Connection(test_server(), db::company_database(company.base_name(), made.ccode));
 }
 
-/// Every report of the next year agrees, with the returns, notes and payments that the carry brought over
-/// to be settled there.
+/// Every report of the next year agrees, and so do its running totals, with the returns, notes and payments
+/// that the carry brought over to be settled there.
+void expect_the_next_year_agrees(TestCompany& company) {
+    db::Connection next = carry_with_documents(company);
+    const YearSettings settings = YearSettings::read(next);
+    EXPECT_THAT(samples::ledger_faults(next), testing::IsEmpty());
+    const samples::Figures kept = samples::stored_figures(next);
+    stock::cor_bal(year_of(next, settings));
+    EXPECT_THAT(samples::changed_figures(kept, samples::stored_figures(next)), testing::IsEmpty());
+    EXPECT_EQ(disagreements(year_of(next, settings)), "");
+}
+
 TEST_P(OneBalanceAfterRandomWork, TheNextYearsReportsAgreeWithTheDocumentsCarriedIntoIt) {
     TestCompany company;
     work_at_random(company, GetParam());
-    db::Connection next = carry_with_documents(company);
-    const YearSettings settings = YearSettings::read(next);
-    EXPECT_EQ(disagreements(year_of(next, settings)), "");
+    expect_the_next_year_agrees(company);
+}
+
+TEST_P(OneBalanceBeforeGst, TheNextYearsReportsAgreeWithTheDocumentsCarriedIntoIt) {
+    TestCompany company;
+    work_at_random(company, GetParam(), /*before_gst=*/true);
+    expect_the_next_year_agrees(company);
 }
 
 /// Veda is owed 1,000 for goods, less a return of 100 with 12 of GST credited on 01/06/2025, a payment of
