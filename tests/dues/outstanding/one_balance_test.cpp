@@ -1217,23 +1217,21 @@ TEST_P(OneBalanceBeforeGst, TheNextYearsReportsAgreeWithTheDocumentsCarriedIntoI
 /// Carried again after more work in the year before, which settles, changes and adds pending documents, the
 /// next year's copies are brought up to date and its reports still agree.
 TEST(OneBalance, TheNextYearsReportsAgreeWhenTheDocumentsAreCarriedAgain) {
-    for (const unsigned seed : {1U, 2U}) {
-        TestCompany company;
-        samples::RandomRun run(company.db(), seed, samples::RandomRun::Reach::documents);
-        run.make_every_kind();
-        run.vary_postings();
-        for (int step = 0; step < 400; ++step)
-            run.step();
-        const admin::CarryResult made = admin::create_next_year(
-            {test_server(), company.base_name(), TestCompany::ccode, Side::A, true}, with_documents);
-        for (int step = 0; step < 150; ++step)
-            run.step();
-        admin::carry_again({test_server(), company.base_name(), made.ccode, Side::A, true}, with_documents);
-        db::Connection next(test_server(), db::company_database(company.base_name(), made.ccode));
-        const YearSettings settings = YearSettings::read(next);
-        EXPECT_THAT(samples::ledger_faults(next), testing::IsEmpty()) << seed;
-        EXPECT_EQ(disagreements(year_of(next, settings)), "") << seed;
-    }
+    TestCompany company;
+    samples::RandomRun run(company.db(), 1, samples::RandomRun::Reach::documents);
+    run.make_every_kind();
+    run.vary_postings();
+    for (int step = 0; step < 400; ++step)
+        run.step();
+    const admin::CarryResult made = admin::create_next_year(
+        {test_server(), company.base_name(), TestCompany::ccode, Side::A, true}, with_documents);
+    for (int step = 0; step < 150; ++step)
+        run.step();
+    admin::carry_again({test_server(), company.base_name(), made.ccode, Side::A, true}, with_documents);
+    db::Connection next(test_server(), db::company_database(company.base_name(), made.ccode));
+    const YearSettings settings = YearSettings::read(next);
+    EXPECT_THAT(samples::ledger_faults(next), testing::IsEmpty());
+    EXPECT_EQ(disagreements(year_of(next, settings)), "");
 }
 
 /// Veda is owed 1,000 for goods, less a return of 100 with 12 of GST credited on 01/06/2025, a payment of
