@@ -83,6 +83,12 @@ constexpr auto all_draws =
     "FROM c_order3 d LEFT JOIN purch1 b ON b.p_rec_no = d.p_rec_no "
     "LEFT JOIN gud_tran t ON d.rec_type = 'T' AND t.t_rec_no = d.s_rec_no WHERE d.rec_type IN ('T', 'J')";
 
+/// A return or note of `r` posted in the year, or with no day: one that waits for its credit note on that
+/// note's day. One of the year before, such as the carry brings over, is in the openings.
+constexpr auto return_of_the_year =
+    "(IF(r.salepur IN ('S', 'C', 'P', 'M'), r.cn_date, r.date) = '' OR "
+    "IF(r.salepur IN ('S', 'C', 'P', 'M'), r.cn_date, r.date) >= (SELECT finyr FROM compinfo LIMIT 1))";
+
 /// Every debit and credit of the documents whose posting is plain.
 constexpr auto plain_postings =
     // A stock receipt owes nothing and pays nothing, nor do goods taken back or a purchase of type A; a
@@ -118,10 +124,15 @@ constexpr auto plain_postings =
     // The till paid out the cash lent to a party, all of the bill but its TCS.
     "UNION ALL SELECT cash_ac, 0, total - tcs_amt FROM c_order, ac_dbf WHERE bil_status <> 'X' "
     "AND sale_type = 'C' AND ledcode > 0 "
+    // A payment or receipt of the year before, such as a payment that the carry brings over, is in the
+    // openings.
     "UNION ALL SELECT paid_to, amount, 0 FROM draft WHERE dd_status <> 'X' "
+    "AND (date = '' OR date >= (SELECT finyr FROM compinfo LIMIT 1)) "
     // A payment's payer bears its commission even when the payment is cancelled.
     "UNION ALL SELECT paid_by, 0, IF(dd_status <> 'X', amount, 0) + IF(dd_nature = 'O', commission, 0) FROM draft "
+    "WHERE date = '' OR date >= (SELECT finyr FROM compinfo LIMIT 1) "
     "UNION ALL SELECT bnk_com_ac, commission, 0 FROM draft, ac_dbf WHERE dd_nature = 'O' "
+    "AND (date = '' OR date >= (SELECT finyr FROM compinfo LIMIT 1)) "
     // A voucher line posts on the side that it names, and an item's line names no account.
     "UNION ALL SELECT ledcode, IF(cr_dr = 'D', amount, 0), IF(cr_dr = 'C', amount, 0) FROM vouchar "
     "WHERE cr_dr IN ('D', 'C') AND transact NOT IN ('I', 'E') "
@@ -277,7 +288,8 @@ std::map<int, Turnover> turnover_from_documents(db::Connection& db) {
         "ret_ad_ls AS add_less_account, "
         "COALESCE((SELECT IF(r.salepur = 'L', tcs_out_ac, tcs_in_sale_ac) FROM oth_setting LIMIT 1), 0) "
         "AS tcs_account, EXISTS (SELECT 1 FROM return2 l WHERE l.return_no = r.return_no) AS has_lines "
-        "FROM return1 r JOIN ac_dbf WHERE r.status <> 'X'",
+        "FROM return1 r JOIN ac_dbf WHERE r.status <> 'X' AND " +
+            std::string(return_of_the_year),
         {}, [&](const ReturnRow& row) { post_return(accounts, row); });
     // The first slab of a line's GST rate (input accounts for a company's note, output ones for ours), each
     // tax to its own; or of its VAT rate within the state, else the VAT account, with the tax on goods sent
@@ -305,7 +317,8 @@ std::map<int, Turnover> turnover_from_documents(db::Connection& db) {
             gst("igst") +
             ", a.cst_ac), 0) AS igst_account "
             "FROM return2 l JOIN return1 r ON r.return_no = l.return_no JOIN ac_dbf a "
-            "WHERE r.salepur IN ('L', 'X') AND r.status <> 'X'",
+            "WHERE r.salepur IN ('L', 'X') AND r.status <> 'X' AND " +
+            return_of_the_year,
         {}, [&](const NoteLineRow& row) { post_note_line(accounts, row); });
     return accounts;
 }

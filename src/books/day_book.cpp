@@ -163,8 +163,12 @@ private:
         return address.isEmpty() || city.isEmpty() ? address + city : address + ',' + city;
     }
 
-    /// Adds a document's cash to the opening before the period, else to the period's cash.
+    /// Adds a document's cash to the opening before the period, else to the period's cash. A document of the
+    /// year before, such as a payment that the year's carry brings over to be settled, is in the cash
+    /// account's opening balance already.
     void move_cash(QDate date, Decimal in, Decimal out) {
+        if (date < year_.settings.inf.finyr)
+            return;
         if (date < period_.from) {
             book_.opening += in - out;
         } else {

@@ -102,13 +102,17 @@ Ledger blank_ledger(const Build& build) {
             .of_one_series = build.options.series != 0};
 }
 
-/// Enters sheets into a ledger, each numbered on from the one before, and balances it.
+/// Enters sheets into a ledger, each numbered on from the one before, and balances it. A row dated before the
+/// year belongs to the year before, whose closing balance the year opens with, as do the returns, notes and
+/// payments that the year's carry brings over only to be settled here: it is left out, as the trial balance
+/// leaves it.
 Ledger enter(Ledger ledger, std::span<const Sheet> sheets) {
     for (int msno = 0; const Sheet& sheet : sheets) {
         if (sheet.account.ledcode != 0)
             ledger.accounts.push_back(sheet.account);
         for (const Row& row : sheet.rows)
-            ledger.rows.emplace_back(row).sno += row.sno == 0 ? 0 : msno;
+            if (!row.date.isValid() || row.date >= ledger.year.from)
+                ledger.rows.emplace_back(row).sno += row.sno == 0 ? 0 : msno;
         msno += sheet.msno();
         ledger.values_purchases = ledger.values_purchases || sheet.values_purchases;
     }

@@ -382,7 +382,8 @@ TEST_F(CarryStep, AdvancesKeepTheirNewSplitsUntilTheOldAdvanceChanges) {
 
 TEST_F(CarryStep, ANotesAdvanceIsCarriedAtWhatIsLeftOfItWithItsTcsWithin) {
     // A note of 900 with 1 of TCS, 400 of it set against the bill: 501 is left, and the supplier's copy of
-    // the note in the new year is worth 501 in its running total and wherever it is valued.
+    // the note in the new year is worth 501 wherever it is valued. Dated in the year before, it adds nothing
+    // to the new year's running totals, as it adds nothing to its ledgers.
     const int supplier = books.supplier("Tcs Labs", {{"balmthd", 'B'}});
     const auto bought = books.purchase(supplier, "2025-04-05").line("Tcs Gel", 100, "10.00").save();
     books.credit_note_from(supplier, "2025-08-01", books.expense("Tcs Difference"))
@@ -394,7 +395,7 @@ TEST_F(CarryStep, ANotesAdvanceIsCarriedAtWhatIsLeftOfItWithItsTcsWithin) {
     db::Connection& next = next_year({.items = false, .heads = true, .stock = false, .supplier_notes = true});
     const int party = next.value<int>("SELECT ledcode FROM led_dbf WHERE l_y_code = ?", {supplier});
 
-    EXPECT_EQ(next.value<Decimal>("SELECT cldr - clcr FROM led_dbf WHERE ledcode = ?", {party}), 501);
+    EXPECT_EQ(next.value<Decimal>("SELECT cldr - clcr FROM led_dbf WHERE ledcode = ?", {party}), 0);
     const YearSettings settings = YearSettings::read(next);
     const Year year{next, settings};
     const auto copies = posting::read_returns(year, db::Where().only("r.ledcode", party));

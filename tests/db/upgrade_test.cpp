@@ -389,6 +389,31 @@ TEST_F(Upgrade, TotalsThatTheOrderOfTheirRowsDecidedAreMarkedForCorrection) {
     EXPECT_EQ(marked_after_step(), 1);
 }
 
+/// Books holding a payment, or a return or note posted, before the year's first day, as the year's carry
+/// brings them over, counted them in their running totals and are corrected once at their next opening.
+TEST_F(Upgrade, DocumentsOfTheYearBeforeAreMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("carried_documents_post_nothing", "correct_balances");
+    };
+    db.exec("UPDATE compinfo SET finyr = '20250401'");
+    const int payment = db.insert("draft", {{"date", "20250401"}});
+    const int note = db.insert("return1", {{"salepur", 'L'}, {"date", "20250402"}});
+    const int sent_back =
+        db.insert("return1", {{"salepur", 'P'}, {"date", "20250320"}, {"cn_date", "20250405"}});
+    EXPECT_EQ(marked_after_step(), 0);
+    for (const auto& [table, key, column, number] : {std::tuple("draft", "d_rec_no", "date", payment),
+                                                     {"return1", "return_no", "date", note},
+                                                     {"return1", "return_no", "cn_date", sent_back}}) {
+        db.exec(std::string("UPDATE ") + table + " SET " + column + " = '20250331' WHERE " + key + " = ?",
+                {number});
+        EXPECT_EQ(marked_after_step(), 1) << table << " " << column;
+        db.exec(std::string("UPDATE ") + table + " SET " + column + " = '20250405' WHERE " + key + " = ?",
+                {number});
+    }
+    // A return waiting for its credit note is posted on that note's day, not its own.
+    EXPECT_EQ(marked_after_step(), 0);
+}
+
 /// Books holding a retail self breakage with whole boxes whose draws name less than its loose units and boxes
 /// together are corrected once at their next opening; other breakages and returns are left alone.
 TEST_F(Upgrade, RetailBreakageDrawnWithoutItsWholeBoxesIsMarkedForCorrection) {

@@ -76,13 +76,18 @@ Decimal dues_of(const Year& year, int ledcode, std::optional<QDate> until) {
     add("SELECT COALESCE(SUM(CASE WHEN cr_dr = 'D' THEN amount END), 0) AS debit, "
         "COALESCE(SUM(CASE WHEN cr_dr = 'C' THEN amount END), 0) AS credit FROM vouchar WHERE ledcode = ?",
         {ledcode});
+    // A payment, return or note of the year before, such as one that the year's carry brings over to be
+    // settled here, is in the party's opening balance already.
+    const QDate year_start = year.settings.inf.finyr;
     add("SELECT COALESCE(SUM(CASE WHEN paid_to = ? THEN amount END), 0) AS debit, "
         "COALESCE(SUM(CASE WHEN paid_by = ? THEN amount END), 0) AS credit FROM draft "
-        "WHERE dd_nature IN ('O', 'I') AND dd_status <> 'X' AND (paid_to = ? OR paid_by = ?)",
-        {ledcode, ledcode, ledcode, ledcode});
+        "WHERE dd_nature IN ('O', 'I') AND dd_status <> 'X' AND (paid_to = ? OR paid_by = ?) "
+        "AND (date = '' OR date >= ?)",
+        {ledcode, ledcode, ledcode, ledcode, year_start});
 
     for (const PartyReturn& document : party_returns(year, ledcode))
-        (document.side == DrCr::Dr ? debit : credit) += document.amount;
+        if (!document.posted.isValid() || document.posted >= year_start)
+            (document.side == DrCr::Dr ? debit : credit) += document.amount;
     for (const posting::JobCard& card : party_job_cards(db, ledcode))
         if (!until || card.del_date <= *until)
             debit += posting::jcard_amt(card).mtotamt;
@@ -106,7 +111,12 @@ std::vector<PartyReturn> party_returns(const Year& year, int ledcode) {
     std::vector<PartyReturn> returns;
     for (const posting::ReturnDocument& document : documents)
         if (const auto side = side_of(document))
-            returns.push_back({document.date, *side, posting::party_amount(document, side_a)});
+            returns.push_back({document.date,
+                               goes_to_supplier(document.salepur) || document.salepur == ReturnKind::Sale ||
+                                       document.salepur == ReturnKind::CustomerBreakage
+                                   ? document.cn_date
+                                   : document.date,
+                               *side, posting::party_amount(document, side_a)});
     return returns;
 }
 

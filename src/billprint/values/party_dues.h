@@ -22,6 +22,7 @@ Decimal party_dues(const Year& year, int ledcode, std::optional<QDate> until = s
 /// it has none, with its add/less and TCS).
 struct PartyReturn {
     QDate date;
+    QDate posted; ///< the day it reaches the accounts: a return credited by a note on that note's day
     DrCr side = DrCr::Dr;
     Decimal amount;
 };

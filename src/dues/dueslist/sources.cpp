@@ -137,8 +137,10 @@ struct Note {
     Decimal rnd_amt{};
     Decimal tcs_amt{};
     QString ref_no{};
+    QDate cn_date{};
 };
-DB_ROW(Note, return_no, ledcode, salepur, credit_nt, date, amount, add_less, rnd_amt, tcs_amt, ref_no)
+DB_ROW(Note, return_no, ledcode, salepur, credit_nt, date, amount, add_less, rnd_amt, tcs_amt, ref_no,
+       cn_date)
 
 /// A sale that its party owes for: neither cancelled nor a stock issue or replacement, which the books leave
 /// out whole, with what was paid on them.
@@ -199,6 +201,20 @@ private:
         }
         values.push_back(dates_.from);
         return column + " <= ?";
+    }
+
+    /// The condition that a date column is empty or not before the year, whose first day is the value that
+    /// goes with it.
+    static std::string of_the_year(const std::string& column) {
+        return "(" + column + " = '' OR " + column + " >= ?)";
+    }
+
+    /// Whether a document of a party posted on `day` is one of the party's items. One of the year before,
+    /// such as a payment, note or return that the year's carry brings over to be settled here, is in the
+    /// party's opening balance already; it stands as an item of its own only where that balance comes as the
+    /// bills that it leaves open, which leave it out.
+    bool counts_on(int ledcode, QDate day) const {
+        return !day.isValid() || day >= year_.settings.inf.finyr || opened_by_bills_.contains(ledcode);
     }
 
     std::string before_run(const std::string& column, db::Values& values) const {
@@ -285,6 +301,7 @@ private:
                 }
                 continue;
             }
+            opened_by_bills_.insert(ledcode);
             for (const OpeningBill& bill : bills[ledcode]) {
                 const char nature = bill.nature == ' ' ? party.opbalnat : bill.nature;
                 const QDate due = bill.due_date.isValid() ? bill.due_date : bill.inv_date;
@@ -622,6 +639,8 @@ private:
                                      " IN (?) AND dd_status <> 'X' AND " + chosen +
                                      " ORDER BY date, d_rec_no",
                                  values, [&](const Dated& draft) {
+                                     if (!counts_on(draft.ledcode, draft.date))
+                                         return;
                                      if (receipts)
                                          credit(draft.ledcode, entry(draft.date, draft.amount));
                                      else
@@ -629,8 +648,10 @@ private:
                                  });
             if (dates_.period)
                 add_to_opening("SELECT " + party + " AS ledcode, SUM(amount) AS amount FROM draft WHERE " +
-                                   party + " IN (?) AND dd_status <> 'X' AND date < ? GROUP BY " + party,
-                               {open_item_parties(), dates_.from}, receipts ? -1 : 1);
+                                   party + " IN (?) AND dd_status <> 'X' AND date < ? AND " +
+                                   of_the_year("date") + " GROUP BY " + party,
+                               {open_item_parties(), dates_.from, year_.settings.inf.finyr},
+                               receipts ? -1 : 1);
         }
     }
 
@@ -659,16 +680,19 @@ private:
             where += "BETWEEN ? AND ?";
             values.insert(values.end(), {dates_.from, dates_.to});
         } else {
-            where += "BETWEEN ? AND ?";
-            values.insert(values.end(), {year_.settings.inf.finyr, dates_.from});
+            where += "<= ? AND IF(r.salepur IN ('L', 'X'), r.date, r.cn_date) <> ''";
+            values.push_back(dates_.from);
         }
         const std::map<int, Decimal> lines = note_values(where, values);
         const std::map<int, Decimal> returned = customer_returns(where, values);
         year_.db.each<Note>(
             "SELECT r.return_no, r.ledcode, r.salepur, r.credit_nt, r.date, r.amount, r.add_less, r.rnd_amt, r.tcs_amt, "
-            "r.ref_no FROM return1 r WHERE " +
+            "r.ref_no, r.cn_date FROM return1 r WHERE " +
                 where + " ORDER BY r.date, r.return_no",
             values, [&](const Note& note) {
+                if (!counts_on(note.ledcode,
+                               note.salepur == 'L' || note.salepur == 'X' ? note.date : note.cn_date))
+                    return;
                 // The tax collected on a note is owed with it.
                 const Decimal value = posting::note_value_by_lines(lines, note.return_no, note.amount,
                                                                    note.add_less, note.rnd_amt) +
@@ -709,14 +733,16 @@ private:
     /// for, chosen by the same date: a note of kind "X" or "L" by its lines with its addition and round-off,
     /// a return by the date of its credit note.
     void add_earlier_returns() {
-        const std::string where = "r.ledcode IN (?) AND r.status <> 'X' AND (r.salepur NOT IN ('S', 'C') OR "
-                                  "r.eff_ac = 'Y') AND IF(r.salepur IN ('L', 'X'), r.date, r.cn_date) < ?";
-        const db::Values values{open_item_parties(), dates_.from};
+        const std::string where =
+            "r.ledcode IN (?) AND r.status <> 'X' AND (r.salepur NOT IN ('S', 'C') OR "
+            "r.eff_ac = 'Y') AND IF(r.salepur IN ('L', 'X'), r.date, r.cn_date) < ? AND " +
+            of_the_year("IF(r.salepur IN ('L', 'X'), r.date, r.cn_date)");
+        const db::Values values{open_item_parties(), dates_.from, year_.settings.inf.finyr};
         const std::map<int, Decimal> lines = note_values(where, values);
         const std::map<int, Decimal> returned = customer_returns(where, values);
         year_.db.each<Note>(
             "SELECT r.return_no, r.ledcode, r.salepur, r.credit_nt, r.date, r.amount, r.add_less, r.rnd_amt, r.tcs_amt, "
-            "r.ref_no FROM return1 r WHERE r.salepur IN ('S', 'C', 'P', 'M', 'X', 'L') AND " +
+            "r.ref_no, r.cn_date FROM return1 r WHERE r.salepur IN ('S', 'C', 'P', 'M', 'X', 'L') AND " +
                 where,
             values, [&](const Note& note) {
                 const bool credit_note = note.credit_nt == 1;
@@ -805,7 +831,8 @@ private:
     const RunDates dates_;
     const std::vector<DuesParty>& parties_;
     std::vector<PartyLists> lists_;
-    std::vector<Decimal> opening_; ///< the balance carried into a period
+    std::vector<Decimal> opening_;  ///< the balance carried into a period
+    std::set<int> opened_by_bills_; ///< the parties that open as on a day with the bills that they carried
     std::map<int, std::size_t> place_;
     db::Value codes_;
 };

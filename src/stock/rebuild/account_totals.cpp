@@ -45,6 +45,17 @@ struct NoteLine {
 };
 DB_ROW(NoteLine, salepur, credit_nt, ledcode, against, value, sgst, cgst, igst, sgst_ac, cgst_ac, igst_ac)
 
+/// A document posted before the year's first day belongs to the year before, whose closing balances this year
+/// opens with, as the returns, notes and payments do that the year's carry brings over to be settled here: it
+/// posts nothing, as the triggers have it. One with no day posts.
+std::string posted_in_year(const std::string& day) {
+    return "COALESCE(" + day + " = '' OR " + day + " >= (SELECT finyr FROM compinfo LIMIT 1), TRUE)";
+}
+
+/// The day on which a return or note of `r` posts: a return waiting for its credit note on that note's day.
+const std::string return_posted_in_year =
+    posted_in_year("IF(r.salepur IN ('S', 'C', 'P', 'M'), r.cn_date, r.date)");
+
 const std::string takes_cards =
     "o.sale_type NOT IN ('I', 'P') AND NOT (o.sale_type = 'C' AND o.ledcode <= 0)";
 
@@ -125,11 +136,11 @@ public:
     void post_money() {
         // A payment's payer bears its commission even when the payment is cancelled.
         const std::string commission = "SUM(IF(dd_nature = 'O', commission, 0))";
-        debit(ac_.bnk_com_ac,
-              post("SELECT paid_by AS ledcode, SUM(IF(dd_status <> 'X', amount, 0)) + " + commission +
-                   " AS clcr, " + commission + " AS other FROM draft GROUP BY paid_by"));
-        post(
-            "SELECT paid_to AS ledcode, SUM(amount) AS cldr FROM draft WHERE dd_status <> 'X' GROUP BY paid_to");
+        debit(ac_.bnk_com_ac, post("SELECT paid_by AS ledcode, SUM(IF(dd_status <> 'X', amount, 0)) + " +
+                                   commission + " AS clcr, " + commission + " AS other FROM draft WHERE " +
+                                   posted_in_year("date") + " GROUP BY paid_by"));
+        post("SELECT paid_to AS ledcode, SUM(amount) AS cldr FROM draft WHERE dd_status <> 'X' AND " +
+             posted_in_year("date") + " GROUP BY paid_to");
         post(
             "SELECT ledcode, SUM(IF(cr_dr = 'D', amount, 0)) AS cldr, SUM(IF(cr_dr = 'C', amount, 0)) AS clcr "
             "FROM vouchar WHERE cr_dr IN ('D', 'C') AND transact NOT IN ('I', 'E') GROUP BY ledcode");
@@ -139,7 +150,8 @@ public:
         db_.each<Note>("SELECT salepur, credit_nt, ledcode, against, with_bill, amount, add_less, tcs_amt, "
                        "salepur IN ('L', 'X') AND EXISTS (SELECT 1 FROM return2 l "
                        "WHERE l.return_no = r.return_no) AS has_lines "
-                       "FROM return1 r WHERE r.status <> 'X'",
+                       "FROM return1 r WHERE r.status <> 'X' AND " +
+                           return_posted_in_year,
                        {}, [&](const Note& note) {
                            if (is_note(note.salepur))
                                post_note(note);
@@ -164,7 +176,8 @@ public:
             "l.vat_amt AS sgst, leading_number(l.cst_amt) AS cgst, l.igst_amt AS igst, " +
                 accounts +
                 "FROM return2 l JOIN return1 r ON r.return_no = l.return_no "
-                "WHERE r.salepur IN ('L', 'X') AND r.status <> 'X'",
+                "WHERE r.salepur IN ('L', 'X') AND r.status <> 'X' AND " +
+                return_posted_in_year,
             {ac_.vat_ac, ac_.cst_ac, ac_.cst_ac}, [&](const NoteLine& line) { post_note_line(line); });
     }
 

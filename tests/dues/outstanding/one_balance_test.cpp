@@ -464,6 +464,25 @@ private:
         }
         hold_adjustment(suppliers, chosen, who);
         hold_dues_of_bills(parties, who);
+        if (suppliers)
+            hold_due_dates(chosen);
+    }
+
+    /// The due-date report leaves each bill of a bill-wise supplier owed what the year-end outstanding leaves
+    /// owed of it: it counts every payment, whatever its date, so it is held at the year's end.
+    void hold_due_dates(const std::vector<ChosenParty>& chosen) {
+        std::set<int> bill_wise;
+        for (const ChosenParty& party : chosen)
+            bill_wise.insert(party.ledcode);
+        std::map<QString, Decimal> owed;
+        for (const OutstandingRow& row : supplier_outstanding(year_, {.parties = chosen}).rows)
+            if (row.kind == RowKind::Item && row.sorc_id.startsWith('P'))
+                owed[row.sorc_id] += row.outstanding();
+        for (const DueBill& bill : bills_due(year_.db, year_.settings.inf.finyr, {}))
+            if (bill_wise.contains(bill.ledcode) && bill.rest_amt != owed[bill.sorc_rec])
+                found("supplier " + std::to_string(bill.ledcode) + " " + bill.sorc_rec.toStdString() +
+                      ": due-date report " + money(bill.rest_amt) + ", outstanding " +
+                      money(owed[bill.sorc_rec]));
     }
 
     Decimal closing(int party) const { return balance_on(party, days_.size() - 1); }
@@ -1287,6 +1306,128 @@ TEST_P(OneBalanceAfterRandomWork, TheNextYearOpensAsThisOneCloses) {
     work_at_random(company, GetParam());
     ASSERT_THAT(impossible_splits(company.db()), testing::IsEmpty());
     EXPECT_EQ(carried_apart(company), "");
+}
+
+/// A carry of the balances and of every kind of pending document that it can bring over.
+constexpr admin::CarryOptions with_documents{.items = false,
+                                             .balances = true,
+                                             .sale_notes = true,
+                                             .purchase_returns = true,
+                                             .heads = true,
+                                             .stock = false,
+                                             .supplier_notes = true,
+                                             .breakage_returns = true};
+
+/// Makes the next year with its balances and every kind of pending document that the carry can bring over.
+db::Connection carry_with_documents(TestCompany& company) {
+    const admin::CarryResult made = admin::create_next_year(
+        {test_server(), company.base_name(), TestCompany::ccode, Side::A, true}, with_documents);
+    return db::Connection(test_server(), db::company_database(company.base_name(), made.ccode));
+}
+
+/// Every report of the next year agrees, and so do its running totals, with the returns, notes and payments
+/// that the carry brought over to be settled there.
+void expect_the_next_year_agrees(TestCompany& company) {
+    db::Connection next = carry_with_documents(company);
+    const YearSettings settings = YearSettings::read(next);
+    EXPECT_THAT(samples::ledger_faults(next), testing::IsEmpty());
+    const samples::Figures kept = samples::stored_figures(next);
+    stock::cor_bal(year_of(next, settings));
+    EXPECT_THAT(samples::changed_figures(kept, samples::stored_figures(next)), testing::IsEmpty());
+    EXPECT_EQ(disagreements(year_of(next, settings)), "");
+}
+
+TEST_P(OneBalanceAfterRandomWork, TheNextYearsReportsAgreeWithTheDocumentsCarriedIntoIt) {
+    TestCompany company;
+    work_at_random(company, GetParam());
+    expect_the_next_year_agrees(company);
+}
+
+TEST_P(OneBalanceBeforeGst, TheNextYearsReportsAgreeWithTheDocumentsCarriedIntoIt) {
+    TestCompany company;
+    work_at_random(company, GetParam(), /*before_gst=*/true);
+    expect_the_next_year_agrees(company);
+}
+
+/// Carried again after more work in the year before, which settles, changes and adds pending documents, the
+/// next year's copies are brought up to date and its reports still agree.
+TEST(OneBalance, TheNextYearsReportsAgreeWhenTheDocumentsAreCarriedAgain) {
+    TestCompany company;
+    samples::RandomRun run(company.db(), 1, samples::RandomRun::Reach::documents);
+    run.make_every_kind();
+    run.vary_postings();
+    for (int step = 0; step < 400; ++step)
+        run.step();
+    const admin::CarryResult made = admin::create_next_year(
+        {test_server(), company.base_name(), TestCompany::ccode, Side::A, true}, with_documents);
+    for (int step = 0; step < 150; ++step)
+        run.step();
+    admin::carry_again({test_server(), company.base_name(), made.ccode, Side::A, true}, with_documents);
+    db::Connection next(test_server(), db::company_database(company.base_name(), made.ccode));
+    const YearSettings settings = YearSettings::read(next);
+    EXPECT_THAT(samples::ledger_faults(next), testing::IsEmpty());
+    EXPECT_EQ(disagreements(year_of(next, settings)), "");
+}
+
+/// Veda is owed 1,000 for goods, less a return of 100 with 12 of GST credited on 01/06/2025, a payment of
+/// 500 and a credit note of 50, both on account: -338 at the year's end, with the cash at -500 and each half
+/// of the input GST at -6. The carry brings the return, the payment and the note over as documents of the
+/// year before, to be set against the bill of 1,000 that it carries, and Veda opens at -338. They are in
+/// that balance already, so in the new year nothing counts them again: Veda's running total stays at -338
+/// (it was 324), the cash at -500 (-1,000, and so the day book's opening cash), input SGST at -6 (-12), the
+/// dues list at -338 both as on a day (-500) and over a period (324), and a bill's dues at nothing (324).
+/// Asha's return of 100 that waited for its credit note comes over too, and posts in the new year when it is
+/// credited there: she then stands at 900.
+TEST(OneBalance, DocumentsCarriedIntoTheNextYearAreCountedOnce) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha");
+    const int veda = books.supplier("Veda");
+    books.purchase(veda, "2025-05-01").line("Zinc", 10, 100).save();
+    books.purchase_return(veda, "2025-06-01").line("Zinc", 1, 100, samples::Gst{12}).save();
+    books.payment(veda, "2025-07-01", "500.00").advance("500.00").save();
+    books.credit_note_from(veda, "2025-08-01", books.expense("Rebate")).amount(50).advance(50).save();
+    books.sale(asha, "2025-05-01").line("Zinc", 1, 1000).save();
+    books.sale_return(asha, "2025-06-01").line("Zinc", 1, 100).set("credit_nt", 0).save();
+    ASSERT_EQ(disagreements(company.year()), "");
+
+    db::Connection next = carry_with_documents(company);
+    const YearSettings settings = YearSettings::read(next);
+    const Year year = year_of(next, settings);
+    const auto code_of = [&](const char* name) {
+        return next.value<int>("SELECT ledcode FROM led_dbf WHERE ledname = ?", {name});
+    };
+    const auto running = [&](int ledcode) {
+        return next.value<Decimal>("SELECT IF(opbalnat = 'C', -opbal, IF(opbalnat = 'D', opbal, 0)) + cldr - "
+                                   "clcr FROM led_dbf WHERE ledcode = ?",
+                                   {ledcode});
+    };
+    const int next_veda = code_of("Veda");
+    ASSERT_EQ(next.value<int>("SELECT COUNT(*) FROM return1 WHERE date < '20260401'"), 3);
+    ASSERT_EQ(next.value<int>("SELECT COUNT(*) FROM draft WHERE date < '20260401'"), 1);
+    EXPECT_EQ(running(next_veda), Decimal("-338"));
+    EXPECT_EQ(running(settings.ac.cash_ac), Decimal("-500"));
+    EXPECT_EQ(books::day_book(year, {day("2026-04-01"), day("2026-04-30")}).opening, Decimal("-500"));
+    EXPECT_EQ(ledger::build_ledger(year, {code_of("INPUT SGST 6%")}).closing_balance(), Decimal("-6"));
+    for (const dues::DuesCriteria& run :
+         {dues::DuesCriteria{.from = day("2026-07-31")},
+          dues::DuesCriteria{.from = day("2026-05-01"), .period = true, .to = day("2026-07-31")}}) {
+        dues::DuesCriteria criteria = run;
+        criteria.suppliers = true;
+        criteria.report_on = dues::ReportOn::BillDate;
+        criteria.with_advance = true;
+        criteria.parties = {next_veda};
+        const std::vector<dues::PartyDues> listed = dues::get_data(year, criteria).summary;
+        ASSERT_EQ(listed.size(), 1U);
+        EXPECT_EQ(listed.front().amount, Decimal("338")) << criteria.period;
+    }
+    EXPECT_EQ(billprint::party_dues(year, next_veda), Decimal());
+    EXPECT_EQ(disagreements(year), "");
+
+    next.exec("UPDATE return1 SET credit_nt = 1, cn_date = '20260510' WHERE salepur = 'S'");
+    EXPECT_EQ(running(code_of("Asha")), Decimal("900"));
+    EXPECT_EQ(ledger::build_ledger(year, {code_of("Asha")}).closing_balance(), Decimal("900"));
+    EXPECT_EQ(disagreements(year), "");
 }
 
 /// Every kind of return a party can have, held by every report on every day: one credited apart from its

@@ -11,6 +11,18 @@ CREATE PROCEDURE post_to_account(code INT, debit DECIMAL(18,2), credit DECIMAL(1
 CREATE PROCEDURE post_to_side(code INT, is_debit BOOL, amount DECIMAL(18,2))
     CALL post_to_account(code, IF(is_debit, amount, 0), IF(is_debit, 0, amount))//
 
+-- A day before the year's first: a document posted then belongs to the year before, whose closing balances
+-- this year opens with, as the returns, notes and payments do that the year's carry brings over only to be
+-- settled here. It posts nothing in this year, as if cancelled. A document with no day posts as ever.
+CREATE FUNCTION before_the_year(day CHAR(8)) RETURNS BOOL READS SQL DATA
+    RETURN COALESCE(day <> '' AND day < (SELECT finyr FROM compinfo LIMIT 1), FALSE)//
+
+-- A return's status as its postings read it: cancelled when it was posted before the year, on its credit
+-- note's day for a return that waits for one, on its own day otherwise.
+CREATE FUNCTION return_status(status CHAR(1), kind CHAR(1), day CHAR(8), cn_day CHAR(8)) RETURNS CHAR(1)
+    READS SQL DATA
+    RETURN IF(before_the_year(IF(kind IN ('S', 'C', 'P', 'M'), cn_day, day)), 'X', status)//
+
 -- A voucher line reaches its account on the side that it names, as the trial balance has it; an item's line
 -- (`TRANSACT` I or E) names an item's code, not an account, and a line of neither side names no side.
 CREATE PROCEDURE post_voucher_line(direction INT, code INT, cr_dr CHAR(1), transact CHAR(1), amount DECIMAL(18,2))
@@ -277,11 +289,12 @@ END//
 
 -- Only a payment (nature O) posts its commission, and its payer bears that even when the payment is
 -- cancelled, as the trial balance has it; a cancelled document's amount posts nothing.
+-- A payment or receipt of the year before, such as a payment that the carry brings over, posts nothing.
 CREATE PROCEDURE post_draft(direction INT, status CHAR(1), nature CHAR(1), paid_by INT, paid_to INT,
-                            amount DECIMAL(18,2), commission DECIMAL(18,2))
+                            amount DECIMAL(18,2), commission DECIMAL(18,2), day CHAR(8))
 BEGIN
-    SET amount = IF(status <> 'X', amount, 0);
-    SET commission = IF(nature = 'O', commission, 0);
+    SET amount = IF(status <> 'X' AND NOT before_the_year(day), amount, 0);
+    SET commission = IF(nature = 'O' AND NOT before_the_year(day), commission, 0);
     CALL post_to_account(paid_by, 0, direction * (amount + commission));
     IF commission <> 0 THEN
         CALL post_to_account((SELECT bnk_com_ac FROM ac_dbf LIMIT 1), direction * commission, 0);
@@ -392,7 +405,8 @@ BEGIN
     DECLARE h_status, h_kind, h_with_bill, h_is_gst CHAR(1);
     DECLARE h_credit_nt, h_party, h_other INT;
     DECLARE h_amount DECIMAL(18,2);
-    SELECT status, salepur, credit_nt, with_bill, ledcode, against, is_gst, amount
+    SELECT return_status(status, salepur, date, cn_date), salepur, credit_nt, with_bill, ledcode, against,
+           is_gst, amount
     INTO h_status, h_kind, h_credit_nt, h_with_bill, h_party, h_other, h_is_gst, h_amount
     FROM return1 WHERE return_no = note;
     IF h_kind IN ('L', 'X') THEN
