@@ -585,6 +585,53 @@ TEST_F(CarryStep, ABatchCarriesTheFreeGoodsItKeepsSoThatItsFreeLedgerOpensWhereI
     EXPECT_THAT(openings(), carried);
 }
 
+TEST_F(CarryStep, ACarriedBatchTypedInShortCarriesTheFreeGoodsItsFreeLedgerLeaves) {
+    // E1 was typed in as 20 + 6 free, 2 of them short, and 5 + 1 free are sold: 18 left. Its free goods
+    // ledger takes the 2 off its free goods as it does a bill's shortage: 6 − 2 − 1 = 3 free, so the new
+    // line is 15 paid and 3 free, and the new year's free goods ledger opens at 3.
+    const int batch = books.opening_stock()
+                          .line("Epsilon Gel", 20, "20.00")
+                          .free(6)
+                          .batch("E1", "122027")
+                          .set_line("short_qnt", "2")
+                          .save()
+                          .lines[0];
+    books.sale(books.customer("Epsilon Chemists"), "2025-06-01")
+        .line("Epsilon Gel", 5, "25.00")
+        .free(1)
+        .from(batch)
+        .save();
+    const auto free_goods = [](const Year& year, int item) {
+        Decimal opening, balance;
+        for (const goods_ledger::Movement& row :
+             goods_ledger::get_data(year, {.type = goods_ledger::ReportType::FreeLedger, .code = item}))
+            if (row.counts()) {
+                balance += row.pur_qty - row.iss_qty;
+                if (!row.tdate.isValid())
+                    opening = balance;
+            }
+        return opening.std_text() + " to " + balance.std_text();
+    };
+    const int item = old_year.value<int>("SELECT item_code FROM purch1 WHERE p_rec_no = ?", {batch});
+    EXPECT_EQ(free_goods(company.year(), item), "4 to 3") << "the undated shortage stands before the sale";
+
+    const CarryOptions stock{.items = true, .heads = true, .stock = true};
+    db::Connection& next = next_year(stock);
+    const auto openings = [&] {
+        return next.all<QString>(
+            "SELECT CONCAT_WS(' ', p.batch, p.quantity, p.free, p.deal, p.short_qnt = '', b.quantity, b.free,"
+            " b.deal) FROM purch1 p JOIN l_y_file f ON f.ent_type = 'P1' AND f.curr_rec = p.p_rec_no"
+            " LEFT JOIN bpurch1 b USING (p_rec_no) ORDER BY p.batch");
+    };
+    EXPECT_THAT(openings(), ElementsAre("E1 18.000 15 3 1 18.000 15 3"));
+    const Year new_year{next, YearSettings::read(next), Side::A};
+    EXPECT_EQ(
+        free_goods(new_year, next.value<int>("SELECT item_code FROM product1 WHERE l_y_code = ?", {item})),
+        "3 to 3");
+    carry_again(stock);
+    EXPECT_THAT(openings(), ElementsAre("E1 18.000 15 3 1 18.000 15 3"));
+}
+
 TEST_F(CarryStep, GoodsReceivedShortDoNotOpenTheNextYear) {
     const int supplier = books.supplier("Short Labs");
     // 10 packs billed, 1 of them not received, 3 sold: 6 are left. 4 billed, 1 short, 3 sold: none.

@@ -184,9 +184,8 @@ void chk_bought(const Build& build, std::vector<Movement>& rows, std::vector<Mov
             return;
         if (row.tran_nat == "OS")
             take_party(row, line), row.dlno.clear();
-        // The free goods ledger, like the carry of free goods, takes off only what a bill received short.
-        if (wants_shortages && row.nature == nature::receipt && (line.pno != 0 || !build.is_free_ledger()) &&
-            full != 0 && !is_blank(line.short_text) && line.short_text.trimmed() != "0")
+        if (wants_shortages && row.nature == nature::receipt && full != 0 && !is_blank(line.short_text) &&
+            line.short_text.trimmed() != "0")
             shortages.push_back(shortage_of(build, line, row));
         rows.push_back(std::move(row));
     });
