@@ -351,6 +351,31 @@ TEST_F(StockRebuild, ASerialLineIsDrawnAgainAtItsOwnDateSoASecondCheckKeepsTheBo
     EXPECT_EQ(row("stock", "purch2 WHERE ent_type = 'P'"), "N");
 }
 
+// A pack sold under its serial is held for its line from the start: a line before it without a serial finds
+// the batch without that pack, so the batch never stands below nothing for it, and the check, which draws
+// the earlier line again after the serial's line took its pack, gives it the same.
+TEST_F(StockRebuild, APackSoldUnderItsSerialIsNoEarlierLinesToTake) {
+    const int a = buy(zinc, "2025-04-01", 10, 20, "A");
+    const int bought = books.insert("purch2", {{"ent_type", 'P'}, {"p_rec_no", a}, {"stock", 'Y'}});
+    const int earlier = sold(zinc, "2025-04-05", 12);
+    const int serial = sold(zinc, "2025-04-10", 1);
+    books.insert("purch2",
+                 {{"ent_type", 'S'}, {"p_rec_no", bought}, {"serial_no", QString("*$%1").arg(serial)}});
+    const auto outcome = [&] {
+        return QStringList{draws(earlier), draws(serial), left(a), of_item(zinc, "stock_qnt, bstock_qnt")};
+    };
+
+    // 10 bought, 1 of them held for the serial: the sale of 12 gets 9 and waits for 3.
+    const QStringList held{"A|9 -|3", "A|1", "0|0", "0|0"};
+    regenerate();
+    EXPECT_EQ(outcome(), held);
+    check();
+    EXPECT_EQ(outcome(), held);
+    check();
+    EXPECT_EQ(outcome(), held);
+    EXPECT_EQ(row("stock", "purch2 WHERE ent_type = 'P'"), "N");
+}
+
 TEST_F(StockRebuild, AVehicleStaysWithItsSale) {
     const int scooter = books.item("Scooter", {{"prd_type", 'V'}});
     buy(scooter, "2025-04-01", 1, 500, "V1");
