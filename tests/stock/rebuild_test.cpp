@@ -237,6 +237,37 @@ TEST_F(StockRebuild, PacksAfterLooseUnitsGetWhatTheLooseUnitsLeave) {
     EXPECT_EQ(figures(), drawn);
 }
 
+// Loose units of a box other than the batch's take their packs at three places: 0.004 units of 10 take no
+// pack of a batch of box 12, though 0.0048 of its loose units. Such a draw fits a batch whose packs are gone,
+// as the triggers take nothing off them for it, so a check keeps it where the lines before it drew the rest.
+TEST_F(StockRebuild, LooseUnitsOfAnotherBoxFitWhatTheirPacksTakeAtThreePlaces) {
+    const int strip = books.item("Strip", {{"boxsize", 12}});
+    const int batch = buy(strip, "2025-04-01", 1, 20);
+    db.exec("UPDATE product1 SET boxsize = 10 WHERE item_code = ?", {strip});
+    const int least = sale(strip, "2025-04-07", 0.004_d).retail().save().lines[0];
+    const int packs = sold(strip, "2025-04-05", 0.9_d);
+    const int unit = sale(strip, "2025-04-06", 1).retail().save().lines[0];
+    // The two earlier lines were saved before the goods came in.
+    db.exec("UPDATE c_order3 SET p_rec_no = 0 WHERE s_rec_no IN (?, ?)", {packs, unit});
+    const auto figures = [&] {
+        return draws(packs) + ' ' + draws(unit) + ' ' + draws(least) + ' ' + left(batch) + ' ' +
+               of_item(strip, "stock_qnt");
+    };
+
+    // The last line keeps its draw, and the first two take the batch's 0.9 and 0.1 packs at the end: 12 -
+    // 0.0048 - 10.8 - 1.2 loose units.
+    const QString checked = "B1|0.9 B1|1 B1|0.004 0|-0.0048 0";
+    check();
+    EXPECT_EQ(figures(), checked);
+    db.exec("UPDATE compinfo SET regen_stk = ''");
+    check();
+    EXPECT_EQ(figures(), checked);
+    EXPECT_EQ(mark(), "") << "no line was drawn afresh";
+    // Drawn in date order, the last finds no pack left.
+    regenerate();
+    EXPECT_EQ(figures(), "B1|0.9 B1|1 -|0.004 0|0 0");
+}
+
 // Every line with a misfit gives back what its draws took before any is drawn again. The first line here
 // may draw only on B2 and waits for all of it; the second took 4 of B2 and waits for 1, and is drawn again on
 // A1, the older. Drawn again one after the other, the first found 1 in B2 and waited for 4, and the next

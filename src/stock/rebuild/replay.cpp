@@ -196,7 +196,7 @@ public:
             named += draw.quantity;
             const OpenBatch* batch =
                 sends_nowhere || draw.p_rec_no == line.own_batch ? nullptr : batches_.find(draw.p_rec_no);
-            draw.is_taken = (batch ? can_give(*batch, line) : 0) >= draw.quantity;
+            draw.is_taken = batch ? holds_draw(*batch, line, draw.quantity) : draw.quantity <= 0;
             if (!draw.is_taken)
                 continue;
             move_batch(line, draw, -1);
