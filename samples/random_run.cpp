@@ -61,7 +61,7 @@ DB_ROW(Booked, ledcode, invrcvdt, owed, invval, cash)
 
 RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
     : db_(db), reach_(reach), books_(db), dice_(seed), cash_dice_(seed + 7919), posting_dice_(seed + 104729),
-      shape_dice_(seed + 155921), branch_dice_(seed + 130363),
+      shape_dice_(seed + 155921), branch_dice_(seed + 130363), no_branch_dice_(seed + 172933),
       year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
@@ -199,8 +199,14 @@ std::string RandomRun::save_new() {
         document.sale = sale->saved.key;
         document.branch = sale->branch;
     }
-    if (two_branches_ && document.branch == 0)
+    // Where some documents name no branch, a return beside a bill takes its bill's, whether it names one or
+    // not.
+    const bool follows_its_bill = no_branch_ && document.saved.kind == Kind::ReturnInSale;
+    if (two_branches_ && document.branch == 0 && !follows_its_bill) {
         document.branch = branch_dice_.between(1, 2);
+        if (no_branch_ && no_branch_dice_.chance(25))
+            document.branch = 0;
+    }
     document.saved = composed(document).save();
     keep_serials(document.saved);
     carry_rows(document.saved);

@@ -54,6 +54,11 @@ public:
     /// without them.
     void put_on_two_branches() { two_branches_ = true; }
 
+    /// With `put_on_two_branches`, from now on leaves some new documents of every kind on no branch, and a
+    /// return beside a bill on its bill's, even none. Its own dice choose which, so that the other documents
+    /// stay on the branches of a run without it.
+    void leave_some_on_no_branch() { no_branch_ = true; }
+
 private:
     /// A document that has not been deleted.
     struct Kept {
@@ -135,10 +140,11 @@ private:
     std::vector<int> booking_vouchers_;
     Books books_;
     Dice dice_;
-    Dice cash_dice_;    ///< chooses the bills to the second cash account
-    Dice posting_dice_; ///< chooses the changes of `vary_postings`
-    Dice shape_dice_;   ///< chooses the lines of a voucher that books a purchase
-    Dice branch_dice_;  ///< chooses the branch of each new document
+    Dice cash_dice_;      ///< chooses the bills to the second cash account
+    Dice posting_dice_;   ///< chooses the changes of `vary_postings`
+    Dice shape_dice_;     ///< chooses the lines of a voucher that books a purchase
+    Dice branch_dice_;    ///< chooses the branch of each new document
+    Dice no_branch_dice_; ///< chooses the new documents that name no branch
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
@@ -155,6 +161,7 @@ private:
     bool every_kind_ = false;
     bool vat_era_ = false;
     bool two_branches_ = false;
+    bool no_branch_ = false;
     /// A cash account besides the company's, which some bills are made out to; 0 until the first of them.
     int second_cash_ = 0;
 };

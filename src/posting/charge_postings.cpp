@@ -93,6 +93,9 @@ void poth_info(const Run& run) {
 }
 
 void job_card(const Run& run) {
+    // A job card names no branch: it is the company's, and no branch's trial balance takes it.
+    if (run.scope.branch != 0)
+        return;
     const Period period = run.scope.period;
     Decimal rounded_before;
     Decimal rounded_within;

@@ -1094,11 +1094,14 @@ void draw_copied_lines(db::Connection& to, const YearSettings& settings, const C
             draw_line(*line);
     }
     numbered.finish();
+    // The old draws of the lines drawn again go. A sale's quantity on no batch gives back to its item,
+    // through the trigger, where such quantities count, as the estimate written in its place takes out; what
+    // the others took from batches is given back in the batches' figures written next.
+    for (const auto& [rec_type, rec_no] : redrawn)
+        to.exec("DELETE FROM c_order3 WHERE rec_type = ? AND s_rec_no = ? AND p_rec_no = 0",
+                {rec_type, rec_no});
     {
         const db::SessionFlag posting(to, "stock_posted");
-        // The old draws of the lines drawn again go. What they took from batches is given back in the
-        // batches' figures written next; a sale's quantity on no batch gives back to its item where such
-        // quantities count, as the estimate written in its place takes out.
         for (const auto& [rec_type, rec_no] : redrawn)
             to.exec("DELETE FROM c_order3 WHERE rec_type = ? AND s_rec_no = ?", {rec_type, rec_no});
         lower_batches(to, batches, stored, touched);

@@ -138,6 +138,25 @@ TEST_F(StockTriggers, AWriterThatFoundEstimatesIdleSparesOnlyTheDrawsOnNoBatchTh
     EXPECT_EQ(side_a(), "6 60 1.2");
 }
 
+// A writer that works out what its batches hold posts nothing twice: while it writes, neither a draw put in
+// nor one taken out moves a batch, a twin or an item, on a batch or on none.
+TEST_F(StockTriggers, AWriterThatPostsTheStockItselfIsLeftToPostIt) {
+    run("UPDATE ac_dbf SET adj_est_sl_pur = 'Y';");
+    draw('S', 1, 1, 4);
+    draw('S', 2, 0, 15);
+    EXPECT_EQ(side_a(), "4.5 45 0.9");
+    {
+        const db::SessionFlag posting(db, "stock_posted");
+        run("DELETE FROM c_order3;");
+        draw('S', 1, 1, 3);
+        run("UPDATE purch1 SET stock = 8, stock1 = 80;");
+    }
+    EXPECT_EQ(batches(), "8 80");
+    EXPECT_EQ(batches("bpurch1"), "6 60");
+    EXPECT_EQ(side_a(), "4.5 45 0.9");
+    EXPECT_EQ(side_b(), "6 60 1.2");
+}
+
 TEST_F(StockTriggers, AChangedDrawGivesItsOldQuantityBackToItsOldBatch) {
     run(R"(INSERT INTO purch1 (p_rec_no, item_code) VALUES (2, 1);
            UPDATE purch1 SET quantity = 6, boxsize = 10, stock = 6, stock1 = 60 WHERE p_rec_no = 2;)");

@@ -321,15 +321,15 @@ TEST_F(ControlAccounts, ABillsChargesStandOnTheirAccountUnlessTheBillIsCancelled
     sale(asha, "2025-04-04", 100).charge(freight, -1).unbilled().save();
     books.cancel(sale(asha, "2025-04-05", 100).charge(freight, 30).save());
     sale(asha, "2025-04-06", 100).charge(freight, 12).branch(2).save();
-    EXPECT_EQ(built({freight}).closing_balance(), 15 - 5 + 7 - 20 + 1 - 12);
+    purchase("2025-04-07", 100).charge(freight, 4).branch(2).save();
+    EXPECT_EQ(built({freight}).closing_balance(), 15 - 5 + 7 - 20 + 1 - 12 + 4);
 
-    // A purchase without a branch stands in every branch's ledger; a sale only in its own branch's, as the
-    // sale itself does.
+    // A bill's charges stand only in its own branch's ledger, as the bill itself does; those of a bill
+    // that names no branch in no branch's.
     options.branch = 2;
     side = Side::B;
-    EXPECT_EQ(rows(freight), (Lines{"01/04 Inv.No.P1 dt.01/04/25 [Pur.] Dr 15.00 P1",
-                                    "01/04 Inv.No.P1 dt.01/04/25 [Pur.] Cr 5.00 P1",
-                                    "06/04 Sale Bill 3 [Sale] Cr 12.00 S4"}));
+    EXPECT_EQ(rows(freight), (Lines{"06/04 Sale Bill 3 [Sale] Cr 12.00 S4",
+                                    "07/04 Inv.No.P3 dt.07/04/25 [Pur.] Dr 4.00 P3"}));
 }
 
 TEST_F(ControlAccounts, OnlyABillsChargesReachTheAccountTheyNameNotItsSalesmanOrTransporter) {

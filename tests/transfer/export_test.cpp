@@ -330,6 +330,43 @@ TEST_F(Export, ACopyOfAnEarlierDayTakesTheGoodsThatAConversionWaitingThereHeld) 
     EXPECT_THAT(corrected_there(), IsEmpty());
 }
 
+// Goods broken there that found no stock wait for it, and the batch copied in for an earlier day gives them
+// their goods, as a rebuild draws them: of 10 packs of 10, 5 packs broken leave 5, and a retail breakage of
+// a box and 5 loose units leaves 8.5.
+TEST_F(Export, GoodsBrokenThereThatWaitForStockTakeTheGoodsACopyBrings) {
+    const struct {
+        bool retail;
+        const char* drawn;
+        const char* left;
+    } cases[] = {{false, "R|1|5.000", "5"}, {true, "R|1|15.000", "8.5"}};
+    for (const auto& [retail, drawn, left] : cases) {
+        SCOPED_TRACE(retail ? "retail" : "in packs");
+        const int item = twin_item(retail ? "Tablet" : "Capsule", {{"boxsize", 10}});
+        const int item_there = there_of("product1", "item_code", item);
+        books_here.purchase(supplier, "2025-05-02")
+            .line(item, 10, "80.00", Gst{12})
+            .batch("B1", "122027")
+            .save();
+        books_there.self_breakage("2025-05-20")
+            .retail(retail)
+            .line(item_there, 5, "8.00", Gst{12})
+            .set_line("case_qnt", retail ? 1 : 0)
+            .estimate()
+            .save();
+
+        export_documents(here, there, {day("2025-05-02"), day("2025-05-02")});
+        EXPECT_THAT(
+            there.all<QString>("SELECT CONCAT(d.rec_type, '|', d.p_rec_no > 0, '|', d.quantity) FROM "
+                               "c_order3 d JOIN return2 l ON l.rt_rec_no = d.s_rec_no WHERE l.item_code = ?",
+                               {item_there}),
+            ElementsAre(drawn));
+        EXPECT_THAT(there_batches(item, "purch1"), ElementsAre(Decimal(left)));
+        EXPECT_THAT(there_batches(item, "bpurch1"), ElementsAre(Decimal(left)));
+        EXPECT_EQ(there_item(item, "stock_qnt"), Decimal(left));
+        EXPECT_THAT(corrected_there(), IsEmpty());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Estimates, ExportUnderSettings,
                          testing::Values("adj_est_sl_pur = 'N', stk_ded_mth = 0",
                                          "adj_est_sl_pur = 'Y', stk_ded_mth = 0", "stk_ded_mth = -1"));

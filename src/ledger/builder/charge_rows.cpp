@@ -136,12 +136,11 @@ void charge_data(Build& build) {
     // charges are postings, as the trial balance takes them.
     where.add("c.ent_type IN ('+', '-') AND c.eff_vat <> 'Y'")
         .add(purchase_charge_counts(build) + " OR " + sale_charge_counts(build));
-    // A branch's ledger takes the charges of its own sales, and of its own purchases and those that name no
-    // branch.
+    // A branch's ledger takes the charges of its own sales and purchases alone, as its trial balance does: a
+    // bill that names no branch is the company's, and counts in no branch.
     if (build.options.branch != 0)
-        where.add(
-            "(c.src_type = 'P' AND IFNULL(p.br_code, 0) IN (0, ?) OR c.src_type = 'S' AND o.br_code = ?)",
-            {build.options.branch, build.options.branch});
+        where.add("(c.src_type = 'P' AND p.br_code = ? OR c.src_type = 'S' AND o.br_code = ?)",
+                  {build.options.branch, build.options.branch});
     build.db.each<Charge>(
         "SELECT c.data_code, c.src_type = 'P' AS on_purchase, c.src_rec_no, c.ent_type, c.amount, p.invno, p.invsedt, "
         "o.bill_no, COALESCE(p.invrcvdt, o.date) AS date FROM oth_info c "

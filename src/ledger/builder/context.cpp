@@ -79,7 +79,9 @@ const std::vector<posting::PurchaseBill>& Build::purchases(Sheet& sheet) {
 
 const std::vector<posting::JobCard>& Build::job_cards() {
     if (!kept_->job_cards) {
-        kept_->job_cards = posting::read_job_cards(year);
+        // A job card names no branch, so only the company's ledgers take it, as its trial balance does.
+        kept_->job_cards =
+            options.branch == 0 ? posting::read_job_cards(year) : std::vector<posting::JobCard>{};
         for (posting::JobCard& card : *kept_->job_cards)
             if (!card.del_date.isValid())
                 card.del_date = card.jdate;

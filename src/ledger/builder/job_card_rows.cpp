@@ -1,6 +1,7 @@
-// The labour bills of job cards, which belong to no branch, series or side. Every ledger takes a card at the
-// value and on the day on which the trial balance posts it: its discount on the whole amount, its rounding
-// as the card says, on its day of delivery.
+// The labour bills of job cards, which belong to no branch, series or side. A ledger of all branches, of any
+// series or side, takes a card at the value and on the day on which the trial balance posts it: its discount
+// on the whole amount, its rounding as the card says, on its day of delivery. A branch's ledger takes none,
+// as the branch's trial balance does.
 
 #include "ledger/builder/rates.h"
 #include "ledger/builder/sources.h"

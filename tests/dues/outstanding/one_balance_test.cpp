@@ -80,7 +80,7 @@ std::vector<QDate> audit_days(const Year& year) {
 }
 
 /// What each report says that each account holds, on each of the days and over each period between them,
-/// and where they part. Of one branch, the ledgers and the trial balances of that branch are held.
+/// and where they part. Of one branch, the ledgers, joint ledgers and trial balances of that branch are held.
 class Audit {
 public:
     explicit Audit(const Year& year, int branch = 0)
@@ -92,6 +92,7 @@ public:
     std::vector<std::string> disagreements() {
         read_ledgers();
         if (branch_ != 0) {
+            hold_joint_ledgers();
             hold_gst_ledgers();
             hold_trial_balances();
             return std::move(found_);
@@ -153,7 +154,7 @@ private:
                     codes.push_back(account.ledcode);
             if (codes.size() < 2)
                 continue;
-            const ledger::Ledger joint = ledger::build_ledger(year_, codes);
+            const ledger::Ledger joint = ledger::build_ledger(year_, codes, {.branch = branch_});
             for (std::size_t day = 0; day < days_.size(); ++day) {
                 Decimal rows = joint.r_op_bal();
                 for (const ledger::Row& row : joint.rows)
@@ -846,6 +847,134 @@ TEST(OneBalance, EachBranchsLedgersTakeItsOwnDocuments) {
                 << want.account << " in branch " << branch;
 }
 
+/// What each account's ledger of `branch` takes in the year up to each day of the audit, debit above 0.
+std::map<int, std::vector<Decimal>> taken_by_day(const Year& year, int branch) {
+    const std::vector<QDate> days = audit_days(year);
+    const auto codes =
+        year.db.all<int>("SELECT ledcode FROM led_dbf WHERE org_group NOT IN ('DR', 'SR') ORDER BY ledcode");
+    std::map<int, std::vector<Decimal>> taken;
+    ledger::each_ledger(year, codes, {.branch = branch}, [&](std::size_t place, const ledger::Ledger& built) {
+        std::vector<Decimal>& sums = taken[codes[place]];
+        sums.assign(days.size(), Decimal());
+        for (const ledger::Row& row : built.rows)
+            for (std::size_t day = 0; day < days.size(); ++day)
+                if (row.date.isValid() && row.date <= days[day])
+                    sums[day] += row.db_amt - row.cr_amt;
+    });
+    return taken;
+}
+
+/// Where each document counts in the branch it names alone, and one that names none in no branch, the
+/// ledgers of the branches, of the documents of no branch and of the job cards (which have no branch) take
+/// together what the company's take, on each day of the audit. To reckon the documents of no branch apart
+/// they are put on a branch of their own, and to reckon the job cards apart they are taken away; so this
+/// changes the books, and comes last. Every account that parts, on a line of its own.
+std::string parts_of_the_company(TestCompany& company, const std::vector<int>& branches) {
+    const Year year = company.year();
+    const std::map<int, std::vector<Decimal>> whole = taken_by_day(year, 0);
+    std::map<int, std::vector<Decimal>> parts;
+    const auto add = [&](const std::map<int, std::vector<Decimal>>& taken, int sign) {
+        for (const auto& [ledcode, sums] : taken) {
+            std::vector<Decimal>& sum = parts[ledcode];
+            sum.resize(sums.size());
+            for (std::size_t day = 0; day < sums.size(); ++day)
+                sum[day] += sign * sums[day];
+        }
+    };
+    for (const int branch : branches)
+        add(taken_by_day(year, branch), 1);
+    const int of_none = std::ranges::max(branches) + 1;
+    for (const char* table : {"c_order", "bsales", "purchase", "bpurchase", "purch1", "bpurch1", "return1",
+                              "vouchar", "draft", "oth_info", "gud_tran", "conv_stk", "l_y_stk"})
+        company.db().exec("UPDATE " + std::string(table) + " SET br_code = ? WHERE br_code = 0", {of_none});
+    add(taken_by_day(year, of_none), 1);
+    add(whole, 1);
+    company.db().exec("DELETE FROM jcard_det");
+    company.db().exec("DELETE FROM jcard");
+    add(taken_by_day(year, 0), -1);
+    const std::vector<QDate> days = audit_days(year);
+    std::string lines;
+    for (const auto& [ledcode, sums] : whole)
+        for (std::size_t day = 0; day < days.size(); ++day)
+            if (parts[ledcode][day] != sums[day]) {
+                lines += "account " + std::to_string(ledcode) + " on " + dd_mm(days[day]) +
+                         ": its parts take " + money(parts[ledcode][day]) + ", the company " +
+                         money(sums[day]) + '\n';
+                break;
+            }
+    return lines;
+}
+
+/// Documents that name no branch, and job cards, which have none, count in the company's books alone: in
+/// no branch's ledgers or trial balances. Branch 1 sells 1,000 to Asha with freight 40; branch 2 buys 10
+/// at 50 from Veda with freight 25. Of no branch: a purchase from Veda of 4 at 50 with freight 45 and
+/// cartage 30 paid in cash beside it, and rent of 100 paid in cash by a voucher; and two job cards at 18%,
+/// one to Asha of 118 (SGST and CGST 9 each) and one to a walk-in customer of 59 (4.50 each).
+TEST(OneBalance, DocumentsOfNoBranchCountInTheCompanyAlone) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha");
+    const int veda = books.supplier("Veda");
+    const int freight = books.expense("Freight");
+    const int cartage = books.expense("Cartage");
+    const int rent = books.expense("Rent");
+    const int cash = books.control_account("cash_ac");
+    books.sale(asha, "2025-04-10").line("Zinc", 1, 1000).charge(freight, 40).branch(1).save();
+    books.purchase(veda, "2025-04-05").line("Zinc", 10, 50).charge(freight, 25).branch(2).save();
+    books.purchase(veda, "2025-04-12")
+        .line("Zinc", 4, 50)
+        .charge(freight, 45)
+        .charge(cartage, 30, {}, {{"not_ef_vl", 'Y'}})
+        .save();
+    books.voucher("2025-05-02").debit(rent, 100).credit(cash, 100).save();
+    for (const auto& [customer, amount, tax] :
+         {std::tuple{" " + QString::number(asha), Decimal(118), Decimal(9)},
+          std::tuple{QString("Walk-in"), Decimal(59), Decimal("4.50")}}) {
+        const int card = books.insert("jcard", {{"cname", customer},
+                                                {"jcno", amount.to_int()},
+                                                {"jdate", day("2025-06-01")},
+                                                {"del_date", day("2025-06-03")},
+                                                {"lab_blno", "L/" + QString::number(amount.to_int())},
+                                                {"is_gst", 'Y'},
+                                                {"gst", 18}});
+        books.insert("jcard_det",
+                     {{"jcid", card}, {"amt", amount}, {"tax_amt", tax}, {"cgst_amt", tax}, {"ttype", "B"}});
+    }
+    const Year year = company.year();
+    EXPECT_EQ(disagreements(year, {1, 2}), "");
+    struct Case {
+        const char* account;
+        int code;
+        Decimal first, second, all; ///< the closing balance in each branch's ledger and the company's
+    };
+    for (const Case& want : std::initializer_list<Case>{
+             {"Freight", freight, -40, 25, 30},
+             {"Cartage", cartage, 0, 0, 30},
+             {"Rent", rent, 0, 0, 100},
+             {"cash", cash, 0, 0, -71},
+             {"Asha", asha, 1040, 0, 1158},
+             {"Veda", veda, 0, -525, -770},
+             {"labour", year.settings.ac.ser_bil_ac, 0, 0, -150},
+             {"output SGST 9%",
+              year.db.value<int>("SELECT ledcode FROM led_dbf WHERE ledname = 'OUTPUT SGST 9%'"), 0, 0,
+              Decimal("-13.50")}})
+        for (const int branch : {1, 2, 0}) {
+            EXPECT_EQ(ledger::build_ledger(year, {want.code}, {.branch = branch}).closing_balance(),
+                      branch == 1   ? want.first
+                      : branch == 2 ? want.second
+                                    : want.all)
+                << want.account << " in branch " << branch;
+            const posting::TrialBalance trb =
+                posting::compute_trial_balance(year, posting::Scope::whole(year, branch));
+            const posting::TrialRow* row = trb.account(want.code);
+            EXPECT_EQ(row ? row->bal_dr - row->bal_cr : Decimal(), branch == 1   ? want.first
+                                                                   : branch == 2 ? want.second
+                                                                                 : want.all)
+                << want.account << " in the trial balance of branch " << branch;
+        }
+    EXPECT_EQ(parts_of_the_company(company, {1, 2}), "");
+}
+
 /// Bills to a second cash account, one all paid in cash, one partly and one by card, held by every report on
 /// every day, the day book and the cash book among them: the company's cash account takes the first bill's
 /// 300, the second cash account 500 + 200 - 50, and the bank that the card pays into 50.
@@ -889,23 +1018,25 @@ std::vector<QString> impossible_splits(db::Connection& db) {
 
 /// Works the company's books at random with every kind of document, and with the postings that a setting or
 /// the order of their rows decides, for 400 steps or as many as RANDOM_RUN_STEPS says; with `branches`, each
-/// new document on one of two branches. Documents only: a payment turned into a receipt names the bank as the
-/// payer, which no window does.
+/// new document on one of two branches or, now and then, on none. Documents only: a payment turned into a
+/// receipt names the bank as the payer, which no window does.
 void work_at_random(TestCompany& company, unsigned seed, bool before_gst = false, bool branches = false) {
     samples::RandomRun run(company.db(), seed, samples::RandomRun::Reach::documents);
     run.make_every_kind();
     run.vary_postings();
     if (before_gst)
         run.make_vat_era();
-    if (branches)
+    if (branches) {
         run.put_on_two_branches();
+        run.leave_some_on_no_branch();
+    }
     const char* steps = std::getenv("RANDOM_RUN_STEPS");
     for (int step = 0; step < (steps ? std::max(std::atoi(steps), 1) : 400); ++step)
         run.step();
 }
 
 /// The running totals and every report after random work agree with one another, and so do the reports of
-/// each branch that `branches` names.
+/// each branch that `branches` names, which with the documents of no branch make up the company.
 void expect_every_report_agrees(TestCompany& company, const std::vector<int>& branches = {}) {
     ASSERT_THAT(samples::ledger_faults(company.db()), testing::IsEmpty());
     // The correction of the balances works out from the documents what their triggers kept.
@@ -914,6 +1045,9 @@ void expect_every_report_agrees(TestCompany& company, const std::vector<int>& br
     EXPECT_THAT(samples::changed_figures(kept, samples::stored_figures(company.db())), testing::IsEmpty());
     ASSERT_THAT(impossible_splits(company.db()), testing::IsEmpty());
     EXPECT_EQ(disagreements(company.year(), branches), "");
+    if (!branches.empty()) {
+        EXPECT_EQ(parts_of_the_company(company, branches), "");
+    }
 }
 
 class OneBalanceAfterRandomWork : public testing::TestWithParam<unsigned> {};
@@ -1050,8 +1184,9 @@ TEST(OneBalance, APurchaseBookedThroughAVoucherOfAnyShapeAgreesInEveryReport) {
     EXPECT_EQ(ledger::build_ledger(year, {till}).closing_balance(), -1300);
 }
 
-/// The same work with each document on one of two branches: each branch's ledgers and trial balances agree
-/// as the whole books' do.
+/// The same work with each document on one of two branches, or now and then on none: each branch's ledgers
+/// and trial balances agree as the whole books' do, and the branches with the documents of no branch add up
+/// to the company.
 class OneBalanceOnTwoBranches : public testing::TestWithParam<unsigned> {};
 
 TEST_P(OneBalanceOnTwoBranches, EveryReportOfEachBranchAgrees) {

@@ -132,8 +132,11 @@ CREATE TRIGGER upd_c_order3 AFTER UPDATE ON c_order3 FOR EACH ROW
         CALL post_draw('-', NEW.rec_type, NEW.s_rec_no, NEW.p_rec_no, NEW.quantity);
     END IF//
 
+-- While @stock_posted is set, the writer itself gives back what the draws that it takes out took.
 CREATE TRIGGER del_c_order3 AFTER DELETE ON c_order3 FOR EACH ROW
-    CALL post_draw('+', OLD.rec_type, OLD.s_rec_no, OLD.p_rec_no, OLD.quantity)//
+    IF @stock_posted IS NULL THEN
+        CALL post_draw('+', OLD.rec_type, OLD.s_rec_no, OLD.p_rec_no, OLD.quantity);
+    END IF//
 
 -- Goods that a transfer moved out of a batch that goes leave the batch that the transfer made with it: the
 -- draws first find no batch, so that they give back what they brought there.

@@ -1,0 +1,4 @@
+-- The delete trigger of draws now leaves at once while the session's @stock_posted is set, as the insert
+-- trigger does, for a writer that takes out many draws and writes what their batches, twins and items are
+-- left with itself. Nothing stored changes: the triggers that an opening lays anew after any step are all
+-- that this version brings.
