@@ -99,14 +99,16 @@ struct PartySum {
 };
 DB_ROW(PartySum, ledcode, amount)
 
+/// A purchase, or a line of the voucher that books it.
 struct Purchase {
     int ledcode = 0;
     QString invno{};
-    QDate invrcvdt{};
+    QDate invrcvdt{}; ///< of a line, its own date
     QDate due_date{};
     Decimal amount{};
+    char cr_dr = 'C';
 };
-DB_ROW(Purchase, ledcode, invno, invrcvdt, due_date, amount)
+DB_ROW(Purchase, ledcode, invno, invrcvdt, due_date, amount, cr_dr)
 
 struct VoucherLine {
     int ledcode = 0;
@@ -536,40 +538,64 @@ private:
     void add_purchases() {
         // Goods taken back, a stock receipt and a purchase of type A owe nothing, as the books have them.
         const std::string kinds =
-            "ledcode IN (?) AND inv_type NOT IN ('G', 'R') AND pur_type <> 'A' AND inv_stat <> 'X'";
-        db::Values values{open_item_parties()};
+            "p.ledcode IN (?) AND p.inv_type NOT IN ('G', 'R') AND p.pur_type <> 'A' AND "
+            "p.inv_stat <> 'X'";
+        // A purchase booked through its voucher is owed by its lines to its supplier, each on its own day.
+        const std::string by_itself = kinds + " AND NOT " + posting::booked_through_voucher("p");
+        const std::string by_lines = kinds + " AND " + posting::stands_for_purchase("v");
+        const std::string from_lines =
+            " FROM vouchar v JOIN purchase p ON p.vno = v.vno AND p.ledcode = v.ledcode "
+            "WHERE v.cr_dr IN ('C', 'D') AND ";
         // By due date a purchase is carried into a period only when it fell due before it, as it is listed
-        // only when it falls due within it.
-        const std::string dated = criteria_.report_on == ReportOn::DueDate
-                                      ? "COALESCE(NULLIF(due_date, ''), invrcvdt)"
-                                      : "invrcvdt";
-        const std::string chosen = in_run(dated, values);
-        // A purchase booked through its voucher is owed what the voucher's lines leave owed.
-        const std::string paid = posting::paid_beside_settlements("purchase");
-        year_.db.each<Purchase>("SELECT ledcode, invno, invrcvdt, due_date, invval - " + paid +
-                                    " AS amount FROM purchase WHERE " + kinds + " AND " + chosen +
-                                    " ORDER BY invrcvdt, pno",
-                                values, [&](const Purchase& bill) {
-                                    DuesEntry item = entry(bill.invrcvdt, bill.amount, bill.invno);
-                                    item.due_date = bill.due_date;
-                                    credit(bill.ledcode, item);
-                                });
-        if (dates_.period)
-            add_to_opening("SELECT ledcode, SUM(invval - " + paid + ") AS amount FROM purchase WHERE " +
-                               kinds + " AND " + dated + " < ? GROUP BY ledcode",
+        // only when it falls due within it; a line of its voucher not before its own day.
+        const bool by_due = criteria_.report_on == ReportOn::DueDate;
+        const std::string dated = by_due ? "COALESCE(NULLIF(p.due_date, ''), p.invrcvdt)" : "p.invrcvdt";
+        const std::string line_dated = by_due ? "GREATEST(" + dated + ", v.date)" : "v.date";
+        db::Values values{open_item_parties()};
+        std::string chosen = in_run(dated, values);
+        year_.db.each<Purchase>(
+            "SELECT p.ledcode, p.invno, p.invrcvdt, p.due_date, p.invval - p.cash AS amount, "
+            "'C' AS cr_dr FROM purchase p WHERE " +
+                by_itself + " AND " + chosen + " ORDER BY p.invrcvdt, p.pno",
+            values, [&](const Purchase& bill) { add_purchase(bill, bill.invrcvdt); });
+        values = {open_item_parties()};
+        chosen = in_run(line_dated, values);
+        year_.db.each<Purchase>(
+            "SELECT p.ledcode, p.invno, v.date AS invrcvdt, p.due_date, v.amount, v.cr_dr" + from_lines +
+                by_lines + " AND " + chosen + " ORDER BY v.date, v.v_rec_no",
+            values, [&](const Purchase& line) { add_purchase(line, line.invrcvdt); });
+        if (dates_.period) {
+            add_to_opening("SELECT p.ledcode, SUM(p.invval - p.cash) AS amount FROM purchase p WHERE " +
+                               by_itself + " AND " + dated + " < ? GROUP BY p.ledcode",
                            {open_item_parties(), dates_.from}, -1);
+            add_to_opening("SELECT p.ledcode, SUM(IF(v.cr_dr = 'C', v.amount, -v.amount)) AS amount" +
+                               from_lines + by_lines + " AND " + line_dated + " < ? GROUP BY p.ledcode",
+                           {open_item_parties(), dates_.from}, -1);
+        }
     }
 
+    /// A purchase, or a line of the voucher that books it, on the side that it takes.
+    void add_purchase(const Purchase& bill, QDate on) {
+        DuesEntry item = entry(on, bill.amount, bill.invno);
+        item.due_date = bill.due_date;
+        if (bill.cr_dr == credit_side)
+            credit(bill.ledcode, item);
+        else
+            debit(bill.ledcode, item);
+    }
+
+    /// The voucher lines that reach a party's ledger by themselves: all but item lines, which hold an item's
+    /// code, and the lines counted in a purchase that they book.
     void add_vouchers() {
-        // An item line (`TRANSACT` 'I' or 'E') holds an item's code, which is no party's.
-        const std::string kinds = "ledcode IN (?) AND transact NOT IN ('G', 'H', 'I', 'E')";
+        const std::string kinds =
+            "v.ledcode IN (?) AND v.transact NOT IN ('I', 'E') AND NOT " + posting::stands_for_purchase("v");
         db::Values values{open_item_parties()};
         const std::string dated =
-            criteria_.report_on == ReportOn::DueDate ? "COALESCE(NULLIF(sec_date, ''), date)" : "date";
+            criteria_.report_on == ReportOn::DueDate ? "COALESCE(NULLIF(v.sec_date, ''), v.date)" : "v.date";
         const std::string chosen = in_run(dated, values);
         year_.db.each<VoucherLine>(
-            "SELECT ledcode, date, sec_date, dt_type, cr_dr, amount, ref FROM vouchar WHERE " + kinds +
-                " AND " + chosen + " ORDER BY date, v_rec_no",
+            "SELECT v.ledcode, v.date, v.sec_date, v.dt_type, v.cr_dr, v.amount, v.ref FROM vouchar v WHERE " +
+                kinds + " AND " + chosen + " ORDER BY v.date, v.v_rec_no",
             values, [&](const VoucherLine& line) {
                 DuesEntry item = entry(line.date, line.amount, line.ref);
                 item.due_date = line.dt_type == '1' ? line.sec_date : QDate{};
@@ -580,8 +606,8 @@ private:
             });
         if (dates_.period)
             add_to_opening(
-                "SELECT ledcode, SUM(IF(cr_dr = 'D', amount, -amount)) AS amount FROM vouchar WHERE " +
-                    kinds + " AND cr_dr IN ('C', 'D') AND " + dated + " < ? GROUP BY ledcode",
+                "SELECT v.ledcode, SUM(IF(v.cr_dr = 'D', v.amount, -v.amount)) AS amount FROM vouchar v WHERE " +
+                    kinds + " AND v.cr_dr IN ('C', 'D') AND " + dated + " < ? GROUP BY v.ledcode",
                 {open_item_parties(), dates_.from});
     }
 

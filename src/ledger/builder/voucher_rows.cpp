@@ -96,7 +96,8 @@ private:
         const auto invoice = [&](const char* dated) {
             return invoice_number(purchase.invno) + dated + dmy_short(purchase.invsedt);
         };
-        Line line{purchase.invrcvdt,
+        // Each line stands on its own day, as the trial balance posts it, which may not be the purchase's.
+        Line line{ledger_date(own),
                   build_.name(purchase.ledcode),
                   purchase_key(purchase.pno),
                   TranType::Purchase,
