@@ -101,6 +101,7 @@ DB_ROW(PartySum, ledcode, amount)
 
 /// A purchase, or a line of the voucher that books it.
 struct Purchase {
+    int vno = 0;
     int ledcode = 0;
     QString invno{};
     QDate invrcvdt{}; ///< of a line, its own date
@@ -108,7 +109,7 @@ struct Purchase {
     Decimal amount{};
     char cr_dr = 'C';
 };
-DB_ROW(Purchase, ledcode, invno, invrcvdt, due_date, amount, cr_dr)
+DB_ROW(Purchase, vno, ledcode, invno, invrcvdt, due_date, amount, cr_dr)
 
 struct VoucherLine {
     int ledcode = 0;
@@ -540,38 +541,59 @@ private:
         const std::string kinds =
             "p.ledcode IN (?) AND p.inv_type NOT IN ('G', 'R') AND p.pur_type <> 'A' AND "
             "p.inv_stat <> 'X'";
-        // A purchase booked through its voucher is owed by its lines to its supplier, each on its own day.
-        const std::string by_itself = kinds + " AND NOT " + posting::booked_through_voucher("p");
-        const std::string by_lines = kinds + " AND " + posting::stands_for_purchase("v");
-        const std::string from_lines =
-            " FROM vouchar v JOIN purchase p ON p.vno = v.vno AND p.ledcode = v.ledcode "
-            "WHERE v.cr_dr IN ('C', 'D') AND ";
         // By due date a purchase is carried into a period only when it fell due before it, as it is listed
-        // only when it falls due within it; a line of its voucher not before its own day.
+        // only when it falls due within it.
         const bool by_due = criteria_.report_on == ReportOn::DueDate;
         const std::string dated = by_due ? "COALESCE(NULLIF(p.due_date, ''), p.invrcvdt)" : "p.invrcvdt";
-        const std::string line_dated = by_due ? "GREATEST(" + dated + ", v.date)" : "v.date";
+        const std::string by_itself = kinds + " AND NOT " + posting::booked_through_voucher("p");
         db::Values values{open_item_parties()};
-        std::string chosen = in_run(dated, values);
+        const std::string chosen = in_run(dated, values);
         year_.db.each<Purchase>(
             "SELECT p.ledcode, p.invno, p.invrcvdt, p.due_date, p.invval - p.cash AS amount, "
             "'C' AS cr_dr FROM purchase p WHERE " +
                 by_itself + " AND " + chosen + " ORDER BY p.invrcvdt, p.pno",
             values, [&](const Purchase& bill) { add_purchase(bill, bill.invrcvdt); });
-        values = {open_item_parties()};
-        chosen = in_run(line_dated, values);
-        year_.db.each<Purchase>(
-            "SELECT p.ledcode, p.invno, v.date AS invrcvdt, p.due_date, v.amount, v.cr_dr" + from_lines +
-                by_lines + " AND " + chosen + " ORDER BY v.date, v.v_rec_no",
-            values, [&](const Purchase& line) { add_purchase(line, line.invrcvdt); });
-        if (dates_.period) {
+        if (dates_.period)
             add_to_opening("SELECT p.ledcode, SUM(p.invval - p.cash) AS amount FROM purchase p WHERE " +
                                by_itself + " AND " + dated + " < ? GROUP BY p.ledcode",
                            {open_item_parties(), dates_.from}, -1);
-            add_to_opening("SELECT p.ledcode, SUM(IF(v.cr_dr = 'C', v.amount, -v.amount)) AS amount" +
-                               from_lines + by_lines + " AND " + line_dated + " < ? GROUP BY p.ledcode",
-                           {open_item_parties(), dates_.from}, -1);
-        }
+
+        // A purchase booked through its voucher is owed by the lines that stand in its place, each on its own
+        // day, under its number; by due date not before its due date.
+        std::map<std::pair<int, int>, Purchase> booked; // by voucher number and supplier
+        year_.db.each<Purchase>(
+            "SELECT p.vno, p.ledcode, p.invno, p.invrcvdt, p.due_date FROM purchase p WHERE " + kinds +
+                " AND " + posting::booked_through_voucher("p") + " ORDER BY p.pno",
+            {open_item_parties()}, [&](const Purchase& bill) {
+                booked.try_emplace({bill.vno, bill.ledcode}, bill);
+            });
+        if (booked.empty())
+            return;
+        year_.db.each<Purchase>(
+            "SELECT vno, ledcode, date AS invrcvdt, amount, cr_dr FROM vouchar WHERE ledcode IN (?) AND "
+            "from_other = 'P' AND transact NOT IN ('I', 'E') AND cr_dr IN ('C', 'D') ORDER BY date, v_rec_no",
+            {open_item_parties()}, [&](const Purchase& line) {
+                const auto found = booked.find({line.vno, line.ledcode});
+                if (found == booked.end())
+                    return;
+                const Purchase& bill = found->second;
+                const QDate on =
+                    by_due ? std::max(bill.due_date.isValid() ? bill.due_date : bill.invrcvdt, line.invrcvdt)
+                           : line.invrcvdt;
+                if (dates_.period && on < dates_.from) {
+                    opening_[place_.at(line.ledcode)] +=
+                        line.cr_dr == credit_side ? -line.amount : line.amount;
+                    return;
+                }
+                if (on > (dates_.period ? dates_.to : dates_.from))
+                    return;
+                add_purchase({.ledcode = line.ledcode,
+                              .invno = bill.invno,
+                              .due_date = bill.due_date,
+                              .amount = line.amount,
+                              .cr_dr = line.cr_dr},
+                             line.invrcvdt);
+            });
     }
 
     /// A purchase, or a line of the voucher that books it, on the side that it takes.
