@@ -157,8 +157,10 @@ TEST_F(PartyRows, APurchaseThatMadeAVoucherShowsThroughItAlone) {
     EXPECT_EQ(rows(veda), (Lines{"02/04 Pur.Inv.No.P1 Dt.01/04/25 [Pur.] Cr 100.00 P1",
                                  "02/04 Cash Pymt  [Sale] Dr 30.00 P1"}));
     EXPECT_EQ(rows(goods), (Lines{"02/04 Veda [Pur.] Dr 100.00 P1", "  Inv.No.P1 dt.01/04/25"}));
+    // A stock receipt's voucher posts its lines as the trial balance does.
     run("UPDATE purchase SET inv_type = 'R'");
-    EXPECT_EQ(rows(veda), Lines{});
+    EXPECT_EQ(rows(veda), (Lines{"02/04 Pur.Inv.No.P1 Dt.01/04/25 [Pur.] Cr 100.00 P1",
+                                 "02/04 Cash Pymt  [Sale] Dr 30.00 P1"}));
 }
 
 TEST_F(PartyRows, APurchaseListsItsItemsAndPostingsAndACancelledOneStandsAtNil) {

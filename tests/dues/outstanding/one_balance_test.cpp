@@ -1119,6 +1119,31 @@ TEST(OneBalance, VoucherLinesCountOnTheirOwnDaysForEveryParty) {
     EXPECT_EQ(ledger::build_ledger(year, {till}).closing_balance(), -1400);
 }
 
+/// A stock receipt owes nothing by itself, but the lines of a voucher that bears its number reach the
+/// accounts as the trial balance posts them: Veda is credited 300 on 12/06 and paid it on 01/07, the goods
+/// account debited 300, and every report of hers stands at -300 from 12/06 to 30/06 and at 0 after.
+TEST(OneBalance, TheVoucherLinesOfAStockReceiptReachTheLedgersAsTheTrialBalancePostsThem) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int veda = books.supplier("Veda");
+    const int goods = books.expense("Goods Booked");
+    books.purchase(veda, "2025-06-10").line("Zinc", 1, 300).set("inv_type", 'R').set("vno", 909).save();
+    for (const auto& [account, side] : std::vector<std::pair<int, char>>{{veda, 'C'}, {goods, 'D'}})
+        books.insert("vouchar", {{"vno", 909},
+                                 {"date", day("2025-06-12")},
+                                 {"ledcode", account},
+                                 {"cr_dr", side},
+                                 {"amount", 300},
+                                 {"transact", 'H'},
+                                 {"nature", 8},
+                                 {"from_other", 'P'}});
+    books.payment(veda, "2025-07-01", 300).save();
+    expect_every_report_agrees(company);
+    const Year year = company.year();
+    EXPECT_EQ(ledger::build_ledger(year, {veda}).closing_balance(), 0);
+    EXPECT_EQ(ledger::build_ledger(year, {goods}).closing_balance(), 300);
+}
+
 /// The same work with each document on one of two branches: each branch's ledgers and trial balances agree
 /// as the whole books' do.
 class OneBalanceOnTwoBranches : public testing::TestWithParam<unsigned> {};
