@@ -138,7 +138,8 @@ std::string RandomRun::vary_a_posting() {
     }
     if (throw_of_dice <= 85) {
         // The purchase's voucher is written after it, with the number that the purchase bears. The purchase
-        // stays as it is from now on, as its voucher holds what it leaves owing.
+        // stays as it is from now on, as its voucher holds what it leaves owing. A stock receipt may be booked
+        // so too, though it owes nothing by itself.
         std::vector<int> kept;
         for (const Kept& document : documents_)
             if (document.saved.kind == Kind::Purchase)
@@ -147,7 +148,7 @@ std::string RandomRun::vary_a_posting() {
             kept.empty()
                 ? std::vector<int>{}
                 : db_.all<int>("SELECT pno FROM purchase WHERE pno IN (?) AND vno = 0 AND inv_stat <> 'X' "
-                               "AND COALESCE(inv_type, '') NOT IN ('G', 'R') AND NOT pur_type <=> 'A' "
+                               "AND COALESCE(inv_type, '') <> 'G' AND NOT pur_type <=> 'A' "
                                "AND invval > cash ORDER BY pno",
                                {db::list(kept)});
         if (purchases.empty())
