@@ -231,6 +231,42 @@ TEST_F(CarryStep, EveryDocumentStillOpenInAPartysAccountComesAsABillOfItsOwnSide
     EXPECT_EQ(opening_of(next, supplier), "120.00C");
 }
 
+TEST_F(CarryStep, EveryVoucherLineThatAPartysLedgerPostsComesAsABill) {
+    // A purchase of 200 booked through its voucher, which also owes a carrier 35, and a voucher written by
+    // hand as a purchase's that credits the supplier 60: the supplier is owed 200 on the bill and 60 on the
+    // line, the carrier 35 on his line.
+    const samples::Fields bill_wise{{"balmthd", 'B'}};
+    const auto bills_of = [&](db::Connection& next, int party) {
+        return next.all<QString>(
+            "SELECT CONCAT_WS('|', o.bill_no, o.amount, o.nature, LEFT(o.l_y_code, 1)) FROM op_date o"
+            " JOIN led_dbf l USING (ledcode) WHERE l.l_y_code = ? ORDER BY o.o_rec_no",
+            {party});
+    };
+    const int supplier = books.supplier("Booked Labs", bill_wise);
+    const int carrier = books.supplier("Carrier Co", bill_wise);
+    const int charges = books.expense("Open Charges");
+    const auto bought =
+        books.purchase(supplier, "2025-04-05").line("Open Gel", 20, "10.00").set("vno", 930).save();
+    for (const auto& [vno, account, side, amount, from_other] :
+         std::vector<std::tuple<int, int, char, int, char>>{{930, supplier, 'C', 200, 'P'},
+                                                            {930, carrier, 'C', 35, 'P'},
+                                                            {930, charges, 'D', 235, 'P'},
+                                                            {931, supplier, 'C', 60, ' '},
+                                                            {931, charges, 'D', 60, ' '}})
+        books.insert("vouchar", {{"vno", vno},
+                                 {"date", "20250705"},
+                                 {"ledcode", account},
+                                 {"cr_dr", side},
+                                 {"amount", amount},
+                                 {"transact", 'H'},
+                                 {"nature", 8},
+                                 {"from_other", from_other}});
+    db::Connection& next = next_year({.items = false, .balances = true, .heads = true, .stock = false});
+    const QString invoice = old_year.value<QString>("SELECT invno FROM purchase WHERE pno = ?", {bought.key});
+    EXPECT_THAT(bills_of(next, supplier), ElementsAre(invoice + "|200.00|C|P", "Vouchar|60.00|C|V"));
+    EXPECT_THAT(bills_of(next, carrier), ElementsAre("Vouchar|35.00|C|V"));
+}
+
 TEST_F(CarryStep, AnAdvanceStandsOnAccountUnlessItComesAsADocumentOfItsOwn) {
     // Billed 1,000, paid 900 of which 200 ahead, credited 300 by a note set against nothing and 50 by a
     // return: the supplier is owed 300 on its bill and has been paid 250 beyond what it is owed.
