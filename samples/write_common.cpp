@@ -265,12 +265,14 @@ void Writer::write_draws(char rec_type, int line_key, const Valued& valued, cons
 Fields Writer::batch_columns(const Valued& valued, int pno, char rec_type) const {
     const Line& line = valued.line;
     const Decimal per_pack = document_.retail ? valued.item.units_per_pack() : 1;
-    const Decimal received = quantity_with_free(line);
+    // Goods taken back in loose units are costed over their whole boxes too, as they are valued.
+    const Decimal boxes = valued_quantity(document_, line, valued.item.units_per_pack()) - line.quantity;
+    const Decimal received = quantity_with_free(line) + boxes;
     const Decimal cost = (valued.value.goods - valued.value.deductions) * per_pack;
     Fields row = goods_columns(valued);
     row.set_all({{"pno", pno},
                  {"rec_type", rec_type},
-                 {"pur_price", line.quantity * line.rate / per_pack},
+                 {"pur_price", (line.quantity + boxes) * line.rate / per_pack},
                  {"discount1", line.second_discount},
                  {"disc_mth", 2},
                  {"dis_pr_mth", 1},
