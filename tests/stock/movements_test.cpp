@@ -231,6 +231,34 @@ TEST_F(Movements, BilledSideHasItsOwnBatchesAndBySettingItsOwnSales) {
     EXPECT_EQ(batch(billed, Side::B).cl_qnt, 100);
 }
 
+/// Goods taken back in loose units bear their tax over all they brought back. A retail return of 1 box and 5
+/// loose units, 10 to a box, at 100 a box with GST 12%: 150 and 18 of tax over 1.5 boxes, 100 and 12 a box.
+/// With tax they come back worth 1.5 x 112 = 168, what the customer is credited, and 5 loose units alone
+/// 0.5 x 112 = 56 (the tax was shared over the whole boxes alone: 177, and nothing for the loose units).
+TEST_F(Movements, GoodsTakenBackInLooseUnitsBearTheirTaxOverAllTheyBroughtBack) {
+    company.db().exec("UPDATE product1 SET boxsize = 10 WHERE item_code = ?", {zinc});
+    const auto returned = [&](const char* date, int boxes) {
+        books.sale_return(party, date)
+            .retail()
+            .line(zinc, 5, 100, Gst{12})
+            .set_line("case_qnt", boxes)
+            .save();
+    };
+    returned("2025-06-05", 1);
+    const auto values = [&] {
+        std::vector<std::string> held;
+        for (const BatchRow& batch : batch_stock(company.year(), of_everything()))
+            held.push_back(batch.s_ret_val.round(2).std_text());
+        return held;
+    };
+    options.with_tax = true;
+    EXPECT_THAT(values(), testing::ElementsAre("168"));
+    returned("2025-06-06", 0);
+    EXPECT_THAT(values(), testing::ElementsAre("168", "56"));
+    options.with_tax = false;
+    EXPECT_THAT(values(), testing::ElementsAre("150", "50"));
+}
+
 TEST_F(Movements, OptionsNarrowAndValue) {
     const int key = books.purchase(supplier, "2025-05-01")
                         .line(zinc, 10, 20, Gst{10})
