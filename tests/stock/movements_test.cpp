@@ -32,8 +32,36 @@ TEST_F(Movements, EveryKindIsSplitAtTheFirstDayAndEndsAtTheLast) {
     EXPECT_EQ(row.s_brk_qnt, 4);
     EXPECT_EQ(row.cl_qnt, 1000 - 21 - 42);
     EXPECT_EQ(row.sl_value, 600);
-    EXPECT_EQ(row.p_ret_val, 60 + 120);
+    // Worth what was returned within the period, as its quantity counts it.
+    EXPECT_EQ(row.p_ret_val, 120);
     EXPECT_EQ(row.last_sale, day("2025-06-01"));
+}
+
+/// A return is worth something to the period it falls in, as its quantity and the period's sales are: 10
+/// sold at 30 in May, 2 of them returned in May and 1 in June; 3 and then 2 sent back at 20. June's
+/// statement takes back 1 worth 30 and sends back 2 worth 40 (it counted 90 and 100, the May returns too),
+/// so that its product printout nets June's sales against June's returns.
+TEST_F(Movements, AReturnIsWorthSomethingOnlyToThePeriodItFallsIn) {
+    const int key = buy(zinc, "2025-05-01", 100, 20);
+    const int sold = sale(zinc, "2025-05-10", 10).from(key).save().lines[0];
+    // Returned into the batch the goods were sold from.
+    const auto taken_back = [&](const char* date, int quantity) {
+        const int note = books.insert("return1", {{"salepur", 'S'}, {"date", date}});
+        books.insert("return2", {{"return_no", note},
+                                 {"item_code", zinc},
+                                 {"sp_rec_no", sold},
+                                 {"ccode", TestCompany::ccode},
+                                 {"quantity", quantity},
+                                 {"prd_amt", quantity * 30}});
+    };
+    taken_back("20250520", 2);
+    taken_back("20250610", 1);
+    books.purchase_return(supplier, "2025-05-25").line(zinc, 3, 20).from(key).save();
+    books.purchase_return(supplier, "2025-06-15").line(zinc, 2, 20).from(key).save();
+
+    const BatchRow row = batch(key);
+    EXPECT_EQ(std::tie(row.s_ret_qnt, row.s_ret_val), std::tuple(1, 30));
+    EXPECT_EQ(std::tie(row.p_ret_qnt, row.p_ret_val), std::tuple(2, 40));
 }
 
 TEST_F(Movements, ReceiptsGoToTheColumnOfTheirKind) {
