@@ -51,6 +51,11 @@ Writer::Writer(Store& store, Document document, const Saved* old)
     if (const QString kind = document_.overrides.text("sale_type");
         document_.kind == Kind::Sale && !kind.isEmpty())
         document_.retail = kind == "R";
+    // Goods returned on or beside a bill are entered in the bill's unit, so beside a retail bill in loose
+    // units, and are valued so, as their goods come back so.
+    if (document_.kind == Kind::ReturnInSale && !document_.retail && document_.other != 0)
+        document_.retail = store.db().exists("SELECT 1 FROM c_order WHERE order_no = ? AND sale_type = 'R'",
+                                             {document_.other});
     for (const Line& line : document_.lines) {
         const ItemTerms item = store_.item(line.item);
         lines_.push_back({line, item, value_of(document_, line, item.units_per_pack())});

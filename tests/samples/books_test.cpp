@@ -105,6 +105,26 @@ TEST_F(Builder, ARetailLineIsWorthItsWholeBoxesBesideItsLooseUnits) {
     }
 }
 
+// Goods returned beside a retail bill are entered in its unit: loose units, whole boxes beside them. Two
+// boxes of ten and three loose units at 100 a pack come back as 23 units worth 230 and cost 100 a pack, and
+// the return is stored as one in loose units, which the program values at the same 230.
+TEST_F(Builder, AReturnBesideARetailBillIsInItsLooseUnits) {
+    const int strip = books.item("Strip", {{"boxsize", 10}});
+    books.purchase(supplier, "2025-04-02").line(strip, 50, 90).save();
+    const Saved bill = books.sale(party, "2025-04-10").retail().line(strip, 30, 100).save();
+    const Saved beside =
+        books.return_beside(bill, party, "2025-04-12").line(strip, 3, 100).set_line("case_qnt", 2).save();
+
+    EXPECT_EQ(beside.total, 230);
+    EXPECT_EQ(row("r.retail, l.prd_amt", "return1 r JOIN return2 l USING (return_no)"), "Y 230.00");
+    EXPECT_EQ(row("flat_rate, stock1", "purch1 WHERE rec_type = 'G'"), "100.0000000 23.0000");
+    const Year year = company.year();
+    const std::vector<posting::ReturnDocument> read =
+        posting::read_returns(year, db::Where().only("r.return_no", beside.key));
+    ASSERT_EQ(read.size(), 1U);
+    EXPECT_EQ(posting::chk_sl_retu(read[0], posting::rate_meaning(year)).gprd_amt, 230);
+}
+
 // A bill stored with a kind of its own is retail only when that kind is: a transfer asked for in loose units
 // still counts, draws and is valued in packs. 3 packs and 2 fixed cases of boxes of 10 at 100 a pack: 3 leave
 // stock (47 of 50 left), worth 300.
