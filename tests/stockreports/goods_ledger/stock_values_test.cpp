@@ -23,9 +23,10 @@ void expect_near(std::vector<std::string>& faults, const std::string& what, Deci
         faults.push_back(what + ": " + got.std_text() + " where " + wanted.std_text());
 }
 
-std::map<int, Worth> statement_worth(const Year& year, const Period& period) {
+std::map<int, Worth> statement_worth(const Year& year, const Period& period, int branch) {
     std::map<int, Worth> worth;
-    const stock::StatementOptions at_cost{.period = period, .companies = stock::all_companies(year.db)};
+    const stock::StatementOptions at_cost{
+        .period = period, .companies = stock::all_companies(year.db), .br_code = branch};
     for (const stock::BatchRow& batch : stock::batch_stock(year, at_cost))
         worth[batch.item_code].received += batch.flat_rate * (batch.pur_qnt + batch.rcvd_qnt);
     stock::StatementOptions with_tax = at_cost;
@@ -58,27 +59,31 @@ Worth ledger_worth(const std::vector<Movement>& rows, const Period& period) {
     return worth;
 }
 
+/// The rows of every branch and of each one asked for, from each day, and the expiry list.
 std::vector<std::string> value_faults(db::Connection& db, const std::vector<int>& items,
-                                      const std::vector<int>& days) {
+                                      const std::vector<int>& days, const std::vector<int>& branches = {0}) {
     const YearSettings settings = YearSettings::read(db);
     const Year year{db, settings};
     std::vector<std::string> faults;
-    std::map<int, std::vector<Movement>> ledgers;
-    for (const int item : items)
-        ledgers[item] = get_data(year, {.code = item});
-    for (const int offset : days) {
-        const Period period{settings.inf.finyr.addDays(offset), settings.period().to};
-        const std::map<int, Worth> statement = statement_worth(year, period);
-        for (const int item : items) {
-            const std::string at =
-                "from " + period.from.toString(Qt::ISODate).toStdString() + " item " + std::to_string(item);
-            const Worth ledger = ledger_worth(ledgers[item], period);
-            const auto found = statement.find(item);
-            const Worth stated = found == statement.end() ? Worth{} : found->second;
-            expect_near(faults, at + " received", ledger.received, stated.received);
-            expect_near(faults, at + " sold", ledger.sold, stated.sold);
-            expect_near(faults, at + " taken back", ledger.taken_back, stated.taken_back);
-            expect_near(faults, at + " sent back", ledger.sent_back, stated.sent_back);
+    for (const int branch : branches) {
+        std::map<int, std::vector<Movement>> ledgers;
+        for (const int item : items)
+            ledgers[item] = get_data(year, {.code = item, .br_code = branch});
+        for (const int offset : days) {
+            const Period period{settings.inf.finyr.addDays(offset), settings.period().to};
+            const std::map<int, Worth> statement = statement_worth(year, period, branch);
+            for (const int item : items) {
+                const std::string at = "branch " + std::to_string(branch) + " from " +
+                                       period.from.toString(Qt::ISODate).toStdString() + " item " +
+                                       std::to_string(item);
+                const Worth ledger = ledger_worth(ledgers[item], period);
+                const auto found = statement.find(item);
+                const Worth stated = found == statement.end() ? Worth{} : found->second;
+                expect_near(faults, at + " received", ledger.received, stated.received);
+                expect_near(faults, at + " sold", ledger.sold, stated.sold);
+                expect_near(faults, at + " taken back", ledger.taken_back, stated.taken_back);
+                expect_near(faults, at + " sent back", ledger.sent_back, stated.sent_back);
+            }
         }
     }
     std::map<int, const stock::BatchRow*> closing;
@@ -114,7 +119,7 @@ TEST_P(RandomStockValues, EveryReportValuesTheSameMovementsAlike) {
     db::Connection& db = company.db();
     expect_none(value_faults(db,
                              db.all<int>("SELECT item_code FROM product1 WHERE grp_prod = 'P' ORDER BY 1"),
-                             {0, 45, 160, 300}));
+                             {0, 45, 160, 300}, {0, 1, 2}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomStockValues, testing::Range(1U, seed_count() + 1));
