@@ -138,9 +138,9 @@ TEST_F(StockRebuild, GoodsTakenBackInsideARetailBillKeepTheirLooseUnits) {
     const int strip = books.item("Strip", {{"boxsize", 10}});
     const int batch = buy(strip, "2025-04-01", 20, 20);
     // 30 units sold at the counter, and 5 of them taken back on the bill as loose units, as the bill counts
-    // them, though the return itself is not marked retail: half a pack comes back.
+    // them, though the return itself is stored as not marked retail: half a pack comes back.
     const auto bill = sale(strip, "2025-04-05", 30).retail().from(batch).save();
-    books.return_beside(bill, party, "2025-04-05").line(strip, 5, 2).save();
+    books.return_beside(bill, party, "2025-04-05").line(strip, 5, 2).set("retail", "N").save();
     const int back = db.value<int>("SELECT p_rec_no FROM purch1 WHERE rec_type = 'G'");
     ASSERT_EQ(db.value<QString>("SELECT retail FROM return1"), "N");
     const QString stored = left(back);

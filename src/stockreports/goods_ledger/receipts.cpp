@@ -61,7 +61,8 @@ Movement from_line(const Build& build, const ReceiptLine& line, Decimal& full) {
     row.godown_no = line.godown_no;
     row.deal = deal_calc(line.free, line.deal);
     row.pur_price = divided_or_zero(line.pur_price, line.quantity).round(7);
-    row.amount = line.flat_rate.round(7) * line.quantity;
+    // The flat rate is the cost of each pack received, free ones too, so the row is worth all it brings in.
+    row.amount = line.flat_rate.round(7) * packs;
     row.eff_stock = line.not_ef_stk != 'Y';
     row.pur_qty = full;
     if (build.is_free_ledger()) {
