@@ -31,6 +31,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 
 namespace transfer {
 namespace {
@@ -600,6 +601,49 @@ void copy_purchases(db::Connection& from, db::Connection& to, const Run& run, co
         to.exec("CALL post_new_remainders(?, ?)", {first_line, last_line});
 }
 
+/// The columns that the copy of a sale line takes, each as a member of a line and of a twin.
+struct LineColumn {
+    const db::Field* line = nullptr;
+    const db::Field* twin = nullptr;
+};
+
+std::vector<LineColumn> copied_line_columns() {
+    const auto member = [](const db::Layout& layout, const std::string& name) {
+        const auto found = std::ranges::find(layout.fields, name, &db::Field::name);
+        if (found == layout.fields.end())
+            throw std::logic_error("A sale line has no column " + name);
+        return &*found;
+    };
+    std::vector<LineColumn> columns;
+    for (const std::string& name : sale_line_columns)
+        columns.push_back({member(rows::COrder1::layout(), name), member(rows::Bsales1::layout(), name)});
+    return columns;
+}
+
+/// Whether a twin holds what its line holds in every column that the copy takes, value for value as the copy
+/// would write them: then the copy of the line there is the copy of the twin too.
+bool holds_its_line(const rows::Bsales1& twin, const rows::COrder1& line,
+                    const std::vector<LineColumn>& columns) {
+    return std::ranges::all_of(columns, [&](const LineColumn& column) {
+        return db::stored_value(*column.twin, &twin) == db::stored_value(*column.line, &line);
+    });
+}
+
+/// Writes the twins of the copied sale lines `keys` there as copies of those lines, which they match, a few
+/// thousand to a statement: the server copies the rows across rather than their values being sent again.
+void copy_lines_as_twins(db::Connection& to, const std::vector<int>& keys,
+                         const std::vector<std::string>& given) {
+    std::string columns;
+    for (const auto* names : {&sale_line_columns, &given})
+        for (const std::string& column : *names)
+            columns += (columns.empty() ? "" : ", ") + db::quoted(column);
+    constexpr std::size_t keys_per_statement = 4'000;
+    for (std::size_t at = 0; at < keys.size(); at += keys_per_statement)
+        to.exec("INSERT INTO bsales1 (" + columns + ") SELECT " + columns +
+                    " FROM c_order1 WHERE s_rec_no IN (?)",
+                {db::list(std::span(keys).subspan(at, std::min(keys_per_statement, keys.size() - at)))});
+}
+
 void copy_sales(db::Connection& from, db::Connection& to, const Run& run, const db::Values& period,
                 Copied& copied, Exported& done) {
     const std::vector<int> keys = documents_of(run.sales.parties);
@@ -666,6 +710,9 @@ void copy_sales(db::Connection& from, db::Connection& to, const Run& run, const 
     Pending<rows::OthInfo> new_charges, new_salesmen, new_schemes;
     Pending<rows::COrder1> new_lines;
     Pending<rows::Bsales1> new_twin_lines;
+    // Most twins hold what their lines hold; those are copied there from their lines' copies.
+    const std::vector<LineColumn> line_columns = copied_line_columns();
+    std::vector<int> twinned_alike;
     int first_sale = 0, last_sale = 0;
     for (const int key : keys) {
         const rows::COrder& header = headers.find(key)->second;
@@ -694,8 +741,12 @@ void copy_sales(db::Connection& from, db::Connection& to, const Run& run, const 
             copied.sale_lines.first = copied.sale_lines.first == 0 ? s_rec_no : copied.sale_lines.first;
             copied.sale_lines.last = s_rec_no;
             new_lines.add(*line, {s_rec_no, order_no, item});
-            for (const rows::Bsales1* twin : rows_of(twin_lines, line->s_rec_no))
-                new_twin_lines.add(*twin, {s_rec_no, order_no, item});
+            for (const rows::Bsales1* twin : rows_of(twin_lines, line->s_rec_no)) {
+                if (holds_its_line(*twin, *line, line_columns))
+                    twinned_alike.push_back(s_rec_no);
+                else
+                    new_twin_lines.add(*twin, {s_rec_no, order_no, item});
+            }
             if (const auto scheme = rows_of(schemes, line->s_rec_no); !scheme.empty())
                 new_schemes.add(*scheme.front(), {s_rec_no});
             for (const VehicleDraw* draw : rows_of(vehicle_draws, line->s_rec_no)) {
@@ -716,6 +767,7 @@ void copy_sales(db::Connection& from, db::Connection& to, const Run& run, const 
     new_salesmen.write(to, taking(salesman_columns), link_given);
     new_lines.write(to, {.only = sale_line_columns}, line_given);
     new_twin_lines.write(to, {.only = sale_line_columns}, line_given);
+    copy_lines_as_twins(to, twinned_alike, line_given);
     new_schemes.write(to, taking(scheme_columns), {"src_rec_no"});
     // The sales post, as each would by the update of its amount, once their lines stand.
     if (first_sale != 0)
@@ -829,17 +881,24 @@ void lower_batches(db::Connection& to, const std::vector<stock::StoredBatch>& ba
     std::vector<int> keys;
     for (const auto& [p_rec_no, stock] : left)
         keys.push_back(p_rec_no);
-    db::BulkUpdate twins(to, "bpurch1", {"p_rec_no", "stock", "stock1"});
+    std::vector<int> twin_keys;
     for (
         const StoredTwin& twin : to.all<StoredTwin>(
             "SELECT p_rec_no, item_code, casesize, stock, stock1 FROM bpurch1 WHERE p_rec_no IN (?) FOR UPDATE",
             {db::list(keys)})) {
-        const BatchStock& now = left.at(twin.p_rec_no);
-        twins.add({twin.p_rec_no, now.packs, now.units});
+        twin_keys.push_back(twin.p_rec_no);
         ItemTotals& item = moved[twin.item_code];
-        move(item.b_packs, item.b_units, item.b_cases, {twin.stock, twin.stock1}, now, twin.casesize);
+        move(item.b_packs, item.b_units, item.b_cases, {twin.stock, twin.stock1}, left.at(twin.p_rec_no),
+             twin.casesize);
     }
-    twins.finish();
+    // Each twin takes what is left of its batch, which now stands written: the server copies it across, a few
+    // thousand twins to a statement, rather than the figures being sent to it once more.
+    constexpr std::size_t twins_per_statement = 4'000;
+    for (std::size_t at = 0; at < twin_keys.size(); at += twins_per_statement)
+        to.exec("UPDATE bpurch1 t JOIN purch1 p ON p.p_rec_no = t.p_rec_no SET t.stock = p.stock, "
+                "t.stock1 = p.stock1 WHERE t.p_rec_no IN (?)",
+                {db::list(
+                    std::span(twin_keys).subspan(at, std::min(twins_per_statement, twin_keys.size() - at)))});
     if (moved.empty())
         return;
     std::vector<int> codes;

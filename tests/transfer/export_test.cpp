@@ -157,6 +157,40 @@ TEST_F(Export, CopiesThePeriodUnderTheTaggedCodesAndKeepsItsTotalsAndStockTrue) 
     EXPECT_EQ(there.value<int>("SELECT COUNT(*) FROM c_order"), 2);
 }
 
+TEST_F(Export, EachSaleLineAndItsTwinComeOverWithAllThatTheyHold) {
+    books_here.purchase(supplier, "2025-05-02").line(zinc, 50, "80.00", Gst{12}).batch("Z1", "122027").save();
+    const auto sold = books_here.sale(customer, "2025-05-10")
+                          .line(zinc, 10, "100.00", Gst{12})
+                          .set_line("mrp", "150.00")
+                          .set_line("discount", "2.5")
+                          .set_line("mark_chr", "M")
+                          .set_line("free", "1")
+                          .set_line("net_rate", "97.5")
+                          .line(zinc, 4, "90.00", Gst{12})
+                          .set_line("disc_per_amt", "3.60")
+                          .save();
+    // The twin of the first line holds other figures than its line, and a batch that differs from the
+    // line's only by its letters' case and a trailing space.
+    here.exec("UPDATE bsales1 SET quantity = 8, prd_amt = '800.00', batch = 'z1 ' WHERE s_rec_no = "
+              "(SELECT MIN(s_rec_no) FROM c_order1 WHERE order_no = ?)",
+              {sold.key});
+
+    export_documents(here, there, may);
+    // Every column that a copy takes, in the order of the lines.
+    const std::string held =
+        "SELECT CONCAT_WS('|', quantity, discount, ic, cst, sale_price, mrp, tax_o_free, exc_rate, boxsize, "
+        "incl_tax, vat_on, tax_in_rt, case_qnt, casesize, rate_of, disc_amt, vat_amt, cst_amt, igst_amt, porder, "
+        "qnt_unit, mark_chr, not_ef_stk, pr_vat_on, prd_amt, vat_eff, disc_per_amt, godown_no, scm_amt, free, "
+        "deal, tot_qnt, exp_dt, HEX(batch), gst, oth_chr_am, oth_chr_pr, ad_chr_per_u, net_rate) FROM ";
+    for (const std::string table : {"c_order1", "bsales1"}) {
+        SCOPED_TRACE(table);
+        const auto lines_here = here.all<QString>(held + table + " ORDER BY s_rec_no");
+        ASSERT_EQ(lines_here.size(), 2u);
+        EXPECT_EQ(there.all<QString>(held + table + " ORDER BY s_rec_no"), lines_here);
+    }
+    EXPECT_TRUE(there.exists("SELECT 1 FROM bsales1 WHERE quantity = 8 AND batch = BINARY 'z1 '"));
+}
+
 struct Batch {
     Decimal quantity;
     QString free;
