@@ -4,6 +4,7 @@
 #include "db/groups.h"
 #include "samples/store.h"
 
+#include <algorithm>
 #include <array>
 
 namespace samples {
@@ -61,8 +62,8 @@ DB_ROW(Booked, ledcode, invrcvdt, owed, invval, cash)
 
 RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
     : db_(db), reach_(reach), books_(db), dice_(seed), cash_dice_(seed + 7919), posting_dice_(seed + 104729),
-      shape_dice_(seed + 155921), branch_dice_(seed + 130363), no_branch_dice_(seed + 172933),
-      year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
+      shape_dice_(seed + 155921), date_dice_(seed + 181081), branch_dice_(seed + 130363),
+      no_branch_dice_(seed + 172933), year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
                   books_.customer("Chetan", {{"balmthd", 'O'}})};
@@ -137,7 +138,8 @@ std::string RandomRun::vary_a_posting() {
     }
     if (throw_of_dice <= 85) {
         // The purchase's voucher is written after it, with the number that the purchase bears. The purchase
-        // stays as it is from now on, as its voucher holds what it leaves owing.
+        // stays as it is from now on, as its voucher holds what it leaves owing. A stock receipt may be
+        // booked so too, though it owes nothing by itself.
         std::vector<int> kept;
         for (const Kept& document : documents_)
             if (document.saved.kind == Kind::Purchase)
@@ -146,7 +148,7 @@ std::string RandomRun::vary_a_posting() {
             kept.empty()
                 ? std::vector<int>{}
                 : db_.all<int>("SELECT pno FROM purchase WHERE pno IN (?) AND vno = 0 AND inv_stat <> 'X' "
-                               "AND COALESCE(inv_type, '') NOT IN ('G', 'R') AND NOT pur_type <=> 'A' "
+                               "AND COALESCE(inv_type, '') <> 'G' AND NOT pur_type <=> 'A' "
                                "AND invval > cash ORDER BY pno",
                                {db::list(kept)});
         if (purchases.empty())
@@ -165,12 +167,21 @@ std::string RandomRun::vary_a_posting() {
                 .debit(heads_.front(), booked.cash);
         else
             voucher_entry.credit(booked.ledcode, booked.owed).debit(heads_.back(), booked.owed);
-        if (const int paid = shape_dice_.one_of({0, 0, 40, 100}); paid > 0 && booked.owed > paid)
-            voucher_entry.debit(booked.ledcode, paid).credit(books_.control_account("cash_ac"), paid);
+        const int till = books_.control_account("cash_ac");
+        const int paid = shape_dice_.one_of({0, 0, 40, 100});
+        if (paid > 0 && booked.owed > paid)
+            voucher_entry.debit(booked.ledcode, paid).credit(till, paid);
+        // Now and then the voucher also owes another supplier the carriage of the goods.
+        const int carrier = suppliers_.front() == booked.ledcode ? suppliers_.back() : suppliers_.front();
+        if (date_dice_.chance(25))
+            voucher_entry.credit(carrier, 35).debit(heads_.front(), 35);
         const int voucher = voucher_entry.save().key;
         db_.exec("UPDATE purchase SET vno = ? WHERE pno = ?", {voucher, pno});
         db_.exec("UPDATE vouchar SET transact = 'H', from_other = 'P' WHERE vno = ?", {voucher});
+        redate_booking(voucher, booked.invrcvdt, booked.ledcode, till);
         booking_vouchers_.push_back(voucher);
+        if (date_dice_.chance(25))
+            write_purchase_voucher(booked.invrcvdt, booked.ledcode);
         std::erase_if(documents_, [&](const Kept& kept) {
             return kept.saved.kind == Kind::Purchase && kept.saved.key == pno;
         });
@@ -184,6 +195,37 @@ std::string RandomRun::vary_a_posting() {
     booking_vouchers_.erase(booking_vouchers_.begin() + static_cast<std::ptrdiff_t>(which));
     db_.exec("DELETE FROM vouchar WHERE vno = ?", {voucher});
     return "removed the lines of voucher " + std::to_string(voucher);
+}
+
+void RandomRun::redate_booking(int voucher, QDate purchased, int supplier, int till) {
+    const QDate year_end = year_start_.addYears(1).addDays(-1);
+    const int throw_of_dice = date_dice_.between(1, 100);
+    if (throw_of_dice <= 20) {
+        // The whole voucher was written before the goods came in.
+        const QDate day = std::max(year_start_, purchased.addDays(-date_dice_.between(1, 40)));
+        db_.exec("UPDATE vouchar SET date = ? WHERE vno = ?", {day, voucher});
+    } else if (throw_of_dice <= 45) {
+        // What the voucher pays on the purchase was paid later.
+        const QDate day = std::min(year_end, purchased.addDays(date_dice_.between(1, 70)));
+        db_.exec("UPDATE vouchar SET date = ? WHERE vno = ? AND (ledcode = ? OR ledcode = ? AND cr_dr = 'D')",
+                 {day, voucher, till, supplier});
+    } else if (throw_of_dice <= 55) {
+        // The whole voucher was written after the goods came in.
+        const QDate day = std::min(year_end, purchased.addDays(date_dice_.between(1, 50)));
+        db_.exec("UPDATE vouchar SET date = ? WHERE vno = ?", {day, voucher});
+    }
+}
+
+void RandomRun::write_purchase_voucher(QDate near, int supplier) {
+    const QDate year_end = year_start_.addYears(1).addDays(-1);
+    const QDate day = std::clamp(near.addDays(date_dice_.between(-20, 20)), year_start_, year_end);
+    Entry entry = books_.voucher(day);
+    const Decimal amount = 10 * date_dice_.between(1, 30);
+    if (date_dice_.chance(50))
+        entry.credit(supplier, amount).debit(heads_.back(), amount);
+    else
+        entry.debit(date_dice_.one_of(customers_), amount).credit(heads_.back(), amount);
+    db_.exec("UPDATE vouchar SET transact = 'H' WHERE vno = ?", {entry.save().key});
 }
 
 std::string RandomRun::save_new() {

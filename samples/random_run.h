@@ -73,6 +73,12 @@ private:
     std::string save_new();
     /// One of the changes that `vary_postings` asks for.
     std::string vary_a_posting();
+    /// Dates some lines of a voucher that books a purchase of `purchased` away from it: all before, all
+    /// after, or its payment of the supplier from the till after.
+    void redate_booking(int voucher, QDate purchased, int supplier, int till);
+    /// A voucher written by hand as a purchase's (`TRANSACT` 'H') near a day: crediting the supplier, or
+    /// debiting a customer.
+    void write_purchase_voucher(QDate near, int supplier);
     std::string change(std::size_t position);
     std::string move_a_draw();
     std::string mark_as_synchronised();
@@ -143,6 +149,7 @@ private:
     Dice cash_dice_;      ///< chooses the bills to the second cash account
     Dice posting_dice_;   ///< chooses the changes of `vary_postings`
     Dice shape_dice_;     ///< chooses the lines of a voucher that books a purchase
+    Dice date_dice_;      ///< chooses the days of those lines, and the vouchers written as purchases' by hand
     Dice branch_dice_;    ///< chooses the branch of each new document
     Dice no_branch_dice_; ///< chooses the new documents that name no branch
     QDate year_start_;

@@ -4,7 +4,9 @@ namespace samples {
 namespace {
 
 Decimal paid_value(const Document& document, const Line& line, int units_per_pack) {
-    const Decimal whole = (line.quantity * line.rate / (document.retail ? units_per_pack : 1)).round(2);
+    const Decimal whole =
+        (valued_quantity(document, line, units_per_pack) * line.rate / (document.retail ? units_per_pack : 1))
+            .round(2);
     return line.deal.is_zero() ? whole : (whole * line.free / (line.free + line.deal)).round(2);
 }
 
@@ -47,5 +49,13 @@ LineValue value_of(const Document& document, const Line& line, int units_per_pac
 }
 
 Decimal quantity_with_free(const Line& line) { return line.quantity + (line.deal.is_zero() ? line.free : 0); }
+
+Decimal valued_quantity(const Document& document, const Line& line, int units_per_pack) {
+    const bool to_supplier = document.kind == Kind::PurchaseReturn ||
+                             document.kind == Kind::ReturnInPurchase || document.kind == Kind::DamageReturn;
+    if (!document.retail || to_supplier)
+        return line.quantity;
+    return line.quantity + line.overrides.number("case_qnt") * units_per_pack;
+}
 
 } // namespace samples

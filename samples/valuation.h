@@ -40,4 +40,9 @@ LineValue value_of(const Document& document, const Line& line, int units_per_pac
 /// The quantity that moves: free packs count, unless they are those of a deal.
 Decimal quantity_with_free(const Line& line);
 
+/// The quantity that a line's value and rate are reckoned on: its quantity, and on a retail sale or a retail
+/// return or breakage from the customer's side also its whole boxes (`CASE_QNT`) in loose units, as the
+/// entry screens value them. Goods sent back to a supplier are never in loose units.
+Decimal valued_quantity(const Document& document, const Line& line, int units_per_pack);
+
 } // namespace samples

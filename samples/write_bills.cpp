@@ -113,7 +113,8 @@ void Writer::write_sale_line(const Valued& valued) {
     row.set_all(
         {{"order_no", saved_.key},
          {"porder", saved_.lines.size() + 1},
-         {"sale_price", line.quantity * line.rate},
+         // A retail line's value is kept as its loose units, whole boxes counted in, at the rate of a pack.
+         {"sale_price", valued_quantity(document_, line, valued.item.units_per_pack()) * line.rate},
          {"freedeal", free_deal_text(line)},
          {"tot_qnt", moved(valued)},
          // Written whole, so that a line saved over keeps no share of a charge that its earlier

@@ -51,6 +51,11 @@ Writer::Writer(Store& store, Document document, const Saved* old)
     if (const QString kind = document_.overrides.text("sale_type");
         document_.kind == Kind::Sale && !kind.isEmpty())
         document_.retail = kind == "R";
+    // Goods returned on or beside a bill are entered in the bill's unit, so beside a retail bill in loose
+    // units, and are valued so, as their goods come back so.
+    if (document_.kind == Kind::ReturnInSale && !document_.retail && document_.other != 0)
+        document_.retail = store.db().exists("SELECT 1 FROM c_order WHERE order_no = ? AND sale_type = 'R'",
+                                             {document_.other});
     for (const Line& line : document_.lines) {
         const ItemTerms item = store_.item(line.item);
         lines_.push_back({line, item, value_of(document_, line, item.units_per_pack())});
@@ -265,12 +270,14 @@ void Writer::write_draws(char rec_type, int line_key, const Valued& valued, cons
 Fields Writer::batch_columns(const Valued& valued, int pno, char rec_type) const {
     const Line& line = valued.line;
     const Decimal per_pack = document_.retail ? valued.item.units_per_pack() : 1;
-    const Decimal received = quantity_with_free(line);
+    // Goods taken back in loose units are costed over their whole boxes too, as they are valued.
+    const Decimal boxes = valued_quantity(document_, line, valued.item.units_per_pack()) - line.quantity;
+    const Decimal received = quantity_with_free(line) + boxes;
     const Decimal cost = (valued.value.goods - valued.value.deductions) * per_pack;
     Fields row = goods_columns(valued);
     row.set_all({{"pno", pno},
                  {"rec_type", rec_type},
-                 {"pur_price", line.quantity * line.rate / per_pack},
+                 {"pur_price", (line.quantity + boxes) * line.rate / per_pack},
                  {"discount1", line.second_discount},
                  {"disc_mth", 2},
                  {"dis_pr_mth", 1},

@@ -168,6 +168,7 @@ public:
         db::Connection& db = carry.from;
         const db::Value debtors = db::list(customers);
         const db::Value creditors = db::list(suppliers);
+        const std::string own_lines = posting::stands_for_purchase("vouchar");
         // A return made on a bill but credited by itself settles the bill, every one of them at what the
         // books credit; one deducted on the bill is already out of its total. A stock issue or a
         // replacement owes nothing, and so is no bill.
@@ -203,9 +204,11 @@ public:
         opening_balances(db, debtors, 'D');
         // Beyond these, each document that stands open in the customer's account: a debit note to it, and on
         // the credit side what its credit voucher lines, credit notes and returns credited apart from their
-        // bills have not yet been set against, and a credit opening balance. Voucher lines that bills make
-        // are left to the bills, and lines that post nowhere are none.
-        vouchers(db, "cr_dr = 'C' AND transact NOT IN ('S', 'H', 'I', 'E')", debtors, true, 'C');
+        // bills have not yet been set against, and a credit opening balance. Voucher lines that sales make
+        // are left to the bills, as are those that stand in a purchase's place, and lines that post nowhere
+        // are none; any other line of a purchase's voucher is the party's as its ledger posts it.
+        vouchers(db, "cr_dr = 'C' AND transact NOT IN ('S', 'I', 'E') AND NOT " + own_lines, debtors, true,
+                 'C');
         opening_balances(db, debtors, 'C');
         returns(
             carry.from_year(),
@@ -228,7 +231,7 @@ public:
                          purchase.due_date.isValid() ? purchase.due_date : purchase.invrcvdt, open,
                          link('P', purchase.pno), 0, purchase.lr_date, 'C'});
             });
-        vouchers(db, "cr_dr = 'C' AND from_other <> 'P' AND transact NOT IN ('S', 'H')", creditors, false,
+        vouchers(db, "cr_dr = 'C' AND transact NOT IN ('S', 'I', 'E') AND NOT " + own_lines, creditors, false,
                  'C');
         // A supplier's debit note is open by its lines, or its amount when it has none, and its add/less; its
         // round-off does not carry, and a cancelled one, which the books leave out, is not open.
@@ -257,8 +260,8 @@ public:
         opening_balances(db, creditors, 'C');
         // And on the debit side what its debit voucher lines (but those that bills make, as above) and its
         // credit notes and returns have not yet been set against, and a debit opening balance.
-        vouchers(db, "cr_dr = 'D' AND from_other <> 'P' AND transact NOT IN ('S', 'H', 'I', 'E')", creditors,
-                 false, 'D');
+        vouchers(db, "cr_dr = 'D' AND transact NOT IN ('S', 'I', 'E') AND NOT " + own_lines, creditors, false,
+                 'D');
         opening_balances(db, creditors, 'D');
         returns(carry.from_year(),
                 {"r.ledcode IN (?) AND r.credit_nt = 1 AND (r.salepur = 'L' OR r.salepur IN ('P', 'M') AND"

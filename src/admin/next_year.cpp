@@ -300,7 +300,13 @@ CarryResult create_next_year(const YearRun& run, const CarryOptions& options) {
         carry.warn_of_false_accounts = run.warn_of_false_accounts;
         carry.free_goods_left = run.free_goods_left;
         carry.twin = twin.get();
-        run_steps(carry, options);
+        {
+            // The new year's stock is rebuilt from its lines and draws once it is committed, so the triggers
+            // of its batches and draws need not post what the steps write meanwhile. The twin is not rebuilt,
+            // and its triggers post as ever.
+            const db::SessionFlag rebuilt_after(to, "stock_posted");
+            run_steps(carry, options);
+        }
         from.update("compinfo", {{"nextcode", ccode}}, "TRUE");
         new_year.commit();
         if (twin_year)

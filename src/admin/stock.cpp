@@ -525,10 +525,17 @@ void cary_stock(Carry& carry, bool with_batch_list) {
     std::map<int, rows::LYStk> earlier_terms;
     for (rows::LYStk& terms : carry.from.all<rows::LYStk>("SELECT * FROM l_y_stk"))
         earlier_terms.emplace(terms.t_p_rec_no, std::move(terms));
+    // The side B copies of the lines read, named by their keys: the server finds them at once where it would
+    // go through the lines again.
+    std::vector<int> read_lines;
+    for (const auto& [key, line] : lines)
+        read_lines.push_back(key);
     std::map<int, rows::Bpurch1> side_b;
-    for (rows::Bpurch1& line : carry.from.all<rows::Bpurch1>(
-             "SELECT * FROM bpurch1 WHERE p_rec_no IN (SELECT p_rec_no FROM purch1 WHERE " + of_lines + ")",
-             wanted_lines))
+    for (rows::Bpurch1& line :
+         every_line ? carry.from.all<rows::Bpurch1>(
+                          "SELECT * FROM bpurch1 WHERE p_rec_no IN (SELECT p_rec_no FROM purch1)")
+                    : carry.from.all<rows::Bpurch1>("SELECT * FROM bpurch1 WHERE p_rec_no IN (?)",
+                                                    {db::list(read_lines)}))
         side_b.emplace(line.p_rec_no, std::move(line));
     const auto side_b_now = carry.to.all<int>("SELECT p_rec_no FROM bpurch1");
     const std::set<int> has_side_b(side_b_now.begin(), side_b_now.end());

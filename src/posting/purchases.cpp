@@ -261,12 +261,27 @@ db::Where booked_purchases(const Year& year, const Scope& scope) {
     return where;
 }
 
-std::string paid_beside_settlements(std::string_view purchase) {
+std::string booked_through_voucher(std::string_view purchase) {
+    return "EXISTS (SELECT 1 FROM vouchar own WHERE own.from_other = 'P' AND own.vno = " +
+           std::string(purchase) + ".vno)";
+}
+
+std::string paid_beside_settlements(std::string_view purchase, bool as_on) {
     const std::string p(purchase);
-    const std::string own_lines = "FROM vouchar own WHERE own.from_other = 'P' AND own.vno = " + p + ".vno";
-    return "IF(EXISTS (SELECT 1 " + own_lines + "), " + p +
-           ".invval - COALESCE((SELECT SUM(IF(own.cr_dr = 'C', own.amount, -own.amount)) " + own_lines +
-           " AND own.ledcode = " + p + ".ledcode AND own.cr_dr IN ('C', 'D')), 0), " + p + ".cash)";
+    return "IF(" + booked_through_voucher(p) + ", " + p +
+           ".invval - COALESCE((SELECT SUM(IF(own.cr_dr = 'C', own.amount, -own.amount)) FROM vouchar own WHERE "
+           "own.from_other = 'P' AND own.vno = " +
+           p + ".vno AND own.ledcode = " + p +
+           ".ledcode AND own.cr_dr IN ('C', 'D') AND own.transact NOT IN ('I', 'E')" +
+           (as_on ? " AND own.date <= ?" : "") + "), 0), " + p + ".cash)";
+}
+
+std::string stands_for_purchase(std::string_view line, bool as_on) {
+    const std::string v(line);
+    return "(" + v + ".from_other = 'P' AND " + v + ".transact NOT IN ('I', 'E') AND EXISTS (SELECT 1 FROM " +
+           "purchase own_p WHERE own_p.vno = " + v + ".vno AND own_p.ledcode = " + v +
+           ".ledcode AND own_p.inv_type NOT IN ('G', 'R') AND own_p.pur_type <> 'A' AND own_p.inv_stat <> 'X'" +
+           (as_on ? " AND own_p.invrcvdt <= ?" : "") + "))";
 }
 
 db::Where charged_purchases(const Year& year, const Scope& scope) {

@@ -97,10 +97,22 @@ struct PurchaseBill : PurchaseHeader {
 /// the books' side, not cancelled, no stock receipt or goods taken back, and not posted by a voucher.
 db::Where booked_purchases(const Year& year, const Scope& scope);
 
+/// The condition that the purchase row `purchase` is booked through its voucher, as SQL: a line made by a
+/// purchase (`FROM_OTHER` 'P') bears its number, so its lines reach the accounts in its place.
+std::string booked_through_voucher(std::string_view purchase);
+
 /// What counts as paid on the purchase row `purchase` beside what is set against it, as SQL: its cash, or,
 /// while it is booked through its voucher, its value less what the voucher's lines leave owed to its supplier
-/// (their credits to him less their debits), since those lines stand in its place in his ledger.
-std::string paid_beside_settlements(std::string_view purchase);
+/// (their credits to him less their debits), since those lines stand in its place in his ledger. With
+/// `as_on`, only the lines dated on or before a day count, bound as one value where the expression stands.
+std::string paid_beside_settlements(std::string_view purchase, bool as_on = false);
+
+/// The condition on the voucher line `line` that it stands in a purchase's place, as SQL: made by a purchase
+/// that owes its supplier (live, not goods taken back, a stock receipt or of type A), bearing its number and
+/// naming that supplier. Such a line is counted in what the purchase leaves owed; every other line of a
+/// party counts by itself, as its ledger posts it. With `as_on`, only while that purchase is dated on or
+/// before a day, bound as one value where the condition stands: before it, the line stands by itself.
+std::string stands_for_purchase(std::string_view line, bool as_on = false);
 
 /// The conditions under which the untaxed charges of a purchase `p` reach their accounts and, when paid in
 /// cash beside it, the till: received in the year so far, on the books' side and not cancelled, of whatever

@@ -1073,7 +1073,7 @@ void draw_copied_lines(db::Connection& to, const YearSettings& settings, const C
             bool fits = true;
             for (const stock::Drawn& draw : on_below.at({line.rec_type, line.rec_no}))
                 fits = fits &&
-                       (!stands_there || stock::can_give(gross.at(draw.p_rec_no), line) >= draw.quantity);
+                       (!stands_there || stock::holds_draw(gross.at(draw.p_rec_no), line, draw.quantity));
             if (!fits) {
                 misfits.push_back(&line);
                 continue;

@@ -231,6 +231,42 @@ TEST_F(CarryStep, EveryDocumentStillOpenInAPartysAccountComesAsABillOfItsOwnSide
     EXPECT_EQ(opening_of(next, supplier), "120.00C");
 }
 
+TEST_F(CarryStep, EveryVoucherLineThatAPartysLedgerPostsComesAsABill) {
+    // A purchase of 200 booked through its voucher, which also owes a carrier 35, and a voucher written by
+    // hand as a purchase's that credits the supplier 60: the supplier is owed 200 on the bill and 60 on the
+    // line, the carrier 35 on his line.
+    const samples::Fields bill_wise{{"balmthd", 'B'}};
+    const auto bills_of = [&](db::Connection& next, int party) {
+        return next.all<QString>(
+            "SELECT CONCAT_WS('|', o.bill_no, o.amount, o.nature, LEFT(o.l_y_code, 1)) FROM op_date o"
+            " JOIN led_dbf l USING (ledcode) WHERE l.l_y_code = ? ORDER BY o.o_rec_no",
+            {party});
+    };
+    const int supplier = books.supplier("Booked Labs", bill_wise);
+    const int carrier = books.supplier("Carrier Co", bill_wise);
+    const int charges = books.expense("Open Charges");
+    const auto bought =
+        books.purchase(supplier, "2025-04-05").line("Open Gel", 20, "10.00").set("vno", 930).save();
+    for (const auto& [vno, account, side, amount, from_other] :
+         std::vector<std::tuple<int, int, char, int, char>>{{930, supplier, 'C', 200, 'P'},
+                                                            {930, carrier, 'C', 35, 'P'},
+                                                            {930, charges, 'D', 235, 'P'},
+                                                            {931, supplier, 'C', 60, ' '},
+                                                            {931, charges, 'D', 60, ' '}})
+        books.insert("vouchar", {{"vno", vno},
+                                 {"date", "20250705"},
+                                 {"ledcode", account},
+                                 {"cr_dr", side},
+                                 {"amount", amount},
+                                 {"transact", 'H'},
+                                 {"nature", 8},
+                                 {"from_other", from_other}});
+    db::Connection& next = next_year({.items = false, .balances = true, .heads = true, .stock = false});
+    const QString invoice = old_year.value<QString>("SELECT invno FROM purchase WHERE pno = ?", {bought.key});
+    EXPECT_THAT(bills_of(next, supplier), ElementsAre(invoice + "|200.00|C|P", "Vouchar|60.00|C|V"));
+    EXPECT_THAT(bills_of(next, carrier), ElementsAre("Vouchar|35.00|C|V"));
+}
+
 TEST_F(CarryStep, AnAdvanceStandsOnAccountUnlessItComesAsADocumentOfItsOwn) {
     // Billed 1,000, paid 900 of which 200 ahead, credited 300 by a note set against nothing and 50 by a
     // return: the supplier is owed 300 on its bill and has been paid 250 beyond what it is owed.
@@ -583,6 +619,53 @@ TEST_F(CarryStep, ABatchCarriesTheFreeGoodsItKeepsSoThatItsFreeLedgerOpensWhereI
     // Carrying again finds the lines as it wrote them.
     carry_again(stock);
     EXPECT_THAT(openings(), carried);
+}
+
+TEST_F(CarryStep, ACarriedBatchTypedInShortCarriesTheFreeGoodsItsFreeLedgerLeaves) {
+    // E1 was typed in as 20 + 6 free, 2 of them short, and 5 + 1 free are sold: 18 left. Its free goods
+    // ledger takes the 2 off its free goods as it does a bill's shortage: 6 − 2 − 1 = 3 free, so the new
+    // line is 15 paid and 3 free, and the new year's free goods ledger opens at 3.
+    const int batch = books.opening_stock()
+                          .line("Epsilon Gel", 20, "20.00")
+                          .free(6)
+                          .batch("E1", "122027")
+                          .set_line("short_qnt", "2")
+                          .save()
+                          .lines[0];
+    books.sale(books.customer("Epsilon Chemists"), "2025-06-01")
+        .line("Epsilon Gel", 5, "25.00")
+        .free(1)
+        .from(batch)
+        .save();
+    const auto free_goods = [](const Year& year, int item) {
+        Decimal opening, balance;
+        for (const goods_ledger::Movement& row :
+             goods_ledger::get_data(year, {.type = goods_ledger::ReportType::FreeLedger, .code = item}))
+            if (row.counts()) {
+                balance += row.pur_qty - row.iss_qty;
+                if (!row.tdate.isValid())
+                    opening = balance;
+            }
+        return opening.std_text() + " to " + balance.std_text();
+    };
+    const int item = old_year.value<int>("SELECT item_code FROM purch1 WHERE p_rec_no = ?", {batch});
+    EXPECT_EQ(free_goods(company.year(), item), "4 to 3") << "the undated shortage stands before the sale";
+
+    const CarryOptions stock{.items = true, .heads = true, .stock = true};
+    db::Connection& next = next_year(stock);
+    const auto openings = [&] {
+        return next.all<QString>(
+            "SELECT CONCAT_WS(' ', p.batch, p.quantity, p.free, p.deal, p.short_qnt = '', b.quantity, b.free,"
+            " b.deal) FROM purch1 p JOIN l_y_file f ON f.ent_type = 'P1' AND f.curr_rec = p.p_rec_no"
+            " LEFT JOIN bpurch1 b USING (p_rec_no) ORDER BY p.batch");
+    };
+    EXPECT_THAT(openings(), ElementsAre("E1 18.000 15 3 1 18.000 15 3"));
+    const Year new_year{next, YearSettings::read(next), Side::A};
+    EXPECT_EQ(
+        free_goods(new_year, next.value<int>("SELECT item_code FROM product1 WHERE l_y_code = ?", {item})),
+        "3 to 3");
+    carry_again(stock);
+    EXPECT_THAT(openings(), ElementsAre("E1 18.000 15 3 1 18.000 15 3"));
 }
 
 TEST_F(CarryStep, GoodsReceivedShortDoNotOpenTheNextYear) {

@@ -153,11 +153,14 @@ TEST_F(PartyRows, APurchaseThatMadeAVoucherShowsThroughItAlone) {
                              .save();
     purchase("2025-04-05", 100).set("vno", voucher.key).set("invsedt", day("2025-04-01")).save();
 
-    EXPECT_EQ(rows(veda), (Lines{"05/04 Pur.Inv.No.P1 Dt.01/04/25 [Pur.] Cr 100.00 P1",
-                                 "05/04 Cash Pymt  [Sale] Dr 30.00 P1"}));
-    EXPECT_EQ(rows(goods), (Lines{"05/04 Veda [Pur.] Dr 100.00 P1", "  Inv.No.P1 dt.01/04/25"}));
+    // Each line stands on its own day, as the trial balance posts it, not on the day the goods came in.
+    EXPECT_EQ(rows(veda), (Lines{"02/04 Pur.Inv.No.P1 Dt.01/04/25 [Pur.] Cr 100.00 P1",
+                                 "02/04 Cash Pymt  [Sale] Dr 30.00 P1"}));
+    EXPECT_EQ(rows(goods), (Lines{"02/04 Veda [Pur.] Dr 100.00 P1", "  Inv.No.P1 dt.01/04/25"}));
+    // A stock receipt's voucher posts its lines as the trial balance does.
     run("UPDATE purchase SET inv_type = 'R'");
-    EXPECT_EQ(rows(veda), Lines{});
+    EXPECT_EQ(rows(veda), (Lines{"02/04 Pur.Inv.No.P1 Dt.01/04/25 [Pur.] Cr 100.00 P1",
+                                 "02/04 Cash Pymt  [Sale] Dr 30.00 P1"}));
 }
 
 TEST_F(PartyRows, APurchaseListsItsItemsAndPostingsAndACancelledOneStandsAtNil) {

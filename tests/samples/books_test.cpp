@@ -1,4 +1,7 @@
+#include "posting/return_value.h"
+#include "posting/returns.h"
 #include "samples/books.h"
+#include "stock/valuation/sale_value.h"
 #include "support/test_company.h"
 
 namespace samples {
@@ -48,6 +51,78 @@ TEST_F(Builder, ARetailLineGivesItsWholeBoxesBesideItsLooseUnits) {
     EXPECT_EQ(row("tot_qnt, case_qnt", "c_order1"), "23.000 2.000");
     EXPECT_EQ(row("quantity", "c_order3"), "23.000");
     EXPECT_EQ(row("stock1", "purch1"), "27.0000");
+}
+
+// A retail line is worth its whole boxes beside its loose units, as its stock counts them, and the program's
+// own valuers read the stored line to the same figures. Two boxes of ten and three loose units at 100 a pack,
+// GST 12%: 23 units, 2.3 packs, 230.00 with 13.80 each of SGST and CGST, 257.60 in all.
+TEST_F(Builder, ARetailLineIsWorthItsWholeBoxesBesideItsLooseUnits) {
+    const int strip = books.item("Strip", {{"boxsize", 10}});
+    books.purchase(supplier, "2025-04-02").line(strip, 50, 90).save();
+    const Year year = company.year();
+
+    const Saved bill =
+        books.sale(party, "2025-04-10").retail().line(strip, 3, 100, Gst{12}).set_line("case_qnt", 2).save();
+    EXPECT_EQ(bill.total, Decimal("257.60"));
+    EXPECT_EQ(row("sale_price, prd_amt, vat_amt, cst_amt, tot_qnt", "c_order1"),
+              "2300.0000 230.00 13.8000 13.80 23.000");
+    const stock::SaleLine stored{.quantity = 3,
+                                 .case_qnt = 2,
+                                 .boxsize = 10,
+                                 .sale_price = 2300,
+                                 .gst = 12,
+                                 .vat_amt = Decimal("13.80"),
+                                 .cst_amt = Decimal("13.80"),
+                                 .prd_amt = 230,
+                                 .calcode = "B",
+                                 .sale_type = SaleType::Retail};
+    EXPECT_EQ(stock::gst_sale_value_calc(stored, stock::DiscountBase::Plain).deal_amt, 230);
+    EXPECT_EQ(stock::chk_gst_on(stored, false), 230);
+
+    // A return taken back in loose units, and a breakage of the shop's own, each of the same goods.
+    const Saved taken_back = books.sale_return(party, "2025-04-12")
+                                 .retail()
+                                 .line(strip, 3, 100, Gst{12})
+                                 .set_line("case_qnt", 2)
+                                 .save();
+    const Saved broken = books.self_breakage("2025-04-14")
+                             .retail()
+                             .line(strip, 3, 100, Gst{12})
+                             .set_line("case_qnt", 2)
+                             .save();
+    EXPECT_EQ(taken_back.total, Decimal("257.60"));
+    EXPECT_EQ(row("pur_price, flat_rate, stock, stock1", "purch1 WHERE rec_type = 'G'"),
+              "230.0000 100.0000000 2.3000 23.0000");
+    for (const int note : {taken_back.key, broken.key}) {
+        SCOPED_TRACE(note);
+        EXPECT_EQ(row("prd_amt", "return2 WHERE return_no = " + std::to_string(note)), "230.00");
+        const std::vector<posting::ReturnDocument> read =
+            posting::read_returns(year, db::Where().only("r.return_no", note));
+        ASSERT_EQ(read.size(), 1U);
+        const posting::SaleReturnTotals valued = posting::chk_sl_retu(read[0], posting::rate_meaning(year));
+        EXPECT_EQ(valued.gprd_amt, 230);
+        EXPECT_EQ(valued.totamt, Decimal("257.60"));
+    }
+}
+
+// Goods returned beside a retail bill are entered in its unit: loose units, whole boxes beside them. Two
+// boxes of ten and three loose units at 100 a pack come back as 23 units worth 230 and cost 100 a pack, and
+// the return is stored as one in loose units, which the program values at the same 230.
+TEST_F(Builder, AReturnBesideARetailBillIsInItsLooseUnits) {
+    const int strip = books.item("Strip", {{"boxsize", 10}});
+    books.purchase(supplier, "2025-04-02").line(strip, 50, 90).save();
+    const Saved bill = books.sale(party, "2025-04-10").retail().line(strip, 30, 100).save();
+    const Saved beside =
+        books.return_beside(bill, party, "2025-04-12").line(strip, 3, 100).set_line("case_qnt", 2).save();
+
+    EXPECT_EQ(beside.total, 230);
+    EXPECT_EQ(row("r.retail, l.prd_amt", "return1 r JOIN return2 l USING (return_no)"), "Y 230.00");
+    EXPECT_EQ(row("flat_rate, stock1", "purch1 WHERE rec_type = 'G'"), "100.0000000 23.0000");
+    const Year year = company.year();
+    const std::vector<posting::ReturnDocument> read =
+        posting::read_returns(year, db::Where().only("r.return_no", beside.key));
+    ASSERT_EQ(read.size(), 1U);
+    EXPECT_EQ(posting::chk_sl_retu(read[0], posting::rate_meaning(year)).gprd_amt, 230);
 }
 
 // A bill stored with a kind of its own is retail only when that kind is: a transfer asked for in loose units

@@ -32,8 +32,36 @@ TEST_F(Movements, EveryKindIsSplitAtTheFirstDayAndEndsAtTheLast) {
     EXPECT_EQ(row.s_brk_qnt, 4);
     EXPECT_EQ(row.cl_qnt, 1000 - 21 - 42);
     EXPECT_EQ(row.sl_value, 600);
-    EXPECT_EQ(row.p_ret_val, 60 + 120);
+    // Worth what was returned within the period, as its quantity counts it.
+    EXPECT_EQ(row.p_ret_val, 120);
     EXPECT_EQ(row.last_sale, day("2025-06-01"));
+}
+
+/// A return is worth something to the period it falls in, as its quantity and the period's sales are: 10
+/// sold at 30 in May, 2 of them returned in May and 1 in June; 3 and then 2 sent back at 20. June's
+/// statement takes back 1 worth 30 and sends back 2 worth 40 (it counted 90 and 100, the May returns too),
+/// so that its product printout nets June's sales against June's returns.
+TEST_F(Movements, AReturnIsWorthSomethingOnlyToThePeriodItFallsIn) {
+    const int key = buy(zinc, "2025-05-01", 100, 20);
+    const int sold = sale(zinc, "2025-05-10", 10).from(key).save().lines[0];
+    // Returned into the batch the goods were sold from.
+    const auto taken_back = [&](const char* date, int quantity) {
+        const int note = books.insert("return1", {{"salepur", 'S'}, {"date", date}});
+        books.insert("return2", {{"return_no", note},
+                                 {"item_code", zinc},
+                                 {"sp_rec_no", sold},
+                                 {"ccode", TestCompany::ccode},
+                                 {"quantity", quantity},
+                                 {"prd_amt", quantity * 30}});
+    };
+    taken_back("20250520", 2);
+    taken_back("20250610", 1);
+    books.purchase_return(supplier, "2025-05-25").line(zinc, 3, 20).from(key).save();
+    books.purchase_return(supplier, "2025-06-15").line(zinc, 2, 20).from(key).save();
+
+    const BatchRow row = batch(key);
+    EXPECT_EQ(std::tie(row.s_ret_qnt, row.s_ret_val), std::tuple(1, 30));
+    EXPECT_EQ(std::tie(row.p_ret_qnt, row.p_ret_val), std::tuple(2, 40));
 }
 
 TEST_F(Movements, ReceiptsGoToTheColumnOfTheirKind) {
@@ -230,6 +258,34 @@ TEST_F(Movements, BilledSideHasItsOwnBatchesAndBySettingItsOwnSales) {
     EXPECT_EQ(batch(billed, Side::B).cl_qnt, 90);
     company.db().exec("UPDATE oth_setting SET tk_sl_from_bsl_in_stkrpt_in_bmode = 'Y'");
     EXPECT_EQ(batch(billed, Side::B).cl_qnt, 100);
+}
+
+/// Goods taken back in loose units bear their tax over all they brought back. A retail return of 1 box and 5
+/// loose units, 10 to a box, at 100 a box with GST 12%: 150 and 18 of tax over 1.5 boxes, 100 and 12 a box.
+/// With tax they come back worth 1.5 x 112 = 168, what the customer is credited, and 5 loose units alone
+/// 0.5 x 112 = 56 (the tax was shared over the whole boxes alone: 177, and nothing for the loose units).
+TEST_F(Movements, GoodsTakenBackInLooseUnitsBearTheirTaxOverAllTheyBroughtBack) {
+    company.db().exec("UPDATE product1 SET boxsize = 10 WHERE item_code = ?", {zinc});
+    const auto returned = [&](const char* date, int boxes) {
+        books.sale_return(party, date)
+            .retail()
+            .line(zinc, 5, 100, Gst{12})
+            .set_line("case_qnt", boxes)
+            .save();
+    };
+    returned("2025-06-05", 1);
+    const auto values = [&] {
+        std::vector<std::string> held;
+        for (const BatchRow& batch : batch_stock(company.year(), of_everything()))
+            held.push_back(batch.s_ret_val.round(2).std_text());
+        return held;
+    };
+    options.with_tax = true;
+    EXPECT_THAT(values(), testing::ElementsAre("168"));
+    returned("2025-06-06", 0);
+    EXPECT_THAT(values(), testing::ElementsAre("168", "56"));
+    options.with_tax = false;
+    EXPECT_THAT(values(), testing::ElementsAre("150", "50"));
 }
 
 TEST_F(Movements, OptionsNarrowAndValue) {

@@ -138,9 +138,9 @@ TEST_F(StockRebuild, GoodsTakenBackInsideARetailBillKeepTheirLooseUnits) {
     const int strip = books.item("Strip", {{"boxsize", 10}});
     const int batch = buy(strip, "2025-04-01", 20, 20);
     // 30 units sold at the counter, and 5 of them taken back on the bill as loose units, as the bill counts
-    // them, though the return itself is not marked retail: half a pack comes back.
+    // them, though the return itself is stored as not marked retail: half a pack comes back.
     const auto bill = sale(strip, "2025-04-05", 30).retail().from(batch).save();
-    books.return_beside(bill, party, "2025-04-05").line(strip, 5, 2).save();
+    books.return_beside(bill, party, "2025-04-05").line(strip, 5, 2).set("retail", "N").save();
     const int back = db.value<int>("SELECT p_rec_no FROM purch1 WHERE rec_type = 'G'");
     ASSERT_EQ(db.value<QString>("SELECT retail FROM return1"), "N");
     const QString stored = left(back);
@@ -235,6 +235,37 @@ TEST_F(StockRebuild, PacksAfterLooseUnitsGetWhatTheLooseUnitsLeave) {
     EXPECT_EQ(mark(), "") << "no line was drawn afresh";
     regenerate();
     EXPECT_EQ(figures(), drawn);
+}
+
+// Loose units of a box other than the batch's take their packs at three places: 0.004 units of 10 take no
+// pack of a batch of box 12, though 0.0048 of its loose units. Such a draw fits a batch whose packs are gone,
+// as the triggers take nothing off them for it, so a check keeps it where the lines before it drew the rest.
+TEST_F(StockRebuild, LooseUnitsOfAnotherBoxFitWhatTheirPacksTakeAtThreePlaces) {
+    const int strip = books.item("Strip", {{"boxsize", 12}});
+    const int batch = buy(strip, "2025-04-01", 1, 20);
+    db.exec("UPDATE product1 SET boxsize = 10 WHERE item_code = ?", {strip});
+    const int least = sale(strip, "2025-04-07", 0.004_d).retail().save().lines[0];
+    const int packs = sold(strip, "2025-04-05", 0.9_d);
+    const int unit = sale(strip, "2025-04-06", 1).retail().save().lines[0];
+    // The two earlier lines were saved before the goods came in.
+    db.exec("UPDATE c_order3 SET p_rec_no = 0 WHERE s_rec_no IN (?, ?)", {packs, unit});
+    const auto figures = [&] {
+        return draws(packs) + ' ' + draws(unit) + ' ' + draws(least) + ' ' + left(batch) + ' ' +
+               of_item(strip, "stock_qnt");
+    };
+
+    // The last line keeps its draw, and the first two take the batch's 0.9 and 0.1 packs at the end: 12 -
+    // 0.0048 - 10.8 - 1.2 loose units.
+    const QString checked = "B1|0.9 B1|1 B1|0.004 0|-0.0048 0";
+    check();
+    EXPECT_EQ(figures(), checked);
+    db.exec("UPDATE compinfo SET regen_stk = ''");
+    check();
+    EXPECT_EQ(figures(), checked);
+    EXPECT_EQ(mark(), "") << "no line was drawn afresh";
+    // Drawn in date order, the last finds no pack left.
+    regenerate();
+    EXPECT_EQ(figures(), "B1|0.9 B1|1 -|0.004 0|0 0");
 }
 
 // Every line with a misfit gives back what its draws took before any is drawn again. The first line here
@@ -348,6 +379,31 @@ TEST_F(StockRebuild, ASerialLineIsDrawnAgainAtItsOwnDateSoASecondCheckKeepsTheBo
     EXPECT_THAT(outcome(), ElementsAre("A|1", "A|9 -|1", "0|0", "0"));
     check();
     EXPECT_THAT(outcome(), ElementsAre("A|1", "A|9 -|1", "0|0", "0"));
+    EXPECT_EQ(row("stock", "purch2 WHERE ent_type = 'P'"), "N");
+}
+
+// A pack sold under its serial is held for its line from the start: a line before it without a serial finds
+// the batch without that pack, so the batch never stands below nothing for it, and the check, which draws
+// the earlier line again after the serial's line took its pack, gives it the same.
+TEST_F(StockRebuild, APackSoldUnderItsSerialIsNoEarlierLinesToTake) {
+    const int a = buy(zinc, "2025-04-01", 10, 20, "A");
+    const int bought = books.insert("purch2", {{"ent_type", 'P'}, {"p_rec_no", a}, {"stock", 'Y'}});
+    const int earlier = sold(zinc, "2025-04-05", 12);
+    const int serial = sold(zinc, "2025-04-10", 1);
+    books.insert("purch2",
+                 {{"ent_type", 'S'}, {"p_rec_no", bought}, {"serial_no", QString("*$%1").arg(serial)}});
+    const auto outcome = [&] {
+        return QStringList{draws(earlier), draws(serial), left(a), of_item(zinc, "stock_qnt, bstock_qnt")};
+    };
+
+    // 10 bought, 1 of them held for the serial: the sale of 12 gets 9 and waits for 3.
+    const QStringList held{"A|9 -|3", "A|1", "0|0", "0|0"};
+    regenerate();
+    EXPECT_EQ(outcome(), held);
+    check();
+    EXPECT_EQ(outcome(), held);
+    check();
+    EXPECT_EQ(outcome(), held);
     EXPECT_EQ(row("stock", "purch2 WHERE ent_type = 'P'"), "N");
 }
 

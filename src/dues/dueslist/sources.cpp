@@ -99,14 +99,17 @@ struct PartySum {
 };
 DB_ROW(PartySum, ledcode, amount)
 
+/// A purchase, or a line of the voucher that books it.
 struct Purchase {
+    int vno = 0;
     int ledcode = 0;
     QString invno{};
-    QDate invrcvdt{};
+    QDate invrcvdt{}; ///< of a line, its own date
     QDate due_date{};
     Decimal amount{};
+    char cr_dr = 'C';
 };
-DB_ROW(Purchase, ledcode, invno, invrcvdt, due_date, amount)
+DB_ROW(Purchase, vno, ledcode, invno, invrcvdt, due_date, amount, cr_dr)
 
 struct VoucherLine {
     int ledcode = 0;
@@ -553,40 +556,85 @@ private:
     void add_purchases() {
         // Goods taken back, a stock receipt and a purchase of type A owe nothing, as the books have them.
         const std::string kinds =
-            "ledcode IN (?) AND inv_type NOT IN ('G', 'R') AND pur_type <> 'A' AND inv_stat <> 'X'";
-        db::Values values{open_item_parties()};
+            "p.ledcode IN (?) AND p.inv_type NOT IN ('G', 'R') AND p.pur_type <> 'A' AND "
+            "p.inv_stat <> 'X'";
         // By due date a purchase is carried into a period only when it fell due before it, as it is listed
         // only when it falls due within it.
-        const std::string dated = criteria_.report_on == ReportOn::DueDate
-                                      ? "COALESCE(NULLIF(due_date, ''), invrcvdt)"
-                                      : "invrcvdt";
+        const bool by_due = criteria_.report_on == ReportOn::DueDate;
+        const std::string dated = by_due ? "COALESCE(NULLIF(p.due_date, ''), p.invrcvdt)" : "p.invrcvdt";
+        const std::string by_itself = kinds + " AND NOT " + posting::booked_through_voucher("p");
+        db::Values values{open_item_parties()};
         const std::string chosen = in_run(dated, values);
-        // A purchase booked through its voucher is owed what the voucher's lines leave owed.
-        const std::string paid = posting::paid_beside_settlements("purchase");
-        year_.db.each<Purchase>("SELECT ledcode, invno, invrcvdt, due_date, invval - " + paid +
-                                    " AS amount FROM purchase WHERE " + kinds + " AND " + chosen +
-                                    " ORDER BY invrcvdt, pno",
-                                values, [&](const Purchase& bill) {
-                                    DuesEntry item = entry(bill.invrcvdt, bill.amount, bill.invno);
-                                    item.due_date = bill.due_date;
-                                    credit(bill.ledcode, item);
-                                });
+        year_.db.each<Purchase>(
+            "SELECT p.ledcode, p.invno, p.invrcvdt, p.due_date, p.invval - p.cash AS amount, "
+            "'C' AS cr_dr FROM purchase p WHERE " +
+                by_itself + " AND " + chosen + " ORDER BY p.invrcvdt, p.pno",
+            values, [&](const Purchase& bill) { add_purchase(bill, bill.invrcvdt); });
         if (dates_.period)
-            add_to_opening("SELECT ledcode, SUM(invval - " + paid + ") AS amount FROM purchase WHERE " +
-                               kinds + " AND " + dated + " < ? GROUP BY ledcode",
+            add_to_opening("SELECT p.ledcode, SUM(p.invval - p.cash) AS amount FROM purchase p WHERE " +
+                               by_itself + " AND " + dated + " < ? GROUP BY p.ledcode",
                            {open_item_parties(), dates_.from}, -1);
+
+        // A purchase booked through its voucher is owed by the lines that stand in its place, each on its own
+        // day, under its number; by due date not before its due date.
+        std::map<std::pair<int, int>, Purchase> booked; // by voucher number and supplier
+        year_.db.each<Purchase>(
+            "SELECT p.vno, p.ledcode, p.invno, p.invrcvdt, p.due_date FROM purchase p WHERE " + kinds +
+                " AND " + posting::booked_through_voucher("p") + " ORDER BY p.pno",
+            {open_item_parties()}, [&](const Purchase& bill) {
+                booked.try_emplace({bill.vno, bill.ledcode}, bill);
+            });
+        if (booked.empty())
+            return;
+        year_.db.each<Purchase>(
+            "SELECT vno, ledcode, date AS invrcvdt, amount, cr_dr FROM vouchar WHERE ledcode IN (?) AND "
+            "from_other = 'P' AND transact NOT IN ('I', 'E') AND cr_dr IN ('C', 'D') ORDER BY date, v_rec_no",
+            {open_item_parties()}, [&](const Purchase& line) {
+                const auto found = booked.find({line.vno, line.ledcode});
+                if (found == booked.end())
+                    return;
+                const Purchase& bill = found->second;
+                const QDate on =
+                    by_due ? std::max(bill.due_date.isValid() ? bill.due_date : bill.invrcvdt, line.invrcvdt)
+                           : line.invrcvdt;
+                if (dates_.period && on < dates_.from) {
+                    opening_[place_.at(line.ledcode)] +=
+                        line.cr_dr == credit_side ? -line.amount : line.amount;
+                    return;
+                }
+                if (on > (dates_.period ? dates_.to : dates_.from))
+                    return;
+                add_purchase({.ledcode = line.ledcode,
+                              .invno = bill.invno,
+                              .due_date = bill.due_date,
+                              .amount = line.amount,
+                              .cr_dr = line.cr_dr},
+                             line.invrcvdt);
+            });
     }
 
+    /// A purchase, or a line of the voucher that books it, on the side that it takes.
+    void add_purchase(const Purchase& bill, QDate on) {
+        DuesEntry item = entry(on, bill.amount, bill.invno);
+        item.due_date = bill.due_date;
+        if (bill.cr_dr == credit_side)
+            credit(bill.ledcode, item);
+        else
+            debit(bill.ledcode, item);
+    }
+
+    /// The voucher lines that reach a party's ledger by themselves: all but item lines, which hold an item's
+    /// code, and the lines counted in a purchase that they book.
     void add_vouchers() {
-        // An item line (`TRANSACT` 'I' or 'E') holds an item's code, which is no party's.
-        const std::string kinds = "ledcode IN (?) AND transact NOT IN ('G', 'H', 'I', 'E')";
+        const std::string kinds =
+            "v.ledcode IN (?) AND v.transact NOT IN ('I', 'E') AND NOT " + posting::stands_for_purchase("v");
         db::Values values{open_item_parties()};
         const std::string dated =
-            criteria_.report_on == ReportOn::DueDate ? "COALESCE(NULLIF(sec_date, ''), date)" : "date";
+            criteria_.report_on == ReportOn::DueDate ? "COALESCE(NULLIF(v.sec_date, ''), v.date)" : "v.date";
         const std::string chosen = in_run(dated, values);
         year_.db.each<VoucherLine>(
-            "SELECT ledcode, date, sec_date, dt_type, cr_dr, amount, ref FROM vouchar WHERE " + kinds +
-                " AND " + chosen + " ORDER BY date, v_rec_no",
+            "SELECT v.ledcode, v.date, v.sec_date, v.dt_type, v.cr_dr, v.amount, v.ref FROM vouchar v WHERE " +
+                kinds + " AND " + chosen + " ORDER BY v.date, v.v_rec_no",
             values, [&](const VoucherLine& line) {
                 DuesEntry item = entry(line.date, line.amount, line.ref);
                 item.due_date = line.dt_type == '1' ? line.sec_date : QDate{};
@@ -597,8 +645,8 @@ private:
             });
         if (dates_.period)
             add_to_opening(
-                "SELECT ledcode, SUM(IF(cr_dr = 'D', amount, -amount)) AS amount FROM vouchar WHERE " +
-                    kinds + " AND cr_dr IN ('C', 'D') AND " + dated + " < ? GROUP BY ledcode",
+                "SELECT v.ledcode, SUM(IF(v.cr_dr = 'D', v.amount, -v.amount)) AS amount FROM vouchar v WHERE " +
+                    kinds + " AND v.cr_dr IN ('C', 'D') AND " + dated + " < ? GROUP BY v.ledcode",
                 {open_item_parties(), dates_.from});
     }
 

@@ -200,7 +200,8 @@ private:
 
     void add_vouchers() {
         db::Where where;
-        where.add("cr_dr = 'D' AND transact NOT IN ('S', 'H', 'I', 'E') AND date <= ? AND ledcode IN (?)",
+        // A purchase's line to a customer reaches the customer's ledger as any other line does.
+        where.add("cr_dr = 'D' AND transact NOT IN ('S', 'I', 'E') AND date <= ? AND ledcode IN (?)",
                   {as_on_, db::list(bill_wise_)});
         if (request_.salesman)
             where.add("rep_code = ?", {*request_.salesman});

@@ -1,6 +1,7 @@
 #include "dues/outstanding/rows.h"
 
 #include "db/connection.h"
+#include "posting/purchases.h"
 #include "posting/return_postings.h"
 #include "posting/returns.h"
 
@@ -170,13 +171,13 @@ void add_unadjusted_lines(db::Connection& db, std::vector<OutstandingRow>& rows,
     if (parties.empty())
         return;
     const std::map<int, Decimal> used = settled_by_voucher_lines(db, parties);
-    // A line of a purchase's own voucher to its supplier is counted in what the purchase leaves owed.
+    // A line of a purchase's own voucher to its supplier is counted in what the purchase leaves owed once the
+    // purchase is shown; before its day the line stands on account by itself.
     db.each<VoucherLine>(
         "SELECT v_rec_no, ledcode, date, amount FROM vouchar v WHERE cr_dr = ? AND transact NOT IN ('I', 'E')"
-        " AND date <= ? AND ledcode IN (?) AND NOT (from_other = 'P' AND EXISTS (SELECT 1 FROM purchase p "
-        "WHERE p.vno = v.vno AND p.ledcode = v.ledcode AND p.inv_type NOT IN ('G', 'R') AND p.pur_type <> 'A' "
-        "AND p.inv_stat <> 'X')) ORDER BY date, v_rec_no",
-        {cr_dr, as_on, db::list(parties)}, [&](const VoucherLine& line) {
+        " AND date <= ? AND ledcode IN (?) AND NOT " +
+            posting::stands_for_purchase("v", /*as_on=*/true) + " ORDER BY date, v_rec_no",
+        {cr_dr, as_on, db::list(parties), as_on}, [&](const VoucherLine& line) {
             OutstandingRow row = row_of(line);
             const auto found = used.find(line.v_rec_no);
             set_unadjusted(row, line.amount, found == used.end() ? Decimal() : found->second);

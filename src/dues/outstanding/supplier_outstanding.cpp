@@ -89,11 +89,11 @@ private:
     void add_purchases() {
         db_.each<Purchase>(
             "SELECT pno, ledcode, invno, invsedt, invrcvdt, lr_date, due_date, invval, " +
-                posting::paid_beside_settlements("purchase") +
+                posting::paid_beside_settlements("purchase", /*as_on=*/true) +
                 " AS cash, chq_dd_no FROM purchase WHERE invrcvdt <= ? AND inv_type NOT IN ('G', 'R') AND pur_type <> 'A' AND inv_stat <> 'X' "
                 "AND ledcode IN (?)"
                 " ORDER BY pno",
-            {as_on_, db::list(codes_)}, [&](const Purchase& purchase) {
+            {as_on_, as_on_, db::list(codes_)}, [&](const Purchase& purchase) {
                 OutstandingRow row = item(purchase.ledcode, "P" + QString::number(purchase.pno));
                 row.ledname = indent_ + pad_right(cut(purchase.invno, 15), 15) + "   " +
                               dd_mm(purchase.invsedt) + "   " + dd_mm(purchase.invrcvdt);
@@ -120,11 +120,13 @@ private:
                 warning_ += (warning_.isEmpty() ? "" : "\r") + split->reference;
     }
 
+    /// The credit lines that stand by themselves on the day: all but those counted in a purchase shown.
     void add_vouchers() {
         db_.each<VoucherLine>(
-            "SELECT v_rec_no, ledcode, date, amount FROM vouchar WHERE cr_dr = 'C' AND date <= ?"
-            " AND from_other <> 'P' AND transact NOT IN ('I', 'E') AND ledcode IN (?) ORDER BY ledcode, v_rec_no",
-            {as_on_, db::list(codes_)}, [&](const VoucherLine& line) {
+            "SELECT v_rec_no, ledcode, date, amount FROM vouchar v WHERE cr_dr = 'C' AND date <= ? AND NOT " +
+                posting::stands_for_purchase("v", /*as_on=*/true) +
+                " AND transact NOT IN ('I', 'E') AND ledcode IN (?) ORDER BY ledcode, v_rec_no",
+            {as_on_, as_on_, db::list(codes_)}, [&](const VoucherLine& line) {
                 OutstandingRow row = item(line.ledcode, "V" + QString::number(line.v_rec_no));
                 row.ledname = indent_ + pad_right("Vouchar", 15) + "   " + dd_mm(line.date);
                 row.bill_no = row.bill_no1 = "Vouchar";
@@ -254,8 +256,9 @@ private:
             "SELECT pno AS number, ledcode FROM purchase WHERE invrcvdt > ? AND inv_type NOT IN ('G', 'R') "
             "AND pur_type <> 'A' AND inv_stat <> 'X' AND ledcode IN (?)");
         add(ItemKind::voucher_line,
-            "SELECT v_rec_no AS number, ledcode FROM vouchar WHERE cr_dr = 'C' AND date > ? "
-            "AND from_other <> 'P' AND transact NOT IN ('I', 'E') AND ledcode IN (?)");
+            "SELECT v_rec_no AS number, ledcode FROM vouchar v WHERE cr_dr = 'C' AND date > ? "
+            "AND NOT " +
+                posting::stands_for_purchase("v") + " AND transact NOT IN ('I', 'E') AND ledcode IN (?)");
         add(ItemKind::note,
             "SELECT return_no AS number, ledcode FROM return1 WHERE salepur = 'L' AND credit_nt <> 1 "
             "AND status <> 'X' AND date > ? AND ledcode IN (?)");

@@ -40,10 +40,9 @@ struct Purchase {
     int ledcode = 0;
     QString invno;
     QDate invsedt, invrcvdt;
-    PurchaseType inv_type = PurchaseType::Ordinary;
     bool billed = false;
 };
-DB_ROW(Purchase, vno, pno, ledcode, invno, invsedt, invrcvdt, inv_type, billed)
+DB_ROW(Purchase, vno, pno, ledcode, invno, invsedt, invrcvdt, billed)
 
 /// The accounts' own lines, by the numbers in `key`.
 Selection own_lines(const Build& build, const std::string& key) {
@@ -74,7 +73,7 @@ public:
           narrations_(build.narrations("VO", vouchers)) {
         for (const VoucherLine& line : lines)
             lines_[line.vno].push_back(&line);
-        build.db.each<Purchase>("SELECT vno, pno, ledcode, invno, invsedt, invrcvdt, inv_type, "
+        build.db.each<Purchase>("SELECT vno, pno, ledcode, invno, invsedt, invrcvdt, "
                                 "EXISTS (SELECT 1 FROM bpurchase b WHERE b.pno = p.pno) AS billed "
                                 "FROM purchase p WHERE vno IN " +
                                     vouchers.numbers() + " ORDER BY pno DESC",
@@ -91,12 +90,15 @@ public:
 
 private:
     void write_purchase(Sheet& sheet, const VoucherLine& own, const Purchase& purchase) const {
-        if (!build_.takes_purchase(purchase.billed) || purchase.inv_type == PurchaseType::StockReceipt)
+        // A stock receipt owes nothing by itself, but the lines of its voucher reach the accounts all the
+        // same.
+        if (!build_.takes_purchase(purchase.billed))
             return;
         const auto invoice = [&](const char* dated) {
             return invoice_number(purchase.invno) + dated + dmy_short(purchase.invsedt);
         };
-        Line line{purchase.invrcvdt,
+        // Each line stands on its own day, as the trial balance posts it, which may not be the purchase's.
+        Line line{ledger_date(own),
                   build_.name(purchase.ledcode),
                   purchase_key(purchase.pno),
                   TranType::Purchase,

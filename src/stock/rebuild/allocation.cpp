@@ -99,6 +99,16 @@ Decimal can_give(const OpenBatch& batch, const OutgoingLine& line) {
     return packs_held(batch);
 }
 
+/// Loose units of another box than the batch's take their packs at three places, so a draw of them also fits
+/// where those rounded packs are all that it takes: the packs are what count between different boxes.
+bool holds_draw(const OpenBatch& batch, const OutgoingLine& line, Decimal quantity) {
+    constexpr int pack_places = 3;
+    if (can_give(batch, line) >= quantity)
+        return true;
+    return line.retail && batch.boxsize != line.box() &&
+           (quantity / line.box()).round(pack_places) <= packs_held(batch);
+}
+
 /// Loose units come out of the packs at three places, as the triggers take them out and give them back. A
 /// batch counts its loose units by its own box, so packs taken from it take that many loose units each,
 /// whatever the line's box: its packs and loose units stay one figure, and a later line fits alike by either.

@@ -61,6 +61,8 @@ struct OpenBatch {
 
 /// What the batch can give the line, in the units of the line.
 Decimal can_give(const OpenBatch& batch, const OutgoingLine& line);
+/// Whether a stored draw of the line fits the batch: what the draw takes off it is there.
+bool holds_draw(const OpenBatch& batch, const OutgoingLine& line, Decimal quantity);
 /// Takes a draw of the line off the batch, or gives it back when `quantity` is negative, as the triggers of
 /// draws move a batch of the line's box: so the allocation and the check of stored draws leave it alike.
 void take_draw(OpenBatch& batch, const OutgoingLine& line, Decimal quantity);

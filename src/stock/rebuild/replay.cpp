@@ -63,6 +63,18 @@ public:
         return chosen == serials_.end() ? nullptr : &chosen->second;
     }
 
+    /// Takes the pack of every serial chosen on the lines out of its batch before any line is drawn. A pack
+    /// that a line sold under its serial is no other line's to take, whatever their dates: an earlier line
+    /// that took it would leave the batch below nothing by that pack, and a check, which draws that line
+    /// again after the serial's line has taken its pack, would give it less.
+    void hold_serials(std::span<const ReplayedLine> lines) {
+        for (const ReplayedLine& line : lines)
+            if (const auto* serials = serials_of({line.rec_type, line.rec_no}))
+                for (const ChosenSerial& serial : *serials)
+                    if (OpenBatch* batch = batches_.find(serial.p_rec_no))
+                        take_draw(*batch, line, 1);
+    }
+
     void finish(const Progress& progress = {}) {
         if (stored_) {
             int key = stored_->remove_rest();
@@ -79,13 +91,12 @@ public:
     }
 
 private:
+    /// The serials' packs are out of their batches already (`hold_serials`).
     void draw_serials(const ReplayedLine& line, const std::vector<ChosenSerial>& serials) {
         for (const ChosenSerial& serial : serials) {
             write(line, serial.p_rec_no, 1);
             if (serial.pp_rec_no != 0)
                 sold_serials_.add({serial.pp_rec_no, 'N'});
-            if (OpenBatch* batch = batches_.find(serial.p_rec_no))
-                take_draw(*batch, line, 1);
         }
     }
 
@@ -185,7 +196,7 @@ public:
             named += draw.quantity;
             const OpenBatch* batch =
                 sends_nowhere || draw.p_rec_no == line.own_batch ? nullptr : batches_.find(draw.p_rec_no);
-            draw.is_taken = (batch ? can_give(*batch, line) : 0) >= draw.quantity;
+            draw.is_taken = batch ? holds_draw(*batch, line, draw.quantity) : draw.quantity <= 0;
             if (!draw.is_taken)
                 continue;
             move_batch(line, draw, -1);
@@ -222,13 +233,14 @@ public:
         delete_draws(db_, stale);
     }
 
+    void hold_serials(std::span<const ReplayedLine> lines) { writer_.hold_serials(lines); }
+
     bool has_allocated() const { return has_allocated_; }
 
 private:
-    /// A line with serials takes one pack of each serial's batch whatever the batch holds, so its draws are
-    /// checked against its serials, not against the stock. Draws that are not those of its serials go, and
-    /// the line is drawn again here, at its own date: drawn at the end it would take its packs after the
-    /// lines that follow it, which the next check would see otherwise.
+    /// A line with serials takes one pack of each serial's batch whatever the batch holds, and those packs
+    /// were held for it before the replay, so its draws are checked against its serials, not against the
+    /// stock. Draws that are not those of its serials go, and the line is drawn again here, at its own date.
     void check_serials(ReplayedLine& line, std::span<CheckedDraw> draws,
                        const std::vector<ChosenSerial>& serials) {
         std::vector<int> drawn;
@@ -242,9 +254,12 @@ private:
         std::ranges::sort(chosen);
         if (drawn.size() != draws.size() || drawn != chosen)
             return gen_prec_in_c3(line);
+        // The packs are out of their batches already; a transfer still moves them into the batch it made.
+        OpenBatch* arrival = arrival_of(batches_, line);
         for (CheckedDraw& draw : draws) {
-            move_batch(line, draw, -1);
-            draw.is_taken = draw.is_ok = true;
+            if (arrival && batches_.find(draw.p_rec_no))
+                move_into(*arrival, draw.quantity);
+            draw.is_ok = true;
         }
     }
 
@@ -357,6 +372,7 @@ void regenerate_draws(const Year& year, const ListedItems& items, WorkingSet& ba
     if (items.are_all())
         stored.emplace(year.db, lines, progress);
     DrawWriter writer(year, batches, stored ? &*stored : nullptr);
+    writer.hold_serials(lines);
     replay(lines, progress, [&](ReplayedLine& line) { writer.allocate(line); });
     writer.finish(progress);
 }
@@ -364,6 +380,7 @@ void regenerate_draws(const Year& year, const ListedItems& items, WorkingSet& ba
 bool check_draws(const Year& year, WorkingSet& batches, const Progress& progress) {
     std::vector<ReplayedLine> lines = read_outgoing_lines(year, {}, progress);
     DrawCheck check(year, batches);
+    check.hold_serials(lines);
     replay(lines, progress, [&](ReplayedLine& line) { check.check_p_rec(line); });
     check.replace_misfits();
     return check.has_allocated();

@@ -103,7 +103,9 @@ void add_sale_returns(const Run& run, Batches& batches) {
     Query query = returns_query(run, draws_of_the_sale, "r1.salepur = 'S' AND r2.p_rec_no = 0");
     query.where.add("r2.ccode = ?", {run.year.settings.inf.ccode});
     each_on_batch<ReturnDraw>(run, batches, query, [&](const ReturnDraw& draw, BatchRow& batch) {
-        batch.s_ret_val += draw.value();
+        // A return is worth something to the period it falls in, as its quantity and the sales are.
+        if (!run.is_before(draw.date))
+            batch.s_ret_val += draw.value();
         if (draw.not_ef_stk)
             return; // the customer was credited, but no goods came back
         const Decimal units = draw.share_of(draw.returned());
@@ -121,7 +123,8 @@ void add_purchase_returns(const Run& run, Batches& batches) {
         returns_query(run, own_draws, "r1.salepur = 'P' OR (r1.salepur = 'K' AND r2.salepur = 'R')");
     each_on_batch<ReturnDraw>(run, batches, query, [&](const ReturnDraw& draw, BatchRow& batch) {
         count(run, draw, draw.drawn, counters, batch);
-        batch.p_ret_val += draw.value();
+        if (!run.is_before(draw.date))
+            batch.p_ret_val += draw.value();
     });
 }
 

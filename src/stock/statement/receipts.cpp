@@ -193,8 +193,11 @@ bool is_of_type(const Receipt& line, InvoiceType type) {
 Decimal cost_per_unit(const Receipt& line, bool with_tax) {
     if (!with_tax || line.vat_on == on_mrp)
         return line.flat_rate.round(7);
+    // Goods taken back in loose units are costed over their loose units too, so their tax is shared as far.
+    const bool loose_taken_back = line.rec_type == taken_back_batch && line.brings_loose;
     const Decimal units = line.first_tax ? line.first_quantity + free_on_top(line.first_free, line.first_deal)
-                                         : line.full_quantity();
+                          : loose_taken_back ? line.with_loose()
+                                             : line.full_quantity();
     return (line.flat_rate + divided_or_zero(line.first_tax.value_or(line.tax), units)).round(7);
 }
 

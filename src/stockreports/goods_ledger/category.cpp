@@ -367,7 +367,8 @@ void add_purchase(const Build& build, Masters& masters, const Keyed<PurchaseBill
     row.nature = nature::receipt;
     row.tran_type = 1;
     row.p_rec_no = line.key;
-    row.amount = line.flat_rate.round(7) * line.quantity;
+    // Worth all it brings in at the cost of each pack, as on the goods ledger's purchase rows.
+    row.amount = line.flat_rate.round(7) * packs;
     row.pur_price = divided_or_zero(line.price, line.quantity).round(7);
     row.eff_stock = line.not_ef_stk != 'Y';
     read.add_purchase(std::move(row), line.key);

@@ -60,17 +60,18 @@ std::map<int, Decimal> free_goods_left(const Year& year, const std::map<int, Dec
     for (const Movement& row : rows)
         if (row.counts())
             balance[{row.item_code, row.batch, row.exp_dt, row.mrp}] += row.pur_qty - row.iss_qty;
-    // An item's free goods ledger takes the goods that a bill's line received short off its free goods, on a
-    // row that names no batch; they were short of that line's batch, and so the batch keeps none of them.
+    // An item's free goods ledger takes the goods that a line received short off its free goods, on a row
+    // that names no batch: a bill's line, or a carried line typed in short. They were short of that line's
+    // batch, and so the batch keeps none of them.
     std::map<int, ShortLine> short_lines;
     year.db.each<ShortLine>("SELECT p_rec_no, boxsize, short_qnt, free, deal, quantity, l_qnt FROM " +
                                 std::string(year.side == Side::A ? "purch1" : "bpurch1") +
-                                " WHERE pno <> 0 AND short_qnt NOT IN ('', '0')",
+                                " WHERE short_qnt NOT IN ('', '0')",
                             {}, [&](const ShortLine& line) { short_lines.emplace(line.p_rec_no, line); });
     for (const Movement& row : rows) {
         const auto line = short_lines.find(row.p_rec_no);
         if (line == short_lines.end() || !row.counts() || row.nature != nature::receipt ||
-            !row.src_rec.startsWith('P'))
+            !(row.src_rec.startsWith('P') || row.tran_nat == "OS"))
             continue;
         const ShortLine& bought = line->second;
         const Decimal packs = bought.quantity + free_on_top(bought.free, bought.deal) +

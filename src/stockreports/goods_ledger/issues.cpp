@@ -4,6 +4,9 @@
 #include "stockreports/goods_ledger/draws.h"
 #include "stockreports/goods_ledger/sources.h"
 
+#include <algorithm>
+#include <numeric>
+
 namespace goods_ledger {
 namespace {
 
@@ -191,30 +194,36 @@ struct FreeSaleDraw {
     Decimal tot_qnt, mrp;
     QString free, deal, casesize, casesize3, batch, exp_dt;
     char not_ef_stk = ' ', sale_type = ' ', bil_status = ' ';
-    std::optional<int> p_rec_no;
+    std::optional<int> p_rec_no, draw_id;
     Decimal drawn, batch_mrp;
     QString batch_no, batch_exp_dt, batch_casesize, batch_casesize3;
 };
 DB_ROW(FreeSaleDraw, s_rec_no, item_code, boxsize, tot_qnt, mrp, free, deal, casesize, casesize3, batch,
-       exp_dt, not_ef_stk, sale_type, bil_status, p_rec_no, drawn, batch_mrp, batch_no, batch_exp_dt,
+       exp_dt, not_ef_stk, sale_type, bil_status, p_rec_no, draw_id, drawn, batch_mrp, batch_no, batch_exp_dt,
        batch_casesize, batch_casesize3)
 
 /// The free goods of the sale lines that name them, over every item: their rows as `chk_sales` makes them,
 /// but without the party, the bill's date and number and the values, which a balance of the whole year's free
-/// goods does not read. The lines and their draws come in one reading, in the order of the lines and of each
-/// line's draws.
+/// goods does not read. The lines and their draws come in one reading, and are then taken in the order of the
+/// lines and of each line's draws: asked to sort them, the server would first copy the whole reading into a
+/// table of its own, which costs it about a quarter of the reading's time.
 void chk_free_sales(const Build& build, std::vector<Movement>& rows, db::Where where) {
     where.add("s.sale_type <> 'C'");
     const std::string sql =
         "SELECT s1.s_rec_no, s1.item_code, s1.boxsize, s1.tot_qnt, s1.mrp, s1.free, s1.deal, s1.casesize, "
         "s1.casesize3, s1.batch, s1.exp_dt, s1.not_ef_stk, s.sale_type, s.bil_status, c3.p_rec_no, "
-        "c3.quantity AS drawn, b.mrp AS batch_mrp, b.batch AS batch_no, b.exp_dt AS batch_exp_dt, "
-        "b.casesize AS batch_casesize, b.casesize3 AS batch_casesize3 FROM " +
+        "c3.auto_id AS draw_id, c3.quantity AS drawn, b.mrp AS batch_mrp, b.batch AS batch_no, "
+        "b.exp_dt AS batch_exp_dt, b.casesize AS batch_casesize, b.casesize3 AS batch_casesize3 FROM " +
         build.sale_lines() + " s1 STRAIGHT_JOIN " + build.sales() +
         " s ON s.order_no = s1.order_no LEFT JOIN c_order3 c3 ON c3.s_rec_no = s1.s_rec_no AND c3.rec_type = 'S'"
         " LEFT JOIN " +
-        build.purchase_lines() + " b ON c3.p_rec_no <> 0 AND b.p_rec_no = c3.p_rec_no WHERE " + where.sql +
-        " ORDER BY s1.s_rec_no, c3.auto_id";
+        build.purchase_lines() + " b ON c3.p_rec_no <> 0 AND b.p_rec_no = c3.p_rec_no WHERE " + where.sql;
+    std::vector<FreeSaleDraw> parts = build.year.db.all<FreeSaleDraw>(sql, where.values);
+    std::vector<std::size_t> order(parts.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::ranges::sort(order, {}, [&](std::size_t at) {
+        return std::pair(parts[at].s_rec_no, parts[at].draw_id.value_or(0));
+    });
     SaleLine line;
     std::vector<Draw> draws;
     const auto flush = [&] {
@@ -222,7 +231,8 @@ void chk_free_sales(const Build& build, std::vector<Movement>& rows, db::Where w
             add_sale_rows(build, line, draws.empty() ? nullptr : &draws, rows, false);
         draws.clear();
     };
-    build.year.db.each<FreeSaleDraw>(sql, where.values, [&](const FreeSaleDraw& part) {
+    for (const std::size_t at : order) {
+        const FreeSaleDraw& part = parts[at];
         if (part.s_rec_no != line.s_rec_no) {
             flush();
             line = SaleLine{};
@@ -244,7 +254,7 @@ void chk_free_sales(const Build& build, std::vector<Movement>& rows, db::Where w
         if (part.p_rec_no)
             draws.push_back({part.s_rec_no, *part.p_rec_no, part.drawn, part.batch_mrp, part.batch_no,
                              part.batch_exp_dt, part.batch_casesize, part.batch_casesize3});
-    });
+    }
     flush();
 }
 

@@ -58,11 +58,12 @@ void chk_party_purchases(const Build& build, std::vector<Movement>& rows) {
             row.p_rec_no = line.key;
             row.godown_no = line.godown_no;
             // Loose units are packs by the box size, as on the ledger's own purchase rows.
-            row.pur_qty = (line.quantity + free_on_top(line.free, line.deal) +
-                           line.l_qnt / or_one(Decimal(line.boxsize)))
-                              .round(3);
+            const Decimal packs = line.quantity + free_on_top(line.free, line.deal) +
+                                  line.l_qnt / or_one(Decimal(line.boxsize));
+            row.pur_qty = packs.round(3);
             row.pur_price = divided_or_zero(line.price, line.quantity).round(7);
-            row.amount = line.flat_rate.round(7) * line.quantity;
+            // Worth all it brings in at the cost of each pack, as on the ledger's own purchase rows.
+            row.amount = line.flat_rate.round(7) * packs;
             rows.push_back(std::move(row));
         });
 }

@@ -61,7 +61,8 @@ Movement from_line(const Build& build, const ReceiptLine& line, Decimal& full) {
     row.godown_no = line.godown_no;
     row.deal = deal_calc(line.free, line.deal);
     row.pur_price = divided_or_zero(line.pur_price, line.quantity).round(7);
-    row.amount = line.flat_rate.round(7) * line.quantity;
+    // The flat rate is the cost of each pack received, free ones too, so the row is worth all it brings in.
+    row.amount = line.flat_rate.round(7) * packs;
     row.eff_stock = line.not_ef_stk != 'Y';
     row.pur_qty = full;
     if (build.is_free_ledger()) {
@@ -184,9 +185,8 @@ void chk_bought(const Build& build, std::vector<Movement>& rows, std::vector<Mov
             return;
         if (row.tran_nat == "OS")
             take_party(row, line), row.dlno.clear();
-        // The free goods ledger, like the carry of free goods, takes off only what a bill received short.
-        if (wants_shortages && row.nature == nature::receipt && (line.pno != 0 || !build.is_free_ledger()) &&
-            full != 0 && !is_blank(line.short_text) && line.short_text.trimmed() != "0")
+        if (wants_shortages && row.nature == nature::receipt && full != 0 && !is_blank(line.short_text) &&
+            line.short_text.trimmed() != "0")
             shortages.push_back(shortage_of(build, line, row));
         rows.push_back(std::move(row));
     });

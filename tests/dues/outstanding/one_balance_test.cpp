@@ -1203,6 +1203,100 @@ TEST(OneBalance, APurchaseBookedThroughAVoucherOfAnyShapeAgreesInEveryReport) {
     EXPECT_EQ(ledger::build_ledger(year, {till}).closing_balance(), -1300);
 }
 
+/// Voucher lines counted on the days on which the ledgers post them. Veda's purchase of 1,000 of 10/07 is
+/// booked through its voucher of that day, which also credits Zelmira 200 for carriage; the same voucher pays
+/// Veda 400 in cash on 15/08. Her purchase of 500 of 20/09 is booked through lines of 25/08. A voucher
+/// written by hand as a purchase's credits Veda 300 on 05/10 and debits Asha 150 on 12/10, and Veda is paid
+/// 1,000 on 05/01. Veda stands at -1,000 on 31/07, -1,000 + 400 - 500 = -1,100 on 31/08, -1,400 on 30/11 and
+/// -400 at the year's end; Zelmira at -200 and Asha at 150 from their days on.
+TEST(OneBalance, VoucherLinesCountOnTheirOwnDaysForEveryParty) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int veda = books.supplier("Veda");
+    const int zelmira = books.supplier("Zelmira");
+    const int asha = books.customer("Asha");
+    const int goods = books.expense("Goods Booked");
+    const int rent = books.expense("Rent");
+    const int till = books.control_account("cash_ac");
+    books.purchase(veda, "2025-07-10").line("Zinc", 1, 1000).set("vno", 905).save();
+    books.purchase(veda, "2025-09-20").line("Zinc", 1, 500).set("vno", 906).save();
+    struct Line {
+        int vno;
+        const char* date;
+        int account;
+        char side;
+        int amount;
+        char from_other;
+    };
+    for (const Line& line : std::vector<Line>{{905, "2025-07-10", veda, 'C', 1000, 'P'},
+                                              {905, "2025-07-10", goods, 'D', 1200, 'P'},
+                                              {905, "2025-07-10", zelmira, 'C', 200, 'P'},
+                                              {905, "2025-08-15", veda, 'D', 400, 'P'},
+                                              {905, "2025-08-15", till, 'C', 400, 'P'},
+                                              {906, "2025-08-25", veda, 'C', 500, 'P'},
+                                              {906, "2025-08-25", goods, 'D', 500, 'P'},
+                                              {907, "2025-10-05", veda, 'C', 300, ' '},
+                                              {907, "2025-10-05", rent, 'D', 300, ' '},
+                                              {908, "2025-10-12", asha, 'D', 150, ' '},
+                                              {908, "2025-10-12", rent, 'C', 150, ' '}})
+        books.insert("vouchar", {{"vno", line.vno},
+                                 {"date", day(line.date)},
+                                 {"ledcode", line.account},
+                                 {"cr_dr", line.side},
+                                 {"amount", line.amount},
+                                 {"transact", 'H'},
+                                 {"nature", 8},
+                                 {"from_other", line.from_other}});
+    books.payment(veda, "2026-01-05", 1000).save();
+    expect_every_report_agrees(company);
+    const Year year = company.year();
+    const auto owed_on = [&](const char* as_on, int party, bool supplier) {
+        Decimal owed;
+        const OutstandingRequest request{
+            .as_on = day(as_on), .parties = {{.ledcode = party}}, .with_unadjusted = true};
+        for (const OutstandingRow& row :
+             (supplier ? supplier_outstanding : customer_outstanding)(year, request).rows)
+            if (row.kind == RowKind::Item)
+                owed += row.outstanding();
+        return owed;
+    };
+    EXPECT_EQ(owed_on("2025-07-31", veda, true), 1000);
+    EXPECT_EQ(owed_on("2025-08-31", veda, true), 1100);
+    EXPECT_EQ(owed_on("2025-11-30", veda, true), 1400);
+    EXPECT_EQ(owed_on("2026-03-31", veda, true), 400);
+    EXPECT_EQ(owed_on("2025-07-31", zelmira, true), 200);
+    EXPECT_EQ(owed_on("2025-11-30", asha, false), 150);
+    EXPECT_EQ(ledger::build_ledger(year, {veda}).closing_balance(), -400);
+    EXPECT_EQ(ledger::build_ledger(year, {zelmira}).closing_balance(), -200);
+    EXPECT_EQ(ledger::build_ledger(year, {asha}).closing_balance(), 150);
+    EXPECT_EQ(ledger::build_ledger(year, {till}).closing_balance(), -1400);
+}
+
+/// A stock receipt owes nothing by itself, but the lines of a voucher that bears its number reach the
+/// accounts as the trial balance posts them: Veda is credited 300 on 12/06 and paid it on 01/07, the goods
+/// account debited 300, and every report of hers stands at -300 from 12/06 to 30/06 and at 0 after.
+TEST(OneBalance, TheVoucherLinesOfAStockReceiptReachTheLedgersAsTheTrialBalancePostsThem) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int veda = books.supplier("Veda");
+    const int goods = books.expense("Goods Booked");
+    books.purchase(veda, "2025-06-10").line("Zinc", 1, 300).set("inv_type", 'R').set("vno", 909).save();
+    for (const auto& [account, side] : std::vector<std::pair<int, char>>{{veda, 'C'}, {goods, 'D'}})
+        books.insert("vouchar", {{"vno", 909},
+                                 {"date", day("2025-06-12")},
+                                 {"ledcode", account},
+                                 {"cr_dr", side},
+                                 {"amount", 300},
+                                 {"transact", 'H'},
+                                 {"nature", 8},
+                                 {"from_other", 'P'}});
+    books.payment(veda, "2025-07-01", 300).save();
+    expect_every_report_agrees(company);
+    const Year year = company.year();
+    EXPECT_EQ(ledger::build_ledger(year, {veda}).closing_balance(), 0);
+    EXPECT_EQ(ledger::build_ledger(year, {goods}).closing_balance(), 300);
+}
+
 /// The same work with each document on one of two branches, or now and then on none: each branch's ledgers
 /// and trial balances agree as the whole books' do, and the branches with the documents of no branch add up
 /// to the company.

@@ -89,18 +89,33 @@ TEST_F(Movements, TheUnitFollowsEachLinesCaseSize) {
 }
 
 TEST_F(Movements, TheFreeLedgerCountsTheFreeGoodsAtTheirShareOfTheValue) {
-    books.purchase(supplier, "2025-05-01")
-        .line(zinc, 100, 2)
-        .free(10)
-        .batch("B1")
-        .set_line("flat_rate", "2")
-        .save();
+    books.purchase(supplier, "2025-05-01").line(zinc, 100, 2).free(10).batch("B1").save();
     books.purchase(supplier, "2025-05-02").line(zinc, 50, 2).batch("B2").save();
 
     const auto rows = ledger_of(zinc, ReportType::FreeLedger);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].pur_qty, 10);
     EXPECT_EQ(rows[0].amount.round(2), Decimal("18.18")); // 200 x 10 / 110
+}
+
+/// A purchase row is worth all the packs it brings in, each at the line's flat rate, free ones too: 8 packs
+/// and 2 free at 100 cost 800, 80 a pack over 10. The ledger's receipt value, the party's report and the
+/// opening of a ledger from the next day all stand at 800 (the row gave 80 x 8 = 640), and the two free
+/// packs at 160 (they gave 128).
+TEST_F(Movements, APurchaseRowIsWorthAllThePacksItBringsIn) {
+    books.purchase(supplier, "2025-05-01").line(zinc, 8, 100).free(2).batch("B1", "122027", 50).save();
+    ASSERT_EQ(company.db().value<Decimal>("SELECT flat_rate FROM purch1"), 80);
+
+    shown({.code = zinc});
+    EXPECT_EQ(totals.receipt_value, 800);
+    shown({.code = zinc}, {.from = day("2025-05-02")});
+    EXPECT_EQ(totals.opening_value, 800);
+    const auto party_rows = ledger({.type = ReportType::PartySalePurchase, .code = supplier});
+    ASSERT_EQ(party_rows.size(), 1u);
+    EXPECT_EQ(party_rows[0].amount, 800);
+    const auto free_rows = ledger_of(zinc, ReportType::FreeLedger);
+    ASSERT_EQ(free_rows.size(), 1u);
+    EXPECT_EQ(free_rows[0].amount, 160);
 }
 
 /// A free row's value is its free goods' share of the line, weighed before the quantities are rounded into

@@ -332,14 +332,13 @@ TEST_F(Openings, ThePartyReportListsAReturnInsideAPurchaseBill) {
 }
 
 /// The free goods ledger values ten free packs of 100 + 10 at their share of the line, whatever the unit:
-/// 1,000 x 10 / 110 = 90.91 and at a flat rate of 2, 18.18.
+/// 1,000 x 10 / 110 = 90.91 and at a rate of 2, 18.18.
 TEST_F(Openings, TheFreeLedgerValuesTheFreeGoodsAtTheirShareOnEveryUnit) {
     const auto bought = [&](const char* date, int rate) {
         books.purchase(supplier, date)
             .line(zinc, 100, rate)
             .free(10)
             .batch("B1", "122027", 50)
-            .set_line("flat_rate", QString::number(rate))
             .set_line("casesize", "10")
             .set_line("case_qnt", 10)
             .save();
@@ -370,7 +369,6 @@ TEST_F(Openings, TheFreeLedgerOpensAtTheBalanceOfItsFreeRows) {
                           .line(zinc, 100, 2)
                           .free(10)
                           .batch("B1", "122027", 50)
-                          .set_line("flat_rate", "2")
                           .set_line("casesize", "10")
                           .set_line("case_qnt", 10)
                           .save()

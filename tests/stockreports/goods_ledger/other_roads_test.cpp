@@ -255,9 +255,9 @@ struct ShortLine {
 };
 DB_ROW(ShortLine, p_rec_no, short_qnt)
 
-/// Where each batch's free goods ledger closes the year. An item's free goods ledger takes its bills'
-/// shortages off its free goods on rows of no batch; each is the shortage of a line that the goods ledger
-/// counts, and so of that line's batch. The shortages so placed must be those rows.
+/// Where each batch's free goods ledger closes the year. An item's free goods ledger takes the shortages of
+/// its bills and carried lines off its free goods on rows of no batch; each is the shortage of a line that
+/// the goods ledger counts, and so of that line's batch. The shortages so placed must be those rows.
 std::map<LedgerBatch, Decimal> free_at_close(const Year& year, const std::map<int, Held>& items,
                                              std::vector<std::string>& faults) {
     std::map<int, Decimal> short_of;
@@ -276,8 +276,8 @@ std::map<LedgerBatch, Decimal> free_at_close(const Year& year, const std::map<in
                 free[{item, row.batch, row.exp_dt, row.mrp}] += row.pur_qty - row.iss_qty;
         }
         for (const Movement& row : get_data(year, {.code = item}))
-            if (row.counts() && row.src_rec.startsWith('P') && row.nature == nature::receipt &&
-                short_of.contains(row.p_rec_no)) {
+            if (row.counts() && (row.src_rec.startsWith('P') || row.tran_nat == "OS") &&
+                row.nature == nature::receipt && short_of.contains(row.p_rec_no)) {
                 free[{item, row.batch, row.exp_dt, row.mrp}] -= short_of.at(row.p_rec_no);
                 placed += short_of.at(row.p_rec_no);
             }

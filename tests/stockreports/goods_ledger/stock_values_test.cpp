@@ -1,0 +1,162 @@
+#include "stock/statement/chosen_items.h"
+#include "stock/statement/statement.h"
+#include "stockreports/exceptions/expiry_list.h"
+#include "stockreports/goods_ledger/ledger_fixture.h"
+#include "stockreports/goods_ledger/random_books.h"
+
+#include <map>
+#include <set>
+
+namespace goods_ledger {
+namespace {
+
+// A value of stock is the same whichever report reaches it. Over a period, the rows of an item's goods ledger
+// are worth what the stock statement of that period gives for the same movements, on every branch and each
+// one and on both sides: what came in at cost, and the sales, the goods taken back and the goods sent back at
+// what their documents hold, taxes in. Each batch of the expiry list is worth what the statement's closing
+// stock of that batch is at cost.
+
+struct Worth {
+    Decimal received, sold, taken_back, sent_back;
+};
+
+void expect_near(std::vector<std::string>& faults, const std::string& what, Decimal got, Decimal wanted) {
+    if ((got - wanted).abs() > Decimal("0.05"))
+        faults.push_back(what + ": " + got.std_text() + " where " + wanted.std_text());
+}
+
+std::map<int, Worth> statement_worth(const Year& year, const Period& period, int branch) {
+    std::map<int, Worth> worth;
+    const stock::StatementOptions at_cost{
+        .period = period, .companies = stock::all_companies(year.db), .br_code = branch};
+    for (const stock::BatchRow& batch : stock::batch_stock(year, at_cost))
+        worth[batch.item_code].received += batch.flat_rate * (batch.pur_qnt + batch.rcvd_qnt);
+    stock::StatementOptions with_tax = at_cost;
+    with_tax.with_tax = true;
+    for (const stock::BatchRow& batch : stock::batch_stock(year, with_tax)) {
+        Worth& item = worth[batch.item_code];
+        item.sold += batch.sl_value;
+        item.taken_back += batch.s_ret_val;
+        item.sent_back += batch.p_ret_val;
+    }
+    return worth;
+}
+
+Worth ledger_worth(const std::vector<Movement>& rows, const Period& period) {
+    Worth worth;
+    for (const Movement& row : rows) {
+        if (!row.counts() || !row.tdate.isValid() || row.tdate < period.from || row.tdate > period.to)
+            continue;
+        const QString kind = row.tran_nat.trimmed();
+        // Openings and moves between godowns bring nothing new in.
+        if (row.tran_type == 1 && kind != "God.Tran")
+            worth.received += row.amount;
+        else if (kind == "Sale" || kind == "Sale(E)")
+            worth.sold += row.amount;
+        else if (kind == "Sl.Ret.")
+            worth.taken_back += row.amount;
+        else if (kind == "Pr.Ret.")
+            worth.sent_back += row.amount;
+    }
+    return worth;
+}
+
+/// The rows of every branch and of each one asked for, from each day, and the expiry list.
+std::vector<std::string> value_faults(db::Connection& db, const std::vector<int>& items,
+                                      const std::vector<int>& days, const std::vector<int>& branches = {0}) {
+    // Side B's statement counts side B's own sales, as its ledger does.
+    db.exec("UPDATE oth_setting SET tk_sl_from_bsl_in_stkrpt_in_bmode = 'Y'");
+    const YearSettings settings = YearSettings::read(db);
+    std::vector<std::string> faults;
+    // Side B's statement holds only the batches that side B received, took back or made, and what its
+    // documents drew on other batches stays out of it, where the ledger counts it: such items are left out.
+    const auto lacking = db.all<int>(
+        "SELECT DISTINCT p1.item_code FROM c_order3 c3 JOIN purch1 p1 ON p1.p_rec_no = c3.p_rec_no "
+        "WHERE p1.rec_type NOT IN ('G', 'J') AND c3.rec_type IN ('S', 'R', 'J') "
+        "AND NOT EXISTS (SELECT 1 FROM bpurch1 b WHERE b.p_rec_no = p1.p_rec_no) "
+        "AND (c3.rec_type <> 'S' OR EXISTS (SELECT 1 FROM bsales1 b1 WHERE b1.s_rec_no = c3.s_rec_no))");
+    const std::set<int> apart_on_side_b(lacking.begin(), lacking.end());
+    for (const Side side : {Side::A, Side::B})
+        for (const int branch : branches) {
+            const Year year{db, settings, side};
+            std::map<int, std::vector<Movement>> ledgers;
+            for (const int item : items)
+                ledgers[item] = get_data(year, {.code = item, .br_code = branch});
+            for (const int offset : days) {
+                const Period period{settings.inf.finyr.addDays(offset), settings.period().to};
+                const std::map<int, Worth> statement = statement_worth(year, period, branch);
+                for (const int item : items) {
+                    if (side == Side::B && apart_on_side_b.contains(item))
+                        continue;
+                    const std::string at = std::string(side == Side::A ? "side A" : "side B") + " branch " +
+                                           std::to_string(branch) + " from " +
+                                           period.from.toString(Qt::ISODate).toStdString() + " item " +
+                                           std::to_string(item);
+                    const Worth ledger = ledger_worth(ledgers[item], period);
+                    const auto found = statement.find(item);
+                    const Worth stated = found == statement.end() ? Worth{} : found->second;
+                    expect_near(faults, at + " received", ledger.received, stated.received);
+                    expect_near(faults, at + " sold", ledger.sold, stated.sold);
+                    expect_near(faults, at + " taken back", ledger.taken_back, stated.taken_back);
+                    expect_near(faults, at + " sent back", ledger.sent_back, stated.sent_back);
+                }
+            }
+        }
+    const Year year{db, settings};
+    std::map<int, const stock::BatchRow*> closing;
+    const std::vector<stock::BatchRow> batches =
+        stock::batch_stock(year, {.period = settings.period(), .companies = stock::all_companies(db)});
+    for (const stock::BatchRow& batch : batches)
+        closing[batch.p_rec_no] = &batch;
+    for (const stockreports::ExpiryRow& row :
+         stockreports::expiring_batches(db, {.limits = {36'500}, .as_on = settings.inf.finyr}).rows) {
+        if (!row.is_batch())
+            continue;
+        const auto found = closing.find(row.p_rec_no);
+        const Decimal worth =
+            found == closing.end() ? Decimal{} : (found->second->flat_rate * found->second->cl_qnt).round(2);
+        expect_near(faults, "line " + std::to_string(row.p_rec_no) + " in the expiry list", row.amount,
+                    worth);
+    }
+    return faults;
+}
+
+void expect_none(const std::vector<std::string>& faults) {
+    std::string listed;
+    for (std::size_t at = 0; at < faults.size() && at < 60; ++at)
+        listed += faults[at] + "\n";
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << listed;
+}
+
+class RandomStockValues : public testing::TestWithParam<unsigned> {};
+
+TEST_P(RandomStockValues, EveryReportValuesTheSameMovementsAlike) {
+    TestCompany company;
+    write_random_books(company, GetParam());
+    db::Connection& db = company.db();
+    expect_none(value_faults(db,
+                             db.all<int>("SELECT item_code FROM product1 WHERE grp_prod = 'P' ORDER BY 1"),
+                             {0, 45, 160, 300}, {0, 1, 2}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomStockValues, testing::Range(1U, seed_count() + 1));
+
+/// The small year that an earlier version made, brought up to date as an opening does it.
+TEST(EarlierStockValues, EveryReportValuesTheSameMovementsAlike) {
+    TestCompany company;
+    db::Connection db{test_server(), earlier_small_year(company)};
+    expect_none(value_faults(
+        db, db.all<int>("SELECT item_code FROM product1 WHERE grp_prod = 'P' ORDER BY 1 LIMIT 12"),
+        {0, 60, 200}));
+}
+
+/// The sample company that a new installation is given, in its second year.
+TEST(SampleStockValues, EveryReportValuesTheSameMovementsAlike) {
+    TestCompany company;
+    db::Connection db{test_server(), sample_second_year(company)};
+    expect_none(value_faults(db, db.all<int>("SELECT DISTINCT item_code FROM c_order1 ORDER BY 1 LIMIT 12"),
+                             {0, 30, 70}));
+}
+
+} // namespace
+} // namespace goods_ledger
