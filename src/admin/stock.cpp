@@ -149,22 +149,14 @@ rows::LYStk terms_of(const rows::Purch1& line, const std::map<int, PurchaseTerms
 }
 
 /// What a batch holds at the close, to the thousandth of a pack that its opening line can hold, so that a
-/// later run finds the line as it wrote it. The statement counts a line's goods received short, which never
-/// came in and which the opening line does not carry again, so that the next year neither holds nor claims
-/// them. The goods that a return took back have no shortage.
-Decimal held_at_close(const stock::BatchRow& batch, const rows::Purch1& line) {
-    const Decimal short_qnt = line.rec_type == 'G' ? Decimal() : leading_number(line.short_qnt);
-    return (batch.cl_qnt - short_qnt).round(3);
-}
+/// later run finds the line as it wrote it. The statement leaves out a line's goods received short, which
+/// never came in and which the opening line does not carry again, so that the next year neither holds nor
+/// claims them.
+Decimal held_at_close(const stock::BatchRow& batch) { return batch.cl_qnt.round(3); }
 
 /// The fixed cases that a batch holds at the close, as "Fixed on Secondary Unit" counts them: its own less
-/// those of what went out, and less its goods received short by the line's case size.
-Decimal cases_at_close(const stock::BatchRow& batch, const rows::Purch1& line) {
-    const Decimal short_qnt = line.rec_type == 'G' ? Decimal() : leading_number(line.short_qnt);
-    const stock::CaseSize size = stock::CaseSize::from_text(line.casesize);
-    const bool by_size = size.fir_part != 0 && size.fir_part != size.sec_part;
-    return (batch.cl_qnt2 - (by_size ? short_qnt * size.sec_part / size.fir_part : short_qnt)).round(3);
-}
+/// those of what went out and of what it received short.
+Decimal cases_at_close(const stock::BatchRow& batch) { return batch.cl_qnt2.round(3); }
 
 // A batch that has nothing left loses the opening line that an earlier run gave it, unless the receiving
 // year draws on it.
@@ -571,7 +563,7 @@ void cary_stock(Carry& carry, bool with_batch_list) {
             continue;
         rows::Purch1& line = found_line->second;
         const auto link = links.find(batch.p_rec_no);
-        const Decimal held = held_at_close(batch, line);
+        const Decimal held = held_at_close(batch);
         if (held <= Decimal()) {
             if (link != links.end() && !drawn_on.contains(link->second.curr_rec))
                 remove_opening_line(carry, line, link->second.curr_rec, twin.links);
@@ -585,7 +577,7 @@ void cary_stock(Carry& carry, bool with_batch_list) {
         }
         // The opening line keeps the batch's terms but for its fixed cases, which are those that are left, as
         // its packs are; its side B copy keeps the same.
-        line.case_qnt = cases_at_close(batch, line);
+        line.case_qnt = cases_at_close(batch);
         if (const auto billed = side_b.find(batch.p_rec_no); billed != side_b.end())
             billed->second.case_qnt = line.case_qnt;
         OpeningLine opening{.from = &line, .item_code = item->second, .packs = held, .rate = batch.flat_rate};

@@ -14,18 +14,15 @@ namespace stock {
 struct StoredBatchFigure {
     int p_rec_no = 0;
     Decimal stock;
-    QString short_qnt;
-    bool taken_back = false;
 };
-DB_ROW(StoredBatchFigure, p_rec_no, stock, short_qnt, taken_back)
+DB_ROW(StoredBatchFigure, p_rec_no, stock)
 
 /// Every batch whose stock as the books keep it (and the pick lists show it) parts from its closing stock in
-/// the whole year's statement, on side A. The statement counts no shortage on receipt, which the batch has
-/// taken off.
+/// the whole year's statement, on side A. Neither counts the goods that a line received short.
 inline std::vector<std::string> batches_apart_from_statement(const Year& year) {
     std::map<int, StoredBatchFigure> stored;
-    for (const StoredBatchFigure& batch : year.db.all<StoredBatchFigure>(
-             "SELECT p_rec_no, stock, short_qnt, rec_type = 'G' AS taken_back FROM purch1"))
+    for (const StoredBatchFigure& batch :
+         year.db.all<StoredBatchFigure>("SELECT p_rec_no, stock FROM purch1"))
         stored.emplace(batch.p_rec_no, batch);
     const StatementOptions options{.period = year.settings.period(), .companies = all_companies(year.db)};
     std::vector<std::string> faults;
@@ -34,7 +31,7 @@ inline std::vector<std::string> batches_apart_from_statement(const Year& year) {
         if (found == stored.end())
             continue;
         const StoredBatchFigure& kept = found->second;
-        const Decimal closing = batch.cl_qnt - (kept.taken_back ? Decimal{} : leading_number(kept.short_qnt));
+        const Decimal closing = batch.cl_qnt;
         if ((kept.stock - closing).abs() > Decimal("0.002"))
             faults.push_back("batch " + std::to_string(batch.p_rec_no) + " holds " + kept.stock.std_text() +
                              ", the statement closes it at " + closing.std_text());

@@ -4,6 +4,7 @@
 #include "core/text.h"
 #include "session/codes.h"
 #include "stock/statement/run.h"
+#include "stock/valuation/line_terms.h"
 
 namespace stock {
 namespace {
@@ -25,22 +26,28 @@ struct Receipt {
     bool billed = true;
     /// False for goods taken back on a return that is not in loose units: they came back in packs alone.
     bool brings_loose = true;
+    QString short_qnt;
+    /// What the line received short and never came in, in packs and in fixed cases: set on a bought or
+    /// carried line before it is counted.
+    Decimal shortage, shortage2;
 
     Decimal full_quantity() const { return quantity + free_on_top(free, deal); }
+    /// What came in, loose units with it, less what was received short.
     Decimal with_loose() const {
-        return full_quantity() + (brings_loose ? l_qnt / or_one(boxsize) : Decimal{});
+        return full_quantity() + (brings_loose ? l_qnt / or_one(boxsize) : Decimal{}) - shortage;
     }
+    Decimal cases() const { return case_qnt - shortage2; }
 };
 DB_ROW(Receipt, p_rec_no, item_code, rec_type, inv_type, vat_on, header_vat_on, in_transit, incl_tax, batch,
        exp_dt, barcode, free, deal, casesize, quantity, l_qnt, boxsize, case_qnt, mrp, wh_sl_rate, flat_rate,
-       tax, date, first_tax, first_quantity, first_free, first_deal, br_code, billed, brings_loose)
+       tax, date, first_tax, first_quantity, first_free, first_deal, br_code, billed, brings_loose, short_qnt)
 
 void count_earlier(const Receipt& line, Decimal quantity, bool in_transit, Figures& batch) {
     batch.op_qnt = quantity;
-    batch.op_qnt2 = line.case_qnt;
+    batch.op_qnt2 = line.cases();
     if (!in_transit) {
         batch.pur_befo = quantity;
-        batch.pur_befo2 = line.case_qnt;
+        batch.pur_befo2 = line.cases();
     }
 }
 
@@ -52,16 +59,16 @@ void count_purchase(const Receipt& line, bool is_before, Figures& batch) {
         return count_earlier(line, line.with_loose(), line.in_transit, batch);
     if (taken_back) {
         batch.s_ret_qnt = line.with_loose();
-        batch.s_ret_qnt2 = line.case_qnt;
+        batch.s_ret_qnt2 = line.cases();
     }
     if (line.in_transit)
         return;
     if (line.inv_type == PurchaseType::StockReceipt) {
         batch.rcvd_qnt = line.with_loose();
-        batch.rcvd_qnt2 = line.case_qnt;
+        batch.rcvd_qnt2 = line.cases();
     } else if (!taken_back) {
         batch.pur_qnt = line.with_loose();
-        batch.pur_qnt2 = line.case_qnt;
+        batch.pur_qnt2 = line.cases();
     }
 }
 
@@ -85,7 +92,7 @@ void count_conversion(const Receipt& line, bool is_before, Figures& batch) {
     if (is_before)
         return count_earlier(line, line.full_quantity(), false, batch);
     batch.pur_qnt = line.full_quantity();
-    batch.pur_qnt2 = line.case_qnt;
+    batch.pur_qnt2 = line.cases();
 }
 
 /// One of the ways in which a batch `p1` arrives.
@@ -97,6 +104,8 @@ struct Kind {
     bool is_limited_by_date;
     std::string branch;
     void (*count)(const Receipt& line, bool is_before, Figures& batch);
+    /// Whether the kind's lines keep what they received short: bills' lines and carried lines do.
+    bool has_shortages = false;
 };
 
 std::vector<Kind> kinds_of_receipt(const StatementOptions& options) {
@@ -124,12 +133,12 @@ std::vector<Kind> kinds_of_receipt(const StatementOptions& options) {
 
     std::vector<Kind> kinds = {
         {of_header, header, bought + not_moved + taken_back_live, "p." + dated, true, "p.br_code",
-         count_purchase},
+         count_purchase, true},
         {of_header, header + transfer, bought + moved, "gt.tran_date", true, "p.br_code", count_transfer},
         {of_first_purchase, transfer + carried, opening + moved, "gt.tran_date", true, "gt.br_code",
          count_transfer},
-        {of_first_purchase, carried, opening + not_moved, "ly." + dated, false, carried_branch,
-         count_opening},
+        {of_first_purchase, carried, opening + not_moved, "ly." + dated, false, carried_branch, count_opening,
+         true},
     };
     if (options.group_type != GroupType::CompanyAsGroup)
         kinds.push_back({"", " JOIN conv_stk cv ON cv.p_rec_no = p1.p_rec_no", "cv.nature = 'I'", "cv.date",
@@ -154,6 +163,7 @@ Query receipts_query(const Run& run, const Kind& kind) {
     Query query{
         R"(SELECT p1.p_rec_no, p1.item_code, p1.rec_type, p1.vat_on, p1.in_transit, p1.incl_tax, p1.batch,
                           p1.exp_dt, p1.barcode, p1.free, p1.deal, p1.quantity, p1.l_qnt, p1.boxsize, p1.case_qnt,
+                          p1.short_qnt,
                           p1.mrp, p1.wh_sl_rate, p1.flat_rate, p1.vat_amt + p1.cst_amt + p1.igst_amt AS tax, )" +
             casesize + " AS casesize, " + kind.date + " AS date, " + kind.branch + " AS br_code, " +
             (keeps_other_sides && run.year.side != Side::A ? billed : "TRUE") + " AS billed, " +
@@ -213,8 +223,23 @@ BatchRow new_batch(const Run& run, const ChosenItem& item, const Receipt& line) 
     batch.flat_rate = cost_per_unit(line, run.options.with_tax);
     batch.wh_sl_rate = line.wh_sl_rate;
     batch.cl_qnt = line.with_loose();
-    batch.cl_qnt2 = line.case_qnt;
+    batch.cl_qnt2 = line.cases();
     return batch;
+}
+
+/// Goods received short never came in: a bought or carried line counts what it really brought, as its batch
+/// does. A line that brought nothing, or nothing in fixed cases, has nothing to take them off; goods taken
+/// back have no shortage.
+void take_off_shortage(Receipt& line) {
+    if (line.rec_type == taken_back_batch || is_blank(line.short_qnt))
+        return;
+    const Decimal shortage = leading_number(line.short_qnt);
+    if (line.with_loose() != 0)
+        line.shortage = shortage;
+    const CaseSize size = CaseSize::from_text(line.casesize);
+    const bool by_size = size.fir_part != 0 && size.fir_part != size.sec_part;
+    if (line.case_qnt != 0)
+        line.shortage2 = (by_size ? shortage * size.sec_part / size.fir_part : shortage).round(3);
 }
 
 } // namespace
@@ -222,10 +247,12 @@ BatchRow new_batch(const Run& run, const ChosenItem& item, const Receipt& line) 
 Batches chk_pur(const Run& run) {
     Batches batches;
     for (const Kind& kind : kinds_of_receipt(run.options)) {
-        receipts_query(run, kind).each<Receipt>(run, [&](const Receipt& line) {
+        receipts_query(run, kind).each<Receipt>(run, [&](Receipt line) {
             const ChosenItem* item = run.items.find(line.item_code);
             if (!item || !is_of_type(line, run.options.inv_type))
                 return;
+            if (kind.has_shortages)
+                take_off_shortage(line);
             BatchRow batch = new_batch(run, *item, line);
             // A batch that came in after the period is kept at nothing received too: a line that was drawn on
             // it within the period still took its goods out on its own day.
@@ -237,6 +264,8 @@ Batches chk_pur(const Run& run) {
                 return;
             }
             kind.count(line, run.is_before(line.date), batch);
+            batch.shortage = line.shortage;
+            batch.shortage2 = line.shortage2;
             batch.s_ret_val = batch.s_ret_qnt * batch.flat_rate;
             batches.add(std::move(batch));
         });

@@ -63,6 +63,8 @@ struct BatchRow : ItemInfo, BatchInfo, Figures {
     /// Received in another branch than the statement's, on side A alone, or after the period, and kept at
     /// nothing received.
     bool received_elsewhere = false;
+    /// What its line received short, in packs and in fixed cases, which its figures leave out.
+    Decimal shortage, shortage2;
 };
 
 /// A quantity as whole cases and the units left over.

@@ -104,30 +104,31 @@ void date_receipts_as_their_rows(const Request& request, QDate start, std::vecto
     }
 }
 
-/// A single item's ledger takes a line's shortage off by a row of its own, dated by the receipt of the goods,
-/// which the stock statement does not count. The opening takes off the shortages that stand before it, so
-/// that it is the balance of the rows at that date. A company's run shows no shortage rows.
-void take_off_shortages(const Request& request, Period period, std::vector<stock::BatchRow>& batches,
-                        const std::unordered_map<int, LineTerms>& terms) {
-    if (request.group)
-        return;
+/// The stock statement takes a line's shortage off where it counts the line. A single item's ledger takes it
+/// off by a row of its own, dated by the receipt of the goods whatever the date type, and an undated one for
+/// a carried line; a company's run shows no shortage rows. The opening moves each shortage to where the rows
+/// count it, so that it is the balance of the rows at that date.
+void count_shortages_as_the_rows(const Request& request, Period period, std::vector<stock::BatchRow>& batches,
+                                 const std::unordered_map<int, LineTerms>& terms) {
     const Units units = Units::of(request);
     for (stock::BatchRow& batch : batches) {
         const auto found = terms.find(batch.p_rec_no);
-        if (batch.received_elsewhere || found == terms.end() || !found->second.shows_shortage(units))
+        if (batch.received_elsewhere || found == terms.end() || (batch.shortage == 0 && batch.shortage2 == 0))
             continue;
         const LineTerms& line = found->second;
-        // An undated shortage, that of a carried line, stands before every day.
-        const bool undated = line.carried();
-        if (!undated && !line.invrcvdt.isValid())
+        const bool carried = line.carried();
+        const QDate counted_on = request.by_invoice_date ? line.invsedt : line.invrcvdt;
+        if (carried || counted_on < period.from) {
+            batch.op_qnt += batch.shortage;
+            batch.op_qnt2 += batch.shortage2;
+        }
+        if (request.group || !line.shows_shortage(units) || (!carried && !line.invrcvdt.isValid()))
             continue;
-        const Decimal shortage = leading_number(line.short_qnt);
-        if (undated || line.invrcvdt < period.from) {
+        if (carried || line.invrcvdt < period.from) {
+            const Decimal shortage = leading_number(line.short_qnt);
             batch.op_qnt -= shortage;
             batch.op_qnt2 -= units.convert_unfixed(shortage, line.casesize, line.casesize3).round(3);
         }
-        if (undated || line.invrcvdt <= period.to)
-            batch.cl_qnt -= shortage;
     }
 }
 
@@ -330,7 +331,7 @@ std::vector<Movement> get_batchwise_os(const Year& year, const Request& request,
         keys.push_back(batch.p_rec_no);
     const auto terms = terms_of(year, std::move(keys));
     date_receipts_as_their_rows(request, options.period.from, batches, terms);
-    take_off_shortages(request, options.period, batches, terms);
+    count_shortages_as_the_rows(request, options.period, batches, terms);
     take_off_conversions_in_cases(year, request, options.period.from, batches);
     count_taken_back_in_cases(year, request, options.period.from, batches, terms);
     return_taken_back(year, batches, terms);

@@ -120,6 +120,27 @@ TEST_F(IdleStock, TheGoodsOfACancelledSaleReturnAreNotInStock) {
     EXPECT_THAT(rows, ElementsAre("Z|4")) << "the cancelled return took nothing back";
 }
 
+/// Goods received short never came in. Z: 10 bought, 1 short, 9 sold: nothing is held. C: 10 bought, 2 short,
+/// 3 sold: 5 are held, worth 100 at 20.
+TEST_F(IdleStock, GoodsReceivedShortAreNotHeld) {
+    for (const auto& [item, name, short_qnt, sold] :
+         {std::tuple(zinc, "Z", "1", 9), std::tuple(cream, "C", "2", 3)}) {
+        const int batch = books.purchase(supplier, first.addDays(1))
+                              .line(item, 10, 20)
+                              .batch(name, "122030", 50)
+                              .set_line("short_qnt", short_qnt)
+                              .save()
+                              .lines[0];
+        batch_item[batch] = item;
+        sell(batch, sold, as_on.addDays(-100));
+    }
+
+    QStringList rows;
+    for (const stock::ImmovableRow& row : report(IdleKind::Immovable, 90, as_on).immovable)
+        rows << row.batch.trimmed() + "|" + row.cl_qnt.text() + "|" + row.cl_value.text();
+    EXPECT_THAT(rows, ElementsAre("C|5|100"));
+}
+
 TEST_F(IdleStock, WithoutADateTheBuildRunsToTheLatestDocument) {
     buy(zinc, 10, "Z", first.addDays(3));
     EXPECT_EQ(build_idle_report(company.year(), {IdleKind::Immovable, {}, 1, false, idle_choices(db)}).to,

@@ -85,23 +85,9 @@ public:
                 days, [&](const RegisterRow& day) { return day.show_date && day.date == from; });
             if (day_row != days.end())
                 expect(day_row->opening, before, at + " register opens the day at the ledger's balance");
-            // The statement counts no shortage on receipt, which a single item's rows take off. A carried
-            // line's shortage stands undated, and the whole ledger's opening takes it in.
-            Decimal short_before, short_in_all;
-            for (const Movement& row : whole)
-                if (row.counts() && row.nature == nature::shortage) {
-                    short_in_all += row.iss_qty;
-                    if (row.tdate < from)
-                        short_before += row.iss_qty;
-                }
-            for (const Movement& row : rows)
-                if (row.counts() && row.nature == nature::shortage && !row.tdate.isValid()) {
-                    short_in_all += row.iss_qty;
-                    short_before += row.iss_qty;
-                }
             if (!request.group && request.unit == QuantityOn::Primary &&
                 request.type == ReportType::GoodsLedger)
-                check_statement(request, from, before + short_before, all.balance + short_in_all, at);
+                check_statement(request, from, before, all.balance, at);
         }
     }
 

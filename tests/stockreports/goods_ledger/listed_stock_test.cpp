@@ -29,10 +29,9 @@ namespace {
 // statement that its printouts lay out, on any day, by branch, by item and by company; the over stock of a
 // day; the item lists, the known batches and the batch pick list of the entry windows; the stock of each
 // product in the sales statements; the expiry list's item totals; and a
-// write-off of expiring batches, which moves their stock into the broken stock. The statement and the reports
-// built on it count no shortage on receipt, which an item's ledger takes off; the running figures that the
-// lists show have taken it off. (The immovable stock lists the statement's lines one by one, which the
-// ledger's rows do not tell apart.)
+// write-off of expiring batches, which moves their stock into the broken stock. Goods received short count
+// nowhere: the ledger takes them off by rows of their own, and every other figure leaves them out. (The
+// immovable stock lists the statement's lines one by one, which the ledger's rows do not tell apart.)
 
 void expect_near(std::vector<std::string>& faults, const std::string& what, Decimal got, Decimal wanted,
                  Decimal slack = Decimal("0.02")) {
@@ -47,9 +46,9 @@ void expect_none(const std::vector<std::string>& faults) {
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << listed;
 }
 
-/// What an item's ledger gives up to the end of a day: the balance, and that with its shortages given back.
+/// What an item's ledger gives up to the end of a day.
 struct LedgerDay {
-    Decimal balance, unshort;
+    Decimal balance;
     Decimal sold, returned; ///< from the day given as the start of a period
 };
 
@@ -62,7 +61,6 @@ LedgerDay ledger_to(const std::vector<Movement>& rows, QDate day, QDate from = {
         figures.balance += moved;
         if (row.nature == nature::shortage)
             continue;
-        figures.unshort += moved;
         if (!from.isValid() || !row.tdate.isValid() || row.tdate < from)
             continue;
         const QString kind = row.tran_nat.trimmed();
@@ -139,10 +137,10 @@ void check_statement(const Year& year, int maker, const Books& books, QDate day,
             if (books.apart_on_side_b.contains(item))
                 continue;
             const LedgerDay ledger = ledger_to(rows_of(year, ledgers, item, branch), day);
-            company += ledger.unshort;
-            below_nothing = below_nothing || ledger.unshort < 0;
+            company += ledger.balance;
+            below_nothing = below_nothing || ledger.balance < 0;
             expect_near(faults, at + " item " + std::to_string(item) + " closes in the statement",
-                        closing[item], ledger.unshort);
+                        closing[item], ledger.balance);
         }
         // A company's total leaves out an item that is worth nothing and holds nothing, which takes in one
         // whose stock stands below nothing.
@@ -177,7 +175,7 @@ void check_over_stock(const Year& year, const Books& books, QDate day, Ledgers& 
             continue;
         const LedgerDay ledger = ledger_to(rows_of(year, ledgers, row.item_code), day, from);
         const std::string what = on + " item " + std::to_string(row.item_code) + " over stock";
-        expect_near(faults, what + " closing", row.cl_qnt, ledger.unshort);
+        expect_near(faults, what + " closing", row.cl_qnt, ledger.balance);
         expect_near(faults, what + " sold", row.sl_qnt, ledger.sold);
         expect_near(faults, what + " taken back", row.s_ret_qnt, ledger.returned);
     }
@@ -246,7 +244,7 @@ void check_lists(const Year& year, const Books& books, Ledgers& ledgers, std::ve
         expect_near(faults, on + " item " + std::to_string(row.item_code) + " in the sales statement",
                     row.stock, ledger_to(rows_of(year, ledgers, row.item_code), end).balance, Decimal("0.5"));
     // Every line with a figure, whatever its date, on a window that sees every line, stands where the whole
-    // year's statement closes its batch, less what it received short.
+    // year's statement closes its batch.
     std::map<int, Decimal> closing;
     for (const stock::BatchRow& batch : stock::batch_stock(
              year, {.period = year.settings.period(), .companies = stock::all_companies(year.db)}))
@@ -256,14 +254,10 @@ void check_lists(const Year& year, const Books& books, Ledgers& ledgers, std::ve
              lookups::prepare_stock(year, {.item_code = code, .date = end, .bill_level = 1}).rows) {
             if (row.p_rec_no == 0)
                 continue;
-            const Decimal short_qnt =
-                row.is_taken_back() ? Decimal{}
-                                    : leading_number(year.db.value<QString>(
-                                          "SELECT short_qnt FROM purch1 WHERE p_rec_no = ?", {row.p_rec_no}));
             expect_near(faults,
                         on + " item " + std::to_string(code) + " line " + std::to_string(row.p_rec_no) +
                             " in the batch pick list",
-                        row.stock, closing[row.p_rec_no] - short_qnt);
+                        row.stock, closing[row.p_rec_no]);
         }
     // The expiry list of everything that expires within a hundred years: each batch and its item's total.
     const stockreports::ExpiryList expiring =

@@ -216,6 +216,52 @@ TEST_F(Openings, ACarriedBatchTypedInShortOpensWithoutItsShortage) {
     EXPECT_EQ(company.db().value<Decimal>("SELECT stock_qnt FROM product1 WHERE item_code = ?", {zinc}), 63);
 }
 
+/// 10 billed on 28/04 and received on 03/05, 1 of them never received, and 9 sold on 10/05: nothing is left.
+/// The ledger takes the shortage off by its own row, on the day the goods came; the statement, the batch and
+/// the item leave it out. From 05/05 every figure opens at 9 and closes at 0. From 01/05 the ledger by
+/// invoice date opens at the 10 billed, since the goods came short after that day, and by receipt at 0.
+TEST_F(Openings, GoodsReceivedShortCountNowhere) {
+    const int batch = books.purchase(supplier, "2025-05-03")
+                          .line(zinc, 10, 20)
+                          .batch("B1", "122027", 50)
+                          .set_line("short_qnt", "1")
+                          .save()
+                          .lines[0];
+    company.db().exec("UPDATE purchase SET invsedt = '20250428' WHERE pno = (SELECT pno FROM purch1 WHERE "
+                      "p_rec_no = ?)",
+                      {batch});
+    books.sale(party, "2025-05-10").line(zinc, 9, 30).from(batch).save();
+
+    EXPECT_THAT(outline(shown({.code = zinc})),
+                testing::ElementsAre("Purchase 10 0 10", "Shortage 0 1 9", "Sale 0 9 0"));
+    const QDate received = day("2025-05-05");
+    for (const auto& [by_invoice_date, from, opening] :
+         {std::tuple(false, received, 9), std::tuple(true, received, 9), std::tuple(false, may, 0),
+          std::tuple(true, may, 10)}) {
+        const Ends run = ends({.code = zinc, .by_invoice_date = by_invoice_date}, from);
+        const std::string at = (by_invoice_date ? "by invoice from " : "by receipt from ") +
+                               from.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(run.opening, opening) << at;
+        EXPECT_EQ(run.closing, 0) << at;
+    }
+    const Year year = company.year();
+    for (const auto& [from, opening] : {std::pair(year.settings.period().from, 0), std::pair(received, 9)}) {
+        const stock::Statement statement =
+            stock::item_statement(year, {.period = {from, year.settings.period().to},
+                                         .companies = stock::all_companies(company.db())});
+        Decimal op_qnt, cl_qnt;
+        for (const stock::StatementRow& row : statement.items)
+            if (row.item_code == zinc)
+                op_qnt += row.op_qnt, cl_qnt += row.cl_qnt;
+        EXPECT_EQ(op_qnt, opening) << "the statement from " << from.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(cl_qnt, 0) << "the statement from " << from.toString(Qt::ISODate).toStdString();
+    }
+    EXPECT_EQ(company.db().value<Decimal>("SELECT stock FROM purch1 WHERE p_rec_no = ?", {batch}), 0);
+    stock::cor_stk(year, {.lregen = true});
+    EXPECT_EQ(company.db().value<Decimal>("SELECT stock FROM purch1 WHERE p_rec_no = ?", {batch}), 0);
+    EXPECT_EQ(company.db().value<Decimal>("SELECT stock_qnt FROM product1 WHERE item_code = ?", {zinc}), 0);
+}
+
 /// 100 bought with 10 free, 10 cases by its fixed quantity, and one case sold in May: on "Fixed on Secondary
 /// Unit" the ledger from 01/05 opens at 10 cases and closes at 9.
 TEST_F(Openings, OnTheFixedSecondaryQuantityTheOpeningCountsTheCasesOfItsRows) {

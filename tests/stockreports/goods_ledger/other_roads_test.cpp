@@ -187,11 +187,10 @@ struct BatchLine {
     int p_rec_no = 0, item_code = 0, br_code = 0;
     char rec_type = ' ';
     bool billed = false;
-    QString short_qnt, casesize, casesize3, batch, exp_dt;
+    QString casesize, casesize3, batch, exp_dt;
     Decimal mrp;
 };
-DB_ROW(BatchLine, p_rec_no, item_code, br_code, rec_type, billed, short_qnt, casesize, casesize3, batch,
-       exp_dt, mrp)
+DB_ROW(BatchLine, p_rec_no, item_code, br_code, rec_type, billed, casesize, casesize3, batch, exp_dt, mrp)
 
 Decimal by_size(Decimal packs, const QString& casesize) {
     const stock::CaseSize size = stock::CaseSize::from_text(casesize);
@@ -220,7 +219,7 @@ Closing held_at_close(const Year& year) {
     std::map<int, BatchLine> lines;
     for (const BatchLine& line : year.db.all<BatchLine>(
              "SELECT p1.p_rec_no, p1.item_code, IF(ly.br_code > 0, ly.br_code, p1.br_code) AS br_code, "
-             "p1.rec_type, b.p_rec_no IS NOT NULL AS billed, p1.short_qnt, p1.casesize, p1.casesize3, "
+             "p1.rec_type, b.p_rec_no IS NOT NULL AS billed, p1.casesize, p1.casesize3, "
              "TRIM(p1.batch) AS batch, p1.exp_dt, p1.mrp FROM purch1 p1 LEFT JOIN bpurch1 b USING (p_rec_no) "
              "LEFT JOIN l_y_stk ly ON p1.pno = 0 AND ly.t_p_rec_no = p1.p_rec_no"))
         lines.emplace(line.p_rec_no, line);
@@ -232,13 +231,12 @@ Closing held_at_close(const Year& year) {
         if (found == lines.end())
             continue;
         const BatchLine& line = found->second;
-        const Decimal short_qnt = line.rec_type == 'G' ? Decimal{} : leading_number(line.short_qnt);
-        const Decimal packs = (batch.cl_qnt - short_qnt).round(3);
+        const Decimal packs = batch.cl_qnt.round(3);
         if (packs <= 0)
             continue;
         Held& item = held.items[batch.item_code];
         item.packs += packs;
-        item.cases += (batch.cl_qnt2 - by_size(short_qnt, line.casesize)).round(3);
+        item.cases += batch.cl_qnt2.round(3);
         item.third += by_size(packs, line.casesize3).round(3);
         const QString expiry = line.exp_dt.trimmed().isEmpty()
                                    ? QString()

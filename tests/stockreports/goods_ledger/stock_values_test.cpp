@@ -29,8 +29,14 @@ std::map<int, Worth> statement_worth(const Year& year, const Period& period, int
     std::map<int, Worth> worth;
     const stock::StatementOptions at_cost{
         .period = period, .companies = stock::all_companies(year.db), .br_code = branch};
-    for (const stock::BatchRow& batch : stock::batch_stock(year, at_cost))
-        worth[batch.item_code].received += batch.flat_rate * (batch.pur_qnt + batch.rcvd_qnt);
+    // A bill's row in the ledger is worth all that the line billed, and its shortage row nothing; the
+    // statement counts what came in, and so the goods received short within the period are added back at
+    // cost.
+    for (const stock::BatchRow& batch : stock::batch_stock(year, at_cost)) {
+        const Decimal bought = batch.pur_qnt + batch.rcvd_qnt;
+        worth[batch.item_code].received +=
+            batch.flat_rate * (bought + (bought != 0 ? batch.shortage : Decimal{}));
+    }
     stock::StatementOptions with_tax = at_cost;
     with_tax.with_tax = true;
     for (const stock::BatchRow& batch : stock::batch_stock(year, with_tax)) {
