@@ -383,14 +383,6 @@ std::vector<std::string> faults_of(db::Connection& db, const Coverage& coverage)
     return faults;
 }
 
-/// Lists the faults, many to a failure.
-void expect_none(const std::vector<std::string>& faults) {
-    std::string listed;
-    for (std::size_t at = 0; at < faults.size() && at < 60; ++at)
-        listed += faults[at] + "\n";
-    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << listed;
-}
-
 std::vector<int> codes(db::Connection& db, const std::string& sql) { return db.all<int>(sql); }
 
 const std::vector<QuantityOn> every_unit{QuantityOn::Primary, QuantityOn::Secondary,

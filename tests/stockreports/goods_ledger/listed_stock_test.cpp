@@ -39,13 +39,6 @@ void expect_near(std::vector<std::string>& faults, const std::string& what, Deci
         faults.push_back(what + ": " + got.std_text() + " where " + wanted.std_text());
 }
 
-void expect_none(const std::vector<std::string>& faults) {
-    std::string listed;
-    for (std::size_t at = 0; at < faults.size() && at < 60; ++at)
-        listed += faults[at] + "\n";
-    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << listed;
-}
-
 /// What an item's ledger gives up to the end of a day.
 struct LedgerDay {
     Decimal balance;

@@ -11,9 +11,21 @@
 #include "support/test_company.h"
 #include "support/test_server.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace goods_ledger {
+
+/// Lists the faults, many to a failure.
+inline void expect_none(const std::vector<std::string>& faults) {
+    std::string listed;
+    for (std::size_t at = 0; at < faults.size() && at < 60; ++at)
+        listed += faults[at] + "\n";
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << listed;
+}
 
 /// A transfer whose goods' arrival in the other godown was deleted with the purchase lines of their bill
 /// takes them out of stock for good; the ledger, which counts no transfer, cannot follow it there.

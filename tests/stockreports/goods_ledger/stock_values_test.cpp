@@ -127,13 +127,6 @@ std::vector<std::string> value_faults(db::Connection& db, const std::vector<int>
     return faults;
 }
 
-void expect_none(const std::vector<std::string>& faults) {
-    std::string listed;
-    for (std::size_t at = 0; at < faults.size() && at < 60; ++at)
-        listed += faults[at] + "\n";
-    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << listed;
-}
-
 class RandomStockValues : public testing::TestWithParam<unsigned> {};
 
 TEST_P(RandomStockValues, EveryReportValuesTheSameMovementsAlike) {
