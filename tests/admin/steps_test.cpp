@@ -31,6 +31,22 @@ protected:
 
     void carry_again(const CarryOptions& options) { admin::carry_again(run(2), options); }
 
+    /// The bills that a party of the old year opens the next year with, in their order, each as the columns
+    /// of `op_date` that `columns` names joined by '|'.
+    static std::vector<QString>
+    bills_of(db::Connection& next, int party,
+             const char* columns = "o.bill_no, o.amount, o.nature, LEFT(o.l_y_code, 1)") {
+        return next.all<QString>(std::string("SELECT CONCAT_WS('|', ") + columns +
+                                     ") FROM op_date o JOIN led_dbf l USING (ledcode) WHERE l.l_y_code = ?"
+                                     " ORDER BY o.o_rec_no",
+                                 {party});
+    }
+
+    /// A party's opening balance in the next year with its side, such as "454.00D".
+    static QString opening_of(db::Connection& next, int party) {
+        return next.value<QString>("SELECT CONCAT(opbal, opbalnat) FROM led_dbf WHERE l_y_code = ?", {party});
+    }
+
     TestCompany company;
     db::Connection& old_year = company.db();
     samples::Books books{old_year};
@@ -72,12 +88,7 @@ TEST_F(CarryStep, ANewYearTakesTheNextFreeCodeAndStartsItsCountersAgain) {
 
 TEST_F(CarryStep, ABillWisePartyOpensWithTheBillsThatItsSplitsLeaveOpen) {
     const samples::Fields bill_wise{{"balmthd", 'B'}};
-    const auto bills_of = [&](db::Connection& next, int party) {
-        return next.all<QString>(
-            "SELECT CONCAT_WS('|', o.bill_no, o.amount, o.inv_date, LEFT(o.l_y_code, 1)) FROM op_date o"
-            " JOIN led_dbf l USING (ledcode) WHERE l.l_y_code = ? ORDER BY o.o_rec_no",
-            {party});
-    };
+    const char* const dated = "o.bill_no, o.amount, o.inv_date, LEFT(o.l_y_code, 1)";
     // 900 with 100 in cash, 300 received against it and 100 returned inside it: 400 open.
     const int cash_part = books.customer("Cash Part", bill_wise);
     const auto sale = books.sale(cash_part, "2025-06-01").line("Bill Gel", 9, "100.00").cash(100).save();
@@ -109,26 +120,21 @@ TEST_F(CarryStep, ABillWisePartyOpensWithTheBillsThatItsSplitsLeaveOpen) {
     const auto number_of = [&](const samples::Saved& bill) {
         return old_year.value<QString>("SELECT bill_no FROM c_order WHERE order_no = ?", {bill.key});
     };
-    EXPECT_THAT(bills_of(next, cash_part), ElementsAre(number_of(sale) + "|400.00|20250601|S"));
-    EXPECT_THAT(bills_of(next, serial), ElementsAre("S.No.    12    |50.00|20250701|S"));
-    EXPECT_THAT(bills_of(next, opening), ElementsAre("|200.00|20260331|L"));
-    EXPECT_THAT(bills_of(next, beyond),
+    EXPECT_THAT(bills_of(next, cash_part, dated), ElementsAre(number_of(sale) + "|400.00|20250601|S"));
+    EXPECT_THAT(bills_of(next, serial, dated), ElementsAre("S.No.    12    |50.00|20250701|S"));
+    EXPECT_THAT(bills_of(next, opening, dated), ElementsAre("|200.00|20260331|L"));
+    EXPECT_THAT(bills_of(next, beyond, dated),
                 ElementsAre(number_of(later) + "|500.00|20250801|S", "OB1|-50.00|20250331|O"));
-    EXPECT_THAT(bills_of(next, in_credit), testing::IsEmpty());
+    EXPECT_THAT(bills_of(next, in_credit, dated), testing::IsEmpty());
     // What the supplier was paid beyond its bill stands on account, so that its bills add up to its opening.
-    EXPECT_THAT(bills_of(next, supplier),
+    EXPECT_THAT(bills_of(next, supplier, dated),
                 ElementsAre("INV-7|200.00|20250405|P", "ON ACCOUNT|300.00|20260331|A"));
     EXPECT_EQ(next.value<QString>("SELECT MIN(o_rec_no) FROM op_date"), "10001");
 }
 
 TEST_F(CarryStep, EachOpenBillKeepsTheSideOfWhatItCameFrom) {
     const samples::Fields bill_wise{{"balmthd", 'B'}};
-    const auto bills_of = [&](db::Connection& next, int party) {
-        return next.all<QString>(
-            "SELECT CONCAT_WS('|', o.bill_no, o.amount, o.nature) FROM op_date o JOIN led_dbf l USING (ledcode)"
-            " WHERE l.l_y_code = ? ORDER BY o.o_rec_no",
-            {party});
-    };
+    const char* const sided = "o.bill_no, o.amount, o.nature";
     // A customer who came into the year with 46 on account and bought for 500 owes 454.
     const int customer = books.customer("Credit Chemists", bill_wise);
     books.opening_bill(customer, "ON ACCOUNT", "2025-03-31", "-46.00");
@@ -142,28 +148,15 @@ TEST_F(CarryStep, EachOpenBillKeepsTheSideOfWhatItCameFrom) {
     db::Connection& next = next_year({.items = false, .balances = true, .heads = true, .stock = false});
     const QString sold =
         old_year.value<QString>("SELECT bill_no FROM c_order WHERE order_no = ?", {sale.key});
-    EXPECT_THAT(bills_of(next, customer), ElementsAre(sold + "|500.00|D", "ON ACCOUNT|46.00|C"));
-    EXPECT_EQ(
-        next.value<QString>("SELECT CONCAT(opbal, opbalnat) FROM led_dbf WHERE l_y_code = ?", {customer}),
-        "454.00D");
+    EXPECT_THAT(bills_of(next, customer, sided), ElementsAre(sold + "|500.00|D", "ON ACCOUNT|46.00|C"));
+    EXPECT_EQ(opening_of(next, customer), "454.00D");
     const QString invoice = old_year.value<QString>("SELECT invno FROM purchase WHERE pno = ?", {bought.key});
-    EXPECT_THAT(bills_of(next, supplier), ElementsAre(invoice + "|200.00|C", "ON ACCOUNT|300.00|D"));
-    EXPECT_EQ(
-        next.value<QString>("SELECT CONCAT(opbal, opbalnat) FROM led_dbf WHERE l_y_code = ?", {supplier}),
-        "100.00D");
+    EXPECT_THAT(bills_of(next, supplier, sided), ElementsAre(invoice + "|200.00|C", "ON ACCOUNT|300.00|D"));
+    EXPECT_EQ(opening_of(next, supplier), "100.00D");
 }
 
 TEST_F(CarryStep, EveryDocumentStillOpenInAPartysAccountComesAsABillOfItsOwnSide) {
     const samples::Fields bill_wise{{"balmthd", 'B'}};
-    const auto bills_of = [&](db::Connection& next, int party) {
-        return next.all<QString>(
-            "SELECT CONCAT_WS('|', o.bill_no, o.amount, o.nature, LEFT(o.l_y_code, 1)) FROM op_date o"
-            " JOIN led_dbf l USING (ledcode) WHERE l.l_y_code = ? ORDER BY o.o_rec_no",
-            {party});
-    };
-    const auto opening_of = [&](db::Connection& next, int party) {
-        return next.value<QString>("SELECT CONCAT(opbal, opbalnat) FROM led_dbf WHERE l_y_code = ?", {party});
-    };
     const auto ref_of = [&](const samples::Saved& note) {
         return old_year.value<QString>("SELECT TRIM(ref_no) FROM return1 WHERE return_no = ?", {note.key});
     };
@@ -236,12 +229,6 @@ TEST_F(CarryStep, EveryVoucherLineThatAPartysLedgerPostsComesAsABill) {
     // hand as a purchase's that credits the supplier 60: the supplier is owed 200 on the bill and 60 on the
     // line, the carrier 35 on his line.
     const samples::Fields bill_wise{{"balmthd", 'B'}};
-    const auto bills_of = [&](db::Connection& next, int party) {
-        return next.all<QString>(
-            "SELECT CONCAT_WS('|', o.bill_no, o.amount, o.nature, LEFT(o.l_y_code, 1)) FROM op_date o"
-            " JOIN led_dbf l USING (ledcode) WHERE l.l_y_code = ? ORDER BY o.o_rec_no",
-            {party});
-    };
     const int supplier = books.supplier("Booked Labs", bill_wise);
     const int carrier = books.supplier("Carrier Co", bill_wise);
     const int charges = books.expense("Open Charges");
@@ -282,18 +269,11 @@ TEST_F(CarryStep, AnAdvanceStandsOnAccountUnlessItComesAsADocumentOfItsOwn) {
     CarryOptions options{.items = false, .balances = true, .heads = true, .stock = false};
     db::Connection& next = next_year(options);
     const QString invoice = old_year.value<QString>("SELECT invno FROM purchase WHERE pno = ?", {bought.key});
-    const auto bills = [&] {
-        return next.all<QString>(
-            "SELECT CONCAT_WS('|', o.bill_no, o.amount, o.nature) FROM op_date o JOIN led_dbf l USING (ledcode)"
-            " WHERE l.l_y_code = ? ORDER BY o.o_rec_no",
-            {supplier});
-    };
+    const auto bills = [&] { return bills_of(next, supplier, "o.bill_no, o.amount, o.nature"); };
     const QString credited =
         "CN/" + old_year.value<QString>("SELECT TRIM(ref_no) FROM return1 WHERE return_no = ?", {sent.key});
     EXPECT_THAT(bills(), ElementsAre(invoice + "|300.00|C", credited + "|50.00|D", "ON ACCOUNT|500.00|D"));
-    EXPECT_EQ(
-        next.value<QString>("SELECT CONCAT(opbal, opbalnat) FROM led_dbf WHERE l_y_code = ?", {supplier}),
-        "250.00D");
+    EXPECT_EQ(opening_of(next, supplier), "250.00D");
 
     // Carried as a payment of 200, a note of 300 and the return itself, they stand no longer among the bills.
     options.supplier_notes = true;

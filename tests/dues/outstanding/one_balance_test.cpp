@@ -34,6 +34,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace outstanding {
@@ -664,6 +665,46 @@ std::string disagreements(const Year& year, std::vector<int> branches = {}) {
     return lines;
 }
 
+/// A line of a voucher that stands beside a purchase (`TRANSACT` 'H'): made by the purchase entry
+/// (`FROM_OTHER` 'P') or written by hand (' '), of the nature a journal gives it where one is named.
+struct VoucherLine {
+    int vno;
+    const char* date;
+    int account;
+    char side;
+    int amount;
+    char from_other = 'P';
+    std::optional<int> nature = {};
+};
+
+void write_voucher_lines(samples::Books& books, const std::vector<VoucherLine>& lines) {
+    for (const VoucherLine& line : lines) {
+        samples::Fields columns{{"vno", line.vno},
+                                {"date", day(line.date)},
+                                {"ledcode", line.account},
+                                {"cr_dr", line.side},
+                                {"amount", line.amount},
+                                {"transact", 'H'},
+                                {"from_other", line.from_other}};
+        if (line.nature)
+            columns.set("nature", *line.nature);
+        books.insert("vouchar", columns);
+    }
+}
+
+/// What a party's open items come to in its outstanding as on a day (the year's last day where none is
+/// given), with what stands on account beside them.
+Decimal owed_on(const Year& year, int party, bool supplier, QDate as_on = {}) {
+    Decimal owed;
+    const OutstandingRequest request{
+        .as_on = as_on, .parties = {{.ledcode = party}}, .with_unadjusted = true};
+    for (const OutstandingRow& row :
+         (supplier ? supplier_outstanding : customer_outstanding)(year, request).rows)
+        if (row.kind == RowKind::Item)
+            owed += row.outstanding();
+    return owed;
+}
+
 Year year_of(db::Connection& db, const YearSettings& settings) { return {db, settings}; }
 
 TEST(OneBalance, TheSampleCompanysReportsAgreeInBothYears) {
@@ -743,14 +784,8 @@ TEST(OneBalance, PurchasesThatTheBooksDoNotBookByThemselvesAgreeInEveryReport) {
     books.purchase(veda, "2025-04-10").line("Zinc", 1, 500).charge(cartage, 75, {}, in_cash).save();
     books.purchase(veda, "2025-04-11").line("Zinc", 1, 200).set("inv_type", 'G').save();
     books.purchase(veda, "2025-04-12").line("Zinc", 1, 300).set("pur_type", 'A').save();
-    for (const auto& [account, side] : {std::pair{veda, 'C'}, {books.expense("Goods Booked"), 'D'}})
-        books.insert("vouchar", {{"vno", 900},
-                                 {"date", day("2025-04-15")},
-                                 {"ledcode", account},
-                                 {"cr_dr", side},
-                                 {"amount", 400},
-                                 {"transact", 'H'},
-                                 {"from_other", 'P'}});
+    write_voucher_lines(books, {{900, "2025-04-15", veda, 'C', 400},
+                                {900, "2025-04-15", books.expense("Goods Booked"), 'D', 400}});
     books.purchase(veda, "2025-04-15").line("Zinc", 1, 400).set("vno", 900).save();
     EXPECT_EQ(disagreements(company.year()), "");
 }
@@ -1135,19 +1170,10 @@ TEST(OneBalance, APurchaseBookedThroughItsVoucherAgreesWhicheverIsWrittenFirst) 
         .charge(cartage, 10, {}, in_cash)
         .set("vno", 902)
         .save();
-    const auto voucher_line = [&](int voucher, const char* date, int account, char side, int amount) {
-        books.insert("vouchar", {{"vno", voucher},
-                                 {"date", day(date)},
-                                 {"ledcode", account},
-                                 {"cr_dr", side},
-                                 {"amount", amount},
-                                 {"transact", 'H'},
-                                 {"from_other", 'P'}});
-    };
-    voucher_line(901, "2025-04-10", veda, 'C', 300);
-    voucher_line(901, "2025-04-10", booked, 'D', 300);
-    voucher_line(902, "2025-06-12", veda, 'C', 300);
-    voucher_line(902, "2025-06-12", booked, 'D', 300);
+    write_voucher_lines(books, {{901, "2025-04-10", veda, 'C', 300},
+                                {901, "2025-04-10", booked, 'D', 300},
+                                {902, "2025-06-12", veda, 'C', 300},
+                                {902, "2025-06-12", booked, 'D', 300}});
     company.db().exec("DELETE FROM vouchar WHERE vno = 902");
     books.payment(veda, "2025-07-01", 1000).save();
     expect_every_report_agrees(company);
@@ -1174,25 +1200,13 @@ TEST(OneBalance, APurchaseBookedThroughAVoucherOfAnyShapeAgreesInEveryReport) {
         .set("vno", 903)
         .set("due_date", day("2025-05-10"))
         .save();
-    for (const auto& [account, side, amount] : std::vector<std::tuple<int, char, int>>{
-             {veda, 'C', 1000}, {goods, 'D', 600}, {freight, 'D', 400}, {veda, 'D', 300}, {till, 'C', 300}})
-        books.insert("vouchar", {{"vno", 903},
-                                 {"date", day("2025-04-10")},
-                                 {"ledcode", account},
-                                 {"cr_dr", side},
-                                 {"amount", amount},
-                                 {"transact", 'H'},
-                                 {"from_other", 'P'}});
+    write_voucher_lines(books, {{903, "2025-04-10", veda, 'C', 1000},
+                                {903, "2025-04-10", goods, 'D', 600},
+                                {903, "2025-04-10", freight, 'D', 400},
+                                {903, "2025-04-10", veda, 'D', 300},
+                                {903, "2025-04-10", till, 'C', 300}});
     const Year year = company.year();
-    const auto bill_owes = [&] {
-        Decimal owed;
-        const OutstandingRequest request{.parties = {{.ledcode = veda}}, .with_unadjusted = true};
-        for (const OutstandingRow& row : supplier_outstanding(year, request).rows)
-            if (row.kind == RowKind::Item)
-                owed += row.outstanding();
-        return owed;
-    };
-    EXPECT_EQ(bill_owes(), 700);
+    EXPECT_EQ(owed_on(year, veda, true), 700);
     const std::vector<DueBill> due = bills_due(company.db(), day("2025-05-01"), day("2025-05-31"));
     ASSERT_EQ(due.size(), 1U);
     EXPECT_EQ(due[0].rest_amt, 700);
@@ -1220,52 +1234,26 @@ TEST(OneBalance, VoucherLinesCountOnTheirOwnDaysForEveryParty) {
     const int till = books.control_account("cash_ac");
     books.purchase(veda, "2025-07-10").line("Zinc", 1, 1000).set("vno", 905).save();
     books.purchase(veda, "2025-09-20").line("Zinc", 1, 500).set("vno", 906).save();
-    struct Line {
-        int vno;
-        const char* date;
-        int account;
-        char side;
-        int amount;
-        char from_other;
-    };
-    for (const Line& line : std::vector<Line>{{905, "2025-07-10", veda, 'C', 1000, 'P'},
-                                              {905, "2025-07-10", goods, 'D', 1200, 'P'},
-                                              {905, "2025-07-10", zelmira, 'C', 200, 'P'},
-                                              {905, "2025-08-15", veda, 'D', 400, 'P'},
-                                              {905, "2025-08-15", till, 'C', 400, 'P'},
-                                              {906, "2025-08-25", veda, 'C', 500, 'P'},
-                                              {906, "2025-08-25", goods, 'D', 500, 'P'},
-                                              {907, "2025-10-05", veda, 'C', 300, ' '},
-                                              {907, "2025-10-05", rent, 'D', 300, ' '},
-                                              {908, "2025-10-12", asha, 'D', 150, ' '},
-                                              {908, "2025-10-12", rent, 'C', 150, ' '}})
-        books.insert("vouchar", {{"vno", line.vno},
-                                 {"date", day(line.date)},
-                                 {"ledcode", line.account},
-                                 {"cr_dr", line.side},
-                                 {"amount", line.amount},
-                                 {"transact", 'H'},
-                                 {"nature", 8},
-                                 {"from_other", line.from_other}});
+    write_voucher_lines(books, {{905, "2025-07-10", veda, 'C', 1000, 'P', 8},
+                                {905, "2025-07-10", goods, 'D', 1200, 'P', 8},
+                                {905, "2025-07-10", zelmira, 'C', 200, 'P', 8},
+                                {905, "2025-08-15", veda, 'D', 400, 'P', 8},
+                                {905, "2025-08-15", till, 'C', 400, 'P', 8},
+                                {906, "2025-08-25", veda, 'C', 500, 'P', 8},
+                                {906, "2025-08-25", goods, 'D', 500, 'P', 8},
+                                {907, "2025-10-05", veda, 'C', 300, ' ', 8},
+                                {907, "2025-10-05", rent, 'D', 300, ' ', 8},
+                                {908, "2025-10-12", asha, 'D', 150, ' ', 8},
+                                {908, "2025-10-12", rent, 'C', 150, ' ', 8}});
     books.payment(veda, "2026-01-05", 1000).save();
     expect_every_report_agrees(company);
     const Year year = company.year();
-    const auto owed_on = [&](const char* as_on, int party, bool supplier) {
-        Decimal owed;
-        const OutstandingRequest request{
-            .as_on = day(as_on), .parties = {{.ledcode = party}}, .with_unadjusted = true};
-        for (const OutstandingRow& row :
-             (supplier ? supplier_outstanding : customer_outstanding)(year, request).rows)
-            if (row.kind == RowKind::Item)
-                owed += row.outstanding();
-        return owed;
-    };
-    EXPECT_EQ(owed_on("2025-07-31", veda, true), 1000);
-    EXPECT_EQ(owed_on("2025-08-31", veda, true), 1100);
-    EXPECT_EQ(owed_on("2025-11-30", veda, true), 1400);
-    EXPECT_EQ(owed_on("2026-03-31", veda, true), 400);
-    EXPECT_EQ(owed_on("2025-07-31", zelmira, true), 200);
-    EXPECT_EQ(owed_on("2025-11-30", asha, false), 150);
+    EXPECT_EQ(owed_on(year, veda, true, day("2025-07-31")), 1000);
+    EXPECT_EQ(owed_on(year, veda, true, day("2025-08-31")), 1100);
+    EXPECT_EQ(owed_on(year, veda, true, day("2025-11-30")), 1400);
+    EXPECT_EQ(owed_on(year, veda, true, day("2026-03-31")), 400);
+    EXPECT_EQ(owed_on(year, zelmira, true, day("2025-07-31")), 200);
+    EXPECT_EQ(owed_on(year, asha, false, day("2025-11-30")), 150);
     EXPECT_EQ(ledger::build_ledger(year, {veda}).closing_balance(), -400);
     EXPECT_EQ(ledger::build_ledger(year, {zelmira}).closing_balance(), -200);
     EXPECT_EQ(ledger::build_ledger(year, {asha}).closing_balance(), 150);
@@ -1281,15 +1269,8 @@ TEST(OneBalance, TheVoucherLinesOfAStockReceiptReachTheLedgersAsTheTrialBalanceP
     const int veda = books.supplier("Veda");
     const int goods = books.expense("Goods Booked");
     books.purchase(veda, "2025-06-10").line("Zinc", 1, 300).set("inv_type", 'R').set("vno", 909).save();
-    for (const auto& [account, side] : std::vector<std::pair<int, char>>{{veda, 'C'}, {goods, 'D'}})
-        books.insert("vouchar", {{"vno", 909},
-                                 {"date", day("2025-06-12")},
-                                 {"ledcode", account},
-                                 {"cr_dr", side},
-                                 {"amount", 300},
-                                 {"transact", 'H'},
-                                 {"nature", 8},
-                                 {"from_other", 'P'}});
+    write_voucher_lines(
+        books, {{909, "2025-06-12", veda, 'C', 300, 'P', 8}, {909, "2025-06-12", goods, 'D', 300, 'P', 8}});
     books.payment(veda, "2025-07-01", 300).save();
     expect_every_report_agrees(company);
     const Year year = company.year();
