@@ -1156,13 +1156,18 @@ void draw_copied_lines(db::Connection& to, const YearSettings& settings, const C
     // The old draws of the lines drawn again go. A sale's quantity on no batch gives back to its item,
     // through the trigger, where such quantities count, as the estimate written in its place takes out; what
     // the others took from batches is given back in the batches' figures written next.
+    std::map<char, std::vector<int>> redrawn_of_kind;
     for (const auto& [rec_type, rec_no] : redrawn)
-        to.exec("DELETE FROM c_order3 WHERE rec_type = ? AND s_rec_no = ? AND p_rec_no = 0",
-                {rec_type, rec_no});
+        redrawn_of_kind[rec_type].push_back(rec_no);
+    const auto take_out = [&](const char* on_batches) {
+        for (const auto& [rec_type, lines] : redrawn_of_kind)
+            to.exec(std::string("DELETE FROM c_order3 WHERE rec_type = ? AND s_rec_no IN (?)") + on_batches,
+                    {rec_type, db::list(lines)});
+    };
+    take_out(" AND p_rec_no = 0");
     {
         const db::SessionFlag posting(to, "stock_posted");
-        for (const auto& [rec_type, rec_no] : redrawn)
-            to.exec("DELETE FROM c_order3 WHERE rec_type = ? AND s_rec_no = ?", {rec_type, rec_no});
+        take_out("");
         lower_batches(to, batches, stored, touched);
         write_draws(to, posted);
     }
