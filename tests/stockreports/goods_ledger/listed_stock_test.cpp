@@ -390,6 +390,62 @@ TEST_P(RandomListedStock, EveryListShowsTheLedgersStockOnceSalesWithoutABatchAre
                               {45, 300}, {0, 1, 2}));
 }
 
+/// A godown's stock statement holds each of its batches at the stock that the whole statement gives it, on
+/// both sides and on several days. (Goods sent between a godown and a batch that the whole statement does not
+/// count, such as one that moves no stock or that side B lacks, stay in the whole statement where they were,
+/// while the godown's own statement sees them leave or arrive: such batches are left out.)
+std::vector<std::string> godown_faults(db::Connection& db, const std::vector<int>& days) {
+    const YearSettings settings = YearSettings::read(db);
+    std::map<int, int> godown_of;
+    for (const int batch : db.all<int>("SELECT p_rec_no FROM purch1"))
+        godown_of[batch] = db.value<int>("SELECT godown_no FROM purch1 WHERE p_rec_no = ?", {batch});
+    const std::vector<int> godowns = db.all<int>("SELECT DISTINCT godown_no FROM purch1 WHERE godown_no > 0");
+    std::vector<std::string> faults;
+    for (const Side side : {Side::A, Side::B}) {
+        const Year year{db, settings, side};
+        for (const int offset : days) {
+            const Period period{settings.inf.finyr, settings.inf.finyr.addDays(offset)};
+            const std::string on = std::string(side == Side::A ? "side A" : "side B") + " on " +
+                                   period.to.toString(Qt::ISODate).toStdString();
+            std::map<int, Decimal> whole;
+            for (const stock::BatchRow& batch :
+                 stock::batch_stock(year, {.period = period, .companies = stock::all_companies(db)}))
+                whole[batch.p_rec_no] += batch.cl_qnt;
+            std::set<int> apart;
+            for (const int transfer : db.all<int>("SELECT t_rec_no FROM gud_tran")) {
+                std::vector<int> ends = db.all<int>(
+                    "SELECT p_rec_no FROM c_order3 WHERE rec_type = 'T' AND s_rec_no = ? AND p_rec_no <> 0",
+                    {transfer});
+                ends.push_back(
+                    db.value<int>("SELECT n_p_rec_no FROM gud_tran WHERE t_rec_no = ?", {transfer}));
+                if (std::ranges::any_of(ends, [&](int end) { return !whole.contains(end); }))
+                    apart.insert(ends.begin(), ends.end());
+            }
+            for (const int godown : godowns) {
+                std::map<int, Decimal> there;
+                for (const stock::BatchRow& batch : stock::batch_stock(
+                         year,
+                         {.period = period, .companies = stock::all_companies(db), .godown_no = godown}))
+                    there[batch.p_rec_no] += batch.cl_qnt;
+                for (const auto& [batch, closing] : whole) {
+                    if (godown_of[batch] != godown || apart.contains(batch))
+                        continue;
+                    expect_near(faults,
+                                on + " godown " + std::to_string(godown) + " batch " + std::to_string(batch),
+                                there[batch], closing, Decimal("0.002"));
+                }
+            }
+        }
+    }
+    return faults;
+}
+
+TEST_P(RandomListedStock, EachGodownHoldsItsBatchesAtTheirStock) {
+    TestCompany company;
+    write_random_books(company, GetParam());
+    expect_none(godown_faults(company.db(), {45, 160, 364}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomListedStock, testing::Range(1U, seed_count() + 1));
 
 /// The small year that an earlier version made, brought up to date as an opening does it.
