@@ -360,10 +360,8 @@ int give_batches_to_estimates(const Year& year) {
 
 /// Giving batches to the sales that found none keeps every batch, twin and item at what its documents give,
 /// takes from no batch more than it holds, and every list still shows the ledger's stock.
-TEST_P(RandomListedStock, EveryListShowsTheLedgersStockOnceSalesWithoutABatchAreGivenOne) {
-    TestCompany company;
-    write_random_books(company, GetParam());
-    db::Connection& db = company.db();
+void expect_estimates_given_batches_agree(db::Connection& db, const std::vector<int>& items,
+                                          const std::vector<int>& days, const std::vector<int>& branches) {
     db.exec("UPDATE ac_dbf SET est_eff_stk_rpt = 'Y', adj_est_sl_pur = 'Y'");
     const YearSettings settings = YearSettings::read(db);
     stock::cor_stk({db, settings}, {.lregen = false});
@@ -385,9 +383,16 @@ TEST_P(RandomListedStock, EveryListShowsTheLedgersStockOnceSalesWithoutABatchAre
                 db.value<QString>("SELECT CONCAT(stock, '/', stock1) FROM purch1 WHERE p_rec_no = ?", {batch})
                     .toStdString());
     expect_none(faults);
-    expect_none(listed_faults(db,
-                              db.all<int>("SELECT item_code FROM product1 WHERE grp_prod = 'P' ORDER BY 1"),
-                              {45, 300}, {0, 1, 2}));
+    expect_none(listed_faults(db, items, days, branches));
+}
+
+TEST_P(RandomListedStock, EveryListShowsTheLedgersStockOnceSalesWithoutABatchAreGivenOne) {
+    TestCompany company;
+    write_random_books(company, GetParam());
+    db::Connection& db = company.db();
+    expect_estimates_given_batches_agree(
+        db, db.all<int>("SELECT item_code FROM product1 WHERE grp_prod = 'P' ORDER BY 1"), {45, 300},
+        {0, 1, 2});
 }
 
 /// A godown's stock statement holds each of its batches at the stock that the whole statement gives it, on
