@@ -15,7 +15,7 @@ struct ListedDraw : Estimate {
     Decimal drawn;
 };
 DB_ROW(ListedDraw, date, order_no, s_no, item_code, item_name, prod_code, packsize, drawn, s_rec_no, ledname,
-       auto_id)
+       auto_id, loose)
 
 struct Draw {
     int s_rec_no = 0;
@@ -99,7 +99,7 @@ std::vector<Estimate> unbatched_lines(db::Connection& db) {
         "c.quantity AS drawn, l.s_rec_no, "
         "IF(o.ledcode > 0, d.ledname, " +
         stock::counter_customer_name("o.order_no") +
-        ") AS ledname, c.auto_id "
+        ") AS ledname, c.auto_id, o.sale_type IN ('R', 'J') AS loose "
         "FROM c_order o JOIN c_order1 l ON l.order_no = o.order_no "
         "JOIN product1 p ON p.item_code = l.item_code "
         "JOIN c_order3 c ON c.s_rec_no = l.s_rec_no AND c.rec_type = 'S' AND c.p_rec_no = 0 "
