@@ -34,6 +34,50 @@ const Direction earlier_directions[] = {
      "d.paid_by", "d.paid_to"},
 };
 
+/// A line of a voucher of the year before.
+struct EarlierLine {
+    int vno = 0;
+    int ledcode = 0;
+    bool is_item = false;
+    QDate date, sec_date;
+    char dt_type = ' ';
+    char cr_dr = ' ';
+    Decimal amount;
+    QString name;
+
+    bool counters(const EarlierLine& own) const {
+        return cr_dr != own.cr_dr && (is_item || ledcode != own.ledcode);
+    }
+};
+DB_ROW(EarlierLine, vno, ledcode, is_item, date, sec_date, dt_type, cr_dr, amount, name)
+
+/// The lines of a bank that a voucher's counter lines clear after `first_day`: the ledger takes each counter
+/// line, up to what the bank's line leaves, on its second date.
+void add_cleared_later(std::vector<EarlierCheque>& cheques, const std::vector<EarlierLine>& voucher,
+                       const std::map<int, int>& in_this_year, QDate first_day) {
+    for (const EarlierLine& own : voucher) {
+        const auto bank = in_this_year.find(own.ledcode);
+        if (own.is_item || bank == in_this_year.end())
+            continue;
+        Decimal rest = own.amount;
+        for (const EarlierLine& other : voucher) {
+            const Decimal taken = std::min(other.amount, rest);
+            if (!other.counters(own) || taken.is_zero())
+                continue;
+            rest -= taken;
+            if (other.dt_type == '2' && other.sec_date.isValid() && other.sec_date >= first_day)
+                cheques.push_back({.bank = bank->second,
+                                   .date = own.date,
+                                   .clear_date = other.sec_date,
+                                   .deposit = own.cr_dr == 'D',
+                                   .by_voucher = true,
+                                   .other = other.name.trimmed(),
+                                   .amount = taken,
+                                   .paid = taken});
+        }
+    }
+}
+
 struct CodePair {
     int code = 0;
     int value = 0;
@@ -78,6 +122,26 @@ std::vector<EarlierCheque> cheques_of_the_year_before(const Year& year, db::Conn
                 cheque.other = cheque.other.trimmed();
                 cheques.push_back(std::move(cheque));
             });
+
+    std::vector<EarlierLine> voucher;
+    const auto flush = [&] {
+        add_cleared_later(cheques, voucher, in_this_year, first_day);
+        voucher.clear();
+    };
+    before.each<EarlierLine>(
+        "SELECT v.vno, v.ledcode, v.transact IN ('I', 'E') AS is_item, v.date, v.sec_date, v.dt_type, v.cr_dr, "
+        "v.amount, IFNULL(IF(v.transact IN ('I', 'E'), i.item_name, l.ledname), '') AS name FROM vouchar v "
+        "LEFT JOIN led_dbf l ON l.ledcode = v.ledcode LEFT JOIN product1 i ON i.item_code = v.ledcode "
+        "WHERE v.date BETWEEN ? AND ? AND ? IN (0, v.br_code) AND v.vno IN (SELECT w.vno FROM vouchar w "
+        "WHERE w.ledcode IN (?) AND w.transact NOT IN ('I', 'E') AND w.date BETWEEN ? AND ? AND ? IN (0, "
+        "w.br_code)) ORDER BY v.vno, v.v_rec_no",
+        {own.from, own.to, branch, db::list(std::views::keys(in_this_year)), own.from, own.to, branch},
+        [&](EarlierLine& line) {
+            if (!voucher.empty() && voucher.front().vno != line.vno)
+                flush();
+            voucher.push_back(std::move(line));
+        });
+    flush();
     return cheques;
 }
 

@@ -37,10 +37,11 @@ struct EarlierCheque {
     int bank = 0;     ///< the bank's code in this year
     int copy = 0;     ///< its carried copy in this year, 0 when none
     QDate date{};
-    QDate clear_date{}; ///< none while still not cleared
+    QDate clear_date{}; ///< none while still not cleared; a voucher line's second date
     bool deposit = false;
-    QString other{};  ///< the payer of a deposit, the payee of a payment
-    QString cheque{}; ///< the number of a deposit's instrument, or of a payment's cheque
+    bool by_voucher = false; ///< a voucher's line, cleared on the second date of its counter line
+    QString other{};         ///< the payer of a deposit, the payee of a payment
+    QString cheque{};        ///< the number of a deposit's instrument, or of a payment's cheque
     QString bank_name{};
     Decimal amount{}; ///< what the bank takes out for a payment, its commission within, or puts in
     Decimal paid{};   ///< the payee's part of a payment; a deposit's amount
@@ -49,7 +50,7 @@ struct EarlierCheque {
 /// The cheques and drafts of the year before `year` into or out of these banks of `year` (the books of the
 /// year before are `before`) that had not cleared by the first day of `year`, of a branch (0 for all): they
 /// stand between the closing balance that `year` opens with and what the bank held on that day. Cancelled
-/// ones are none.
+/// ones are none. So are the bank's voucher lines whose counter lines have a second date in `year`.
 std::vector<EarlierCheque> cheques_of_the_year_before(const Year& year, db::Connection& before,
                                                       const std::vector<int>& banks, int branch);
 

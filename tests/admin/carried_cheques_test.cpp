@@ -40,16 +40,17 @@ Lines postings(const ledger::Ledger& built) {
 /// In March the bank takes 10,000 from Asha and pays six cheques to Veda, two of each kind: cleared in March
 /// (500; 400 with 100 set against Veda's bill), cleared in April (150; 800 with 500 against the bill) and
 /// never (300; 200 with 120 against it); Asha's cheques of 250, cleared in April, and of 90, never, are
-/// banked at the end of March. The books close the bank at 10,000 + 250 + 90 - 2,350 = 7,990, while the bank
-/// held 10,000 - 500 - 400 = 9,100 on 31/03, the 1,450 paid and 340 banked still on their way, and 9,100 +
-/// 250 - 150 - 800 = 8,400 once April's cheques cleared. The year's reconciliation ends there, with 300, 200
-/// and 90 not in the bank: 8,400 - 500 + 90 = 7,990.
+/// banked at the end of March, and so is 600 of cash on 31/03, which the bank credits on 01/04 (a voucher's
+/// second date). The books close the bank at 10,000 + 250 + 90 + 600 - 2,350 = 8,590, while the bank held
+/// 10,000 - 500 - 400 = 9,100 on 31/03, the 1,450 paid and 940 banked still on their way, and 9,100 + 600 +
+/// 250 - 150 - 800 = 9,000 once April's cheques cleared. The year's reconciliation ends there, with 300, 200
+/// and 90 not in the bank: 9,000 - 500 + 90 = 8,590.
 ///
 /// The carry brings the payments over at what is left of them on account (300, 150, 500, 300, 300 and 80),
-/// still dated in March. The next year opens the bank at 7,990, and a cheque of 70 paid there on 07/05 is not
-/// cleared. Its reconciliation opens at 9,100 and closes at 8,400 as the year before's did, and lists the
-/// three cheques of the year before at 300, 200 and 90, each once, with the 70: 8,400 - 570 + 90 = 7,920, its
-/// ledger. It opened at 7,990 and showed no cheque of the year before, so it closed at 7,990 against the
+/// still dated in March. The next year opens the bank at 8,590, and a cheque of 70 paid there on 07/05 is not
+/// cleared. Its reconciliation opens at 9,100 and closes at 9,000 as the year before's did, and lists the
+/// three cheques of the year before at 300, 200 and 90, each once, with the 70: 9,000 - 570 + 90 = 8,520, its
+/// ledger. It opened at 8,590 and showed nothing of the year before, so it closed at 8,590 against the
 /// list's 70.
 TEST(CarriedCheques, TheNextYearsReconciliationTakesTheYearBeforesChequesAtWhatTheBankShows) {
     TestCompany company;
@@ -76,11 +77,17 @@ TEST(CarriedCheques, TheNextYearsReconciliationTakesTheYearBeforesChequesAtWhatT
     cheque(veda, "2026-03-16", "200", "116", "").settles(bill, 120).save();
     cheque(asha, "2026-03-28", "250", "R1", "2026-04-02").save();
     cheque(asha, "2026-03-30", "90", "R2", "").save();
+    books.voucher("2026-03-31")
+        .debit(bank, 600)
+        .credit(books.control_account("cash_ac"), 600)
+        .set("dt_type", '2')
+        .set("sec_date", day("2026-04-01"))
+        .save();
 
     const Year year = company.year();
     const ledger::Options reconciled{.is_brs = true};
-    EXPECT_EQ(ledger::build_ledger(year, {bank}).closing_balance(), Decimal("7990"));
-    EXPECT_EQ(ledger::build_ledger(year, {bank}, reconciled).closing_balance(), Decimal("8400"));
+    EXPECT_EQ(ledger::build_ledger(year, {bank}).closing_balance(), Decimal("8590"));
+    EXPECT_EQ(ledger::build_ledger(year, {bank}, reconciled).closing_balance(), Decimal("9000"));
     EXPECT_EQ(listed(ledger::not_in_brs(year, bank, 0)),
               (Lines{"15/03 Veda 115 0 300 -300", "16/03 Veda 116 0 200 -500", "30/03 Asha R2 90 0 -410"}));
 
@@ -103,10 +110,11 @@ TEST(CarriedCheques, TheNextYearsReconciliationTakesTheYearBeforesChequesAtWhatT
     options.year_before = &company.db();
     const ledger::Ledger reconciliation = ledger::build_ledger(new_year, {next_bank}, options);
     EXPECT_EQ(reconciliation.r_op_bal(), Decimal("9100"));
-    EXPECT_EQ(postings(reconciliation), (Lines{"02/04 Asha 250", "05/04 By Cheque No. 112 Dt.11/03/26 -150",
+    EXPECT_EQ(postings(reconciliation), (Lines{"01/04 CASH A/C Dt.31/03/26 600", "02/04 Asha 250",
+                                               "05/04 By Cheque No. 112 Dt.11/03/26 -150",
                                                "10/04 By Cheque No. 111 Dt.10/03/26 -800"}));
-    EXPECT_EQ(reconciliation.closing_balance(), Decimal("8400"));
-    EXPECT_EQ(ledger::build_ledger(new_year, {next_bank}).closing_balance(), Decimal("7920"));
+    EXPECT_EQ(reconciliation.closing_balance(), Decimal("9000"));
+    EXPECT_EQ(ledger::build_ledger(new_year, {next_bank}).closing_balance(), Decimal("8520"));
     EXPECT_EQ(listed(ledger::not_in_brs(new_year, next_bank, 0, &company.db())),
               (Lines{"15/03 Veda 115 0 300 -300", "16/03 Veda 116 0 200 -500", "30/03 Asha R2 90 0 -410",
                      "07/05 Veda 117 0 70 -480"}));

@@ -252,7 +252,10 @@ void write_cheques_of_the_year_before(Build& build) {
             continue;
         const QString key = cheque.copy == 0 ? QString() : draft_key(cheque.copy);
         const QString dated = " Dt." + cheque.date.toString("dd/MM/yy");
-        if (cheque.deposit) {
+        if (cheque.by_voucher) {
+            sheet.post({cheque.clear_date, cheque.other + dated, {}, TranType::None, DataType::Money},
+                       cheque.deposit ? DrCr::Dr : DrCr::Cr, cheque.amount);
+        } else if (cheque.deposit) {
             const Line line{cheque.clear_date, cheque.other, key, TranType::Receipt};
             sheet.debit(line, cheque.amount);
             sheet.remark(line.below(labelled("Cheque No.", cheque.cheque) + dated +
