@@ -87,7 +87,13 @@ TEST(CarriedCheques, TheNextYearsReconciliationTakesTheYearBeforesChequesAtWhatT
     const Year year = company.year();
     const ledger::Options reconciled{.is_brs = true};
     EXPECT_EQ(ledger::build_ledger(year, {bank}).closing_balance(), Decimal("8590"));
-    EXPECT_EQ(ledger::build_ledger(year, {bank}, reconciled).closing_balance(), Decimal("9000"));
+    const ledger::Ledger old_reconciliation = ledger::build_ledger(year, {bank}, reconciled);
+    Decimal at_the_years_end = old_reconciliation.r_op_bal();
+    for (const ledger::Row& row : old_reconciliation.rows)
+        if (!row.yes_rem && row.date <= day("2026-03-31"))
+            at_the_years_end = row.balance();
+    EXPECT_EQ(at_the_years_end, Decimal("9100"));
+    EXPECT_EQ(old_reconciliation.closing_balance(), Decimal("9000"));
     EXPECT_EQ(listed(ledger::not_in_brs(year, bank, 0)),
               (Lines{"15/03 Veda 115 0 300 -300", "16/03 Veda 116 0 200 -500", "30/03 Asha R2 90 0 -410"}));
 
