@@ -1030,13 +1030,14 @@ TEST(OneBalance, DocumentsOfNoBranchCountInTheCompanyAlone) {
 }
 
 /// Documents whose parts name other branches than their headers, which no window writes but an import or an
-/// older book may hold. Branch 1 sells Asha 1,000 with a line of 100 returned on the bill, the return
-/// written on branch 2, and branch 2 takes back 50 from her beside that bill. Branch 2 buys from Veda 8 at
-/// 50, and 2 at 50 and freight 25 + 12% GST (3 of SGST and CGST) that name branch 1, with 1 at 50 sent back
-/// on the bill that names branch 1; and 6 at 50 booked through a voucher written with no branch (Veda Cr 300,
-/// goods Dr 300). Each part counts with its header: Asha owes 900 in branch 1 and is owed 50 in branch 2,
-/// Veda is owed 478 in branch 2 (400 + 100 + 28 - 50) and 300 by no branch, the goods booked 300 only in
-/// the company; the branches and the documents of no branch add up to the company.
+/// older book may hold. Branch 1 sells Asha 1,000 at 12% GST with a line of 100 at 12% returned on the bill,
+/// the return written on branch 2, and branch 2 takes back 50 from her beside that bill. Branch 2 buys from
+/// Veda 8 at 50, and 2 at 50 and freight 25 + 12% GST (1.50 each of SGST and CGST) that name branch 1, with
+/// 1 at 50 sent back on the bill that names branch 1; and 6 at 50 booked through a voucher written with no
+/// branch (Veda Cr 300, goods Dr 300). Each part counts with its header: Asha owes 1,120 - 112 = 1,008 in
+/// branch 1 and is owed 50 in branch 2, Veda is owed 478 in branch 2 (400 + 100 + 28 - 50) and 300 by no
+/// branch, the goods booked 300 only in the company; the branches and the documents of no branch add up to
+/// the company.
 TEST(OneBalance, PartsOfADocumentOnAnotherBranchCountWithTheirHeader) {
     TestCompany company;
     samples::Books books(company.db());
@@ -1044,8 +1045,12 @@ TEST(OneBalance, PartsOfADocumentOnAnotherBranchCountWithTheirHeader) {
     const int veda = books.supplier("Veda");
     const int freight = books.expense("Freight");
     const int booked = books.expense("Goods Booked");
-    const auto bill =
-        books.sale(asha, "2025-04-10").line("Zinc", 1, 1000).line("Zinc", 1, 100).returned().branch(1).save();
+    const auto bill = books.sale(asha, "2025-04-10")
+                          .line("Zinc", 1, 1000, samples::Gst{12})
+                          .line("Zinc", 1, 100, samples::Gst{12})
+                          .returned()
+                          .branch(1)
+                          .save();
     books.return_beside(bill, asha, "2025-04-15").line("Zinc", 1, 50).branch(2).save();
     books.purchase(veda, "2025-04-05")
         .line("Zinc", 8, 50)
@@ -1071,7 +1076,7 @@ TEST(OneBalance, PartsOfADocumentOnAnotherBranchCountWithTheirHeader) {
         Decimal first, second, all; ///< the closing balance in each branch and in the company, debit above 0
     };
     for (const Case& want : std::initializer_list<Case>{
-             {"Asha", asha, 900, -50, 850},
+             {"Asha", asha, 1008, -50, 958},
              {"Veda", veda, 0, -478, -778},
              {"goods bought", code_of("PURCHASE GST 0%"), 0, 450, 450},
              {"freight bought at 12%", code_of("PURCHASE GST 12%"), 0, 25, 25},
