@@ -4,10 +4,12 @@
 // over.
 
 #include "admin/next_year.h"
+#include "db/groups.h"
 #include "db/schema.h"
 #include "ledger/build.h"
 #include "ledger/uncleared.h"
 #include "samples/books.h"
+#include "samples/company/sample_company.h"
 #include "support/test_company.h"
 #include "support/test_server.h"
 
@@ -124,6 +126,69 @@ TEST(CarriedCheques, TheNextYearsReconciliationTakesTheYearBeforesChequesAtWhatT
     EXPECT_EQ(listed(ledger::not_in_brs(new_year, next_bank, 0, &company.db())),
               (Lines{"15/03 Veda 115 0 300 -300", "16/03 Veda 116 0 200 -500", "30/03 Asha R2 90 0 -410",
                      "07/05 Veda 117 0 70 -480"}));
+}
+
+struct CarriedBank {
+    int ledcode = 0;
+    int l_y_code = 0; ///< its code in the year before
+};
+DB_ROW(CarriedBank, ledcode, l_y_code)
+
+/// The balance at which a ledger stands at the end of a day.
+Decimal balance_on(const ledger::Ledger& built, QDate day) {
+    Decimal balance = built.r_op_bal();
+    for (const ledger::Row& row : built.rows)
+        if (!row.yes_rem && row.date <= day)
+            balance = row.balance();
+    return balance;
+}
+
+/// A bank's reconciliation, less the deposits not yet in the bank and with the payments not yet out of it,
+/// comes to its ledger; a line for each bank where it does not.
+std::string apart_from_the_ledger(const Year& year, int bank, const ledger::Ledger& reconciliation,
+                                  db::Connection* year_before) {
+    Decimal on_the_way;
+    for (const ledger::UnclearedCheque& cheque : ledger::not_in_brs(year, bank, 0, year_before))
+        on_the_way += cheque.dr_amt - cheque.cr_amt;
+    const Decimal books = ledger::build_ledger(year, {bank}).closing_balance();
+    if (reconciliation.closing_balance() + on_the_way == books)
+        return {};
+    return "bank " + std::to_string(bank) + ": reconciled " + reconciliation.closing_balance().std_text() +
+           ", not in the bank " + on_the_way.std_text() + ", ledger " + books.std_text() + "\n";
+}
+
+/// On the sample company, whose cheques of the last days of its first year never clear, each bank's
+/// reconciliation of the second year opens at what the first year's showed on its last day, and in each
+/// year a bank's reconciliation and its cheques not in the bank come to its ledger.
+TEST(CarriedCheques, TheSampleCompanysReconciliationsCarryOnFromOneYearToTheNext) {
+    samples::make_sample_company(test_server(), "carriedcheques", day("2026-06-15"));
+    db::Connection first(test_server(), db::company_database("carriedcheques", samples::sample_last_year));
+    db::Connection second(test_server(), db::company_database("carriedcheques", samples::sample_this_year));
+    const YearSettings first_settings = YearSettings::read(first);
+    const YearSettings second_settings = YearSettings::read(second);
+    const Year before{first, first_settings};
+    const Year year{second, second_settings};
+    const ledger::Options reconciled{.is_brs = true};
+    std::string apart;
+    int banks = 0;
+    for (
+        const auto& [bank, old_bank] : second.all<CarriedBank>(
+            "SELECT ledcode, l_y_code FROM led_dbf WHERE org_group IN (?, ?) AND l_y_code <> 0 ORDER BY ledcode",
+            {db::group::bank, db::group::bank_overdraft})) {
+        ++banks;
+        const ledger::Ledger old_reconciliation = ledger::build_ledger(before, {old_bank}, reconciled);
+        apart += apart_from_the_ledger(before, old_bank, old_reconciliation, nullptr);
+        ledger::Options options = reconciled;
+        options.year_before = &first;
+        const ledger::Ledger reconciliation = ledger::build_ledger(year, {bank}, options);
+        if (reconciliation.r_op_bal() != balance_on(old_reconciliation, first_settings.period().to))
+            apart += "bank " + std::to_string(bank) + " opens at " + reconciliation.r_op_bal().std_text() +
+                     ", the year before closed at " +
+                     balance_on(old_reconciliation, first_settings.period().to).std_text() + "\n";
+        apart += apart_from_the_ledger(year, bank, reconciliation, &first);
+    }
+    EXPECT_GT(banks, 0);
+    EXPECT_EQ(apart, "");
 }
 
 } // namespace
