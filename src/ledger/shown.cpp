@@ -48,8 +48,6 @@ Year year_of(const Session& session, const Request& request) {
 }
 
 db::Connection* books_of_the_year_before(const Session& session, const Request& request) {
-    if (!request.options.is_brs)
-        return nullptr;
     const std::vector<YearChoice> years = session.create_cmb_year();
     const auto chosen = std::ranges::find(years, request.ccode, &YearChoice::ccode);
     if (chosen == years.end() || std::next(chosen) == years.end())
@@ -72,7 +70,8 @@ Ledger build_ledger(const Session& session, const Request& request) {
     const std::vector<int> codes = request.gst ? std::vector<int>() : codes_of(session, request);
     const Year year = year_of(session, request);
     Options options = request.options;
-    options.year_before = books_of_the_year_before(session, request);
+    if (options.is_brs)
+        options.year_before = books_of_the_year_before(session, request);
     Ledger ledger = request.gst ? build_ledger(year, *request.gst, options, session.progress())
                                 : build_ledger(year, codes, options, session.progress());
     session.prompter().clear_notice();

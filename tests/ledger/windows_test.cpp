@@ -342,6 +342,13 @@ TEST_F(LedgerWindow, AReconciliationTakesTheChequesThatTheYearBeforeLeftOut) {
                 ElementsAre("30/03/25|Old|70.00||7|70.00", "20/05/25|Asha|500.00||111|570.00"));
     press("Shift+Tab F5");
     EXPECT_THAT(postings(), testing::Contains("02/04|Pymt||40.00|- 70.00"));
+
+    // The bank's own ledger lists the same cheques.
+    open({"ACLEDGER", bank});
+    EXPECT_EQ(text_of("lblTitle"), "Accounts Ledger");
+    press("F8");
+    EXPECT_THAT(lines_of("LstNotinBrs"),
+                ElementsAre("30/03/25|Old|70.00||7|70.00", "20/05/25|Asha|500.00||111|570.00"));
 }
 
 TEST_F(LedgerWindow, DayWiseBalancesStartWithTheOpening) {
