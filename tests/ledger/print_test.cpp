@@ -120,6 +120,20 @@ TEST_F(Printed, ALedgerStandsOnItsGrid) {
     EXPECT_EQ(ledgers().filter("(+)").size(), 2);
 }
 
+TEST_F(Printed, ATitleWiderThanATextPageGoesOnOverTheNextLine) {
+    post(10, "Bill 1", 100);
+    account.title = "Ledger of Asha Medical And General Stores Wholesale Pharmaceutical Distributors "
+                    "(GSTIN-27ABCDE1234F1Z5)";
+
+    const QStringList page = ledgers();
+    EXPECT_THAT(page.mid(6, 4),
+                ElementsAre(line({{1, "Ledger of Asha Medical And General Stores Wholesale Pharmaceutical "
+                                      "Distributors"}}),
+                            line({{29, "(GSTIN-27ABCDE1234F1Z5)"}}), line({{37, "MG Road"}}),
+                            line({{36, "(Debtors)"}})));
+    EXPECT_EQ(page.size(), 72);
+}
+
 TEST_F(Printed, ARangeOpensWithTheBalanceBeforeIt) {
     opening() = 300;
     post(2, "Bill 1", 700);
@@ -157,9 +171,12 @@ TEST_F(Printed, TotalsAreCarriedOverAndAnyPageCanBePrintedAlone) {
 
     const QStringList all = ledgers();
     ASSERT_EQ(all.size(), 72);
-    EXPECT_EQ(all[19], line({{11, "C/F"}, {-63, "500.00"}, {-79, "0.00"}}));
+    // The carried totals and their rules end where the amounts above and below them end.
+    EXPECT_EQ(all[18], line({{48, dashes(15)}, {64, dashes(15)}}));
+    EXPECT_EQ(all[19], line({{11, "C/F"}, {-62, "500.00"}, {-78, "0.00"}}));
+    EXPECT_EQ(all[20], line({{48, QString(15, '=')}, {64, QString(15, '=')}}));
     EXPECT_TRUE(all[28].endsWith("Page No.    2"));
-    EXPECT_EQ(all[32], line({{11, "B/F"}, {-63, "500.00"}, {-79, "0.00"}}));
+    EXPECT_EQ(all[32], line({{11, "B/F"}, {-62, "500.00"}, {-78, "0.00"}}));
     EXPECT_EQ(all[33], line({{1, "01/04/25  Bill 6"}, {-62, "100.00"}}));
 
     options.act_prn_from = 2;
@@ -239,6 +256,18 @@ TEST_F(Printed, TheLetterHasCreditsBeforeDebits) {
                             line({{11, "Cr.  Closing Balance"}, {-94, "200.00"}}), rule,
                             line({{-77, "500.00"}, {-94, "500.00"}}), QString(rule).replace('-', '='), "",
                             "Please sign.", "", line({{-80, "For, Veda Pharma"}})));
+}
+
+TEST_F(Printed, ALongNameInTheLetterGoesOnBelowItselfWithinTheLine) {
+    post(10, "Bill 1", 200);
+    account.ledname = "Asha Medical And General Stores Wholesale Pharmaceutical Distributors";
+
+    const QStringList page = letter();
+    EXPECT_THAT(page.mid(3, 5),
+                ElementsAre(line({{1, "From :"}, {42, "To"}}),
+                            line({{3, "Veda Pharma"}, {43, "Asha Medical And General Stores"}}),
+                            line({{43, "Wholesale Pharmaceutical Distributors"}}), line({{43, "MG Road"}}),
+                            line({{43, "Pune"}})));
 }
 
 TEST_F(Printed, OnlyTheSubjectOfTheLetterIsBoldOnATextPrinter) {
