@@ -82,7 +82,8 @@ private:
                 if (adds)
                     cash_sum_ += line.cash;
             } else if (line.kind == LineKind::Total)
-                text += cash_mask.format(cash_sum_);
+                // in place of the bar that parts a bill's amount from its cash
+                text += ' ' + cash_mask.format(cash_sum_);
         }
         return out_.is_text() ? PrintLine(Code::MoreCondensedOn) + text : PrintLine(text);
     }
