@@ -224,8 +224,27 @@ private:
             out_.rule(static_cast<int>(mh_.size()));
     }
 
+    /// Turns the page first unless the next `count` lines all stand above this page's foot.
+    void keep_together(int count) {
+        const int each = out_.setup().heading.row_line ? 2 : 1;
+        if (out_.lines_left() - (count - 1) * each <= page_foot)
+            next_page();
+    }
+
     void style1_body(const std::vector<OutstandingRow>& rows) {
-        for (const OutstandingRow& row : rows) {
+        // A party's name stays with its address and first bill, and its last bill with its total.
+        const auto is = [&](std::size_t at, RowKind kind) {
+            return at < rows.size() && rows[at].kind == kind;
+        };
+        const auto with_total = [&](std::size_t at) {
+            return is(at, RowKind::Item) && is(at + 1, RowKind::Total);
+        };
+        for (std::size_t at = 0; at < rows.size(); ++at) {
+            const OutstandingRow& row = rows[at];
+            if (request_.several && row.kind == RowKind::Heading)
+                keep_together(2 + (with_total(at + 1) ? 2 : at + 1 < rows.size() ? 1 : 0));
+            else if (with_total(at))
+                keep_together(2);
             QString lead = lead_of(row);
             if (request_.several && row.kind == RowKind::Heading) {
                 style1_line(lead + empty_columns());

@@ -111,6 +111,39 @@ TEST(OutstandingPrint, TheTopMarginCountsTowardsTheTextPage) {
     EXPECT_EQ(rows_on_first_page(5), 15);
 }
 
+TEST(OutstandingPrint, APageFootPartsNoPartyFromItsAddressFirstBillOrTotal) {
+    std::vector<OutstandingRow> rows;
+    for (int party = 1; party <= 12; ++party) {
+        rows.push_back({.kind = RowKind::Heading,
+                        .ledname = "PARTY " + QString::number(party),
+                        .city_name = "PUNE",
+                        .address1 = "ROAD " + QString::number(party)});
+        for (int bill_no = 1; bill_no <= party % 3 + 1; ++bill_no) {
+            OutstandingRow item = bill("B-" + QString::number(bill_no), QDate(2025, 6, 1), 100);
+            item.ledname = "          B-" + QString::number(bill_no);
+            rows.push_back(item);
+        }
+        rows.push_back({.kind = RowKind::Total, .ledname = "              Total :- "});
+    }
+    // Every length puts the page's foot at another line of the parties.
+    for (int length = 24; length <= 32; ++length) {
+        platform::Printout out(platform::PrintSetup{.page_length = length});
+        print_outstanding(out, {.several = true, .as_on = "30/06/25"}, rows);
+        const QStringList lines = texts(out);
+        ASSERT_TRUE(lines.join('\n').contains("Page No.    2")) << length;
+        for (qsizetype at = 1; at + 2 < lines.size(); ++at) {
+            if (lines[at].startsWith("PARTY ")) {
+                EXPECT_TRUE(lines[at + 1].startsWith("ROAD ")) << length << ": " << lines[at].toStdString();
+                EXPECT_TRUE(lines[at + 2].startsWith("          B-"))
+                    << length << ": " << lines.mid(at - 3, 8).join("\n").toStdString();
+            }
+            if (lines[at].contains("Total :-")) {
+                EXPECT_TRUE(lines[at - 1].startsWith("          B-")) << length << ": " << at;
+            }
+        }
+    }
+}
+
 const platform::TextMark* mark_of(const platform::Printout& out, const QString& start) {
     for (const platform::Mark& mark : out.canvas().pages().front())
         if (const auto* text = std::get_if<platform::TextMark>(&mark); text && text->text.startsWith(start))
