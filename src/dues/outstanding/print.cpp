@@ -336,7 +336,7 @@ private:
         if (total.isEmpty())
             return;
         // The total keeps the blank that followed its comma.
-        out_.line(PrintLine{QString(name_width, ' ') + total.mid(1)});
+        out_.line(PrintLine{QString(name_width, ' ') + total.mid(2)}); // under the items, without its comma
         if (!out_.is_text() || out_.setup().heading.row_line)
             underscores(style2_width);
     }

@@ -58,9 +58,19 @@ TEST(DuesPrint, Style1RunsAPartysBillsTogetherAndWrapsBeforeTheNinetySixthColumn
     // Each item is 31 characters; the third would end at column 98.
     EXPECT_EQ(lines[5],
               "Asha Medicals                      1,000(S/1-01/04/2025)(29 D), 500(S/2-10/04/2025)(20 D)");
-    EXPECT_EQ(lines[6], indent + "250(S/3 20/04/2025)(10 D), Total : 1,750.00");
+    // A continued item names its bill as the others do.
+    EXPECT_EQ(lines[6], indent + "250(S/3-20/04/2025)(10 D), Total : 1,750.00");
     EXPECT_EQ(lines[7], "Bina Stores                        80(S/4-12/04/2025)(18 D), Total : 80.00");
     EXPECT_EQ(lines[8], QString(96, '_'));
+}
+
+TEST(DuesPrint, ATotalThatTakesALineOfItsOwnStandsUnderTheItems) {
+    Dues dues = two_parties();
+    dues.rows.erase(dues.rows.begin() + 3); // Asha's third bill
+    const QStringList lines = printed(dues, {});
+    EXPECT_EQ(lines[5],
+              "Asha Medicals                      1,000(S/1-01/04/2025)(29 D), 500(S/2-10/04/2025)(20 D)");
+    EXPECT_EQ(lines[6], QString(35, ' ') + "Total : 1,500.00");
 }
 
 TEST(DuesPrint, Style2GivesABillALineAndAPartyOfSeveralBillsItsTotal) {

@@ -234,14 +234,14 @@ TEST(OutstandingPrint, Style2PutsATotalThatDoesNotFitOnItsOwnRuledLine) {
     const auto heading = lines.indexOf(QRegularExpression(" Name of the Party.*"));
     ASSERT_GE(heading, 0);
     EXPECT_EQ(lines.value(heading + 1), underscores);
-    // 35 + 8 + 5 x 10 = 93 leaves no room for ", Total : 6000.00": the total stands alone, its blank kept,
+    // 35 + 8 + 5 x 10 = 93 leaves no room for ", Total : 6000.00": the total stands alone under the items,
     // and only that line is ruled.
     const auto items = lines.indexOf(QRegularExpression("ASHA MEDICALS.*"));
     ASSERT_GE(items, 0);
     EXPECT_EQ(lines.mid(items, 4),
               QStringList({"ASHA MEDICALS" + QString(22, ' ') +
                                "A/1-1000, A/2-1000, A/3-1000, A/4-1000, A/5-1000, A/6-1000",
-                           QString(35, ' ') + " Total : 6000.00", underscores,
+                           QString(35, ' ') + "Total : 6000.00", underscores,
                            QString(35, ' ') + "Total : " + "      6,000.00"}));
 }
 
