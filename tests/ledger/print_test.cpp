@@ -377,6 +377,10 @@ TEST_F(Printed, TheWorkbooksHoldEveryRow) {
     EXPECT_TRUE(book.rows[0].cells[4] == CellValue(Decimal(500)));
     EXPECT_EQ(std::get<QString>(book.rows[1].cells[0]), " 10/04/2025");
     EXPECT_EQ(std::get<QString>(book.rows[1].cells[5]), "Db.       1,500.00");
+    // The row's detail is no posting: it has no amounts, as it has no balance.
+    for (const int column : {3, 4})
+        EXPECT_TRUE(std::holds_alternative<std::monostate>(book.rows[2].cells[column])) << column;
+    EXPECT_TRUE(book.rows[1].cells[4] == CellValue(Decimal(0)));
 
     const platform::Workbook list = list_workbook(
         company, {{.ledname = "A", .group_code = "31"}, {.group_code = "32", .opbal = 75, .opbalnat = 'C'}},
