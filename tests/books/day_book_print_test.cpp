@@ -121,6 +121,9 @@ TEST(DayBookSheet, HoldsEveryLineInOneColumn) {
     EXPECT_EQ(sheet.sheet_name, "Transaction_Report");
     EXPECT_EQ(sheet.rows.size(), 2U);
     EXPECT_EQ(sheet.page_header, "Daily Transaction Report 10/04/25 to 30/04/25");
+    // Its lines keep the font that their columns of characters were laid out in.
+    EXPECT_EQ(sheet.font, "Courier New");
+    EXPECT_FALSE(sheet.company_font);
     EXPECT_EQ(day_book_workbook_name({QDate(2025, 4, 10), QDate(2025, 4, 30)}),
               "TRANSACTION REPORT 10-04 to 30-04");
 }
