@@ -165,6 +165,17 @@ TEST_F(Printed, ALongNarrationTakesTwoLines) {
                             line({{13, QString(55, 'c') + '-'}}), line({{13, QString(25, 'c')}})));
 }
 
+TEST_F(Printed, ARemarkIndentedUnderAnotherKeepsItsIndent) {
+    post(1, "Bill 1", 100);
+    remark(" Inv.No.7");
+    remark("Zinc A/c (30): 6.67");
+    remark("  dt. 01/04/25, received 01/04/25");
+    options.with_narration = true;
+    EXPECT_THAT(ledgers().mid(14, 3),
+                ElementsAre(line({{13, "Inv.No.7"}}), line({{13, "Zinc A/c (30): 6.67"}}),
+                            line({{15, "dt. 01/04/25, received 01/04/25"}})));
+}
+
 TEST_F(Printed, TotalsAreCarriedOverAndAnyPageCanBePrintedAlone) {
     setup.page_length = 24; // 13 lines of heading, and a row needs 7
     post_bills(20, false);
