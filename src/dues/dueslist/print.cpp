@@ -242,12 +242,14 @@ private:
         Decimal grand_total{};
         Decimal party_total{};
         int party_rows = 0;
+        QString party_name;
         for (std::size_t at = 0; at < rows.size(); ++at) {
             const DuesRow& row = *rows[at];
             if (at == 0 || rows[at - 1]->ledcode != row.ledcode) {
                 ++parties;
                 party_total = 0;
                 party_rows = 0;
+                party_name = row.show_name;
                 write_regular(row.show_name);
                 if (heading_options_.row_line)
                     dash_line(dashes);
@@ -265,6 +267,9 @@ private:
                     out_.new_page();
                 }
                 page_heading();
+                // The party's bills that go on over the page go under its name again.
+                if (at + 1 < rows.size() && rows[at + 1]->ledcode == row.ledcode)
+                    write_regular(party_name);
             } else if (heading_options_.row_line) {
                 dash_line(dashes);
             }
