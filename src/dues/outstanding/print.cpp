@@ -219,16 +219,23 @@ private:
     void style1_line(const QString& text) {
         out_.line(PrintLine{text}, report_font(out_));
         if (out_.lines_left() <= page_foot)
-            next_page();
+            turn_page();
         else if (out_.setup().heading.row_line)
             out_.rule(static_cast<int>(mh_.size()));
+    }
+
+    /// A new page, on which the bills of a party that go on over it stand under its name again.
+    void turn_page() {
+        next_page();
+        if (!party_line_.isEmpty())
+            out_.line(PrintLine{party_line_}, report_font(out_));
     }
 
     /// Turns the page first unless the next `count` lines all stand above this page's foot.
     void keep_together(int count) {
         const int each = out_.setup().heading.row_line ? 2 : 1;
         if (out_.lines_left() - (count - 1) * each <= page_foot)
-            next_page();
+            turn_page();
     }
 
     void style1_body(const std::vector<OutstandingRow>& rows) {
@@ -241,6 +248,8 @@ private:
         };
         for (std::size_t at = 0; at < rows.size(); ++at) {
             const OutstandingRow& row = rows[at];
+            if (row.kind != RowKind::Item)
+                party_line_.clear();
             if (request_.several && row.kind == RowKind::Heading)
                 keep_together(2 + (with_total(at + 1) ? 2 : at + 1 < rows.size() ? 1 : 0));
             else if (with_total(at))
@@ -248,6 +257,7 @@ private:
             QString lead = lead_of(row);
             if (request_.several && row.kind == RowKind::Heading) {
                 style1_line(lead + empty_columns());
+                party_line_ = lead + empty_columns();
                 QString address = row.address1.trimmed();
                 if (!address.isEmpty() && !row.city_name.trimmed().isEmpty())
                     address += ",";
@@ -401,6 +411,7 @@ private:
     std::array<Decimal, 5> period_totals_{};
     Decimal grand_total_;
     bool broke_within_party_ = false;
+    QString party_line_; ///< Style1: the name line of the party whose bills are being written
 };
 
 } // namespace

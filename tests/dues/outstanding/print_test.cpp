@@ -132,16 +132,44 @@ TEST(OutstandingPrint, APageFootPartsNoPartyFromItsAddressFirstBillOrTotal) {
         const QStringList lines = texts(out);
         ASSERT_TRUE(lines.join('\n').contains("Page No.    2")) << length;
         for (qsizetype at = 1; at + 2 < lines.size(); ++at) {
-            if (lines[at].startsWith("PARTY ")) {
+            // A party's name heads its address and first bill; on a page that its bills go on to, the bills.
+            if (lines[at].startsWith("PARTY ") && !lines[at - 1].startsWith("____")) {
                 EXPECT_TRUE(lines[at + 1].startsWith("ROAD ")) << length << ": " << lines[at].toStdString();
                 EXPECT_TRUE(lines[at + 2].startsWith("          B-"))
                     << length << ": " << lines.mid(at - 3, 8).join("\n").toStdString();
+            }
+            if (lines[at].startsWith("PARTY ") && lines[at - 1].startsWith("____")) {
+                EXPECT_TRUE(lines[at + 1].startsWith("ROAD ") || lines[at + 1].startsWith("          B-"))
+                    << length << ": " << lines[at].toStdString();
             }
             if (lines[at].contains("Total :-")) {
                 EXPECT_TRUE(lines[at - 1].startsWith("          B-")) << length << ": " << at;
             }
         }
     }
+}
+
+TEST(OutstandingPrint, APartysBillsThatGoOnOverAPageStandUnderItsNameAgain) {
+    std::vector<OutstandingRow> rows{
+        {.kind = RowKind::Heading, .ledname = "PARTY 1", .city_name = "PUNE", .address1 = "ROAD 1"}};
+    for (int bill_no = 1; bill_no <= 40; ++bill_no) {
+        OutstandingRow item = bill("B-" + QString::number(bill_no), QDate(2025, 6, 1), 100);
+        item.ledname = "          B-" + QString::number(bill_no);
+        rows.push_back(item);
+    }
+    rows.push_back({.kind = RowKind::Total, .ledname = "              Total :- "});
+    platform::Printout out(platform::PrintSetup{.page_length = 30});
+    print_outstanding(out, {.several = true, .as_on = "30/06/25"}, rows);
+    QStringList lines = texts(out);
+    for (QString& line : lines)
+        line = trim_right(line);
+    const auto names = lines.filter(QRegularExpression("^PARTY 1"));
+    ASSERT_GE(names.size(), 2);
+    for (qsizetype at = 1; at < lines.size(); ++at)
+        if (lines[at].startsWith("          B-") && !lines[at - 1].startsWith("          B-")) {
+            EXPECT_TRUE(lines[at - 1].startsWith("PARTY 1") || lines[at - 1].startsWith("ROAD 1"))
+                << lines[at - 1].toStdString();
+        }
 }
 
 const platform::TextMark* mark_of(const platform::Printout& out, const QString& start) {
