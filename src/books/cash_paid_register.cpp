@@ -23,9 +23,9 @@ struct Payment {
 };
 DB_ROW(Payment, ledcode, date, cash, remark, vno)
 
-/// The payments of the period, each party's purchases before its vouchers. A purchase pays out what the cash
-/// account takes for it: a stock receipt, goods taken back and a purchase of type A nothing, and one booked
-/// through the voucher that it made only through that voucher's lines.
+/// The payments of the period, each party's purchases before its vouchers and its payments. A purchase pays
+/// out what the cash account takes for it: a stock receipt, goods taken back and a purchase of type A
+/// nothing, and one booked through the voucher that it made only through that voucher's lines.
 std::unordered_map<int, std::vector<Payment>> payments_of(const Year& year, Period period) {
     std::unordered_map<int, std::vector<Payment>> payments;
     const auto keep = [&](const Payment& payment) { payments[payment.ledcode].push_back(payment); };
@@ -43,6 +43,14 @@ std::unordered_map<int, std::vector<Payment>> payments_of(const Year& year, Peri
         "FROM vouchar o WHERE o.vno = v.vno AND o.v_rec_no <> v.v_rec_no AND o.ledcode = ? "
         "AND o.transact NOT IN ('I', 'E')) ORDER BY v.date, v.v_rec_no",
         {supplier_group, period.from, period.to, year.settings.ac.cash_ac}, keep);
+    // A payment made in the payment window is cash paid as much as a voucher's: the cash account pays the
+    // supplier its amount.
+    year.db.each<Payment>(
+        "SELECT d.paid_to AS ledcode, d.date, d.amount AS cash, '' AS remark, 0 AS vno FROM draft d "
+        "JOIN led_dbf l ON l.ledcode = d.paid_to AND l.group_code = ? "
+        "WHERE d.dd_nature = 'O' AND d.dd_status <> 'X' AND d.paid_by = ? AND d.amount > 0 "
+        "AND d.date BETWEEN ? AND ? ORDER BY d.date, d.d_rec_no",
+        {supplier_group, year.settings.ac.cash_ac, period.from, period.to}, keep);
     return payments;
 }
 

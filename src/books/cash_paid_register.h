@@ -43,8 +43,9 @@ struct PaidRegister {
 /// and blanks around them ignored. A blank narration never is.
 bool is_excluded(const QString& narration, const QStringList& excluded);
 
-/// Gathers the cash part of the suppliers' purchase bills and the voucher lines that debit a supplier in a
-/// voucher with a line on the cash account. Cancelled bills are left out. A failed read throws.
+/// Gathers the cash part of the suppliers' purchase bills, the voucher lines that debit a supplier in a
+/// voucher with a line on the cash account, and the payments made to a supplier out of the cash account.
+/// Cancelled bills and payments are left out. A failed read throws.
 PaidRegister cash_paid_register(const Year& year, const PaidCriteria& criteria);
 
 /// How the amount filter tests a row.

@@ -73,6 +73,25 @@ TEST_F(CashPaidRegister, APurchaseThatTheBooksDoNotBookByItselfPaysNoCashOfItsOw
     EXPECT_THAT(lines(), ElementsAre("10/04|Veda|20.00", "|Veda|30.00", "|Total|50.00"));
 }
 
+/// Veda's bill of 1,000 with 200 paid in cash on it, and 800 paid later in cash through the payment window:
+/// the cash account pays her 1,000, and so does the register. A payment by cheque, a cancelled one and one to
+/// an account of no supplier pay out no cash to a supplier.
+TEST_F(CashPaidRegister, PaymentsMadeInCashThroughThePaymentWindowAreListed) {
+    books.purchase(veda, "2025-04-10").line("Zinc", 1, 1000).cash(200).save();
+    books.payment(veda, "2025-04-20", "800.00").save();
+    books.payment(zeta, "2025-04-20", "300.00").cheque(bank).save();
+    books.cancel(books.payment(zeta, "2025-04-21", "50.00").save());
+    books.payment(books.customer("Asha"), "2025-04-21", "40.00").save();
+
+    EXPECT_THAT(lines(),
+                ElementsAre("10/04|Veda|200.00", "|Total|200.00", "20/04|Veda|800.00", "|Total|800.00"));
+    EXPECT_EQ(register_.total, 1000);
+    ASSERT_EQ(register_.by_party.size(), 1U);
+    EXPECT_EQ(register_.by_party[0].cash, 1000);
+    EXPECT_THAT(lines({.period = {QDate(2025, 4, 15), QDate(2025, 4, 30)}}),
+                ElementsAre("20/04|Veda|800.00", "|Total|800.00"));
+}
+
 TEST_F(CashPaidRegister, AVouchersItemLineIsNoSuppliersWhateverItsCode) {
     books.insert("vouchar", {{"vno", 90},
                              {"date", QDate(2025, 4, 10)},

@@ -288,8 +288,9 @@ TEST_F(DayBooks, EachRegistersTotalIsTheSumOfItsDaysAndOfItsParties) {
         EXPECT_EQ(days, total);
         EXPECT_EQ(by_party, total);
     }
-    // The stock receipt's 80 is no cash paid, as the cash account has it.
-    EXPECT_EQ(paid.total, 150);
+    // The stock receipt's 80 is no cash paid, as the cash account has it; the payments of 90 and 5 in cash
+    // are, without the commission, which goes to no supplier.
+    EXPECT_EQ(paid.total, 150 + 90 + 5);
     EXPECT_EQ(received.total, 100 + 120 + 15);
 }
 
