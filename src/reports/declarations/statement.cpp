@@ -5,6 +5,7 @@
 #include "posting/return_postings.h"
 #include "posting/return_value.h"
 #include "posting/sales.h"
+#include "session/document_key.h"
 
 #include <algorithm>
 #include <map>
@@ -40,7 +41,8 @@ Valued valued_sale(const posting::SaleBill& bill, bool has_serial) {
                              : has_serial            ? bill.s_no.text(0)
                                                      : QString(),
                    .date = bill.date,
-                   .final_amt = bill.total()}};
+                   .final_amt = bill.total(),
+                   .key = sale_key(bill.order_no)}};
     for (const posting::SaleRow& row : bill.rows) {
         auto& [basic, tax] = valued.by_rate[rate_of(row.is_gst, row.gst, row.ic)];
         basic += row.basic_amt;
@@ -64,7 +66,8 @@ Valued valued_return(ReturnDocument document, QDate credited, const Year& year,
                    .kind = DeclaredKind::CreditNote,
                    .ref_no = credit_note_number(document),
                    .date = credited,
-                   .final_amt = posting::party_amount(document, year)}};
+                   .final_amt = posting::party_amount(document, year),
+                   .key = return_key(document.return_no)}};
     posting::SaleReturnTotals totals;
     for (const ReturnLine& line : document.lines) {
         const auto value = posting::chk_sr_val(document, line, meaning, totals);
@@ -85,7 +88,8 @@ Valued valued_note(const ReturnDocument& note, QDate credited, const Year& year)
                    .kind = DeclaredKind::CreditNote,
                    .ref_no = credit_note_number(note),
                    .date = credited,
-                   .final_amt = posting::party_amount(note, year)}};
+                   .final_amt = posting::party_amount(note, year),
+                   .key = return_key(note.return_no)}};
     for (const ReturnLine& line : note.lines) {
         auto& [basic, tax] = valued.by_rate[rate_of(note.is_gst, line.gst, line.ic)];
         basic += line.prd_amt;
@@ -122,10 +126,12 @@ DeclarationStatement read_declaration_statement(const Year& year, Period period)
             valued.push_back(valued_sale(bill, has_serial));
 
     // A credit note is declared in the period in which the books credit it: a return on the day of its
-    // credit note, when it reaches the accounts, and a note on its own day.
+    // credit note, when it reaches the accounts, a note and a return made in a bill but credited apart
+    // from it on their own day.
     const auto notes =
         posting::read_returns(year, db::Where()
-                                        .add("r.salepur IN ('S', 'C', 'X') AND r.credit_nt = 1")
+                                        .add("(r.salepur IN ('S', 'C', 'X') AND r.credit_nt = 1 OR "
+                                             "r.salepur = 'J' AND r.with_bill <> 'Y')")
                                         .add("(r.date BETWEEN ? AND ? OR r.cn_date BETWEEN ? AND ?)",
                                              {period.from, period.to, period.from, period.to}));
     const posting::RateMeaning meaning = posting::rate_meaning(year);

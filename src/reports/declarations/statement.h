@@ -27,6 +27,7 @@ struct DeclaredDocument {
     Decimal final_amt;          ///< what the document comes to
     std::vector<Decimal> basic; ///< the taxable value at each rate of the statement
     std::vector<Decimal> tax;   ///< the tax at each rate
+    QString key;                ///< of the sale bill or return, as its drill-down opens it
 };
 
 /// A customer with documents in the period.
@@ -50,8 +51,9 @@ struct DeclarationStatement {
 
 /// The customers (root group '32') with a sale bill or a credit note in the period on the year's side: sale
 /// bills that are not cancelled, stock issues and bills lending cash aside, and the credit notes of sale
-/// returns, customer breakage and notes to parties, each at what the customer is credited and in the period
-/// in which the books credit it (a return on its credit note's day, a note on its own).
+/// returns, customer breakage, notes to parties and returns made in a bill but credited apart from it, each
+/// at what the customer is credited and in the period in which the books credit it (a return on its credit
+/// note's day, a note and a return credited apart from its bill on their own).
 DeclarationStatement read_declaration_statement(const Year& year, Period period);
 
 /// The quarter of a period, as the forms print it: "( 1st Qtr.)" for April to June and so on; empty when the

@@ -6,6 +6,7 @@
 #include "billprint/documents/outstanding.h"
 #include "billprint/values/party_dues.h"
 #include "books/book_summary.h"
+#include "books/cash_paid_register.h"
 #include "books/day_book.h"
 #include "db/groups.h"
 #include "db/schema.h"
@@ -15,12 +16,17 @@
 #include "dues/interest/interest.h"
 #include "dues/outstanding/due_dates.h"
 #include "dues/outstanding/outstanding.h"
+#include "dues/outstanding/summary.h"
 #include "ledger/analysis.h"
 #include "ledger/build.h"
 #include "ledger/output/print_copy.h"
 #include "posting/adjustment/adjustment.h"
 #include "posting/cash_book.h"
 #include "posting/engine.h"
+#include "posting/job_cards.h"
+#include "posting/return_value.h"
+#include "posting/returns.h"
+#include "posting/sales.h"
 #include "reports/declarations/statement.h"
 #include "samples/audit.h"
 #include "samples/books.h"
@@ -54,6 +60,20 @@ struct PartyDay {
     QDate date;
 };
 DB_ROW(PartyDay, ledcode, date)
+
+/// A document's number and the account that it names.
+struct Numbered {
+    int number = 0;
+    int ledcode = 0;
+};
+DB_ROW(Numbered, number, ledcode)
+
+/// A document's number and its day.
+struct KeyDay {
+    int number = 0;
+    QDate date;
+};
+DB_ROW(KeyDay, number, date)
 
 struct GroupLink {
     int group_code = 0;
@@ -92,6 +112,27 @@ public:
 
     std::vector<std::string> disagreements() {
         read_ledgers();
+        for (const Numbered& sale : year_.db.all<Numbered>("SELECT order_no AS number, ledcode FROM c_order"))
+            party_of_[sale_key(sale.number)] = sale.ledcode;
+        for (const Numbered& back :
+             year_.db.all<Numbered>("SELECT return_no AS number, ledcode FROM return1"))
+            party_of_[return_key(back.number)] = back.ledcode;
+        for (const Account& account : accounts_)
+            if (account.org_group == db::group::customers)
+                customers_.insert(account.ledcode);
+        for (
+            const int number : year_.db.all<int>(
+                "SELECT return_no FROM return1 WHERE (salepur IN ('S', 'C', 'X') AND credit_nt = 1 OR salepur = "
+                "'J' AND with_bill <> 'Y') AND status <> 'X'"))
+            credit_notes_.insert(return_key(number));
+        const posting::RateMeaning meaning = posting::rate_meaning(year_);
+        for (posting::ReturnDocument& back : posting::read_returns(
+                 year_, db::Where().add("r.salepur IN ('S', 'C', 'J') AND r.is_gst <> 'Y'"))) {
+            std::erase_if(back.lines, [](const posting::ReturnLine& line) { return line.not_to_stl; });
+            const posting::SaleReturnTotals totals = posting::chk_sl_retu(back, meaning);
+            if (!(totals.gic_amt + totals.g_cst_amt).is_zero())
+                with_goods_[return_key(back.return_no)] = totals.gic_amt + totals.g_cst_amt;
+        }
         if (branch_ != 0) {
             hold_joint_ledgers();
             hold_gst_ledgers();
@@ -108,6 +149,7 @@ public:
             hold_parties(suppliers);
         hold_interest();
         hold_declarations();
+        hold_cash_paid_register();
         return std::move(found_);
     }
 
@@ -117,6 +159,14 @@ private:
         std::vector<int> codes;
         for (const Account& account : accounts_)
             codes.push_back(account.ledcode);
+        // The accounts of the tax on goods sold, of every rate; TCS and cess are declared apart.
+        std::set<int> output_taxes{year_.settings.ac.vat_ac, year_.settings.ac.cst_ac};
+        for (
+            const int account : year_.db.all<int>(
+                "SELECT o_sgst FROM tax_slab UNION SELECT o_cgst FROM tax_slab UNION SELECT o_igst FROM tax_slab "
+                "UNION SELECT vat_ac FROM tax_slab UNION SELECT tax_ac FROM tax_slab"))
+            output_taxes.insert(account);
+        output_taxes.erase(0);
         ledger::each_ledger(
             year_, codes, {.branch = branch_}, [&](std::size_t place, const ledger::Ledger& built) {
                 const Account& account = accounts_[place];
@@ -135,11 +185,16 @@ private:
                     found(account.ledname.trimmed().toStdString() + ": ledger closes at " +
                           money(built.closing_balance()) + ", its rows at " + money(balances.back()));
                 hold_ledger_views(account, built, balances);
-                if (account.org_group == db::group::customers)
+                if (account.org_group == db::group::customers || account.org_group == db::group::suppliers)
                     for (const ledger::Row& row : built.rows)
                         if (row.date.isValid() && !(row.db_amt - row.cr_amt).is_zero())
                             postings_[account.ledcode].push_back(
-                                {row.date, row.src_rec, row.data_type, row.db_amt - row.cr_amt});
+                                {row.date, row.src_rec, row.data_type, row.db_amt - row.cr_amt, row.ledcode});
+                if (output_taxes.contains(account.ledcode))
+                    for (const ledger::Row& row : built.rows)
+                        if (row.date.isValid() && !(row.db_amt - row.cr_amt).is_zero())
+                            taxed_[row.src_rec].push_back({row.date, row.src_rec, row.data_type,
+                                                           row.cr_amt - row.db_amt, account.ledcode});
             });
     }
 
@@ -454,14 +509,35 @@ private:
             // Each bill-wise party's open items as on the day, with what stands on account beside them.
             std::map<int, Decimal> open;
             const OutstandingRequest request{.as_on = days_[day], .parties = chosen, .with_unadjusted = true};
-            for (const OutstandingRow& row :
-                 (suppliers ? supplier_outstanding : customer_outstanding)(year_, request).rows)
+            const std::vector<OutstandingRow> rows =
+                (suppliers ? supplier_outstanding : customer_outstanding)(year_, request).rows;
+            for (const OutstandingRow& row : rows)
                 if (row.kind == RowKind::Item)
                     open[row.ledcode] += row.outstanding();
             for (const int party : bill_wise)
                 if (open[party] * sign != balance_on(party, day))
                     found(who + std::to_string(party) + ": ledger " + money(balance_on(party, day)) + " on " +
                           dd_mm(days_[day]) + ", outstanding " + money(open[party] * sign));
+            // Each party's total row, which its line of the summary shows, comes to its items above it.
+            Decimal items;
+            for (const OutstandingRow& row : rows) {
+                if (row.kind == RowKind::Item)
+                    items += row.outstanding();
+                if (row.kind == RowKind::Total && row.outstanding() != items)
+                    found(who + row.ledname1.trimmed().toStdString() + ": outstanding on " +
+                          dd_mm(days_[day]) + " totals " + money(row.outstanding()) + ", its items " +
+                          money(items));
+                if (row.kind != RowKind::Item)
+                    items = Decimal();
+            }
+            for (const SummaryRow& line : summary_of(rows))
+                if (const auto account =
+                        std::ranges::find(accounts_, line.ledname.trimmed(),
+                                          [](const Account& a) { return a.ledname.trimmed(); });
+                    account != accounts_.end() && line.amount != open[account->ledcode])
+                    found(who + std::to_string(account->ledcode) + ": outstanding summary on " +
+                          dd_mm(days_[day]) + " " + money(line.amount) + ", its items " +
+                          money(open[account->ledcode]));
         }
         hold_adjustment(suppliers, chosen, who);
         hold_dues_of_bills(parties, who);
@@ -578,13 +654,13 @@ private:
     /// customer the sales that its ledger charges it with in that period, and the credit notes that it
     /// credits it with, each at what it charges or credits.
     void hold_declarations() {
-        const std::set<QString> credit_notes = [&] {
-            std::set<QString> keys;
-            for (const int number : year_.db.all<int>("SELECT return_no FROM return1 WHERE salepur IN ('S', "
-                                                      "'C', 'X') AND credit_nt = 1 AND status <> 'X'"))
-                keys.insert(return_key(number));
-            return keys;
-        }();
+        // A return made in a bill but credited apart from it stands in its party's ledger under the bill, on
+        // its own day.
+        std::set<std::pair<QString, QDate>> credited_apart;
+        for (const KeyDay& back :
+             year_.db.all<KeyDay>("SELECT order_no AS number, date FROM return1 WHERE "
+                                  "salepur = 'J' AND with_bill <> 'Y' AND status <> 'X'"))
+            credited_apart.insert({sale_key(back.number), back.date});
         // Cash lent on a bill is charged to the party, but is no sale of goods.
         std::set<QString> cash_lent;
         for (const int number : year_.db.all<int>("SELECT order_no FROM c_order WHERE sale_type = 'C' UNION "
@@ -597,11 +673,13 @@ private:
             const QDate from = day == 0 ? year_.settings.inf.finyr : days_[day - 1].addDays(1);
             const Period period{from, days_[day]};
             std::map<int, Decimal> declared, sold;
-            for (const reports::DeclaredParty& party :
-                 reports::read_declaration_statement(year_, period).parties) {
+            const reports::DeclarationStatement statement =
+                reports::read_declaration_statement(year_, period);
+            for (const reports::DeclaredParty& party : statement.parties) {
                 declared[party.ledcode] = party.cn_total;
                 sold[party.ledcode] = party.sale_total;
             }
+            hold_declared_tax(statement);
             std::map<int, Decimal> billed;
             for (const auto& [party, rows] : postings_)
                 for (const Posting& row : rows)
@@ -622,7 +700,9 @@ private:
             std::map<int, Decimal> credited;
             for (const auto& [party, rows] : postings_)
                 for (const Posting& row : rows)
-                    if (period.contains(row.date) && credit_notes.contains(row.key))
+                    if (period.contains(row.date) &&
+                        (credit_notes_.contains(row.key) || (row.kind == ledger::DataType::Plain &&
+                                                             credited_apart.contains({row.key, row.date}))))
                         credited[party] -= row.amount;
             for (const auto& [party, amount] : credited)
                 if (declared[party] != amount)
@@ -636,12 +716,128 @@ private:
         }
     }
 
-    /// A posting of a customer's ledger.
+    /// Whether the books post a bill's goods: a stock issue and a replacement owe nothing, and a bill that
+    /// lends cash carries no goods.
+    static bool posts_goods(const posting::SaleBill& bill) {
+        return bill.sale_type != SaleType::StockIssue && bill.sale_type != SaleType::Replacement &&
+               bill.sale_type != SaleType::CashOnCredit;
+    }
+
+    /// The tax that the declarations of a period give a customer's credit notes is what the output tax
+    /// accounts take back in that period on them, which they post one by one (a debit note is no credit
+    /// note, and the declarations leave it out). Their sale bills they
+    /// post day by day, so those are held together: the tax that the declarations give the customers' bills,
+    /// with that of the bills that they leave out (of other parties, stock issues and cash lent) and of the
+    /// labour bills, is what the output tax accounts take in the period from them; the tax within the retail
+    /// price of a bill, which goes to the sale account with the goods, is declared beside it.
+    void hold_declared_tax(const reports::DeclarationStatement& statement) {
+        const auto& [from, to] = statement.period;
+        const std::string period = dd_mm(from) + " to " + dd_mm(to);
+        std::map<int, Decimal> declared, posted;
+        std::set<QString> declared_bills;
+        Decimal declared_sales, posted_sales;
+        for (const reports::DeclaredDocument& document : statement.documents) {
+            Decimal tax;
+            for (const Decimal& slab : document.tax)
+                tax += slab;
+            if (document.kind == reports::DeclaredKind::CreditNote) {
+                declared[document.ledcode] += tax;
+            } else {
+                declared_sales += tax;
+                declared_bills.insert(document.key);
+            }
+        }
+        for (const posting::SaleBill& bill :
+             posting::chk_sale4(year_, {.period = statement.period, .date_filter = true}))
+            if (statement.period.contains(bill.date) && posts_goods(bill))
+                for (const posting::SaleRow& row : bill.rows) {
+                    if (declared_bills.contains(sale_key(bill.order_no)))
+                        posted_sales += row.ic_amt;
+                    else
+                        declared_sales += row.vat_amt + row.pvat_amt + row.cst_amt + row.igst_amt;
+                }
+        // Labour bills under GST are posted with the day's bills, and are no sale of goods; before GST their
+        // service tax has an account of its own.
+        for (const posting::JobCard& card : posting::read_job_cards(year_))
+            if (card.is_gst && statement.period.contains(card.del_date))
+                declared_sales += posting::jcard_amt(card).xtax_amt;
+        // Before GST a sale return's CST and the VAT within the retail price go back with the goods.
+        for (const reports::DeclaredDocument& document : statement.documents)
+            if (const auto within = with_goods_.find(document.key); within != with_goods_.end())
+                posted[document.ledcode] += within->second;
+        for (const auto& [key, rows] : taxed_) {
+            const auto party = party_of_.find(key);
+            const bool returned = credit_notes_.contains(key) && party != party_of_.end();
+            for (const Posting& row : rows)
+                if (statement.period.contains(row.date)) {
+                    if (returned)
+                        posted[party->second] -= row.amount;
+                    else if (key.isEmpty() || key.startsWith('S'))
+                        posted_sales += row.amount;
+                }
+        }
+        if (declared_sales != posted_sales)
+            found("sale bills " + period + ": output tax " + money(posted_sales) +
+                  ", declared with the bills "
+                  "left out " +
+                  money(declared_sales));
+        for (const auto& [party, amount] : posted)
+            if (customers_.contains(party) && declared[party] != amount)
+                found("customer " + std::to_string(party) + ": output tax of returns " + period + " " +
+                      money(amount) + ", declared " + money(declared[party]));
+        for (const auto& [party, amount] : declared)
+            if (!posted.contains(party) && !amount.is_zero())
+                found("customer " + std::to_string(party) + ": tax of credit notes " + period + " declared " +
+                      money(amount) + ", none in the tax ledgers");
+    }
+
+    /// The cash paid register of each period gives each supplier of the suppliers' own group what its
+    /// ledger shows paid to it out of the cash account: the cash paid on its bills, its payments out of the
+    /// cash account and the cash account's lines of its vouchers.
+    void hold_cash_paid_register() {
+        const int cash = year_.settings.ac.cash_ac;
+        std::map<QString, int> paid_from;
+        for (const Numbered& payment : year_.db.all<Numbered>(
+                 "SELECT d_rec_no AS number, paid_by AS ledcode FROM draft WHERE dd_nature = 'O'"))
+            paid_from[QString("D") + QString::number(payment.number)] = payment.ledcode;
+        const std::vector<int> suppliers =
+            year_.db.all<int>("SELECT ledcode FROM led_dbf WHERE group_code = ?", {db::group::suppliers});
+        for (std::size_t day = 0; day < days_.size(); ++day) {
+            const QDate from = day == 0 ? year_.settings.inf.finyr : days_[day - 1].addDays(1);
+            const Period period{from, days_[day]};
+            std::map<int, Decimal> listed, paid;
+            for (const books::RegisterRow& row :
+                 books::cash_paid_register(year_, {.period = period}).by_party)
+                listed[row.ledcode] += row.cash;
+            for (const int supplier : suppliers) {
+                const auto rows = postings_.find(supplier);
+                if (rows == postings_.end())
+                    continue;
+                for (const Posting& row : rows->second) {
+                    if (!period.contains(row.date) || row.amount <= 0)
+                        continue;
+                    const auto payer = paid_from.find(row.key);
+                    if ((row.key.startsWith('P') && row.kind == ledger::DataType::Money) ||
+                        (payer != paid_from.end() && payer->second == cash) ||
+                        (row.key.startsWith('V') && row.other == cash))
+                        paid[supplier] += row.amount;
+                }
+            }
+            for (const int supplier : suppliers)
+                if (listed[supplier] != paid[supplier])
+                    found("supplier " + std::to_string(supplier) + ": cash paid " + dd_mm(from) + " to " +
+                          dd_mm(days_[day]) + " in the ledger " + money(paid[supplier]) +
+                          ", cash paid register " + money(listed[supplier]));
+        }
+    }
+
+    /// A posting of a party's ledger, or of a tax account's.
     struct Posting {
         QDate date;
         QString key;
         ledger::DataType kind;
-        Decimal amount; ///< debit above 0
+        Decimal amount; ///< debit above 0; of a tax account, credit above 0
+        int other = 0;  ///< the other account of a voucher row; of a tax account, the account
     };
 
     const Year& year_;
@@ -651,6 +847,12 @@ private:
     std::map<int, Decimal> openings_;
     std::map<int, std::vector<Decimal>> balances_;
     std::map<int, std::vector<Posting>> postings_;
+    std::map<QString, std::vector<Posting>> taxed_; ///< the output tax accounts' postings, by document
+    std::map<QString, int> party_of_;               ///< the party of each sale bill and return
+    std::set<int> customers_;
+    /// The returns and notes that credit a customer, as the declarations have them.
+    std::set<QString> credit_notes_;
+    std::map<QString, Decimal> with_goods_; ///< the tax of a sale return that goes back with its goods
     std::vector<std::string> found_;
 };
 

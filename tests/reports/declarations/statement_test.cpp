@@ -112,6 +112,31 @@ TEST_F(DeclarationData, ACreditNoteIsDeclaredAtWhatTheBooksCreditInThePeriodThey
         << documents(second)[0].toStdString();
 }
 
+/// Goods taken back in a bill but credited apart from it are a credit note of the day they are credited, as
+/// the party's ledger and the output tax take them: Asha's bill of 1,000 + 120 of 10/06 with 200 + 24 and
+/// TCS 0.22 taken back on 05/07 declares 1,120 sold in the first quarter and 224.22 credited in the second.
+/// Goods taken back on the bill itself come off that bill: Bina's 500 less 100.
+TEST_F(DeclarationData, GoodsTakenBackInABillButCreditedApartAreACreditNote) {
+    const auto bill = books.sale(asha, "2025-06-10").line("Zinc", 1, "1000.00", Gst{12}).save();
+    books.return_beside(bill, asha, "2025-07-05").line("Zinc", 1, "200.00", Gst{12}).tcs(0.22_d).save();
+    books.sale(bina, "2025-06-12").line("Zinc", 1, "500.00").line("Zinc", 1, "100.00").returned().save();
+
+    const DeclarationStatement first = read();
+    ASSERT_EQ(first.parties.size(), 2);
+    EXPECT_EQ(first.parties[0].sale_total, 1120_d);
+    EXPECT_EQ(first.parties[0].cn_total, 0_d);
+    EXPECT_EQ(first.parties[1].sale_total, 400_d);
+    EXPECT_EQ(first.parties[1].cn_total, 0_d);
+
+    const DeclarationStatement second = read({QDate(2025, 7, 1), QDate(2025, 9, 30)});
+    ASSERT_EQ(second.parties.size(), 1);
+    EXPECT_EQ(second.parties[0].ledcode, asha);
+    EXPECT_EQ(second.parties[0].cn_total, 224.22_d);
+    const auto shown = documents(second);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].endsWith("SR/1 05/07/2025 224.22 200.00 24.00")) << shown[0].toStdString();
+}
+
 TEST_F(DeclarationData, ReadsTheSelectedSide) {
     books.sale(asha, "2025-04-10").line("Zinc", 10, "100.00", Gst{12}).set("bill_no", "A/1").save();
     books.sale(asha, "2025-04-11").line("Zinc", 1, "100.00", Gst{12}).set("bill_no", "A/2").unbilled().save();
