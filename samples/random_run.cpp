@@ -560,6 +560,9 @@ Entry RandomRun::compose(const Kept& document) {
                                                       : books_.debit_note_to(party, date, head)),
                                party);
     case Kind::Payment: {
+        // Now and then a payment in cash, as the payment window makes them too.
+        if (every_kind_ && dice_.chance(20))
+            return with_possible_settlement(books_.payment(party, date, amount), party, kind, amount);
         Entry payment = books_.payment(party, date, amount).cheque(bank_).commission(either ? 20 : 0);
         return every_kind_ ? with_possible_settlement(payment, party, kind, amount)
                            : with_settlement(payment, party);

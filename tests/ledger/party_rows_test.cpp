@@ -115,11 +115,27 @@ TEST_F(PartyRows, ASeriesHasItsOwnOpeningAndDocumentsAndABranchItsOwnDocuments) 
             .save();
     }
 
+    // A labour bill of 118 names no series, so it stands in the ledger of all series alone; in every series
+    // it would be counted once for each.
+    const int card = books.insert("jcard", {{"cname", " " + QString::number(asha)},
+                                            {"lab_blno", "L/7"},
+                                            {"jcno", 5},
+                                            {"jdate", day("2025-04-14")},
+                                            {"del_date", day("2025-04-14")},
+                                            {"is_gst", 'Y'},
+                                            {"gst", 18},
+                                            {"rounded", 'Y'}});
+    books.insert("jcard_det", {{"jcid", card}, {"amt", 118}, {"tax_amt", 9}, {"cgst_amt", 9}});
+
     options = {.series = 2};
     EXPECT_EQ(built({asha}).r_op_bal(), -200);
     EXPECT_EQ(built({asha}).closing_balance(), -200 + 50);
+    options = {.series = 1};
+    EXPECT_EQ(built({asha}).closing_balance(), 5);
     options = {.branch = 3};
     EXPECT_EQ(built({asha}).closing_balance(), 8800 + 5);
+    options = {};
+    EXPECT_EQ(built({asha}).closing_balance(), 8800 + 50 + 5 + 118);
 }
 
 TEST_F(PartyRows, AVoucherLineShowsAsItsCounterLinesUpToItsOwnAmount) {

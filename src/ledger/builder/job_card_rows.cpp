@@ -1,7 +1,8 @@
 // The labour bills of job cards, which belong to no branch, series or side. A ledger of all branches, of any
-// series or side, takes a card at the value and on the day on which the trial balance posts it: its discount
-// on the whole amount, its rounding as the card says, on its day of delivery. A branch's ledger takes none,
-// as the branch's trial balance does.
+// side, takes a card at the value and on the day on which the trial balance posts it: its discount on the
+// whole amount, its rounding as the card says, on its day of delivery. A branch's ledger takes none, as the
+// branch's trial balance does, and a party's ledger of one bill series none, so that a card is not counted
+// once in every series.
 
 #include "ledger/builder/rates.h"
 #include "ledger/builder/sources.h"
@@ -50,6 +51,8 @@ Line day_line(QDate date, const QString& text) {
 } // namespace
 
 void jobcard(Build& build) {
+    if (build.options.series != 0)
+        return;
     for (const JobCard& card : build.job_cards())
         if (Sheet* sheet = build.sheet(card.party()))
             sheet->debit({card.del_date, "Labour Bill No." + card.lab_blno, job_card_key(card.jcno),
