@@ -16,6 +16,9 @@
 #include "db/rows/sl_cert.h"
 #include "db/rows/than_detail.h"
 #include "db/rows/vat_eff.h"
+#include "db/transaction.h"
+
+#include <set>
 
 namespace admin {
 
@@ -105,6 +108,83 @@ void copy_narrations(Carry& carry, const std::multimap<std::pair<int, QString>, 
     }
 }
 
+/// The lines among `keys` that a serial's marker (`*$` and the line's key) may name.
+std::vector<int> lines_with_markers(db::Connection& db, const std::vector<int>& keys) {
+    const std::set<int> lines(keys.begin(), keys.end());
+    std::set<int> named;
+    for (const QString& serial : db.all<QString>(
+             "SELECT DISTINCT serial_no FROM purch2 WHERE ent_type IN ('S', '4') AND serial_no LIKE '*$%'")) {
+        qsizetype end = 2;
+        while (end < serial.size() && end < 14 && serial[end] >= u'0' && serial[end] <= u'9')
+            ++end;
+        bool read = false;
+        const int line = serial.mid(2, end - 2).toInt(&read);
+        // A marker that does not read plainly may name any of them.
+        if (!read || (end < serial.size() && serial[end] != u' '))
+            return keys;
+        if (lines.contains(line))
+            named.insert(line);
+    }
+    return {named.begin(), named.end()};
+}
+
+/// Takes out what hangs on the sale lines `keys` as each line's delete trigger does, but in one statement for
+/// each kind of row over all of them, in the trigger's order; the trigger then stands aside while the lines
+/// go. The pack rows go first, while the draws still lead to their batches.
+void clear_lines(db::Connection& db, const std::vector<int>& keys) {
+    if (keys.empty())
+        return;
+    const db::Value lines = db::list(keys);
+    const auto each = [&](std::initializer_list<const char*> statements) {
+        for (const char* statement : statements)
+            db.exec(statement, {lines});
+    };
+    each(
+        {"DELETE FROM c_order4 WHERE s_rec_no IN (?)",
+         // What the lines drew from batches goes back in one write a batch, each draw as the draws' trigger
+         // gives it back: one of a retail bill in loose units of the line's box, at its places. The batches'
+         // trigger then moves the items' totals and the twins by the difference.
+         "UPDATE purch1 p JOIN (SELECT d.p_rec_no,"
+         " SUM(IF(o.sale_type IN ('R', 'J'), ROUND(CAST(d.quantity AS DECIMAL(20,7)) / IF(l.boxsize = 0, 1,"
+         " l.boxsize), 3), CAST(d.quantity AS DECIMAL(20,7)))) AS packs,"
+         " SUM(IF(o.sale_type IN ('R', 'J'), ROUND(CAST(d.quantity AS DECIMAL(20,7)) * GREATEST(b.boxsize, 1)"
+         " / IF(l.boxsize = 0, 1, l.boxsize), 4), CAST(d.quantity AS DECIMAL(20,7)) * GREATEST(b.boxsize, 1)))"
+         " AS units"
+         " FROM c_order3 d JOIN c_order1 l ON l.s_rec_no = d.s_rec_no LEFT JOIN c_order o ON o.order_no ="
+         " l.order_no JOIN purch1 b ON b.p_rec_no = d.p_rec_no"
+         " WHERE d.rec_type = 'S' AND d.p_rec_no > 0 AND d.s_rec_no IN (?) GROUP BY d.p_rec_no) g"
+         " ON g.p_rec_no = p.p_rec_no SET p.stock = p.stock + g.packs, p.stock1 = p.stock1 + g.units"});
+    {
+        const db::SessionFlag given_back(db, "stock_posted");
+        db.exec("DELETE FROM c_order3 WHERE s_rec_no IN (?) AND rec_type = 'S' AND p_rec_no > 0", {lines});
+    }
+    // A draw on no batch gives back to its item through the trigger, where such draws count.
+    each(
+        {"DELETE FROM c_order3 WHERE s_rec_no IN (?) AND rec_type = 'S'",
+         "DELETE FROM bsales1 WHERE s_rec_no IN (?)",
+         // In a marker row p_rec_no is the key of a serial, not of a line.
+         "DELETE FROM purch2 WHERE p_rec_no IN (?) AND ent_type IN ('S', '4') AND serial_no NOT LIKE '*$%'"});
+    for (const int line : lines_with_markers(db, keys)) {
+        db.exec("CALL release_serials('S', ?)", {line});
+        db.exec("CALL release_serials('4', ?)", {line});
+    }
+    each(
+        {"UPDATE oth_info link JOIN purch2 bought ON bought.pp_rec_no = link.data_code SET bought.stock = 'Y'"
+         " WHERE link.src_rec_no IN (?) AND link.ent_type = 'SLSR'",
+         "DELETE FROM vat_eff WHERE sorc_rec IN (?) AND data_type = 'S'",
+         "DELETE FROM oth_info WHERE src_rec_no IN (?)"
+         " AND (ent_type IN ('SLSR', 'SLOT', 'VEHI') OR ent_type = 'SLSC' AND src_type NOT IN ('R', 'O'))",
+         "DELETE FROM narration WHERE s_no IN (?) AND ent_type IN ('RS', 'SV')",
+         "DELETE FROM oth_info WHERE data_code IN (?) AND ent_type = 'VAN'",
+         "DELETE split FROM order2 filled JOIN order2 split ON split.required = CONCAT('O', filled.o_rec_no)"
+         " WHERE filled.s_rec_no IN (?)",
+         "DELETE FROM order2 WHERE s_rec_no IN (?) AND required <> ''",
+         "UPDATE order2 SET s_rec_no = 0 WHERE s_rec_no IN (?)",
+         "DELETE FROM purch_jewel WHERE p_rec_no IN (?) AND rec_type = 'S'",
+         "DELETE FROM than_detail WHERE s_rec_no IN (?)",
+         "DELETE FROM conv_stk WHERE s_rec_no IN (?) AND s_rec_no <> 0 AND etype <> 'R'"});
+}
+
 } // namespace
 
 // The challans of the last day that have no bill move into the receiving year, dated its first day. One
@@ -168,7 +248,7 @@ void cary_chalan(Carry& carry) {
         "(ent_type IN ('SLOT', 'VEHI') OR ent_type = 'SLSC' AND src_type NOT IN ('R', 'O'))", line_list);
     const Hanging<rows::PurchJewel> jewellery(carry.from, "p_rec_no", "rec_type = 'S'", line_list);
 
-    std::vector<int> moved;
+    std::vector<int> moved, moved_lines;
     int position = 0;
     for (const rows::COrder& challan : challans) {
         ++position;
@@ -207,6 +287,7 @@ void cary_chalan(Carry& carry) {
             tax_effects.copy(carry.to, line->second.s_rec_no, s_rec_no);
             line_details.copy(carry.to, line->second.s_rec_no, s_rec_no);
             jewellery.copy(carry.to, line->second.s_rec_no, s_rec_no);
+            moved_lines.push_back(line->second.s_rec_no);
             for (auto [draw, last] = draws.equal_range(line->second.s_rec_no); draw != last; ++draw) {
                 rows::COrder3 moved_draw = draw->second;
                 moved_draw.s_rec_no = s_rec_no;
@@ -216,6 +297,8 @@ void cary_chalan(Carry& carry) {
         moved.push_back(challan.order_no);
     }
     // Their rows go with them, and their draws give their quantities back to the batches of the old year.
+    clear_lines(carry.from, moved_lines);
+    const db::SessionFlag cleared(carry.from, "lines_cleared");
     carry.from.exec("DELETE FROM c_order WHERE order_no IN (?)", {db::list(moved)});
 }
 

@@ -28,6 +28,7 @@
 #include "transfer/invoice_import.h"
 
 #include <algorithm>
+#include <future>
 #include <map>
 #include <optional>
 #include <set>
@@ -486,36 +487,52 @@ std::map<int, QString> case_sizes_there(db::Connection& to, const YearSettings& 
     return sizes;
 }
 
-void copy_purchases(db::Connection& from, db::Connection& to, const Run& run, const db::Values& period,
-                    const YearSettings& there, Copied& copied, Exported& done) {
-    const std::vector<int> keys = documents_of(run.purchases.parties);
-    const auto headers =
+/// What the copy of the purchases reads here.
+struct PurchaseRows {
+    std::multimap<int, rows::Purchase> headers;
+    std::multimap<int, rows::Bpurchase> twins;
+    std::multimap<int, rows::OthInfo> links;
+    std::multimap<int, rows::Purch1> lines;
+    std::multimap<int, rows::Bpurch1> twin_lines;
+    std::map<int, bool> returned;
+};
+
+PurchaseRows read_purchases(db::Connection& from, const db::Values& period, const YearSettings& there) {
+    PurchaseRows read;
+    read.headers =
         grouped(from.all<rows::Purchase>("SELECT p.* FROM purchase p WHERE " + purchase_range, period),
                 &rows::Purchase::pno);
-    const auto twins = grouped(
+    read.twins = grouped(
         from.all<rows::Bpurchase>(
             "SELECT t.* FROM bpurchase t JOIN purchase p ON p.pno = t.pno WHERE " + purchase_range, period),
         &rows::Bpurchase::pno);
     // The import mark names a purchase there, not a ledger, and is never copied.
-    const auto links =
-        grouped(from.all<rows::OthInfo>("SELECT o.* FROM oth_info o JOIN purchase p ON p.pno = "
-                                        "o.src_rec_no WHERE " +
-                                            purchase_range +
-                                            " AND o.src_type = 'P' AND o.ent_type <> 'PEXP' ORDER "
-                                            "BY o.auto_id",
-                                        period),
-                &rows::OthInfo::src_rec_no);
-    const auto lines =
+    read.links = grouped(from.all<rows::OthInfo>("SELECT o.* FROM oth_info o JOIN purchase p ON p.pno = "
+                                                 "o.src_rec_no WHERE " +
+                                                     purchase_range +
+                                                     " AND o.src_type = 'P' AND o.ent_type <> 'PEXP' ORDER "
+                                                     "BY o.auto_id",
+                                                 period),
+                         &rows::OthInfo::src_rec_no);
+    read.lines =
         grouped(from.all<rows::Purch1>("SELECT l.* FROM purch1 l JOIN purchase p ON p.pno = l.pno WHERE " +
                                            purchase_range + " ORDER BY l.p_rec_no",
                                        period),
                 &rows::Purch1::pno);
-    const auto twin_lines =
+    read.twin_lines =
         grouped(from.all<rows::Bpurch1>("SELECT t.* FROM bpurch1 t JOIN purch1 l ON l.p_rec_no = "
                                         "t.p_rec_no JOIN purchase p ON p.pno = l.pno WHERE " +
                                             purchase_range,
                                         period),
                 &rows::Bpurch1::p_rec_no);
+    read.returned = returned_batches(from, period, there.inf.finyr);
+    return read;
+}
+
+void copy_purchases(db::Connection& to, const Run& run, const PurchaseRows& read, const YearSettings& there,
+                    Copied& copied, Exported& done) {
+    const std::vector<int> keys = documents_of(run.purchases.parties);
+    const auto& [headers, twins, links, lines, twin_lines, returned] = read;
 
     Keys purchase_keys(to, {"purchase", "bpurchase"}, "pno"),
         line_keys(to, {"purch1", "bpurch1"}, "p_rec_no");
@@ -526,7 +543,6 @@ void copy_purchases(db::Connection& from, db::Connection& to, const Run& run, co
     // on it, its twin likewise, and the remainders of all of them are then posted in one write a side.
     Pending<rows::Purch1> new_lines;
     Pending<rows::Bpurch1> new_twin_lines;
-    const auto returned = returned_batches(from, period, there.inf.finyr);
     const auto case_sizes = case_sizes_there(to, there, run);
     int first_line = 0, last_line = 0;
     for (const int key : keys) {
@@ -644,63 +660,77 @@ void copy_lines_as_twins(db::Connection& to, const std::vector<int>& keys,
                 {db::list(std::span(keys).subspan(at, std::min(keys_per_statement, keys.size() - at)))});
 }
 
-void copy_sales(db::Connection& from, db::Connection& to, const Run& run, const db::Values& period,
-                Copied& copied, Exported& done) {
-    const std::vector<int> keys = documents_of(run.sales.parties);
-    const auto headers =
-        grouped(from.all<rows::COrder>("SELECT s.* FROM c_order s WHERE " + sale_range, period),
-                &rows::COrder::order_no);
-    const auto twins = grouped(
+/// What the copy of the sales reads here.
+struct SaleRows {
+    std::multimap<int, rows::COrder> headers;
+    std::multimap<int, rows::Bsales> twins;
+    std::multimap<int, rows::COrder2> dispatches;
+    std::multimap<int, rows::OthInfo> links;
+    std::multimap<int, rows::COrder1> lines;
+    std::multimap<int, rows::Bsales1> twin_lines;
+    std::multimap<int, rows::OthInfo> schemes;
+    std::multimap<int, VehicleDraw> vehicle_draws;
+};
+
+SaleRows read_sales(db::Connection& from, const db::Values& period) {
+    SaleRows read;
+    read.headers = grouped(from.all<rows::COrder>("SELECT s.* FROM c_order s WHERE " + sale_range, period),
+                           &rows::COrder::order_no);
+    read.twins = grouped(
         from.all<rows::Bsales>(
             "SELECT t.* FROM bsales t JOIN c_order s ON s.order_no = t.order_no WHERE " + sale_range, period),
         &rows::Bsales::order_no);
-    const auto dispatches = grouped(
+    read.dispatches = grouped(
         from.all<rows::COrder2>(
             "SELECT d.* FROM c_order2 d JOIN c_order s ON s.order_no = d.order_no WHERE " + sale_range,
             period),
         &rows::COrder2::order_no);
-    const auto links =
-        grouped(from.all<rows::OthInfo>("SELECT o.* FROM oth_info o JOIN c_order s ON s.order_no = "
-                                        "o.src_rec_no WHERE " +
-                                            sale_range +
-                                            " AND o.src_type = 'S' AND o.ent_type IN ('+', '-', "
-                                            "'SLMR') ORDER BY o.auto_id",
-                                        period),
-                &rows::OthInfo::src_rec_no);
+    read.links = grouped(from.all<rows::OthInfo>("SELECT o.* FROM oth_info o JOIN c_order s ON s.order_no = "
+                                                 "o.src_rec_no WHERE " +
+                                                     sale_range +
+                                                     " AND o.src_type = 'S' AND o.ent_type IN ('+', '-', "
+                                                     "'SLMR') ORDER BY o.auto_id",
+                                                 period),
+                         &rows::OthInfo::src_rec_no);
     // Put in order here: the server would sort the whole rows, which costs it more than the read.
-    const auto lines =
-        grouped(sorted_by(from.all<rows::COrder1>("SELECT c.* FROM c_order1 c JOIN c_order s ON "
-                                                  "s.order_no = c.order_no WHERE " +
-                                                      sale_range,
-                                                  period),
-                          &rows::COrder1::s_rec_no),
-                &rows::COrder1::order_no);
+    read.lines = grouped(sorted_by(from.all<rows::COrder1>("SELECT c.* FROM c_order1 c JOIN c_order s ON "
+                                                           "s.order_no = c.order_no WHERE " +
+                                                               sale_range,
+                                                           period),
+                                   &rows::COrder1::s_rec_no),
+                         &rows::COrder1::order_no);
     const std::string of_lines = " JOIN c_order1 c ON c.s_rec_no = x.s_rec_no JOIN c_order s ON s.order_no = "
                                  "c.order_no WHERE " +
                                  sale_range;
     const std::string of_vehicle_lines = " JOIN c_order1 c ON c.s_rec_no = d.s_rec_no JOIN c_order s ON "
                                          "s.order_no = c.order_no WHERE " +
                                          sale_range;
-    const auto twin_lines = grouped(from.all<rows::Bsales1>("SELECT x.* FROM bsales1 x" + of_lines, period),
-                                    &rows::Bsales1::s_rec_no);
+    read.twin_lines = grouped(from.all<rows::Bsales1>("SELECT x.* FROM bsales1 x" + of_lines, period),
+                              &rows::Bsales1::s_rec_no);
     // Only the rows that belong to a sale line: others can carry the same number.
-    const auto schemes =
-        grouped(from.all<rows::OthInfo>("SELECT o.* FROM oth_info o JOIN c_order1 c ON c.s_rec_no "
-                                        "= o.src_rec_no JOIN c_order s ON s.order_no = c.order_no "
-                                        "WHERE " +
-                                            sale_range +
-                                            " AND o.ent_type = 'SLSC' AND o.src_type = 'S' ORDER "
-                                            "BY o.auto_id",
-                                        period),
-                &rows::OthInfo::src_rec_no);
+    read.schemes = grouped(from.all<rows::OthInfo>("SELECT o.* FROM oth_info o JOIN c_order1 c ON c.s_rec_no "
+                                                   "= o.src_rec_no JOIN c_order s ON s.order_no = c.order_no "
+                                                   "WHERE " +
+                                                       sale_range +
+                                                       " AND o.ent_type = 'SLSC' AND o.src_type = 'S' ORDER "
+                                                       "BY o.auto_id",
+                                                   period),
+                           &rows::OthInfo::src_rec_no);
 
-    const auto vehicle_draws =
+    read.vehicle_draws =
         grouped(from.all<VehicleDraw>(
                     "SELECT d.s_rec_no, d.p_rec_no, d.quantity, IF(c.boxsize = 0, 1, c.boxsize) AS "
                     "boxsize FROM c_order3 d" +
                         of_vehicle_lines + " AND s.sale_type = 'V' AND d.rec_type = 'S' ORDER BY d.auto_id",
                     period),
                 &VehicleDraw::s_rec_no);
+
+    return read;
+}
+
+void copy_sales(db::Connection& to, const Run& run, const SaleRows& read, Copied& copied, Exported& done) {
+    const std::vector<int> keys = documents_of(run.sales.parties);
+    const auto& [headers, twins, dispatches, links, lines, twin_lines, schemes, vehicle_draws] = read;
 
     Keys sale_keys(to, {"c_order", "bsales", "c_order2"}, "order_no"),
         line_keys(to, {"c_order1", "bsales1"}, "s_rec_no");
@@ -774,18 +804,26 @@ void copy_sales(db::Connection& from, db::Connection& to, const Run& run, const 
         to.exec("CALL post_new_sales(?, ?)", {first_sale, last_sale});
 }
 
-void copy_returns(db::Connection& from, db::Connection& to, const Run& run, const db::Values& period,
-                  Copied& copied, Exported& done) {
+/// What the copy of the returns reads here.
+struct ReturnRows {
+    std::multimap<int, rows::Return1> headers;
+    std::multimap<int, rows::Return2> lines;
+};
+
+ReturnRows read_returns(db::Connection& from, const db::Values& period) {
+    return {grouped(from.all<rows::Return1>("SELECT r.* FROM return1 r WHERE " + return_range, period),
+                    &rows::Return1::return_no),
+            grouped(from.all<rows::Return2>("SELECT l.* FROM return2 l JOIN return1 r ON r.return_no = "
+                                            "l.return_no WHERE " +
+                                                return_range + " ORDER BY l.rt_rec_no",
+                                            period),
+                    &rows::Return2::return_no)};
+}
+
+void copy_returns(db::Connection& to, const Run& run, const ReturnRows& read, Copied& copied,
+                  Exported& done) {
     const std::vector<int> keys = documents_of(run.returns.parties);
-    const auto headers =
-        grouped(from.all<rows::Return1>("SELECT r.* FROM return1 r WHERE " + return_range, period),
-                &rows::Return1::return_no);
-    const auto lines =
-        grouped(from.all<rows::Return2>("SELECT l.* FROM return2 l JOIN return1 r ON r.return_no = "
-                                        "l.return_no WHERE " +
-                                            return_range + " ORDER BY l.rt_rec_no",
-                                        period),
-                &rows::Return2::return_no);
+    const auto& [headers, lines] = read;
     Keys return_keys(to, {"return1"}, "return_no"), line_keys(to, {"return2"}, "rt_rec_no");
     Pending<rows::Return1> new_headers;
     Pending<rows::Return2> new_lines;
@@ -1225,9 +1263,16 @@ Exported export_documents(db::Connection& company, db::Connection& tagged, const
     const YearSettings there = YearSettings::read(tagged);
     const db::Values values = period_values(period);
     Copied copied;
-    copy_purchases(company, tagged, run, values, there, copied, done);
-    copy_sales(company, tagged, run, values, copied, done);
-    copy_returns(company, tagged, run, values, copied, done);
+    const PurchaseRows purchases = read_purchases(company, values, there);
+    // The sales and returns are read here while the purchases are written there: the two connections work
+    // at once, and this one is left to the reader until it is done.
+    std::future<std::pair<SaleRows, ReturnRows>> reading = std::async(std::launch::async, [&] {
+        return std::pair(read_sales(company, values), read_returns(company, values));
+    });
+    copy_purchases(tagged, run, purchases, there, copied, done);
+    const auto [sales, returns] = reading.get();
+    copy_sales(tagged, run, sales, copied, done);
+    copy_returns(tagged, run, returns, copied, done);
     draw_copied_lines(tagged, there, copied);
     add_broken_stock(tagged, there, copied.return_lines);
     rewrite_batch_wise_stock(tagged, there, run);

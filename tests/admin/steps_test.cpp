@@ -839,6 +839,55 @@ TEST_F(CarryStep, AChallanMovesWithWhatHangsOnItOrStaysWhenItCannot) {
     EXPECT_EQ(next.value<int>("SELECT COUNT(*) FROM c_order"), 1);
 }
 
+TEST_F(CarryStep, ChallansThatMoveGiveBackTheirStockAndLeaveNothingOfTheirLines) {
+    // 10 boxes of 3 units: a retail challan of 1 loose unit takes 0.333 of a pack, a pack challan 2 packs; a
+    // third challan, held by a job card, stays with its 4 packs.
+    const int tabs = books.item("Moved Tabs", {{"boxsize", 3}});
+    const int party = books.customer("Last Day Stores");
+    const int batch = books.purchase(books.supplier("Moved Labs"), "2025-04-05")
+                          .line(tabs, 10, "30.00")
+                          .batch("T1", "122027")
+                          .save()
+                          .batches[0];
+    const auto loose = books.sale(party, "2026-03-31").line(tabs, 1, "12.00").retail().unbilled().save();
+    const auto packs = books.sale(party, "2026-03-31").line(tabs, 2, "40.00").unbilled().save();
+    const auto staying = books.sale(party, "2026-03-31").line(tabs, 4, "40.00").unbilled().save();
+    old_year.insert("jcard", {{"order_no", staying.key}});
+    const auto lines_of = [&](int order_no) {
+        return old_year.all<int>("SELECT s_rec_no FROM c_order1 WHERE order_no = ?", {order_no});
+    };
+    const int loose_line = lines_of(loose.key).at(0), pack_line = lines_of(packs.key).at(0);
+    for (const int line : {loose_line, pack_line}) {
+        old_year.exec("INSERT INTO bsales1 SELECT * FROM c_order1 WHERE s_rec_no = ?", {line});
+        old_year.insert("vat_eff", {{"sorc_rec", line}, {"data_type", "S"}});
+        old_year.insert("narration", {{"s_no", line}, {"ent_type", "RS"}, {"narration", "Moved"}});
+        old_year.insert("than_detail", {{"s_rec_no", line}, {"than", 1}});
+    }
+    const auto stock = [&] {
+        return old_year.value<QString>(
+            "SELECT CONCAT_WS(' ', p.stock, p.stock1, i.stock_qnt, i.stock1_qnt) FROM purch1 p"
+            " JOIN product1 i ON i.item_code = p.item_code WHERE p.p_rec_no = ?",
+            {batch});
+    };
+    ASSERT_EQ(stock(), "3.6670 11.0000 3.6670000 11.0000000");
+
+    next_year({.challans = true});
+    // 3.667 + 0.333 + 2 packs, and 11 + 1 + 6 units.
+    EXPECT_EQ(stock(), "6.0000 18.0000 6.0000000 18.0000000");
+    const db::Value moved = db::list(std::vector{loose_line, pack_line});
+    for (const char* left :
+         {"SELECT 1 FROM c_order1 WHERE s_rec_no IN (?)", "SELECT 1 FROM c_order3 WHERE s_rec_no IN (?)",
+          "SELECT 1 FROM bsales1 WHERE s_rec_no IN (?)", "SELECT 1 FROM vat_eff WHERE sorc_rec IN (?)",
+          "SELECT 1 FROM narration WHERE s_no IN (?)", "SELECT 1 FROM than_detail WHERE s_rec_no IN (?)"})
+        EXPECT_FALSE(old_year.exists(left, {moved})) << left;
+    EXPECT_TRUE(old_year.exists("SELECT 1 FROM c_order3 WHERE s_rec_no = ?", {lines_of(staying.key).at(0)}));
+    // The lines and their challans are journalled for the online copy.
+    EXPECT_THAT(old_year.all<QString>("SELECT CONCAT(table_name, ' ', key_value) FROM delete_log"
+                                      " WHERE table_name IN ('c_order', 'c_order1') ORDER BY auto_id"),
+                ElementsAre(QString("c_order1 %1").arg(loose_line), QString("c_order %1").arg(loose.key),
+                            QString("c_order1 %1").arg(pack_line), QString("c_order %1").arg(packs.key)));
+}
+
 TEST_F(CarryStep, BatchesSoldBeyondWhatTheyReceivedBecomeOneIssueSale) {
     const int item = books.item("Short Syrup");
     old_year.exec("UPDATE ac_dbf SET stk_ded_mth = -1");

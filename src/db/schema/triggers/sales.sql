@@ -67,36 +67,41 @@ CREATE TRIGGER update_c_order1 AFTER UPDATE ON c_order1 FOR EACH ROW
         END IF;
     END IF//
 
+-- A writer that takes out many lines at once, such as the carry of challans into a new year, clears what hangs
+-- on them itself, a statement for each kind of row over all the lines, and sets the session's @lines_cleared
+-- while it deletes them: the trigger then writes only the journal row.
 CREATE TRIGGER del_c_order1 BEFORE DELETE ON c_order1 FOR EACH ROW
 BEGIN
-    -- The pack rows go first, while the draws still lead to their batches.
-    DELETE FROM c_order4 WHERE s_rec_no = OLD.s_rec_no;
-    DELETE FROM c_order3 WHERE s_rec_no = OLD.s_rec_no AND rec_type = 'S';
-    DELETE FROM bsales1 WHERE s_rec_no = OLD.s_rec_no;
+    IF @lines_cleared IS NULL THEN
+        -- The pack rows go first, while the draws still lead to their batches.
+        DELETE FROM c_order4 WHERE s_rec_no = OLD.s_rec_no;
+        DELETE FROM c_order3 WHERE s_rec_no = OLD.s_rec_no AND rec_type = 'S';
+        DELETE FROM bsales1 WHERE s_rec_no = OLD.s_rec_no;
 
-    -- In a marker row p_rec_no is the key of a serial, not of a line.
-    DELETE FROM purch2 WHERE p_rec_no = OLD.s_rec_no AND ent_type = 'S' AND serial_no NOT LIKE '*$%';
-    DELETE FROM purch2 WHERE p_rec_no = OLD.s_rec_no AND ent_type = '4' AND serial_no NOT LIKE '*$%';
-    CALL release_serials('S', OLD.s_rec_no);
-    CALL release_serials('4', OLD.s_rec_no);
-    UPDATE oth_info link JOIN purch2 bought ON bought.pp_rec_no = link.data_code SET bought.stock = 'Y'
-    WHERE link.src_rec_no = OLD.s_rec_no AND link.ent_type = 'SLSR';
+        -- In a marker row p_rec_no is the key of a serial, not of a line.
+        DELETE FROM purch2 WHERE p_rec_no = OLD.s_rec_no AND ent_type = 'S' AND serial_no NOT LIKE '*$%';
+        DELETE FROM purch2 WHERE p_rec_no = OLD.s_rec_no AND ent_type = '4' AND serial_no NOT LIKE '*$%';
+        CALL release_serials('S', OLD.s_rec_no);
+        CALL release_serials('4', OLD.s_rec_no);
+        UPDATE oth_info link JOIN purch2 bought ON bought.pp_rec_no = link.data_code SET bought.stock = 'Y'
+        WHERE link.src_rec_no = OLD.s_rec_no AND link.ent_type = 'SLSR';
 
-    DELETE FROM vat_eff WHERE sorc_rec = OLD.s_rec_no AND data_type = 'S';
-    DELETE FROM oth_info WHERE src_rec_no = OLD.s_rec_no
-        AND (ent_type IN ('SLSR', 'SLOT', 'VEHI') OR ent_type = 'SLSC' AND src_type NOT IN ('R', 'O'));
-    DELETE FROM narration WHERE s_no = OLD.s_rec_no AND ent_type IN ('RS', 'SV');
-    DELETE FROM oth_info WHERE data_code = OLD.s_rec_no AND ent_type = 'VAN';
+        DELETE FROM vat_eff WHERE sorc_rec = OLD.s_rec_no AND data_type = 'S';
+        DELETE FROM oth_info WHERE src_rec_no = OLD.s_rec_no
+            AND (ent_type IN ('SLSR', 'SLOT', 'VEHI') OR ent_type = 'SLSC' AND src_type NOT IN ('R', 'O'));
+        DELETE FROM narration WHERE s_no = OLD.s_rec_no AND ent_type IN ('RS', 'SV');
+        DELETE FROM oth_info WHERE data_code = OLD.s_rec_no AND ent_type = 'VAN';
 
-    -- The order line that this line filled is pending again, without the rows that were split off it.
-    DELETE split FROM order2 filled JOIN order2 split ON split.required = CONCAT('O', filled.o_rec_no)
-    WHERE filled.s_rec_no = OLD.s_rec_no;
-    DELETE FROM order2 WHERE s_rec_no = OLD.s_rec_no AND required <> '';
-    UPDATE order2 SET s_rec_no = 0 WHERE s_rec_no = OLD.s_rec_no;
+        -- The order line that this line filled is pending again, without the rows that were split off it.
+        DELETE split FROM order2 filled JOIN order2 split ON split.required = CONCAT('O', filled.o_rec_no)
+        WHERE filled.s_rec_no = OLD.s_rec_no;
+        DELETE FROM order2 WHERE s_rec_no = OLD.s_rec_no AND required <> '';
+        UPDATE order2 SET s_rec_no = 0 WHERE s_rec_no = OLD.s_rec_no;
 
-    DELETE FROM purch_jewel WHERE p_rec_no = OLD.s_rec_no AND rec_type = 'S';
-    DELETE FROM than_detail WHERE s_rec_no = OLD.s_rec_no;
-    DELETE FROM conv_stk WHERE s_rec_no = OLD.s_rec_no AND s_rec_no <> 0 AND etype <> 'R';
+        DELETE FROM purch_jewel WHERE p_rec_no = OLD.s_rec_no AND rec_type = 'S';
+        DELETE FROM than_detail WHERE s_rec_no = OLD.s_rec_no;
+        DELETE FROM conv_stk WHERE s_rec_no = OLD.s_rec_no AND s_rec_no <> 0 AND etype <> 'R';
+    END IF;
     INSERT INTO delete_log (table_name, p_key, key_value) VALUES ('c_order1', 'S_REC_NO', OLD.s_rec_no);
 END//
 

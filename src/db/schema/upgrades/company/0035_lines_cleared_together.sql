@@ -1,0 +1,4 @@
+-- The delete trigger of sale lines now writes only its journal row while the session's @lines_cleared is set,
+-- for a writer that takes out many lines and clears what hangs on them itself, a statement for each kind of
+-- row over all of them. Nothing stored changes: the triggers that an opening lays anew after any step are all
+-- that this version brings.
