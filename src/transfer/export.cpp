@@ -2,6 +2,7 @@
 
 #include "core/amounts.h"
 #include "core/deal.h"
+#include "core/failure.h"
 #include "core/text.h"
 #include "db/bulk_insert.h"
 #include "db/bulk_update.h"
@@ -1223,6 +1224,9 @@ Exported export_documents(db::Connection& company, db::Connection& tagged, const
     Exported done;
     db::Transaction transaction(tagged);
     const YearSettings there = YearSettings::read(tagged);
+    // Copies dated outside the tagged company's year would stand in none of its reports as they should.
+    if (!there.period().contains(period.from) || !there.period().contains(period.to))
+        throw Failure(outside_the_year);
     const db::Values values = period_values(period);
     Copied copied;
     copy_purchases(company, tagged, run, values, there, copied, done);
