@@ -1078,6 +1078,7 @@ void work_at_random(TestCompany& company, unsigned seed, bool before_gst = false
     samples::RandomRun run(company.db(), seed, samples::RandomRun::Reach::documents);
     run.make_every_kind();
     run.vary_postings();
+    run.date_some_before_the_year();
     if (before_gst)
         run.make_vat_era();
     if (branches) {
