@@ -104,10 +104,13 @@ Ledger blank_ledger(const Build& build) {
 }
 
 /// Whether a row belongs to a payment, receipt, return or note: such a document dated (or posted) before the
-/// year is one that the year's carry brings over only to be settled here, and counts in the year before.
+/// year is taken to be one that the year's carry brings over only to be settled here, and counts in the year
+/// before. A return kept on its bill stands in its party's ledger under the bill's key.
 bool of_carried_kind(const Row& row) {
     return row.src_rec.startsWith(QChar(static_cast<char>(DocumentKind::Draft))) ||
-           row.src_rec.startsWith(QChar(static_cast<char>(DocumentKind::Return)));
+           row.src_rec.startsWith(QChar(static_cast<char>(DocumentKind::Return))) ||
+           (row.tran_type == TranType::CreditNote &&
+            row.src_rec.startsWith(QChar(static_cast<char>(DocumentKind::Sale))));
 }
 
 /// Enters sheets into a ledger, each numbered on from the one before, and balances it. A row dated before the
