@@ -81,6 +81,19 @@ std::vector<PrintRow> print_rows(const std::vector<const CashRow*>& rows, size_t
     return printed;
 }
 
+/// The lines that a journal row keeps on its page: those of its voucher that follow it, so that the lines of
+/// a voucher and its narration, which follows its last line, are not parted by a page foot.
+int kept_with(const std::vector<PrintRow>& printed, size_t at) {
+    if (!printed[at].entry)
+        return 0;
+    int following = 0;
+    for (size_t next = at + 1; next < printed.size() && printed[next].sno == printed[at].sno &&
+                               printed[next].date == printed[at].date;
+         ++next)
+        ++following;
+    return following;
+}
+
 /// The place in the shown rows where a print of the range begins: the first row of the first day of the
 /// range that has one, or without a from date the first row (after the opening row). None past the end.
 size_t first_printed(const std::vector<const CashRow*>& rows, Period range, bool skip_opening) {
@@ -396,7 +409,7 @@ void print_journal_book(platform::Printout& out, const std::vector<CashRow>& row
     for (size_t at = 0; at < printed.size() && !pages.stopped(); ++at) {
         const PrintRow& row = printed[at];
         first_date = first_date || at == 0 || printed[at - 1].date != row.date;
-        if (out.lines_left() <= std::min(row.malong, 3) + 5) {
+        if (out.lines_left() <= std::min(kept_with(printed, at), 3) + 5) {
             if (out.page_no() + 1 > pages.last_page())
                 break;
             out.line(Code::Normal + PrintLine(QString(74, ' ') + "Contd."), out.setup().font.bolded());

@@ -161,7 +161,8 @@ QString item_line(const DayItem& item, Totals& totals) {
 
 QString total_line(Section section, const Totals& totals) {
     switch (section) {
-    case Section::Sales: return blanks(76) + "Total : " + total_a0.format(totals.first);
+    // A total ends where the amounts above it end.
+    case Section::Sales: return blanks(75) + "Total : " + total_a0.format(totals.first);
     case Section::CardReceipts: return blanks(61) + "Total : " + total_a1.format(totals.first);
     case Section::CardSummary: return blanks(28) + "Total : " + amount_a2.format(totals.first);
     case Section::Purchases: return blanks(59) + "Total : " + total_b.format(totals.first);

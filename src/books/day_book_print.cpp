@@ -82,7 +82,8 @@ private:
                 if (adds)
                     cash_sum_ += line.cash;
             } else if (line.kind == LineKind::Total)
-                text += cash_mask.format(cash_sum_);
+                // in place of the bar that parts a bill's amount from its cash
+                text += ' ' + cash_mask.format(cash_sum_);
         }
         return out_.is_text() ? PrintLine(Code::MoreCondensedOn) + text : PrintLine(text);
     }
@@ -170,8 +171,11 @@ platform::Workbook day_book_workbook(const YearSettings& company, const std::vec
                              .merge_width = 4,
                              .page_header = "Daily Transaction Report " + short_dates(period),
                              .title_row_height = 32,
+                             // The lines are laid out in columns of characters, which need a font whose
+                             // letters are all of one width, whatever font the company gives its sheets.
                              .font = "Courier New",
                              .points = 8,
+                             .company_font = false,
                              .columns = {{"Description", platform::text_format, platform::Total::None, 111}}};
     for (const DayLine& line : lines)
         sheet.rows.push_back({{line.fld1}});

@@ -47,6 +47,18 @@ Year year_of(const Session& session, const Request& request) {
     return session.year(books);
 }
 
+db::Connection* books_of_the_year_before(const Session& session, const Request& request) {
+    const std::vector<YearChoice> years = session.create_cmb_year();
+    const auto chosen = std::ranges::find(years, request.ccode, &YearChoice::ccode);
+    if (chosen == years.end() || std::next(chosen) == years.end())
+        return nullptr;
+    try {
+        return session.make_public_conn(std::next(chosen)->ccode);
+    } catch (const Failure&) {
+        return nullptr;
+    }
+}
+
 std::vector<int> codes_of(const Session& session, const Request& request) {
     std::vector<int> codes;
     for (const ListedAccount& account : request.accounts)
@@ -57,8 +69,11 @@ std::vector<int> codes_of(const Session& session, const Request& request) {
 Ledger build_ledger(const Session& session, const Request& request) {
     const std::vector<int> codes = request.gst ? std::vector<int>() : codes_of(session, request);
     const Year year = year_of(session, request);
-    Ledger ledger = request.gst ? build_ledger(year, *request.gst, request.options, session.progress())
-                                : build_ledger(year, codes, request.options, session.progress());
+    Options options = request.options;
+    if (options.is_brs)
+        options.year_before = books_of_the_year_before(session, request);
+    Ledger ledger = request.gst ? build_ledger(year, *request.gst, options, session.progress())
+                                : build_ledger(year, codes, options, session.progress());
     session.prompter().clear_notice();
     return ledger;
 }

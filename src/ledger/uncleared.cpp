@@ -4,10 +4,13 @@
 #include "session/year.h"
 
 #include <algorithm>
+#include <map>
+#include <ranges>
 
 namespace ledger {
 
 DB_ROW(UnclearedCheque, d_rec_no, date, descr, cheque, dr_amt, cr_amt)
+DB_ROW(EarlierCheque, d_rec_no, bank, date, clear_date, deposit, other, cheque, bank_name, amount, paid)
 
 namespace {
 
@@ -23,9 +26,126 @@ const Direction directions[] = {
     {"d.cheque, 0 AS dr_amt, d.amount AS cr_amt", "d.paid_by", "d.paid_to"},
 };
 
+/// The same for what the bank will show of a cheque of the year before.
+const Direction earlier_directions[] = {
+    {"TRUE AS deposit, d.dd_no AS cheque, d.amount, d.amount AS paid", "d.paid_to", "d.paid_by"},
+    {"FALSE AS deposit, d.cheque, d.amount + IF(d.dd_nature = 'O', d.commission, 0) AS amount, "
+     "d.amount AS paid",
+     "d.paid_by", "d.paid_to"},
+};
+
+/// A line of a voucher of the year before.
+struct EarlierLine {
+    int vno = 0;
+    int ledcode = 0;
+    bool is_item = false;
+    QDate date, sec_date;
+    char dt_type = ' ';
+    char cr_dr = ' ';
+    Decimal amount;
+    QString name;
+
+    bool counters(const EarlierLine& own) const {
+        return cr_dr != own.cr_dr && (is_item || ledcode != own.ledcode);
+    }
+};
+DB_ROW(EarlierLine, vno, ledcode, is_item, date, sec_date, dt_type, cr_dr, amount, name)
+
+/// The lines of a bank that a voucher's counter lines clear after `first_day`: the ledger takes each counter
+/// line, up to what the bank's line leaves, on its second date.
+void add_cleared_later(std::vector<EarlierCheque>& cheques, const std::vector<EarlierLine>& voucher,
+                       const std::map<int, int>& in_this_year, QDate first_day) {
+    for (const EarlierLine& own : voucher) {
+        const auto bank = in_this_year.find(own.ledcode);
+        if (own.is_item || bank == in_this_year.end())
+            continue;
+        Decimal rest = own.amount;
+        for (const EarlierLine& other : voucher) {
+            const Decimal taken = std::min(other.amount, rest);
+            if (!other.counters(own) || taken.is_zero())
+                continue;
+            rest -= taken;
+            if (other.dt_type == '2' && other.sec_date.isValid() && other.sec_date >= first_day)
+                cheques.push_back({.bank = bank->second,
+                                   .date = own.date,
+                                   .clear_date = other.sec_date,
+                                   .deposit = own.cr_dr == 'D',
+                                   .by_voucher = true,
+                                   .other = other.name.trimmed(),
+                                   .amount = taken,
+                                   .paid = taken});
+        }
+    }
+}
+
+struct CodePair {
+    int code = 0;
+    int value = 0;
+};
+DB_ROW(CodePair, code, value)
+
 } // namespace
 
-std::vector<UnclearedCheque> not_in_brs(const Year& year, int bank, int branch) {
+std::vector<EarlierCheque> cheques_of_the_year_before(const Year& year, db::Connection& before,
+                                                      const std::vector<int>& banks, int branch) {
+    std::map<int, int> in_this_year; // by the code in the year before
+    if (!banks.empty())
+        for (
+            const CodePair& pair : year.db.all<CodePair>(
+                "SELECT l_y_code AS code, ledcode AS value FROM led_dbf WHERE ledcode IN (?) AND l_y_code <> 0",
+                {db::list(banks)}))
+            in_this_year.emplace(pair.code, pair.value);
+    if (in_this_year.empty())
+        return {};
+    std::map<int, int> copies; // by the payment's number in the year before
+    for (const CodePair& pair : year.db.all<CodePair>(
+             "SELECT l_y_code AS code, curr_rec AS value FROM l_y_file WHERE ent_type = 'DR'"))
+        copies.emplace(pair.code, pair.value);
+
+    const Period own = YearSettings::read(before).period();
+    const QDate first_day = year.settings.period().from;
+    std::vector<EarlierCheque> cheques;
+    for (const Direction& direction : earlier_directions)
+        before.each<EarlierCheque>(
+            "SELECT d.d_rec_no, " + direction.bank + " AS bank, d.date, d.clear_date, " + direction.figures +
+                ", d.bank AS bank_name, IFNULL(l.ledname, '') AS other FROM draft d LEFT JOIN led_dbf l ON "
+                "l.ledcode = " +
+                direction.other + " WHERE " + direction.bank +
+                " IN (?) AND d.date BETWEEN ? AND ? AND ? IN (0, d.br_code) AND d.cash_bank IN ('Q', 'D') "
+                "AND d.dd_nature IN ('O', 'I') AND d.dd_status <> 'X' AND (d.clear_date = '' OR "
+                "d.clear_date >= ?) ORDER BY d.d_rec_no",
+            {db::list(std::views::keys(in_this_year)), own.from, own.to, branch, first_day},
+            [&](EarlierCheque& cheque) {
+                cheque.bank = in_this_year.at(cheque.bank);
+                const auto copy = copies.find(cheque.d_rec_no);
+                cheque.copy = copy == copies.end() ? 0 : copy->second;
+                cheque.other = cheque.other.trimmed();
+                cheques.push_back(std::move(cheque));
+            });
+
+    std::vector<EarlierLine> voucher;
+    const auto flush = [&] {
+        add_cleared_later(cheques, voucher, in_this_year, first_day);
+        voucher.clear();
+    };
+    before.each<EarlierLine>(
+        "SELECT v.vno, v.ledcode, v.transact IN ('I', 'E') AS is_item, v.date, v.sec_date, v.dt_type, v.cr_dr, "
+        "v.amount, IFNULL(IF(v.transact IN ('I', 'E'), i.item_name, l.ledname), '') AS name FROM vouchar v "
+        "LEFT JOIN led_dbf l ON l.ledcode = v.ledcode LEFT JOIN product1 i ON i.item_code = v.ledcode "
+        "WHERE v.date BETWEEN ? AND ? AND ? IN (0, v.br_code) AND v.vno IN (SELECT w.vno FROM vouchar w "
+        "WHERE w.ledcode IN (?) AND w.transact NOT IN ('I', 'E') AND w.date BETWEEN ? AND ? AND ? IN (0, "
+        "w.br_code)) ORDER BY v.vno, v.v_rec_no",
+        {own.from, own.to, branch, db::list(std::views::keys(in_this_year)), own.from, own.to, branch},
+        [&](EarlierLine& line) {
+            if (!voucher.empty() && voucher.front().vno != line.vno)
+                flush();
+            voucher.push_back(std::move(line));
+        });
+    flush();
+    return cheques;
+}
+
+std::vector<UnclearedCheque> not_in_brs(const Year& year, int bank, int branch, db::Connection* year_before) {
     const db::Snapshot snapshot(year.db);
     const Period period = year.settings.period();
     std::vector<UnclearedCheque> cheques;
@@ -38,6 +158,15 @@ std::vector<UnclearedCheque> not_in_brs(const Year& year, int bank, int branch) 
                 "AND d.clear_date = '' AND d.dd_status <> 'X' ORDER BY d.d_rec_no",
             {bank, period.from, period.to, branch},
             [&](const UnclearedCheque& cheque) { cheques.push_back(cheque); });
+    if (year_before)
+        for (const EarlierCheque& earlier : cheques_of_the_year_before(year, *year_before, {bank}, branch))
+            if (!earlier.clear_date.isValid())
+                cheques.push_back({.d_rec_no = earlier.copy,
+                                   .date = earlier.date,
+                                   .descr = earlier.other,
+                                   .cheque = earlier.cheque,
+                                   .dr_amt = earlier.deposit ? earlier.paid : Decimal(),
+                                   .cr_amt = earlier.deposit ? Decimal() : earlier.paid});
     std::ranges::stable_sort(cheques, {}, &UnclearedCheque::date);
     for (Decimal balance; UnclearedCheque & cheque : cheques)
         cheque.balance = balance += cheque.dr_amt - cheque.cr_amt;

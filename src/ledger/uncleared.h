@@ -7,12 +7,15 @@
 #include <vector>
 
 struct Year;
+namespace db {
+class Connection;
+}
 
 namespace ledger {
 
 /// A cheque or draft that the books hold and the bank has not cleared.
 struct UnclearedCheque {
-    int d_rec_no = 0;
+    int d_rec_no = 0; ///< 0 for a cheque of the year before that was not carried into this year
     QDate date{};
     QString descr{}; ///< the payer of a deposit, the payee of a payment
     QString cheque{};
@@ -22,7 +25,33 @@ struct UnclearedCheque {
 };
 
 /// A bank account's uncleared cheques and drafts of the year, by date, a day's deposits first. Branch 0 is
-/// all.
-std::vector<UnclearedCheque> not_in_brs(const Year& year, int bank, int branch);
+/// all. With the books of the year before, its cheques that are still not cleared come first, each at the
+/// whole of what it took out of or put into the bank: the copy that the carry may have brought of it is worth
+/// only the advance left on it, and is not listed again.
+std::vector<UnclearedCheque> not_in_brs(const Year& year, int bank, int branch,
+                                        db::Connection* year_before = nullptr);
+
+/// A cheque or draft of the year before that its bank had not cleared by this year's first day.
+struct EarlierCheque {
+    int d_rec_no = 0; ///< its number in the year before
+    int bank = 0;     ///< the bank's code in this year
+    int copy = 0;     ///< its carried copy in this year, 0 when none
+    QDate date{};
+    QDate clear_date{}; ///< none while still not cleared; a voucher line's second date
+    bool deposit = false;
+    bool by_voucher = false; ///< a voucher's line, cleared on the second date of its counter line
+    QString other{};         ///< the payer of a deposit, the payee of a payment
+    QString cheque{};        ///< the number of a deposit's instrument, or of a payment's cheque
+    QString bank_name{};
+    Decimal amount{}; ///< what the bank takes out for a payment, its commission within, or puts in
+    Decimal paid{};   ///< the payee's part of a payment; a deposit's amount
+};
+
+/// The cheques and drafts of the year before `year` into or out of these banks of `year` (the books of the
+/// year before are `before`) that had not cleared by the first day of `year`, of a branch (0 for all): they
+/// stand between the closing balance that `year` opens with and what the bank held on that day. Cancelled
+/// ones are none. So are the bank's voucher lines whose counter lines have a second date in `year`.
+std::vector<EarlierCheque> cheques_of_the_year_before(const Year& year, db::Connection& before,
+                                                      const std::vector<int>& banks, int branch);
 
 } // namespace ledger

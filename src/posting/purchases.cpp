@@ -42,10 +42,9 @@ struct Charge {
     char ent_type = '+';
     bool eff_vat = false;
     bool not_ef_vl = false;
-    int br_code = 0;
     Decimal amount, gst, sgst_amt, cgst_amt, igst_amt;
 };
-DB_ROW(Charge, pno, auto_id, ent_type, eff_vat, not_ef_vl, br_code, amount, gst, sgst_amt, cgst_amt, igst_amt)
+DB_ROW(Charge, pno, auto_id, ent_type, eff_vat, not_ef_vl, amount, gst, sgst_amt, cgst_amt, igst_amt)
 
 /// The company's settings that bear on a line's value.
 struct Rules {
@@ -131,8 +130,7 @@ void spread_into_goods(Decimal charge, PurchaseBill& bill) {
 class PurchaseReader {
 public:
     PurchaseReader(const Year& year, const Scope& scope, int supplier)
-        : year_(year), branch_(scope.branch),
-          where_(booked_purchases(year, scope).only("p.ledcode", supplier)) {}
+        : year_(year), where_(booked_purchases(year, scope).only("p.ledcode", supplier)) {}
 
     std::vector<PurchaseBill> read() {
         read_headers();
@@ -161,7 +159,8 @@ private:
 
     void read_lines() {
         db::Where where = where_;
-        where.add("l.rec_type <> 'T'").only("l.br_code", branch_);
+        // A line counts with its purchase, on the branch that the purchase names, whatever branch it names.
+        where.add("l.rec_type <> 'T'");
         if (book_side(year_) == Side::B)
             where.add("l.p_rec_no IN (SELECT p_rec_no FROM bpurch1)");
         each_of_a_bill<Line>(
@@ -181,7 +180,7 @@ private:
 
     void read_returns() {
         db::Where where = where_;
-        where.add("r.salepur = 'K' AND r.status <> 'X'").only("r.br_code", branch_);
+        where.add("r.salepur = 'K' AND r.status <> 'X'");
         each_of_a_bill<Line>(
             "SELECT " + line_columns +
                 ", l.rt_rec_no AS p_rec_no, l.rate, l.ic AS bst, l.tax_in_rt "
@@ -196,7 +195,7 @@ private:
 
     void read_charges() {
         each_of_a_bill<Charge>(
-            "SELECT p.pno, c.auto_id, c.ent_type, c.eff_vat, c.not_ef_vl, c.br_code, c.amount, c.gst, c.sgst_amt, "
+            "SELECT p.pno, c.auto_id, c.ent_type, c.eff_vat, c.not_ef_vl, c.amount, c.gst, c.sgst_amt, "
             "c.cgst_amt, c.igst_amt FROM purchase p JOIN oth_info c ON c.src_rec_no = p.pno",
             db::Where(where_).add("c.src_type = 'P' AND c.ent_type IN ('+', '-')"),
             [&](const Charge& charge, PurchaseBill& bill) {
@@ -216,7 +215,7 @@ private:
 
     void add_taxed_charge(const Charge& charge, PurchaseBill& bill) const {
         const bool taxed = charge.sgst_amt + charge.cgst_amt + charge.igst_amt != 0;
-        if (!taxed || charge.eff_vat || (branch_ != 0 && charge.br_code != branch_))
+        if (!taxed || charge.eff_vat)
             return;
         Line line;
         line.etype = PurchaseRowKind::Charge;
@@ -242,7 +241,6 @@ private:
     }
 
     const Year& year_;
-    const int branch_;
     const db::Where where_;
     Rules rules_{};
     std::vector<PurchaseBill> bills_;

@@ -191,8 +191,9 @@ private:
 
     void read_kept_returns() {
         db::Where where = where_;
+        // Goods returned on a bill are part of it, and count on the branch that the bill names.
         where.add("r.salepur = 'J' AND r.with_bill = 'Y' AND r.status <> 'X'")
-            .only("r.br_code", filter_.branch);
+            .only("o.br_code", filter_.branch);
         year_.db.each<Line>(
             "SELECT r.order_no, r.is_gst, r.out_state, r.out_state NOT IN ('Y', 'N') AS unplaced, l.calcode, " +
                 line_columns + " FROM return1 r JOIN return2 l ON l.return_no = r.return_no JOIN " + table_ +
@@ -200,7 +201,7 @@ private:
             where.values, [&](Line& line) {
                 // Goods kept back on a stock issue or a replacement give back nothing, as its bill owes
                 // nothing.
-                if (SaleBill* bill = find(line.order_no); bill && owes(*bill))
+                if (SaleBill* bill = find(line.order_no); bill && has_own_rows(*bill))
                     add_returned_line(line, *bill);
             });
     }

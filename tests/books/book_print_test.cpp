@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <QRegularExpression>
+
 namespace books {
 namespace {
 
@@ -248,6 +250,28 @@ TEST_F(BookPrint, TheJournalHasNoBalancesAndGoesOnAfterContd) {
     EXPECT_EQ(lines[tea + 1],
               "                                                --------------- ---------------");
     EXPECT_EQ(lines.count(QString(74, ' ') + "Contd."), 2);
+}
+
+TEST_F(BookPrint, AJournalVoucherAndItsNarrationAreNotPartedByAPageFoot) {
+    // Two vouchers leave room for two more lines, above the five that a page keeps at its foot; the third
+    // has three, so it goes on to the next page whole.
+    std::vector<CashRow> rows;
+    for (int sno = 1; sno <= 3; ++sno) {
+        rows.push_back(entry("2025-05-02", "Rent", 100, 0, sno));
+        rows.push_back(entry("2025-05-02", "Asha", 0, 100, sno));
+    }
+    rows.push_back(remark("2025-05-02", "(Set off)", 3));
+    options.title = "JOURNAL BOOK";
+    platform::Printout out({.page_length = 20});
+    print_journal_book(out, rows, company, options);
+    const QStringList lines = texts(out);
+    EXPECT_EQ(lines[13], QString(74, ' ') + "Contd.");
+    EXPECT_EQ(lines.count("02/05/25  Rent                                           100.00"), 2);
+    const qsizetype narration = lines.indexOf(QRegularExpression(" +\\(Set off\\)"));
+    ASSERT_GT(narration, 20);
+    EXPECT_EQ(lines[narration - 2], "02/05/25  Rent                                           100.00");
+    EXPECT_EQ(lines[narration - 1],
+              "          Asha                                                           100.00");
 }
 
 } // namespace

@@ -49,6 +49,29 @@ protected:
     const Period period{QDate(2025, 4, 10), QDate(2025, 4, 11)};
 };
 
+TEST_F(DayBookPrint, TheTotalsOfBillsStandUnderTheirAmountAndCash) {
+    const QDate day(2025, 4, 10);
+    book.items.push_back({.date = day,
+                          .section = Section::Purchases,
+                          .ref = "P1",
+                          .ledname = "Veda",
+                          .amount = 400,
+                          .cash = 150,
+                          .src_rec = "P1"});
+    const QStringList lines = printed({.period = period});
+    for (const auto& [bill, total] :
+         {std::pair{"300.00|    100.00", "300.00     100.00"}, {"400.00|    150.00", "400.00     150.00"}}) {
+        const auto row =
+            std::ranges::find_if(lines, [&](const QString& line) { return line.endsWith(bill); });
+        ASSERT_NE(row, lines.end()) << bill;
+        // the rule, then the total
+        const QString sum = *(row + 2);
+        EXPECT_TRUE(sum.contains("Total :")) << sum.toStdString();
+        EXPECT_TRUE(sum.endsWith(total)) << sum.toStdString();
+        EXPECT_EQ(sum.size(), row->size()) << sum.toStdString();
+    }
+}
+
 TEST_F(DayBookPrint, BillsTakeTheirCashColumnAndBreakageIsLeftOutUnlessAsked) {
     const QStringList lines =
         printed({.period = period, .with_cash_balance = true, .opening = 1000, .inward = 100});
@@ -63,7 +86,7 @@ TEST_F(DayBookPrint, BillsTakeTheirCashColumnAndBreakageIsLeftOutUnlessAsked) {
             QString(105, '-'),
             "1    | 7              | Asha                          |                             |    "
             "300.00|    100.00",
-            QString(83, ' ') + QString(23, '-'), QString(76, ' ') + "Total :       300.00    100.00"));
+            QString(83, ' ') + QString(23, '-'), QString(75, ' ') + "Total :       300.00     100.00"));
     EXPECT_FALSE(lines.join('\n').contains("Bela"));
     EXPECT_EQ(lines[9], "Draft Incoming :");
     const qsizetype closing = lines.indexOf(QString(79, '-'));
@@ -98,6 +121,9 @@ TEST(DayBookSheet, HoldsEveryLineInOneColumn) {
     EXPECT_EQ(sheet.sheet_name, "Transaction_Report");
     EXPECT_EQ(sheet.rows.size(), 2U);
     EXPECT_EQ(sheet.page_header, "Daily Transaction Report 10/04/25 to 30/04/25");
+    // Its lines keep the font that their columns of characters were laid out in.
+    EXPECT_EQ(sheet.font, "Courier New");
+    EXPECT_FALSE(sheet.company_font);
     EXPECT_EQ(day_book_workbook_name({QDate(2025, 4, 10), QDate(2025, 4, 30)}),
               "TRANSACTION REPORT 10-04 to 30-04");
 }

@@ -353,6 +353,17 @@ TEST_F(ControlAccounts, OnlyABillsChargesReachTheAccountTheyNameNotItsSalesmanOr
     EXPECT_EQ(built({freight}).closing_balance(), trial_balance_of(freight));
 }
 
+TEST_F(ControlAccounts, AClaimOfThousandsIsGroupedAsEveryAmount) {
+    books.purchase(veda, "2025-04-01")
+        .line("Zinc", 1, 10)
+        .set_line("short_qnt", "1")
+        .set_line("flat_rate", "1500")
+        .save();
+    EXPECT_EQ(rows("SHORTAGE CLAIMS"),
+              (Lines{"  Memorandum: claims for goods received short", "  Zinc A/c (1): 1,500.00",
+                     "    Inv.No.P1 dt. 01/04/25, received 01/04/25", "  Total of the claims: 1,500.00"}));
+}
+
 TEST_F(ControlAccounts, WhatLinesCarryIsSummedByBill) {
     const auto sold = [&] {
         return books.sale(asha, "2025-04-02")

@@ -120,6 +120,20 @@ TEST_F(Printed, ALedgerStandsOnItsGrid) {
     EXPECT_EQ(ledgers().filter("(+)").size(), 2);
 }
 
+TEST_F(Printed, ATitleWiderThanATextPageGoesOnOverTheNextLine) {
+    post(10, "Bill 1", 100);
+    account.title = "Ledger of Asha Medical And General Stores Wholesale Pharmaceutical Distributors "
+                    "(GSTIN-27ABCDE1234F1Z5)";
+
+    const QStringList page = ledgers();
+    EXPECT_THAT(page.mid(6, 4),
+                ElementsAre(line({{1, "Ledger of Asha Medical And General Stores Wholesale Pharmaceutical "
+                                      "Distributors"}}),
+                            line({{29, "(GSTIN-27ABCDE1234F1Z5)"}}), line({{37, "MG Road"}}),
+                            line({{36, "(Debtors)"}})));
+    EXPECT_EQ(page.size(), 72);
+}
+
 TEST_F(Printed, ARangeOpensWithTheBalanceBeforeIt) {
     opening() = 300;
     post(2, "Bill 1", 700);
@@ -151,15 +165,29 @@ TEST_F(Printed, ALongNarrationTakesTwoLines) {
                             line({{13, QString(55, 'c') + '-'}}), line({{13, QString(25, 'c')}})));
 }
 
+TEST_F(Printed, ARemarkIndentedUnderAnotherKeepsItsIndent) {
+    post(1, "Bill 1", 100);
+    remark(" Inv.No.7");
+    remark("Zinc A/c (30): 6.67");
+    remark("  dt. 01/04/25, received 01/04/25");
+    options.with_narration = true;
+    EXPECT_THAT(ledgers().mid(14, 3),
+                ElementsAre(line({{13, "Inv.No.7"}}), line({{13, "Zinc A/c (30): 6.67"}}),
+                            line({{15, "dt. 01/04/25, received 01/04/25"}})));
+}
+
 TEST_F(Printed, TotalsAreCarriedOverAndAnyPageCanBePrintedAlone) {
     setup.page_length = 24; // 13 lines of heading, and a row needs 7
     post_bills(20, false);
 
     const QStringList all = ledgers();
     ASSERT_EQ(all.size(), 72);
-    EXPECT_EQ(all[19], line({{11, "C/F"}, {-63, "500.00"}, {-79, "0.00"}}));
+    // The carried totals and their rules end where the amounts above and below them end.
+    EXPECT_EQ(all[18], line({{48, dashes(15)}, {64, dashes(15)}}));
+    EXPECT_EQ(all[19], line({{11, "C/F"}, {-62, "500.00"}, {-78, "0.00"}}));
+    EXPECT_EQ(all[20], line({{48, QString(15, '=')}, {64, QString(15, '=')}}));
     EXPECT_TRUE(all[28].endsWith("Page No.    2"));
-    EXPECT_EQ(all[32], line({{11, "B/F"}, {-63, "500.00"}, {-79, "0.00"}}));
+    EXPECT_EQ(all[32], line({{11, "B/F"}, {-62, "500.00"}, {-78, "0.00"}}));
     EXPECT_EQ(all[33], line({{1, "01/04/25  Bill 6"}, {-62, "100.00"}}));
 
     options.act_prn_from = 2;
@@ -239,6 +267,18 @@ TEST_F(Printed, TheLetterHasCreditsBeforeDebits) {
                             line({{11, "Cr.  Closing Balance"}, {-94, "200.00"}}), rule,
                             line({{-77, "500.00"}, {-94, "500.00"}}), QString(rule).replace('-', '='), "",
                             "Please sign.", "", line({{-80, "For, Veda Pharma"}})));
+}
+
+TEST_F(Printed, ALongNameInTheLetterGoesOnBelowItselfWithinTheLine) {
+    post(10, "Bill 1", 200);
+    account.ledname = "Asha Medical And General Stores Wholesale Pharmaceutical Distributors";
+
+    const QStringList page = letter();
+    EXPECT_THAT(page.mid(3, 5),
+                ElementsAre(line({{1, "From :"}, {42, "To"}}),
+                            line({{3, "Veda Pharma"}, {43, "Asha Medical And General Stores"}}),
+                            line({{43, "Wholesale Pharmaceutical Distributors"}}), line({{43, "MG Road"}}),
+                            line({{43, "Pune"}})));
 }
 
 TEST_F(Printed, OnlyTheSubjectOfTheLetterIsBoldOnATextPrinter) {
@@ -348,6 +388,10 @@ TEST_F(Printed, TheWorkbooksHoldEveryRow) {
     EXPECT_TRUE(book.rows[0].cells[4] == CellValue(Decimal(500)));
     EXPECT_EQ(std::get<QString>(book.rows[1].cells[0]), " 10/04/2025");
     EXPECT_EQ(std::get<QString>(book.rows[1].cells[5]), "Db.       1,500.00");
+    // The row's detail is no posting: it has no amounts, as it has no balance.
+    for (const int column : {3, 4})
+        EXPECT_TRUE(std::holds_alternative<std::monostate>(book.rows[2].cells[column])) << column;
+    EXPECT_TRUE(book.rows[1].cells[4] == CellValue(Decimal(0)));
 
     const platform::Workbook list = list_workbook(
         company, {{.ledname = "A", .group_code = "31"}, {.group_code = "32", .opbal = 75, .opbalnat = 'C'}},

@@ -321,6 +321,36 @@ TEST_F(LedgerWindow, TheSeriesReachesTheBuildAndAClickOutsideClosesTheCheques) {
     EXPECT_FALSE(shows("LstNotinBrs"));
 }
 
+/// The year before left a deposit of 70 in the bank's hands and a cheque of 40 that it cleared on 02/04: the
+/// reconciliation opens at what the bank held, -70 + 40 = -30, takes the 40 off on its day, and lists the 70
+/// as not yet in the bank, ahead of this year's 500.
+TEST_F(LedgerWindow, AReconciliationTakesTheChequesThatTheYearBeforeLeftOut) {
+    db::Connection& last = company.add_company(2, financial_year_of(day("2024-04-01")));
+    company.master().exec("UPDATE compinfo SET backcode = 2 WHERE ccode = 1");
+    run("UPDATE led_dbf SET l_y_code = 900 WHERE ledcode = ?", {bank});
+    samples::Books old(last);
+    const int zenith = old.bank("Zenith", {{"ledcode", 900}});
+    old.receipt(old.customer("Old"), "2025-03-30", 70).cheque(zenith, "7").save();
+    old.payment(old.supplier("Oldco"), "2025-03-28", 40)
+        .cheque(zenith, "9")
+        .set("clear_date", day("2025-04-02"))
+        .save();
+    open("BANK_RECON");
+    type("zen\n");
+    press("F8 Enter");
+    EXPECT_THAT(lines_of("LstNotinBrs"),
+                ElementsAre("30/03/25|Old|70.00||7|70.00", "20/05/25|Asha|500.00||111|570.00"));
+    press("Shift+Tab F5");
+    EXPECT_THAT(postings(), testing::Contains("02/04|Pymt||40.00|- 70.00"));
+
+    // The bank's own ledger lists the same cheques.
+    open({"ACLEDGER", bank});
+    EXPECT_EQ(text_of("lblTitle"), "Accounts Ledger");
+    press("F8");
+    EXPECT_THAT(lines_of("LstNotinBrs"),
+                ElementsAre("30/03/25|Old|70.00||7|70.00", "20/05/25|Asha|500.00||111|570.00"));
+}
+
 TEST_F(LedgerWindow, DayWiseBalancesStartWithTheOpening) {
     books.opening_balance(bank, -40);
     open({"ACLEDGER", bank});

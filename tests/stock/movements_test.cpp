@@ -131,6 +131,40 @@ TEST_F(Movements, TransferCountsOnlyBetweenEndsThatAreBothCounted) {
     EXPECT_EQ(std::tie(here.stk_out, here.cl_qnt), std::tuple(30, 70));
 }
 
+/// A godown's statement follows the goods of its own batches, as the whole statement does, so that the
+/// godowns add up to it. A bill of the shop sells 3 of the depot's 5 in June: the depot closes at 2 and the
+/// shop keeps its 10 (the depot kept 5, so the two made 15 of the whole 12). Then 4 goods that came into the
+/// shop only in July were sent to the depot in June: by the end of June neither godown had them, as the
+/// whole statement has it (the depot counted the 4 that arrived).
+TEST_F(Movements, AGodownCountsWhatLeftItsOwnBatches) {
+    const int shop = books.godown("SHOP");
+    const int depot = books.godown("DEPOT");
+    const auto bought = [&](int godown, const char* date, int quantity, const char* batch) {
+        return books.purchase(supplier, date)
+            .line(zinc, quantity, 20)
+            .batch(batch, "122027", 50)
+            .set_line("godown_no", godown)
+            .save()
+            .lines[0];
+    };
+    bought(shop, "2025-05-01", 10, "S1");
+    const int kept = bought(depot, "2025-05-01", 5, "D1");
+    sale(zinc, "2025-06-10", 3).set_line("godown_no", shop).from(kept).save();
+
+    EXPECT_EQ(item_row(zinc).cl_qnt, 12);
+    options.godown_no = depot;
+    EXPECT_EQ(item_row(zinc).cl_qnt, 2);
+    options.godown_no = shop;
+    EXPECT_EQ(item_row(zinc).cl_qnt, 10);
+
+    const int later = bought(shop, "2025-07-01", 4, "S2");
+    books.transfer(depot, "2025-06-20").line(zinc, 4).from(later).save();
+    options.godown_no = 0;
+    EXPECT_EQ(item_row(zinc).cl_qnt, 12);
+    options.godown_no = depot;
+    EXPECT_EQ(item_row(zinc).cl_qnt, 2);
+}
+
 /// A branch's statement counts what its bills drew on another branch's goods, and nothing of the other
 /// branch's own moves. Branch 1 buys 10 and sends 4 to its depot; branch 2 buys 5 and sells 3 of branch 1's
 /// goods in June: branch 2 closes at 2, branch 1 at 10, and the two make the whole 12.

@@ -107,6 +107,21 @@ TEST(Printouts, DetailFramesTotalsAndStepsToEachCompany) {
     EXPECT_EQ(texts(paged).at(77), "HEAD ");
 }
 
+TEST(Printouts, APageThatEndsWithATotalIsClosedByOneRule) {
+    // Each count of rows puts the total at another line of the page, one of them at its foot.
+    for (int rows = 60; rows <= 72; ++rows) {
+        PreparedLines prepared = many_lines(rows);
+        prepared.lines.push_back({Kind::Total, "total"});
+        prepared.lines.push_back({Kind::Body, "row"});
+        Printout out;
+        prd_det_prn(out, as_on, prepared);
+        const auto lines = texts(out);
+        for (std::size_t at = 1; at < lines.size(); ++at)
+            EXPECT_FALSE(lines[at] == dashes(4) && lines[at - 1] == dashes(4))
+                << rows << " rows, line " << at;
+    }
+}
+
 TEST(Printouts, SummarySetsCellsSideBySideAndEndsWithItsAppendices) {
     const PreparedLines prepared{"HEAD",
                                  {{Kind::Company, "Veda"},

@@ -4,7 +4,9 @@
 #include "samples/random_run.h"
 #include "samples/years.h"
 #include "stock/rebuild/balance_rebuild.h"
+#include "stock/rebuild/outgoing_lines.h"
 #include "stock/rebuild/stock_rebuild.h"
+#include "stock/rebuild/stored_batches.h"
 #include "support/test_company.h"
 #include "support/test_server.h"
 #include "transfer/batch_wise_figures.h"
@@ -16,6 +18,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <random>
+#include <set>
+#include <sstream>
 
 namespace transfer {
 namespace {
@@ -87,6 +91,87 @@ std::vector<std::string> rebuilt_changes(db::Connection& there, bool regenerates
         changes.push_back((regenerates ? "after a regenerate: " : "after the balance correction: ") +
                           std::move(change));
     return changes;
+}
+
+struct Draw {
+    char rec_type = ' ';
+    int s_rec_no = 0;
+    int p_rec_no = 0;
+};
+DB_ROW(Draw, rec_type, s_rec_no, p_rec_no)
+
+struct FirstDay {
+    int item_code = 0;
+    QDate date;
+};
+DB_ROW(FirstDay, item_code, date)
+
+/// Adds to `days` the items of the documents of the period, each with the earliest day on which one names it.
+void add_first_days(db::Connection& db, const Period& period, std::map<int, QDate>& days) {
+    for (
+        const FirstDay& first : db.all<FirstDay>(
+            "SELECT l.item_code, h.date FROM c_order1 l JOIN c_order h ON h.order_no = l.order_no WHERE h.date "
+            "BETWEEN ? AND ? UNION SELECT l.item_code, h.invrcvdt FROM purch1 l JOIN purchase h ON h.pno = l.pno "
+            "WHERE h.invrcvdt BETWEEN ? AND ? UNION SELECT l.item_code, h.date FROM return2 l JOIN return1 h ON "
+            "h.return_no = l.return_no WHERE h.date BETWEEN ? AND ?",
+            {period.from, period.to, period.from, period.to, period.from, period.to}))
+        if (const auto day = days.find(first.item_code); day == days.end() || first.date < day->second)
+            days[first.item_code] = first.date;
+}
+
+/// The changes that a regenerate makes after the check, but for those that copies of earlier days than lines
+/// there may leave to it: the draws of each item's lines from the first day of its copies in `moving` on, and
+/// of its lines of any day that took goods received after that day or found none, and the stock of its
+/// batches, twins and totals that those draws move. Broken stock, serials, the estimates' numbers, the
+/// accounts and the items that no copy touched are the regenerate's already.
+std::vector<std::string> regenerated_beyond_the_copies(db::Connection& there,
+                                                       const std::map<int, QDate>& moving) {
+    const Year year{there, YearSettings::read(there), Side::A};
+    stock::cor_stk(year, {.lregen = false});
+    std::map<std::pair<char, int>, std::pair<int, QDate>> lines;
+    for (const stock::ReplayedLine& line : stock::read_outgoing_lines(year, {}, {}))
+        lines[{static_cast<char>(line.rec_type), line.rec_no}] = {line.item_code, line.date};
+    std::map<int, std::pair<int, QDate>> batches;
+    for (const stock::StoredBatch& batch : stock::read_batches(there, {}))
+        batches[batch.p_rec_no] = {batch.item_code, batch.received};
+    // Lines that a rebuild draws in its last pass, which may reach goods of any later day.
+    std::set<std::pair<char, int>> drawn_late;
+    for (const Draw& draw : there.all<Draw>("SELECT rec_type, s_rec_no, p_rec_no FROM c_order3")) {
+        const auto line = lines.find({draw.rec_type, draw.s_rec_no});
+        const auto batch = batches.find(draw.p_rec_no);
+        if (line != lines.end() && (batch == batches.end() || batch->second.second > line->second.second))
+            drawn_late.insert(line->first);
+    }
+    const samples::Figures checked = written_figures(there);
+    stock::cor_stk(year, {.lregen = true});
+    const auto moves = [&](int item) { return moving.contains(item); };
+    std::vector<std::string> beyond;
+    for (std::string& change : samples::changed_figures(checked, written_figures(there))) {
+        std::istringstream words(change);
+        std::string table, column;
+        words >> table;
+        bool may = false;
+        if (table == "purch1" || table == "bpurch1") {
+            int p_rec_no = 0;
+            words >> p_rec_no;
+            const auto batch = batches.find(p_rec_no);
+            may = batch != batches.end() && moves(batch->second.first);
+        } else if (table == "product1") {
+            int item = 0;
+            words >> item >> column;
+            may = moves(item) && column != "brk_stock:";
+        } else if (table == "c_order3") {
+            char rec_type = ' ';
+            int s_rec_no = 0;
+            words >> rec_type >> s_rec_no;
+            const auto line = lines.find({rec_type, s_rec_no});
+            may = line != lines.end() && moves(line->second.first) &&
+                  (line->second.second >= moving.at(line->second.first) || drawn_late.contains(line->first));
+        }
+        if (!may)
+            beyond.push_back(std::move(change));
+    }
+    return beyond;
 }
 
 /// Copies the period, in one run or a run for each month, then gives what a full stock rebuild of the tagged
@@ -170,15 +255,21 @@ TEST_P(RandomExportOfEveryKind, AYearExportedMonthByMonthHoldsWhatTheTaggedCompa
 // drawn, from what the batches hold, and the lines after them keep their draws where those still fit: the
 // audit, the check and the balance correction change nothing. A regenerate, which draws every line afresh by
 // date, may move those later lines onto the goods that came with the copies, as it may after any document
-// saved for an earlier day, so it is not held here.
+// saved for an earlier day: once goods of an earlier day come in, or go out, the order of receipt gives every
+// later line of the item other batches. Drawing them all again would take the export far past its time on
+// large books, so only that much is left to a regenerate; all else it writes is held to it.
 TEST_P(RandomExportOfEveryKind, AYearExportedInShuffledMonthsStandsAsTheTaggedCompanysCheckKeepsIt) {
-    EXPECT_THAT(exported_and_rebuilt(company.year().settings.period(), Runs::shuffled, GetParam(), false),
-                IsEmpty());
+    const Period year = company.year().settings.period();
+    EXPECT_THAT(exported_and_rebuilt(year, Runs::shuffled, GetParam(), false), IsEmpty());
+    std::map<int, QDate> moving;
+    add_first_days(here, year, moving);
+    EXPECT_THAT(regenerated_beyond_the_copies(there, moving), IsEmpty());
 }
 
 // The tagged company here is the books themselves, reached by a second connection, as one firm's books may
 // be tagged to a second firm's that already holds the same goods: each copy then comes among documents of
-// its own of every kind, before and after it. The books are first put where their own rebuild puts them.
+// its own of every kind, before and after it. The books are first put where their own rebuild puts them, so
+// a regenerate afterwards also draws every line before the first day of its item's copies as it stands.
 TEST_P(RandomExportOfEveryKind, MonthsExportedIntoBooksOfTheirOwnStandAsTheirCheckKeepsThem) {
     db::Connection there(test_server(), here.database());
     for (db::Connection* db : {&here, &there}) {
@@ -190,11 +281,14 @@ TEST_P(RandomExportOfEveryKind, MonthsExportedIntoBooksOfTheirOwnStandAsTheirChe
     stock::cor_bal(year);
     ASSERT_THAT(rebuilt_changes(here), IsEmpty()) << "before the export";
     const std::vector<Period> months = months_of(year.settings.period(), Runs::shuffled, GetParam());
+    std::map<int, QDate> moving;
     for (std::size_t at = 0; at < 2; ++at) {
         ASSERT_THAT(untagged_for_export(here, months[at]), IsEmpty());
+        add_first_days(here, months[at], moving);
         export_documents(here, there, months[at]);
     }
     EXPECT_THAT(rebuilt_changes(there, false), IsEmpty());
+    EXPECT_THAT(regenerated_beyond_the_copies(there, moving), IsEmpty());
 }
 
 /// The same books with the rest of what the random run does besides documents: serials, stock corrections,
@@ -214,8 +308,11 @@ TEST_P(RandomExportOfEverything, AYearExportedMonthByMonthHoldsWhatTheTaggedComp
 }
 
 TEST_P(RandomExportOfEverything, AYearExportedInShuffledMonthsStandsAsTheTaggedCompanysCheckKeepsIt) {
-    EXPECT_THAT(exported_and_rebuilt(company.year().settings.period(), Runs::shuffled, GetParam(), false),
-                IsEmpty());
+    const Period year = company.year().settings.period();
+    EXPECT_THAT(exported_and_rebuilt(year, Runs::shuffled, GetParam(), false), IsEmpty());
+    std::map<int, QDate> moving;
+    add_first_days(here, year, moving);
+    EXPECT_THAT(regenerated_beyond_the_copies(there, moving), IsEmpty());
 }
 
 /// The sample company that a new installation is given: its first year, which is whole, and the start of

@@ -146,13 +146,13 @@ private:
         }
     }
 
-    /// An item of a party's line; one that starts a continuation line has no comma and a blank after its
-    /// bill.
+    /// An item of a party's line; one that starts a continuation line has no comma. Its bill and date are
+    /// joined as on every other line.
     QString item(const DuesRow& row, bool first_of_party, bool continues = false) const {
         QString text = first_of_party || continues ? QString() : QString(", ");
         text += Picture("99,99,999").trimmed(row.amount) + "(";
         if (options_.with_bill_no)
-            text += row.bill_no.trimmed() + (continues ? " " : "-");
+            text += row.bill_no.trimmed() + "-";
         text += date_text(row.date, "dd/MM/yyyy") + ")";
         if (options_.with_over_days)
             text += "(" + Picture("9999").trimmed(row.xdays) + " D)";
@@ -196,7 +196,7 @@ private:
         } else {
             write(current);
             if (options_.with_total)
-                write(QString(name_width, ' ') + total.mid(1));
+                write(QString(name_width, ' ') + total.mid(2)); // under the items, without its comma
         }
         return at;
     }
@@ -242,12 +242,14 @@ private:
         Decimal grand_total{};
         Decimal party_total{};
         int party_rows = 0;
+        QString party_name;
         for (std::size_t at = 0; at < rows.size(); ++at) {
             const DuesRow& row = *rows[at];
             if (at == 0 || rows[at - 1]->ledcode != row.ledcode) {
                 ++parties;
                 party_total = 0;
                 party_rows = 0;
+                party_name = row.show_name;
                 write_regular(row.show_name);
                 if (heading_options_.row_line)
                     dash_line(dashes);
@@ -265,6 +267,9 @@ private:
                     out_.new_page();
                 }
                 page_heading();
+                // The party's bills that go on over the page go under its name again.
+                if (at + 1 < rows.size() && rows[at + 1]->ledcode == row.ledcode)
+                    write_regular(party_name);
             } else if (heading_options_.row_line) {
                 dash_line(dashes);
             }

@@ -219,16 +219,45 @@ private:
     void style1_line(const QString& text) {
         out_.line(PrintLine{text}, report_font(out_));
         if (out_.lines_left() <= page_foot)
-            next_page();
+            turn_page();
         else if (out_.setup().heading.row_line)
             out_.rule(static_cast<int>(mh_.size()));
     }
 
+    /// A new page, on which the bills of a party that go on over it stand under its name again.
+    void turn_page() {
+        next_page();
+        if (!party_line_.isEmpty())
+            out_.line(PrintLine{party_line_}, report_font(out_));
+    }
+
+    /// Turns the page first unless the next `count` lines all stand above this page's foot.
+    void keep_together(int count) {
+        const int each = out_.setup().heading.row_line ? 2 : 1;
+        if (out_.lines_left() - (count - 1) * each <= page_foot)
+            turn_page();
+    }
+
     void style1_body(const std::vector<OutstandingRow>& rows) {
-        for (const OutstandingRow& row : rows) {
+        // A party's name stays with its address and first bill, and its last bill with its total.
+        const auto is = [&](std::size_t at, RowKind kind) {
+            return at < rows.size() && rows[at].kind == kind;
+        };
+        const auto with_total = [&](std::size_t at) {
+            return is(at, RowKind::Item) && is(at + 1, RowKind::Total);
+        };
+        for (std::size_t at = 0; at < rows.size(); ++at) {
+            const OutstandingRow& row = rows[at];
+            if (row.kind != RowKind::Item)
+                party_line_.clear();
+            if (request_.several && row.kind == RowKind::Heading)
+                keep_together(2 + (with_total(at + 1) ? 2 : at + 1 < rows.size() ? 1 : 0));
+            else if (with_total(at))
+                keep_together(2);
             QString lead = lead_of(row);
             if (request_.several && row.kind == RowKind::Heading) {
                 style1_line(lead + empty_columns());
+                party_line_ = lead + empty_columns();
                 QString address = row.address1.trimmed();
                 if (!address.isEmpty() && !row.city_name.trimmed().isEmpty())
                     address += ",";
@@ -317,7 +346,7 @@ private:
         if (total.isEmpty())
             return;
         // The total keeps the blank that followed its comma.
-        out_.line(PrintLine{QString(name_width, ' ') + total.mid(1)});
+        out_.line(PrintLine{QString(name_width, ' ') + total.mid(2)}); // under the items, without its comma
         if (!out_.is_text() || out_.setup().heading.row_line)
             underscores(style2_width);
     }
@@ -382,6 +411,7 @@ private:
     std::array<Decimal, 5> period_totals_{};
     Decimal grand_total_;
     bool broke_within_party_ = false;
+    QString party_line_; ///< Style1: the name line of the party whose bills are being written
 };
 
 } // namespace

@@ -7,6 +7,7 @@ namespace outstanding {
 namespace {
 
 using platform::amount_format;
+using platform::CellValue;
 using platform::count_format;
 using platform::text_format;
 using platform::Total;
@@ -20,6 +21,13 @@ platform::Workbook headed(const SheetHeading& heading, const QString& kind) {
             .merge_width = 4,
             .page_header = title + " (" + as_on + ")",
             .title_row_height = 25.5};
+}
+
+/// A figure of a bill. A party's heading and total rows hold none, so they show it only where they have one.
+CellValue bill_figure(const OutstandingRow& row, Decimal amount) {
+    if (row.kind != RowKind::Item && amount == 0)
+        return {};
+    return amount;
 }
 
 } // namespace
@@ -65,11 +73,17 @@ platform::Workbook detail_workbook(const std::vector<OutstandingRow>& rows, cons
               return row.kind == RowKind::Heading ? row.ledname + "  " : "  " + row.ledname;
           },
           text_format},
-         {"Bill Amount", [](const Row& row) { return row.bill_amt; }, amount_format, Total::Sum},
-         {"Paid Amount", [](const Row& row) { return row.paid_amt; }, amount_format, Total::Sum},
-         {"Dues Amount", [](const Row& row) { return row.kind == RowKind::Total ? Decimal() : row.dues_amt; },
+         {"Bill Amount", [](const Row& row) { return bill_figure(row, row.bill_amt); }, amount_format,
+          Total::Sum},
+         {"Paid Amount", [](const Row& row) { return bill_figure(row, row.paid_amt); }, amount_format,
+          Total::Sum},
+         {"Dues Amount",
+          [](const Row& row) {
+              return row.kind == RowKind::Total ? CellValue{} : bill_figure(row, row.dues_amt);
+          },
           amount_format, Total::Sum},
-         {"Total Dues", [](const Row& row) { return row.kind == RowKind::Total ? row.tot_dues : Decimal(); },
+         {"Total Dues",
+          [](const Row& row) { return row.kind == RowKind::Total ? CellValue{row.tot_dues} : CellValue{}; },
           amount_format, Total::Sum}});
     return book;
 }

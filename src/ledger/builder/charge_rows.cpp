@@ -109,7 +109,7 @@ void debit_purchases(const Build& build, Sheet& sheet, const std::string& table,
                                 " AS amount FROM " + table +
                                 " p JOIN purch1 l ON l.pno = p.pno AND l.rec_type <> 'T' "
                                 "WHERE p.inv_stat <> 'X' AND " +
-                                condition + of_branch(build, "l.br_code")))
+                                condition + of_branch(build, "p.br_code")))
         sheet.post_any({bill.date, "Purchase Inv.No. " + bill.number.trimmed(), purchase_key(pno),
                         TranType::Purchase, DataType::Entry},
                        DrCr::Dr, bill.amount);

@@ -6,6 +6,7 @@
 #include "db/where.h"
 #include "ledger/builder/settlements.h"
 #include "ledger/builder/sources.h"
+#include "ledger/uncleared.h"
 #include "posting/drafts_and_vouchers.h"
 #include "session/codes.h"
 #include "session/document_key.h"
@@ -236,11 +237,45 @@ private:
     std::vector<Document> documents_; ///< each under the date of its rows
 };
 
+/// What the bank held on the year's first day differs from the closing balance that the year opens with by
+/// the cheques of the year before that it had not cleared by then; those cleared since stand on their days.
+/// Each counts at the whole of what the bank takes or gives for it, whatever its carried copy is worth.
+void write_cheques_of_the_year_before(Build& build) {
+    std::vector<int> banks;
+    for (const Sheet& sheet : build.sheets)
+        banks.push_back(sheet.account.ledcode);
+    for (const EarlierCheque& cheque :
+         cheques_of_the_year_before(build.year, *build.options.year_before, banks, build.options.branch)) {
+        Sheet& sheet = *build.sheet(cheque.bank);
+        sheet.account.opening += cheque.deposit ? -cheque.amount : cheque.amount;
+        if (!cheque.clear_date.isValid())
+            continue;
+        const QString key = cheque.copy == 0 ? QString() : draft_key(cheque.copy);
+        const QString dated = " Dt." + cheque.date.toString("dd/MM/yy");
+        if (cheque.by_voucher) {
+            sheet.post({cheque.clear_date, cheque.other + dated, {}, TranType::None, DataType::Money},
+                       cheque.deposit ? DrCr::Dr : DrCr::Cr, cheque.amount);
+        } else if (cheque.deposit) {
+            const Line line{cheque.clear_date, cheque.other, key, TranType::Receipt};
+            sheet.debit(line, cheque.amount);
+            sheet.remark(line.below(labelled("Cheque No.", cheque.cheque) + dated +
+                                    labelled(" Bank-", cheque.bank_name)));
+        } else {
+            const Line line{cheque.clear_date, labelled("By Cheque No. ", cheque.cheque) + dated, key,
+                            TranType::Payment, DataType::Money};
+            sheet.credit(line, cheque.amount);
+            sheet.remark(line.below(cheque.other + ",Rs." + cheque.paid.text(2)));
+        }
+    }
+}
+
 } // namespace
 
 void draft_data(Build& build) {
     DraftWriter(build, "d.paid_to").write_debits();
     DraftWriter(build, "d.paid_by").write_credits();
+    if (build.options.is_brs && build.options.year_before)
+        write_cheques_of_the_year_before(build);
 }
 
 void chk_bnk_com(Build& build, Sheet& sheet) {

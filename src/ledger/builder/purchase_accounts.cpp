@@ -2,6 +2,7 @@
 
 #include "core/amounts.h"
 #include "core/phrases.h"
+#include "core/picture.h"
 #include "core/text.h"
 #include "db/where.h"
 #include "ledger/builder/rates.h"
@@ -106,7 +107,7 @@ void chk_br_exp(Build& build, Sheet& sheet) {
 
 /// A text that ends with an amount, which it is cut to keep.
 QString with_amount(const QString& text, Decimal amount) {
-    const QString figure = ": " + amount.text(2);
+    const QString figure = ": " + Picture("999,99,99,999.99").in_full(amount).trimmed();
     return cut(text, particular_width - figure.size()).trimmed() + figure;
 }
 
@@ -135,8 +136,10 @@ void chk_claim(Build& build, Sheet& sheet) {
         sheet.remark(memo.saying(with_amount(line.item_name.trimmed() + " A/c (" + digits(line.quantity) +
                                                  line.u_name.trimmed() + ")",
                                              claim)));
-        sheet.remark(memo.saying("  " + labelled("Inv.No.", line.invno) + " dt. " + dmy_short(line.invsedt) +
-                                 ", received " + dmy_short(line.invrcvdt)));
+        sheet.remark(memo.saying(
+            "  " + joined({labelled("Inv.No.", line.invno),
+                           "dt. " + dmy_short(line.invsedt) + ", received " + dmy_short(line.invrcvdt)},
+                          " ")));
     }
     sheet.remark(memo.saying(with_amount("Total of the claims", total)));
 }

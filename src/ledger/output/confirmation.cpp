@@ -13,23 +13,14 @@ using namespace platform;
 constexpr AmountColumns amount_columns{.debit_end = 94, .credit_end = 77};
 constexpr int rule_width = 96;
 constexpr int party_position = 43;
+/// The party's side of the addresses, to the end of a line of 80.
+constexpr int party_width = 38;
 constexpr int signature_end = 80;
 
 // The lines that must be left on a page, besides those of the posting at hand.
 constexpr int room_before_row = 6;
 constexpr int room_for_closing = 8;
 constexpr int drawn_room_before_row = 3;
-
-/// A text in lines of at most `width` characters, parted between words where it can be.
-QStringList wrapped(QString text, int width) {
-    QStringList lines;
-    while (!text.isEmpty()) {
-        const qsizetype blank = text.size() > width ? text.lastIndexOf(' ', width) : -1;
-        lines << text.left(blank > 0 ? blank : width);
-        text = text.mid(lines.back().size()).trimmed();
-    }
-    return lines;
-}
 
 /// The report's font, smaller where the letter would run off the sheet.
 Font letter_font(const Printout& out) {
@@ -86,11 +77,22 @@ private:
         Font plain = larger;
         plain.bold = false;
         out.line(PrintLine{"From : "}.at(party_position - 1, "To"), plain);
-        out.line(side_by_side(bold(firm_name()), bold(party_.ledname)), larger);
-        out.line(side_by_side(company_.inf.cadd1.trimmed(), cut(party_.address1, 38)), larger);
-        if (const PrintLine line = side_by_side(company_.inf.cadd2.trimmed(), party_.city_name);
-            !is_blank(line.text()))
-            out.line(line, larger);
+        // A name too long for its side of the page goes on over the lines below it, between words, and
+        // the party's address follows it; the firm's side keeps its own lines.
+        const std::vector<PrintLine> firm{bold(firm_name()), company_.inf.cadd1.trimmed(),
+                                          company_.inf.cadd2.trimmed()};
+        std::vector<PrintLine> party;
+        for (const QString& piece : wrapped(party_.ledname.trimmed(), party_width))
+            party.push_back(bold(piece));
+        if (party.empty())
+            party.emplace_back();
+        party.insert(party.end(), {cut(party_.address1, party_width), party_.city_name});
+        for (std::size_t row = 0; row < std::max(firm.size(), party.size()); ++row) {
+            const PrintLine line = side_by_side(row < firm.size() ? firm[row] : PrintLine{},
+                                                row < party.size() ? party[row] : PrintLine{});
+            if (row < 2 || !is_blank(line.text()))
+                out.line(line, larger);
+        }
     }
 
     /// The captions of the columns. From here on a text printer prints condensed.

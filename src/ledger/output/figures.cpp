@@ -39,6 +39,16 @@ PrintLine AmountColumns::rule(char mark) const {
     return with({}, stroke, stroke);
 }
 
+QStringList wrapped(QString text, int width) {
+    QStringList lines;
+    while (!text.isEmpty()) {
+        const qsizetype blank = text.size() > width ? text.lastIndexOf(' ', width) : -1;
+        lines << text.left(blank > 0 ? blank : width);
+        text = text.mid(lines.back().size()).trimmed();
+    }
+    return lines;
+}
+
 PrintLine captioned(const PrintLine& caption) { return PrintLine{}.at(particular_position, caption); }
 
 void print_top_margin(platform::Printout& out, int lines) {

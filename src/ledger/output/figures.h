@@ -41,6 +41,9 @@ struct AmountColumns {
     platform::PrintLine rule(char mark) const;
 };
 
+/// A text in lines of at most `width` characters, parted between words where it can be.
+QStringList wrapped(QString text, int width);
+
 /// A caption in the place of the particulars.
 platform::PrintLine captioned(const platform::PrintLine& caption);
 

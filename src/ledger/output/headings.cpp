@@ -28,9 +28,18 @@ void firm_block(Printout& out) {
         out.centred("GSTIN : " + firm.gstin, heading_font());
 }
 
+/// A title that is wider than a text page goes on over as many lines as it needs, parted between words;
+/// drawn pages set it smaller instead.
+QStringList title_lines(const Printout& out, const QString& title) {
+    if (!out.is_text())
+        return {title};
+    const double pitch = out.setup().to_printer ? condensed_pitch : 1;
+    return wrapped(title, static_cast<int>(out.setup().page_width / pitch));
+}
+
 void titles(Printout& out, const PrintedAccount& account) {
-    if (!account.title.isEmpty())
-        out.centred(double_width(more_condensed(account.title)), heading_font(), condensed_pitch);
+    for (const QString& line : title_lines(out, account.title))
+        out.centred(double_width(more_condensed(line)), heading_font(), condensed_pitch);
     if (!account.sub_title.isEmpty())
         minor_title(out, account.sub_title);
 }

@@ -11,7 +11,8 @@ namespace {
 using namespace platform;
 
 constexpr AmountColumns amount_columns{.debit_end = 62, .credit_end = 78};
-constexpr AmountColumns carried_columns{.debit_end = 63, .credit_end = 79};
+/// The totals carried over a page stand under the amounts that they sum.
+constexpr AmountColumns carried_columns = amount_columns;
 constexpr int balance_position = 81;
 constexpr int balance_end = 95;
 constexpr int narration_position = 13;

@@ -26,6 +26,14 @@ PrintRow main_row(const Row& row) {
             .malong = 1};
 }
 
+/// A remark as printed, without the blanks around it; one indented under the remark above it, by two blanks
+/// or more, keeps its indent.
+QString remark_text(const QString& text) {
+    const QString words = text.trimmed();
+    const qsizetype indent = words.isEmpty() ? 0 : text.indexOf(words);
+    return indent >= 2 ? QString(indent, ' ') + words : words;
+}
+
 void copy_rows(std::span<const Row> rows, bool with_items, std::vector<PrintRow>& copied) {
     std::unordered_map<int, std::size_t> posting_of_serial;
     for (const Row& row : rows) {
@@ -33,7 +41,7 @@ void copy_rows(std::span<const Row> rows, bool with_items, std::vector<PrintRow>
             posting_of_serial.emplace(row.sno, copied.size());
             copied.push_back(main_row(row));
         } else if ((with_items || row.data_type != DataType::Detail) && !is_blank(row.particular)) {
-            copied.push_back({.date = row.date, .remark = row.particular.trimmed()});
+            copied.push_back({.date = row.date, .remark = remark_text(row.particular)});
             if (const auto posting = posting_of_serial.find(row.sno); posting != posting_of_serial.end())
                 ++copied[posting->second].malong;
         }

@@ -32,6 +32,11 @@ QString balance_text(const Row& row, bool money) {
     return word + figure(row.balance().abs()).rightJustified(14);
 }
 
+/// A posting's amount; a remark, such as a narration or a memorandum, posts none and shows none.
+auto amount_of(Decimal Row::*amount) {
+    return [amount](const Row& row) { return row.yes_rem ? CellValue{} : CellValue{row.*amount}; };
+}
+
 QString opening_text(const AccountDetails& account) {
     return (account.opbal == 0 ? "   " : account.opening_side()) + fixed_width(account.opbal, 11, 2);
 }
@@ -52,8 +57,8 @@ Workbook ledger_workbook(const YearSettings& company, const Ledger& ledger, cons
     book.fill<Row>(ledger.rows, {{"Date", date_text},
                                  {"Particular", &Row::particular},
                                  {"Nature", [](const Row& row) { return conv_tran(row.tran_type); }},
-                                 {"Debit Amount", &Row::db_amt, amount_format, Total::Sum},
-                                 {"Credit Amount", &Row::cr_amt, amount_format, Total::Sum},
+                                 {"Debit Amount", amount_of(&Row::db_amt), amount_format, Total::Sum},
+                                 {"Credit Amount", amount_of(&Row::cr_amt), amount_format, Total::Sum},
                                  {"Balance", [money](const Row& row) { return balance_text(row, money); }}});
     return book;
 }

@@ -113,7 +113,9 @@ UnclearedForm::UnclearedForm(ui::Window& window, std::function<void(const QStrin
     : Form(window.session(), {"frmNotInBrs", "Not in BRS", ui::Look::StockStatement}),
       list_(add(new ui::Grid<UnclearedCheque>("LstNotinBrs", cheque_columns))) {
     list_->on_activate([open_document = std::move(open_document)](const UnclearedCheque& cheque) {
-        open_document('D' + QString::number(cheque.d_rec_no));
+        // A cheque of the year before that was not carried has no entry in this year to open.
+        if (cheque.d_rec_no != 0)
+            open_document('D' + QString::number(cheque.d_rec_no));
     });
     bind(Qt::SHIFT | Qt::Key_Tab, [this] { dismiss(); });
     dismiss_on_click_outside();
@@ -124,7 +126,8 @@ bool UnclearedForm::load(const Shown& shown) {
     const int bank = codes_of(session(), request).front();
     if (isHidden())
         list_->set_rows({});
-    list_->update_rows(not_in_brs(year_of(session(), request), bank, request.options.branch),
+    list_->update_rows(not_in_brs(year_of(session(), request), bank, request.options.branch,
+                                  books_of_the_year_before(session(), request)),
                        &UnclearedCheque::d_rec_no);
     list_->set_lines_wanted(std::min(list_->line_count(), most_cheque_lines));
     return list_->line_count() > 0;

@@ -58,7 +58,30 @@ void cor_strip_size(db::Connection& db, int item_code, int strip_size) {
 }
 
 void merge_items(db::Connection& db, int source, int target) {
+    if (source == target)
+        return;
+    db::Transaction transaction(db);
     merge_references(db, item_lines, source, target);
+    // The batches take their stock to the target as they move; what the source still holds belongs to its
+    // former lines too: the sales that found no batch and the broken goods. The source keeps no line, so it
+    // holds nothing.
+    db.exec(
+        "UPDATE product1 t JOIN product1 s ON s.item_code = ? SET t.stock_qnt = t.stock_qnt + s.stock_qnt, "
+        "t.stock1_qnt = t.stock1_qnt + s.stock1_qnt, t.case_stk = t.case_stk + s.case_stk, "
+        "t.bstock_qnt = t.bstock_qnt + s.bstock_qnt, t.bstock1_qn = t.bstock1_qn + s.bstock1_qn, "
+        "t.bcase_stk = t.bcase_stk + s.bcase_stk, t.brk_stock = t.brk_stock + s.brk_stock "
+        "WHERE t.item_code = ?",
+        {source, target});
+    db.update("product1",
+              {{"stock_qnt", 0},
+               {"stock1_qnt", 0},
+               {"case_stk", 0},
+               {"bstock_qnt", 0},
+               {"bstock1_qn", 0},
+               {"bcase_stk", 0},
+               {"brk_stock", 0}},
+              "item_code = ?", {source});
+    transaction.commit();
 }
 
 } // namespace masters

@@ -48,10 +48,10 @@ public:
             if (std::exchange(has_company_, true))
                 make_room_for_company();
             out_.line(bold(name));
+            is_under_rule_ = false;
         }
         if (options_.each_on_fresh_page)
             each4_pageprn();
-        is_under_rule_ = false;
     }
 
     void body(const QString& text) {
@@ -59,7 +59,7 @@ public:
         is_under_rule_ = false;
     }
 
-    /// Totals that follow each other share the rule between them.
+    /// Totals that follow each other, or a heading, share the rule between them.
     void framed_total(const QString& text) {
         if (!std::exchange(is_under_rule_, true))
             rule();
@@ -71,7 +71,9 @@ public:
     void continue_when_full() {
         if (!sheet_.is_full())
             return;
-        rule();
+        // A page that ends with a framed total is already closed by its rule.
+        if (!is_under_rule_)
+            rule();
         sheet_.next_page({}, Code::Normal);
         sheet_.title(ExactFit::LeftOut);
         each4_pageprn();
@@ -100,6 +102,7 @@ private:
         out_.rule(width, Code::Normal + pitch_for(width, out_.setup().page_width));
         out_.line(thead_);
         out_.rule(width);
+        is_under_rule_ = true;
     }
 
     void rule() { out_.rule(static_cast<int>(thead_.trimmed().size())); }

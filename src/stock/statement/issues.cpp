@@ -57,9 +57,11 @@ Query draws_query(const Run& run, Side side, Reading reading, const std::string&
     Query query{"SELECT c3.p_rec_no, c3.quantity, c1.item_code, c1.boxsize, c1.case_qnt, c1.tot_qnt, " +
                     all_drawn + " AS all_drawn, c.date, c.sale_type, " + columns + " FROM " + tables,
                 {"c3.rec_type = 'S' AND c.bil_status <> 'X' AND c1.not_ef_stk <> 'Y'"}};
-    query.where.add("c.date <= ?", {run.options.period.to})
-        .only("c.br_code", run.options.br_code)
-        .only("c1.godown_no", run.options.godown_no);
+    query.where.add("c.date <= ?", {run.options.period.to}).only("c.br_code", run.options.br_code);
+    // Goods leave the godown of the batch they are drawn on, which the receipts already keep to; a draw that
+    // found no batch leaves the godown of its line.
+    if (run.options.godown_no != 0)
+        query.where.add("(c3.p_rec_no <> 0 OR c1.godown_no = ?)", {run.options.godown_no});
     query.narrow_to(run.items, "c1.item_code");
     return query;
 }

@@ -11,7 +11,7 @@ namespace {
 
 /// A purchase line, with what the document that brought it in says of it.
 struct Receipt {
-    int p_rec_no = 0, item_code = 0;
+    int p_rec_no = 0, item_code = 0, godown_no = 0;
     PurchaseType inv_type = PurchaseType::Ordinary;
     char rec_type = ' ', vat_on = ' ', header_vat_on = ' ';
     bool in_transit = false, incl_tax = false;
@@ -38,9 +38,10 @@ struct Receipt {
     }
     Decimal cases() const { return case_qnt - shortage2; }
 };
-DB_ROW(Receipt, p_rec_no, item_code, rec_type, inv_type, vat_on, header_vat_on, in_transit, incl_tax, batch,
-       exp_dt, barcode, free, deal, casesize, quantity, l_qnt, boxsize, case_qnt, mrp, wh_sl_rate, flat_rate,
-       tax, date, first_tax, first_quantity, first_free, first_deal, br_code, billed, brings_loose, short_qnt)
+DB_ROW(Receipt, p_rec_no, item_code, godown_no, rec_type, inv_type, vat_on, header_vat_on, in_transit,
+       incl_tax, batch, exp_dt, barcode, free, deal, casesize, quantity, l_qnt, boxsize, case_qnt, mrp,
+       wh_sl_rate, flat_rate, tax, date, first_tax, first_quantity, first_free, first_deal, br_code, billed,
+       brings_loose, short_qnt)
 
 void count_earlier(const Receipt& line, Decimal quantity, bool in_transit, Figures& batch) {
     batch.op_qnt = quantity;
@@ -161,7 +162,7 @@ Query receipts_query(const Run& run, const Kind& kind) {
         "WHERE ll.p_rec_no = p1.p_rec_no AND (lr.retail = 'Y' OR lr.salepur = 'J' AND EXISTS (SELECT 1 FROM "
         "c_order ls WHERE ls.order_no = lr.order_no AND ls.sale_type = 'R')))) AS brings_loose";
     Query query{
-        R"(SELECT p1.p_rec_no, p1.item_code, p1.rec_type, p1.vat_on, p1.in_transit, p1.incl_tax, p1.batch,
+        R"(SELECT p1.p_rec_no, p1.item_code, p1.godown_no, p1.rec_type, p1.vat_on, p1.in_transit, p1.incl_tax, p1.batch,
                           p1.exp_dt, p1.barcode, p1.free, p1.deal, p1.quantity, p1.l_qnt, p1.boxsize, p1.case_qnt,
                           p1.short_qnt,
                           p1.mrp, p1.wh_sl_rate, p1.flat_rate, p1.vat_amt + p1.cst_amt + p1.igst_amt AS tax, )" +
@@ -177,7 +178,6 @@ Query receipts_query(const Run& run, const Kind& kind) {
     // conversions that bring them in are counted on both.
     if (run.year.side != Side::A && !keeps_other_sides)
         query.where.add("(" + billed + " OR p1.rec_type IN ('G', 'J'))");
-    query.where.only("p1.godown_no", options.godown_no);
     query.narrow_to(run.items, "p1.item_code");
     return query;
 }
@@ -214,6 +214,7 @@ BatchRow new_batch(const Run& run, const ChosenItem& item, const Receipt& line) 
     static_cast<ItemInfo&>(batch) = item;
     batch.barcode = run.barcodes_are_per_line() ? line.barcode : run.barcode_of(item);
     batch.p_rec_no = line.p_rec_no;
+    batch.godown_no = line.godown_no;
     batch.batch = trim_right(line.batch);
     batch.exp_dt = expiry_text(line.exp_dt, item.expires_by_day);
     batch.mrp = line.mrp;

@@ -58,6 +58,7 @@ struct BatchInfo {
 /// One purchase line with all that has happened to it.
 struct BatchRow : ItemInfo, BatchInfo, Figures {
     int p_rec_no = 0;
+    int godown_no = 0;
     Decimal wh_sl_rate;
     bool expired = false; ///< on the first day of the period
     /// Received in another branch than the statement's, on side A alone, or after the period, and kept at

@@ -5,22 +5,17 @@
 #include "db/transaction.h"
 #include "stock/returns/sale_history.h"
 
+#include <algorithm>
+
 namespace stockreports {
 namespace {
 
-/// A draw as the list reads it, with what its units are worked out from.
+/// A draw as the list reads it.
 struct ListedDraw : Estimate {
-    Decimal billed, drawn;
-    QString free, deal;
-    int draws = 0; ///< the line's draws, with or without a batch
+    Decimal drawn;
 };
-DB_ROW(ListedDraw, date, order_no, s_no, item_code, item_name, prod_code, packsize, billed, free, deal, drawn,
-       draws, s_rec_no, ledname, auto_id)
-
-/// The free units that count in a line's units when it is listed: those without a deal.
-Decimal listed_free(const QString& free, const QString& deal) {
-    return deal.trimmed().isEmpty() ? leading_number(free).trunc(3) : Decimal();
-}
+DB_ROW(ListedDraw, date, order_no, s_no, item_code, item_name, prod_code, packsize, drawn, s_rec_no, ledname,
+       auto_id, loose)
 
 struct Draw {
     int s_rec_no = 0;
@@ -37,16 +32,30 @@ struct SoldLine {
     QString prd_amt, disc_per_amt, cst_amt, scm_amt, oth_chr_am, vat_eff; // numbers kept as text
     Decimal sale_price, disc_amt, vat_amt, igst_amt, tot_qnt, case_qnt;   // sale_price is the line's value
     bool is_loose = false;
-    int draws = 0;
+    Decimal drawn; ///< what all the line's draws hold, with or without a batch
+    int boxsize = 0;
 };
 DB_ROW(SoldLine, order_no, quantity, free, deal, batch, exp_dt, prd_amt, disc_per_amt, cst_amt, scm_amt,
-       oth_chr_am, vat_eff, sale_price, disc_amt, vat_amt, igst_amt, tot_qnt, case_qnt, is_loose, draws)
+       oth_chr_am, vat_eff, sale_price, disc_amt, vat_amt, igst_amt, tot_qnt, case_qnt, is_loose, drawn,
+       boxsize)
 
 struct Batch {
     QString batch, exp_dt;
     Decimal stock, stock1;
+    int boxsize = 0;
 };
-DB_ROW(Batch, batch, exp_dt, stock, stock1)
+DB_ROW(Batch, batch, exp_dt, stock, stock1, boxsize)
+
+/// What the batch can give the line, in the line's units: a loose sale draws loose units, which come out of
+/// the batch's packs where its box is not the line's; and a draw, kept to three places, takes no more than
+/// the batch holds at those places.
+Decimal at_hand(const Batch& batch, const SoldLine& line) {
+    constexpr int draw_places = 3;
+    const int box = std::max(line.boxsize, 1);
+    if (!line.is_loose)
+        return batch.stock.trunc(draw_places);
+    return (std::max(batch.boxsize, 1) == box ? batch.stock1 : batch.stock * box).trunc(draw_places);
+}
 
 /// The columns that the new line of a division takes over from the line as they are.
 constexpr const char* copied_columns =
@@ -87,11 +96,10 @@ QString free_text(Decimal units) { return units.is_zero() ? QString() : units.te
 std::vector<Estimate> unbatched_lines(db::Connection& db) {
     const std::string sql =
         "SELECT o.date, o.order_no, o.s_no, l.item_code, p.item_name, p.prod_code, p.packsize, "
-        "l.quantity AS billed, l.free, l.deal, c.quantity AS drawn, (SELECT COUNT(*) FROM c_order3 x "
-        " WHERE x.rec_type = 'S' AND x.s_rec_no = l.s_rec_no) AS draws, l.s_rec_no, "
+        "c.quantity AS drawn, l.s_rec_no, "
         "IF(o.ledcode > 0, d.ledname, " +
         stock::counter_customer_name("o.order_no") +
-        ") AS ledname, c.auto_id "
+        ") AS ledname, c.auto_id, o.sale_type IN ('R', 'J') AS loose "
         "FROM c_order o JOIN c_order1 l ON l.order_no = o.order_no "
         "JOIN product1 p ON p.item_code = l.item_code "
         "JOIN c_order3 c ON c.s_rec_no = l.s_rec_no AND c.rec_type = 'S' AND c.p_rec_no = 0 "
@@ -100,7 +108,9 @@ std::vector<Estimate> unbatched_lines(db::Connection& db) {
     std::vector<Estimate> lines;
     db::Snapshot snapshot(db);
     db.each<ListedDraw>(sql, {}, [&](ListedDraw& row) {
-        row.quantity = row.draws > 1 ? row.drawn : row.billed + listed_free(row.free, row.deal);
+        // What waits is what the draw holds: a line's billed and free units, with the whole boxes of a loose
+        // sale and the packs of a line sold in cases, or only this draw's part of them.
+        row.quantity = row.drawn;
         lines.push_back(std::move(static_cast<Estimate&>(row)));
     });
     return lines;
@@ -116,22 +126,26 @@ ConversionResult convert(db::Connection& db, const Estimate& estimate, int p_rec
     const std::optional<SoldLine> line = db.first<SoldLine>(
         "SELECT l.order_no, l.quantity, l.free, l.deal, l.batch, l.exp_dt, l.prd_amt, l.disc_per_amt, l.cst_amt, "
         "l.scm_amt, l.oth_chr_am, l.vat_eff, l.sale_price, l.disc_amt, l.vat_amt, l.igst_amt, l.tot_qnt, l.case_qnt, o.sale_type IN ('R', 'J') AS "
-        "is_loose, (SELECT COUNT(*) FROM c_order3 x WHERE x.rec_type = 'S' AND x.s_rec_no = l.s_rec_no) AS "
-        "draws FROM c_order1 l JOIN c_order o ON o.order_no = l.order_no WHERE l.s_rec_no = ? FOR UPDATE",
+        "is_loose, (SELECT SUM(x.quantity) FROM c_order3 x WHERE x.rec_type = 'S' AND x.s_rec_no = l.s_rec_no) "
+        "AS drawn, l.boxsize FROM c_order1 l JOIN c_order o ON o.order_no = l.order_no WHERE l.s_rec_no = ? FOR UPDATE",
         {estimate.s_rec_no});
     if (!line)
         return {Conversion::AlreadyTaken};
     const std::optional<Batch> batch = db.first<Batch>(
-        "SELECT batch, exp_dt, stock, stock1 FROM purch1 WHERE p_rec_no = ? FOR UPDATE", {p_rec_no});
-    // A loose sale draws loose units.
-    const Decimal stock = !batch ? Decimal() : line->is_loose ? batch->stock1 : batch->stock;
+        "SELECT batch, exp_dt, stock, stock1, boxsize FROM purch1 WHERE p_rec_no = ? FOR UPDATE", {p_rec_no});
+    const Decimal stock = batch ? at_hand(*batch, *line) : Decimal();
     if (stock <= 0)
         return {Conversion::NoStock};
 
-    const Decimal billed = line->quantity;
+    // A loose sale bills its whole boxes beside its loose units; divided, both parts bill loose units alone.
+    const bool boxes_apart = line->is_loose && !line->case_qnt.is_zero();
+    const Decimal billed =
+        line->quantity + (boxes_apart ? line->case_qnt * std::max(line->boxsize, 1) : Decimal());
     const Decimal free = leading_number(line->deal).is_zero() ? leading_number(line->free) : Decimal();
-    const Decimal units = billed + free;
-    const Decimal waiting = line->draws > 1 ? draw->quantity : units;
+    const Decimal counted = billed + free;
+    // The draws hold the line's units as stock counts them, which for a line sold in cases are not its own.
+    const Decimal units = line->drawn > 0 ? line->drawn : counted;
+    const Decimal waiting = draw->quantity;
 
     const QString batch_text = batch->batch.trimmed();
     for (const char* table : {"c_order1", "bsales1"})
@@ -143,14 +157,19 @@ ConversionResult convert(db::Connection& db, const Estimate& estimate, int p_rec
         return {Conversion::Converted};
     }
 
-    // The old line keeps what the batch holds, billed units first; the new line takes the rest.
+    // The old line keeps what the batch holds, billed units first; the new line takes the rest. Where the
+    // draws count in other units than the line, the line's quantities are shared like its amounts.
     const Decimal rest = waiting - stock;
-    const Decimal kept_units = units - rest;
-    const Decimal kept_billed = std::min(billed, kept_units);
-    const Decimal kept_free = kept_units - kept_billed;
+    const Division share(units, rest);
+    Decimal kept_billed = share.number(billed, 3).kept;
+    Decimal kept_free = share.number(free, 3).kept;
+    if (counted == units) {
+        const Decimal kept_units = units - rest;
+        kept_billed = std::min(billed, kept_units);
+        kept_free = kept_units - kept_billed;
+    }
     db.update("c_order3", {{"p_rec_no", p_rec_no}, {"quantity", stock}}, "auto_id = ?", {estimate.auto_id});
 
-    const Division share(units, rest);
     const auto [prd_kept, prd_moved] = share.text(line->prd_amt);
     const auto [per_kept, per_moved] = share.text(line->disc_per_amt, true);
     const auto [cst_kept, cst_moved] = share.text(line->cst_amt);
@@ -162,7 +181,7 @@ ConversionResult convert(db::Connection& db, const Estimate& estimate, int p_rec
     const Split vat = share.number(line->vat_amt, 4);
     const Split igst = share.number(line->igst_amt, 2);
     const Split tot_qnt = share.number(line->tot_qnt, 3);
-    const Split case_qnt = share.number(line->case_qnt, 3);
+    const Split case_qnt = boxes_apart ? Split{} : share.number(line->case_qnt, 3);
 
     db::Assignments kept{{"quantity", kept_billed},  {"sale_price", value.kept},  {"prd_amt", prd_kept},
                          {"disc_per_amt", per_kept}, {"cst_amt", cst_kept},       {"scm_amt", scm_kept},

@@ -29,6 +29,7 @@ struct Estimate {
     QString ledname = {}; ///< the customer
     int auto_id = 0;      ///< the draw
     bool ticked = false;
+    bool loose = false; ///< a sale of loose units, which its quantity counts
 };
 
 /// Every draw of a side A sale without a batch, of bills with a customer, in no order.

@@ -2,6 +2,8 @@
 
 #include "support/test_company.h"
 
+#include <QRegularExpression>
+
 #include <gmock/gmock.h>
 
 using testing::ElementsAre;
@@ -58,9 +60,19 @@ TEST(DuesPrint, Style1RunsAPartysBillsTogetherAndWrapsBeforeTheNinetySixthColumn
     // Each item is 31 characters; the third would end at column 98.
     EXPECT_EQ(lines[5],
               "Asha Medicals                      1,000(S/1-01/04/2025)(29 D), 500(S/2-10/04/2025)(20 D)");
-    EXPECT_EQ(lines[6], indent + "250(S/3 20/04/2025)(10 D), Total : 1,750.00");
+    // A continued item names its bill as the others do.
+    EXPECT_EQ(lines[6], indent + "250(S/3-20/04/2025)(10 D), Total : 1,750.00");
     EXPECT_EQ(lines[7], "Bina Stores                        80(S/4-12/04/2025)(18 D), Total : 80.00");
     EXPECT_EQ(lines[8], QString(96, '_'));
+}
+
+TEST(DuesPrint, ATotalThatTakesALineOfItsOwnStandsUnderTheItems) {
+    Dues dues = two_parties();
+    dues.rows.erase(dues.rows.begin() + 3); // Asha's third bill
+    const QStringList lines = printed(dues, {});
+    EXPECT_EQ(lines[5],
+              "Asha Medicals                      1,000(S/1-01/04/2025)(29 D), 500(S/2-10/04/2025)(20 D)");
+    EXPECT_EQ(lines[6], QString(35, ' ') + "Total : 1,500.00");
 }
 
 TEST(DuesPrint, Style2GivesABillALineAndAPartyOfSeveralBillsItsTotal) {
@@ -98,6 +110,22 @@ TEST(DuesPrint, AFullTextPageEndsWithARuleAndTheNextBeginsWithTheHeading) {
     EXPECT_EQ(lines[68], QString(95, '_'));
     EXPECT_EQ(lines[72], "");
     EXPECT_EQ(lines[75], QString(32, ' ') + "Dues List Detail");
+}
+
+TEST(DuesPrint, Style2NamesThePartyAgainOverTheBillsThatGoOnToTheNextPage) {
+    Dues dues = two_parties();
+    dues.rows.clear();
+    for (int bill = 1; bill <= 80; ++bill)
+        dues.rows.push_back(item("Nagpur", 1, "Asha Medicals", "S", "2025-04-01", 10, 10 * bill, 1));
+    const QStringList lines = printed(dues, {.style = PrintStyle::Style2});
+    const qsizetype second_page = lines.indexOf(QRegularExpression(".*Dues List Detail"), 10);
+    ASSERT_GT(second_page, 0);
+    // Under the page's heading, closed by its rule.
+    const qsizetype rule = lines.indexOf(QString(95, '_'), second_page);
+    ASSERT_GT(rule, second_page);
+    EXPECT_EQ(lines[rule + 1], "Asha Medicals");
+    EXPECT_TRUE(lines[rule + 2].startsWith("   S "));
+    EXPECT_EQ(lines.count("Asha Medicals"), 2);
 }
 
 /// The lowest text on a drawn page, and the first rule drawn on it.

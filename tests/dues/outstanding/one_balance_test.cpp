@@ -1029,6 +1029,73 @@ TEST(OneBalance, DocumentsOfNoBranchCountInTheCompanyAlone) {
     EXPECT_EQ(parts_of_the_company(company, {1, 2}), "");
 }
 
+/// Documents whose parts name other branches than their headers, which no window writes but an import or an
+/// older book may hold. Branch 1 sells Asha 1,000 at 12% GST with a line of 100 at 12% returned on the bill,
+/// the return written on branch 2, and branch 2 takes back 50 from her beside that bill. Branch 2 buys from
+/// Veda 8 at 50, and 2 at 50 and freight 25 + 12% GST (1.50 each of SGST and CGST) that name branch 1, with
+/// 1 at 50 sent back on the bill that names branch 1; and 6 at 50 booked through a voucher written with no
+/// branch (Veda Cr 300, goods Dr 300). Each part counts with its header: Asha owes 1,120 - 112 = 1,008 in
+/// branch 1 and is owed 50 in branch 2, Veda is owed 478 in branch 2 (400 + 100 + 28 - 50) and 300 by no
+/// branch, the goods booked 300 only in the company; the branches and the documents of no branch add up to
+/// the company.
+TEST(OneBalance, PartsOfADocumentOnAnotherBranchCountWithTheirHeader) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha");
+    const int veda = books.supplier("Veda");
+    const int freight = books.expense("Freight");
+    const int booked = books.expense("Goods Booked");
+    const auto bill = books.sale(asha, "2025-04-10")
+                          .line("Zinc", 1, 1000, samples::Gst{12})
+                          .line("Zinc", 1, 100, samples::Gst{12})
+                          .returned()
+                          .branch(1)
+                          .save();
+    books.return_beside(bill, asha, "2025-04-15").line("Zinc", 1, 50).branch(2).save();
+    books.purchase(veda, "2025-04-05")
+        .line("Zinc", 8, 50)
+        .line("Zinc", 2, 50)
+        .set_line("br_code", 1)
+        .line("Zinc", 1, 50)
+        .returned()
+        .charge(freight, 25, samples::Gst{12}, {{"br_code", 1}})
+        .branch(2)
+        .save();
+    company.db().exec("UPDATE return1 SET br_code = 2 WHERE salepur = 'J'");
+    company.db().exec("UPDATE return1 SET br_code = 1 WHERE salepur = 'K'");
+    books.purchase(veda, "2025-05-05").line("Zinc", 6, 50).set("vno", 903).branch(2).save();
+    write_voucher_lines(books, {{903, "2025-05-05", veda, 'C', 300}, {903, "2025-05-05", booked, 'D', 300}});
+    const Year year = company.year();
+    EXPECT_EQ(disagreements(year, {1, 2}), "");
+    const auto code_of = [&](const char* name) {
+        return year.db.value<int>("SELECT ledcode FROM led_dbf WHERE ledname = ?", {name});
+    };
+    struct Case {
+        const char* account;
+        int code;
+        Decimal first, second, all; ///< the closing balance in each branch and in the company, debit above 0
+    };
+    for (const Case& want : std::initializer_list<Case>{
+             {"Asha", asha, 1008, -50, 958},
+             {"Veda", veda, 0, -478, -778},
+             {"goods bought", code_of("PURCHASE GST 0%"), 0, 450, 450},
+             {"freight bought at 12%", code_of("PURCHASE GST 12%"), 0, 25, 25},
+             {"input SGST 6%", code_of("INPUT SGST 6%"), 0, Decimal("1.50"), Decimal("1.50")},
+             {"purchase difference", year.settings.ac.pur_dif_ac, 0, 0, 0},
+             {"goods booked", booked, 0, 0, 300}})
+        for (const int branch : {1, 2, 0}) {
+            const Decimal wanted = branch == 1 ? want.first : branch == 2 ? want.second : want.all;
+            EXPECT_EQ(ledger::build_ledger(year, {want.code}, {.branch = branch}).closing_balance(), wanted)
+                << want.account << " in branch " << branch;
+            const posting::TrialBalance trb =
+                posting::compute_trial_balance(year, posting::Scope::whole(year, branch));
+            const posting::TrialRow* row = trb.account(want.code);
+            EXPECT_EQ(row ? row->bal_dr - row->bal_cr : Decimal(), wanted)
+                << want.account << " in the trial balance of branch " << branch;
+        }
+    EXPECT_EQ(parts_of_the_company(company, {1, 2}), "");
+}
+
 /// Bills to a second cash account, one all paid in cash, one partly and one by card, held by every report on
 /// every day, the day book and the cash book among them: the company's cash account takes the first bill's
 /// 300, the second cash account 500 + 200 - 50, and the bank that the card pays into 50.

@@ -111,6 +111,67 @@ TEST(OutstandingPrint, TheTopMarginCountsTowardsTheTextPage) {
     EXPECT_EQ(rows_on_first_page(5), 15);
 }
 
+TEST(OutstandingPrint, APageFootPartsNoPartyFromItsAddressFirstBillOrTotal) {
+    std::vector<OutstandingRow> rows;
+    for (int party = 1; party <= 12; ++party) {
+        rows.push_back({.kind = RowKind::Heading,
+                        .ledname = "PARTY " + QString::number(party),
+                        .city_name = "PUNE",
+                        .address1 = "ROAD " + QString::number(party)});
+        for (int bill_no = 1; bill_no <= party % 3 + 1; ++bill_no) {
+            OutstandingRow item = bill("B-" + QString::number(bill_no), QDate(2025, 6, 1), 100);
+            item.ledname = "          B-" + QString::number(bill_no);
+            rows.push_back(item);
+        }
+        rows.push_back({.kind = RowKind::Total, .ledname = "              Total :- "});
+    }
+    // Every length puts the page's foot at another line of the parties.
+    for (int length = 24; length <= 32; ++length) {
+        platform::Printout out(platform::PrintSetup{.page_length = length});
+        print_outstanding(out, {.several = true, .as_on = "30/06/25"}, rows);
+        const QStringList lines = texts(out);
+        ASSERT_TRUE(lines.join('\n').contains("Page No.    2")) << length;
+        for (qsizetype at = 1; at + 2 < lines.size(); ++at) {
+            // A party's name heads its address and first bill; on a page that its bills go on to, the bills.
+            if (lines[at].startsWith("PARTY ") && !lines[at - 1].startsWith("____")) {
+                EXPECT_TRUE(lines[at + 1].startsWith("ROAD ")) << length << ": " << lines[at].toStdString();
+                EXPECT_TRUE(lines[at + 2].startsWith("          B-"))
+                    << length << ": " << lines.mid(at - 3, 8).join("\n").toStdString();
+            }
+            if (lines[at].startsWith("PARTY ") && lines[at - 1].startsWith("____")) {
+                EXPECT_TRUE(lines[at + 1].startsWith("ROAD ") || lines[at + 1].startsWith("          B-"))
+                    << length << ": " << lines[at].toStdString();
+            }
+            if (lines[at].contains("Total :-")) {
+                EXPECT_TRUE(lines[at - 1].startsWith("          B-")) << length << ": " << at;
+            }
+        }
+    }
+}
+
+TEST(OutstandingPrint, APartysBillsThatGoOnOverAPageStandUnderItsNameAgain) {
+    std::vector<OutstandingRow> rows{
+        {.kind = RowKind::Heading, .ledname = "PARTY 1", .city_name = "PUNE", .address1 = "ROAD 1"}};
+    for (int bill_no = 1; bill_no <= 40; ++bill_no) {
+        OutstandingRow item = bill("B-" + QString::number(bill_no), QDate(2025, 6, 1), 100);
+        item.ledname = "          B-" + QString::number(bill_no);
+        rows.push_back(item);
+    }
+    rows.push_back({.kind = RowKind::Total, .ledname = "              Total :- "});
+    platform::Printout out(platform::PrintSetup{.page_length = 30});
+    print_outstanding(out, {.several = true, .as_on = "30/06/25"}, rows);
+    QStringList lines = texts(out);
+    for (QString& line : lines)
+        line = trim_right(line);
+    const auto names = lines.filter(QRegularExpression("^PARTY 1"));
+    ASSERT_GE(names.size(), 2);
+    for (qsizetype at = 1; at < lines.size(); ++at)
+        if (lines[at].startsWith("          B-") && !lines[at - 1].startsWith("          B-")) {
+            EXPECT_TRUE(lines[at - 1].startsWith("PARTY 1") || lines[at - 1].startsWith("ROAD 1"))
+                << lines[at - 1].toStdString();
+        }
+}
+
 const platform::TextMark* mark_of(const platform::Printout& out, const QString& start) {
     for (const platform::Mark& mark : out.canvas().pages().front())
         if (const auto* text = std::get_if<platform::TextMark>(&mark); text && text->text.startsWith(start))
@@ -201,14 +262,14 @@ TEST(OutstandingPrint, Style2PutsATotalThatDoesNotFitOnItsOwnRuledLine) {
     const auto heading = lines.indexOf(QRegularExpression(" Name of the Party.*"));
     ASSERT_GE(heading, 0);
     EXPECT_EQ(lines.value(heading + 1), underscores);
-    // 35 + 8 + 5 x 10 = 93 leaves no room for ", Total : 6000.00": the total stands alone, its blank kept,
+    // 35 + 8 + 5 x 10 = 93 leaves no room for ", Total : 6000.00": the total stands alone under the items,
     // and only that line is ruled.
     const auto items = lines.indexOf(QRegularExpression("ASHA MEDICALS.*"));
     ASSERT_GE(items, 0);
     EXPECT_EQ(lines.mid(items, 4),
               QStringList({"ASHA MEDICALS" + QString(22, ' ') +
                                "A/1-1000, A/2-1000, A/3-1000, A/4-1000, A/5-1000, A/6-1000",
-                           QString(35, ' ') + " Total : 6000.00", underscores,
+                           QString(35, ' ') + "Total : 6000.00", underscores,
                            QString(35, ' ') + "Total : " + "      6,000.00"}));
 }
 

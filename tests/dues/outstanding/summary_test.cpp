@@ -45,9 +45,15 @@ TEST(OutstandingSummary, SumsEachPartyAndTheWorkbooksOrderThemByName) {
     ASSERT_EQ(detail.rows.size(), 7U);
     EXPECT_EQ(detail.rows[0].cells[0], platform::CellValue(QString("ASHA  ")));
     EXPECT_EQ(detail.rows[1].cells[0], platform::CellValue(QString("  ASHA")));
-    // A total row's outstanding stands under "Total Dues" alone.
-    EXPECT_EQ(detail.rows[2].cells[3], platform::CellValue(Decimal()));
+    // A total row's outstanding stands under "Total Dues" alone, and a bill's under its own columns; the
+    // party's heading row holds no figure.
+    const platform::CellValue empty;
+    EXPECT_EQ(detail.rows[2].cells[3], empty);
     EXPECT_EQ(detail.rows[2].cells[4], platform::CellValue(Decimal(100)));
+    EXPECT_EQ(detail.rows[1].cells[3], platform::CellValue(Decimal(100)));
+    EXPECT_EQ(detail.rows[1].cells[4], empty);
+    for (const int column : {1, 2, 3, 4})
+        EXPECT_EQ(detail.rows[0].cells[column], empty) << column;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "masters/items/item_corrections.h"
 #include "masters/items/item_save.h"
 #include "samples/books.h"
+#include "stock/rebuild/stock_rebuild.h"
 #include "support/faults.h"
 #include "support/test_company.h"
 
@@ -204,6 +205,37 @@ TEST_F(ItemRules, MergeMovesEveryLineSoThatTheSourceCanBeDeleted) {
         EXPECT_THAT(db.all<int>("SELECT DISTINCT item_code FROM " + table), ElementsAre(target)) << table;
     fail_each_statement(db, [&] { delete_item(db, source); });
     EXPECT_THAT(texts("SELECT item_name FROM product1 WHERE item_name = 'Zink'"), IsEmpty());
+}
+
+/// A merged item's stock goes with its lines: its batches, the sales of it that found no batch and its
+/// broken goods. Zink: 50 bought, 3 sold, 4 sold on no batch (counted in stock), 2 broken from the batch and
+/// 1 that came back broken, so 41 in stock and 3 broken; Zinc: 5 bought. Merged, Zinc holds 46 and 3 broken
+/// and Zink nothing, as a stock rebuild makes them (Zinc had 50 and Zink −4 and the 3 broken).
+TEST_F(ItemRules, MergeTakesTheSourcesStockToTheTarget) {
+    db.exec("UPDATE ac_dbf SET adj_est_sl_pur = 'Y'");
+    const int source = books.item("Zink", {{"boxsize", 10}}), target = books.item("Zinc", {{"boxsize", 10}});
+    const int party = books.customer("Asha");
+    const int batch =
+        books.purchase(books.supplier("Veda"), "2025-04-02").line(source, 50, "8.00").save().lines[0];
+    books.purchase(books.supplier("Veda"), "2025-04-02").line(target, 5, "8.00").save();
+    books.sale(party, "2025-04-04").line(source, 3, "20.00").from(batch).save();
+    books.sale(party, "2025-04-05").line(source, 4, "20.00").estimate().save();
+    books.customer_breakage(party, "2025-04-06").line(source, 1, "20.00").save();
+    books.self_breakage("2025-04-07").line(source, 2).from(batch).save();
+    const auto totals = [&] {
+        std::string figures = "item_name";
+        for (const char* column : {"stock_qnt", "stock1_qnt", "case_stk", "brk_stock"})
+            figures += std::string(", TRIM(TRAILING '.' FROM TRIM(TRAILING '0' FROM ") + column + "))";
+        return texts("SELECT CONCAT_WS(' ', " + figures +
+                     ") FROM product1 WHERE grp_prod = 'P' ORDER BY item_name");
+    };
+    ASSERT_THAT(totals(), ElementsAre("Zinc 5 50 5 0", "Zink 41 410 41 3"));
+
+    fail_each_statement(db, [&] { merge_items(db, source, target); });
+
+    EXPECT_THAT(totals(), ElementsAre("Zinc 46 460 46 3", "Zink 0 0 0 0"));
+    stock::cor_stk(company.year());
+    EXPECT_THAT(totals(), ElementsAre("Zinc 46 460 46 3", "Zink 0 0 0 0"));
 }
 
 } // namespace

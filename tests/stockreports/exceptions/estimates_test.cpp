@@ -183,6 +183,61 @@ TEST_F(Estimates, NothingIsWrittenForADrawTakenMeanwhileOrABatchWithoutStock) {
     EXPECT_THAT(draws(sale.lines[0]), ElementsAre("B1|5"));
 }
 
+/// A batch gives a line no more than it holds: a draw is written to three places, a loose sale's units come
+/// out of a batch of another box by its packs, and a loose sale of whole boxes besides loose units waits for
+/// all of them.
+TEST_F(Estimates, ABatchGivesNoMoreThanItHolds) {
+    struct Case {
+        const char* name;
+        int box_bought, box_sold;
+        Decimal packs, loose_bought; ///< bought
+        bool retail;
+        Decimal sold, boxes_sold;
+        const char* first_draw;
+        Decimal rest;
+        const char* left;  ///< the batch's packs and loose units
+        const char* lines; ///< each line's quantity and whole boxes
+    };
+    for (const Case& c : {
+             Case{"a pack and two loose units of three", 3, 3, 1, 2, false, 2, 0, "B1|1.666",
+                  Decimal("0.334"), "0.0007/0.0020", "1.666|0.000,0.334|0.000"},
+             Case{"loose units of a batch of another box", 12, 10, 2, 0, true, 22, 0, "B1|20", 2,
+                  "0.0000/0.0000", "20.000|0.000,2.000|0.000"},
+             Case{"three boxes and ten loose units", 10, 10, 2, 0, true, 10, 3, "B1|20", 20, "0.0000/0.0000",
+                  "20.000|0.000,20.000|0.000"},
+         }) {
+        SCOPED_TRACE(c.name);
+        const int item = books.item(c.name, {{"boxsize", c.box_bought}});
+        auto purchase = books.purchase(supplier, "2025-05-02").line(item, c.packs, 20).batch("B1");
+        if (!c.loose_bought.is_zero())
+            purchase.set_line("l_qnt", c.loose_bought);
+        const int batch = purchase.save().lines[0];
+        db.exec("UPDATE product1 SET boxsize = ? WHERE item_code = ?", {c.box_sold, item});
+        auto entry = books.sale(party, "2025-06-03");
+        if (c.retail)
+            entry.retail();
+        entry.line(item, c.sold, 30).estimate();
+        if (!c.boxes_sold.is_zero())
+            entry.set_line("case_qnt", c.boxes_sold);
+        const auto sale = entry.save();
+        ASSERT_EQ(listed(sale.lines[0])->quantity, c.sold + c.boxes_sold * c.box_sold);
+
+        const ConversionResult result = convert(db, *listed(sale.lines[0]), batch);
+
+        ASSERT_EQ(result.outcome, Conversion::Divided);
+        EXPECT_THAT(draws(sale.lines[0]), ElementsAre(c.first_draw));
+        EXPECT_EQ(result.rest->quantity, c.rest);
+        EXPECT_EQ(
+            db.value<QString>("SELECT CONCAT(stock, '/', stock1) FROM purch1 WHERE p_rec_no = ?", {batch}),
+            c.left);
+        EXPECT_EQ(
+            db.value<QString>("SELECT GROUP_CONCAT(CONCAT(quantity, '|', case_qnt) ORDER BY s_rec_no) FROM "
+                              "c_order1 WHERE order_no = ?",
+                              {sale.key}),
+            c.lines);
+    }
+}
+
 TEST_F(Estimates, TheStockRebuildAgreesWithTheDrawsAfterConversions) {
     const int batch = buy(7, "B1");
     const int other = buy(30, "B2");

@@ -94,6 +94,26 @@ TEST_F(EstimatesWindow, AnsweringNoToTheShortBatchWritesNothing) {
     EXPECT_EQ(company.db().value<Decimal>("SELECT stock FROM purch1 WHERE p_rec_no = ?", {batch}), 7);
 }
 
+/// A loose sale of 20 units is given a batch of 5 packs of 10 without the question, as the 50 units hold it.
+TEST_F(EstimatesWindow, ALooseSaleIsNotAskedAboutUnitsThatTheBatchHolds) {
+    const int aloe = books.item("Aloe", {{"under", books.company("Veda")}, {"boxsize", 10}});
+    const int packs = books.purchase(books.supplier("Veda Labs"), today.addDays(-5))
+                          .line(aloe, 5, 20)
+                          .batch("A5")
+                          .save()
+                          .lines[0];
+    books.sale(party, today).retail().line(aloe, 20, 3).estimate().save();
+    open("EST_RPT");
+    ASSERT_THAT(shown(), ElementsAre("|Aloe|20", "|Balm|3", "|Zinc|12"));
+
+    press("Down Ctrl+C");
+    press("Enter");
+    EXPECT_THAT(shown(), ElementsAre("|Balm|3", "|Zinc|12"));
+    EXPECT_EQ(company.db().value<QString>("SELECT CONCAT(stock, '/', stock1) FROM purch1 WHERE p_rec_no = ?",
+                                          {packs}),
+              "3.0000/30.0000");
+}
+
 TEST_F(EstimatesWindow, ALineGivenABatchMeanwhileLeavesTheListAndKeepsItsBatch) {
     open("EST_RPT");
     const int line = company.db().value<int>(

@@ -7,10 +7,12 @@
 #include "lookups/purchase_items.h"
 #include "lookups/sale_items.h"
 #include "salesstmt/build.h"
+#include "samples/audit.h"
 #include "samples/company/sample_company.h"
 #include "stock/rebuild/stock_rebuild.h"
 #include "stock/statement/chosen_items.h"
 #include "stock/statement/statement.h"
+#include "stockreports/exceptions/estimates.h"
 #include "stockreports/exceptions/expiry_list.h"
 #include "stockreports/exceptions/idle_stock.h"
 #include "stockreports/exceptions/self_breakage.h"
@@ -326,6 +328,127 @@ TEST_P(RandomListedStock, EveryListShowsTheLedgersStockWhereSalesWithoutABatchDo
     expect_none(listed_faults(db,
                               db.all<int>("SELECT item_code FROM product1 WHERE grp_prod = 'P' ORDER BY 1"),
                               {45, 300}, {0, 1}, false));
+}
+
+/// Gives every sale line of the estimate report a batch as its window does: the first batch that its pick
+/// list offers on the bill's day holding stock, over and over while a divided line's rest still finds one.
+/// Gives the number of draws that were given a batch.
+int give_batches_to_estimates(const Year& year) {
+    int given = 0;
+    for (int round = 0; round < 4; ++round) {
+        bool any = false;
+        for (const stockreports::Estimate& estimate : stockreports::unbatched_lines(year.db)) {
+            const lookups::BatchStock offered =
+                lookups::prepare_stock(year, {.item_code = estimate.item_code, .date = estimate.date});
+            const auto chosen = std::ranges::find_if(
+                offered.rows, [](const lookups::StockRow& row) { return row.stock > 0 && !row.locked; });
+            if (chosen == offered.rows.end())
+                continue;
+            const stockreports::ConversionResult result = stockreports::convert(
+                year.db, estimate, chosen->p_rec_no != 0 ? chosen->p_rec_no : chosen->p1_rec_no);
+            if (result.outcome != stockreports::Conversion::AlreadyTaken &&
+                result.outcome != stockreports::Conversion::NoStock) {
+                ++given;
+                any = true;
+            }
+        }
+        if (!any)
+            break;
+    }
+    return given;
+}
+
+/// Giving batches to the sales that found none keeps every batch, twin and item at what its documents give,
+/// takes from no batch more than it holds, and every list still shows the ledger's stock.
+void expect_estimates_given_batches_agree(db::Connection& db, const std::vector<int>& items,
+                                          const std::vector<int>& days, const std::vector<int>& branches) {
+    db.exec("UPDATE ac_dbf SET est_eff_stk_rpt = 'Y', adj_est_sl_pur = 'Y'");
+    const YearSettings settings = YearSettings::read(db);
+    stock::cor_stk({db, settings}, {.lregen = false});
+    // Some sales were billed without a batch while their goods stood in stock.
+    db.exec("UPDATE c_order3 SET p_rec_no = 0 WHERE rec_type = 'S' AND p_rec_no > 0 AND auto_id % 3 = 0");
+    const Year year{db, settings, Side::A};
+    const auto batches_below_nothing = [&] {
+        // A line of packs may take the last packs of a batch whose loose units make a rounding less.
+        return db.all<int>("SELECT p_rec_no FROM purch1 WHERE stock < 0 OR stock1 <= -0.01 ORDER BY 1");
+    };
+    const std::vector<int> below_before = batches_below_nothing();
+    ASSERT_GT(give_batches_to_estimates(year), 0);
+    expect_none(samples::stock_faults(db));
+    std::vector<std::string> faults;
+    for (const int batch : batches_below_nothing())
+        if (std::ranges::find(below_before, batch) == below_before.end())
+            faults.push_back(
+                "batch " + std::to_string(batch) + " was given more than it held: " +
+                db.value<QString>("SELECT CONCAT(stock, '/', stock1) FROM purch1 WHERE p_rec_no = ?", {batch})
+                    .toStdString());
+    expect_none(faults);
+    expect_none(listed_faults(db, items, days, branches));
+}
+
+TEST_P(RandomListedStock, EveryListShowsTheLedgersStockOnceSalesWithoutABatchAreGivenOne) {
+    TestCompany company;
+    write_random_books(company, GetParam());
+    db::Connection& db = company.db();
+    expect_estimates_given_batches_agree(
+        db, db.all<int>("SELECT item_code FROM product1 WHERE grp_prod = 'P' ORDER BY 1"), {45, 300},
+        {0, 1, 2});
+}
+
+/// A godown's stock statement holds each of its batches at the stock that the whole statement gives it, on
+/// both sides and on several days. (Goods sent between a godown and a batch that the whole statement does not
+/// count, such as one that moves no stock or that side B lacks, stay in the whole statement where they were,
+/// while the godown's own statement sees them leave or arrive: such batches are left out.)
+std::vector<std::string> godown_faults(db::Connection& db, const std::vector<int>& days) {
+    const YearSettings settings = YearSettings::read(db);
+    std::map<int, int> godown_of;
+    for (const int batch : db.all<int>("SELECT p_rec_no FROM purch1"))
+        godown_of[batch] = db.value<int>("SELECT godown_no FROM purch1 WHERE p_rec_no = ?", {batch});
+    const std::vector<int> godowns = db.all<int>("SELECT DISTINCT godown_no FROM purch1 WHERE godown_no > 0");
+    std::vector<std::string> faults;
+    for (const Side side : {Side::A, Side::B}) {
+        const Year year{db, settings, side};
+        for (const int offset : days) {
+            const Period period{settings.inf.finyr, settings.inf.finyr.addDays(offset)};
+            const std::string on = std::string(side == Side::A ? "side A" : "side B") + " on " +
+                                   period.to.toString(Qt::ISODate).toStdString();
+            std::map<int, Decimal> whole;
+            for (const stock::BatchRow& batch :
+                 stock::batch_stock(year, {.period = period, .companies = stock::all_companies(db)}))
+                whole[batch.p_rec_no] += batch.cl_qnt;
+            std::set<int> apart;
+            for (const int transfer : db.all<int>("SELECT t_rec_no FROM gud_tran")) {
+                std::vector<int> ends = db.all<int>(
+                    "SELECT p_rec_no FROM c_order3 WHERE rec_type = 'T' AND s_rec_no = ? AND p_rec_no <> 0",
+                    {transfer});
+                ends.push_back(
+                    db.value<int>("SELECT n_p_rec_no FROM gud_tran WHERE t_rec_no = ?", {transfer}));
+                if (std::ranges::any_of(ends, [&](int end) { return !whole.contains(end); }))
+                    apart.insert(ends.begin(), ends.end());
+            }
+            for (const int godown : godowns) {
+                std::map<int, Decimal> there;
+                for (const stock::BatchRow& batch : stock::batch_stock(
+                         year,
+                         {.period = period, .companies = stock::all_companies(db), .godown_no = godown}))
+                    there[batch.p_rec_no] += batch.cl_qnt;
+                for (const auto& [batch, closing] : whole) {
+                    if (godown_of[batch] != godown || apart.contains(batch))
+                        continue;
+                    expect_near(faults,
+                                on + " godown " + std::to_string(godown) + " batch " + std::to_string(batch),
+                                there[batch], closing, Decimal("0.002"));
+                }
+            }
+        }
+    }
+    return faults;
+}
+
+TEST_P(RandomListedStock, EachGodownHoldsItsBatchesAtTheirStock) {
+    TestCompany company;
+    write_random_books(company, GetParam());
+    expect_none(godown_faults(company.db(), {45, 160, 364}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomListedStock, testing::Range(1U, seed_count() + 1));

@@ -177,7 +177,8 @@ private:
         const lookups::StockRow* batch = stock_->current();
         if (!batch)
             return;
-        if (batch->stock < offered_.quantity &&
+        // A loose sale waits for loose units.
+        if ((offered_.loose ? batch->stock1 : batch->stock) < offered_.quantity &&
             !session().prompter().confirm(" Required Stock Is Not Available ! \nWant to Proceed ?",
                                           "Attention", Answer::no))
             return;

@@ -1,0 +1,195 @@
+// The cheques that a bank had not cleared when a year ended stand between that year's closing balance and
+// what the bank held, so the next year's bank reconciliation and its list of cheques not in the bank take
+// them from the books of the year before, at the whole cheque, whatever copy of a payment the carry brought
+// over.
+
+#include "admin/next_year.h"
+#include "db/groups.h"
+#include "db/schema.h"
+#include "ledger/build.h"
+#include "ledger/uncleared.h"
+#include "samples/books.h"
+#include "samples/company/sample_company.h"
+#include "support/test_company.h"
+#include "support/test_server.h"
+
+#include <gmock/gmock.h>
+
+namespace admin {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+Lines listed(const std::vector<ledger::UnclearedCheque>& cheques) {
+    Lines lines;
+    for (const ledger::UnclearedCheque& cheque : cheques)
+        lines.push_back(cheque.date.toString("dd/MM").toStdString() + " " + cheque.descr.toStdString() + " " +
+                        cheque.cheque.toStdString() + " " + cheque.dr_amt.std_text() + " " +
+                        cheque.cr_amt.std_text() + " " + cheque.balance.std_text());
+    return lines;
+}
+
+Lines postings(const ledger::Ledger& built) {
+    Lines lines;
+    for (const ledger::Row& row : built.rows)
+        if (!row.yes_rem)
+            lines.push_back(row.date.toString("dd/MM").toStdString() + " " +
+                            row.particular.trimmed().toStdString() + " " +
+                            (row.db_amt - row.cr_amt).std_text());
+    return lines;
+}
+
+/// In March the bank takes 10,000 from Asha and pays six cheques to Veda, two of each kind: cleared in March
+/// (500; 400 with 100 set against Veda's bill), cleared in April (150; 800 with 500 against the bill) and
+/// never (300; 200 with 120 against it); Asha's cheques of 250, cleared in April, and of 90, never, are
+/// banked at the end of March, and so is 600 of cash on 31/03, which the bank credits on 01/04 (a voucher's
+/// second date). The books close the bank at 10,000 + 250 + 90 + 600 - 2,350 = 8,590, while the bank held
+/// 10,000 - 500 - 400 = 9,100 on 31/03, the 1,450 paid and 940 banked still on their way, and 9,100 + 600 +
+/// 250 - 150 - 800 = 9,000 once April's cheques cleared. The year's reconciliation ends there, with 300, 200
+/// and 90 not in the bank: 9,000 - 500 + 90 = 8,590.
+///
+/// The carry brings the payments over at what is left of them on account (300, 150, 500, 300, 300 and 80),
+/// still dated in March. The next year opens the bank at 8,590, and a cheque of 70 paid there on 07/05 is not
+/// cleared. Its reconciliation opens at 9,100 and closes at 9,000 as the year before's did, and lists the
+/// three cheques of the year before at 300, 200 and 90, each once, with the 70: 9,000 - 570 + 90 = 8,520, its
+/// ledger. It opened at 8,590 and showed nothing of the year before, so it closed at 8,590 against the
+/// list's 70.
+TEST(CarriedCheques, TheNextYearsReconciliationTakesTheYearBeforesChequesAtWhatTheBankShows) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int bank = books.bank("State Bank");
+    const int asha = books.customer("Asha");
+    const int veda = books.supplier("Veda");
+    const auto bill = books.purchase(veda, "2026-03-01").line("Zinc", 10, 100).save();
+    const auto cheque = [&](int party, const char* date, const char* amount, const char* number,
+                            const char* cleared) {
+        samples::Entry entry =
+            party == asha ? books.receipt(party, date, amount) : books.payment(party, date, amount);
+        entry.cheque(bank, number);
+        if (*cleared)
+            entry.set("clear_date", day(cleared));
+        return entry;
+    };
+    cheque(asha, "2026-03-01", "10000", "R0", "2026-03-03").save();
+    cheque(veda, "2026-03-10", "800", "111", "2026-04-10").settles(bill, 500).save();
+    cheque(veda, "2026-03-11", "150", "112", "2026-04-05").save();
+    cheque(veda, "2026-03-12", "500", "113", "2026-03-20").save();
+    cheque(veda, "2026-03-13", "400", "114", "2026-03-21").settles(bill, 100).save();
+    cheque(veda, "2026-03-15", "300", "115", "").save();
+    cheque(veda, "2026-03-16", "200", "116", "").settles(bill, 120).save();
+    cheque(asha, "2026-03-28", "250", "R1", "2026-04-02").save();
+    cheque(asha, "2026-03-30", "90", "R2", "").save();
+    books.voucher("2026-03-31")
+        .debit(bank, 600)
+        .credit(books.control_account("cash_ac"), 600)
+        .set("dt_type", '2')
+        .set("sec_date", day("2026-04-01"))
+        .save();
+
+    const Year year = company.year();
+    const ledger::Options reconciled{.is_brs = true};
+    EXPECT_EQ(ledger::build_ledger(year, {bank}).closing_balance(), Decimal("8590"));
+    const ledger::Ledger old_reconciliation = ledger::build_ledger(year, {bank}, reconciled);
+    Decimal at_the_years_end = old_reconciliation.r_op_bal();
+    for (const ledger::Row& row : old_reconciliation.rows)
+        if (!row.yes_rem && row.date <= day("2026-03-31"))
+            at_the_years_end = row.balance();
+    EXPECT_EQ(at_the_years_end, Decimal("9100"));
+    EXPECT_EQ(old_reconciliation.closing_balance(), Decimal("9000"));
+    EXPECT_EQ(listed(ledger::not_in_brs(year, bank, 0)),
+              (Lines{"15/03 Veda 115 0 300 -300", "16/03 Veda 116 0 200 -500", "30/03 Asha R2 90 0 -410"}));
+
+    const CarryResult made = create_next_year(
+        {test_server(), company.base_name(), TestCompany::ccode, Side::A, true},
+        {.items = false, .balances = true, .heads = true, .stock = false, .supplier_notes = true});
+    db::Connection next(test_server(), db::company_database(company.base_name(), made.ccode));
+    const YearSettings settings = YearSettings::read(next);
+    const Year new_year{next, settings};
+    ASSERT_EQ(next.all<QString>("SELECT CONCAT(cheque, ' ', amount) FROM draft ORDER BY cheque"),
+              (std::vector<QString>{"111 300.00", "112 150.00", "113 500.00", "114 300.00", "115 300.00",
+                                    "116 80.00"}));
+    const int next_bank = next.value<int>("SELECT ledcode FROM led_dbf WHERE ledname = 'State Bank'");
+    samples::Books(next)
+        .payment(next.value<int>("SELECT ledcode FROM led_dbf WHERE ledname = 'Veda'"), "2026-05-07", "70")
+        .cheque(next_bank, "117")
+        .save();
+
+    ledger::Options options = reconciled;
+    options.year_before = &company.db();
+    const ledger::Ledger reconciliation = ledger::build_ledger(new_year, {next_bank}, options);
+    EXPECT_EQ(reconciliation.r_op_bal(), Decimal("9100"));
+    EXPECT_EQ(postings(reconciliation), (Lines{"01/04 CASH A/C Dt.31/03/26 600", "02/04 Asha 250",
+                                               "05/04 By Cheque No. 112 Dt.11/03/26 -150",
+                                               "10/04 By Cheque No. 111 Dt.10/03/26 -800"}));
+    EXPECT_EQ(reconciliation.closing_balance(), Decimal("9000"));
+    EXPECT_EQ(ledger::build_ledger(new_year, {next_bank}).closing_balance(), Decimal("8520"));
+    EXPECT_EQ(listed(ledger::not_in_brs(new_year, next_bank, 0, &company.db())),
+              (Lines{"15/03 Veda 115 0 300 -300", "16/03 Veda 116 0 200 -500", "30/03 Asha R2 90 0 -410",
+                     "07/05 Veda 117 0 70 -480"}));
+}
+
+struct CarriedBank {
+    int ledcode = 0;
+    int l_y_code = 0; ///< its code in the year before
+};
+DB_ROW(CarriedBank, ledcode, l_y_code)
+
+/// The balance at which a ledger stands at the end of a day.
+Decimal balance_on(const ledger::Ledger& built, QDate day) {
+    Decimal balance = built.r_op_bal();
+    for (const ledger::Row& row : built.rows)
+        if (!row.yes_rem && row.date <= day)
+            balance = row.balance();
+    return balance;
+}
+
+/// A bank's reconciliation, less the deposits not yet in the bank and with the payments not yet out of it,
+/// comes to its ledger; a line for each bank where it does not.
+std::string apart_from_the_ledger(const Year& year, int bank, const ledger::Ledger& reconciliation,
+                                  db::Connection* year_before) {
+    Decimal on_the_way;
+    for (const ledger::UnclearedCheque& cheque : ledger::not_in_brs(year, bank, 0, year_before))
+        on_the_way += cheque.dr_amt - cheque.cr_amt;
+    const Decimal books = ledger::build_ledger(year, {bank}).closing_balance();
+    if (reconciliation.closing_balance() + on_the_way == books)
+        return {};
+    return "bank " + std::to_string(bank) + ": reconciled " + reconciliation.closing_balance().std_text() +
+           ", not in the bank " + on_the_way.std_text() + ", ledger " + books.std_text() + "\n";
+}
+
+/// On the sample company, whose cheques of the last days of its first year never clear, each bank's
+/// reconciliation of the second year opens at what the first year's showed on its last day, and in each
+/// year a bank's reconciliation and its cheques not in the bank come to its ledger.
+TEST(CarriedCheques, TheSampleCompanysReconciliationsCarryOnFromOneYearToTheNext) {
+    samples::make_sample_company(test_server(), "carriedcheques", day("2026-06-15"));
+    db::Connection first(test_server(), db::company_database("carriedcheques", samples::sample_last_year));
+    db::Connection second(test_server(), db::company_database("carriedcheques", samples::sample_this_year));
+    const YearSettings first_settings = YearSettings::read(first);
+    const YearSettings second_settings = YearSettings::read(second);
+    const Year before{first, first_settings};
+    const Year year{second, second_settings};
+    const ledger::Options reconciled{.is_brs = true};
+    std::string apart;
+    int banks = 0;
+    for (
+        const auto& [bank, old_bank] : second.all<CarriedBank>(
+            "SELECT ledcode, l_y_code FROM led_dbf WHERE org_group IN (?, ?) AND l_y_code <> 0 ORDER BY ledcode",
+            {db::group::bank, db::group::bank_overdraft})) {
+        ++banks;
+        const ledger::Ledger old_reconciliation = ledger::build_ledger(before, {old_bank}, reconciled);
+        apart += apart_from_the_ledger(before, old_bank, old_reconciliation, nullptr);
+        ledger::Options options = reconciled;
+        options.year_before = &first;
+        const ledger::Ledger reconciliation = ledger::build_ledger(year, {bank}, options);
+        if (reconciliation.r_op_bal() != balance_on(old_reconciliation, first_settings.period().to))
+            apart += "bank " + std::to_string(bank) + " opens at " + reconciliation.r_op_bal().std_text() +
+                     ", the year before closed at " +
+                     balance_on(old_reconciliation, first_settings.period().to).std_text() + "\n";
+        apart += apart_from_the_ledger(year, bank, reconciliation, &first);
+    }
+    EXPECT_GT(banks, 0);
+    EXPECT_EQ(apart, "");
+}
+
+} // namespace
+} // namespace admin
