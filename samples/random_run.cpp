@@ -63,7 +63,8 @@ DB_ROW(Booked, ledcode, invrcvdt, owed, invval, cash)
 RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
     : db_(db), reach_(reach), books_(db), dice_(seed), cash_dice_(seed + 7919), posting_dice_(seed + 104729),
       shape_dice_(seed + 155921), date_dice_(seed + 181081), branch_dice_(seed + 130363),
-      no_branch_dice_(seed + 172933), year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
+      no_branch_dice_(seed + 172933), outside_dice_(seed + 190027),
+      year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
                   books_.customer("Chetan", {{"balmthd", 'O'}})};
@@ -471,7 +472,10 @@ Decimal RandomRun::money() { return Decimal(dice_.between(100, 50'000)) / 100; }
 Entry RandomRun::compose(const Kept& document) {
     const Kind kind = document.saved.kind;
     const int party = document.party;
-    const QDate date = year_start_.addDays(dice_.between(0, 360));
+    QDate date = year_start_.addDays(dice_.between(0, 360));
+    if (before_the_year_ && (kind == Kind::Sale || kind == Kind::Purchase || kind == Kind::Voucher) &&
+        outside_dice_.chance(10))
+        date = year_start_.addDays(-outside_dice_.between(1, 45));
     const int head = dice_.one_of(heads_);
     const Decimal amount = money() + 1;
     const bool either = dice_.chance(50);
@@ -829,7 +833,9 @@ std::string RandomRun::work_a_job_card() {
         return "deleted job card " + std::to_string(jcid);
     }
     // A card is billed to a customer's account, or to a walk-in customer by name, on its day of delivery.
-    const QDate taken_in = year_start_.addDays(dice_.between(0, 350));
+    QDate taken_in = year_start_.addDays(dice_.between(0, 350));
+    if (before_the_year_ && outside_dice_.chance(15))
+        taken_in = year_start_.addDays(-outside_dice_.between(12, 45));
     const bool gst = dice_.chance(60);
     const int number = static_cast<int>(job_cards_.size()) + dice_.between(1, 9) * 100;
     const int jcid = books_.insert(

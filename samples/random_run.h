@@ -59,6 +59,11 @@ public:
     /// stay on the branches of a run without it.
     void leave_some_on_no_branch() { no_branch_ = true; }
 
+    /// From now on dates some new sales, purchases, vouchers and job cards some days before the year's first
+    /// day, as another program may write them; the year's carry brings none of these kinds. Its own dice
+    /// choose which, so that the documents are otherwise those of a run without it.
+    void date_some_before_the_year() { before_the_year_ = true; }
+
 private:
     /// A document that has not been deleted.
     struct Kept {
@@ -152,6 +157,7 @@ private:
     Dice date_dice_;      ///< chooses the days of those lines, and the vouchers written as purchases' by hand
     Dice branch_dice_;    ///< chooses the branch of each new document
     Dice no_branch_dice_; ///< chooses the new documents that name no branch
+    Dice outside_dice_;   ///< chooses the new documents dated before the year, and their days
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
@@ -169,6 +175,7 @@ private:
     bool vat_era_ = false;
     bool two_branches_ = false;
     bool no_branch_ = false;
+    bool before_the_year_ = false;
     /// A cash account besides the company's, which some bills are made out to; 0 until the first of them.
     int second_cash_ = 0;
 };

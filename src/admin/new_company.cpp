@@ -1,6 +1,7 @@
 #include "admin/new_company.h"
 
 #include "admin/company_codes.h"
+#include "core/failure.h"
 #include "db/groups.h"
 #include "db/row_copy.h"
 #include "db/rows/back_color.h"
@@ -215,6 +216,30 @@ void copy_documents(db::Connection& base, db::Connection& made, const CompanyEnt
     }
 }
 
+/// Refuses, before anything is made, to copy documents that would lie outside the new company's year, where
+/// no report of it would take them as the base company's reports do. The payments, returns and notes that
+/// the base company's own year-end carry brought in, dated before its year, stay what they are when the new
+/// year begins where the base company's does.
+void check_documents_in_year(db::Connection& base, const CompanyEntry& entry) {
+    const QDate base_start = base.value<QDate>("SELECT finyr FROM compinfo");
+    const auto outside = [&](const std::string& table, const std::string& column, bool carried_kind) {
+        const std::string before = carried_kind && base_start == entry.year.from ? "FALSE" : column + " < ?";
+        db::Values values{entry.year.to};
+        if (before != "FALSE")
+            values.push_back(entry.year.from);
+        return base.exists("SELECT 1 FROM " + table + " WHERE " + column + " <> '' AND (" + column +
+                               " > ? OR " + before + ") LIMIT 1",
+                           values);
+    };
+    const bool refused =
+        (entry.carry_vouchers && (outside("vouchar", "date", false) || outside("draft", "date", true))) ||
+        (entry.carry_purchases && outside("purchase", "invrcvdt", false)) ||
+        (entry.carry_sales && outside("c_order", "date", false)) ||
+        (entry.carry_returns && outside("return1", "date", true));
+    if (refused)
+        throw Failure("Date is outside Financial Year");
+}
+
 /// The links between the two companies, written into both.
 void link_companies(db::Connection& db, const CompanyEntry& entry) {
     link(db, entry.carry_heads ? std::span<const Linked>(head_links) : std::span(head_links).first(1));
@@ -305,6 +330,7 @@ int create_comp(Session& session, const CompanyEntry& entry) {
         ccode = next_free_code(session.master(), server, names, ccode);
 
     db::Connection base(server, db::company_database(base_name, entry.base_ccode));
+    check_documents_in_year(base, entry);
     Made made{server};
     try {
         if (!names.isEmpty()) {

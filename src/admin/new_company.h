@@ -60,7 +60,9 @@ bool name_in_use(const db::Endpoint& server, const QString& name);
 
 /// Makes the new company under the next free code, fills it, lists it and opens it, and gives its code. A
 /// separate master becomes the base name for the rest of the run. On a failure it throws, and what it made
-/// and changed is taken back: the databases, the master row, and the base company's links.
+/// and changed is taken back: the databases, the master row, and the base company's links. Chosen documents
+/// of the base company dated outside the new company's year are refused so, before anything is made, with
+/// "Date is outside Financial Year".
 int create_comp(Session& session, const CompanyEntry& entry);
 
 } // namespace admin

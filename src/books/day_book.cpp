@@ -163,11 +163,12 @@ private:
         return address.isEmpty() || city.isEmpty() ? address + city : address + ',' + city;
     }
 
-    /// Adds a document's cash to the opening before the period, else to the period's cash. A document of the
-    /// year before, such as a payment that the year's carry brings over to be settled, is in the cash
-    /// account's opening balance already.
-    void move_cash(QDate date, Decimal in, Decimal out) {
-        if (date < year_.settings.inf.finyr)
+    /// Adds a document's cash to the opening before the period, else to the period's cash. A payment, return
+    /// or note of the year before (`carried_kind`), such as one that the year's carry brings over to be
+    /// settled, is in the cash account's opening balance already; any other document dated before the year
+    /// counts in the opening, as the trial balance has it. A document without a date moves none.
+    void move_cash(QDate date, Decimal in, Decimal out, bool carried_kind = false) {
+        if (!date.isValid() || (carried_kind && date < year_.settings.inf.finyr))
             return;
         if (date < period_.from) {
             book_.opening += in - out;
@@ -357,9 +358,9 @@ private:
             "SELECT p.pno, p.invrcvdt, p.invsedt, p.invno, p.invval, p.ledcode, p.cash, p.inv_type <> 'R' AND "
             "p.pur_type <> 'A' AND p.vno NOT IN (SELECT vno FROM vouchar WHERE from_other = 'P') AS booked FROM " +
                 purchase_table(posting::book_side(year_)) +
-                " p WHERE p.invrcvdt BETWEEN ? AND ? AND p.inv_type <> 'G' AND p.inv_stat <> 'X' "
+                " p WHERE p.invrcvdt <> '' AND p.invrcvdt <= ? AND p.inv_type <> 'G' AND p.inv_stat <> 'X' "
                 "ORDER BY p.invrcvdt, p.pno",
-            {year_.settings.inf.finyr, period_.to}, [&](const Purchase& purchase) {
+            {period_.to}, [&](const Purchase& purchase) {
                 const Decimal paid = !purchase.booked            ? Decimal()
                                      : is_cash(purchase.ledcode) ? purchase.invval
                                                                  : purchase.cash;
@@ -393,7 +394,7 @@ private:
                 const posting::Postings postings = posting::return_postings(document, year_, slabs);
                 const bool refunds = postings.empty() || postings.front().side == DrCr::Cr;
                 move_cash(document.date, refunds ? Decimal() : document.amount,
-                          refunds ? document.amount : Decimal());
+                          refunds ? document.amount : Decimal(), true);
             }
             if (listed(document.date))
                 list_return(document, counter, narrations, products);
@@ -449,7 +450,8 @@ private:
                 const Decimal amount = draft.cancelled ? Decimal() : draft.amount;
                 move_cash(draft.date, is_cash(draft.paid_to) ? amount : Decimal(),
                           is_cash(draft.paid_by) ? amount + (payment ? draft.commission : Decimal())
-                                                 : Decimal());
+                                                 : Decimal(),
+                          true);
                 if (draft.cancelled || !listed(draft.date))
                     return;
                 const bool receipt = draft.dd_nature == static_cast<char>(DraftNature::Receipt);

@@ -7,6 +7,7 @@
 #include "ledger/builder/rates.h"
 #include "ledger/builder/sources.h"
 #include "posting/engine.h"
+#include "session/document_key.h"
 #include "session/session.h"
 
 #include <set>
@@ -102,19 +103,44 @@ Ledger blank_ledger(const Build& build) {
             .of_one_series = build.options.series != 0};
 }
 
+/// Whether a row belongs to a payment, receipt, return or note: such a document dated (or posted) before the
+/// year is taken to be one that the year's carry brings over only to be settled here, and counts in the year
+/// before. A return kept on its bill stands in its party's ledger under the bill's key.
+bool of_carried_kind(const Row& row) {
+    return row.src_rec.startsWith(QChar(static_cast<char>(DocumentKind::Draft))) ||
+           row.src_rec.startsWith(QChar(static_cast<char>(DocumentKind::Return))) ||
+           (row.tran_type == TranType::CreditNote &&
+            row.src_rec.startsWith(QChar(static_cast<char>(DocumentKind::Sale))));
+}
+
 /// Enters sheets into a ledger, each numbered on from the one before, and balances it. A row dated before the
-/// year belongs to the year before, whose closing balance the year opens with, as do the returns, notes and
-/// payments that the year's carry brings over only to be settled here: it is left out, as the trial balance
-/// leaves it.
+/// year is no row of its own: a payment, receipt, return or note of the year before, whose closing balance
+/// the year opens with, is left out, and any other document (a sale, purchase, voucher or job card that the
+/// carry never brings) counts in the opening balance, as the trial balance and the running totals count it.
 Ledger enter(Ledger ledger, std::span<const Sheet> sheets) {
+    Decimal undated_opening;
     for (int msno = 0; const Sheet& sheet : sheets) {
-        if (sheet.account.ledcode != 0)
-            ledger.accounts.push_back(sheet.account);
-        for (const Row& row : sheet.rows)
+        Decimal before_the_year;
+        for (const Row& row : sheet.rows) {
             if (!row.date.isValid() || row.date >= ledger.year.from)
                 ledger.rows.emplace_back(row).sno += row.sno == 0 ? 0 : msno;
+            else if (!of_carried_kind(row))
+                before_the_year += row.db_amt - row.cr_amt;
+        }
+        if (sheet.account.ledcode != 0) {
+            ledger.accounts.push_back(sheet.account);
+            ledger.accounts.back().opening += before_the_year;
+        } else {
+            undated_opening += before_the_year;
+        }
         msno += sheet.msno();
         ledger.values_purchases = ledger.values_purchases || sheet.values_purchases;
+    }
+    // A sheet of no one account (the combined tax ledger's own rows) opens with the first account.
+    if (!undated_opening.is_zero()) {
+        if (ledger.accounts.empty())
+            ledger.accounts.push_back({});
+        ledger.accounts.front().opening += undated_opening;
     }
     get_bal(ledger);
     return ledger;

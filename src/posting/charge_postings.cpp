@@ -52,8 +52,8 @@ void post_sale_charges(const Run& run) {
     // are part of what its party owes and the till paid out; only one paid in cash beside it has an account.
     where.add("o.bil_status <> 'X' AND o.sale_type NOT IN ('I', 'P')")
         .add("o.sale_type <> 'C' OR c.not_ef_vl = 'Y'")
-        .within("o.date", run.scope.year_so_far())
         .only("o.br_code", run.scope.branch);
+    run.scope.up_to_end(where, "o.date");
     if (book_side(run.year) == Side::B)
         where.add("o.order_no IN (SELECT order_no FROM bsales)");
     if (run.year.settings.oth.oth_charge_in_sl_aceff == '1')

@@ -33,11 +33,11 @@ struct Draft {
 };
 DB_ROW(Draft, d_rec_no, date, paid_by, paid_to, amount, commission, dd_nature, dd_status, dd_no, cheque)
 
-/// The voucher lines `v` that reach an account in the year so far. Item lines do not: theirs is an item's
+/// The voucher lines `v` that reach an account up to the period's end. Item lines do not: theirs is an item's
 /// code.
 inline db::Where posted_voucher_lines(const Scope& scope) {
     db::Where where;
-    where.within("v.date", scope.year_so_far())
+    scope.up_to_end(where, "v.date")
         .add("v.cr_dr IN ('D', 'C') AND v.transact NOT IN ('I', 'E')")
         .only("v.br_code", scope.branch);
     return where;

@@ -250,7 +250,7 @@ private:
 
 db::Where booked_purchases(const Year& year, const Scope& scope) {
     db::Where where;
-    where.within("p.invrcvdt", scope.year_so_far())
+    scope.up_to_end(where, "p.invrcvdt")
         .add("p.inv_stat <> 'X' AND p.inv_type NOT IN ('G', 'R') AND p.pur_type <> 'A'")
         .add("p.vno NOT IN (SELECT vno FROM vouchar WHERE from_other = 'P')")
         .only("p.br_code", scope.branch);
@@ -285,7 +285,7 @@ std::string stands_for_purchase(std::string_view line, bool as_on) {
 db::Where charged_purchases(const Year& year, const Scope& scope) {
     db::Where where;
     // A purchase of voucher number 0 was booked through none, whatever voucher lines bear that number.
-    where.within("p.invrcvdt", scope.year_so_far())
+    scope.up_to_end(where, "p.invrcvdt")
         .add("p.inv_stat <> 'X' AND (p.vno = 0 OR p.vno NOT IN (SELECT vno FROM vouchar))")
         .only("p.br_code", scope.branch);
     if (book_side(year) == Side::B)

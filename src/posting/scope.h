@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/where.h"
 #include "session/year.h"
 
 namespace posting {
@@ -7,7 +8,7 @@ namespace posting {
 /// Which documents a run of the engine counts.
 struct Scope {
     Period period{};    ///< what lies before it goes to the opening columns
-    QDate year_start{}; ///< vouchers, drafts, purchases and notes before this day count nowhere
+    QDate year_start{}; ///< drafts and notes before this day count nowhere
     int branch = 0;     ///< 0 for all branches
 
     /// A whole financial year.
@@ -17,6 +18,14 @@ struct Scope {
 
     /// The days from the year start to the period's end.
     Period year_so_far() const { return {year_start, period.to}; }
+
+    /// Adds that the date in `column` is given and lies on or before the period's end. A sale, purchase or
+    /// voucher dated before the year was not brought over by the year's carry, which brings only payments,
+    /// returns and notes of the year before: it counts in the openings, as every report of an account takes
+    /// it.
+    db::Where& up_to_end(db::Where& where, const std::string& column) const {
+        return where.add(column + " <> '' AND " + column + " <= ?", {period.to});
+    }
 };
 
 /// The side that the books are kept on: the one that the company has fixed, or else the selected one.

@@ -2,6 +2,7 @@
 
 #include "core/amounts.h"
 #include "core/deal.h"
+#include "core/failure.h"
 #include "core/text.h"
 #include "db/bulk_insert.h"
 #include "db/bulk_update.h"
@@ -1261,6 +1262,9 @@ Exported export_documents(db::Connection& company, db::Connection& tagged, const
     Exported done;
     db::Transaction transaction(tagged);
     const YearSettings there = YearSettings::read(tagged);
+    // Copies dated outside the tagged company's year would stand in none of its reports as they should.
+    if (!there.period().contains(period.from) || !there.period().contains(period.to))
+        throw Failure(outside_the_year);
     const db::Values values = period_values(period);
     Copied copied;
     const PurchaseRows purchases = read_purchases(company, values, there);

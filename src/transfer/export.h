@@ -22,7 +22,8 @@ struct Exported {
 };
 
 /// Copies the documents of the period (purchases by their receipt date) into the tagged company, in one
-/// transaction there. The caller has checked the tags; a failure throws and writes nothing.
+/// transaction there. The caller has checked the tags; a failure throws and writes nothing. A period that
+/// does not lie within the tagged company's year is refused so, with `outside_the_year`.
 Exported export_documents(db::Connection& company, db::Connection& tagged, const Period& period);
 
 } // namespace transfer

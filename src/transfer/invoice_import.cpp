@@ -1,11 +1,13 @@
 #include "transfer/invoice_import.h"
 
 #include "core/deal.h"
+#include "core/failure.h"
 #include "core/text.h"
 #include "db/row_copy.h"
 #include "db/rows/purch1.h"
 #include "db/rows/purchase.h"
 #include "db/transaction.h"
+#include "session/year.h"
 #include "stock/rebuild/stored_batches.h"
 
 #include <map>
@@ -151,6 +153,10 @@ Imported import_invoice(db::Connection& company, db::Connection& tagged, int pno
         if (imported.untagged = untagged_in_invoice(tagged, pno); !imported.untagged.isEmpty())
             return imported;
         invoice = *tagged.first<rows::Purchase>("SELECT * FROM purchase WHERE pno = ?", {pno});
+        // The books take a purchase on the day it was received: one received outside the year would stand
+        // in no year's books as every report reads them.
+        if (!YearSettings::read(company).period().contains(invoice.invrcvdt))
+            throw Failure(outside_the_year);
         party = tagged.value<int>("SELECT tag_id FROM led_dbf WHERE ledcode = ?", {invoice.ledcode});
         lines = tagged.all<rows::Purch1>("SELECT * FROM purch1 WHERE pno = ? ORDER BY p_rec_no", {pno});
         for (const LineItem& item : line_items(tagged, pno))

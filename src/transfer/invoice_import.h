@@ -28,9 +28,14 @@ struct Imported {
     QString mark_error; ///< the server's message then
 };
 
+/// What an import or an export is refused with when its documents lie outside the year of the company that
+/// would receive them.
+inline const char* const outside_the_year = "Date is outside Financial Year";
+
 /// Writes the invoice as a purchase of the open company, its header, lines and both side B copies in one
 /// transaction, and after the commit marks the invoice in the tagged company (or names the newest copy in
-/// its mark). A failure before the commit throws and leaves both companies as they were.
+/// its mark). A failure before the commit throws and leaves both companies as they were; an invoice received
+/// outside the open company's year is refused so (`outside_the_year`).
 Imported import_invoice(db::Connection& company, db::Connection& tagged, int pno);
 
 } // namespace transfer

@@ -1,5 +1,6 @@
 #include "admin/new_company.h"
 
+#include "core/failure.h"
 #include "db/schema.h"
 #include "samples/audit.h"
 #include "samples/books.h"
@@ -73,6 +74,7 @@ TEST_F(NewCompany, WithNothingCarriedItHasTheSettingsTheCashAccountAndFreshCount
 
 TEST_F(NewCompany, CarriedSalesBringTheirPurchasesHeadsAndItemsWithTheirFiguresAndTagsLinkBothSides) {
     CompanyEntry linked = entry();
+    linked.year = {day("2025-04-01"), day("2026-03-31")};
     linked.carry_sales = linked.carry_purchases = linked.carry_returns = true;
     linked.carry_heads = linked.with_opening = linked.carry_products = true;
     linked.tag = true;
@@ -109,6 +111,7 @@ TEST_F(NewCompany, CarriedSalesBringWhatWasPaidByCardAndTheMovesBetweenBatches) 
     };
     const auto in_base = figures(company.db());
     CompanyEntry carried = entry();
+    carried.year = {day("2025-04-01"), day("2026-03-31")};
     // As the window ticks them with the sales.
     carried.carry_sales = carried.carry_purchases = carried.carry_returns = carried.carry_vouchers = true;
     carried.carry_heads = carried.with_opening = carried.carry_products = true;
@@ -120,6 +123,36 @@ TEST_F(NewCompany, CarriedSalesBringWhatWasPaidByCardAndTheMovesBetweenBatches) 
     EXPECT_EQ(samples::stock_faults(made), std::vector<std::string>());
     EXPECT_EQ(samples::ledger_faults(made), std::vector<std::string>());
     EXPECT_EQ(figures(made), in_base);
+}
+
+/// Documents copied into a company of another year would stand outside it, so each kind of them is refused
+/// with the date boxes' message before anything is made; in the base company's own year they come over,
+/// with the payment that its carry brought in, dated before its year.
+TEST_F(NewCompany, DocumentsOfTheBaseCompanyOutsideTheNewYearAreRefused) {
+    samples::Books books(company.db());
+    books.payment(veda, "2025-03-20", "100.00").save();
+    books.sale_return(asha, "2025-05-01").line("Zinc 20", 1, "100.00").save();
+    books.voucher("2025-06-01").debit(books.expense("Rent"), 50).credit(veda, 50).save();
+    for (bool CompanyEntry::*kind : {&CompanyEntry::carry_vouchers, &CompanyEntry::carry_purchases,
+                                     &CompanyEntry::carry_sales, &CompanyEntry::carry_returns}) {
+        CompanyEntry later = entry();
+        later.*kind = true;
+        try {
+            create_comp(session, later);
+            ADD_FAILURE() << "a company of 2026-27 was made with documents of 2025-26";
+        } catch (const Failure& failure) {
+            EXPECT_EQ(failure.message(), "Date is outside Financial Year");
+        }
+        EXPECT_FALSE(company.master().exists("SELECT 1 FROM compinfo WHERE ccode <> 1"));
+        EXPECT_EQ(session.ccode(), 1);
+    }
+    CompanyEntry same = entry();
+    same.year = {day("2025-04-01"), day("2026-03-31")};
+    same.carry_vouchers = same.carry_purchases = same.carry_sales = same.carry_returns = true;
+    same.carry_heads = same.carry_products = true;
+    EXPECT_EQ(create_comp(session, same), 4);
+    EXPECT_EQ(session.db().value<int>("SELECT COUNT(*) FROM draft"), 1);
+    EXPECT_EQ(session.db().value<int>("SELECT COUNT(*) FROM return1"), 1);
 }
 
 TEST_F(NewCompany, HeadsWithoutOpeningStartAtNothing) {

@@ -105,6 +105,8 @@ TEST_F(PurchasePostings, DealTextsOfZeroChargeTheWholeLine) {
     EXPECT_EQ(balances(), (Balances{{"Veda", -200}, {"PURCHASE GST 0%", 200}}));
 }
 
+/// A purchase received before the year is none that the year's carry brings, so it counts in the openings, as
+/// the running totals and the supplier's outstanding count it.
 TEST_F(PurchasePostings, OnlyBookedPurchasesCount) {
     const auto bill = [&](const char* date = "2025-04-10") {
         return books.purchase(veda, date).line("Zinc", 1, 100);
@@ -118,7 +120,7 @@ TEST_F(PurchasePostings, OnlyBookedPurchasesCount) {
         books.voucher("2025-04-10").set("from_other", 'P').debit(asha, 7).credit(veda, 7).save().key;
     bill().set("vno", vno).charge(asha, 3).save();
 
-    EXPECT_EQ(balances(), (Balances{{"Veda", -7}, {"Asha", 7}}));
+    EXPECT_EQ(balances(), (Balances{{"Veda", -107}, {"PURCHASE GST 0%", 100}, {"Asha", 7}}));
 }
 
 TEST_F(PurchasePostings, OneSuppliersBillsCanBeValuedAlone) {

@@ -8,6 +8,8 @@ namespace {
 
 using TrialBalances = PostedBooks;
 
+/// One dated before the year opens the accounts with the rest before the period: the year's carry brings no
+/// voucher, so it is none of the year before's.
 TEST_F(TrialBalances, VouchersFallIntoTheColumnOfTheirDate) {
     const int rent = books.expense("Rent");
     books.opening_balance(rent, 7);
@@ -19,8 +21,8 @@ TEST_F(TrialBalances, VouchersFallIntoTheColumnOfTheirDate) {
         books.voucher(date).debit(rent, amount).credit(cash, amount).save();
 
     const TrialBalance trb = trial_balance(may);
-    EXPECT_EQ(totals_of(*trb.account(rent)), (Totals{27, 0, 4300, 0, 4327, 0}));
-    EXPECT_EQ(totals_of(*trb.account(cash)), (Totals{0, 20, 0, 4300, 0, 4320}));
+    EXPECT_EQ(totals_of(*trb.account(rent)), (Totals{28, 0, 4300, 0, 4328, 0}));
+    EXPECT_EQ(totals_of(*trb.account(cash)), (Totals{0, 21, 0, 4300, 0, 4321}));
 }
 
 TEST_F(TrialBalances, OnlyAccountsOfTheBooksHaveRowsAndOnlyAccountLinesReachThem) {

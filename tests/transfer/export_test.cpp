@@ -2,6 +2,8 @@
 
 #include "transfer/batch_wise_figures.h"
 
+#include "core/failure.h"
+
 #include "db/transaction.h"
 #include "samples/audit.h"
 #include "samples/books.h"
@@ -155,6 +157,23 @@ TEST_F(Export, CopiesThePeriodUnderTheTaggedCodesAndKeepsItsTotalsAndStockTrue) 
     // A second run copies the documents again.
     export_documents(here, there, may);
     EXPECT_EQ(there.value<int>("SELECT COUNT(*) FROM c_order"), 2);
+}
+
+/// A period that runs out of the tagged company's year, at either end, would write copies dated outside it:
+/// it is refused with the date boxes' message, and nothing is written there.
+TEST_F(Export, APeriodOutsideTheTaggedCompanysYearIsRefusedAndWritesNothing) {
+    books_here.sale(customer, "2025-05-10").line(zinc, 1, "100.00").save();
+    const auto before = table_checksums(there);
+    for (const Period& period :
+         {Period{day("2025-03-01"), day("2025-05-31")}, Period{day("2025-05-01"), day("2026-04-30")}}) {
+        try {
+            export_documents(here, there, period);
+            ADD_FAILURE() << "exported to " << period.to.toString("dd/MM/yyyy").toStdString();
+        } catch (const Failure& failure) {
+            EXPECT_EQ(failure.message(), "Date is outside Financial Year");
+        }
+        EXPECT_EQ(table_checksums(there), before);
+    }
 }
 
 TEST_F(Export, EachSaleLineAndItsTwinComeOverWithAllThatTheyHold) {

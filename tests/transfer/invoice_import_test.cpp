@@ -1,5 +1,7 @@
 #include "transfer/invoice_import.h"
 
+#include "core/failure.h"
+
 #include "samples/audit.h"
 #include "samples/books.h"
 #include "support/faults.h"
@@ -195,6 +197,29 @@ TEST_F(ImportInvoice, NamesTheUntaggedPartyOrElseTheFirstUntaggedItemAndWritesNo
     EXPECT_EQ(import_invoice(here, there, source.key).untagged, "\nParty  Not Tagged ");
     EXPECT_EQ(table_checksums(here), before);
     EXPECT_FALSE(there.exists("SELECT 1 FROM oth_info WHERE ent_type = 'PEXP'"));
+}
+
+/// The books take a purchase on the day it was received, so an invoice received before the year's first day
+/// or after its last is refused with the date boxes' message, and nothing is written here or marked there.
+/// One made out before the year but received in it comes in.
+TEST_F(ImportInvoice, AnInvoiceReceivedOutsideTheYearIsRefusedAndWritesNothing) {
+    const samples::Saved source = invoice();
+    const auto before = table_checksums(here);
+    for (const char* received : {"20250331", "20260401"}) {
+        there.exec("UPDATE purchase SET invsedt = ?, invrcvdt = ? WHERE pno = ?",
+                   {received, received, source.key});
+        try {
+            import_invoice(here, there, source.key);
+            ADD_FAILURE() << received << " was imported";
+        } catch (const Failure& failure) {
+            EXPECT_EQ(failure.message(), "Date is outside Financial Year") << received;
+        }
+        EXPECT_EQ(table_checksums(here), before) << received;
+    }
+    EXPECT_FALSE(there.exists("SELECT 1 FROM oth_info WHERE ent_type = 'PEXP'"));
+    there.exec("UPDATE purchase SET invsedt = '20250328', invrcvdt = '20250401' WHERE pno = ?", {source.key});
+    const int pno = import_invoice(here, there, source.key).pno;
+    EXPECT_EQ(here.value<QDate>("SELECT invrcvdt FROM purchase WHERE pno = ?", {pno}), day("2025-04-01"));
 }
 
 TEST_F(ImportInvoice, AFailureBeforeTheCommitLeavesBothCompaniesAsTheyWere) {

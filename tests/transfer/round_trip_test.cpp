@@ -2,6 +2,7 @@
 #include "db/rows/purch1.h"
 #include "db/rows/purchase.h"
 #include "db/transaction.h"
+#include "framework/date_box.h"
 #include "samples/audit.h"
 #include "samples/years.h"
 #include "session/connections.h"
@@ -56,8 +57,9 @@ QStringList differences(const Row& original, const Row& copy, std::vector<std::s
     return found;
 }
 
-/// A seeded company with a year of documents, and its tagged copy made by the new-company window with both
-/// tag ticks, so that every party and item has the same code in both and names it as its tag.
+/// A seeded company with a year of documents, and its tagged copy of the same year made by the new-company
+/// window with both tag ticks, so that every party and item has the same code in both and names it as its
+/// tag.
 struct RoundTrip : WindowTest {
     RoundTrip() {
         admin::add_screens(screens);
@@ -70,6 +72,8 @@ struct RoundTrip : WindowTest {
         reload();
         on_dialog([&] {
             type("Tagged Traders\n");
+            find<ui::DateBox>("txtFinYr").set_date(day("2025-04-01"));
+            find<ui::DateBox>("txtFinYr1").set_date(day("2026-03-31"));
             for (const char* tick : {"chkCaryAcHead", "chkCaryProduct", "chkTag", "chk_for_tran"})
                 click(tick);
             press("Alt+C");

@@ -75,6 +75,15 @@ public:
     db::Where own(const std::string& column) const {
         return db::Where().add(column + " IN (?)", {accounts()});
     }
+    /// Adds that the date in `column` is given and lies on or before the year's end. Sales, purchases and
+    /// vouchers dated before the year count in the openings, as the trial balance posts them; payments,
+    /// returns and notes are read within the year.
+    db::Where& up_to_end(db::Where& where, const std::string& column) const {
+        return where.add(column + " <> '' AND " + column + " <= ?", {period.to});
+    }
+    db::Where& up_to_end(db::Where&& where, const std::string& column) const {
+        return up_to_end(where, column);
+    }
     /// The condition that `column` names the chosen branch, if there is one.
     db::Where in_branch(const std::string& column) const { return db::Where().only(column, options.branch); }
 

@@ -129,13 +129,14 @@ struct OutputTax {
         GstAmounts day;
         std::vector<BillRange> ranges;
         for (const BillSum& sum : bills) {
-            day.sgst += sum.vat_amt;
+            // A bill dated before the year holds its first tax apart, as the trial balance reads it.
+            const Decimal sgst = sum.vat_amt + sum.pvat_amt;
+            day.sgst += sgst;
             day.cgst += sum.cst_amt;
             day.igst += sum.igst_amt;
-            if (takes({sum.vat_amt, sum.cst_amt, sum.igst_amt}))
+            if (takes({sgst, sum.cst_amt, sum.igst_amt}))
                 add_to_series(ranges, BillNumber::of(sum.bill->bill_no, sum.bill->s_no),
-                              (reach.within ? sum.vat_amt + sum.cst_amt : 0) +
-                                  (reach.outside ? sum.igst_amt : 0));
+                              (reach.within ? sgst + sum.cst_amt : 0) + (reach.outside ? sum.igst_amt : 0));
         }
         if (!takes(day))
             return;

@@ -32,7 +32,7 @@ struct BillAmount {
 DB_ROW(BillAmount, bill, ledcode, date, number, invsedt, amount)
 
 std::vector<BillAmount> purchase_amounts(const Build& build, const std::string& column, db::Where where) {
-    where.add("inv_stat <> 'X' AND " + column + " <> 0").within("invrcvdt", build.period);
+    build.up_to_end(where.add("inv_stat <> 'X' AND " + column + " <> 0"), "invrcvdt");
     return build.db.all<BillAmount>(
         "SELECT pno AS bill, ledcode, invrcvdt AS date, invno AS number, invsedt, " + column +
             " AS amount FROM purchase WHERE " + where.sql + " ORDER BY pno",
@@ -190,10 +190,9 @@ void tcs_in_sale(Build& build, Sheet& sheet) {
     // The TCS of the bills that charge it to their party or the till, as the trial balance takes it: a stock
     // issue, a replacement and a bill that lends cash to no party owe none.
     db::Where where = build.in_branch("br_code");
-    where
-        .add("tcs_amt <> 0 AND bil_status <> 'X' AND sale_type NOT IN ('I', 'P') AND (sale_type <> 'C' OR "
-             "ledcode > 0)")
-        .within("date", build.period);
+    where.add("tcs_amt <> 0 AND bil_status <> 'X' AND sale_type NOT IN ('I', 'P') AND (sale_type <> 'C' OR "
+              "ledcode > 0)");
+    build.up_to_end(where, "date");
     build.db.each<BillAmount>(
         "SELECT order_no AS bill, ledcode, date, bill_no AS number, tcs_amt AS amount FROM " +
             sale_table(build.side()) + " WHERE " + where.sql + " ORDER BY order_no",

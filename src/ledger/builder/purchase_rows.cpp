@@ -96,7 +96,7 @@ private:
 void write_purchases(Build& build, Role role) {
     const std::string column = role == Role::Supplier ? "p.ledcode" : "p.seller_code";
     db::Where where = build.own(column);
-    where.within("p.invrcvdt", build.period)
+    build.up_to_end(where, "p.invrcvdt")
         .only("p.br_code", build.options.branch)
         .add("p.inv_type <> 'R' AND p.vno NOT IN (SELECT vno FROM vouchar WHERE from_other = 'P')");
     const Selection selection{"purchase p", "p.pno", where};

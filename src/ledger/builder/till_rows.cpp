@@ -133,8 +133,7 @@ void cash_lent_on_bills(Build& build, Sheet& sheet) {
 
 void cash_for_purchases(Build& build, Sheet& sheet) {
     const Selection purchases{purchase_table(build.side()), "pno",
-                              build.in_branch("br_code")
-                                  .within("invrcvdt", build.period)
+                              build.up_to_end(build.in_branch("br_code"), "invrcvdt")
                                   .add("cash > 0 AND inv_stat <> 'X' AND ledcode <> ?", {build.ac.cash_ac})
                                   // Only the purchases that the books post pay cash: not a stock receipt,
                                   // goods taken back, a purchase of type A or one booked through the voucher
@@ -209,7 +208,7 @@ const ChargedBills sales_charged{
 /// Charges paid in cash beside a bill, such as cartage, pass through the till as the trial balance has them.
 void cash_for_charges(Build& build, Sheet& sheet, const ChargedBills& bills) {
     db::Where where = build.in_branch(bills.branch);
-    where.add(bills.conditions).within(bills.date, build.period);
+    build.up_to_end(where.add(bills.conditions), bills.date);
     if (!build.side_a())
         where.add(bills.on_side_b);
     build.db.each<CashCharge>(

@@ -20,13 +20,15 @@ void write_sale_vat(Sheet& sheet, QDate date, const std::vector<BillSum>& bills)
     std::vector<BillRange> ranges{BillRange(BillNumber::of(bills.front().bill->bill_no))};
     Decimal tax;
     for (const BillSum& sum : bills) {
-        if (sum.vat_amt.is_zero())
+        // A bill dated before the year holds its tax apart, as the trial balance reads it.
+        const Decimal vat = sum.vat_amt + sum.pvat_amt;
+        if (vat.is_zero())
             continue;
-        tax += sum.vat_amt;
+        tax += vat;
         const BillNumber bill = BillNumber::of(sum.bill->bill_no, sum.bill->s_no);
         const auto found = std::ranges::find_if(
             ranges, [&](const BillRange& range) { return range.series.startsWith(bill.series); });
-        (found == ranges.end() ? ranges.emplace_back(bill) : *found).add(bill.number, sum.vat_amt);
+        (found == ranges.end() ? ranges.emplace_back(bill) : *found).add(bill.number, vat);
     }
     if (tax.is_zero())
         return;

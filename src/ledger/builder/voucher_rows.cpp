@@ -47,15 +47,14 @@ DB_ROW(Purchase, vno, pno, ledcode, invno, invsedt, invrcvdt, billed)
 /// The accounts' own lines, by the numbers in `key`.
 Selection own_lines(const Build& build, const std::string& key) {
     db::Where where = build.own("w.ledcode");
-    where.add("w.transact NOT IN ('I', 'E')")
-        .within("w.date", build.period)
+    build.up_to_end(where.add("w.transact NOT IN ('I', 'E')"), "w.date")
         .only("w.br_code", build.options.branch);
     return {"vouchar w", key, where};
 }
 
 std::vector<VoucherLine> read_lines(const Build& build, const Selection& vouchers) {
     db::Where where = build.in_branch("v.br_code");
-    where.within("v.date", build.period).add("v.vno IN " + vouchers.numbers(), vouchers.where.values);
+    build.up_to_end(where, "v.date").add("v.vno IN " + vouchers.numbers(), vouchers.where.values);
     return build.db.all<VoucherLine>(
         "SELECT v.v_rec_no, v.vno, v.ledcode, v.transact IN ('I', 'E') AS is_item, v.from_other = 'P' AS of_purchase, "
         "v.date, v.sec_date, v.dt_type, v.cr_dr, v.amount, v.nature, v.ser_code, v.ref, v.remark, i.item_name "

@@ -1347,6 +1347,7 @@ void work_at_random(TestCompany& company, unsigned seed, bool before_gst = false
     samples::RandomRun run(company.db(), seed, samples::RandomRun::Reach::documents);
     run.make_every_kind();
     run.vary_postings();
+    run.date_some_before_the_year();
     if (before_gst)
         run.make_vat_era();
     if (branches) {
@@ -1772,6 +1773,53 @@ TEST(OneBalance, DocumentsCarriedIntoTheNextYearAreCountedOnce) {
     EXPECT_EQ(running(code_of("Asha")), Decimal("900"));
     EXPECT_EQ(ledger::build_ledger(year, {code_of("Asha")}).closing_balance(), Decimal("900"));
     EXPECT_EQ(disagreements(year), "");
+}
+
+/// Documents dated before the year that its carry did not bring, as another program may write them: a sale
+/// to Asha of 20/03/2025, 1,000 with SGST and CGST 60 each and freight 40 (1,160), a walk-in bill of
+/// 25/03/2025 paid in cash, 500, a purchase from Veda of 15/03/2025, 1,000 with freight 25, of which 200 was
+/// paid in cash (she is owed 825), and a voucher of 28/03/2025 debiting rent 300 to her. In the year Asha
+/// buys for 700 on 10/05 and Veda is paid 500 on 10/06. Every report counts each of them in the openings, as
+/// the trial balance counts the sale: Asha opens at 1,160 and closes at 1,860, Veda opens at -1,125 and
+/// closes at -625, cash opens at 300 and closes at -200, freight at -15 and rent at 300 (the ledgers left all
+/// four out, and the trial balance the purchase and the voucher).
+TEST(OneBalance, DocumentsDatedBeforeTheYearCountInItsOpeningsInEveryReport) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha");
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int freight = books.expense("Freight");
+    const int rent = books.expense("Rent");
+    const int till = books.control_account("cash_ac");
+    books.sale(asha, "2025-03-20").line("Zinc", 1, 1000, samples::Gst{12}).charge(freight, 40).save();
+    books.sale(-1, "2025-03-25").line("Zinc", 1, 500).in_cash().save();
+    books.purchase(veda, "2025-03-15").line("Zinc", 10, 100).charge(freight, 25).cash(200).save();
+    books.voucher("2025-03-28").debit(rent, 300).credit(veda, 300).save();
+    books.sale(asha, "2025-05-10").line("Zinc", 1, 700).save();
+    books.payment(veda, "2025-06-10", "500.00").save();
+    expect_every_report_agrees(company);
+
+    const Year year = company.year();
+    const posting::TrialBalance trb = posting::compute_trial_balance(year, posting::Scope::whole(year));
+    struct Case {
+        const char* account;
+        int code;
+        Decimal opening, closing; ///< debit above 0
+    };
+    for (const Case& want : std::initializer_list<Case>{{"Asha", asha, 1160, 1860},
+                                                        {"Veda", veda, -1125, -625},
+                                                        {"cash", till, 300, -200},
+                                                        {"Freight", freight, -15, -15},
+                                                        {"Rent", rent, 300, 300}}) {
+        const ledger::Ledger built = ledger::build_ledger(year, {want.code});
+        EXPECT_EQ(built.r_op_bal(), want.opening) << want.account;
+        EXPECT_EQ(built.closing_balance(), want.closing) << want.account;
+        const posting::TrialRow* row = trb.account(want.code);
+        ASSERT_NE(row, nullptr) << want.account;
+        EXPECT_EQ(row->op_dr - row->op_cr, want.opening) << want.account;
+        EXPECT_EQ(row->bal_dr - row->bal_cr, want.closing) << want.account;
+    }
+    EXPECT_EQ(books::day_book(year, year.settings.period()).opening, 300);
 }
 
 /// Every kind of return a party can have, held by every report on every day: one credited apart from its
