@@ -61,14 +61,19 @@ TEST_F(Movements, AShortageCountsOnlyAsItsBillCounts) {
                                .save();
     books.cancel(cancelled);
 
+    const std::vector<std::string> expected{"Purchase 100 0 100", "Shortage 0 5 95", "Purchase 40 0 0",
+                                            "Shortage 0 4 0"};
     const auto rows = shown({.code = zinc});
-    EXPECT_THAT(outline(rows),
-                ElementsAre("Purchase 100 0 100", "Shortage 0 5 95", "Purchase 40 0 0", "Shortage 0 4 0"));
+    EXPECT_THAT(outline(rows), testing::ElementsAreArray(expected));
     EXPECT_TRUE(rows[3].cancelled);
     EXPECT_EQ(totals.balance, 95);
     EXPECT_EQ(totals.issued, 5);
-    EXPECT_TRUE(shown({.code = zinc, .group = true, .items = {zinc}}).size() == 2)
-        << "a company run has none";
+    // A company's run lists them as its item's run does, so that it closes where its items close.
+    const auto company_rows = shown({.code = maker, .group = true, .items = {zinc}});
+    EXPECT_THAT(outline(company_rows), testing::ElementsAreArray(expected));
+    EXPECT_EQ(company_rows[1].item_code, zinc);
+    EXPECT_EQ(totals.balance, 95);
+    EXPECT_EQ(totals.issued, 5);
 }
 
 TEST_F(Movements, TheUnitFollowsEachLinesCaseSize) {
