@@ -365,6 +365,39 @@ TEST_F(Movements, TheFixedSecondaryQuantityStandsAsItIsOnEveryRow) {
         << "a company's run";
 }
 
+/// Books of earlier versions may hold a retail bill saved over as an ordinary one after goods were returned
+/// beside it in loose units, the return left unmarked. Box 12, 10 packs bought; a retail bill of 30 units and
+/// a return beside it of 1 box and 6 units (1.5 packs), the bill then saved over as 2 packs: 10 - 2 + 1.5 =
+/// 9.5. The ledger read the return's 6 loose units as packs (14) and a correction dropped them from the batch
+/// they came back as (9); the correction now marks the return retail, and every figure is 9.5.
+TEST_F(Movements, GoodsReturnedInLooseUnitsBesideABillMadeOrdinaryCountAsTheyCameBack) {
+    const int capsule = books.item("Capsule", {{"under", maker}, {"boxsize", 12}});
+    const int batch = buy(capsule, "2025-05-01", 10, 20);
+    const samples::Saved bill =
+        books.sale(party, "2025-05-02").retail().line(capsule, 30, 2).from(batch).save();
+    const samples::Saved beside =
+        books.return_beside(bill, party, "2025-05-03").line(capsule, 6, 2).set_line("case_qnt", 1).save();
+    db::Connection& db = company.db();
+    // As an earlier version stored it: unmarked, and the bill saved over whatever was returned beside it.
+    db.exec("UPDATE return1 SET retail = 'N', order_no = 0 WHERE return_no = ?", {beside.key});
+    books.sale(party, "2025-05-02").line(capsule, 2, 20).from(batch).save_over(bill);
+    db.exec("UPDATE return1 SET order_no = ? WHERE return_no = ?", {bill.key, beside.key});
+
+    for (const bool lregen : {false, true}) {
+        stock::cor_stk(company.year(), {.lregen = lregen});
+        const std::string at = lregen ? "after a regenerate" : "after a check";
+        EXPECT_THAT(outline(shown({.code = capsule})),
+                    ElementsAre("Purchase 10 0 10", "Sale 0 2 8", "Sl.Ret. 1.5 0 9.5"))
+            << at;
+        EXPECT_EQ(db.value<Decimal>("SELECT stock_qnt FROM product1 WHERE item_code = ?", {capsule}),
+                  Decimal("9.5"))
+            << at;
+        EXPECT_EQ(db.value<Decimal>("SELECT SUM(stock) FROM purch1 WHERE item_code = ?", {capsule}),
+                  Decimal("9.5"))
+            << at;
+    }
+}
+
 TEST(MovementTexts, PercentagesAndDiscountTexts) {
     const struct {
         const char* percent;
