@@ -398,6 +398,30 @@ TEST_F(Movements, GoodsReturnedInLooseUnitsBesideABillMadeOrdinaryCountAsTheyCam
     }
 }
 
+/// Goods returned beside a retail bill hold boxes and loose units, no fixed cases: on "Fixed on Secondary
+/// Unit" they count by the case size, in an item's run as in a company's. 6 loose units of a box of 12 are
+/// half a pack, and with 6 packs to a case 0.083 cases (an item's run gave 0.5).
+TEST_F(Movements, GoodsReturnedBesideARetailBillCountInCasesOnTheFixedUnit) {
+    const int capsule = books.item("Capsule", {{"under", maker}, {"boxsize", 12}});
+    const int batch = buy(capsule, "2025-05-01", 10, 20);
+    const samples::Saved bill =
+        books.sale(party, "2025-05-02").retail().line(capsule, 30, 2).from(batch).save();
+    books.return_beside(bill, party, "2025-05-03").line(capsule, 6, 2).set_line("casesize", "6").save();
+
+    const auto returned = [&](Request request) {
+        Decimal quantity;
+        for (const Movement& row : ledger(request))
+            if (row.tran_nat.trimmed() == "Sl.Ret.")
+                quantity += row.pur_qty;
+        return quantity;
+    };
+    EXPECT_EQ(returned({.code = capsule, .unit = QuantityOn::FixedSecondary}), Decimal("0.083"));
+    EXPECT_EQ(
+        returned({.code = maker, .group = true, .items = {capsule}, .unit = QuantityOn::FixedSecondary}),
+        Decimal("0.083"));
+    EXPECT_EQ(returned({.code = capsule}), Decimal("0.5")) << "in packs";
+}
+
 TEST(MovementTexts, PercentagesAndDiscountTexts) {
     const struct {
         const char* percent;
