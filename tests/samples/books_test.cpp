@@ -209,6 +209,26 @@ TEST_F(Builder, ALineTakesFromEachBatchWhatTheStockCorrectionGivesIt) {
     EXPECT_THAT(changed_figures(written, stored_figures(company.db())), testing::IsEmpty());
 }
 
+// A cancelled purchase's draws are drawn again on the batches still in stock by the same rule: 2 packs and
+// then 1 bought in boxes of 12, then boxes of 10, and 11 loose units sold from the first; cancelled, the
+// second gives 1 x 10 = 10 and 1 waits on no batch (it gave 11 and stood at -0.1 packs).
+TEST_F(Builder, ACancelledPurchasesDrawsAreDrawnAgainAsTheStockCorrectionWould) {
+    const int strip = books.item("Strip", {{"boxsize", 12}});
+    const Saved first =
+        books.purchase(supplier, "2025-04-02").line(strip, 2, 90).batch("S1", "122027", 120).save();
+    const int second =
+        books.purchase(supplier, "2025-04-03").line(strip, 1, 90).batch("S2", "122027", 120).save().lines[0];
+    company.db().exec("UPDATE product1 SET boxsize = 10 WHERE item_code = ?", {strip});
+    books.sale(party, "2025-04-10").retail().line(strip, 11, 10).from(first.lines[0]).save();
+    books.cancel(first);
+
+    EXPECT_EQ(row("GROUP_CONCAT(p_rec_no, ':', quantity ORDER BY p_rec_no)", "c_order3"),
+              "0:1.000," + std::to_string(second) + ":10.000");
+    const Figures written = stored_figures(company.db());
+    stock::cor_stk(company.year(), {.lregen = true});
+    EXPECT_THAT(changed_figures(written, stored_figures(company.db())), testing::IsEmpty());
+}
+
 TEST_F(Builder, SettlementsFollowEditsAndCancellations) {
     const Saved bill = books.sale(party, "2025-04-10").line("Zinc 20", 10, 100).save();
     const Saved receipt = books.receipt(party, "2025-04-20", 700).settles(bill, 600).save();
