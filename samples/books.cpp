@@ -2,6 +2,7 @@
 
 #include "db/groups.h"
 #include "samples/writer.h"
+#include "stock/rebuild/allocation.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -115,8 +116,9 @@ struct MovedDraw {
     Decimal quantity;
     bool loose = false; ///< in loose units
     QString batch;      ///< the number that the line asks for
+    int box = 1;        ///< the loose units of a pack of the line
 };
-DB_ROW(MovedDraw, auto_id, rec_type, s_rec_no, item_code, quantity, loose, batch)
+DB_ROW(MovedDraw, auto_id, rec_type, s_rec_no, item_code, quantity, loose, batch, box)
 
 /// The draws on a purchase's batches, by the lines that made them.
 std::vector<MovedDraw> draws_on_purchase(db::Connection& db, int pno) {
@@ -128,7 +130,10 @@ std::vector<MovedDraw> draws_on_purchase(db::Connection& db, int pno) {
         "  WHERE l.rt_rec_no = d.s_rec_no) ELSE FALSE END AS loose, CASE d.rec_type "
         " WHEN 'S' THEN (SELECT batch FROM c_order1 WHERE s_rec_no = d.s_rec_no) "
         " WHEN 'R' THEN (SELECT batch FROM return2 WHERE rt_rec_no = d.s_rec_no) "
-        " WHEN 'T' THEN (SELECT batch FROM gud_tran WHERE t_rec_no = d.s_rec_no) ELSE '' END AS batch "
+        " WHEN 'T' THEN (SELECT batch FROM gud_tran WHERE t_rec_no = d.s_rec_no) ELSE '' END AS batch, "
+        "GREATEST(COALESCE(CASE d.rec_type "
+        " WHEN 'S' THEN (SELECT boxsize FROM c_order1 WHERE s_rec_no = d.s_rec_no) "
+        " WHEN 'R' THEN (SELECT boxsize FROM return2 WHERE rt_rec_no = d.s_rec_no) END, 1), 1) AS box "
         "FROM c_order3 d JOIN purch1 p ON p.p_rec_no = d.p_rec_no WHERE p.pno = ? ORDER BY d.auto_id",
         {pno});
 }
@@ -146,9 +151,17 @@ void draw_again(Store& store, const MovedDraw& moved) {
         std::erase_if(batches, [&](const Batch& batch) { return batch.p_rec_no == made; });
     }
     std::ranges::stable_partition(batches, [&](const Batch& batch) { return batch.batch == moved.batch; });
+    // Each batch gives what the stock correction would let it give the line, as a line's first draws do.
+    stock::OutgoingLine line;
+    line.retail = moved.loose;
+    line.boxsize = moved.box;
     Decimal wanted = moved.quantity;
     for (const Batch& batch : batches) {
-        const Decimal taken = std::min(wanted, moved.loose ? batch.stock1 : batch.stock.trunc(3));
+        stock::OpenBatch open;
+        open.boxsize = std::max(batch.boxsize, 1);
+        open.stock = batch.stock;
+        open.stock1 = batch.stock1;
+        const Decimal taken = std::min(wanted, stock::can_give(open, line).trunc(line.draw_places));
         if (taken <= 0)
             continue;
         store.draw({moved.rec_type, moved.s_rec_no, batch.p_rec_no, taken});

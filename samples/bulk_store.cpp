@@ -95,7 +95,8 @@ void BulkStore::remember_batch(int key, const Fields& row) {
                      .flat_rate = row.number("flat_rate"),
                      .gst = row.number("gst"),
                      .stock = row.number("stock"),
-                     .stock1 = row.number("stock1")};
+                     .stock1 = row.number("stock1"),
+                     .boxsize = row.number("boxsize").to_int()};
     if (row.text("not_ef_stk") != "Y")
         batches_of_item_[row.number("item_code").to_int()].push_back(key);
 }

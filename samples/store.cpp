@@ -6,7 +6,7 @@ namespace samples {
 namespace {
 
 const std::string select_batches = "SELECT p_rec_no, pno, godown_no, batch, exp_dt, mrp, wh_sl_rate, "
-                                   "flat_rate, gst, stock, stock1 FROM purch1 WHERE ";
+                                   "flat_rate, gst, stock, stock1, boxsize FROM purch1 WHERE ";
 
 std::string by_key(const Table& table) { return std::string(table.key) + " = ?"; }
 

@@ -71,8 +71,10 @@ struct Batch {
     Decimal gst;
     Decimal stock;
     Decimal stock1;
+    int boxsize = 0; ///< The loose units of a pack of the batch; 0 as 1.
 };
-DB_ROW(Batch, p_rec_no, pno, godown_no, batch, exp_dt, mrp, wh_sl_rate, flat_rate, gst, stock, stock1)
+DB_ROW(Batch, p_rec_no, pno, godown_no, batch, exp_dt, mrp, wh_sl_rate, flat_rate, gst, stock, stock1,
+       boxsize)
 
 /// One row of C_ORDER3, with what it takes off its batch.
 struct DrawRow {

@@ -1,5 +1,7 @@
 #include "samples/writer.h"
 
+#include "stock/rebuild/allocation.h"
+
 namespace samples {
 namespace {
 
@@ -236,8 +238,17 @@ Writer::Allocation Writer::allocate(const Valued& valued) {
     std::vector<Batch> batches = store_.batches_in_stock(valued.line.item);
     if (const QString number = valued.line.label.text("batch"); !number.isEmpty())
         std::ranges::stable_partition(batches, [&](const Batch& batch) { return batch.batch == number; });
+    // Each batch gives what the stock correction would let it give the line, to the places of a draw: loose
+    // units of another box than the batch's count through its packs.
+    stock::OutgoingLine drawing;
+    drawing.retail = document_.retail;
+    drawing.boxsize = valued.item.units_per_pack();
     for (const Batch& batch : batches) {
-        const Decimal taken = std::min(wanted, document_.retail ? batch.stock1 : batch.stock.trunc(3));
+        stock::OpenBatch open;
+        open.boxsize = std::max(batch.boxsize, 1);
+        open.stock = batch.stock;
+        open.stock1 = batch.stock1;
+        const Decimal taken = std::min(wanted, stock::can_give(open, drawing).trunc(drawing.draw_places));
         if (taken <= 0)
             continue;
         if (allocation.draws.empty())

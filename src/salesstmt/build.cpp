@@ -695,8 +695,9 @@ Statement build_statement(const Year& year, Criteria criteria, ListState lists, 
 void fill_stock(db::Connection& db, std::vector<ProductRow>& rows, Side side) {
     if (rows.empty())
         return;
-    // Each side's batches hold that side's stock.
-    const std::string lines = side == Side::A ? "purch1" : "bpurch1";
+    // The item's stock on the side, as its item lists show it: the sum of its batches, less what the company
+    // takes off the item for sales that found no batch.
+    const std::string total = side == Side::A ? "stock_qnt" : "bstock_qnt";
     std::vector<int> items;
     for (const ProductRow& row : rows)
         items.push_back(row.item_code);
@@ -705,13 +706,10 @@ void fill_stock(db::Connection& db, std::vector<ProductRow>& rows, Side side) {
     // A long list costs the server more than the stock of the items left out.
     constexpr std::size_t most_listed = 1000;
     if (items.size() <= most_listed)
-        db.each<ItemStock>("SELECT item_code, SUM(stock) AS stock FROM " + lines +
-                               " WHERE not_ef_stk <> 'Y' AND item_code IN (?) GROUP BY item_code",
+        db.each<ItemStock>("SELECT item_code, " + total + " AS stock FROM product1 WHERE item_code IN (?)",
                            {db::list(items)}, add);
     else
-        db.each<ItemStock>("SELECT item_code, SUM(stock) AS stock FROM " + lines +
-                               " WHERE not_ef_stk <> 'Y' GROUP BY item_code",
-                           {}, add);
+        db.each<ItemStock>("SELECT item_code, " + total + " AS stock FROM product1", {}, add);
     for (ProductRow& row : rows)
         if (const auto found = stock.find(row.item_code); found != stock.end())
             row.stock = found->second.round();

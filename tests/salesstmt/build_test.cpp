@@ -197,24 +197,42 @@ TEST_F(Build, LinesComeByBillWithTheirBillsFiguresAlsoALineWrittenToAnEarlierBil
         << "the sales of one party";
 }
 
-TEST_F(Build, EachProductGetsTheStockOfItsBatchesThatCountAlsoInALongList) {
-    company.db().exec("INSERT INTO purch1 (item_code, stock, not_ef_stk) VALUES (5, 12.4, ''), (5, 3, ''), "
-                      "(1001, 7, ''), (7, 100, 'Y'), (7, 2.5, ''), (2000, 9, '')");
+TEST_F(Build, EachProductGetsItsItemsStockOnTheSideAlsoInALongList) {
+    company.db().exec("INSERT INTO product1 (item_code, grp_prod, stock_qnt, bstock_qnt) VALUES "
+                      "(1001, 'P', 7, 4), (2000, 'P', 9, 9)");
+    run("UPDATE product1 SET stock_qnt = 15.4, bstock_qnt = 11 WHERE item_code = " + std::to_string(zinc));
+    run("UPDATE product1 SET stock_qnt = 2.5, bstock_qnt = -3.2 WHERE item_code = " + std::to_string(iron));
     std::vector<int> longer(1001);
     std::iota(longer.begin(), longer.end(), 1);
-    for (const std::vector<int>& items : {std::vector{5, 7, 1001}, longer}) {
-        std::vector<ProductRow> rows(items.size());
-        for (std::size_t index = 0; index < items.size(); ++index)
-            rows[index].item_code = items[index];
-        fill_stock(company.db(), rows);
-        std::map<int, Decimal> stock;
-        for (const ProductRow& row : rows)
-            if (!row.stock.is_zero())
-                stock[row.item_code] = row.stock;
-        EXPECT_THAT(stock, ElementsAre(Pair(5, 15), Pair(7, 3), Pair(1001, 7)))
-            << items.size()
-            << " products: 12.4 + 3, and 2.5 without the batch that counts for no stock, rounded";
-    }
+    for (const Side on : {Side::A, Side::B})
+        for (const std::vector<int>& items : {std::vector{zinc, iron, 1001}, longer}) {
+            std::vector<ProductRow> rows(items.size());
+            for (std::size_t index = 0; index < items.size(); ++index)
+                rows[index].item_code = items[index];
+            fill_stock(company.db(), rows, on);
+            std::map<int, Decimal> stock;
+            for (const ProductRow& row : rows)
+                if (!row.stock.is_zero())
+                    stock[row.item_code] = row.stock;
+            const std::map<int, Decimal> wanted =
+                on == Side::A ? std::map<int, Decimal>{{zinc, 15}, {iron, 3}, {1001, 7}}
+                              : std::map<int, Decimal>{{zinc, 11}, {iron, -3}, {1001, 4}};
+            EXPECT_EQ(stock, wanted) << items.size() << " products, side " << (on == Side::A ? "A" : "B")
+                                     << ": each item's total, rounded";
+        }
+}
+
+/// Where the company takes sales that found no batch off the item's stock, the statement shows the stock that
+/// the item lists show: 10 bought and 4 sold on no batch leave 6, where the batch still holds 10.
+TEST_F(Build, AProductsStockIsTheItemsWhereSalesOnNoBatchLowerIt) {
+    run("UPDATE ac_dbf SET adj_est_sl_pur = 'Y'");
+    books.purchase(supplier, "2025-05-01").line(zinc, 10, 20).batch("B1").save();
+    books.sale(party, "2025-05-03").line(zinc, 4, 30).from(0, 4).save();
+    ASSERT_EQ(company.db().value<Decimal>("SELECT SUM(stock) FROM purch1 WHERE item_code = ?", {zinc}), 10);
+    ASSERT_EQ(company.db().value<Decimal>("SELECT stock_qnt FROM product1 WHERE item_code = ?", {zinc}), 6);
+    const ProductRow* summary = product(build(criteria_of(Mode::Sale)), zinc);
+    ASSERT_NE(summary, nullptr);
+    EXPECT_EQ(summary->stock, 6);
 }
 
 TEST_F(Build, OnSideBEachProductGetsTheStockOfTheBatchesOfSideB) {

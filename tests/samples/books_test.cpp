@@ -1,6 +1,8 @@
 #include "posting/return_value.h"
 #include "posting/returns.h"
+#include "samples/audit.h"
 #include "samples/books.h"
+#include "stock/rebuild/stock_rebuild.h"
 #include "stock/valuation/sale_value.h"
 #include "support/test_company.h"
 
@@ -190,6 +192,41 @@ TEST_F(Builder, LineTakesTheOldestBatchesAndLeavesTheRestAsAnEstimate) {
     EXPECT_EQ(row("GROUP_CONCAT(p_rec_no, ':', quantity ORDER BY auto_id)", "c_order3"),
               "1:6.000,2:3.000,0:1.000");
     EXPECT_EQ(row("batch, exp_dt", "c_order1"), "Z1 122027");
+}
+
+// A line takes from each batch what the stock correction would give it there, so that a regenerate of the
+// books draws it alike. Two packs bought in boxes of 12, then boxes of 10: a retail sale of 25 loose units
+// finds 2 x 10 = 20 in the batch, and 5 wait on no batch (it took the batch's 24 units of 12, and left 1).
+TEST_F(Builder, ALineTakesFromEachBatchWhatTheStockCorrectionGivesIt) {
+    const int strip = books.item("Strip", {{"boxsize", 12}});
+    books.purchase(supplier, "2025-04-02").line(strip, 2, 90).batch("S1", "122027", 120).save();
+    company.db().exec("UPDATE product1 SET boxsize = 10 WHERE item_code = ?", {strip});
+    books.sale(party, "2025-04-10").retail().line(strip, 25, 10).save();
+
+    EXPECT_EQ(row("GROUP_CONCAT(p_rec_no, ':', quantity ORDER BY auto_id)", "c_order3"), "1:20.000,0:5.000");
+    const Figures written = stored_figures(company.db());
+    stock::cor_stk(company.year(), {.lregen = true});
+    EXPECT_THAT(changed_figures(written, stored_figures(company.db())), testing::IsEmpty());
+}
+
+// A cancelled purchase's draws are drawn again on the batches still in stock by the same rule: 2 packs and
+// then 1 bought in boxes of 12, then boxes of 10, and 11 loose units sold from the first; cancelled, the
+// second gives 1 x 10 = 10 and 1 waits on no batch (it gave 11 and stood at -0.1 packs).
+TEST_F(Builder, ACancelledPurchasesDrawsAreDrawnAgainAsTheStockCorrectionWould) {
+    const int strip = books.item("Strip", {{"boxsize", 12}});
+    const Saved first =
+        books.purchase(supplier, "2025-04-02").line(strip, 2, 90).batch("S1", "122027", 120).save();
+    const int second =
+        books.purchase(supplier, "2025-04-03").line(strip, 1, 90).batch("S2", "122027", 120).save().lines[0];
+    company.db().exec("UPDATE product1 SET boxsize = 10 WHERE item_code = ?", {strip});
+    books.sale(party, "2025-04-10").retail().line(strip, 11, 10).from(first.lines[0]).save();
+    books.cancel(first);
+
+    EXPECT_EQ(row("GROUP_CONCAT(p_rec_no, ':', quantity ORDER BY p_rec_no)", "c_order3"),
+              "0:1.000," + std::to_string(second) + ":10.000");
+    const Figures written = stored_figures(company.db());
+    stock::cor_stk(company.year(), {.lregen = true});
+    EXPECT_THAT(changed_figures(written, stored_figures(company.db())), testing::IsEmpty());
 }
 
 TEST_F(Builder, SettlementsFollowEditsAndCancellations) {

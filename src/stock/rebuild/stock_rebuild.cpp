@@ -34,6 +34,21 @@ void fill_case_sizes(db::Connection& db, const ListedItems& items) {
                 {items.value()});
 }
 
+/// Goods returned beside a bill count in the bill's unit: loose units beside a retail bill, packs beside any
+/// other. Earlier versions let such a bill be saved over as not retail after the return, which was left
+/// unmarked, so its goods came to be read as packs and the batch they came back as lost its loose units. Only
+/// a return in loose units leaves loose units in the batch that it takes its goods back into: such a return
+/// is marked retail, as it was written. A return of whole boxes alone leaves no such sign and stays as it is.
+void mark_returns_in_loose_units(db::Connection& db, const ListedItems& items) {
+    db.exec("UPDATE return1 r SET r.retail = 'Y' WHERE r.salepur = 'J' AND NOT r.retail <=> 'Y' "
+            "AND NOT r.with_bill <=> 'Y' "
+            "AND NOT EXISTS (SELECT 1 FROM c_order s WHERE s.order_no = r.order_no AND s.sale_type = 'R') "
+            "AND EXISTS (SELECT 1 FROM return2 l JOIN purch1 p ON p.p_rec_no = l.p_rec_no "
+            "WHERE l.return_no = r.return_no AND l.salepur = 'R' AND p.rec_type = 'G' AND p.l_qnt <> 0 AND " +
+                items.has("l.item_code") + ")",
+            {items.value()});
+}
+
 /// Broken stock is what came back or was broken here, less what was sent on to the maker, in packs: a retail
 /// return's loose units are turned into packs as its line saver turns them. A cancelled return has none, and
 /// neither has a line that moves no stock, by its own mark or, outside a sale bill, by its return's.
@@ -88,6 +103,7 @@ void cum_stk_chk(const Year& year, const ListedItems& items, bool regenerates, c
     if (regenerates)
         purge_draws(db, items, progress);
     progress("Update Product, Purchase File");
+    mark_returns_in_loose_units(db, items);
     cor_brk_stk(year, items);
     if (year.settings.ask.ask_sec_unit == 'Y')
         fill_case_sizes(db, items);

@@ -46,17 +46,6 @@ void name_godowns(db::Connection& db, std::vector<Movement>& rows) {
             row.godown_nm = codes[row.godown_no];
 }
 
-bool has_shortages(const Request& request) {
-    switch (request.type) {
-    case ReportType::GoodsLedger:
-    case ReportType::StockRegister:
-    case ReportType::FreeLedger:
-    case ReportType::CompanyFreeLedger:
-    case ReportType::MinesRegister: return !request.group;
-    default: return false;
-    }
-}
-
 std::vector<Movement> gather(const Build& build) {
     std::vector<Movement> rows;
     const ReportType type = build.type();
@@ -86,7 +75,7 @@ std::vector<Movement> gather(const Build& build) {
     for (Movement& row : returns)
         rows.push_back(std::move(row));
     finish_rows(rows);
-    if (has_shortages(build.request))
+    if (lists_shortages(build.request))
         for (Movement& row : shortages)
             rows.push_back(std::move(row));
     return rows;

@@ -48,6 +48,19 @@ int bill_value_of(const Movement& row) {
     return value > 0 && value < Decimal(1'000'000'000) ? base + value.round(0).to_int() : base;
 }
 
+bool lists_shortages(const Request& request) {
+    switch (request.type) {
+    case ReportType::GoodsLedger:
+    case ReportType::StockRegister:
+    case ReportType::MinesRegister: return true;
+    // A company's free goods are summed without the goods received short, which an item's free goods ledger
+    // takes off its own.
+    case ReportType::FreeLedger:
+    case ReportType::CompanyFreeLedger: return !request.group;
+    default: return false;
+    }
+}
+
 Units Units::of(const Request& request) {
     const bool by_category =
         request.type == ReportType::PrescriptionRegister || request.type == ReportType::CategoryReport;

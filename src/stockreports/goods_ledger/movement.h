@@ -38,6 +38,11 @@ inline bool counts_free_goods(ReportType type) {
     return type == ReportType::FreeLedger || type == ReportType::CompanyFreeLedger;
 }
 
+struct Request;
+/// Whether the run lists the goods that its bills and carried lines received short as rows of their own: the
+/// ledgers and registers of stock, for one item or a company's items alike, and an item's free goods ledger.
+bool lists_shortages(const Request& request);
+
 /// What a run is about and how it counts.
 struct Request {
     ReportType type = ReportType::GoodsLedger;

@@ -104,10 +104,10 @@ void date_receipts_as_their_rows(const Request& request, QDate start, std::vecto
     }
 }
 
-/// The stock statement takes a line's shortage off where it counts the line. A single item's ledger takes it
-/// off by a row of its own, dated by the receipt of the goods whatever the date type, and an undated one for
-/// a carried line; a company's run shows no shortage rows. The opening moves each shortage to where the rows
-/// count it, so that it is the balance of the rows at that date.
+/// The stock statement takes a line's shortage off where it counts the line. The ledger takes it off by a row
+/// of its own, dated by the receipt of the goods whatever the date type, and an undated one for a carried
+/// line, in an item's run and a company's alike. The opening moves each shortage to where the rows count it,
+/// so that it is the balance of the rows at that date.
 void count_shortages_as_the_rows(const Request& request, Period period, std::vector<stock::BatchRow>& batches,
                                  const std::unordered_map<int, LineTerms>& terms) {
     const Units units = Units::of(request);
@@ -122,7 +122,8 @@ void count_shortages_as_the_rows(const Request& request, Period period, std::vec
             batch.op_qnt += batch.shortage;
             batch.op_qnt2 += batch.shortage2;
         }
-        if (request.group || !line.shows_shortage(units) || (!carried && !line.invrcvdt.isValid()))
+        if (!lists_shortages(request) || !line.shows_shortage(units) ||
+            (!carried && !line.invrcvdt.isValid()))
             continue;
         if (carried || line.invrcvdt < period.from) {
             const Decimal shortage = leading_number(line.short_qnt);

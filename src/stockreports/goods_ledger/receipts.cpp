@@ -131,6 +131,7 @@ bool classify(const ReceiptLine& line, Movement& row, bool by_invoice_date) {
 /// A shortage on receipt, which counts as its bill counts, or as the carried line that it was typed on.
 Movement shortage_of(const Build& build, const ReceiptLine& line, const Movement& purchase) {
     Movement row;
+    row.item_code = line.item_code;
     row.tran_nat = "Shortage";
     row.nature = nature::shortage;
     row.tran_type = 5;
@@ -177,7 +178,7 @@ void chk_bought(const Build& build, std::vector<Movement>& rows, std::vector<Mov
         " LEFT JOIN led_dbf l ON l.ledcode = IF(p1.pno = 0, ly.ledcode, p.ledcode)"
         " LEFT JOIN city c ON c.city_code = l.city_code WHERE " +
         where.sql + " ORDER BY p1.p_rec_no";
-    const bool wants_shortages = !build.request.group;
+    const bool wants_shortages = lists_shortages(build.request);
     build.year.db.each<ReceiptLine>(sql, where.values, [&](const ReceiptLine& line) {
         Decimal full;
         Movement row = from_line(build, line, full);

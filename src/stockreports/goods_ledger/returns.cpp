@@ -97,11 +97,13 @@ Counted breakage_quantity(const Build& build, const ReturnLine& line, bool loose
 }
 
 /// A return inside a retail sale bill counts its whole boxes and its loose units, whatever the unit chosen.
+/// Its boxes are no fixed secondary quantity: on "Fixed on Secondary Unit" it takes the secondary factor, as
+/// every other quantity without a fixed figure of its own does.
 Counted retail_bill_quantity(const Build& build, const ReturnLine& line) {
     const Decimal box = or_one(Decimal(line.boxsize));
     // Its free goods come back with it, as on every other return.
     const Decimal packs = line.case_qnt + (line.quantity + free_count(line)) / box;
-    const Decimal whole = build.units.convert(packs, line.casesize, line.casesize3).round(3);
+    const Decimal whole = build.units.convert_unfixed(packs, line.casesize, line.casesize3).round(3);
     const Decimal held_free = free_part(line.free, line.deal, line.quantity);
     const Decimal free = in_unit(build, line, held_free, true);
     return {build.is_free_ledger() ? free : whole, whole, held_free / box, packs};

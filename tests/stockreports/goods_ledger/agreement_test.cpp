@@ -91,6 +91,38 @@ public:
         }
     }
 
+    /// A company's run against its items' own runs in the unit it counts in (cases on "Primary Unit"): each
+    /// item's rows in it reach the balance that the item's own rows reach before every day and at the close.
+    /// With the ledger's openings held to its rows, the company's ledger so opens and closes at the sum of
+    /// its items' ledgers, and through them at the statement.
+    void check_company(const Request& company) {
+        Request own = company;
+        own.group = false;
+        own.items.clear();
+        if (own.unit == QuantityOn::Primary)
+            own.unit = QuantityOn::Secondary;
+        std::vector<QDate> days = froms_;
+        days.push_back(year_.settings.period().to.addDays(1));
+        // Every row of an item's own run is the item's, whatever it names.
+        const auto before = [&](const std::vector<Movement>& rows, int item, QDate day) {
+            Decimal balance;
+            for (const Movement& row : rows)
+                if ((item == 0 || row.item_code == item) && row.counts() &&
+                    (!row.tdate.isValid() || row.tdate < day))
+                    balance += moved(row);
+            return balance;
+        };
+        const std::vector<Movement>& rows = rows_of(company);
+        for (const int item : company.items) {
+            own.code = item;
+            const std::vector<Movement>& item_rows = rows_of(own);
+            for (const QDate day : days)
+                expect(before(rows, item, day), before(item_rows, 0, day),
+                       label(company) + " item " + std::to_string(item) + " before " +
+                           day.toString(Qt::ISODate).toStdString() + " as its own run");
+        }
+    }
+
     /// A party's report against the ledger rows of each item that name the party.
     void check_party(int party, const std::vector<int>& items) {
         using Key = std::tuple<int, QString, char>;
@@ -371,6 +403,8 @@ std::vector<std::string> faults_of(db::Connection& db, const Coverage& coverage)
                                           .unit = unit,
                                           .br_code = branch};
                     agreement.check_ledger(company);
+                    if (type == ReportType::GoodsLedger)
+                        agreement.check_company(company);
                     if (type == ReportType::FreeLedger) {
                         agreement.check_free_ledgers(company);
                         agreement.check_free_values(company);

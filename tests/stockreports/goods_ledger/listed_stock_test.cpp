@@ -222,18 +222,17 @@ void check_lists(const Year& year, const Books& books, Ledgers& ledgers, std::ve
         expect_near(faults, what + " in loose units in the item list", found->second->stock1_qnt,
                     balance * box, Decimal("0.02") * box);
         expect_near(faults, what + " in the purchase item list", bought_list[code], balance);
-        // The sales statement's summary and the known batches count the item's batches, which leave out
-        // what found no batch.
-        if (std::ranges::find(unbatched, code) != unbatched.end())
-            continue;
         summary.push_back({});
         summary.back().item_code = code;
+        // The known batches count the item's batches, which leave out what found no batch.
+        if (std::ranges::find(unbatched, code) != unbatched.end())
+            continue;
         Decimal known;
         for (const lookups::KnownBatch& batch : lookups::batch_list(year.db, code, end))
             known += batch.stock;
         expect_near(faults, what + " in its known batches", known, balance);
     }
-    // The sales statement's product summary, in whole packs.
+    // The sales statement's product summary, in whole packs: the item's stock, as its item lists show it.
     salesstmt::fill_stock(year.db, summary, year.side);
     for (const salesstmt::ProductRow& row : summary)
         expect_near(faults, on + " item " + std::to_string(row.item_code) + " in the sales statement",

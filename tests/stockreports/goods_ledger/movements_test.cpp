@@ -61,14 +61,19 @@ TEST_F(Movements, AShortageCountsOnlyAsItsBillCounts) {
                                .save();
     books.cancel(cancelled);
 
+    const std::vector<std::string> expected{"Purchase 100 0 100", "Shortage 0 5 95", "Purchase 40 0 0",
+                                            "Shortage 0 4 0"};
     const auto rows = shown({.code = zinc});
-    EXPECT_THAT(outline(rows),
-                ElementsAre("Purchase 100 0 100", "Shortage 0 5 95", "Purchase 40 0 0", "Shortage 0 4 0"));
+    EXPECT_THAT(outline(rows), testing::ElementsAreArray(expected));
     EXPECT_TRUE(rows[3].cancelled);
     EXPECT_EQ(totals.balance, 95);
     EXPECT_EQ(totals.issued, 5);
-    EXPECT_TRUE(shown({.code = zinc, .group = true, .items = {zinc}}).size() == 2)
-        << "a company run has none";
+    // A company's run lists them as its item's run does, so that it closes where its items close.
+    const auto company_rows = shown({.code = maker, .group = true, .items = {zinc}});
+    EXPECT_THAT(outline(company_rows), testing::ElementsAreArray(expected));
+    EXPECT_EQ(company_rows[1].item_code, zinc);
+    EXPECT_EQ(totals.balance, 95);
+    EXPECT_EQ(totals.issued, 5);
 }
 
 TEST_F(Movements, TheUnitFollowsEachLinesCaseSize) {
@@ -358,6 +363,63 @@ TEST_F(Movements, TheFixedSecondaryQuantityStandsAsItIsOnEveryRow) {
         outline(shown({.code = maker, .group = true, .items = {zinc}, .unit = QuantityOn::FixedSecondary})),
         testing::ElementsAreArray(expected))
         << "a company's run";
+}
+
+/// Books of earlier versions may hold a retail bill saved over as an ordinary one after goods were returned
+/// beside it in loose units, the return left unmarked. Box 12, 10 packs bought; a retail bill of 30 units and
+/// a return beside it of 1 box and 6 units (1.5 packs), the bill then saved over as 2 packs: 10 - 2 + 1.5 =
+/// 9.5. The ledger read the return's 6 loose units as packs (14) and a correction dropped them from the batch
+/// they came back as (9); the correction now marks the return retail, and every figure is 9.5.
+TEST_F(Movements, GoodsReturnedInLooseUnitsBesideABillMadeOrdinaryCountAsTheyCameBack) {
+    const int capsule = books.item("Capsule", {{"under", maker}, {"boxsize", 12}});
+    const int batch = buy(capsule, "2025-05-01", 10, 20);
+    const samples::Saved bill =
+        books.sale(party, "2025-05-02").retail().line(capsule, 30, 2).from(batch).save();
+    const samples::Saved beside =
+        books.return_beside(bill, party, "2025-05-03").line(capsule, 6, 2).set_line("case_qnt", 1).save();
+    db::Connection& db = company.db();
+    // As an earlier version stored it: unmarked, and the bill saved over whatever was returned beside it.
+    db.exec("UPDATE return1 SET retail = 'N', order_no = 0 WHERE return_no = ?", {beside.key});
+    books.sale(party, "2025-05-02").line(capsule, 2, 20).from(batch).save_over(bill);
+    db.exec("UPDATE return1 SET order_no = ? WHERE return_no = ?", {bill.key, beside.key});
+
+    for (const bool lregen : {false, true}) {
+        stock::cor_stk(company.year(), {.lregen = lregen});
+        const std::string at = lregen ? "after a regenerate" : "after a check";
+        EXPECT_THAT(outline(shown({.code = capsule})),
+                    ElementsAre("Purchase 10 0 10", "Sale 0 2 8", "Sl.Ret. 1.5 0 9.5"))
+            << at;
+        EXPECT_EQ(db.value<Decimal>("SELECT stock_qnt FROM product1 WHERE item_code = ?", {capsule}),
+                  Decimal("9.5"))
+            << at;
+        EXPECT_EQ(db.value<Decimal>("SELECT SUM(stock) FROM purch1 WHERE item_code = ?", {capsule}),
+                  Decimal("9.5"))
+            << at;
+    }
+}
+
+/// Goods returned beside a retail bill hold boxes and loose units, no fixed cases: on "Fixed on Secondary
+/// Unit" they count by the case size, in an item's run as in a company's. 6 loose units of a box of 12 are
+/// half a pack, and with 6 packs to a case 0.083 cases (an item's run gave 0.5).
+TEST_F(Movements, GoodsReturnedBesideARetailBillCountInCasesOnTheFixedUnit) {
+    const int capsule = books.item("Capsule", {{"under", maker}, {"boxsize", 12}});
+    const int batch = buy(capsule, "2025-05-01", 10, 20);
+    const samples::Saved bill =
+        books.sale(party, "2025-05-02").retail().line(capsule, 30, 2).from(batch).save();
+    books.return_beside(bill, party, "2025-05-03").line(capsule, 6, 2).set_line("casesize", "6").save();
+
+    const auto returned = [&](Request request) {
+        Decimal quantity;
+        for (const Movement& row : ledger(request))
+            if (row.tran_nat.trimmed() == "Sl.Ret.")
+                quantity += row.pur_qty;
+        return quantity;
+    };
+    EXPECT_EQ(returned({.code = capsule, .unit = QuantityOn::FixedSecondary}), Decimal("0.083"));
+    EXPECT_EQ(
+        returned({.code = maker, .group = true, .items = {capsule}, .unit = QuantityOn::FixedSecondary}),
+        Decimal("0.083"));
+    EXPECT_EQ(returned({.code = capsule}), Decimal("0.5")) << "in packs";
 }
 
 TEST(MovementTexts, PercentagesAndDiscountTexts) {

@@ -166,8 +166,8 @@ TEST_F(Openings, ACarriedBatchOpensWithItsLooseUnits) {
 
 /// Branch 2 carries OLD 20, typed in 2 short, and sells 5 of it on 10/05; branch 1 buys 50. The ledger takes
 /// the shortage off by an undated row: branch 2 opens at 18 and, from 01/05 too, closes at 13; every branch
-/// opens at 68 from 01/05 and closes at 63, where the item stands after a rebuild. The branch's register
-/// opens 10/05 at 18.
+/// opens at 68 from 01/05 and closes at 63, where the item stands after a rebuild, and so does the company's
+/// run. The branch's register opens 10/05 at 18.
 TEST_F(Openings, ACarriedBatchTypedInShortOpensWithoutItsShortage) {
     const int carried = books.opening_stock()
                             .branch(2)
@@ -205,8 +205,9 @@ TEST_F(Openings, ACarriedBatchTypedInShortOpensWithoutItsShortage) {
     EXPECT_EQ(whole.opening, 68);
     EXPECT_EQ(whole.closing, 63);
     EXPECT_EQ(whole.whole_closing, 63);
-    EXPECT_EQ(shown({.code = zinc, .group = true, .items = {zinc}}).size(), 3u)
-        << "a company's run shows none";
+    EXPECT_THAT(outline(shown({.code = maker, .group = true, .items = {zinc}})),
+                testing::ElementsAre("OS 18 0 18", "Purchase 50 0 68", "Sale 0 5 63"))
+        << "a company's run";
     request_side = Side::B;
     const Ends side_b = ends({.code = zinc, .br_code = 2}, may);
     EXPECT_EQ(side_b.opening, 18) << "side B";

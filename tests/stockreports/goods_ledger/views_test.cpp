@@ -197,7 +197,7 @@ TEST_F(Views, OnTheInvoiceDateTheOpeningTakesAPurchaseByTheDateItsRowShows) {
 /// the opening at a filter's date takes off those that stand before it. 100 bought with 10 short and 30 sold
 /// before the 10th open at 60, valued 60 x 20 = 1,200, or 6 cases of 10; a bill of the 5th received on the
 /// 12th with 2 of its 20 short opens whole on the invoice date, its shortage a row after the opening. A
-/// company's run shows no shortage rows, and its opening takes none off.
+/// company's run, in cases, opens at the same 60 packs: 6 cases, worth 1,200.
 TEST_F(Views, TheOpeningTakesOffTheShortagesThatStandBeforeIt) {
     const auto in_cases = [](samples::Entry& entry) -> samples::Entry& {
         return entry.set_line("casesize", "10");
@@ -231,8 +231,8 @@ TEST_F(Views, TheOpeningTakesOffTheShortagesThatStandBeforeIt) {
         shown({.code = zinc, .by_invoice_date = true}, from_10th), std::back_inserter(in_view),
         [&](const Movement& row) { return passes(row, from_10th, company.year().settings.period()); });
     EXPECT_THAT(outline(in_view), ElementsAre("OS 60 0 60", "OS 20 0 80", "Shortage 0 2 78"));
-    EXPECT_THAT(openings({.code = maker, .group = true, .items = {zinc}}), ElementsAre("B1 7 1400"))
-        << "100 less 30 sold, in cases";
+    EXPECT_THAT(openings({.code = maker, .group = true, .items = {zinc}}), ElementsAre("B1 6 1200"))
+        << "100 less 10 short and 30 sold, in cases";
 }
 
 /// Over a generated year, every item's ledger ends where the stock statement ends. The statement takes sales
