@@ -442,6 +442,35 @@ TEST_F(Upgrade, RetailBreakageDrawnWithoutItsWholeBoxesIsMarkedForCorrection) {
     EXPECT_EQ(marked_after_step(), 0);
 }
 
+/// Books holding goods returned in loose units beside a bill that is no longer retail, into a batch that
+/// holds loose units, are corrected once at their next opening; returns beside retail bills, returns in packs
+/// and returns of other kinds are left alone.
+TEST_F(Upgrade, LooseReturnsBesideBillsMadeOrdinaryAreMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("loose_returns_beside_ordinary");
+    };
+    const int item = db.insert("product1", {{"item_name", "ZINC"}});
+    const int bill = db.insert("c_order", {{"sale_type", 'C'}});
+    const int retail_bill = db.insert("c_order", {{"sale_type", 'R'}});
+    const int batch = db.insert("purch1", {{"item_code", item}, {"rec_type", 'G'}});
+    db.exec("UPDATE purch1 SET l_qnt = 6 WHERE p_rec_no = ?", {batch});
+    const int note = db.insert("return1", {{"salepur", 'J'}, {"order_no", bill}});
+    db.insert("return2", {{"return_no", note}, {"item_code", item}, {"salepur", 'R'}, {"p_rec_no", batch}});
+    EXPECT_EQ(marked_after_step(), 1);
+    db.exec("SET @retail = ?, @ordinary = ?", {retail_bill, bill});
+    for (const auto& [change, undo] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"UPDATE return1 SET order_no = @retail", "UPDATE return1 SET order_no = @ordinary"},
+             {"UPDATE purch1 SET l_qnt = 0", "UPDATE purch1 SET l_qnt = 6"},
+             {"UPDATE return1 SET retail = 'Y'", "UPDATE return1 SET retail = ''"},
+             {"UPDATE return1 SET with_bill = 'Y'", "UPDATE return1 SET with_bill = ''"},
+             {"UPDATE return1 SET salepur = 'S'", "UPDATE return1 SET salepur = 'J'"}}) {
+        db.exec(change);
+        EXPECT_EQ(marked_after_step(), 0) << change;
+        db.exec(undo);
+    }
+    EXPECT_EQ(marked_after_step(), 1);
+}
+
 /// A company made by the previous stage, which has only the seed rows, reaches the same rows as a new one.
 TEST_F(Upgrade, AnEarlierEmptyCompanyComesToTheSeedRowsOfANewOne) {
     const QString earlier = company.base_name() + "earlier";
