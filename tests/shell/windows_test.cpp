@@ -164,6 +164,11 @@ TEST_F(Shell, OnANarrowScreenTheWindowsTabsShortenTheirCaptionsAndCutNoLetter) {
     EXPECT_GT(shortened, 0);
     EXPECT_GE(name->width(), name->sizeHint().width());
     EXPECT_LE(name->geometry().right(), strip->width());
+    // The firm's name gives way, and the year and the user stay whole.
+    EXPECT_TRUE(name->text().startsWith("Asha")) << name->text().toStdString();
+    EXPECT_TRUE(name->text().contains(QChar(0x2026)));
+    EXPECT_TRUE(name->text().endsWith("   ·   " + session.user().uname));
+    EXPECT_TRUE(name->text().contains("   ·   20"));
 
     // Given the room again, the tabs show their captions whole.
     main->setGeometry(0, 0, 1920, 600);

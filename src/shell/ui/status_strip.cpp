@@ -85,6 +85,7 @@ void StatusStrip::show_company() {
     const QStringList facts{inf.cname, inf.finyr.toString("yyyy") + inf.finyr1.toString("-yy"),
                             session_.user().uname};
     company_text_ = session_.is_company_open() ? facts.join("   ·   ") : "No Company Selected";
+    company_tail_ = session_.is_company_open() ? company_text_.mid(facts.front().size()) : QString();
     company_->setToolTip(company_text_);
     side_->setText(side_a ? "Side A" : "Side B");
     side_->setVisible(session_.is_company_open());
@@ -122,9 +123,15 @@ void StatusStrip::fit_texts() {
             show_within(*tab, tab->property(full_caption).toString(), share);
         company = std::min(company, room - spacing - share * int(tabs.size()));
     }
-    if (company_->sizeHint().width() > company)
-        company_->setText(
-            company_->fontMetrics().elidedText(company_text_, Qt::ElideRight, std::max(company - 4, 0)));
+    if (company_->sizeHint().width() > company) {
+        // The firm's name gives way first, so that the year and the user stay in sight.
+        const QFontMetrics metrics = company_->fontMetrics();
+        const int left = company - 4 - metrics.horizontalAdvance(company_tail_);
+        const QString name = company_text_.chopped(company_tail_.size());
+        company_->setText(left >= metrics.horizontalAdvance(name.left(4) + QChar(0x2026))
+                              ? metrics.elidedText(name, Qt::ElideRight, left) + company_tail_
+                              : metrics.elidedText(company_text_, Qt::ElideRight, std::max(company - 4, 0)));
+    }
 }
 
 void StatusStrip::show_windows() {

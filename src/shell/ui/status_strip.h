@@ -41,6 +41,7 @@ private:
     QLabel* company_;
     QLabel* side_;
     QString company_text_;
+    QString company_tail_; ///< the year and the user after the firm's name
     QStringList reminders_;
     qsizetype next_reminder_ = 0;
     QTimer ticker_timer_;
