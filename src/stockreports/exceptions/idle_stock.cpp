@@ -120,7 +120,11 @@ platform::Workbook idle_book(const QString& title, const std::vector<Row>& rows,
     return book;
 }
 
-CellValue date_cell(QDate day) { return day.isValid() ? CellValue(day.toString("dd/MM/yyyy")) : CellValue(); }
+/// A date stands a blank off the rule at its left, as the batch and the expiry do, so that it does not run
+/// into the figure before it.
+CellValue date_cell(QDate day) {
+    return day.isValid() ? CellValue(" " + day.toString("dd/MM/yyyy")) : CellValue();
+}
 
 } // namespace
 
