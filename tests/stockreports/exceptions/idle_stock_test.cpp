@@ -173,6 +173,8 @@ TEST(IdleWorkbook, DatesStandABlankOffTheAmountBeforeThem) {
     EXPECT_EQ(std::get<QString>(cells[4]), " 31/03/2026");
     EXPECT_EQ(std::get<QString>(cells[6]), " 02/04/2025");
     EXPECT_EQ(std::get<QString>(cells[8]), " B1");
+    // Its eleven columns are printed on one page wide, the figures beside their items.
+    EXPECT_TRUE(book.fit_width);
 }
 
 } // namespace
