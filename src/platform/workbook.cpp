@@ -337,6 +337,8 @@ private:
         worksheet_hide_zero(sheet_);
         if (book_.landscape)
             worksheet_set_landscape(sheet_);
+        if (book_.fit_width)
+            worksheet_fit_to_pages(sheet_, 1, 0);
         worksheet_set_margins(sheet_, 0.15, 0.15, 0.40, 0.30);
         // "&" begins a code in a page header, and the whole may have 255 characters.
         const QString header = "&L" + book_.page_header.left(110).replace('&', "&&") + page_numbers;

@@ -104,6 +104,9 @@ struct Workbook {
     int merge_width = 0;                  ///< the columns that a line is merged across; 0 for all
     QString page_header = {};             ///< top left of the printed pages but the first
     bool landscape = true;
+    /// Printed one page wide, scaled down where the columns are wider, and as many pages long as it runs; so
+    /// the heading centred across all the columns stands over the table on the first page.
+    bool fit_width = false;
     double title_row_height = 0; ///< of the column titles, in points; 0 for the usual
     QString font = {};           ///< of the rows; empty for the reader's own
     int points = 0;

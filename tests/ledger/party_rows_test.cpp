@@ -203,6 +203,15 @@ TEST_F(PartyRows, APurchaseListsItsItemsAndPostingsAndACancelledOneStandsAtNil) 
               (Lines{"02/04 Pur.Inv.No.P1 dt.02/04/25 [Sale] Dr 112.00 P1", "  Cheque 9", "  Urgent"}));
 }
 
+TEST_F(PartyRows, ALongPayeeNameUnderAChequeGivesWayToItsAmount) {
+    const int long_name = books.supplier("Asha Medical And General Stores Wholesale Distributors");
+    books.payment(long_name, "2025-04-10", 12345).cheque(bank, "41").save();
+    books.payment(veda, "2025-04-10", 100).cheque(bank, "41").save();
+    // ",Rs.12345.00" takes 12 of the 45 places, and the name the 33 before it.
+    EXPECT_EQ(rows(bank), (Lines{"10/04 By Cheque No. 41 [Pymt] Cr 12445.00 D1",
+                                 "  Asha Medical And General Stores W,Rs.12345.00", "  Veda,Rs.100.00"}));
+}
+
 TEST_F(PartyRows, PaymentsByOneChequeAreOneCreditAndCancelledOnesAreMarked) {
     books.payment(veda, "2025-04-10", 100).cheque(bank, "41").commission(5).save();
     books.payment(veda, "2025-04-10", 7)

@@ -71,6 +71,15 @@ TEST_F(WorkbookFile, HasTheCommonHeadingRulesAndPageSetUp) {
               "A5|$4:$4|landscape|False|Shah && Sons|Page &P of &N|0.15");
     EXPECT_EQ(read("s.HeaderFooter.differentFirst, s.firstHeader.left.text, s.firstHeader.right.text"),
               "True|None|Page &P of &N");
+    const QString fitted =
+        "bool(s.sheet_properties.pageSetUpPr and s.sheet_properties.pageSetUpPr.fitToPage), "
+        "s.page_setup.fitToWidth in (None, 1), s.page_setup.fitToHeight";
+    EXPECT_EQ(read(fitted), "False|True|None");
+
+    // A wide report is printed one page wide and as long as it runs.
+    book.fit_width = true;
+    write_workbook(book, path);
+    EXPECT_EQ(read(fitted), "True|True|0");
 }
 
 TEST_F(WorkbookFile, AColumnMayHaveItsOwnWidthAndALineItsOwnMerge) {

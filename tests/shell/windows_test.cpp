@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -125,6 +126,55 @@ TEST_F(Shell, AClickOnAWindowsTabWhileADialogIsOpenBringsNothingForward) {
     tab_of(first)->click();
     settle();
     EXPECT_EQ(in_front(), first);
+}
+
+TEST_F(Shell, OnANarrowScreenTheWindowsTabsShortenTheirCaptionsAndCutNoLetter) {
+    company.db().exec("UPDATE compinfo SET cname = 'Asha Medical And General Stores Wholesale Distributors'");
+    reload();
+    main->setGeometry(0, 0, 1024, 600);
+    for (int window = 0; window < 9; ++window)
+        open("SALE_ENTRY");
+    settle();
+    const auto* strip = main->findChild<QWidget*>("statusStrip");
+    const auto* name = main->findChild<QLabel*>("lblCompany");
+    ASSERT_TRUE(strip && name);
+    const auto shown_tabs = [&] {
+        QList<const QToolButton*> shown;
+        for (const QToolButton* tab : strip->findChildren<QToolButton*>())
+            if (tab->isVisible())
+                shown << tab;
+        return shown;
+    };
+    QStringList captions;
+    for (const RegistryRow* row : session.registry().rows())
+        captions << row->bar_caption();
+    ASSERT_EQ(shown_tabs().size(), 9);
+    int shortened = 0;
+    for (qsizetype at = 0; at < captions.size(); ++at) {
+        const QToolButton* tab = shown_tabs()[at];
+        SCOPED_TRACE(captions[at].toStdString());
+        // A tab shows its caption whole or its beginning and an ellipsis; it is never narrower than its text.
+        EXPECT_TRUE(tab->text() == captions[at] ||
+                    (tab->text().endsWith(QChar(0x2026)) && captions[at].startsWith(tab->text().chopped(1))));
+        shortened += tab->text() != captions[at];
+        EXPECT_GE(tab->width(), tab->sizeHint().width());
+        EXPECT_LE(tab->geometry().right(), name->geometry().left());
+        EXPECT_EQ(tab->toolTip(), captions[at]);
+    }
+    EXPECT_GT(shortened, 0);
+    EXPECT_GE(name->width(), name->sizeHint().width());
+    EXPECT_LE(name->geometry().right(), strip->width());
+    // The firm's name gives way, and the year and the user stay whole.
+    EXPECT_TRUE(name->text().startsWith("Asha")) << name->text().toStdString();
+    EXPECT_TRUE(name->text().contains(QChar(0x2026)));
+    EXPECT_TRUE(name->text().endsWith("   ·   " + session.user().uname));
+    EXPECT_TRUE(name->text().contains("   ·   20"));
+
+    // Given the room again, the tabs show their captions whole.
+    main->setGeometry(0, 0, 1920, 600);
+    settle();
+    for (qsizetype at = 0; at < captions.size(); ++at)
+        EXPECT_EQ(shown_tabs()[at]->text(), captions[at]);
 }
 
 TEST_F(Shell, AGlobalKeyOpensOnlyAScreenThatTheProgramHas) {

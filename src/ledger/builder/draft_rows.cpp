@@ -16,6 +16,13 @@
 namespace ledger {
 namespace {
 
+/// A payee's remark under a cheque: its name and ",Rs." with the amount. A long name gives way, so that the
+/// amount is never the part that the particulars' width cuts off.
+QString with_amount(const QString& name, Decimal amount) {
+    const QString paid = ",Rs." + amount.text(2);
+    return name.left(std::max<qsizetype>(particular_width - paid.size(), 0)) + paid;
+}
+
 /// How the money went (`CASH_BANK`); a document may carry other letters.
 enum class Mode : char { Cash = 'C', Cheque = 'Q', Draft = 'D', Neft = 'N', Rtgs = 'R', Transfer = 'T' };
 
@@ -215,7 +222,7 @@ private:
             if (is_blank(payment.cheque))
                 sheet.credit(line, counted);
             else
-                sheet.remark(line.saying(line.text + ",Rs." + stated.text(2)));
+                sheet.remark(line.saying(with_amount(line.text, stated)));
         };
         write(payment.paid_to, payment.amount, payment.counted_amount());
         if (!payment.commission.is_zero())
@@ -264,7 +271,7 @@ void write_cheques_of_the_year_before(Build& build) {
             const Line line{cheque.clear_date, labelled("By Cheque No. ", cheque.cheque) + dated, key,
                             TranType::Payment, DataType::Money};
             sheet.credit(line, cheque.amount);
-            sheet.remark(line.below(cheque.other + ",Rs." + cheque.paid.text(2)));
+            sheet.remark(line.below(with_amount(cheque.other, cheque.paid)));
         }
     }
 }

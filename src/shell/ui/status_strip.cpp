@@ -9,6 +9,7 @@
 #include "shell/sale_summary.h"
 
 #include <QBoxLayout>
+#include <QResizeEvent>
 #include <QToolButton>
 
 using namespace std::chrono_literals;
@@ -17,6 +18,20 @@ namespace shell {
 namespace {
 
 constexpr auto ticker_interval = 5s;
+
+/// The least width of a window's tab: a few letters of its caption and the ellipsis.
+constexpr int least_tab = 64;
+
+/// The caption a tab shows whole, kept beside the one it may show shortened.
+constexpr auto full_caption = "fullCaption";
+
+/// Sets `text` on a tab, shortened at its end to fit `width` pixels with the tab's own padding.
+void show_within(QToolButton& tab, const QString& text, int width) {
+    tab.setText(text);
+    const int chrome = tab.sizeHint().width() - tab.fontMetrics().horizontalAdvance(text);
+    if (tab.sizeHint().width() > width)
+        tab.setText(tab.fontMetrics().elidedText(text, Qt::ElideRight, std::max(width - chrome, 0)));
+}
 
 constexpr auto strip_style = R"(
     #statusStrip { background: %1 }
@@ -69,9 +84,54 @@ void StatusStrip::show_company() {
     const rows::Compinfo& inf = session_.context().inf;
     const QStringList facts{inf.cname, inf.finyr.toString("yyyy") + inf.finyr1.toString("-yy"),
                             session_.user().uname};
-    company_->setText(session_.is_company_open() ? facts.join("   ·   ") : "No Company Selected");
+    company_text_ = session_.is_company_open() ? facts.join("   ·   ") : "No Company Selected";
+    company_tail_ = session_.is_company_open() ? company_text_.mid(facts.front().size()) : QString();
+    company_->setToolTip(company_text_);
     side_->setText(side_a ? "Side A" : "Side B");
     side_->setVisible(session_.is_company_open());
+    fit_texts();
+}
+
+void StatusStrip::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    fit_texts();
+}
+
+void StatusStrip::fit_texts() {
+    const auto* line = static_cast<QHBoxLayout*>(layout());
+    const QMargins margins = line->contentsMargins();
+    const int room = width() - margins.left() - margins.right() - 2 * line->spacing() -
+                     (side_->isVisible() ? side_->sizeHint().width() + line->spacing() : 0);
+    QList<QToolButton*> tabs;
+    for (int at = 0; at < tabs_->count(); ++at)
+        if (auto* tab = qobject_cast<QToolButton*>(tabs_->itemAt(at)->widget()))
+            tabs << tab;
+
+    // The tabs keep their captions whole while the company's line can give way to a quarter of the strip;
+    // beyond that they share what it leaves, each shortened alike, and no tab gets less than its least.
+    company_->setText(company_text_);
+    const int spacing = tabs.isEmpty() ? 0 : tabs_->spacing() * int(tabs.size() - 1);
+    int whole = spacing;
+    for (QToolButton* tab : tabs) {
+        tab->setText(tab->property(full_caption).toString());
+        whole += tab->sizeHint().width();
+    }
+    int company = std::min(company_->sizeHint().width(), std::max(room - whole, room / 4));
+    if (!tabs.isEmpty() && whole > room - company) {
+        const int share = std::max((room - company - spacing) / int(tabs.size()), least_tab);
+        for (QToolButton* tab : tabs)
+            show_within(*tab, tab->property(full_caption).toString(), share);
+        company = std::min(company, room - spacing - share * int(tabs.size()));
+    }
+    if (company_->sizeHint().width() > company) {
+        // The firm's name gives way first, so that the year and the user stay in sight.
+        const QFontMetrics metrics = company_->fontMetrics();
+        const int left = company - 4 - metrics.horizontalAdvance(company_tail_);
+        const QString name = company_text_.chopped(company_tail_.size());
+        company_->setText(left >= metrics.horizontalAdvance(name.left(4) + QChar(0x2026))
+                              ? metrics.elidedText(name, Qt::ElideRight, left) + company_tail_
+                              : metrics.elidedText(company_text_, Qt::ElideRight, std::max(company - 4, 0)));
+    }
 }
 
 void StatusStrip::show_windows() {
@@ -82,8 +142,9 @@ void StatusStrip::show_windows() {
     for (const RegistryRow* row : session_.registry().rows()) {
         auto* tab = new QToolButton;
         tab->setText(row->bar_caption().replace("&", "&&"));
+        tab->setProperty(full_caption, tab->text());
+        tab->setToolTip(row->bar_caption());
         tab->setFocusPolicy(Qt::NoFocus);
-        tab->setMinimumWidth(40);
         tab->setCheckable(true);
         tab->setChecked(workspace_.active_window() && workspace_.active_window()->registry_row() == row);
         // Bringing a window forward may show a message, in whose loop the tabs are made anew. A click that
@@ -96,6 +157,7 @@ void StatusStrip::show_windows() {
         tabs_->addWidget(tab);
     }
     ticker_->setVisible(session_.registry().is_empty() && !reminders_.isEmpty());
+    fit_texts();
 }
 
 void StatusStrip::create_scroll_file() {

@@ -24,8 +24,13 @@ public:
     /// Reads the reminders again.
     void create_scroll_file();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void show_company();
+    /// Shortens the tabs' captions, and then the company's, to what the strip can show whole.
+    void fit_texts();
     void show_windows();
     void show_next_reminder();
 
@@ -35,6 +40,8 @@ private:
     QLabel* ticker_;
     QLabel* company_;
     QLabel* side_;
+    QString company_text_;
+    QString company_tail_; ///< the year and the user after the firm's name
     QStringList reminders_;
     qsizetype next_reminder_ = 0;
     QTimer ticker_timer_;

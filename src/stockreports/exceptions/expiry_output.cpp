@@ -204,6 +204,7 @@ platform::Workbook expiry_workbook(const ShownExpiry& shown) {
     platform::Workbook book{.title = "Expiry Report",
                             .headings = {{"As On " + shown.as_on.toString("dd/MM/yyyy"), false}},
                             .page_header = "Expiry Report As On " + shown.as_on.toString("dd/MM/yyyy"),
+                            .fit_width = true,
                             .font = "Courier New",
                             .points = 10};
     book.fill<const ExpiryRow*>(

@@ -111,6 +111,7 @@ platform::Workbook idle_book(const QString& title, const std::vector<Row>& rows,
     platform::Workbook book{.title = title,
                             .headings = {{day.toString("dd/MM/yyyy"), false}},
                             .merge_width = 8,
+                            .fit_width = true,
                             .title_row_height = 25.5,
                             .font = "Courier New",
                             .points = 8,
@@ -120,7 +121,11 @@ platform::Workbook idle_book(const QString& title, const std::vector<Row>& rows,
     return book;
 }
 
-CellValue date_cell(QDate day) { return day.isValid() ? CellValue(day.toString("dd/MM/yyyy")) : CellValue(); }
+/// A date stands a blank off the rule at its left, as the batch and the expiry do, so that it does not run
+/// into the figure before it.
+CellValue date_cell(QDate day) {
+    return day.isValid() ? CellValue(" " + day.toString("dd/MM/yyyy")) : CellValue();
+}
 
 } // namespace
 

@@ -40,6 +40,7 @@ Workbook goods_ledger_workbook(const YearSettings& settings, const ShownReport& 
     book.headings = {{item_name, true}};
     book.page_header = book.title + ":" + item_name;
     book.title_row_height = 28;
+    book.fit_width = true;
     if (by_party) {
         book.fill<PartySummary>(
             summary, {{"Nature", [](const PartySummary& row) { return row.tran_nat; }},

@@ -149,3 +149,33 @@ TEST_F(IdleStock, WithoutADateTheBuildRunsToTheLatestDocument) {
 
 } // namespace
 } // namespace stockreports
+
+namespace stockreports {
+namespace {
+
+TEST(IdleWorkbook, DatesStandABlankOffTheAmountBeforeThem) {
+    stock::ImmovableRow row;
+    row.item_name = "Zinc";
+    row.compname = "Veda";
+    row.cl_value = Decimal("11625.00");
+    row.last_sale = QDate(2026, 3, 31);
+    row.pur_date = QDate(2025, 4, 2);
+    row.batch = "B1";
+    row.exp_dt = "09/2027";
+    const platform::Workbook book = immovable_workbook({row}, QDate(2026, 12, 30), YearSettings{});
+    QStringList titles;
+    for (const platform::SheetColumn& column : book.columns)
+        titles << column.title;
+    ASSERT_EQ(titles,
+              (QStringList{"Name of The Product", "Company", "Cl.Qnty.", "Cl.Value", "Last Sale", "Locked",
+                           "Date of Purchase", "Name of The Party", "Batch", "Expiry", "M.R.P."}));
+    const auto& cells = book.rows.at(0).cells;
+    EXPECT_EQ(std::get<QString>(cells[4]), " 31/03/2026");
+    EXPECT_EQ(std::get<QString>(cells[6]), " 02/04/2025");
+    EXPECT_EQ(std::get<QString>(cells[8]), " B1");
+    // Its eleven columns are printed on one page wide, the figures beside their items.
+    EXPECT_TRUE(book.fit_width);
+}
+
+} // namespace
+} // namespace stockreports
