@@ -221,8 +221,8 @@ TEST_F(Movements, ACancelledSaleReturnGivesNothingBack) {
 }
 
 /// Goods brought back broken go to the broken stock, not into the batch they were sold from, though the
-/// customer is credited for them: 60 bought, 4 sold and 2 of them back broken leave 56, and the return is worth
-/// 60.
+/// customer is credited for them: 60 bought, 4 sold and 2 of them back broken leave 56, and the return is
+/// worth 60.
 TEST_F(Movements, GoodsBroughtBackBrokenGoIntoNoBatch) {
     const int key = buy(zinc, "2025-05-01", 60, 20);
     const int sold = sale(zinc, "2025-06-10", 4).from(key).save().lines[0];
