@@ -220,9 +220,9 @@ TEST_F(Movements, ACancelledSaleReturnGivesNothingBack) {
     EXPECT_EQ(std::tie(row.s_ret_qnt, row.cl_qnt), std::tuple(0, 56));
 }
 
-/// Goods brought back broken go to the broken stock, not into the batch they were sold from, though the
-/// customer is credited for them: 60 bought, 4 sold and 2 of them back broken leave 56, and the return is
-/// worth 60.
+/// Goods brought back broken go to the broken stock, not into the batch they were sold from, and like a
+/// customer's breakage are no sale return: 60 bought, 4 sold and 2 of them back broken leave 56, with nothing
+/// taken back and no value of returns.
 TEST_F(Movements, GoodsBroughtBackBrokenGoIntoNoBatch) {
     const int key = buy(zinc, "2025-05-01", 60, 20);
     const int sold = sale(zinc, "2025-06-10", 4).from(key).save().lines[0];
@@ -236,7 +236,7 @@ TEST_F(Movements, GoodsBroughtBackBrokenGoIntoNoBatch) {
                              {"prd_amt", "60.00"}});
 
     const BatchRow row = batch(key);
-    EXPECT_EQ(std::tie(row.s_ret_qnt, row.cl_qnt, row.s_ret_val), std::tuple(0, 56, 60));
+    EXPECT_EQ(std::tie(row.s_ret_qnt, row.cl_qnt, row.s_ret_val), std::tuple(0, 56, 0));
 }
 
 TEST_F(Movements, LineOnTwoBatchesSharesOutItsCasesFreeGoodsValueAndReturn) {

@@ -32,7 +32,6 @@ struct ReturnDraw {
     Decimal drawn;     ///< from this batch, by the line itself or by the sale that it returns
     Decimal all_drawn; ///< the same from all batches
     bool retail = false, not_ef_stk = false;
-    bool broken = false; ///< the goods came back broken, into the broken stock
     Decimal quantity, case_qnt, boxsize;
     QString free, deal;
     Decimal prd_amt, disc_per_amt, disc_amt, scm_amt, vat_amt, cst_amt, igst_amt, cst;
@@ -50,8 +49,8 @@ struct ReturnDraw {
                         igst_amt + percent_of(goods, cst).round(2));
     }
 };
-DB_ROW(ReturnDraw, p_rec_no, date, drawn, all_drawn, retail, not_ef_stk, broken, quantity, case_qnt, boxsize,
-       free, deal, prd_amt, disc_per_amt, disc_amt, scm_amt, vat_amt, cst_amt, igst_amt, cst)
+DB_ROW(ReturnDraw, p_rec_no, date, drawn, all_drawn, retail, not_ef_stk, quantity, case_qnt, boxsize, free,
+       deal, prd_amt, disc_per_amt, disc_amt, scm_amt, vat_amt, cst_amt, igst_amt, cst)
 
 /// Where one kind of return is counted.
 struct Counters {
@@ -63,7 +62,7 @@ Query returns_query(const Run& run, const std::string& link, const std::string& 
     Query query{R"(
         SELECT c3.p_rec_no, r1.date, c3.quantity AS drawn, r1.retail, r2.quantity, r2.case_qnt, r2.boxsize,
                r2.free, r2.deal, r2.prd_amt, r2.disc_per_amt, r2.disc_amt, r2.scm_amt, r2.vat_amt, r2.cst_amt,
-               r2.igst_amt, r2.cst, r2.not_ef_stk, r2.salepur = 'B' AS broken,
+               r2.igst_amt, r2.cst, r2.not_ef_stk,
                (SELECT SUM(quantity) FROM c_order3 other
                 WHERE other.s_rec_no = c3.s_rec_no AND other.rec_type = c3.rec_type) AS all_drawn
         FROM return1 r1
@@ -98,18 +97,19 @@ void each_on_batch(const Run& run, Batches& batches, const Query& query, Visit&&
 }
 
 /// A return that made a batch of its own is a receipt, and one of another year's sale names no line of ours.
+/// Goods brought back broken went to the broken stock, as a customer's breakage does, and are no return here.
 void add_sale_returns(const Run& run, Batches& batches) {
     constexpr Counters counters{&Figures::s_ret_befo, &Figures::s_ret_befo2, &Figures::s_ret_qnt,
                                 &Figures::s_ret_qnt2};
-    Query query = returns_query(run, draws_of_the_sale, "r1.salepur = 'S' AND r2.p_rec_no = 0");
+    Query query =
+        returns_query(run, draws_of_the_sale, "r1.salepur = 'S' AND r2.p_rec_no = 0 AND r2.salepur <> 'B'");
     query.where.add("r2.ccode = ?", {run.year.settings.inf.ccode});
     each_on_batch<ReturnDraw>(run, batches, query, [&](const ReturnDraw& draw, BatchRow& batch) {
         // A return is worth something to the period it falls in, as its quantity and the sales are.
         if (!run.is_before(draw.date))
             batch.s_ret_val += draw.value();
-        // The customer was credited, but no goods came back to the shelf: none at all, or broken ones.
-        if (draw.not_ef_stk || draw.broken)
-            return;
+        if (draw.not_ef_stk)
+            return; // the customer was credited, but no goods came back
         const Decimal units = draw.share_of(draw.returned());
         count(run, draw, units, counters, batch);
         // Goods taken back as batches share `s_ret_qnt` and are in the closing stock already.

@@ -313,8 +313,9 @@ void get_breakage(const Build& build, std::vector<Movement>& rows) {
         if (line.salepur != 'G' && line.salepur != 'S' && !line.ledcode)
             continue;
         Movement row = common_row(line);
-        const bool loose =
-            (line.salepur == 'C' || line.salepur == 'G' || line.salepur == 'S') && line.retail == 'Y';
+        // A retail document's broken goods are loose units, inside a bill too, as its broken stock counts
+        // them.
+        const bool loose = line.salepur != 'M' && line.retail == 'Y';
         const Counted counted = breakage_quantity(build, line, loose);
         const Decimal quantity = counted.counted;
         // The free goods broken carry their share of the line's value, as those of a return do.

@@ -200,8 +200,9 @@ TEST_F(Movements, SelfBreakageLowersTheStockAndRaisesTheBreakageStock) {
 }
 
 /// Goods that a sale return brings back broken go to the broken stock, not back on the shelf: 20 bought, 6
-/// sold, 2 back sound and 3 broken leave 16 in stock and 3 broken, as the item holds them after a rebuild. A
-/// cash customer's retail return of 1 box and 5 units broken (box 10) is 1.5 more broken goods.
+/// sold, 2 back sound and 3 broken leave 16 in stock and 3 broken, as the item holds them after a rebuild. Of
+/// an item boxed by 10, 10 bought: a cash customer's retail return of 1 box and 5 units broken is 1.5, and a
+/// retail bill of 20 units that takes 5 back broken leaves 8 and 0.5 more broken: 2.
 TEST_F(Movements, GoodsBroughtBackBrokenOnASaleReturnAreBreakage) {
     const int batch = buy(zinc, "2025-05-01", 20, 20);
     const auto bill = books.sale(party, "2025-05-02").line(zinc, 6, 30).from(batch).save();
@@ -221,12 +222,15 @@ TEST_F(Movements, GoodsBroughtBackBrokenOnASaleReturnAreBreakage) {
                 ElementsAre("C.Brk. 3 0 3"));
 
     const int boxed = books.item("Boxed Zinc", {{"under", maker}, {"boxsize", 10}});
+    buy(boxed, "2025-05-01", 10, 20);
     books.sale_return(party, "2025-05-04").retail().line(boxed, 5, 3).set_line("case_qnt", 1).broken().save();
+    books.sale(party, "2025-05-05").retail().line(boxed, 20, 3).line(boxed, 5, 3).returned().broken().save();
     stock::cor_stk(company.year(), {.lregen = true});
     const auto broken = shown({.type = ReportType::BreakageLedger, .code = boxed});
-    ASSERT_EQ(broken.size(), 1U);
+    ASSERT_EQ(broken.size(), 2U);
     EXPECT_EQ(broken[0].ledname, "CASH");
-    EXPECT_EQ(totals.balance, 1.5_d);
+    EXPECT_EQ(broken[1].pur_qty, 0.5_d);
+    EXPECT_EQ(totals.balance, 2);
     const auto held = [&](int item) {
         const auto of = [&](const char* column) {
             return company.db()
@@ -237,7 +241,7 @@ TEST_F(Movements, GoodsBroughtBackBrokenOnASaleReturnAreBreakage) {
         return of("stock_qnt") + "|" + of("brk_stock");
     };
     EXPECT_EQ(held(zinc), "16|3");
-    EXPECT_EQ(held(boxed), "0|1.5");
+    EXPECT_EQ(held(boxed), "8|2");
 }
 
 /// The breakage ledger closes at the broken stock that the item list shows beside it, after a rebuild too: a
