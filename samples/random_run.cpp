@@ -619,6 +619,10 @@ void RandomRun::add_line(Entry& entry, Kind kind) {
         entry.free(2);
     if (dice_.chance(10))
         entry.no_stock();
+    // A customer may bring some goods back broken, on a return of its own or inside a bill; they go to the
+    // broken stock. The choice takes no draw of its own, so that the other documents stay as they were.
+    if (every_kind_ && (kind == Kind::SaleReturn || kind == Kind::ReturnInSale) && quantity % 4 == 0)
+        entry.broken();
     // Before GST, some goods were taxed on their printed retail price.
     const bool may_be_on_mrp = kind == Kind::Sale || kind == Kind::Purchase || kind == Kind::SaleReturn ||
                                kind == Kind::PurchaseReturn;

@@ -1216,8 +1216,8 @@ void draw_copied_lines(db::Connection& to, const YearSettings& settings, const C
     write_draws(to, estimates);
 }
 
-/// Adds to the items' broken stock what the copied returns brought into it or sent on to the maker, as a
-/// stock rebuild counts it.
+/// Adds to the items' broken stock what the copied returns brought into it, broken goods that came back on a
+/// sale return among them, or sent on to the maker, as a stock rebuild counts it.
 void add_broken_stock(db::Connection& to, const YearSettings& settings, const stock::KeyRange& lines) {
     if (lines.first == 0)
         return;
@@ -1226,7 +1226,8 @@ void add_broken_stock(db::Connection& to, const YearSettings& settings, const st
             " ROUND((l.quantity + free_packs(l.free, l.deal) + l.case_qnt * l.boxsize) / IF(l.boxsize = 0, 1,"
             " l.boxsize), 2), l.quantity + free_packs(l.free, l.deal))) AS broken"
             " FROM return2 l JOIN return1 r ON r.return_no = l.return_no"
-            " WHERE l.rt_rec_no BETWEEN ? AND ? AND r.salepur IN ('C', 'G', 'M') AND r.date >= ?"
+            " WHERE l.rt_rec_no BETWEEN ? AND ? AND (r.salepur IN ('C', 'G', 'M') OR r.salepur = 'S'"
+            " AND l.salepur = 'B') AND r.date >= ?"
             " AND r.status <> 'X' AND l.not_ef_stk <> 'Y' AND r.not_ef_stk <> 'Y' GROUP BY l.item_code) b"
             " ON b.item_code = i.item_code SET i.brk_stock = i.brk_stock + b.broken",
             {lines.first, lines.last, settings.inf.finyr});

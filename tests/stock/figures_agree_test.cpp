@@ -716,7 +716,16 @@ TEST_P(RandomRebuilds, AnItemCorrectedAloneKeepsWhatTheWholeRebuildWrote) {
     run.make_every_kind();
     for (int step = from_environment("RANDOM_RUN_STEPS", 250); step > 0; --step)
         run.step();
+    // The broken stock that the documents saved, goods brought back broken on a sale return among them, is
+    // what the rebuild counts.
+    const auto broken_stock = [&] {
+        samples::Figures figures = samples::stored_figures(db);
+        std::erase_if(figures, [](const auto& figure) { return !figure.first.ends_with(" brk_stock"); });
+        return figures;
+    };
+    const samples::Figures saved = broken_stock();
     cor_stk(company.year(), {.lregen = true});
+    EXPECT_THAT(samples::changed_figures(saved, broken_stock()), IsEmpty());
     const samples::Figures whole = samples::stored_figures(db);
     for (const int item : db.all<int>("SELECT item_code FROM product1 WHERE grp_prod = 'P' ORDER BY 1")) {
         cor_stk(company.year(), {.lregen = true, .items = {item}});

@@ -220,6 +220,25 @@ TEST_F(Movements, ACancelledSaleReturnGivesNothingBack) {
     EXPECT_EQ(std::tie(row.s_ret_qnt, row.cl_qnt), std::tuple(0, 56));
 }
 
+/// Goods brought back broken go to the broken stock, not into the batch they were sold from, and like a
+/// customer's breakage are no sale return: 60 bought, 4 sold and 2 of them back broken leave 56, with nothing
+/// taken back and no value of returns.
+TEST_F(Movements, GoodsBroughtBackBrokenGoIntoNoBatch) {
+    const int key = buy(zinc, "2025-05-01", 60, 20);
+    const int sold = sale(zinc, "2025-06-10", 4).from(key).save().lines[0];
+    const int note = books.insert("return1", {{"salepur", 'S'}, {"date", "20250615"}});
+    books.insert("return2", {{"return_no", note},
+                             {"salepur", 'B'},
+                             {"item_code", zinc},
+                             {"sp_rec_no", sold},
+                             {"ccode", TestCompany::ccode},
+                             {"quantity", 2},
+                             {"prd_amt", "60.00"}});
+
+    const BatchRow row = batch(key);
+    EXPECT_EQ(std::tie(row.s_ret_qnt, row.cl_qnt, row.s_ret_val), std::tuple(0, 56, 0));
+}
+
 TEST_F(Movements, LineOnTwoBatchesSharesOutItsCasesFreeGoodsValueAndReturn) {
     const int small = buy(zinc, "2025-05-01", 50, 20);
     const int large = buy(zinc, "2025-05-01", 50, 20, "B2");

@@ -456,6 +456,28 @@ TEST_F(StockRebuild, BrokenStockIsWhatCameInLessWhatWentOn) {
     EXPECT_EQ(of_item(zinc, "brk_stock"), "12");
 }
 
+/// Goods that a customer brings back broken are broken stock whether they come on a return of their own or
+/// inside a bill, and a rebuild keeps them. Box 10, 20 bought: a bill of 9 takes 3 back broken (3), a sale
+/// return takes 4 back broken (4) and 2 sound, a retail one 1 box and 5 units broken (1.5), and 2 are broken
+/// here (2): 10.5 broken. Cancelled, a sale return of 5 broken and a self breakage of 1 bring none. Saleable:
+/// 20 - 9 + 2 - 2 = 11.
+TEST_F(StockRebuild, GoodsBroughtBackBrokenOnASaleReturnStayBrokenStock) {
+    db.exec("UPDATE product1 SET boxsize = 10 WHERE item_code = ?", {zinc});
+    buy(zinc, "2025-04-01", 20, 20);
+    sale(zinc, "2025-04-02", 9).line(zinc, 3, 30).returned().broken().save();
+    books.sale_return(party, "2025-04-03").line(zinc, 4, 30).broken().line(zinc, 2, 30).save();
+    books.sale_return(party, "2025-04-04").retail().line(zinc, 5, 3).set_line("case_qnt", 1).broken().save();
+    books.self_breakage("2025-04-05").line(zinc, 2, 20).save();
+    books.cancel(books.sale_return(party, "2025-04-06").line(zinc, 5, 30).broken().save());
+    books.cancel(books.self_breakage("2025-04-07").line(zinc, 1, 20).save());
+    EXPECT_EQ(of_item(zinc, "stock_qnt, brk_stock"), "11|10.5");
+    for (const bool regenerates : {true, false}) {
+        spoil_totals();
+        cor_stk(company.year(), {.lregen = regenerates});
+        EXPECT_EQ(of_item(zinc, "stock_qnt, brk_stock"), "11|10.5") << regenerates;
+    }
+}
+
 /// Box 10, 20 bought, and a retail self breakage of 1 box and 5 loose units whose draw names only the 5
 /// units, as a line saved before its boxes were drawn: the item holds 20 - 5 / 10 = 19.5 against a broken
 /// stock of 1.5. The upgrade marks such books for a correction, and the one that their opening runs draws the

@@ -187,6 +187,19 @@ TEST_F(ReturnLines, BrokenGoodsMoveOnlyTheBrokenStock) {
     EXPECT_THAT(rows("1", "purchase") + rows("1", "return2"), IsEmpty());
 }
 
+/// Goods brought back broken are broken stock on every return that a customer brings them on, and the stock
+/// correction counts them as the saver did: 4 each on a sale return, a return inside a bill and a customer's
+/// breakage are 12.
+TEST_F(ReturnLines, BrokenGoodsStayBrokenStockThroughACorrection) {
+    for (const char kind : {'S', 'J', 'C'}) {
+        SaleReturnRow line = goods(4);
+        sr_br_save::add_record(new_return(kind), line, 'B');
+    }
+    EXPECT_EQ(of_item(zinc, "brk_stock, stock_qnt"), "12|0");
+    cor_stk(company.year(), {.lregen = false});
+    EXPECT_EQ(of_item(zinc, "brk_stock, stock_qnt"), "12|0");
+}
+
 TEST_F(ReturnLines, WaitingSalesGetANewBatchOnce) {
     // Nothing of the batch is left for the estimate adjustment.
     db.exec("UPDATE ac_dbf SET stk_ded_mth = -1, adj_est_sl_pur = 'Y'");

@@ -97,10 +97,12 @@ void each_on_batch(const Run& run, Batches& batches, const Query& query, Visit&&
 }
 
 /// A return that made a batch of its own is a receipt, and one of another year's sale names no line of ours.
+/// Goods brought back broken went to the broken stock, as a customer's breakage does, and are no return here.
 void add_sale_returns(const Run& run, Batches& batches) {
     constexpr Counters counters{&Figures::s_ret_befo, &Figures::s_ret_befo2, &Figures::s_ret_qnt,
                                 &Figures::s_ret_qnt2};
-    Query query = returns_query(run, draws_of_the_sale, "r1.salepur = 'S' AND r2.p_rec_no = 0");
+    Query query =
+        returns_query(run, draws_of_the_sale, "r1.salepur = 'S' AND r2.p_rec_no = 0 AND r2.salepur <> 'B'");
     query.where.add("r2.ccode = ?", {run.year.settings.inf.ccode});
     each_on_batch<ReturnDraw>(run, batches, query, [&](const ReturnDraw& draw, BatchRow& batch) {
         // A return is worth something to the period it falls in, as its quantity and the sales are.

@@ -170,6 +170,9 @@ std::optional<Movement> return_row(const Build& build, const ReturnLine& line) {
     const bool is_line_return = line.line_kind == 'R';
     if ((line.salepur == 'K' || line.salepur == 'J') && !is_line_return)
         return std::nullopt;
+    // Goods that a sale return brought back broken went to the broken stock, not back into saleable stock.
+    if (line.salepur == 'S' && line.line_kind == 'B')
+        return std::nullopt;
     const bool has_ledger = line.ledcode.has_value();
     if ((line.salepur == 'P' || line.salepur == 'K') && !has_ledger)
         return std::nullopt;
@@ -305,13 +308,16 @@ void get_breakage(const Build& build, std::vector<Movement>& rows) {
     // that found no batch is listed on a row of its own that moves nothing, as a sale's is.
     const auto drawn =
         of_breakage ? std::unordered_map<int, BreakageDraws>{} : taken_without_batch(build, "'G'", true);
-    for (const ReturnLine& line : lines_of(build, all_kinds ? "'J', 'M', 'C', 'G'" : "'G'")) {
-        if (line.salepur == 'J' && line.line_kind != 'B')
+    for (const ReturnLine& line : lines_of(build, all_kinds ? "'J', 'S', 'M', 'C', 'G'" : "'G'")) {
+        if ((line.salepur == 'J' || line.salepur == 'S') && line.line_kind != 'B')
             continue;
-        if (line.salepur != 'G' && !line.ledcode)
+        // A sale return's broken goods are listed as the customer's breakage, from a cash customer too.
+        if (line.salepur != 'G' && line.salepur != 'S' && !line.ledcode)
             continue;
         Movement row = common_row(line);
-        const bool loose = (line.salepur == 'C' || line.salepur == 'G') && line.retail == 'Y';
+        // A retail document's broken goods are loose units, inside a bill too, as its broken stock counts
+        // them.
+        const bool loose = line.salepur != 'M' && line.retail == 'Y';
         const Counted counted = breakage_quantity(build, line, loose);
         const Decimal quantity = counted.counted;
         // The free goods broken carry their share of the line's value, as those of a return do.
@@ -330,6 +336,16 @@ void get_breakage(const Build& build, std::vector<Movement>& rows) {
             row.nature = of_breakage ? nature::issue : nature::memo;
             row.tran_type = of_breakage ? 3 : 5;
             break;
+        case 'S':
+            // The customer is named as on the return's other lines.
+            if (line.retail == 'Y') {
+                row.ledcode = 0;
+                row.ledname = "CASH";
+                row.dlno.clear();
+            } else if (!line.ledcode || row.ledcode < 0) {
+                row.ledname = line.narration.left(50).trimmed();
+            }
+            [[fallthrough]];
         case 'C':
             row.doc_no = line.ref_no;
             row.tran_nat = reason_text(line.reason, "C.Brk. ", "(R)", false);

@@ -204,6 +204,51 @@ TEST_F(Movements, SelfBreakageLowersTheStockAndRaisesTheBreakageStock) {
                 ElementsAre("Self.Brk. 2 0 2", "C.Brk. 1 0 3"));
 }
 
+/// Goods that a sale return brings back broken go to the broken stock, not back on the shelf: 20 bought, 6
+/// sold, 2 back sound and 3 broken leave 16 in stock and 3 broken, as the item holds them after a rebuild. Of
+/// an item boxed by 10, 10 bought: a cash customer's retail return of 1 box and 5 units broken is 1.5, and a
+/// retail bill of 20 units that takes 5 back broken leaves 8 and 0.5 more broken: 2.
+TEST_F(Movements, GoodsBroughtBackBrokenOnASaleReturnAreBreakage) {
+    const int batch = buy(zinc, "2025-05-01", 20, 20);
+    const auto bill = books.sale(party, "2025-05-02").line(zinc, 6, 30).from(batch).save();
+    books.sale_return(party, "2025-05-03")
+        .line(zinc, 2, 30)
+        .from(bill.lines[0])
+        .line(zinc, 3, 30)
+        .from(bill.lines[0])
+        .broken()
+        .save();
+
+    EXPECT_THAT(outline(shown({.code = zinc})),
+                ElementsAre("Purchase 20 0 20", "Sale 0 6 14", "Sl.Ret. 2 0 16"));
+    EXPECT_THAT(outline(shown({.code = zinc, .with_breakage = true})),
+                ElementsAre("Purchase 20 0 20", "Sale 0 6 14", "Sl.Ret. 2 0 16", "C.Brk. 0 3 0"));
+    EXPECT_THAT(outline(shown({.type = ReportType::BreakageLedger, .code = zinc})),
+                ElementsAre("C.Brk. 3 0 3"));
+
+    const int boxed = books.item("Boxed Zinc", {{"under", maker}, {"boxsize", 10}});
+    buy(boxed, "2025-05-01", 10, 20);
+    books.sale_return(party, "2025-05-04").retail().line(boxed, 5, 3).set_line("case_qnt", 1).broken().save();
+    books.sale(party, "2025-05-05").retail().line(boxed, 20, 3).line(boxed, 5, 3).returned().broken().save();
+    stock::cor_stk(company.year(), {.lregen = true});
+    const auto broken = shown({.type = ReportType::BreakageLedger, .code = boxed});
+    ASSERT_EQ(broken.size(), 2U);
+    EXPECT_EQ(broken[0].ledname, "CASH");
+    EXPECT_EQ(broken[1].pur_qty, 0.5_d);
+    EXPECT_EQ(totals.balance, 2);
+    const auto held = [&](int item) {
+        const auto of = [&](const char* column) {
+            return company.db()
+                .value<Decimal>(std::string("SELECT ") + column + " FROM product1 WHERE item_code = ?",
+                                {item})
+                .text();
+        };
+        return of("stock_qnt") + "|" + of("brk_stock");
+    };
+    EXPECT_EQ(held(zinc), "16|3");
+    EXPECT_EQ(held(boxed), "8|2");
+}
+
 /// The breakage ledger closes at the broken stock that the item list shows beside it, after a rebuild too: a
 /// breakage that moves no stock, by its line's mark or by its note's, brings none, and a retail breakage
 /// counts its whole boxes beside its loose units (10 to a box: 1 box and 4 units are 1.4).

@@ -68,9 +68,17 @@ Sold sales_statement(const Year& year, Period period, salesstmt::Mode mode = sal
 
 /// A statement counts every sale line that moves stock, and every return line and purchase line, whatever its
 /// stock effect. The purchases stand among the sales.
+/// Goods that a customer brought back broken, on a sale return or inside a bill, are breakage in the ledger
+/// and returns in the statements.
 Sold ledger_rows(const Year& year, int item, Period period) {
+    std::set<QString> broken_returns;
+    for (const int key :
+         year.db.all<int>("SELECT DISTINCT r.return_no FROM return1 r JOIN return2 l USING (return_no) "
+                          "WHERE r.salepur IN ('S', 'J') AND l.salepur = 'B' AND l.item_code = ?",
+                          {item}))
+        broken_returns.insert("R" + QString::number(key));
     Sold figures;
-    for (const Movement& row : get_data(year, {.code = item})) {
+    for (const Movement& row : get_data(year, {.code = item, .with_breakage = true})) {
         if (!row.tdate.isValid() || row.tdate < period.from || row.tdate > period.to)
             continue;
         const QString kind = row.tran_nat.trimmed();
@@ -78,6 +86,8 @@ Sold ledger_rows(const Year& year, int item, Period period) {
             figures.sold[item] += row.iss_qty;
         if (kind == "Sl.Ret." && row.is_listed_movement())
             figures.returned[item] += row.pur_qty;
+        if (broken_returns.contains(row.src_rec) && !row.cancelled && row.nature == nature::memo)
+            figures.returned[item] += row.iss_qty;
         if ((kind == "Purchase" || kind == "Receipt") && row.is_listed_movement())
             figures.bought[item] += row.pur_qty;
     }
