@@ -95,19 +95,32 @@ public:
     void check_party(int party, const std::vector<int>& items) {
         using Key = std::tuple<int, QString, char>;
         std::map<Key, std::pair<Decimal, Decimal>> reported, in_ledgers;
+        std::map<Key, Decimal> reported_value, ledger_value;
+        // A retail return names the customer on its document and "CASH" on the ledger's row.
+        std::map<Key, std::pair<Decimal, Decimal>> any_party;
         for (const Movement& row : get_data(year_, {.type = ReportType::PartySalePurchase, .code = party})) {
             auto& [in, out] = reported[{row.item_code, row.src_rec, row.nature}];
             in += row.pur_qty;
             out += row.iss_qty;
+            reported_value[{row.item_code, row.src_rec, row.nature}] += row.amount;
         }
         for (const int item : items)
             for (const Movement& row : get_data(year_, {.code = item})) {
                 static const QStringList kinds{"Purchase", "Sale", "Sale(E)", "Issue", "Sl.Ret.", "Pr.Ret."};
-                if (row.ledcode != party || !kinds.contains(row.tran_nat.trimmed()))
+                // The report lists a stock receipt of the party's among its purchases; the ledger names no
+                // party on its row.
+                const bool receipt = row.tran_nat.trimmed() == "Receipt";
+                if (!kinds.contains(row.tran_nat.trimmed()) && !receipt)
+                    continue;
+                auto& [any_in, any_out] = any_party[{row.item_code, row.src_rec, row.nature}];
+                any_in += row.pur_qty;
+                any_out += row.iss_qty;
+                if (row.ledcode != party || receipt)
                     continue;
                 auto& [in, out] = in_ledgers[{row.item_code, row.src_rec, row.nature}];
                 in += row.pur_qty;
                 out += row.iss_qty;
+                ledger_value[{row.item_code, row.src_rec, row.nature}] += row.amount;
             }
         for (const auto& [key, quantities] : in_ledgers) {
             const std::string at = side_name() + " party " + std::to_string(party) + " item " +
@@ -119,7 +132,22 @@ public:
             }
             expect(found->second.first, quantities.first, at + " received");
             expect(found->second.second, quantities.second, at + " issued");
+            expect_value(reported_value[key], ledger_value[key], at + " value");
         }
+        for (const auto& [key, quantities] : reported)
+            if (!in_ledgers.contains(key) && (quantities.first != 0 || quantities.second != 0) &&
+                std::ranges::find(items, std::get<0>(key)) != items.end()) {
+                const std::string at = side_name() + " party " + std::to_string(party) + " item " +
+                                       std::to_string(std::get<0>(key)) + " " +
+                                       std::get<1>(key).toStdString();
+                const auto found = any_party.find(key);
+                if (found == any_party.end()) {
+                    faults.push_back(at + ": in the party's report, not in the ledger");
+                    continue;
+                }
+                expect(quantities.first, found->second.first, at + " received, as the ledger's row");
+                expect(quantities.second, found->second.second, at + " issued, as the ledger's row");
+            }
     }
 
     /// A company's free goods ledger and its company free ledger against each item's own free goods ledger,
