@@ -127,19 +127,32 @@ public:
     void check_party(int party, const std::vector<int>& items) {
         using Key = std::tuple<int, QString, char>;
         std::map<Key, std::pair<Decimal, Decimal>> reported, in_ledgers;
+        std::map<Key, Decimal> reported_value, ledger_value;
+        // A retail return names the customer on its document and "CASH" on the ledger's row.
+        std::map<Key, std::pair<Decimal, Decimal>> any_party;
         for (const Movement& row : get_data(year_, {.type = ReportType::PartySalePurchase, .code = party})) {
             auto& [in, out] = reported[{row.item_code, row.src_rec, row.nature}];
             in += row.pur_qty;
             out += row.iss_qty;
+            reported_value[{row.item_code, row.src_rec, row.nature}] += row.amount;
         }
         for (const int item : items)
             for (const Movement& row : get_data(year_, {.code = item})) {
                 static const QStringList kinds{"Purchase", "Sale", "Sale(E)", "Issue", "Sl.Ret.", "Pr.Ret."};
-                if (row.ledcode != party || !kinds.contains(row.tran_nat.trimmed()))
+                // The report lists a stock receipt of the party's among its purchases; the ledger names no
+                // party on its row.
+                const bool receipt = row.tran_nat.trimmed() == "Receipt";
+                if (!kinds.contains(row.tran_nat.trimmed()) && !receipt)
+                    continue;
+                auto& [any_in, any_out] = any_party[{row.item_code, row.src_rec, row.nature}];
+                any_in += row.pur_qty;
+                any_out += row.iss_qty;
+                if (row.ledcode != party || receipt)
                     continue;
                 auto& [in, out] = in_ledgers[{row.item_code, row.src_rec, row.nature}];
                 in += row.pur_qty;
                 out += row.iss_qty;
+                ledger_value[{row.item_code, row.src_rec, row.nature}] += row.amount;
             }
         for (const auto& [key, quantities] : in_ledgers) {
             const std::string at = side_name() + " party " + std::to_string(party) + " item " +
@@ -151,7 +164,22 @@ public:
             }
             expect(found->second.first, quantities.first, at + " received");
             expect(found->second.second, quantities.second, at + " issued");
+            expect_value(reported_value[key], ledger_value[key], at + " value");
         }
+        for (const auto& [key, quantities] : reported)
+            if (!in_ledgers.contains(key) && (quantities.first != 0 || quantities.second != 0) &&
+                std::ranges::find(items, std::get<0>(key)) != items.end()) {
+                const std::string at = side_name() + " party " + std::to_string(party) + " item " +
+                                       std::to_string(std::get<0>(key)) + " " +
+                                       std::get<1>(key).toStdString();
+                const auto found = any_party.find(key);
+                if (found == any_party.end()) {
+                    faults.push_back(at + ": in the party's report, not in the ledger");
+                    continue;
+                }
+                expect(quantities.first, found->second.first, at + " received, as the ledger's row");
+                expect(quantities.second, found->second.second, at + " issued, as the ledger's row");
+            }
     }
 
     /// A company's free goods ledger and its company free ledger against each item's own free goods ledger,
@@ -313,9 +341,10 @@ private:
 
     void check_statement(const Request& request, QDate from, Decimal opening, Decimal closing,
                          const std::string& at) {
-        const stock::StatementOptions options{.period = {from, year_.settings.period().to},
-                                              .companies = stock::all_companies(year_.db),
-                                              .br_code = request.br_code};
+        stock::StatementOptions options{.period = {from, year_.settings.period().to},
+                                        .companies = stock::all_companies(year_.db),
+                                        .br_code = request.br_code};
+        options.date_type = request.by_invoice_date ? stock::DateType::Invoiced : stock::DateType::Received;
         // The statement leaves out a batch below nothing that nothing moved in the period, which its rows do
         // not.
         for (const stock::BatchRow& batch : stock::batch_stock(year_, options))
@@ -326,6 +355,10 @@ private:
         // what its documents drew on any other batch stays out of it, where the ledger counts it.
         if (year_.side == Side::B && draws_on_batches_side_b_lacks(request.code))
             return;
+        // By invoice date the statement takes a bill's shortage off on the bill's day, where the ledger's
+        // shortage row keeps the day the goods came short.
+        if (request.by_invoice_date && short_between_bill_and_receipt(request.code, from))
+            return;
         const stock::Statement statement = stock::item_statement(year_, options);
         Decimal op_qnt, cl_qnt;
         for (const stock::StatementRow& row : statement.items)
@@ -335,6 +368,14 @@ private:
             }
         expect(op_qnt, opening, at + " statement opens with the ledger");
         expect(cl_qnt, closing, at + " statement closes with the ledger");
+    }
+
+    bool short_between_bill_and_receipt(int item, QDate from) {
+        const QString day = from.toString("yyyyMMdd");
+        return year_.db.exists(
+            "SELECT 1 FROM purch1 p1 JOIN purchase p ON p.pno = p1.pno WHERE p1.item_code = ? AND "
+            "p1.short_qnt NOT IN ('', '0') AND (p.invsedt < ?) <> (p.invrcvdt < ?)",
+            {item, day, day});
     }
 
     bool draws_on_batches_side_b_lacks(int item) {
@@ -372,7 +413,8 @@ struct Coverage {
     std::vector<int> branches = {0};
     std::vector<int> parties = {};
     std::vector<QDate> froms;
-    bool estimates_count = true; ///< sales without a batch count in the stock reports
+    bool estimates_count = true;  ///< sales without a batch count in the stock reports
+    bool by_invoice_date = false; ///< purchases dated by their bill
 };
 
 std::vector<std::string> faults_of(db::Connection& db, const Coverage& coverage) {
@@ -392,7 +434,11 @@ std::vector<std::string> faults_of(db::Connection& db, const Coverage& coverage)
             for (const int branch : coverage.branches)
                 for (const ReportType type : {ReportType::GoodsLedger, ReportType::FreeLedger}) {
                     for (const int item : coverage.items) {
-                        agreement.check_ledger({.type = type, .code = item, .unit = unit, .br_code = branch});
+                        agreement.check_ledger({.type = type,
+                                                .code = item,
+                                                .unit = unit,
+                                                .by_invoice_date = coverage.by_invoice_date,
+                                                .br_code = branch});
                         if (type == ReportType::FreeLedger)
                             agreement.check_free_values({.code = item, .unit = unit, .br_code = branch});
                     }
@@ -401,6 +447,7 @@ std::vector<std::string> faults_of(db::Connection& db, const Coverage& coverage)
                                           .group = true,
                                           .items = coverage.items,
                                           .unit = unit,
+                                          .by_invoice_date = coverage.by_invoice_date,
                                           .br_code = branch};
                     agreement.check_ledger(company);
                     if (type == ReportType::GoodsLedger)
@@ -454,6 +501,30 @@ TEST_P(RandomBooks, EveryLedgerOpensAndClosesWhereItsRowsStandWhereSalesWithoutA
                             .branches = {0, 1},
                             .froms = {start.addDays(60), start.addDays(200)},
                             .estimates_count = false};
+    expect_none(faults_of(db, coverage));
+}
+
+/// Purchases dated by their bill, which may stand before or after the goods came in.
+TEST_P(RandomBooks, EveryLedgerOpensAndClosesWhereItsRowsStandWithPurchasesDatedByTheirBill) {
+    TestCompany company;
+    write_random_books(company, GetParam());
+    db::Connection& db = company.db();
+
+    const QDate start = company.year().settings.inf.finyr;
+    // Bills dated up to twenty days either side of the goods' arrival, within the year; the documents that
+    // hold goods taken back or made keep their own day.
+    for (const char* bills : {"purchase", "bpurchase"})
+        db.exec(std::string("UPDATE ") + bills +
+                    " SET invsedt = LEAST(?, GREATEST(?, DATE_FORMAT(STR_TO_DATE(invrcvdt, '%Y%m%d') + "
+                    "INTERVAL (CAST(pno AS SIGNED) % 41) - 20 DAY, '%Y%m%d'))) "
+                    "WHERE invrcvdt > '' AND inv_type NOT IN ('G', 'C', 'O')",
+                {company.year().settings.period().to.toString("yyyyMMdd"), start.toString("yyyyMMdd")});
+    const Coverage coverage{.items =
+                                codes(db, "SELECT item_code FROM product1 WHERE grp_prod = 'P' ORDER BY 1"),
+                            .units = every_unit,
+                            .branches = {0, 2},
+                            .froms = {start.addDays(45), start.addDays(160), start.addDays(300)},
+                            .by_invoice_date = true};
     expect_none(faults_of(db, coverage));
 }
 
