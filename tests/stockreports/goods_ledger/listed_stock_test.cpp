@@ -368,8 +368,10 @@ void expect_estimates_given_batches_agree(db::Connection& db, const std::vector<
     db.exec("UPDATE c_order3 SET p_rec_no = 0 WHERE rec_type = 'S' AND p_rec_no > 0 AND auto_id % 3 = 0");
     const Year year{db, settings, Side::A};
     const auto batches_below_nothing = [&] {
-        // A line of packs may take the last packs of a batch whose loose units make a rounding less.
-        return db.all<int>("SELECT p_rec_no FROM purch1 WHERE stock < 0 OR stock1 <= -0.01 ORDER BY 1");
+        // A line of packs may take the last packs of a batch whose loose units make a rounding less; a loose
+        // line that takes the last loose units lowers the packs by their share kept to three places, which
+        // may leave the packs up to half a thousandth below nothing.
+        return db.all<int>("SELECT p_rec_no FROM purch1 WHERE stock < -0.0005 OR stock1 <= -0.01 ORDER BY 1");
     };
     const std::vector<int> below_before = batches_below_nothing();
     ASSERT_GT(give_batches_to_estimates(year), 0);
