@@ -85,25 +85,6 @@ std::unordered_map<int, LineTerms> terms_of(const Year& year, std::vector<int> k
     return terms;
 }
 
-/// A stock receipt's row keeps its receipt date whatever the date type, and so does its opening.
-void date_receipts_as_their_rows(const Request& request, QDate start, std::vector<stock::BatchRow>& batches,
-                                 const std::unordered_map<int, LineTerms>& terms) {
-    if (!request.by_invoice_date)
-        return;
-    for (stock::BatchRow& batch : batches) {
-        const auto found = terms.find(batch.p_rec_no);
-        if (batch.received_elsewhere || found == terms.end() ||
-            found->second.inv_type != static_cast<char>(PurchaseType::StockReceipt))
-            continue;
-        const LineTerms& line = found->second;
-        const bool before_by_row = line.invrcvdt < start, before_by_invoice = line.invsedt < start;
-        if (before_by_row == before_by_invoice)
-            continue;
-        batch.op_qnt += before_by_row ? line.received() : -line.received();
-        batch.op_qnt2 += before_by_row ? line.case_qnt : -line.case_qnt;
-    }
-}
-
 /// The stock statement takes a line's shortage off where it counts the line. The ledger takes it off by a row
 /// of its own, dated by the receipt of the goods whatever the date type, and an undated one for a carried
 /// line, in an item's run and a company's alike. The opening moves each shortage to where the rows count it,
@@ -331,7 +312,6 @@ std::vector<Movement> get_batchwise_os(const Year& year, const Request& request,
     for (const stock::BatchRow& batch : batches)
         keys.push_back(batch.p_rec_no);
     const auto terms = terms_of(year, std::move(keys));
-    date_receipts_as_their_rows(request, options.period.from, batches, terms);
     count_shortages_as_the_rows(request, options.period, batches, terms);
     take_off_conversions_in_cases(year, request, options.period.from, batches);
     count_taken_back_in_cases(year, request, options.period.from, batches, terms);

@@ -116,7 +116,8 @@ bool classify(const ReceiptLine& line, Movement& row, bool by_invoice_date) {
     row.nature = nature::receipt;
     row.tran_type = 1;
     if (line.inv_type == static_cast<char>(PurchaseType::StockReceipt)) {
-        row.tdate = line.invrcvdt;
+        // Dated as the stock statement dates it, by the date the ledger runs on.
+        row.tdate = by_invoice_date ? line.invsedt : line.invrcvdt;
         row.tran_nat = "Receipt";
         // A receipt line marked as having no stock effect moves no stock anywhere else either: it is
         // listed, and not counted.

@@ -165,7 +165,8 @@ TEST_F(Views, AReturnsGoodsOpenInTheBatchesThatItsSaleDrewOn) {
 
 /// With "Inv. Date" a purchase stands on its bill's date, and its opening follows: a bill of the 5th received
 /// on the 12th opens a ledger from the 10th, one of the 15th received on the 8th is a row after the opening.
-/// A stock receipt keeps its receipt date on both.
+/// A stock receipt of the 5th received on the 12th stands on its invoice's date too, as the stock statement
+/// on that date type counts it: the ledger from the 10th opens at 10 + 3 = 13.
 TEST_F(Views, OnTheInvoiceDateTheOpeningTakesAPurchaseByTheDateItsRowShows) {
     books.purchase(supplier, "2025-05-12")
         .line(zinc, 10, 20)
@@ -189,8 +190,8 @@ TEST_F(Views, OnTheInvoiceDateTheOpeningTakesAPurchaseByTheDateItsRowShows) {
     std::ranges::copy_if(
         shown({.code = zinc, .by_invoice_date = true}, from_10th), std::back_inserter(in_view),
         [&](const Movement& row) { return passes(row, from_10th, company.year().settings.period()); });
-    EXPECT_THAT(outline(in_view), ElementsAre("OS 10 0 10", "Receipt 3 0 13", "Purchase 4 0 17"));
-    EXPECT_EQ(totals.opening, 10);
+    EXPECT_THAT(outline(in_view), ElementsAre("OS 10 0 10", "OS 3 0 13", "Purchase 4 0 17"));
+    EXPECT_EQ(totals.opening, 13);
 }
 
 /// A single item's ledger takes a bill's shortage off by a row of its own, dated by the receipt of the goods;
