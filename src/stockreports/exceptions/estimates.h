@@ -30,6 +30,12 @@ struct Estimate {
     int auto_id = 0;      ///< the draw
     bool ticked = false;
     bool loose = false; ///< a sale of loose units, which its quantity counts
+
+    /// Whether a batch holding `packs` and `loose_units` falls short of what the line waits for: a loose sale
+    /// waits for loose units, any other for packs.
+    bool wants_more_than(const Decimal& packs, const Decimal& loose_units) const {
+        return (loose ? loose_units : packs) < quantity;
+    }
 };
 
 /// Every draw of a side A sale without a batch, of bills with a customer, in no order.

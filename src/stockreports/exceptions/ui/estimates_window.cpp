@@ -177,8 +177,7 @@ private:
         const lookups::StockRow* batch = stock_->current();
         if (!batch)
             return;
-        // A loose sale waits for loose units.
-        if ((offered_.loose ? batch->stock1 : batch->stock) < offered_.quantity &&
+        if (offered_.wants_more_than(batch->stock, batch->stock1) &&
             !session().prompter().confirm(" Required Stock Is Not Available ! \nWant to Proceed ?",
                                           "Attention", Answer::no))
             return;
