@@ -967,13 +967,16 @@ DB_ROW(WaitingLine, rec_type, s_rec_no)
 
 /// The list of `keys` that holds lines of this kind.
 std::vector<int>& keys_of(stock::LineKeys& keys, stock::DrawKind kind) {
-    if (kind == stock::DrawKind::Sale)
-        return keys.sales;
-    return kind == stock::DrawKind::Conversion ? keys.conversions : keys.returns;
+    switch (kind) {
+    case stock::DrawKind::Sale: return keys.sales;
+    case stock::DrawKind::Conversion: return keys.conversions;
+    case stock::DrawKind::Transfer: return keys.transfers;
+    default: return keys.returns;
+    }
 }
 
-/// The sale, return and conversion lines of the items there that drew on no batch for what they found none
-/// of, but for lines that never take a batch and those that take chosen serials.
+/// The sale, return, conversion and godown transfer lines of the items there that drew on no batch for what
+/// they found none of, but for lines that never take a batch and those that take chosen serials.
 stock::LineKeys waiting_for_goods(db::Connection& to, const std::set<int>& codes) {
     const auto serials = stock::read_chosen_serials(to);
     stock::LineKeys waiting;
@@ -983,8 +986,10 @@ stock::LineKeys waiting_for_goods(db::Connection& to, const std::set<int>& codes
         "UNION SELECT DISTINCT d.rec_type, d.s_rec_no FROM c_order3 d JOIN return2 l ON l.rt_rec_no = d.s_rec_no "
         "WHERE d.rec_type = 'R' AND d.p_rec_no = 0 AND l.item_code IN (?) "
         "UNION SELECT DISTINCT d.rec_type, d.s_rec_no FROM c_order3 d JOIN conv_stk l ON l.c_rec_no = d.s_rec_no "
-        "WHERE d.rec_type = 'J' AND d.p_rec_no = 0 AND l.nature = 'O' AND l.item_code IN (?)",
-        {db::list(codes), db::list(codes), db::list(codes)}, [&](const WaitingLine& line) {
+        "WHERE d.rec_type = 'J' AND d.p_rec_no = 0 AND l.nature = 'O' AND l.item_code IN (?) "
+        "UNION SELECT DISTINCT d.rec_type, d.s_rec_no FROM c_order3 d JOIN gud_tran l ON l.t_rec_no = d.s_rec_no "
+        "WHERE d.rec_type = 'T' AND d.p_rec_no = 0 AND l.item_code IN (?)",
+        {db::list(codes), db::list(codes), db::list(codes), db::list(codes)}, [&](const WaitingLine& line) {
             const auto kind = static_cast<stock::DrawKind>(line.rec_type);
             if (serials.contains({kind, line.s_rec_no}))
                 return;
@@ -994,27 +999,21 @@ stock::LineKeys waiting_for_goods(db::Connection& to, const std::set<int>& codes
 }
 
 /// Takes out the draws of the lines read that were there before the copy, which their triggers give back to
-/// their batches, twins and items.
+/// their batches, twins and items; a transfer's take out of the batch that it made what they put in.
 void give_back_draws(db::Connection& to, const std::vector<stock::ReplayedLine>& lines,
                      const Copied& copied) {
-    const auto is_new = [](int key, stock::KeyRange range) {
-        return range.first != 0 && key >= range.first && key <= range.last;
-    };
-    std::vector<int> sales, returns, conversions;
+    stock::LineKeys there;
     for (const stock::ReplayedLine& line : lines) {
-        if (line.rec_type == stock::DrawKind::Sale && !is_new(line.rec_no, copied.sale_lines))
-            sales.push_back(line.rec_no);
-        else if (line.rec_type == stock::DrawKind::Conversion)
-            conversions.push_back(line.rec_no);
-        else if (line.rec_type == stock::DrawKind::Return && !is_new(line.rec_no, copied.return_lines))
-            returns.push_back(line.rec_no);
+        const bool may_be_copy =
+            line.rec_type == stock::DrawKind::Sale || line.rec_type == stock::DrawKind::Return;
+        if (!may_be_copy || !copied.is_copy(line.rec_type, line.rec_no))
+            keys_of(there, line.rec_type).push_back(line.rec_no);
     }
-    if (!sales.empty())
-        to.exec("DELETE FROM c_order3 WHERE rec_type = 'S' AND s_rec_no IN (?)", {db::list(sales)});
-    if (!returns.empty())
-        to.exec("DELETE FROM c_order3 WHERE rec_type = 'R' AND s_rec_no IN (?)", {db::list(returns)});
-    if (!conversions.empty())
-        to.exec("DELETE FROM c_order3 WHERE rec_type = 'J' AND s_rec_no IN (?)", {db::list(conversions)});
+    for (const stock::DrawKind kind : {stock::DrawKind::Sale, stock::DrawKind::Return,
+                                       stock::DrawKind::Conversion, stock::DrawKind::Transfer})
+        if (const std::vector<int>& keys = keys_of(there, kind); !keys.empty())
+            to.exec("DELETE FROM c_order3 WHERE rec_type = ? AND s_rec_no IN (?)",
+                    {static_cast<char>(kind), db::list(keys)});
 }
 
 struct StoredLineDraw {
@@ -1080,9 +1079,11 @@ void draw_copied_lines(db::Connection& to, const YearSettings& settings, const C
     std::vector<stock::StoredBatch> batches = stock::read_batches(to, {{codes.begin(), codes.end()}}, true);
     std::vector<BatchStock> stored;
     std::map<int, std::vector<stock::OpenBatch*>> open;
+    // A batch that a godown transfer made is open to the lines after it whatever it holds now, since a
+    // transfer drawn again here may fill it.
     for (stock::StoredBatch& batch : batches) {
         stored.push_back({batch.stock, batch.stock1});
-        if (batch.is_here && (batch.is_bought || batch.stock > 0))
+        if (batch.is_here && (batch.is_bought || batch.stock > 0 || batch.rec_type == transferred_batch))
             open[batch.item_code].push_back(&batch);
     }
 
@@ -1105,12 +1106,21 @@ void draw_copied_lines(db::Connection& to, const YearSettings& settings, const C
     }
     const auto draw_line = [&](const stock::ReplayedLine& line) {
         std::vector<NewDraw> made;
-        if (line.never_has_batch) {
+        // A transfer moves what it draws into the batch that it made, and into a batch that holds no stock
+        // it draws on none.
+        stock::OpenBatch* arrival = nullptr;
+        if (line.rec_type == stock::DrawKind::Transfer)
+            if (const auto made_batch = by_key.find(line.own_batch); made_batch != by_key.end())
+                arrival = made_batch->second;
+        if (line.never_has_batch || (line.rec_type == stock::DrawKind::Transfer && !arrival)) {
             made.push_back({line.rec_type, line.rec_no, 0, line.s_qnt});
         } else {
             const stock::Allocation allocation = allocator.allocate(line, open[line.item_code]);
-            for (const stock::Share& share : allocation.shares)
+            for (const stock::Share& share : allocation.shares) {
                 made.push_back({line.rec_type, line.rec_no, share.batch->p_rec_no, share.quantity});
+                if (arrival)
+                    stock::move_into(*arrival, share.quantity);
+            }
             if (allocation.unmet > 0)
                 made.push_back({line.rec_type, line.rec_no, 0, allocation.unmet});
             if (const QString number = allocation.estimate_batch_number();

@@ -420,6 +420,37 @@ TEST_F(Export, GoodsBrokenThereThatWaitForStockTakeTheGoodsACopyBrings) {
     }
 }
 
+// A godown transfer there that found no stock waits for it, and the batch copied in for an earlier day gives
+// it its goods, as a rebuild draws it again: the 10 packs move into the batch that it made, and a sale of 4
+// in the other godown, waiting after it, takes them from there. The copied batch keeps 50 - 10 = 40, the
+// moved one 10 - 4 = 6, and the item 46 on both sides.
+TEST_F(Export, AGodownTransferThereThatWaitsForStockMovesTheGoodsACopyBrings) {
+    books_here.purchase(supplier, "2025-05-02")
+        .line(zinc, 50, "80.00", Gst{12})
+        .batch("Z1", "122027", "120.00")
+        .save();
+    const int zinc_there = there_of("product1", "item_code", zinc);
+    const int depot = books_there.godown("DEPOT");
+    books_there.transfer(depot, "2025-05-20").line(zinc_there, 10).estimate().save();
+    books_there.sale(there_of("led_dbf", "ledcode", customer), "2025-05-25")
+        .line(zinc_there, 4, "100.00", Gst{12})
+        .set_line("godown_no", depot)
+        .estimate()
+        .save();
+
+    export_documents(here, there, may);
+    EXPECT_THAT(there.all<QString>("SELECT CONCAT(d.rec_type, '|', CASE WHEN p.rec_type = 'T' THEN 'moved' "
+                                   "WHEN d.p_rec_no > 0 THEN 'bought' ELSE 'none' END, '|', d.quantity) "
+                                   "FROM c_order3 d LEFT JOIN purch1 p ON p.p_rec_no = d.p_rec_no "
+                                   "ORDER BY d.rec_type"),
+                ElementsAre("S|moved|4.000", "T|bought|10.000"));
+    EXPECT_THAT(there_batches(zinc, "purch1"), ElementsAre(Decimal("6"), Decimal("40")));
+    EXPECT_THAT(there_batches(zinc, "bpurch1"), ElementsAre(Decimal("6"), Decimal("40")));
+    EXPECT_EQ(there_item(zinc, "stock_qnt"), Decimal("46"));
+    EXPECT_EQ(there_item(zinc, "bstock_qnt"), Decimal("46"));
+    EXPECT_THAT(corrected_there(), IsEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Estimates, ExportUnderSettings,
                          testing::Values("adj_est_sl_pur = 'N', stk_ded_mth = 0",
                                          "adj_est_sl_pur = 'Y', stk_ded_mth = 0", "stk_ded_mth = -1"));

@@ -120,6 +120,11 @@ void take_draw(OpenBatch& batch, const OutgoingLine& line, Decimal quantity) {
     batch.stock1 -= units.round(stored_places);
 }
 
+void move_into(OpenBatch& arrival, Decimal packs) {
+    arrival.stock += packs;
+    arrival.stock1 += packs * arrival.boxsize;
+}
+
 QString Allocation::estimate_batch_number() const {
     if (unmet > 0)
         return {};

@@ -66,6 +66,9 @@ bool holds_draw(const OpenBatch& batch, const OutgoingLine& line, Decimal quanti
 /// Takes a draw of the line off the batch, or gives it back when `quantity` is negative, as the triggers of
 /// draws move a batch of the line's box: so the allocation and the check of stored draws leave it alike.
 void take_draw(OpenBatch& batch, const OutgoingLine& line, Decimal quantity);
+/// Puts what a transfer drew on a batch into the batch that it made, or takes it out when `packs` is
+/// negative, as the triggers of its draws move it: a transfer counts whole packs.
+void move_into(OpenBatch& arrival, Decimal packs);
 
 /// What a line takes from one batch, in the units of the line.
 struct Share {

@@ -167,8 +167,11 @@ std::vector<ReplayedLine> read_new_lines(const Year& year, KeyRange sale_lines, 
     std::optional<Condition> conversions_of;
     if (!also.conversions.empty())
         conversions_of = Condition{"l.c_rec_no IN (?)", {db::list(also.conversions)}};
+    std::optional<Condition> transfers_of;
+    if (!also.transfers.empty())
+        transfers_of = Condition{"l.t_rec_no IN (?)", {db::list(also.transfers)}};
     return read_lines(year, of("l.s_rec_no", sale_lines, also.sales),
-                      of("l.rt_rec_no", return_lines, also.returns), conversions_of, std::nullopt, {});
+                      of("l.rt_rec_no", return_lines, also.returns), conversions_of, transfers_of, {});
 }
 
 } // namespace stock

@@ -28,18 +28,20 @@ struct KeyRange {
     int last = 0;
 };
 
-/// Keys of sale, return and conversion lines.
+/// Keys of sale, return, conversion and transfer lines.
 struct LineKeys {
     std::vector<int> sales;
     std::vector<int> returns;
     std::vector<int> conversions;
-    bool empty() const { return sales.empty() && returns.empty() && conversions.empty(); }
+    std::vector<int> transfers;
+    bool empty() const {
+        return sales.empty() && returns.empty() && conversions.empty() && transfers.empty();
+    }
 };
 
-/// The sale and return lines with keys in the ranges, or among `also` (with its conversions), that take goods
-/// out of batches, as the
-/// replay reads them and in its order: for a writer that has just stored them and gives them their batches as
-/// a rebuild would.
+/// The sale and return lines with keys in the ranges, or among `also` (with its conversions and transfers),
+/// that take goods out of batches, as the replay reads them and in its order: for a writer that has just
+/// stored them and gives them their batches as a rebuild would.
 std::vector<ReplayedLine> read_new_lines(const Year& year, KeyRange sale_lines, KeyRange return_lines,
                                          const LineKeys& also = {});
 

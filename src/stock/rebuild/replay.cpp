@@ -28,13 +28,6 @@ bool sends_nowhere(const WorkingSet& batches, const OutgoingLine& line) {
     return line.rec_type == DrawKind::Transfer && !arrival_of(batches, line);
 }
 
-/// Puts what a transfer drew on a batch into the batch that it made, or takes it out when `packs` is
-/// negative, as the triggers of its draws move it: a transfer counts whole packs.
-void move_into(OpenBatch& arrival, Decimal packs) {
-    arrival.stock += packs;
-    arrival.stock1 += packs * arrival.boxsize;
-}
-
 /// Allocates lines against the working set and writes the outcome in bulk.
 class DrawWriter {
 public:
