@@ -1016,6 +1016,24 @@ void give_back_draws(db::Connection& to, const std::vector<stock::ReplayedLine>&
                     {static_cast<char>(kind), db::list(keys)});
 }
 
+struct MovedIn {
+    int n_p_rec_no = 0;
+    Decimal packs;
+};
+DB_ROW(MovedIn, n_p_rec_no, packs)
+
+/// What the draws of these transfers put into the batches that they made, by those batches.
+std::map<int, Decimal> moved_in_by(db::Connection& to, const std::vector<int>& transfers) {
+    std::map<int, Decimal> moved;
+    if (transfers.empty())
+        return moved;
+    to.each<MovedIn>("SELECT l.n_p_rec_no, SUM(d.quantity) AS packs FROM c_order3 d JOIN gud_tran l ON "
+                     "l.t_rec_no = d.s_rec_no WHERE d.rec_type = 'T' AND d.p_rec_no > 0 AND d.p_rec_no <> "
+                     "l.n_p_rec_no AND l.t_rec_no IN (?) GROUP BY l.n_p_rec_no",
+                     {db::list(transfers)}, [&](const MovedIn& row) { moved[row.n_p_rec_no] = row.packs; });
+    return moved;
+}
+
 struct StoredLineDraw {
     char rec_type = ' ';
     int s_rec_no = 0;
@@ -1069,8 +1087,10 @@ void draw_copied_lines(db::Connection& to, const YearSettings& settings, const C
     // Lines there that found no goods when they were written, as those of an earlier export do when their
     // goods come in a later one, are drawn again among the copies, in their order, as a rebuild draws them:
     // they give back what they drew first.
+    std::map<int, Decimal> moved_in;
     if (const stock::LineKeys waiting = waiting_for_goods(to, codes); !waiting.empty()) {
         lines = stock::read_new_lines(there, copied.sale_lines, copied.return_lines, waiting);
+        moved_in = moved_in_by(to, waiting.transfers);
         give_back_draws(to, lines, copied);
     }
     if (lines.empty() && copied.vehicles.empty())
@@ -1142,12 +1162,18 @@ void draw_copied_lines(db::Connection& to, const YearSettings& settings, const C
     // a little short of the packs that the line took. The check draws such lines afresh once all else is
     // drawn, and so are they here: on each batch that the copies took below nothing, the draws are tried in
     // the rebuild's order, and the lines there whose draws no longer fit give back what they drew and are
-    // drawn again last, from what is left.
+    // drawn again last, from what is left. A batch that a transfer drawn again here made counts from what it
+    // held before the transfer gave back its goods, since it may now bring less to the lines that took them.
     std::set<int> below;
-    for (std::size_t at = 0; at < batches.size(); ++at)
-        if ((batches[at].stock < 0 || batches[at].stock1 < 0) && stored[at].packs >= 0 &&
-            stored[at].units >= 0)
+    for (std::size_t at = 0; at < batches.size(); ++at) {
+        BatchStock before = stored[at];
+        if (const auto moved = moved_in.find(batches[at].p_rec_no); moved != moved_in.end()) {
+            before.packs += moved->second;
+            before.units += moved->second * batches[at].boxsize;
+        }
+        if ((batches[at].stock < 0 || batches[at].stock1 < 0) && before.packs >= 0 && before.units >= 0)
             below.insert(batches[at].p_rec_no);
+    }
     std::set<int> touched;
     std::vector<std::pair<char, int>> redrawn;
     if (!below.empty()) {

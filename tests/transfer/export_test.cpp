@@ -451,6 +451,36 @@ TEST_F(Export, AGodownTransferThereThatWaitsForStockMovesTheGoodsACopyBrings) {
     EXPECT_THAT(corrected_there(), IsEmpty());
 }
 
+// Drawn again, a transfer there may find less than it moved before, and a line of the other godown that
+// took what it moved then no longer fits: 5 packs there on 2 April, a transfer of 10 on 20 May that took
+// them and waits for 5, and a sale of 5 in the other godown on 25 May that took those. A copied sale of 10
+// May takes the 5 packs first; the transfer then finds none, and the sale of 25 May, which no longer fits,
+// waits for its 5 as the rebuild's check draws it. Every batch stands at 0.
+TEST_F(Export, ALineTakingWhatAWaitingTransferMovedWaitsWhenTheTransferFindsLess) {
+    const int zinc_there = there_of("product1", "item_code", zinc);
+    const int depot = books_there.godown("DEPOT");
+    books_there.purchase(there_of("led_dbf", "ledcode", supplier), "2025-04-02")
+        .line(zinc_there, 5, "80.00", Gst{12})
+        .batch("Z1", "122027", "120.00")
+        .save();
+    books_there.transfer(depot, "2025-05-20").line(zinc_there, 10).save();
+    books_there.sale(there_of("led_dbf", "ledcode", customer), "2025-05-25")
+        .line(zinc_there, 5, "100.00", Gst{12})
+        .set_line("godown_no", depot)
+        .save();
+    books_here.sale(customer, "2025-05-10").line(zinc, 5, "100.00", Gst{12}).set_line("batch", "").save();
+
+    export_documents(here, there, may);
+    EXPECT_THAT(there.all<QString>("SELECT CONCAT(d.rec_type, '|', CASE WHEN p.rec_type = 'T' THEN 'moved' "
+                                   "WHEN d.p_rec_no > 0 THEN 'bought' ELSE 'none' END, '|', d.quantity) "
+                                   "FROM c_order3 d LEFT JOIN purch1 p ON p.p_rec_no = d.p_rec_no "
+                                   "ORDER BY d.rec_type, d.s_rec_no"),
+                ElementsAre("S|none|5.000", "S|bought|5.000", "T|none|10.000"));
+    EXPECT_THAT(there_batches(zinc, "purch1"), ElementsAre(Decimal("0"), Decimal("0")));
+    EXPECT_THAT(there_batches(zinc, "bpurch1"), ElementsAre(Decimal("0"), Decimal("0")));
+    EXPECT_THAT(corrected_there(), IsEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Estimates, ExportUnderSettings,
                          testing::Values("adj_est_sl_pur = 'N', stk_ded_mth = 0",
                                          "adj_est_sl_pur = 'Y', stk_ded_mth = 0", "stk_ded_mth = -1"));
