@@ -268,6 +268,35 @@ TEST_F(StockRebuild, LooseUnitsOfAnotherBoxFitWhatTheirPacksTakeAtThreePlaces) {
     EXPECT_EQ(figures(), "B1|0.9 B1|1 -|0.004 0|0 0");
 }
 
+// Loose units of the batch's own box fit within a rounding of what their packs take, too. Of 2 packs of 6,
+// 2 units sold loose on 3 April take 0.333 packs and leave 1.667 | 10; 6 units on 10 April leave 0.667 | 4;
+// a sale of 0.667 packs on 5 April, saved before the goods came in, is drawn last and takes them, leaving
+// the units 0.002 below nothing. A second check meets that sale at its date, so the 6 units then find a
+// whole pack but 5.998 units; their packs are there, and they keep their draw.
+TEST_F(StockRebuild, LooseUnitsOfTheBatchsOwnBoxFitWhereTheirPacksAreThere) {
+    const int tablet = books.item("Tablet", {{"boxsize", 6}});
+    const int batch = buy(tablet, "2025-04-01", 2, 20);
+    const int loose = sale(tablet, "2025-04-03", 2).retail().save().lines[0];
+    const int unit = sale(tablet, "2025-04-10", 6).retail().save().lines[0];
+    const int packs = sold(tablet, "2025-04-05", 0.667_d);
+    db.exec("UPDATE c_order3 SET p_rec_no = 0 WHERE s_rec_no = ?", {packs});
+    const auto figures = [&] {
+        return draws(loose) + ' ' + draws(packs) + ' ' + draws(unit) + ' ' + left(batch) + ' ' +
+               of_item(tablet, "stock_qnt");
+    };
+
+    const QString checked = "B1|2 B1|0.667 B1|6 0|-0.002 0";
+    check();
+    EXPECT_EQ(figures(), checked);
+    db.exec("UPDATE compinfo SET regen_stk = ''");
+    check();
+    EXPECT_EQ(figures(), checked);
+    EXPECT_EQ(mark(), "") << "no line was drawn afresh";
+    // Drawn in date order, the last line finds 5.998 units, of which its two places take 5.99.
+    regenerate();
+    EXPECT_EQ(figures(), "B1|2 B1|0.667 B1|5.99 -|0.01 0.002|0.008 0.002");
+}
+
 // Every line with a misfit gives back what its draws took before any is drawn again. The first line here
 // may draw only on B2 and waits for all of it; the second took 4 of B2 and waits for 1, and is drawn again on
 // A1, the older. Drawn again one after the other, the first found 1 in B2 and waited for 4, and the next

@@ -77,13 +77,15 @@ bool draw(OpenBatch& batch, const OutgoingLine& line, Allocation& allocation) {
     return covers;
 }
 
+/// How far, in packs, a batch's packs and its loose units may stand apart by the roundings of loose draws.
+const Decimal rounding = 0.01_d;
+
 /// A batch's loose units are counted to the unit, while its packs fall by each draw of loose units rounded to
 /// three places, and so can end up to half a thousandth a draw below what those units make. A line of packs
 /// gets the packs that the loose units show, so that it fits alike before or after them; the batch's packs
 /// may then end a rounding below nothing, as a batch's last loose units leave them. Packs further below their
 /// loose units are not a rounding, and the packs count.
 Decimal packs_held(const OpenBatch& batch) {
-    static const Decimal rounding = 0.01_d;
     if (batch.boxsize <= 1)
         return batch.stock;
     const Decimal by_units = batch.stock1 / batch.boxsize;
@@ -99,14 +101,16 @@ Decimal can_give(const OpenBatch& batch, const OutgoingLine& line) {
     return packs_held(batch);
 }
 
-/// Loose units of another box than the batch's take their packs at three places, so a draw of them also fits
-/// where those rounded packs are all that it takes: the packs are what count between different boxes.
+/// Loose units take their packs at three places, so a draw of them also fits where those rounded packs are
+/// there: between different boxes the packs are all that count, and in the batch's own box its loose units
+/// may fall short of the draw by no more than the rounding by which they stand apart from its packs.
 bool holds_draw(const OpenBatch& batch, const OutgoingLine& line, Decimal quantity) {
     constexpr int pack_places = 3;
     if (can_give(batch, line) >= quantity)
         return true;
-    return line.retail && batch.boxsize != line.box() &&
-           (quantity / line.box()).round(pack_places) <= packs_held(batch);
+    if (!line.retail || (quantity / line.box()).round(pack_places) > packs_held(batch))
+        return false;
+    return batch.boxsize != line.box() || quantity - batch.stock1 < rounding * batch.boxsize;
 }
 
 /// Loose units come out of the packs at three places, as the triggers take them out and give them back. A
