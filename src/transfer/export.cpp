@@ -32,6 +32,7 @@
 #include <future>
 #include <map>
 #include <optional>
+#include <ranges>
 #include <set>
 #include <span>
 
@@ -1034,6 +1035,48 @@ std::map<int, Decimal> moved_in_by(db::Connection& to, const std::vector<int>& t
     return moved;
 }
 
+struct DayTransfer {
+    int t_rec_no = 0;
+    int item_code = 0;
+    QDate tran_date;
+};
+DB_ROW(DayTransfer, t_rec_no, item_code, tran_date)
+
+/// For each transfer among the lines, the batches that other transfers of its item and day make after it in
+/// the replay's order: their goods are not there yet when it draws, though they stand in those batches now.
+std::map<int, std::set<int>> made_after(db::Connection& to, const Year& there,
+                                        const std::vector<stock::ReplayedLine>& lines) {
+    std::set<std::pair<int, QDate>> days;
+    std::set<int> items;
+    for (const stock::ReplayedLine& line : lines)
+        if (line.rec_type == stock::DrawKind::Transfer) {
+            days.emplace(line.item_code, line.date);
+            items.insert(line.item_code);
+        }
+    std::map<int, std::set<int>> after;
+    if (days.empty())
+        return after;
+    stock::LineKeys of_those_days;
+    to.each<DayTransfer>("SELECT t_rec_no, item_code, tran_date FROM gud_tran WHERE item_code IN (?)",
+                         {db::list(items)}, [&](const DayTransfer& row) {
+                             if (days.contains({row.item_code, row.tran_date}))
+                                 of_those_days.transfers.push_back(row.t_rec_no);
+                         });
+    std::set<int> drawn_again;
+    for (const stock::ReplayedLine& line : lines)
+        if (line.rec_type == stock::DrawKind::Transfer)
+            drawn_again.insert(line.rec_no);
+    const std::vector<stock::ReplayedLine> in_order = stock::read_new_lines(there, {}, {}, of_those_days);
+    std::map<std::pair<int, QDate>, std::set<int>> made_later;
+    for (const stock::ReplayedLine& line : in_order | std::views::reverse) {
+        std::set<int>& made = made_later[{line.item_code, line.date}];
+        if (drawn_again.contains(line.rec_no))
+            after[line.rec_no] = made;
+        made.insert(line.own_batch);
+    }
+    return after;
+}
+
 struct StoredLineDraw {
     char rec_type = ' ';
     int s_rec_no = 0;
@@ -1108,6 +1151,7 @@ void draw_copied_lines(db::Connection& to, const YearSettings& settings, const C
     }
 
     const stock::Allocator allocator(settings, stock::count_godowns_in_use(to));
+    const std::map<int, std::set<int>> not_yet_made = made_after(to, there, lines);
     std::vector<NewDraw> posted, estimates;
     db::BulkUpdate numbered(to, "c_order1", {"s_rec_no", "batch"});
     // A vehicle sale's draws come over with it, onto the copies of their batches, and take out the packs and
@@ -1135,7 +1179,13 @@ void draw_copied_lines(db::Connection& to, const YearSettings& settings, const C
         if (line.never_has_batch || (line.rec_type == stock::DrawKind::Transfer && !arrival)) {
             made.push_back({line.rec_type, line.rec_no, 0, line.s_qnt});
         } else {
-            const stock::Allocation allocation = allocator.allocate(line, open[line.item_code]);
+            std::vector<stock::OpenBatch*> offered = open[line.item_code];
+            if (const auto later = not_yet_made.find(line.rec_no);
+                line.rec_type == stock::DrawKind::Transfer && later != not_yet_made.end())
+                std::erase_if(offered, [&](const stock::OpenBatch* batch) {
+                    return later->second.contains(batch->p_rec_no);
+                });
+            const stock::Allocation allocation = allocator.allocate(line, offered);
             for (const stock::Share& share : allocation.shares) {
                 made.push_back({line.rec_type, line.rec_no, share.batch->p_rec_no, share.quantity});
                 if (arrival)

@@ -481,6 +481,44 @@ TEST_F(Export, ALineTakingWhatAWaitingTransferMovedWaitsWhenTheTransferFindsLess
     EXPECT_THAT(corrected_there(), IsEmpty());
 }
 
+// Goods that a transfer moves into a godown are there for the transfers of its day that the replay meets
+// after it, not for those before it. Kept by batch number, Z1: 5 packs bought there on 2 April; on 20 May a
+// transfer of 3 sends them to the depot, and a transfer of 10 back from the depot, which comes first, waits
+// for all it moves. A copied purchase of 4 for the depot gives it those 4, and it waits for 6: the 3 packs
+// that stand moved into the depot now came after it.
+TEST_F(Export, AWaitingTransferDrawnAgainTakesNothingMovedInAfterItOnItsDay) {
+    there.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    const int zinc_there = there_of("product1", "item_code", zinc);
+    const int shop = books_there.godown("SHOP");
+    const int depot = books_there.godown("DEPOT");
+    const auto bought = books_there.purchase(there_of("led_dbf", "ledcode", supplier), "2025-04-02")
+                            .line(zinc_there, 5, "80.00", Gst{12})
+                            .batch("Z1", "122027", "120.00")
+                            .save();
+    books_there.transfer(depot, "2025-05-20").line(zinc_there, 3).from(bought.batches.at(0)).save();
+    books_there.transfer(shop, "2025-05-20")
+        .line(zinc_there, 10)
+        .estimate()
+        .set_line("batch", "Z1")
+        .set_line("mrp", "120.00")
+        .set_line("from_cd", depot)
+        .save();
+    books_here.purchase(supplier, "2025-05-02")
+        .line(zinc, 4, "80.00", Gst{12})
+        .batch("Z1", "122027", "120.00")
+        .set_line("godown_no", depot)
+        .save();
+
+    export_documents(here, there, may);
+    EXPECT_THAT(
+        there.all<QString>("SELECT CONCAT(l.quantity, '|', CASE WHEN p.rec_type = 'T' THEN 'moved' "
+                           "WHEN d.p_rec_no > 0 THEN 'bought' ELSE 'none' END, '|', d.quantity) "
+                           "FROM c_order3 d JOIN gud_tran l ON l.t_rec_no = d.s_rec_no LEFT JOIN purch1 p "
+                           "ON p.p_rec_no = d.p_rec_no ORDER BY l.quantity, d.quantity"),
+        ElementsAre("3.000|bought|3.000", "10.000|bought|4.000", "10.000|none|6.000"));
+    EXPECT_THAT(corrected_there(), IsEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Estimates, ExportUnderSettings,
                          testing::Values("adj_est_sl_pur = 'N', stk_ded_mth = 0",
                                          "adj_est_sl_pur = 'Y', stk_ded_mth = 0", "stk_ded_mth = -1"));
