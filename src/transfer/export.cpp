@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <future>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <ranges>
@@ -1179,12 +1180,15 @@ void draw_copied_lines(db::Connection& to, const YearSettings& settings, const C
         if (line.never_has_batch || (line.rec_type == stock::DrawKind::Transfer && !arrival)) {
             made.push_back({line.rec_type, line.rec_no, 0, line.s_qnt});
         } else {
-            std::vector<stock::OpenBatch*> offered = open[line.item_code];
+            std::span<stock::OpenBatch* const> offered = open[line.item_code];
+            std::vector<stock::OpenBatch*> made_before;
             if (const auto later = not_yet_made.find(line.rec_no);
-                line.rec_type == stock::DrawKind::Transfer && later != not_yet_made.end())
-                std::erase_if(offered, [&](const stock::OpenBatch* batch) {
-                    return later->second.contains(batch->p_rec_no);
-                });
+                line.rec_type == stock::DrawKind::Transfer && later != not_yet_made.end()) {
+                std::ranges::remove_copy_if(
+                    offered, std::back_inserter(made_before),
+                    [&](const stock::OpenBatch* batch) { return later->second.contains(batch->p_rec_no); });
+                offered = made_before;
+            }
             const stock::Allocation allocation = allocator.allocate(line, offered);
             for (const stock::Share& share : allocation.shares) {
                 made.push_back({line.rec_type, line.rec_no, share.batch->p_rec_no, share.quantity});
