@@ -297,6 +297,39 @@ TEST_F(StockRebuild, LooseUnitsOfTheBatchsOwnBoxFitWhereTheirPacksAreThere) {
     EXPECT_EQ(figures(), "B1|2 B1|0.667 B1|5.99 -|0.01 0.002|0.008 0.002");
 }
 
+// A loose draw of another box also fits where its packs at three places exceed what the batch holds by less
+// than one such rounding of an earlier loose draw. A pack and 2 loose units of 12 bought (1.1667 | 14); 1
+// unit sold loose on 3 April takes 0.083 packs (1.0837 | 13); in boxes of 1, 1.082 units on 10 April
+// take 1.082 packs (0.0017 | 0.016); in boxes of 6, 0.01 units on 5 April, saved before the goods came in,
+// are drawn last and given 0.01 by the packs, but take 0.002 of them and 0.02 units: -0.0003 | -0.004. A
+// second check meets them at their date first, so the 1.082 packs find 1.0817, and they keep their draw.
+TEST_F(StockRebuild, LooseUnitsOfAnotherBoxFitWithinTheRoundingOfAnEarlierLooseDraw) {
+    const int strip = books.item("Strip", {{"boxsize", 12}});
+    const int batch = books.purchase(supplier, "2025-04-01")
+                          .line(strip, 1, 20)
+                          .set_line("l_qnt", 2)
+                          .batch("B1", "122027", 50)
+                          .save()
+                          .lines[0];
+    const int unit = sale(strip, "2025-04-03", 1).retail().save().lines[0];
+    db.exec("UPDATE product1 SET boxsize = 1 WHERE item_code = ?", {strip});
+    const int single = sale(strip, "2025-04-10", 1.082_d).retail().save().lines[0];
+    db.exec("UPDATE product1 SET boxsize = 6 WHERE item_code = ?", {strip});
+    const int least = sale(strip, "2025-04-05", 0.01_d).retail().save().lines[0];
+    db.exec("UPDATE c_order3 SET p_rec_no = 0 WHERE s_rec_no = ?", {least});
+    const auto figures = [&] {
+        return draws(unit) + ' ' + draws(least) + ' ' + draws(single) + ' ' + left(batch);
+    };
+
+    const QString checked = "B1|1 B1|0.01 B1|1.082 -0.0003|-0.004";
+    check();
+    EXPECT_EQ(figures(), checked);
+    db.exec("UPDATE compinfo SET regen_stk = ''");
+    check();
+    EXPECT_EQ(figures(), checked);
+    EXPECT_EQ(mark(), "") << "no line was drawn afresh";
+}
+
 // Every line with a misfit gives back what its draws took before any is drawn again. The first line here
 // may draw only on B2 and waits for all of it; the second took 4 of B2 and waits for 1, and is drawn again on
 // A1, the older. Drawn again one after the other, the first found 1 in B2 and waited for 4, and the next

@@ -102,15 +102,21 @@ Decimal can_give(const OpenBatch& batch, const OutgoingLine& line) {
 }
 
 /// Loose units take their packs at three places, so a draw of them also fits where those rounded packs are
-/// there: between different boxes the packs are all that count, and in the batch's own box its loose units
-/// may fall short of the draw by no more than the rounding by which they stand apart from its packs.
+/// there. Between different boxes the packs are all that count, and they may stand short of the draw by less
+/// than the half a thousandth that an earlier loose draw's packs, rounded up, took beyond its units. In the
+/// batch's own box its loose units may fall short of the draw by no more than the rounding by which they
+/// stand apart from its packs.
 bool holds_draw(const OpenBatch& batch, const OutgoingLine& line, Decimal quantity) {
     constexpr int pack_places = 3;
+    static const Decimal pack_rounding = 0.0005_d;
     if (can_give(batch, line) >= quantity)
         return true;
-    if (!line.retail || (quantity / line.box()).round(pack_places) > packs_held(batch))
+    if (!line.retail)
         return false;
-    return batch.boxsize != line.box() || quantity - batch.stock1 < rounding * batch.boxsize;
+    const Decimal packs = (quantity / line.box()).round(pack_places);
+    if (batch.boxsize != line.box())
+        return packs < packs_held(batch) + pack_rounding;
+    return packs <= packs_held(batch) && quantity - batch.stock1 < rounding * batch.boxsize;
 }
 
 /// Loose units come out of the packs at three places, as the triggers take them out and give them back. A
