@@ -355,10 +355,6 @@ private:
         // what its documents drew on any other batch stays out of it, where the ledger counts it.
         if (year_.side == Side::B && draws_on_batches_side_b_lacks(request.code))
             return;
-        // By invoice date the statement takes a bill's shortage off on the bill's day, where the ledger's
-        // shortage row keeps the day the goods came short.
-        if (request.by_invoice_date && short_between_bill_and_receipt(request.code, from))
-            return;
         const stock::Statement statement = stock::item_statement(year_, options);
         Decimal op_qnt, cl_qnt;
         for (const stock::StatementRow& row : statement.items)
@@ -368,14 +364,6 @@ private:
             }
         expect(op_qnt, opening, at + " statement opens with the ledger");
         expect(cl_qnt, closing, at + " statement closes with the ledger");
-    }
-
-    bool short_between_bill_and_receipt(int item, QDate from) {
-        const QString day = from.toString("yyyyMMdd");
-        return year_.db.exists(
-            "SELECT 1 FROM purch1 p1 JOIN purchase p ON p.pno = p1.pno WHERE p1.item_code = ? AND "
-            "p1.short_qnt NOT IN ('', '0') AND (p.invsedt < ?) <> (p.invrcvdt < ?)",
-            {item, day, day});
     }
 
     bool draws_on_batches_side_b_lacks(int item) {
