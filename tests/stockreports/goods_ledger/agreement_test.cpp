@@ -190,8 +190,7 @@ public:
         const std::string name = label(free);
         std::map<int, std::map<RowKey, Counted>> by_item;
         for (const Movement& row : rows_of(free))
-            if (row.nature != nature::shortage)
-                add(by_item[row.item_code], row);
+            add(by_item[row.item_code], row);
         for (const int item : company.items) {
             // A company's run counts in cases where an item's own run counts in the unit chosen.
             Request own{.type = ReportType::FreeLedger,
@@ -202,8 +201,7 @@ public:
                 own.unit = QuantityOn::Secondary;
             std::map<RowKey, Counted> item_rows;
             for (const Movement& row : rows_of(own))
-                if (row.nature != nature::shortage)
-                    add(item_rows, row);
+                add(item_rows, row);
             compare(by_item[item], item_rows,
                     name + " item " + std::to_string(item) + " against its own run");
             // An item's free goods have no fixed secondary figure: on that choice they stand in packs, and

@@ -352,6 +352,41 @@ TEST_F(Movements, AFreeLedgersShortageCountsInTheUnitOfItsFreeGoods) {
             << static_cast<int>(unit);
 }
 
+/// A company's free goods ledger and its company free ledger take a line's shortage off its free goods as the
+/// item's own free goods ledger does: 100 + 10 free with 5 short and 20 + 2 free with 1 short, 10 to a case,
+/// are 1 case in, 0.5 short, 0.2 in and 0.1 short, leaving 0.6 cases, the 6 packs of the item's own run. The
+/// company free ledger sums them to 1.2 received, 0.6 issued and 0.6 left (it listed 1.2 left).
+TEST_F(Movements, ACompanysFreeLedgersTakeOffTheGoodsReceivedShortAsItsItemsDo) {
+    for (const auto& [date, quantity, free, short_qnt] :
+         {std::tuple("2025-05-01", 100, 10, "5"), std::tuple("2025-05-02", 20, 2, "1")})
+        books.purchase(supplier, date)
+            .line(zinc, quantity, 20)
+            .free(free)
+            .batch(date)
+            .set_line("casesize", "10")
+            .set_line("short_qnt", short_qnt)
+            .save();
+
+    for (const QuantityOn unit : {QuantityOn::Primary, QuantityOn::FixedSecondary}) {
+        const Request company{
+            .type = ReportType::FreeLedger, .code = maker, .group = true, .items = {zinc}, .unit = unit};
+        const std::vector<Movement> rows = shown(company);
+        EXPECT_THAT(outline(rows), ElementsAre("Purchase 1 0 1", "Shortage 0 0.5 0.5", "Purchase 0.2 0 0.7",
+                                               "Shortage 0 0.1 0.6"))
+            << static_cast<int>(unit);
+        EXPECT_EQ(totals.balance, Decimal("0.6")) << static_cast<int>(unit);
+    }
+    EXPECT_EQ(shown({.type = ReportType::FreeLedger, .code = zinc}).back().balance, 6)
+        << "the item's own run";
+    const std::vector<FreeLedgerRow> summed = company_free_ledger(
+        company.db(),
+        ledger({.type = ReportType::CompanyFreeLedger, .code = maker, .group = true, .items = {zinc}}));
+    ASSERT_EQ(summed.size(), 1U);
+    EXPECT_EQ(summed[0].pur_qty, Decimal("1.2"));
+    EXPECT_EQ(summed[0].iss_qty, Decimal("0.6"));
+    EXPECT_EQ(summed[0].balance, Decimal("0.6"));
+}
+
 /// Every quantity of a line is brought into the ledger's unit whole: its loose units and its shortage too,
 /// which are packs. 100 packs, 10 free and 5 loose units of 10 to a pack, 10 packs to the third unit, are
 /// 11.05; selling the 5 loose units takes 0.05 and the shortage of 10 packs 1, leaving the 10 units that the
