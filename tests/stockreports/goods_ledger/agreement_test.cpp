@@ -497,14 +497,7 @@ TEST_P(RandomBooks, EveryLedgerOpensAndClosesWhereItsRowsStandWithPurchasesDated
     db::Connection& db = company.db();
 
     const QDate start = company.year().settings.inf.finyr;
-    // Bills dated up to twenty days either side of the goods' arrival, within the year; the documents that
-    // hold goods taken back or made keep their own day.
-    for (const char* bills : {"purchase", "bpurchase"})
-        db.exec(std::string("UPDATE ") + bills +
-                    " SET invsedt = LEAST(?, GREATEST(?, DATE_FORMAT(STR_TO_DATE(invrcvdt, '%Y%m%d') + "
-                    "INTERVAL (CAST(pno AS SIGNED) % 41) - 20 DAY, '%Y%m%d'))) "
-                    "WHERE invrcvdt > '' AND inv_type NOT IN ('G', 'C', 'O')",
-                {company.year().settings.period().to.toString("yyyyMMdd"), start.toString("yyyyMMdd")});
+    date_bills_apart_from_their_goods(company);
     const Coverage coverage{.items =
                                 codes(db, "SELECT item_code FROM product1 WHERE grp_prod = 'P' ORDER BY 1"),
                             .units = every_unit,

@@ -64,6 +64,19 @@ inline void write_random_books(TestCompany& company, unsigned seed) {
     stock::cor_stk(company.year(), {.lregen = true});
 }
 
+/// Dates the bills up to twenty days either side of the goods' arrival, within the year; the documents that
+/// hold goods taken back or made keep their own day.
+inline void date_bills_apart_from_their_goods(TestCompany& company) {
+    const Period year = company.year().settings.period();
+    for (const char* bills : {"purchase", "bpurchase"})
+        company.db().exec(
+            std::string("UPDATE ") + bills +
+                " SET invsedt = LEAST(?, GREATEST(?, DATE_FORMAT(STR_TO_DATE(invrcvdt, '%Y%m%d') + "
+                "INTERVAL (CAST(pno AS SIGNED) % 41) - 20 DAY, '%Y%m%d'))) "
+                "WHERE invrcvdt > '' AND inv_type NOT IN ('G', 'C', 'O')",
+            {year.to.toString("yyyyMMdd"), year.from.toString("yyyyMMdd")});
+}
+
 /// Loads the small year that an earlier version made beside the company and brings it up to date as an
 /// opening does; gives the name of its database.
 inline QString earlier_small_year(const TestCompany& company) {
