@@ -284,6 +284,43 @@ TEST_F(Openings, GoodsReceivedShortCountNowhere) {
     EXPECT_EQ(company.db().value<Decimal>("SELECT stock_qnt FROM product1 WHERE item_code = ?", {zinc}), 0);
 }
 
+/// A bill that bears no date on the run's date type stands before every day, and so does its shortage: 10
+/// billed with no invoice date and received on 03/05, 1 of them never received, and 9 sold on 10/05. By
+/// invoice date from 01/05 the ledger opens at 9 and closes at 0, as the statement does, in an item's run and
+/// a company's (it opened at 10 and closed at 1, its shortage counted nowhere).
+TEST_F(Openings, AShortageOfABillWithoutADateStandsBeforeEveryDay) {
+    const int batch = books.purchase(supplier, "2025-05-03")
+                          .line(zinc, 10, 20)
+                          .batch("B1", "122027", 50)
+                          .set_line("short_qnt", "1")
+                          .save()
+                          .lines[0];
+    for (const char* bills : {"purchase", "bpurchase"})
+        company.db().exec(std::string("UPDATE ") + bills +
+                              " SET invsedt = '' WHERE pno = (SELECT pno FROM purch1 WHERE p_rec_no = ?)",
+                          {batch});
+    books.sale(party, "2025-05-10").line(zinc, 9, 30).from(batch).save();
+
+    for (const Request& request :
+         {Request{.code = zinc, .by_invoice_date = true},
+          Request{.code = maker, .group = true, .items = {zinc}, .by_invoice_date = true}}) {
+        const Ends run = ends(request, may);
+        EXPECT_EQ(run.opening, 9) << (request.group ? "company run" : "item run");
+        EXPECT_EQ(run.closing, 0) << (request.group ? "company run" : "item run");
+        EXPECT_EQ(run.whole_closing, 0) << (request.group ? "company run" : "item run");
+    }
+    const Year year = company.year();
+    stock::StatementOptions options{.period = {may, year.settings.period().to},
+                                    .companies = stock::all_companies(company.db())};
+    options.date_type = stock::DateType::Invoiced;
+    Decimal op_qnt, cl_qnt;
+    for (const stock::StatementRow& row : stock::item_statement(year, options).items)
+        if (row.item_code == zinc)
+            op_qnt += row.op_qnt, cl_qnt += row.cl_qnt;
+    EXPECT_EQ(op_qnt, 9) << "the statement";
+    EXPECT_EQ(cl_qnt, 0) << "the statement";
+}
+
 /// 100 bought with 10 free, 10 cases by its fixed quantity, and one case sold in May: on "Fixed on Secondary
 /// Unit" the ledger from 01/05 opens at 10 cases and closes at 9.
 TEST_F(Openings, OnTheFixedSecondaryQuantityTheOpeningCountsTheCasesOfItsRows) {
