@@ -325,6 +325,9 @@ void get_breakage(const Build& build, std::vector<Movement>& rows) {
             row.amount = free_share_of(row.amount, counted.free_held, counted.whole_held);
         switch (line.salepur) {
         case 'J':
+            // Goods brought back broken are broken stock by their line's own mark, also inside a bill that
+            // lends cash, as the item's broken stock counts them.
+            row.eff_stock = line.line_not_ef != 'Y';
             row.doc_no = !is_blank(line.bill_no) ? line.bill_no : "S.No." + QString::number(line.s_no);
             row.tran_nat = "C.Brk.";
             row.nature = of_breakage ? nature::receipt : nature::memo;

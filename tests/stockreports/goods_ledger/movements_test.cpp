@@ -204,6 +204,33 @@ TEST_F(Movements, SelfBreakageLowersTheStockAndRaisesTheBreakageStock) {
                 ElementsAre("Self.Brk. 2 0 2", "C.Brk. 1 0 3"));
 }
 
+/// Goods that a customer brings back broken inside a bill that lends cash are broken stock as anywhere else,
+/// though the bill took no saleable goods out: 20 bought, cash lent on a bill of 3 that takes 2 back broken.
+/// The item holds 2 broken, as saved and after a rebuild, and the breakage ledger closes at 2 (it closed at
+/// 0); the stock stays at 20.
+TEST_F(Movements, GoodsBroughtBackBrokenOnABillLendingCashAreBreakage) {
+    buy(zinc, "2025-05-01", 20, 20);
+    books.sale(party, "2025-05-02")
+        .set("sale_type", 'C')
+        .line(zinc, 3, 30)
+        .line(zinc, 2, 30)
+        .returned()
+        .broken()
+        .save();
+
+    const auto broken = [&] {
+        return company.db().value<Decimal>("SELECT brk_stock FROM product1 WHERE item_code = ?", {zinc});
+    };
+    EXPECT_EQ(broken(), 2);
+    EXPECT_THAT(outline(shown({.type = ReportType::BreakageLedger, .code = zinc})),
+                ElementsAre("C.Brk. 2 0 2"));
+    EXPECT_EQ(totals.balance, broken());
+    stock::cor_stk(company.year(), {.lregen = true});
+    EXPECT_EQ(broken(), 2);
+    shown({.code = zinc});
+    EXPECT_EQ(totals.balance, 20);
+}
+
 /// Goods that a sale return brings back broken go to the broken stock, not back on the shelf: 20 bought, 6
 /// sold, 2 back sound and 3 broken leave 16 in stock and 3 broken, as the item holds them after a rebuild. Of
 /// an item boxed by 10, 10 bought: a cash customer's retail return of 1 box and 5 units broken is 1.5, and a
