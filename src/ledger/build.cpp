@@ -117,15 +117,20 @@ bool of_carried_kind(const Row& row) {
 /// year is no row of its own: a payment, receipt, return or note of the year before, whose closing balance
 /// the year opens with, is left out, and any other document (a sale, purchase, voucher or job card that the
 /// carry never brings) counts in the opening balance, as the trial balance and the running totals count it.
+/// A row dated after the year's last day stands on that day, where the trial balance of the year counts it.
 Ledger enter(Ledger ledger, std::span<const Sheet> sheets) {
     Decimal undated_opening;
     for (int msno = 0; const Sheet& sheet : sheets) {
         Decimal before_the_year;
         for (const Row& row : sheet.rows) {
-            if (!row.date.isValid() || row.date >= ledger.year.from)
-                ledger.rows.emplace_back(row).sno += row.sno == 0 ? 0 : msno;
-            else if (!of_carried_kind(row))
+            if (!row.date.isValid() || row.date >= ledger.year.from) {
+                Row& entered = ledger.rows.emplace_back(row);
+                entered.sno += row.sno == 0 ? 0 : msno;
+                if (entered.date > ledger.year.to)
+                    entered.date = ledger.year.to;
+            } else if (!of_carried_kind(row)) {
                 before_the_year += row.db_amt - row.cr_amt;
+            }
         }
         if (sheet.account.ledcode != 0) {
             ledger.accounts.push_back(sheet.account);
