@@ -253,11 +253,11 @@ Ageing Ageing::of(const Year& year, QDate as_on) {
 }
 
 void Ageing::age(OutstandingRow& row) const {
-    // An item without a date is older than any other.
-    const std::optional<int> period = row.date.isValid()
-                                          ? ageing_period(static_cast<int>(row.date.daysTo(as_on)), limits)
-                                          : std::optional(4);
-    row.due_per = row.date.isValid() ? static_cast<int>(row.date.daysTo(as_on)) : 0;
+    // An item without a date is older than any other; one dated after the day (after the year's last day, as
+    // on that day) is of the day itself.
+    const int days = row.date.isValid() ? std::max(0, static_cast<int>(row.date.daysTo(as_on))) : 0;
+    const std::optional<int> period = row.date.isValid() ? ageing_period(days, limits) : std::optional(4);
+    row.due_per = days;
     row.periods = {};
     if (period)
         row.periods[static_cast<std::size_t>(*period)] = row.dues_amt;
