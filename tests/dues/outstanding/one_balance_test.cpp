@@ -660,7 +660,7 @@ private:
         for (const KeyDay& back :
              year_.db.all<KeyDay>("SELECT order_no AS number, date FROM return1 WHERE "
                                   "salepur = 'J' AND with_bill <> 'Y' AND status <> 'X'"))
-            credited_apart.insert({sale_key(back.number), back.date});
+            credited_apart.insert({sale_key(back.number), year_.settings.counted_on(back.date)});
         // Cash lent on a bill is charged to the party, but is no sale of goods.
         std::set<QString> cash_lent;
         for (const int number : year_.db.all<int>("SELECT order_no FROM c_order WHERE sale_type = 'C' UNION "
@@ -690,7 +690,7 @@ private:
             std::set<int> paid_in_cash;
             if (year_.settings.ask.cash_sale_in_ledger != 'Y')
                 for (const PartyDay& bill : cash_bills)
-                    if (period.contains(bill.date))
+                    if (period.contains(year_.settings.counted_on(bill.date)))
                         paid_in_cash.insert(bill.ledcode);
             for (const auto& [party, amount] : billed)
                 if (sold[party] != amount && !paid_in_cash.contains(party))
@@ -747,9 +747,11 @@ private:
                 declared_bills.insert(document.key);
             }
         }
+        // Documents dated after the year's last day are declared on it, as the books count them.
+        const Period counted = year_.settings.counted(statement.period);
         for (const posting::SaleBill& bill :
-             posting::chk_sale4(year_, {.period = statement.period, .date_filter = true}))
-            if (statement.period.contains(bill.date) && posts_goods(bill))
+             posting::chk_sale4(year_, {.period = counted, .date_filter = true}))
+            if (counted.contains(bill.date) && posts_goods(bill))
                 for (const posting::SaleRow& row : bill.rows) {
                     if (declared_bills.contains(sale_key(bill.order_no)))
                         posted_sales += row.ic_amt;
@@ -759,7 +761,7 @@ private:
         // Labour bills under GST are posted with the day's bills, and are no sale of goods; before GST their
         // service tax has an account of its own.
         for (const posting::JobCard& card : posting::read_job_cards(year_))
-            if (card.is_gst && statement.period.contains(card.del_date))
+            if (card.is_gst && counted.contains(card.del_date))
                 declared_sales += posting::jcard_amt(card).xtax_amt;
         // Before GST a sale return's CST and the VAT within the retail price go back with the goods.
         for (const reports::DeclaredDocument& document : statement.documents)
