@@ -1350,6 +1350,7 @@ void work_at_random(TestCompany& company, unsigned seed, bool before_gst = false
     run.make_every_kind();
     run.vary_postings();
     run.date_some_before_the_year();
+    run.date_some_after_the_year();
     if (before_gst)
         run.make_vat_era();
     if (branches) {
