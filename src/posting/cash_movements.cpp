@@ -286,8 +286,7 @@ private:
         const TaxSlabs slabs(year_.db);
         // A return to a supplier is booked on its own date, even when its credit note came later in the year.
         for (const ReturnDocument& document : documents)
-            if (const auto date = posting_date(document, scope_);
-                date && *date <= scope_.period.to)
+            if (const auto date = posting_date(document, scope_); date && *date <= scope_.period.to)
                 add_return(document, *date, return_postings(document, year_, slabs));
     }
 
