@@ -63,7 +63,7 @@ DB_ROW(Booked, ledcode, invrcvdt, owed, invval, cash)
 RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
     : db_(db), reach_(reach), books_(db), dice_(seed), cash_dice_(seed + 7919), posting_dice_(seed + 104729),
       shape_dice_(seed + 155921), date_dice_(seed + 181081), branch_dice_(seed + 130363),
-      no_branch_dice_(seed + 172933), outside_dice_(seed + 190027),
+      no_branch_dice_(seed + 172933), outside_dice_(seed + 190027), after_dice_(seed + 224737),
       year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
@@ -476,6 +476,12 @@ Entry RandomRun::compose(const Kept& document) {
     if (before_the_year_ && (kind == Kind::Sale || kind == Kind::Purchase || kind == Kind::Voucher) &&
         outside_dice_.chance(10))
         date = year_start_.addDays(-outside_dice_.between(1, 45));
+    if (after_the_year_ && after_dice_.chance(10) &&
+        (kind == Kind::Sale || kind == Kind::Purchase || kind == Kind::Voucher || kind == Kind::Payment ||
+         kind == Kind::Receipt || kind == Kind::SaleReturn || kind == Kind::ReturnInSale ||
+         kind == Kind::CustomerBreakage || kind == Kind::PurchaseReturn || kind == Kind::DamageReturn ||
+         kind == Kind::CompanyNote || kind == Kind::PartyNote))
+        date = year_start_.addYears(1).addDays(after_dice_.between(0, 29));
     const int head = dice_.one_of(heads_);
     const Decimal amount = money() + 1;
     const bool either = dice_.chance(50);
@@ -840,6 +846,9 @@ std::string RandomRun::work_a_job_card() {
     QDate taken_in = year_start_.addDays(dice_.between(0, 350));
     if (before_the_year_ && outside_dice_.chance(15))
         taken_in = year_start_.addDays(-outside_dice_.between(12, 45));
+    // Taken in near the year's end and delivered, now and then, after it.
+    if (after_the_year_ && after_dice_.chance(12))
+        taken_in = year_start_.addYears(1).addDays(-after_dice_.between(1, 8));
     const bool gst = dice_.chance(60);
     const int number = static_cast<int>(job_cards_.size()) + dice_.between(1, 9) * 100;
     const int jcid = books_.insert(

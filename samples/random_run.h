@@ -64,6 +64,12 @@ public:
     /// choose which, so that the documents are otherwise those of a run without it.
     void date_some_before_the_year() { before_the_year_ = true; }
 
+    /// From now on dates some new documents of every kind that reaches an account (sales, purchases,
+    /// returns, notes, payments, receipts, vouchers and job cards delivered) some days after the year's last
+    /// day, as another program may write them. Its own dice choose which, so that the documents are
+    /// otherwise those of a run without it.
+    void date_some_after_the_year() { after_the_year_ = true; }
+
 private:
     /// A document that has not been deleted.
     struct Kept {
@@ -158,6 +164,7 @@ private:
     Dice branch_dice_;    ///< chooses the branch of each new document
     Dice no_branch_dice_; ///< chooses the new documents that name no branch
     Dice outside_dice_;   ///< chooses the new documents dated before the year, and their days
+    Dice after_dice_;     ///< chooses the new documents dated after the year, and their days
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
@@ -176,6 +183,7 @@ private:
     bool two_branches_ = false;
     bool no_branch_ = false;
     bool before_the_year_ = false;
+    bool after_the_year_ = false;
     /// A cash account besides the company's, which some bills are made out to; 0 until the first of them.
     int second_cash_ = 0;
 };

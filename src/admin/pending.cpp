@@ -190,6 +190,10 @@ void remove_return(Carry& carry, int old_return, int copy) {
     remove_copy_of_return(carry.to, old_return, copy);
 }
 
+/// The day that a carried copy bears. The year before counts a document dated after its last day on that day,
+/// and its closing balances hold it, so the copy is dated there too and posts nothing in the new year.
+QDate carried_day(const Carry& carry, QDate day) { return carry.from_settings.counted_on(day); }
+
 // The returns of some kinds that still wait for settlement, with their lines, each tied to its original.
 void carry_returns(Carry& carry, const std::string& kinds, bool by_credit) {
     const std::map<int, int> links = links_of(carry.to, "R1");
@@ -221,9 +225,11 @@ void carry_returns(Carry& carry, const std::string& kinds, bool by_credit) {
             carry.left_out << name_of_return(old) + ": its party is not in the new year";
             continue;
         }
-        const db::Assignments values = db::copied_values(
-            old, {.new_key = true, .without_tag = true},
-            {{"ledcode", accounts.at(old.ledcode)}, {"against", translated(accounts, old.against)}});
+        const db::Assignments values = db::copied_values(old, {.new_key = true, .without_tag = true},
+                                                         {{"ledcode", accounts.at(old.ledcode)},
+                                                          {"against", translated(accounts, old.against)},
+                                                          {"date", carried_day(carry, old.date)},
+                                                          {"cn_date", carried_day(carry, old.cn_date)}});
         int copy = 0;
         if (!copied) {
             copy = insert_return(carry, values);
@@ -407,7 +413,9 @@ void carry_notes(Carry& carry) {
              {"adj_amt", used},
              {"amount", advance->amount},
              {"add_less", 0},
-             {"tcs_amt", 0}});
+             {"tcs_amt", 0},
+             {"date", carried_day(carry, note.date)},
+             {"cn_date", carried_day(carry, note.cn_date)}});
         int copy = 0;
         if (!copied) {
             copy = insert_return(carry, values);
@@ -478,7 +486,8 @@ void carry_payments(Carry& carry) {
                                                          {{"paid_by", accounts.at(payment.paid_by)},
                                                           {"paid_to", accounts.at(payment.paid_to)},
                                                           {"amount", advance->amount},
-                                                          {"adj_amt", advance->amount}});
+                                                          {"adj_amt", advance->amount},
+                                                          {"date", carried_day(carry, payment.date)}});
         int copy = 0;
         if (!copied) {
             // A payment posts when its amounts change, so it goes in without them.

@@ -117,15 +117,21 @@ bool of_carried_kind(const Row& row) {
 /// year is no row of its own: a payment, receipt, return or note of the year before, whose closing balance
 /// the year opens with, is left out, and any other document (a sale, purchase, voucher or job card that the
 /// carry never brings) counts in the opening balance, as the trial balance and the running totals count it.
-Ledger enter(Ledger ledger, std::span<const Sheet> sheets) {
+/// A row dated after the year's last day stands on that day, where the trial balance of the year counts it;
+/// in a reconciliation (`by_clearing`) rows stand on the days the bank cleared them, which may be later.
+Ledger enter(Ledger ledger, std::span<const Sheet> sheets, bool by_clearing) {
     Decimal undated_opening;
     for (int msno = 0; const Sheet& sheet : sheets) {
         Decimal before_the_year;
         for (const Row& row : sheet.rows) {
-            if (!row.date.isValid() || row.date >= ledger.year.from)
-                ledger.rows.emplace_back(row).sno += row.sno == 0 ? 0 : msno;
-            else if (!of_carried_kind(row))
+            if (!row.date.isValid() || row.date >= ledger.year.from) {
+                Row& entered = ledger.rows.emplace_back(row);
+                entered.sno += row.sno == 0 ? 0 : msno;
+                if (!by_clearing && entered.date > ledger.year.to)
+                    entered.date = ledger.year.to;
+            } else if (!of_carried_kind(row)) {
                 before_the_year += row.db_amt - row.cr_amt;
+            }
         }
         if (sheet.account.ledcode != 0) {
             ledger.accounts.push_back(sheet.account);
@@ -162,7 +168,7 @@ Ledger build_ledger(const Year& year, const std::vector<int>& accounts, const Op
     const db::Snapshot snapshot(year.db);
     Build build(year, options, accounts);
     get_data(build, progress);
-    return enter(blank_ledger(build), build.sheets);
+    return enter(blank_ledger(build), build.sheets, options.is_brs);
 }
 
 Ledger build_ledger(const Year& year, GstLedger which, const Options& options, const Progress& progress) {
@@ -178,7 +184,7 @@ Ledger build_ledger(const Year& year, GstLedger which, const Options& options, c
     }
     get_data(build, progress, tax_rate_data);
     std::ranges::move(build.sheets, std::back_inserter(sheets));
-    return enter(blank_ledger(build), sheets);
+    return enter(blank_ledger(build), sheets, options.is_brs);
 }
 
 void each_ledger(const Year& year, const std::vector<int>& accounts, const Options& options,
@@ -192,7 +198,7 @@ void each_ledger(const Year& year, const std::vector<int>& accounts, const Optio
 
     for (std::size_t place = 0; place < accounts.size(); ++place) {
         const Sheet* sheet = build.sheet(accounts[place]);
-        Ledger ledger = enter(blank, std::span(sheet, sheet ? 1 : 0));
+        Ledger ledger = enter(blank, std::span(sheet, sheet ? 1 : 0), options.is_brs);
         visit(place, ledger);
     }
 }

@@ -192,13 +192,17 @@ TEST_F(PartyRows, APurchaseListsItsItemsAndPostingsAndACancelledOneStandsAtNil) 
                             .save();
     books.transfer(books.godown("Annex"), "2025-04-03").line("Zinc", 4).from(bought.batches[0]).save();
     books.cancel(purchase("2025-04-04", 50).set("invno", "").save());
+    // One received after the year's last day stands on that day, under its own date, as the trial balance
+    // of the year counts it.
     purchase("2026-04-01", 70).save();
 
     EXPECT_EQ(rows(veda),
               (Lines{"02/04 Pur.Inv.No.P1 dt.02/04/25 [Pur.] Cr 112.00 P1", "  + Zinc/10.00  @ 10.00",
                      "  PURCHASE GST 12% 100.00", "  INPUT SGST 6% 6.00", "  INPUT CGST 6% 6.00",
                      "  CASH A/C -12.00", "02/04 Cash Pymt  [Pymt] Dr 12.00 P1", "  Cheque 9", "  Urgent",
-                     "04/04 Pur.dt.04/04/25 [] nil P2", "  + Zinc/1.00  @ 50.00"}));
+                     "04/04 Pur.dt.04/04/25 [] nil P2", "  + Zinc/1.00  @ 50.00",
+                     "31/03 Pur.Inv.No.P3 dt.01/04/26 [Pur.] Cr 70.00 P3", "  + Zinc/1.00  @ 70.00",
+                     "  PURCHASE GST 0% 70.00"}));
     EXPECT_EQ(rows(asha),
               (Lines{"02/04 Pur.Inv.No.P1 dt.02/04/25 [Sale] Dr 112.00 P1", "  Cheque 9", "  Urgent"}));
 }

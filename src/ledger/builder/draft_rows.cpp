@@ -106,7 +106,7 @@ public:
         : build_(build),
           selection_{
               "draft d", "d.d_rec_no",
-              build.own(column).within("d.date", build.period).only("d.br_code", build.options.branch)},
+              build.own(column).within("d.date", build.reading()).only("d.br_code", build.options.branch)},
           adjustments_(build, DocumentKind::Draft, selection_),
           settled_(chk_adj_for_kc_pk(build, DocumentKind::Draft, selection_)),
           narrations_(build.narrations("DR", selection_)) {
@@ -287,7 +287,7 @@ void draft_data(Build& build) {
 
 void chk_bnk_com(Build& build, Sheet& sheet) {
     db::Where where = build.in_branch("br_code");
-    where.add("dd_nature = 'O' AND commission <> 0").within("date", build.period);
+    where.add("dd_nature = 'O' AND commission <> 0").within("date", build.reading());
     build.db.each<Document>("SELECT d_rec_no, date, paid_by, commission, dd_no FROM draft WHERE " +
                                 where.sql + " ORDER BY d_rec_no",
                             where.values, [&](const Document& payment) {

@@ -70,12 +70,12 @@ void round_off_returns(const Build& build, Sheet& sheet) {
         Decimal debit;
         const QDate date = credited_on(document);
         if (goes_to_supplier(document.salepur)) {
-            if (!build.period.contains(document.cn_date))
+            if (!build.reading().contains(document.cn_date))
                 continue;
             debit = -posting::supplier_return_rounding(document);
         } else {
             const bool in_sale = document.salepur == ReturnKind::InSale;
-            if (!build.period.contains(in_sale ? document.date : document.cn_date))
+            if (!build.reading().contains(in_sale ? document.date : document.cn_date))
                 continue;
             // As the party's row, on the lines that it settles.
             std::erase_if(document.lines, [](const posting::ReturnLine& line) { return line.not_to_stl; });
@@ -95,7 +95,7 @@ std::vector<ReturnDocument> notes_with_tcs(const Build& build, ReturnKind kind, 
         build.year,
         build.in_branch("r.br_code")
             .add("r.salepur = ? AND (r.credit_nt = 1) = ? AND r.tcs_amt <> 0", {kind, credit_notes ? 1 : 0})
-            .within("r.date", build.period));
+            .within("r.date", build.reading()));
 }
 
 Line tcs_line(const ReturnDocument& note, const QString& text) {
@@ -114,7 +114,7 @@ void write_tcs_by_reference(const Build& build, Sheet& sheet, ReturnKind kind, b
 /// Returns from customers give back the TCS collected on their goods, on the day that the trial balance
 /// credits them to their parties.
 void write_returned_tcs(const Build& build, Sheet& sheet) {
-    const posting::Scope year{build.period, build.period.from};
+    const posting::Scope year{build.reading(), build.period.from};
     for (const ReturnDocument& document : build.returns("r.salepur IN ('S', 'C', 'J') AND r.tcs_amt <> 0")) {
         const auto date = posting::posting_date(document, year);
         if (!date)
@@ -128,7 +128,7 @@ void write_returned_tcs(const Build& build, Sheet& sheet) {
 /// Returns to suppliers take back the TCS paid on their goods, on the day that the trial balance debits them
 /// to their parties.
 void write_tcs_sent_back(const Build& build, Sheet& sheet) {
-    const posting::Scope year{build.period, build.period.from};
+    const posting::Scope year{build.reading(), build.period.from};
     for (const ReturnDocument& document : build.returns("r.salepur IN ('P', 'M') AND r.tcs_amt <> 0")) {
         const auto date = posting::posting_date(document, year);
         if (!date)

@@ -54,7 +54,7 @@ public:
     }
 
     void write_against(Sheet& sheet, const ReturnDocument& document) const {
-        if (!build_.period.contains(document.date) || !build_.exists(document.ledcode))
+        if (!build_.reading().contains(document.date) || !build_.exists(document.ledcode))
             return;
         if (goes_to_supplier(document.salepur))
             sheet.credit({document.date, build_.name(document.claim_ac), return_key(document.return_no),
@@ -65,7 +65,7 @@ public:
     }
 
     void write_claim(Sheet& sheet, const ReturnDocument& document) const {
-        if (!build_.period.contains(document.date) || !goes_to_supplier(document.salepur) ||
+        if (!build_.reading().contains(document.date) || !goes_to_supplier(document.salepur) ||
             !document.is_credit_note())
             return;
         const auto totals = posting::chk_pr_retu(document);
@@ -97,17 +97,17 @@ private:
     bool reaches_party(const ReturnDocument& document) const {
         const ReturnKind kind = document.salepur;
         if (is_note(kind))
-            return build_.period.contains(document.date) &&
+            return build_.reading().contains(document.date) &&
                    (kind == ReturnKind::CompanyNote || build_.in_series(document.ser_code));
         // A return kept apart from its sale is credited to the party with or without a note of its own.
         if (kind == ReturnKind::InSale)
-            return build_.period.contains(document.date) && document.with_bill != 'Y';
+            return build_.reading().contains(document.date) && document.with_bill != 'Y';
         if (!document.is_credit_note())
             return false;
         if (comes_from_customer(kind))
-            return build_.period.contains(document.cn_date) && build_.in_series(document.ser_code) &&
+            return build_.reading().contains(document.cn_date) && build_.in_series(document.ser_code) &&
                    document.eff_ac;
-        return goes_to_supplier(kind) && build_.period.contains(document.cn_date);
+        return goes_to_supplier(kind) && build_.reading().contains(document.cn_date);
     }
 
     QString series_of(const ReturnDocument& document) const {

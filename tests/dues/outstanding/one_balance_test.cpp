@@ -660,7 +660,7 @@ private:
         for (const KeyDay& back :
              year_.db.all<KeyDay>("SELECT order_no AS number, date FROM return1 WHERE "
                                   "salepur = 'J' AND with_bill <> 'Y' AND status <> 'X'"))
-            credited_apart.insert({sale_key(back.number), back.date});
+            credited_apart.insert({sale_key(back.number), year_.settings.counted_on(back.date)});
         // Cash lent on a bill is charged to the party, but is no sale of goods.
         std::set<QString> cash_lent;
         for (const int number : year_.db.all<int>("SELECT order_no FROM c_order WHERE sale_type = 'C' UNION "
@@ -690,7 +690,7 @@ private:
             std::set<int> paid_in_cash;
             if (year_.settings.ask.cash_sale_in_ledger != 'Y')
                 for (const PartyDay& bill : cash_bills)
-                    if (period.contains(bill.date))
+                    if (period.contains(year_.settings.counted_on(bill.date)))
                         paid_in_cash.insert(bill.ledcode);
             for (const auto& [party, amount] : billed)
                 if (sold[party] != amount && !paid_in_cash.contains(party))
@@ -747,9 +747,11 @@ private:
                 declared_bills.insert(document.key);
             }
         }
+        // Documents dated after the year's last day are declared on it, as the books count them.
+        const Period counted = year_.settings.counted(statement.period);
         for (const posting::SaleBill& bill :
-             posting::chk_sale4(year_, {.period = statement.period, .date_filter = true}))
-            if (statement.period.contains(bill.date) && posts_goods(bill))
+             posting::chk_sale4(year_, {.period = counted, .date_filter = true}))
+            if (counted.contains(bill.date) && posts_goods(bill))
                 for (const posting::SaleRow& row : bill.rows) {
                     if (declared_bills.contains(sale_key(bill.order_no)))
                         posted_sales += row.ic_amt;
@@ -759,7 +761,7 @@ private:
         // Labour bills under GST are posted with the day's bills, and are no sale of goods; before GST their
         // service tax has an account of its own.
         for (const posting::JobCard& card : posting::read_job_cards(year_))
-            if (card.is_gst && statement.period.contains(card.del_date))
+            if (card.is_gst && counted.contains(card.del_date))
                 declared_sales += posting::jcard_amt(card).xtax_amt;
         // Before GST a sale return's CST and the VAT within the retail price go back with the goods.
         for (const reports::DeclaredDocument& document : statement.documents)
@@ -1348,6 +1350,7 @@ void work_at_random(TestCompany& company, unsigned seed, bool before_gst = false
     run.make_every_kind();
     run.vary_postings();
     run.date_some_before_the_year();
+    run.date_some_after_the_year();
     if (before_gst)
         run.make_vat_era();
     if (branches) {
@@ -1820,6 +1823,81 @@ TEST(OneBalance, DocumentsDatedBeforeTheYearCountInItsOpeningsInEveryReport) {
         EXPECT_EQ(row->bal_dr - row->bal_cr, want.closing) << want.account;
     }
     EXPECT_EQ(books::day_book(year, year.settings.period()).opening, 300);
+}
+
+/// Documents dated after the year's last day, as another program may write them, count at the year's end in
+/// every report that ends there, and in none of an earlier day. In a year that ends on 31/03/2026 Asha buys
+/// for 700 on 10/05/2025; after it she is billed 05/04/2026 for 1,000 with SGST and CGST 60 each and freight
+/// 40 (1,160), returns goods of 100 on 08/04/2026, is credited a rebate of 50 on 12/04/2026 and pays 400 in
+/// cash on 20/04/2026: 1,310 on 31/03, 700 on 30/11. Veda sells for 1,000 with freight 25 on 10/04/2026, of
+/// which 200 is paid in cash, takes back goods of 50 on 12/04/2026, is credited rent of 300 by a voucher of
+/// 15/04/2026 and paid 500 in cash on 25/04/2026: -625 on 31/03 (-50 on 30/11, from a purchase of 200 and 150
+/// paid). A walk-in bill of 06/04/2026 brings 500 into the till: cash 50 (-150 + 500 - 200 + 400 - 500),
+/// freight -15 (-40 + 25), rent 300. Before, the ledgers closed past
+/// their rows, and the trial balance and the outstanding of the year left every one of them out.
+TEST(OneBalance, DocumentsDatedAfterTheYearCountOnItsLastDayInEveryReport) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int freight = books.expense("Freight");
+    const int rent = books.expense("Rent");
+    const int rebate = books.expense("Rebate");
+    const int till = books.control_account("cash_ac");
+    books.sale(asha, "2025-05-10").line("Zinc", 1, 700).save();
+    books.purchase(veda, "2025-05-01").line("Zinc", 20, 10).save();
+    books.payment(veda, "2025-05-20", "150.00").save();
+    books.sale(asha, "2026-04-05").line("Zinc", 1, 1000, samples::Gst{12}).charge(freight, 40).save();
+    books.sale(-1, "2026-04-06").line("Zinc", 1, 500).in_cash().save();
+    books.sale_return(asha, "2026-04-08").line("Zinc", 1, "100.00").save();
+    books.credit_note_to(asha, "2026-04-12", rebate).amount(50).save();
+    books.receipt(asha, "2026-04-20", "400.00").save();
+    books.purchase(veda, "2026-04-10").line("Zinc", 10, 100).charge(freight, 25).cash(200).save();
+    books.purchase_return(veda, "2026-04-12").line("Zinc", 1, 50).save();
+    books.voucher("2026-04-15").debit(rent, 300).credit(veda, 300).save();
+    books.payment(veda, "2026-04-25", "500.00").save();
+    expect_every_report_agrees(company);
+
+    const Year year = company.year();
+    const QDate last_day = year.settings.inf.finyr1;
+    const QDate november = QDate(2025, 11, 30);
+    const posting::TrialBalance whole = posting::compute_trial_balance(year, posting::Scope::whole(year));
+    const posting::TrialBalance winter =
+        posting::compute_trial_balance(year, {{november.addDays(1), last_day}, year.settings.inf.finyr});
+    const posting::TrialBalance autumn =
+        posting::compute_trial_balance(year, {{QDate(2025, 9, 1), november}, year.settings.inf.finyr});
+    struct Case {
+        const char* account;
+        int code;
+        Decimal in_november, closing; ///< debit above 0
+    };
+    for (const Case& want : std::initializer_list<Case>{{"Asha", asha, 700, 1310},
+                                                        {"Veda", veda, -50, -625},
+                                                        {"cash", till, -150, 50},
+                                                        {"Freight", freight, 0, -15},
+                                                        {"Rent", rent, 0, 300},
+                                                        {"Rebate", rebate, 0, 50}}) {
+        const ledger::Ledger built = ledger::build_ledger(year, {want.code});
+        EXPECT_EQ(built.closing_balance(), want.closing) << want.account;
+        for (const ledger::Row& row : built.rows)
+            EXPECT_LE(row.date, last_day) << want.account;
+        for (const posting::TrialBalance* trb : {&whole, &winter}) {
+            const posting::TrialRow* row = trb->account(want.code);
+            ASSERT_NE(row, nullptr) << want.account;
+            EXPECT_EQ(row->bal_dr - row->bal_cr, want.closing) << want.account;
+        }
+        const posting::TrialRow* row = winter.account(want.code);
+        EXPECT_EQ(row->op_dr - row->op_cr, want.in_november) << want.account;
+        row = autumn.account(want.code);
+        EXPECT_EQ(row->bal_dr - row->bal_cr, want.in_november) << want.account;
+    }
+    EXPECT_EQ(owed_on(year, asha, false), 1310);
+    EXPECT_EQ(owed_on(year, asha, false, november), 700);
+    EXPECT_EQ(owed_on(year, veda, true), 625);
+    const books::DayBook winter_book = books::day_book(year, {november.addDays(1), last_day});
+    EXPECT_EQ(winter_book.opening, -150);
+    EXPECT_EQ(winter_book.closing(), 50);
+    EXPECT_EQ(carried_apart(company), "");
 }
 
 /// Every kind of return a party can have, held by every report on every day: one credited apart from its
