@@ -63,7 +63,7 @@ DB_ROW(Booked, ledcode, invrcvdt, owed, invval, cash)
 RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
     : db_(db), reach_(reach), books_(db), dice_(seed), cash_dice_(seed + 7919), posting_dice_(seed + 104729),
       shape_dice_(seed + 155921), date_dice_(seed + 181081), branch_dice_(seed + 130363),
-      no_branch_dice_(seed + 172933), outside_dice_(seed + 190027),
+      no_branch_dice_(seed + 172933), outside_dice_(seed + 190027), series_dice_(seed + 199999),
       year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
@@ -250,7 +250,18 @@ std::string RandomRun::save_new() {
         if (no_branch_ && no_branch_dice_.chance(25))
             document.branch = 0;
     }
+    if (!series_.empty() && takes_a_series(document.saved.kind)) {
+        if (document.saved.kind == Kind::ReturnInSale)
+            document.series = std::ranges::find(documents_, document.sale, [](const Kept& kept) {
+                                  return kept.saved.kind == Kind::Sale ? kept.saved.key : 0;
+                              })->series;
+        // A receipt's window offers the series alone once they are kept; other documents may come in
+        // without one.
+        else if (document.saved.kind == Kind::Receipt || !series_dice_.chance(15))
+            document.series = series_dice_.one_of(series_).first;
+    }
     document.saved = composed(document).save();
+    put_in_series(document);
     keep_serials(document.saved);
     carry_rows(document.saved);
     name_the_counter(document.saved);
@@ -276,6 +287,7 @@ std::string RandomRun::change(std::size_t position) {
             entry.retail(!entry.is_retail_bill());
         }
         document.saved = entry.save_over(old);
+        put_in_series(document);
         keep_serials(document.saved);
         carry_rows(document.saved);
         name_the_counter(document.saved);
@@ -429,7 +441,11 @@ void RandomRun::keep_serials(const Saved& saved) {
 }
 
 Entry RandomRun::composed(const Kept& document) {
+    composing_series_ = document.series;
     Entry entry = compose(document);
+    composing_series_ = 0;
+    if (document.series != 0)
+        entry.set("ser_code", document.series);
     if (document.branch != 0)
         entry.branch(document.branch);
     const Kind kind = document.saved.kind;
@@ -458,6 +474,30 @@ void RandomRun::carry_rows(const Saved& saved) {
                                   {"invrcvdt", bought},
                                   {"invsedt", bought}});
     }
+}
+
+void RandomRun::keep_bill_series() {
+    db_.exec("UPDATE ask_field SET maintain_bill_series = 'Y'");
+    for (const char* name : {"A", "RX"})
+        series_.emplace_back(books_.insert("sl_type", {{"ser_name", name}}), name);
+}
+
+bool RandomRun::takes_a_series(Kind kind) const {
+    return kind == Kind::Sale || kind == Kind::SaleReturn || kind == Kind::ReturnInSale ||
+           kind == Kind::CustomerBreakage || kind == Kind::PartyNote || kind == Kind::Receipt;
+}
+
+void RandomRun::put_in_series(const Kept& document) {
+    if (document.series == 0 || document.saved.kind != Kind::Sale)
+        return;
+    const QString name = std::ranges::find(series_, document.series, &std::pair<int, QString>::first)->second;
+    // A bill of a series is numbered under its name; a challan keeps its number alone.
+    for (const char* table : {"c_order", "bsales"})
+        db_.exec(
+            std::string("UPDATE ") + table +
+                " SET bill_no = CONCAT(?, '/', TRIM(bill_no)) WHERE order_no = ? AND TRIM(bill_no) <> '' "
+                "AND bill_no NOT LIKE '%/%'",
+            {name, document.saved.key});
 }
 
 int RandomRun::second_cash() {
@@ -886,13 +926,18 @@ Entry RandomRun::with_settlement(Entry entry, int party) {
 
 Entry RandomRun::with_possible_settlement(Entry entry, int party, Kind kind, Decimal amount) {
     // What the entry window offers: the party's own bills on the other side that stand, up to the amount.
+    // A receipt of a series is offered that series' bills alone, by the name their numbers begin with.
+    QString series_bills;
+    if (composing_series_ != 0)
+        series_bills =
+            std::ranges::find(series_, composing_series_, &std::pair<int, QString>::first)->second + "/%";
     std::vector<Saved> items;
     for (const Kept& kept : documents_) {
         const Saved& bill = kept.saved;
         if (kind == Kind::Receipt && bill.kind == Kind::Sale
                 ? db_.exists("SELECT 1 FROM c_order WHERE order_no = ? AND ledcode = ? AND bil_status <> 'X' "
-                             "AND sale_type NOT IN ('I', 'P')",
-                             {bill.key, party})
+                             "AND sale_type NOT IN ('I', 'P') AND (? = '' OR bill_no LIKE ?)",
+                             {bill.key, party, series_bills, series_bills})
                 : kind == Kind::Payment && bill.kind == Kind::Purchase &&
                       db_.exists("SELECT 1 FROM purchase WHERE pno = ? AND ledcode = ? AND inv_stat <> 'X' "
                                  "AND inv_type NOT IN ('G', 'R')",

@@ -64,6 +64,13 @@ public:
     /// choose which, so that the documents are otherwise those of a run without it.
     void date_some_before_the_year() { before_the_year_ = true; }
 
+    /// From now on keeps two bill series and puts new documents of customers in one of them: bills, whose
+    /// numbers then bear the series' name, receipts, returns and notes; a return beside a bill goes in its
+    /// bill's. A receipt sets parts only against the bills of its own series, as its window lists them. Its
+    /// own dice choose the series, and now and then none, so that the documents are otherwise those of a run
+    /// without it.
+    void keep_bill_series();
+
 private:
     /// A document that has not been deleted.
     struct Kept {
@@ -73,6 +80,8 @@ private:
         int sale = 0;
         /// The branch the document was put on; 0 leaves it to the rest of the run.
         int branch = 0;
+        /// The bill series the document was put in; 0 for none.
+        int series = 0;
     };
 
     std::string save_new();
@@ -142,6 +151,11 @@ private:
     Decimal money();
     /// The second cash account, made when first asked for.
     int second_cash();
+    /// Whether documents of this kind are put in a bill series.
+    bool takes_a_series(Kind kind) const;
+    /// Puts a saved document in its series, and a bill's number under the series' name, as bills of a
+    /// series are numbered.
+    void put_in_series(const Kept& document);
 
     db::Connection& db_;
     Reach reach_;
@@ -158,6 +172,7 @@ private:
     Dice branch_dice_;    ///< chooses the branch of each new document
     Dice no_branch_dice_; ///< chooses the new documents that name no branch
     Dice outside_dice_;   ///< chooses the new documents dated before the year, and their days
+    Dice series_dice_;    ///< chooses the bill series of each new document of a customer
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
@@ -176,6 +191,11 @@ private:
     bool two_branches_ = false;
     bool no_branch_ = false;
     bool before_the_year_ = false;
+    /// The codes of the bill series kept, and the names their bills' numbers begin with; none until
+    /// `keep_bill_series`.
+    std::vector<std::pair<int, QString>> series_;
+    /// The series of the document being composed, whose receipt sets parts against its series' bills alone.
+    int composing_series_ = 0;
     /// A cash account besides the company's, which some bills are made out to; 0 until the first of them.
     int second_cash_ = 0;
 };

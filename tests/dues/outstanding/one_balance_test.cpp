@@ -150,6 +150,7 @@ public:
         hold_interest();
         hold_declarations();
         hold_cash_paid_register();
+        hold_bill_series();
         return std::move(found_);
     }
 
@@ -831,6 +832,86 @@ private:
         }
     }
 
+    /// Where the company keeps bill series, a customer's ledger of one series takes each of its bills,
+    /// receipts, returns and notes of that series as its ledger of all series does, and none of another
+    /// series; and each bill-wise customer's outstanding of a series, as on each day, is what its ledger of
+    /// that series stands at that day.
+    void hold_bill_series() {
+        const std::vector<int> series = year_.db.all<int>("SELECT ser_code FROM sl_type ORDER BY ser_code");
+        if (series.empty())
+            return;
+        std::map<QString, int> series_of;
+        for (const Numbered& bill : year_.db.all<Numbered>("SELECT order_no AS number, ser_code AS ledcode "
+                                                           "FROM c_order"))
+            series_of[sale_key(bill.number)] = bill.ledcode;
+        for (const Numbered& back : year_.db.all<Numbered>(
+                 "SELECT return_no AS number, ser_code AS ledcode FROM return1 WHERE salepur <> 'C'"))
+            series_of[return_key(back.number)] = back.ledcode;
+        for (const Numbered& receipt : year_.db.all<Numbered>(
+                 "SELECT d_rec_no AS number, ser_code AS ledcode FROM draft WHERE dd_nature = 'I'"))
+            series_of[QString("D") + QString::number(receipt.number)] = receipt.ledcode;
+        std::vector<int> customers;
+        std::vector<ChosenParty> chosen;
+        for (const Account& account : accounts_)
+            if (account.org_group == db::group::customers) {
+                customers.push_back(account.ledcode);
+                if (account.balmthd == 'B')
+                    chosen.push_back({.ledcode = account.ledcode});
+            }
+        for (const int code : series) {
+            const std::string named = "series " + std::to_string(code) + ": customer ";
+            std::map<int, std::vector<Decimal>> balances;
+            ledger::each_ledger(
+                year_, customers, {.series = code}, [&](std::size_t place, const ledger::Ledger& built) {
+                    const int party = customers[place];
+                    std::vector<Decimal>& on = balances[party];
+                    on.assign(days_.size(), built.r_op_bal());
+                    Decimal own;
+                    for (const ledger::Row& row : built.rows) {
+                        if (!row.date.isValid())
+                            continue;
+                        for (std::size_t day = 0; day < days_.size(); ++day)
+                            if (row.date <= days_[day])
+                                on[day] += row.db_amt - row.cr_amt;
+                        const auto of = series_of.find(row.src_rec);
+                        if (of == series_of.end())
+                            continue;
+                        if (of->second != code)
+                            found(named + std::to_string(party) + ": ledger of the series takes " +
+                                  row.src_rec.toStdString() + " of series " + std::to_string(of->second) +
+                                  " (\"" + row.particular.trimmed().toStdString() + "\" " +
+                                  money(row.db_amt - row.cr_amt) + ")");
+                        else
+                            own += row.db_amt - row.cr_amt;
+                    }
+                    Decimal whole;
+                    for (const Posting& row : postings_[party])
+                        if (const auto of = series_of.find(row.key);
+                            of != series_of.end() && of->second == code)
+                            whole += row.amount;
+                    if (own != whole)
+                        found(named + std::to_string(party) +
+                              ": ledger of the series takes its documents at " + money(own) +
+                              ", the ledger of all series at " + money(whole));
+                });
+            for (std::size_t day = 0; day < days_.size(); ++day) {
+                std::map<int, Decimal> open;
+                for (const OutstandingRow& row :
+                     customer_outstanding(
+                         year_,
+                         {.as_on = days_[day], .parties = chosen, .with_unadjusted = true, .series = code})
+                         .rows)
+                    if (row.kind == RowKind::Item)
+                        open[row.ledcode] += row.outstanding();
+                for (const ChosenParty& party : chosen)
+                    if (open[party.ledcode] != balances[party.ledcode][day])
+                        found(named + std::to_string(party.ledcode) + ": ledger of the series " +
+                              money(balances[party.ledcode][day]) + " on " + dd_mm(days_[day]) +
+                              ", outstanding of the series " + money(open[party.ledcode]));
+            }
+        }
+    }
+
     /// A posting of a party's ledger, or of a tax account's.
     struct Posting {
         QDate date;
@@ -1343,9 +1424,12 @@ std::vector<QString> impossible_splits(db::Connection& db) {
 /// the order of their rows decides, for 400 steps or as many as RANDOM_RUN_STEPS says; with `branches`, each
 /// new document on one of two branches or, now and then, on none. Documents only: a payment turned into a
 /// receipt names the bank as the payer, which no window does.
-void work_at_random(TestCompany& company, unsigned seed, bool before_gst = false, bool branches = false) {
+void work_at_random(TestCompany& company, unsigned seed, bool before_gst = false, bool branches = false,
+                    bool series = false) {
     samples::RandomRun run(company.db(), seed, samples::RandomRun::Reach::documents);
     run.make_every_kind();
+    if (series)
+        run.keep_bill_series();
     run.vary_postings();
     run.date_some_before_the_year();
     if (before_gst)
@@ -1375,6 +1459,15 @@ void expect_every_report_agrees(TestCompany& company, const std::vector<int>& br
 }
 
 class OneBalanceAfterRandomWork : public testing::TestWithParam<unsigned> {};
+
+/// The same work on books that keep bill series, whose ledgers and outstanding of each series are held too.
+class OneBalanceInBillSeries : public testing::TestWithParam<unsigned> {};
+
+TEST_P(OneBalanceInBillSeries, EveryReportOfEachSeriesAgrees) {
+    TestCompany company;
+    work_at_random(company, GetParam(), /*before_gst=*/false, /*branches=*/false, /*series=*/true);
+    expect_every_report_agrees(company);
+}
 
 TEST_P(OneBalanceAfterRandomWork, EveryReportAgrees) {
     TestCompany company;
@@ -1970,6 +2063,7 @@ std::vector<unsigned> seeds_before_gst() {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, OneBalanceBeforeGst, testing::ValuesIn(seeds_before_gst()));
 INSTANTIATE_TEST_SUITE_P(Seeds, OneBalanceOnTwoBranches, testing::ValuesIn(seeds_before_gst()));
+INSTANTIATE_TEST_SUITE_P(Seeds, OneBalanceInBillSeries, testing::ValuesIn(seeds_before_gst()));
 
 } // namespace
 } // namespace outstanding
