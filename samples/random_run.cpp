@@ -64,7 +64,7 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
     : db_(db), reach_(reach), books_(db), dice_(seed), cash_dice_(seed + 7919), posting_dice_(seed + 104729),
       shape_dice_(seed + 155921), date_dice_(seed + 181081), branch_dice_(seed + 130363),
       no_branch_dice_(seed + 172933), outside_dice_(seed + 190027), series_dice_(seed + 199999),
-      year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
+      voucher_dice_(seed + 211217), year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
                   books_.customer("Chetan", {{"balmthd", 'O'}})};
@@ -260,6 +260,8 @@ std::string RandomRun::save_new() {
         else if (document.saved.kind == Kind::Receipt || !series_dice_.chance(15))
             document.series = series_dice_.one_of(series_).first;
     }
+    if (voucher_types_ && document.saved.kind == Kind::Voucher && voucher_dice_.chance(40))
+        document.transact = static_cast<char>(voucher_dice_.one_of({'S', 'S', 'H', 'P'}));
     document.saved = composed(document).save();
     put_in_series(document);
     keep_serials(document.saved);
@@ -446,6 +448,11 @@ Entry RandomRun::composed(const Kept& document) {
     composing_series_ = 0;
     if (document.series != 0)
         entry.set("ser_code", document.series);
+    if (document.transact != 0) {
+        // The voucher window's sale, purchase and payment vouchers, of natures 2, 3 and 4.
+        const int nature = document.transact == 'S' ? 2 : document.transact == 'H' ? 3 : 4;
+        entry.set("transact", document.transact).set("nature", nature);
+    }
     if (document.branch != 0)
         entry.branch(document.branch);
     const Kind kind = document.saved.kind;
@@ -620,6 +627,10 @@ Entry RandomRun::compose(const Kept& document) {
     case Kind::Conversion:
         return with_lines(books_.conversion(date), kind).line(dice_.one_of(items_), 3, amount).produced();
     default:
+        // A voucher of the window's other types may charge the party instead: a sale to a customer, or what
+        // a supplier is to pay back.
+        if (document.transact != 0 && voucher_dice_.chance(50))
+            return books_.voucher(date).debit(party, amount).credit(head, amount);
         Entry voucher = books_.voucher(date).debit(head, amount);
         if (either)
             voucher.debit(bank_, 10).credit(head, 10);

@@ -71,6 +71,11 @@ public:
     /// without it.
     void keep_bill_series();
 
+    /// From now on stores some vouchers as the voucher window's sale, purchase and payment vouchers do, with
+    /// their own kinds of line ('S', 'H' and 'P'), and some of those debit the customer or the supplier. Its
+    /// own dice choose which, so that the documents are otherwise those of a run without it.
+    void write_vouchers_of_every_type() { voucher_types_ = true; }
+
 private:
     /// A document that has not been deleted.
     struct Kept {
@@ -82,6 +87,8 @@ private:
         int branch = 0;
         /// The bill series the document was put in; 0 for none.
         int series = 0;
+        /// Of a voucher, the kind of its lines as the voucher window's type stores them; 0 for the run's own.
+        char transact = 0;
     };
 
     std::string save_new();
@@ -173,6 +180,7 @@ private:
     Dice no_branch_dice_; ///< chooses the new documents that name no branch
     Dice outside_dice_;   ///< chooses the new documents dated before the year, and their days
     Dice series_dice_;    ///< chooses the bill series of each new document of a customer
+    Dice voucher_dice_;   ///< chooses the vouchers stored as the voucher window's other types
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
@@ -191,6 +199,7 @@ private:
     bool two_branches_ = false;
     bool no_branch_ = false;
     bool before_the_year_ = false;
+    bool voucher_types_ = false;
     /// The codes of the bill series kept, and the names their bills' numbers begin with; none until
     /// `keep_bill_series`.
     std::vector<std::pair<int, QString>> series_;

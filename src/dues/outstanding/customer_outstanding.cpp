@@ -200,8 +200,9 @@ private:
 
     void add_vouchers() {
         db::Where where;
-        // A purchase's line to a customer reaches the customer's ledger as any other line does.
-        where.add("cr_dr = 'D' AND transact NOT IN ('S', 'I', 'E') AND date <= ? AND ledcode IN (?)",
+        // A purchase's line to a customer reaches the customer's ledger as any other line does, and so does
+        // a sale voucher's.
+        where.add("cr_dr = 'D' AND transact NOT IN ('I', 'E') AND date <= ? AND ledcode IN (?)",
                   {as_on_, db::list(bill_wise_)});
         if (request_.salesman)
             where.add("rep_code = ?", {*request_.salesman});

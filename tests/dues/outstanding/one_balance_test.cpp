@@ -1428,6 +1428,7 @@ void work_at_random(TestCompany& company, unsigned seed, bool before_gst = false
                     bool series = false) {
     samples::RandomRun run(company.db(), seed, samples::RandomRun::Reach::documents);
     run.make_every_kind();
+    run.write_vouchers_of_every_type();
     if (series)
         run.keep_bill_series();
     run.vary_postings();
@@ -1626,6 +1627,38 @@ TEST(OneBalance, VoucherLinesCountOnTheirOwnDaysForEveryParty) {
 /// A stock receipt owes nothing by itself, but the lines of a voucher that bears its number reach the
 /// accounts as the trial balance posts them: Veda is credited 300 on 12/06 and paid it on 01/07, the goods
 /// account debited 300, and every report of hers stands at -300 from 12/06 to 30/06 and at 0 after.
+/// Sale vouchers of the voucher window ('S' lines): Asha is charged 500 on 10/07 and credited 80 on 20/08,
+/// and Veda charged 45 on 05/10. Asha owes 500 on 31/07 and 420 from 31/08, as her ledger holds (her
+/// outstanding gave 0 and -80), and Veda's ledger stands at 45.
+TEST(OneBalance, TheLinesOfASaleVoucherCountForTheirPartiesInEveryReport) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int veda = books.supplier("Veda");
+    const int asha = books.customer("Asha");
+    const int sales = books.expense("Voucher Sales");
+    for (const auto& [vno, date, account, side, amount] :
+         std::vector<std::tuple<int, const char*, int, char, int>>{{940, "2025-07-10", asha, 'D', 500},
+                                                                   {940, "2025-07-10", sales, 'C', 500},
+                                                                   {941, "2025-08-20", sales, 'D', 80},
+                                                                   {941, "2025-08-20", asha, 'C', 80},
+                                                                   {942, "2025-10-05", veda, 'D', 45},
+                                                                   {942, "2025-10-05", sales, 'C', 45}})
+        books.insert("vouchar", {{"vno", vno},
+                                 {"date", day(date)},
+                                 {"ledcode", account},
+                                 {"cr_dr", side},
+                                 {"amount", amount},
+                                 {"transact", 'S'},
+                                 {"nature", 2}});
+    expect_every_report_agrees(company);
+    const Year year = company.year();
+    EXPECT_EQ(owed_on(year, asha, false, day("2025-07-31")), 500);
+    EXPECT_EQ(owed_on(year, asha, false, day("2025-08-31")), 420);
+    EXPECT_EQ(owed_on(year, veda, true), -45);
+    EXPECT_EQ(ledger::build_ledger(year, {asha}).closing_balance(), 420);
+    EXPECT_EQ(ledger::build_ledger(year, {veda}).closing_balance(), 45);
+}
+
 TEST(OneBalance, TheVoucherLinesOfAStockReceiptReachTheLedgersAsTheTrialBalancePostsThem) {
     TestCompany company;
     samples::Books books(company.db());
