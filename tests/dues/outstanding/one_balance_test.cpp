@@ -1627,6 +1627,46 @@ TEST(OneBalance, VoucherLinesCountOnTheirOwnDaysForEveryParty) {
 /// A stock receipt owes nothing by itself, but the lines of a voucher that bears its number reach the
 /// accounts as the trial balance posts them: Veda is credited 300 on 12/06 and paid it on 01/07, the goods
 /// account debited 300, and every report of hers stands at -300 from 12/06 to 30/06 and at 0 after.
+/// In one bill series, as on a day, what a receipt set against a bill dated after that day stands on account
+/// as in the outstanding of all series: bills of 800 on 01/07 and 600 on 10/08 in series 1, and a receipt of
+/// 1,000 of that series on 20/07 setting 500 against the first, 300 against the second and 200 on account.
+/// On 31/07 Asha owes 300 on the first bill, less 500 on account, -200, as her ledger of the series holds
+/// (the outstanding of the series left out the 300 and gave 100); at the year's end 400.
+TEST(OneBalance, InOneSeriesASplitAgainstALaterBillStandsOnAccountUntilItsDay) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha");
+    company.db().exec("UPDATE ask_field SET maintain_bill_series = 'Y'");
+    const int series = books.insert("sl_type", {{"ser_name", "A"}});
+    const auto first = books.sale(asha, "2025-07-01").line("Zinc", 1, 800).set("ser_code", series).save();
+    const auto second = books.sale(asha, "2025-08-10").line("Zinc", 1, 600).set("ser_code", series).save();
+    books.receipt(asha, "2025-07-20", 1000)
+        .set("ser_code", series)
+        .settles(first, 500)
+        .settles(second, 300)
+        .save();
+    const Year year = company.year();
+    for (const auto& [as_on, owed] : {std::pair("2025-07-31", -200), {"2026-03-31", 400}}) {
+        Decimal open;
+        for (const OutstandingRow& row : customer_outstanding(year, {.as_on = day(as_on),
+                                                                    .parties = {{.ledcode = asha}},
+                                                                    .with_unadjusted = true,
+                                                                    .series = series})
+                                             .rows)
+            if (row.kind == RowKind::Item)
+                open += row.outstanding();
+        EXPECT_EQ(open, owed) << as_on;
+        Decimal ledger;
+        const ledger::Ledger built = ledger::build_ledger(year, {asha}, {.series = series});
+        ledger = built.r_op_bal();
+        for (const ledger::Row& row : built.rows)
+            if (row.date.isValid() && row.date <= day(as_on))
+                ledger += row.db_amt - row.cr_amt;
+        EXPECT_EQ(ledger, owed) << as_on;
+    }
+    expect_every_report_agrees(company);
+}
+
 /// Sale vouchers of the voucher window ('S' lines): Asha is charged 500 on 10/07 and credited 80 on 20/08,
 /// and Veda charged 45 on 05/10. Asha owes 500 on 31/07 and 420 from 31/08, as her ledger holds (her
 /// outstanding gave 0 and -80), and Veda's ledger stands at 45.
