@@ -487,6 +487,9 @@ void RandomRun::keep_bill_series() {
     db_.exec("UPDATE ask_field SET maintain_bill_series = 'Y'");
     for (const char* name : {"A", "RX"})
         series_.emplace_back(books_.insert("sl_type", {{"ser_name", name}}), name);
+    // An opening bill numbered under a series' name is of that series, as the account's window stores it.
+    db_.exec("UPDATE op_date SET ser_code = ?, bill_no = CONCAT(?, '/', TRIM(bill_no)) WHERE o_rec_no = ?",
+             {series_.front().first, series_.front().second, openings_.front().saved.key});
 }
 
 bool RandomRun::takes_a_series(Kind kind) const {

@@ -1854,6 +1854,12 @@ TEST_P(OneBalanceAfterRandomWork, TheNextYearsReportsAgreeWithTheDocumentsCarrie
     expect_the_next_year_agrees(company);
 }
 
+TEST_P(OneBalanceInBillSeries, TheNextYearsReportsOfEachSeriesAgree) {
+    TestCompany company;
+    work_at_random(company, GetParam(), /*before_gst=*/false, /*branches=*/false, /*series=*/true);
+    expect_the_next_year_agrees(company);
+}
+
 TEST_P(OneBalanceBeforeGst, TheNextYearsReportsAgreeWithTheDocumentsCarriedIntoIt) {
     TestCompany company;
     work_at_random(company, GetParam(), /*before_gst=*/true);
