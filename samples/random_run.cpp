@@ -262,6 +262,9 @@ std::string RandomRun::save_new() {
     }
     if (voucher_types_ && document.saved.kind == Kind::Voucher && voucher_dice_.chance(40))
         document.transact = static_cast<char>(voucher_dice_.one_of({'S', 'S', 'H', 'P'}));
+    // A voucher whose lines payments may be set against names a supplier now and then.
+    if (settle_voucher_lines_ && document.saved.kind == Kind::Voucher && voucher_dice_.chance(30))
+        document.party = voucher_dice_.one_of(suppliers_);
     document.saved = composed(document).save();
     put_in_series(document);
     keep_serials(document.saved);
@@ -274,6 +277,10 @@ std::string RandomRun::save_new() {
 std::string RandomRun::change(std::size_t position) {
     Kept& document = documents_[position];
     const Saved old = document.saved;
+    // The voucher window keeps a line that other documents have settled against as it is.
+    if (settle_voucher_lines_ && old.kind == Kind::Voucher && !old.lines.empty() &&
+        db_.exists("SELECT 1 FROM rct_det WHERE sorc_type = 'V' AND sorc_rec IN (?)", {db::list(old.lines)}))
+        return "kept " + name_of(old);
     if (dice_.chance(55)) {
         const int party = document.party;
         if (dice_.chance(30))
@@ -630,9 +637,10 @@ Entry RandomRun::compose(const Kept& document) {
     case Kind::Conversion:
         return with_lines(books_.conversion(date), kind).line(dice_.one_of(items_), 3, amount).produced();
     default:
-        // A voucher of the window's other types may charge the party instead: a sale to a customer, or what
-        // a supplier is to pay back.
-        if (document.transact != 0 && voucher_dice_.chance(50))
+        // A voucher may charge the party instead: of the window's other types a sale to a customer or what a
+        // supplier is to pay back, and a journal now and then where payments are set against its lines.
+        if ((document.transact != 0 || settle_voucher_lines_) &&
+            voucher_dice_.chance(document.transact != 0 ? 50 : 30))
             return books_.voucher(date).debit(party, amount).credit(head, amount);
         Entry voucher = books_.voucher(date).debit(head, amount);
         if (either)
@@ -958,15 +966,31 @@ Entry RandomRun::with_possible_settlement(Entry entry, int party, Kind kind, Dec
                                  {bill.key, party}))
             items.push_back(bill);
     }
-    if (items.empty() || dice_.chance(20))
-        return entry;
     Decimal left = amount;
-    for (int splits = dice_.between(1, 2); splits > 0 && left > 0; --splits) {
-        const Decimal part = std::min(Decimal(dice_.between(1, 3)), left);
-        entry.settles(dice_.one_of(items), part);
-        left -= part;
-    }
+    if (!items.empty() && !dice_.chance(20))
+        for (int splits = dice_.between(1, 2); splits > 0 && left > 0; --splits) {
+            const Decimal part = std::min(Decimal(dice_.between(1, 3)), left);
+            entry.settles(dice_.one_of(items), part);
+            left -= part;
+        }
+    if (settle_voucher_lines_ && composing_series_ == 0 && left > 0 && voucher_dice_.chance(60))
+        set_against_a_voucher_line(entry, party, kind, left);
     return entry;
+}
+
+void RandomRun::set_against_a_voucher_line(Entry& entry, int party, Kind kind, Decimal left) {
+    // The window lists the party's voucher lines on the other side but those of sale and purchase vouchers,
+    // and to a supplier those that stand for a purchase, by what other documents leave open of them.
+    const bool receipt = kind == Kind::Receipt;
+    const std::vector<int> lines = db_.all<int>(
+        "SELECT v.v_rec_no FROM vouchar v WHERE v.ledcode = ? AND v.cr_dr = ? AND v.transact NOT IN ('S', 'H', "
+        "'I', 'E') AND (? OR v.from_other <> 'P') AND v.amount >= 3 + (SELECT COALESCE(SUM(s.amount), 0) FROM "
+        "rct_det s WHERE s.sorc_type = 'V' AND s.sorc_rec = v.v_rec_no) ORDER BY v.v_rec_no",
+        {party, receipt ? 'D' : 'C', receipt});
+    if (lines.empty())
+        return;
+    entry.settles({.kind = Kind::VoucherLine, .key = voucher_dice_.one_of(lines)},
+                  std::min(Decimal(voucher_dice_.between(1, 3)), left));
 }
 
 void RandomRun::release_splits_against(const Saved& bill) {

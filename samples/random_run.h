@@ -76,6 +76,10 @@ public:
     /// own dice choose which, so that the documents are otherwise those of a run without it.
     void write_vouchers_of_every_type() { voucher_types_ = true; }
 
+    /// From now on, now and then, sets part of a payment or receipt against one of the party's voucher lines
+    /// that its window lists, and leaves a voucher so settled as it is. Its own dice choose when.
+    void settle_voucher_lines() { settle_voucher_lines_ = true; }
+
 private:
     /// A document that has not been deleted.
     struct Kept {
@@ -134,6 +138,8 @@ private:
     /// Sets parts of a payment's or receipt's `amount` against the party's own bills that stand, as its
     /// window lets it.
     Entry with_possible_settlement(Entry entry, int party, Kind kind, Decimal amount);
+    /// Sets up to `left` of a payment or receipt against a voucher line of the party that its window lists.
+    void set_against_a_voucher_line(Entry& entry, int party, Kind kind, Decimal left);
     /// Makes advances of what payments and receipts set against a bill that can no longer take it.
     void release_splits_against(const Saved& bill);
     /// Tax collected at source on a note or return, now and then.
@@ -200,6 +206,7 @@ private:
     bool no_branch_ = false;
     bool before_the_year_ = false;
     bool voucher_types_ = false;
+    bool settle_voucher_lines_ = false;
     /// The codes of the bill series kept, and the names their bills' numbers begin with; none until
     /// `keep_bill_series`.
     std::vector<std::pair<int, QString>> series_;

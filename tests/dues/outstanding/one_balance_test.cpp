@@ -1405,8 +1405,8 @@ TEST(OneBalance, BillsToASecondCashAccountAgreeInEveryReport) {
 }
 
 /// What a run set against open items that no entry window lets it: all but a live receipt's or payment's
-/// amounts set against its own party's live bills on the other side, whenever they are dated, or kept as its
-/// advance, up to its own amount.
+/// amounts set against its own party's live bills, or the voucher lines that its window lists, on the other
+/// side, whenever they are dated, or kept as its advance, up to its own amount.
 std::vector<QString> impossible_splits(db::Connection& db) {
     return db.all<QString>(
         "SELECT CONCAT_WS(' ', s.vrec_type, s.v_rec_no, 'against', s.sorc_type, s.sorc_rec, s.amount) FROM "
@@ -1415,7 +1415,11 @@ std::vector<QString> impossible_splits(db::Connection& db) {
         "AND c.ledcode = d.paid_by AND c.bil_status <> 'X' AND c.sale_type NOT IN ('I', 'P') "
         "LEFT JOIN purchase p ON s.sorc_type = 'P' AND p.pno = s.sorc_rec AND d.dd_nature = 'O' "
         "AND p.ledcode = d.paid_to AND p.inv_stat <> 'X' AND p.inv_type NOT IN ('G', 'R') "
-        "WHERE d.d_rec_no IS NULL OR (c.order_no IS NULL AND p.pno IS NULL AND s.sorc_type <> 'A') "
+        "LEFT JOIN vouchar v ON s.sorc_type = 'V' AND v.v_rec_no = s.sorc_rec AND v.transact NOT IN ('S', 'H', "
+        "'I', 'E') AND (d.dd_nature = 'I' AND v.ledcode = d.paid_by AND v.cr_dr = 'D' OR d.dd_nature = 'O' AND "
+        "v.ledcode = d.paid_to AND v.cr_dr = 'C' AND v.from_other <> 'P') "
+        "WHERE d.d_rec_no IS NULL OR (c.order_no IS NULL AND p.pno IS NULL AND v.v_rec_no IS NULL AND "
+        "s.sorc_type <> 'A') "
         "OR d.amount < (SELECT SUM(x.amount) FROM rct_det x WHERE x.vrec_type = 'D' AND x.v_rec_no = d.d_rec_no) "
         "ORDER BY s.rct_rec_no");
 }
@@ -1429,6 +1433,7 @@ void work_at_random(TestCompany& company, unsigned seed, bool before_gst = false
     samples::RandomRun run(company.db(), seed, samples::RandomRun::Reach::documents);
     run.make_every_kind();
     run.write_vouchers_of_every_type();
+    run.settle_voucher_lines();
     if (series)
         run.keep_bill_series();
     run.vary_postings();
