@@ -138,6 +138,24 @@ TEST_F(PartyRows, ASeriesHasItsOwnOpeningAndDocumentsAndABranchItsOwnDocuments) 
     EXPECT_EQ(built({asha}).closing_balance(), 8800 + 50 + 5 + 118);
 }
 
+// Goods returned on a bill but credited apart stand under the bill, and so in the bill's series, as the
+// outstanding of that series sets them against it: a bill of 1,000 in series 2, with 100 returned in a
+// return of that series and 40 in one that names none, leaves 860 in series 2 and nothing in series 1 (each
+// return was credited in every series: series 1 stood at 30 - 140 = -110).
+TEST_F(PartyRows, GoodsReturnedOnABillStandInTheBillsSeries) {
+    const auto bill = sale(asha, "2025-04-10", 1000).set("ser_code", 2).save();
+    books.return_beside(bill, asha, "2025-04-14").line("Zinc", 1, 100).set("ser_code", 2).save();
+    books.return_beside(bill, asha, "2025-04-15").line("Zinc", 1, 40).save();
+    sale(asha, "2025-04-16", 30).set("ser_code", 1).save();
+
+    options = {.series = 2};
+    EXPECT_EQ(built({asha}).closing_balance(), 1000 - 100 - 40);
+    options = {.series = 1};
+    EXPECT_EQ(built({asha}).closing_balance(), 30);
+    options = {};
+    EXPECT_EQ(built({asha}).closing_balance(), 1000 - 100 - 40 + 30);
+}
+
 TEST_F(PartyRows, AVoucherLineShowsAsItsCounterLinesUpToItsOwnAmount) {
     books.voucher("2025-04-10")
         .debit(asha, 1000)

@@ -201,8 +201,9 @@ private:
 
     void add_vouchers() {
         db::Where where;
-        // A purchase's line to a customer reaches the customer's ledger as any other line does.
-        where.add("cr_dr = 'D' AND transact NOT IN ('S', 'I', 'E') AND date <= ? AND ledcode IN (?)",
+        // A purchase's line to a customer reaches the customer's ledger as any other line does, and so does
+        // a sale voucher's.
+        where.add("cr_dr = 'D' AND transact NOT IN ('I', 'E') AND date <= ? AND ledcode IN (?)",
                   {reads_to_, db::list(bill_wise_)});
         if (request_.salesman)
             where.add("rep_code = ?", {*request_.salesman});
@@ -311,7 +312,8 @@ private:
         }
     }
 
-    /// The bills dated after the day that the run would list on it, by their keys, with their parties.
+    /// The bills dated after the day that the run would list on it, by their keys, with their parties. A
+    /// run of one series lists its own bills and debit notes, and no voucher line.
     std::map<posting::ItemKey, int> later_bills() const {
         std::map<posting::ItemKey, int> bills;
         db::Where where = owed_sales();
@@ -321,15 +323,17 @@ private:
                         where.values, [&](const Owner& bill) {
                             bills[{ItemKind::sale, bill.number}] = bill.ledcode;
                         });
-        db_.each<Owner>("SELECT v_rec_no AS number, ledcode FROM vouchar WHERE cr_dr = 'D' AND date > ? AND "
-                        "ledcode IN (?)",
-                        {reads_to_, db::list(bill_wise_)}, [&](const Owner& line) {
-                            bills[{ItemKind::voucher_line, line.number}] = line.ledcode;
-                        });
+        if (all_series())
+            db_.each<Owner>(
+                "SELECT v_rec_no AS number, ledcode FROM vouchar WHERE cr_dr = 'D' AND date > ? AND "
+                "ledcode IN (?)",
+                {reads_to_, db::list(bill_wise_)}, [&](const Owner& line) {
+                    bills[{ItemKind::voucher_line, line.number}] = line.ledcode;
+                });
         db_.each<Owner>(
             "SELECT return_no AS number, ledcode FROM return1 WHERE salepur = 'X' AND credit_nt <> 1 "
-            "AND status <> 'X' AND date > ? AND ledcode IN (?)",
-            {reads_to_, db::list(all_codes_)}, [&](const Owner& note) {
+            "AND status <> 'X' AND date > ? AND ledcode IN (?) AND (? = 0 OR ser_code = ?)",
+            {reads_to_, db::list(all_codes_), request_.series, request_.series}, [&](const Owner& note) {
                 bills[{ItemKind::note, note.number}] = note.ledcode;
             });
         return bills;
@@ -338,9 +342,12 @@ private:
     void add_advances() {
         const QDate year_end = year_.settings.inf.finyr1;
         std::vector<posting::AdvanceSplit> advances = Advances::of(db_, bill_wise_, reads_to_).splits;
-        if (all_series())
-            std::ranges::move(early_splits(splits_, later_bills(), reads_to_, /*credits_party=*/true),
-                              std::back_inserter(advances));
+        // What was set against a later bill stands on account until the bill's day, in the bill's series.
+        for (posting::AdvanceSplit& early :
+             early_splits(splits_, later_bills(), reads_to_, /*credits_party=*/true)) {
+            early.ser_code = request_.series;
+            advances.push_back(std::move(early));
+        }
         for (const posting::AdvanceSplit& advance : advances) {
             if (!all_series() && advance.ser_code != request_.series)
                 continue;

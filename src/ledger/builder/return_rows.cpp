@@ -50,8 +50,13 @@ public:
         : build_(build), own_{"return1 r", "r.return_no", build.own("r.ledcode")},
           adjustments_(build, DocumentKind::Return, own_), narrations_(build.narrations("CN", own_)),
           pans_(read_pans(build)),
-          series_(db::by_code<QString>(build.db, "SELECT ser_code AS code, ser_name AS value FROM sl_type")) {
-    }
+          series_(db::by_code<QString>(build.db, "SELECT ser_code AS code, ser_name AS value FROM sl_type")),
+          bill_series_(build.options.series == 0
+                           ? ByNumber<int>()
+                           : db::by_code<int>(build.db,
+                                              "SELECT order_no AS code, ser_code AS value FROM c_order "
+                                              "WHERE order_no IN (SELECT order_no FROM return1 WHERE "
+                                              "salepur = 'J')")) {}
 
     void write_against(Sheet& sheet, const ReturnDocument& document) const {
         if (!build_.reading().contains(document.date) || !build_.exists(document.ledcode))
@@ -99,9 +104,12 @@ private:
         if (is_note(kind))
             return build_.reading().contains(document.date) &&
                    (kind == ReturnKind::CompanyNote || build_.in_series(document.ser_code));
-        // A return kept apart from its sale is credited to the party with or without a note of its own.
+        // A return kept apart from its sale is credited to the party with or without a note of its own. It
+        // stands under its bill, and so in the bill's series, as the outstanding of a series sets it against
+        // the bill.
         if (kind == ReturnKind::InSale)
-            return build_.reading().contains(document.date) && document.with_bill != 'Y';
+            return build_.reading().contains(document.date) && document.with_bill != 'Y' &&
+                   build_.in_series(bill_series_.of(document.order_no));
         if (!document.is_credit_note())
             return false;
         if (comes_from_customer(kind))
@@ -170,6 +178,8 @@ private:
     const ByNumber<QString> narrations_;
     const ByNumber<QString> pans_;
     const ByNumber<QString> series_;
+    /// The series of the bills that returns were kept apart from; read for a ledger of one series alone.
+    const ByNumber<int> bill_series_;
 };
 
 } // namespace

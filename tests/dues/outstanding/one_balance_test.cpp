@@ -150,6 +150,7 @@ public:
         hold_interest();
         hold_declarations();
         hold_cash_paid_register();
+        hold_bill_series();
         return std::move(found_);
     }
 
@@ -833,6 +834,86 @@ private:
         }
     }
 
+    /// Where the company keeps bill series, a customer's ledger of one series takes each of its bills,
+    /// receipts, returns and notes of that series as its ledger of all series does, and none of another
+    /// series; and each bill-wise customer's outstanding of a series, as on each day, is what its ledger of
+    /// that series stands at that day.
+    void hold_bill_series() {
+        const std::vector<int> series = year_.db.all<int>("SELECT ser_code FROM sl_type ORDER BY ser_code");
+        if (series.empty())
+            return;
+        std::map<QString, int> series_of;
+        for (const Numbered& bill : year_.db.all<Numbered>("SELECT order_no AS number, ser_code AS ledcode "
+                                                           "FROM c_order"))
+            series_of[sale_key(bill.number)] = bill.ledcode;
+        for (const Numbered& back : year_.db.all<Numbered>(
+                 "SELECT return_no AS number, ser_code AS ledcode FROM return1 WHERE salepur <> 'C'"))
+            series_of[return_key(back.number)] = back.ledcode;
+        for (const Numbered& receipt : year_.db.all<Numbered>(
+                 "SELECT d_rec_no AS number, ser_code AS ledcode FROM draft WHERE dd_nature = 'I'"))
+            series_of[QString("D") + QString::number(receipt.number)] = receipt.ledcode;
+        std::vector<int> customers;
+        std::vector<ChosenParty> chosen;
+        for (const Account& account : accounts_)
+            if (account.org_group == db::group::customers) {
+                customers.push_back(account.ledcode);
+                if (account.balmthd == 'B')
+                    chosen.push_back({.ledcode = account.ledcode});
+            }
+        for (const int code : series) {
+            const std::string named = "series " + std::to_string(code) + ": customer ";
+            std::map<int, std::vector<Decimal>> balances;
+            ledger::each_ledger(
+                year_, customers, {.series = code}, [&](std::size_t place, const ledger::Ledger& built) {
+                    const int party = customers[place];
+                    std::vector<Decimal>& on = balances[party];
+                    on.assign(days_.size(), built.r_op_bal());
+                    Decimal own;
+                    for (const ledger::Row& row : built.rows) {
+                        if (!row.date.isValid())
+                            continue;
+                        for (std::size_t day = 0; day < days_.size(); ++day)
+                            if (row.date <= days_[day])
+                                on[day] += row.db_amt - row.cr_amt;
+                        const auto of = series_of.find(row.src_rec);
+                        if (of == series_of.end())
+                            continue;
+                        if (of->second != code)
+                            found(named + std::to_string(party) + ": ledger of the series takes " +
+                                  row.src_rec.toStdString() + " of series " + std::to_string(of->second) +
+                                  " (\"" + row.particular.trimmed().toStdString() + "\" " +
+                                  money(row.db_amt - row.cr_amt) + ")");
+                        else
+                            own += row.db_amt - row.cr_amt;
+                    }
+                    Decimal whole;
+                    for (const Posting& row : postings_[party])
+                        if (const auto of = series_of.find(row.key);
+                            of != series_of.end() && of->second == code)
+                            whole += row.amount;
+                    if (own != whole)
+                        found(named + std::to_string(party) +
+                              ": ledger of the series takes its documents at " + money(own) +
+                              ", the ledger of all series at " + money(whole));
+                });
+            for (std::size_t day = 0; day < days_.size(); ++day) {
+                std::map<int, Decimal> open;
+                for (const OutstandingRow& row :
+                     customer_outstanding(
+                         year_,
+                         {.as_on = days_[day], .parties = chosen, .with_unadjusted = true, .series = code})
+                         .rows)
+                    if (row.kind == RowKind::Item)
+                        open[row.ledcode] += row.outstanding();
+                for (const ChosenParty& party : chosen)
+                    if (open[party.ledcode] != balances[party.ledcode][day])
+                        found(named + std::to_string(party.ledcode) + ": ledger of the series " +
+                              money(balances[party.ledcode][day]) + " on " + dd_mm(days_[day]) +
+                              ", outstanding of the series " + money(open[party.ledcode]));
+            }
+        }
+    }
+
     /// A posting of a party's ledger, or of a tax account's.
     struct Posting {
         QDate date;
@@ -1326,8 +1407,8 @@ TEST(OneBalance, BillsToASecondCashAccountAgreeInEveryReport) {
 }
 
 /// What a run set against open items that no entry window lets it: all but a live receipt's or payment's
-/// amounts set against its own party's live bills on the other side, whenever they are dated, or kept as its
-/// advance, up to its own amount.
+/// amounts set against its own party's live bills, or the voucher lines that its window lists, on the other
+/// side, whenever they are dated, or kept as its advance, up to its own amount.
 std::vector<QString> impossible_splits(db::Connection& db) {
     return db.all<QString>(
         "SELECT CONCAT_WS(' ', s.vrec_type, s.v_rec_no, 'against', s.sorc_type, s.sorc_rec, s.amount) FROM "
@@ -1336,7 +1417,11 @@ std::vector<QString> impossible_splits(db::Connection& db) {
         "AND c.ledcode = d.paid_by AND c.bil_status <> 'X' AND c.sale_type NOT IN ('I', 'P') "
         "LEFT JOIN purchase p ON s.sorc_type = 'P' AND p.pno = s.sorc_rec AND d.dd_nature = 'O' "
         "AND p.ledcode = d.paid_to AND p.inv_stat <> 'X' AND p.inv_type NOT IN ('G', 'R') "
-        "WHERE d.d_rec_no IS NULL OR (c.order_no IS NULL AND p.pno IS NULL AND s.sorc_type <> 'A') "
+        "LEFT JOIN vouchar v ON s.sorc_type = 'V' AND v.v_rec_no = s.sorc_rec AND v.transact NOT IN ('S', 'H', "
+        "'I', 'E') AND (d.dd_nature = 'I' AND v.ledcode = d.paid_by AND v.cr_dr = 'D' OR d.dd_nature = 'O' AND "
+        "v.ledcode = d.paid_to AND v.cr_dr = 'C' AND v.from_other <> 'P') "
+        "WHERE d.d_rec_no IS NULL OR (c.order_no IS NULL AND p.pno IS NULL AND v.v_rec_no IS NULL AND "
+        "s.sorc_type <> 'A') "
         "OR d.amount < (SELECT SUM(x.amount) FROM rct_det x WHERE x.vrec_type = 'D' AND x.v_rec_no = d.d_rec_no) "
         "ORDER BY s.rct_rec_no");
 }
@@ -1345,9 +1430,14 @@ std::vector<QString> impossible_splits(db::Connection& db) {
 /// the order of their rows decides, for 400 steps or as many as RANDOM_RUN_STEPS says; with `branches`, each
 /// new document on one of two branches or, now and then, on none. Documents only: a payment turned into a
 /// receipt names the bank as the payer, which no window does.
-void work_at_random(TestCompany& company, unsigned seed, bool before_gst = false, bool branches = false) {
+void work_at_random(TestCompany& company, unsigned seed, bool before_gst = false, bool branches = false,
+                    bool series = false) {
     samples::RandomRun run(company.db(), seed, samples::RandomRun::Reach::documents);
     run.make_every_kind();
+    run.write_vouchers_of_every_type();
+    run.settle_voucher_lines();
+    if (series)
+        run.keep_bill_series();
     run.vary_postings();
     run.date_some_before_the_year();
     run.date_some_after_the_year();
@@ -1378,6 +1468,15 @@ void expect_every_report_agrees(TestCompany& company, const std::vector<int>& br
 }
 
 class OneBalanceAfterRandomWork : public testing::TestWithParam<unsigned> {};
+
+/// The same work on books that keep bill series, whose ledgers and outstanding of each series are held too.
+class OneBalanceInBillSeries : public testing::TestWithParam<unsigned> {};
+
+TEST_P(OneBalanceInBillSeries, EveryReportOfEachSeriesAgrees) {
+    TestCompany company;
+    work_at_random(company, GetParam(), /*before_gst=*/false, /*branches=*/false, /*series=*/true);
+    expect_every_report_agrees(company);
+}
 
 TEST_P(OneBalanceAfterRandomWork, EveryReportAgrees) {
     TestCompany company;
@@ -1536,6 +1635,78 @@ TEST(OneBalance, VoucherLinesCountOnTheirOwnDaysForEveryParty) {
 /// A stock receipt owes nothing by itself, but the lines of a voucher that bears its number reach the
 /// accounts as the trial balance posts them: Veda is credited 300 on 12/06 and paid it on 01/07, the goods
 /// account debited 300, and every report of hers stands at -300 from 12/06 to 30/06 and at 0 after.
+/// In one bill series, as on a day, what a receipt set against a bill dated after that day stands on account
+/// as in the outstanding of all series: bills of 800 on 01/07 and 600 on 10/08 in series 1, and a receipt of
+/// 1,000 of that series on 20/07 setting 500 against the first, 300 against the second and 200 on account.
+/// On 31/07 Asha owes 300 on the first bill, less 500 on account, -200, as her ledger of the series holds
+/// (the outstanding of the series left out the 300 and gave 100); at the year's end 400.
+TEST(OneBalance, InOneSeriesASplitAgainstALaterBillStandsOnAccountUntilItsDay) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha");
+    company.db().exec("UPDATE ask_field SET maintain_bill_series = 'Y'");
+    const int series = books.insert("sl_type", {{"ser_name", "A"}});
+    const auto first = books.sale(asha, "2025-07-01").line("Zinc", 1, 800).set("ser_code", series).save();
+    const auto second = books.sale(asha, "2025-08-10").line("Zinc", 1, 600).set("ser_code", series).save();
+    books.receipt(asha, "2025-07-20", 1000)
+        .set("ser_code", series)
+        .settles(first, 500)
+        .settles(second, 300)
+        .save();
+    const Year year = company.year();
+    for (const auto& [as_on, owed] : {std::pair("2025-07-31", -200), {"2026-03-31", 400}}) {
+        Decimal open;
+        for (const OutstandingRow& row : customer_outstanding(year, {.as_on = day(as_on),
+                                                                    .parties = {{.ledcode = asha}},
+                                                                    .with_unadjusted = true,
+                                                                    .series = series})
+                                             .rows)
+            if (row.kind == RowKind::Item)
+                open += row.outstanding();
+        EXPECT_EQ(open, owed) << as_on;
+        Decimal ledger;
+        const ledger::Ledger built = ledger::build_ledger(year, {asha}, {.series = series});
+        ledger = built.r_op_bal();
+        for (const ledger::Row& row : built.rows)
+            if (row.date.isValid() && row.date <= day(as_on))
+                ledger += row.db_amt - row.cr_amt;
+        EXPECT_EQ(ledger, owed) << as_on;
+    }
+    expect_every_report_agrees(company);
+}
+
+/// Sale vouchers of the voucher window ('S' lines): Asha is charged 500 on 10/07 and credited 80 on 20/08,
+/// and Veda charged 45 on 05/10. Asha owes 500 on 31/07 and 420 from 31/08, as her ledger holds (her
+/// outstanding gave 0 and -80), and Veda's ledger stands at 45.
+TEST(OneBalance, TheLinesOfASaleVoucherCountForTheirPartiesInEveryReport) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int veda = books.supplier("Veda");
+    const int asha = books.customer("Asha");
+    const int sales = books.expense("Voucher Sales");
+    for (const auto& [vno, date, account, side, amount] :
+         std::vector<std::tuple<int, const char*, int, char, int>>{{940, "2025-07-10", asha, 'D', 500},
+                                                                   {940, "2025-07-10", sales, 'C', 500},
+                                                                   {941, "2025-08-20", sales, 'D', 80},
+                                                                   {941, "2025-08-20", asha, 'C', 80},
+                                                                   {942, "2025-10-05", veda, 'D', 45},
+                                                                   {942, "2025-10-05", sales, 'C', 45}})
+        books.insert("vouchar", {{"vno", vno},
+                                 {"date", day(date)},
+                                 {"ledcode", account},
+                                 {"cr_dr", side},
+                                 {"amount", amount},
+                                 {"transact", 'S'},
+                                 {"nature", 2}});
+    expect_every_report_agrees(company);
+    const Year year = company.year();
+    EXPECT_EQ(owed_on(year, asha, false, day("2025-07-31")), 500);
+    EXPECT_EQ(owed_on(year, asha, false, day("2025-08-31")), 420);
+    EXPECT_EQ(owed_on(year, veda, true), -45);
+    EXPECT_EQ(ledger::build_ledger(year, {asha}).closing_balance(), 420);
+    EXPECT_EQ(ledger::build_ledger(year, {veda}).closing_balance(), 45);
+}
+
 TEST(OneBalance, TheVoucherLinesOfAStockReceiptReachTheLedgersAsTheTrialBalancePostsThem) {
     TestCompany company;
     samples::Books books(company.db());
@@ -1688,6 +1859,12 @@ void expect_the_next_year_agrees(TestCompany& company) {
 TEST_P(OneBalanceAfterRandomWork, TheNextYearsReportsAgreeWithTheDocumentsCarriedIntoIt) {
     TestCompany company;
     work_at_random(company, GetParam());
+    expect_the_next_year_agrees(company);
+}
+
+TEST_P(OneBalanceInBillSeries, TheNextYearsReportsOfEachSeriesAgree) {
+    TestCompany company;
+    work_at_random(company, GetParam(), /*before_gst=*/false, /*branches=*/false, /*series=*/true);
     expect_the_next_year_agrees(company);
 }
 
@@ -2048,6 +2225,7 @@ std::vector<unsigned> seeds_before_gst() {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, OneBalanceBeforeGst, testing::ValuesIn(seeds_before_gst()));
 INSTANTIATE_TEST_SUITE_P(Seeds, OneBalanceOnTwoBranches, testing::ValuesIn(seeds_before_gst()));
+INSTANTIATE_TEST_SUITE_P(Seeds, OneBalanceInBillSeries, testing::ValuesIn(seeds_before_gst()));
 
 } // namespace
 } // namespace outstanding
