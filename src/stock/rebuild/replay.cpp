@@ -352,17 +352,23 @@ constexpr LineTable line_tables[] = {
     {DrawKind::Conversion, "conv_stk l ON l.c_rec_no = d.s_rec_no"},
 };
 
+/// Every draw of the items' lines, but for those of vehicle sales.
+std::vector<StoredDraw> draws_of_lines_of(db::Connection& db, const ListedItems& items) {
+    std::vector<StoredDraw> draws;
+    for (const auto& [kind, join] : line_tables)
+        db.each<StoredDraw>("SELECT d.auto_id, d.rec_type, d.s_rec_no, d.p_rec_no, d.quantity, "
+                            "d.rec_type = 'S' AS is_sale, d.online_status IS NOT NULL AS is_marked "
+                            "FROM c_order3 d JOIN " +
+                                std::string(join) + " WHERE d.rec_type = ? AND l.item_code IN (?)",
+                            {kind, items.value()}, [&](const StoredDraw& draw) { draws.push_back(draw); });
+    return draws;
+}
+
 } // namespace
 
 void purge_draws(db::Connection& db, const ListedItems& items, const Progress& progress) {
     progress(purging);
     release_serials(db, items);
-    if (items.are_all())
-        return;
-    for (const auto& [kind, join] : line_tables)
-        db.exec("DELETE d FROM c_order3 d JOIN " + std::string(join) +
-                    " WHERE d.rec_type = ? AND l.item_code IN (?)",
-                {kind, items.value()});
 }
 
 void regenerate_draws(const Year& year, const ListedItems& items, WorkingSet& batches,
@@ -371,7 +377,9 @@ void regenerate_draws(const Year& year, const ListedItems& items, WorkingSet& ba
     std::optional<StoredDraws> stored;
     if (items.are_all())
         stored.emplace(year.db, lines, progress);
-    DrawWriter writer(year, batches, stored ? &*stored : nullptr);
+    else
+        stored.emplace(year.db, draws_of_lines_of(year.db, items), progress);
+    DrawWriter writer(year, batches, &*stored);
     writer.hold_serials(lines);
     replay(lines, progress, [&](ReplayedLine& line) { writer.allocate(line); });
     writer.finish(progress);
