@@ -303,11 +303,15 @@ TEST_F(StockRebuild, AnItemIsRebuiltAlone) {
     EXPECT_EQ(rows("1", "delete_log WHERE table_name = 'c_order3'").size(), 1);
 }
 
+/// A rebuild of zinc, or of all items but iron, which the rebuild reads in another way.
+struct SomeItemsRebuilt : StockRebuild, testing::WithParamInterface<bool> {};
+
 // A rebuild of some items draws all their lines again but rewrites only the lines that change: the line that
 // came out the same keeps its key and its mark for the online copy, and the draws of other items stay as
 // they are, right or wrong. The new draws are numbered above every key, and the one that went is journalled.
-TEST_F(StockRebuild, RegeneratingSomeItemsWritesOnlyTheirLinesThatChange) {
+TEST_P(SomeItemsRebuilt, WritingOnlyTheirLinesThatChange) {
     const int iron = books.item("Iron");
+    books.item("Tin");
     const int a = buy(zinc, "2025-04-02", 10, 20, "A");
     const int b = buy(zinc, "2025-04-03", 10, 20, "B");
     buy(iron, "2025-04-01", 10, 20, "I");
@@ -328,7 +332,8 @@ TEST_F(StockRebuild, RegeneratingSomeItemsWritesOnlyTheirLinesThatChange) {
     stored(2, same, b, 2, "I");
     stored(3, other, a, 1);
 
-    regenerate({zinc});
+    regenerate(GetParam() ? db.all<int>("SELECT item_code FROM product1 WHERE item_code <> ?", {iron})
+                          : std::vector{zinc});
 
     EXPECT_THAT(
         rows("auto_id, s_rec_no, COALESCE(p.batch, '-'), d.quantity, COALESCE(d.online_status, 'none')",
@@ -339,6 +344,11 @@ TEST_F(StockRebuild, RegeneratingSomeItemsWritesOnlyTheirLinesThatChange) {
     EXPECT_THAT(rows("p_key, key_value", "delete_log WHERE table_name = 'c_order3'"),
                 ElementsAre("AUTO_ID|1"));
 }
+
+INSTANTIATE_TEST_SUITE_P(StockRebuild, SomeItemsRebuilt, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Most" : "One";
+                         });
 
 TEST_F(StockRebuild, TheCheckKeepsWhatFitsAndReplacesTheRest) {
     const int a = buy(zinc, "2025-04-01", 10, 20, "A");
