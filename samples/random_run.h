@@ -64,6 +64,11 @@ public:
     /// choose which, so that the documents are otherwise those of a run without it.
     void date_some_before_the_year() { before_the_year_ = true; }
 
+    /// From now on sends some goods back broken on purchase returns and inside purchase bills; they leave the
+    /// broken stock. The lines are chosen by what they already are, so that the documents are otherwise those
+    /// of a run without it.
+    void send_back_broken_goods() { broken_sent_back_ = true; }
+
 private:
     /// A document that has not been deleted.
     struct Kept {
@@ -176,6 +181,7 @@ private:
     bool two_branches_ = false;
     bool no_branch_ = false;
     bool before_the_year_ = false;
+    bool broken_sent_back_ = false;
     /// A cash account besides the company's, which some bills are made out to; 0 until the first of them.
     int second_cash_ = 0;
 };

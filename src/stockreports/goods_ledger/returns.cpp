@@ -170,8 +170,9 @@ std::optional<Movement> return_row(const Build& build, const ReturnLine& line) {
     const bool is_line_return = line.line_kind == 'R';
     if ((line.salepur == 'K' || line.salepur == 'J') && !is_line_return)
         return std::nullopt;
-    // Goods that a sale return brought back broken went to the broken stock, not back into saleable stock.
-    if (line.salepur == 'S' && line.line_kind == 'B')
+    // Goods that a sale return brought back broken went to the broken stock, not back into saleable stock,
+    // and those that a purchase return sent back broken left the broken stock, not the saleable one.
+    if ((line.salepur == 'S' || line.salepur == 'P') && line.line_kind == 'B')
         return std::nullopt;
     const bool has_ledger = line.ledcode.has_value();
     if ((line.salepur == 'P' || line.salepur == 'K') && !has_ledger)
@@ -308,11 +309,16 @@ void get_breakage(const Build& build, std::vector<Movement>& rows) {
     // that found no batch is listed on a row of its own that moves nothing, as a sale's is.
     const auto drawn =
         of_breakage ? std::unordered_map<int, BreakageDraws>{} : taken_without_batch(build, "'G'", true);
-    for (const ReturnLine& line : lines_of(build, all_kinds ? "'J', 'S', 'M', 'C', 'G'" : "'G'")) {
-        if ((line.salepur == 'J' || line.salepur == 'S') && line.line_kind != 'B')
+    for (const ReturnLine& line : lines_of(build, all_kinds ? "'J', 'S', 'M', 'C', 'G', 'P', 'K'" : "'G'")) {
+        const bool kind_of_return =
+            line.salepur == 'J' || line.salepur == 'S' || line.salepur == 'P' || line.salepur == 'K';
+        if (kind_of_return && line.line_kind != 'B')
             continue;
-        // A sale return's broken goods are listed as the customer's breakage, from a cash customer too.
-        if (line.salepur != 'G' && line.salepur != 'S' && !line.ledcode)
+        // A return's broken goods are listed as the breakage of its kind, a cash party's too: a sale return's
+        // as the customer's, a purchase return's as goods sent on to the maker.
+        const bool from_any_party =
+            line.salepur == 'G' || line.salepur == 'S' || line.salepur == 'P' || line.salepur == 'K';
+        if (!from_any_party && !line.ledcode)
             continue;
         Movement row = common_row(line);
         // A retail document's broken goods are loose units, inside a bill too, as its broken stock counts
@@ -330,8 +336,13 @@ void get_breakage(const Build& build, std::vector<Movement>& rows) {
             row.nature = of_breakage ? nature::receipt : nature::memo;
             row.tran_type = of_breakage ? 4 : 6;
             break;
+        case 'P':
+        case 'K':
+            if (line.salepur == 'P' && (!line.ledcode || row.ledcode < 0))
+                row.ledname = line.narration.left(50).trimmed();
+            [[fallthrough]];
         case 'M':
-            row.doc_no = line.ref_no;
+            row.doc_no = line.salepur == 'K' ? line.invno : line.ref_no;
             row.tran_nat = reason_text(line.reason, "To Company", "(I)", true);
             row.nature = of_breakage ? nature::issue : nature::memo;
             row.tran_type = of_breakage ? 3 : 5;

@@ -249,6 +249,34 @@ TEST_F(Movements, GoodsBroughtBackBrokenOnASaleReturnAreBreakage) {
     EXPECT_EQ(held(boxed), "8|2");
 }
 
+/// Goods sent back broken to the supplier leave the broken stock, not the shelf: 20 bought and 6 brought back
+/// broken by a customer; a purchase return of 3 sound and 2 broken, and a bill of 5 that sends 1 broken back
+/// inside it, leave 22 in stock and 3 broken, as the item holds them after a rebuild. The breakage ledger
+/// lists the broken goods sent back as goods sent on to the maker.
+TEST_F(Movements, GoodsSentBackBrokenLeaveTheBrokenStock) {
+    const int batch = buy(zinc, "2025-05-01", 20, 20);
+    books.customer_breakage(party, "2025-05-02").line(zinc, 6, 20).save();
+    books.purchase_return(supplier, "2025-05-03")
+        .line(zinc, 3, 20)
+        .from(batch)
+        .line(zinc, 2, 20)
+        .broken()
+        .save();
+    books.purchase(supplier, "2025-05-04").line(zinc, 5, 20).line(zinc, 1, 20).returned().broken().save();
+    stock::cor_stk(company.year(), {.lregen = true});
+
+    EXPECT_THAT(outline(shown({.code = zinc})),
+                ElementsAre("Purchase 20 0 20", "Pr.Ret. 0 3 17", "Purchase 5 0 22"));
+    EXPECT_THAT(outline(shown({.type = ReportType::BreakageLedger, .code = zinc})),
+                ElementsAre("C.Brk. 6 0 6", "To Company 0 2 4", "To Company 0 1 3"));
+    const auto held = [&](const char* column) {
+        return company.db().value<Decimal>(
+            std::string("SELECT ") + column + " FROM product1 WHERE item_code = ?", {zinc});
+    };
+    EXPECT_EQ(held("stock_qnt"), 22);
+    EXPECT_EQ(held("brk_stock"), 3);
+}
+
 /// The breakage ledger closes at the broken stock that the item list shows beside it, after a rebuild too: a
 /// breakage that moves no stock, by its line's mark or by its note's, brings none, and a retail breakage
 /// counts its whole boxes beside its loose units (10 to a box: 1 box and 4 units are 1.4).
