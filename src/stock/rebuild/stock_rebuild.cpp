@@ -36,15 +36,17 @@ void fill_case_sizes(db::Connection& db, const ListedItems& items) {
 
 /// Goods returned beside a bill count in the bill's unit: loose units beside a retail bill, packs beside any
 /// other. Earlier versions let such a bill be saved over as not retail after the return, which was left
-/// unmarked, so its goods came to be read as packs and the batch they came back as lost its loose units. Only
-/// a return in loose units leaves loose units in the batch that it takes its goods back into: such a return
-/// is marked retail, as it was written. A return of whole boxes alone leaves no such sign and stays as it is.
+/// unmarked, so its goods came to be read as packs and the batch they came back as lost its loose units. A
+/// return in loose units leaves loose units in the batch that it takes its goods back into, and one of whole
+/// boxes alone leaves its boxes there as packs where its line holds no packs: such a return is marked retail,
+/// as it was written. An ordinary return's batch holds the packs of its line and no loose units.
 void mark_returns_in_loose_units(db::Connection& db, const ListedItems& items) {
     db.exec("UPDATE return1 r SET r.retail = 'Y' WHERE r.salepur = 'J' AND NOT r.retail <=> 'Y' "
             "AND NOT r.with_bill <=> 'Y' "
             "AND NOT EXISTS (SELECT 1 FROM c_order s WHERE s.order_no = r.order_no AND s.sale_type = 'R') "
             "AND EXISTS (SELECT 1 FROM return2 l JOIN purch1 p ON p.p_rec_no = l.p_rec_no "
-            "WHERE l.return_no = r.return_no AND l.salepur = 'R' AND p.rec_type = 'G' AND p.l_qnt <> 0 AND " +
+            "WHERE l.return_no = r.return_no AND l.salepur = 'R' AND p.rec_type = 'G' AND (p.l_qnt <> 0 OR "
+            "l.quantity = 0 AND l.case_qnt <> 0 AND p.quantity = l.case_qnt) AND " +
                 items.has("l.item_code") + ")",
             {items.value()});
 }

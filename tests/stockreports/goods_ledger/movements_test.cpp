@@ -471,6 +471,53 @@ TEST_F(Movements, GoodsReturnedInLooseUnitsBesideABillMadeOrdinaryCountAsTheyCam
     }
 }
 
+/// The same for returns that leave no loose units in their batch. Box 12, 10 packs bought. A retail bill of
+/// 30 units and beside it 2 whole boxes, the bill then saved over as 2 packs: 10 - 2 + 2 = 10. An ordinary
+/// bill of 2 packs and beside it 1 pack, the bill then saved over as a retail one of 30 units: 10 - 2.5 + 1
+/// = 8.5.
+TEST_F(Movements, GoodsReturnedBesideABillSavedOverAsAnotherKindCountAsTheyCameBack) {
+    db::Connection& db = company.db();
+    const auto returned_beside_a_bill_saved_over = [&](bool retail_first) {
+        const int capsule =
+            books.item(retail_first ? "Capsule" : "Tablet", {{"under", maker}, {"boxsize", 12}});
+        const int batch = buy(capsule, "2025-05-01", 10, 20);
+        const auto bill = [&](bool retail) {
+            samples::Entry sale = books.sale(party, "2025-05-02");
+            return retail ? sale.retail().line(capsule, 30, 2).from(batch)
+                          : sale.line(capsule, 2, 20).from(batch);
+        };
+        const samples::Saved first = bill(retail_first).save();
+        samples::Entry back = books.return_beside(first, party, "2025-05-03");
+        const samples::Saved beside =
+            (retail_first ? back.line(capsule, 0, 2).set_line("case_qnt", 2) : back.line(capsule, 1, 20))
+                .save();
+        // As an earlier version stored it: unmarked, and the bill saved over whatever was returned beside it.
+        db.exec("UPDATE return1 SET retail = 'N', order_no = 0 WHERE return_no = ?", {beside.key});
+        bill(!retail_first).save_over(first);
+        db.exec("UPDATE return1 SET order_no = ? WHERE return_no = ?", {first.key, beside.key});
+        return capsule;
+    };
+    const int boxes = returned_beside_a_bill_saved_over(true);
+    const int packs = returned_beside_a_bill_saved_over(false);
+
+    for (const bool lregen : {false, true}) {
+        stock::cor_stk(company.year(), {.lregen = lregen});
+        const std::string at = lregen ? "after a regenerate" : "after a check";
+        EXPECT_THAT(outline(shown({.code = boxes})),
+                    ElementsAre("Purchase 10 0 10", "Sale 0 2 8", "Sl.Ret. 2 0 10"))
+            << at;
+        EXPECT_THAT(outline(shown({.code = packs})),
+                    ElementsAre("Purchase 10 0 10", "Sale 0 2.5 7.5", "Sl.Ret. 1 0 8.5"))
+            << at;
+        for (const auto& [item, stock] : {std::pair(boxes, Decimal(10)), std::pair(packs, Decimal("8.5"))}) {
+            EXPECT_EQ(db.value<Decimal>("SELECT stock_qnt FROM product1 WHERE item_code = ?", {item}), stock)
+                << at;
+            EXPECT_EQ(db.value<Decimal>("SELECT SUM(stock) FROM purch1 WHERE item_code = ?", {item}), stock)
+                << at;
+        }
+    }
+}
+
 /// Goods returned beside a retail bill hold boxes and loose units, no fixed cases: on "Fixed on Secondary
 /// Unit" they count by the case size, in an item's run as in a company's. 6 loose units of a box of 12 are
 /// half a pack, and with 6 packs to a case 0.083 cases (an item's run gave 0.5).
