@@ -692,6 +692,8 @@ void RandomRun::add_line(Entry& entry, Kind kind) {
     // broken stock. The choice takes no draw of its own, so that the other documents stay as they were.
     if (every_kind_ && (kind == Kind::SaleReturn || kind == Kind::ReturnInSale) && quantity % 4 == 0)
         entry.broken();
+    if (broken_sent_back_ && kind == Kind::PurchaseReturn && quantity % 4 == 0)
+        entry.broken();
     // Before GST, some goods were taxed on their printed retail price.
     const bool may_be_on_mrp = kind == Kind::Sale || kind == Kind::Purchase || kind == Kind::SaleReturn ||
                                kind == Kind::PurchaseReturn;
@@ -779,8 +781,13 @@ Entry& RandomRun::taxed_amount(Entry& entry, Number amount) {
 
 Entry RandomRun::with_bill_terms(Entry entry, Kind kind) {
     entry = with_lines(entry, kind);
-    if (dice_.chance(20))
-        taxed_line(entry, dice_.one_of(items_), 2, 10, 12, Kind::Sale).returned();
+    if (dice_.chance(20)) {
+        const int item = dice_.one_of(items_);
+        taxed_line(entry, item, 2, 10, 12, Kind::Sale).returned();
+        // Goods sent back inside a purchase bill may be broken ones.
+        if (broken_sent_back_ && kind == Kind::Purchase && item % 2 == 0)
+            entry.broken();
+    }
     if (dice_.chance(30))
         entry.charge(heads_.front(), dice_.one_of({50, -20}), charge_tax());
     // Cartage paid in cash beside a purchase, which the supplier is not owed.

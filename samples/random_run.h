@@ -86,6 +86,11 @@ public:
     /// that its window lists, and leaves a voucher so settled as it is. Its own dice choose when.
     void settle_voucher_lines() { settle_voucher_lines_ = true; }
 
+    /// From now on sends some goods back broken on purchase returns and inside purchase bills; they leave the
+    /// broken stock. The lines are chosen by what they already are, so that the documents are otherwise those
+    /// of a run without it.
+    void send_back_broken_goods() { broken_sent_back_ = true; }
+
 private:
     /// A document that has not been deleted.
     struct Kept {
@@ -220,6 +225,7 @@ private:
     std::vector<std::pair<int, QString>> series_;
     /// The series of the document being composed, whose receipt sets parts against its series' bills alone.
     int composing_series_ = 0;
+    bool broken_sent_back_ = false;
     /// A cash account besides the company's, which some bills are made out to; 0 until the first of them.
     int second_cash_ = 0;
 };

@@ -525,6 +525,37 @@ TEST_F(StockRebuild, GoodsBroughtBackBrokenOnASaleReturnStayBrokenStock) {
     }
 }
 
+/// Goods sent back broken leave the broken stock, not the shelf, on a purchase return as inside a purchase
+/// bill, and a rebuild keeps them so. 20 bought and 6 brought back broken by a customer; a purchase return
+/// sends back 3 sound and 2 broken, a bill of 5 sends 1 broken back inside it, and a cancelled return 1
+/// broken: saleable 20 + 5 - 3 = 22, broken 6 - 2 - 1 = 3. Stock kept by batch number takes out only the 3.
+TEST_F(StockRebuild, GoodsSentBackBrokenLeaveTheBrokenStock) {
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    const auto batch_a = [&](samples::Entry entry) { return entry.batch("A", "122027", 50).save(); };
+    batch_a(books.purchase(supplier, "2025-04-01").line(zinc, 20, 20));
+    books.customer_breakage(party, "2025-04-02").line(zinc, 6, 20).save();
+    const auto back = batch_a(books.purchase_return(supplier, "2025-04-03")
+                                  .line(zinc, 3, 20)
+                                  .batch("A", "122027", 50)
+                                  .line(zinc, 2, 20)
+                                  .broken());
+    batch_a(books.purchase(supplier, "2025-04-04")
+                .line(zinc, 5, 20)
+                .batch("A", "122027", 50)
+                .line(zinc, 1, 20)
+                .returned()
+                .broken());
+    books.cancel(batch_a(books.purchase_return(supplier, "2025-04-05").line(zinc, 1, 20).broken()));
+    EXPECT_EQ(of_item(zinc, "stock_qnt, brk_stock"), "22|3");
+    for (const bool regenerates : {true, false}) {
+        spoil_totals();
+        cor_stk(company.year(), {.lregen = regenerates});
+        EXPECT_EQ(of_item(zinc, "stock_qnt, brk_stock"), "22|3") << regenerates;
+        EXPECT_EQ(draws(back.lines[1], 'R'), "") << regenerates;
+        EXPECT_THAT(rows("batch, rcvd_qnt, sale_qnt", "batch_stock"), ElementsAre("A|25|3")) << regenerates;
+    }
+}
+
 /// Box 10, 20 bought, and a retail self breakage of 1 box and 5 loose units whose draw names only the 5
 /// units, as a line saved before its boxes were drawn: the item holds 20 - 5 / 10 = 19.5 against a broken
 /// stock of 1.5. The upgrade marks such books for a correction, and the one that their opening runs draws the

@@ -65,18 +65,6 @@ Decimal least_draw(int places) {
     return steps[std::clamp(places, 0, static_cast<int>(std::size(steps)) - 1)];
 }
 
-/// Takes what the batch has of the unmet quantity; true when that was all of it. The batch gives only what
-/// the places of the line's draws can hold, so that no draw is written larger than what its batch holds.
-bool draw(OpenBatch& batch, const OutgoingLine& line, Allocation& allocation) {
-    const Decimal at_hand = can_give(batch, line).trunc(line.draw_places);
-    const bool covers = at_hand >= allocation.unmet;
-    const Decimal taken = covers ? allocation.unmet : at_hand;
-    allocation.shares.push_back({&batch, taken});
-    allocation.unmet -= taken;
-    take_draw(batch, line, taken);
-    return covers;
-}
-
 /// A batch's loose units are counted to the unit, while its packs fall by each draw of loose units rounded to
 /// three places, and so can end up to half a thousandth a draw below what those units make. A line of packs
 /// gets the packs that the loose units show, so that it fits alike before or after them; the batch's packs
@@ -90,6 +78,20 @@ Decimal packs_held(const OpenBatch& batch) {
     return by_units > batch.stock && by_units - batch.stock < rounding ? by_units : batch.stock;
 }
 
+/// Takes what the batch has of the unmet quantity; true when that was all of it. The batch gives only what
+/// the places of the line's draws can hold, so that no draw is written larger than what its batch holds.
+bool draw(OpenBatch& batch, const OutgoingLine& line, Allocation& allocation) {
+    const Decimal at_hand = can_draw(batch, line);
+    if (at_hand <= 0)
+        return false;
+    const bool covers = at_hand >= allocation.unmet;
+    const Decimal taken = covers ? allocation.unmet : at_hand;
+    allocation.shares.push_back({&batch, taken});
+    allocation.unmet -= taken;
+    take_draw(batch, line, taken);
+    return covers;
+}
+
 } // namespace
 
 /// Loose units of different boxes compare through packs, so that only the packs left count there.
@@ -97,6 +99,21 @@ Decimal can_give(const OpenBatch& batch, const OutgoingLine& line) {
     if (line.retail)
         return batch.boxsize != line.box() ? packs_held(batch) * line.box() : batch.stock1;
     return packs_held(batch);
+}
+
+Decimal can_draw(const OpenBatch& batch, const OutgoingLine& line) {
+    Decimal at_hand = can_give(batch, line).trunc(line.draw_places);
+    // Loose units of another box take their packs rounded at three places, which may come to more than the
+    // packs that the units were reckoned from; and a draw that takes none of its packs takes nothing.
+    if (line.retail && batch.boxsize != line.box()) {
+        const auto packs = [&] { return (at_hand / line.box()).round(3); };
+        const Decimal held = packs_held(batch);
+        while (at_hand > 0 && packs() > held)
+            at_hand -= least_draw(line.draw_places);
+        if (packs() <= 0)
+            return 0;
+    }
+    return std::max(at_hand, Decimal{});
 }
 
 /// Loose units of another box than the batch's take their packs at three places, so a draw of them also fits

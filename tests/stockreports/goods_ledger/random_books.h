@@ -48,15 +48,17 @@ inline void give_third_units(db::Connection& db) {
 }
 
 /// Seeded random work makes every kind of goods row: purchases with free, loose and short goods, retail sales
-/// and returns in boxes and loose units, returns inside bills, cancelled returns and breakage, conversions,
-/// godown moves, carried batches with and without their carry row, and two branches; with every other kind of
-/// document besides (stock issues and replacements, bills lending cash, stock receipts, transfers to and from
-/// branches). Its draws are then chosen afresh, as a stock rebuild leaves them.
+/// and returns in boxes and loose units, returns inside bills, cancelled returns and breakage, goods sent
+/// back broken, conversions, godown moves, carried batches with and without their carry row, and two
+/// branches; with every other kind of document besides (stock issues and replacements, bills lending cash,
+/// stock receipts, transfers to and from branches). Its draws are then chosen afresh, as a stock rebuild
+/// leaves them.
 inline void write_random_books(TestCompany& company, unsigned seed) {
     db::Connection& db = company.db();
     samples::RandomRun run(db, seed, samples::RandomRun::Reach::documents);
     run.vary_goods();
     run.make_every_kind();
+    run.send_back_broken_goods();
     for (int step = 0; step < 250; ++step)
         run.step();
     forget_lost_transfers(db);
