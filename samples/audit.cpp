@@ -84,9 +84,10 @@ constexpr auto all_draws =
     "LEFT JOIN gud_tran t ON d.rec_type = 'T' AND t.t_rec_no = d.s_rec_no WHERE d.rec_type IN ('T', 'J')";
 
 /// A return or note of `r` posted in the year, or with no day: one that waits for its credit note on that
-/// note's day. One of the year before, such as the carry brings over, is in the openings.
+/// note's day. One of the year before, such as the carry brings over, is in the openings; goods taken back
+/// beside a sale bill, which the carry never brings, post whatever their day, as their bill does.
 constexpr auto return_of_the_year =
-    "(IF(r.salepur IN ('S', 'C', 'P', 'M'), r.cn_date, r.date) = '' OR "
+    "(r.salepur = 'J' OR IF(r.salepur IN ('S', 'C', 'P', 'M'), r.cn_date, r.date) = '' OR "
     "IF(r.salepur IN ('S', 'C', 'P', 'M'), r.cn_date, r.date) >= (SELECT finyr FROM compinfo LIMIT 1))";
 
 /// Every debit and credit of the documents whose posting is plain.

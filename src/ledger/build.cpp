@@ -103,28 +103,41 @@ Ledger blank_ledger(const Build& build) {
             .of_one_series = build.options.series != 0};
 }
 
+/// The keys of the returns dated before the year that count in its openings all the same: goods taken back
+/// beside a sale bill, which the carry never brings, count like their bill.
+std::set<QString> counted_before_the_year(const Build& build) {
+    std::set<QString> keys;
+    for (const int number :
+         build.db.all<int>("SELECT return_no FROM return1 WHERE salepur = 'J' AND with_bill <> 'Y' AND "
+                           "status <> 'X' AND date <> '' AND date < ?",
+                           {build.period.from}))
+        keys.insert(return_key(number));
+    return keys;
+}
+
 /// Whether a row belongs to a payment, receipt, return or note: such a document dated (or posted) before the
 /// year is taken to be one that the year's carry brings over only to be settled here, and counts in the year
-/// before. A return kept on its bill stands in its party's ledger under the bill's key.
-bool of_carried_kind(const Row& row) {
+/// before, unless it is one of the returns `counted` in the openings.
+bool of_carried_kind(const Row& row, const std::set<QString>& counted) {
     return row.src_rec.startsWith(QChar(static_cast<char>(DocumentKind::Draft))) ||
-           row.src_rec.startsWith(QChar(static_cast<char>(DocumentKind::Return))) ||
-           (row.tran_type == TranType::CreditNote &&
-            row.src_rec.startsWith(QChar(static_cast<char>(DocumentKind::Sale))));
+           (row.src_rec.startsWith(QChar(static_cast<char>(DocumentKind::Return))) &&
+            !counted.contains(row.src_rec));
 }
 
 /// Enters sheets into a ledger, each numbered on from the one before, and balances it. A row dated before the
 /// year is no row of its own: a payment, receipt, return or note of the year before, whose closing balance
 /// the year opens with, is left out, and any other document (a sale, purchase, voucher or job card that the
-/// carry never brings) counts in the opening balance, as the trial balance and the running totals count it.
-Ledger enter(Ledger ledger, std::span<const Sheet> sheets) {
+/// carry never brings, and goods taken back beside a sale bill) counts in the opening balance, as the trial
+/// balance and the running totals count it. A return beside a bill stands in its party's ledger under the
+/// bill's key.
+Ledger enter(Ledger ledger, std::span<const Sheet> sheets, const std::set<QString>& counted) {
     Decimal undated_opening;
     for (int msno = 0; const Sheet& sheet : sheets) {
         Decimal before_the_year;
         for (const Row& row : sheet.rows) {
             if (!row.date.isValid() || row.date >= ledger.year.from)
                 ledger.rows.emplace_back(row).sno += row.sno == 0 ? 0 : msno;
-            else if (!of_carried_kind(row))
+            else if (!of_carried_kind(row, counted))
                 before_the_year += row.db_amt - row.cr_amt;
         }
         if (sheet.account.ledcode != 0) {
@@ -162,7 +175,7 @@ Ledger build_ledger(const Year& year, const std::vector<int>& accounts, const Op
     const db::Snapshot snapshot(year.db);
     Build build(year, options, accounts);
     get_data(build, progress);
-    return enter(blank_ledger(build), build.sheets);
+    return enter(blank_ledger(build), build.sheets, counted_before_the_year(build));
 }
 
 Ledger build_ledger(const Year& year, GstLedger which, const Options& options, const Progress& progress) {
@@ -178,7 +191,7 @@ Ledger build_ledger(const Year& year, GstLedger which, const Options& options, c
     }
     get_data(build, progress, tax_rate_data);
     std::ranges::move(build.sheets, std::back_inserter(sheets));
-    return enter(blank_ledger(build), sheets);
+    return enter(blank_ledger(build), sheets, counted_before_the_year(build));
 }
 
 void each_ledger(const Year& year, const std::vector<int>& accounts, const Options& options,
@@ -188,11 +201,12 @@ void each_ledger(const Year& year, const std::vector<int>& accounts, const Optio
     Build build(year, options, accounts);
     get_data(build, progress);
     const Ledger blank = blank_ledger(build);
+    const std::set<QString> counted = counted_before_the_year(build);
     snapshot.reset();
 
     for (std::size_t place = 0; place < accounts.size(); ++place) {
         const Sheet* sheet = build.sheet(accounts[place]);
-        Ledger ledger = enter(blank, std::span(sheet, sheet ? 1 : 0));
+        Ledger ledger = enter(blank, std::span(sheet, sheet ? 1 : 0), counted);
         visit(place, ledger);
     }
 }

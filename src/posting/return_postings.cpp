@@ -316,7 +316,13 @@ std::optional<QDate> posting_date(const ReturnHeader& header, const Scope& scope
     case ReturnKind::Sale:
     case ReturnKind::CustomerBreakage: return when(credited && header.eff_ac, header.cn_date);
     case ReturnKind::InSale:
-        return when(header.with_bill != 'Y' && scope.period.contains(header.date), header.date);
+        // The carry never brings goods taken back beside a bill: one dated before the year counts, like its
+        // bill, in the openings of a scope that runs from the year's start.
+        return when(header.with_bill != 'Y' &&
+                        (scope.period.contains(header.date) ||
+                         (header.date.isValid() && header.date < scope.year_start &&
+                          scope.period.from <= scope.year_start && scope.period.to >= scope.year_start)),
+                    header.date);
     case ReturnKind::CompanyNote:
     case ReturnKind::PartyNote: return when(scope.year_so_far().contains(header.date), header.date);
     default: return std::nullopt;
@@ -350,7 +356,7 @@ ReturnExport export_returns(const Year& year, const Scope& scope) {
     TrialBalance missing;
     for (const ReturnDocument& document : documents) {
         const auto date = posting_date(document, scope);
-        if (!date)
+        if (!date || *date < scope.period.from)
             continue;
         note_missing_accounts(document, year.settings.ac, missing);
         for (const Placed& placed : export_voucher(document, year, slabs))

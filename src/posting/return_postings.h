@@ -10,7 +10,8 @@ namespace posting {
 /// The day on which a return or note is posted; nothing when it does not reach the accounts of this scope.
 /// A return is taken on the day of its credit note, so one credited before the period stands in the openings
 /// when the scope runs from the year's start, and one entered before the period but credited within it in the
-/// period.
+/// period. Goods taken back beside a sale bill before the year count in the openings of a scope that runs
+/// from the year's start, as their bill does.
 std::optional<QDate> posting_date(const ReturnHeader& header, const Scope& scope);
 
 /// What a return or note posts: first to the party, second to the account of its goods or the one that a

@@ -414,6 +414,26 @@ TEST_F(Upgrade, DocumentsOfTheYearBeforeAreMarkedForCorrection) {
     EXPECT_EQ(marked_after_step(), 0);
 }
 
+/// Books holding goods taken back beside a sale bill before the year's first day left them out of their
+/// running totals, which now count them, and are corrected once at their next opening; such a return
+/// inside its bill, cancelled or of the year is left alone.
+TEST_F(Upgrade, ReturnsBesideABillBeforeTheYearAreMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("returns_beside_bills_before_the_year", "correct_balances");
+    };
+    db.exec("UPDATE compinfo SET finyr = '20250401'");
+    const int beside = db.insert("return1", {{"salepur", 'J'}, {"with_bill", 'N'}, {"date", "20250401"}});
+    EXPECT_EQ(marked_after_step(), 0);
+    db.exec("UPDATE return1 SET date = '20250331' WHERE return_no = ?", {beside});
+    EXPECT_EQ(marked_after_step(), 1);
+    for (const char* other : {"with_bill = 'Y'", "status = 'X'", "salepur = 'K'"}) {
+        db.exec(std::string("UPDATE return1 SET ") + other + " WHERE return_no = ?", {beside});
+        EXPECT_EQ(marked_after_step(), 0) << other;
+        db.exec("UPDATE return1 SET with_bill = 'N', status = '', salepur = 'J' WHERE return_no = ?",
+                {beside});
+    }
+}
+
 /// Books holding a retail self breakage with whole boxes whose draws name less than its loose units and boxes
 /// together are corrected once at their next opening; other breakages and returns are left alone.
 TEST_F(Upgrade, RetailBreakageDrawnWithoutItsWholeBoxesIsMarkedForCorrection) {

@@ -74,8 +74,10 @@ void round_off_returns(const Build& build, Sheet& sheet) {
                 continue;
             debit = -posting::supplier_return_rounding(document);
         } else {
+            // Goods taken back beside a bill count from before the year too, like their bill.
             const bool in_sale = document.salepur == ReturnKind::InSale;
-            if (!build.period.contains(in_sale ? document.date : document.cn_date))
+            if (in_sale ? !document.date.isValid() || document.date > build.period.to
+                        : !build.period.contains(document.cn_date))
                 continue;
             // As the party's row, on the lines that it settles.
             std::erase_if(document.lines, [](const posting::ReturnLine& line) { return line.not_to_stl; });

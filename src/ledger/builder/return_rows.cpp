@@ -99,9 +99,10 @@ private:
         if (is_note(kind))
             return build_.period.contains(document.date) &&
                    (kind == ReturnKind::CompanyNote || build_.in_series(document.ser_code));
-        // A return kept apart from its sale is credited to the party with or without a note of its own.
+        // A return kept apart from its sale is credited to the party with or without a note of its own; one
+        // dated before the year counts in the opening balance, like its bill.
         if (kind == ReturnKind::InSale)
-            return build_.period.contains(document.date) && document.with_bill != 'Y';
+            return document.date.isValid() && document.date <= build_.period.to && document.with_bill != 'Y';
         if (!document.is_credit_note())
             return false;
         if (comes_from_customer(kind))

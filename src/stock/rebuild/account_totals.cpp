@@ -52,9 +52,10 @@ std::string posted_in_year(const std::string& day) {
     return "COALESCE(" + day + " = '' OR " + day + " >= (SELECT finyr FROM compinfo LIMIT 1), TRUE)";
 }
 
-/// The day on which a return or note of `r` posts: a return waiting for its credit note on that note's day.
+/// Whether a return or note of `r` posts in the year: one waiting for its credit note by that note's day.
+/// Goods taken back on or beside a sale bill post whatever their day, as their bill does.
 const std::string return_posted_in_year =
-    posted_in_year("IF(r.salepur IN ('S', 'C', 'P', 'M'), r.cn_date, r.date)");
+    "(r.salepur = 'J' OR " + posted_in_year("IF(r.salepur IN ('S', 'C', 'P', 'M'), r.cn_date, r.date)") + ")";
 
 const std::string takes_cards =
     "o.sale_type NOT IN ('I', 'P') AND NOT (o.sale_type = 'C' AND o.ledcode <= 0)";

@@ -1822,6 +1822,56 @@ TEST(OneBalance, DocumentsDatedBeforeTheYearCountInItsOpeningsInEveryReport) {
     EXPECT_EQ(books::day_book(year, year.settings.period()).opening, 300);
 }
 
+/// Goods taken back beside a bill and dated before the year, as another program may write them: the carry
+/// never brings such a return, so it counts in the openings like its bill. Asha buys 1,000 with GST 12%
+/// (1,120) on 20/03/2025 and again on 21/03/2025, gives back 500 with its tax (560) beside the first on
+/// 22/03/2025 and beside the second on 22/04/2025, and buys 700 on 10/05/2025: she opens at 1,680 and closes
+/// at 1,820 in every report (the ledger, the trial balance and the running totals left the March return out,
+/// 2,380, while the outstanding and the dues list counted it). Bina's bill of 1,000 of 20/03/2025 takes back
+/// 100 with TCS 0.10, rounded to 100, beside it on 25/03/2025: she opens and closes at 900, and the TCS and
+/// round-off accounts open at the return's 0.10 each way. A cancelled return of that day counts nowhere.
+TEST(OneBalance, AReturnBesideABillDatedBeforeTheYearCountsInItsOpenings) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha");
+    const int bina = books.customer("Bina");
+    const auto first = books.sale(asha, "2025-03-20").line("Zinc", 1, 1000, samples::Gst{12}).save();
+    const auto second = books.sale(asha, "2025-03-21").line("Zinc", 1, 1000, samples::Gst{12}).save();
+    books.return_beside(first, asha, "2025-03-22").line("Zinc", 1, "500.00", samples::Gst{12}).save();
+    books.return_beside(second, asha, "2025-04-22").line("Zinc", 1, "500.00", samples::Gst{12}).save();
+    books.sale(asha, "2025-05-10").line("Zinc", 1, 700).save();
+    const auto third = books.sale(bina, "2025-03-20").line("Zinc", 1, 1000).save();
+    books.return_beside(third, bina, "2025-03-25").line("Zinc", 1, "100.00").tcs(0.10_d).rounded().save();
+    books.cancel(books.return_beside(third, bina, "2025-03-26").line("Zinc", 1, "300.00").save());
+    expect_every_report_agrees(company);
+
+    const Year year = company.year();
+    const ledger::Ledger built = ledger::build_ledger(year, {asha});
+    EXPECT_EQ(built.r_op_bal(), Decimal("1680"));
+    EXPECT_EQ(built.closing_balance(), Decimal("1820"));
+    const posting::TrialRow* row =
+        posting::compute_trial_balance(year, posting::Scope::whole(year)).account(asha);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->op_dr - row->op_cr, Decimal("1680"));
+    EXPECT_EQ(row->bal_dr - row->bal_cr, Decimal("1820"));
+    EXPECT_EQ(
+        company.db().value<Decimal>("SELECT opbal + cldr - clcr FROM led_dbf WHERE ledcode = ?", {asha}),
+        Decimal("1820"));
+    EXPECT_EQ(owed_on(year, asha, false), Decimal("1820"));
+    dues::DuesCriteria criteria{.from = year.settings.inf.finyr1};
+    criteria.report_on = dues::ReportOn::BillDate;
+    criteria.with_advance = true;
+    criteria.parties = {asha};
+    const std::vector<dues::PartyDues> listed = dues::get_data(year, criteria).summary;
+    ASSERT_EQ(listed.size(), 1U);
+    EXPECT_EQ(listed.front().amount, Decimal("1820"));
+    const ledger::Ledger bina_ledger = ledger::build_ledger(year, {bina});
+    EXPECT_EQ(bina_ledger.r_op_bal(), Decimal("900"));
+    EXPECT_EQ(bina_ledger.closing_balance(), Decimal("900"));
+    EXPECT_EQ(ledger::build_ledger(year, {year.settings.oth.tcs_in_sale_ac}).r_op_bal(), 0.10_d);
+    EXPECT_EQ(ledger::build_ledger(year, {year.settings.ac.sl_rnd_ac}).r_op_bal(), -0.10_d);
+}
+
 /// Every kind of return a party can have, held by every report on every day: one credited apart from its
 /// bill, one kept on its bill, one beside a bill dated before its sale, one without lines, one with TCS,
 /// cancelled ones, and a return to a supplier whose credit note came later. A receipt and a payment settle

@@ -18,10 +18,12 @@ CREATE FUNCTION before_the_year(day CHAR(8)) RETURNS BOOL READS SQL DATA
     RETURN COALESCE(day <> '' AND day < (SELECT finyr FROM compinfo LIMIT 1), FALSE)//
 
 -- A return's status as its postings read it: cancelled when it was posted before the year, on its credit
--- note's day for a return that waits for one, on its own day otherwise.
+-- note's day for a return that waits for one, on its own day otherwise. Goods taken back on or beside a
+-- sale bill (kind J) are never brought over by the carry: like their bill, they count whatever their day,
+-- one of the year before in the openings.
 CREATE FUNCTION return_status(status CHAR(1), kind CHAR(1), day CHAR(8), cn_day CHAR(8)) RETURNS CHAR(1)
     READS SQL DATA
-    RETURN IF(before_the_year(IF(kind IN ('S', 'C', 'P', 'M'), cn_day, day)), 'X', status)//
+    RETURN IF(kind <> 'J' AND before_the_year(IF(kind IN ('S', 'C', 'P', 'M'), cn_day, day)), 'X', status)//
 
 -- A voucher line reaches its account on the side that it names, as the trial balance has it; an item's line
 -- (`TRANSACT` I or E) names an item's code, not an account, and a line of neither side names no side.
