@@ -91,13 +91,14 @@ void get_data(Build& build, const Progress& progress, Source left_out = nullptr)
 }
 
 /// A ledger without accounts. The months of a bank reconciliation run to the last day on which anything
-/// cleared, in this year's books or in those of the year before.
+/// cleared, in this year's books or in those of the years before.
 Ledger blank_ledger(const Build& build) {
     constexpr char last_cleared[] = "SELECT GREATEST(IFNULL((SELECT MAX(sec_date) FROM vouchar), ''), "
                                     "IFNULL((SELECT MAX(clear_date) FROM draft), ''))";
     QDate last = build.options.is_brs ? build.db.value<QDate>(last_cleared) : build.period.to;
-    if (build.options.is_brs && build.options.year_before)
-        last = std::max(last, build.options.year_before->value<QDate>(last_cleared));
+    if (build.options.is_brs)
+        for (db::Connection* earlier : build.options.years_before)
+            last = std::max(last, earlier->value<QDate>(last_cleared));
     return {.year = build.period,
             .months = create_tmon(build.period.from, last),
             .of_one_series = build.options.series != 0};
