@@ -104,14 +104,18 @@ Ledger blank_ledger(const Build& build) {
             .of_one_series = build.options.series != 0};
 }
 
-/// The keys of the returns dated before the year that count in its openings all the same: goods taken back
-/// beside a sale bill, which the carry never brings, count like their bill.
+/// The keys of the returns posted before the year that count in its openings all the same, as a bill of
+/// those days does: goods taken back beside a sale bill, which the carry never brings, and a sale or purchase
+/// return credited then that the carry did not copy (it links each copy that it makes to its original).
 std::set<QString> counted_before_the_year(const Build& build) {
     std::set<QString> keys;
-    for (const int number :
-         build.db.all<int>("SELECT return_no FROM return1 WHERE salepur = 'J' AND with_bill <> 'Y' AND "
-                           "status <> 'X' AND date <> '' AND date < ?",
-                           {build.period.from}))
+    for (
+        const int number : build.db.all<int>(
+            "SELECT return_no FROM return1 r WHERE r.status <> 'X' AND (r.salepur = 'J' AND r.with_bill <> 'Y' "
+            "AND r.date <> '' AND r.date < ? OR r.salepur IN ('S', 'C', 'P', 'M') AND r.credit_nt = 1 AND "
+            "r.cn_date <> '' AND r.cn_date < ? AND NOT EXISTS (SELECT 1 FROM l_y_file f WHERE "
+            "f.ent_type = 'R1' AND f.curr_rec = r.return_no))",
+            {build.period.from, build.period.from}))
         keys.insert(return_key(number));
     return keys;
 }

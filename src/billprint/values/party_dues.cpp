@@ -117,7 +117,7 @@ std::vector<PartyReturn> party_returns(const Year& year, int ledcode) {
                                    ? document.cn_date
                                    : document.date,
                                *side, posting::party_amount(document, side_a),
-                               document.salepur == ReturnKind::InSale});
+                               posting::counts_before_the_year(document, year.settings.inf.finyr)});
     return returns;
 }
 

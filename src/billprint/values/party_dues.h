@@ -26,7 +26,8 @@ struct PartyReturn {
     DrCr side = DrCr::Dr;
     Decimal amount;
     /// Posted before the year, it counts in the openings all the same: goods taken back beside a sale bill,
-    /// which the carry never brings. Any other is one that the carry brought over to be settled here.
+    /// which the carry never brings, or a return that it did not copy. Any other is one that the carry
+    /// brought over to be settled here.
     bool counted_before_the_year = false;
 };
 

@@ -69,15 +69,15 @@ void round_off_returns(const Build& build, Sheet& sheet) {
              "r.salepur = 'J' AND r.with_bill <> 'Y') OR r.salepur IN ('P', 'M') AND r.credit_nt = 1")) {
         Decimal debit;
         const QDate date = credited_on(document);
+        const bool counted_before = posting::counts_before_the_year(document, build.period.from);
         if (goes_to_supplier(document.salepur)) {
-            if (!build.period.contains(document.cn_date))
+            if (!build.period.contains(document.cn_date) && !counted_before)
                 continue;
             debit = -posting::supplier_return_rounding(document);
         } else {
-            // Goods taken back beside a bill count from before the year too, like their bill.
+            // What the carry never brings counts from before the year too, like a bill.
             const bool in_sale = document.salepur == ReturnKind::InSale;
-            if (in_sale ? !document.date.isValid() || document.date > build.period.to
-                        : !build.period.contains(document.cn_date))
+            if (!build.period.contains(in_sale ? document.date : document.cn_date) && !counted_before)
                 continue;
             // As the party's row, on the lines that it settles.
             std::erase_if(document.lines, [](const posting::ReturnLine& line) { return line.not_to_stl; });

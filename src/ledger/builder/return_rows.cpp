@@ -105,10 +105,12 @@ private:
             return document.date.isValid() && document.date <= build_.period.to && document.with_bill != 'Y';
         if (!document.is_credit_note())
             return false;
+        // One credited before the year that the carry did not copy counts in the opening balance.
+        const bool credited = build_.period.contains(document.cn_date) ||
+                              posting::counts_before_the_year(document, build_.period.from);
         if (comes_from_customer(kind))
-            return build_.period.contains(document.cn_date) && build_.in_series(document.ser_code) &&
-                   document.eff_ac;
-        return goes_to_supplier(kind) && build_.period.contains(document.cn_date);
+            return credited && build_.in_series(document.ser_code) && document.eff_ac;
+        return goes_to_supplier(kind) && credited;
     }
 
     QString series_of(const ReturnDocument& document) const {
