@@ -132,9 +132,9 @@ bool of_carried_kind(const Row& row, const std::set<QString>& counted) {
 /// Enters sheets into a ledger, each numbered on from the one before, and balances it. A row dated before the
 /// year is no row of its own: a payment, receipt, return or note of the year before, whose closing balance
 /// the year opens with, is left out, and any other document (a sale, purchase, voucher or job card that the
-/// carry never brings, and goods taken back beside a sale bill) counts in the opening balance, as the trial
-/// balance and the running totals count it. A return beside a bill stands in its party's ledger under the
-/// bill's key.
+/// carry never brings, goods taken back beside a sale bill, and a sale or purchase return that it did not
+/// copy) counts in the opening balance, as the trial balance and the running totals count it. A return beside
+/// a bill stands in its party's ledger under the bill's key.
 Ledger enter(Ledger ledger, std::span<const Sheet> sheets, const std::set<QString>& counted) {
     Decimal undated_opening;
     for (int msno = 0; const Sheet& sheet : sheets) {
