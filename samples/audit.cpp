@@ -86,12 +86,12 @@ constexpr auto all_draws =
 /// A return or note of `r` posted in the year, or with no day: one that waits for its credit note on that
 /// note's day. One of the year before that the carry brought over (linked to its original) is in the
 /// openings; goods taken back beside a sale bill, which the carry never brings, and a sale or purchase return
-/// that another program dated before the year post whatever their day, as a bill does.
+/// or a note that another program dated before the year post whatever their day, as a bill does.
 constexpr auto return_of_the_year =
     "(r.salepur = 'J' OR IF(r.salepur IN ('S', 'C', 'P', 'M'), r.cn_date, r.date) = '' OR "
     "IF(r.salepur IN ('S', 'C', 'P', 'M'), r.cn_date, r.date) >= (SELECT finyr FROM compinfo LIMIT 1) OR "
-    "r.salepur IN ('S', 'C', 'P', 'M') AND NOT EXISTS (SELECT 1 FROM l_y_file f WHERE f.ent_type = 'R1' "
-    "AND f.curr_rec = r.return_no))";
+    "r.salepur IN ('S', 'C', 'P', 'M', 'L', 'X') AND NOT EXISTS (SELECT 1 FROM l_y_file f WHERE "
+    "f.ent_type = 'R1' AND f.curr_rec = r.return_no))";
 
 /// Every debit and credit of the documents whose posting is plain.
 constexpr auto plain_postings =

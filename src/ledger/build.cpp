@@ -106,16 +106,17 @@ Ledger blank_ledger(const Build& build) {
 
 /// The keys of the returns posted before the year that count in its openings all the same, as a bill of
 /// those days does: goods taken back beside a sale bill, which the carry never brings, and a sale or purchase
-/// return credited then that the carry did not copy (it links each copy that it makes to its original).
+/// return credited then or a note of those days that the carry did not copy (it links each copy that it makes
+/// to its original).
 std::set<QString> counted_before_the_year(const Build& build) {
     std::set<QString> keys;
     for (
         const int number : build.db.all<int>(
             "SELECT return_no FROM return1 r WHERE r.status <> 'X' AND (r.salepur = 'J' AND r.with_bill <> 'Y' "
-            "AND r.date <> '' AND r.date < ? OR r.salepur IN ('S', 'C', 'P', 'M') AND r.credit_nt = 1 AND "
-            "r.cn_date <> '' AND r.cn_date < ? AND NOT EXISTS (SELECT 1 FROM l_y_file f WHERE "
-            "f.ent_type = 'R1' AND f.curr_rec = r.return_no))",
-            {build.period.from, build.period.from}))
+            "AND r.date <> '' AND r.date < ? OR (r.salepur IN ('S', 'C', 'P', 'M') AND r.credit_nt = 1 AND "
+            "r.cn_date <> '' AND r.cn_date < ? OR r.salepur IN ('L', 'X') AND r.date <> '' AND r.date < ?) "
+            "AND NOT EXISTS (SELECT 1 FROM l_y_file f WHERE f.ent_type = 'R1' AND f.curr_rec = r.return_no))",
+            {build.period.from, build.period.from, build.period.from}))
         keys.insert(return_key(number));
     return keys;
 }
@@ -132,9 +133,9 @@ bool of_carried_kind(const Row& row, const std::set<QString>& counted) {
 /// Enters sheets into a ledger, each numbered on from the one before, and balances it. A row dated before the
 /// year is no row of its own: a payment, receipt, return or note of the year before, whose closing balance
 /// the year opens with, is left out, and any other document (a sale, purchase, voucher or job card that the
-/// carry never brings, goods taken back beside a sale bill, and a sale or purchase return that it did not
-/// copy) counts in the opening balance, as the trial balance and the running totals count it. A return beside
-/// a bill stands in its party's ledger under the bill's key.
+/// carry never brings, goods taken back beside a sale bill, and a sale or purchase return or a note that it
+/// did not copy) counts in the opening balance, as the trial balance and the running totals count it. A
+/// return beside a bill stands in its party's ledger under the bill's key.
 Ledger enter(Ledger ledger, std::span<const Sheet> sheets, const std::set<QString>& counted) {
     Decimal undated_opening;
     for (int msno = 0; const Sheet& sheet : sheets) {

@@ -320,14 +320,16 @@ bool counts_before_the_year(const ReturnHeader& header, QDate year_start) {
     case ReturnKind::CustomerBreakage:
         return !header.carried && header.is_credit_note() && header.cn_date.isValid() &&
                header.cn_date < year_start;
+    case ReturnKind::CompanyNote:
+    case ReturnKind::PartyNote: return !header.carried && header.date.isValid() && header.date < year_start;
     default: return false;
     }
 }
 
 std::optional<QDate> posting_date(const ReturnHeader& header, const Scope& scope) {
     const auto when = [](bool taken, QDate date) { return taken ? std::optional(date) : std::nullopt; };
-    // What the carry never brings (goods taken back beside a bill, and a return that it did not copy) counts
-    // before the year, like a bill, in the openings of a scope that runs from the year's start.
+    // What the carry never brings (goods taken back beside a bill, and a return or note that it did not copy)
+    // counts before the year, like a bill, in the openings of a scope that runs from the year's start.
     const auto in_openings = [&](QDate day) {
         return day.isValid() && day < scope.year_start && scope.period.from <= scope.year_start &&
                scope.period.to >= scope.year_start;
@@ -344,7 +346,10 @@ std::optional<QDate> posting_date(const ReturnHeader& header, const Scope& scope
                         (scope.period.contains(header.date) || in_openings(header.date)),
                     header.date);
     case ReturnKind::CompanyNote:
-    case ReturnKind::PartyNote: return when(scope.year_so_far().contains(header.date), header.date);
+    case ReturnKind::PartyNote:
+        return when(scope.year_so_far().contains(header.date) ||
+                        (!header.carried && in_openings(header.date)),
+                    header.date);
     default: return std::nullopt;
     }
 }

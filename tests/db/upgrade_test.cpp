@@ -416,8 +416,8 @@ TEST_F(Upgrade, DocumentsOfTheYearBeforeAreMarkedForCorrection) {
 
 /// Books holding what the carry never brings, dated or credited before the year's first day, left it out of
 /// their running totals, which now count it, and are corrected once at their next opening: goods taken back
-/// beside a sale bill, and a sale or purchase return that no carry link names. Such a return inside its
-/// bill, cancelled, of the year, or a copy that the carry linked is left alone.
+/// beside a sale bill, and a sale or purchase return or a note that no carry link names. Such a return inside
+/// its bill, cancelled, of the year, or a copy that the carry linked is left alone.
 TEST_F(Upgrade, ReturnsTheCarryNeverBringsAreMarkedForCorrection) {
     const auto marked_after_step = [&] {
         return marks_for_stock_correction("returns_the_carry_never_brings", "correct_balances");
@@ -440,6 +440,10 @@ TEST_F(Upgrade, ReturnsTheCarryNeverBringsAreMarkedForCorrection) {
     db.exec("UPDATE return1 SET cn_date = '20250331' WHERE return_no = ?", {sent_back});
     EXPECT_EQ(marked_after_step(), 1);
     db.insert("l_y_file", {{"ent_type", "R1"}, {"l_y_code", 7}, {"curr_rec", sent_back}});
+    EXPECT_EQ(marked_after_step(), 0);
+    const int note = db.insert("return1", {{"salepur", 'X'}, {"date", "20250331"}});
+    EXPECT_EQ(marked_after_step(), 1);
+    db.insert("l_y_file", {{"ent_type", "R1"}, {"l_y_code", 8}, {"curr_rec", note}});
     EXPECT_EQ(marked_after_step(), 0);
 }
 

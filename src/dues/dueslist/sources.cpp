@@ -141,18 +141,20 @@ struct Note {
     Decimal tcs_amt{};
     QString ref_no{};
     QDate cn_date{};
-    /// A sale or purchase return credited before the year that the carry did not copy: it counts like a
-    /// bill of those days, whatever the party's opening.
+    /// A sale or purchase return credited, or a note written, before the year that the carry did not copy:
+    /// it counts like a bill of those days, whatever the party's opening.
     bool of_another_writer = false;
 };
 DB_ROW(Note, return_no, ledcode, salepur, credit_nt, date, amount, add_less, rnd_amt, tcs_amt, ref_no,
        cn_date, of_another_writer)
 
-/// Whether a return of `r` is a sale or purchase return credited before the year (whose first day is the
-/// value that goes with it) that the carry did not copy: it links each copy that it makes to its original.
+/// Whether a return of `r` is a sale or purchase return credited, or a note written, before the year (whose
+/// first day is the value that goes with it) that the carry did not copy: it links each copy that it makes
+/// to its original.
 const std::string of_another_writer =
-    "(r.salepur IN ('S', 'C', 'P', 'M') AND r.credit_nt = 1 AND r.cn_date <> '' AND r.cn_date < ? AND NOT "
-    "EXISTS (SELECT 1 FROM l_y_file f WHERE f.ent_type = 'R1' AND f.curr_rec = r.return_no))";
+    "((r.salepur IN ('S', 'C', 'P', 'M') AND r.credit_nt = 1 AND r.cn_date <> '' OR r.salepur IN ('L', 'X') "
+    "AND r.date <> '') AND IF(r.salepur IN ('L', 'X'), r.date, r.cn_date) < ? AND NOT EXISTS (SELECT 1 FROM "
+    "l_y_file f WHERE f.ent_type = 'R1' AND f.curr_rec = r.return_no))";
 
 /// A sale that its party owes for: neither cancelled nor a stock issue or replacement, which the books leave
 /// out whole, with what was paid on them.

@@ -91,13 +91,14 @@ void round_off_returns(const Build& build, Sheet& sheet) {
     }
 }
 
-/// The year's notes of one kind that bear TCS, of the ledger's branch.
+/// The notes of one kind that bear TCS up to the year's end, of the ledger's branch; `enter` keeps out those
+/// of the year before.
 std::vector<ReturnDocument> notes_with_tcs(const Build& build, ReturnKind kind, bool credit_notes) {
     return posting::read_returns(
         build.year,
         build.in_branch("r.br_code")
             .add("r.salepur = ? AND (r.credit_nt = 1) = ? AND r.tcs_amt <> 0", {kind, credit_notes ? 1 : 0})
-            .within("r.date", build.period));
+            .add("r.date <> '' AND r.date <= ?", {build.period.to}));
 }
 
 Line tcs_line(const ReturnDocument& note, const QString& text) {

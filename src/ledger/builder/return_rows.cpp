@@ -54,7 +54,9 @@ public:
     }
 
     void write_against(Sheet& sheet, const ReturnDocument& document) const {
-        if (!build_.period.contains(document.date) || !build_.exists(document.ledcode))
+        if ((!build_.period.contains(document.date) &&
+             !(is_note(document.salepur) && posting::counts_before_the_year(document, build_.period.from))) ||
+            !build_.exists(document.ledcode))
             return;
         if (goes_to_supplier(document.salepur))
             sheet.credit({document.date, build_.name(document.claim_ac), return_key(document.return_no),
@@ -97,7 +99,8 @@ private:
     bool reaches_party(const ReturnDocument& document) const {
         const ReturnKind kind = document.salepur;
         if (is_note(kind))
-            return build_.period.contains(document.date) &&
+            return (build_.period.contains(document.date) ||
+                    posting::counts_before_the_year(document, build_.period.from)) &&
                    (kind == ReturnKind::CompanyNote || build_.in_series(document.ser_code));
         // A return kept apart from its sale is credited to the party with or without a note of its own; one
         // dated before the year counts in the opening balance, like its bill.

@@ -54,11 +54,12 @@ std::string posted_in_year(const std::string& day) {
 
 /// Whether a return or note of `r` posts in the year: one waiting for its credit note by that note's day.
 /// Goods taken back on or beside a sale bill post whatever their day, as their bill does, and so does a sale
-/// or purchase return of the year before that the carry did not bring (it links each copy that it makes).
+/// or purchase return or a note of the year before that the carry did not bring (it links each copy that it
+/// makes).
 const std::string return_posted_in_year =
     "(r.salepur = 'J' OR " + posted_in_year("IF(r.salepur IN ('S', 'C', 'P', 'M'), r.cn_date, r.date)") +
-    " OR r.salepur IN ('S', 'C', 'P', 'M') AND NOT EXISTS (SELECT 1 FROM l_y_file f WHERE f.ent_type = 'R1' "
-    "AND f.curr_rec = r.return_no))";
+    " OR r.salepur IN ('S', 'C', 'P', 'M', 'L', 'X') AND NOT EXISTS (SELECT 1 FROM l_y_file f WHERE "
+    "f.ent_type = 'R1' AND f.curr_rec = r.return_no))";
 
 const std::string takes_cards =
     "o.sale_type NOT IN ('I', 'P') AND NOT (o.sale_type = 'C' AND o.ledcode <= 0)";

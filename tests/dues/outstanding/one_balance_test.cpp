@@ -1882,7 +1882,9 @@ TEST(OneBalance, AReturnBesideABillDatedBeforeTheYearCountsInItsOpenings) {
 /// opens at 450 and closes at 130 (the March returns counted nowhere: Asha 1,000 and 1,700, Veda -1,000 and
 /// -650, but for the outstanding). The till refunds a walk-in customer's return in the trial balance and the
 /// running totals too, as the cash ledger and the day book had it: the trial balance credited no one and did
-/// not balance by the 20, and the running totals left the cash at 200.
+/// not balance by the 20, and the running totals left the cash at 200. Notes likewise: our debit note of 80
+/// to Bina of 18/03/2025 and a credit note of 50 from Veda's company of 25/03/2025, neither linked, open Bina
+/// at 80 and Veda at -750 (closing -400), and the rebate account they stand against at -130.
 TEST(OneBalance, ReturnsThatTheCarryDidNotBringCountInTheOpeningsOfEveryReport) {
     TestCompany company;
     samples::Books books(company.db());
@@ -1893,6 +1895,10 @@ TEST(OneBalance, ReturnsThatTheCarryDidNotBringCountInTheOpeningsOfEveryReport) 
     books.purchase(veda, "2025-03-08").line("Zinc", 10, 100).save();
     books.purchase_return(veda, "2025-03-15").line("Zinc", 2, 100).set("cn_date", day("2025-03-20")).save();
     books.purchase_return(veda, "2025-03-28").line("Zinc", 1, 50).set("cn_date", day("2025-04-05")).save();
+    const int bina = books.customer("Bina");
+    const int rebate = books.expense("Rebate");
+    books.debit_note_to(bina, "2025-03-18", rebate).amount(80).save();
+    books.credit_note_from(veda, "2025-03-25", rebate).amount(50).save();
     books.sale(-1, "2025-03-13").line("Zinc", 1, 500).in_cash().save();
     books.sale_return(-1, "2025-03-14").line("Zinc", 1, 50).save();
     books.sale_return(-1, "2025-04-15").line("Zinc", 1, 20).save();
@@ -1908,8 +1914,10 @@ TEST(OneBalance, ReturnsThatTheCarryDidNotBringCountInTheOpeningsOfEveryReport) 
         Decimal opening, closing; ///< debit above 0
     };
     const int till = year.settings.ac.cash_ac;
-    for (const Case& want : std::initializer_list<Case>{
-             {"Asha", asha, 900, 1600}, {"Veda", veda, -800, -450}, {"cash", till, 450, 130}}) {
+    for (const Case& want : std::initializer_list<Case>{{"Asha", asha, 900, 1600},
+                                                        {"Veda", veda, -750, -400},
+                                                        {"cash", till, 450, 130},
+                                                        {"Bina", bina, 80, 80}}) {
         const ledger::Ledger built = ledger::build_ledger(year, {want.code});
         EXPECT_EQ(built.r_op_bal(), want.opening) << want.account;
         EXPECT_EQ(built.closing_balance(), want.closing) << want.account;
@@ -1922,7 +1930,8 @@ TEST(OneBalance, ReturnsThatTheCarryDidNotBringCountInTheOpeningsOfEveryReport) 
             want.closing)
             << want.account;
     }
-    EXPECT_EQ(owed_on(year, veda, true), Decimal("450"));
+    EXPECT_EQ(owed_on(year, veda, true), Decimal("400"));
+    EXPECT_EQ(ledger::build_ledger(year, {rebate}).r_op_bal(), Decimal("-130"));
     EXPECT_EQ(books::day_book(year, year.settings.period()).opening, 450);
 }
 

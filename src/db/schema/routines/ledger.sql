@@ -25,13 +25,15 @@ CREATE FUNCTION carried_return(return_no INT) RETURNS BOOL READS SQL DATA
 -- A return's status as its postings read it: cancelled when it was posted before the year, on its credit
 -- note's day for a return that waits for one, on its own day otherwise. Goods taken back on or beside a
 -- sale bill (kind J) are never brought over by the carry: like their bill, they count whatever their day,
--- one of the year before in the openings. So does a sale or purchase return posted before the year that
--- the carry did not bring (another program may write one); only the carry's own copies post nothing.
+-- one of the year before in the openings. So does a sale or purchase return or a note posted before the
+-- year that the carry did not bring (another program may write one); only the carry's own copies post
+-- nothing.
 CREATE FUNCTION return_status(return_no INT, status CHAR(1), kind CHAR(1), day CHAR(8), cn_day CHAR(8))
     RETURNS CHAR(1) READS SQL DATA
     RETURN IF(kind = 'J', status,
-              IF(kind IN ('S', 'C', 'P', 'M'),
-                 IF(before_the_year(cn_day), IF(carried_return(return_no), 'X', status), status),
+              IF(kind IN ('S', 'C', 'P', 'M', 'L', 'X'),
+                 IF(before_the_year(IF(kind IN ('L', 'X'), day, cn_day)),
+                    IF(carried_return(return_no), 'X', status), status),
                  IF(before_the_year(day), 'X', status)))//
 
 -- A voucher line reaches its account on the side that it names, as the trial balance has it; an item's line
