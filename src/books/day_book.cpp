@@ -397,7 +397,8 @@ private:
                 const posting::Postings postings = posting::return_postings(document, year_, slabs);
                 const bool refunds = postings.empty() || postings.front().side == DrCr::Cr;
                 move_cash(document.date, refunds ? Decimal() : document.amount,
-                          refunds ? document.amount : Decimal(), true);
+                          refunds ? document.amount : Decimal(),
+                          !posting::counts_before_the_year(document, year_.settings.inf.finyr));
             }
             if (listed(document.date))
                 list_return(document, counter, narrations, products);

@@ -414,6 +414,39 @@ TEST_F(Upgrade, DocumentsOfTheYearBeforeAreMarkedForCorrection) {
     EXPECT_EQ(marked_after_step(), 0);
 }
 
+/// Books holding what the carry never brings, dated or credited before the year's first day, left it out of
+/// their running totals, which now count it, and are corrected once at their next opening: goods taken back
+/// beside a sale bill, and a sale or purchase return or a note that no carry link names. Such a return inside
+/// its bill, cancelled, of the year, or a copy that the carry linked is left alone.
+TEST_F(Upgrade, ReturnsTheCarryNeverBringsAreMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("returns_the_carry_never_brings", "correct_balances");
+    };
+    db.exec("UPDATE compinfo SET finyr = '20250401'");
+    const int beside = db.insert("return1", {{"salepur", 'J'}, {"with_bill", 'N'}, {"date", "20250401"}});
+    EXPECT_EQ(marked_after_step(), 0);
+    db.exec("UPDATE return1 SET date = '20250331' WHERE return_no = ?", {beside});
+    EXPECT_EQ(marked_after_step(), 1);
+    for (const char* other : {"with_bill = 'Y'", "status = 'X'", "salepur = 'K'"}) {
+        db.exec(std::string("UPDATE return1 SET ") + other + " WHERE return_no = ?", {beside});
+        EXPECT_EQ(marked_after_step(), 0) << other;
+        db.exec("UPDATE return1 SET with_bill = 'N', status = '', salepur = 'J' WHERE return_no = ?",
+                {beside});
+    }
+    db.exec("UPDATE return1 SET date = '20250401' WHERE return_no = ?", {beside});
+    const int sent_back = db.insert(
+        "return1", {{"salepur", 'P'}, {"credit_nt", 1}, {"date", "20250320"}, {"cn_date", "20250401"}});
+    EXPECT_EQ(marked_after_step(), 0);
+    db.exec("UPDATE return1 SET cn_date = '20250331' WHERE return_no = ?", {sent_back});
+    EXPECT_EQ(marked_after_step(), 1);
+    db.insert("l_y_file", {{"ent_type", "R1"}, {"l_y_code", 7}, {"curr_rec", sent_back}});
+    EXPECT_EQ(marked_after_step(), 0);
+    const int note = db.insert("return1", {{"salepur", 'X'}, {"date", "20250331"}});
+    EXPECT_EQ(marked_after_step(), 1);
+    db.insert("l_y_file", {{"ent_type", "R1"}, {"l_y_code", 8}, {"curr_rec", note}});
+    EXPECT_EQ(marked_after_step(), 0);
+}
+
 /// Books holding a retail self breakage with whole boxes whose draws name less than its loose units and boxes
 /// together are corrected once at their next opening; other breakages and returns are left alone.
 TEST_F(Upgrade, RetailBreakageDrawnWithoutItsWholeBoxesIsMarkedForCorrection) {

@@ -141,9 +141,20 @@ struct Note {
     Decimal tcs_amt{};
     QString ref_no{};
     QDate cn_date{};
+    /// A sale or purchase return credited, or a note written, before the year that the carry did not copy:
+    /// it counts like a bill of those days, whatever the party's opening.
+    bool of_another_writer = false;
 };
 DB_ROW(Note, return_no, ledcode, salepur, credit_nt, date, amount, add_less, rnd_amt, tcs_amt, ref_no,
-       cn_date)
+       cn_date, of_another_writer)
+
+/// Whether a return of `r` is a sale or purchase return credited, or a note written, before the year (whose
+/// first day is the value that goes with it) that the carry did not copy: it links each copy that it makes
+/// to its original.
+const std::string of_another_writer =
+    "((r.salepur IN ('S', 'C', 'P', 'M') AND r.credit_nt = 1 AND r.cn_date <> '' OR r.salepur IN ('L', 'X') "
+    "AND r.date <> '') AND IF(r.salepur IN ('L', 'X'), r.date, r.cn_date) < ? AND NOT EXISTS (SELECT 1 FROM "
+    "l_y_file f WHERE f.ent_type = 'R1' AND f.curr_rec = r.return_no))";
 
 /// A sale that its party owes for: neither cancelled nor a stock issue or replacement, which the books leave
 /// out whole, with what was paid on them.
@@ -733,12 +744,16 @@ private:
         }
         const std::map<int, Decimal> lines = note_values(where, values);
         const std::map<int, Decimal> returned = customer_returns(where, values);
+        db::Values with_year{year_.settings.inf.finyr};
+        with_year.insert(with_year.end(), values.begin(), values.end());
         year_.db.each<Note>(
             "SELECT r.return_no, r.ledcode, r.salepur, r.credit_nt, r.date, r.amount, r.add_less, r.rnd_amt, r.tcs_amt, "
-            "r.ref_no, r.cn_date FROM return1 r WHERE " +
-                where + " ORDER BY r.date, r.return_no",
-            values, [&](const Note& note) {
-                if (!counts_on(note.ledcode,
+            "r.ref_no, r.cn_date, " +
+                of_another_writer + " AS of_another_writer FROM return1 r WHERE " + where +
+                " ORDER BY r.date, r.return_no",
+            with_year, [&](const Note& note) {
+                if (!note.of_another_writer &&
+                    !counts_on(note.ledcode,
                                note.salepur == 'L' || note.salepur == 'X' ? note.date : note.cn_date))
                     return;
                 // The tax collected on a note is owed with it.
@@ -783,9 +798,10 @@ private:
     void add_earlier_returns() {
         const std::string where =
             "r.ledcode IN (?) AND r.status <> 'X' AND (r.salepur NOT IN ('S', 'C') OR "
-            "r.eff_ac = 'Y') AND IF(r.salepur IN ('L', 'X'), r.date, r.cn_date) < ? AND " +
-            of_the_year("IF(r.salepur IN ('L', 'X'), r.date, r.cn_date)");
-        const db::Values values{open_item_parties(), dates_.from, year_.settings.inf.finyr};
+            "r.eff_ac = 'Y') AND IF(r.salepur IN ('L', 'X'), r.date, r.cn_date) < ? AND (" +
+            of_the_year("IF(r.salepur IN ('L', 'X'), r.date, r.cn_date)") + " OR " + of_another_writer + ")";
+        const db::Values values{open_item_parties(), dates_.from, year_.settings.inf.finyr,
+                                year_.settings.inf.finyr};
         const std::map<int, Decimal> lines = note_values(where, values);
         const std::map<int, Decimal> returned = customer_returns(where, values);
         year_.db.each<Note>(

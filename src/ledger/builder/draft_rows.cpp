@@ -245,14 +245,14 @@ private:
 };
 
 /// What the bank held on the year's first day differs from the closing balance that the year opens with by
-/// the cheques of the year before that it had not cleared by then; those cleared since stand on their days.
+/// the cheques of the years before that it had not cleared by then; those cleared since stand on their days.
 /// Each counts at the whole of what the bank takes or gives for it, whatever its carried copy is worth.
-void write_cheques_of_the_year_before(Build& build) {
+void write_cheques_of_earlier_years(Build& build) {
     std::vector<int> banks;
     for (const Sheet& sheet : build.sheets)
         banks.push_back(sheet.account.ledcode);
     for (const EarlierCheque& cheque :
-         cheques_of_the_year_before(build.year, *build.options.year_before, banks, build.options.branch)) {
+         cheques_of_earlier_years(build.year, build.options.years_before, banks, build.options.branch)) {
         Sheet& sheet = *build.sheet(cheque.bank);
         sheet.account.opening += cheque.deposit ? -cheque.amount : cheque.amount;
         if (!cheque.clear_date.isValid())
@@ -281,8 +281,8 @@ void write_cheques_of_the_year_before(Build& build) {
 void draft_data(Build& build) {
     DraftWriter(build, "d.paid_to").write_debits();
     DraftWriter(build, "d.paid_by").write_credits();
-    if (build.options.is_brs && build.options.year_before)
-        write_cheques_of_the_year_before(build);
+    if (build.options.is_brs && !build.options.years_before.empty())
+        write_cheques_of_earlier_years(build);
 }
 
 void chk_bnk_com(Build& build, Sheet& sheet) {

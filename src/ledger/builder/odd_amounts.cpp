@@ -69,13 +69,15 @@ void round_off_returns(const Build& build, Sheet& sheet) {
              "r.salepur = 'J' AND r.with_bill <> 'Y') OR r.salepur IN ('P', 'M') AND r.credit_nt = 1")) {
         Decimal debit;
         const QDate date = credited_on(document);
+        const bool counted_before = posting::counts_before_the_year(document, build.period.from);
         if (goes_to_supplier(document.salepur)) {
-            if (!build.reading().contains(document.cn_date))
+            if (!build.reading().contains(document.cn_date) && !counted_before)
                 continue;
             debit = -posting::supplier_return_rounding(document);
         } else {
+            // What the carry never brings counts from before the year too, like a bill.
             const bool in_sale = document.salepur == ReturnKind::InSale;
-            if (!build.reading().contains(in_sale ? document.date : document.cn_date))
+            if (!build.reading().contains(in_sale ? document.date : document.cn_date) && !counted_before)
                 continue;
             // As the party's row, on the lines that it settles.
             std::erase_if(document.lines, [](const posting::ReturnLine& line) { return line.not_to_stl; });
@@ -89,13 +91,14 @@ void round_off_returns(const Build& build, Sheet& sheet) {
     }
 }
 
-/// The year's notes of one kind that bear TCS, of the ledger's branch.
+/// The notes of one kind that bear TCS up to the year's end, of the ledger's branch; `enter` keeps out those
+/// of the year before.
 std::vector<ReturnDocument> notes_with_tcs(const Build& build, ReturnKind kind, bool credit_notes) {
     return posting::read_returns(
         build.year,
         build.in_branch("r.br_code")
             .add("r.salepur = ? AND (r.credit_nt = 1) = ? AND r.tcs_amt <> 0", {kind, credit_notes ? 1 : 0})
-            .within("r.date", build.reading()));
+            .add("r.date <> '' AND r.date <= ?", {build.reading().to}));
 }
 
 Line tcs_line(const ReturnDocument& note, const QString& text) {

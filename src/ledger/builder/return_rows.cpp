@@ -59,7 +59,9 @@ public:
                                               "salepur = 'J')")) {}
 
     void write_against(Sheet& sheet, const ReturnDocument& document) const {
-        if (!build_.reading().contains(document.date) || !build_.exists(document.ledcode))
+        if ((!build_.reading().contains(document.date) &&
+             !(is_note(document.salepur) && posting::counts_before_the_year(document, build_.period.from))) ||
+            !build_.exists(document.ledcode))
             return;
         if (goes_to_supplier(document.salepur))
             sheet.credit({document.date, build_.name(document.claim_ac), return_key(document.return_no),
@@ -102,20 +104,23 @@ private:
     bool reaches_party(const ReturnDocument& document) const {
         const ReturnKind kind = document.salepur;
         if (is_note(kind))
-            return build_.reading().contains(document.date) &&
+            return (build_.reading().contains(document.date) ||
+                    posting::counts_before_the_year(document, build_.period.from)) &&
                    (kind == ReturnKind::CompanyNote || build_.in_series(document.ser_code));
-        // A return kept apart from its sale is credited to the party with or without a note of its own. It
-        // stands under its bill, and so in the bill's series, as the outstanding of a series sets it against
-        // the bill.
+        // A return kept apart from its sale is credited to the party with or without a note of its own; one
+        // dated before the year counts in the opening balance, like its bill. It stands under its bill, and so
+        // in the bill's series, as the outstanding of a series sets it against the bill.
         if (kind == ReturnKind::InSale)
-            return build_.reading().contains(document.date) && document.with_bill != 'Y' &&
+            return document.date.isValid() && document.date <= build_.reading().to && document.with_bill != 'Y' &&
                    build_.in_series(bill_series_.of(document.order_no));
         if (!document.is_credit_note())
             return false;
+        // One credited before the year that the carry did not copy counts in the opening balance.
+        const bool credited = build_.reading().contains(document.cn_date) ||
+                              posting::counts_before_the_year(document, build_.period.from);
         if (comes_from_customer(kind))
-            return build_.reading().contains(document.cn_date) && build_.in_series(document.ser_code) &&
-                   document.eff_ac;
-        return goes_to_supplier(kind) && build_.reading().contains(document.cn_date);
+            return credited && build_.in_series(document.ser_code) && document.eff_ac;
+        return goes_to_supplier(kind) && credited;
     }
 
     QString series_of(const ReturnDocument& document) const {

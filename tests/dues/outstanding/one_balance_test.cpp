@@ -2077,6 +2077,119 @@ TEST(OneBalance, DocumentsDatedAfterTheYearCountOnItsLastDayInEveryReport) {
     EXPECT_EQ(carried_apart(company), "");
 }
 
+/// Goods taken back beside a bill and dated before the year, as another program may write them: the carry
+/// never brings such a return, so it counts in the openings like its bill. Asha buys 1,000 with GST 12%
+/// (1,120) on 20/03/2025 and again on 21/03/2025, gives back 500 with its tax (560) beside the first on
+/// 22/03/2025 and beside the second on 22/04/2025, and buys 700 on 10/05/2025: she opens at 1,680 and closes
+/// at 1,820 in every report (the ledger, the trial balance and the running totals left the March return out,
+/// 2,380, while the outstanding and the dues list counted it). Bina's bill of 1,000 of 20/03/2025 takes back
+/// 100 with TCS 0.10, rounded to 100, beside it on 25/03/2025: she opens and closes at 900, and the TCS and
+/// round-off accounts open at the return's 0.10 each way. A cancelled return of that day counts nowhere.
+TEST(OneBalance, AReturnBesideABillDatedBeforeTheYearCountsInItsOpenings) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha");
+    const int bina = books.customer("Bina");
+    const auto first = books.sale(asha, "2025-03-20").line("Zinc", 1, 1000, samples::Gst{12}).save();
+    const auto second = books.sale(asha, "2025-03-21").line("Zinc", 1, 1000, samples::Gst{12}).save();
+    books.return_beside(first, asha, "2025-03-22").line("Zinc", 1, "500.00", samples::Gst{12}).save();
+    books.return_beside(second, asha, "2025-04-22").line("Zinc", 1, "500.00", samples::Gst{12}).save();
+    books.sale(asha, "2025-05-10").line("Zinc", 1, 700).save();
+    const auto third = books.sale(bina, "2025-03-20").line("Zinc", 1, 1000).save();
+    books.return_beside(third, bina, "2025-03-25").line("Zinc", 1, "100.00").tcs(0.10_d).rounded().save();
+    books.cancel(books.return_beside(third, bina, "2025-03-26").line("Zinc", 1, "300.00").save());
+    expect_every_report_agrees(company);
+
+    const Year year = company.year();
+    const ledger::Ledger built = ledger::build_ledger(year, {asha});
+    EXPECT_EQ(built.r_op_bal(), Decimal("1680"));
+    EXPECT_EQ(built.closing_balance(), Decimal("1820"));
+    const posting::TrialRow* row =
+        posting::compute_trial_balance(year, posting::Scope::whole(year)).account(asha);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->op_dr - row->op_cr, Decimal("1680"));
+    EXPECT_EQ(row->bal_dr - row->bal_cr, Decimal("1820"));
+    EXPECT_EQ(
+        company.db().value<Decimal>("SELECT opbal + cldr - clcr FROM led_dbf WHERE ledcode = ?", {asha}),
+        Decimal("1820"));
+    EXPECT_EQ(owed_on(year, asha, false), Decimal("1820"));
+    dues::DuesCriteria criteria{.from = year.settings.inf.finyr1};
+    criteria.report_on = dues::ReportOn::BillDate;
+    criteria.with_advance = true;
+    criteria.parties = {asha};
+    const std::vector<dues::PartyDues> listed = dues::get_data(year, criteria).summary;
+    ASSERT_EQ(listed.size(), 1U);
+    EXPECT_EQ(listed.front().amount, Decimal("1820"));
+    const ledger::Ledger bina_ledger = ledger::build_ledger(year, {bina});
+    EXPECT_EQ(bina_ledger.r_op_bal(), Decimal("900"));
+    EXPECT_EQ(bina_ledger.closing_balance(), Decimal("900"));
+    EXPECT_EQ(ledger::build_ledger(year, {year.settings.oth.tcs_in_sale_ac}).r_op_bal(), 0.10_d);
+    EXPECT_EQ(ledger::build_ledger(year, {year.settings.ac.sl_rnd_ac}).r_op_bal(), -0.10_d);
+}
+
+/// A sale return and a purchase return that another program dated and credited before the year: the carry
+/// links each copy that it makes to its original, and these have no link, so they count in the openings like
+/// the bills of those days. Asha buys 1,000 on 10/03/2025 and gives back 100 on 12/03/2025; Veda sells us
+/// 1,000 on 08/03/2025, gets back 200 with a credit note of 20/03/2025, and sends back a further 50 on
+/// 28/03/2025 credited on 05/04/2025. A walk-in customer pays 500 in cash on 13/03/2025 and is refunded 50
+/// for goods back on 14/03/2025, and 20 more on 15/04/2025. In the year Asha buys 700 on 10/05 and Veda is
+/// paid 300 on 10/06. Asha opens at 900 and closes at 1,600, Veda opens at -800 and closes at -450, and cash
+/// opens at 450 and closes at 130 (the March returns counted nowhere: Asha 1,000 and 1,700, Veda -1,000 and
+/// -650, but for the outstanding). The till refunds a walk-in customer's return in the trial balance and the
+/// running totals too, as the cash ledger and the day book had it: the trial balance credited no one and did
+/// not balance by the 20, and the running totals left the cash at 200. Notes likewise: our debit note of 80
+/// to Bina of 18/03/2025 and a credit note of 50 from Veda's company of 25/03/2025, neither linked, open Bina
+/// at 80 and Veda at -750 (closing -400), and the rebate account they stand against at -130.
+TEST(OneBalance, ReturnsThatTheCarryDidNotBringCountInTheOpeningsOfEveryReport) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha");
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    books.sale(asha, "2025-03-10").line("Zinc", 1, 1000).save();
+    books.sale_return(asha, "2025-03-12").line("Zinc", 1, 100).save();
+    books.purchase(veda, "2025-03-08").line("Zinc", 10, 100).save();
+    books.purchase_return(veda, "2025-03-15").line("Zinc", 2, 100).set("cn_date", day("2025-03-20")).save();
+    books.purchase_return(veda, "2025-03-28").line("Zinc", 1, 50).set("cn_date", day("2025-04-05")).save();
+    const int bina = books.customer("Bina");
+    const int rebate = books.expense("Rebate");
+    books.debit_note_to(bina, "2025-03-18", rebate).amount(80).save();
+    books.credit_note_from(veda, "2025-03-25", rebate).amount(50).save();
+    books.sale(-1, "2025-03-13").line("Zinc", 1, 500).in_cash().save();
+    books.sale_return(-1, "2025-03-14").line("Zinc", 1, 50).save();
+    books.sale_return(-1, "2025-04-15").line("Zinc", 1, 20).save();
+    books.sale(asha, "2025-05-10").line("Zinc", 1, 700).save();
+    books.payment(veda, "2025-06-10", "300.00").save();
+    expect_every_report_agrees(company);
+
+    const Year year = company.year();
+    const posting::TrialBalance trb = posting::compute_trial_balance(year, posting::Scope::whole(year));
+    struct Case {
+        const char* account;
+        int code;
+        Decimal opening, closing; ///< debit above 0
+    };
+    const int till = year.settings.ac.cash_ac;
+    for (const Case& want : std::initializer_list<Case>{{"Asha", asha, 900, 1600},
+                                                        {"Veda", veda, -750, -400},
+                                                        {"cash", till, 450, 130},
+                                                        {"Bina", bina, 80, 80}}) {
+        const ledger::Ledger built = ledger::build_ledger(year, {want.code});
+        EXPECT_EQ(built.r_op_bal(), want.opening) << want.account;
+        EXPECT_EQ(built.closing_balance(), want.closing) << want.account;
+        const posting::TrialRow* row = trb.account(want.code);
+        ASSERT_NE(row, nullptr) << want.account;
+        EXPECT_EQ(row->op_dr - row->op_cr, want.opening) << want.account;
+        EXPECT_EQ(row->bal_dr - row->bal_cr, want.closing) << want.account;
+        EXPECT_EQ(
+            company.db().value<Decimal>("SELECT cldr - clcr FROM led_dbf WHERE ledcode = ?", {want.code}),
+            want.closing)
+            << want.account;
+    }
+    EXPECT_EQ(owed_on(year, veda, true), Decimal("400"));
+    EXPECT_EQ(ledger::build_ledger(year, {rebate}).r_op_bal(), Decimal("-130"));
+    EXPECT_EQ(books::day_book(year, year.settings.period()).opening, 450);
+}
+
 /// Every kind of return a party can have, held by every report on every day: one credited apart from its
 /// bill, one kept on its bill, one beside a bill dated before its sale, one without lines, one with TCS,
 /// cancelled ones, and a return to a supplier whose credit note came later. A receipt and a payment settle
