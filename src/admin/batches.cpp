@@ -2,6 +2,7 @@
 #include "core/text.h"
 #include "db/bulk_insert.h"
 
+#include <functional>
 #include <optional>
 #include <set>
 #include <tuple>
@@ -59,9 +60,7 @@ void remove_gone(db::Connection& db, const Listed& listed, const std::set<int>& 
     db.exec("DELETE FROM batch_file WHERE auto_id IN (?)", {db::list(gone)});
 }
 
-} // namespace
-
-void cary_batch_list(Carry& carry) {
+void write_batch_list(Carry& carry, const std::vector<BatchListLine>& lines) {
     carry.progress("Preparing for Batch List");
     const Period year = carry.from_settings.period();
     using Key = std::tuple<int, QString, Decimal, QString, Decimal, int, QString>;
@@ -70,14 +69,6 @@ void cary_batch_list(Carry& carry) {
                    row.ledcode,   row.invno.trimmed()};
     };
     auto listed = listed_rows(carry.to, year, key_of);
-
-    carry.progress("Preparing Data for Batch List");
-    const std::vector<BatchListLine> lines = carry.from.all<BatchListLine>(
-        "SELECT l.item_code, TRIM(l.batch) AS batch, l.mrp, l.exp_dt, l.wh_sl_rate AS rate, l.discount,"
-        " IF(l.quantity = 0, 0, l.pur_price / l.quantity) AS pur_price, l.quantity, TRIM(l.free) AS free,"
-        " TRIM(l.deal) AS deal, l.gst AS tax, p.ledcode, TRIM(p.invno) AS invno, p.invsedt AS invdate"
-        " FROM purch1 l JOIN purchase p ON p.pno = l.pno WHERE l.rec_type NOT IN ('O', 'G', 'S')"
-        " ORDER BY l.item_code, l.p_rec_no");
     const CodeMap items = carry.items();
     const CodeMap accounts = carry.accounts();
 
@@ -136,6 +127,21 @@ void cary_batch_list(Carry& carry) {
     }
 }
 
+} // namespace
+
+void cary_batch_list(Carry& carry) { prepare_batch_list(carry)(); }
+
+std::function<void()> prepare_batch_list(Carry& carry) {
+    carry.progress("Preparing Data for Batch List");
+    std::vector<BatchListLine> lines = carry.from.all<BatchListLine>(
+        "SELECT l.item_code, TRIM(l.batch) AS batch, l.mrp, l.exp_dt, l.wh_sl_rate AS rate, l.discount,"
+        " IF(l.quantity = 0, 0, l.pur_price / l.quantity) AS pur_price, l.quantity, TRIM(l.free) AS free,"
+        " TRIM(l.deal) AS deal, l.gst AS tax, p.ledcode, TRIM(p.invno) AS invno, p.invsedt AS invdate"
+        " FROM purch1 l JOIN purchase p ON p.pno = l.pno WHERE l.rec_type NOT IN ('O', 'G', 'S')"
+        " ORDER BY l.item_code, l.p_rec_no");
+    return [&carry, lines = std::move(lines)] { write_batch_list(carry, lines); };
+}
+
 namespace {
 
 struct ShortBatch {
@@ -147,22 +153,13 @@ struct ShortBatch {
 };
 DB_ROW(ShortBatch, item_code, batch, mrp, exp_dt, wh_sl_rate, short_qnt)
 
-} // namespace
-
-// A company that deducts stock batch by batch carries the batches sold beyond what they received as one issue
-// sale on the receiving year's first day, which replaces the one that an earlier run made.
-void cary_batch_neg_stock(Carry& carry) {
+void write_batch_neg_stock(Carry& carry, const std::vector<ShortBatch>& short_batches) {
     carry.progress("Carrying Batch Wise Stock");
-    if (carry.to.value<int>("SELECT stk_ded_mth FROM ac_dbf LIMIT 1") != -1)
-        return;
     const int earlier = carry.to.value<int>("SELECT stk_iss_order_no FROM oth_setting LIMIT 1");
     if (earlier > 0) {
         carry.to.exec("DELETE FROM c_order WHERE order_no = ? AND sale_type = 'I'", {earlier});
         carry.to.exec("UPDATE oth_setting SET stk_iss_order_no = 0");
     }
-    const auto short_batches = carry.from.all<ShortBatch>(
-        "SELECT item_code, batch, mrp, exp_dt, wh_sl_rate, sale_qnt - rcvd_qnt AS short_qnt FROM batch_stock"
-        " WHERE sale_qnt > rcvd_qnt ORDER BY auto_id");
     if (short_batches.empty())
         return;
     const int order_no =
@@ -182,6 +179,22 @@ void cary_batch_neg_stock(Carry& carry) {
                                      {"batch", batch.batch},
                                      {"mrp", batch.mrp},
                                      {"exp_dt", batch.exp_dt}});
+}
+
+} // namespace
+
+// A company that deducts stock batch by batch carries the batches sold beyond what they received as one issue
+// sale on the receiving year's first day, which replaces the one that an earlier run made.
+void cary_batch_neg_stock(Carry& carry) { prepare_batch_neg_stock(carry)(); }
+
+std::function<void()> prepare_batch_neg_stock(Carry& carry) {
+    if (carry.to.value<int>("SELECT stk_ded_mth FROM ac_dbf LIMIT 1") != -1)
+        return [&carry] { carry.progress("Carrying Batch Wise Stock"); };
+    std::vector<ShortBatch> short_batches = carry.from.all<ShortBatch>(
+        "SELECT item_code, batch, mrp, exp_dt, wh_sl_rate, sale_qnt - rcvd_qnt AS short_qnt FROM batch_stock"
+        " WHERE sale_qnt > rcvd_qnt ORDER BY auto_id");
+    return
+        [&carry, short_batches = std::move(short_batches)] { write_batch_neg_stock(carry, short_batches); };
 }
 
 } // namespace admin

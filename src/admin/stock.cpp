@@ -12,6 +12,7 @@
 #include "stock/valuation/line_terms.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <set>
 
@@ -399,23 +400,36 @@ void write_first_terms(Carry& carry, const std::vector<OpeningLine>& openings,
     term_rows.finish();
 }
 
+/// The narrations and serial numbers that the batches of the year before keep.
+struct OldNotesAndSerials {
+    std::map<std::pair<int, QString>, QString> notes;
+    std::map<int, std::vector<rows::Purch2>> serials; ///< by their line
+};
+
+OldNotesAndSerials read_notes_and_serials(db::Connection& from) {
+    OldNotesAndSerials old;
+    for (
+        const NarrationKey& note : from.all<NarrationKey>(
+            "SELECT s_no, ent_type, narration FROM narration WHERE ent_type IN ('P3', 'P4') ORDER BY auto_id DESC"))
+        old.notes[{note.s_no, note.ent_type}] = note.narration;
+    for (rows::Purch2& serial :
+         from.all<rows::Purch2>("SELECT * FROM purch2 WHERE ent_type IN ('P', '2') ORDER BY pp_rec_no"))
+        old.serials[serial.p_rec_no].push_back(std::move(serial));
+    return old;
+}
+
 /// Gives the opening lines the narrations and serial numbers of their batches, each in stock as it was, and
 /// the twin's copies their narrations.
-void carry_notes_and_serials(Carry& carry, const std::vector<OpeningLine>& openings) {
+void carry_notes_and_serials(Carry& carry, const std::vector<OpeningLine>& openings,
+                             const OldNotesAndSerials& old) {
     carry.progress("Writing Opening Stock Serials");
-    std::map<std::pair<int, QString>, QString> old_notes, notes_now;
-    for (
-        const NarrationKey& note : carry.from.all<NarrationKey>(
-            "SELECT s_no, ent_type, narration FROM narration WHERE ent_type IN ('P3', 'P4') ORDER BY auto_id DESC"))
-        old_notes[{note.s_no, note.ent_type}] = note.narration;
+    const std::map<std::pair<int, QString>, QString>& old_notes = old.notes;
+    std::map<std::pair<int, QString>, QString> notes_now;
     for (
         const NarrationKey& note : carry.to.all<NarrationKey>(
             "SELECT s_no, ent_type, narration FROM narration WHERE ent_type IN ('P3', 'P4') ORDER BY auto_id DESC"))
         notes_now[{note.s_no, note.ent_type}] = note.narration;
-    std::map<int, std::vector<rows::Purch2>> old_serials;
-    for (rows::Purch2& serial :
-         carry.from.all<rows::Purch2>("SELECT * FROM purch2 WHERE ent_type IN ('P', '2') ORDER BY pp_rec_no"))
-        old_serials[serial.p_rec_no].push_back(std::move(serial));
+    const std::map<int, std::vector<rows::Purch2>>& old_serials = old.serials;
     std::map<std::pair<char, int>, SerialLink> serials_now;
     for (const SerialLink& serial : carry.to.all<SerialLink>(
              "SELECT pp_rec_no, ent_type, l_y_code, serial_no FROM purch2 WHERE ent_type IN ('P', '2')"))
@@ -475,7 +489,9 @@ void carry_notes_and_serials(Carry& carry, const std::vector<OpeningLine>& openi
 
 // The closing stock of every batch becomes an opening line of the receiving year under the same terms,
 // linked to the line that it came from; a later run brings those lines up to date. Everything that the loop
-// needs is read before it, and the lines go in by bulk statements whose updates the triggers post.
+// needs is read before it, and the lines go in by bulk statements whose updates the triggers post. Once all
+// that the step needs of the year before is read, the year before's trial balance is started beside the
+// writing (`start_trial_balance`).
 void cary_stock(Carry& carry, bool with_batch_list) {
     carry.progress("Running Query");
     const Year year = carry.from_year();
@@ -612,6 +628,13 @@ void cary_stock(Carry& carry, bool with_batch_list) {
                 opening.free = found->second.round(3);
     }
 
+    // The rest of the step reads nothing more of the year before, whose connection is then free for its
+    // trial balance while the receiving year is written.
+    const OldNotesAndSerials old_notes_and_serials = read_notes_and_serials(carry.from);
+    const std::function<void()> batch_list = with_batch_list ? prepare_batch_list(carry) : nullptr;
+    const std::function<void()> negative_stock = prepare_batch_neg_stock(carry);
+    start_trial_balance(carry);
+
     // A batch carried before that the statement no longer holds (its purchase deleted or cancelled, or its
     // line without stock effect) has nothing left, as one that came down to 0 has. On side B the statement
     // holds only the lines that have a side B copy: a line without one is out of its sight, not gone.
@@ -738,11 +761,11 @@ void cary_stock(Carry& carry, bool with_batch_list) {
         twin.write(openings, line_values, filled_columns, terms_for);
     }
 
-    carry_notes_and_serials(carry, openings);
+    carry_notes_and_serials(carry, openings, old_notes_and_serials);
 
-    if (with_batch_list)
-        cary_batch_list(carry);
-    cary_batch_neg_stock(carry);
+    if (batch_list)
+        batch_list();
+    negative_stock();
 }
 
 } // namespace admin
