@@ -3,6 +3,7 @@
 #include "db/bulk_insert.h"
 
 #include <functional>
+#include <future>
 #include <optional>
 #include <set>
 #include <tuple>
@@ -60,8 +61,20 @@ void remove_gone(db::Connection& db, const Listed& listed, const std::set<int>& 
     db.exec("DELETE FROM batch_file WHERE auto_id IN (?)", {db::list(gone)});
 }
 
-void write_batch_list(Carry& carry, const std::vector<BatchListLine>& lines) {
-    carry.progress("Preparing for Batch List");
+std::vector<BatchListLine> read_batch_list(Carry& carry) {
+    carry.progress("Preparing Data for Batch List");
+    return carry.from.all<BatchListLine>(
+        "SELECT l.item_code, TRIM(l.batch) AS batch, l.mrp, l.exp_dt, l.wh_sl_rate AS rate, l.discount,"
+        " IF(l.quantity = 0, 0, l.pur_price / l.quantity) AS pur_price, l.quantity, TRIM(l.free) AS free,"
+        " TRIM(l.deal) AS deal, l.gst AS tax, p.ledcode, TRIM(p.invno) AS invno, p.invsedt AS invdate"
+        " FROM purch1 l JOIN purchase p ON p.pno = l.pno WHERE l.rec_type NOT IN ('O', 'G', 'S')"
+        " ORDER BY l.item_code, l.p_rec_no");
+}
+
+/// Writes the lines of the year before into the batch lists of the receiving year and of the twin, telling
+/// `progress` how far it is.
+void write_batch_list(Carry& carry, const std::vector<BatchListLine>& lines, const Progress& progress) {
+    progress("Preparing for Batch List");
     const Period year = carry.from_settings.period();
     using Key = std::tuple<int, QString, Decimal, QString, Decimal, int, QString>;
     const auto key_of = [](const BatchListLine& row) {
@@ -72,7 +85,7 @@ void write_batch_list(Carry& carry, const std::vector<BatchListLine>& lines) {
     const CodeMap items = carry.items();
     const CodeMap accounts = carry.accounts();
 
-    carry.progress("Carrying Batch List");
+    progress("Carrying Batch List");
     db::BulkInsert insert(carry.to, "batch_file",
                           {"item_code", "batch", "mrp", "exp_dt", "rate", "discount", "pur_price", "quantity",
                            "free", "deal", "tax", "ledcode", "invno", "invdate"});
@@ -92,8 +105,8 @@ void write_batch_list(Carry& carry, const std::vector<BatchListLine>& lines) {
     qint64 done = 0;
     for (BatchListLine line : lines) {
         if (++done % 100 == 0 || done == static_cast<qint64>(lines.size()))
-            carry.progress(QString("Batch List %1/%2").arg(done).arg(lines.size()), done,
-                           static_cast<qint64>(lines.size()));
+            progress(QString("Batch List %1/%2").arg(done).arg(lines.size()), done,
+                     static_cast<qint64>(lines.size()));
         line.item_code = translated(items, line.item_code);
         line.ledcode = translated(accounts, line.ledcode);
         const auto [found, added] = listed.emplace(key_of(line), std::pair{0, false});
@@ -129,17 +142,12 @@ void write_batch_list(Carry& carry, const std::vector<BatchListLine>& lines) {
 
 } // namespace
 
-void cary_batch_list(Carry& carry) { prepare_batch_list(carry)(); }
+void cary_batch_list(Carry& carry) { write_batch_list(carry, read_batch_list(carry), carry.progress); }
 
-std::function<void()> prepare_batch_list(Carry& carry) {
-    carry.progress("Preparing Data for Batch List");
-    std::vector<BatchListLine> lines = carry.from.all<BatchListLine>(
-        "SELECT l.item_code, TRIM(l.batch) AS batch, l.mrp, l.exp_dt, l.wh_sl_rate AS rate, l.discount,"
-        " IF(l.quantity = 0, 0, l.pur_price / l.quantity) AS pur_price, l.quantity, TRIM(l.free) AS free,"
-        " TRIM(l.deal) AS deal, l.gst AS tax, p.ledcode, TRIM(p.invno) AS invno, p.invsedt AS invdate"
-        " FROM purch1 l JOIN purchase p ON p.pno = l.pno WHERE l.rec_type NOT IN ('O', 'G', 'S')"
-        " ORDER BY l.item_code, l.p_rec_no");
-    return [&carry, lines = std::move(lines)] { write_batch_list(carry, lines); };
+std::future<void> carry_batch_list_apart(Carry& carry) {
+    return std::async(std::launch::async, [&carry, lines = read_batch_list(carry)] {
+        write_batch_list(carry, lines, Progress());
+    });
 }
 
 namespace {

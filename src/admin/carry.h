@@ -119,9 +119,12 @@ struct CarriedDocuments {
 CarriedDocuments carried_as_documents(Carry& carry, const CarryOptions& options);
 void cary_batch_list(Carry& carry);
 void cary_batch_neg_stock(Carry& carry);
-/// The same two steps with their reading of the year before done: each writes into the receiving year when
-/// it is called, and reads only there.
-std::function<void()> prepare_batch_list(Carry& carry);
+/// The batch list step, which reads the year before at once and then writes the receiving year's list and
+/// the twin's on a thread of its own, telling no progress: until the future is ready nothing else may use the
+/// connections of the receiving year and of the twin.
+std::future<void> carry_batch_list_apart(Carry& carry);
+/// The negative stock step with its reading done: it writes into the receiving year when it is called, and
+/// reads only there.
 std::function<void()> prepare_batch_neg_stock(Carry& carry);
 
 /// The first day of the year after `year`, and its last: 1 April to 31 March of the next calendar year.

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <future>
 #include <optional>
 #include <set>
 
@@ -491,9 +492,31 @@ void carry_notes_and_serials(Carry& carry, const std::vector<OpeningLine>& openi
 // linked to the line that it came from; a later run brings those lines up to date. Everything that the loop
 // needs is read before it, and the lines go in by bulk statements whose updates the triggers post. Once all
 // that the step needs of the year before is read, the year before's trial balance is started beside the
-// writing (`start_trial_balance`).
+// writing (`start_trial_balance`). The batch list, when it is carried too, is written meanwhile beside the
+// statement (`carry_batch_list_apart`).
 void cary_stock(Carry& carry, bool with_batch_list) {
     carry.progress("Running Query");
+    // What the step reads of the receiving year and the twin it reads first, so that the batch list can be
+    // written there beside the statement, which reads only the year before.
+    std::map<int, rows::LYFile> links;
+    for (const rows::LYFile& link :
+         carry.to.all<rows::LYFile>("SELECT * FROM l_y_file WHERE ent_type = 'P1'"))
+        links.emplace(link.l_y_code, link);
+    std::map<int, rows::Purch1> lines, current;
+    for (rows::Purch1& line : carry.to.all<rows::Purch1>("SELECT * FROM purch1"))
+        current.emplace(line.p_rec_no, std::move(line));
+    const auto side_b_now = carry.to.all<int>("SELECT p_rec_no FROM bpurch1");
+    const std::set<int> has_side_b(side_b_now.begin(), side_b_now.end());
+    const auto drawn_lines = carry.to.all<int>("SELECT DISTINCT p_rec_no FROM c_order3 WHERE p_rec_no > 0");
+    const std::set<int> drawn_on(drawn_lines.begin(), drawn_lines.end());
+    const CodeMap items = carry.items();
+    int last_line = current.empty() ? 0 : current.rbegin()->first;
+    TwinStock twin(carry);
+    last_line = std::max(last_line, twin.last_line);
+    std::future<void> listing;
+    if (with_batch_list)
+        listing = carry_batch_list_apart(carry);
+
     const Year year = carry.from_year();
     stock::StatementOptions options;
     options.period = carry.from_settings.period();
@@ -512,10 +535,6 @@ void cary_stock(Carry& carry, bool with_batch_list) {
     const std::vector<stock::BatchRow> batches = stock::batch_stock(year, options, statement_progress);
     carry.progress("Calculating Stock");
 
-    std::map<int, rows::LYFile> links;
-    for (const rows::LYFile& link :
-         carry.to.all<rows::LYFile>("SELECT * FROM l_y_file WHERE ent_type = 'P1'"))
-        links.emplace(link.l_y_code, link);
     // Of the year before, only the lines that may hold something at the close and those that an earlier run
     // carried are read whole, when they are few enough to be named: a line holds its closing less what it
     // received short.
@@ -528,12 +547,9 @@ void cary_stock(Carry& carry, bool with_batch_list) {
     const bool every_line = wanted.size() > 50'000;
     const std::string of_lines = every_line ? "TRUE" : "p_rec_no IN (?) OR LTRIM(short_qnt) LIKE '-%'";
     const db::Values wanted_lines = every_line ? db::Values{} : db::Values{db::list(wanted)};
-    std::map<int, rows::Purch1> lines, current;
     for (rows::Purch1& line :
          carry.from.all<rows::Purch1>("SELECT * FROM purch1 WHERE " + of_lines, wanted_lines))
         lines.emplace(line.p_rec_no, std::move(line));
-    for (rows::Purch1& line : carry.to.all<rows::Purch1>("SELECT * FROM purch1"))
-        current.emplace(line.p_rec_no, std::move(line));
     std::map<int, PurchaseTerms> purchases;
     carry.from.each<PurchaseTerms>(
         "SELECT pno, invno, invsedt, invrcvdt, ledcode, cash_dis, is_gst, vat_on FROM purchase", {},
@@ -553,14 +569,9 @@ void cary_stock(Carry& carry, bool with_batch_list) {
                     : carry.from.all<rows::Bpurch1>("SELECT * FROM bpurch1 WHERE p_rec_no IN (?)",
                                                     {db::list(read_lines)}))
         side_b.emplace(line.p_rec_no, std::move(line));
-    const auto side_b_now = carry.to.all<int>("SELECT p_rec_no FROM bpurch1");
-    const std::set<int> has_side_b(side_b_now.begin(), side_b_now.end());
-    const auto drawn_lines = carry.to.all<int>("SELECT DISTINCT p_rec_no FROM c_order3 WHERE p_rec_no > 0");
-    const std::set<int> drawn_on(drawn_lines.begin(), drawn_lines.end());
-    const CodeMap items = carry.items();
-    int last_line = current.empty() ? 0 : current.rbegin()->first;
-    TwinStock twin(carry);
-    last_line = std::max(last_line, twin.last_line);
+    // The loop may take lines out of the receiving year and the twin, whose connections are then free again.
+    if (listing.valid())
+        listing.get();
 
     std::vector<OpeningLine> openings;
     std::vector<std::pair<int, int>> new_links;
@@ -631,7 +642,6 @@ void cary_stock(Carry& carry, bool with_batch_list) {
     // The rest of the step reads nothing more of the year before, whose connection is then free for its
     // trial balance while the receiving year is written.
     const OldNotesAndSerials old_notes_and_serials = read_notes_and_serials(carry.from);
-    const std::function<void()> batch_list = with_batch_list ? prepare_batch_list(carry) : nullptr;
     const std::function<void()> negative_stock = prepare_batch_neg_stock(carry);
     start_trial_balance(carry);
 
@@ -762,9 +772,6 @@ void cary_stock(Carry& carry, bool with_batch_list) {
     }
 
     carry_notes_and_serials(carry, openings, old_notes_and_serials);
-
-    if (batch_list)
-        batch_list();
     negative_stock();
 }
 
