@@ -298,6 +298,7 @@ Ending run_apart(const YearRun& run, const CarryOptions& options, int victim, bo
         // The run may work on two connections at once, each on a thread of its own, so the count is shared
         // safely and each statement takes its number once.
         std::atomic<int> count = 0;
+        std::atomic<bool> told = false;
         int made = 0;
         YearRun watched = run;
         watched.watch = [&](db::Connection& db) {
@@ -308,7 +309,9 @@ Ending run_apart(const YearRun& run, const CarryOptions& options, int victim, bo
                 // From the victim on every statement fails, as they would on a broken connection.
                 if ((victim >= 0 && number >= victim) || last_commit) {
                     const int reached = last_commit ? number : victim;
-                    if (write(channel[1], &reached, sizeof reached) != sizeof reached || kill || last_commit)
+                    if (!told.exchange(true) &&
+                        (write(channel[1], &reached, sizeof reached) != sizeof reached || kill ||
+                         last_commit))
                         _exit(0);
                     throw db::Error(0, injected_fault);
                 }
