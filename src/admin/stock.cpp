@@ -629,6 +629,39 @@ void cary_stock(Carry& carry, bool with_batch_list) {
         openings.push_back(opening);
     }
 
+    // The lines that lose their batch, and the links and first terms of the opening lines, do not wait for
+    // the free goods: they go into the receiving year on a thread of their own while the year before is read
+    // for those.
+    std::future<void> first_writing = std::async(std::launch::async, [&] {
+        // A batch carried before that the statement no longer holds (its purchase deleted or cancelled, or
+        // its line without stock effect) has nothing left, as one that came down to 0 has. On side B the
+        // statement holds only the lines that have a side B copy: a line without one is out of its sight, not
+        // gone.
+        std::set<int> in_statement;
+        for (const stock::BatchRow& batch : batches)
+            in_statement.insert(batch.p_rec_no);
+        for (const auto& [old_key, link] : links) {
+            if (in_statement.contains(old_key) || drawn_on.contains(link.curr_rec))
+                continue;
+            rows::Purch1 old_line;
+            if (const auto found = lines.find(old_key); found != lines.end()) {
+                if (carry.side == Side::B && !side_b.contains(old_key))
+                    continue;
+                old_line = found->second;
+            } else {
+                old_line.p_rec_no = old_key;
+                old_line.tag_id = twin.old_key_of(link.curr_rec);
+            }
+            remove_opening_line(carry, old_line, link.curr_rec, twin.links);
+        }
+
+        db::BulkInsert link_rows(carry.to, "l_y_file", {"ent_type", "l_y_code", "curr_rec"});
+        for (const auto& [old_line, number] : new_links)
+            link_rows.add({"P1", old_line, number});
+        link_rows.finish();
+        write_first_terms(carry, openings, purchases, earlier_terms);
+    });
+
     if (carry.free_goods_left) {
         std::map<int, Decimal> held;
         for (const OpeningLine& opening : openings)
@@ -642,35 +675,10 @@ void cary_stock(Carry& carry, bool with_batch_list) {
     // The rest of the step reads nothing more of the year before, whose connection is then free for its
     // trial balance while the receiving year is written.
     const OldNotesAndSerials old_notes_and_serials = read_notes_and_serials(carry.from);
+    first_writing.get();
+    carry.progress("Writing Opening Stock");
     const std::function<void()> negative_stock = prepare_batch_neg_stock(carry);
     start_trial_balance(carry);
-
-    // A batch carried before that the statement no longer holds (its purchase deleted or cancelled, or its
-    // line without stock effect) has nothing left, as one that came down to 0 has. On side B the statement
-    // holds only the lines that have a side B copy: a line without one is out of its sight, not gone.
-    std::set<int> in_statement;
-    for (const stock::BatchRow& batch : batches)
-        in_statement.insert(batch.p_rec_no);
-    for (const auto& [old_key, link] : links) {
-        if (in_statement.contains(old_key) || drawn_on.contains(link.curr_rec))
-            continue;
-        rows::Purch1 old_line;
-        if (const auto found = lines.find(old_key); found != lines.end()) {
-            if (carry.side == Side::B && !side_b.contains(old_key))
-                continue;
-            old_line = found->second;
-        } else {
-            old_line.p_rec_no = old_key;
-            old_line.tag_id = twin.old_key_of(link.curr_rec);
-        }
-        remove_opening_line(carry, old_line, link.curr_rec, twin.links);
-    }
-
-    carry.progress("Writing Opening Stock");
-    db::BulkInsert link_rows(carry.to, "l_y_file", {"ent_type", "l_y_code", "curr_rec"});
-    for (const auto& [old_line, number] : new_links)
-        link_rows.add({"P1", old_line, number});
-    link_rows.finish();
 
     const auto terms_for = [&](const OpeningLine& opening) {
         return first_terms(opening, purchases, earlier_terms);
