@@ -403,10 +403,9 @@ DB_ROW(FormerBill, o_rec_no, ledcode, l_y_code)
 // carried before keeps its number, so that what the receiving year set against it stays with it.
 void carry_openings(Carry& carry, const CarryOptions& options) {
     const Year year = carry.from_year();
-    const posting::Scope scope = posting::Scope::whole(year);
     if (carry.warn_of_false_accounts)
         carry.warn_of_false_accounts(year);
-    const posting::TrialBalance trial = posting::compute_trial_balance(year, scope);
+    const posting::TrialBalance trial = take_trial_balance(carry);
 
     std::map<int, std::vector<Opening>> receiving; // by the code before
     for (
@@ -518,6 +517,8 @@ void carry_openings(Carry& carry, const CarryOptions& options) {
 } // namespace
 
 void cary_balance(Carry& carry, const CarryOptions& options) {
+    // A trial balance started ahead holds the connection of the year before until it is done.
+    await_trial_balance(carry);
     carry_masters_of_accounts(carry);
     if (options.balances)
         carry_openings(carry, options);

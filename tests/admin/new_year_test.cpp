@@ -10,6 +10,7 @@
 #include "support/test_company.h"
 #include "support/test_server.h"
 
+#include <atomic>
 #include <gmock/gmock.h>
 
 #include <sys/wait.h>
@@ -294,19 +295,26 @@ Ending run_apart(const YearRun& run, const CarryOptions& options, int victim, bo
     const pid_t child = fork();
     if (child == 0) {
         close(channel[0]);
-        int count = 0;
+        // The run may work on two connections at once, each on a thread of its own, so the count is shared
+        // safely and each statement takes its number once.
+        std::atomic<int> count = 0;
+        std::atomic<bool> told = false;
         int made = 0;
         YearRun watched = run;
         watched.watch = [&](db::Connection& db) {
             const bool is_decisive = made++ == (work == create_next_year ? 1 : 0);
             db.before_statement = [&, is_decisive](std::string_view sql) {
                 const bool last_commit = victim < 0 && is_decisive && sql == "COMMIT";
-                if (count == victim || last_commit) {
-                    if (write(channel[1], &count, sizeof count) != sizeof count || kill || last_commit)
+                const int number = last_commit ? count.load() : count++;
+                // From the victim on every statement fails, as they would on a broken connection.
+                if ((victim >= 0 && number >= victim) || last_commit) {
+                    const int reached = last_commit ? number : victim;
+                    if (!told.exchange(true) &&
+                        (write(channel[1], &reached, sizeof reached) != sizeof reached || kill ||
+                         last_commit))
                         _exit(0);
                     throw db::Error(0, injected_fault);
                 }
-                ++count;
             };
         };
         try {
