@@ -134,6 +134,17 @@ const bench::Case one_item{"stock rebuild of one item", {.times_r = 0.5}, [](ben
                                measure_rebuild(run, {.items = {run.busiest_item()}});
                            }};
 
+/// The items sold in a month of the busy year, which are most of them: a rebuild of so many costs no more
+/// than one of all items, since both write only the lines whose draws change.
+const bench::Case many_items{
+    "stock rebuild of the items sold in a month", {.times_r = 10}, [](bench::Run& run) {
+        const QDate first = run.year().settings.period().from.addMonths(6);
+        const auto items = run.db().all<int>("SELECT DISTINCT l.item_code FROM c_order1 l JOIN c_order o ON "
+                                             "o.order_no = l.order_no WHERE o.date BETWEEN ? AND ?",
+                                             {first, first.addMonths(1).addDays(-1)});
+        measure_rebuild(run, {.lregen = true, .items = items});
+    }};
+
 /// Also shows where its time goes, summed over its goes.
 const bench::Case whole_year{"stock rebuild of all items", {.times_r = 10}, [](bench::Run& run) {
                                  StepClock clock(run.db());

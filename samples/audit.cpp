@@ -84,10 +84,14 @@ constexpr auto all_draws =
     "LEFT JOIN gud_tran t ON d.rec_type = 'T' AND t.t_rec_no = d.s_rec_no WHERE d.rec_type IN ('T', 'J')";
 
 /// A return or note of `r` posted in the year, or with no day: one that waits for its credit note on that
-/// note's day. One of the year before, such as the carry brings over, is in the openings.
+/// note's day. One of the year before that the carry brought over (linked to its original) is in the
+/// openings; goods taken back beside a sale bill, which the carry never brings, and a sale or purchase return
+/// or a note that another program dated before the year post whatever their day, as a bill does.
 constexpr auto return_of_the_year =
-    "(IF(r.salepur IN ('S', 'C', 'P', 'M'), r.cn_date, r.date) = '' OR "
-    "IF(r.salepur IN ('S', 'C', 'P', 'M'), r.cn_date, r.date) >= (SELECT finyr FROM compinfo LIMIT 1))";
+    "(r.salepur = 'J' OR IF(r.salepur IN ('S', 'C', 'P', 'M'), r.cn_date, r.date) = '' OR "
+    "IF(r.salepur IN ('S', 'C', 'P', 'M'), r.cn_date, r.date) >= (SELECT finyr FROM compinfo LIMIT 1) OR "
+    "r.salepur IN ('S', 'C', 'P', 'M', 'L', 'X') AND NOT EXISTS (SELECT 1 FROM l_y_file f WHERE "
+    "f.ent_type = 'R1' AND f.curr_rec = r.return_no))";
 
 /// Every debit and credit of the documents whose posting is plain.
 constexpr auto plain_postings =
@@ -284,8 +288,8 @@ std::map<int, Turnover> turnover_from_documents(db::Connection& db) {
         accounts[row.account].credit += row.credit;
     });
     db.each<ReturnRow>(
-        "SELECT salepur, credit_nt, ledcode, against, with_bill, amount, add_less, tcs_amt, "
-        "ret_ad_ls AS add_less_account, "
+        "SELECT salepur, credit_nt, IF(salepur IN ('S', 'C') AND ledcode IN (-1, -2), cash_ac, ledcode) AS "
+        "ledcode, against, with_bill, amount, add_less, tcs_amt, ret_ad_ls AS add_less_account, "
         "COALESCE((SELECT IF(r.salepur = 'L', tcs_out_ac, tcs_in_sale_ac) FROM oth_setting LIMIT 1), 0) "
         "AS tcs_account, EXISTS (SELECT 1 FROM return2 l WHERE l.return_no = r.return_no) AS has_lines "
         "FROM return1 r JOIN ac_dbf WHERE r.status <> 'X' AND " +

@@ -161,7 +161,7 @@ void draw_again(Store& store, const MovedDraw& moved) {
         open.boxsize = std::max(batch.boxsize, 1);
         open.stock = batch.stock;
         open.stock1 = batch.stock1;
-        const Decimal taken = std::min(wanted, stock::can_give(open, line).trunc(line.draw_places));
+        const Decimal taken = std::min(wanted, stock::can_draw(open, line));
         if (taken <= 0)
             continue;
         store.draw({moved.rec_type, moved.s_rec_no, batch.p_rec_no, taken});

@@ -63,7 +63,8 @@ DB_ROW(Booked, ledcode, invrcvdt, owed, invval, cash)
 RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
     : db_(db), reach_(reach), books_(db), dice_(seed), cash_dice_(seed + 7919), posting_dice_(seed + 104729),
       shape_dice_(seed + 155921), date_dice_(seed + 181081), branch_dice_(seed + 130363),
-      no_branch_dice_(seed + 172933), outside_dice_(seed + 190027),
+      no_branch_dice_(seed + 172933), outside_dice_(seed + 190027), after_dice_(seed + 224737),
+      series_dice_(seed + 199999), voucher_dice_(seed + 211217),
       year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
@@ -250,7 +251,23 @@ std::string RandomRun::save_new() {
         if (no_branch_ && no_branch_dice_.chance(25))
             document.branch = 0;
     }
+    if (!series_.empty() && takes_a_series(document.saved.kind)) {
+        if (document.saved.kind == Kind::ReturnInSale)
+            document.series = std::ranges::find(documents_, document.sale, [](const Kept& kept) {
+                                  return kept.saved.kind == Kind::Sale ? kept.saved.key : 0;
+                              })->series;
+        // A receipt's window offers the series alone once they are kept; other documents may come in
+        // without one.
+        else if (document.saved.kind == Kind::Receipt || !series_dice_.chance(15))
+            document.series = series_dice_.one_of(series_).first;
+    }
+    if (voucher_types_ && document.saved.kind == Kind::Voucher && voucher_dice_.chance(40))
+        document.transact = static_cast<char>(voucher_dice_.one_of({'S', 'S', 'H', 'P'}));
+    // A voucher whose lines payments may be set against names a supplier now and then.
+    if (settle_voucher_lines_ && document.saved.kind == Kind::Voucher && voucher_dice_.chance(30))
+        document.party = voucher_dice_.one_of(suppliers_);
     document.saved = composed(document).save();
+    put_in_series(document);
     keep_serials(document.saved);
     carry_rows(document.saved);
     name_the_counter(document.saved);
@@ -261,6 +278,10 @@ std::string RandomRun::save_new() {
 std::string RandomRun::change(std::size_t position) {
     Kept& document = documents_[position];
     const Saved old = document.saved;
+    // The voucher window keeps a line that other documents have settled against as it is.
+    if (settle_voucher_lines_ && old.kind == Kind::Voucher && !old.lines.empty() &&
+        db_.exists("SELECT 1 FROM rct_det WHERE sorc_type = 'V' AND sorc_rec IN (?)", {db::list(old.lines)}))
+        return "kept " + name_of(old);
     if (dice_.chance(55)) {
         const int party = document.party;
         if (dice_.chance(30))
@@ -276,6 +297,7 @@ std::string RandomRun::change(std::size_t position) {
             entry.retail(!entry.is_retail_bill());
         }
         document.saved = entry.save_over(old);
+        put_in_series(document);
         keep_serials(document.saved);
         carry_rows(document.saved);
         name_the_counter(document.saved);
@@ -429,7 +451,16 @@ void RandomRun::keep_serials(const Saved& saved) {
 }
 
 Entry RandomRun::composed(const Kept& document) {
+    composing_series_ = document.series;
     Entry entry = compose(document);
+    composing_series_ = 0;
+    if (document.series != 0)
+        entry.set("ser_code", document.series);
+    if (document.transact != 0) {
+        // The voucher window's sale, purchase and payment vouchers, of natures 2, 3 and 4.
+        const int nature = document.transact == 'S' ? 2 : document.transact == 'H' ? 3 : 4;
+        entry.set("transact", document.transact).set("nature", nature);
+    }
     if (document.branch != 0)
         entry.branch(document.branch);
     const Kind kind = document.saved.kind;
@@ -460,6 +491,33 @@ void RandomRun::carry_rows(const Saved& saved) {
     }
 }
 
+void RandomRun::keep_bill_series() {
+    db_.exec("UPDATE ask_field SET maintain_bill_series = 'Y'");
+    for (const char* name : {"A", "RX"})
+        series_.emplace_back(books_.insert("sl_type", {{"ser_name", name}}), name);
+    // An opening bill numbered under a series' name is of that series, as the account's window stores it.
+    db_.exec("UPDATE op_date SET ser_code = ?, bill_no = CONCAT(?, '/', TRIM(bill_no)) WHERE o_rec_no = ?",
+             {series_.front().first, series_.front().second, openings_.front().saved.key});
+}
+
+bool RandomRun::takes_a_series(Kind kind) const {
+    return kind == Kind::Sale || kind == Kind::SaleReturn || kind == Kind::ReturnInSale ||
+           kind == Kind::CustomerBreakage || kind == Kind::PartyNote || kind == Kind::Receipt;
+}
+
+void RandomRun::put_in_series(const Kept& document) {
+    if (document.series == 0 || document.saved.kind != Kind::Sale)
+        return;
+    const QString name = std::ranges::find(series_, document.series, &std::pair<int, QString>::first)->second;
+    // A bill of a series is numbered under its name; a challan keeps its number alone.
+    for (const char* table : {"c_order", "bsales"})
+        db_.exec(
+            std::string("UPDATE ") + table +
+                " SET bill_no = CONCAT(?, '/', TRIM(bill_no)) WHERE order_no = ? AND TRIM(bill_no) <> '' "
+                "AND bill_no NOT LIKE '%/%'",
+            {name, document.saved.key});
+}
+
 int RandomRun::second_cash() {
     // Made at its first bill, so that runs without every kind keep the accounts they always had.
     if (second_cash_ == 0)
@@ -476,6 +534,12 @@ Entry RandomRun::compose(const Kept& document) {
     if (before_the_year_ && (kind == Kind::Sale || kind == Kind::Purchase || kind == Kind::Voucher) &&
         outside_dice_.chance(10))
         date = year_start_.addDays(-outside_dice_.between(1, 45));
+    if (after_the_year_ && after_dice_.chance(10) &&
+        (kind == Kind::Sale || kind == Kind::Purchase || kind == Kind::Voucher || kind == Kind::Payment ||
+         kind == Kind::Receipt || kind == Kind::SaleReturn || kind == Kind::ReturnInSale ||
+         kind == Kind::CustomerBreakage || kind == Kind::PurchaseReturn || kind == Kind::DamageReturn ||
+         kind == Kind::CompanyNote || kind == Kind::PartyNote))
+        date = year_start_.addYears(1).addDays(after_dice_.between(0, 29));
     const int head = dice_.one_of(heads_);
     const Decimal amount = money() + 1;
     const bool either = dice_.chance(50);
@@ -580,6 +644,11 @@ Entry RandomRun::compose(const Kept& document) {
     case Kind::Conversion:
         return with_lines(books_.conversion(date), kind).line(dice_.one_of(items_), 3, amount).produced();
     default:
+        // A voucher may charge the party instead: of the window's other types a sale to a customer or what a
+        // supplier is to pay back, and a journal now and then where payments are set against its lines.
+        if ((document.transact != 0 || settle_voucher_lines_) &&
+            voucher_dice_.chance(document.transact != 0 ? 50 : 30))
+            return books_.voucher(date).debit(party, amount).credit(head, amount);
         Entry voucher = books_.voucher(date).debit(head, amount);
         if (either)
             voucher.debit(bank_, 10).credit(head, 10);
@@ -622,6 +691,8 @@ void RandomRun::add_line(Entry& entry, Kind kind) {
     // A customer may bring some goods back broken, on a return of its own or inside a bill; they go to the
     // broken stock. The choice takes no draw of its own, so that the other documents stay as they were.
     if (every_kind_ && (kind == Kind::SaleReturn || kind == Kind::ReturnInSale) && quantity % 4 == 0)
+        entry.broken();
+    if (broken_sent_back_ && kind == Kind::PurchaseReturn && quantity % 4 == 0)
         entry.broken();
     // Before GST, some goods were taxed on their printed retail price.
     const bool may_be_on_mrp = kind == Kind::Sale || kind == Kind::Purchase || kind == Kind::SaleReturn ||
@@ -710,8 +781,13 @@ Entry& RandomRun::taxed_amount(Entry& entry, Number amount) {
 
 Entry RandomRun::with_bill_terms(Entry entry, Kind kind) {
     entry = with_lines(entry, kind);
-    if (dice_.chance(20))
-        taxed_line(entry, dice_.one_of(items_), 2, 10, 12, Kind::Sale).returned();
+    if (dice_.chance(20)) {
+        const int item = dice_.one_of(items_);
+        taxed_line(entry, item, 2, 10, 12, Kind::Sale).returned();
+        // Goods sent back inside a purchase bill may be broken ones.
+        if (broken_sent_back_ && kind == Kind::Purchase && item % 2 == 0)
+            entry.broken();
+    }
     if (dice_.chance(30))
         entry.charge(heads_.front(), dice_.one_of({50, -20}), charge_tax());
     // Cartage paid in cash beside a purchase, which the supplier is not owed.
@@ -840,6 +916,9 @@ std::string RandomRun::work_a_job_card() {
     QDate taken_in = year_start_.addDays(dice_.between(0, 350));
     if (before_the_year_ && outside_dice_.chance(15))
         taken_in = year_start_.addDays(-outside_dice_.between(12, 45));
+    // Taken in near the year's end and delivered, now and then, after it.
+    if (after_the_year_ && after_dice_.chance(12))
+        taken_in = year_start_.addYears(1).addDays(-after_dice_.between(1, 8));
     const bool gst = dice_.chance(60);
     const int number = static_cast<int>(job_cards_.size()) + dice_.between(1, 9) * 100;
     const int jcid = books_.insert(
@@ -886,28 +965,49 @@ Entry RandomRun::with_settlement(Entry entry, int party) {
 
 Entry RandomRun::with_possible_settlement(Entry entry, int party, Kind kind, Decimal amount) {
     // What the entry window offers: the party's own bills on the other side that stand, up to the amount.
+    // A receipt of a series is offered that series' bills alone, by the name their numbers begin with.
+    QString series_bills;
+    if (composing_series_ != 0)
+        series_bills =
+            std::ranges::find(series_, composing_series_, &std::pair<int, QString>::first)->second + "/%";
     std::vector<Saved> items;
     for (const Kept& kept : documents_) {
         const Saved& bill = kept.saved;
         if (kind == Kind::Receipt && bill.kind == Kind::Sale
                 ? db_.exists("SELECT 1 FROM c_order WHERE order_no = ? AND ledcode = ? AND bil_status <> 'X' "
-                             "AND sale_type NOT IN ('I', 'P')",
-                             {bill.key, party})
+                             "AND sale_type NOT IN ('I', 'P') AND (? = '' OR bill_no LIKE ?)",
+                             {bill.key, party, series_bills, series_bills})
                 : kind == Kind::Payment && bill.kind == Kind::Purchase &&
                       db_.exists("SELECT 1 FROM purchase WHERE pno = ? AND ledcode = ? AND inv_stat <> 'X' "
                                  "AND inv_type NOT IN ('G', 'R')",
                                  {bill.key, party}))
             items.push_back(bill);
     }
-    if (items.empty() || dice_.chance(20))
-        return entry;
     Decimal left = amount;
-    for (int splits = dice_.between(1, 2); splits > 0 && left > 0; --splits) {
-        const Decimal part = std::min(Decimal(dice_.between(1, 3)), left);
-        entry.settles(dice_.one_of(items), part);
-        left -= part;
-    }
+    if (!items.empty() && !dice_.chance(20))
+        for (int splits = dice_.between(1, 2); splits > 0 && left > 0; --splits) {
+            const Decimal part = std::min(Decimal(dice_.between(1, 3)), left);
+            entry.settles(dice_.one_of(items), part);
+            left -= part;
+        }
+    if (settle_voucher_lines_ && composing_series_ == 0 && left > 0 && voucher_dice_.chance(60))
+        set_against_a_voucher_line(entry, party, kind, left);
     return entry;
+}
+
+void RandomRun::set_against_a_voucher_line(Entry& entry, int party, Kind kind, Decimal left) {
+    // The window lists the party's voucher lines on the other side but those of sale and purchase vouchers,
+    // and to a supplier those that stand for a purchase, by what other documents leave open of them.
+    const bool receipt = kind == Kind::Receipt;
+    const std::vector<int> lines = db_.all<int>(
+        "SELECT v.v_rec_no FROM vouchar v WHERE v.ledcode = ? AND v.cr_dr = ? AND v.transact NOT IN ('S', 'H', "
+        "'I', 'E') AND (? OR v.from_other <> 'P') AND v.amount >= 3 + (SELECT COALESCE(SUM(s.amount), 0) FROM "
+        "rct_det s WHERE s.sorc_type = 'V' AND s.sorc_rec = v.v_rec_no) ORDER BY v.v_rec_no",
+        {party, receipt ? 'D' : 'C', receipt});
+    if (lines.empty())
+        return;
+    entry.settles({.kind = Kind::VoucherLine, .key = voucher_dice_.one_of(lines)},
+                  std::min(Decimal(voucher_dice_.between(1, 3)), left));
 }
 
 void RandomRun::release_splits_against(const Saved& bill) {

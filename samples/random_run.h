@@ -64,6 +64,33 @@ public:
     /// choose which, so that the documents are otherwise those of a run without it.
     void date_some_before_the_year() { before_the_year_ = true; }
 
+    /// From now on dates some new documents of every kind that reaches an account (sales, purchases,
+    /// returns, notes, payments, receipts, vouchers and job cards delivered) some days after the year's last
+    /// day, as another program may write them. Its own dice choose which, so that the documents are
+    /// otherwise those of a run without it.
+    void date_some_after_the_year() { after_the_year_ = true; }
+
+    /// From now on keeps two bill series and puts new documents of customers in one of them: bills, whose
+    /// numbers then bear the series' name, receipts, returns and notes; a return beside a bill goes in its
+    /// bill's. A receipt sets parts only against the bills of its own series, as its window lists them. Its
+    /// own dice choose the series, and now and then none, so that the documents are otherwise those of a run
+    /// without it.
+    void keep_bill_series();
+
+    /// From now on stores some vouchers as the voucher window's sale, purchase and payment vouchers do, with
+    /// their own kinds of line ('S', 'H' and 'P'), and some of those debit the customer or the supplier. Its
+    /// own dice choose which, so that the documents are otherwise those of a run without it.
+    void write_vouchers_of_every_type() { voucher_types_ = true; }
+
+    /// From now on, now and then, sets part of a payment or receipt against one of the party's voucher lines
+    /// that its window lists, and leaves a voucher so settled as it is. Its own dice choose when.
+    void settle_voucher_lines() { settle_voucher_lines_ = true; }
+
+    /// From now on sends some goods back broken on purchase returns and inside purchase bills; they leave the
+    /// broken stock. The lines are chosen by what they already are, so that the documents are otherwise those
+    /// of a run without it.
+    void send_back_broken_goods() { broken_sent_back_ = true; }
+
 private:
     /// A document that has not been deleted.
     struct Kept {
@@ -73,6 +100,10 @@ private:
         int sale = 0;
         /// The branch the document was put on; 0 leaves it to the rest of the run.
         int branch = 0;
+        /// The bill series the document was put in; 0 for none.
+        int series = 0;
+        /// Of a voucher, the kind of its lines as the voucher window's type stores them; 0 for the run's own.
+        char transact = 0;
     };
 
     std::string save_new();
@@ -118,6 +149,8 @@ private:
     /// Sets parts of a payment's or receipt's `amount` against the party's own bills that stand, as its
     /// window lets it.
     Entry with_possible_settlement(Entry entry, int party, Kind kind, Decimal amount);
+    /// Sets up to `left` of a payment or receipt against a voucher line of the party that its window lists.
+    void set_against_a_voucher_line(Entry& entry, int party, Kind kind, Decimal left);
     /// Makes advances of what payments and receipts set against a bill that can no longer take it.
     void release_splits_against(const Saved& bill);
     /// Tax collected at source on a note or return, now and then.
@@ -142,6 +175,11 @@ private:
     Decimal money();
     /// The second cash account, made when first asked for.
     int second_cash();
+    /// Whether documents of this kind are put in a bill series.
+    bool takes_a_series(Kind kind) const;
+    /// Puts a saved document in its series, and a bill's number under the series' name, as bills of a
+    /// series are numbered.
+    void put_in_series(const Kept& document);
 
     db::Connection& db_;
     Reach reach_;
@@ -158,6 +196,9 @@ private:
     Dice branch_dice_;    ///< chooses the branch of each new document
     Dice no_branch_dice_; ///< chooses the new documents that name no branch
     Dice outside_dice_;   ///< chooses the new documents dated before the year, and their days
+    Dice after_dice_;     ///< chooses the new documents dated after the year, and their days
+    Dice series_dice_;    ///< chooses the bill series of each new document of a customer
+    Dice voucher_dice_;   ///< chooses the vouchers stored as the voucher window's other types
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
@@ -176,6 +217,15 @@ private:
     bool two_branches_ = false;
     bool no_branch_ = false;
     bool before_the_year_ = false;
+    bool after_the_year_ = false;
+    bool voucher_types_ = false;
+    bool settle_voucher_lines_ = false;
+    /// The codes of the bill series kept, and the names their bills' numbers begin with; none until
+    /// `keep_bill_series`.
+    std::vector<std::pair<int, QString>> series_;
+    /// The series of the document being composed, whose receipt sets parts against its series' bills alone.
+    int composing_series_ = 0;
+    bool broken_sent_back_ = false;
     /// A cash account besides the company's, which some bills are made out to; 0 until the first of them.
     int second_cash_ = 0;
 };

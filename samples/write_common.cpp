@@ -248,7 +248,7 @@ Writer::Allocation Writer::allocate(const Valued& valued) {
         open.boxsize = std::max(batch.boxsize, 1);
         open.stock = batch.stock;
         open.stock1 = batch.stock1;
-        const Decimal taken = std::min(wanted, stock::can_give(open, drawing).trunc(drawing.draw_places));
+        const Decimal taken = std::min(wanted, stock::can_draw(open, drawing));
         if (taken <= 0)
             continue;
         if (allocation.draws.empty())

@@ -204,11 +204,10 @@ public:
         opening_balances(db, debtors, 'D');
         // Beyond these, each document that stands open in the customer's account: a debit note to it, and on
         // the credit side what its credit voucher lines, credit notes and returns credited apart from their
-        // bills have not yet been set against, and a credit opening balance. Voucher lines that sales make
-        // are left to the bills, as are those that stand in a purchase's place, and lines that post nowhere
-        // are none; any other line of a purchase's voucher is the party's as its ledger posts it.
-        vouchers(db, "cr_dr = 'C' AND transact NOT IN ('S', 'I', 'E') AND NOT " + own_lines, debtors, true,
-                 'C');
+        // bills have not yet been set against, and a credit opening balance. Voucher lines that stand in a
+        // purchase's place are left to it, and lines that post nowhere are none; any other line, of a sale
+        // voucher or of a purchase's, is the party's as its ledger posts it.
+        vouchers(db, "cr_dr = 'C' AND transact NOT IN ('I', 'E') AND NOT " + own_lines, debtors, true, 'C');
         opening_balances(db, debtors, 'C');
         returns(
             carry.from_year(),
@@ -231,7 +230,7 @@ public:
                          purchase.due_date.isValid() ? purchase.due_date : purchase.invrcvdt, open,
                          link('P', purchase.pno), 0, purchase.lr_date, 'C'});
             });
-        vouchers(db, "cr_dr = 'C' AND transact NOT IN ('S', 'I', 'E') AND NOT " + own_lines, creditors, false,
+        vouchers(db, "cr_dr = 'C' AND transact NOT IN ('I', 'E') AND NOT " + own_lines, creditors, false,
                  'C');
         // A supplier's debit note is open by its lines, or its amount when it has none, and its add/less; its
         // round-off does not carry, and a cancelled one, which the books leave out, is not open.
@@ -258,9 +257,9 @@ public:
             });
         opening_bills(db, creditors, false);
         opening_balances(db, creditors, 'C');
-        // And on the debit side what its debit voucher lines (but those that bills make, as above) and its
-        // credit notes and returns have not yet been set against, and a debit opening balance.
-        vouchers(db, "cr_dr = 'D' AND transact NOT IN ('S', 'I', 'E') AND NOT " + own_lines, creditors, false,
+        // And on the debit side what its debit voucher lines (but those standing for a purchase, as above)
+        // and its credit notes and returns have not yet been set against, and a debit opening balance.
+        vouchers(db, "cr_dr = 'D' AND transact NOT IN ('I', 'E') AND NOT " + own_lines, creditors, false,
                  'D');
         opening_balances(db, creditors, 'D');
         returns(carry.from_year(),
@@ -404,10 +403,9 @@ DB_ROW(FormerBill, o_rec_no, ledcode, l_y_code)
 // carried before keeps its number, so that what the receiving year set against it stays with it.
 void carry_openings(Carry& carry, const CarryOptions& options) {
     const Year year = carry.from_year();
-    const posting::Scope scope = posting::Scope::whole(year);
     if (carry.warn_of_false_accounts)
         carry.warn_of_false_accounts(year);
-    const posting::TrialBalance trial = posting::compute_trial_balance(year, scope);
+    const posting::TrialBalance trial = take_trial_balance(carry);
 
     std::map<int, std::vector<Opening>> receiving; // by the code before
     for (
@@ -519,6 +517,8 @@ void carry_openings(Carry& carry, const CarryOptions& options) {
 } // namespace
 
 void cary_balance(Carry& carry, const CarryOptions& options) {
+    // A trial balance started ahead holds the connection of the year before until it is done.
+    await_trial_balance(carry);
     carry_masters_of_accounts(carry);
     if (options.balances)
         carry_openings(carry, options);

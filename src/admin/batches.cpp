@@ -2,6 +2,8 @@
 #include "core/text.h"
 #include "db/bulk_insert.h"
 
+#include <functional>
+#include <future>
 #include <optional>
 #include <set>
 #include <tuple>
@@ -59,10 +61,20 @@ void remove_gone(db::Connection& db, const Listed& listed, const std::set<int>& 
     db.exec("DELETE FROM batch_file WHERE auto_id IN (?)", {db::list(gone)});
 }
 
-} // namespace
+std::vector<BatchListLine> read_batch_list(Carry& carry) {
+    carry.progress("Preparing Data for Batch List");
+    return carry.from.all<BatchListLine>(
+        "SELECT l.item_code, TRIM(l.batch) AS batch, l.mrp, l.exp_dt, l.wh_sl_rate AS rate, l.discount,"
+        " IF(l.quantity = 0, 0, l.pur_price / l.quantity) AS pur_price, l.quantity, TRIM(l.free) AS free,"
+        " TRIM(l.deal) AS deal, l.gst AS tax, p.ledcode, TRIM(p.invno) AS invno, p.invsedt AS invdate"
+        " FROM purch1 l JOIN purchase p ON p.pno = l.pno WHERE l.rec_type NOT IN ('O', 'G', 'S')"
+        " ORDER BY l.item_code, l.p_rec_no");
+}
 
-void cary_batch_list(Carry& carry) {
-    carry.progress("Preparing for Batch List");
+/// Writes the lines of the year before into the batch lists of the receiving year and of the twin, telling
+/// `progress` how far it is.
+void write_batch_list(Carry& carry, const std::vector<BatchListLine>& lines, const Progress& progress) {
+    progress("Preparing for Batch List");
     const Period year = carry.from_settings.period();
     using Key = std::tuple<int, QString, Decimal, QString, Decimal, int, QString>;
     const auto key_of = [](const BatchListLine& row) {
@@ -70,18 +82,10 @@ void cary_batch_list(Carry& carry) {
                    row.ledcode,   row.invno.trimmed()};
     };
     auto listed = listed_rows(carry.to, year, key_of);
-
-    carry.progress("Preparing Data for Batch List");
-    const std::vector<BatchListLine> lines = carry.from.all<BatchListLine>(
-        "SELECT l.item_code, TRIM(l.batch) AS batch, l.mrp, l.exp_dt, l.wh_sl_rate AS rate, l.discount,"
-        " IF(l.quantity = 0, 0, l.pur_price / l.quantity) AS pur_price, l.quantity, TRIM(l.free) AS free,"
-        " TRIM(l.deal) AS deal, l.gst AS tax, p.ledcode, TRIM(p.invno) AS invno, p.invsedt AS invdate"
-        " FROM purch1 l JOIN purchase p ON p.pno = l.pno WHERE l.rec_type NOT IN ('O', 'G', 'S')"
-        " ORDER BY l.item_code, l.p_rec_no");
     const CodeMap items = carry.items();
     const CodeMap accounts = carry.accounts();
 
-    carry.progress("Carrying Batch List");
+    progress("Carrying Batch List");
     db::BulkInsert insert(carry.to, "batch_file",
                           {"item_code", "batch", "mrp", "exp_dt", "rate", "discount", "pur_price", "quantity",
                            "free", "deal", "tax", "ledcode", "invno", "invdate"});
@@ -101,8 +105,8 @@ void cary_batch_list(Carry& carry) {
     qint64 done = 0;
     for (BatchListLine line : lines) {
         if (++done % 100 == 0 || done == static_cast<qint64>(lines.size()))
-            carry.progress(QString("Batch List %1/%2").arg(done).arg(lines.size()), done,
-                           static_cast<qint64>(lines.size()));
+            progress(QString("Batch List %1/%2").arg(done).arg(lines.size()), done,
+                     static_cast<qint64>(lines.size()));
         line.item_code = translated(items, line.item_code);
         line.ledcode = translated(accounts, line.ledcode);
         const auto [found, added] = listed.emplace(key_of(line), std::pair{0, false});
@@ -136,6 +140,16 @@ void cary_batch_list(Carry& carry) {
     }
 }
 
+} // namespace
+
+void cary_batch_list(Carry& carry) { write_batch_list(carry, read_batch_list(carry), carry.progress); }
+
+std::future<void> carry_batch_list_apart(Carry& carry) {
+    return std::async(std::launch::async, [&carry, lines = read_batch_list(carry)] {
+        write_batch_list(carry, lines, Progress());
+    });
+}
+
 namespace {
 
 struct ShortBatch {
@@ -147,22 +161,13 @@ struct ShortBatch {
 };
 DB_ROW(ShortBatch, item_code, batch, mrp, exp_dt, wh_sl_rate, short_qnt)
 
-} // namespace
-
-// A company that deducts stock batch by batch carries the batches sold beyond what they received as one issue
-// sale on the receiving year's first day, which replaces the one that an earlier run made.
-void cary_batch_neg_stock(Carry& carry) {
+void write_batch_neg_stock(Carry& carry, const std::vector<ShortBatch>& short_batches) {
     carry.progress("Carrying Batch Wise Stock");
-    if (carry.to.value<int>("SELECT stk_ded_mth FROM ac_dbf LIMIT 1") != -1)
-        return;
     const int earlier = carry.to.value<int>("SELECT stk_iss_order_no FROM oth_setting LIMIT 1");
     if (earlier > 0) {
         carry.to.exec("DELETE FROM c_order WHERE order_no = ? AND sale_type = 'I'", {earlier});
         carry.to.exec("UPDATE oth_setting SET stk_iss_order_no = 0");
     }
-    const auto short_batches = carry.from.all<ShortBatch>(
-        "SELECT item_code, batch, mrp, exp_dt, wh_sl_rate, sale_qnt - rcvd_qnt AS short_qnt FROM batch_stock"
-        " WHERE sale_qnt > rcvd_qnt ORDER BY auto_id");
     if (short_batches.empty())
         return;
     const int order_no =
@@ -182,6 +187,22 @@ void cary_batch_neg_stock(Carry& carry) {
                                      {"batch", batch.batch},
                                      {"mrp", batch.mrp},
                                      {"exp_dt", batch.exp_dt}});
+}
+
+} // namespace
+
+// A company that deducts stock batch by batch carries the batches sold beyond what they received as one issue
+// sale on the receiving year's first day, which replaces the one that an earlier run made.
+void cary_batch_neg_stock(Carry& carry) { prepare_batch_neg_stock(carry)(); }
+
+std::function<void()> prepare_batch_neg_stock(Carry& carry) {
+    if (carry.to.value<int>("SELECT stk_ded_mth FROM ac_dbf LIMIT 1") != -1)
+        return [&carry] { carry.progress("Carrying Batch Wise Stock"); };
+    std::vector<ShortBatch> short_batches = carry.from.all<ShortBatch>(
+        "SELECT item_code, batch, mrp, exp_dt, wh_sl_rate, sale_qnt - rcvd_qnt AS short_qnt FROM batch_stock"
+        " WHERE sale_qnt > rcvd_qnt ORDER BY auto_id");
+    return
+        [&carry, short_batches = std::move(short_batches)] { write_batch_neg_stock(carry, short_batches); };
 }
 
 } // namespace admin

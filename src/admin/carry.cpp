@@ -1,5 +1,7 @@
 #include "admin/carry.h"
 
+#include "posting/engine.h"
+
 namespace admin {
 
 namespace {
@@ -53,8 +55,31 @@ CodeMap Carry::twin_accounts() const {
 
 Period next_year_of(const Period& year) { return {year.to.addDays(1), QDate(year.to.year() + 1, 3, 31)}; }
 
+void start_trial_balance(Carry& carry) {
+    if (!carry.balances_follow || carry.trial_balance.valid())
+        return;
+    // The thread tells no progress, since the window's painting belongs to the run's own thread.
+    carry.trial_balance = std::async(std::launch::async, [&carry] {
+        const Year year = carry.from_year();
+        return posting::compute_trial_balance(year, posting::Scope::whole(year));
+    });
+}
+
+void await_trial_balance(Carry& carry) {
+    if (carry.trial_balance.valid())
+        carry.trial_balance.wait();
+}
+
+posting::TrialBalance take_trial_balance(Carry& carry) {
+    if (carry.trial_balance.valid())
+        return carry.trial_balance.get();
+    const Year year = carry.from_year();
+    return posting::compute_trial_balance(year, posting::Scope::whole(year));
+}
+
 void run_steps(Carry& carry, const CarryOptions& options) {
     const bool new_year = carry.mode == CarryMode::NewYear;
+    carry.balances_follow = options.heads && options.balances;
     if (new_year && options.challans && options.items && options.heads) {
         carry.progress("Carrying Challan To New Financial Year");
         cary_chalan(carry);

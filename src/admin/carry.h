@@ -1,11 +1,14 @@
 #pragma once
 
 #include "db/rows/c_order3.h"
+#include "posting/trial_balance.h"
 #include "session/progress.h"
 #include "session/year.h"
 
 #include <QStringList>
 
+#include <functional>
+#include <future>
 #include <map>
 #include <set>
 
@@ -64,6 +67,12 @@ struct Carry {
     /// masters, stock lines and pending documents that the steps carry are copied into it too, each side
     /// keeping the other side's key in `tag_id`.
     db::Connection* twin = nullptr;
+    /// Set by `run_steps` when the balances are carried: the stock step then starts the year before's trial
+    /// balance on a thread of its own as soon as it has read what it needs of that year, and works it out
+    /// beside its writing into the receiving year. Until the balance step takes it, nothing else uses the
+    /// connection of the year before.
+    bool balances_follow = false;
+    std::future<posting::TrialBalance> trial_balance;
 
     Year from_year() const { return {from, from_settings, side}; }
     /// The receiving year's accounts, items or places by the code that they had in the year before.
@@ -78,6 +87,13 @@ struct Carry {
 /// The code in the receiving year of a row that the year before names by `code`; the code itself while that
 /// row has no copy there.
 int translated(const CodeMap& map, int code);
+
+/// Starts the year before's trial balance for the balance step when it follows (`Carry::balances_follow`).
+void start_trial_balance(Carry& carry);
+/// Waits for a trial balance started ahead, so that the connection of the year before is free again.
+void await_trial_balance(Carry& carry);
+/// The year before's trial balance: the one started ahead, or else one worked out now.
+posting::TrialBalance take_trial_balance(Carry& carry);
 
 /// Runs the steps that the options choose, in their order. The first failure throws; the caller rolls back.
 void run_steps(Carry& carry, const CarryOptions& options);
@@ -103,6 +119,13 @@ struct CarriedDocuments {
 CarriedDocuments carried_as_documents(Carry& carry, const CarryOptions& options);
 void cary_batch_list(Carry& carry);
 void cary_batch_neg_stock(Carry& carry);
+/// The batch list step, which reads the year before at once and then writes the receiving year's list and
+/// the twin's on a thread of its own, telling no progress: until the future is ready nothing else may use the
+/// connections of the receiving year and of the twin.
+std::future<void> carry_batch_list_apart(Carry& carry);
+/// The negative stock step with its reading done: it writes into the receiving year when it is called, and
+/// reads only there.
+std::function<void()> prepare_batch_neg_stock(Carry& carry);
 
 /// The first day of the year after `year`, and its last: 1 April to 31 March of the next calendar year.
 Period next_year_of(const Period& year);

@@ -22,6 +22,7 @@
 #include "db/rows/fore_color.h"
 #include "db/rows/godown.h"
 #include "db/rows/gud_tran.h"
+#include "db/rows/l_y_file.h"
 #include "db/rows/led_dbf.h"
 #include "db/rows/mfg.h"
 #include "db/rows/munit.h"
@@ -213,6 +214,9 @@ void copy_documents(db::Connection& base, db::Connection& made, const CompanyEnt
     if (entry.carry_returns) {
         copy_table<rows::Return1>(base, made);
         copy_table<rows::Return2>(base, made);
+        // The copies that the base company's carry made of returns of its year before stay such copies,
+        // which post nothing there; one that no link names counts in the openings.
+        copy_table<rows::LYFile>(base, made, "ent_type IN ('R1', 'R2')");
     }
 }
 

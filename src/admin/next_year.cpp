@@ -48,9 +48,11 @@
 #include "db/rows/tnk_chrt.h"
 #include "db/schema.h"
 #include "db/transaction.h"
+#include "dbupkeep/indexes.h"
 #include "dbupkeep/triggers.h"
 #include "stock/rebuild/stock_rebuild.h"
 
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -229,6 +231,18 @@ Twins twins_of(const YearRun& run, const YearSettings& open, int ccode) {
     return twins;
 }
 
+/// Gives a new database its indexes, routines and triggers. The indexes are made on a connection of their
+/// own beside the rest, as each of these changes waits mostly for the server's files.
+void equip_new_database(const YearRun& run, db::Connection& db) {
+    db::Connection indexer(run.server, db.database());
+    run.observe(indexer);
+    std::future<void> indexes =
+        std::async(std::launch::async, [&indexer] { dbupkeep::add_missing_indexes(indexer); });
+    dbupkeep::sql_routine(db);
+    dbupkeep::restore_missing_triggers(db);
+    indexes.get();
+}
+
 void drop_quietly(const db::Endpoint& server, const QString& name) {
     try {
         db::drop_database(server, name);
@@ -282,13 +296,13 @@ CarryResult create_next_year(const YearRun& run, const CarryOptions& options) {
             fill_next_year(from, to, {ccode, open.inf.ccode, twins.made, false}, open.period(), options);
             filling.commit();
         }
-        dbupkeep::equip_company(to);
+        equip_new_database(run, to);
         if (twin) {
             db::Connection open_twin(run.server, twins.open_name());
             db::Transaction filling(*twin);
             fill_next_year(open_twin, *twin, {twins.made, twins.open, 0, true}, open.period(), options);
             filling.commit();
-            dbupkeep::equip_company(*twin);
+            equip_new_database(run, *twin);
         }
 
         const YearSettings next = YearSettings::read(to);

@@ -51,10 +51,13 @@ db::Assignments only(const db::Assignments& values, const std::vector<std::strin
     return kept;
 }
 
-/// Writes a return's or note's copy, and gives its key: inserted without its amounts, which then post.
-int insert_return(Carry& carry, const db::Assignments& values) {
+/// Writes a return's or note's copy of the return `old_return` of the year before, tied to it by a link, and
+/// gives its key: inserted without its amounts, which then post as a carried copy posts, the link being
+/// there already.
+int insert_return(Carry& carry, const db::Assignments& values, int old_return) {
     db::Assignments header = without(values, return_amounts);
     const int return_no = carry.to.insert("return1", header);
+    carry.to.insert("l_y_file", {{"ent_type", "R1"}, {"l_y_code", old_return}, {"curr_rec", return_no}});
     carry.to.update("return1", only(values, return_amounts), "return_no = ?", {return_no});
     return return_no;
 }
@@ -109,10 +112,11 @@ int mirror(Carry& carry, const TwinKind& kind, int old_key, int copy, const db::
         twin.update(table, twin_values, key + " = ?", {found});
         return found;
     }
+    // The link comes before the amounts, which post as a carried copy's do.
     const int made = twin.insert(table, without(twin_values, kind.amounts));
+    twin.insert("l_y_file", {{"ent_type", kind.link}, {"l_y_code", old_key}, {"curr_rec", made}});
     if (!kind.amounts.empty())
         twin.update(table, only(twin_values, kind.amounts), key + " = ?", {made});
-    twin.insert("l_y_file", {{"ent_type", kind.link}, {"l_y_code", old_key}, {"curr_rec", made}});
     carry.to.update(table, {{"tag_id", made}}, key + " = ?", {copy});
     return made;
 }
@@ -190,6 +194,10 @@ void remove_return(Carry& carry, int old_return, int copy) {
     remove_copy_of_return(carry.to, old_return, copy);
 }
 
+/// The day that a carried copy bears. The year before counts a document dated after its last day on that day,
+/// and its closing balances hold it, so the copy is dated there too and posts nothing in the new year.
+QDate carried_day(const Carry& carry, QDate day) { return carry.from_settings.counted_on(day); }
+
 // The returns of some kinds that still wait for settlement, with their lines, each tied to its original.
 void carry_returns(Carry& carry, const std::string& kinds, bool by_credit) {
     const std::map<int, int> links = links_of(carry.to, "R1");
@@ -221,14 +229,14 @@ void carry_returns(Carry& carry, const std::string& kinds, bool by_credit) {
             carry.left_out << name_of_return(old) + ": its party is not in the new year";
             continue;
         }
-        const db::Assignments values = db::copied_values(
-            old, {.new_key = true, .without_tag = true},
-            {{"ledcode", accounts.at(old.ledcode)}, {"against", translated(accounts, old.against)}});
+        const db::Assignments values = db::copied_values(old, {.new_key = true, .without_tag = true},
+                                                         {{"ledcode", accounts.at(old.ledcode)},
+                                                          {"against", translated(accounts, old.against)},
+                                                          {"date", carried_day(carry, old.date)},
+                                                          {"cn_date", carried_day(carry, old.cn_date)}});
         int copy = 0;
         if (!copied) {
-            copy = insert_return(carry, values);
-            carry.to.insert("l_y_file",
-                            {{"ent_type", "R1"}, {"l_y_code", old.return_no}, {"curr_rec", copy}});
+            copy = insert_return(carry, values, old.return_no);
         } else if (copies.contains(link->second)) {
             copy = link->second;
             carry.to.update("return1", values, "return_no = ?", {copy});
@@ -407,12 +415,12 @@ void carry_notes(Carry& carry) {
              {"adj_amt", used},
              {"amount", advance->amount},
              {"add_less", 0},
-             {"tcs_amt", 0}});
+             {"tcs_amt", 0},
+             {"date", carried_day(carry, note.date)},
+             {"cn_date", carried_day(carry, note.cn_date)}});
         int copy = 0;
         if (!copied) {
-            copy = insert_return(carry, values);
-            carry.to.insert("l_y_file",
-                            {{"ent_type", "R1"}, {"l_y_code", note.return_no}, {"curr_rec", copy}});
+            copy = insert_return(carry, values, note.return_no);
             db::copy_row(carry.to, *advance, {.leave_out = {"old_sorc"}, .new_key = true},
                          {{"v_rec_no", copy}});
         } else if (copy_exists) {
@@ -478,7 +486,8 @@ void carry_payments(Carry& carry) {
                                                          {{"paid_by", accounts.at(payment.paid_by)},
                                                           {"paid_to", accounts.at(payment.paid_to)},
                                                           {"amount", advance->amount},
-                                                          {"adj_amt", advance->amount}});
+                                                          {"adj_amt", advance->amount},
+                                                          {"date", carried_day(carry, payment.date)}});
         int copy = 0;
         if (!copied) {
             // A payment posts when its amounts change, so it goes in without them.

@@ -12,6 +12,8 @@
 #include "stock/valuation/line_terms.h"
 
 #include <algorithm>
+#include <functional>
+#include <future>
 #include <optional>
 #include <set>
 
@@ -399,23 +401,36 @@ void write_first_terms(Carry& carry, const std::vector<OpeningLine>& openings,
     term_rows.finish();
 }
 
+/// The narrations and serial numbers that the batches of the year before keep.
+struct OldNotesAndSerials {
+    std::map<std::pair<int, QString>, QString> notes;
+    std::map<int, std::vector<rows::Purch2>> serials; ///< by their line
+};
+
+OldNotesAndSerials read_notes_and_serials(db::Connection& from) {
+    OldNotesAndSerials old;
+    for (
+        const NarrationKey& note : from.all<NarrationKey>(
+            "SELECT s_no, ent_type, narration FROM narration WHERE ent_type IN ('P3', 'P4') ORDER BY auto_id DESC"))
+        old.notes[{note.s_no, note.ent_type}] = note.narration;
+    for (rows::Purch2& serial :
+         from.all<rows::Purch2>("SELECT * FROM purch2 WHERE ent_type IN ('P', '2') ORDER BY pp_rec_no"))
+        old.serials[serial.p_rec_no].push_back(std::move(serial));
+    return old;
+}
+
 /// Gives the opening lines the narrations and serial numbers of their batches, each in stock as it was, and
 /// the twin's copies their narrations.
-void carry_notes_and_serials(Carry& carry, const std::vector<OpeningLine>& openings) {
+void carry_notes_and_serials(Carry& carry, const std::vector<OpeningLine>& openings,
+                             const OldNotesAndSerials& old) {
     carry.progress("Writing Opening Stock Serials");
-    std::map<std::pair<int, QString>, QString> old_notes, notes_now;
-    for (
-        const NarrationKey& note : carry.from.all<NarrationKey>(
-            "SELECT s_no, ent_type, narration FROM narration WHERE ent_type IN ('P3', 'P4') ORDER BY auto_id DESC"))
-        old_notes[{note.s_no, note.ent_type}] = note.narration;
+    const std::map<std::pair<int, QString>, QString>& old_notes = old.notes;
+    std::map<std::pair<int, QString>, QString> notes_now;
     for (
         const NarrationKey& note : carry.to.all<NarrationKey>(
             "SELECT s_no, ent_type, narration FROM narration WHERE ent_type IN ('P3', 'P4') ORDER BY auto_id DESC"))
         notes_now[{note.s_no, note.ent_type}] = note.narration;
-    std::map<int, std::vector<rows::Purch2>> old_serials;
-    for (rows::Purch2& serial :
-         carry.from.all<rows::Purch2>("SELECT * FROM purch2 WHERE ent_type IN ('P', '2') ORDER BY pp_rec_no"))
-        old_serials[serial.p_rec_no].push_back(std::move(serial));
+    const std::map<int, std::vector<rows::Purch2>>& old_serials = old.serials;
     std::map<std::pair<char, int>, SerialLink> serials_now;
     for (const SerialLink& serial : carry.to.all<SerialLink>(
              "SELECT pp_rec_no, ent_type, l_y_code, serial_no FROM purch2 WHERE ent_type IN ('P', '2')"))
@@ -475,9 +490,33 @@ void carry_notes_and_serials(Carry& carry, const std::vector<OpeningLine>& openi
 
 // The closing stock of every batch becomes an opening line of the receiving year under the same terms,
 // linked to the line that it came from; a later run brings those lines up to date. Everything that the loop
-// needs is read before it, and the lines go in by bulk statements whose updates the triggers post.
+// needs is read before it, and the lines go in by bulk statements whose updates the triggers post. Once all
+// that the step needs of the year before is read, the year before's trial balance is started beside the
+// writing (`start_trial_balance`). The batch list, when it is carried too, is written meanwhile beside the
+// statement (`carry_batch_list_apart`).
 void cary_stock(Carry& carry, bool with_batch_list) {
     carry.progress("Running Query");
+    // What the step reads of the receiving year and the twin it reads first, so that the batch list can be
+    // written there beside the statement, which reads only the year before.
+    std::map<int, rows::LYFile> links;
+    for (const rows::LYFile& link :
+         carry.to.all<rows::LYFile>("SELECT * FROM l_y_file WHERE ent_type = 'P1'"))
+        links.emplace(link.l_y_code, link);
+    std::map<int, rows::Purch1> lines, current;
+    for (rows::Purch1& line : carry.to.all<rows::Purch1>("SELECT * FROM purch1"))
+        current.emplace(line.p_rec_no, std::move(line));
+    const auto side_b_now = carry.to.all<int>("SELECT p_rec_no FROM bpurch1");
+    const std::set<int> has_side_b(side_b_now.begin(), side_b_now.end());
+    const auto drawn_lines = carry.to.all<int>("SELECT DISTINCT p_rec_no FROM c_order3 WHERE p_rec_no > 0");
+    const std::set<int> drawn_on(drawn_lines.begin(), drawn_lines.end());
+    const CodeMap items = carry.items();
+    int last_line = current.empty() ? 0 : current.rbegin()->first;
+    TwinStock twin(carry);
+    last_line = std::max(last_line, twin.last_line);
+    std::future<void> listing;
+    if (with_batch_list)
+        listing = carry_batch_list_apart(carry);
+
     const Year year = carry.from_year();
     stock::StatementOptions options;
     options.period = carry.from_settings.period();
@@ -496,10 +535,6 @@ void cary_stock(Carry& carry, bool with_batch_list) {
     const std::vector<stock::BatchRow> batches = stock::batch_stock(year, options, statement_progress);
     carry.progress("Calculating Stock");
 
-    std::map<int, rows::LYFile> links;
-    for (const rows::LYFile& link :
-         carry.to.all<rows::LYFile>("SELECT * FROM l_y_file WHERE ent_type = 'P1'"))
-        links.emplace(link.l_y_code, link);
     // Of the year before, only the lines that may hold something at the close and those that an earlier run
     // carried are read whole, when they are few enough to be named: a line holds its closing less what it
     // received short.
@@ -512,12 +547,9 @@ void cary_stock(Carry& carry, bool with_batch_list) {
     const bool every_line = wanted.size() > 50'000;
     const std::string of_lines = every_line ? "TRUE" : "p_rec_no IN (?) OR LTRIM(short_qnt) LIKE '-%'";
     const db::Values wanted_lines = every_line ? db::Values{} : db::Values{db::list(wanted)};
-    std::map<int, rows::Purch1> lines, current;
     for (rows::Purch1& line :
          carry.from.all<rows::Purch1>("SELECT * FROM purch1 WHERE " + of_lines, wanted_lines))
         lines.emplace(line.p_rec_no, std::move(line));
-    for (rows::Purch1& line : carry.to.all<rows::Purch1>("SELECT * FROM purch1"))
-        current.emplace(line.p_rec_no, std::move(line));
     std::map<int, PurchaseTerms> purchases;
     carry.from.each<PurchaseTerms>(
         "SELECT pno, invno, invsedt, invrcvdt, ledcode, cash_dis, is_gst, vat_on FROM purchase", {},
@@ -537,14 +569,9 @@ void cary_stock(Carry& carry, bool with_batch_list) {
                     : carry.from.all<rows::Bpurch1>("SELECT * FROM bpurch1 WHERE p_rec_no IN (?)",
                                                     {db::list(read_lines)}))
         side_b.emplace(line.p_rec_no, std::move(line));
-    const auto side_b_now = carry.to.all<int>("SELECT p_rec_no FROM bpurch1");
-    const std::set<int> has_side_b(side_b_now.begin(), side_b_now.end());
-    const auto drawn_lines = carry.to.all<int>("SELECT DISTINCT p_rec_no FROM c_order3 WHERE p_rec_no > 0");
-    const std::set<int> drawn_on(drawn_lines.begin(), drawn_lines.end());
-    const CodeMap items = carry.items();
-    int last_line = current.empty() ? 0 : current.rbegin()->first;
-    TwinStock twin(carry);
-    last_line = std::max(last_line, twin.last_line);
+    // The loop may take lines out of the receiving year and the twin, whose connections are then free again.
+    if (listing.valid())
+        listing.get();
 
     std::vector<OpeningLine> openings;
     std::vector<std::pair<int, int>> new_links;
@@ -602,6 +629,39 @@ void cary_stock(Carry& carry, bool with_batch_list) {
         openings.push_back(opening);
     }
 
+    // The lines that lose their batch, and the links and first terms of the opening lines, do not wait for
+    // the free goods: they go into the receiving year on a thread of their own while the year before is read
+    // for those.
+    std::future<void> first_writing = std::async(std::launch::async, [&] {
+        // A batch carried before that the statement no longer holds (its purchase deleted or cancelled, or
+        // its line without stock effect) has nothing left, as one that came down to 0 has. On side B the
+        // statement holds only the lines that have a side B copy: a line without one is out of its sight, not
+        // gone.
+        std::set<int> in_statement;
+        for (const stock::BatchRow& batch : batches)
+            in_statement.insert(batch.p_rec_no);
+        for (const auto& [old_key, link] : links) {
+            if (in_statement.contains(old_key) || drawn_on.contains(link.curr_rec))
+                continue;
+            rows::Purch1 old_line;
+            if (const auto found = lines.find(old_key); found != lines.end()) {
+                if (carry.side == Side::B && !side_b.contains(old_key))
+                    continue;
+                old_line = found->second;
+            } else {
+                old_line.p_rec_no = old_key;
+                old_line.tag_id = twin.old_key_of(link.curr_rec);
+            }
+            remove_opening_line(carry, old_line, link.curr_rec, twin.links);
+        }
+
+        db::BulkInsert link_rows(carry.to, "l_y_file", {"ent_type", "l_y_code", "curr_rec"});
+        for (const auto& [old_line, number] : new_links)
+            link_rows.add({"P1", old_line, number});
+        link_rows.finish();
+        write_first_terms(carry, openings, purchases, earlier_terms);
+    });
+
     if (carry.free_goods_left) {
         std::map<int, Decimal> held;
         for (const OpeningLine& opening : openings)
@@ -612,32 +672,13 @@ void cary_stock(Carry& carry, bool with_batch_list) {
                 opening.free = found->second.round(3);
     }
 
-    // A batch carried before that the statement no longer holds (its purchase deleted or cancelled, or its
-    // line without stock effect) has nothing left, as one that came down to 0 has. On side B the statement
-    // holds only the lines that have a side B copy: a line without one is out of its sight, not gone.
-    std::set<int> in_statement;
-    for (const stock::BatchRow& batch : batches)
-        in_statement.insert(batch.p_rec_no);
-    for (const auto& [old_key, link] : links) {
-        if (in_statement.contains(old_key) || drawn_on.contains(link.curr_rec))
-            continue;
-        rows::Purch1 old_line;
-        if (const auto found = lines.find(old_key); found != lines.end()) {
-            if (carry.side == Side::B && !side_b.contains(old_key))
-                continue;
-            old_line = found->second;
-        } else {
-            old_line.p_rec_no = old_key;
-            old_line.tag_id = twin.old_key_of(link.curr_rec);
-        }
-        remove_opening_line(carry, old_line, link.curr_rec, twin.links);
-    }
-
+    // The rest of the step reads nothing more of the year before, whose connection is then free for its
+    // trial balance while the receiving year is written.
+    const OldNotesAndSerials old_notes_and_serials = read_notes_and_serials(carry.from);
+    first_writing.get();
     carry.progress("Writing Opening Stock");
-    db::BulkInsert link_rows(carry.to, "l_y_file", {"ent_type", "l_y_code", "curr_rec"});
-    for (const auto& [old_line, number] : new_links)
-        link_rows.add({"P1", old_line, number});
-    link_rows.finish();
+    const std::function<void()> negative_stock = prepare_batch_neg_stock(carry);
+    start_trial_balance(carry);
 
     const auto terms_for = [&](const OpeningLine& opening) {
         return first_terms(opening, purchases, earlier_terms);
@@ -738,11 +779,8 @@ void cary_stock(Carry& carry, bool with_batch_list) {
         twin.write(openings, line_values, filled_columns, terms_for);
     }
 
-    carry_notes_and_serials(carry, openings);
-
-    if (with_batch_list)
-        cary_batch_list(carry);
-    cary_batch_neg_stock(carry);
+    carry_notes_and_serials(carry, openings, old_notes_and_serials);
+    negative_stock();
 }
 
 } // namespace admin

@@ -90,7 +90,8 @@ PaidRegister cash_paid_register(const Year& year, const PaidCriteria& criteria) 
     const auto narrations = db::by_code<QString>(
         year.db,
         "SELECT s_no AS code, narration AS value FROM narration WHERE ent_type = 'VO' ORDER BY auto_id DESC");
-    auto payments = payments_of(year, period);
+    // A register that ends on the year's last day lists the payments dated after it on that day.
+    auto payments = payments_of(year, year.settings.counted(period));
 
     PaidRegister book;
     for (auto& [ledcode, party] : parties) {
@@ -104,7 +105,7 @@ PaidRegister cash_paid_register(const Year& year, const PaidCriteria& criteria) 
                     continue;
             }
             RegisterRow paid = party;
-            paid.date = payment.date;
+            paid.date = year.settings.counted_on(payment.date);
             paid.cash = payment.cash;
             book.by_date.push_back(paid);
             book.total += paid.cash;

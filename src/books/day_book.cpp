@@ -104,7 +104,8 @@ qint64 number_after_slash(const QString& text) {
 
 class Gathering {
 public:
-    Gathering(const Year& year, Period period) : year_(year), period_(period) {}
+    /// A book that ends on the year's last day takes the documents dated after it too, on that day.
+    Gathering(const Year& year, Period period) : year_(year), period_(year.settings.counted(period)) {}
 
     DayBook gather(const Progress& progress) {
         const db::Snapshot snapshot(year_.db);
@@ -124,6 +125,8 @@ public:
             progress(name, done++, std::ssize(steps));
             (this->*step)();
         }
+        for (DayItem& item : book_.items)
+            item.date = year_.settings.counted_on(item.date);
         std::ranges::stable_sort(book_.items, [](const DayItem& a, const DayItem& b) {
             return std::tie(a.date, a.section, a.ref_val) < std::tie(b.date, b.section, b.ref_val);
         });
@@ -394,7 +397,8 @@ private:
                 const posting::Postings postings = posting::return_postings(document, year_, slabs);
                 const bool refunds = postings.empty() || postings.front().side == DrCr::Cr;
                 move_cash(document.date, refunds ? Decimal() : document.amount,
-                          refunds ? document.amount : Decimal(), true);
+                          refunds ? document.amount : Decimal(),
+                          !posting::counts_before_the_year(document, year_.settings.inf.finyr));
             }
             if (listed(document.date))
                 list_return(document, counter, narrations, products);

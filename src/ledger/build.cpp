@@ -91,41 +91,66 @@ void get_data(Build& build, const Progress& progress, Source left_out = nullptr)
 }
 
 /// A ledger without accounts. The months of a bank reconciliation run to the last day on which anything
-/// cleared, in this year's books or in those of the year before.
+/// cleared, in this year's books or in those of the years before.
 Ledger blank_ledger(const Build& build) {
     constexpr char last_cleared[] = "SELECT GREATEST(IFNULL((SELECT MAX(sec_date) FROM vouchar), ''), "
                                     "IFNULL((SELECT MAX(clear_date) FROM draft), ''))";
     QDate last = build.options.is_brs ? build.db.value<QDate>(last_cleared) : build.period.to;
-    if (build.options.is_brs && build.options.year_before)
-        last = std::max(last, build.options.year_before->value<QDate>(last_cleared));
+    if (build.options.is_brs)
+        for (db::Connection* earlier : build.options.years_before)
+            last = std::max(last, earlier->value<QDate>(last_cleared));
     return {.year = build.period,
             .months = create_tmon(build.period.from, last),
             .of_one_series = build.options.series != 0};
 }
 
+/// The keys of the returns posted before the year that count in its openings all the same, as a bill of
+/// those days does: goods taken back beside a sale bill, which the carry never brings, and a sale or purchase
+/// return credited then or a note of those days that the carry did not copy (it links each copy that it makes
+/// to its original).
+std::set<QString> counted_before_the_year(const Build& build) {
+    std::set<QString> keys;
+    for (
+        const int number : build.db.all<int>(
+            "SELECT return_no FROM return1 r WHERE r.status <> 'X' AND (r.salepur = 'J' AND r.with_bill <> 'Y' "
+            "AND r.date <> '' AND r.date < ? OR (r.salepur IN ('S', 'C', 'P', 'M') AND r.credit_nt = 1 AND "
+            "r.cn_date <> '' AND r.cn_date < ? OR r.salepur IN ('L', 'X') AND r.date <> '' AND r.date < ?) "
+            "AND NOT EXISTS (SELECT 1 FROM l_y_file f WHERE f.ent_type = 'R1' AND f.curr_rec = r.return_no))",
+            {build.period.from, build.period.from, build.period.from}))
+        keys.insert(return_key(number));
+    return keys;
+}
+
 /// Whether a row belongs to a payment, receipt, return or note: such a document dated (or posted) before the
 /// year is taken to be one that the year's carry brings over only to be settled here, and counts in the year
-/// before. A return kept on its bill stands in its party's ledger under the bill's key.
-bool of_carried_kind(const Row& row) {
+/// before, unless it is one of the returns `counted` in the openings.
+bool of_carried_kind(const Row& row, const std::set<QString>& counted) {
     return row.src_rec.startsWith(QChar(static_cast<char>(DocumentKind::Draft))) ||
-           row.src_rec.startsWith(QChar(static_cast<char>(DocumentKind::Return))) ||
-           (row.tran_type == TranType::CreditNote &&
-            row.src_rec.startsWith(QChar(static_cast<char>(DocumentKind::Sale))));
+           (row.src_rec.startsWith(QChar(static_cast<char>(DocumentKind::Return))) &&
+            !counted.contains(row.src_rec));
 }
 
 /// Enters sheets into a ledger, each numbered on from the one before, and balances it. A row dated before the
 /// year is no row of its own: a payment, receipt, return or note of the year before, whose closing balance
 /// the year opens with, is left out, and any other document (a sale, purchase, voucher or job card that the
-/// carry never brings) counts in the opening balance, as the trial balance and the running totals count it.
-Ledger enter(Ledger ledger, std::span<const Sheet> sheets) {
+/// carry never brings, goods taken back beside a sale bill, and a sale or purchase return or a note that it
+/// did not copy) counts in the opening balance, as the trial balance and the running totals count it. A
+/// return beside a bill stands in its party's ledger under the bill's key. A row dated after the year's last
+/// day stands on that day, where the trial balance of the year counts it; in a reconciliation (`by_clearing`)
+/// rows stand on the days the bank cleared them, which may be later.
+Ledger enter(Ledger ledger, std::span<const Sheet> sheets, const std::set<QString>& counted, bool by_clearing) {
     Decimal undated_opening;
     for (int msno = 0; const Sheet& sheet : sheets) {
         Decimal before_the_year;
         for (const Row& row : sheet.rows) {
-            if (!row.date.isValid() || row.date >= ledger.year.from)
-                ledger.rows.emplace_back(row).sno += row.sno == 0 ? 0 : msno;
-            else if (!of_carried_kind(row))
+            if (!row.date.isValid() || row.date >= ledger.year.from) {
+                Row& entered = ledger.rows.emplace_back(row);
+                entered.sno += row.sno == 0 ? 0 : msno;
+                if (!by_clearing && entered.date > ledger.year.to)
+                    entered.date = ledger.year.to;
+            } else if (!of_carried_kind(row, counted)) {
                 before_the_year += row.db_amt - row.cr_amt;
+            }
         }
         if (sheet.account.ledcode != 0) {
             ledger.accounts.push_back(sheet.account);
@@ -162,7 +187,7 @@ Ledger build_ledger(const Year& year, const std::vector<int>& accounts, const Op
     const db::Snapshot snapshot(year.db);
     Build build(year, options, accounts);
     get_data(build, progress);
-    return enter(blank_ledger(build), build.sheets);
+    return enter(blank_ledger(build), build.sheets, counted_before_the_year(build), options.is_brs);
 }
 
 Ledger build_ledger(const Year& year, GstLedger which, const Options& options, const Progress& progress) {
@@ -178,7 +203,7 @@ Ledger build_ledger(const Year& year, GstLedger which, const Options& options, c
     }
     get_data(build, progress, tax_rate_data);
     std::ranges::move(build.sheets, std::back_inserter(sheets));
-    return enter(blank_ledger(build), sheets);
+    return enter(blank_ledger(build), sheets, counted_before_the_year(build), options.is_brs);
 }
 
 void each_ledger(const Year& year, const std::vector<int>& accounts, const Options& options,
@@ -188,11 +213,12 @@ void each_ledger(const Year& year, const std::vector<int>& accounts, const Optio
     Build build(year, options, accounts);
     get_data(build, progress);
     const Ledger blank = blank_ledger(build);
+    const std::set<QString> counted = counted_before_the_year(build);
     snapshot.reset();
 
     for (std::size_t place = 0; place < accounts.size(); ++place) {
         const Sheet* sheet = build.sheet(accounts[place]);
-        Ledger ledger = enter(blank, std::span(sheet, sheet ? 1 : 0));
+        Ledger ledger = enter(blank, std::span(sheet, sheet ? 1 : 0), counted, options.is_brs);
         visit(place, ledger);
     }
 }

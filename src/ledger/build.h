@@ -27,9 +27,10 @@ struct Options {
     int series = 0; ///< bill series; 0 for all
     View show_ledger_of = View::All;
     bool is_brs = false; ///< bank reconciliation: cheques count on the day that they clear
-    /// The books of the year before, whose cheques that had not cleared by this year's first day a bank
-    /// reconciliation takes: they stand in its opening and on the days on which they clear. None for none.
-    db::Connection* year_before = nullptr;
+    /// The books of the years before, the year before first, whose cheques that had not cleared by this
+    /// year's first day a bank reconciliation takes: they stand in its opening and on the days on which they
+    /// clear. None for none.
+    std::vector<db::Connection*> years_before{};
 };
 
 /// The ledgers of one tax, or of all GST, over all rates.

@@ -47,16 +47,23 @@ Year year_of(const Session& session, const Request& request) {
     return session.year(books);
 }
 
-db::Connection* books_of_the_year_before(const Session& session, const Request& request) {
+std::vector<db::Connection*> books_of_the_years_before(const Session& session, const Request& request) {
     const std::vector<YearChoice> years = session.create_cmb_year();
+    std::vector<db::Connection*> books;
     const auto chosen = std::ranges::find(years, request.ccode, &YearChoice::ccode);
-    if (chosen == years.end() || std::next(chosen) == years.end())
-        return nullptr;
-    try {
-        return session.make_public_conn(std::next(chosen)->ccode);
-    } catch (const Failure&) {
-        return nullptr;
+    if (chosen == years.end())
+        return books;
+    for (auto earlier = std::next(chosen); earlier != years.end(); ++earlier) {
+        try {
+            db::Connection* year = session.make_public_conn(earlier->ccode);
+            if (!year)
+                break;
+            books.push_back(year);
+        } catch (const Failure&) {
+            break;
+        }
     }
+    return books;
 }
 
 std::vector<int> codes_of(const Session& session, const Request& request) {
@@ -71,7 +78,7 @@ Ledger build_ledger(const Session& session, const Request& request) {
     const Year year = year_of(session, request);
     Options options = request.options;
     if (options.is_brs)
-        options.year_before = books_of_the_year_before(session, request);
+        options.years_before = books_of_the_years_before(session, request);
     Ledger ledger = request.gst ? build_ledger(year, *request.gst, options, session.progress())
                                 : build_ledger(year, codes, options, session.progress());
     session.prompter().clear_notice();

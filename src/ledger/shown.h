@@ -28,10 +28,10 @@ struct Request {
 /// The books of the chosen year. Throws when they cannot be reached.
 Year year_of(const Session& session, const Request& request);
 
-/// The books of the year before the chosen one, which a bank reconciliation and the list of cheques not in
-/// the bank read for the cheques that had not cleared when the chosen year began; null when there are none
-/// or they cannot be reached.
-db::Connection* books_of_the_year_before(const Session& session, const Request& request);
+/// The books of the years before the chosen one, the year before first, which a bank reconciliation and the
+/// list of cheques not in the bank read for the cheques that had not cleared when the chosen year began; they
+/// end before the first year that cannot be reached.
+std::vector<db::Connection*> books_of_the_years_before(const Session& session, const Request& request);
 
 /// The codes that the request's accounts have in the chosen year.
 std::vector<int> codes_of(const Session& session, const Request& request);

@@ -86,25 +86,15 @@ DB_ROW(CodePair, code, value)
 
 } // namespace
 
-std::vector<EarlierCheque> cheques_of_the_year_before(const Year& year, db::Connection& before,
-                                                      const std::vector<int>& banks, int branch) {
-    std::map<int, int> in_this_year; // by the code in the year before
-    if (!banks.empty())
-        for (
-            const CodePair& pair : year.db.all<CodePair>(
-                "SELECT l_y_code AS code, ledcode AS value FROM led_dbf WHERE ledcode IN (?) AND l_y_code <> 0",
-                {db::list(banks)}))
-            in_this_year.emplace(pair.code, pair.value);
-    if (in_this_year.empty())
-        return {};
-    std::map<int, int> copies; // by the payment's number in the year before
-    for (const CodePair& pair : year.db.all<CodePair>(
-             "SELECT l_y_code AS code, curr_rec AS value FROM l_y_file WHERE ent_type = 'DR'"))
-        copies.emplace(pair.code, pair.value);
+namespace {
 
+/// The cheques of one earlier year's books (`before`) that `year` takes. `in_this_year` gives the banks of
+/// `year` by their codes in those books, and `copies` the copies that `year` holds of those books' payments,
+/// by the payments' numbers there.
+void add_cheques_of(std::vector<EarlierCheque>& cheques, const Year& year, db::Connection& before,
+                    const std::map<int, int>& in_this_year, const std::map<int, int>& copies, int branch) {
     const Period own = YearSettings::read(before).period();
     const QDate first_day = year.settings.period().from;
-    std::vector<EarlierCheque> cheques;
     for (const Direction& direction : earlier_directions)
         before.each<EarlierCheque>(
             "SELECT d.d_rec_no, " + direction.bank + " AS bank, d.date, d.clear_date, " + direction.figures +
@@ -142,10 +132,49 @@ std::vector<EarlierCheque> cheques_of_the_year_before(const Year& year, db::Conn
             voucher.push_back(std::move(line));
         });
     flush();
+}
+
+} // namespace
+
+std::vector<EarlierCheque> cheques_of_earlier_years(const Year& year,
+                                                    std::span<db::Connection* const> years_before,
+                                                    const std::vector<int>& banks, int branch) {
+    std::vector<EarlierCheque> cheques;
+    // Each year's books name the banks, and the payments that it carried, of the year before it by their
+    // codes there: followed back, they give the banks of `year` and its copies by the codes of each year.
+    std::map<int, int> in_this_year; // by the code in the books being read
+    for (const int bank : banks)
+        in_this_year.emplace(bank, bank);
+    std::map<int, int> copies; // by the payment's number in the books being read
+    db::Connection* later = &year.db;
+    for (db::Connection* before : years_before) {
+        std::map<int, int> banks_then;
+        if (!in_this_year.empty())
+            for (const CodePair& pair : later->all<CodePair>("SELECT l_y_code AS code, ledcode AS value FROM "
+                                                             "led_dbf WHERE ledcode IN (?) AND l_y_code <> 0",
+                                                             {db::list(std::views::keys(in_this_year))}))
+                banks_then.emplace(pair.code, in_this_year.at(pair.value));
+        if (banks_then.empty())
+            break;
+        std::map<int, int> copies_then;
+        for (const CodePair& pair : later->all<CodePair>(
+                 "SELECT l_y_code AS code, curr_rec AS value FROM l_y_file WHERE ent_type = 'DR'")) {
+            // The copy in the year being followed from, and so in `year`, where it was carried on.
+            if (later == &year.db)
+                copies_then.emplace(pair.code, pair.value);
+            else if (const auto onward = copies.find(pair.value); onward != copies.end())
+                copies_then.emplace(pair.code, onward->second);
+        }
+        in_this_year = std::move(banks_then);
+        copies = std::move(copies_then);
+        add_cheques_of(cheques, year, *before, in_this_year, copies, branch);
+        later = before;
+    }
     return cheques;
 }
 
-std::vector<UnclearedCheque> not_in_brs(const Year& year, int bank, int branch, db::Connection* year_before) {
+std::vector<UnclearedCheque> not_in_brs(const Year& year, int bank, int branch,
+                                        std::span<db::Connection* const> years_before) {
     const db::Snapshot snapshot(year.db);
     const Period period = year.settings.period();
     std::vector<UnclearedCheque> cheques;
@@ -158,8 +187,8 @@ std::vector<UnclearedCheque> not_in_brs(const Year& year, int bank, int branch, 
                 "AND d.clear_date = '' AND d.dd_status <> 'X' ORDER BY d.d_rec_no",
             {bank, period.from, period.to, branch},
             [&](const UnclearedCheque& cheque) { cheques.push_back(cheque); });
-    if (year_before)
-        for (const EarlierCheque& earlier : cheques_of_the_year_before(year, *year_before, {bank}, branch))
+    if (!years_before.empty())
+        for (const EarlierCheque& earlier : cheques_of_earlier_years(year, years_before, {bank}, branch))
             if (!earlier.clear_date.isValid())
                 cheques.push_back({.d_rec_no = earlier.copy,
                                    .date = earlier.date,

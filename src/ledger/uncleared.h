@@ -4,6 +4,7 @@
 
 #include <QDate>
 
+#include <span>
 #include <vector>
 
 struct Year;
@@ -25,15 +26,15 @@ struct UnclearedCheque {
 };
 
 /// A bank account's uncleared cheques and drafts of the year, by date, a day's deposits first. Branch 0 is
-/// all. With the books of the year before, its cheques that are still not cleared come first, each at the
-/// whole of what it took out of or put into the bank: the copy that the carry may have brought of it is worth
-/// only the advance left on it, and is not listed again.
+/// all. With the books of the years before (the year before first), their cheques that are still not cleared
+/// come first, each at the whole of what it took out of or put into the bank: the copy that the carry may
+/// have brought of it is worth only the advance left on it, and is not listed again.
 std::vector<UnclearedCheque> not_in_brs(const Year& year, int bank, int branch,
-                                        db::Connection* year_before = nullptr);
+                                        std::span<db::Connection* const> years_before = {});
 
-/// A cheque or draft of the year before that its bank had not cleared by this year's first day.
+/// A cheque or draft of an earlier year that its bank had not cleared by this year's first day.
 struct EarlierCheque {
-    int d_rec_no = 0; ///< its number in the year before
+    int d_rec_no = 0; ///< its number in the year of its books
     int bank = 0;     ///< the bank's code in this year
     int copy = 0;     ///< its carried copy in this year, 0 when none
     QDate date{};
@@ -47,11 +48,14 @@ struct EarlierCheque {
     Decimal paid{};   ///< the payee's part of a payment; a deposit's amount
 };
 
-/// The cheques and drafts of the year before `year` into or out of these banks of `year` (the books of the
-/// year before are `before`) that had not cleared by the first day of `year`, of a branch (0 for all): they
-/// stand between the closing balance that `year` opens with and what the bank held on that day. Cancelled
-/// ones are none. So are the bank's voucher lines whose counter lines have a second date in `year`.
-std::vector<EarlierCheque> cheques_of_the_year_before(const Year& year, db::Connection& before,
-                                                      const std::vector<int>& banks, int branch);
+/// The cheques and drafts of the years before `year` into or out of these banks of `year` (the books of
+/// those years are `years_before`, the year before first) that had not cleared by the first day of `year`,
+/// of a branch (0 for all): they stand between the closing balance that `year` opens with and what the bank
+/// held on that day. Each year gives those dated within it, so a cheque still out two years on is read from
+/// the books that wrote it. Cancelled ones are none. So are the bank's voucher lines whose counter lines have
+/// a second date in `year` or later.
+std::vector<EarlierCheque> cheques_of_earlier_years(const Year& year,
+                                                    std::span<db::Connection* const> years_before,
+                                                    const std::vector<int>& banks, int branch);
 
 } // namespace ledger

@@ -68,9 +68,10 @@ Decimal cash_taken(const Sale& sale, int cash_ac) {
 
 class MovementReader {
 public:
+    /// Up to the year's last day it reads the documents dated after it too, and moves them on that day.
     MovementReader(const Year& year, QDate up_to)
         : year_(year), cash_ac_(year.settings.ac.cash_ac), scope_(Scope::whole(year)) {
-        scope_.period.to = up_to;
+        scope_.period.to = year.settings.counts_up_to(up_to);
     }
 
     std::vector<CashMovement> read(const Progress& progress) {
@@ -106,6 +107,7 @@ private:
             movement.side = opposite(movement.side);
             movement.amount = -movement.amount;
         }
+        movement.date = year_.settings.counted_on(movement.date);
         if (movement.amount != 0)
             movements_.push_back(std::move(movement));
     }
@@ -284,8 +286,7 @@ private:
         const TaxSlabs slabs(year_.db);
         // A return to a supplier is booked on its own date, even when its credit note came later in the year.
         for (const ReturnDocument& document : documents)
-            if (const auto date = posting_date(document, Scope::whole(year_));
-                date && *date <= scope_.period.to)
+            if (const auto date = posting_date(document, scope_); date && *date <= scope_.period.to)
                 add_return(document, *date, return_postings(document, year_, slabs));
     }
 

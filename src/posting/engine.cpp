@@ -46,14 +46,18 @@ TrialBalance compute_trial_balance(const Year& year, const Scope& scope, const T
                                    const Progress& progress) {
     const db::Snapshot snapshot(year.db);
     const std::vector<Group> groups = read_groups(year);
-    TrialBalance trb(scope.period);
+    // A period that ends on the year's last day reads the documents dated after it too, and counts them on
+    // that day.
+    Scope reading = scope;
+    reading.period.to = year.settings.counts_up_to(scope.period.to);
+    TrialBalance trb(scope.period, reading.period.to != scope.period.to);
     prepare_tb1(year, trb);
 
     const TaxSlabs slabs(year.db);
     for (qint64 done = 0; const Source& source : sources) {
         progress(source.name, done++, std::ssize(sources));
         if (take.*source.taken)
-            source.post({year, scope, slabs, trb});
+            source.post({year, reading, slabs, trb});
     }
     if (take.closing_stock)
         chk_stk_ac(trb);

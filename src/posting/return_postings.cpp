@@ -112,7 +112,11 @@ std::vector<Placed> sale_return_rows(const ReturnDocument& document, const Year&
                                      const TaxSlabs& slabs) {
     const rows::AcDbf& ac = year.settings.ac;
     const SaleReturnTotals totals = chk_sl_retu(document, rate_meaning(year));
-    std::vector<Placed> placed{{1, {document.ledcode, DrCr::Cr, credited_to_customer(document, year)}},
+    // A walk-in customer, who has no account, is refunded from the till, as the cash ledger and the day book
+    // have it.
+    const int party =
+        comes_from_customer(document.salepur) && is_walk_in(document.ledcode) ? ac.cash_ac : document.ledcode;
+    std::vector<Placed> placed{{1, {party, DrCr::Cr, credited_to_customer(document, year)}},
                                {2, {goods_account(document, ac), DrCr::Dr, returned_goods(document, year)}},
                                {3, {ac.disc_ac, DrCr::Cr, totals.gdisc_in_ac}},
                                {4, {ac.scheme_ac, DrCr::Cr, totals.gscm_amt_in_ac}}};
@@ -307,18 +311,45 @@ std::vector<ReturnApart> returns_apart_from_bills(const Year& year, db::Where wh
     return returns;
 }
 
+bool counts_before_the_year(const ReturnHeader& header, QDate year_start) {
+    switch (header.salepur) {
+    case ReturnKind::InSale: return header.with_bill != 'Y';
+    case ReturnKind::Purchase:
+    case ReturnKind::Damage:
+    case ReturnKind::Sale:
+    case ReturnKind::CustomerBreakage:
+        return !header.carried && header.is_credit_note() && header.cn_date.isValid() &&
+               header.cn_date < year_start;
+    case ReturnKind::CompanyNote:
+    case ReturnKind::PartyNote: return !header.carried && header.date.isValid() && header.date < year_start;
+    default: return false;
+    }
+}
+
 std::optional<QDate> posting_date(const ReturnHeader& header, const Scope& scope) {
     const auto when = [](bool taken, QDate date) { return taken ? std::optional(date) : std::nullopt; };
-    const bool credited = header.is_credit_note() && scope.period.contains(header.cn_date);
+    // What the carry never brings (goods taken back beside a bill, and a return or note that it did not copy)
+    // counts before the year, like a bill, in the openings of a scope that runs from the year's start.
+    const auto in_openings = [&](QDate day) {
+        return day.isValid() && day < scope.year_start && scope.period.from <= scope.year_start &&
+               scope.period.to >= scope.year_start;
+    };
+    const bool credited = header.is_credit_note() && (scope.period.contains(header.cn_date) ||
+                                                      (!header.carried && in_openings(header.cn_date)));
     switch (header.salepur) {
     case ReturnKind::Purchase:
     case ReturnKind::Damage: return when(credited, header.cn_date);
     case ReturnKind::Sale:
     case ReturnKind::CustomerBreakage: return when(credited && header.eff_ac, header.cn_date);
     case ReturnKind::InSale:
-        return when(header.with_bill != 'Y' && scope.period.contains(header.date), header.date);
+        return when(header.with_bill != 'Y' &&
+                        (scope.period.contains(header.date) || in_openings(header.date)),
+                    header.date);
     case ReturnKind::CompanyNote:
-    case ReturnKind::PartyNote: return when(scope.year_so_far().contains(header.date), header.date);
+    case ReturnKind::PartyNote:
+        return when(scope.year_so_far().contains(header.date) ||
+                        (!header.carried && in_openings(header.date)),
+                    header.date);
     default: return std::nullopt;
     }
 }
@@ -350,7 +381,7 @@ ReturnExport export_returns(const Year& year, const Scope& scope) {
     TrialBalance missing;
     for (const ReturnDocument& document : documents) {
         const auto date = posting_date(document, scope);
-        if (!date)
+        if (!date || *date < scope.period.from)
             continue;
         note_missing_accounts(document, year.settings.ac, missing);
         for (const Placed& placed : export_voucher(document, year, slabs))

@@ -10,8 +10,16 @@ namespace posting {
 /// The day on which a return or note is posted; nothing when it does not reach the accounts of this scope.
 /// A return is taken on the day of its credit note, so one credited before the period stands in the openings
 /// when the scope runs from the year's start, and one entered before the period but credited within it in the
-/// period.
+/// period. Goods taken back beside a sale bill before the year, and a return credited or a note written
+/// before it that the carry did not bring, count in the openings of a scope that runs from the year's start,
+/// as a bill does.
 std::optional<QDate> posting_date(const ReturnHeader& header, const Scope& scope);
+
+/// Whether a return posted before the year's first day counts in the year's openings all the same, as a bill
+/// of those days does: goods taken back beside a sale bill, which the carry never brings, and a sale or
+/// purchase return credited then or a note of those days that the carry did not copy. Any other is of the
+/// year before.
+bool counts_before_the_year(const ReturnHeader& header, QDate year_start);
 
 /// What a return or note posts: first to the party, second to the account of its goods or the one that a
 /// note is raised against, then to the others.

@@ -37,6 +37,9 @@ struct ReturnHeader {
     Decimal tax_amt{};
     bool eff_amount = false; ///< a note's `amount` is exported
     bool eff_tax_ac = false; ///< a note's `tax_amt` is exported on the VAT account
+    /// Posted before the year, a copy that the year's carry brought over to be settled here, linked to its
+    /// original; one that another program wrote so is none.
+    bool carried = false;
 
     /// Whether it is, or was settled by, a credit note.
     bool is_credit_note() const { return credit_nt == 1; }
@@ -48,7 +51,7 @@ struct ReturnHeader {
 };
 DB_ROW(ReturnHeader, return_no, salepur, date, ledcode, against, claim_ac, order_no, br_code, credit_nt,
        cn_date, cn_no, ref_no, eff_ac, with_bill, retail, rounded, is_gst, out_state, amount, rnd_amt,
-       add_less, tcs_amt, tax_amt, eff_amount, eff_tax_ac, doc_date, ser_code)
+       add_less, tcs_amt, tax_amt, eff_amount, eff_tax_ac, doc_date, ser_code, carried)
 
 /// A line of a return or note, with its numbers read.
 struct ReturnLine {

@@ -16,6 +16,14 @@ struct Scope {
         return {year.settings.period(), year.settings.period().from, branch};
     }
 
+    /// A whole financial year as the reports read it, with the documents dated after its last day, which
+    /// count on that day.
+    static Scope read_whole(const Year& year, int branch = 0) {
+        Scope scope = whole(year, branch);
+        scope.period.to = year.settings.counts_up_to(scope.period.to);
+        return scope;
+    }
+
     /// The days from the year start to the period's end.
     Period year_so_far() const { return {year_start, period.to}; }
 

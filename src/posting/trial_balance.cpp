@@ -90,7 +90,7 @@ TrialRow TrialBalance::totals() const {
 
 void TrialBalance::post(int ledcode, DrCr side, QDate date, Decimal amount) {
     TrialRow* row = account(ledcode);
-    if (!row || date > period_.to)
+    if (!row || (date > period_.to && !takes_later_))
         return;
     if (date < period_.from)
         add_opening(*row, side, amount);

@@ -55,8 +55,10 @@ struct MissingAccount {
 /// The accounts of one year with their totals for a period, and, once finished, their groups.
 class TrialBalance {
 public:
-    /// An empty trial balance for a period.
-    explicit TrialBalance(Period period = {}) : period_(period) {}
+    /// An empty trial balance for a period. With `takes_later`, an amount dated after the period counts on
+    /// its last day, as a document dated after the year's last day does in a period that ends there.
+    explicit TrialBalance(Period period = {}, bool takes_later = false)
+        : period_(period), takes_later_(takes_later) {}
 
     /// The days that its period columns cover.
     Period period() const { return period_; }
@@ -79,7 +81,7 @@ public:
     TrialRow totals() const;
 
     /// Adds an amount to the opening or the period column, as its date says, and to the closing column. It
-    /// is dropped when the account has no row or the date lies after the period.
+    /// is dropped when the account has no row or the date lies after the period (unless it takes later ones).
     void post(int ledcode, DrCr side, QDate date, Decimal amount);
     /// Posts a whole document.
     void post(const Postings& postings, QDate date);
@@ -97,6 +99,7 @@ public:
 
 private:
     Period period_;
+    bool takes_later_ = false;
     std::vector<TrialRow> rows_;
     std::unordered_map<int, std::size_t> accounts_;
     std::unordered_map<int, std::size_t> groups_;

@@ -12,8 +12,8 @@ namespace {
 constexpr Picture total_picture{"99,99,99,999.99"};
 
 /// A line's quantity on the statement's unit: converted by its own case size on the secondary unit.
-Decimal on_unit(const Statement& statement, Decimal quantity, const QString& casesize) {
-    return statement.unit() == QuantityOn::Secondary ? in_secondary_unit(quantity, casesize) : quantity;
+Decimal on_unit(const Statement& statement, Decimal quantity, const DetailRow& line) {
+    return statement.unit() == QuantityOn::Secondary ? in_secondary_unit(quantity, line) : quantity;
 }
 
 bool searches_by_code(const YearSettings& settings) {
@@ -92,9 +92,9 @@ std::vector<PartyRow> party_rows(const Statement& statement, int item_code) {
         row.city_code = line.city_code;
         row.item_code = item_code;
         row.casesize = casesize;
-        row.qnt += on_unit(statement, line.qnt, line.casesize);
+        row.qnt += on_unit(statement, line.qnt, line);
         row.value += line.value;
-        row.ret_qnt += on_unit(statement, line.ret_qnt, line.casesize);
+        row.ret_qnt += on_unit(statement, line.ret_qnt, line);
         row.ret_val += line.ret_val;
     }
     std::vector<PartyRow> rows;
@@ -137,7 +137,7 @@ std::vector<ProductBillRow> bill_rows(const Statement& statement, int item_code,
         row.ledname = line.ledname;
         row.ledcode = line.ledcode;
         const bool sold = line.tran_type == 'S' || line.tran_type == 'P';
-        row.qnt = on_unit(statement, sold ? line.qnt : line.ret_qnt, line.casesize);
+        row.qnt = on_unit(statement, sold ? line.qnt : line.ret_qnt, line);
         row.amount = sold ? line.value : line.ret_val;
         row.sorc_rec = line.sorc_rec;
         row.vat_amt = line.vat_amt;

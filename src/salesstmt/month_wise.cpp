@@ -107,7 +107,7 @@ std::vector<MonthRow> walk(const Statement& statement, const std::vector<QDate>&
         row.tot_value += figures.amount;
         if (storing.quantities) {
             const Decimal quantity =
-                storing.secondary ? in_secondary_unit(figures.quantity, line.casesize) : figures.quantity;
+                storing.secondary ? in_secondary_unit(figures.quantity, line) : figures.quantity;
             row.qnt[keyed.month] += quantity;
             if (storing.total_quantity)
                 row.tot_qnt += quantity;

@@ -37,7 +37,7 @@ Figures figures_of(const Statement& statement, const DetailRow& line) {
                           ? Figures{line.ret_qnt, line.ret_val}
                           : Figures{line.qnt - line.ret_qnt, line.value - line.ret_val};
     if (statement.unit() == QuantityOn::Secondary)
-        figures.qnt = in_secondary_unit(figures.qnt, line.casesize);
+        figures.qnt = in_secondary_unit(figures.qnt, line);
     return figures;
 }
 

@@ -33,6 +33,7 @@ struct DetailRow {
     Decimal ret_qnt, ret_val;
     char qnt_unit = ' ';
     QString casesize; ///< a number, or two joined by "/"; on the secondary unit of modes S and P rewritten
+    QString written_casesize; ///< a rewritten "a/b" as the line wrote it, by which its quantities convert
     Decimal mrp;
     Decimal srate; ///< the rate of a sale or order line
     Decimal free_qnt;
@@ -113,5 +114,10 @@ QString rewritten_case_size(const QString& casesize);
 /// A quantity on the secondary unit: multiplied by the number before "/" of a rewritten case size, otherwise
 /// divided by the case size number. A case size whose parts do not convert gives 0.
 Decimal in_secondary_unit(Decimal quantity, const QString& casesize);
+/// A line's quantity on the secondary unit: by the exact b ÷ a of the "a/b" that its rewritten case size
+/// shows to two places, else as above.
+Decimal in_secondary_unit(Decimal quantity, const DetailRow& line);
+/// Rewrites a line's case size for the secondary unit, keeping an "a/b" as it was written.
+void rewrite_case_size(DetailRow& line);
 
 } // namespace salesstmt

@@ -147,7 +147,7 @@ std::vector<ProductRow> sale_summary(const std::vector<DetailRow>& detail, bool 
 /// Modes S, P and C on the secondary unit: per product and case size, each line converted by its own size.
 std::vector<ProductRow> secondary_summary(std::vector<DetailRow>& detail, bool with_loose) {
     for (DetailRow& row : detail)
-        row.casesize = rewritten_case_size(row.casesize);
+        rewrite_case_size(row);
     using Key = std::pair<int, QString>;
     std::vector<ProductRow> rows;
     for (auto& [key, sum] : grouped<Key>(
@@ -157,10 +157,10 @@ std::vector<ProductRow> secondary_summary(std::vector<DetailRow>& detail, bool w
              },
              [&](ProductRow&sum, const DetailRow&row) {
                  sum.casesize = row.casesize;
-                 sum.qnt += in_secondary_unit(row.qnt, row.casesize);
-                 sum.free_qnt += in_secondary_unit(row.free_qnt, row.casesize);
+                 sum.qnt += in_secondary_unit(row.qnt, row);
+                 sum.free_qnt += in_secondary_unit(row.free_qnt, row);
                  sum.value += row.value;
-                 sum.ret_qnt += in_secondary_unit(row.ret_qnt, row.casesize);
+                 sum.ret_qnt += in_secondary_unit(row.ret_qnt, row);
                  sum.ret_val += row.ret_val;
                  if (with_loose)
                      sum.qnt2 += row.qnt2;

@@ -22,6 +22,20 @@ struct YearSettings {
 
     /// The financial year.
     Period period() const { return {inf.finyr, inf.finyr1}; }
+
+    /// The last day whose documents a report that ends on `to` counts. A document dated after the year's last
+    /// day (which only another program writes) counts on that day, so that no balance of the year loses it
+    /// and the year's carry takes it: a report that ends there reads on without end, one of an earlier day
+    /// leaves it out as it leaves out any later document.
+    QDate counts_up_to(QDate to) const {
+        return inf.finyr1.isValid() && to >= inf.finyr1 ? QDate(9999, 12, 31) : to;
+    }
+    /// The same over a period.
+    Period counted(Period period) const { return {period.from, counts_up_to(period.to)}; }
+    /// The day on which the reports count a document of `day`: the year's last day for one dated after it.
+    QDate counted_on(QDate day) const {
+        return day.isValid() && inf.finyr1.isValid() && day > inf.finyr1 ? inf.finyr1 : day;
+    }
 };
 
 /// The books that an engine computes: the open year's or an earlier year's, on one side.

@@ -1307,16 +1307,16 @@ void draw_copied_lines(db::Connection& to, const YearSettings& settings, const C
 }
 
 /// Adds to the items' broken stock what the copied returns brought into it, broken goods that came back on a
-/// sale return among them, or sent on to the maker, as a stock rebuild counts it.
+/// sale return among them, or sent on to the maker or back to the supplier, as a stock rebuild counts it.
 void add_broken_stock(db::Connection& to, const YearSettings& settings, const stock::KeyRange& lines) {
     if (lines.first == 0)
         return;
     to.exec("UPDATE product1 i JOIN ("
-            " SELECT l.item_code, SUM(IF(r.salepur = 'M', -1, 1) * IF(r.retail = 'Y',"
+            " SELECT l.item_code, SUM(IF(r.salepur IN ('M', 'P'), -1, 1) * IF(r.retail = 'Y',"
             " ROUND((l.quantity + free_packs(l.free, l.deal) + l.case_qnt * l.boxsize) / IF(l.boxsize = 0, 1,"
             " l.boxsize), 2), l.quantity + free_packs(l.free, l.deal))) AS broken"
             " FROM return2 l JOIN return1 r ON r.return_no = l.return_no"
-            " WHERE l.rt_rec_no BETWEEN ? AND ? AND (r.salepur IN ('C', 'G', 'M') OR r.salepur = 'S'"
+            " WHERE l.rt_rec_no BETWEEN ? AND ? AND (r.salepur IN ('C', 'G', 'M') OR r.salepur IN ('S', 'P')"
             " AND l.salepur = 'B') AND r.date >= ?"
             " AND r.status <> 'X' AND l.not_ef_stk <> 'Y' AND r.not_ef_stk <> 'Y' GROUP BY l.item_code) b"
             " ON b.item_code = i.item_code SET i.brk_stock = i.brk_stock + b.broken",

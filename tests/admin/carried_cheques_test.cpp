@@ -115,7 +115,7 @@ TEST(CarriedCheques, TheNextYearsReconciliationTakesTheYearBeforesChequesAtWhatT
         .save();
 
     ledger::Options options = reconciled;
-    options.year_before = &company.db();
+    options.years_before = {&company.db()};
     const ledger::Ledger reconciliation = ledger::build_ledger(new_year, {next_bank}, options);
     EXPECT_EQ(reconciliation.r_op_bal(), Decimal("9100"));
     EXPECT_EQ(postings(reconciliation), (Lines{"01/04 CASH A/C Dt.31/03/26 600", "02/04 Asha 250",
@@ -123,9 +123,57 @@ TEST(CarriedCheques, TheNextYearsReconciliationTakesTheYearBeforesChequesAtWhatT
                                                "10/04 By Cheque No. 111 Dt.10/03/26 -800"}));
     EXPECT_EQ(reconciliation.closing_balance(), Decimal("9000"));
     EXPECT_EQ(ledger::build_ledger(new_year, {next_bank}).closing_balance(), Decimal("8520"));
-    EXPECT_EQ(listed(ledger::not_in_brs(new_year, next_bank, 0, &company.db())),
+    EXPECT_EQ(listed(ledger::not_in_brs(new_year, next_bank, 0, options.years_before)),
               (Lines{"15/03 Veda 115 0 300 -300", "16/03 Veda 116 0 200 -500", "30/03 Asha R2 90 0 -410",
                      "07/05 Veda 117 0 70 -480"}));
+}
+
+/// A cheque still out two years on is read from the books that wrote it. In 2025-26 the bank takes 10,000
+/// from Asha (cleared 03/03/2026) and pays Veda 300 (cheque 115) and 200 (116) in March, and Asha's 90 is
+/// banked on 30/03; none of the three clears in 2026-27, where a cheque of 70 to Veda stays out too, and the
+/// 200 clears on 10/05/2027. The books close the bank at 10,000 - 300 - 200 + 90 - 70 = 9,520. The bank held
+/// 10,000 on 01/04/2027, so 2027-28's reconciliation opens there and closes at 9,800 once the 200 clears,
+/// and lists 300, 90 and 70 as not in the bank: 9,800 - 300 + 90 - 70 = 9,520. Reading only the year before
+/// it opened at 9,590 and listed the 70 alone.
+TEST(CarriedCheques, AChequeStillOutTwoYearsOnStandsInTheReconciliation) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int bank = books.bank("State Bank");
+    const int asha = books.customer("Asha");
+    const int veda = books.supplier("Veda");
+    books.receipt(asha, "2026-03-01", "10000").cheque(bank, "R0").set("clear_date", day("2026-03-03")).save();
+    books.payment(veda, "2026-03-15", "300").cheque(bank, "115").save();
+    const int cleared_late = books.payment(veda, "2026-03-16", "200").cheque(bank, "116").save().key;
+    books.receipt(asha, "2026-03-30", "90").cheque(bank, "R2").save();
+
+    const CarryOptions carried{
+        .items = false, .balances = true, .heads = true, .stock = false, .supplier_notes = true};
+    const CarryResult second =
+        create_next_year({test_server(), company.base_name(), TestCompany::ccode, Side::A, true}, carried);
+    db::Connection middle(test_server(), db::company_database(company.base_name(), second.ccode));
+    const auto code_in = [](db::Connection& books_of, const char* name) {
+        return books_of.value<int>("SELECT ledcode FROM led_dbf WHERE ledname = ?", {name});
+    };
+    samples::Books(middle)
+        .payment(code_in(middle, "Veda"), "2026-05-07", "70")
+        .cheque(code_in(middle, "State Bank"), "117")
+        .save();
+    const CarryResult third =
+        create_next_year({test_server(), company.base_name(), second.ccode, Side::A, true}, carried);
+    db::Connection last(test_server(), db::company_database(company.base_name(), third.ccode));
+    company.db().exec("UPDATE draft SET clear_date = '20270510' WHERE d_rec_no = ?", {cleared_late});
+
+    const YearSettings settings = YearSettings::read(last);
+    const Year year{last, settings};
+    const int last_bank = code_in(last, "State Bank");
+    EXPECT_EQ(ledger::build_ledger(year, {last_bank}).closing_balance(), Decimal("9520"));
+    ledger::Options options{.is_brs = true, .years_before = {&middle, &company.db()}};
+    const ledger::Ledger reconciliation = ledger::build_ledger(year, {last_bank}, options);
+    EXPECT_EQ(reconciliation.r_op_bal(), Decimal("10000"));
+    EXPECT_EQ(postings(reconciliation), (Lines{"10/05 By Cheque No. 116 Dt.16/03/26 -200"}));
+    EXPECT_EQ(reconciliation.closing_balance(), Decimal("9800"));
+    EXPECT_EQ(listed(ledger::not_in_brs(year, last_bank, 0, options.years_before)),
+              (Lines{"15/03 Veda 115 0 300 -300", "30/03 Asha R2 90 0 -210", "07/05 Veda 117 0 70 -280"}));
 }
 
 struct CarriedBank {
@@ -146,9 +194,9 @@ Decimal balance_on(const ledger::Ledger& built, QDate day) {
 /// A bank's reconciliation, less the deposits not yet in the bank and with the payments not yet out of it,
 /// comes to its ledger; a line for each bank where it does not.
 std::string apart_from_the_ledger(const Year& year, int bank, const ledger::Ledger& reconciliation,
-                                  db::Connection* year_before) {
+                                  const std::vector<db::Connection*>& years_before) {
     Decimal on_the_way;
-    for (const ledger::UnclearedCheque& cheque : ledger::not_in_brs(year, bank, 0, year_before))
+    for (const ledger::UnclearedCheque& cheque : ledger::not_in_brs(year, bank, 0, years_before))
         on_the_way += cheque.dr_amt - cheque.cr_amt;
     const Decimal books = ledger::build_ledger(year, {bank}).closing_balance();
     if (reconciliation.closing_balance() + on_the_way == books)
@@ -177,15 +225,15 @@ TEST(CarriedCheques, TheSampleCompanysReconciliationsCarryOnFromOneYearToTheNext
             {db::group::bank, db::group::bank_overdraft})) {
         ++banks;
         const ledger::Ledger old_reconciliation = ledger::build_ledger(before, {old_bank}, reconciled);
-        apart += apart_from_the_ledger(before, old_bank, old_reconciliation, nullptr);
+        apart += apart_from_the_ledger(before, old_bank, old_reconciliation, {});
         ledger::Options options = reconciled;
-        options.year_before = &first;
+        options.years_before = {&first};
         const ledger::Ledger reconciliation = ledger::build_ledger(year, {bank}, options);
         if (reconciliation.r_op_bal() != balance_on(old_reconciliation, first_settings.period().to))
             apart += "bank " + std::to_string(bank) + " opens at " + reconciliation.r_op_bal().std_text() +
                      ", the year before closed at " +
                      balance_on(old_reconciliation, first_settings.period().to).std_text() + "\n";
-        apart += apart_from_the_ledger(year, bank, reconciliation, &first);
+        apart += apart_from_the_ledger(year, bank, reconciliation, options.years_before);
     }
     EXPECT_GT(banks, 0);
     EXPECT_EQ(apart, "");

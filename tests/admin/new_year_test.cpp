@@ -10,6 +10,7 @@
 #include "support/test_company.h"
 #include "support/test_server.h"
 
+#include <atomic>
 #include <gmock/gmock.h>
 
 #include <sys/wait.h>
@@ -294,19 +295,26 @@ Ending run_apart(const YearRun& run, const CarryOptions& options, int victim, bo
     const pid_t child = fork();
     if (child == 0) {
         close(channel[0]);
-        int count = 0;
+        // The run may work on two connections at once, each on a thread of its own, so the count is shared
+        // safely and each statement takes its number once.
+        std::atomic<int> count = 0;
+        std::atomic<bool> told = false;
         int made = 0;
         YearRun watched = run;
         watched.watch = [&](db::Connection& db) {
             const bool is_decisive = made++ == (work == create_next_year ? 1 : 0);
             db.before_statement = [&, is_decisive](std::string_view sql) {
                 const bool last_commit = victim < 0 && is_decisive && sql == "COMMIT";
-                if (count == victim || last_commit) {
-                    if (write(channel[1], &count, sizeof count) != sizeof count || kill || last_commit)
+                const int number = last_commit ? count.load() : count++;
+                // From the victim on every statement fails, as they would on a broken connection.
+                if ((victim >= 0 && number >= victim) || last_commit) {
+                    const int reached = last_commit ? number : victim;
+                    if (!told.exchange(true) &&
+                        (write(channel[1], &reached, sizeof reached) != sizeof reached || kill ||
+                         last_commit))
                         _exit(0);
                     throw db::Error(0, injected_fault);
                 }
-                ++count;
             };
         };
         try {
@@ -581,6 +589,39 @@ TEST_F(NewYear, AStockIssueOrAReplacementOpensNoBill) {
                           " led_dbf l USING (ledcode) WHERE l.l_y_code = ? ORDER BY o.o_rec_no",
                           {party}),
         testing::ElementsAre("S" + QString::number(sold.key) + " 1000.00 D"));
+}
+
+/// Documents dated after the year's last day, which only another program writes, are counted on that day,
+/// so the new year opens with them and counts them no more. Late Chemists is billed 1,000 on 10/03/2026 and
+/// 500 on 05/04/2026, and pays 300 on 10/04/2026: it opens at 1,200 with both bills. Late Pharma sells for
+/// 1,000 on 05/03/2026 and is paid 250 on account on 08/04/2026: it opens at 750 Cr, and the copy of that
+/// payment, brought to be set against its bills, is dated 31/03/2026, so the new year posts nothing for it
+/// (it opened at 1,000 Cr with the bill alone, and the copy of 08/04/2026 took the 250 off again).
+TEST_F(NewYear, DocumentsDatedAfterTheYearAreCarriedAsCountedOnItsLastDay) {
+    samples::Books books(old_year);
+    const int chemists = books.customer("Late Chemists", {{"balmthd", "B"}});
+    const int pharma = books.supplier("Late Pharma", {{"balmthd", "B"}});
+    const auto first = books.sale(chemists, "2026-03-10").line("Carried Syrup", 10, "100.00").save();
+    const auto late = books.sale(chemists, "2026-04-05").line("Carried Syrup", 5, "100.00").save();
+    books.receipt(chemists, "2026-04-10", "300.00").save();
+    books.purchase(pharma, "2026-03-05").line("Carried Syrup", 10, "100.00").save();
+    const auto paid = books.payment(pharma, "2026-04-08", "250.00").advance("250.00").save();
+
+    create_next_year(run(), every_option());
+    db::Connection next(test_server(), db::company_database(company.base_name(), 2));
+    EXPECT_EQ(openings(next)[chemists], 1200);
+    EXPECT_EQ(openings(next)[pharma], -750);
+    EXPECT_THAT(next.all<QString>("SELECT CONCAT(o.l_y_code, ' ', o.amount) FROM op_date o JOIN led_dbf l"
+                                  " USING (ledcode) WHERE l.l_y_code = ? AND o.l_y_code LIKE 'S%' ORDER BY "
+                                  "o.l_y_code",
+                                  {chemists}),
+                testing::ElementsAre("S" + QString::number(first.key) + " 1000.00",
+                                     "S" + QString::number(late.key) + " 500.00"));
+    EXPECT_EQ(next.value<QDate>("SELECT d.date FROM draft d JOIN l_y_file f ON f.curr_rec = d.d_rec_no AND "
+                                "f.ent_type = 'DR' WHERE f.l_y_code = ?",
+                                {paid.key}),
+              QDate(2026, 3, 31));
+    EXPECT_EQ(next.value<Decimal>("SELECT cldr - clcr FROM led_dbf WHERE l_y_code = ?", {pharma}), 0);
 }
 
 TEST_F(NewYear, OnlyAComputerThatRunsTheServerMakesAYear) {

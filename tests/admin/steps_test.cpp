@@ -254,6 +254,33 @@ TEST_F(CarryStep, EveryVoucherLineThatAPartysLedgerPostsComesAsABill) {
     EXPECT_THAT(bills_of(next, carrier), ElementsAre("Vouchar|35.00|C|V"));
 }
 
+TEST_F(CarryStep, TheLinesOfASaleVoucherComeAsBillsOfTheirParties) {
+    // Sale vouchers of the voucher window: one charges a customer 500, one credits it 80 for goods it sent
+    // back, and one charges a supplier 45 for goods sold to it. Each line stands in its party's ledger, so
+    // each comes as a bill (the credit came on account, and the supplier's line not at all).
+    const samples::Fields bill_wise{{"balmthd", 'B'}};
+    const int customer = books.customer("Sold Stores", bill_wise);
+    const int supplier = books.supplier("Sold Labs", bill_wise);
+    const int sales = books.expense("Voucher Sales");
+    for (const auto& [vno, account, side, amount] :
+         std::vector<std::tuple<int, int, char, int>>{{940, customer, 'D', 500},
+                                                      {940, sales, 'C', 500},
+                                                      {941, sales, 'D', 80},
+                                                      {941, customer, 'C', 80},
+                                                      {942, supplier, 'D', 45},
+                                                      {942, sales, 'C', 45}})
+        books.insert("vouchar", {{"vno", vno},
+                                 {"date", "20250705"},
+                                 {"ledcode", account},
+                                 {"cr_dr", side},
+                                 {"amount", amount},
+                                 {"transact", 'S'},
+                                 {"nature", 2}});
+    db::Connection& next = next_year({.items = false, .balances = true, .heads = true, .stock = false});
+    EXPECT_THAT(bills_of(next, customer), ElementsAre("Vouchar|500.00|D|V", "Vouchar|80.00|C|V"));
+    EXPECT_THAT(bills_of(next, supplier), ElementsAre("Vouchar|45.00|D|V"));
+}
+
 TEST_F(CarryStep, AnAdvanceStandsOnAccountUnlessItComesAsADocumentOfItsOwn) {
     // Billed 1,000, paid 900 of which 200 ahead, credited 300 by a note set against nothing and 50 by a
     // return: the supplier is owed 300 on its bill and has been paid 250 beyond what it is owed.

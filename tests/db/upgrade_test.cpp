@@ -414,6 +414,39 @@ TEST_F(Upgrade, DocumentsOfTheYearBeforeAreMarkedForCorrection) {
     EXPECT_EQ(marked_after_step(), 0);
 }
 
+/// Books holding what the carry never brings, dated or credited before the year's first day, left it out of
+/// their running totals, which now count it, and are corrected once at their next opening: goods taken back
+/// beside a sale bill, and a sale or purchase return or a note that no carry link names. Such a return inside
+/// its bill, cancelled, of the year, or a copy that the carry linked is left alone.
+TEST_F(Upgrade, ReturnsTheCarryNeverBringsAreMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("returns_the_carry_never_brings", "correct_balances");
+    };
+    db.exec("UPDATE compinfo SET finyr = '20250401'");
+    const int beside = db.insert("return1", {{"salepur", 'J'}, {"with_bill", 'N'}, {"date", "20250401"}});
+    EXPECT_EQ(marked_after_step(), 0);
+    db.exec("UPDATE return1 SET date = '20250331' WHERE return_no = ?", {beside});
+    EXPECT_EQ(marked_after_step(), 1);
+    for (const char* other : {"with_bill = 'Y'", "status = 'X'", "salepur = 'K'"}) {
+        db.exec(std::string("UPDATE return1 SET ") + other + " WHERE return_no = ?", {beside});
+        EXPECT_EQ(marked_after_step(), 0) << other;
+        db.exec("UPDATE return1 SET with_bill = 'N', status = '', salepur = 'J' WHERE return_no = ?",
+                {beside});
+    }
+    db.exec("UPDATE return1 SET date = '20250401' WHERE return_no = ?", {beside});
+    const int sent_back = db.insert(
+        "return1", {{"salepur", 'P'}, {"credit_nt", 1}, {"date", "20250320"}, {"cn_date", "20250401"}});
+    EXPECT_EQ(marked_after_step(), 0);
+    db.exec("UPDATE return1 SET cn_date = '20250331' WHERE return_no = ?", {sent_back});
+    EXPECT_EQ(marked_after_step(), 1);
+    db.insert("l_y_file", {{"ent_type", "R1"}, {"l_y_code", 7}, {"curr_rec", sent_back}});
+    EXPECT_EQ(marked_after_step(), 0);
+    const int note = db.insert("return1", {{"salepur", 'X'}, {"date", "20250331"}});
+    EXPECT_EQ(marked_after_step(), 1);
+    db.insert("l_y_file", {{"ent_type", "R1"}, {"l_y_code", 8}, {"curr_rec", note}});
+    EXPECT_EQ(marked_after_step(), 0);
+}
+
 /// Books holding a retail self breakage with whole boxes whose draws name less than its loose units and boxes
 /// together are corrected once at their next opening; other breakages and returns are left alone.
 TEST_F(Upgrade, RetailBreakageDrawnWithoutItsWholeBoxesIsMarkedForCorrection) {
@@ -494,6 +527,65 @@ TEST_F(Upgrade, BrokenGoodsOfASaleReturnAreMarkedForCorrection) {
     }
     db.exec("UPDATE return2 SET not_ef_stk = 'Y' WHERE rt_rec_no = ?", {line});
     EXPECT_EQ(marked_after_step(), 0);
+}
+
+/// Books holding goods sent back broken on a live purchase return of the year, on its own or inside a
+/// purchase bill, with stock effect, are corrected once at their next opening; other lines and returns are
+/// left alone.
+TEST_F(Upgrade, BrokenGoodsSentBackAreMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("broken_goods_sent_back_and_boxes");
+    };
+    const QString first_day = db.value<QString>("SELECT finyr FROM compinfo");
+    const int item = db.insert("product1", {{"item_name", "ZINC"}});
+    const int back = db.insert("return1", {{"salepur", 'P'}, {"date", first_day}});
+    const int line = db.insert("return2", {{"return_no", back}, {"item_code", item}, {"salepur", 'R'}});
+    EXPECT_EQ(marked_after_step(), 0);
+    db.exec("UPDATE return2 SET salepur = 'B' WHERE rt_rec_no = ?", {line});
+    EXPECT_EQ(marked_after_step(), 1);
+    db.exec("UPDATE return1 SET salepur = 'K' WHERE return_no = ?", {back});
+    EXPECT_EQ(marked_after_step(), 1);
+    // Not on a cancelled return, one without stock effect, one of the year before, or a damage return, which
+    // the correction always took out.
+    for (const char* other : {"status = 'X'", "not_ef_stk = 'Y'", "date = '20000101'", "salepur = 'M'"}) {
+        db.exec(std::string("UPDATE return1 SET ") + other + " WHERE return_no = ?", {back});
+        EXPECT_EQ(marked_after_step(), 0) << other;
+        db.exec(
+            "UPDATE return1 SET status = '', not_ef_stk = '', date = ?, salepur = 'P' WHERE return_no = ?",
+            {first_day, back});
+    }
+    db.exec("UPDATE return2 SET not_ef_stk = 'Y' WHERE rt_rec_no = ?", {line});
+    EXPECT_EQ(marked_after_step(), 0);
+}
+
+/// Books holding whole boxes returned alone beside a bill that is no longer retail, into a batch that holds
+/// them as packs, are corrected once at their next opening; a return of packs, whose batch holds the line's
+/// packs, is left alone.
+TEST_F(Upgrade, BoxesReturnedAloneBesideBillsMadeOrdinaryAreMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("broken_goods_sent_back_and_boxes");
+    };
+    const int item = db.insert("product1", {{"item_name", "ZINC"}});
+    const int bill = db.insert("c_order", {{"sale_type", 'C'}});
+    const int retail_bill = db.insert("c_order", {{"sale_type", 'R'}});
+    const int batch = db.insert("purch1", {{"item_code", item}, {"rec_type", 'G'}});
+    db.exec("UPDATE purch1 SET quantity = 2 WHERE p_rec_no = ?", {batch});
+    const int note = db.insert("return1", {{"salepur", 'J'}, {"order_no", bill}});
+    const int line = db.insert(
+        "return2", {{"return_no", note}, {"item_code", item}, {"salepur", 'R'}, {"p_rec_no", batch}});
+    db.exec("UPDATE return2 SET case_qnt = 2 WHERE rt_rec_no = ?", {line});
+    EXPECT_EQ(marked_after_step(), 1);
+    db.exec("SET @retail = ?, @ordinary = ?", {retail_bill, bill});
+    for (const auto& [change, undo] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"UPDATE return2 SET quantity = 2", "UPDATE return2 SET quantity = 0"},
+             {"UPDATE purch1 SET quantity = 0", "UPDATE purch1 SET quantity = 2"},
+             {"UPDATE return1 SET retail = 'Y'", "UPDATE return1 SET retail = ''"},
+             {"UPDATE return1 SET order_no = @retail", "UPDATE return1 SET order_no = @ordinary"}}) {
+        db.exec(change);
+        EXPECT_EQ(marked_after_step(), 0) << change;
+        db.exec(undo);
+    }
+    EXPECT_EQ(marked_after_step(), 1);
 }
 
 /// A company made by the previous stage, which has only the seed rows, reaches the same rows as a new one.

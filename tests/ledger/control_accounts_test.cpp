@@ -513,7 +513,8 @@ TEST_F(ControlAccounts, EveryLedgerTakesAJobCardAsTheTrialBalancePostsIt) {
     card("Mohan", "L/3", "2025-04-05", "2025-04-05", false, 'Y', {112.60_d, 12.60_d, 0, 0});
     // 55 less 5 and 5.50: 44.50 + 5 = 49.50, as it stands.
     card(party, "L/4", "2025-04-04", "2025-04-05", false, 'N', {55, 5, 0, 10});
-    // Delivered after the year's end, and so billed in the next.
+    // Delivered after the year's end, and so counted on its last day, where the next year's openings take it:
+    // 45 + 5 of service tax, as it stands.
     card("Late", "L/5", "2026-03-31", "2026-04-02", false, 'N', {50, 5, 0, 0});
 
     const struct {
@@ -521,9 +522,9 @@ TEST_F(ControlAccounts, EveryLedgerTakesAJobCardAsTheTrialBalancePostsIt) {
         Decimal closing; // debit positive
     } figures[] = {
         {asha, 155.50_d},                       // 106 + 49.50
-        {cash, 337.21_d},                       // 224.21 + 113
-        {code_of("LABOUR CHARGES"), -420.90_d}, // 88.20 + 188.20 + 100 + 44.50
-        {code_of("SERVICE TAX"), -17.60_d},     // 12.60 + 5: the cards without GST
+        {cash, 387.21_d},                       // 224.21 + 113 + 50
+        {code_of("LABOUR CHARGES"), -465.90_d}, // 88.20 + 188.20 + 100 + 44.50 + 45
+        {code_of("SERVICE TAX"), -22.60_d},     // 12.60 + 5 + 5: the cards without GST
         {code_of("OUTPUT SGST 9%"), -27.01_d},  // 9 + 18.01
         {code_of("OUTPUT CGST 9%"), -27.00_d},  // 9 + 18
         {code_of("ROUND OFF"), -0.20_d},        // 0.40 - 0.20
@@ -545,8 +546,10 @@ TEST_F(ControlAccounts, EveryLedgerTakesAJobCardAsTheTrialBalancePostsIt) {
     EXPECT_EQ(rows(cash),
               (Lines{"03/04 LABOUR CHARGES [Pymt] Dr 188.20", "03/04 OUTPUT SGST 9% [Pymt] Dr 18.01",
                      "03/04 OUTPUT CGST 9% [Pymt] Dr 18.00", "05/04 LABOUR CHARGES [Pymt] Dr 100.00",
-                     "05/04 SERVICE TAX [Pymt] Dr 12.60", "05/04 ROUND OFF [Pymt] Dr 0.40"}));
-    EXPECT_EQ(rows("SERVICE TAX"), (Lines{"05/04 Bill No.3 - 4 [Rcpt] Cr 17.60"}));
+                     "05/04 SERVICE TAX [Pymt] Dr 12.60", "05/04 ROUND OFF [Pymt] Dr 0.40",
+                     "31/03 LABOUR CHARGES [Pymt] Dr 45.00", "31/03 SERVICE TAX [Pymt] Dr 5.00"}));
+    EXPECT_EQ(rows("SERVICE TAX"),
+              (Lines{"05/04 Bill No.3 - 4 [Rcpt] Cr 17.60", "31/03 Bill No.5 - 5 [Rcpt] Cr 5.00"}));
 }
 
 } // namespace

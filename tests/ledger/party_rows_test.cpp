@@ -138,6 +138,24 @@ TEST_F(PartyRows, ASeriesHasItsOwnOpeningAndDocumentsAndABranchItsOwnDocuments) 
     EXPECT_EQ(built({asha}).closing_balance(), 8800 + 50 + 5 + 118);
 }
 
+// Goods returned on a bill but credited apart stand under the bill, and so in the bill's series, as the
+// outstanding of that series sets them against it: a bill of 1,000 in series 2, with 100 returned in a
+// return of that series and 40 in one that names none, leaves 860 in series 2 and nothing in series 1 (each
+// return was credited in every series: series 1 stood at 30 - 140 = -110).
+TEST_F(PartyRows, GoodsReturnedOnABillStandInTheBillsSeries) {
+    const auto bill = sale(asha, "2025-04-10", 1000).set("ser_code", 2).save();
+    books.return_beside(bill, asha, "2025-04-14").line("Zinc", 1, 100).set("ser_code", 2).save();
+    books.return_beside(bill, asha, "2025-04-15").line("Zinc", 1, 40).save();
+    sale(asha, "2025-04-16", 30).set("ser_code", 1).save();
+
+    options = {.series = 2};
+    EXPECT_EQ(built({asha}).closing_balance(), 1000 - 100 - 40);
+    options = {.series = 1};
+    EXPECT_EQ(built({asha}).closing_balance(), 30);
+    options = {};
+    EXPECT_EQ(built({asha}).closing_balance(), 1000 - 100 - 40 + 30);
+}
+
 TEST_F(PartyRows, AVoucherLineShowsAsItsCounterLinesUpToItsOwnAmount) {
     books.voucher("2025-04-10")
         .debit(asha, 1000)
@@ -192,13 +210,17 @@ TEST_F(PartyRows, APurchaseListsItsItemsAndPostingsAndACancelledOneStandsAtNil) 
                             .save();
     books.transfer(books.godown("Annex"), "2025-04-03").line("Zinc", 4).from(bought.batches[0]).save();
     books.cancel(purchase("2025-04-04", 50).set("invno", "").save());
+    // One received after the year's last day stands on that day, under its own date, as the trial balance
+    // of the year counts it.
     purchase("2026-04-01", 70).save();
 
     EXPECT_EQ(rows(veda),
               (Lines{"02/04 Pur.Inv.No.P1 dt.02/04/25 [Pur.] Cr 112.00 P1", "  + Zinc/10.00  @ 10.00",
                      "  PURCHASE GST 12% 100.00", "  INPUT SGST 6% 6.00", "  INPUT CGST 6% 6.00",
                      "  CASH A/C -12.00", "02/04 Cash Pymt  [Pymt] Dr 12.00 P1", "  Cheque 9", "  Urgent",
-                     "04/04 Pur.dt.04/04/25 [] nil P2", "  + Zinc/1.00  @ 50.00"}));
+                     "04/04 Pur.dt.04/04/25 [] nil P2", "  + Zinc/1.00  @ 50.00",
+                     "31/03 Pur.Inv.No.P3 dt.01/04/26 [Pur.] Cr 70.00 P3", "  + Zinc/1.00  @ 70.00",
+                     "  PURCHASE GST 0% 70.00"}));
     EXPECT_EQ(rows(asha),
               (Lines{"02/04 Pur.Inv.No.P1 dt.02/04/25 [Sale] Dr 112.00 P1", "  Cheque 9", "  Urgent"}));
 }

@@ -151,7 +151,9 @@ TEST_F(ReturnPostings, OnlyReturnsCreditedInTheYearToThePeriodsEndCountOnTheDayO
     sale_return("2025-05-10").set("eff_ac", 'N').save();
     books.cancel(sale_return("2025-05-10").save());
     books.cancel(books.credit_note_to(asha, "2025-05-10", cash).amount(100).save());
-    books.credit_note_to(asha, "2025-03-31", cash).amount(100).save();
+    // A note of the year before that the carry brought over, tied to its original, posts nothing here.
+    const auto carried = books.credit_note_to(asha, "2025-03-31", cash).amount(100).save();
+    books.insert("l_y_file", {{"ent_type", "R1"}, {"l_y_code", 1}, {"curr_rec", carried.key}});
     books.purchase_return(veda, "2025-05-10").line("Zinc", 1, 100).set("cn_date", "").save();
     books.purchase_return(veda, "2025-04-10").line("Zinc", 1, 9).set("cn_date", may.from).save();
 

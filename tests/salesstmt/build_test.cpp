@@ -609,6 +609,45 @@ TEST_F(Summary, OnTheSecondaryUnitReturnsCountInCasesAsTheSalesTheyNet) {
     EXPECT_EQ(netted, 2.5_d);
 }
 
+TEST_F(Summary, OnTheSecondaryUnitACaseSizeOfTwoNumbersConvertsByItsWholeFactor) {
+    // 47 packs sold and 6 taken back, six to a case written "6/1": the size shows as "0.17/", and the
+    // quantities are 47 / 6 = 7.833 cases out and 1 back, 41 / 6 = 6.833 net, as the goods ledger counts
+    // them. By the shown factor they were 47 x 0.17 = 7.99, 1.02 and 6.97.
+    books.sale(party, "2025-05-10")
+        .line(iron, 47, 20)
+        .set_line("casesize", "6/1")
+        .set_line("tot_qnt", "47")
+        .save();
+    books.sale_return(party, "2025-05-12").line(iron, 6, 20).set_line("casesize", "6/1").save();
+    Criteria criteria = criteria_of(Mode::Sale);
+    criteria.options.with_return = true;
+    criteria.unit = QuantityOn::Secondary;
+    const Statement statement = build(criteria);
+
+    ASSERT_EQ(statement.tprsmr.size(), 1u);
+    EXPECT_EQ(statement.tprsmr[0].casesize, "0.17/");
+    EXPECT_EQ(statement.tsldtl[0].casesize, "0.17/") << "the views read the rewritten size";
+    EXPECT_EQ(statement.tprsmr[0].qnt.round(3), 7.833_d);
+    EXPECT_EQ(statement.tprsmr[0].ret_qnt.round(3), 1);
+    const std::vector<PartyRow> parties = party_rows(statement, iron);
+    ASSERT_EQ(parties.size(), 1u);
+    EXPECT_EQ(parties[0].qnt.round(3), 7.833_d);
+    EXPECT_EQ(parties[0].ret_qnt.round(3), 1);
+    std::vector<Decimal> bills;
+    for (const ProductBillRow& bill : bill_rows(statement, iron, parties[0]))
+        bills.push_back(bill.qnt.round(3));
+    EXPECT_THAT(bills, ElementsAre(7.833_d, 1));
+    const std::vector<QDate> months = month_list(company.year().settings.period());
+    const std::vector<MonthRow> by_party = first_level(statement, months, MonthWiseKind::Party);
+    ASSERT_EQ(by_party.size(), 1u);
+    EXPECT_EQ(by_party[0].qnt[1].round(3), 6.833_d) << "May";
+    Decimal netted;
+    for (const SummaryRow& row : product_summary(company.db(), statement, SummaryKind::PartyProduct))
+        if (row.data_type == 'B')
+            netted += row.qnt;
+    EXPECT_EQ(netted.round(3), 6.833_d);
+}
+
 TEST_F(Summary, NilSaleListsEveryProductOnceWithItsStock) {
     run("UPDATE product1 SET alias_name = 'Ferrous' WHERE item_code = " + std::to_string(iron));
     books.purchase(supplier, "2025-05-01").line(zinc, 12, 10).batch("B1").save();

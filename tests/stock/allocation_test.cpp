@@ -114,5 +114,21 @@ TEST(Allocation, ADrawIsNeverLargerThanWhatItsBatchHolds) {
     }
 }
 
+// A batch of box 12 left with 0.0017 packs and 0.016 units can give 0.0102 units of box 6 by its packs, but
+// 0.01 of them take 0.00167 packs, 0.002 at three places: more than it holds. With two places it gives
+// nothing; with three it gives 0.008 units (0.00133 packs, 0.001), which leaves 0.0007 packs and no units.
+TEST(Allocation, LooseUnitsOfAnotherBoxTakeNoMorePacksThanTheBatchHolds) {
+    const struct {
+        int places;
+        const char *drawn, *left;
+    } cases[] = {{2, "+0.01", "0.0017 0.016"}, {3, "1:0.008 +0.002", "0.0007 0"}};
+    for (const auto& test : cases) {
+        std::vector<OpenBatch> batches{{.p_rec_no = 1, .boxsize = 12, .stock = 0.0017_d, .stock1 = 0.016_d}};
+        const OutgoingLine line{.s_qnt = 0.01_d, .retail = true, .boxsize = 6, .draw_places = test.places};
+        EXPECT_EQ(allocated(6, line, batches), test.drawn) << test.places;
+        EXPECT_EQ(batches[0].stock.text() + ' ' + batches[0].stock1.text(), test.left) << test.places;
+    }
+}
+
 } // namespace
 } // namespace stock

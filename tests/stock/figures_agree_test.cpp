@@ -714,10 +714,11 @@ TEST_P(RandomRebuilds, AnItemCorrectedAloneKeepsWhatTheWholeRebuildWrote) {
     samples::RandomRun run(db, GetParam(), samples::RandomRun::Reach::documents);
     run.vary_goods();
     run.make_every_kind();
+    run.send_back_broken_goods();
     for (int step = from_environment("RANDOM_RUN_STEPS", 250); step > 0; --step)
         run.step();
-    // The broken stock that the documents saved, goods brought back broken on a sale return among them, is
-    // what the rebuild counts.
+    // The broken stock that the documents saved, goods brought back broken on a sale return and sent back
+    // broken to the supplier among them, is what the rebuild counts.
     const auto broken_stock = [&] {
         samples::Figures figures = samples::stored_figures(db);
         std::erase_if(figures, [](const auto& figure) { return !figure.first.ends_with(" brk_stock"); });

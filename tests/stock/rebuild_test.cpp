@@ -297,39 +297,6 @@ TEST_F(StockRebuild, LooseUnitsOfTheBatchsOwnBoxFitWhereTheirPacksAreThere) {
     EXPECT_EQ(figures(), "B1|2 B1|0.667 B1|5.99 -|0.01 0.002|0.008 0.002");
 }
 
-// A loose draw of another box also fits where its packs at three places exceed what the batch holds by less
-// than one such rounding of an earlier loose draw. A pack and 2 loose units of 12 bought (1.1667 | 14); 1
-// unit sold loose on 3 April takes 0.083 packs (1.0837 | 13); in boxes of 1, 1.082 units on 10 April
-// take 1.082 packs (0.0017 | 0.016); in boxes of 6, 0.01 units on 5 April, saved before the goods came in,
-// are drawn last and given 0.01 by the packs, but take 0.002 of them and 0.02 units: -0.0003 | -0.004. A
-// second check meets them at their date first, so the 1.082 packs find 1.0817, and they keep their draw.
-TEST_F(StockRebuild, LooseUnitsOfAnotherBoxFitWithinTheRoundingOfAnEarlierLooseDraw) {
-    const int strip = books.item("Strip", {{"boxsize", 12}});
-    const int batch = books.purchase(supplier, "2025-04-01")
-                          .line(strip, 1, 20)
-                          .set_line("l_qnt", 2)
-                          .batch("B1", "122027", 50)
-                          .save()
-                          .lines[0];
-    const int unit = sale(strip, "2025-04-03", 1).retail().save().lines[0];
-    db.exec("UPDATE product1 SET boxsize = 1 WHERE item_code = ?", {strip});
-    const int single = sale(strip, "2025-04-10", 1.082_d).retail().save().lines[0];
-    db.exec("UPDATE product1 SET boxsize = 6 WHERE item_code = ?", {strip});
-    const int least = sale(strip, "2025-04-05", 0.01_d).retail().save().lines[0];
-    db.exec("UPDATE c_order3 SET p_rec_no = 0 WHERE s_rec_no = ?", {least});
-    const auto figures = [&] {
-        return draws(unit) + ' ' + draws(least) + ' ' + draws(single) + ' ' + left(batch);
-    };
-
-    const QString checked = "B1|1 B1|0.01 B1|1.082 -0.0003|-0.004";
-    check();
-    EXPECT_EQ(figures(), checked);
-    db.exec("UPDATE compinfo SET regen_stk = ''");
-    check();
-    EXPECT_EQ(figures(), checked);
-    EXPECT_EQ(mark(), "") << "no line was drawn afresh";
-}
-
 // Every line with a misfit gives back what its draws took before any is drawn again. The first line here
 // may draw only on B2 and waits for all of it; the second took 4 of B2 and waits for 1, and is drawn again on
 // A1, the older. Drawn again one after the other, the first found 1 in B2 and waited for 4, and the next
@@ -364,6 +331,53 @@ TEST_F(StockRebuild, AnItemIsRebuiltAlone) {
     EXPECT_EQ(mark(), "");
     EXPECT_EQ(rows("1", "delete_log WHERE table_name = 'c_order3'").size(), 1);
 }
+
+/// A rebuild of zinc, or of all items but iron, which the rebuild reads in another way.
+struct SomeItemsRebuilt : StockRebuild, testing::WithParamInterface<bool> {};
+
+// A rebuild of some items draws all their lines again but rewrites only the lines that change: the line that
+// came out the same keeps its key and its mark for the online copy, and the draws of other items stay as
+// they are, right or wrong. The new draws are numbered above every key, and the one that went is journalled.
+TEST_P(SomeItemsRebuilt, WritingOnlyTheirLinesThatChange) {
+    const int iron = books.item("Iron");
+    books.item("Tin");
+    const int a = buy(zinc, "2025-04-02", 10, 20, "A");
+    const int b = buy(zinc, "2025-04-03", 10, 20, "B");
+    buy(iron, "2025-04-01", 10, 20, "I");
+    const int changed = sold(zinc, "2025-04-10", 15);
+    const int same = sold(zinc, "2025-04-11", 2);
+    const int other = sold(iron, "2025-04-05", 3);
+    db.exec("DELETE FROM c_order3");
+    db.exec("DELETE FROM delete_log");
+    const auto stored = [&](int key, int line, int batch, int quantity, const char* mark = nullptr) {
+        books.insert("c_order3", {{"auto_id", key},
+                                  {"rec_type", 'S'},
+                                  {"s_rec_no", line},
+                                  {"p_rec_no", batch},
+                                  {"quantity", quantity},
+                                  {"online_status", mark ? db::Value(mark) : db::Value()}});
+    };
+    stored(1, changed, b, 15, "I");
+    stored(2, same, b, 2, "I");
+    stored(3, other, a, 1);
+
+    regenerate(GetParam() ? db.all<int>("SELECT item_code FROM product1 WHERE item_code <> ?", {iron})
+                          : std::vector{zinc});
+
+    EXPECT_THAT(
+        rows("auto_id, s_rec_no, COALESCE(p.batch, '-'), d.quantity, COALESCE(d.online_status, 'none')",
+             "c_order3 d LEFT JOIN purch1 p USING (p_rec_no) ORDER BY auto_id"),
+        ElementsAre(QString("2|%1|B|2|I").arg(same), QString("3|%1|A|1|none").arg(other),
+                    QString("4|%1|A|10|none").arg(changed), QString("5|%1|B|5|none").arg(changed)));
+    EXPECT_EQ(left(a) + ' ' + left(b), "0|0 3|3");
+    EXPECT_THAT(rows("p_key, key_value", "delete_log WHERE table_name = 'c_order3'"),
+                ElementsAre("AUTO_ID|1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(StockRebuild, SomeItemsRebuilt, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Most" : "One";
+                         });
 
 TEST_F(StockRebuild, TheCheckKeepsWhatFitsAndReplacesTheRest) {
     const int a = buy(zinc, "2025-04-01", 10, 20, "A");
@@ -537,6 +551,37 @@ TEST_F(StockRebuild, GoodsBroughtBackBrokenOnASaleReturnStayBrokenStock) {
         spoil_totals();
         cor_stk(company.year(), {.lregen = regenerates});
         EXPECT_EQ(of_item(zinc, "stock_qnt, brk_stock"), "11|10.5") << regenerates;
+    }
+}
+
+/// Goods sent back broken leave the broken stock, not the shelf, on a purchase return as inside a purchase
+/// bill, and a rebuild keeps them so. 20 bought and 6 brought back broken by a customer; a purchase return
+/// sends back 3 sound and 2 broken, a bill of 5 sends 1 broken back inside it, and a cancelled return 1
+/// broken: saleable 20 + 5 - 3 = 22, broken 6 - 2 - 1 = 3. Stock kept by batch number takes out only the 3.
+TEST_F(StockRebuild, GoodsSentBackBrokenLeaveTheBrokenStock) {
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    const auto batch_a = [&](samples::Entry entry) { return entry.batch("A", "122027", 50).save(); };
+    batch_a(books.purchase(supplier, "2025-04-01").line(zinc, 20, 20));
+    books.customer_breakage(party, "2025-04-02").line(zinc, 6, 20).save();
+    const auto back = batch_a(books.purchase_return(supplier, "2025-04-03")
+                                  .line(zinc, 3, 20)
+                                  .batch("A", "122027", 50)
+                                  .line(zinc, 2, 20)
+                                  .broken());
+    batch_a(books.purchase(supplier, "2025-04-04")
+                .line(zinc, 5, 20)
+                .batch("A", "122027", 50)
+                .line(zinc, 1, 20)
+                .returned()
+                .broken());
+    books.cancel(batch_a(books.purchase_return(supplier, "2025-04-05").line(zinc, 1, 20).broken()));
+    EXPECT_EQ(of_item(zinc, "stock_qnt, brk_stock"), "22|3");
+    for (const bool regenerates : {true, false}) {
+        spoil_totals();
+        cor_stk(company.year(), {.lregen = regenerates});
+        EXPECT_EQ(of_item(zinc, "stock_qnt, brk_stock"), "22|3") << regenerates;
+        EXPECT_EQ(draws(back.lines[1], 'R'), "") << regenerates;
+        EXPECT_THAT(rows("batch, rcvd_qnt, sale_qnt", "batch_stock"), ElementsAre("A|25|3")) << regenerates;
     }
 }
 

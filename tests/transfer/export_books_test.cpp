@@ -237,6 +237,7 @@ struct RandomExportOfEveryKind : ExportedBooks, testing::WithParamInterface<unsi
         samples::RandomRun run(here, GetParam(), samples::RandomRun::Reach::documents);
         run.make_every_kind();
         run.vary_goods();
+        run.send_back_broken_goods();
         for (int step = from_environment("RANDOM_RUN_STEPS", 400); step > 0; --step)
             run.step();
     }

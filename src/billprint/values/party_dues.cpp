@@ -86,7 +86,7 @@ Decimal dues_of(const Year& year, int ledcode, std::optional<QDate> until) {
         {ledcode, ledcode, ledcode, ledcode, year_start});
 
     for (const PartyReturn& document : party_returns(year, ledcode))
-        if (!document.posted.isValid() || document.posted >= year_start)
+        if (!document.posted.isValid() || document.posted >= year_start || document.counted_before_the_year)
             (document.side == DrCr::Dr ? debit : credit) += document.amount;
     for (const posting::JobCard& card : party_job_cards(db, ledcode))
         if (!until || card.del_date <= *until)
@@ -116,7 +116,8 @@ std::vector<PartyReturn> party_returns(const Year& year, int ledcode) {
                                        document.salepur == ReturnKind::CustomerBreakage
                                    ? document.cn_date
                                    : document.date,
-                               *side, posting::party_amount(document, side_a)});
+                               *side, posting::party_amount(document, side_a),
+                               posting::counts_before_the_year(document, year.settings.inf.finyr)});
     return returns;
 }
 

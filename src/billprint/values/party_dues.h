@@ -25,6 +25,10 @@ struct PartyReturn {
     QDate posted; ///< the day it reaches the accounts: a return credited by a note on that note's day
     DrCr side = DrCr::Dr;
     Decimal amount;
+    /// Posted before the year, it counts in the openings all the same: goods taken back beside a sale bill,
+    /// which the carry never brings, or a return that it did not copy. Any other is one that the carry
+    /// brought over to be settled here.
+    bool counted_before_the_year = false;
 };
 
 /// The party's live returns and notes of side A that reach its account, by date.

@@ -159,7 +159,7 @@ std::vector<DuesParty> parties_of(const Year& year, const DuesCriteria& criteria
     db::Values values;
     std::string dated = "s.date BETWEEN ? AND ?";
     if (dates.period)
-        values = {dates.from, dates.to};
+        values = {dates.from, dates.last};
     else {
         dated = "s.date <= ?";
         values = {dates.from.addDays(-criteria.grace)};

@@ -141,9 +141,20 @@ struct Note {
     Decimal tcs_amt{};
     QString ref_no{};
     QDate cn_date{};
+    /// A sale or purchase return credited, or a note written, before the year that the carry did not copy:
+    /// it counts like a bill of those days, whatever the party's opening.
+    bool of_another_writer = false;
 };
 DB_ROW(Note, return_no, ledcode, salepur, credit_nt, date, amount, add_less, rnd_amt, tcs_amt, ref_no,
-       cn_date)
+       cn_date, of_another_writer)
+
+/// Whether a return of `r` is a sale or purchase return credited, or a note written, before the year (whose
+/// first day is the value that goes with it) that the carry did not copy: it links each copy that it makes
+/// to its original.
+const std::string of_another_writer =
+    "((r.salepur IN ('S', 'C', 'P', 'M') AND r.credit_nt = 1 AND r.cn_date <> '' OR r.salepur IN ('L', 'X') "
+    "AND r.date <> '') AND IF(r.salepur IN ('L', 'X'), r.date, r.cn_date) < ? AND NOT EXISTS (SELECT 1 FROM "
+    "l_y_file f WHERE f.ent_type = 'R1' AND f.curr_rec = r.return_no))";
 
 /// A sale that its party owes for: neither cancelled nor a stock issue or replacement, which the books leave
 /// out whole, with what was paid on them.
@@ -199,10 +210,10 @@ private:
     /// The condition that a date column lies on or before the first date, or within the period.
     std::string in_run(const std::string& column, db::Values& values) const {
         if (dates_.period) {
-            values.insert(values.end(), {dates_.from, dates_.to});
+            values.insert(values.end(), {dates_.from, dates_.last});
             return column + " BETWEEN ? AND ?";
         }
-        values.push_back(dates_.from);
+        values.push_back(dates_.last);
         return column + " <= ?";
     }
 
@@ -367,7 +378,7 @@ private:
             where += in_run("s.date", values);
         else {
             where += "s.date <= ?";
-            values.push_back(dates_.from.addDays(-criteria_.grace));
+            values.push_back(criteria_.grace == 0 ? dates_.last : dates_.from.addDays(-criteria_.grace));
         }
         if (criteria_.salesman_bills) {
             where += " AND EXISTS (SELECT 1 FROM oth_info o WHERE o.ent_type = 'SLMR' AND o.data_code = ? "
@@ -440,7 +451,7 @@ private:
                       " s WHERE s.ledcode = r.ledcode AND " + apart_where + ")",
                   apart_values);
         // Credited on its own day, it comes off the bill only in a run that reaches that day.
-        apart.add("r.date <= ?", {dates_.period ? dates_.to : dates_.from});
+        apart.add("r.date <= ?", {dates_.last});
         for (const posting::ReturnApart& back : posting::returns_apart_from_bills(year_, apart))
             kept[back.order_no].apart += back.credited;
         return kept;
@@ -507,7 +518,7 @@ private:
                                   : party.cr_days != 0  ? sale.date.addDays(party.cr_days)
                                                         : sale.date;
                 const bool by_due = criteria_.report_on == ReportOn::DueDate;
-                if ((by_due ? due : sale.date) <= dates_.reference) {
+                if (by_due ? due <= dates_.reference : sale.date <= dates_.last) {
                     const Decimal amount = sale_amount(sale, of(base, sale.order_no),
                                                        of(charges, sale.order_no), of(kept, sale.order_no));
                     debit(ledcode, {.date = by_due ? due : sale.date,
@@ -602,7 +613,7 @@ private:
                         line.cr_dr == credit_side ? -line.amount : line.amount;
                     return;
                 }
-                if (on > (dates_.period ? dates_.to : dates_.from))
+                if (on > (by_due ? dates_.reference : dates_.last))
                     return;
                 add_purchase({.ledcode = line.ledcode,
                               .invno = bill.invno,
@@ -668,7 +679,7 @@ private:
                 taken.insert(parties_[i].ledcode);
         for (const posting::JobCard& card : posting::read_job_cards(year_)) {
             if (card.is_cash() || !taken.contains(card.party()) || !card.del_date.isValid() ||
-                card.del_date > (dates_.period ? dates_.to : dates_.from))
+                card.del_date > dates_.last)
                 continue;
             const Decimal amount = posting::jcard_amt(card).mtotamt;
             if (dates_.period && card.del_date < dates_.from)
@@ -726,19 +737,23 @@ private:
             "'Y') AND IF(r.salepur IN ('L', 'X'), r.date, r.cn_date) ";
         if (dates_.period) {
             where += "BETWEEN ? AND ?";
-            values.insert(values.end(), {dates_.from, dates_.to});
+            values.insert(values.end(), {dates_.from, dates_.last});
         } else {
             where += "<= ? AND IF(r.salepur IN ('L', 'X'), r.date, r.cn_date) <> ''";
-            values.push_back(dates_.from);
+            values.push_back(dates_.last);
         }
         const std::map<int, Decimal> lines = note_values(where, values);
         const std::map<int, Decimal> returned = customer_returns(where, values);
+        db::Values with_year{year_.settings.inf.finyr};
+        with_year.insert(with_year.end(), values.begin(), values.end());
         year_.db.each<Note>(
             "SELECT r.return_no, r.ledcode, r.salepur, r.credit_nt, r.date, r.amount, r.add_less, r.rnd_amt, r.tcs_amt, "
-            "r.ref_no, r.cn_date FROM return1 r WHERE " +
-                where + " ORDER BY r.date, r.return_no",
-            values, [&](const Note& note) {
-                if (!counts_on(note.ledcode,
+            "r.ref_no, r.cn_date, " +
+                of_another_writer + " AS of_another_writer FROM return1 r WHERE " + where +
+                " ORDER BY r.date, r.return_no",
+            with_year, [&](const Note& note) {
+                if (!note.of_another_writer &&
+                    !counts_on(note.ledcode,
                                note.salepur == 'L' || note.salepur == 'X' ? note.date : note.cn_date))
                     return;
                 // The tax collected on a note is owed with it.
@@ -783,9 +798,10 @@ private:
     void add_earlier_returns() {
         const std::string where =
             "r.ledcode IN (?) AND r.status <> 'X' AND (r.salepur NOT IN ('S', 'C') OR "
-            "r.eff_ac = 'Y') AND IF(r.salepur IN ('L', 'X'), r.date, r.cn_date) < ? AND " +
-            of_the_year("IF(r.salepur IN ('L', 'X'), r.date, r.cn_date)");
-        const db::Values values{open_item_parties(), dates_.from, year_.settings.inf.finyr};
+            "r.eff_ac = 'Y') AND IF(r.salepur IN ('L', 'X'), r.date, r.cn_date) < ? AND (" +
+            of_the_year("IF(r.salepur IN ('L', 'X'), r.date, r.cn_date)") + " OR " + of_another_writer + ")";
+        const db::Values values{open_item_parties(), dates_.from, year_.settings.inf.finyr,
+                                year_.settings.inf.finyr};
         const std::map<int, Decimal> lines = note_values(where, values);
         const std::map<int, Decimal> returned = customer_returns(where, values);
         year_.db.each<Note>(
@@ -828,7 +844,8 @@ private:
                       " s WHERE s.ledcode = r.ledcode AND " + listed + ")",
                   listed_values);
         where.add(dates_.period ? "r.date <= ?" : "r.date BETWEEN ? AND ?",
-                  dates_.period ? db::Values{dates_.to} : db::Values{year_.settings.inf.finyr, dates_.from});
+                  dates_.period ? db::Values{dates_.last}
+                                : db::Values{year_.settings.inf.finyr, dates_.last});
         for (const posting::ReturnApart& back : posting::returns_apart_from_bills(year_, where)) {
             if (dates_.period && back.date < dates_.from)
                 opening_[place_.at(back.ledcode)] -= back.credited;
@@ -844,7 +861,7 @@ private:
         db::Where where;
         where.add("r.salepur IN ('L', 'X')");
         where.add("r.against IN (?)", {open_item_parties()});
-        where.add("r.date <= ?", {dates_.period ? dates_.to : dates_.from});
+        where.add("r.date <= ?", {dates_.last});
         for (const posting::ReturnDocument& note : posting::read_returns(year_, where)) {
             Decimal amount = note.amount;
             if (amount.is_zero())

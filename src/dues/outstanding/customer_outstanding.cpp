@@ -43,8 +43,8 @@ public:
     CustomerBuild(const Year& year, const OutstandingRequest& request)
         : year_(year), db_(year.db), request_(request),
           as_on_(request.as_on.isValid() ? request.as_on : year.settings.inf.finyr1),
-          ageing_(Ageing::of(year, as_on_)), parties_(read_parties(db_, request.parties)),
-          several_(request.parties.size() > 1) {
+          reads_to_(year.settings.counts_up_to(as_on_)), ageing_(Ageing::of(year, as_on_)),
+          parties_(read_parties(db_, request.parties)), several_(request.parties.size() > 1) {
         for (const auto& [code, party] : parties_) {
             all_codes_.push_back(code);
             if (party.balmthd == 'B')
@@ -58,7 +58,7 @@ public:
                                            {ItemKind::sale, ItemKind::voucher_line, ItemKind::note,
                                             ItemKind::opening_bill, ItemKind::opening_balance},
                                            narrowing(all_codes_));
-        settled_ = posting::settled_on(splits_, as_on_);
+        settled_ = posting::settled_on(splits_, reads_to_);
         add_sales();
         if (all_series()) {
             add_vouchers();
@@ -74,7 +74,7 @@ public:
         if (request_.with_unadjusted) {
             add_unadjusted_credits();
             if (all_series())
-                add_unadjusted_lines(db_, rows_, bill_wise_, 'C', as_on_, [&](const VoucherLine& line) {
+                add_unadjusted_lines(db_, rows_, bill_wise_, 'C', reads_to_, [&](const VoucherLine& line) {
                     OutstandingRow row =
                         item(line.ledcode, "Vouchar", line.date, "V" + QString::number(line.v_rec_no));
                     row.tr_date = {};
@@ -118,7 +118,8 @@ private:
     QDate last_bill_date() const {
         if (request_.report_on == ReportOn::DueDate)
             return as_on_;
-        return std::min(as_on_, as_on_.addDays(1 - request_.due_after));
+        // As on the year's last day, a bill dated after it counts when every bill up to the day does.
+        return request_.due_after <= 1 ? reads_to_ : as_on_.addDays(1 - request_.due_after);
     }
 
     QDate due_date_of(const Sale& sale) const {
@@ -192,7 +193,7 @@ private:
         std::map<int, Decimal> returned;
         db::Where where;
         where.add("r.date <= ? AND r.ledcode IN (?) AND r.order_no IN " + own_bills(),
-                  {as_on_, db::list(bill_wise_), as_on_});
+                  {reads_to_, db::list(bill_wise_), reads_to_});
         for (const posting::ReturnApart& back : posting::returns_apart_from_bills(year_, where))
             returned[back.order_no] += back.credited;
         return returned;
@@ -200,9 +201,10 @@ private:
 
     void add_vouchers() {
         db::Where where;
-        // A purchase's line to a customer reaches the customer's ledger as any other line does.
-        where.add("cr_dr = 'D' AND transact NOT IN ('S', 'I', 'E') AND date <= ? AND ledcode IN (?)",
-                  {as_on_, db::list(bill_wise_)});
+        // A purchase's line to a customer reaches the customer's ledger as any other line does, and so does
+        // a sale voucher's.
+        where.add("cr_dr = 'D' AND transact NOT IN ('I', 'E') AND date <= ? AND ledcode IN (?)",
+                  {reads_to_, db::list(bill_wise_)});
         if (request_.salesman)
             where.add("rep_code = ?", {*request_.salesman});
         db_.each<VoucherLine>("SELECT v_rec_no, ledcode, date, amount FROM vouchar WHERE " + where.sql +
@@ -221,7 +223,7 @@ private:
     void add_job_cards() {
         for (const posting::JobCard& card : posting::read_job_cards(year_)) {
             if (card.is_cash() || std::ranges::count(bill_wise_, card.party()) == 0 ||
-                !card.del_date.isValid() || card.del_date > as_on_)
+                !card.del_date.isValid() || card.del_date > reads_to_)
                 continue;
             const QString number = card.lab_blno.trimmed();
             OutstandingRow row = item(card.party(), number, card.del_date, job_card_key(card.jcno));
@@ -276,7 +278,7 @@ private:
         db::Where where;
         where.add(
             "n.salepur = 'X' AND n.credit_nt <> 1 AND n.status <> 'X' AND n.date <= ? AND n.ledcode IN (?)",
-            {as_on_, db::list(all_codes_)});
+            {reads_to_, db::list(all_codes_)});
         if (!all_series())
             where.add("n.ser_code = ?", {request_.series});
         for (const Note& note : valued_notes(db_, where)) {
@@ -291,7 +293,7 @@ private:
     /// Another party's notes that name the customer: a debit is owed as a debit note is, a credit stands on
     /// account with the unadjusted entries.
     void add_notes_against() {
-        for (const NoteAgainst& note : notes_against(year_, all_codes_, as_on_)) {
+        for (const NoteAgainst& note : notes_against(year_, all_codes_, reads_to_)) {
             const QString sorc_id = return_key(note.return_no);
             if (!note.credits) {
                 OutstandingRow row = item(note.ledcode, "DN/" + note.ref_no, note.date, sorc_id);
@@ -310,25 +312,28 @@ private:
         }
     }
 
-    /// The bills dated after the day that the run would list on it, by their keys, with their parties.
+    /// The bills dated after the day that the run would list on it, by their keys, with their parties. A
+    /// run of one series lists its own bills and debit notes, and no voucher line.
     std::map<posting::ItemKey, int> later_bills() const {
         std::map<posting::ItemKey, int> bills;
         db::Where where = owed_sales();
-        where.add("s.date > ?", {as_on_});
+        where.add("s.date > ?", {reads_to_});
         db_.each<Owner>("SELECT s.order_no AS number, s.ledcode FROM " + sale_table(year_.side) +
                             " s WHERE " + where.sql,
                         where.values, [&](const Owner& bill) {
                             bills[{ItemKind::sale, bill.number}] = bill.ledcode;
                         });
-        db_.each<Owner>("SELECT v_rec_no AS number, ledcode FROM vouchar WHERE cr_dr = 'D' AND date > ? AND "
-                        "ledcode IN (?)",
-                        {as_on_, db::list(bill_wise_)}, [&](const Owner& line) {
-                            bills[{ItemKind::voucher_line, line.number}] = line.ledcode;
-                        });
+        if (all_series())
+            db_.each<Owner>(
+                "SELECT v_rec_no AS number, ledcode FROM vouchar WHERE cr_dr = 'D' AND date > ? AND "
+                "ledcode IN (?)",
+                {reads_to_, db::list(bill_wise_)}, [&](const Owner& line) {
+                    bills[{ItemKind::voucher_line, line.number}] = line.ledcode;
+                });
         db_.each<Owner>(
             "SELECT return_no AS number, ledcode FROM return1 WHERE salepur = 'X' AND credit_nt <> 1 "
-            "AND status <> 'X' AND date > ? AND ledcode IN (?)",
-            {as_on_, db::list(all_codes_)}, [&](const Owner& note) {
+            "AND status <> 'X' AND date > ? AND ledcode IN (?) AND (? = 0 OR ser_code = ?)",
+            {reads_to_, db::list(all_codes_), request_.series, request_.series}, [&](const Owner& note) {
                 bills[{ItemKind::note, note.number}] = note.ledcode;
             });
         return bills;
@@ -336,10 +341,13 @@ private:
 
     void add_advances() {
         const QDate year_end = year_.settings.inf.finyr1;
-        std::vector<posting::AdvanceSplit> advances = Advances::of(db_, bill_wise_, as_on_).splits;
-        if (all_series())
-            std::ranges::move(early_splits(splits_, later_bills(), as_on_, /*credits_party=*/true),
-                              std::back_inserter(advances));
+        std::vector<posting::AdvanceSplit> advances = Advances::of(db_, bill_wise_, reads_to_).splits;
+        // What was set against a later bill stands on account until the bill's day, in the bill's series.
+        for (posting::AdvanceSplit& early :
+             early_splits(splits_, later_bills(), reads_to_, /*credits_party=*/true)) {
+            early.ser_code = request_.series;
+            advances.push_back(std::move(early));
+        }
         for (const posting::AdvanceSplit& advance : advances) {
             if (!all_series() && advance.ser_code != request_.series)
                 continue;
@@ -362,7 +370,7 @@ private:
             " AND r.cn_date <> '' OR r.salepur = 'X' AND r.credit_nt = 1 OR r.salepur = 'J' AND r.with_bill <> 'Y'"
             " AND r.order_no NOT IN " +
                 own_bills() + ")",
-            {as_on_, db::list(all_codes_), as_on_});
+            {reads_to_, db::list(all_codes_), reads_to_});
         if (!all_series())
             where.add("r.ser_code = ?", {request_.series});
         const std::map<int, Decimal> used = settled_by_returns(db_, all_codes_);
@@ -423,6 +431,8 @@ private:
     db::Connection& db_;
     const OutstandingRequest& request_;
     QDate as_on_;
+    /// The last day whose documents count: as on the year's last day, those dated after it count on it too.
+    QDate reads_to_;
     Ageing ageing_;
     std::map<int, PartyLedger> parties_;
     bool several_;

@@ -249,15 +249,18 @@ QString dd_mm(QDate day) { return day.isValid() ? day.toString("dd/MM") : QStrin
 
 Ageing Ageing::of(const Year& year, QDate as_on) {
     const auto& inf = year.settings.inf;
-    return {as_on, {inf.out_prd1, inf.out_prd2, inf.out_prd3, inf.out_prd4}};
+    return {
+        as_on, {inf.out_prd1, inf.out_prd2, inf.out_prd3, inf.out_prd4}, year.settings.counts_up_to(as_on)};
 }
 
 void Ageing::age(OutstandingRow& row) const {
-    // An item without a date is older than any other.
-    const std::optional<int> period = row.date.isValid()
-                                          ? ageing_period(static_cast<int>(row.date.daysTo(as_on)), limits)
-                                          : std::optional(4);
-    row.due_per = row.date.isValid() ? static_cast<int>(row.date.daysTo(as_on)) : 0;
+    // An item without a date is older than any other; one dated after the year's last day is, as on that day,
+    // of the day itself.
+    int days = row.date.isValid() ? static_cast<int>(row.date.daysTo(as_on)) : 0;
+    if (days < 0 && row.date <= counts_to)
+        days = 0;
+    const std::optional<int> period = row.date.isValid() ? ageing_period(days, limits) : std::optional(4);
+    row.due_per = days;
     row.periods = {};
     if (period)
         row.periods[static_cast<std::size_t>(*period)] = row.dues_amt;

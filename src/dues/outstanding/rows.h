@@ -150,6 +150,9 @@ QString dd_mm(QDate day);
 struct Ageing {
     QDate as_on;
     std::array<int, 4> limits{};
+    /// The last day whose items are of the run: as on the year's last day, those dated after it are aged as
+    /// of that day; other items dated after the day stand in no period and so count nothing.
+    QDate counts_to = as_on;
 
     static Ageing of(const Year& year, QDate as_on);
     /// Sets the row's days and puts its rest into its period.

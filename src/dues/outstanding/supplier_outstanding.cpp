@@ -36,17 +36,18 @@ public:
     SupplierBuild(const Year& year, const OutstandingRequest& request)
         : year_(year), db_(year.db),
           as_on_(request.as_on.isValid() ? request.as_on : year.settings.inf.finyr1),
-          ageing_(Ageing::of(year, as_on_)), parties_(read_parties(db_, request.parties)),
-          codes_(codes_of(parties_)), several_(parties_.size() > 1), indent_(several_ ? "   " : ""),
+          reads_to_(year.settings.counts_up_to(as_on_)), ageing_(Ageing::of(year, as_on_)),
+          parties_(read_parties(db_, request.parties)), codes_(codes_of(parties_)),
+          several_(parties_.size() > 1), indent_(several_ ? "   " : ""),
           with_unadjusted_(request.with_unadjusted) {}
 
     Outstanding run() {
         const db::Snapshot snapshot(db_);
         splits_ = posting::settling_splits(db_, {ItemKind::purchase, ItemKind::voucher_line, ItemKind::note,
                                                  ItemKind::opening_bill, ItemKind::opening_balance});
-        settled_ = posting::settled_on(splits_, as_on_);
+        settled_ = posting::settled_on(splits_, reads_to_);
         for (const posting::SettlingSplit& split : splits_)
-            if (split.item.kind == ItemKind::purchase && posting::counts_on(split, as_on_))
+            if (split.item.kind == ItemKind::purchase && posting::counts_on(split, reads_to_))
                 purchases_settled_[split.item.number].push_back(&split);
         add_purchases();
         add_vouchers();
@@ -54,7 +55,7 @@ public:
         add_notes_against();
         if (with_unadjusted_) {
             add_unadjusted_credits();
-            add_unadjusted_lines(db_, rows_, codes_, 'D', as_on_, [&](const VoucherLine& line) {
+            add_unadjusted_lines(db_, rows_, codes_, 'D', reads_to_, [&](const VoucherLine& line) {
                 OutstandingRow row = item(line.ledcode, "V" + QString::number(line.v_rec_no));
                 row.ledname = indent_ + pad_right("Vouchar", 15) + "   " + dd_mm(line.date);
                 row.bill_no = row.bill_no1 = "Vouchar";
@@ -93,7 +94,7 @@ private:
                 " AS cash, chq_dd_no FROM purchase WHERE invrcvdt <= ? AND inv_type NOT IN ('G', 'R') AND pur_type <> 'A' AND inv_stat <> 'X' "
                 "AND ledcode IN (?)"
                 " ORDER BY pno",
-            {as_on_, as_on_, db::list(codes_)}, [&](const Purchase& purchase) {
+            {reads_to_, reads_to_, db::list(codes_)}, [&](const Purchase& purchase) {
                 OutstandingRow row = item(purchase.ledcode, "P" + QString::number(purchase.pno));
                 row.ledname = indent_ + pad_right(cut(purchase.invno, 15), 15) + "   " +
                               dd_mm(purchase.invsedt) + "   " + dd_mm(purchase.invrcvdt);
@@ -126,7 +127,7 @@ private:
             "SELECT v_rec_no, ledcode, date, amount FROM vouchar v WHERE cr_dr = 'C' AND date <= ? AND NOT " +
                 posting::stands_for_purchase("v", /*as_on=*/true) +
                 " AND transact NOT IN ('I', 'E') AND ledcode IN (?) ORDER BY ledcode, v_rec_no",
-            {as_on_, as_on_, db::list(codes_)}, [&](const VoucherLine& line) {
+            {reads_to_, reads_to_, db::list(codes_)}, [&](const VoucherLine& line) {
                 OutstandingRow row = item(line.ledcode, "V" + QString::number(line.v_rec_no));
                 row.ledname = indent_ + pad_right("Vouchar", 15) + "   " + dd_mm(line.date);
                 row.bill_no = row.bill_no1 = "Vouchar";
@@ -140,7 +141,7 @@ private:
     void add_debit_notes() {
         const db::Where where{"n.salepur = 'L' AND n.credit_nt <> 1 AND n.status <> 'X' AND n.date <= ? AND "
                               "n.ledcode IN (?)",
-                              {as_on_, db::list(codes_)}};
+                              {reads_to_, db::list(codes_)}};
         for (const Note& note : valued_notes(db_, where)) {
             OutstandingRow row = item(note.ledcode, "R" + QString::number(note.return_no));
             const QString number = "DN/" + note.ref_no.trimmed();
@@ -159,7 +160,7 @@ private:
     /// Another party's notes that name the supplier: a credit is owed as his debit note is, a debit stands on
     /// account with the unadjusted entries.
     void add_notes_against() {
-        for (const NoteAgainst& note : notes_against(year_, codes_, as_on_)) {
+        for (const NoteAgainst& note : notes_against(year_, codes_, reads_to_)) {
             OutstandingRow row = item(note.ledcode, "R" + QString::number(note.return_no));
             if (note.credits) {
                 const QString number = "DN/" + note.ref_no;
@@ -191,7 +192,7 @@ private:
                  year_,
                  {"r.credit_nt = 1 AND (r.salepur = 'L' OR r.salepur IN ('P', 'M') AND r.cn_date <> '')"
                   " AND r.date <= ? AND r.ledcode IN (?)",
-                  {as_on_, db::list(codes_)}})) {
+                  {reads_to_, db::list(codes_)}})) {
             OutstandingRow row = item(note.ledcode, "R" + QString::number(note.return_no));
             row.ledname =
                 cut(QString(17, ' ') + "CN    " + pad_right(note.ref_no, 16) + dd_mm(note.date), 35);
@@ -248,7 +249,7 @@ private:
     std::map<posting::ItemKey, int> later_bills() const {
         std::map<posting::ItemKey, int> bills;
         const auto add = [&](ItemKind kind, const std::string& sql) {
-            db_.each<Owner>(sql, {as_on_, db::list(codes_)}, [&](const Owner& bill) {
+            db_.each<Owner>(sql, {reads_to_, db::list(codes_)}, [&](const Owner& bill) {
                 bills[{kind, bill.number}] = bill.ledcode;
             });
         };
@@ -269,8 +270,8 @@ private:
     /// against a bill dated after the day.
     void add_advances() {
         const QDate year_end = year_.settings.inf.finyr1;
-        std::vector<posting::AdvanceSplit> advances = Advances::of(db_, codes_, as_on_).splits;
-        std::ranges::move(early_splits(splits_, later_bills(), as_on_, /*credits_party=*/false),
+        std::vector<posting::AdvanceSplit> advances = Advances::of(db_, codes_, reads_to_).splits;
+        std::ranges::move(early_splits(splits_, later_bills(), reads_to_, /*credits_party=*/false),
                           std::back_inserter(advances));
         for (const posting::AdvanceSplit& advance : advances) {
             const DocumentKey document = advance.document();
@@ -320,6 +321,8 @@ private:
     const Year& year_;
     db::Connection& db_;
     QDate as_on_;
+    /// The last day whose documents count: as on the year's last day, those dated after it count on it too.
+    QDate reads_to_;
     Ageing ageing_;
     std::map<int, PartyLedger> parties_;
     std::vector<int> codes_;

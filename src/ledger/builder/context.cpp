@@ -66,14 +66,14 @@ bool Build::is_cash(int ledcode) const { return exists(ledcode) && names_.at(led
 
 const std::vector<posting::SaleBill>& Build::sales() {
     if (!kept_->sales)
-        kept_->sales = posting::chk_sale4(year, {.period = period, .branch = options.branch});
+        kept_->sales = posting::chk_sale4(year, {.period = reading(), .branch = options.branch});
     return *kept_->sales;
 }
 
 const std::vector<posting::PurchaseBill>& Build::purchases(Sheet& sheet) {
     sheet.values_purchases = true;
     if (!kept_->purchases)
-        kept_->purchases = posting::chk_purch(year, posting::Scope::whole(year, options.branch));
+        kept_->purchases = posting::chk_purch(year, posting::Scope::read_whole(year, options.branch));
     return *kept_->purchases;
 }
 
@@ -85,9 +85,9 @@ const std::vector<posting::JobCard>& Build::job_cards() {
         for (posting::JobCard& card : *kept_->job_cards)
             if (!card.del_date.isValid())
                 card.del_date = card.jdate;
-        // A card delivered after the year's end is billed in the next, as the trial balance has it.
+        // A card delivered after the year's end counts on its last day, as the trial balance has it.
         std::erase_if(*kept_->job_cards,
-                      [&](const posting::JobCard& card) { return card.del_date > period.to; });
+                      [&](const posting::JobCard& card) { return card.del_date > reading().to; });
     }
     return *kept_->job_cards;
 }

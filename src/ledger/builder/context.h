@@ -75,11 +75,14 @@ public:
     db::Where own(const std::string& column) const {
         return db::Where().add(column + " IN (?)", {accounts()});
     }
-    /// Adds that the date in `column` is given and lies on or before the year's end. Sales, purchases and
-    /// vouchers dated before the year count in the openings, as the trial balance posts them; payments,
-    /// returns and notes are read within the year.
+    /// The days whose documents the ledgers read: the year, and after its last day, on which a document
+    /// dated later counts (`enter` dates its rows so).
+    Period reading() const { return year.settings.counted(period); }
+    /// Adds that the date in `column` is given. Sales, purchases and vouchers dated before the year count in
+    /// the openings, as the trial balance posts them, and documents dated after it on its last day; payments,
+    /// returns and notes are read from the year's first day.
     db::Where& up_to_end(db::Where& where, const std::string& column) const {
-        return where.add(column + " <> '' AND " + column + " <= ?", {period.to});
+        return where.add(column + " <> '' AND " + column + " <= ?", {reading().to});
     }
     db::Where& up_to_end(db::Where&& where, const std::string& column) const {
         return up_to_end(where, column);

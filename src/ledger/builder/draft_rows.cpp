@@ -106,7 +106,7 @@ public:
         : build_(build),
           selection_{
               "draft d", "d.d_rec_no",
-              build.own(column).within("d.date", build.period).only("d.br_code", build.options.branch)},
+              build.own(column).within("d.date", build.reading()).only("d.br_code", build.options.branch)},
           adjustments_(build, DocumentKind::Draft, selection_),
           settled_(chk_adj_for_kc_pk(build, DocumentKind::Draft, selection_)),
           narrations_(build.narrations("DR", selection_)) {
@@ -245,14 +245,14 @@ private:
 };
 
 /// What the bank held on the year's first day differs from the closing balance that the year opens with by
-/// the cheques of the year before that it had not cleared by then; those cleared since stand on their days.
+/// the cheques of the years before that it had not cleared by then; those cleared since stand on their days.
 /// Each counts at the whole of what the bank takes or gives for it, whatever its carried copy is worth.
-void write_cheques_of_the_year_before(Build& build) {
+void write_cheques_of_earlier_years(Build& build) {
     std::vector<int> banks;
     for (const Sheet& sheet : build.sheets)
         banks.push_back(sheet.account.ledcode);
     for (const EarlierCheque& cheque :
-         cheques_of_the_year_before(build.year, *build.options.year_before, banks, build.options.branch)) {
+         cheques_of_earlier_years(build.year, build.options.years_before, banks, build.options.branch)) {
         Sheet& sheet = *build.sheet(cheque.bank);
         sheet.account.opening += cheque.deposit ? -cheque.amount : cheque.amount;
         if (!cheque.clear_date.isValid())
@@ -281,13 +281,13 @@ void write_cheques_of_the_year_before(Build& build) {
 void draft_data(Build& build) {
     DraftWriter(build, "d.paid_to").write_debits();
     DraftWriter(build, "d.paid_by").write_credits();
-    if (build.options.is_brs && build.options.year_before)
-        write_cheques_of_the_year_before(build);
+    if (build.options.is_brs && !build.options.years_before.empty())
+        write_cheques_of_earlier_years(build);
 }
 
 void chk_bnk_com(Build& build, Sheet& sheet) {
     db::Where where = build.in_branch("br_code");
-    where.add("dd_nature = 'O' AND commission <> 0").within("date", build.period);
+    where.add("dd_nature = 'O' AND commission <> 0").within("date", build.reading());
     build.db.each<Document>("SELECT d_rec_no, date, paid_by, commission, dd_no FROM draft WHERE " +
                                 where.sql + " ORDER BY d_rec_no",
                             where.values, [&](const Document& payment) {

@@ -69,13 +69,15 @@ void round_off_returns(const Build& build, Sheet& sheet) {
              "r.salepur = 'J' AND r.with_bill <> 'Y') OR r.salepur IN ('P', 'M') AND r.credit_nt = 1")) {
         Decimal debit;
         const QDate date = credited_on(document);
+        const bool counted_before = posting::counts_before_the_year(document, build.period.from);
         if (goes_to_supplier(document.salepur)) {
-            if (!build.period.contains(document.cn_date))
+            if (!build.reading().contains(document.cn_date) && !counted_before)
                 continue;
             debit = -posting::supplier_return_rounding(document);
         } else {
+            // What the carry never brings counts from before the year too, like a bill.
             const bool in_sale = document.salepur == ReturnKind::InSale;
-            if (!build.period.contains(in_sale ? document.date : document.cn_date))
+            if (!build.reading().contains(in_sale ? document.date : document.cn_date) && !counted_before)
                 continue;
             // As the party's row, on the lines that it settles.
             std::erase_if(document.lines, [](const posting::ReturnLine& line) { return line.not_to_stl; });
@@ -89,13 +91,14 @@ void round_off_returns(const Build& build, Sheet& sheet) {
     }
 }
 
-/// The year's notes of one kind that bear TCS, of the ledger's branch.
+/// The notes of one kind that bear TCS up to the year's end, of the ledger's branch; `enter` keeps out those
+/// of the year before.
 std::vector<ReturnDocument> notes_with_tcs(const Build& build, ReturnKind kind, bool credit_notes) {
     return posting::read_returns(
         build.year,
         build.in_branch("r.br_code")
             .add("r.salepur = ? AND (r.credit_nt = 1) = ? AND r.tcs_amt <> 0", {kind, credit_notes ? 1 : 0})
-            .within("r.date", build.period));
+            .add("r.date <> '' AND r.date <= ?", {build.reading().to}));
 }
 
 Line tcs_line(const ReturnDocument& note, const QString& text) {
@@ -114,7 +117,7 @@ void write_tcs_by_reference(const Build& build, Sheet& sheet, ReturnKind kind, b
 /// Returns from customers give back the TCS collected on their goods, on the day that the trial balance
 /// credits them to their parties.
 void write_returned_tcs(const Build& build, Sheet& sheet) {
-    const posting::Scope year{build.period, build.period.from};
+    const posting::Scope year{build.reading(), build.period.from};
     for (const ReturnDocument& document : build.returns("r.salepur IN ('S', 'C', 'J') AND r.tcs_amt <> 0")) {
         const auto date = posting::posting_date(document, year);
         if (!date)
@@ -128,7 +131,7 @@ void write_returned_tcs(const Build& build, Sheet& sheet) {
 /// Returns to suppliers take back the TCS paid on their goods, on the day that the trial balance debits them
 /// to their parties.
 void write_tcs_sent_back(const Build& build, Sheet& sheet) {
-    const posting::Scope year{build.period, build.period.from};
+    const posting::Scope year{build.reading(), build.period.from};
     for (const ReturnDocument& document : build.returns("r.salepur IN ('P', 'M') AND r.tcs_amt <> 0")) {
         const auto date = posting::posting_date(document, year);
         if (!date)

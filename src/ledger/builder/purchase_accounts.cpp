@@ -77,8 +77,9 @@ void chk_pur_ret(Build& build, Sheet& sheet) {
     for (const ReturnDocument& document :
          posting::read_returns(build.year,
                                build.in_branch("r.br_code")
-                                   .add("r.salepur = 'P' AND r.credit_nt = 1")
-                                   .within("r.cn_date", build.period),
+                                   .add("r.salepur = 'P' AND r.credit_nt = 1 AND r.cn_date <> '' AND "
+                                        "r.cn_date <= ?",
+                                        {build.reading().to}),
                                posting::ReturnLines::ToSettle)) {
         const Line line{document.cn_date, build.name(document.ledcode), return_key(document.return_no),
                         TranType::CreditNote};
@@ -92,8 +93,8 @@ void chk_br_exp(Build& build, Sheet& sheet) {
     // Both are valued by the lines that they settle, as the trial balance takes them.
     for (const ReturnDocument& document :
          build.returns("(r.salepur = 'M' OR r.salepur = 'C' AND r.eff_ac = 'Y') AND r.credit_nt = 1 AND "
-                       "r.cn_date BETWEEN ? AND ?",
-                       {build.period.from, build.period.to}))
+                       "r.cn_date <> '' AND r.cn_date <= ?",
+                       {build.reading().to}))
         if (build.exists(document.ledcode)) {
             if (document.salepur == ReturnKind::Damage) {
                 credit_damage(build, sheet, document);

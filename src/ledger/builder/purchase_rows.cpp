@@ -37,7 +37,7 @@ ByNumber<posting::Postings> read_postings(Build& build) {
         return postings;
     const int only_supplier = build.sheets.size() == 1 ? build.sheets.front().account.ledcode : 0;
     for (const posting::PurchaseBill& bill : posting::chk_purch(
-             build.year, posting::Scope::whole(build.year, build.options.branch), only_supplier))
+             build.year, posting::Scope::read_whole(build.year, build.options.branch), only_supplier))
         postings[bill.pno] = posting::purchase_postings(bill, build.year.settings, build.slabs());
     return postings;
 }

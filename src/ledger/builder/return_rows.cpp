@@ -50,11 +50,18 @@ public:
         : build_(build), own_{"return1 r", "r.return_no", build.own("r.ledcode")},
           adjustments_(build, DocumentKind::Return, own_), narrations_(build.narrations("CN", own_)),
           pans_(read_pans(build)),
-          series_(db::by_code<QString>(build.db, "SELECT ser_code AS code, ser_name AS value FROM sl_type")) {
-    }
+          series_(db::by_code<QString>(build.db, "SELECT ser_code AS code, ser_name AS value FROM sl_type")),
+          bill_series_(build.options.series == 0
+                           ? ByNumber<int>()
+                           : db::by_code<int>(build.db,
+                                              "SELECT order_no AS code, ser_code AS value FROM c_order "
+                                              "WHERE order_no IN (SELECT order_no FROM return1 WHERE "
+                                              "salepur = 'J')")) {}
 
     void write_against(Sheet& sheet, const ReturnDocument& document) const {
-        if (!build_.period.contains(document.date) || !build_.exists(document.ledcode))
+        if ((!build_.reading().contains(document.date) &&
+             !(is_note(document.salepur) && posting::counts_before_the_year(document, build_.period.from))) ||
+            !build_.exists(document.ledcode))
             return;
         if (goes_to_supplier(document.salepur))
             sheet.credit({document.date, build_.name(document.claim_ac), return_key(document.return_no),
@@ -65,7 +72,7 @@ public:
     }
 
     void write_claim(Sheet& sheet, const ReturnDocument& document) const {
-        if (!build_.period.contains(document.date) || !goes_to_supplier(document.salepur) ||
+        if (!build_.reading().contains(document.date) || !goes_to_supplier(document.salepur) ||
             !document.is_credit_note())
             return;
         const auto totals = posting::chk_pr_retu(document);
@@ -97,17 +104,23 @@ private:
     bool reaches_party(const ReturnDocument& document) const {
         const ReturnKind kind = document.salepur;
         if (is_note(kind))
-            return build_.period.contains(document.date) &&
+            return (build_.reading().contains(document.date) ||
+                    posting::counts_before_the_year(document, build_.period.from)) &&
                    (kind == ReturnKind::CompanyNote || build_.in_series(document.ser_code));
-        // A return kept apart from its sale is credited to the party with or without a note of its own.
+        // A return kept apart from its sale is credited to the party with or without a note of its own; one
+        // dated before the year counts in the opening balance, like its bill. It stands under its bill, and so
+        // in the bill's series, as the outstanding of a series sets it against the bill.
         if (kind == ReturnKind::InSale)
-            return build_.period.contains(document.date) && document.with_bill != 'Y';
+            return document.date.isValid() && document.date <= build_.reading().to && document.with_bill != 'Y' &&
+                   build_.in_series(bill_series_.of(document.order_no));
         if (!document.is_credit_note())
             return false;
+        // One credited before the year that the carry did not copy counts in the opening balance.
+        const bool credited = build_.reading().contains(document.cn_date) ||
+                              posting::counts_before_the_year(document, build_.period.from);
         if (comes_from_customer(kind))
-            return build_.period.contains(document.cn_date) && build_.in_series(document.ser_code) &&
-                   document.eff_ac;
-        return goes_to_supplier(kind) && build_.period.contains(document.cn_date);
+            return credited && build_.in_series(document.ser_code) && document.eff_ac;
+        return goes_to_supplier(kind) && credited;
     }
 
     QString series_of(const ReturnDocument& document) const {
@@ -170,6 +183,8 @@ private:
     const ByNumber<QString> narrations_;
     const ByNumber<QString> pans_;
     const ByNumber<QString> series_;
+    /// The series of the bills that returns were kept apart from; read for a ledger of one series alone.
+    const ByNumber<int> bill_series_;
 };
 
 } // namespace

@@ -127,7 +127,7 @@ bool UnclearedForm::load(const Shown& shown) {
     if (isHidden())
         list_->set_rows({});
     list_->update_rows(not_in_brs(year_of(session(), request), bank, request.options.branch,
-                                  books_of_the_year_before(session(), request)),
+                                  books_of_the_years_before(session(), request)),
                        &UnclearedCheque::d_rec_no);
     list_->set_lines_wanted(std::min(list_->line_count(), most_cheque_lines));
     return list_->line_count() > 0;

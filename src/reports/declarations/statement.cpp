@@ -117,13 +117,18 @@ DeclarationStatement read_declaration_statement(const Year& year, Period period)
         "SELECT ledcode, ledname FROM led_dbf WHERE org_group = '32'", {},
         [&](const Customer& customer) { customers.emplace(customer.ledcode, customer.ledname); });
 
+    // A statement that ends on the year's last day declares there the documents dated after it, as the
+    // books count them.
+    const Period reading = year.settings.counted(period);
     std::vector<Valued> valued;
     const bool has_serial = posting::book_side(year) == Side::A;
-    for (const posting::SaleBill& bill : posting::chk_sale4(year, {.period = period, .date_filter = true}))
+    for (const posting::SaleBill& bill : posting::chk_sale4(year, {.period = reading, .date_filter = true}))
         // A stock issue is no sale, and a bill that lends cash carries no goods.
         if (bill.sale_type != SaleType::StockIssue && bill.sale_type != SaleType::CashOnCredit &&
-            customers.contains(bill.ledcode) && period.contains(bill.date))
+            customers.contains(bill.ledcode) && reading.contains(bill.date)) {
             valued.push_back(valued_sale(bill, has_serial));
+            valued.back().document.date = year.settings.counted_on(bill.date);
+        }
 
     // A credit note is declared in the period in which the books credit it: a return on the day of its
     // credit note, when it reaches the accounts, a note and a return made in a bill but credited apart
@@ -133,16 +138,16 @@ DeclarationStatement read_declaration_statement(const Year& year, Period period)
                                         .add("(r.salepur IN ('S', 'C', 'X') AND r.credit_nt = 1 OR "
                                              "r.salepur = 'J' AND r.with_bill <> 'Y')")
                                         .add("(r.date BETWEEN ? AND ? OR r.cn_date BETWEEN ? AND ?)",
-                                             {period.from, period.to, period.from, period.to}));
+                                             {reading.from, reading.to, reading.from, reading.to}));
     const posting::RateMeaning meaning = posting::rate_meaning(year);
-    const posting::Scope scope{period, year.settings.period().from};
+    const posting::Scope scope{reading, year.settings.period().from};
     for (const ReturnDocument& note : notes) {
         const std::optional<QDate> credited = posting::posting_date(note, scope);
-        if (!customers.contains(note.ledcode) || !credited || !period.contains(*credited))
+        if (!customers.contains(note.ledcode) || !credited || !reading.contains(*credited))
             continue;
-        valued.push_back(note.salepur == ReturnKind::PartyNote
-                             ? valued_note(note, *credited, year)
-                             : valued_return(note, *credited, year, meaning));
+        const QDate on = year.settings.counted_on(*credited);
+        valued.push_back(note.salepur == ReturnKind::PartyNote ? valued_note(note, on, year)
+                                                               : valued_return(note, on, year, meaning));
     }
 
     DeclarationStatement statement{.period = period};

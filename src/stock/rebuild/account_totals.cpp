@@ -52,9 +52,14 @@ std::string posted_in_year(const std::string& day) {
     return "COALESCE(" + day + " = '' OR " + day + " >= (SELECT finyr FROM compinfo LIMIT 1), TRUE)";
 }
 
-/// The day on which a return or note of `r` posts: a return waiting for its credit note on that note's day.
+/// Whether a return or note of `r` posts in the year: one waiting for its credit note by that note's day.
+/// Goods taken back on or beside a sale bill post whatever their day, as their bill does, and so does a sale
+/// or purchase return or a note of the year before that the carry did not bring (it links each copy that it
+/// makes).
 const std::string return_posted_in_year =
-    posted_in_year("IF(r.salepur IN ('S', 'C', 'P', 'M'), r.cn_date, r.date)");
+    "(r.salepur = 'J' OR " + posted_in_year("IF(r.salepur IN ('S', 'C', 'P', 'M'), r.cn_date, r.date)") +
+    " OR r.salepur IN ('S', 'C', 'P', 'M', 'L', 'X') AND NOT EXISTS (SELECT 1 FROM l_y_file f WHERE "
+    "f.ent_type = 'R1' AND f.curr_rec = r.return_no))";
 
 const std::string takes_cards =
     "o.sale_type NOT IN ('I', 'P') AND NOT (o.sale_type = 'C' AND o.ledcode <= 0)";
@@ -147,17 +152,21 @@ public:
     }
 
     void post_returns_and_notes() {
-        db_.each<Note>("SELECT salepur, credit_nt, ledcode, against, with_bill, amount, add_less, tcs_amt, "
-                       "salepur IN ('L', 'X') AND EXISTS (SELECT 1 FROM return2 l "
-                       "WHERE l.return_no = r.return_no) AS has_lines "
-                       "FROM return1 r WHERE r.status <> 'X' AND " +
-                           return_posted_in_year,
-                       {}, [&](const Note& note) {
-                           if (is_note(note.salepur))
-                               post_note(note);
-                           else
-                               post_return(note);
-                       });
+        // A walk-in customer's return is refunded from the till.
+        db_.each<Note>(
+            "SELECT salepur, credit_nt, IF(salepur IN ('S', 'C') AND ledcode IN (-1, -2), "
+            "(SELECT cash_ac FROM ac_dbf LIMIT 1), ledcode) AS ledcode, against, with_bill, amount, "
+            "add_less, tcs_amt, "
+            "salepur IN ('L', 'X') AND EXISTS (SELECT 1 FROM return2 l "
+            "WHERE l.return_no = r.return_no) AS has_lines "
+            "FROM return1 r WHERE r.status <> 'X' AND " +
+                return_posted_in_year,
+            {}, [&](const Note& note) {
+                if (is_note(note.salepur))
+                    post_note(note);
+                else
+                    post_return(note);
+            });
         // A VAT note's tax goes to the account of the first rate row within the state, or the VAT account,
         // and its tax on goods sent out of the state to the CST account; a GST note's to its slab's input
         // accounts (a company's note) or output ones (ours), each of SGST, CGST and IGST to its own.

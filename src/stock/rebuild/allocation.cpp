@@ -65,18 +65,6 @@ Decimal least_draw(int places) {
     return steps[std::clamp(places, 0, static_cast<int>(std::size(steps)) - 1)];
 }
 
-/// Takes what the batch has of the unmet quantity; true when that was all of it. The batch gives only what
-/// the places of the line's draws can hold, so that no draw is written larger than what its batch holds.
-bool draw(OpenBatch& batch, const OutgoingLine& line, Allocation& allocation) {
-    const Decimal at_hand = can_give(batch, line).trunc(line.draw_places);
-    const bool covers = at_hand >= allocation.unmet;
-    const Decimal taken = covers ? allocation.unmet : at_hand;
-    allocation.shares.push_back({&batch, taken});
-    allocation.unmet -= taken;
-    take_draw(batch, line, taken);
-    return covers;
-}
-
 /// How far, in packs, a batch's packs and its loose units may stand apart by the roundings of loose draws.
 const Decimal rounding = 0.01_d;
 
@@ -92,6 +80,20 @@ Decimal packs_held(const OpenBatch& batch) {
     return by_units > batch.stock && by_units - batch.stock < rounding ? by_units : batch.stock;
 }
 
+/// Takes what the batch has of the unmet quantity; true when that was all of it. The batch gives only what
+/// the places of the line's draws can hold, so that no draw is written larger than what its batch holds.
+bool draw(OpenBatch& batch, const OutgoingLine& line, Allocation& allocation) {
+    const Decimal at_hand = can_draw(batch, line);
+    if (at_hand <= 0)
+        return false;
+    const bool covers = at_hand >= allocation.unmet;
+    const Decimal taken = covers ? allocation.unmet : at_hand;
+    allocation.shares.push_back({&batch, taken});
+    allocation.unmet -= taken;
+    take_draw(batch, line, taken);
+    return covers;
+}
+
 } // namespace
 
 /// Loose units of different boxes compare through packs, so that only the packs left count there.
@@ -101,22 +103,31 @@ Decimal can_give(const OpenBatch& batch, const OutgoingLine& line) {
     return packs_held(batch);
 }
 
+Decimal can_draw(const OpenBatch& batch, const OutgoingLine& line) {
+    Decimal at_hand = can_give(batch, line).trunc(line.draw_places);
+    // Loose units of another box take their packs rounded at three places, which may come to more than the
+    // packs that the units were reckoned from; and a draw that takes none of its packs takes nothing.
+    if (line.retail && batch.boxsize != line.box()) {
+        const auto packs = [&] { return (at_hand / line.box()).round(3); };
+        const Decimal held = packs_held(batch);
+        while (at_hand > 0 && packs() > held)
+            at_hand -= least_draw(line.draw_places);
+        if (packs() <= 0)
+            return 0;
+    }
+    return std::max(at_hand, Decimal{});
+}
+
 /// Loose units take their packs at three places, so a draw of them also fits where those rounded packs are
-/// there. Between different boxes the packs are all that count, and they may stand short of the draw by less
-/// than the half a thousandth that an earlier loose draw's packs, rounded up, took beyond its units. In the
-/// batch's own box its loose units may fall short of the draw by no more than the rounding by which they
-/// stand apart from its packs.
+/// there: between different boxes the packs are all that count, and in the batch's own box its loose units
+/// may fall short of the draw by no more than the rounding by which they stand apart from its packs.
 bool holds_draw(const OpenBatch& batch, const OutgoingLine& line, Decimal quantity) {
     constexpr int pack_places = 3;
-    static const Decimal pack_rounding = 0.0005_d;
     if (can_give(batch, line) >= quantity)
         return true;
-    if (!line.retail)
+    if (!line.retail || (quantity / line.box()).round(pack_places) > packs_held(batch))
         return false;
-    const Decimal packs = (quantity / line.box()).round(pack_places);
-    if (batch.boxsize != line.box())
-        return packs < packs_held(batch) + pack_rounding;
-    return packs <= packs_held(batch) && quantity - batch.stock1 < rounding * batch.boxsize;
+    return batch.boxsize != line.box() || quantity - batch.stock1 < rounding * batch.boxsize;
 }
 
 /// Loose units come out of the packs at three places, as the triggers take them out and give them back. A

@@ -61,6 +61,10 @@ struct OpenBatch {
 
 /// What the batch can give the line, in the units of the line.
 Decimal can_give(const OpenBatch& batch, const OutgoingLine& line);
+/// What a draw of the line may take from the batch, at the places of the line's draws: what the batch can
+/// give, and for loose units of another box no more than takes the packs that it holds. Nothing where it
+/// cannot give the least draw.
+Decimal can_draw(const OpenBatch& batch, const OutgoingLine& line);
 /// Whether a stored draw of the line fits the batch: what the draw takes off it is there.
 bool holds_draw(const OpenBatch& batch, const OutgoingLine& line, Decimal quantity);
 /// Takes a draw of the line off the batch, or gives it back when `quantity` is negative, as the triggers of

@@ -37,7 +37,8 @@ const std::string return_lines = "SELECT l.rt_rec_no AS rec_no, " + goods_column
                                  "l.rate, l.case_qnt, IF(h.retail = 'Y', 'R', ' ') AS sale_type "
                                  "FROM return2 l JOIN return1 h ON h.return_no = l.return_no "
                                  "WHERE l.not_ef_stk <> 'Y' AND h.status <> 'X' AND h.date BETWEEN ? AND ? "
-                                 "AND (h.salepur IN ('G', 'P') OR h.salepur = 'K' AND l.salepur = 'R') AND ";
+                                 "AND (h.salepur = 'G' OR h.salepur = 'P' AND l.salepur <> 'B' "
+                                 "OR h.salepur = 'K' AND l.salepur = 'R') AND ";
 
 const std::string conversions = "SELECT c_rec_no AS rec_no, item_code, date, quantity, amount AS value "
                                 "FROM conv_stk l WHERE nature = 'O' AND ";

@@ -345,17 +345,52 @@ constexpr LineTable line_tables[] = {
     {DrawKind::Conversion, "conv_stk l ON l.c_rec_no = d.s_rec_no"},
 };
 
+/// A stored draw and the item of its line; 0 where it has none whose draws a rebuild of items takes again.
+struct ItemDraw : StoredDraw {
+    int item_code = 0;
+};
+DB_ROW(ItemDraw, auto_id, rec_type, s_rec_no, p_rec_no, quantity, is_sale, is_marked, item_code)
+
+/// Every draw of the items' lines, but for those of vehicle sales. For most of the items one pass over all
+/// the draws, each finding its line by its key, costs the server less than finding the lines of so many
+/// items.
+std::vector<StoredDraw> draws_of_lines_of(db::Connection& db, const ListedItems& items) {
+    std::vector<StoredDraw> draws;
+    if (std::ssize(items.codes) * 2 <= db.value<int>("SELECT COUNT(*) FROM product1")) {
+        for (const auto& [kind, join] : line_tables)
+            db.each<StoredDraw>("SELECT d.auto_id, d.rec_type, d.s_rec_no, d.p_rec_no, d.quantity, "
+                                "d.rec_type = 'S' AS is_sale, d.online_status IS NOT NULL AS is_marked "
+                                "FROM c_order3 d JOIN " +
+                                    std::string(join) + " WHERE d.rec_type = ? AND l.item_code IN (?)",
+                                {kind, items.value()},
+                                [&](const StoredDraw& draw) { draws.push_back(draw); });
+        return draws;
+    }
+    std::vector<int> listed = items.codes;
+    std::ranges::sort(listed);
+    // The same lines as `line_tables` join: a sale's with its bill, which is not a vehicle sale.
+    db.each<ItemDraw>(
+        "SELECT d.auto_id, d.rec_type, d.s_rec_no, d.p_rec_no, d.quantity, d.rec_type = 'S' AS is_sale, "
+        "d.online_status IS NOT NULL AS is_marked, COALESCE(CASE d.rec_type "
+        "WHEN 'S' THEN IF(o.sale_type <> 'V', s.item_code, 0) WHEN 'R' THEN r.item_code "
+        "WHEN 'T' THEN t.item_code WHEN 'J' THEN c.item_code END, 0) AS item_code FROM c_order3 d "
+        "LEFT JOIN c_order1 s ON d.rec_type = 'S' AND s.s_rec_no = d.s_rec_no "
+        "LEFT JOIN c_order o ON o.order_no = s.order_no "
+        "LEFT JOIN return2 r ON d.rec_type = 'R' AND r.rt_rec_no = d.s_rec_no "
+        "LEFT JOIN gud_tran t ON d.rec_type = 'T' AND t.t_rec_no = d.s_rec_no "
+        "LEFT JOIN conv_stk c ON d.rec_type = 'J' AND c.c_rec_no = d.s_rec_no",
+        {}, [&](const ItemDraw& draw) {
+            if (draw.item_code != 0 && std::ranges::binary_search(listed, draw.item_code))
+                draws.push_back(draw);
+        });
+    return draws;
+}
+
 } // namespace
 
 void purge_draws(db::Connection& db, const ListedItems& items, const Progress& progress) {
     progress(purging);
     release_serials(db, items);
-    if (items.are_all())
-        return;
-    for (const auto& [kind, join] : line_tables)
-        db.exec("DELETE d FROM c_order3 d JOIN " + std::string(join) +
-                    " WHERE d.rec_type = ? AND l.item_code IN (?)",
-                {kind, items.value()});
 }
 
 void regenerate_draws(const Year& year, const ListedItems& items, WorkingSet& batches,
@@ -364,7 +399,9 @@ void regenerate_draws(const Year& year, const ListedItems& items, WorkingSet& ba
     std::optional<StoredDraws> stored;
     if (items.are_all())
         stored.emplace(year.db, lines, progress);
-    DrawWriter writer(year, batches, stored ? &*stored : nullptr);
+    else
+        stored.emplace(year.db, draws_of_lines_of(year.db, items), progress);
+    DrawWriter writer(year, batches, &*stored);
     writer.hold_serials(lines);
     replay(lines, progress, [&](ReplayedLine& line) { writer.allocate(line); });
     writer.finish(progress);

@@ -5,9 +5,9 @@
 /// Plays the year's outgoing lines against the working set of a rebuild.
 namespace stock {
 
-/// Puts the items' serial numbers back in stock and deletes their draws, but for those of vehicle sales. The
-/// draws of all items are left to `regenerate_draws`, which keeps those that come out the same: until then
-/// only the draws of vehicle sales may be read.
+/// Puts the items' serial numbers back in stock. Their draws are left to `regenerate_draws`, which keeps
+/// those that come out the same and replaces the rest: until then only the draws of vehicle sales may be
+/// read.
 void purge_draws(db::Connection& db, const ListedItems& items, const Progress& progress);
 
 /// Chooses the batches of every line and writes its draws. Call `purge_draws` first.

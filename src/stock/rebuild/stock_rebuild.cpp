@@ -36,15 +36,17 @@ void fill_case_sizes(db::Connection& db, const ListedItems& items) {
 
 /// Goods returned beside a bill count in the bill's unit: loose units beside a retail bill, packs beside any
 /// other. Earlier versions let such a bill be saved over as not retail after the return, which was left
-/// unmarked, so its goods came to be read as packs and the batch they came back as lost its loose units. Only
-/// a return in loose units leaves loose units in the batch that it takes its goods back into: such a return
-/// is marked retail, as it was written. A return of whole boxes alone leaves no such sign and stays as it is.
+/// unmarked, so its goods came to be read as packs and the batch they came back as lost its loose units. A
+/// return in loose units leaves loose units in the batch that it takes its goods back into, and one of whole
+/// boxes alone leaves its boxes there as packs where its line holds no packs: such a return is marked retail,
+/// as it was written. An ordinary return's batch holds the packs of its line and no loose units.
 void mark_returns_in_loose_units(db::Connection& db, const ListedItems& items) {
     db.exec("UPDATE return1 r SET r.retail = 'Y' WHERE r.salepur = 'J' AND NOT r.retail <=> 'Y' "
             "AND NOT r.with_bill <=> 'Y' "
             "AND NOT EXISTS (SELECT 1 FROM c_order s WHERE s.order_no = r.order_no AND s.sale_type = 'R') "
             "AND EXISTS (SELECT 1 FROM return2 l JOIN purch1 p ON p.p_rec_no = l.p_rec_no "
-            "WHERE l.return_no = r.return_no AND l.salepur = 'R' AND p.rec_type = 'G' AND p.l_qnt <> 0 AND " +
+            "WHERE l.return_no = r.return_no AND l.salepur = 'R' AND p.rec_type = 'G' AND (p.l_qnt <> 0 OR "
+            "l.quantity = 0 AND l.case_qnt <> 0 AND p.quantity = l.case_qnt) AND " +
                 items.has("l.item_code") + ")",
             {items.value()});
 }
@@ -52,17 +54,18 @@ void mark_returns_in_loose_units(db::Connection& db, const ListedItems& items) {
 /// Broken stock is what came back or was broken here, less what was sent on to the maker, in packs: a retail
 /// return's loose units are turned into packs as its line saver turns them. A line that a customer's return
 /// brought back as broken goods is broken stock, inside a sale bill or on a return of its own of the year,
-/// as its saver counts it. A cancelled return has none, and neither has a line that moves no stock, by its
-/// own mark or, outside a sale bill, by its return's.
+/// as its saver counts it; a broken line that a purchase return of the year sends back, on its own or inside
+/// a purchase bill, leaves the broken stock as its saver takes it out. A cancelled return has none, and
+/// neither has a line that moves no stock, by its own mark or, outside a sale bill, by its return's.
 void cor_brk_stk(const Year& year, const ListedItems& items) {
     year.db.exec(
         "UPDATE product1 i LEFT JOIN ("
-        " SELECT l.item_code, SUM(IF(r.salepur = 'M', -1, 1) * IF(r.retail = 'Y',"
+        " SELECT l.item_code, SUM(IF(r.salepur IN ('M', 'P', 'K'), -1, 1) * IF(r.retail = 'Y',"
         " ROUND((l.quantity + free_packs(l.free, l.deal) + l.case_qnt * l.boxsize) / IF(l.boxsize = 0, 1,"
         " l.boxsize), 2), l.quantity + free_packs(l.free, l.deal))) AS broken"
         " FROM return2 l JOIN return1 r ON r.return_no = l.return_no"
-        " WHERE ((r.salepur IN ('C', 'G', 'M') OR r.salepur = 'S' AND l.salepur = 'B') AND r.date >= ?"
-        " OR r.salepur = 'J' AND l.salepur = 'B')"
+        " WHERE ((r.salepur IN ('C', 'G', 'M') OR r.salepur IN ('S', 'P', 'K') AND l.salepur = 'B')"
+        " AND r.date >= ? OR r.salepur = 'J' AND l.salepur = 'B')"
         " AND r.status <> 'X' AND l.not_ef_stk <> 'Y' AND (r.salepur = 'J' OR r.not_ef_stk <> 'Y') AND " +
             items.has("l.item_code") +
             " GROUP BY l.item_code) b ON b.item_code = i.item_code "

@@ -16,7 +16,7 @@ namespace stock {
 struct Rebuild {
     /// Chooses the batches of every outgoing line afresh. Otherwise the draws that still fit are kept.
     bool lregen = false;
-    /// Only these items, whose draws are always written afresh; empty for all items.
+    /// Only these items, whose lines are always drawn afresh; empty for all items.
     std::vector<int> items = {};
 };
 

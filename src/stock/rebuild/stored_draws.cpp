@@ -46,6 +46,12 @@ StoredDraws::StoredDraws(db::Connection& db, const std::vector<ReplayedLine>& li
                       [](const StoredDraw& draw) { return std::pair(draw.line(), draw.auto_id); });
 }
 
+StoredDraws::StoredDraws(db::Connection& db, std::vector<StoredDraw> draws, const Progress& progress)
+    : db_(db), progress_(progress), draws_(std::move(draws)), is_whole_(false) {
+    std::ranges::sort(draws_, {},
+                      [](const StoredDraw& draw) { return std::pair(draw.line(), draw.auto_id); });
+}
+
 void StoredDraws::set_apart_staying(const std::vector<StoredDraw>& unsure) {
     const auto keys = unsure | std::views::transform(&StoredDraw::auto_id);
     std::vector<int> going;
@@ -90,6 +96,9 @@ int StoredDraws::remove_rest() {
     }
     std::ranges::sort(going);
     delete_draws(db_, going, progress_);
+    // The draws of the other items stay, and the new ones are numbered above them all.
+    if (!is_whole_)
+        return db_.value<int>("SELECT COALESCE(MAX(auto_id), 0) FROM c_order3");
     by_stretches(marked, [&](std::span<const int> some) {
         db_.exec("UPDATE c_order3 SET online_status = NULL WHERE auto_id IN (?)", {db::list(some)});
     });

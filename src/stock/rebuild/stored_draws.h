@@ -43,6 +43,9 @@ class StoredDraws {
 public:
     /// `lines` are all that the replay allocates.
     StoredDraws(db::Connection& db, const std::vector<ReplayedLine>& lines, const Progress& progress);
+    /// For a regeneration of some items: `draws` are all those of their lines, which go unless they are kept.
+    /// Every other draw stays as it is, and so do the marks of those kept, whose rows do not change.
+    StoredDraws(db::Connection& db, std::vector<StoredDraw> draws, const Progress& progress);
 
     /// True when the line's draws are stored as `draws`, which then stay. A line is kept once at most.
     bool keep(const LineKey& line, std::span<const Drawn> draws);
@@ -59,6 +62,7 @@ private:
     const Progress& progress_;
     std::vector<StoredDraw> draws_; ///< By line, and in the order of their keys within it.
     int last_staying_ = 0;
+    bool is_whole_ = true; ///< Of all items, so that every draw is read and the online copy takes all anew.
 };
 
 } // namespace stock

@@ -52,11 +52,11 @@ bool lists_shortages(const Request& request) {
     switch (request.type) {
     case ReportType::GoodsLedger:
     case ReportType::StockRegister:
-    case ReportType::MinesRegister: return true;
-    // A company's free goods are summed without the goods received short, which an item's free goods ledger
-    // takes off its own.
+    case ReportType::MinesRegister:
+    // The free goods ledgers take the goods that a line received short off its free goods, a company's as an
+    // item's, so that a company's free goods of an item stand where the item's own do.
     case ReportType::FreeLedger:
-    case ReportType::CompanyFreeLedger: return !request.group;
+    case ReportType::CompanyFreeLedger: return true;
     default: return false;
     }
 }

@@ -40,7 +40,7 @@ inline bool counts_free_goods(ReportType type) {
 
 struct Request;
 /// Whether the run lists the goods that its bills and carried lines received short as rows of their own: the
-/// ledgers and registers of stock, for one item or a company's items alike, and an item's free goods ledger.
+/// ledgers and registers of stock and the free goods ledgers, for one item or a company's items alike.
 bool lists_shortages(const Request& request);
 
 /// What a run is about and how it counts.

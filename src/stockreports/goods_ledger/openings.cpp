@@ -86,8 +86,8 @@ std::unordered_map<int, LineTerms> terms_of(const Year& year, std::vector<int> k
 }
 
 /// The stock statement takes a line's shortage off where it counts the line. The ledger takes it off by a row
-/// of its own, dated by the receipt of the goods whatever the date type, and an undated one for a carried
-/// line, in an item's run and a company's alike. The opening moves each shortage to where the rows count it,
+/// of its own, on the day of its bill's row by the date type, and an undated one for a carried line, in an
+/// item's run and a company's alike. The opening moves each shortage to where the rows count it,
 /// so that it is the balance of the rows at that date.
 void count_shortages_as_the_rows(const Request& request, Period period, std::vector<stock::BatchRow>& batches,
                                  const std::unordered_map<int, LineTerms>& terms) {
@@ -97,16 +97,16 @@ void count_shortages_as_the_rows(const Request& request, Period period, std::vec
         if (batch.received_elsewhere || found == terms.end() || (batch.shortage == 0 && batch.shortage2 == 0))
             continue;
         const LineTerms& line = found->second;
-        const bool carried = line.carried();
+        // A bill without a date on the run's date type stands before every day, as its rows do.
         const QDate counted_on = request.by_invoice_date ? line.invsedt : line.invrcvdt;
-        if (carried || counted_on < period.from) {
+        const bool before = line.carried() || !counted_on.isValid() || counted_on < period.from;
+        if (before) {
             batch.op_qnt += batch.shortage;
             batch.op_qnt2 += batch.shortage2;
         }
-        if (!lists_shortages(request) || !line.shows_shortage(units) ||
-            (!carried && !line.invrcvdt.isValid()))
+        if (!lists_shortages(request) || !line.shows_shortage(units))
             continue;
-        if (carried || line.invrcvdt < period.from) {
+        if (before) {
             const Decimal shortage = leading_number(line.short_qnt);
             batch.op_qnt -= shortage;
             batch.op_qnt2 -= units.convert_unfixed(shortage, line.casesize, line.casesize3).round(3);

@@ -129,7 +129,8 @@ bool classify(const ReceiptLine& line, Movement& row, bool by_invoice_date) {
     return true;
 }
 
-/// A shortage on receipt, which counts as its bill counts, or as the carried line that it was typed on.
+/// A shortage on receipt, which counts as its bill counts and on its bill's day, or as the carried line that
+/// it was typed on.
 Movement shortage_of(const Build& build, const ReceiptLine& line, const Movement& purchase) {
     Movement row;
     row.item_code = line.item_code;
@@ -151,7 +152,9 @@ Movement shortage_of(const Build& build, const ReceiptLine& line, const Movement
     }
     row.ledname = line.ledname;
     row.ledcode = line.ledcode;
-    row.tdate = line.invrcvdt;
+    // The goods that never came are missing from the day on which the ledger counts the bill's goods in, by
+    // the date the ledger runs on, as the stock statement takes them off.
+    row.tdate = purchase.tdate;
     row.src_rec = purchase_key(line.pno);
     row.doc_no = line.invno;
     return row;

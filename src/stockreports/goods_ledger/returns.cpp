@@ -11,7 +11,8 @@ namespace {
 /// A line of a return, breakage or damage note with its header and what it joins.
 struct ReturnLine {
     int return_no = 0, rt_rec_no = 0, order_no = 0, cn_no = 0, item_code = 0, boxsize = 0, sp_rec_no = 0;
-    int taken_back = 0; ///< the batch that the line's goods came back as
+    int taken_back = 0;       ///< the batch that the line's goods came back as
+    Decimal taken_back_loose; ///< the loose units that batch holds
     char salepur = ' ', line_kind = ' ', retail = ' ', with_bill = ' ', header_not_ef = ' ',
          line_not_ef = ' ', status = ' ';
     char qnt_unit = ' ', sale_type = ' ';
@@ -24,11 +25,11 @@ struct ReturnLine {
     std::optional<int> ledcode;
     QString ledname, dlno;
 };
-DB_ROW(ReturnLine, return_no, rt_rec_no, order_no, cn_no, item_code, boxsize, sp_rec_no, taken_back, salepur,
-       line_kind, retail, with_bill, header_not_ef, line_not_ef, status, qnt_unit, sale_type, date, ref_no,
-       free, deal, casesize, casesize3, batch, exp_dt, reason, invno, bill_no, narration, item_name, quantity,
-       case_qnt, rate, discount, prd_amt, disc_per_amt, disc_amt, vat_amt, scm_amt, cst_amt, igst_amt, mrp,
-       s_no, ledcode, ledname, dlno)
+DB_ROW(ReturnLine, return_no, rt_rec_no, order_no, cn_no, item_code, boxsize, sp_rec_no, taken_back,
+       taken_back_loose, salepur, line_kind, retail, with_bill, header_not_ef, line_not_ef, status, qnt_unit,
+       sale_type, date, ref_no, free, deal, casesize, casesize3, batch, exp_dt, reason, invno, bill_no,
+       narration, item_name, quantity, case_qnt, rate, discount, prd_amt, disc_per_amt, disc_amt, vat_amt,
+       scm_amt, cst_amt, igst_amt, mrp, s_no, ledcode, ledname, dlno)
 
 /// The lines of the returns of `kinds` that meet `where` as well.
 std::vector<ReturnLine> lines_of(const Build& build, const std::string& kinds, db::Where where) {
@@ -37,7 +38,7 @@ std::vector<ReturnLine> lines_of(const Build& build, const std::string& kinds, d
         where.add("r2.free <> ''");
     return build.year.db.all<ReturnLine>(
         "SELECT r.return_no, r2.rt_rec_no, r.order_no, r.cn_no, r2.item_code, r2.boxsize, r2.sp_rec_no, "
-        "r2.p_rec_no AS taken_back, r.salepur, "
+        "r2.p_rec_no AS taken_back, COALESCE(tb.l_qnt, 0) AS taken_back_loose, r.salepur, "
         "r2.salepur AS line_kind, r.retail, r.with_bill, r.not_ef_stk AS header_not_ef, "
         "r2.not_ef_stk AS line_not_ef, r.status, r2.qnt_unit, s.sale_type, r.date, r.ref_no, r2.free, r2.deal, "
         "r2.casesize, r2.casesize3, r2.batch, r2.exp_dt, r2.reason, p.invno, s.bill_no, "
@@ -49,6 +50,7 @@ std::vector<ReturnLine> lines_of(const Build& build, const std::string& kinds, d
         "LEFT JOIN led_dbf l ON l.ledcode = IF(r.salepur = 'G', r2.ledcode, r.ledcode) "
         "LEFT JOIN purchase p ON r.salepur = 'K' AND p.pno = r.order_no "
         "LEFT JOIN c_order s ON r.salepur = 'J' AND s.order_no = r.order_no "
+        "LEFT JOIN purch1 tb ON r2.p_rec_no <> 0 AND tb.p_rec_no = r2.p_rec_no "
         "LEFT JOIN product1 pr ON pr.item_code = r2.item_code WHERE " +
             where.sql + " ORDER BY r.return_no, r2.rt_rec_no",
         where.values);
@@ -107,6 +109,13 @@ Counted retail_bill_quantity(const Build& build, const ReturnLine& line) {
     const Decimal held_free = free_part(line.free, line.deal, line.quantity);
     const Decimal free = in_unit(build, line, held_free, true);
     return {build.is_free_ledger() ? free : whole, whole, held_free / box, packs};
+}
+
+/// Earlier versions let a bill be saved over as a retail one after goods were returned beside it in packs.
+/// Such a return's batch holds the packs of its line and no loose units, where one written in loose units
+/// holds every loose unit of its line: it counts in packs, as its goods came back.
+bool written_in_packs(const ReturnLine& line) {
+    return line.with_bill != 'Y' && line.taken_back != 0 && line.taken_back_loose == 0 && line.quantity != 0;
 }
 
 Movement common_row(const ReturnLine& line) {
@@ -170,14 +179,17 @@ std::optional<Movement> return_row(const Build& build, const ReturnLine& line) {
     const bool is_line_return = line.line_kind == 'R';
     if ((line.salepur == 'K' || line.salepur == 'J') && !is_line_return)
         return std::nullopt;
-    // Goods that a sale return brought back broken went to the broken stock, not back into saleable stock.
-    if (line.salepur == 'S' && line.line_kind == 'B')
+    // Goods that a sale return brought back broken went to the broken stock, not back into saleable stock,
+    // and those that a purchase return sent back broken left the broken stock, not the saleable one.
+    if ((line.salepur == 'S' || line.salepur == 'P') && line.line_kind == 'B')
         return std::nullopt;
     const bool has_ledger = line.ledcode.has_value();
     if ((line.salepur == 'P' || line.salepur == 'K') && !has_ledger)
         return std::nullopt;
     Movement row = common_row(line);
-    const bool in_retail_bill = line.salepur == 'J' && line.sale_type == static_cast<char>(SaleType::Retail);
+    const bool in_retail_bill = line.salepur == 'J' &&
+                                line.sale_type == static_cast<char>(SaleType::Retail) &&
+                                !written_in_packs(line);
     const bool loose = (line.salepur == 'S' || line.salepur == 'J') && line.retail == 'Y';
     const auto [quantity, full, free_held, whole_held] =
         in_retail_bill ? retail_bill_quantity(build, line) : return_quantity(build, line, loose);
@@ -308,11 +320,16 @@ void get_breakage(const Build& build, std::vector<Movement>& rows) {
     // that found no batch is listed on a row of its own that moves nothing, as a sale's is.
     const auto drawn =
         of_breakage ? std::unordered_map<int, BreakageDraws>{} : taken_without_batch(build, "'G'", true);
-    for (const ReturnLine& line : lines_of(build, all_kinds ? "'J', 'S', 'M', 'C', 'G'" : "'G'")) {
-        if ((line.salepur == 'J' || line.salepur == 'S') && line.line_kind != 'B')
+    for (const ReturnLine& line : lines_of(build, all_kinds ? "'J', 'S', 'M', 'C', 'G', 'P', 'K'" : "'G'")) {
+        const bool kind_of_return =
+            line.salepur == 'J' || line.salepur == 'S' || line.salepur == 'P' || line.salepur == 'K';
+        if (kind_of_return && line.line_kind != 'B')
             continue;
-        // A sale return's broken goods are listed as the customer's breakage, from a cash customer too.
-        if (line.salepur != 'G' && line.salepur != 'S' && !line.ledcode)
+        // A return's broken goods are listed as the breakage of its kind, a cash party's too: a sale return's
+        // as the customer's, a purchase return's as goods sent on to the maker.
+        const bool from_any_party =
+            line.salepur == 'G' || line.salepur == 'S' || line.salepur == 'P' || line.salepur == 'K';
+        if (!from_any_party && !line.ledcode)
             continue;
         Movement row = common_row(line);
         // A retail document's broken goods are loose units, inside a bill too, as its broken stock counts
@@ -325,13 +342,21 @@ void get_breakage(const Build& build, std::vector<Movement>& rows) {
             row.amount = free_share_of(row.amount, counted.free_held, counted.whole_held);
         switch (line.salepur) {
         case 'J':
+            // Goods brought back broken are broken stock by their line's own mark, also inside a bill that
+            // lends cash, as the item's broken stock counts them.
+            row.eff_stock = line.line_not_ef != 'Y';
             row.doc_no = !is_blank(line.bill_no) ? line.bill_no : "S.No." + QString::number(line.s_no);
             row.tran_nat = "C.Brk.";
             row.nature = of_breakage ? nature::receipt : nature::memo;
             row.tran_type = of_breakage ? 4 : 6;
             break;
+        case 'P':
+        case 'K':
+            if (line.salepur == 'P' && (!line.ledcode || row.ledcode < 0))
+                row.ledname = line.narration.left(50).trimmed();
+            [[fallthrough]];
         case 'M':
-            row.doc_no = line.ref_no;
+            row.doc_no = line.salepur == 'K' ? line.invno : line.ref_no;
             row.tran_nat = reason_text(line.reason, "To Company", "(I)", true);
             row.nature = of_breakage ? nature::issue : nature::memo;
             row.tran_type = of_breakage ? 3 : 5;

@@ -150,6 +150,7 @@ public:
         hold_interest();
         hold_declarations();
         hold_cash_paid_register();
+        hold_bill_series();
         return std::move(found_);
     }
 
@@ -660,7 +661,7 @@ private:
         for (const KeyDay& back :
              year_.db.all<KeyDay>("SELECT order_no AS number, date FROM return1 WHERE "
                                   "salepur = 'J' AND with_bill <> 'Y' AND status <> 'X'"))
-            credited_apart.insert({sale_key(back.number), back.date});
+            credited_apart.insert({sale_key(back.number), year_.settings.counted_on(back.date)});
         // Cash lent on a bill is charged to the party, but is no sale of goods.
         std::set<QString> cash_lent;
         for (const int number : year_.db.all<int>("SELECT order_no FROM c_order WHERE sale_type = 'C' UNION "
@@ -690,7 +691,7 @@ private:
             std::set<int> paid_in_cash;
             if (year_.settings.ask.cash_sale_in_ledger != 'Y')
                 for (const PartyDay& bill : cash_bills)
-                    if (period.contains(bill.date))
+                    if (period.contains(year_.settings.counted_on(bill.date)))
                         paid_in_cash.insert(bill.ledcode);
             for (const auto& [party, amount] : billed)
                 if (sold[party] != amount && !paid_in_cash.contains(party))
@@ -747,9 +748,11 @@ private:
                 declared_bills.insert(document.key);
             }
         }
+        // Documents dated after the year's last day are declared on it, as the books count them.
+        const Period counted = year_.settings.counted(statement.period);
         for (const posting::SaleBill& bill :
-             posting::chk_sale4(year_, {.period = statement.period, .date_filter = true}))
-            if (statement.period.contains(bill.date) && posts_goods(bill))
+             posting::chk_sale4(year_, {.period = counted, .date_filter = true}))
+            if (counted.contains(bill.date) && posts_goods(bill))
                 for (const posting::SaleRow& row : bill.rows) {
                     if (declared_bills.contains(sale_key(bill.order_no)))
                         posted_sales += row.ic_amt;
@@ -759,7 +762,7 @@ private:
         // Labour bills under GST are posted with the day's bills, and are no sale of goods; before GST their
         // service tax has an account of its own.
         for (const posting::JobCard& card : posting::read_job_cards(year_))
-            if (card.is_gst && statement.period.contains(card.del_date))
+            if (card.is_gst && counted.contains(card.del_date))
                 declared_sales += posting::jcard_amt(card).xtax_amt;
         // Before GST a sale return's CST and the VAT within the retail price go back with the goods.
         for (const reports::DeclaredDocument& document : statement.documents)
@@ -828,6 +831,86 @@ private:
                     found("supplier " + std::to_string(supplier) + ": cash paid " + dd_mm(from) + " to " +
                           dd_mm(days_[day]) + " in the ledger " + money(paid[supplier]) +
                           ", cash paid register " + money(listed[supplier]));
+        }
+    }
+
+    /// Where the company keeps bill series, a customer's ledger of one series takes each of its bills,
+    /// receipts, returns and notes of that series as its ledger of all series does, and none of another
+    /// series; and each bill-wise customer's outstanding of a series, as on each day, is what its ledger of
+    /// that series stands at that day.
+    void hold_bill_series() {
+        const std::vector<int> series = year_.db.all<int>("SELECT ser_code FROM sl_type ORDER BY ser_code");
+        if (series.empty())
+            return;
+        std::map<QString, int> series_of;
+        for (const Numbered& bill : year_.db.all<Numbered>("SELECT order_no AS number, ser_code AS ledcode "
+                                                           "FROM c_order"))
+            series_of[sale_key(bill.number)] = bill.ledcode;
+        for (const Numbered& back : year_.db.all<Numbered>(
+                 "SELECT return_no AS number, ser_code AS ledcode FROM return1 WHERE salepur <> 'C'"))
+            series_of[return_key(back.number)] = back.ledcode;
+        for (const Numbered& receipt : year_.db.all<Numbered>(
+                 "SELECT d_rec_no AS number, ser_code AS ledcode FROM draft WHERE dd_nature = 'I'"))
+            series_of[QString("D") + QString::number(receipt.number)] = receipt.ledcode;
+        std::vector<int> customers;
+        std::vector<ChosenParty> chosen;
+        for (const Account& account : accounts_)
+            if (account.org_group == db::group::customers) {
+                customers.push_back(account.ledcode);
+                if (account.balmthd == 'B')
+                    chosen.push_back({.ledcode = account.ledcode});
+            }
+        for (const int code : series) {
+            const std::string named = "series " + std::to_string(code) + ": customer ";
+            std::map<int, std::vector<Decimal>> balances;
+            ledger::each_ledger(
+                year_, customers, {.series = code}, [&](std::size_t place, const ledger::Ledger& built) {
+                    const int party = customers[place];
+                    std::vector<Decimal>& on = balances[party];
+                    on.assign(days_.size(), built.r_op_bal());
+                    Decimal own;
+                    for (const ledger::Row& row : built.rows) {
+                        if (!row.date.isValid())
+                            continue;
+                        for (std::size_t day = 0; day < days_.size(); ++day)
+                            if (row.date <= days_[day])
+                                on[day] += row.db_amt - row.cr_amt;
+                        const auto of = series_of.find(row.src_rec);
+                        if (of == series_of.end())
+                            continue;
+                        if (of->second != code)
+                            found(named + std::to_string(party) + ": ledger of the series takes " +
+                                  row.src_rec.toStdString() + " of series " + std::to_string(of->second) +
+                                  " (\"" + row.particular.trimmed().toStdString() + "\" " +
+                                  money(row.db_amt - row.cr_amt) + ")");
+                        else
+                            own += row.db_amt - row.cr_amt;
+                    }
+                    Decimal whole;
+                    for (const Posting& row : postings_[party])
+                        if (const auto of = series_of.find(row.key);
+                            of != series_of.end() && of->second == code)
+                            whole += row.amount;
+                    if (own != whole)
+                        found(named + std::to_string(party) +
+                              ": ledger of the series takes its documents at " + money(own) +
+                              ", the ledger of all series at " + money(whole));
+                });
+            for (std::size_t day = 0; day < days_.size(); ++day) {
+                std::map<int, Decimal> open;
+                for (const OutstandingRow& row :
+                     customer_outstanding(
+                         year_,
+                         {.as_on = days_[day], .parties = chosen, .with_unadjusted = true, .series = code})
+                         .rows)
+                    if (row.kind == RowKind::Item)
+                        open[row.ledcode] += row.outstanding();
+                for (const ChosenParty& party : chosen)
+                    if (open[party.ledcode] != balances[party.ledcode][day])
+                        found(named + std::to_string(party.ledcode) + ": ledger of the series " +
+                              money(balances[party.ledcode][day]) + " on " + dd_mm(days_[day]) +
+                              ", outstanding of the series " + money(open[party.ledcode]));
+            }
         }
     }
 
@@ -1324,8 +1407,8 @@ TEST(OneBalance, BillsToASecondCashAccountAgreeInEveryReport) {
 }
 
 /// What a run set against open items that no entry window lets it: all but a live receipt's or payment's
-/// amounts set against its own party's live bills on the other side, whenever they are dated, or kept as its
-/// advance, up to its own amount.
+/// amounts set against its own party's live bills, or the voucher lines that its window lists, on the other
+/// side, whenever they are dated, or kept as its advance, up to its own amount.
 std::vector<QString> impossible_splits(db::Connection& db) {
     return db.all<QString>(
         "SELECT CONCAT_WS(' ', s.vrec_type, s.v_rec_no, 'against', s.sorc_type, s.sorc_rec, s.amount) FROM "
@@ -1334,7 +1417,11 @@ std::vector<QString> impossible_splits(db::Connection& db) {
         "AND c.ledcode = d.paid_by AND c.bil_status <> 'X' AND c.sale_type NOT IN ('I', 'P') "
         "LEFT JOIN purchase p ON s.sorc_type = 'P' AND p.pno = s.sorc_rec AND d.dd_nature = 'O' "
         "AND p.ledcode = d.paid_to AND p.inv_stat <> 'X' AND p.inv_type NOT IN ('G', 'R') "
-        "WHERE d.d_rec_no IS NULL OR (c.order_no IS NULL AND p.pno IS NULL AND s.sorc_type <> 'A') "
+        "LEFT JOIN vouchar v ON s.sorc_type = 'V' AND v.v_rec_no = s.sorc_rec AND v.transact NOT IN ('S', 'H', "
+        "'I', 'E') AND (d.dd_nature = 'I' AND v.ledcode = d.paid_by AND v.cr_dr = 'D' OR d.dd_nature = 'O' AND "
+        "v.ledcode = d.paid_to AND v.cr_dr = 'C' AND v.from_other <> 'P') "
+        "WHERE d.d_rec_no IS NULL OR (c.order_no IS NULL AND p.pno IS NULL AND v.v_rec_no IS NULL AND "
+        "s.sorc_type <> 'A') "
         "OR d.amount < (SELECT SUM(x.amount) FROM rct_det x WHERE x.vrec_type = 'D' AND x.v_rec_no = d.d_rec_no) "
         "ORDER BY s.rct_rec_no");
 }
@@ -1343,11 +1430,17 @@ std::vector<QString> impossible_splits(db::Connection& db) {
 /// the order of their rows decides, for 400 steps or as many as RANDOM_RUN_STEPS says; with `branches`, each
 /// new document on one of two branches or, now and then, on none. Documents only: a payment turned into a
 /// receipt names the bank as the payer, which no window does.
-void work_at_random(TestCompany& company, unsigned seed, bool before_gst = false, bool branches = false) {
+void work_at_random(TestCompany& company, unsigned seed, bool before_gst = false, bool branches = false,
+                    bool series = false) {
     samples::RandomRun run(company.db(), seed, samples::RandomRun::Reach::documents);
     run.make_every_kind();
+    run.write_vouchers_of_every_type();
+    run.settle_voucher_lines();
+    if (series)
+        run.keep_bill_series();
     run.vary_postings();
     run.date_some_before_the_year();
+    run.date_some_after_the_year();
     if (before_gst)
         run.make_vat_era();
     if (branches) {
@@ -1375,6 +1468,15 @@ void expect_every_report_agrees(TestCompany& company, const std::vector<int>& br
 }
 
 class OneBalanceAfterRandomWork : public testing::TestWithParam<unsigned> {};
+
+/// The same work on books that keep bill series, whose ledgers and outstanding of each series are held too.
+class OneBalanceInBillSeries : public testing::TestWithParam<unsigned> {};
+
+TEST_P(OneBalanceInBillSeries, EveryReportOfEachSeriesAgrees) {
+    TestCompany company;
+    work_at_random(company, GetParam(), /*before_gst=*/false, /*branches=*/false, /*series=*/true);
+    expect_every_report_agrees(company);
+}
 
 TEST_P(OneBalanceAfterRandomWork, EveryReportAgrees) {
     TestCompany company;
@@ -1533,6 +1635,78 @@ TEST(OneBalance, VoucherLinesCountOnTheirOwnDaysForEveryParty) {
 /// A stock receipt owes nothing by itself, but the lines of a voucher that bears its number reach the
 /// accounts as the trial balance posts them: Veda is credited 300 on 12/06 and paid it on 01/07, the goods
 /// account debited 300, and every report of hers stands at -300 from 12/06 to 30/06 and at 0 after.
+/// In one bill series, as on a day, what a receipt set against a bill dated after that day stands on account
+/// as in the outstanding of all series: bills of 800 on 01/07 and 600 on 10/08 in series 1, and a receipt of
+/// 1,000 of that series on 20/07 setting 500 against the first, 300 against the second and 200 on account.
+/// On 31/07 Asha owes 300 on the first bill, less 500 on account, -200, as her ledger of the series holds
+/// (the outstanding of the series left out the 300 and gave 100); at the year's end 400.
+TEST(OneBalance, InOneSeriesASplitAgainstALaterBillStandsOnAccountUntilItsDay) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha");
+    company.db().exec("UPDATE ask_field SET maintain_bill_series = 'Y'");
+    const int series = books.insert("sl_type", {{"ser_name", "A"}});
+    const auto first = books.sale(asha, "2025-07-01").line("Zinc", 1, 800).set("ser_code", series).save();
+    const auto second = books.sale(asha, "2025-08-10").line("Zinc", 1, 600).set("ser_code", series).save();
+    books.receipt(asha, "2025-07-20", 1000)
+        .set("ser_code", series)
+        .settles(first, 500)
+        .settles(second, 300)
+        .save();
+    const Year year = company.year();
+    for (const auto& [as_on, owed] : {std::pair("2025-07-31", -200), {"2026-03-31", 400}}) {
+        Decimal open;
+        for (const OutstandingRow& row : customer_outstanding(year, {.as_on = day(as_on),
+                                                                    .parties = {{.ledcode = asha}},
+                                                                    .with_unadjusted = true,
+                                                                    .series = series})
+                                             .rows)
+            if (row.kind == RowKind::Item)
+                open += row.outstanding();
+        EXPECT_EQ(open, owed) << as_on;
+        Decimal ledger;
+        const ledger::Ledger built = ledger::build_ledger(year, {asha}, {.series = series});
+        ledger = built.r_op_bal();
+        for (const ledger::Row& row : built.rows)
+            if (row.date.isValid() && row.date <= day(as_on))
+                ledger += row.db_amt - row.cr_amt;
+        EXPECT_EQ(ledger, owed) << as_on;
+    }
+    expect_every_report_agrees(company);
+}
+
+/// Sale vouchers of the voucher window ('S' lines): Asha is charged 500 on 10/07 and credited 80 on 20/08,
+/// and Veda charged 45 on 05/10. Asha owes 500 on 31/07 and 420 from 31/08, as her ledger holds (her
+/// outstanding gave 0 and -80), and Veda's ledger stands at 45.
+TEST(OneBalance, TheLinesOfASaleVoucherCountForTheirPartiesInEveryReport) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int veda = books.supplier("Veda");
+    const int asha = books.customer("Asha");
+    const int sales = books.expense("Voucher Sales");
+    for (const auto& [vno, date, account, side, amount] :
+         std::vector<std::tuple<int, const char*, int, char, int>>{{940, "2025-07-10", asha, 'D', 500},
+                                                                   {940, "2025-07-10", sales, 'C', 500},
+                                                                   {941, "2025-08-20", sales, 'D', 80},
+                                                                   {941, "2025-08-20", asha, 'C', 80},
+                                                                   {942, "2025-10-05", veda, 'D', 45},
+                                                                   {942, "2025-10-05", sales, 'C', 45}})
+        books.insert("vouchar", {{"vno", vno},
+                                 {"date", day(date)},
+                                 {"ledcode", account},
+                                 {"cr_dr", side},
+                                 {"amount", amount},
+                                 {"transact", 'S'},
+                                 {"nature", 2}});
+    expect_every_report_agrees(company);
+    const Year year = company.year();
+    EXPECT_EQ(owed_on(year, asha, false, day("2025-07-31")), 500);
+    EXPECT_EQ(owed_on(year, asha, false, day("2025-08-31")), 420);
+    EXPECT_EQ(owed_on(year, veda, true), -45);
+    EXPECT_EQ(ledger::build_ledger(year, {asha}).closing_balance(), 420);
+    EXPECT_EQ(ledger::build_ledger(year, {veda}).closing_balance(), 45);
+}
+
 TEST(OneBalance, TheVoucherLinesOfAStockReceiptReachTheLedgersAsTheTrialBalancePostsThem) {
     TestCompany company;
     samples::Books books(company.db());
@@ -1688,6 +1862,12 @@ TEST_P(OneBalanceAfterRandomWork, TheNextYearsReportsAgreeWithTheDocumentsCarrie
     expect_the_next_year_agrees(company);
 }
 
+TEST_P(OneBalanceInBillSeries, TheNextYearsReportsOfEachSeriesAgree) {
+    TestCompany company;
+    work_at_random(company, GetParam(), /*before_gst=*/false, /*branches=*/false, /*series=*/true);
+    expect_the_next_year_agrees(company);
+}
+
 TEST_P(OneBalanceBeforeGst, TheNextYearsReportsAgreeWithTheDocumentsCarriedIntoIt) {
     TestCompany company;
     work_at_random(company, GetParam(), /*before_gst=*/true);
@@ -1820,6 +2000,194 @@ TEST(OneBalance, DocumentsDatedBeforeTheYearCountInItsOpeningsInEveryReport) {
         EXPECT_EQ(row->bal_dr - row->bal_cr, want.closing) << want.account;
     }
     EXPECT_EQ(books::day_book(year, year.settings.period()).opening, 300);
+}
+
+/// Documents dated after the year's last day, as another program may write them, count at the year's end in
+/// every report that ends there, and in none of an earlier day. In a year that ends on 31/03/2026 Asha buys
+/// for 700 on 10/05/2025; after it she is billed 05/04/2026 for 1,000 with SGST and CGST 60 each and freight
+/// 40 (1,160), returns goods of 100 on 08/04/2026, is credited a rebate of 50 on 12/04/2026 and pays 400 in
+/// cash on 20/04/2026: 1,310 on 31/03, 700 on 30/11. Veda sells for 1,000 with freight 25 on 10/04/2026, of
+/// which 200 is paid in cash, takes back goods of 50 on 12/04/2026, is credited rent of 300 by a voucher of
+/// 15/04/2026 and paid 500 in cash on 25/04/2026: -625 on 31/03 (-50 on 30/11, from a purchase of 200 and 150
+/// paid). A walk-in bill of 06/04/2026 brings 500 into the till: cash 50 (-150 + 500 - 200 + 400 - 500),
+/// freight -15 (-40 + 25), rent 300. Before, the ledgers closed past
+/// their rows, and the trial balance and the outstanding of the year left every one of them out.
+TEST(OneBalance, DocumentsDatedAfterTheYearCountOnItsLastDayInEveryReport) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int freight = books.expense("Freight");
+    const int rent = books.expense("Rent");
+    const int rebate = books.expense("Rebate");
+    const int till = books.control_account("cash_ac");
+    books.sale(asha, "2025-05-10").line("Zinc", 1, 700).save();
+    books.purchase(veda, "2025-05-01").line("Zinc", 20, 10).save();
+    books.payment(veda, "2025-05-20", "150.00").save();
+    books.sale(asha, "2026-04-05").line("Zinc", 1, 1000, samples::Gst{12}).charge(freight, 40).save();
+    books.sale(-1, "2026-04-06").line("Zinc", 1, 500).in_cash().save();
+    books.sale_return(asha, "2026-04-08").line("Zinc", 1, "100.00").save();
+    books.credit_note_to(asha, "2026-04-12", rebate).amount(50).save();
+    books.receipt(asha, "2026-04-20", "400.00").save();
+    books.purchase(veda, "2026-04-10").line("Zinc", 10, 100).charge(freight, 25).cash(200).save();
+    books.purchase_return(veda, "2026-04-12").line("Zinc", 1, 50).save();
+    books.voucher("2026-04-15").debit(rent, 300).credit(veda, 300).save();
+    books.payment(veda, "2026-04-25", "500.00").save();
+    expect_every_report_agrees(company);
+
+    const Year year = company.year();
+    const QDate last_day = year.settings.inf.finyr1;
+    const QDate november = QDate(2025, 11, 30);
+    const posting::TrialBalance whole = posting::compute_trial_balance(year, posting::Scope::whole(year));
+    const posting::TrialBalance winter =
+        posting::compute_trial_balance(year, {{november.addDays(1), last_day}, year.settings.inf.finyr});
+    const posting::TrialBalance autumn =
+        posting::compute_trial_balance(year, {{QDate(2025, 9, 1), november}, year.settings.inf.finyr});
+    struct Case {
+        const char* account;
+        int code;
+        Decimal in_november, closing; ///< debit above 0
+    };
+    for (const Case& want : std::initializer_list<Case>{{"Asha", asha, 700, 1310},
+                                                        {"Veda", veda, -50, -625},
+                                                        {"cash", till, -150, 50},
+                                                        {"Freight", freight, 0, -15},
+                                                        {"Rent", rent, 0, 300},
+                                                        {"Rebate", rebate, 0, 50}}) {
+        const ledger::Ledger built = ledger::build_ledger(year, {want.code});
+        EXPECT_EQ(built.closing_balance(), want.closing) << want.account;
+        for (const ledger::Row& row : built.rows)
+            EXPECT_LE(row.date, last_day) << want.account;
+        for (const posting::TrialBalance* trb : {&whole, &winter}) {
+            const posting::TrialRow* row = trb->account(want.code);
+            ASSERT_NE(row, nullptr) << want.account;
+            EXPECT_EQ(row->bal_dr - row->bal_cr, want.closing) << want.account;
+        }
+        const posting::TrialRow* row = winter.account(want.code);
+        EXPECT_EQ(row->op_dr - row->op_cr, want.in_november) << want.account;
+        row = autumn.account(want.code);
+        EXPECT_EQ(row->bal_dr - row->bal_cr, want.in_november) << want.account;
+    }
+    EXPECT_EQ(owed_on(year, asha, false), 1310);
+    EXPECT_EQ(owed_on(year, asha, false, november), 700);
+    EXPECT_EQ(owed_on(year, veda, true), 625);
+    const books::DayBook winter_book = books::day_book(year, {november.addDays(1), last_day});
+    EXPECT_EQ(winter_book.opening, -150);
+    EXPECT_EQ(winter_book.closing(), 50);
+    EXPECT_EQ(carried_apart(company), "");
+}
+
+/// Goods taken back beside a bill and dated before the year, as another program may write them: the carry
+/// never brings such a return, so it counts in the openings like its bill. Asha buys 1,000 with GST 12%
+/// (1,120) on 20/03/2025 and again on 21/03/2025, gives back 500 with its tax (560) beside the first on
+/// 22/03/2025 and beside the second on 22/04/2025, and buys 700 on 10/05/2025: she opens at 1,680 and closes
+/// at 1,820 in every report (the ledger, the trial balance and the running totals left the March return out,
+/// 2,380, while the outstanding and the dues list counted it). Bina's bill of 1,000 of 20/03/2025 takes back
+/// 100 with TCS 0.10, rounded to 100, beside it on 25/03/2025: she opens and closes at 900, and the TCS and
+/// round-off accounts open at the return's 0.10 each way. A cancelled return of that day counts nowhere.
+TEST(OneBalance, AReturnBesideABillDatedBeforeTheYearCountsInItsOpenings) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha");
+    const int bina = books.customer("Bina");
+    const auto first = books.sale(asha, "2025-03-20").line("Zinc", 1, 1000, samples::Gst{12}).save();
+    const auto second = books.sale(asha, "2025-03-21").line("Zinc", 1, 1000, samples::Gst{12}).save();
+    books.return_beside(first, asha, "2025-03-22").line("Zinc", 1, "500.00", samples::Gst{12}).save();
+    books.return_beside(second, asha, "2025-04-22").line("Zinc", 1, "500.00", samples::Gst{12}).save();
+    books.sale(asha, "2025-05-10").line("Zinc", 1, 700).save();
+    const auto third = books.sale(bina, "2025-03-20").line("Zinc", 1, 1000).save();
+    books.return_beside(third, bina, "2025-03-25").line("Zinc", 1, "100.00").tcs(0.10_d).rounded().save();
+    books.cancel(books.return_beside(third, bina, "2025-03-26").line("Zinc", 1, "300.00").save());
+    expect_every_report_agrees(company);
+
+    const Year year = company.year();
+    const ledger::Ledger built = ledger::build_ledger(year, {asha});
+    EXPECT_EQ(built.r_op_bal(), Decimal("1680"));
+    EXPECT_EQ(built.closing_balance(), Decimal("1820"));
+    const posting::TrialRow* row =
+        posting::compute_trial_balance(year, posting::Scope::whole(year)).account(asha);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->op_dr - row->op_cr, Decimal("1680"));
+    EXPECT_EQ(row->bal_dr - row->bal_cr, Decimal("1820"));
+    EXPECT_EQ(
+        company.db().value<Decimal>("SELECT opbal + cldr - clcr FROM led_dbf WHERE ledcode = ?", {asha}),
+        Decimal("1820"));
+    EXPECT_EQ(owed_on(year, asha, false), Decimal("1820"));
+    dues::DuesCriteria criteria{.from = year.settings.inf.finyr1};
+    criteria.report_on = dues::ReportOn::BillDate;
+    criteria.with_advance = true;
+    criteria.parties = {asha};
+    const std::vector<dues::PartyDues> listed = dues::get_data(year, criteria).summary;
+    ASSERT_EQ(listed.size(), 1U);
+    EXPECT_EQ(listed.front().amount, Decimal("1820"));
+    const ledger::Ledger bina_ledger = ledger::build_ledger(year, {bina});
+    EXPECT_EQ(bina_ledger.r_op_bal(), Decimal("900"));
+    EXPECT_EQ(bina_ledger.closing_balance(), Decimal("900"));
+    EXPECT_EQ(ledger::build_ledger(year, {year.settings.oth.tcs_in_sale_ac}).r_op_bal(), 0.10_d);
+    EXPECT_EQ(ledger::build_ledger(year, {year.settings.ac.sl_rnd_ac}).r_op_bal(), -0.10_d);
+}
+
+/// A sale return and a purchase return that another program dated and credited before the year: the carry
+/// links each copy that it makes to its original, and these have no link, so they count in the openings like
+/// the bills of those days. Asha buys 1,000 on 10/03/2025 and gives back 100 on 12/03/2025; Veda sells us
+/// 1,000 on 08/03/2025, gets back 200 with a credit note of 20/03/2025, and sends back a further 50 on
+/// 28/03/2025 credited on 05/04/2025. A walk-in customer pays 500 in cash on 13/03/2025 and is refunded 50
+/// for goods back on 14/03/2025, and 20 more on 15/04/2025. In the year Asha buys 700 on 10/05 and Veda is
+/// paid 300 on 10/06. Asha opens at 900 and closes at 1,600, Veda opens at -800 and closes at -450, and cash
+/// opens at 450 and closes at 130 (the March returns counted nowhere: Asha 1,000 and 1,700, Veda -1,000 and
+/// -650, but for the outstanding). The till refunds a walk-in customer's return in the trial balance and the
+/// running totals too, as the cash ledger and the day book had it: the trial balance credited no one and did
+/// not balance by the 20, and the running totals left the cash at 200. Notes likewise: our debit note of 80
+/// to Bina of 18/03/2025 and a credit note of 50 from Veda's company of 25/03/2025, neither linked, open Bina
+/// at 80 and Veda at -750 (closing -400), and the rebate account they stand against at -130.
+TEST(OneBalance, ReturnsThatTheCarryDidNotBringCountInTheOpeningsOfEveryReport) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha");
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    books.sale(asha, "2025-03-10").line("Zinc", 1, 1000).save();
+    books.sale_return(asha, "2025-03-12").line("Zinc", 1, 100).save();
+    books.purchase(veda, "2025-03-08").line("Zinc", 10, 100).save();
+    books.purchase_return(veda, "2025-03-15").line("Zinc", 2, 100).set("cn_date", day("2025-03-20")).save();
+    books.purchase_return(veda, "2025-03-28").line("Zinc", 1, 50).set("cn_date", day("2025-04-05")).save();
+    const int bina = books.customer("Bina");
+    const int rebate = books.expense("Rebate");
+    books.debit_note_to(bina, "2025-03-18", rebate).amount(80).save();
+    books.credit_note_from(veda, "2025-03-25", rebate).amount(50).save();
+    books.sale(-1, "2025-03-13").line("Zinc", 1, 500).in_cash().save();
+    books.sale_return(-1, "2025-03-14").line("Zinc", 1, 50).save();
+    books.sale_return(-1, "2025-04-15").line("Zinc", 1, 20).save();
+    books.sale(asha, "2025-05-10").line("Zinc", 1, 700).save();
+    books.payment(veda, "2025-06-10", "300.00").save();
+    expect_every_report_agrees(company);
+
+    const Year year = company.year();
+    const posting::TrialBalance trb = posting::compute_trial_balance(year, posting::Scope::whole(year));
+    struct Case {
+        const char* account;
+        int code;
+        Decimal opening, closing; ///< debit above 0
+    };
+    const int till = year.settings.ac.cash_ac;
+    for (const Case& want : std::initializer_list<Case>{{"Asha", asha, 900, 1600},
+                                                        {"Veda", veda, -750, -400},
+                                                        {"cash", till, 450, 130},
+                                                        {"Bina", bina, 80, 80}}) {
+        const ledger::Ledger built = ledger::build_ledger(year, {want.code});
+        EXPECT_EQ(built.r_op_bal(), want.opening) << want.account;
+        EXPECT_EQ(built.closing_balance(), want.closing) << want.account;
+        const posting::TrialRow* row = trb.account(want.code);
+        ASSERT_NE(row, nullptr) << want.account;
+        EXPECT_EQ(row->op_dr - row->op_cr, want.opening) << want.account;
+        EXPECT_EQ(row->bal_dr - row->bal_cr, want.closing) << want.account;
+        EXPECT_EQ(
+            company.db().value<Decimal>("SELECT cldr - clcr FROM led_dbf WHERE ledcode = ?", {want.code}),
+            want.closing)
+            << want.account;
+    }
+    EXPECT_EQ(owed_on(year, veda, true), Decimal("400"));
+    EXPECT_EQ(ledger::build_ledger(year, {rebate}).r_op_bal(), Decimal("-130"));
+    EXPECT_EQ(books::day_book(year, year.settings.period()).opening, 450);
 }
 
 /// Every kind of return a party can have, held by every report on every day: one credited apart from its
@@ -1970,6 +2338,7 @@ std::vector<unsigned> seeds_before_gst() {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, OneBalanceBeforeGst, testing::ValuesIn(seeds_before_gst()));
 INSTANTIATE_TEST_SUITE_P(Seeds, OneBalanceOnTwoBranches, testing::ValuesIn(seeds_before_gst()));
+INSTANTIATE_TEST_SUITE_P(Seeds, OneBalanceInBillSeries, testing::ValuesIn(seeds_before_gst()));
 
 } // namespace
 } // namespace outstanding

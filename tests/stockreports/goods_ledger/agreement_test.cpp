@@ -190,8 +190,7 @@ public:
         const std::string name = label(free);
         std::map<int, std::map<RowKey, Counted>> by_item;
         for (const Movement& row : rows_of(free))
-            if (row.nature != nature::shortage)
-                add(by_item[row.item_code], row);
+            add(by_item[row.item_code], row);
         for (const int item : company.items) {
             // A company's run counts in cases where an item's own run counts in the unit chosen.
             Request own{.type = ReportType::FreeLedger,
@@ -202,8 +201,7 @@ public:
                 own.unit = QuantityOn::Secondary;
             std::map<RowKey, Counted> item_rows;
             for (const Movement& row : rows_of(own))
-                if (row.nature != nature::shortage)
-                    add(item_rows, row);
+                add(item_rows, row);
             compare(by_item[item], item_rows,
                     name + " item " + std::to_string(item) + " against its own run");
             // An item's free goods have no fixed secondary figure: on that choice they stand in packs, and
@@ -355,10 +353,6 @@ private:
         // what its documents drew on any other batch stays out of it, where the ledger counts it.
         if (year_.side == Side::B && draws_on_batches_side_b_lacks(request.code))
             return;
-        // By invoice date the statement takes a bill's shortage off on the bill's day, where the ledger's
-        // shortage row keeps the day the goods came short.
-        if (request.by_invoice_date && short_between_bill_and_receipt(request.code, from))
-            return;
         const stock::Statement statement = stock::item_statement(year_, options);
         Decimal op_qnt, cl_qnt;
         for (const stock::StatementRow& row : statement.items)
@@ -368,14 +362,6 @@ private:
             }
         expect(op_qnt, opening, at + " statement opens with the ledger");
         expect(cl_qnt, closing, at + " statement closes with the ledger");
-    }
-
-    bool short_between_bill_and_receipt(int item, QDate from) {
-        const QString day = from.toString("yyyyMMdd");
-        return year_.db.exists(
-            "SELECT 1 FROM purch1 p1 JOIN purchase p ON p.pno = p1.pno WHERE p1.item_code = ? AND "
-            "p1.short_qnt NOT IN ('', '0') AND (p.invsedt < ?) <> (p.invrcvdt < ?)",
-            {item, day, day});
     }
 
     bool draws_on_batches_side_b_lacks(int item) {
@@ -511,14 +497,7 @@ TEST_P(RandomBooks, EveryLedgerOpensAndClosesWhereItsRowsStandWithPurchasesDated
     db::Connection& db = company.db();
 
     const QDate start = company.year().settings.inf.finyr;
-    // Bills dated up to twenty days either side of the goods' arrival, within the year; the documents that
-    // hold goods taken back or made keep their own day.
-    for (const char* bills : {"purchase", "bpurchase"})
-        db.exec(std::string("UPDATE ") + bills +
-                    " SET invsedt = LEAST(?, GREATEST(?, DATE_FORMAT(STR_TO_DATE(invrcvdt, '%Y%m%d') + "
-                    "INTERVAL (CAST(pno AS SIGNED) % 41) - 20 DAY, '%Y%m%d'))) "
-                    "WHERE invrcvdt > '' AND inv_type NOT IN ('G', 'C', 'O')",
-                {company.year().settings.period().to.toString("yyyyMMdd"), start.toString("yyyyMMdd")});
+    date_bills_apart_from_their_goods(company);
     const Coverage coverage{.items =
                                 codes(db, "SELECT item_code FROM product1 WHERE grp_prod = 'P' ORDER BY 1"),
                             .units = every_unit,

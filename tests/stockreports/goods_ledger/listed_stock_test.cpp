@@ -400,7 +400,8 @@ TEST_P(RandomListedStock, EveryListShowsTheLedgersStockOnceSalesWithoutABatchAre
 /// both sides and on several days. (Goods sent between a godown and a batch that the whole statement does not
 /// count, such as one that moves no stock or that side B lacks, stay in the whole statement where they were,
 /// while the godown's own statement sees them leave or arrive: such batches are left out.)
-std::vector<std::string> godown_faults(db::Connection& db, const std::vector<int>& days) {
+std::vector<std::string> godown_faults(db::Connection& db, const std::vector<int>& days,
+                                       stock::DateType date_type = stock::DateType::Received) {
     const YearSettings settings = YearSettings::read(db);
     std::map<int, int> godown_of;
     for (const int batch : db.all<int>("SELECT p_rec_no FROM purch1"))
@@ -414,8 +415,9 @@ std::vector<std::string> godown_faults(db::Connection& db, const std::vector<int
             const std::string on = std::string(side == Side::A ? "side A" : "side B") + " on " +
                                    period.to.toString(Qt::ISODate).toStdString();
             std::map<int, Decimal> whole;
-            for (const stock::BatchRow& batch :
-                 stock::batch_stock(year, {.period = period, .companies = stock::all_companies(db)}))
+            stock::StatementOptions options{.period = period, .companies = stock::all_companies(db)};
+            options.date_type = date_type;
+            for (const stock::BatchRow& batch : stock::batch_stock(year, options))
                 whole[batch.p_rec_no] += batch.cl_qnt;
             std::set<int> apart;
             for (const int transfer : db.all<int>("SELECT t_rec_no FROM gud_tran")) {
@@ -429,9 +431,9 @@ std::vector<std::string> godown_faults(db::Connection& db, const std::vector<int
             }
             for (const int godown : godowns) {
                 std::map<int, Decimal> there;
-                for (const stock::BatchRow& batch : stock::batch_stock(
-                         year,
-                         {.period = period, .companies = stock::all_companies(db), .godown_no = godown}))
+                stock::StatementOptions of_godown = options;
+                of_godown.godown_no = godown;
+                for (const stock::BatchRow& batch : stock::batch_stock(year, of_godown))
                     there[batch.p_rec_no] += batch.cl_qnt;
                 for (const auto& [batch, closing] : whole) {
                     if (godown_of[batch] != godown || apart.contains(batch))
@@ -450,6 +452,15 @@ TEST_P(RandomListedStock, EachGodownHoldsItsBatchesAtTheirStock) {
     TestCompany company;
     write_random_books(company, GetParam());
     expect_none(godown_faults(company.db(), {45, 160, 364}));
+}
+
+/// The same by invoice date, the bills dated apart from their goods: a bill's goods and what it received
+/// short stand in its godown from the bill's day.
+TEST_P(RandomListedStock, EachGodownHoldsItsBatchesAtTheirStockByInvoiceDate) {
+    TestCompany company;
+    write_random_books(company, GetParam());
+    date_bills_apart_from_their_goods(company);
+    expect_none(godown_faults(company.db(), {45, 160, 364}, stock::DateType::Invoiced));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomListedStock, testing::Range(1U, seed_count() + 1));

@@ -204,6 +204,33 @@ TEST_F(Movements, SelfBreakageLowersTheStockAndRaisesTheBreakageStock) {
                 ElementsAre("Self.Brk. 2 0 2", "C.Brk. 1 0 3"));
 }
 
+/// Goods that a customer brings back broken inside a bill that lends cash are broken stock as anywhere else,
+/// though the bill took no saleable goods out: 20 bought, cash lent on a bill of 3 that takes 2 back broken.
+/// The item holds 2 broken, as saved and after a rebuild, and the breakage ledger closes at 2 (it closed at
+/// 0); the stock stays at 20.
+TEST_F(Movements, GoodsBroughtBackBrokenOnABillLendingCashAreBreakage) {
+    buy(zinc, "2025-05-01", 20, 20);
+    books.sale(party, "2025-05-02")
+        .set("sale_type", 'C')
+        .line(zinc, 3, 30)
+        .line(zinc, 2, 30)
+        .returned()
+        .broken()
+        .save();
+
+    const auto broken = [&] {
+        return company.db().value<Decimal>("SELECT brk_stock FROM product1 WHERE item_code = ?", {zinc});
+    };
+    EXPECT_EQ(broken(), 2);
+    EXPECT_THAT(outline(shown({.type = ReportType::BreakageLedger, .code = zinc})),
+                ElementsAre("C.Brk. 2 0 2"));
+    EXPECT_EQ(totals.balance, broken());
+    stock::cor_stk(company.year(), {.lregen = true});
+    EXPECT_EQ(broken(), 2);
+    shown({.code = zinc});
+    EXPECT_EQ(totals.balance, 20);
+}
+
 /// Goods that a sale return brings back broken go to the broken stock, not back on the shelf: 20 bought, 6
 /// sold, 2 back sound and 3 broken leave 16 in stock and 3 broken, as the item holds them after a rebuild. Of
 /// an item boxed by 10, 10 bought: a cash customer's retail return of 1 box and 5 units broken is 1.5, and a
@@ -247,6 +274,34 @@ TEST_F(Movements, GoodsBroughtBackBrokenOnASaleReturnAreBreakage) {
     };
     EXPECT_EQ(held(zinc), "16|3");
     EXPECT_EQ(held(boxed), "8|2");
+}
+
+/// Goods sent back broken to the supplier leave the broken stock, not the shelf: 20 bought and 6 brought back
+/// broken by a customer; a purchase return of 3 sound and 2 broken, and a bill of 5 that sends 1 broken back
+/// inside it, leave 22 in stock and 3 broken, as the item holds them after a rebuild. The breakage ledger
+/// lists the broken goods sent back as goods sent on to the maker.
+TEST_F(Movements, GoodsSentBackBrokenLeaveTheBrokenStock) {
+    const int batch = buy(zinc, "2025-05-01", 20, 20);
+    books.customer_breakage(party, "2025-05-02").line(zinc, 6, 20).save();
+    books.purchase_return(supplier, "2025-05-03")
+        .line(zinc, 3, 20)
+        .from(batch)
+        .line(zinc, 2, 20)
+        .broken()
+        .save();
+    books.purchase(supplier, "2025-05-04").line(zinc, 5, 20).line(zinc, 1, 20).returned().broken().save();
+    stock::cor_stk(company.year(), {.lregen = true});
+
+    EXPECT_THAT(outline(shown({.code = zinc})),
+                ElementsAre("Purchase 20 0 20", "Pr.Ret. 0 3 17", "Purchase 5 0 22"));
+    EXPECT_THAT(outline(shown({.type = ReportType::BreakageLedger, .code = zinc})),
+                ElementsAre("C.Brk. 6 0 6", "To Company 0 2 4", "To Company 0 1 3"));
+    const auto held = [&](const char* column) {
+        return company.db().value<Decimal>(
+            std::string("SELECT ") + column + " FROM product1 WHERE item_code = ?", {zinc});
+    };
+    EXPECT_EQ(held("stock_qnt"), 22);
+    EXPECT_EQ(held("brk_stock"), 3);
 }
 
 /// The breakage ledger closes at the broken stock that the item list shows beside it, after a rebuild too: a
@@ -352,6 +407,41 @@ TEST_F(Movements, AFreeLedgersShortageCountsInTheUnitOfItsFreeGoods) {
             << static_cast<int>(unit);
 }
 
+/// A company's free goods ledger and its company free ledger take a line's shortage off its free goods as the
+/// item's own free goods ledger does: 100 + 10 free with 5 short and 20 + 2 free with 1 short, 10 to a case,
+/// are 1 case in, 0.5 short, 0.2 in and 0.1 short, leaving 0.6 cases, the 6 packs of the item's own run. The
+/// company free ledger sums them to 1.2 received, 0.6 issued and 0.6 left (it listed 1.2 left).
+TEST_F(Movements, ACompanysFreeLedgersTakeOffTheGoodsReceivedShortAsItsItemsDo) {
+    for (const auto& [date, quantity, free, short_qnt] :
+         {std::tuple("2025-05-01", 100, 10, "5"), std::tuple("2025-05-02", 20, 2, "1")})
+        books.purchase(supplier, date)
+            .line(zinc, quantity, 20)
+            .free(free)
+            .batch(date)
+            .set_line("casesize", "10")
+            .set_line("short_qnt", short_qnt)
+            .save();
+
+    for (const QuantityOn unit : {QuantityOn::Primary, QuantityOn::FixedSecondary}) {
+        const Request company{
+            .type = ReportType::FreeLedger, .code = maker, .group = true, .items = {zinc}, .unit = unit};
+        const std::vector<Movement> rows = shown(company);
+        EXPECT_THAT(outline(rows), ElementsAre("Purchase 1 0 1", "Shortage 0 0.5 0.5", "Purchase 0.2 0 0.7",
+                                               "Shortage 0 0.1 0.6"))
+            << static_cast<int>(unit);
+        EXPECT_EQ(totals.balance, Decimal("0.6")) << static_cast<int>(unit);
+    }
+    EXPECT_EQ(shown({.type = ReportType::FreeLedger, .code = zinc}).back().balance, 6)
+        << "the item's own run";
+    const std::vector<FreeLedgerRow> summed = company_free_ledger(
+        company.db(),
+        ledger({.type = ReportType::CompanyFreeLedger, .code = maker, .group = true, .items = {zinc}}));
+    ASSERT_EQ(summed.size(), 1U);
+    EXPECT_EQ(summed[0].pur_qty, Decimal("1.2"));
+    EXPECT_EQ(summed[0].iss_qty, Decimal("0.6"));
+    EXPECT_EQ(summed[0].balance, Decimal("0.6"));
+}
+
 /// Every quantity of a line is brought into the ledger's unit whole: its loose units and its shortage too,
 /// which are packs. 100 packs, 10 free and 5 loose units of 10 to a pack, 10 packs to the third unit, are
 /// 11.05; selling the 5 loose units takes 0.05 and the shortage of 10 packs 1, leaving the 10 units that the
@@ -440,6 +530,53 @@ TEST_F(Movements, GoodsReturnedInLooseUnitsBesideABillMadeOrdinaryCountAsTheyCam
         EXPECT_EQ(db.value<Decimal>("SELECT SUM(stock) FROM purch1 WHERE item_code = ?", {capsule}),
                   Decimal("9.5"))
             << at;
+    }
+}
+
+/// The same for returns that leave no loose units in their batch. Box 12, 10 packs bought. A retail bill of
+/// 30 units and beside it 2 whole boxes, the bill then saved over as 2 packs: 10 - 2 + 2 = 10. An ordinary
+/// bill of 2 packs and beside it 1 pack, the bill then saved over as a retail one of 30 units: 10 - 2.5 + 1
+/// = 8.5.
+TEST_F(Movements, GoodsReturnedBesideABillSavedOverAsAnotherKindCountAsTheyCameBack) {
+    db::Connection& db = company.db();
+    const auto returned_beside_a_bill_saved_over = [&](bool retail_first) {
+        const int capsule =
+            books.item(retail_first ? "Capsule" : "Tablet", {{"under", maker}, {"boxsize", 12}});
+        const int batch = buy(capsule, "2025-05-01", 10, 20);
+        const auto bill = [&](bool retail) {
+            samples::Entry sale = books.sale(party, "2025-05-02");
+            return retail ? sale.retail().line(capsule, 30, 2).from(batch)
+                          : sale.line(capsule, 2, 20).from(batch);
+        };
+        const samples::Saved first = bill(retail_first).save();
+        samples::Entry back = books.return_beside(first, party, "2025-05-03");
+        const samples::Saved beside =
+            (retail_first ? back.line(capsule, 0, 2).set_line("case_qnt", 2) : back.line(capsule, 1, 20))
+                .save();
+        // As an earlier version stored it: unmarked, and the bill saved over whatever was returned beside it.
+        db.exec("UPDATE return1 SET retail = 'N', order_no = 0 WHERE return_no = ?", {beside.key});
+        bill(!retail_first).save_over(first);
+        db.exec("UPDATE return1 SET order_no = ? WHERE return_no = ?", {first.key, beside.key});
+        return capsule;
+    };
+    const int boxes = returned_beside_a_bill_saved_over(true);
+    const int packs = returned_beside_a_bill_saved_over(false);
+
+    for (const bool lregen : {false, true}) {
+        stock::cor_stk(company.year(), {.lregen = lregen});
+        const std::string at = lregen ? "after a regenerate" : "after a check";
+        EXPECT_THAT(outline(shown({.code = boxes})),
+                    ElementsAre("Purchase 10 0 10", "Sale 0 2 8", "Sl.Ret. 2 0 10"))
+            << at;
+        EXPECT_THAT(outline(shown({.code = packs})),
+                    ElementsAre("Purchase 10 0 10", "Sale 0 2.5 7.5", "Sl.Ret. 1 0 8.5"))
+            << at;
+        for (const auto& [item, stock] : {std::pair(boxes, Decimal(10)), std::pair(packs, Decimal("8.5"))}) {
+            EXPECT_EQ(db.value<Decimal>("SELECT stock_qnt FROM product1 WHERE item_code = ?", {item}), stock)
+                << at;
+            EXPECT_EQ(db.value<Decimal>("SELECT SUM(stock) FROM purch1 WHERE item_code = ?", {item}), stock)
+                << at;
+        }
     }
 }
 

@@ -218,9 +218,11 @@ TEST_F(Openings, ACarriedBatchTypedInShortOpensWithoutItsShortage) {
 }
 
 /// 10 billed on 28/04 and received on 03/05, 1 of them never received, and 9 sold on 10/05: nothing is left.
-/// The ledger takes the shortage off by its own row, on the day the goods came; the statement, the batch and
-/// the item leave it out. From 05/05 every figure opens at 9 and closes at 0. From 01/05 the ledger by
-/// invoice date opens at the 10 billed, since the goods came short after that day, and by receipt at 0.
+/// The ledger takes the shortage off by its own row, on the day its bill's row stands; the statement, the
+/// batch and the item leave it out. From 05/05 every figure opens at 9 and closes at 0. From 01/05 the
+/// ledger by invoice date opens at the 9 that came of the 10 billed, as the statement by invoice date does,
+/// and by receipt at 0; from the bill's own day both open at 0. So it is in an item's run, a company's run
+/// and on side B.
 TEST_F(Openings, GoodsReceivedShortCountNowhere) {
     const int batch = books.purchase(supplier, "2025-05-03")
                           .line(zinc, 10, 20)
@@ -228,39 +230,95 @@ TEST_F(Openings, GoodsReceivedShortCountNowhere) {
                           .set_line("short_qnt", "1")
                           .save()
                           .lines[0];
-    company.db().exec("UPDATE purchase SET invsedt = '20250428' WHERE pno = (SELECT pno FROM purch1 WHERE "
-                      "p_rec_no = ?)",
-                      {batch});
+    for (const char* bills : {"purchase", "bpurchase"})
+        company.db().exec(
+            std::string("UPDATE ") + bills +
+                " SET invsedt = '20250428' WHERE pno = (SELECT pno FROM purch1 WHERE p_rec_no = ?)",
+            {batch});
     books.sale(party, "2025-05-10").line(zinc, 9, 30).from(batch).save();
 
     EXPECT_THAT(outline(shown({.code = zinc})),
                 testing::ElementsAre("Purchase 10 0 10", "Shortage 0 1 9", "Sale 0 9 0"));
+    const std::vector<Movement> by_invoice = shown({.code = zinc, .by_invoice_date = true});
+    EXPECT_THAT(outline(by_invoice),
+                testing::ElementsAre("Purchase 10 0 10", "Shortage 0 1 9", "Sale 0 9 0"));
+    ASSERT_EQ(by_invoice.size(), 3U);
+    EXPECT_EQ(by_invoice[1].tdate, day("2025-04-28")) << "the shortage stands on its bill's day";
     const QDate received = day("2025-05-05");
+    const QDate billed = day("2025-04-28");
     for (const auto& [by_invoice_date, from, opening] :
          {std::tuple(false, received, 9), std::tuple(true, received, 9), std::tuple(false, may, 0),
-          std::tuple(true, may, 10)}) {
-        const Ends run = ends({.code = zinc, .by_invoice_date = by_invoice_date}, from);
-        const std::string at = (by_invoice_date ? "by invoice from " : "by receipt from ") +
-                               from.toString(Qt::ISODate).toStdString();
-        EXPECT_EQ(run.opening, opening) << at;
-        EXPECT_EQ(run.closing, 0) << at;
+          std::tuple(true, may, 9), std::tuple(true, billed, 0)}) {
+        for (const Side side : {Side::A, Side::B}) {
+            request_side = side;
+            const std::string at = std::string(side == Side::A ? "side A " : "side B ") +
+                                   (by_invoice_date ? "by invoice from " : "by receipt from ") +
+                                   from.toString(Qt::ISODate).toStdString();
+            for (const Request& request :
+                 {Request{.code = zinc, .by_invoice_date = by_invoice_date},
+                  Request{
+                      .code = maker, .group = true, .items = {zinc}, .by_invoice_date = by_invoice_date}}) {
+                const Ends run = ends(request, from);
+                const std::string of = at + (request.group ? " company run" : " item run");
+                EXPECT_EQ(run.opening, opening) << of;
+                EXPECT_EQ(run.closing, 0) << of;
+            }
+            const Year year = company.year(side);
+            stock::StatementOptions options{.period = {from, year.settings.period().to},
+                                            .companies = stock::all_companies(company.db())};
+            options.date_type = by_invoice_date ? stock::DateType::Invoiced : stock::DateType::Received;
+            Decimal op_qnt, cl_qnt;
+            for (const stock::StatementRow& row : stock::item_statement(year, options).items)
+                if (row.item_code == zinc)
+                    op_qnt += row.op_qnt, cl_qnt += row.cl_qnt;
+            EXPECT_EQ(op_qnt, opening) << at << " the statement";
+            EXPECT_EQ(cl_qnt, 0) << at << " the statement";
+        }
     }
+    request_side = Side::A;
     const Year year = company.year();
-    for (const auto& [from, opening] : {std::pair(year.settings.period().from, 0), std::pair(received, 9)}) {
-        const stock::Statement statement =
-            stock::item_statement(year, {.period = {from, year.settings.period().to},
-                                         .companies = stock::all_companies(company.db())});
-        Decimal op_qnt, cl_qnt;
-        for (const stock::StatementRow& row : statement.items)
-            if (row.item_code == zinc)
-                op_qnt += row.op_qnt, cl_qnt += row.cl_qnt;
-        EXPECT_EQ(op_qnt, opening) << "the statement from " << from.toString(Qt::ISODate).toStdString();
-        EXPECT_EQ(cl_qnt, 0) << "the statement from " << from.toString(Qt::ISODate).toStdString();
-    }
+    EXPECT_EQ(statement_opening(zinc, year.settings.period().from), 0);
     EXPECT_EQ(company.db().value<Decimal>("SELECT stock FROM purch1 WHERE p_rec_no = ?", {batch}), 0);
     stock::cor_stk(year, {.lregen = true});
     EXPECT_EQ(company.db().value<Decimal>("SELECT stock FROM purch1 WHERE p_rec_no = ?", {batch}), 0);
     EXPECT_EQ(company.db().value<Decimal>("SELECT stock_qnt FROM product1 WHERE item_code = ?", {zinc}), 0);
+}
+
+/// A bill that bears no date on the run's date type stands before every day, and so does its shortage: 10
+/// billed with no invoice date and received on 03/05, 1 of them never received, and 9 sold on 10/05. By
+/// invoice date from 01/05 the ledger opens at 9 and closes at 0, as the statement does, in an item's run and
+/// a company's (it opened at 10 and closed at 1, its shortage counted nowhere).
+TEST_F(Openings, AShortageOfABillWithoutADateStandsBeforeEveryDay) {
+    const int batch = books.purchase(supplier, "2025-05-03")
+                          .line(zinc, 10, 20)
+                          .batch("B1", "122027", 50)
+                          .set_line("short_qnt", "1")
+                          .save()
+                          .lines[0];
+    for (const char* bills : {"purchase", "bpurchase"})
+        company.db().exec(std::string("UPDATE ") + bills +
+                              " SET invsedt = '' WHERE pno = (SELECT pno FROM purch1 WHERE p_rec_no = ?)",
+                          {batch});
+    books.sale(party, "2025-05-10").line(zinc, 9, 30).from(batch).save();
+
+    for (const Request& request :
+         {Request{.code = zinc, .by_invoice_date = true},
+          Request{.code = maker, .group = true, .items = {zinc}, .by_invoice_date = true}}) {
+        const Ends run = ends(request, may);
+        EXPECT_EQ(run.opening, 9) << (request.group ? "company run" : "item run");
+        EXPECT_EQ(run.closing, 0) << (request.group ? "company run" : "item run");
+        EXPECT_EQ(run.whole_closing, 0) << (request.group ? "company run" : "item run");
+    }
+    const Year year = company.year();
+    stock::StatementOptions options{.period = {may, year.settings.period().to},
+                                    .companies = stock::all_companies(company.db())};
+    options.date_type = stock::DateType::Invoiced;
+    Decimal op_qnt, cl_qnt;
+    for (const stock::StatementRow& row : stock::item_statement(year, options).items)
+        if (row.item_code == zinc)
+            op_qnt += row.op_qnt, cl_qnt += row.cl_qnt;
+    EXPECT_EQ(op_qnt, 9) << "the statement";
+    EXPECT_EQ(cl_qnt, 0) << "the statement";
 }
 
 /// 100 bought with 10 free, 10 cases by its fixed quantity, and one case sold in May: on "Fixed on Secondary

@@ -41,9 +41,10 @@ void listed_items(db::Connection& db) {
 /// over a period.
 struct Sold {
     std::map<int, Decimal> sold, returned, bought;
+    std::map<int, int> rows; ///< the ledger's rows of each item that counted, each rounded on its own
 };
 
-Sold sales_statement(const Year& year, Period period, salesstmt::Mode mode = salesstmt::Mode::Sale) {
+salesstmt::Criteria criteria_of(const Year& year, Period period, salesstmt::Mode mode) {
     salesstmt::Criteria criteria;
     criteria.mode = mode;
     criteria.from = period.from;
@@ -54,8 +55,13 @@ Sold sales_statement(const Year& year, Period period, salesstmt::Mode mode = sal
     criteria.products.rows = salesstmt::product_list(year.db, year.settings);
     criteria.salesmen.rows = salesstmt::mr_list(year.db);
     criteria.options.with_return = true;
+    return criteria;
+}
+
+Sold sales_statement(const Year& year, Period period, salesstmt::Mode mode = salesstmt::Mode::Sale) {
     Sold figures;
-    for (const salesstmt::DetailRow& row : salesstmt::build_statement(year, criteria, {}).tsldtl) {
+    for (const salesstmt::DetailRow& row :
+         salesstmt::build_statement(year, criteria_of(year, period, mode), {}).tsldtl) {
         if (row.tran_type == 'S')
             figures.sold[row.item_code] += row.qnt;
         else if (row.tran_type == 'P')
@@ -66,11 +72,23 @@ Sold sales_statement(const Year& year, Period period, salesstmt::Mode mode = sal
     return figures;
 }
 
+/// The product summary of a sale statement on the secondary unit: each item's cases sold and taken back.
+Sold sales_in_cases(const Year& year, Period period) {
+    salesstmt::Criteria criteria = criteria_of(year, period, salesstmt::Mode::Sale);
+    criteria.unit = salesstmt::QuantityOn::Secondary;
+    Sold figures;
+    for (const salesstmt::ProductRow& row : salesstmt::build_statement(year, criteria, {}).tprsmr) {
+        figures.sold[row.item_code] += row.qnt;
+        figures.returned[row.item_code] += row.ret_qnt;
+    }
+    return figures;
+}
+
 /// A statement counts every sale line that moves stock, and every return line and purchase line, whatever its
 /// stock effect. The purchases stand among the sales.
 /// Goods that a customer brought back broken, on a sale return or inside a bill, are breakage in the ledger
 /// and returns in the statements.
-Sold ledger_rows(const Year& year, int item, Period period) {
+Sold ledger_rows(const Year& year, int item, Period period, QuantityOn unit = QuantityOn::Primary) {
     std::set<QString> broken_returns;
     for (const int key :
          year.db.all<int>("SELECT DISTINCT r.return_no FROM return1 r JOIN return2 l USING (return_no) "
@@ -78,16 +96,16 @@ Sold ledger_rows(const Year& year, int item, Period period) {
                           {item}))
         broken_returns.insert("R" + QString::number(key));
     Sold figures;
-    for (const Movement& row : get_data(year, {.code = item, .with_breakage = true})) {
+    for (const Movement& row : get_data(year, {.code = item, .unit = unit, .with_breakage = true})) {
         if (!row.tdate.isValid() || row.tdate < period.from || row.tdate > period.to)
             continue;
         const QString kind = row.tran_nat.trimmed();
         if ((kind == "Sale" || kind == "Sale(E)") && row.counts())
-            figures.sold[item] += row.iss_qty;
+            figures.sold[item] += row.iss_qty, ++figures.rows[item];
         if (kind == "Sl.Ret." && row.is_listed_movement())
-            figures.returned[item] += row.pur_qty;
+            figures.returned[item] += row.pur_qty, ++figures.rows[item];
         if (broken_returns.contains(row.src_rec) && !row.cancelled && row.nature == nature::memo)
-            figures.returned[item] += row.iss_qty;
+            figures.returned[item] += row.iss_qty, ++figures.rows[item];
         if ((kind == "Purchase" || kind == "Receipt") && row.is_listed_movement())
             figures.bought[item] += row.pur_qty;
     }
@@ -114,7 +132,22 @@ std::vector<std::string> road_faults(db::Connection& db, const std::vector<int>&
             const std::string in = " from " + period.from.toString(Qt::ISODate).toStdString();
             const Sold stated = sales_statement(year, period);
             const Sold purchased = sales_statement(year, period, salesstmt::Mode::Purchase);
+            const Sold in_cases = sales_in_cases(year, period);
             for (const int item : items) {
+                // On the secondary unit each line converts by its own case size, "6/1" by a sixth.
+                const Sold cases = ledger_rows(year, item, period, QuantityOn::Secondary);
+                const std::string as_cases = on + "item " + std::to_string(item) + in + " in cases";
+                const auto of = [&](const std::map<int, Decimal>& figures) {
+                    return figures.contains(item) ? figures.at(item) : Decimal{};
+                };
+                const Decimal slack =
+                    Decimal("0.0005") * (cases.rows.contains(item) ? cases.rows.at(item) : 0);
+                if ((of(in_cases.sold) - of(cases.sold)).abs() > Decimal("0.02") + slack)
+                    faults.push_back(as_cases + " sold: " + of(in_cases.sold).std_text() + " where " +
+                                     of(cases.sold).std_text());
+                if ((of(in_cases.returned) - of(cases.returned)).abs() > Decimal("0.02") + slack)
+                    faults.push_back(as_cases + " taken back: " + of(in_cases.returned).std_text() +
+                                     " where " + of(cases.returned).std_text());
                 Sold rows = ledger_rows(year, item, period);
                 const std::string what = on + "item " + std::to_string(item) + in;
                 expect_near(faults, what + " bought",

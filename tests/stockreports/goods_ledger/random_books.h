@@ -48,20 +48,35 @@ inline void give_third_units(db::Connection& db) {
 }
 
 /// Seeded random work makes every kind of goods row: purchases with free, loose and short goods, retail sales
-/// and returns in boxes and loose units, returns inside bills, cancelled returns and breakage, conversions,
-/// godown moves, carried batches with and without their carry row, and two branches; with every other kind of
-/// document besides (stock issues and replacements, bills lending cash, stock receipts, transfers to and from
-/// branches). Its draws are then chosen afresh, as a stock rebuild leaves them.
+/// and returns in boxes and loose units, returns inside bills, cancelled returns and breakage, goods sent
+/// back broken, conversions, godown moves, carried batches with and without their carry row, and two
+/// branches; with every other kind of document besides (stock issues and replacements, bills lending cash,
+/// stock receipts, transfers to and from branches). Its draws are then chosen afresh, as a stock rebuild
+/// leaves them.
 inline void write_random_books(TestCompany& company, unsigned seed) {
     db::Connection& db = company.db();
     samples::RandomRun run(db, seed, samples::RandomRun::Reach::documents);
     run.vary_goods();
     run.make_every_kind();
+    run.send_back_broken_goods();
     for (int step = 0; step < 250; ++step)
         run.step();
     forget_lost_transfers(db);
     give_third_units(db);
     stock::cor_stk(company.year(), {.lregen = true});
+}
+
+/// Dates the bills up to twenty days either side of the goods' arrival, within the year; the documents that
+/// hold goods taken back or made keep their own day.
+inline void date_bills_apart_from_their_goods(TestCompany& company) {
+    const Period year = company.year().settings.period();
+    for (const char* bills : {"purchase", "bpurchase"})
+        company.db().exec(
+            std::string("UPDATE ") + bills +
+                " SET invsedt = LEAST(?, GREATEST(?, DATE_FORMAT(STR_TO_DATE(invrcvdt, '%Y%m%d') + "
+                "INTERVAL (CAST(pno AS SIGNED) % 41) - 20 DAY, '%Y%m%d'))) "
+                "WHERE invrcvdt > '' AND inv_type NOT IN ('G', 'C', 'O')",
+            {year.to.toString("yyyyMMdd"), year.from.toString("yyyyMMdd")});
 }
 
 /// Loads the small year that an earlier version made beside the company and brings it up to date as an

@@ -194,11 +194,12 @@ TEST_F(Views, OnTheInvoiceDateTheOpeningTakesAPurchaseByTheDateItsRowShows) {
     EXPECT_EQ(totals.opening, 13);
 }
 
-/// A single item's ledger takes a bill's shortage off by a row of its own, dated by the receipt of the goods;
+/// A single item's ledger takes a bill's shortage off by a row of its own, on the day its bill's row stands;
 /// the opening at a filter's date takes off those that stand before it. 100 bought with 10 short and 30 sold
 /// before the 10th open at 60, valued 60 x 20 = 1,200, or 6 cases of 10; a bill of the 5th received on the
-/// 12th with 2 of its 20 short opens whole on the invoice date, its shortage a row after the opening. A
-/// company's run, in cases, opens at the same 60 packs: 6 cases, worth 1,200.
+/// 12th with 2 of its 20 short opens on the invoice date at the 18 that came, worth 18 x 20 = 360, as the
+/// stock statement by invoice date takes the 2 off on the 5th. A company's run, in cases, opens at the same
+/// 60 packs: 6 cases, worth 1,200.
 TEST_F(Views, TheOpeningTakesOffTheShortagesThatStandBeforeIt) {
     const auto in_cases = [](samples::Entry& entry) -> samples::Entry& {
         return entry.set_line("casesize", "10");
@@ -226,12 +227,12 @@ TEST_F(Views, TheOpeningTakesOffTheShortagesThatStandBeforeIt) {
     };
     EXPECT_THAT(openings({.code = zinc}), ElementsAre("B1 60 1200"));
     EXPECT_THAT(openings({.code = zinc, .unit = QuantityOn::Secondary}), ElementsAre("B1 6 1200"));
-    EXPECT_THAT(openings({.code = zinc, .by_invoice_date = true}), ElementsAre("B1 60 1200", "B2 20 400"));
+    EXPECT_THAT(openings({.code = zinc, .by_invoice_date = true}), ElementsAre("B1 60 1200", "B2 18 360"));
     std::vector<Movement> in_view;
     std::ranges::copy_if(
         shown({.code = zinc, .by_invoice_date = true}, from_10th), std::back_inserter(in_view),
         [&](const Movement& row) { return passes(row, from_10th, company.year().settings.period()); });
-    EXPECT_THAT(outline(in_view), ElementsAre("OS 60 0 60", "OS 20 0 80", "Shortage 0 2 78"));
+    EXPECT_THAT(outline(in_view), ElementsAre("OS 60 0 60", "OS 18 0 78"));
     EXPECT_THAT(openings({.code = maker, .group = true, .items = {zinc}}), ElementsAre("B1 6 1200"))
         << "100 less 10 short and 30 sold, in cases";
 }

@@ -17,11 +17,24 @@ CREATE PROCEDURE post_to_side(code INT, is_debit BOOL, amount DECIMAL(18,2))
 CREATE FUNCTION before_the_year(day CHAR(8)) RETURNS BOOL READS SQL DATA
     RETURN COALESCE(day <> '' AND day < (SELECT finyr FROM compinfo LIMIT 1), FALSE)//
 
+-- Whether a return or note is a copy that the year's carry brought over: the carry links every copy that
+-- it makes to its original.
+CREATE FUNCTION carried_return(return_no INT) RETURNS BOOL READS SQL DATA
+    RETURN EXISTS (SELECT 1 FROM l_y_file f WHERE f.ent_type = 'R1' AND f.curr_rec = return_no)//
+
 -- A return's status as its postings read it: cancelled when it was posted before the year, on its credit
--- note's day for a return that waits for one, on its own day otherwise.
-CREATE FUNCTION return_status(status CHAR(1), kind CHAR(1), day CHAR(8), cn_day CHAR(8)) RETURNS CHAR(1)
-    READS SQL DATA
-    RETURN IF(before_the_year(IF(kind IN ('S', 'C', 'P', 'M'), cn_day, day)), 'X', status)//
+-- note's day for a return that waits for one, on its own day otherwise. Goods taken back on or beside a
+-- sale bill (kind J) are never brought over by the carry: like their bill, they count whatever their day,
+-- one of the year before in the openings. So does a sale or purchase return or a note posted before the
+-- year that the carry did not bring (another program may write one); only the carry's own copies post
+-- nothing.
+CREATE FUNCTION return_status(return_no INT, status CHAR(1), kind CHAR(1), day CHAR(8), cn_day CHAR(8))
+    RETURNS CHAR(1) READS SQL DATA
+    RETURN IF(kind = 'J', status,
+              IF(kind IN ('S', 'C', 'P', 'M', 'L', 'X'),
+                 IF(before_the_year(IF(kind IN ('L', 'X'), day, cn_day)),
+                    IF(carried_return(return_no), 'X', status), status),
+                 IF(before_the_year(day), 'X', status)))//
 
 -- A voucher line reaches its account on the side that it names, as the trial balance has it; an item's line
 -- (`TRANSACT` I or E) names an item's code, not an account, and a line of neither side names no side.
@@ -315,8 +328,10 @@ posting: BEGIN
     IF status = 'X' THEN
         LEAVE posting;
     ELSEIF kind = 'J' AND with_bill <> 'Y' OR kind IN ('S', 'C') AND credit_nt = 1 THEN
-        -- Goods back from a customer.
-        CALL post_to_account(party, 0, direction * amount);
+        -- Goods back from a customer; a walk-in customer, who has no account, is refunded from the till.
+        CALL post_to_account(IF(kind IN ('S', 'C') AND party IN (-1, -2), (SELECT cash_ac FROM ac_dbf LIMIT 1),
+                                party),
+                             0, direction * amount);
         CALL post_to_account(other, direction * amount, 0);
     ELSEIF kind = 'K' OR kind IN ('P', 'M') AND credit_nt = 1 THEN
         -- Goods back to a supplier.
@@ -405,7 +420,7 @@ BEGIN
     DECLARE h_status, h_kind, h_with_bill, h_is_gst CHAR(1);
     DECLARE h_credit_nt, h_party, h_other INT;
     DECLARE h_amount DECIMAL(18,2);
-    SELECT return_status(status, salepur, date, cn_date), salepur, credit_nt, with_bill, ledcode, against,
+    SELECT return_status(return_no, status, salepur, date, cn_date), salepur, credit_nt, with_bill, ledcode, against,
            is_gst, amount
     INTO h_status, h_kind, h_credit_nt, h_with_bill, h_party, h_other, h_is_gst, h_amount
     FROM return1 WHERE return_no = note;

@@ -79,7 +79,7 @@ void LedgerOutput::whatsapp(const Shown& shown) {
 void LedgerOutput::print_ledgers(const Request& asked) {
     Request request = asked;
     if (request.options.is_brs)
-        request.options.year_before = books_of_the_year_before(session_, asked);
+        request.options.years_before = books_of_the_years_before(session_, asked);
     const std::vector<int> codes = codes_of(session_, request);
     const Year year = year_of(session_, request);
     const auto warn = [&](const Ledger& ledger) { show_warnings(session_, year, ledger); };
