@@ -138,7 +138,8 @@ bool of_carried_kind(const Row& row, const std::set<QString>& counted) {
 /// return beside a bill stands in its party's ledger under the bill's key. A row dated after the year's last
 /// day stands on that day, where the trial balance of the year counts it; in a reconciliation (`by_clearing`)
 /// rows stand on the days the bank cleared them, which may be later.
-Ledger enter(Ledger ledger, std::span<const Sheet> sheets, const std::set<QString>& counted, bool by_clearing) {
+Ledger enter(Ledger ledger, std::span<const Sheet> sheets, const std::set<QString>& counted,
+             bool by_clearing) {
     Decimal undated_opening;
     for (int msno = 0; const Sheet& sheet : sheets) {
         Decimal before_the_year;

@@ -108,11 +108,11 @@ private:
                     posting::counts_before_the_year(document, build_.period.from)) &&
                    (kind == ReturnKind::CompanyNote || build_.in_series(document.ser_code));
         // A return kept apart from its sale is credited to the party with or without a note of its own; one
-        // dated before the year counts in the opening balance, like its bill. It stands under its bill, and so
-        // in the bill's series, as the outstanding of a series sets it against the bill.
+        // dated before the year counts in the opening balance, like its bill. It stands under its bill, and
+        // so in the bill's series, as the outstanding of a series sets it against the bill.
         if (kind == ReturnKind::InSale)
-            return document.date.isValid() && document.date <= build_.reading().to && document.with_bill != 'Y' &&
-                   build_.in_series(bill_series_.of(document.order_no));
+            return document.date.isValid() && document.date <= build_.reading().to &&
+                   document.with_bill != 'Y' && build_.in_series(bill_series_.of(document.order_no));
         if (!document.is_credit_note())
             return false;
         // One credited before the year that the carry did not copy counts in the opening balance.
