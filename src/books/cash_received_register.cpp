@@ -20,7 +20,7 @@ DB_ROW(Receipt, ledcode, date, cash)
 std::map<std::pair<int, QDate>, Decimal> receipts_of(const Year& year, Period period) {
     std::map<std::pair<int, QDate>, Decimal> received;
     const auto add = [&](const Receipt& receipt) {
-        received[{receipt.ledcode, receipt.date}] += receipt.cash;
+        received[{receipt.ledcode, year.settings.counted_on(receipt.date)}] += receipt.cash;
     };
     const db::Values values{customer_group, period.from, period.to};
     const std::string customer = "JOIN led_dbf l ON l.ledcode = x.ledcode AND l.org_group = ? ";
@@ -51,7 +51,8 @@ ReceivedRegister cash_received_register(const Year& year, const ReceivedCriteria
 
     ReceivedRegister book;
     std::map<QDate, std::vector<RegisterRow>> days;
-    for (const auto& [key, cash] : receipts_of(year, period)) {
+    // A register that ends on the year's last day lists the cash received after it on that day.
+    for (const auto& [key, cash] : receipts_of(year, year.settings.counted(period))) {
         const auto party = parties.find(key.first);
         if (party == parties.end())
             continue;

@@ -19,7 +19,8 @@ struct ReceivedRegister {
 };
 
 /// Gathers the cash of billed sales, the receipt vouchers whose first debit line is on a cash account, and
-/// the receipts in cash. Cancelled bills and receipts are left out. A failed read throws.
+/// the receipts in cash. Cancelled bills and receipts are left out; those dated after the year's last day
+/// stand on it. A failed read throws.
 ReceivedRegister cash_received_register(const Year& year, const ReceivedCriteria& criteria);
 
 /// Whether a row passes the amount filter; a day's total is tested by its own amount.

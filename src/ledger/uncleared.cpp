@@ -185,8 +185,11 @@ std::vector<UnclearedCheque> not_in_brs(const Year& year, int bank, int branch,
                 direction.bank +
                 " = ? AND d.date BETWEEN ? AND ? AND ? IN (0, d.br_code) AND d.cash_bank IN ('Q', 'D') "
                 "AND d.clear_date = '' AND d.dd_status <> 'X' ORDER BY d.d_rec_no",
-            {bank, period.from, period.to, branch},
-            [&](const UnclearedCheque& cheque) { cheques.push_back(cheque); });
+            {bank, period.from, year.settings.counts_up_to(period.to), branch}, [&](UnclearedCheque& cheque) {
+                // One dated after the year's last day is out on that day, as the bank's ledger counts it.
+                cheque.date = year.settings.counted_on(cheque.date);
+                cheques.push_back(std::move(cheque));
+            });
     if (!years_before.empty())
         for (const EarlierCheque& earlier : cheques_of_earlier_years(year, years_before, {bank}, branch))
             if (!earlier.clear_date.isValid())

@@ -25,10 +25,11 @@ struct UnclearedCheque {
     Decimal balance{}; ///< the deposits less the payments up to here
 };
 
-/// A bank account's uncleared cheques and drafts of the year, by date, a day's deposits first. Branch 0 is
-/// all. With the books of the years before (the year before first), their cheques that are still not cleared
-/// come first, each at the whole of what it took out of or put into the bank: the copy that the carry may
-/// have brought of it is worth only the advance left on it, and is not listed again.
+/// A bank account's uncleared cheques and drafts of the year, by date, a day's deposits first; one dated
+/// after the year's last day stands on that day, as the ledger counts it. Branch 0 is all. With the books of
+/// the years before (the year before first), their cheques that are still not cleared come first, each at the
+/// whole of what it took out of or put into the bank: the copy that the carry may have brought of it is worth
+/// only the advance left on it, and is not listed again.
 std::vector<UnclearedCheque> not_in_brs(const Year& year, int bank, int branch,
                                         std::span<db::Connection* const> years_before = {});
 

@@ -52,7 +52,7 @@ std::vector<CashRow> journal_book(const Year& year, Period period) {
         "SELECT v.vno, v.v_rec_no, v.date, v.ledcode, COALESCE(l.ledname, '') AS ledname, v.cr_dr, v.amount, "
         "v.remark FROM vouchar v LEFT JOIN led_dbf l ON l.ledcode = v.ledcode "
         "WHERE v.transact = 'J' AND v.date BETWEEN ? AND ? ORDER BY v.date, v.vno, v.v_rec_no",
-        {period.from, period.to});
+        {period.from, year.settings.counts_up_to(period.to)});
 
     std::vector<CashRow> rows;
     int sno = 0;
@@ -63,7 +63,8 @@ std::vector<CashRow> journal_book(const Year& year, Period period) {
         if (first_of_voucher)
             ++sno;
         const bool debit = line.cr_dr == debit_side;
-        CashRow entry{.date = line.date,
+        // A voucher dated after the year's last day stands on that day, as the books count it.
+        CashRow entry{.date = year.settings.counted_on(line.date),
                       .particular = line.ledname,
                       .db_amt = debit ? line.amount : Decimal(),
                       .cr_amt = debit ? Decimal() : line.amount,

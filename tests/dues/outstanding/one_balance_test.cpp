@@ -7,6 +7,7 @@
 #include "billprint/values/party_dues.h"
 #include "books/book_summary.h"
 #include "books/cash_paid_register.h"
+#include "books/cash_received_register.h"
 #include "books/day_book.h"
 #include "db/groups.h"
 #include "db/schema.h"
@@ -20,10 +21,12 @@
 #include "ledger/analysis.h"
 #include "ledger/build.h"
 #include "ledger/output/print_copy.h"
+#include "ledger/uncleared.h"
 #include "posting/adjustment/adjustment.h"
 #include "posting/cash_book.h"
 #include "posting/engine.h"
 #include "posting/job_cards.h"
+#include "posting/journal_book.h"
 #include "posting/return_value.h"
 #include "posting/returns.h"
 #include "posting/sales.h"
@@ -137,6 +140,7 @@ public:
             hold_joint_ledgers();
             hold_gst_ledgers();
             hold_trial_balances();
+            hold_cheques_not_in_the_bank();
             return std::move(found_);
         }
         hold_joint_ledgers();
@@ -150,6 +154,9 @@ public:
         hold_interest();
         hold_declarations();
         hold_cash_paid_register();
+        hold_cash_received_register();
+        hold_journal_book();
+        hold_cheques_not_in_the_bank();
         hold_bill_series();
         return std::move(found_);
     }
@@ -191,6 +198,11 @@ private:
                         if (row.date.isValid() && !(row.db_amt - row.cr_amt).is_zero())
                             postings_[account.ledcode].push_back(
                                 {row.date, row.src_rec, row.data_type, row.db_amt - row.cr_amt, row.ledcode});
+                for (const ledger::Row& row : built.rows)
+                    if (row.date.isValid() && row.src_rec.startsWith('V') &&
+                        !(row.db_amt - row.cr_amt).is_zero())
+                        of_vouchers_[account.ledcode].push_back(
+                            {row.date, row.src_rec, row.data_type, row.db_amt - row.cr_amt, row.ledcode});
                 if (output_taxes.contains(account.ledcode))
                     for (const ledger::Row& row : built.rows)
                         if (row.date.isValid() && !(row.db_amt - row.cr_amt).is_zero())
@@ -914,6 +926,118 @@ private:
         }
     }
 
+    /// The cash received register of each period gives each customer what its ledger shows received from
+    /// it in cash: its receipts in cash, its voucher lines against a cash account and the cash taken on its
+    /// billed sales (the register reads the billed side's bills alone, whatever side is shown). A bill paid
+    /// all in cash stays out of its party's ledger unless the company asks for it there, while the register
+    /// lists its cash all the same, so a customer with such a bill in the period is not held.
+    void hold_cash_received_register() {
+        std::set<QString> in_cash;
+        for (const int number :
+             year_.db.all<int>("SELECT d_rec_no FROM draft WHERE dd_nature = 'I' AND cash_bank = 'C'"))
+            in_cash.insert(QString("D") + QString::number(number));
+        // The cash of each billed sale, as the customer's ledger of the billed side shows it received.
+        std::vector<int> customers(customers_.begin(), customers_.end());
+        std::map<int, std::vector<Posting>> billed;
+        ledger::each_ledger(year_, customers, {.show_ledger_of = ledger::View::Billed},
+                            [&](std::size_t place, const ledger::Ledger& built) {
+                                for (const ledger::Row& row : built.rows)
+                                    if (row.date.isValid() && row.src_rec.startsWith('S') &&
+                                        row.data_type == ledger::DataType::Money &&
+                                        row.particular.trimmed() == "Cash Rcpt")
+                                        billed[customers[place]].push_back(
+                                            {row.date, row.src_rec, row.data_type, row.db_amt - row.cr_amt});
+                            });
+        std::set<int> cash_accounts;
+        for (const Account& account : accounts_)
+            if (account.org_group == db::group::cash)
+                cash_accounts.insert(account.ledcode);
+        const std::vector<PartyDay> paid_all_in_cash = year_.db.all<PartyDay>(
+            "SELECT ledcode, date FROM bsales WHERE cash <> 0 AND cash = total AND sale_type <> 'C'");
+        for (std::size_t day = 0; day < days_.size(); ++day) {
+            const QDate from = day == 0 ? year_.settings.inf.finyr : days_[day - 1].addDays(1);
+            const Period period{from, days_[day]};
+            std::map<int, Decimal> listed, received;
+            for (const books::RegisterRow& row :
+                 books::cash_received_register(year_, {.period = period}).by_party)
+                listed[row.ledcode] += row.cash;
+            std::set<int> left_out;
+            if (year_.settings.ask.cash_sale_in_ledger != 'Y')
+                for (const PartyDay& bill : paid_all_in_cash)
+                    if (period.contains(year_.settings.counted_on(bill.date)))
+                        left_out.insert(bill.ledcode);
+            for (const int customer : customers_) {
+                for (const Posting& row : postings_[customer])
+                    if (period.contains(row.date) && row.amount < 0 &&
+                        (in_cash.contains(row.key) ||
+                         (row.key.startsWith('V') && cash_accounts.contains(row.other))))
+                        received[customer] -= row.amount;
+                for (const Posting& row : billed[customer])
+                    if (period.contains(row.date) && row.amount < 0)
+                        received[customer] -= row.amount;
+            }
+            for (const int customer : customers_)
+                if (!left_out.contains(customer) && listed[customer] != received[customer])
+                    found("customer " + std::to_string(customer) + ": cash received " + dd_mm(from) + " to " +
+                          dd_mm(days_[day]) + " in the ledger " + money(received[customer]) +
+                          ", cash received register " + money(listed[customer]));
+        }
+    }
+
+    /// The journal book of each period gives each account what its ledger takes in that period from the
+    /// journal vouchers.
+    void hold_journal_book() {
+        std::set<QString> journal;
+        for (const int line : year_.db.all<int>("SELECT v_rec_no FROM vouchar WHERE transact = 'J'"))
+            journal.insert(QString("V") + QString::number(line));
+        for (std::size_t day = 0; day < days_.size(); ++day) {
+            const QDate from = day == 0 ? year_.settings.inf.finyr : days_[day - 1].addDays(1);
+            const Period period{from, days_[day]};
+            std::map<int, Decimal> booked, posted;
+            for (const posting::CashRow& row : posting::journal_book(year_, period))
+                if (!row.yes_rem)
+                    booked[row.ledcode] += row.db_amt - row.cr_amt;
+            for (const auto& [account, rows] : of_vouchers_)
+                for (const Posting& row : rows)
+                    if (period.contains(row.date) && journal.contains(row.key))
+                        posted[account] += row.amount;
+            for (const Account& account : accounts_)
+                if (booked[account.ledcode] != posted[account.ledcode])
+                    found(account.ledname.trimmed().toStdString() + ": journal book " + dd_mm(from) + " to " +
+                          dd_mm(days_[day]) + " " + money(booked[account.ledcode]) + ", its ledger " +
+                          money(posted[account.ledcode]));
+        }
+    }
+
+    /// What a bank's ledger closes at differs from what its reconciliation closes at, which counts each
+    /// cheque and draft on the day it clears, by the cheques and drafts not in the bank: those the list
+    /// gives, and the bank's commission on each payment still out, which the list leaves out as no part of
+    /// the cheque.
+    void hold_cheques_not_in_the_bank() {
+        for (const Account& account : accounts_) {
+            if (account.org_group != db::group::bank && account.org_group != db::group::bank_overdraft)
+                continue;
+            const ledger::Ledger reconciled =
+                ledger::build_ledger(year_, {account.ledcode}, {.branch = branch_, .is_brs = true});
+            Decimal in_the_bank = reconciled.r_op_bal();
+            for (const ledger::Row& row : reconciled.rows)
+                if (row.date.isValid())
+                    in_the_bank += row.db_amt - row.cr_amt;
+            Decimal out;
+            for (const ledger::UnclearedCheque& cheque : ledger::not_in_brs(year_, account.ledcode, branch_))
+                out += cheque.dr_amt - cheque.cr_amt;
+            const Decimal commission = year_.db.value<Decimal>(
+                "SELECT COALESCE(SUM(commission), 0) FROM draft WHERE dd_nature = 'O' AND paid_by = ? AND "
+                "cash_bank IN ('Q', 'D') AND clear_date = '' AND date >= ? AND ? IN (0, br_code)",
+                {account.ledcode, year_.settings.inf.finyr, branch_});
+            if (closing(account.ledcode) != in_the_bank + out - commission)
+                found(account.ledname.trimmed().toStdString() + ": ledger closes at " +
+                      money(closing(account.ledcode)) + ", its reconciliation at " + money(in_the_bank) +
+                      ", cheques not in the bank " + money(out) + " with " + money(commission) +
+                      " of commission");
+        }
+    }
+
     /// A posting of a party's ledger, or of a tax account's.
     struct Posting {
         QDate date;
@@ -930,8 +1054,9 @@ private:
     std::map<int, Decimal> openings_;
     std::map<int, std::vector<Decimal>> balances_;
     std::map<int, std::vector<Posting>> postings_;
-    std::map<QString, std::vector<Posting>> taxed_; ///< the output tax accounts' postings, by document
-    std::map<QString, int> party_of_;               ///< the party of each sale bill and return
+    std::map<int, std::vector<Posting>> of_vouchers_; ///< every account's postings from vouchers
+    std::map<QString, std::vector<Posting>> taxed_;   ///< the output tax accounts' postings, by document
+    std::map<QString, int> party_of_;                 ///< the party of each sale bill and return
     std::set<int> customers_;
     /// The returns and notes that credit a customer, as the declarations have them.
     std::set<QString> credit_notes_;
@@ -2085,6 +2210,74 @@ TEST(OneBalance, DocumentsDatedAfterTheYearCountOnItsLastDayInEveryReport) {
 /// 2,380, while the outstanding and the dues list counted it). Bina's bill of 1,000 of 20/03/2025 takes back
 /// 100 with TCS 0.10, rounded to 100, beside it on 25/03/2025: she opens and closes at 900, and the TCS and
 /// round-off accounts open at the return's 0.10 each way. A cancelled return of that day counts nowhere.
+/// The journal book, the list of cheques not in the bank and the cash received register take what was
+/// dated after the year's last day on that day, as the ledgers do.
+TEST(OneBalance, TheJournalTheChequesOutAndTheCashReceivedAfterTheYearStandOnItsLastDay) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha");
+    const int veda = books.supplier("Veda");
+    const int rent = books.expense("Rent");
+    const int bank = books.bank("City Bank");
+    books.voucher("2025-05-02").debit(rent, 120).credit(asha, 120).save();
+    books.voucher("2026-04-15").debit(rent, 300).credit(veda, 300).save();
+    books.payment(veda, "2025-06-01", "300.00")
+        .cheque(bank, "000101")
+        .set("clear_date", day("2025-06-05"))
+        .save();
+    books.payment(veda, "2026-04-10", "500.00").cheque(bank, "000102").commission(20).save();
+    books.receipt(asha, "2026-04-15", "250.00").cheque(bank, "445566").save();
+    books.receipt(asha, "2025-07-10", "100.00").save();
+    books.receipt(asha, "2026-04-20", "400.00").save();
+    expect_every_report_agrees(company);
+
+    const Year year = company.year();
+    const Period to_november{{}, QDate(2025, 11, 30)};
+    const Period from_december{QDate(2025, 12, 1), year.settings.inf.finyr1};
+    // Each line of a journal book as "date account debit credit".
+    const auto journal = [&](Period period) {
+        std::vector<std::string> lines;
+        for (const posting::CashRow& row : posting::journal_book(year, period))
+            if (!row.yes_rem)
+                lines.push_back(dd_mm(row.date) + ' ' + row.particular.trimmed().toStdString() + ' ' +
+                                money(row.db_amt) + ' ' + money(row.cr_amt));
+        return lines;
+    };
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(journal({}),
+              (Lines{"02/05 Rent 120 0", "02/05 Asha 0 120", "31/03 Rent 300 0", "31/03 Veda 0 300"}));
+    EXPECT_EQ(journal(to_november), (Lines{"02/05 Rent 120 0", "02/05 Asha 0 120"}));
+    EXPECT_EQ(journal(from_december), (Lines{"31/03 Rent 300 0", "31/03 Veda 0 300"}));
+
+    // The bank's ledger closes at -300 - 520 + 250 = -570; the bank has cleared the -300 alone, and the
+    // cheques out, 250 in and 500 out, with the 20 of commission, make up the rest.
+    Lines out;
+    for (const ledger::UnclearedCheque& cheque : ledger::not_in_brs(year, bank, 0))
+        out.push_back(dd_mm(cheque.date) + ' ' + money(cheque.dr_amt) + ' ' + money(cheque.cr_amt) + ' ' +
+                      money(cheque.balance));
+    EXPECT_EQ(out, (Lines{"31/03 250 0 250", "31/03 0 500 -250"}));
+    EXPECT_EQ(ledger::build_ledger(year, {bank}).closing_balance(), -570);
+
+    struct Case {
+        Period period;
+        Lines by_date;
+        Decimal asha;
+    };
+    for (const Case& want : std::initializer_list<Case>{{{}, {"10/07 100", "31/03 400"}, 500},
+                                                        {to_november, {"10/07 100"}, 100},
+                                                        {from_december, {"31/03 400"}, 400}}) {
+        const books::ReceivedRegister received = books::cash_received_register(year, {.period = want.period});
+        Lines by_date;
+        for (const books::RegisterRow& row : received.by_date)
+            if (row.ledcode == asha)
+                by_date.push_back(dd_mm(row.date) + ' ' + money(row.cash));
+        EXPECT_EQ(by_date, want.by_date);
+        ASSERT_EQ(received.by_party.size(), 1U);
+        EXPECT_EQ(received.by_party[0].cash, want.asha);
+        EXPECT_EQ(received.total, want.asha);
+    }
+}
+
 TEST(OneBalance, AReturnBesideABillDatedBeforeTheYearCountsInItsOpenings) {
     TestCompany company;
     samples::Books books(company.db());
