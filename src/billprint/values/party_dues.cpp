@@ -60,6 +60,9 @@ Decimal dues_of(const Year& year, int ledcode, std::optional<QDate> until) {
     const std::string cards =
         "COALESCE((SELECT SUM(m.amount) FROM pymt_mode m JOIN c_order s ON s.order_no = m.order_no WHERE " +
         owed;
+    // A sale dated after the year's last day is owed on that day, as the books count it.
+    if (until)
+        until = year.settings.counts_up_to(*until);
     if (until)
         add("SELECT COALESCE(SUM(s.total), 0) AS debit, COALESCE(SUM(s.cash), 0) + " + cards +
                 " AND s.date <= ?), 0) AS credit " + sales + " AND s.date <= ?",

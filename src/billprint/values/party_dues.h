@@ -13,7 +13,8 @@ namespace billprint {
 
 /// What a party owes by its opening balance and all its documents of side A: what puts it in debit less what
 /// puts it in credit, and 0 when that is negative. The cash parties of sales and the cash accounts owe
-/// nothing. `until` limits the sales alone; every other document counts whatever its date.
+/// nothing. `until` limits the sales and job cards alone (one on the year's last day takes those dated
+/// after it too); every other document counts whatever its date.
 Decimal party_dues(const Year& year, int ledcode, std::optional<QDate> until = std::nullopt);
 
 /// A return or note of a party: the side on which it stands in the party's account, and what it stands for

@@ -631,6 +631,11 @@ private:
                 owed != std::max(closing(party), Decimal()))
                 found(who + std::to_string(party) + ": ledger " + money(closing(party)) +
                       ", dues on a bill " + money(owed));
+            // The payment window and a receipt's message ask for the dues up to the year's last day.
+            if (const Decimal owed = billprint::party_dues(year_, party, year_.settings.inf.finyr1);
+                owed != std::max(closing(party), Decimal()))
+                found(who + std::to_string(party) + ": ledger " + money(closing(party)) +
+                      ", dues at the year's end " + money(owed));
             Decimal open;
             for (const billprint::OpenDebit& debit : billprint::check_outstanding(year_, party, 0).dues)
                 open += debit.amount;
@@ -2195,6 +2200,8 @@ TEST(OneBalance, DocumentsDatedAfterTheYearCountOnItsLastDayInEveryReport) {
     }
     EXPECT_EQ(owed_on(year, asha, false), 1310);
     EXPECT_EQ(owed_on(year, asha, false, november), 700);
+    // The dues that the payment window and a receipt's message give at the year's end.
+    EXPECT_EQ(billprint::party_dues(year, asha, last_day), 1310);
     EXPECT_EQ(owed_on(year, veda, true), 625);
     const books::DayBook winter_book = books::day_book(year, {november.addDays(1), last_day});
     EXPECT_EQ(winter_book.opening, -150);
