@@ -121,6 +121,17 @@ TEST_F(Registers, TheIncomingRegisterListsTheYearsReceiptsWithTheirNumbersByMode
     EXPECT_THAT(party_summary(rows, true), testing::SizeIs(1)) << "all were received into the one bank";
 }
 
+TEST_F(Registers, AReceiptDatedAfterTheYearStandsOnItsLastDay) {
+    made.draft('I', "20260410", made.asha, made.bank, "80", 'Q', "601");
+    const std::vector<RegisterRow> rows = read_register(company.year(), DraftNature::Receipt);
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows.back().dd_date, day("2026-03-31"));
+    EXPECT_EQ(rows.back().amount, Decimal(80));
+    // Hand sums: the 575 of the year's four receipts and the 80 after it.
+    EXPECT_EQ(totals_of(rows).amount, Decimal(655));
+    EXPECT_TRUE((RegisterFilter{.from = day("2026-03-01"), .to = day("2026-03-31")}.passes(rows.back())));
+}
+
 TEST_F(Registers, TheOutgoingRegisterListsBlankChequesAndPrintsItsTotalUnderTheAmounts) {
     const std::vector<RegisterRow> rows = read_register(company.year(), DraftNature::Payment);
     ASSERT_EQ(rows.size(), 2u);

@@ -128,7 +128,8 @@ void lay_out(Printout& out, Listing& listing, const QString& title, const Regist
 } // namespace
 
 std::vector<RegisterRow> read_register(const Year& year, DraftNature nature) {
-    const Period period = year.settings.period();
+    // The drafts dated after the year's last day are the year's too, and stand on that day.
+    const Period period = year.settings.counted(year.settings.period());
     const db::Values values{QString(QChar(static_cast<char>(nature))), period.from, period.to};
     const std::string of_the_year = "d.dd_nature = ? AND d.date BETWEEN ? AND ?";
     // A receipt's number stands under "Cheque No." for a cheque and under "Draft No." for a draft.
@@ -143,6 +144,8 @@ std::vector<RegisterRow> read_register(const Year& year, DraftNature nature) {
                                                "d.dd_status FROM draft d WHERE " +
                                                of_the_year + " ORDER BY d.d_rec_no",
                                            values);
+    for (StoredDraft& draft : drafts)
+        draft.dd_date = year.settings.counted_on(draft.dd_date);
     std::ranges::stable_sort(drafts, {}, &StoredDraft::dd_date);
 
     const auto names = db::by_code<QString>(year.db, "SELECT ledcode AS code, ledname AS value FROM led_dbf");
