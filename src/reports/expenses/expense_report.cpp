@@ -43,7 +43,8 @@ DB_ROW(LastYearCode, ledcode, l_y_code)
 } // namespace
 
 std::vector<ExpenseLine> expense_lines(const Year& year, Period period, bool take_credit) {
-    const Period days = filled(year, period);
+    // What was paid after the year's last day is spent on that day, as the books count it.
+    const Period days = year.settings.counted(filled(year, period));
     std::vector<ExpenseLine> lines;
     db::Snapshot snapshot(year.db);
     // The first narration of a line is its text; an empty one gives way to the remark. An item line names an
@@ -71,6 +72,7 @@ std::vector<ExpenseLine> expense_lines(const Year& year, Period period, bool tak
                              .date = paid.date});
         });
     for (ExpenseLine& line : lines) {
+        line.date = year.settings.counted_on(line.date);
         line.ledname = line.ledname.trimmed().left(name_width);
         line.narration = line.narration.trimmed().left(narration_width);
     }

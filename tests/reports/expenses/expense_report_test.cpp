@@ -91,6 +91,20 @@ TEST(ExpenseReport, PaymentsToExpenseHeadsAndCommissionsComeByDate) {
         << "the whole year when no dates are given";
 }
 
+TEST(ExpenseReport, WhatWasPaidAfterTheYearIsSpentOnItsLastDay) {
+    TestCompany company;
+    Spending made(company.db());
+    const int supplier = company.db().value<int>("SELECT ledcode FROM led_dbf WHERE ledname = 'VEDA LABS'");
+    const int power = company.db().value<int>("SELECT ledcode FROM led_dbf WHERE ledname = 'POWER'");
+    made.books.voucher("2026-04-02", Nature::Payment).debit(power, "45").credit(made.bank, "45").save();
+    made.books.payment(supplier, "2026-04-03", "300").commission("7").save();
+    const Period march{day("2026-03-01"), day("2026-03-31")};
+    EXPECT_THAT(shown(expense_lines(company.year(), march, false)),
+                ElementsAre("31/03|POWER|45.00|", "31/03||7.00|"));
+    EXPECT_THAT(shown(expense_lines(company.year(), {day("2026-03-01"), day("2026-03-30")}, false)),
+                testing::IsEmpty());
+}
+
 TEST(ExpenseReport, LastYearIsTheHeadsAmountOverTheSameDaysThroughItsEarlierCode) {
     TestCompany company;
     Spending made(company.db());
