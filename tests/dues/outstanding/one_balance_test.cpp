@@ -2236,6 +2236,8 @@ TEST(OneBalance, TheJournalTheChequesOutAndTheCashReceivedAfterTheYearStandOnIts
     books.receipt(asha, "2026-04-15", "250.00").cheque(bank, "445566").save();
     books.receipt(asha, "2025-07-10", "100.00").save();
     books.receipt(asha, "2026-04-20", "400.00").save();
+    const int till = books.control_account("cash_ac");
+    books.voucher("2025-08-01", samples::Nature::Receipt).debit(till, 60).credit(asha, 60).save();
     expect_every_report_agrees(company);
 
     const Year year = company.year();
@@ -2270,8 +2272,9 @@ TEST(OneBalance, TheJournalTheChequesOutAndTheCashReceivedAfterTheYearStandOnIts
         Lines by_date;
         Decimal asha;
     };
-    for (const Case& want : std::initializer_list<Case>{{{}, {"10/07 100", "31/03 400"}, 500},
-                                                        {to_november, {"10/07 100"}, 100},
+    // Asha paid 100 in cash on 10/07, 60 by a receipt voucher into the till on 01/08 and 400 after the year.
+    for (const Case& want : std::initializer_list<Case>{{{}, {"10/07 100", "01/08 60", "31/03 400"}, 560},
+                                                        {to_november, {"10/07 100", "01/08 60"}, 160},
                                                         {from_december, {"31/03 400"}, 400}}) {
         const books::ReceivedRegister received = books::cash_received_register(year, {.period = want.period});
         Lines by_date;
