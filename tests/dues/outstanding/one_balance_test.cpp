@@ -15,6 +15,7 @@
 #include "dbupkeep/triggers.h"
 #include "dues/dueslist/dues.h"
 #include "dues/interest/interest.h"
+#include "dues/outstanding/advances.h"
 #include "dues/outstanding/due_dates.h"
 #include "dues/outstanding/outstanding.h"
 #include "dues/outstanding/summary.h"
@@ -553,6 +554,7 @@ private:
                           money(open[account->ledcode]));
         }
         hold_adjustment(suppliers, chosen, who);
+        hold_advances(suppliers, chosen, who);
         hold_dues_of_bills(parties, who);
         if (suppliers)
             hold_due_dates(chosen);
@@ -621,6 +623,22 @@ private:
             if (!owing.contains(bill))
                 found(who + bill.toStdString() + ": adjustment offers " + money(amount) + ", outstanding " +
                       "nothing");
+    }
+
+    /// The advance report lists what each bill-wise party's documents left on account, which is what its
+    /// year-end outstanding shows beside its open items.
+    void hold_advances(bool suppliers, const std::vector<ChosenParty>& chosen, const std::string& who) {
+        std::map<int, Decimal> listed, on_account;
+        for (const AdvanceRow& row : unadjusted_advances(year_.db))
+            listed[row.ledcode] += row.amount;
+        for (const OutstandingRow& row :
+             (suppliers ? supplier_outstanding : customer_outstanding)(year_, {.parties = chosen}).rows)
+            if (row.kind == RowKind::Item && row.bill_no == "Advance")
+                on_account[row.ledcode] -= row.outstanding();
+        for (const ChosenParty& party : chosen)
+            if (listed[party.ledcode] != on_account[party.ledcode])
+                found(who + std::to_string(party.ledcode) + ": on account in the outstanding " +
+                      money(on_account[party.ledcode]) + ", advance report " + money(listed[party.ledcode]));
     }
 
     /// The dues that a bill and an SMS give at the year's end: what the party owes, nothing when it is owed;
