@@ -303,6 +303,20 @@ private:
 
     Decimal balance_on(int ledcode, std::size_t day) const { return balances_.at(ledcode)[day]; }
 
+    /// A cash register's figure of each party.
+    static std::map<int, Decimal> cash_by_party(const std::vector<books::RegisterRow>& rows) {
+        std::map<int, Decimal> cash;
+        for (const books::RegisterRow& row : rows)
+            cash[row.ledcode] += row.cash;
+        return cash;
+    }
+
+    /// The period of the audit that ends on a day of it: from the day after the one before, or from the
+    /// year's first day.
+    Period period_to(std::size_t day) const {
+        return {day == 0 ? year_.settings.inf.finyr : days_[day - 1].addDays(1), days_[day]};
+    }
+
     /// The day book of each period between the days opens at the cash accounts' ledgers on the day before it
     /// and closes at them on its last day.
     void hold_day_books() {
@@ -706,8 +720,8 @@ private:
             "SELECT ledcode, date FROM c_order WHERE cs_cr = 'S' UNION SELECT ledcode, date FROM bsales "
             "WHERE cs_cr = 'S'");
         for (std::size_t day = 0; day < days_.size(); ++day) {
-            const QDate from = day == 0 ? year_.settings.inf.finyr : days_[day - 1].addDays(1);
-            const Period period{from, days_[day]};
+            const Period period = period_to(day);
+            const QDate from = period.from;
             std::map<int, Decimal> declared, sold;
             const reports::DeclarationStatement statement =
                 reports::read_declaration_statement(year_, period);
@@ -841,12 +855,11 @@ private:
         const std::vector<int> suppliers =
             year_.db.all<int>("SELECT ledcode FROM led_dbf WHERE group_code = ?", {db::group::suppliers});
         for (std::size_t day = 0; day < days_.size(); ++day) {
-            const QDate from = day == 0 ? year_.settings.inf.finyr : days_[day - 1].addDays(1);
-            const Period period{from, days_[day]};
-            std::map<int, Decimal> listed, paid;
-            for (const books::RegisterRow& row :
-                 books::cash_paid_register(year_, {.period = period}).by_party)
-                listed[row.ledcode] += row.cash;
+            const Period period = period_to(day);
+            const QDate from = period.from;
+            std::map<int, Decimal> paid;
+            std::map<int, Decimal> listed =
+                cash_by_party(books::cash_paid_register(year_, {.period = period}).by_party);
             for (const int supplier : suppliers) {
                 const auto rows = postings_.find(supplier);
                 if (rows == postings_.end())
@@ -978,12 +991,11 @@ private:
         const std::vector<PartyDay> paid_all_in_cash = year_.db.all<PartyDay>(
             "SELECT ledcode, date FROM bsales WHERE cash <> 0 AND cash = total AND sale_type <> 'C'");
         for (std::size_t day = 0; day < days_.size(); ++day) {
-            const QDate from = day == 0 ? year_.settings.inf.finyr : days_[day - 1].addDays(1);
-            const Period period{from, days_[day]};
-            std::map<int, Decimal> listed, received;
-            for (const books::RegisterRow& row :
-                 books::cash_received_register(year_, {.period = period}).by_party)
-                listed[row.ledcode] += row.cash;
+            const Period period = period_to(day);
+            const QDate from = period.from;
+            std::map<int, Decimal> received;
+            std::map<int, Decimal> listed =
+                cash_by_party(books::cash_received_register(year_, {.period = period}).by_party);
             std::set<int> left_out;
             if (year_.settings.ask.cash_sale_in_ledger != 'Y')
                 for (const PartyDay& bill : paid_all_in_cash)
@@ -1014,8 +1026,8 @@ private:
         for (const int line : year_.db.all<int>("SELECT v_rec_no FROM vouchar WHERE transact = 'J'"))
             journal.insert(QString("V") + QString::number(line));
         for (std::size_t day = 0; day < days_.size(); ++day) {
-            const QDate from = day == 0 ? year_.settings.inf.finyr : days_[day - 1].addDays(1);
-            const Period period{from, days_[day]};
+            const Period period = period_to(day);
+            const QDate from = period.from;
             std::map<int, Decimal> booked, posted;
             for (const posting::CashRow& row : posting::journal_book(year_, period))
                 if (!row.yes_rem)
