@@ -1,0 +1,206 @@
+#include "stock/statement/chosen_items.h"
+#include "stock/statement/statement.h"
+#include "stockreports/goods_ledger/ledger_fixture.h"
+#include "stockreports/goods_ledger/random_books.h"
+
+#include <map>
+#include <set>
+
+namespace goods_ledger {
+namespace {
+
+// The stock statement's columns tell how each item came from its opening to its closing, and the goods ledger
+// tells the same by its rows: over a period, on every branch and each one and on both sides, an item opens,
+// closes and moves in each column of the statement as the ledger's rows of that period do; its opening is
+// worth what the ledger's opening is worth, and what the statement of the day before closes at, at cost; and
+// a company's total is the sum of its items.
+
+void expect_near(std::vector<std::string>& faults, const std::string& what, Decimal got, Decimal wanted,
+                 Decimal slack = Decimal("0.02")) {
+    if ((got - wanted).abs() > slack)
+        faults.push_back(what + ": " + got.std_text() + " where " + wanted.std_text());
+}
+
+/// What the ledger's rows of a period give each column of the statement.
+struct Columns {
+    Decimal received, sold, taken_back, sent_back, broken;
+};
+
+Columns ledger_columns(const std::vector<Movement>& rows, const Period& period) {
+    Columns columns;
+    for (const Movement& row : rows) {
+        if (!row.counts() || !row.tdate.isValid() || row.tdate < period.from || row.tdate > period.to)
+            continue;
+        const QString kind = row.tran_nat.trimmed();
+        if (row.nature == nature::shortage)
+            columns.received -= row.iss_qty;
+        else if (row.tran_type == 1 && kind != "God.Tran" && kind != "OS")
+            columns.received += row.pur_qty - row.iss_qty;
+        else if (kind == "Sale" || kind == "Sale(E)")
+            columns.sold += row.iss_qty;
+        else if (kind == "Sl.Ret.")
+            columns.taken_back += row.pur_qty;
+        else if (kind == "Pr.Ret.")
+            columns.sent_back += row.iss_qty;
+        else if (kind.startsWith("Self.Brk"))
+            columns.broken += row.iss_qty;
+    }
+    return columns;
+}
+
+struct ItemFigures {
+    stock::Figures figures;
+    bool present = false;
+};
+
+std::map<int, ItemFigures> items_of(const stock::Statement& statement) {
+    std::map<int, ItemFigures> items;
+    for (const stock::StatementRow& row : statement.items)
+        if (row.data_type == stock::DataType::Goods) {
+            items[row.item_code].figures += row;
+            items[row.item_code].present = true;
+        }
+    return items;
+}
+
+/// What a check reaches: the items, the first days of its periods, the branches, and the date that places a
+/// purchase.
+struct Reach {
+    std::vector<int> items;
+    std::vector<int> days;
+    std::vector<int> branches = {0};
+    bool by_invoice_date = false;
+};
+
+std::vector<std::string> column_faults(db::Connection& db, const Reach& reach) {
+    db.exec("UPDATE oth_setting SET tk_sl_from_bsl_in_stkrpt_in_bmode = 'Y'");
+    const YearSettings settings = YearSettings::read(db);
+    std::vector<std::string> faults;
+    const auto lacking = db.all<int>(
+        "SELECT DISTINCT p1.item_code FROM c_order3 c3 JOIN purch1 p1 ON p1.p_rec_no = c3.p_rec_no "
+        "WHERE p1.rec_type NOT IN ('G', 'J') AND c3.rec_type IN ('S', 'R', 'J') "
+        "AND NOT EXISTS (SELECT 1 FROM bpurch1 b WHERE b.p_rec_no = p1.p_rec_no) "
+        "AND (c3.rec_type <> 'S' OR EXISTS (SELECT 1 FROM bsales1 b1 WHERE b1.s_rec_no = c3.s_rec_no))");
+    const std::set<int> apart_on_side_b(lacking.begin(), lacking.end());
+    const stock::DateType date_type =
+        reach.by_invoice_date ? stock::DateType::Invoiced : stock::DateType::Received;
+    for (const Side side : {Side::A, Side::B})
+        for (const int branch : reach.branches) {
+            const Year year{db, settings, side};
+            const auto options = [&](const Period& period) {
+                return stock::StatementOptions{.period = period,
+                                               .companies = stock::all_companies(db),
+                                               .br_code = branch,
+                                               .date_type = date_type};
+            };
+            std::map<int, std::vector<Movement>> ledgers;
+            for (const int item : reach.items)
+                ledgers[item] = get_data(
+                    year, {.code = item, .by_invoice_date = reach.by_invoice_date, .br_code = branch});
+            for (const int offset : reach.days) {
+                const Period period{settings.inf.finyr.addDays(offset), settings.period().to};
+                const Period eve{settings.inf.finyr, period.from.addDays(-1)};
+                const stock::Statement statement = stock::stock_statement(year, options(period));
+                const std::map<int, ItemFigures> stated = items_of(statement);
+                std::map<int, ItemFigures> before;
+                if (offset > 0)
+                    before = items_of(stock::stock_statement(year, options(eve)));
+                const std::string on = std::string(side == Side::A ? "side A" : "side B") + " branch " +
+                                       std::to_string(branch) + " from " +
+                                       period.from.toString(Qt::ISODate).toStdString();
+                for (const int item : reach.items) {
+                    if (side == Side::B && apart_on_side_b.contains(item))
+                        continue;
+                    const std::string at = on + " item " + std::to_string(item);
+                    const auto found = stated.find(item);
+                    const stock::Figures row =
+                        found == stated.end() ? stock::Figures{} : found->second.figures;
+                    expect_near(faults, at + " moves from its opening to its closing",
+                                row.op_qnt + row.inward() - row.outward(), row.cl_qnt);
+                    const Columns ledger = ledger_columns(ledgers[item], period);
+                    expect_near(faults, at + " received", row.pur_qnt + row.rcvd_qnt, ledger.received);
+                    expect_near(faults, at + " sent back", row.p_ret_qnt, ledger.sent_back);
+                    expect_near(faults, at + " broken", row.s_brk_qnt, ledger.broken);
+                    std::vector<Movement> filtered = ledgers[item];
+                    const Filter filter{.from = period.from};
+                    const Request request{
+                        .code = item, .by_invoice_date = reach.by_invoice_date, .br_code = branch};
+                    ledger_filter(year, request, false, filter, filtered, &ledgers[item]);
+                    const Totals totals = get_bal(filtered, [&](const Movement& movement) {
+                        return passes(movement, filter, settings.period());
+                    });
+                    expect_near(faults, at + " opening value against the ledger's", row.op_value,
+                                totals.opening_value, Decimal("0.05"));
+                    if (offset > 0) {
+                        const auto closed = before.find(item);
+                        expect_near(faults, at + " opening value against the day before's closing",
+                                    row.op_value,
+                                    closed == before.end() ? Decimal{} : closed->second.figures.cl_value,
+                                    Decimal("0.05"));
+                    }
+                }
+                for (const stock::CompanyTotal& company : statement.companies) {
+                    Decimal op_value, cl_value;
+                    for (const stock::StatementRow& row : statement.items)
+                        if (row.data_type == stock::DataType::Goods && row.compcode == company.item_code) {
+                            op_value += row.op_value;
+                            cl_value += row.cl_value;
+                        }
+                    const std::string what = on + " company " + std::to_string(company.item_code);
+                    expect_near(faults, what + " opening value", company.op_value, op_value, Decimal("0.05"));
+                    expect_near(faults, what + " closing value", company.cl_value, cl_value, Decimal("0.05"));
+                }
+                // Each batch opens a period where the period before closes it.
+                if (offset == 0)
+                    continue;
+                std::map<int, Decimal> closing;
+                for (const stock::BatchRow& batch : stock::batch_stock(year, options(eve)))
+                    closing[batch.p_rec_no] += batch.cl_qnt;
+                for (const stock::BatchRow& batch : stock::batch_stock(year, options(period)))
+                    if (!(side == Side::B && apart_on_side_b.contains(batch.item_code)))
+                        expect_near(faults,
+                                    on + " line " + std::to_string(batch.p_rec_no) + " opens where it closed",
+                                    batch.op_qnt, closing[batch.p_rec_no]);
+            }
+        }
+    return faults;
+}
+
+class RandomStatementColumns : public testing::TestWithParam<unsigned> {};
+
+TEST_P(RandomStatementColumns, EveryColumnMovesAsTheLedgersRows) {
+    TestCompany company;
+    write_random_books(company, GetParam());
+    db::Connection& db = company.db();
+    expect_none(
+        column_faults(db, {.items = db.all<int>("SELECT item_code FROM product1 WHERE grp_prod = 'P'"),
+                           .days = {0, 45, 160, 300},
+                           .branches = {0, 1, 2}}));
+}
+
+/// Purchases dated by their bill, which may stand before or after the goods came in.
+TEST_P(RandomStatementColumns, EveryColumnMovesAsTheLedgersRowsWithPurchasesDatedByTheirBill) {
+    TestCompany company;
+    write_random_books(company, GetParam());
+    date_bills_apart_from_their_goods(company);
+    db::Connection& db = company.db();
+    expect_none(
+        column_faults(db, {.items = db.all<int>("SELECT item_code FROM product1 WHERE grp_prod = 'P'"),
+                           .days = {45, 160, 300},
+                           .branches = {0, 2},
+                           .by_invoice_date = true}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomStatementColumns, testing::Range(1U, seed_count() + 1));
+
+/// The sample company that a new installation is given, in its second year.
+TEST(SampleStatementColumns, EveryColumnMovesAsTheLedgersRows) {
+    TestCompany company;
+    db::Connection db{test_server(), sample_second_year(company)};
+    expect_none(column_faults(
+        db, {.items = db.all<int>("SELECT DISTINCT item_code FROM c_order1 ORDER BY 1 LIMIT 12"),
+             .days = {0, 30, 70}}));
+}
+
+} // namespace
+} // namespace goods_ledger
