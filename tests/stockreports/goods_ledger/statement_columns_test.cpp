@@ -1,3 +1,4 @@
+#include "stock/statement/choices.h"
 #include "stock/statement/chosen_items.h"
 #include "stock/statement/statement.h"
 #include "stockreports/goods_ledger/ledger_fixture.h"
@@ -166,6 +167,111 @@ std::vector<std::string> column_faults(db::Connection& db, const Reach& reach) {
     return faults;
 }
 
+/// The statement of a part of the stock (a GST rate, a godown, a second group or a list of items) shows each
+/// item as the whole statement does, and the parts add up to it: a day's closing quantity and value at cost.
+std::vector<std::string> part_faults(db::Connection& db, const std::vector<int>& days) {
+    // Two second groups share the items, and one holds none.
+    for (const char* name : {"Tablets", "Syrups", "Empty"})
+        db.exec("INSERT INTO mfg (mfg_name, ent_type) VALUES (?, 'G')", {name});
+    db.exec(
+        "UPDATE product1 SET under2 = (SELECT MIN(mfg_code) FROM mfg WHERE ent_type = 'G') + item_code % 2 "
+        "WHERE grp_prod = 'P'");
+    const YearSettings settings = YearSettings::read(db);
+    const stock::Choices choices = stock::Choices::read(db);
+    // A statement of a GST rate leaves out what found no batch.
+    const auto unbatched = db.all<int>(
+        "SELECT DISTINCT item_code FROM c_order3 d JOIN c_order1 l USING (s_rec_no) WHERE d.rec_type = 'S' "
+        "AND d.p_rec_no = 0");
+    std::vector<std::string> faults;
+    using Closing = std::map<int, std::pair<Decimal, Decimal>>;
+    const auto closing_of = [](const stock::Statement& statement, Closing& closing) {
+        for (const stock::StatementRow& row : statement.items)
+            if (row.data_type == stock::DataType::Goods) {
+                closing[row.item_code].first += row.cl_qnt;
+                closing[row.item_code].second += row.cl_value;
+            }
+    };
+    // A godown move between a batch that side B lacks and one that it holds moves stock in a godown's own
+    // statement, which counts the other godown as an end, and none in the whole statement of side B.
+    const auto moved_from_side_a = db.all<int>(
+        "SELECT DISTINCT gt.item_code FROM gud_tran gt JOIN c_order3 c3 ON c3.rec_type = 'T' AND c3.s_rec_no = "
+        "gt.t_rec_no WHERE NOT EXISTS (SELECT 1 FROM bpurch1 b WHERE b.p_rec_no = c3.p_rec_no) "
+        "OR NOT EXISTS (SELECT 1 FROM bpurch1 b WHERE b.p_rec_no = gt.n_p_rec_no)");
+    // A godown move that a rebuild drew on a batch of another GST rate than the batch it made, whose terms
+    // are those of the batch first drawn, takes goods of one rate's worth into the other's.
+    const auto moved_across_rates = db.all<int>(
+        "SELECT DISTINCT gt.item_code FROM gud_tran gt JOIN c_order3 c3 ON c3.rec_type = 'T' AND c3.s_rec_no = "
+        "gt.t_rec_no JOIN purch1 source ON source.p_rec_no = c3.p_rec_no JOIN purch1 made ON made.p_rec_no = "
+        "gt.n_p_rec_no WHERE source.gst <> made.gst");
+    // Where a batch stands below nothing it is worth nothing, and a part that holds the goods which took it
+    // there is worth them: the parts' values add up to the whole only where no batch stands below nothing.
+    std::set<int> below_nothing;
+    const auto compare = [&](const std::string& what, const Closing& parts, const Closing& whole,
+                             const std::vector<int>& left_out, const std::vector<int>& not_valued = {}) {
+        for (const auto& [item, figures] : whole) {
+            if (std::ranges::find(left_out, item) != left_out.end())
+                continue;
+            const auto found = parts.find(item);
+            const std::pair<Decimal, Decimal> part =
+                found == parts.end() ? std::pair<Decimal, Decimal>{} : found->second;
+            const std::string at = what + " item " + std::to_string(item);
+            expect_near(faults, at + " closing", part.first, figures.first);
+            if (!below_nothing.contains(item) && std::ranges::find(not_valued, item) == not_valued.end())
+                expect_near(faults, at + " closing value", part.second, figures.second, Decimal("0.05"));
+        }
+    };
+    for (const Side side : {Side::A, Side::B}) {
+        const Year year{db, settings, side};
+        for (const int offset : days) {
+            const stock::StatementOptions whole_options{
+                .period = {settings.inf.finyr, settings.inf.finyr.addDays(offset)},
+                .companies = stock::all_companies(db)};
+            const std::string on = std::string(side == Side::A ? "side A" : "side B") + " on " +
+                                   whole_options.period.to.toString(Qt::ISODate).toStdString();
+            Closing whole;
+            closing_of(stock::stock_statement(year, whole_options), whole);
+            below_nothing.clear();
+            for (const stock::BatchRow& batch : stock::batch_stock(year, whole_options))
+                if (batch.cl_qnt < 0)
+                    below_nothing.insert(batch.item_code);
+
+            Closing by_rate;
+            for (const Decimal rate : choices.gst_rates) {
+                stock::StatementOptions options = whole_options;
+                options.gst_per = rate;
+                closing_of(stock::stock_statement(year, options), by_rate);
+            }
+            compare(on + " by GST rate", by_rate, whole, unbatched, moved_across_rates);
+
+            Closing by_godown;
+            for (const stock::ListEntry& godown : choices.godowns) {
+                stock::StatementOptions options = whole_options;
+                options.godown_no = godown.compcode;
+                closing_of(stock::stock_statement(year, options), by_godown);
+            }
+            if (!choices.godowns.empty())
+                compare(on + " by godown", by_godown, whole,
+                        side == Side::B ? moved_from_side_a : std::vector<int>{});
+
+            stock::StatementOptions grouped = whole_options;
+            grouped.group_type = stock::GroupType::SecondGroup;
+            stock::choose_entries(db, choices.second_groups, grouped);
+            Closing by_group;
+            closing_of(stock::stock_statement(year, grouped), by_group);
+            compare(on + " by second group", by_group, whole, {});
+
+            stock::StatementOptions listed = whole_options;
+            listed.group_type = stock::GroupType::ItemList;
+            for (const auto& [item, figures] : whole)
+                listed.item_list.push_back(item);
+            Closing by_list;
+            closing_of(stock::stock_statement(year, listed), by_list);
+            compare(on + " of a list of items", by_list, whole, {});
+        }
+    }
+    return faults;
+}
+
 class RandomStatementColumns : public testing::TestWithParam<unsigned> {};
 
 TEST_P(RandomStatementColumns, EveryColumnMovesAsTheLedgersRows) {
@@ -191,6 +297,12 @@ TEST_P(RandomStatementColumns, EveryColumnMovesAsTheLedgersRowsWithPurchasesDate
                            .by_invoice_date = true}));
 }
 
+TEST_P(RandomStatementColumns, EveryPartOfTheStockAddsUpToTheWhole) {
+    TestCompany company;
+    write_random_books(company, GetParam());
+    expect_none(part_faults(company.db(), {45, 160, 364}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomStatementColumns, testing::Range(1U, seed_count() + 1));
 
 /// The sample company that a new installation is given, in its second year.
@@ -200,6 +312,13 @@ TEST(SampleStatementColumns, EveryColumnMovesAsTheLedgersRows) {
     expect_none(column_faults(
         db, {.items = db.all<int>("SELECT DISTINCT item_code FROM c_order1 ORDER BY 1 LIMIT 12"),
              .days = {0, 30, 70}}));
+}
+
+/// The sample company that a new installation is given, in its second year.
+TEST(SampleStatementColumns, EveryPartOfTheStockAddsUpToTheWhole) {
+    TestCompany company;
+    db::Connection db{test_server(), sample_second_year(company)};
+    expect_none(part_faults(db, {20, 60}));
 }
 
 } // namespace
