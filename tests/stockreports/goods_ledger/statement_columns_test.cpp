@@ -132,6 +132,29 @@ std::vector<std::string> column_faults(db::Connection& db, const Reach& reach) {
                     });
                     expect_near(faults, at + " opening value against the ledger's", row.op_value,
                                 totals.opening_value, Decimal("0.05"));
+                    // A ledger that ends forty days on opens as the one to the year's end does, and closes
+                    // at what its rows reach by its last day.
+                    const Filter ending{.from = period.from,
+                                        .to = std::min(period.from.addDays(40), period.to)};
+                    std::vector<Movement> within = ledgers[item];
+                    ledger_filter(year, request, false, ending, within, &ledgers[item]);
+                    const Totals ended = get_bal(within, [&](const Movement& movement) {
+                        return passes(movement, ending, settings.period());
+                    });
+                    Decimal reached;
+                    for (const Movement& movement : ledgers[item])
+                        if (movement.counts() && (!movement.tdate.isValid() || movement.tdate <= ending.to))
+                            reached += movement.pur_qty - movement.iss_qty;
+                    expect_near(faults,
+                                at + " to " + ending.to.toString(Qt::ISODate).toStdString() + " opens",
+                                ended.opening, totals.opening);
+                    expect_near(faults,
+                                at + " to " + ending.to.toString(Qt::ISODate).toStdString() +
+                                    " opening value",
+                                ended.opening_value, totals.opening_value, Decimal("0.05"));
+                    expect_near(faults,
+                                at + " to " + ending.to.toString(Qt::ISODate).toStdString() + " closes",
+                                ended.balance, reached);
                     if (offset > 0) {
                         const auto closed = before.find(item);
                         expect_near(faults, at + " opening value against the day before's closing",
