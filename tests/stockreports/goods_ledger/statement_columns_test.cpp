@@ -71,10 +71,12 @@ struct Reach {
     std::vector<int> days;
     std::vector<int> branches = {0};
     bool by_invoice_date = false;
+    bool estimates_count = true; ///< sales without a batch count in the stock reports
 };
 
 std::vector<std::string> column_faults(db::Connection& db, const Reach& reach) {
     db.exec("UPDATE oth_setting SET tk_sl_from_bsl_in_stkrpt_in_bmode = 'Y'");
+    db.exec("UPDATE ac_dbf SET est_eff_stk_rpt = ?", {reach.estimates_count ? "Y" : "N"});
     const YearSettings settings = YearSettings::read(db);
     std::vector<std::string> faults;
     const auto lacking = db.all<int>(
@@ -307,6 +309,18 @@ TEST_P(RandomStatementColumns, EveryColumnMovesAsTheLedgersRows) {
                            .branches = {0, 1, 2}}));
 }
 
+/// Where the company does not count sales that found no batch in its stock reports.
+TEST_P(RandomStatementColumns, EveryColumnMovesAsTheLedgersRowsWhereSalesWithoutABatchDoNotCount) {
+    TestCompany company;
+    write_random_books(company, GetParam());
+    db::Connection& db = company.db();
+    expect_none(
+        column_faults(db, {.items = db.all<int>("SELECT item_code FROM product1 WHERE grp_prod = 'P'"),
+                           .days = {60, 200},
+                           .branches = {0, 1},
+                           .estimates_count = false}));
+}
+
 /// Purchases dated by their bill, which may stand before or after the goods came in.
 TEST_P(RandomStatementColumns, EveryColumnMovesAsTheLedgersRowsWithPurchasesDatedByTheirBill) {
     TestCompany company;
@@ -327,6 +341,15 @@ TEST_P(RandomStatementColumns, EveryPartOfTheStockAddsUpToTheWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomStatementColumns, testing::Range(1U, seed_count() + 1));
+
+/// The small year that an earlier version made, brought up to date as an opening does it.
+TEST(EarlierStatementColumns, EveryColumnMovesAsTheLedgersRows) {
+    TestCompany company;
+    db::Connection db{test_server(), earlier_small_year(company)};
+    expect_none(column_faults(
+        db, {.items = db.all<int>("SELECT item_code FROM product1 WHERE grp_prod = 'P' ORDER BY 1 LIMIT 12"),
+             .days = {0, 60, 200}}));
+}
 
 /// The sample company that a new installation is given, in its second year.
 TEST(SampleStatementColumns, EveryColumnMovesAsTheLedgersRows) {
