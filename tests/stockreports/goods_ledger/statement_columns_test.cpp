@@ -79,12 +79,7 @@ std::vector<std::string> column_faults(db::Connection& db, const Reach& reach) {
     db.exec("UPDATE ac_dbf SET est_eff_stk_rpt = ?", {reach.estimates_count ? "Y" : "N"});
     const YearSettings settings = YearSettings::read(db);
     std::vector<std::string> faults;
-    const auto lacking = db.all<int>(
-        "SELECT DISTINCT p1.item_code FROM c_order3 c3 JOIN purch1 p1 ON p1.p_rec_no = c3.p_rec_no "
-        "WHERE p1.rec_type NOT IN ('G', 'J') AND c3.rec_type IN ('S', 'R', 'J') "
-        "AND NOT EXISTS (SELECT 1 FROM bpurch1 b WHERE b.p_rec_no = p1.p_rec_no) "
-        "AND (c3.rec_type <> 'S' OR EXISTS (SELECT 1 FROM bsales1 b1 WHERE b1.s_rec_no = c3.s_rec_no))");
-    const std::set<int> apart_on_side_b(lacking.begin(), lacking.end());
+    const std::set<int> apart_on_side_b = drawn_on_batches_side_b_lacks(db);
     const stock::DateType date_type =
         reach.by_invoice_date ? stock::DateType::Invoiced : stock::DateType::Received;
     for (const Side side : {Side::A, Side::B})

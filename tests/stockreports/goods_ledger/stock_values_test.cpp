@@ -74,14 +74,8 @@ std::vector<std::string> value_faults(db::Connection& db, const std::vector<int>
     db.exec("UPDATE oth_setting SET tk_sl_from_bsl_in_stkrpt_in_bmode = 'Y'");
     const YearSettings settings = YearSettings::read(db);
     std::vector<std::string> faults;
-    // Side B's statement holds only the batches that side B received, took back or made, and what its
-    // documents drew on other batches stays out of it, where the ledger counts it: such items are left out.
-    const auto lacking = db.all<int>(
-        "SELECT DISTINCT p1.item_code FROM c_order3 c3 JOIN purch1 p1 ON p1.p_rec_no = c3.p_rec_no "
-        "WHERE p1.rec_type NOT IN ('G', 'J') AND c3.rec_type IN ('S', 'R', 'J') "
-        "AND NOT EXISTS (SELECT 1 FROM bpurch1 b WHERE b.p_rec_no = p1.p_rec_no) "
-        "AND (c3.rec_type <> 'S' OR EXISTS (SELECT 1 FROM bsales1 b1 WHERE b1.s_rec_no = c3.s_rec_no))");
-    const std::set<int> apart_on_side_b(lacking.begin(), lacking.end());
+    // Such items are left out on side B.
+    const std::set<int> apart_on_side_b = drawn_on_batches_side_b_lacks(db);
     for (const Side side : {Side::A, Side::B})
         for (const int branch : branches) {
             const Year year{db, settings, side};
