@@ -35,12 +35,6 @@ namespace {
 // nowhere: the ledger takes them off by rows of their own, and every other figure leaves them out. (The
 // immovable stock lists the statement's lines one by one, which the ledger's rows do not tell apart.)
 
-void expect_near(std::vector<std::string>& faults, const std::string& what, Decimal got, Decimal wanted,
-                 Decimal slack = Decimal("0.02")) {
-    if ((got - wanted).abs() > slack)
-        faults.push_back(what + ": " + got.std_text() + " where " + wanted.std_text());
-}
-
 /// What an item's ledger gives up to the end of a day.
 struct LedgerDay {
     Decimal balance;

@@ -112,6 +112,14 @@ inline bool moved_in_period(const stock::BatchRow& batch) {
     return false;
 }
 
+/// Lists a fault where a figure parts from the one it must equal by more than `slack`. Quantities are
+/// rounded to three places on each row; the sums of many rows of loose units may part by that.
+inline void expect_near(std::vector<std::string>& faults, const std::string& what, Decimal got,
+                        Decimal wanted, Decimal slack = Decimal("0.02")) {
+    if ((got - wanted).abs() > slack)
+        faults.push_back(what + ": " + got.std_text() + " where " + wanted.std_text());
+}
+
 /// On side B the statement holds only the batches that side B received, took back or made, and what its
 /// documents drew on other batches stays out of it, where the ledger counts it: the items of such draws.
 inline std::set<int> drawn_on_batches_side_b_lacks(db::Connection& db) {

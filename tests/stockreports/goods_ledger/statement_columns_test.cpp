@@ -16,12 +16,6 @@ namespace {
 // worth what the ledger's opening is worth, and what the statement of the day before closes at, at cost; and
 // a company's total is the sum of its items.
 
-void expect_near(std::vector<std::string>& faults, const std::string& what, Decimal got, Decimal wanted,
-                 Decimal slack = Decimal("0.02")) {
-    if ((got - wanted).abs() > slack)
-        faults.push_back(what + ": " + got.std_text() + " where " + wanted.std_text());
-}
-
 /// What the ledger's rows of a period give each column of the statement.
 struct Columns {
     Decimal received, sold, taken_back, sent_back, broken;
