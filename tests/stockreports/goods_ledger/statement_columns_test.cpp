@@ -31,8 +31,8 @@ Columns ledger_columns(const std::vector<Movement>& rows, const Period& period) 
             columns.received -= row.iss_qty;
         else if (row.tran_type == 1 && kind != "God.Tran" && kind != "OS")
             columns.received += row.pur_qty - row.iss_qty;
-        else if (kind == "Sale" || kind == "Sale(E)")
-            columns.sold += row.iss_qty;
+        else if (kind == "Sale" || kind == "Sale(E)" || row.src_rec.startsWith('J'))
+            columns.sold += row.iss_qty; // the statement counts goods converted into others as sold
         else if (kind == "Sl.Ret.")
             columns.taken_back += row.pur_qty;
         else if (kind == "Pr.Ret.")
@@ -45,7 +45,6 @@ Columns ledger_columns(const std::vector<Movement>& rows, const Period& period) 
 
 struct ItemFigures {
     stock::Figures figures;
-    bool present = false;
 };
 
 std::map<int, ItemFigures> items_of(const stock::Statement& statement) {
@@ -53,7 +52,6 @@ std::map<int, ItemFigures> items_of(const stock::Statement& statement) {
     for (const stock::StatementRow& row : statement.items)
         if (row.data_type == stock::DataType::Goods) {
             items[row.item_code].figures += row;
-            items[row.item_code].present = true;
         }
     return items;
 }
@@ -111,6 +109,8 @@ std::vector<std::string> column_faults(db::Connection& db, const Reach& reach) {
                                 row.op_qnt + row.inward() - row.outward(), row.cl_qnt);
                     const Columns ledger = ledger_columns(ledgers[item], period);
                     expect_near(faults, at + " received", row.pur_qnt + row.rcvd_qnt, ledger.received);
+                    expect_near(faults, at + " sold", row.sl_qnt, ledger.sold);
+                    expect_near(faults, at + " taken back", row.s_ret_qnt, ledger.taken_back);
                     expect_near(faults, at + " sent back", row.p_ret_qnt, ledger.sent_back);
                     expect_near(faults, at + " broken", row.s_brk_qnt, ledger.broken);
                     std::vector<Movement> filtered = ledgers[item];
