@@ -134,8 +134,9 @@ TEST_F(Movements, TransferCountsOnlyBetweenEndsThatAreBothCounted) {
 /// A godown's statement follows the goods of its own batches, as the whole statement does, so that the
 /// godowns add up to it. A bill of the shop sells 3 of the depot's 5 in June: the depot closes at 2 and the
 /// shop keeps its 10 (the depot kept 5, so the two made 15 of the whole 12). Then 4 goods that came into the
-/// shop only in July were sent to the depot in June: by the end of June neither godown had them, as the
-/// whole statement has it (the depot counted the 4 that arrived).
+/// shop only in July were sent to the depot in June: the depot has them from the move's day, and the shop's
+/// batch that they were drawn on stands at 4 below nothing until they come, as it would after a sale drawn on
+/// it; so June closes where July opens, in each godown and in value. The whole stays 12: 10 + 2 + 4 - 4.
 TEST_F(Movements, AGodownCountsWhatLeftItsOwnBatches) {
     const int shop = books.godown("SHOP");
     const int depot = books.godown("DEPOT");
@@ -161,8 +162,22 @@ TEST_F(Movements, AGodownCountsWhatLeftItsOwnBatches) {
     books.transfer(depot, "2025-06-20").line(zinc, 4).from(later).save();
     options.godown_no = 0;
     EXPECT_EQ(item_row(zinc).cl_qnt, 12);
+    // At 20 each: S1 200, D1 40, the goods moved 80; S2 below nothing is worth nothing.
+    EXPECT_EQ(item_row(zinc).cl_value, 320);
     options.godown_no = depot;
-    EXPECT_EQ(item_row(zinc).cl_qnt, 2);
+    EXPECT_EQ(item_row(zinc).cl_qnt, 6);
+    options.godown_no = shop;
+    EXPECT_EQ(item_row(zinc).cl_qnt, 6);
+
+    options.period = {day("2025-07-01"), day("2025-07-31")};
+    options.godown_no = 0;
+    const StatementRow july = item_row(zinc);
+    EXPECT_EQ(std::tie(july.op_qnt, july.op_value, july.cl_qnt), std::tuple(12, 320, 16));
+    options.godown_no = depot;
+    EXPECT_EQ(item_row(zinc).op_qnt, 6);
+    options.godown_no = shop;
+    const StatementRow shop_july = item_row(zinc);
+    EXPECT_EQ(std::tie(shop_july.op_qnt, shop_july.cl_qnt), std::tuple(6, 10));
 }
 
 /// A branch's statement counts what its bills drew on another branch's goods, and nothing of the other

@@ -132,11 +132,12 @@ void add_purchase_returns(const Run& run, Batches& batches) {
 
 } // namespace
 
-/// Whether one end of a transfer is counted: its batch is in the statement as received here, or it lies in
+/// Whether one end of a transfer is counted: its batch is in the statement as received here (after the
+/// period too, so that the stock of a day is the same whichever period ends or starts there), or it lies in
 /// another godown than the one the statement is about.
 bool counts_end(const Run& run, const BatchRow* batch, std::optional<int> godown) {
     if (batch)
-        return !batch->received_elsewhere;
+        return !batch->received_elsewhere || batch->came_later;
     return run.options.godown_no != 0 && godown && *godown != run.options.godown_no;
 }
 

@@ -258,9 +258,11 @@ Batches chk_pur(const Run& run) {
             // A batch that came in after the period is kept at nothing received too: a line that was drawn on
             // it within the period still took its goods out on its own day.
             const bool came_later = kind.is_limited_by_date && line.date > run.options.period.to;
-            if (!is_received_here(run, line) || came_later) {
+            const bool received_here = is_received_here(run, line);
+            if (!received_here || came_later) {
                 batch.cl_qnt = batch.cl_qnt2 = 0;
                 batch.received_elsewhere = true;
+                batch.came_later = received_here;
                 batches.add(std::move(batch));
                 return;
             }

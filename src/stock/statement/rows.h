@@ -64,6 +64,9 @@ struct BatchRow : ItemInfo, BatchInfo, Figures {
     /// Received in another branch than the statement's, on side A alone, or after the period, and kept at
     /// nothing received.
     bool received_elsewhere = false;
+    /// Received here, but after the period: its goods are not in it yet, while a godown move that drew on
+    /// them before they came counts on its day, as a sale drawn on them does.
+    bool came_later = false;
     /// What its line received short, in packs and in fixed cases, which its figures leave out.
     Decimal shortage, shortage2;
 };

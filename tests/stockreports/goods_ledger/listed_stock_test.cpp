@@ -35,12 +35,6 @@ namespace {
 // nowhere: the ledger takes them off by rows of their own, and every other figure leaves them out. (The
 // immovable stock lists the statement's lines one by one, which the ledger's rows do not tell apart.)
 
-void expect_near(std::vector<std::string>& faults, const std::string& what, Decimal got, Decimal wanted,
-                 Decimal slack = Decimal("0.02")) {
-    if ((got - wanted).abs() > slack)
-        faults.push_back(what + ": " + got.std_text() + " where " + wanted.std_text());
-}
-
 /// What an item's ledger gives up to the end of a day.
 struct LedgerDay {
     Decimal balance;
@@ -86,15 +80,6 @@ struct Books {
     /// documents drew on other batches stays out of it, where the ledger counts it: such items are left out.
     std::set<int> apart_on_side_b = {};
 };
-
-std::set<int> drawn_on_batches_side_b_lacks(db::Connection& db) {
-    const auto codes = db.all<int>(
-        "SELECT DISTINCT p1.item_code FROM c_order3 c3 JOIN purch1 p1 ON p1.p_rec_no = c3.p_rec_no "
-        "WHERE p1.rec_type NOT IN ('G', 'J') AND c3.rec_type IN ('S', 'R', 'J') "
-        "AND NOT EXISTS (SELECT 1 FROM bpurch1 b WHERE b.p_rec_no = p1.p_rec_no) "
-        "AND (c3.rec_type <> 'S' OR EXISTS (SELECT 1 FROM bsales1 b1 WHERE b1.s_rec_no = c3.s_rec_no))");
-    return {codes.begin(), codes.end()};
-}
 
 /// An item's rows, of every branch or of one, in a unit.
 using Ledgers = std::map<std::tuple<int, int, QuantityOn>, std::vector<Movement>>;

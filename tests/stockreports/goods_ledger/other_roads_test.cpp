@@ -24,12 +24,6 @@ namespace {
 // purchases and sales as the ledger does; the breakage ledger closes at the broken stock that its item list
 // shows; and a new year opens each item, in every unit, at what its batches held at the close.
 
-/// Quantities are rounded to three places on each row; the sums of many rows of loose units may part by that.
-void expect_near(std::vector<std::string>& faults, const std::string& what, Decimal got, Decimal wanted) {
-    if ((got - wanted).abs() > Decimal("0.02"))
-        faults.push_back(what + ": " + got.std_text() + " where " + wanted.std_text());
-}
-
 /// Puts every item under one company and in one category, as the statements' and the category's lists need.
 void listed_items(db::Connection& db) {
     samples::Books books(db);

@@ -11,6 +11,8 @@
 #include "support/test_company.h"
 #include "support/test_server.h"
 
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -108,6 +110,25 @@ inline bool moved_in_period(const stock::BatchRow& batch) {
         if (figure != 0)
             return true;
     return false;
+}
+
+/// Lists a fault where a figure parts from the one it must equal by more than `slack`. Quantities are
+/// rounded to three places on each row; the sums of many rows of loose units may part by that.
+inline void expect_near(std::vector<std::string>& faults, const std::string& what, Decimal got,
+                        Decimal wanted, Decimal slack = Decimal("0.02")) {
+    if ((got - wanted).abs() > slack)
+        faults.push_back(what + ": " + got.std_text() + " where " + wanted.std_text());
+}
+
+/// On side B the statement holds only the batches that side B received, took back or made, and what its
+/// documents drew on other batches stays out of it, where the ledger counts it: the items of such draws.
+inline std::set<int> drawn_on_batches_side_b_lacks(db::Connection& db) {
+    const auto codes = db.all<int>(
+        "SELECT DISTINCT p1.item_code FROM c_order3 c3 JOIN purch1 p1 ON p1.p_rec_no = c3.p_rec_no "
+        "WHERE p1.rec_type NOT IN ('G', 'J') AND c3.rec_type IN ('S', 'R', 'J') "
+        "AND NOT EXISTS (SELECT 1 FROM bpurch1 b WHERE b.p_rec_no = p1.p_rec_no) "
+        "AND (c3.rec_type <> 'S' OR EXISTS (SELECT 1 FROM bsales1 b1 WHERE b1.s_rec_no = c3.s_rec_no))");
+    return {codes.begin(), codes.end()};
 }
 
 /// Three seeds by default; RANDOM_RUN_SEEDS=50 attacks longer.

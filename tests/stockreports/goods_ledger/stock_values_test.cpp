@@ -16,14 +16,12 @@ namespace {
 // what their documents hold, taxes in. Each batch of the expiry list is worth what the statement's closing
 // stock of that batch is at cost.
 
+/// Values are summed from rows rounded to two places.
+const Decimal value_slack("0.05");
+
 struct Worth {
     Decimal received, sold, taken_back, sent_back;
 };
-
-void expect_near(std::vector<std::string>& faults, const std::string& what, Decimal got, Decimal wanted) {
-    if ((got - wanted).abs() > Decimal("0.05"))
-        faults.push_back(what + ": " + got.std_text() + " where " + wanted.std_text());
-}
 
 std::map<int, Worth> statement_worth(const Year& year, const Period& period, int branch) {
     std::map<int, Worth> worth;
@@ -74,14 +72,8 @@ std::vector<std::string> value_faults(db::Connection& db, const std::vector<int>
     db.exec("UPDATE oth_setting SET tk_sl_from_bsl_in_stkrpt_in_bmode = 'Y'");
     const YearSettings settings = YearSettings::read(db);
     std::vector<std::string> faults;
-    // Side B's statement holds only the batches that side B received, took back or made, and what its
-    // documents drew on other batches stays out of it, where the ledger counts it: such items are left out.
-    const auto lacking = db.all<int>(
-        "SELECT DISTINCT p1.item_code FROM c_order3 c3 JOIN purch1 p1 ON p1.p_rec_no = c3.p_rec_no "
-        "WHERE p1.rec_type NOT IN ('G', 'J') AND c3.rec_type IN ('S', 'R', 'J') "
-        "AND NOT EXISTS (SELECT 1 FROM bpurch1 b WHERE b.p_rec_no = p1.p_rec_no) "
-        "AND (c3.rec_type <> 'S' OR EXISTS (SELECT 1 FROM bsales1 b1 WHERE b1.s_rec_no = c3.s_rec_no))");
-    const std::set<int> apart_on_side_b(lacking.begin(), lacking.end());
+    // Such items are left out on side B.
+    const std::set<int> apart_on_side_b = drawn_on_batches_side_b_lacks(db);
     for (const Side side : {Side::A, Side::B})
         for (const int branch : branches) {
             const Year year{db, settings, side};
@@ -101,10 +93,11 @@ std::vector<std::string> value_faults(db::Connection& db, const std::vector<int>
                     const Worth ledger = ledger_worth(ledgers[item], period);
                     const auto found = statement.find(item);
                     const Worth stated = found == statement.end() ? Worth{} : found->second;
-                    expect_near(faults, at + " received", ledger.received, stated.received);
-                    expect_near(faults, at + " sold", ledger.sold, stated.sold);
-                    expect_near(faults, at + " taken back", ledger.taken_back, stated.taken_back);
-                    expect_near(faults, at + " sent back", ledger.sent_back, stated.sent_back);
+                    expect_near(faults, at + " received", ledger.received, stated.received, value_slack);
+                    expect_near(faults, at + " sold", ledger.sold, stated.sold, value_slack);
+                    expect_near(faults, at + " taken back", ledger.taken_back, stated.taken_back,
+                                value_slack);
+                    expect_near(faults, at + " sent back", ledger.sent_back, stated.sent_back, value_slack);
                 }
             }
         }
@@ -121,8 +114,8 @@ std::vector<std::string> value_faults(db::Connection& db, const std::vector<int>
         const auto found = closing.find(row.p_rec_no);
         const Decimal worth =
             found == closing.end() ? Decimal{} : (found->second->flat_rate * found->second->cl_qnt).round(2);
-        expect_near(faults, "line " + std::to_string(row.p_rec_no) + " in the expiry list", row.amount,
-                    worth);
+        expect_near(faults, "line " + std::to_string(row.p_rec_no) + " in the expiry list", row.amount, worth,
+                    value_slack);
     }
     return faults;
 }

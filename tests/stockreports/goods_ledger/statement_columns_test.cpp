@@ -1,0 +1,360 @@
+#include "stock/statement/choices.h"
+#include "stock/statement/chosen_items.h"
+#include "stock/statement/statement.h"
+#include "stockreports/goods_ledger/ledger_fixture.h"
+#include "stockreports/goods_ledger/random_books.h"
+
+#include <map>
+#include <set>
+
+namespace goods_ledger {
+namespace {
+
+// The stock statement's columns tell how each item came from its opening to its closing, and the goods ledger
+// tells the same by its rows: over a period, on every branch and each one and on both sides, an item opens,
+// closes and moves in each column of the statement as the ledger's rows of that period do; its opening is
+// worth what the ledger's opening is worth, and what the statement of the day before closes at, at cost; and
+// a company's total is the sum of its items.
+
+/// What the ledger's rows of a period give each column of the statement.
+struct Columns {
+    Decimal received, sold, taken_back, sent_back, broken;
+};
+
+Columns ledger_columns(const std::vector<Movement>& rows, const Period& period) {
+    Columns columns;
+    for (const Movement& row : rows) {
+        if (!row.counts() || !row.tdate.isValid() || row.tdate < period.from || row.tdate > period.to)
+            continue;
+        const QString kind = row.tran_nat.trimmed();
+        if (row.nature == nature::shortage)
+            columns.received -= row.iss_qty;
+        else if (row.tran_type == 1 && kind != "God.Tran" && kind != "OS")
+            columns.received += row.pur_qty - row.iss_qty;
+        else if (kind == "Sale" || kind == "Sale(E)" || row.src_rec.startsWith('J'))
+            columns.sold += row.iss_qty; // the statement counts goods converted into others as sold
+        else if (kind == "Sl.Ret.")
+            columns.taken_back += row.pur_qty;
+        else if (kind == "Pr.Ret.")
+            columns.sent_back += row.iss_qty;
+        else if (kind.startsWith("Self.Brk"))
+            columns.broken += row.iss_qty;
+    }
+    return columns;
+}
+
+struct ItemFigures {
+    stock::Figures figures;
+};
+
+std::map<int, ItemFigures> items_of(const stock::Statement& statement) {
+    std::map<int, ItemFigures> items;
+    for (const stock::StatementRow& row : statement.items)
+        if (row.data_type == stock::DataType::Goods) {
+            items[row.item_code].figures += row;
+        }
+    return items;
+}
+
+/// What a check reaches: the items, the first days of its periods, the branches, and the date that places a
+/// purchase.
+struct Reach {
+    std::vector<int> items;
+    std::vector<int> days;
+    std::vector<int> branches = {0};
+    bool by_invoice_date = false;
+    bool estimates_count = true; ///< sales without a batch count in the stock reports
+};
+
+std::vector<std::string> column_faults(db::Connection& db, const Reach& reach) {
+    db.exec("UPDATE oth_setting SET tk_sl_from_bsl_in_stkrpt_in_bmode = 'Y'");
+    db.exec("UPDATE ac_dbf SET est_eff_stk_rpt = ?", {reach.estimates_count ? "Y" : "N"});
+    const YearSettings settings = YearSettings::read(db);
+    std::vector<std::string> faults;
+    const std::set<int> apart_on_side_b = drawn_on_batches_side_b_lacks(db);
+    const stock::DateType date_type =
+        reach.by_invoice_date ? stock::DateType::Invoiced : stock::DateType::Received;
+    for (const Side side : {Side::A, Side::B})
+        for (const int branch : reach.branches) {
+            const Year year{db, settings, side};
+            const auto options = [&](const Period& period) {
+                return stock::StatementOptions{.period = period,
+                                               .companies = stock::all_companies(db),
+                                               .br_code = branch,
+                                               .date_type = date_type};
+            };
+            std::map<int, std::vector<Movement>> ledgers;
+            for (const int item : reach.items)
+                ledgers[item] = get_data(
+                    year, {.code = item, .by_invoice_date = reach.by_invoice_date, .br_code = branch});
+            for (const int offset : reach.days) {
+                const Period period{settings.inf.finyr.addDays(offset), settings.period().to};
+                const Period eve{settings.inf.finyr, period.from.addDays(-1)};
+                const stock::Statement statement = stock::stock_statement(year, options(period));
+                const std::map<int, ItemFigures> stated = items_of(statement);
+                std::map<int, ItemFigures> before;
+                if (offset > 0)
+                    before = items_of(stock::stock_statement(year, options(eve)));
+                const std::string on = std::string(side == Side::A ? "side A" : "side B") + " branch " +
+                                       std::to_string(branch) + " from " +
+                                       period.from.toString(Qt::ISODate).toStdString();
+                for (const int item : reach.items) {
+                    if (side == Side::B && apart_on_side_b.contains(item))
+                        continue;
+                    const std::string at = on + " item " + std::to_string(item);
+                    const auto found = stated.find(item);
+                    const stock::Figures row =
+                        found == stated.end() ? stock::Figures{} : found->second.figures;
+                    expect_near(faults, at + " moves from its opening to its closing",
+                                row.op_qnt + row.inward() - row.outward(), row.cl_qnt);
+                    const Columns ledger = ledger_columns(ledgers[item], period);
+                    expect_near(faults, at + " received", row.pur_qnt + row.rcvd_qnt, ledger.received);
+                    expect_near(faults, at + " sold", row.sl_qnt, ledger.sold);
+                    expect_near(faults, at + " taken back", row.s_ret_qnt, ledger.taken_back);
+                    expect_near(faults, at + " sent back", row.p_ret_qnt, ledger.sent_back);
+                    expect_near(faults, at + " broken", row.s_brk_qnt, ledger.broken);
+                    std::vector<Movement> filtered = ledgers[item];
+                    const Filter filter{.from = period.from};
+                    const Request request{
+                        .code = item, .by_invoice_date = reach.by_invoice_date, .br_code = branch};
+                    ledger_filter(year, request, false, filter, filtered, &ledgers[item]);
+                    const Totals totals = get_bal(filtered, [&](const Movement& movement) {
+                        return passes(movement, filter, settings.period());
+                    });
+                    expect_near(faults, at + " opening value against the ledger's", row.op_value,
+                                totals.opening_value, Decimal("0.05"));
+                    // A ledger that ends forty days on opens as the one to the year's end does, and closes
+                    // at what its rows reach by its last day.
+                    const Filter ending{.from = period.from,
+                                        .to = std::min(period.from.addDays(40), period.to)};
+                    std::vector<Movement> within = ledgers[item];
+                    ledger_filter(year, request, false, ending, within, &ledgers[item]);
+                    const Totals ended = get_bal(within, [&](const Movement& movement) {
+                        return passes(movement, ending, settings.period());
+                    });
+                    Decimal reached;
+                    for (const Movement& movement : ledgers[item])
+                        if (movement.counts() && (!movement.tdate.isValid() || movement.tdate <= ending.to))
+                            reached += movement.pur_qty - movement.iss_qty;
+                    expect_near(faults,
+                                at + " to " + ending.to.toString(Qt::ISODate).toStdString() + " opens",
+                                ended.opening, totals.opening);
+                    expect_near(faults,
+                                at + " to " + ending.to.toString(Qt::ISODate).toStdString() +
+                                    " opening value",
+                                ended.opening_value, totals.opening_value, Decimal("0.05"));
+                    expect_near(faults,
+                                at + " to " + ending.to.toString(Qt::ISODate).toStdString() + " closes",
+                                ended.balance, reached);
+                    if (offset > 0) {
+                        const auto closed = before.find(item);
+                        expect_near(faults, at + " opening value against the day before's closing",
+                                    row.op_value,
+                                    closed == before.end() ? Decimal{} : closed->second.figures.cl_value,
+                                    Decimal("0.05"));
+                    }
+                }
+                for (const stock::CompanyTotal& company : statement.companies) {
+                    Decimal op_value, cl_value;
+                    for (const stock::StatementRow& row : statement.items)
+                        if (row.data_type == stock::DataType::Goods && row.compcode == company.item_code) {
+                            op_value += row.op_value;
+                            cl_value += row.cl_value;
+                        }
+                    const std::string what = on + " company " + std::to_string(company.item_code);
+                    expect_near(faults, what + " opening value", company.op_value, op_value, Decimal("0.05"));
+                    expect_near(faults, what + " closing value", company.cl_value, cl_value, Decimal("0.05"));
+                }
+                // Each batch opens a period where the period before closes it.
+                if (offset == 0)
+                    continue;
+                std::map<int, Decimal> closing;
+                for (const stock::BatchRow& batch : stock::batch_stock(year, options(eve)))
+                    closing[batch.p_rec_no] += batch.cl_qnt;
+                for (const stock::BatchRow& batch : stock::batch_stock(year, options(period)))
+                    if (!(side == Side::B && apart_on_side_b.contains(batch.item_code)))
+                        expect_near(faults,
+                                    on + " line " + std::to_string(batch.p_rec_no) + " opens where it closed",
+                                    batch.op_qnt, closing[batch.p_rec_no]);
+            }
+        }
+    return faults;
+}
+
+/// The statement of a part of the stock (a GST rate, a godown, a second group or a list of items) shows each
+/// item as the whole statement does, and the parts add up to it: a day's closing quantity and value at cost.
+std::vector<std::string> part_faults(db::Connection& db, const std::vector<int>& days) {
+    // Two second groups share the items, and one holds none.
+    for (const char* name : {"Tablets", "Syrups", "Empty"})
+        db.exec("INSERT INTO mfg (mfg_name, ent_type) VALUES (?, 'G')", {name});
+    db.exec(
+        "UPDATE product1 SET under2 = (SELECT MIN(mfg_code) FROM mfg WHERE ent_type = 'G') + item_code % 2 "
+        "WHERE grp_prod = 'P'");
+    const YearSettings settings = YearSettings::read(db);
+    const stock::Choices choices = stock::Choices::read(db);
+    // A statement of a GST rate leaves out what found no batch.
+    const auto unbatched = db.all<int>(
+        "SELECT DISTINCT item_code FROM c_order3 d JOIN c_order1 l USING (s_rec_no) WHERE d.rec_type = 'S' "
+        "AND d.p_rec_no = 0");
+    std::vector<std::string> faults;
+    using Closing = std::map<int, std::pair<Decimal, Decimal>>;
+    const auto closing_of = [](const stock::Statement& statement, Closing& closing) {
+        for (const stock::StatementRow& row : statement.items)
+            if (row.data_type == stock::DataType::Goods) {
+                closing[row.item_code].first += row.cl_qnt;
+                closing[row.item_code].second += row.cl_value;
+            }
+    };
+    // A godown move between a batch that side B lacks and one that it holds moves stock in a godown's own
+    // statement, which counts the other godown as an end, and none in the whole statement of side B.
+    const auto moved_from_side_a = db.all<int>(
+        "SELECT DISTINCT gt.item_code FROM gud_tran gt JOIN c_order3 c3 ON c3.rec_type = 'T' AND c3.s_rec_no = "
+        "gt.t_rec_no WHERE NOT EXISTS (SELECT 1 FROM bpurch1 b WHERE b.p_rec_no = c3.p_rec_no) "
+        "OR NOT EXISTS (SELECT 1 FROM bpurch1 b WHERE b.p_rec_no = gt.n_p_rec_no)");
+    // A godown move that a rebuild drew on a batch of another GST rate than the batch it made, whose terms
+    // are those of the batch first drawn, takes goods of one rate's worth into the other's.
+    const auto moved_across_rates = db.all<int>(
+        "SELECT DISTINCT gt.item_code FROM gud_tran gt JOIN c_order3 c3 ON c3.rec_type = 'T' AND c3.s_rec_no = "
+        "gt.t_rec_no JOIN purch1 source ON source.p_rec_no = c3.p_rec_no JOIN purch1 made ON made.p_rec_no = "
+        "gt.n_p_rec_no WHERE source.gst <> made.gst");
+    // Where a batch stands below nothing it is worth nothing, and a part that holds the goods which took it
+    // there is worth them: the parts' values add up to the whole only where no batch stands below nothing.
+    std::set<int> below_nothing;
+    const auto compare = [&](const std::string& what, const Closing& parts, const Closing& whole,
+                             const std::vector<int>& left_out, const std::vector<int>& not_valued = {}) {
+        for (const auto& [item, figures] : whole) {
+            if (std::ranges::find(left_out, item) != left_out.end())
+                continue;
+            const auto found = parts.find(item);
+            const std::pair<Decimal, Decimal> part =
+                found == parts.end() ? std::pair<Decimal, Decimal>{} : found->second;
+            const std::string at = what + " item " + std::to_string(item);
+            expect_near(faults, at + " closing", part.first, figures.first);
+            if (!below_nothing.contains(item) && std::ranges::find(not_valued, item) == not_valued.end())
+                expect_near(faults, at + " closing value", part.second, figures.second, Decimal("0.05"));
+        }
+    };
+    for (const Side side : {Side::A, Side::B}) {
+        const Year year{db, settings, side};
+        for (const int offset : days) {
+            const stock::StatementOptions whole_options{
+                .period = {settings.inf.finyr, settings.inf.finyr.addDays(offset)},
+                .companies = stock::all_companies(db)};
+            const std::string on = std::string(side == Side::A ? "side A" : "side B") + " on " +
+                                   whole_options.period.to.toString(Qt::ISODate).toStdString();
+            Closing whole;
+            closing_of(stock::stock_statement(year, whole_options), whole);
+            below_nothing.clear();
+            for (const stock::BatchRow& batch : stock::batch_stock(year, whole_options))
+                if (batch.cl_qnt < 0)
+                    below_nothing.insert(batch.item_code);
+
+            Closing by_rate;
+            for (const Decimal rate : choices.gst_rates) {
+                stock::StatementOptions options = whole_options;
+                options.gst_per = rate;
+                closing_of(stock::stock_statement(year, options), by_rate);
+            }
+            compare(on + " by GST rate", by_rate, whole, unbatched, moved_across_rates);
+
+            Closing by_godown;
+            for (const stock::ListEntry& godown : choices.godowns) {
+                stock::StatementOptions options = whole_options;
+                options.godown_no = godown.compcode;
+                closing_of(stock::stock_statement(year, options), by_godown);
+            }
+            if (!choices.godowns.empty())
+                compare(on + " by godown", by_godown, whole,
+                        side == Side::B ? moved_from_side_a : std::vector<int>{});
+
+            stock::StatementOptions grouped = whole_options;
+            grouped.group_type = stock::GroupType::SecondGroup;
+            stock::choose_entries(db, choices.second_groups, grouped);
+            Closing by_group;
+            closing_of(stock::stock_statement(year, grouped), by_group);
+            compare(on + " by second group", by_group, whole, {});
+
+            stock::StatementOptions listed = whole_options;
+            listed.group_type = stock::GroupType::ItemList;
+            for (const auto& [item, figures] : whole)
+                listed.item_list.push_back(item);
+            Closing by_list;
+            closing_of(stock::stock_statement(year, listed), by_list);
+            compare(on + " of a list of items", by_list, whole, {});
+        }
+    }
+    return faults;
+}
+
+class RandomStatementColumns : public testing::TestWithParam<unsigned> {};
+
+TEST_P(RandomStatementColumns, EveryColumnMovesAsTheLedgersRows) {
+    TestCompany company;
+    write_random_books(company, GetParam());
+    db::Connection& db = company.db();
+    expect_none(
+        column_faults(db, {.items = db.all<int>("SELECT item_code FROM product1 WHERE grp_prod = 'P'"),
+                           .days = {0, 45, 160, 300},
+                           .branches = {0, 1, 2}}));
+}
+
+/// Where the company does not count sales that found no batch in its stock reports.
+TEST_P(RandomStatementColumns, EveryColumnMovesAsTheLedgersRowsWhereSalesWithoutABatchDoNotCount) {
+    TestCompany company;
+    write_random_books(company, GetParam());
+    db::Connection& db = company.db();
+    expect_none(
+        column_faults(db, {.items = db.all<int>("SELECT item_code FROM product1 WHERE grp_prod = 'P'"),
+                           .days = {60, 200},
+                           .branches = {0, 1},
+                           .estimates_count = false}));
+}
+
+/// Purchases dated by their bill, which may stand before or after the goods came in.
+TEST_P(RandomStatementColumns, EveryColumnMovesAsTheLedgersRowsWithPurchasesDatedByTheirBill) {
+    TestCompany company;
+    write_random_books(company, GetParam());
+    date_bills_apart_from_their_goods(company);
+    db::Connection& db = company.db();
+    expect_none(
+        column_faults(db, {.items = db.all<int>("SELECT item_code FROM product1 WHERE grp_prod = 'P'"),
+                           .days = {45, 160, 300},
+                           .branches = {0, 2},
+                           .by_invoice_date = true}));
+}
+
+TEST_P(RandomStatementColumns, EveryPartOfTheStockAddsUpToTheWhole) {
+    TestCompany company;
+    write_random_books(company, GetParam());
+    expect_none(part_faults(company.db(), {45, 160, 364}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomStatementColumns, testing::Range(1U, seed_count() + 1));
+
+/// The small year that an earlier version made, brought up to date as an opening does it.
+TEST(EarlierStatementColumns, EveryColumnMovesAsTheLedgersRows) {
+    TestCompany company;
+    db::Connection db{test_server(), earlier_small_year(company)};
+    expect_none(column_faults(
+        db, {.items = db.all<int>("SELECT item_code FROM product1 WHERE grp_prod = 'P' ORDER BY 1 LIMIT 12"),
+             .days = {0, 60, 200}}));
+}
+
+/// The sample company that a new installation is given, in its second year.
+TEST(SampleStatementColumns, EveryColumnMovesAsTheLedgersRows) {
+    TestCompany company;
+    db::Connection db{test_server(), sample_second_year(company)};
+    expect_none(column_faults(
+        db, {.items = db.all<int>("SELECT DISTINCT item_code FROM c_order1 ORDER BY 1 LIMIT 12"),
+             .days = {0, 30, 70}}));
+}
+
+/// The sample company that a new installation is given, in its second year.
+TEST(SampleStatementColumns, EveryPartOfTheStockAddsUpToTheWhole) {
+    TestCompany company;
+    db::Connection db{test_server(), sample_second_year(company)};
+    expect_none(part_faults(db, {20, 60}));
+}
+
+} // namespace
+} // namespace goods_ledger
