@@ -521,6 +521,34 @@ TEST_F(Export, ATransferOnwardOfWhatAWaitingTransferMovedIsDrawnAgainWhenThatFin
     EXPECT_THAT(corrected_there(), IsEmpty());
 }
 
+// A conversion that used up what a waiting transfer brought no longer fits once that transfer finds less, and
+// waits, as the rebuild's check draws it again after all else: 5 packs there on 2 April, a transfer of 10 to
+// the depot on 20 May that took them and waits for 5, and a conversion of those 5 in the depot on 22 May. A
+// copied sale of 10 May takes the 5 packs first; both batches stand at 0 (the depot's was left at -5).
+TEST_F(Export, AConversionOfWhatAWaitingTransferMovedWaitsWhenThatFindsLess) {
+    const int zinc_there = there_of("product1", "item_code", zinc);
+    const int depot = books_there.godown("DEPOT");
+    books_there.purchase(there_of("led_dbf", "ledcode", supplier), "2025-04-02")
+        .line(zinc_there, 5, "80.00", Gst{12})
+        .batch("Z1", "122027", "120.00")
+        .save();
+    books_there.transfer(depot, "2025-05-20").line(zinc_there, 10).save();
+    const int moved = there.value<int>("SELECT n_p_rec_no FROM gud_tran WHERE to_cd = ?", {depot});
+    books_there.conversion("2025-05-22").line(zinc_there, 5, 10).from(moved, 5).save();
+    books_here.sale(customer, "2025-05-10").line(zinc, 5, "100.00", Gst{12}).set_line("batch", "").save();
+
+    export_documents(here, there, may);
+    EXPECT_THAT(there.all<QString>("SELECT CONCAT(d.rec_type, '|', CASE WHEN p.rec_type = 'T' THEN 'moved' "
+                                   "WHEN d.p_rec_no > 0 THEN 'bought' ELSE 'none' END, '|', d.quantity) "
+                                   "FROM c_order3 d LEFT JOIN purch1 p ON p.p_rec_no = d.p_rec_no "
+                                   "ORDER BY d.rec_type, d.quantity"),
+                ElementsAre("J|none|5.000", "S|bought|5.000", "T|none|10.000"));
+    EXPECT_THAT(there_batches(zinc, "purch1"), ElementsAre(Decimal("0"), Decimal("0")));
+    EXPECT_THAT(there_batches(zinc, "bpurch1"), ElementsAre(Decimal("0"), Decimal("0")));
+    EXPECT_EQ(there_item(zinc, "stock_qnt"), Decimal("0"));
+    EXPECT_THAT(corrected_there(), IsEmpty());
+}
+
 // Goods that a transfer moves into a godown are there for the transfers of its day that the replay meets
 // after it, not for those before it. Kept by batch number, Z1: 5 packs bought there on 2 April; on 20 May a
 // transfer of 3 sends them to the depot, and a transfer of 10 back from the depot, which comes first, waits
