@@ -1242,15 +1242,18 @@ std::vector<int> draw_copied_lines(db::Connection& to, const YearSettings& setti
     std::map<stock::LineKey, std::vector<StoredLineDraw>> before;
     if (!below.empty()) {
         before = draws_of_lines_on(to, {below.begin(), below.end()}, copied);
-        // A transfer that drew on such a batch fills the batch that it made, on which the lines after it
-        // draw: what it finds at its own place, when it no longer fits, and so what they find, only a replay
-        // of its item's lines can tell. Such an item is drawn afresh whole once the copy stands, and its
-        // lines are left out here.
+        // A transfer that drew on such a batch, there before or drawn again just now, fills the batch that it
+        // made, on which the lines after it draw: what it finds at its own place, and so what they find, only
+        // a replay of its item's lines can tell. Such an item is drawn afresh whole once the copy stands, and
+        // its lines are left out here.
         for (const auto& [key, draws] : before)
             if (key.first == stock::DrawKind::Transfer)
                 for (const StoredLineDraw& draw : draws)
                     if (below.contains(draw.p_rec_no))
                         replayed.insert(every.at(draw.p_rec_no)->item_code);
+        for (const NewDraw& draw : posted)
+            if (draw.kind == stock::DrawKind::Transfer && below.contains(draw.p_rec_no))
+                replayed.insert(every.at(draw.p_rec_no)->item_code);
         std::erase_if(below, [&](int key) { return replayed.contains(every.at(key)->item_code); });
         std::erase_if(before, [&](const auto& line) {
             return std::ranges::none_of(
