@@ -24,6 +24,7 @@
 #include "session/year.h"
 #include "stock/rebuild/batch_wise_stock.h"
 #include "stock/rebuild/outgoing_lines.h"
+#include "stock/rebuild/stock_rebuild.h"
 #include "stock/rebuild/stored_batches.h"
 #include "stock/rebuild/stored_draws.h"
 #include "transfer/invoice_import.h"
@@ -398,8 +399,10 @@ struct Copied {
     /// The items there of the batches copied.
     std::set<int> batch_items;
 
-    /// Whether a sale or return line there is one of the copies.
+    /// Whether a line there is one of the copies, which are all sale or return lines.
     bool is_copy(stock::DrawKind kind, int rec_no) const {
+        if (kind != stock::DrawKind::Sale && kind != stock::DrawKind::Return)
+            return false;
         const stock::KeyRange& range = kind == stock::DrawKind::Sale ? sale_lines : return_lines;
         return range.first != 0 && rec_no >= range.first && rec_no <= range.last;
     }
@@ -1086,15 +1089,15 @@ struct StoredLineDraw {
 };
 DB_ROW(StoredLineDraw, rec_type, s_rec_no, p_rec_no, quantity)
 
-/// The draws of the sale and return lines there, but for the copies and lines with chosen serials, that
-/// drew on these batches: all of each such line's draws, by line.
+/// The draws of the lines there, but for the copies and lines with chosen serials, that drew on these
+/// batches: all of each such line's draws, by line.
 std::map<stock::LineKey, std::vector<StoredLineDraw>>
 draws_of_lines_on(db::Connection& to, const std::vector<int>& batches, const Copied& copied) {
     const auto serials = stock::read_chosen_serials(to);
     std::map<stock::LineKey, std::vector<StoredLineDraw>> lines;
     to.each<StoredLineDraw>(
         "SELECT d.rec_type, d.s_rec_no, d.p_rec_no, d.quantity FROM c_order3 d JOIN (SELECT DISTINCT rec_type, "
-        "s_rec_no FROM c_order3 WHERE p_rec_no IN (?) AND rec_type IN ('S', 'R')) l ON l.rec_type = "
+        "s_rec_no FROM c_order3 WHERE p_rec_no IN (?) AND rec_type IN ('S', 'R', 'J', 'T')) l ON l.rec_type = "
         "d.rec_type AND l.s_rec_no = d.s_rec_no",
         {db::list(batches)}, [&](const StoredLineDraw& draw) {
             const stock::LineKey key{static_cast<stock::DrawKind>(draw.rec_type), draw.s_rec_no};
@@ -1117,8 +1120,10 @@ void give_back(stock::OpenBatch& batch, const stock::OutgoingLine& line, Decimal
 /// Gives the copied sale lines, purchase returns and breakage their batches there, by the rule and in the
 /// order of a stock rebuild, from what the batches hold now. The batches, their twins and the items' totals
 /// are then written as the draws leave them, and the draws without posting them again. A sale's quantity
-/// that finds no batch is written as an estimate, which the triggers post as the settings there say.
-void draw_copied_lines(db::Connection& to, const YearSettings& settings, const Copied& copied) {
+/// that finds no batch is written as an estimate, which the triggers post as the settings there say. Gives
+/// the items whose lines only a replay of all of them can draw as a rebuild would, to be drawn so once the
+/// copy stands.
+std::vector<int> draw_copied_lines(db::Connection& to, const YearSettings& settings, const Copied& copied) {
     const Year there{to, settings, Side::A};
     std::vector<stock::ReplayedLine> lines =
         stock::read_new_lines(there, copied.sale_lines, copied.return_lines);
@@ -1127,7 +1132,7 @@ void draw_copied_lines(db::Connection& to, const YearSettings& settings, const C
     for (const stock::ReplayedLine& line : lines)
         codes.insert(line.item_code);
     if (codes.empty())
-        return;
+        return {};
     // Lines there that found no goods when they were written, as those of an earlier export do when their
     // goods come in a later one, are drawn again among the copies, in their order, as a rebuild draws them:
     // they give back what they drew first.
@@ -1138,7 +1143,7 @@ void draw_copied_lines(db::Connection& to, const YearSettings& settings, const C
         give_back_draws(to, lines, copied);
     }
     if (lines.empty() && copied.vehicles.empty())
-        return;
+        return {};
     // Read as they stand and held to the commit, since their stock is written as the draws leave it.
     std::vector<stock::StoredBatch> batches = stock::read_batches(to, {{codes.begin(), codes.end()}}, true);
     std::vector<BatchStock> stored;
@@ -1230,8 +1235,32 @@ void draw_copied_lines(db::Connection& to, const YearSettings& settings, const C
     }
     std::set<int> touched;
     std::vector<std::pair<char, int>> redrawn;
+    std::set<int> replayed;
+    std::map<int, stock::StoredBatch*> every;
+    for (stock::StoredBatch& batch : batches)
+        every[batch.p_rec_no] = &batch;
+    std::map<stock::LineKey, std::vector<StoredLineDraw>> before;
     if (!below.empty()) {
-        const auto before = draws_of_lines_on(to, {below.begin(), below.end()}, copied);
+        before = draws_of_lines_on(to, {below.begin(), below.end()}, copied);
+        // A transfer that drew on such a batch, there before or drawn again just now, fills the batch that it
+        // made, on which the lines after it draw: what it finds at its own place, and so what they find, only
+        // a replay of its item's lines can tell. Such an item is drawn afresh whole once the copy stands, and
+        // its lines are left out here.
+        for (const auto& [key, draws] : before)
+            if (key.first == stock::DrawKind::Transfer)
+                for (const StoredLineDraw& draw : draws)
+                    if (below.contains(draw.p_rec_no))
+                        replayed.insert(every.at(draw.p_rec_no)->item_code);
+        for (const NewDraw& draw : posted)
+            if (draw.kind == stock::DrawKind::Transfer && below.contains(draw.p_rec_no))
+                replayed.insert(every.at(draw.p_rec_no)->item_code);
+        std::erase_if(below, [&](int key) { return replayed.contains(every.at(key)->item_code); });
+        std::erase_if(before, [&](const auto& line) {
+            return std::ranges::none_of(
+                line.second, [&](const StoredLineDraw& draw) { return below.contains(draw.p_rec_no); });
+        });
+    }
+    if (!below.empty()) {
         // What each line takes from those batches, the draws just made and those stored alike.
         std::map<stock::LineKey, std::vector<stock::Drawn>> on_below;
         for (const NewDraw& draw : posted)
@@ -1245,9 +1274,6 @@ void draw_copied_lines(db::Connection& to, const YearSettings& settings, const C
         for (const auto& [key, draws] : on_below)
             keys_of(keys, key.first).push_back(key.second);
         const std::vector<stock::ReplayedLine> in_order = stock::read_new_lines(there, {}, {}, keys);
-        std::map<int, stock::StoredBatch*> every;
-        for (stock::StoredBatch& batch : batches)
-            every[batch.p_rec_no] = &batch;
         // Each batch as it stood before any of these lines drew on it.
         std::map<int, stock::OpenBatch> gross;
         for (const int key : below)
@@ -1304,6 +1330,7 @@ void draw_copied_lines(db::Connection& to, const YearSettings& settings, const C
     if (estimates_move_no_stock(to))
         idle.emplace(to, "estimates_move_no_stock");
     write_draws(to, estimates);
+    return {replayed.begin(), replayed.end()};
 }
 
 /// Adds to the items' broken stock what the copied returns brought into it, broken goods that came back on a
@@ -1368,9 +1395,10 @@ Exported export_documents(db::Connection& company, db::Connection& tagged, const
     const auto [sales, returns] = reading.get();
     copy_sales(tagged, run, sales, copied, done);
     copy_returns(tagged, run, returns, copied, done);
-    draw_copied_lines(tagged, there, copied);
+    const std::vector<int> replayed = draw_copied_lines(tagged, there, copied);
     add_broken_stock(tagged, there, copied.return_lines);
     rewrite_batch_wise_stock(tagged, there, run);
+    stock::regenerate_items_in_place({tagged, there, Side::A}, replayed);
     transaction.commit();
     return done;
 }

@@ -94,6 +94,26 @@ struct Export : ::testing::Test {
                                   {there_of("product1", "item_code", item)});
     }
 
+    /// Each draw there: its kind, whether it takes from a batch that a godown move made, a bought one or
+    /// none, and its quantity; by kind and quantity.
+    std::vector<QString> draws_there() {
+        return there.all<QString>("SELECT CONCAT(d.rec_type, '|', CASE WHEN p.rec_type = 'T' THEN 'moved' "
+                                  "WHEN d.p_rec_no > 0 THEN 'bought' ELSE 'none' END, '|', d.quantity) "
+                                  "FROM c_order3 d LEFT JOIN purch1 p ON p.p_rec_no = d.p_rec_no "
+                                  "ORDER BY d.rec_type, d.quantity, d.s_rec_no");
+    }
+    /// 5 packs of Zinc bought there on 2 April, which a move of 10 to `godown` on 20 May took, waiting for 5:
+    /// the batch that the move made.
+    int moved_short_there(int godown) {
+        const int zinc_there = there_of("product1", "item_code", zinc);
+        books_there.purchase(there_of("led_dbf", "ledcode", supplier), "2025-04-02")
+            .line(zinc_there, 5, "80.00", Gst{12})
+            .batch("Z1", "122027", "120.00")
+            .save();
+        books_there.transfer(godown, "2025-05-20").line(zinc_there, 10).save();
+        return there.value<int>("SELECT n_p_rec_no FROM gud_tran WHERE to_cd = ?", {godown});
+    }
+
     int supplier = twin_ledger("Veda Labs", true);
     int customer = twin_ledger("Asha Medicals", false);
     int zinc = twin_item("Zinc 20");
@@ -439,11 +459,7 @@ TEST_F(Export, AGodownTransferThereThatWaitsForStockMovesTheGoodsACopyBrings) {
         .save();
 
     export_documents(here, there, may);
-    EXPECT_THAT(there.all<QString>("SELECT CONCAT(d.rec_type, '|', CASE WHEN p.rec_type = 'T' THEN 'moved' "
-                                   "WHEN d.p_rec_no > 0 THEN 'bought' ELSE 'none' END, '|', d.quantity) "
-                                   "FROM c_order3 d LEFT JOIN purch1 p ON p.p_rec_no = d.p_rec_no "
-                                   "ORDER BY d.rec_type"),
-                ElementsAre("S|moved|4.000", "T|bought|10.000"));
+    EXPECT_THAT(draws_there(), ElementsAre("S|moved|4.000", "T|bought|10.000"));
     EXPECT_THAT(there_batches(zinc, "purch1"), ElementsAre(Decimal("6"), Decimal("40")));
     EXPECT_THAT(there_batches(zinc, "bpurch1"), ElementsAre(Decimal("6"), Decimal("40")));
     EXPECT_EQ(there_item(zinc, "stock_qnt"), Decimal("46"));
@@ -459,11 +475,7 @@ TEST_F(Export, AGodownTransferThereThatWaitsForStockMovesTheGoodsACopyBrings) {
 TEST_F(Export, ALineTakingWhatAWaitingTransferMovedWaitsWhenTheTransferFindsLess) {
     const int zinc_there = there_of("product1", "item_code", zinc);
     const int depot = books_there.godown("DEPOT");
-    books_there.purchase(there_of("led_dbf", "ledcode", supplier), "2025-04-02")
-        .line(zinc_there, 5, "80.00", Gst{12})
-        .batch("Z1", "122027", "120.00")
-        .save();
-    books_there.transfer(depot, "2025-05-20").line(zinc_there, 10).save();
+    moved_short_there(depot);
     books_there.sale(there_of("led_dbf", "ledcode", customer), "2025-05-25")
         .line(zinc_there, 5, "100.00", Gst{12})
         .set_line("godown_no", depot)
@@ -471,15 +483,72 @@ TEST_F(Export, ALineTakingWhatAWaitingTransferMovedWaitsWhenTheTransferFindsLess
     books_here.sale(customer, "2025-05-10").line(zinc, 5, "100.00", Gst{12}).set_line("batch", "").save();
 
     export_documents(here, there, may);
-    EXPECT_THAT(there.all<QString>("SELECT CONCAT(d.rec_type, '|', CASE WHEN p.rec_type = 'T' THEN 'moved' "
-                                   "WHEN d.p_rec_no > 0 THEN 'bought' ELSE 'none' END, '|', d.quantity) "
-                                   "FROM c_order3 d LEFT JOIN purch1 p ON p.p_rec_no = d.p_rec_no "
-                                   "ORDER BY d.rec_type, d.s_rec_no"),
-                ElementsAre("S|none|5.000", "S|bought|5.000", "T|none|10.000"));
+    EXPECT_THAT(draws_there(), ElementsAre("S|none|5.000", "S|bought|5.000", "T|none|10.000"));
     EXPECT_THAT(there_batches(zinc, "purch1"), ElementsAre(Decimal("0"), Decimal("0")));
     EXPECT_THAT(there_batches(zinc, "bpurch1"), ElementsAre(Decimal("0"), Decimal("0")));
     EXPECT_THAT(corrected_there(), IsEmpty());
 }
+
+/// What a line there does with the goods that a waiting transfer moved into the depot, their batch given.
+struct Onward {
+    const char* name;
+    void (*take)(Export& books, int moved);
+    std::vector<const char*> draws;
+    std::size_t batches; ///< How many there are, each at 0 after the export.
+};
+
+void PrintTo(const Onward& onward, std::ostream* out) { *out << onward.name; }
+
+struct WhatAWaitingTransferMoved : Export, testing::WithParamInterface<Onward> {};
+
+// What a waiting transfer there brought and a fully drawn line took no longer fits once the copies leave
+// that transfer short: 5 packs there on 2 April, and a transfer of 10 to the depot on 20 May that took them
+// and waits for 5. On 22 May those 5 go on to the store by a second transfer, after which a sale of 3 in the
+// store on 25 May takes 3 of them, or a conversion in the depot uses them up. A copied sale of 10 May takes
+// the 5 packs first, and the transfer of 20 May then finds none. The rebuild's check draws the transfer of 22
+// May again at its own place, where it finds none, so the sale after it waits; the conversion waits too, as
+// the check draws it again after all else. Every batch stands at 0: the depot's was left at 0 - 5 = -5, and
+// the store's at 5 - 3 = 2.
+TEST_P(WhatAWaitingTransferMoved, AndALineTookWaitsWhenThatTransferFindsLess) {
+    const int moved = moved_short_there(books_there.godown("DEPOT"));
+    GetParam().take(*this, moved);
+    ASSERT_EQ(there.value<Decimal>("SELECT SUM(quantity) FROM c_order3 WHERE p_rec_no = ?", {moved}),
+              Decimal("5"));
+    books_here.sale(customer, "2025-05-10").line(zinc, 5, "100.00", Gst{12}).set_line("batch", "").save();
+
+    export_documents(here, there, may);
+    EXPECT_THAT(draws_there(), testing::ElementsAreArray(GetParam().draws));
+    for (const std::string table : {"purch1", "bpurch1"})
+        EXPECT_THAT(there_batches(zinc, table),
+                    testing::AllOf(testing::Each(Decimal("0")), testing::SizeIs(GetParam().batches)));
+    EXPECT_EQ(there_item(zinc, "stock_qnt"), Decimal("0"));
+    EXPECT_EQ(there_item(zinc, "bstock_qnt"), Decimal("0"));
+    EXPECT_THAT(corrected_there(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, WhatAWaitingTransferMoved,
+    testing::Values(
+        Onward{"MovedOnToTheStore",
+               [](Export& books, int moved) {
+                   const int zinc_there = books.there_of("product1", "item_code", books.zinc);
+                   const int store = books.books_there.godown("STORE");
+                   books.books_there.transfer(store, "2025-05-22").line(zinc_there, 5).from(moved).save();
+                   books.books_there.sale(books.there_of("led_dbf", "ledcode", books.customer), "2025-05-25")
+                       .line(zinc_there, 3, "100.00", Gst{12})
+                       .set_line("godown_no", store)
+                       .save();
+               },
+               {"S|none|3.000", "S|bought|5.000", "T|none|5.000", "T|none|10.000"},
+               3},
+        Onward{"ConvertedInTheDepot",
+               [](Export& books, int moved) {
+                   const int zinc_there = books.there_of("product1", "item_code", books.zinc);
+                   books.books_there.conversion("2025-05-22").line(zinc_there, 5, 10).from(moved, 5).save();
+               },
+               {"J|none|5.000", "S|bought|5.000", "T|none|10.000"},
+               2}),
+    [](const testing::TestParamInfo<Onward>& info) { return std::string(info.param.name); });
 
 // Goods that a transfer moves into a godown are there for the transfers of its day that the replay meets
 // after it, not for those before it. Kept by batch number, Z1: 5 packs bought there on 2 April; on 20 May a

@@ -3,6 +3,7 @@
 #include "core/amounts.h"
 #include "core/text.h"
 #include "db/bulk_insert.h"
+#include "db/transaction.h"
 #include "lookups/refresh.h"
 #include "session/session.h"
 #include "stock/rebuild/batch_wise_stock.h"
@@ -154,6 +155,14 @@ void cor_stk(const Year& year, const Rebuild& rebuild, const Progress& progress)
     if (items.are_all() && keeps_batch_wise_stock(year))
         year.db.exec("ALTER TABLE batch_stock AUTO_INCREMENT = 1");
     progress("Corrected");
+}
+
+void regenerate_items_in_place(const Year& year, const std::vector<int>& items) {
+    if (items.empty())
+        return;
+    const ListedItems listed{items};
+    const db::SessionFlag posting(year.db, "stock_posted");
+    cum_stk_chk(year, listed, true, {});
 }
 
 void cor_stk(Session& session, const Rebuild& rebuild) {

@@ -30,4 +30,9 @@ void cor_stk(const Year& year, const Rebuild& rebuild = {}, const Progress& prog
 /// The same for the open company, with its progress shown; the open windows learn of the new figures.
 void cor_stk(Session& session, const Rebuild& rebuild = {});
 
+/// Rebuilds the stock of these items as `cor_stk` does, drawing their lines afresh, but inside the caller's
+/// transaction and with the triggers in place: the session's @stock_posted keeps those of batches, twins
+/// and draws out meanwhile. For a writer of many draws whose outcome only a replay of the items can give.
+void regenerate_items_in_place(const Year& year, const std::vector<int>& items);
+
 } // namespace stock
