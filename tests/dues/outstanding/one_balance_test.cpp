@@ -2190,6 +2190,88 @@ TEST(OneBalance, ReturnsThatTheCarryDidNotBringCountInTheOpeningsOfEveryReport) 
     EXPECT_EQ(books::day_book(year, year.settings.period()).opening, 450);
 }
 
+/// Payments, receipts and vouchers that another program dated before the year, beside a payment that the
+/// carry brought over. In 2025-26 Asha buys 800 on 01/05/2025, Veda sells us 1,000 on 10/05/2025 and is paid
+/// 200 in cash on account on 01/07/2025; the carry opens 2026-27 with Asha's bill of 800, Veda's of 1,000
+/// and the payment's copy of 200 (Veda -800), and cash at -200. Then, dated before 2026-27: Asha pays 500 in
+/// cash against her opening bill on 20/03/2026, 1,000 of cash goes into the bank by a contra of 25/03/2026,
+/// and Veda is paid 300 by a cheque of 28/03/2026 against her opening bill, which the bank clears on
+/// 02/04/2026. In the year Asha buys for 700 on 10/05/2026 and Veda is paid 100 in cash on 10/06/2026.
+/// Asha opens at 300 and closes at 1,000, Veda at -500 and -400, cash at -700 and -800, the bank at 700
+/// (the receipt and the payment counted nowhere but in the outstanding: Asha 800 and 1,500, Veda -800 and
+/// -700, cash -1,200 and -1,300, the bank 1,000); the reconciliation opens at 1,000, what the bank held, and
+/// takes the cheque on 02/04 (it left it out). The carried copy still posts nothing.
+TEST(OneBalance, MoneyDatedBeforeTheYearByAnotherProgramCountsInItsOpenings) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    books.bank("State Bank");
+    books.sale(asha, "2025-05-01").line("Zinc", 1, 800).save();
+    books.purchase(veda, "2025-05-10").line("Zinc", 10, 100).save();
+    books.payment(veda, "2025-07-01", "200.00").advance("200.00").save();
+    db::Connection next = carry_with_documents(company);
+    ASSERT_EQ(next.value<int>("SELECT COUNT(*) FROM l_y_file WHERE ent_type = 'DR'"), 1);
+
+    samples::Books later(next);
+    const auto code_of = [&](const char* name) {
+        return next.value<int>("SELECT ledcode FROM led_dbf WHERE ledname = ?", {name});
+    };
+    const auto bill_of = [&](int party) {
+        return samples::Saved{.kind = samples::Kind::OpeningBill,
+                              .key =
+                                  next.value<int>("SELECT o_rec_no FROM op_date WHERE ledcode = ?", {party})};
+    };
+    const int next_asha = code_of("Asha");
+    const int next_veda = code_of("Veda");
+    const int bank = code_of("State Bank");
+    const int till = later.control_account("cash_ac");
+    later.receipt(next_asha, "2026-03-20", "500.00").settles(bill_of(next_asha), "500.00").save();
+    later.voucher("2026-03-25", samples::Nature::Contra).debit(bank, 1000).credit(till, 1000).save();
+    later.payment(next_veda, "2026-03-28", "300.00")
+        .cheque(bank, "400001")
+        .settles(bill_of(next_veda), "300.00")
+        .set("clear_date", day("2026-04-02"))
+        .save();
+    later.sale(next_asha, "2026-05-10").line("Zinc", 1, 700).save();
+    later.payment(next_veda, "2026-06-10", "100.00").save();
+
+    const YearSettings settings = YearSettings::read(next);
+    const Year year = year_of(next, settings);
+    EXPECT_EQ(disagreements(year), "");
+    const posting::TrialBalance trb = posting::compute_trial_balance(year, posting::Scope::whole(year));
+    struct Case {
+        const char* account;
+        int code;
+        Decimal opening, closing; ///< debit above 0
+    };
+    for (const Case& want : std::initializer_list<Case>{{"Asha", next_asha, 300, 1000},
+                                                        {"Veda", next_veda, -500, -400},
+                                                        {"cash", till, -700, -800},
+                                                        {"bank", bank, 700, 700}}) {
+        const ledger::Ledger built = ledger::build_ledger(year, {want.code});
+        EXPECT_EQ(built.r_op_bal(), want.opening) << want.account;
+        EXPECT_EQ(built.closing_balance(), want.closing) << want.account;
+        const posting::TrialRow* row = trb.account(want.code);
+        ASSERT_NE(row, nullptr) << want.account;
+        EXPECT_EQ(row->op_dr - row->op_cr, want.opening) << want.account;
+        EXPECT_EQ(row->bal_dr - row->bal_cr, want.closing) << want.account;
+        EXPECT_EQ(
+            next.value<Decimal>("SELECT IF(opbalnat = 'C', -opbal, IF(opbalnat = 'D', opbal, 0)) + cldr - "
+                                "clcr FROM led_dbf WHERE ledcode = ?",
+                                {want.code}),
+            want.closing)
+            << want.account;
+    }
+    EXPECT_EQ(owed_on(year, next_asha, false), 1000);
+    EXPECT_EQ(owed_on(year, next_veda, true), 400);
+    EXPECT_EQ(books::day_book(year, year.settings.period()).opening, -700);
+    EXPECT_EQ(posting::cashbook(year, year.settings.period()).r_op_bal, -700);
+    const ledger::Ledger reconciled = ledger::build_ledger(year, {bank}, {.is_brs = true});
+    EXPECT_EQ(reconciled.r_op_bal(), 1000);
+    EXPECT_EQ(reconciled.closing_balance(), 700);
+}
+
 /// Every kind of return a party can have, held by every report on every day: one credited apart from its
 /// bill, one kept on its bill, one beside a bill dated before its sale, one without lines, one with TCS,
 /// cancelled ones, and a return to a supplier whose credit note came later. A receipt and a payment settle
