@@ -20,6 +20,7 @@
 #include "ledger/analysis.h"
 #include "ledger/build.h"
 #include "ledger/output/print_copy.h"
+#include "ledger/uncleared.h"
 #include "posting/adjustment/adjustment.h"
 #include "posting/cash_book.h"
 #include "posting/engine.h"
@@ -2194,13 +2195,15 @@ TEST(OneBalance, ReturnsThatTheCarryDidNotBringCountInTheOpeningsOfEveryReport) 
 /// carry brought over. In 2025-26 Asha buys 800 on 01/05/2025, Veda sells us 1,000 on 10/05/2025 and is paid
 /// 200 in cash on account on 01/07/2025; the carry opens 2026-27 with Asha's bill of 800, Veda's of 1,000
 /// and the payment's copy of 200 (Veda -800), and cash at -200. Then, dated before 2026-27: Asha pays 500 in
-/// cash against her opening bill on 20/03/2026, 1,000 of cash goes into the bank by a contra of 25/03/2026,
-/// and Veda is paid 300 by a cheque of 28/03/2026 against her opening bill, which the bank clears on
-/// 02/04/2026. In the year Asha buys for 700 on 10/05/2026 and Veda is paid 100 in cash on 10/06/2026.
-/// Asha opens at 300 and closes at 1,000, Veda at -500 and -400, cash at -700 and -800, the bank at 700
-/// (the receipt and the payment counted nowhere but in the outstanding: Asha 800 and 1,500, Veda -800 and
-/// -700, cash -1,200 and -1,300, the bank 1,000); the reconciliation opens at 1,000, what the bank held, and
-/// takes the cheque on 02/04 (it left it out). The carried copy still posts nothing.
+/// cash against her opening bill on 20/03/2026 and 250 more by a cheque into the bank on 30/03/2026, which
+/// the bank never clears, 1,000 of cash goes into the bank by a contra of 25/03/2026, and Veda is paid 300
+/// by a cheque of 28/03/2026 against her opening bill, which the bank clears on 02/04/2026. In the year Asha
+/// buys for 700 on 10/05/2026 and Veda is paid 100 in cash on 10/06/2026. Asha opens at 50 and closes at
+/// 750, Veda at -500 and -400, cash at -700 and -800, the bank at 950 (the receipts and the payment counted
+/// nowhere but in the outstanding: Asha 800 and 1,500, Veda -800 and -700, cash -1,200 and -1,300, the bank
+/// 1,000); the reconciliation opens at 1,000, what the bank held, takes the cheque to Veda on 02/04 and
+/// closes at 700, and Asha's cheque of 250 is not in the bank (it left both out). The carried copy still
+/// posts nothing.
 TEST(OneBalance, MoneyDatedBeforeTheYearByAnotherProgramCountsInItsOpenings) {
     TestCompany company;
     samples::Books books(company.db());
@@ -2227,6 +2230,10 @@ TEST(OneBalance, MoneyDatedBeforeTheYearByAnotherProgramCountsInItsOpenings) {
     const int bank = code_of("State Bank");
     const int till = later.control_account("cash_ac");
     later.receipt(next_asha, "2026-03-20", "500.00").settles(bill_of(next_asha), "500.00").save();
+    later.receipt(next_asha, "2026-03-30", "250.00")
+        .cheque(bank, "700001")
+        .settles(bill_of(next_asha), "250.00")
+        .save();
     later.voucher("2026-03-25", samples::Nature::Contra).debit(bank, 1000).credit(till, 1000).save();
     later.payment(next_veda, "2026-03-28", "300.00")
         .cheque(bank, "400001")
@@ -2245,10 +2252,10 @@ TEST(OneBalance, MoneyDatedBeforeTheYearByAnotherProgramCountsInItsOpenings) {
         int code;
         Decimal opening, closing; ///< debit above 0
     };
-    for (const Case& want : std::initializer_list<Case>{{"Asha", next_asha, 300, 1000},
+    for (const Case& want : std::initializer_list<Case>{{"Asha", next_asha, 50, 750},
                                                         {"Veda", next_veda, -500, -400},
                                                         {"cash", till, -700, -800},
-                                                        {"bank", bank, 700, 700}}) {
+                                                        {"bank", bank, 950, 950}}) {
         const ledger::Ledger built = ledger::build_ledger(year, {want.code});
         EXPECT_EQ(built.r_op_bal(), want.opening) << want.account;
         EXPECT_EQ(built.closing_balance(), want.closing) << want.account;
@@ -2263,13 +2270,17 @@ TEST(OneBalance, MoneyDatedBeforeTheYearByAnotherProgramCountsInItsOpenings) {
             want.closing)
             << want.account;
     }
-    EXPECT_EQ(owed_on(year, next_asha, false), 1000);
+    EXPECT_EQ(owed_on(year, next_asha, false), 750);
     EXPECT_EQ(owed_on(year, next_veda, true), 400);
     EXPECT_EQ(books::day_book(year, year.settings.period()).opening, -700);
     EXPECT_EQ(posting::cashbook(year, year.settings.period()).r_op_bal, -700);
     const ledger::Ledger reconciled = ledger::build_ledger(year, {bank}, {.is_brs = true});
     EXPECT_EQ(reconciled.r_op_bal(), 1000);
     EXPECT_EQ(reconciled.closing_balance(), 700);
+    const std::vector<ledger::UnclearedCheque> out = ledger::not_in_brs(year, bank, 0, {});
+    ASSERT_EQ(out.size(), 1U);
+    EXPECT_EQ(out.front().date, QDate(2026, 3, 30));
+    EXPECT_EQ(out.front().dr_amt, 250);
 }
 
 /// Every kind of return a party can have, held by every report on every day: one credited apart from its
