@@ -1956,6 +1956,36 @@ TEST(OneBalance, DocumentsCarriedIntoTheNextYearAreCountedOnce) {
     EXPECT_EQ(disagreements(year), "");
 }
 
+/// An account's balance before the year's first day and at its end, debit above 0.
+struct OpensAndCloses {
+    const char* account;
+    int code;
+    Decimal opening, closing;
+};
+
+/// Each account's ledger and its line of the year's trial balance open and close at its figures; with
+/// `running`, so do its opening and running totals at the year's end.
+void expect_opens_and_closes(const Year& year, std::initializer_list<OpensAndCloses> accounts,
+                             bool running = false) {
+    const posting::TrialBalance trb = posting::compute_trial_balance(year, posting::Scope::whole(year));
+    for (const OpensAndCloses& want : accounts) {
+        const ledger::Ledger built = ledger::build_ledger(year, {want.code});
+        EXPECT_EQ(built.r_op_bal(), want.opening) << want.account;
+        EXPECT_EQ(built.closing_balance(), want.closing) << want.account;
+        const posting::TrialRow* row = trb.account(want.code);
+        ASSERT_NE(row, nullptr) << want.account;
+        EXPECT_EQ(row->op_dr - row->op_cr, want.opening) << want.account;
+        EXPECT_EQ(row->bal_dr - row->bal_cr, want.closing) << want.account;
+        if (!running)
+            continue;
+        EXPECT_EQ(year.db.value<Decimal>("SELECT IF(opbalnat = 'C', -opbal, IF(opbalnat = 'D', opbal, 0)) + "
+                                         "cldr - clcr FROM led_dbf WHERE ledcode = ?",
+                                         {want.code}),
+                  want.closing)
+            << want.account;
+    }
+}
+
 /// Documents dated before the year that its carry did not bring, as another program may write them: a sale
 /// to Asha of 20/03/2025, 1,000 with SGST and CGST 60 each and freight 40 (1,160), a walk-in bill of
 /// 25/03/2025 paid in cash, 500, a purchase from Veda of 15/03/2025, 1,000 with freight 25, of which 200 was
@@ -1981,25 +2011,11 @@ TEST(OneBalance, DocumentsDatedBeforeTheYearCountInItsOpeningsInEveryReport) {
     expect_every_report_agrees(company);
 
     const Year year = company.year();
-    const posting::TrialBalance trb = posting::compute_trial_balance(year, posting::Scope::whole(year));
-    struct Case {
-        const char* account;
-        int code;
-        Decimal opening, closing; ///< debit above 0
-    };
-    for (const Case& want : std::initializer_list<Case>{{"Asha", asha, 1160, 1860},
-                                                        {"Veda", veda, -1125, -625},
-                                                        {"cash", till, 300, -200},
-                                                        {"Freight", freight, -15, -15},
-                                                        {"Rent", rent, 300, 300}}) {
-        const ledger::Ledger built = ledger::build_ledger(year, {want.code});
-        EXPECT_EQ(built.r_op_bal(), want.opening) << want.account;
-        EXPECT_EQ(built.closing_balance(), want.closing) << want.account;
-        const posting::TrialRow* row = trb.account(want.code);
-        ASSERT_NE(row, nullptr) << want.account;
-        EXPECT_EQ(row->op_dr - row->op_cr, want.opening) << want.account;
-        EXPECT_EQ(row->bal_dr - row->bal_cr, want.closing) << want.account;
-    }
+    expect_opens_and_closes(year, {{"Asha", asha, 1160, 1860},
+                                   {"Veda", veda, -1125, -625},
+                                   {"cash", till, 300, -200},
+                                   {"Freight", freight, -15, -15},
+                                   {"Rent", rent, 300, 300}});
     EXPECT_EQ(books::day_book(year, year.settings.period()).opening, 300);
 }
 
@@ -2163,29 +2179,13 @@ TEST(OneBalance, ReturnsThatTheCarryDidNotBringCountInTheOpeningsOfEveryReport) 
     expect_every_report_agrees(company);
 
     const Year year = company.year();
-    const posting::TrialBalance trb = posting::compute_trial_balance(year, posting::Scope::whole(year));
-    struct Case {
-        const char* account;
-        int code;
-        Decimal opening, closing; ///< debit above 0
-    };
     const int till = year.settings.ac.cash_ac;
-    for (const Case& want : std::initializer_list<Case>{{"Asha", asha, 900, 1600},
-                                                        {"Veda", veda, -750, -400},
-                                                        {"cash", till, 450, 130},
-                                                        {"Bina", bina, 80, 80}}) {
-        const ledger::Ledger built = ledger::build_ledger(year, {want.code});
-        EXPECT_EQ(built.r_op_bal(), want.opening) << want.account;
-        EXPECT_EQ(built.closing_balance(), want.closing) << want.account;
-        const posting::TrialRow* row = trb.account(want.code);
-        ASSERT_NE(row, nullptr) << want.account;
-        EXPECT_EQ(row->op_dr - row->op_cr, want.opening) << want.account;
-        EXPECT_EQ(row->bal_dr - row->bal_cr, want.closing) << want.account;
-        EXPECT_EQ(
-            company.db().value<Decimal>("SELECT cldr - clcr FROM led_dbf WHERE ledcode = ?", {want.code}),
-            want.closing)
-            << want.account;
-    }
+    expect_opens_and_closes(year,
+                            {{"Asha", asha, 900, 1600},
+                             {"Veda", veda, -750, -400},
+                             {"cash", till, 450, 130},
+                             {"Bina", bina, 80, 80}},
+                            /*running=*/true);
     EXPECT_EQ(owed_on(year, veda, true), Decimal("400"));
     EXPECT_EQ(ledger::build_ledger(year, {rebate}).r_op_bal(), Decimal("-130"));
     EXPECT_EQ(books::day_book(year, year.settings.period()).opening, 450);
@@ -2246,30 +2246,12 @@ TEST(OneBalance, MoneyDatedBeforeTheYearByAnotherProgramCountsInItsOpenings) {
     const YearSettings settings = YearSettings::read(next);
     const Year year = year_of(next, settings);
     EXPECT_EQ(disagreements(year), "");
-    const posting::TrialBalance trb = posting::compute_trial_balance(year, posting::Scope::whole(year));
-    struct Case {
-        const char* account;
-        int code;
-        Decimal opening, closing; ///< debit above 0
-    };
-    for (const Case& want : std::initializer_list<Case>{{"Asha", next_asha, 50, 750},
-                                                        {"Veda", next_veda, -500, -400},
-                                                        {"cash", till, -700, -800},
-                                                        {"bank", bank, 950, 950}}) {
-        const ledger::Ledger built = ledger::build_ledger(year, {want.code});
-        EXPECT_EQ(built.r_op_bal(), want.opening) << want.account;
-        EXPECT_EQ(built.closing_balance(), want.closing) << want.account;
-        const posting::TrialRow* row = trb.account(want.code);
-        ASSERT_NE(row, nullptr) << want.account;
-        EXPECT_EQ(row->op_dr - row->op_cr, want.opening) << want.account;
-        EXPECT_EQ(row->bal_dr - row->bal_cr, want.closing) << want.account;
-        EXPECT_EQ(
-            next.value<Decimal>("SELECT IF(opbalnat = 'C', -opbal, IF(opbalnat = 'D', opbal, 0)) + cldr - "
-                                "clcr FROM led_dbf WHERE ledcode = ?",
-                                {want.code}),
-            want.closing)
-            << want.account;
-    }
+    expect_opens_and_closes(year,
+                            {{"Asha", next_asha, 50, 750},
+                             {"Veda", next_veda, -500, -400},
+                             {"cash", till, -700, -800},
+                             {"bank", bank, 950, 950}},
+                            /*running=*/true);
     EXPECT_EQ(owed_on(year, next_asha, false), 750);
     EXPECT_EQ(owed_on(year, next_veda, true), 400);
     EXPECT_EQ(books::day_book(year, year.settings.period()).opening, -700);
