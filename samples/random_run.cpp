@@ -537,8 +537,9 @@ Entry RandomRun::compose(const Kept& document) {
     // Money, vouchers and returns that another program dated before the year, which no carry link names.
     if (before_the_year_ &&
         (kind == Kind::Payment || kind == Kind::Receipt || kind == Kind::SaleReturn ||
-         kind == Kind::CustomerBreakage || kind == Kind::PurchaseReturn || kind == Kind::DamageReturn ||
-         kind == Kind::CompanyNote || kind == Kind::PartyNote || kind == Kind::Voucher) &&
+         kind == Kind::ReturnInSale || kind == Kind::CustomerBreakage || kind == Kind::PurchaseReturn ||
+         kind == Kind::DamageReturn || kind == Kind::CompanyNote || kind == Kind::PartyNote ||
+         kind == Kind::Voucher) &&
         money_outside_dice_.chance(kind == Kind::Voucher ? 25 : 10))
         date = year_start_.addDays(-money_outside_dice_.between(1, 45));
     if (after_the_year_ && after_dice_.chance(10) &&

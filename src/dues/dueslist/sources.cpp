@@ -848,7 +848,8 @@ private:
     }
 
     /// A return beside a bill that the run does not list as its party's (a bill of another party, or one
-    /// cancelled) credits its own party on its own day, as the books do.
+    /// cancelled) credits its own party on its own day, as the books do; the carry never brings one, so one
+    /// dated before the year counts too, as a bill of those days does.
     void add_returns_beside_others() {
         db::Values listed_values;
         const std::string listed = sales_where(listed_values);
@@ -857,9 +858,7 @@ private:
         where.add("r.order_no NOT IN (SELECT s.order_no FROM " + sale_table(year_.side) +
                       " s WHERE s.ledcode = r.ledcode AND " + listed + ")",
                   listed_values);
-        where.add(dates_.period ? "r.date <= ?" : "r.date BETWEEN ? AND ?",
-                  dates_.period ? db::Values{dates_.last}
-                                : db::Values{year_.settings.inf.finyr, dates_.last});
+        where.add("r.date <> '' AND r.date <= ?", {dates_.last});
         for (const posting::ReturnApart& back : posting::returns_apart_from_bills(year_, where)) {
             if (dates_.period && back.date < dates_.from)
                 opening_[place_.at(back.ledcode)] -= back.credited;

@@ -2102,6 +2102,8 @@ TEST(OneBalance, DocumentsDatedAfterTheYearCountOnItsLastDayInEveryReport) {
 /// 2,380, while the outstanding and the dues list counted it). Bina's bill of 1,000 of 20/03/2025 takes back
 /// 100 with TCS 0.10, rounded to 100, beside it on 25/03/2025: she opens and closes at 900, and the TCS and
 /// round-off accounts open at the return's 0.10 each way. A cancelled return of that day counts nowhere.
+/// Chetan gives back goods of 200 beside Asha's bill of 10/05/2025 on 28/03/2025, a bill of another party: he
+/// opens and closes at -200, and his dues list as on any day of the year gives -200 too (it gave 0).
 TEST(OneBalance, AReturnBesideABillDatedBeforeTheYearCountsInItsOpenings) {
     TestCompany company;
     samples::Books books(company.db());
@@ -2111,7 +2113,9 @@ TEST(OneBalance, AReturnBesideABillDatedBeforeTheYearCountsInItsOpenings) {
     const auto second = books.sale(asha, "2025-03-21").line("Zinc", 1, 1000, samples::Gst{12}).save();
     books.return_beside(first, asha, "2025-03-22").line("Zinc", 1, "500.00", samples::Gst{12}).save();
     books.return_beside(second, asha, "2025-04-22").line("Zinc", 1, "500.00", samples::Gst{12}).save();
-    books.sale(asha, "2025-05-10").line("Zinc", 1, 700).save();
+    const auto later = books.sale(asha, "2025-05-10").line("Zinc", 1, 700).save();
+    const int chetan = books.customer("Chetan");
+    books.return_beside(later, chetan, "2025-03-28").line("Zinc", 1, "200.00").save();
     const auto third = books.sale(bina, "2025-03-20").line("Zinc", 1, 1000).save();
     books.return_beside(third, bina, "2025-03-25").line("Zinc", 1, "100.00").tcs(0.10_d).rounded().save();
     books.cancel(books.return_beside(third, bina, "2025-03-26").line("Zinc", 1, "300.00").save());
@@ -2142,6 +2146,14 @@ TEST(OneBalance, AReturnBesideABillDatedBeforeTheYearCountsInItsOpenings) {
     EXPECT_EQ(bina_ledger.closing_balance(), Decimal("900"));
     EXPECT_EQ(ledger::build_ledger(year, {year.settings.oth.tcs_in_sale_ac}).r_op_bal(), 0.10_d);
     EXPECT_EQ(ledger::build_ledger(year, {year.settings.ac.sl_rnd_ac}).r_op_bal(), -0.10_d);
+    const ledger::Ledger chetan_ledger = ledger::build_ledger(year, {chetan});
+    EXPECT_EQ(chetan_ledger.r_op_bal(), -200);
+    EXPECT_EQ(chetan_ledger.closing_balance(), -200);
+    criteria.from = QDate(2025, 7, 31);
+    criteria.parties = {chetan};
+    const std::vector<dues::PartyDues> his = dues::get_data(year, criteria).summary;
+    ASSERT_EQ(his.size(), 1U);
+    EXPECT_EQ(his.front().amount, -200);
 }
 
 /// A sale return and a purchase return that another program dated and credited before the year: the carry
