@@ -93,8 +93,14 @@ constexpr auto return_of_the_year =
     "r.salepur IN ('S', 'C', 'P', 'M', 'L', 'X') AND NOT EXISTS (SELECT 1 FROM l_y_file f WHERE "
     "f.ent_type = 'R1' AND f.curr_rec = r.return_no))";
 
+/// A payment or receipt of `d` posted in the year, or with no day; or one dated before the year that the
+/// carry did not bring over (it links each copy that it makes to its original).
+constexpr auto draft_of_the_year =
+    "(d.date = '' OR d.date >= (SELECT finyr FROM compinfo LIMIT 1) OR NOT EXISTS (SELECT 1 FROM l_y_file f "
+    "WHERE f.ent_type = 'DR' AND f.curr_rec = d.d_rec_no))";
+
 /// Every debit and credit of the documents whose posting is plain.
-constexpr auto plain_postings =
+const std::string plain_postings =
     // A stock receipt owes nothing and pays nothing, nor do goods taken back or a purchase of type A; a
     // purchase booked through the voucher that it made posts through that voucher's lines.
     "SELECT ledcode AS account, cash AS debit, invval AS credit FROM purchase WHERE inv_stat <> 'X' "
@@ -128,15 +134,17 @@ constexpr auto plain_postings =
     // The till paid out the cash lent to a party, all of the bill but its TCS.
     "UNION ALL SELECT cash_ac, 0, total - tcs_amt FROM c_order, ac_dbf WHERE bil_status <> 'X' "
     "AND sale_type = 'C' AND ledcode > 0 "
-    // A payment or receipt of the year before, such as a payment that the carry brings over, is in the
-    // openings.
-    "UNION ALL SELECT paid_to, amount, 0 FROM draft WHERE dd_status <> 'X' "
-    "AND (date = '' OR date >= (SELECT finyr FROM compinfo LIMIT 1)) "
+    // A payment of the year before that the carry brought over (linked to its original) is in the openings;
+    // one that another program dated before the year posts, as a bill does.
+    "UNION ALL SELECT paid_to, amount, 0 FROM draft d WHERE dd_status <> 'X' AND " +
+    std::string(draft_of_the_year) +
     // A payment's payer bears its commission even when the payment is cancelled.
-    "UNION ALL SELECT paid_by, 0, IF(dd_status <> 'X', amount, 0) + IF(dd_nature = 'O', commission, 0) FROM draft "
-    "WHERE date = '' OR date >= (SELECT finyr FROM compinfo LIMIT 1) "
-    "UNION ALL SELECT bnk_com_ac, commission, 0 FROM draft, ac_dbf WHERE dd_nature = 'O' "
-    "AND (date = '' OR date >= (SELECT finyr FROM compinfo LIMIT 1)) "
+    " UNION ALL SELECT paid_by, 0, IF(dd_status <> 'X', amount, 0) + IF(dd_nature = 'O', commission, 0) FROM "
+    "draft d WHERE " +
+    draft_of_the_year +
+    " UNION ALL SELECT bnk_com_ac, commission, 0 FROM draft d, ac_dbf WHERE dd_nature = 'O' AND " +
+    draft_of_the_year +
+    " "
     // A voucher line posts on the side that it names, and an item's line names no account.
     "UNION ALL SELECT ledcode, IF(cr_dr = 'D', amount, 0), IF(cr_dr = 'C', amount, 0) FROM vouchar "
     "WHERE cr_dr IN ('D', 'C') AND transact NOT IN ('I', 'E') "

@@ -63,8 +63,8 @@ DB_ROW(Booked, ledcode, invrcvdt, owed, invval, cash)
 RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
     : db_(db), reach_(reach), books_(db), dice_(seed), cash_dice_(seed + 7919), posting_dice_(seed + 104729),
       shape_dice_(seed + 155921), date_dice_(seed + 181081), branch_dice_(seed + 130363),
-      no_branch_dice_(seed + 172933), outside_dice_(seed + 190027), after_dice_(seed + 224737),
-      series_dice_(seed + 199999), voucher_dice_(seed + 211217),
+      no_branch_dice_(seed + 172933), outside_dice_(seed + 190027), money_outside_dice_(seed + 236807),
+      after_dice_(seed + 224737), series_dice_(seed + 199999), voucher_dice_(seed + 211217),
       year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
@@ -534,6 +534,14 @@ Entry RandomRun::compose(const Kept& document) {
     if (before_the_year_ && (kind == Kind::Sale || kind == Kind::Purchase || kind == Kind::Voucher) &&
         outside_dice_.chance(10))
         date = year_start_.addDays(-outside_dice_.between(1, 45));
+    // Money, vouchers and returns that another program dated before the year, which no carry link names.
+    if (before_the_year_ &&
+        (kind == Kind::Payment || kind == Kind::Receipt || kind == Kind::SaleReturn ||
+         kind == Kind::ReturnInSale || kind == Kind::CustomerBreakage || kind == Kind::PurchaseReturn ||
+         kind == Kind::DamageReturn || kind == Kind::CompanyNote || kind == Kind::PartyNote ||
+         kind == Kind::Voucher) &&
+        money_outside_dice_.chance(kind == Kind::Voucher ? 25 : 10))
+        date = year_start_.addDays(-money_outside_dice_.between(1, 45));
     if (after_the_year_ && after_dice_.chance(10) &&
         (kind == Kind::Sale || kind == Kind::Purchase || kind == Kind::Voucher || kind == Kind::Payment ||
          kind == Kind::Receipt || kind == Kind::SaleReturn || kind == Kind::ReturnInSale ||
@@ -649,6 +657,14 @@ Entry RandomRun::compose(const Kept& document) {
         if ((document.transact != 0 || settle_voucher_lines_) &&
             voucher_dice_.chance(document.transact != 0 ? 50 : 30))
             return books_.voucher(date).debit(party, amount).credit(head, amount);
+        // Cash paid into the bank or drawn from it, dated before the year.
+        if (before_the_year_ && date < year_start_ && money_outside_dice_.chance(50)) {
+            const int till = books_.control_account("cash_ac");
+            const bool deposit = money_outside_dice_.chance(50);
+            return books_.voucher(date, Nature::Contra)
+                .debit(deposit ? bank_ : till, amount)
+                .credit(deposit ? till : bank_, amount);
+        }
         Entry voucher = books_.voucher(date).debit(head, amount);
         if (either)
             voucher.debit(bank_, 10).credit(head, 10);

@@ -60,8 +60,10 @@ public:
     void leave_some_on_no_branch() { no_branch_ = true; }
 
     /// From now on dates some new sales, purchases, vouchers and job cards some days before the year's first
-    /// day, as another program may write them; the year's carry brings none of these kinds. Its own dice
-    /// choose which, so that the documents are otherwise those of a run without it.
+    /// day, as another program may write them; the year's carry brings none of these kinds. So it does some
+    /// payments, receipts, returns and notes, which the carry would have linked to their originals, and some
+    /// of the vouchers so dated move money between the till and the bank (contra). Its own dice choose which,
+    /// so that the documents are otherwise those of a run without it.
     void date_some_before_the_year() { before_the_year_ = true; }
 
     /// From now on dates some new documents of every kind that reaches an account (sales, purchases,
@@ -196,9 +198,12 @@ private:
     Dice branch_dice_;    ///< chooses the branch of each new document
     Dice no_branch_dice_; ///< chooses the new documents that name no branch
     Dice outside_dice_;   ///< chooses the new documents dated before the year, and their days
-    Dice after_dice_;     ///< chooses the new documents dated after the year, and their days
-    Dice series_dice_;    ///< chooses the bill series of each new document of a customer
-    Dice voucher_dice_;   ///< chooses the vouchers stored as the voucher window's other types
+    /// chooses the payments, receipts, returns and notes dated before the year, their days, and the contra
+    /// vouchers among the vouchers so dated
+    Dice money_outside_dice_;
+    Dice after_dice_;   ///< chooses the new documents dated after the year, and their days
+    Dice series_dice_;  ///< chooses the bill series of each new document of a customer
+    Dice voucher_dice_; ///< chooses the vouchers stored as the voucher window's other types
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;

@@ -184,6 +184,8 @@ void copy_documents(db::Connection& base, db::Connection& made, const CompanyEnt
         copy_table<rows::Narration>(base, made);
         copy_table<rows::Draft>(base, made);
         copy_table<rows::RctDet>(base, made);
+        // So do the copies of payments that its carry made, which no other payment before the year is.
+        copy_table<rows::LYFile>(base, made, "ent_type = 'DR'");
     }
     if (entry.carry_purchases) {
         copy_table<rows::Purchase>(base, made);

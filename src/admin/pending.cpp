@@ -490,11 +490,12 @@ void carry_payments(Carry& carry) {
                                                           {"date", carried_day(carry, payment.date)}});
         int copy = 0;
         if (!copied) {
-            // A payment posts when its amounts change, so it goes in without them.
+            // A payment posts when its amounts change, so it goes in without them, and the link to its
+            // original comes before them, so that they post as a carried copy's do.
             copy = carry.to.insert("draft", without(values, twin_payment.amounts));
-            carry.to.update("draft", only(values, twin_payment.amounts), "d_rec_no = ?", {copy});
             carry.to.insert("l_y_file",
                             {{"ent_type", "DR"}, {"l_y_code", payment.d_rec_no}, {"curr_rec", copy}});
+            carry.to.update("draft", only(values, twin_payment.amounts), "d_rec_no = ?", {copy});
             db::copy_row(carry.to, *advance, {.leave_out = {"old_sorc"}, .new_key = true},
                          {{"v_rec_no", copy}});
         } else if (copy_exists) {

@@ -5,6 +5,7 @@
 #include "db/connection.h"
 #include "db/transaction.h"
 #include "posting/cash_movements.h"
+#include "posting/drafts_and_vouchers.h"
 #include "posting/job_cards.h"
 #include "posting/return_postings.h"
 #include "posting/returns.h"
@@ -166,10 +167,10 @@ private:
         return address.isEmpty() || city.isEmpty() ? address + city : address + ',' + city;
     }
 
-    /// Adds a document's cash to the opening before the period, else to the period's cash. A payment, return
-    /// or note of the year before (`carried_kind`), such as one that the year's carry brings over to be
-    /// settled, is in the cash account's opening balance already; any other document dated before the year
-    /// counts in the opening, as the trial balance has it. A document without a date moves none.
+    /// Adds a document's cash to the opening before the period, else to the period's cash. A return or note
+    /// of the year before (`carried_kind`), such as one that the year's carry brings over to be settled, is
+    /// in the cash account's opening balance already; any other document dated before the year counts in the
+    /// opening, as the trial balance has it. A document without a date moves none.
     void move_cash(QDate date, Decimal in, Decimal out, bool carried_kind = false) {
         if (!date.isValid() || (carried_kind && date < year_.settings.inf.finyr))
             return;
@@ -441,12 +442,17 @@ private:
         book_.items.push_back(item);
     }
 
+    /// The copies of payments that the carry brought over are not read; one that another program dated
+    /// before the year moves the opening cash.
     void drafts() {
+        db::Where where;
+        posting::drafts_posted_by(where, period_.to);
         year_.db.each<DraftRow>(
             "SELECT d.d_rec_no, d.date, d.paid_by, d.paid_to, d.amount, d.commission, d.dd_nature, d.cash_bank, "
             "d.dd_no, d.cheque, d.dd_status = 'X' AS cancelled FROM draft d JOIN led_dbf b ON b.ledcode = d.paid_by "
-            "JOIN led_dbf t ON t.ledcode = d.paid_to WHERE d.date <= ? ORDER BY d.date, d.d_rec_no",
-            {period_.to}, [&](const DraftRow& draft) {
+            "JOIN led_dbf t ON t.ledcode = d.paid_to WHERE " +
+                where.sql + " ORDER BY d.date, d.d_rec_no",
+            where.values, [&](const DraftRow& draft) {
                 // The till takes what the books post: a receipt's amount alone, its charge staying on the
                 // document, and a payment's commission from its payer, who bears it even when the payment
                 // is cancelled.
@@ -454,8 +460,7 @@ private:
                 const Decimal amount = draft.cancelled ? Decimal() : draft.amount;
                 move_cash(draft.date, is_cash(draft.paid_to) ? amount : Decimal(),
                           is_cash(draft.paid_by) ? amount + (payment ? draft.commission : Decimal())
-                                                 : Decimal(),
-                          true);
+                                                 : Decimal());
                 if (draft.cancelled || !listed(draft.date))
                     return;
                 const bool receipt = draft.dd_nature == static_cast<char>(DraftNature::Receipt);

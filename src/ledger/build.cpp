@@ -121,23 +121,22 @@ std::set<QString> counted_before_the_year(const Build& build) {
     return keys;
 }
 
-/// Whether a row belongs to a payment, receipt, return or note: such a document dated (or posted) before the
-/// year is taken to be one that the year's carry brings over only to be settled here, and counts in the year
-/// before, unless it is one of the returns `counted` in the openings.
+/// Whether a row belongs to a return or note: such a document posted before the year is taken to be one that
+/// the year's carry brings over only to be settled here, and counts in the year before, unless it is one of
+/// the returns `counted` in the openings. The payments and receipts that the carry brought are not read.
 bool of_carried_kind(const Row& row, const std::set<QString>& counted) {
-    return row.src_rec.startsWith(QChar(static_cast<char>(DocumentKind::Draft))) ||
-           (row.src_rec.startsWith(QChar(static_cast<char>(DocumentKind::Return))) &&
-            !counted.contains(row.src_rec));
+    return row.src_rec.startsWith(QChar(static_cast<char>(DocumentKind::Return))) &&
+           !counted.contains(row.src_rec);
 }
 
 /// Enters sheets into a ledger, each numbered on from the one before, and balances it. A row dated before the
-/// year is no row of its own: a payment, receipt, return or note of the year before, whose closing balance
-/// the year opens with, is left out, and any other document (a sale, purchase, voucher or job card that the
-/// carry never brings, goods taken back beside a sale bill, and a sale or purchase return or a note that it
-/// did not copy) counts in the opening balance, as the trial balance and the running totals count it. A
-/// return beside a bill stands in its party's ledger under the bill's key. A row dated after the year's last
-/// day stands on that day, where the trial balance of the year counts it; in a reconciliation (`by_clearing`)
-/// rows stand on the days the bank cleared them, which may be later.
+/// year is no row of its own: a return or note of the year before, whose closing balance the year opens
+/// with, is left out, and any other document (a sale, purchase, voucher, payment, receipt or job card that
+/// the carry never brings or did not copy, goods taken back beside a sale bill, and a sale or purchase
+/// return or a note that it did not copy) counts in the opening balance, as the trial balance and the
+/// running totals count it. A return beside a bill stands in its party's ledger under the bill's key. A row
+/// dated after the year's last day stands on that day, where the trial balance of the year counts it; in a
+/// reconciliation (`by_clearing`) rows stand on the days the bank cleared them, which may be later.
 Ledger enter(Ledger ledger, std::span<const Sheet> sheets, const std::set<QString>& counted,
              bool by_clearing) {
     Decimal undated_opening;

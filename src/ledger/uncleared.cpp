@@ -1,6 +1,7 @@
 #include "ledger/uncleared.h"
 
 #include "db/transaction.h"
+#include "posting/drafts_and_vouchers.h"
 #include "session/year.h"
 
 #include <algorithm>
@@ -178,18 +179,23 @@ std::vector<UnclearedCheque> not_in_brs(const Year& year, int bank, int branch,
     const db::Snapshot snapshot(year.db);
     const Period period = year.settings.period();
     std::vector<UnclearedCheque> cheques;
-    for (const Direction& direction : directions)
-        year.db.each<UnclearedCheque>(
-            "SELECT d.d_rec_no, d.date, l.ledname AS descr, " + direction.figures +
-                " FROM draft d JOIN led_dbf l ON l.ledcode = " + direction.other + " WHERE " +
-                direction.bank +
-                " = ? AND d.date BETWEEN ? AND ? AND ? IN (0, d.br_code) AND d.cash_bank IN ('Q', 'D') "
-                "AND d.clear_date = '' AND d.dd_status <> 'X' ORDER BY d.d_rec_no",
-            {bank, period.from, year.settings.counts_up_to(period.to), branch}, [&](UnclearedCheque& cheque) {
-                // One dated after the year's last day is out on that day, as the bank's ledger counts it.
-                cheque.date = year.settings.counted_on(cheque.date);
-                cheques.push_back(std::move(cheque));
-            });
+    // A cheque dated before the year that the carry did not bring over is in the books' opening balance,
+    // and out of the bank's until it clears; one dated after the year's last day is out on that day, as the
+    // bank's ledger counts it.
+    for (const Direction& direction : directions) {
+        db::Where where{direction.bank + " = ?", {bank}};
+        posting::drafts_posted_by(where, year.settings.counts_up_to(period.to))
+            .add(
+                "? IN (0, d.br_code) AND d.cash_bank IN ('Q', 'D') AND d.clear_date = '' AND d.dd_status <> 'X'",
+                {branch});
+        year.db.each<UnclearedCheque>("SELECT d.d_rec_no, d.date, l.ledname AS descr, " + direction.figures +
+                                          " FROM draft d JOIN led_dbf l ON l.ledcode = " + direction.other +
+                                          " WHERE " + where.sql + " ORDER BY d.d_rec_no",
+                                      where.values, [&](UnclearedCheque& cheque) {
+                                          cheque.date = year.settings.counted_on(cheque.date);
+                                          cheques.push_back(std::move(cheque));
+                                      });
+    }
     if (!years_before.empty())
         for (const EarlierCheque& earlier : cheques_of_earlier_years(year, years_before, {bank}, branch))
             if (!earlier.clear_date.isValid())

@@ -108,11 +108,12 @@ void chk_vch(const Run& run) {
 
 void chk_draft(const Run& run) {
     const rows::AcDbf& ac = run.year.settings.ac;
-    db::Where where;
-    where.within("date", run.scope.year_so_far()).only("br_code", run.scope.branch);
+    // Those dated before the year that the carry did not bring over go to the openings.
+    const db::Where where = posted_drafts(run.scope);
     step("14", [&] {
         run.year.db.each<Draft>(
-            "SELECT date, paid_by, paid_to, amount, commission, dd_nature, dd_status FROM draft WHERE " +
+            "SELECT d.date, d.paid_by, d.paid_to, d.amount, d.commission, d.dd_nature, d.dd_status FROM draft d "
+            "WHERE " +
                 where.sql,
             where.values, [&](const Draft& draft) {
                 const Decimal commission = draft.posted_commission();

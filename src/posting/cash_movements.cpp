@@ -213,12 +213,13 @@ private:
 
     void read_drafts() {
         auto texts = narrations("DR");
+        // Those dated before the year that the carry did not bring over stand in the opening.
         db::Where where;
-        where.within("date", scope_.year_so_far()).add("? IN (paid_by, paid_to)", {cash_ac_});
+        drafts_posted_by(where, scope_.period.to).add("? IN (d.paid_by, d.paid_to)", {cash_ac_});
         year_.db.each<Draft>(
-            "SELECT d_rec_no, date, paid_by, paid_to, amount, commission, dd_nature, dd_status, "
-            "dd_no, cheque FROM draft WHERE " +
-                where.sql + " ORDER BY d_rec_no",
+            "SELECT d.d_rec_no, d.date, d.paid_by, d.paid_to, d.amount, d.commission, d.dd_nature, d.dd_status, "
+            "d.dd_no, d.cheque FROM draft d WHERE " +
+                where.sql + " ORDER BY d.d_rec_no",
             where.values, [&](const Draft& draft) { add_draft(draft, texts[draft.d_rec_no].simplified()); });
     }
 

@@ -33,6 +33,31 @@ struct Draft {
 };
 DB_ROW(Draft, d_rec_no, date, paid_by, paid_to, amount, commission, dd_nature, dd_status, dd_no, cheque)
 
+/// The condition that a payment or receipt of `table` (an alias or the table's name) is a copy that the
+/// year's carry brought over from the year before, dated before the year's first day: the carry links each
+/// copy that it makes to its original, before the copy's amounts go in. Such a copy is in the openings
+/// already and posts nothing; one that another program dated before the year counts there all the same.
+inline std::string carried_draft(const std::string& table = "d") {
+    return "(" + table + ".date <> '' AND " + table +
+           ".date < (SELECT finyr FROM compinfo LIMIT 1) AND EXISTS (SELECT 1 FROM l_y_file f WHERE "
+           "f.ent_type = 'DR' AND f.curr_rec = " +
+           table + ".d_rec_no))";
+}
+
+/// The payments and receipts of `table` that reach an account on or before `to`: those of the year, and
+/// those dated before it that the carry did not bring over, which count in the openings as a bill of those
+/// days does. A document without a date reaches none.
+inline db::Where& drafts_posted_by(db::Where& where, QDate to, const std::string& table = "d") {
+    return where.add(table + ".date <> '' AND " + table + ".date <= ? AND NOT " + carried_draft(table), {to});
+}
+
+/// The payments and receipts `d` that reach an account up to the period's end.
+inline db::Where posted_drafts(const Scope& scope) {
+    db::Where where;
+    drafts_posted_by(where, scope.period.to).only("d.br_code", scope.branch);
+    return where;
+}
+
 /// The voucher lines `v` that reach an account up to the period's end. Item lines do not: theirs is an item's
 /// code.
 inline db::Where posted_voucher_lines(const Scope& scope) {

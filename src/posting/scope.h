@@ -8,7 +8,7 @@ namespace posting {
 /// Which documents a run of the engine counts.
 struct Scope {
     Period period{};    ///< what lies before it goes to the opening columns
-    QDate year_start{}; ///< drafts and notes before this day count nowhere
+    QDate year_start{}; ///< the copies that the carry brought, dated before this day, count nowhere
     int branch = 0;     ///< 0 for all branches
 
     /// A whole financial year.

@@ -447,6 +447,24 @@ TEST_F(Upgrade, ReturnsTheCarryNeverBringsAreMarkedForCorrection) {
     EXPECT_EQ(marked_after_step(), 0);
 }
 
+/// Books holding a payment or receipt dated before the year's first day that no carry link names left it out
+/// of their running totals, which now count it, and are corrected once at their next opening; a payment of
+/// the year, or a copy that the carry linked, is left alone.
+TEST_F(Upgrade, MoneyTheCarryNeverBringsIsMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("money_the_carry_never_brings", "correct_balances");
+    };
+    db.exec("UPDATE compinfo SET finyr = '20250401'");
+    const int receipt = db.insert("draft", {{"dd_nature", 'I'}, {"date", "20250401"}});
+    EXPECT_EQ(marked_after_step(), 0);
+    db.exec("UPDATE draft SET date = '20250331' WHERE d_rec_no = ?", {receipt});
+    EXPECT_EQ(marked_after_step(), 1);
+    db.insert("l_y_file", {{"ent_type", "R1"}, {"l_y_code", 7}, {"curr_rec", receipt}});
+    EXPECT_EQ(marked_after_step(), 1);
+    db.insert("l_y_file", {{"ent_type", "DR"}, {"l_y_code", 7}, {"curr_rec", receipt}});
+    EXPECT_EQ(marked_after_step(), 0);
+}
+
 /// Books holding a retail self breakage with whole boxes whose draws name less than its loose units and boxes
 /// together are corrected once at their next opening; other breakages and returns are left alone.
 TEST_F(Upgrade, RetailBreakageDrawnWithoutItsWholeBoxesIsMarkedForCorrection) {

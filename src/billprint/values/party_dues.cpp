@@ -3,6 +3,7 @@
 #include "db/error.h"
 #include "db/row.h"
 #include "db/value.h"
+#include "posting/drafts_and_vouchers.h"
 #include "posting/job_cards.h"
 #include "posting/return_postings.h"
 #include "posting/returns.h"
@@ -79,14 +80,15 @@ Decimal dues_of(const Year& year, int ledcode, std::optional<QDate> until) {
     add("SELECT COALESCE(SUM(CASE WHEN cr_dr = 'D' THEN amount END), 0) AS debit, "
         "COALESCE(SUM(CASE WHEN cr_dr = 'C' THEN amount END), 0) AS credit FROM vouchar WHERE ledcode = ?",
         {ledcode});
-    // A payment, return or note of the year before, such as one that the year's carry brings over to be
-    // settled here, is in the party's opening balance already.
+    // A payment, return or note of the year before that the year's carry brought over to be settled here is
+    // in the party's opening balance already.
     const QDate year_start = year.settings.inf.finyr;
-    add("SELECT COALESCE(SUM(CASE WHEN paid_to = ? THEN amount END), 0) AS debit, "
-        "COALESCE(SUM(CASE WHEN paid_by = ? THEN amount END), 0) AS credit FROM draft "
-        "WHERE dd_nature IN ('O', 'I') AND dd_status <> 'X' AND (paid_to = ? OR paid_by = ?) "
-        "AND (date = '' OR date >= ?)",
-        {ledcode, ledcode, ledcode, ledcode, year_start});
+    add("SELECT COALESCE(SUM(CASE WHEN d.paid_to = ? THEN d.amount END), 0) AS debit, "
+        "COALESCE(SUM(CASE WHEN d.paid_by = ? THEN d.amount END), 0) AS credit FROM draft d "
+        "WHERE d.dd_nature IN ('O', 'I') AND d.dd_status <> 'X' AND (d.paid_to = ? OR d.paid_by = ?) "
+        "AND NOT " +
+            posting::carried_draft(),
+        {ledcode, ledcode, ledcode, ledcode});
 
     for (const PartyReturn& document : party_returns(year, ledcode))
         if (!document.posted.isValid() || document.posted >= year_start || document.counted_before_the_year)

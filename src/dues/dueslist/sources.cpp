@@ -2,6 +2,7 @@
 #include "db/row.h"
 #include "dues/dueslist/dues.h"
 #include "dues/dueslist/run_dates.h"
+#include "posting/drafts_and_vouchers.h"
 #include "posting/job_cards.h"
 #include "posting/purchases.h"
 #include "posting/return_postings.h"
@@ -128,6 +129,15 @@ struct Dated {
     Decimal amount{};
 };
 DB_ROW(Dated, ledcode, date, amount)
+
+/// A payment or receipt of a party.
+struct Draft {
+    int ledcode = 0;
+    QDate date{};
+    Decimal amount{};
+    bool carried = false; ///< a copy that the carry brought over from the year before
+};
+DB_ROW(Draft, ledcode, date, amount, carried)
 
 struct Note {
     int return_no = 0;
@@ -689,16 +699,20 @@ private:
         }
     }
 
+    /// A payment or receipt that the carry brought over from the year before counts as a note that it
+    /// brought does; one that another program dated before the year counts like a bill of those days.
     void add_drafts() {
+        const std::string carried = posting::carried_draft();
         for (const bool receipts : {true, false}) {
-            const std::string party = receipts ? "paid_by" : "paid_to";
+            const std::string party = receipts ? "d.paid_by" : "d.paid_to";
             db::Values values{open_item_parties()};
-            const std::string chosen = in_run("date", values);
-            year_.db.each<Dated>("SELECT " + party + " AS ledcode, date, amount FROM draft WHERE " + party +
-                                     " IN (?) AND dd_status <> 'X' AND " + chosen +
-                                     " ORDER BY date, d_rec_no",
-                                 values, [&](const Dated& draft) {
-                                     if (!counts_on(draft.ledcode, draft.date))
+            const std::string chosen = in_run("d.date", values);
+            year_.db.each<Draft>("SELECT " + party + " AS ledcode, d.date, d.amount, " + carried +
+                                     " AS carried FROM draft d WHERE " + party +
+                                     " IN (?) AND d.dd_status <> 'X' AND " + chosen +
+                                     " ORDER BY d.date, d.d_rec_no",
+                                 values, [&](const Draft& draft) {
+                                     if (draft.carried && !counts_on(draft.ledcode, draft.date))
                                          return;
                                      if (receipts)
                                          credit(draft.ledcode, entry(draft.date, draft.amount));
@@ -706,11 +720,11 @@ private:
                                          debit(draft.ledcode, entry(draft.date, draft.amount));
                                  });
             if (dates_.period)
-                add_to_opening("SELECT " + party + " AS ledcode, SUM(amount) AS amount FROM draft WHERE " +
-                                   party + " IN (?) AND dd_status <> 'X' AND date < ? AND " +
-                                   of_the_year("date") + " GROUP BY " + party,
-                               {open_item_parties(), dates_.from, year_.settings.inf.finyr},
-                               receipts ? -1 : 1);
+                add_to_opening("SELECT " + party +
+                                   " AS ledcode, SUM(d.amount) AS amount FROM draft d WHERE " + party +
+                                   " IN (?) AND d.dd_status <> 'X' AND d.date < ? AND NOT " + carried +
+                                   " GROUP BY " + party,
+                               {open_item_parties(), dates_.from}, receipts ? -1 : 1);
         }
     }
 
@@ -834,7 +848,8 @@ private:
     }
 
     /// A return beside a bill that the run does not list as its party's (a bill of another party, or one
-    /// cancelled) credits its own party on its own day, as the books do.
+    /// cancelled) credits its own party on its own day, as the books do; the carry never brings one, so one
+    /// dated before the year counts too, as a bill of those days does.
     void add_returns_beside_others() {
         db::Values listed_values;
         const std::string listed = sales_where(listed_values);
@@ -843,9 +858,7 @@ private:
         where.add("r.order_no NOT IN (SELECT s.order_no FROM " + sale_table(year_.side) +
                       " s WHERE s.ledcode = r.ledcode AND " + listed + ")",
                   listed_values);
-        where.add(dates_.period ? "r.date <= ?" : "r.date BETWEEN ? AND ?",
-                  dates_.period ? db::Values{dates_.last}
-                                : db::Values{year_.settings.inf.finyr, dates_.last});
+        where.add("r.date <> '' AND r.date <= ?", {dates_.last});
         for (const posting::ReturnApart& back : posting::returns_apart_from_bills(year_, where)) {
             if (dates_.period && back.date < dates_.from)
                 opening_[place_.at(back.ledcode)] -= back.credited;

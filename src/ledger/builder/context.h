@@ -79,8 +79,9 @@ public:
     /// dated later counts (`enter` dates its rows so).
     Period reading() const { return year.settings.counted(period); }
     /// Adds that the date in `column` is given. Sales, purchases and vouchers dated before the year count in
-    /// the openings, as the trial balance posts them, and documents dated after it on its last day; payments,
-    /// returns and notes are read from the year's first day.
+    /// the openings, as the trial balance posts them, and documents dated after it on its last day; payments
+    /// and receipts are read by `posting::drafts_posted_by`, which leaves out the carry's copies, and returns
+    /// and notes by the day they are posted.
     db::Where& up_to_end(db::Where& where, const std::string& column) const {
         return where.add(column + " <> '' AND " + column + " <= ?", {reading().to});
     }

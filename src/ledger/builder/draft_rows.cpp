@@ -103,10 +103,7 @@ Line line_of(const Document& document, const QString& text, DataType data_type =
 class DraftWriter {
 public:
     DraftWriter(Build& build, const std::string& column)
-        : build_(build),
-          selection_{
-              "draft d", "d.d_rec_no",
-              build.own(column).within("d.date", build.reading()).only("d.br_code", build.options.branch)},
+        : build_(build), selection_{"draft d", "d.d_rec_no", read_by(build, column)},
           adjustments_(build, DocumentKind::Draft, selection_),
           settled_(chk_adj_for_kc_pk(build, DocumentKind::Draft, selection_)),
           narrations_(build.narrations("DR", selection_)) {
@@ -150,6 +147,14 @@ public:
     }
 
 private:
+    /// Those that name an account of the build in `column`, up to the days that the ledgers read; one dated
+    /// before the year that the carry did not bring over counts in the opening balance.
+    static db::Where read_by(const Build& build, const std::string& column) {
+        db::Where where = build.own(column);
+        posting::drafts_posted_by(where, build.reading().to).only("d.br_code", build.options.branch);
+        return where;
+    }
+
     void take(Document& document) {
         const bool needs_clearing = document.cash_bank == Mode::Cheque || document.cash_bank == Mode::Draft;
         if (build_.options.is_brs && needs_clearing)
@@ -286,17 +291,18 @@ void draft_data(Build& build) {
 }
 
 void chk_bnk_com(Build& build, Sheet& sheet) {
-    db::Where where = build.in_branch("br_code");
-    where.add("dd_nature = 'O' AND commission <> 0").within("date", build.reading());
-    build.db.each<Document>("SELECT d_rec_no, date, paid_by, commission, dd_no FROM draft WHERE " +
-                                where.sql + " ORDER BY d_rec_no",
-                            where.values, [&](const Document& payment) {
-                                if (!build.exists(payment.paid_by))
-                                    return;
-                                const Line line = line_of(payment, build.name(payment.paid_by));
-                                sheet.debit(line, payment.commission);
-                                sheet.remark(line.saying(labelled("D.D.No.", payment.dd_no)));
-                            });
+    db::Where where = build.in_branch("d.br_code");
+    posting::drafts_posted_by(where.add("d.dd_nature = 'O' AND d.commission <> 0"), build.reading().to);
+    build.db.each<Document>(
+        "SELECT d.d_rec_no, d.date, d.paid_by, d.commission, d.dd_no FROM draft d WHERE " + where.sql +
+            " ORDER BY d.d_rec_no",
+        where.values, [&](const Document& payment) {
+            if (!build.exists(payment.paid_by))
+                return;
+            const Line line = line_of(payment, build.name(payment.paid_by));
+            sheet.debit(line, payment.commission);
+            sheet.remark(line.saying(labelled("D.D.No.", payment.dd_no)));
+        });
 }
 
 } // namespace ledger

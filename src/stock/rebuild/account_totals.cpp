@@ -3,6 +3,7 @@
 #include "core/text.h"
 #include "db/bulk_update.h"
 #include "db/groups.h"
+#include "posting/drafts_and_vouchers.h"
 #include "posting/job_cards.h"
 #include "session/codes.h"
 #include "session/year.h"
@@ -46,8 +47,8 @@ struct NoteLine {
 DB_ROW(NoteLine, salepur, credit_nt, ledcode, against, value, sgst, cgst, igst, sgst_ac, cgst_ac, igst_ac)
 
 /// A document posted before the year's first day belongs to the year before, whose closing balances this year
-/// opens with, as the returns, notes and payments do that the year's carry brings over to be settled here: it
-/// posts nothing, as the triggers have it. One with no day posts.
+/// opens with, as the returns and notes do that the year's carry brings over to be settled here: it posts
+/// nothing, as the triggers have it. One with no day posts.
 std::string posted_in_year(const std::string& day) {
     return "COALESCE(" + day + " = '' OR " + day + " >= (SELECT finyr FROM compinfo LIMIT 1), TRUE)";
 }
@@ -141,11 +142,15 @@ public:
     void post_money() {
         // A payment's payer bears its commission even when the payment is cancelled.
         const std::string commission = "SUM(IF(dd_nature = 'O', commission, 0))";
-        debit(ac_.bnk_com_ac, post("SELECT paid_by AS ledcode, SUM(IF(dd_status <> 'X', amount, 0)) + " +
-                                   commission + " AS clcr, " + commission + " AS other FROM draft WHERE " +
-                                   posted_in_year("date") + " GROUP BY paid_by"));
-        post("SELECT paid_to AS ledcode, SUM(amount) AS cldr FROM draft WHERE dd_status <> 'X' AND " +
-             posted_in_year("date") + " GROUP BY paid_to");
+        // A payment or receipt that the carry brought over from the year before posts nothing; one that
+        // another program dated before the year posts, as a bill of those days does.
+        const std::string posted = "NOT " + posting::carried_draft();
+        debit(ac_.bnk_com_ac,
+              post("SELECT d.paid_by AS ledcode, SUM(IF(d.dd_status <> 'X', d.amount, 0)) + " + commission +
+                   " AS clcr, " + commission + " AS other FROM draft d WHERE " + posted +
+                   " GROUP BY d.paid_by"));
+        post("SELECT d.paid_to AS ledcode, SUM(d.amount) AS cldr FROM draft d WHERE d.dd_status <> 'X' AND " +
+             posted + " GROUP BY d.paid_to");
         post(
             "SELECT ledcode, SUM(IF(cr_dr = 'D', amount, 0)) AS cldr, SUM(IF(cr_dr = 'C', amount, 0)) AS clcr "
             "FROM vouchar WHERE cr_dr IN ('D', 'C') AND transact NOT IN ('I', 'E') GROUP BY ledcode");

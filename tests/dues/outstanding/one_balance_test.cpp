@@ -2115,6 +2115,36 @@ TEST(OneBalance, DocumentsCarriedIntoTheNextYearAreCountedOnce) {
     EXPECT_EQ(disagreements(year), "");
 }
 
+/// An account's balance before the year's first day and at its end, debit above 0.
+struct OpensAndCloses {
+    const char* account;
+    int code;
+    Decimal opening, closing;
+};
+
+/// Each account's ledger and its line of the year's trial balance open and close at its figures; with
+/// `running`, so do its opening and running totals at the year's end.
+void expect_opens_and_closes(const Year& year, std::initializer_list<OpensAndCloses> accounts,
+                             bool running = false) {
+    const posting::TrialBalance trb = posting::compute_trial_balance(year, posting::Scope::whole(year));
+    for (const OpensAndCloses& want : accounts) {
+        const ledger::Ledger built = ledger::build_ledger(year, {want.code});
+        EXPECT_EQ(built.r_op_bal(), want.opening) << want.account;
+        EXPECT_EQ(built.closing_balance(), want.closing) << want.account;
+        const posting::TrialRow* row = trb.account(want.code);
+        ASSERT_NE(row, nullptr) << want.account;
+        EXPECT_EQ(row->op_dr - row->op_cr, want.opening) << want.account;
+        EXPECT_EQ(row->bal_dr - row->bal_cr, want.closing) << want.account;
+        if (!running)
+            continue;
+        EXPECT_EQ(year.db.value<Decimal>("SELECT IF(opbalnat = 'C', -opbal, IF(opbalnat = 'D', opbal, 0)) + "
+                                         "cldr - clcr FROM led_dbf WHERE ledcode = ?",
+                                         {want.code}),
+                  want.closing)
+            << want.account;
+    }
+}
+
 /// Documents dated before the year that its carry did not bring, as another program may write them: a sale
 /// to Asha of 20/03/2025, 1,000 with SGST and CGST 60 each and freight 40 (1,160), a walk-in bill of
 /// 25/03/2025 paid in cash, 500, a purchase from Veda of 15/03/2025, 1,000 with freight 25, of which 200 was
@@ -2140,25 +2170,11 @@ TEST(OneBalance, DocumentsDatedBeforeTheYearCountInItsOpeningsInEveryReport) {
     expect_every_report_agrees(company);
 
     const Year year = company.year();
-    const posting::TrialBalance trb = posting::compute_trial_balance(year, posting::Scope::whole(year));
-    struct Case {
-        const char* account;
-        int code;
-        Decimal opening, closing; ///< debit above 0
-    };
-    for (const Case& want : std::initializer_list<Case>{{"Asha", asha, 1160, 1860},
-                                                        {"Veda", veda, -1125, -625},
-                                                        {"cash", till, 300, -200},
-                                                        {"Freight", freight, -15, -15},
-                                                        {"Rent", rent, 300, 300}}) {
-        const ledger::Ledger built = ledger::build_ledger(year, {want.code});
-        EXPECT_EQ(built.r_op_bal(), want.opening) << want.account;
-        EXPECT_EQ(built.closing_balance(), want.closing) << want.account;
-        const posting::TrialRow* row = trb.account(want.code);
-        ASSERT_NE(row, nullptr) << want.account;
-        EXPECT_EQ(row->op_dr - row->op_cr, want.opening) << want.account;
-        EXPECT_EQ(row->bal_dr - row->bal_cr, want.closing) << want.account;
-    }
+    expect_opens_and_closes(year, {{"Asha", asha, 1160, 1860},
+                                   {"Veda", veda, -1125, -625},
+                                   {"cash", till, 300, -200},
+                                   {"Freight", freight, -15, -15},
+                                   {"Rent", rent, 300, 300}});
     EXPECT_EQ(books::day_book(year, year.settings.period()).opening, 300);
 }
 
@@ -2239,14 +2255,6 @@ TEST(OneBalance, DocumentsDatedAfterTheYearCountOnItsLastDayInEveryReport) {
     EXPECT_EQ(carried_apart(company), "");
 }
 
-/// Goods taken back beside a bill and dated before the year, as another program may write them: the carry
-/// never brings such a return, so it counts in the openings like its bill. Asha buys 1,000 with GST 12%
-/// (1,120) on 20/03/2025 and again on 21/03/2025, gives back 500 with its tax (560) beside the first on
-/// 22/03/2025 and beside the second on 22/04/2025, and buys 700 on 10/05/2025: she opens at 1,680 and closes
-/// at 1,820 in every report (the ledger, the trial balance and the running totals left the March return out,
-/// 2,380, while the outstanding and the dues list counted it). Bina's bill of 1,000 of 20/03/2025 takes back
-/// 100 with TCS 0.10, rounded to 100, beside it on 25/03/2025: she opens and closes at 900, and the TCS and
-/// round-off accounts open at the return's 0.10 each way. A cancelled return of that day counts nowhere.
 /// The journal book, the list of cheques not in the bank and the cash received register take what was
 /// dated after the year's last day on that day, as the ledgers do.
 TEST(OneBalance, TheJournalTheChequesOutAndTheCashReceivedAfterTheYearStandOnItsLastDay) {
@@ -2318,6 +2326,16 @@ TEST(OneBalance, TheJournalTheChequesOutAndTheCashReceivedAfterTheYearStandOnIts
     }
 }
 
+/// Goods taken back beside a bill and dated before the year, as another program may write them: the carry
+/// never brings such a return, so it counts in the openings like its bill. Asha buys 1,000 with GST 12%
+/// (1,120) on 20/03/2025 and again on 21/03/2025, gives back 500 with its tax (560) beside the first on
+/// 22/03/2025 and beside the second on 22/04/2025, and buys 700 on 10/05/2025: she opens at 1,680 and closes
+/// at 1,820 in every report (the ledger, the trial balance and the running totals left the March return out,
+/// 2,380, while the outstanding and the dues list counted it). Bina's bill of 1,000 of 20/03/2025 takes back
+/// 100 with TCS 0.10, rounded to 100, beside it on 25/03/2025: she opens and closes at 900, and the TCS and
+/// round-off accounts open at the return's 0.10 each way. A cancelled return of that day counts nowhere.
+/// Chetan gives back goods of 200 beside Asha's bill of 10/05/2025 on 28/03/2025, a bill of another party: he
+/// opens and closes at -200, and his dues list as on any day of the year gives -200 too (it gave 0).
 TEST(OneBalance, AReturnBesideABillDatedBeforeTheYearCountsInItsOpenings) {
     TestCompany company;
     samples::Books books(company.db());
@@ -2327,7 +2345,9 @@ TEST(OneBalance, AReturnBesideABillDatedBeforeTheYearCountsInItsOpenings) {
     const auto second = books.sale(asha, "2025-03-21").line("Zinc", 1, 1000, samples::Gst{12}).save();
     books.return_beside(first, asha, "2025-03-22").line("Zinc", 1, "500.00", samples::Gst{12}).save();
     books.return_beside(second, asha, "2025-04-22").line("Zinc", 1, "500.00", samples::Gst{12}).save();
-    books.sale(asha, "2025-05-10").line("Zinc", 1, 700).save();
+    const auto later = books.sale(asha, "2025-05-10").line("Zinc", 1, 700).save();
+    const int chetan = books.customer("Chetan");
+    books.return_beside(later, chetan, "2025-03-28").line("Zinc", 1, "200.00").save();
     const auto third = books.sale(bina, "2025-03-20").line("Zinc", 1, 1000).save();
     books.return_beside(third, bina, "2025-03-25").line("Zinc", 1, "100.00").tcs(0.10_d).rounded().save();
     books.cancel(books.return_beside(third, bina, "2025-03-26").line("Zinc", 1, "300.00").save());
@@ -2358,6 +2378,14 @@ TEST(OneBalance, AReturnBesideABillDatedBeforeTheYearCountsInItsOpenings) {
     EXPECT_EQ(bina_ledger.closing_balance(), Decimal("900"));
     EXPECT_EQ(ledger::build_ledger(year, {year.settings.oth.tcs_in_sale_ac}).r_op_bal(), 0.10_d);
     EXPECT_EQ(ledger::build_ledger(year, {year.settings.ac.sl_rnd_ac}).r_op_bal(), -0.10_d);
+    const ledger::Ledger chetan_ledger = ledger::build_ledger(year, {chetan});
+    EXPECT_EQ(chetan_ledger.r_op_bal(), -200);
+    EXPECT_EQ(chetan_ledger.closing_balance(), -200);
+    criteria.from = QDate(2025, 7, 31);
+    criteria.parties = {chetan};
+    const std::vector<dues::PartyDues> his = dues::get_data(year, criteria).summary;
+    ASSERT_EQ(his.size(), 1U);
+    EXPECT_EQ(his.front().amount, -200);
 }
 
 /// A sale return and a purchase return that another program dated and credited before the year: the carry
@@ -2395,32 +2423,90 @@ TEST(OneBalance, ReturnsThatTheCarryDidNotBringCountInTheOpeningsOfEveryReport) 
     expect_every_report_agrees(company);
 
     const Year year = company.year();
-    const posting::TrialBalance trb = posting::compute_trial_balance(year, posting::Scope::whole(year));
-    struct Case {
-        const char* account;
-        int code;
-        Decimal opening, closing; ///< debit above 0
-    };
     const int till = year.settings.ac.cash_ac;
-    for (const Case& want : std::initializer_list<Case>{{"Asha", asha, 900, 1600},
-                                                        {"Veda", veda, -750, -400},
-                                                        {"cash", till, 450, 130},
-                                                        {"Bina", bina, 80, 80}}) {
-        const ledger::Ledger built = ledger::build_ledger(year, {want.code});
-        EXPECT_EQ(built.r_op_bal(), want.opening) << want.account;
-        EXPECT_EQ(built.closing_balance(), want.closing) << want.account;
-        const posting::TrialRow* row = trb.account(want.code);
-        ASSERT_NE(row, nullptr) << want.account;
-        EXPECT_EQ(row->op_dr - row->op_cr, want.opening) << want.account;
-        EXPECT_EQ(row->bal_dr - row->bal_cr, want.closing) << want.account;
-        EXPECT_EQ(
-            company.db().value<Decimal>("SELECT cldr - clcr FROM led_dbf WHERE ledcode = ?", {want.code}),
-            want.closing)
-            << want.account;
-    }
+    expect_opens_and_closes(year,
+                            {{"Asha", asha, 900, 1600},
+                             {"Veda", veda, -750, -400},
+                             {"cash", till, 450, 130},
+                             {"Bina", bina, 80, 80}},
+                            /*running=*/true);
     EXPECT_EQ(owed_on(year, veda, true), Decimal("400"));
     EXPECT_EQ(ledger::build_ledger(year, {rebate}).r_op_bal(), Decimal("-130"));
     EXPECT_EQ(books::day_book(year, year.settings.period()).opening, 450);
+}
+
+/// Payments, receipts and vouchers that another program dated before the year, beside a payment that the
+/// carry brought over. In 2025-26 Asha buys 800 on 01/05/2025, Veda sells us 1,000 on 10/05/2025 and is paid
+/// 200 in cash on account on 01/07/2025; the carry opens 2026-27 with Asha's bill of 800, Veda's of 1,000
+/// and the payment's copy of 200 (Veda -800), and cash at -200. Then, dated before 2026-27: Asha pays 500 in
+/// cash against her opening bill on 20/03/2026 and 250 more by a cheque into the bank on 30/03/2026, which
+/// the bank never clears, 1,000 of cash goes into the bank by a contra of 25/03/2026, and Veda is paid 300
+/// by a cheque of 28/03/2026 against her opening bill, which the bank clears on 02/04/2026. In the year Asha
+/// buys for 700 on 10/05/2026 and Veda is paid 100 in cash on 10/06/2026. Asha opens at 50 and closes at
+/// 750, Veda at -500 and -400, cash at -700 and -800, the bank at 950 (the receipts and the payment counted
+/// nowhere but in the outstanding: Asha 800 and 1,500, Veda -800 and -700, cash -1,200 and -1,300, the bank
+/// 1,000); the reconciliation opens at 1,000, what the bank held, takes the cheque to Veda on 02/04 and
+/// closes at 700, and Asha's cheque of 250 is not in the bank (it left both out). The carried copy still
+/// posts nothing.
+TEST(OneBalance, MoneyDatedBeforeTheYearByAnotherProgramCountsInItsOpenings) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    books.bank("State Bank");
+    books.sale(asha, "2025-05-01").line("Zinc", 1, 800).save();
+    books.purchase(veda, "2025-05-10").line("Zinc", 10, 100).save();
+    books.payment(veda, "2025-07-01", "200.00").advance("200.00").save();
+    db::Connection next = carry_with_documents(company);
+    ASSERT_EQ(next.value<int>("SELECT COUNT(*) FROM l_y_file WHERE ent_type = 'DR'"), 1);
+
+    samples::Books later(next);
+    const auto code_of = [&](const char* name) {
+        return next.value<int>("SELECT ledcode FROM led_dbf WHERE ledname = ?", {name});
+    };
+    const auto bill_of = [&](int party) {
+        return samples::Saved{.kind = samples::Kind::OpeningBill,
+                              .key =
+                                  next.value<int>("SELECT o_rec_no FROM op_date WHERE ledcode = ?", {party})};
+    };
+    const int next_asha = code_of("Asha");
+    const int next_veda = code_of("Veda");
+    const int bank = code_of("State Bank");
+    const int till = later.control_account("cash_ac");
+    later.receipt(next_asha, "2026-03-20", "500.00").settles(bill_of(next_asha), "500.00").save();
+    later.receipt(next_asha, "2026-03-30", "250.00")
+        .cheque(bank, "700001")
+        .settles(bill_of(next_asha), "250.00")
+        .save();
+    later.voucher("2026-03-25", samples::Nature::Contra).debit(bank, 1000).credit(till, 1000).save();
+    later.payment(next_veda, "2026-03-28", "300.00")
+        .cheque(bank, "400001")
+        .settles(bill_of(next_veda), "300.00")
+        .set("clear_date", day("2026-04-02"))
+        .save();
+    later.sale(next_asha, "2026-05-10").line("Zinc", 1, 700).save();
+    later.payment(next_veda, "2026-06-10", "100.00").save();
+
+    const YearSettings settings = YearSettings::read(next);
+    const Year year = year_of(next, settings);
+    EXPECT_EQ(disagreements(year), "");
+    expect_opens_and_closes(year,
+                            {{"Asha", next_asha, 50, 750},
+                             {"Veda", next_veda, -500, -400},
+                             {"cash", till, -700, -800},
+                             {"bank", bank, 950, 950}},
+                            /*running=*/true);
+    EXPECT_EQ(owed_on(year, next_asha, false), 750);
+    EXPECT_EQ(owed_on(year, next_veda, true), 400);
+    EXPECT_EQ(books::day_book(year, year.settings.period()).opening, -700);
+    EXPECT_EQ(posting::cashbook(year, year.settings.period()).r_op_bal, -700);
+    const ledger::Ledger reconciled = ledger::build_ledger(year, {bank}, {.is_brs = true});
+    EXPECT_EQ(reconciled.r_op_bal(), 1000);
+    EXPECT_EQ(reconciled.closing_balance(), 700);
+    const std::vector<ledger::UnclearedCheque> out = ledger::not_in_brs(year, bank, 0, {});
+    ASSERT_EQ(out.size(), 1U);
+    EXPECT_EQ(out.front().date, QDate(2026, 3, 30));
+    EXPECT_EQ(out.front().dr_amt, 250);
 }
 
 /// Every kind of return a party can have, held by every report on every day: one credited apart from its

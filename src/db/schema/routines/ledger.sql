@@ -300,14 +300,22 @@ BEGIN
     END IF;
 END//
 
+-- Whether a payment or receipt dated `day` is a copy that the year's carry brought over from the year
+-- before: the carry links each copy that it makes to its original before the copy's amounts go in.
+CREATE FUNCTION carried_draft(draft INT, day CHAR(8)) RETURNS BOOL READS SQL DATA
+    RETURN before_the_year(day) AND EXISTS (SELECT 1 FROM l_y_file f WHERE f.ent_type = 'DR'
+                                                                      AND f.curr_rec = draft)//
+
 -- Only a payment (nature O) posts its commission, and its payer bears that even when the payment is
 -- cancelled, as the trial balance has it; a cancelled document's amount posts nothing.
--- A payment or receipt of the year before, such as a payment that the carry brings over, posts nothing.
-CREATE PROCEDURE post_draft(direction INT, status CHAR(1), nature CHAR(1), paid_by INT, paid_to INT,
-                            amount DECIMAL(18,2), commission DECIMAL(18,2), day CHAR(8))
+-- A payment that the carry brought over from the year before posts nothing; one that another program dated
+-- before the year posts, as a bill of those days does.
+CREATE PROCEDURE post_draft(direction INT, draft INT, status CHAR(1), nature CHAR(1), paid_by INT,
+                            paid_to INT, amount DECIMAL(18,2), commission DECIMAL(18,2), day CHAR(8))
 BEGIN
-    SET amount = IF(status <> 'X' AND NOT before_the_year(day), amount, 0);
-    SET commission = IF(nature = 'O' AND NOT before_the_year(day), commission, 0);
+    DECLARE carried BOOL DEFAULT carried_draft(draft, day);
+    SET amount = IF(status <> 'X' AND NOT carried, amount, 0);
+    SET commission = IF(nature = 'O' AND NOT carried, commission, 0);
     CALL post_to_account(paid_by, 0, direction * (amount + commission));
     IF commission <> 0 THEN
         CALL post_to_account((SELECT bnk_com_ac FROM ac_dbf LIMIT 1), direction * commission, 0);

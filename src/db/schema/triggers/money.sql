@@ -2,9 +2,9 @@ DELIMITER //
 
 CREATE TRIGGER update_draft AFTER UPDATE ON draft FOR EACH ROW
     IF NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E' THEN
-        CALL post_draft(-1, OLD.dd_status, OLD.dd_nature, OLD.paid_by, OLD.paid_to, OLD.amount,
+        CALL post_draft(-1, OLD.d_rec_no, OLD.dd_status, OLD.dd_nature, OLD.paid_by, OLD.paid_to, OLD.amount,
                         OLD.commission, OLD.date);
-        CALL post_draft(1, NEW.dd_status, NEW.dd_nature, NEW.paid_by, NEW.paid_to, NEW.amount,
+        CALL post_draft(1, NEW.d_rec_no, NEW.dd_status, NEW.dd_nature, NEW.paid_by, NEW.paid_to, NEW.amount,
                         NEW.commission, NEW.date);
         IF NEW.dd_status = 'X' THEN
             DELETE FROM rct_det WHERE v_rec_no = NEW.d_rec_no AND vrec_type = 'D';
@@ -13,7 +13,7 @@ CREATE TRIGGER update_draft AFTER UPDATE ON draft FOR EACH ROW
 
 CREATE TRIGGER del_draft AFTER DELETE ON draft FOR EACH ROW
 BEGIN
-    CALL post_draft(-1, OLD.dd_status, OLD.dd_nature, OLD.paid_by, OLD.paid_to, OLD.amount,
+    CALL post_draft(-1, OLD.d_rec_no, OLD.dd_status, OLD.dd_nature, OLD.paid_by, OLD.paid_to, OLD.amount,
                     OLD.commission, OLD.date);
     DELETE FROM narration WHERE s_no = OLD.d_rec_no AND ent_type = 'DR';
     DELETE FROM rct_det WHERE v_rec_no = OLD.d_rec_no AND vrec_type = 'D';
