@@ -12,6 +12,7 @@ struct BooksOutputTour : Tour {
             press("Alt+O");
         });
         shot(name);
+        save_previewed(name);
         press("Esc");
     }
 };

@@ -16,6 +16,7 @@ struct LedgerOutputTour : Tour {
             press("Alt+O");
         });
         shot(name);
+        save_previewed(name);
         press("Esc");
     }
 };
