@@ -116,6 +116,35 @@ std::vector<int> GridView::natural_widths() const {
     return widths;
 }
 
+std::vector<int> GridView::shortfalls() const {
+    // The first lines stand for the rest, so that a long list is laid out as fast as a short one.
+    constexpr int lines_measured = 500;
+    const QFontMetrics plain(cell_font());
+    QFont bold_font = cell_font();
+    bold_font.setBold(true);
+    const QFontMetrics bold(bold_font);
+    std::vector<int> shortfalls(widths_.size());
+    for (size_t index = 0; index < widths_.size(); ++index) {
+        const ColumnFormat& format = formats_[index];
+        if (widths_[index] == 0 || format.has(Wrapped) || format.has(AsButton))
+            continue;
+        const int column = static_cast<int>(index);
+        int widest = totals_.empty() ? 0 : bold.horizontalAdvance(total_text(column));
+        for (int line = 0; line < std::min(line_count(), lines_measured); ++line) {
+            const int row = row_of(line);
+            const RowStyle style = style_of(row, column);
+            if (style.spans || style.kind == RowStyle::Remark)
+                continue;
+            const bool is_bold =
+                style.bold || style.kind == RowStyle::GroupHeading || style.kind == RowStyle::GroupTotal;
+            widest = std::max(widest, (is_bold ? bold : plain).horizontalAdvance(text(line, column)));
+        }
+        // A cell holds its text within the padding at its left and all but two points of that at its right.
+        shortfalls[index] = std::max(0, widest + cell_padding + 2 - widths_[index]);
+    }
+    return shortfalls;
+}
+
 void GridView::lay_out() {
     widths_ = natural_widths();
     std::vector<int> elastic = widths_;
@@ -124,6 +153,13 @@ void GridView::lay_out() {
             elastic[index] = 0;
     const int give = std::reduce(elastic.begin(), elastic.end());
     const auto spare = [this] { return viewport()->width() - std::reduce(widths_.begin(), widths_.end()); };
+    // Room to spare goes first to the columns whose texts would be cut short or whose figures shrunk.
+    if (spare() > 0) {
+        const std::vector<int> wanting = shortfalls();
+        const int wanted = std::reduce(wanting.begin(), wanting.end());
+        if (wanted > 0)
+            share_out(widths_, wanting, std::min(spare(), wanted));
+    }
     // Names give up to a third of their room so that the columns fit; where even that is not enough the grid
     // scrolls sideways, and then it has no reason to cut them short.
     if (spare() >= -give / 3)

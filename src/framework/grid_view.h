@@ -86,6 +86,8 @@ public:
     Cell cell(int line, int column) const { return value(row_of(line), column); }
     /// A cell as it is shown.
     QString text(int line, int column) const;
+    /// The font of the cells of plain rows.
+    QFont cell_font() const;
     /// Where a cell, or with line -1 a heading, lies in the viewport.
     QRect cell_rect(int line, int column) const;
 
@@ -210,7 +212,8 @@ private:
 
     void lay_out();
     std::vector<int> natural_widths() const;
-    QFont cell_font() const;
+    /// For each column, how much wider it would have to be to hold the widest text of its first lines.
+    std::vector<int> shortfalls() const;
     int line_height() const;
     int heading_height() const;
     int totals_height() const;
