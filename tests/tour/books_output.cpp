@@ -47,4 +47,23 @@ TEST_F(BooksOutputTour, DayBook) {
     print("books-day-book-print-text", 0);
 }
 
+TEST_F(BooksOutputTour, EmptyPeriod) {
+    // The sample year has no documents after December.
+    open("CASHBOOK");
+    type("01/01/27\n31/01/27\n");
+    shot("books-cash-empty");
+    print("books-cash-empty-print", 1);
+    press("Esc");
+    open("JRNLBOOK");
+    type("01/01/27\n31/01/27\n");
+    shot("books-journal-empty");
+    print("books-journal-empty-print", 1);
+    press("Esc");
+    open("TRANS_RPT");
+    type("01/01/27\n31/01/27\n");
+    press("Alt+R");
+    shot("books-day-book-empty");
+    print("books-day-book-empty-print", 1);
+}
+
 } // namespace
