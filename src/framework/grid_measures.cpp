@@ -116,17 +116,17 @@ std::vector<int> GridView::natural_widths() const {
     return widths;
 }
 
-std::vector<int> GridView::shortfalls() const {
+void GridView::measure_texts() {
     // The first lines stand for the rest, so that a long list is laid out as fast as a short one.
     constexpr int lines_measured = 500;
     const QFontMetrics plain(cell_font());
     QFont bold_font = cell_font();
     bold_font.setBold(true);
     const QFontMetrics bold(bold_font);
-    std::vector<int> shortfalls(widths_.size());
-    for (size_t index = 0; index < widths_.size(); ++index) {
+    widest_texts_.assign(formats_.size(), 0);
+    for (size_t index = 0; index < formats_.size(); ++index) {
         const ColumnFormat& format = formats_[index];
-        if (widths_[index] == 0 || format.has(Wrapped) || format.has(AsButton))
+        if (format.has(Hidden) || format.has(Wrapped) || format.has(AsButton))
             continue;
         const int column = static_cast<int>(index);
         int widest = totals_.empty() ? 0 : bold.horizontalAdvance(total_text(column));
@@ -139,9 +139,18 @@ std::vector<int> GridView::shortfalls() const {
                 style.bold || style.kind == RowStyle::GroupHeading || style.kind == RowStyle::GroupTotal;
             widest = std::max(widest, (is_bold ? bold : plain).horizontalAdvance(text(line, column)));
         }
-        // A cell holds its text within the padding at its left and all but two points of that at its right.
-        shortfalls[index] = std::max(0, widest + cell_padding + 2 - widths_[index]);
+        widest_texts_[index] = widest;
     }
+}
+
+std::vector<int> GridView::shortfalls() const {
+    std::vector<int> shortfalls(widths_.size());
+    if (widest_texts_.size() != widths_.size())
+        return shortfalls;
+    // A cell holds its text within the padding at its left and all but two points of that at its right.
+    for (size_t index = 0; index < widths_.size(); ++index)
+        if (widths_[index] > 0)
+            shortfalls[index] = std::max(0, widest_texts_[index] + cell_padding + 2 - widths_[index]);
     return shortfalls;
 }
 

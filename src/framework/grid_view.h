@@ -212,7 +212,10 @@ private:
 
     void lay_out();
     std::vector<int> natural_widths() const;
-    /// For each column, how much wider it would have to be to hold the widest text of its first lines.
+    /// Measures the widest text of each column's first lines, when they are listed: a resize reads no rows,
+    /// which their owner may be about to replace.
+    void measure_texts();
+    /// For each column, how much wider it would have to be to hold the widest text that was measured.
     std::vector<int> shortfalls() const;
     int line_height() const;
     int heading_height() const;
@@ -231,6 +234,7 @@ private:
     std::vector<ColumnFormat> formats_;
     std::vector<int> widths_;
     std::vector<int> given_widths_;
+    std::vector<int> widest_texts_;
     std::vector<int> lines_;
     std::vector<Cell> totals_;
     bool totals_given_ = false;
