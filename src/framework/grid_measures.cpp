@@ -118,7 +118,7 @@ std::vector<int> GridView::natural_widths() const {
 
 void GridView::measure_texts() {
     // The first lines stand for the rest, so that a long list is laid out as fast as a short one.
-    constexpr int lines_measured = 500;
+    constexpr int lines_measured = 200;
     const QFontMetrics plain(cell_font());
     QFont bold_font = cell_font();
     bold_font.setBold(true);
