@@ -25,6 +25,9 @@ constexpr int narration_width = 55;
 constexpr int narration_break_from = 45;
 constexpr int longest_remark = 100;
 constexpr int particular_width = 35;
+/// Drawn pages keep this many lines for a day's closing block, five more than text pages: a drawn day has no
+/// test of room at its start, so that a break at its first entry must still find room for the carried totals.
+constexpr int drawn_closing_room = 13;
 /// Double-width letters in more condensed pitch take this many columns each.
 constexpr double title_pitch = 1.1765;
 
@@ -316,7 +319,7 @@ private:
                 narration_lines(out_, row.remark);
         }
         const int next = end < rows.size() ? std::min(rows[end].malong, 3) : 0;
-        if (out_.lines_left() < 6 + 2 + next && !page_bal())
+        if (out_.lines_left() < next + (out_.is_text() ? 6 + 2 : drawn_closing_room) && !page_bal())
             return false;
         closing_block();
         return true;

@@ -69,7 +69,8 @@ RegisterPrint cash_received_print(const std::vector<RegisterRow>& shown, Receive
         break;
     case ReceivedView::ByDay:
         print.qualifier = "Date Summary";
-        print.columns = cell("Date", 8) + ' ' + QString("Cash Received").rightJustified(16);
+        // The heading ends where the day's figures end, over them and within the rule.
+        print.columns = cell("Date", 8) + QString("Cash Received").rightJustified(by_day_rule - 8);
         rule = by_day_rule;
         break;
     }

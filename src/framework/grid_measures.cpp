@@ -116,6 +116,44 @@ std::vector<int> GridView::natural_widths() const {
     return widths;
 }
 
+void GridView::measure_texts() {
+    // The first lines stand for the rest, so that a long list is laid out as fast as a short one.
+    constexpr int lines_measured = 200;
+    const QFontMetrics plain(cell_font());
+    QFont bold_font = cell_font();
+    bold_font.setBold(true);
+    const QFontMetrics bold(bold_font);
+    widest_texts_.assign(formats_.size(), 0);
+    for (size_t index = 0; index < formats_.size(); ++index) {
+        const ColumnFormat& format = formats_[index];
+        if (format.has(Hidden) || format.has(Wrapped) || format.has(AsButton))
+            continue;
+        const int column = static_cast<int>(index);
+        int widest = totals_.empty() ? 0 : bold.horizontalAdvance(total_text(column));
+        for (int line = 0; line < std::min(line_count(), lines_measured); ++line) {
+            const int row = row_of(line);
+            const RowStyle style = style_of(row, column);
+            if (style.spans || style.kind == RowStyle::Remark)
+                continue;
+            const bool is_bold =
+                style.bold || style.kind == RowStyle::GroupHeading || style.kind == RowStyle::GroupTotal;
+            widest = std::max(widest, (is_bold ? bold : plain).horizontalAdvance(text(line, column)));
+        }
+        widest_texts_[index] = widest;
+    }
+}
+
+std::vector<int> GridView::shortfalls() const {
+    std::vector<int> shortfalls(widths_.size());
+    if (widest_texts_.size() != widths_.size())
+        return shortfalls;
+    // A cell holds its text within the padding at its left and all but two points of that at its right.
+    for (size_t index = 0; index < widths_.size(); ++index)
+        if (widths_[index] > 0)
+            shortfalls[index] = std::max(0, widest_texts_[index] + cell_padding + 2 - widths_[index]);
+    return shortfalls;
+}
+
 void GridView::lay_out() {
     widths_ = natural_widths();
     std::vector<int> elastic = widths_;
@@ -124,6 +162,13 @@ void GridView::lay_out() {
             elastic[index] = 0;
     const int give = std::reduce(elastic.begin(), elastic.end());
     const auto spare = [this] { return viewport()->width() - std::reduce(widths_.begin(), widths_.end()); };
+    // Room to spare goes first to the columns whose texts would be cut short or whose figures shrunk.
+    if (spare() > 0) {
+        const std::vector<int> wanting = shortfalls();
+        const int wanted = std::reduce(wanting.begin(), wanting.end());
+        if (wanted > 0)
+            share_out(widths_, wanting, std::min(spare(), wanted));
+    }
     // Names give up to a third of their room so that the columns fit; where even that is not enough the grid
     // scrolls sideways, and then it has no reason to cut them short.
     if (spare() >= -give / 3)

@@ -72,6 +72,7 @@ void GridView::list_lines() {
             lines_.push_back(row);
     sort_lines();
     sum_columns();
+    measure_texts();
     lay_out();
 }
 
@@ -150,6 +151,14 @@ void GridView::set_totals(std::vector<Cell> totals) {
     totals_given_ = true;
     if (!totals_.empty())
         totals_.resize(formats_.size());
+    if (widest_texts_.size() == formats_.size() && !totals_.empty()) {
+        QFont bold = cell_font();
+        bold.setBold(true);
+        for (size_t index = 0; index < formats_.size(); ++index)
+            widest_texts_[index] =
+                std::max(widest_texts_[index],
+                         QFontMetrics(bold).horizontalAdvance(total_text(static_cast<int>(index))));
+    }
     lay_out();
 }
 

@@ -86,6 +86,8 @@ public:
     Cell cell(int line, int column) const { return value(row_of(line), column); }
     /// A cell as it is shown.
     QString text(int line, int column) const;
+    /// The font of the cells of plain rows.
+    QFont cell_font() const;
     /// Where a cell, or with line -1 a heading, lies in the viewport.
     QRect cell_rect(int line, int column) const;
 
@@ -210,7 +212,11 @@ private:
 
     void lay_out();
     std::vector<int> natural_widths() const;
-    QFont cell_font() const;
+    /// Measures the widest text of each column's first lines, when they are listed: a resize reads no rows,
+    /// which their owner may be about to replace.
+    void measure_texts();
+    /// For each column, how much wider it would have to be to hold the widest text that was measured.
+    std::vector<int> shortfalls() const;
     int line_height() const;
     int heading_height() const;
     int totals_height() const;
@@ -228,6 +234,7 @@ private:
     std::vector<ColumnFormat> formats_;
     std::vector<int> widths_;
     std::vector<int> given_widths_;
+    std::vector<int> widest_texts_;
     std::vector<int> lines_;
     std::vector<Cell> totals_;
     bool totals_given_ = false;

@@ -108,6 +108,42 @@ TEST_F(BookPrint, ADayThatBreaksCarriesItsRunningTotalsOver) {
     EXPECT_EQ(lines[31], "                                                         150.00            0.00");
 }
 
+/// The texts drawn on each page.
+std::vector<QStringList> drawn_pages(const platform::Printout& out) {
+    std::vector<QStringList> pages;
+    for (const platform::Page& page : out.canvas().pages()) {
+        QStringList texts;
+        for (const platform::Mark& mark : page)
+            if (const auto* text = std::get_if<platform::TextMark>(&mark))
+                texts << text->text;
+        pages.push_back(texts);
+    }
+    return pages;
+}
+
+TEST_F(BookPrint, EveryDrawnPageOfALongBookBeginsWithItsHeadingAndCarriedTotalsStayTogether) {
+    // Days of two receipts each: every day closes with a balance, in six lines, and a day's first entry keeps
+    // no lines with it (its last one keeps the closing block). Where a day's closing block fills a page to
+    // its last lines, the next day's first entry must still find room for the carried totals on that page.
+    std::vector<CashRow> rows;
+    for (int day = 0; day < 120; ++day) {
+        const QString date = QDate(2025, 4, 1).addDays(day).toString(Qt::ISODate);
+        rows.push_back(entry(qPrintable(date), "To Asha", 100, 0, 2 * day + 1));
+        rows.push_back(entry(qPrintable(date), "To Veda", 50, 0, 2 * day + 2));
+    }
+    set_book(std::move(rows), 1000);
+    platform::Printout out({.type = platform::PrintType::Pages});
+    print_cash_book(out, book, company, options);
+    const std::vector<QStringList> pages = drawn_pages(out);
+    ASSERT_GT(pages.size(), 2u);
+    for (size_t page = 0; page < pages.size(); ++page) {
+        SCOPED_TRACE(page + 1);
+        EXPECT_TRUE(pages[page].contains("Page No. " + QString::number(page + 1).rightJustified(4)));
+        // A page that carries totals over ends with them, and the next one brings them in.
+        EXPECT_EQ(pages[page].count("C/F"), page + 1 < pages.size() ? pages[page + 1].count("B/F") : 0);
+    }
+}
+
 TEST_F(BookPrint, PagesBeforeTheFirstToPrintAreLaidOutButLeftOut) {
     set_book({entry("2025-04-10", "To A", 10, 0, 1), entry("2025-04-10", "To B", 10, 0, 2),
               entry("2025-04-10", "To C", 10, 0, 3), entry("2025-04-10", "To D", 10, 0, 4),

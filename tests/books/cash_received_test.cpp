@@ -106,7 +106,8 @@ TEST(CashReceivedPrint, EachViewHasItsLinesAndRule) {
     const std::vector<RegisterRow> days{{.date = QDate(2025, 4, 10), .cash = 50, .is_total = true}};
     const books::RegisterPrint by_day = books::cash_received_print(days, books::ReceivedView::ByDay, 50);
     EXPECT_EQ(by_day.qualifier, "Date Summary");
-    EXPECT_EQ(by_day.columns, "Date        Cash Received");
+    // The heading is as wide as the lines: "Cash Received" ends over the last figure, at 21.
+    EXPECT_EQ(by_day.columns, "Date    Cash Received");
     EXPECT_EQ(by_day.lines[0].text, "10/04/25|       50.00");
     EXPECT_EQ(by_day.lines[1].text, QString(21, '_'));
     EXPECT_EQ(by_day.lines[2].text, "Total :         50.00");

@@ -3,6 +3,7 @@
 #include <QScrollBar>
 
 #include "framework/fields.h"
+#include "framework/grid_measures.h"
 #include "tests/framework/blank_window.h"
 
 namespace {
@@ -224,6 +225,30 @@ TEST_F(Grids, NamesGiveUpToAThirdOfTheirRoomToFitButKeepItAllWhereTheGridScrolls
         EXPECT_EQ(grid->cell_rect(0, 0).width(), party) << room;
         EXPECT_EQ(grid->cell_rect(0, 1).width(), 100) << room;
         EXPECT_EQ(grid->horizontalScrollBar()->maximum(), scrolled) << room;
+    }
+}
+
+TEST_F(Grids, RoomToSpareGoesFirstToAColumnWhoseTextsWouldBeCutShort) {
+    grid->set_rows({{"Asha", 1200}, {"Bansal", 9999.99_d}});
+    grid->set_column_widths({200, 40});
+    const int figure = QFontMetrics(grid->cell_font()).horizontalAdvance("9,999.99");
+    const int holds_figure = figure + cell_padding + 2;
+    struct Case {
+        int room;
+        bool spare;
+    };
+    // No room to spare: the widths stay as given, the figure shrinks to fit. Room to spare: the amounts
+    // take what they lack before the rest is shared out in proportion.
+    for (const auto [room, spare] : {Case{240, false}, Case{240 + holds_figure, true}}) {
+        grid->setFixedWidth(room + grid->width() - grid->viewport()->width());
+        settle();
+        ASSERT_EQ(grid->viewport()->width(), room);
+        EXPECT_EQ(grid->cell_rect(0, 0).width() + grid->cell_rect(0, 1).width(), room);
+        EXPECT_GE(grid->cell_rect(0, 0).width(), 200) << room;
+        if (spare)
+            EXPECT_GE(grid->cell_rect(0, 1).width(), holds_figure) << room;
+        else
+            EXPECT_EQ(grid->cell_rect(0, 1).width(), 40) << room;
     }
 }
 

@@ -32,6 +32,7 @@ TEST_F(BooksTour, CashPaidRegister) {
     shot("books-cash-paid-parties");
     press("Ctrl+P");
     shot("books-cash-paid-print");
+    save_previewed("books-cash-paid-print");
     press("Esc F7");
     shot("books-cash-paid-filter");
 }
@@ -45,6 +46,7 @@ TEST_F(BooksTour, CashReceivedRegister) {
     shot("books-cash-received-days");
     press("Ctrl+P");
     shot("books-cash-received-print");
+    save_previewed("books-cash-received-print");
 }
 
 TEST_F(BooksTour, DayBook) {

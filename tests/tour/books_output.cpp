@@ -12,6 +12,7 @@ struct BooksOutputTour : Tour {
             press("Alt+O");
         });
         shot(name);
+        save_previewed(name);
         press("Esc");
     }
 };
@@ -44,6 +45,25 @@ TEST_F(BooksOutputTour, DayBook) {
     press("Alt+R");
     print("books-day-book-print-pages", 1);
     print("books-day-book-print-text", 0);
+}
+
+TEST_F(BooksOutputTour, EmptyPeriod) {
+    // The sample year has no documents after December.
+    open("CASHBOOK");
+    type("01/01/27\n31/01/27\n");
+    shot("books-cash-empty");
+    print("books-cash-empty-print", 1);
+    press("Esc");
+    open("JRNLBOOK");
+    type("01/01/27\n31/01/27\n");
+    shot("books-journal-empty");
+    print("books-journal-empty-print", 1);
+    press("Esc");
+    open("TRANS_RPT");
+    type("01/01/27\n31/01/27\n");
+    press("Alt+R");
+    shot("books-day-book-empty");
+    print("books-day-book-empty-print", 1);
 }
 
 } // namespace

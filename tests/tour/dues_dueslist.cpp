@@ -19,7 +19,10 @@ TEST_F(Tour, DuesList) {
                     shot("dues-print");
                 click("cmdOk");
             });
-            shot(QString("dues-page-style%1-%2").arg(style + 1).arg(type == 0 ? "text" : "drawn"));
+            const QString page =
+                QString("dues-page-style%1-%2").arg(style + 1).arg(type == 0 ? "text" : "drawn");
+            shot(page);
+            save_previewed(page);
             press("Esc");
         }
     }
@@ -51,6 +54,7 @@ TEST_F(Tour, DuesToSuppliers) {
         click("cmdOk");
     });
     shot("dues-page-summary");
+    save_previewed("dues-page-summary");
 }
 
 } // namespace

@@ -50,12 +50,14 @@ void print_both_ways(Tour& tour, const QString& name, const std::function<void()
         tour.press("Alt+O");
     });
     tour.shot(name + "-text");
+    tour.save_previewed(name + "-text");
     tour.press("Esc");
     tour.press("Ctrl+P", [&] {
         tour.find<ui::OptionField>("OptPrintType").set_index(1);
         tour.press("Alt+O");
     });
     tour.shot(name + "-pages");
+    tour.save_previewed(name + "-pages");
     tour.press("Esc");
 }
 
@@ -102,4 +104,5 @@ TEST_F(Tour, PurchaseBillsByDueDate) {
         press("Alt+O");
     });
     shot("dues-outstanding-due-dates-preview");
+    save_previewed("dues-outstanding-due-dates-preview");
 }

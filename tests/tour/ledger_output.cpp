@@ -16,6 +16,7 @@ struct LedgerOutputTour : Tour {
             press("Alt+O");
         });
         shot(name);
+        save_previewed(name);
         press("Esc");
     }
 };
@@ -40,7 +41,17 @@ TEST_F(LedgerOutputTour, LaterPages) {
     });
     press("Ctrl+PgDown");
     shot("ledger-print-second-page");
+    save_previewed("ledger-print-cash");
     press("Esc");
+}
+
+TEST_F(LedgerOutputTour, BankReconciliation) {
+    press("Esc");
+    open("BANK_RECON");
+    type(session.db().value<QString>(
+        "SELECT ledname FROM led_dbf WHERE org_group = '11' ORDER BY ledcode LIMIT 1"));
+    press("Enter F5");
+    print_pages("ledger-print-reconciliation", [] {});
 }
 
 TEST_F(LedgerOutputTour, ManyAccounts) {

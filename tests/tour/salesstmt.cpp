@@ -44,6 +44,7 @@ struct SalesStatementViewTour : Tour {
         if (!keys.isEmpty())
             press(keys);
         shot(name);
+        save_previewed(name);
         press("Escape");
     }
 };

@@ -31,6 +31,7 @@ TEST_F(Tour, StockStatement) {
             click("cmdOk");
         });
         shot(QString("stock-page-") + name);
+        save_previewed(QString("stock-page-") + name);
         press("Esc");
     }
 
@@ -43,6 +44,7 @@ TEST_F(Tour, StockStatement) {
         click("cmdOk");
     });
     shot("stock-text-summary");
+    save_previewed("stock-text-summary");
     find<QPlainTextEdit>("txtLines").moveCursor(QTextCursor::End);
     shot("stock-text-appendices");
 }

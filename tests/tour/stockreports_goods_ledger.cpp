@@ -85,11 +85,23 @@ TEST_F(GoodsLedgerTour, FreeLedgers) {
     print_preview("stockreports-goods-free-preview");
     press("Esc");
     print_preview("stockreports-goods-free-text-preview", Output::text);
+    press("Esc");
     open("COMP_FREE_LEDGER");
     press("Enter");
     print_preview("stockreports-goods-company-free-preview");
     press("Esc");
     print_preview("stockreports-goods-company-free-text-preview", Output::text);
+}
+
+TEST_F(GoodsLedgerTour, BreakageLedger) {
+    open("BRK_LEDGER");
+    type(session.db().value<QString>(
+        "SELECT item_name FROM product1 WHERE brk_stock <> 0 ORDER BY brk_stock DESC, item_code LIMIT 1"));
+    press("Enter");
+    shot("stockreports-goods-breakage-ledger");
+    print_preview("stockreports-goods-breakage-preview");
+    press("Esc");
+    print_preview("stockreports-goods-breakage-text-preview", Output::text);
 }
 
 } // namespace

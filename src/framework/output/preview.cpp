@@ -187,6 +187,11 @@ private:
 
 } // namespace
 
+const platform::Canvas* previewed_pages(const QWidget* view) {
+    const auto* pages = dynamic_cast<const PageView*>(view);
+    return pages ? &pages->canvas() : nullptr;
+}
+
 void preview_pages(Session& session, platform::Canvas canvas, QWidget* over) {
     new PagePreview(session, std::move(canvas), over);
 }

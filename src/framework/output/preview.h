@@ -13,6 +13,9 @@ namespace ui {
 /// Shows drawn pages, to leaf through, zoom and print.
 void preview_pages(Session& session, platform::Canvas canvas, QWidget* over);
 
+/// The pages that a drawn preview shows, where `view` is its view of them; null for any other widget.
+const platform::Canvas* previewed_pages(const QWidget* view);
+
 /// How a text preview first shows its lines.
 struct TextPreviewLook {
     QString title = "Preview";
