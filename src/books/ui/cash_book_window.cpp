@@ -252,11 +252,13 @@ void FrmCashBook::follow_changes() {
 void FrmCashBook::build() {
     const Period range{dates_->from(), dates_->to()};
     range_form_->dismiss();
-    // A book that cannot be read leaves the one shown, and its range, as they were.
-    if (kind_ == BookKind::Journal)
-        book_ = {.rows = posting::journal_book(session().year(), range)};
-    else
-        book_ = read_cash_book(range);
+    // A book that cannot be read leaves the one shown, and its range, as they were. The grid lets go of the
+    // rows it shows before they go, so that nothing it paints meanwhile reads them.
+    posting::CashBook book = kind_ == BookKind::Journal
+                                 ? posting::CashBook{.rows = posting::journal_book(session().year(), range)}
+                                 : read_cash_book(range);
+    rows_->set_rows({});
+    book_ = std::move(book);
     range_ = range;
     built_ = true;
     if (view_ == BookView::DayBalance)

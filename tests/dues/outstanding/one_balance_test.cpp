@@ -25,6 +25,7 @@
 #include "ledger/uncleared.h"
 #include "posting/adjustment/adjustment.h"
 #include "posting/cash_book.h"
+#include "posting/drafts_and_vouchers.h"
 #include "posting/engine.h"
 #include "posting/job_cards.h"
 #include "posting/journal_book.h"
@@ -1061,10 +1062,13 @@ private:
             Decimal out;
             for (const ledger::UnclearedCheque& cheque : ledger::not_in_brs(year_, account.ledcode, branch_))
                 out += cheque.dr_amt - cheque.cr_amt;
+            // A payment that another program dated before the year bears its commission in the openings;
+            // a copy that the carry brought over bears none here.
             const Decimal commission = year_.db.value<Decimal>(
-                "SELECT COALESCE(SUM(commission), 0) FROM draft WHERE dd_nature = 'O' AND paid_by = ? AND "
-                "cash_bank IN ('Q', 'D') AND clear_date = '' AND date >= ? AND ? IN (0, br_code)",
-                {account.ledcode, year_.settings.inf.finyr, branch_});
+                "SELECT COALESCE(SUM(d.commission), 0) FROM draft d WHERE d.dd_nature = 'O' AND d.paid_by = ? "
+                "AND d.cash_bank IN ('Q', 'D') AND d.clear_date = '' AND d.date <> '' AND NOT " +
+                    posting::carried_draft() + " AND ? IN (0, d.br_code)",
+                {account.ledcode, branch_});
             if (closing(account.ledcode) != in_the_bank + out - commission)
                 found(account.ledname.trimmed().toStdString() + ": ledger closes at " +
                       money(closing(account.ledcode)) + ", its reconciliation at " + money(in_the_bank) +
