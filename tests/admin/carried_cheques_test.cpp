@@ -176,6 +176,51 @@ TEST(CarriedCheques, AChequeStillOutTwoYearsOnStandsInTheReconciliation) {
               (Lines{"15/03 Veda 115 0 300 -300", "30/03 Asha R2 90 0 -210", "07/05 Veda 117 0 70 -280"}));
 }
 
+/// Another program may date a cheque of a year after its last day; those books count it on that day, so the
+/// bank's closing balance that the next year opens with holds it. In 2025-26 the bank takes 10,000 from Asha
+/// (cleared 03/03/2026), and dated after the year it pays Veda 400 (cheque 118, 05/04, cleared 12/04) and
+/// 300 (119, 06/04, never), takes Asha's 90 (R3, 07/04, never) and 600 of cash by a voucher of 08/04 that
+/// the bank credits on 15/04. The books close the bank at 10,000 - 400 - 300 + 90 + 600 = 9,990; the bank
+/// held 10,000 on 01/04/2026. So the next year's reconciliation opens at 10,000, takes the 400 on 12/04 and
+/// the 600 on 15/04, closes at 10,200, and lists the 90 and the 300 on 31/03 as not in the bank:
+/// 10,200 + 90 - 300 = 9,990. Read by that year's own dates alone, it opened at 9,990 and listed nothing.
+TEST(CarriedCheques, AChequeDatedAfterTheYearBeforesLastDayStandsInTheReconciliation) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int bank = books.bank("State Bank");
+    const int asha = books.customer("Asha");
+    const int veda = books.supplier("Veda");
+    books.receipt(asha, "2026-03-01", "10000").cheque(bank, "R0").set("clear_date", day("2026-03-03")).save();
+    books.payment(veda, "2026-04-05", "400").cheque(bank, "118").set("clear_date", day("2026-04-12")).save();
+    books.payment(veda, "2026-04-06", "300").cheque(bank, "119").save();
+    books.receipt(asha, "2026-04-07", "90").cheque(bank, "R3").save();
+    books.voucher("2026-04-08")
+        .debit(bank, 600)
+        .credit(books.control_account("cash_ac"), 600)
+        .set("dt_type", '2')
+        .set("sec_date", day("2026-04-15"))
+        .save();
+    EXPECT_EQ(ledger::build_ledger(company.year(), {bank}).closing_balance(), Decimal("9990"));
+
+    const CarryResult made = create_next_year(
+        {test_server(), company.base_name(), TestCompany::ccode, Side::A, true},
+        {.items = false, .balances = true, .heads = true, .stock = false, .supplier_notes = true});
+    db::Connection next(test_server(), db::company_database(company.base_name(), made.ccode));
+    const YearSettings settings = YearSettings::read(next);
+    const Year new_year{next, settings};
+    const int next_bank = next.value<int>("SELECT ledcode FROM led_dbf WHERE ledname = 'State Bank'");
+    EXPECT_EQ(ledger::build_ledger(new_year, {next_bank}).closing_balance(), Decimal("9990"));
+
+    const ledger::Options options{.is_brs = true, .years_before = {&company.db()}};
+    const ledger::Ledger reconciliation = ledger::build_ledger(new_year, {next_bank}, options);
+    EXPECT_EQ(reconciliation.r_op_bal(), Decimal("10000"));
+    EXPECT_EQ(postings(reconciliation),
+              (Lines{"12/04 By Cheque No. 118 Dt.31/03/26 -400", "15/04 CASH A/C Dt.31/03/26 600"}));
+    EXPECT_EQ(reconciliation.closing_balance(), Decimal("10200"));
+    EXPECT_EQ(listed(ledger::not_in_brs(new_year, next_bank, 0, options.years_before)),
+              (Lines{"31/03 Asha R3 90 0 90", "31/03 Veda 119 0 300 -210"}));
+}
+
 struct CarriedBank {
     int ledcode = 0;
     int l_y_code = 0; ///< its code in the year before
