@@ -2239,14 +2239,6 @@ TEST(OneBalance, DocumentsDatedAfterTheYearCountOnItsLastDayInEveryReport) {
     EXPECT_EQ(carried_apart(company), "");
 }
 
-/// Goods taken back beside a bill and dated before the year, as another program may write them: the carry
-/// never brings such a return, so it counts in the openings like its bill. Asha buys 1,000 with GST 12%
-/// (1,120) on 20/03/2025 and again on 21/03/2025, gives back 500 with its tax (560) beside the first on
-/// 22/03/2025 and beside the second on 22/04/2025, and buys 700 on 10/05/2025: she opens at 1,680 and closes
-/// at 1,820 in every report (the ledger, the trial balance and the running totals left the March return out,
-/// 2,380, while the outstanding and the dues list counted it). Bina's bill of 1,000 of 20/03/2025 takes back
-/// 100 with TCS 0.10, rounded to 100, beside it on 25/03/2025: she opens and closes at 900, and the TCS and
-/// round-off accounts open at the return's 0.10 each way. A cancelled return of that day counts nowhere.
 /// The journal book, the list of cheques not in the bank and the cash received register take what was
 /// dated after the year's last day on that day, as the ledgers do.
 TEST(OneBalance, TheJournalTheChequesOutAndTheCashReceivedAfterTheYearStandOnItsLastDay) {
@@ -2318,6 +2310,14 @@ TEST(OneBalance, TheJournalTheChequesOutAndTheCashReceivedAfterTheYearStandOnIts
     }
 }
 
+/// Goods taken back beside a bill and dated before the year, as another program may write them: the carry
+/// never brings such a return, so it counts in the openings like its bill. Asha buys 1,000 with GST 12%
+/// (1,120) on 20/03/2025 and again on 21/03/2025, gives back 500 with its tax (560) beside the first on
+/// 22/03/2025 and beside the second on 22/04/2025, and buys 700 on 10/05/2025: she opens at 1,680 and closes
+/// at 1,820 in every report (the ledger, the trial balance and the running totals left the March return out,
+/// 2,380, while the outstanding and the dues list counted it). Bina's bill of 1,000 of 20/03/2025 takes back
+/// 100 with TCS 0.10, rounded to 100, beside it on 25/03/2025: she opens and closes at 900, and the TCS and
+/// round-off accounts open at the return's 0.10 each way. A cancelled return of that day counts nowhere.
 TEST(OneBalance, AReturnBesideABillDatedBeforeTheYearCountsInItsOpenings) {
     TestCompany company;
     samples::Books books(company.db());
