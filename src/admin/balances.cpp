@@ -199,7 +199,7 @@ public:
                          {},
                          'D'});
             });
-        vouchers(db, "cr_dr = 'D'", debtors, true, 'D');
+        vouchers(db, "cr_dr = 'D' AND transact NOT IN ('I', 'E')", debtors, true, 'D');
         opening_bills(db, debtors, true);
         opening_balances(db, debtors, 'D');
         // Beyond these, each document that stands open in the customer's account: a debit note to it, and on

@@ -94,7 +94,10 @@ namespace {
 /// by the payments' numbers there.
 void add_cheques_of(std::vector<EarlierCheque>& cheques, const Year& year, db::Connection& before,
                     const std::map<int, int>& in_this_year, const std::map<int, int>& copies, int branch) {
-    const Period own = YearSettings::read(before).period();
+    // Those books count what is dated after their year's last day on that day, so its bank's closing
+    // balance, which this year opens with, holds such a cheque too.
+    const YearSettings own_settings = YearSettings::read(before);
+    const Period own = own_settings.counted(own_settings.period());
     const QDate first_day = year.settings.period().from;
     for (const Direction& direction : earlier_directions)
         before.each<EarlierCheque>(
@@ -108,6 +111,7 @@ void add_cheques_of(std::vector<EarlierCheque>& cheques, const Year& year, db::C
             {db::list(std::views::keys(in_this_year)), own.from, own.to, branch, first_day},
             [&](EarlierCheque& cheque) {
                 cheque.bank = in_this_year.at(cheque.bank);
+                cheque.date = own_settings.counted_on(cheque.date);
                 const auto copy = copies.find(cheque.d_rec_no);
                 cheque.copy = copy == copies.end() ? 0 : copy->second;
                 cheque.other = cheque.other.trimmed();
@@ -130,6 +134,7 @@ void add_cheques_of(std::vector<EarlierCheque>& cheques, const Year& year, db::C
         [&](EarlierLine& line) {
             if (!voucher.empty() && voucher.front().vno != line.vno)
                 flush();
+            line.date = own_settings.counted_on(line.date);
             voucher.push_back(std::move(line));
         });
     flush();

@@ -53,7 +53,8 @@ struct EarlierCheque {
 /// those years are `years_before`, the year before first) that had not cleared by the first day of `year`,
 /// of a branch (0 for all): they stand between the closing balance that `year` opens with and what the bank
 /// held on that day. Each year gives those dated within it, so a cheque still out two years on is read from
-/// the books that wrote it. Cancelled ones are none. So are the bank's voucher lines whose counter lines have
+/// the books that wrote it; one dated after its year's last day stands on that day, as those books count it.
+/// Cancelled ones are none. So are the bank's voucher lines whose counter lines have
 /// a second date in `year` or later.
 std::vector<EarlierCheque> cheques_of_earlier_years(const Year& year,
                                                     std::span<db::Connection* const> years_before,

@@ -15,6 +15,8 @@
 
 #include <gmock/gmock.h>
 
+#include <deque>
+
 namespace admin {
 namespace {
 
@@ -39,6 +41,42 @@ Lines postings(const ledger::Ledger& built) {
     return lines;
 }
 
+/// A year's books with a bank, a customer and a supplier, and the years carried on from them.
+class CarriedCheques : public testing::Test {
+protected:
+    /// The year carried on from the year `from`, with balances, heads and supplier notes.
+    db::Connection& carry_on(int from = TestCompany::ccode) {
+        const CarryResult made = create_next_year(
+            {test_server(), company.base_name(), from, Side::A, true},
+            {.items = false, .balances = true, .heads = true, .stock = false, .supplier_notes = true});
+        ccodes_.push_back(made.ccode);
+        return carried_.emplace_back(test_server(), db::company_database(company.base_name(), made.ccode));
+    }
+    int last_ccode() const { return ccodes_.back(); }
+    /// Cash paid into the bank by a voucher, which the bank credits on its second date.
+    void bank_cash(const char* date, int amount, const char* credited) {
+        books.voucher(date)
+            .debit(bank, amount)
+            .credit(books.control_account("cash_ac"), amount)
+            .set("dt_type", '2')
+            .set("sec_date", day(credited))
+            .save();
+    }
+    static int code_in(db::Connection& books_of, const char* name) {
+        return books_of.value<int>("SELECT ledcode FROM led_dbf WHERE ledname = ?", {name});
+    }
+
+    TestCompany company;
+    samples::Books books{company.db()};
+    const int bank = books.bank("State Bank");
+    const int asha = books.customer("Asha");
+    const int veda = books.supplier("Veda");
+
+private:
+    std::deque<db::Connection> carried_;
+    std::vector<int> ccodes_;
+};
+
 /// In March the bank takes 10,000 from Asha and pays six cheques to Veda, two of each kind: cleared in March
 /// (500; 400 with 100 set against Veda's bill), cleared in April (150; 800 with 500 against the bill) and
 /// never (300; 200 with 120 against it); Asha's cheques of 250, cleared in April, and of 90, never, are
@@ -54,12 +92,7 @@ Lines postings(const ledger::Ledger& built) {
 /// three cheques of the year before at 300, 200 and 90, each once, with the 70: 9,000 - 570 + 90 = 8,520, its
 /// ledger. It opened at 8,590 and showed nothing of the year before, so it closed at 8,590 against the
 /// list's 70.
-TEST(CarriedCheques, TheNextYearsReconciliationTakesTheYearBeforesChequesAtWhatTheBankShows) {
-    TestCompany company;
-    samples::Books books(company.db());
-    const int bank = books.bank("State Bank");
-    const int asha = books.customer("Asha");
-    const int veda = books.supplier("Veda");
+TEST_F(CarriedCheques, TheNextYearsReconciliationTakesTheYearBeforesChequesAtWhatTheBankShows) {
     const auto bill = books.purchase(veda, "2026-03-01").line("Zinc", 10, 100).save();
     const auto cheque = [&](int party, const char* date, const char* amount, const char* number,
                             const char* cleared) {
@@ -79,12 +112,7 @@ TEST(CarriedCheques, TheNextYearsReconciliationTakesTheYearBeforesChequesAtWhatT
     cheque(veda, "2026-03-16", "200", "116", "").settles(bill, 120).save();
     cheque(asha, "2026-03-28", "250", "R1", "2026-04-02").save();
     cheque(asha, "2026-03-30", "90", "R2", "").save();
-    books.voucher("2026-03-31")
-        .debit(bank, 600)
-        .credit(books.control_account("cash_ac"), 600)
-        .set("dt_type", '2')
-        .set("sec_date", day("2026-04-01"))
-        .save();
+    bank_cash("2026-03-31", 600, "2026-04-01");
 
     const Year year = company.year();
     const ledger::Options reconciled{.is_brs = true};
@@ -99,20 +127,14 @@ TEST(CarriedCheques, TheNextYearsReconciliationTakesTheYearBeforesChequesAtWhatT
     EXPECT_EQ(listed(ledger::not_in_brs(year, bank, 0)),
               (Lines{"15/03 Veda 115 0 300 -300", "16/03 Veda 116 0 200 -500", "30/03 Asha R2 90 0 -410"}));
 
-    const CarryResult made = create_next_year(
-        {test_server(), company.base_name(), TestCompany::ccode, Side::A, true},
-        {.items = false, .balances = true, .heads = true, .stock = false, .supplier_notes = true});
-    db::Connection next(test_server(), db::company_database(company.base_name(), made.ccode));
+    db::Connection& next = carry_on();
     const YearSettings settings = YearSettings::read(next);
     const Year new_year{next, settings};
     ASSERT_EQ(next.all<QString>("SELECT CONCAT(cheque, ' ', amount) FROM draft ORDER BY cheque"),
               (std::vector<QString>{"111 300.00", "112 150.00", "113 500.00", "114 300.00", "115 300.00",
                                     "116 80.00"}));
-    const int next_bank = next.value<int>("SELECT ledcode FROM led_dbf WHERE ledname = 'State Bank'");
-    samples::Books(next)
-        .payment(next.value<int>("SELECT ledcode FROM led_dbf WHERE ledname = 'Veda'"), "2026-05-07", "70")
-        .cheque(next_bank, "117")
-        .save();
+    const int next_bank = code_in(next, "State Bank");
+    samples::Books(next).payment(code_in(next, "Veda"), "2026-05-07", "70").cheque(next_bank, "117").save();
 
     ledger::Options options = reconciled;
     options.years_before = {&company.db()};
@@ -135,32 +157,18 @@ TEST(CarriedCheques, TheNextYearsReconciliationTakesTheYearBeforesChequesAtWhatT
 /// 10,000 on 01/04/2027, so 2027-28's reconciliation opens there and closes at 9,800 once the 200 clears,
 /// and lists 300, 90 and 70 as not in the bank: 9,800 - 300 + 90 - 70 = 9,520. Reading only the year before
 /// it opened at 9,590 and listed the 70 alone.
-TEST(CarriedCheques, AChequeStillOutTwoYearsOnStandsInTheReconciliation) {
-    TestCompany company;
-    samples::Books books(company.db());
-    const int bank = books.bank("State Bank");
-    const int asha = books.customer("Asha");
-    const int veda = books.supplier("Veda");
+TEST_F(CarriedCheques, AChequeStillOutTwoYearsOnStandsInTheReconciliation) {
     books.receipt(asha, "2026-03-01", "10000").cheque(bank, "R0").set("clear_date", day("2026-03-03")).save();
     books.payment(veda, "2026-03-15", "300").cheque(bank, "115").save();
     const int cleared_late = books.payment(veda, "2026-03-16", "200").cheque(bank, "116").save().key;
     books.receipt(asha, "2026-03-30", "90").cheque(bank, "R2").save();
 
-    const CarryOptions carried{
-        .items = false, .balances = true, .heads = true, .stock = false, .supplier_notes = true};
-    const CarryResult second =
-        create_next_year({test_server(), company.base_name(), TestCompany::ccode, Side::A, true}, carried);
-    db::Connection middle(test_server(), db::company_database(company.base_name(), second.ccode));
-    const auto code_in = [](db::Connection& books_of, const char* name) {
-        return books_of.value<int>("SELECT ledcode FROM led_dbf WHERE ledname = ?", {name});
-    };
+    db::Connection& middle = carry_on();
     samples::Books(middle)
         .payment(code_in(middle, "Veda"), "2026-05-07", "70")
         .cheque(code_in(middle, "State Bank"), "117")
         .save();
-    const CarryResult third =
-        create_next_year({test_server(), company.base_name(), second.ccode, Side::A, true}, carried);
-    db::Connection last(test_server(), db::company_database(company.base_name(), third.ccode));
+    db::Connection& last = carry_on(last_ccode());
     company.db().exec("UPDATE draft SET clear_date = '20270510' WHERE d_rec_no = ?", {cleared_late});
 
     const YearSettings settings = YearSettings::read(last);
@@ -174,6 +182,38 @@ TEST(CarriedCheques, AChequeStillOutTwoYearsOnStandsInTheReconciliation) {
     EXPECT_EQ(reconciliation.closing_balance(), Decimal("9800"));
     EXPECT_EQ(listed(ledger::not_in_brs(year, last_bank, 0, options.years_before)),
               (Lines{"15/03 Veda 115 0 300 -300", "30/03 Asha R2 90 0 -210", "07/05 Veda 117 0 70 -280"}));
+}
+
+/// Another program may date a cheque of a year after its last day; those books count it on that day, so the
+/// bank's closing balance that the next year opens with holds it. In 2025-26 the bank takes 10,000 from Asha
+/// (cleared 03/03/2026), and dated after the year it pays Veda 400 (cheque 118, 05/04, cleared 12/04) and
+/// 300 (119, 06/04, never), takes Asha's 90 (R3, 07/04, never) and 600 of cash by a voucher of 08/04 that
+/// the bank credits on 15/04. The books close the bank at 10,000 - 400 - 300 + 90 + 600 = 9,990; the bank
+/// held 10,000 on 01/04/2026. So the next year's reconciliation opens at 10,000, takes the 400 on 12/04 and
+/// the 600 on 15/04, closes at 10,200, and lists the 90 and the 300 on 31/03 as not in the bank:
+/// 10,200 + 90 - 300 = 9,990. Read by that year's own dates alone, it opened at 9,990 and listed nothing.
+TEST_F(CarriedCheques, AChequeDatedAfterTheYearBeforesLastDayStandsInTheReconciliation) {
+    books.receipt(asha, "2026-03-01", "10000").cheque(bank, "R0").set("clear_date", day("2026-03-03")).save();
+    books.payment(veda, "2026-04-05", "400").cheque(bank, "118").set("clear_date", day("2026-04-12")).save();
+    books.payment(veda, "2026-04-06", "300").cheque(bank, "119").save();
+    books.receipt(asha, "2026-04-07", "90").cheque(bank, "R3").save();
+    bank_cash("2026-04-08", 600, "2026-04-15");
+    EXPECT_EQ(ledger::build_ledger(company.year(), {bank}).closing_balance(), Decimal("9990"));
+
+    db::Connection& next = carry_on();
+    const YearSettings settings = YearSettings::read(next);
+    const Year new_year{next, settings};
+    const int next_bank = code_in(next, "State Bank");
+    EXPECT_EQ(ledger::build_ledger(new_year, {next_bank}).closing_balance(), Decimal("9990"));
+
+    const ledger::Options options{.is_brs = true, .years_before = {&company.db()}};
+    const ledger::Ledger reconciliation = ledger::build_ledger(new_year, {next_bank}, options);
+    EXPECT_EQ(reconciliation.r_op_bal(), Decimal("10000"));
+    EXPECT_EQ(postings(reconciliation),
+              (Lines{"12/04 By Cheque No. 118 Dt.31/03/26 -400", "15/04 CASH A/C Dt.31/03/26 600"}));
+    EXPECT_EQ(reconciliation.closing_balance(), Decimal("10200"));
+    EXPECT_EQ(listed(ledger::not_in_brs(new_year, next_bank, 0, options.years_before)),
+              (Lines{"31/03 Asha R3 90 0 90", "31/03 Veda 119 0 300 -210"}));
 }
 
 struct CarriedBank {
@@ -208,7 +248,7 @@ std::string apart_from_the_ledger(const Year& year, int bank, const ledger::Ledg
 /// On the sample company, whose cheques of the last days of its first year never clear, each bank's
 /// reconciliation of the second year opens at what the first year's showed on its last day, and in each
 /// year a bank's reconciliation and its cheques not in the bank come to its ledger.
-TEST(CarriedCheques, TheSampleCompanysReconciliationsCarryOnFromOneYearToTheNext) {
+TEST(CarriedSampleCheques, TheSampleCompanysReconciliationsCarryOnFromOneYearToTheNext) {
     samples::make_sample_company(test_server(), "carriedcheques", day("2026-06-15"));
     db::Connection first(test_server(), db::company_database("carriedcheques", samples::sample_last_year));
     db::Connection second(test_server(), db::company_database("carriedcheques", samples::sample_this_year));

@@ -281,6 +281,28 @@ TEST_F(CarryStep, TheLinesOfASaleVoucherComeAsBillsOfTheirParties) {
     EXPECT_THAT(bills_of(next, supplier), ElementsAre("Vouchar|45.00|D|V"));
 }
 
+TEST_F(CarryStep, AVouchersItemLineComesAsNoPartysBill) {
+    // A sale voucher charges a customer 500; another voucher's item line debits 40 to an item whose code is
+    // the customer's too. The item line is no party's: the customer opens at 500 with the one bill.
+    const int customer = books.customer("Item Stores", {{"balmthd", 'B'}});
+    const int sales = books.expense("Voucher Sales");
+    for (const auto& [vno, account, side, amount, transact] :
+         std::vector<std::tuple<int, int, char, int, char>>{{940, customer, 'D', 500, 'S'},
+                                                            {940, sales, 'C', 500, 'S'},
+                                                            {943, customer, 'D', 40, 'I'},
+                                                            {943, sales, 'C', 40, 'S'}})
+        books.insert("vouchar", {{"vno", vno},
+                                 {"date", "20250705"},
+                                 {"ledcode", account},
+                                 {"cr_dr", side},
+                                 {"amount", amount},
+                                 {"transact", transact},
+                                 {"nature", 2}});
+    db::Connection& next = next_year({.items = false, .balances = true, .heads = true, .stock = false});
+    EXPECT_THAT(bills_of(next, customer), ElementsAre("Vouchar|500.00|D|V"));
+    EXPECT_EQ(opening_of(next, customer), "500.00D");
+}
+
 TEST_F(CarryStep, AnAdvanceStandsOnAccountUnlessItComesAsADocumentOfItsOwn) {
     // Billed 1,000, paid 900 of which 200 ahead, credited 300 by a note set against nothing and 50 by a
     // return: the supplier is owed 300 on its bill and has been paid 250 beyond what it is owed.

@@ -139,6 +139,22 @@ TEST_F(PartyDues, AReturnCountsAsThePartysLedgerCreditsIt) {
     EXPECT_EQ(open, Decimal("872.81"));
 }
 
+/// A voucher's item lines (as a purchase booked through its voucher writes them) hold an item's code, which
+/// may be the number of a party's account too: they are no party's. Asha buys 500 on 10/04; a voucher credits
+/// an item of her code with 300 and another debits one with 40. She owes 500 at the year's end and on a bill,
+/// one bill of 500 open (before: 240, the item lines taken as hers).
+TEST_F(PartyDues, AVouchersItemLinesAreNoPartys) {
+    const int veda = books.supplier("Veda");
+    books.sale(asha, "2025-04-10").line("Zinc", 5, "100.00").save();
+    books.voucher("2025-04-12").debit(veda, 300).credit(asha, 300).set_line("transact", 'E').save();
+    books.voucher("2025-04-13").debit(asha, 40).set_line("transact", 'I').credit(veda, 40).save();
+    EXPECT_EQ(dues(), Decimal("500"));
+    EXPECT_EQ(dues(company.year().settings.inf.finyr1), Decimal("500"));
+    const Outstanding open = check_outstanding(company.year(), asha, 0);
+    ASSERT_EQ(open.dues.size(), 1u);
+    EXPECT_EQ(open.dues[0].amount, Decimal("500"));
+}
+
 TEST_F(PartyDues, AFailedReadEndsWithTheServersMessage) {
     books.opening_balance(asha, "100.00");
     company.db().exec("RENAME TABLE draft TO gone");

@@ -49,6 +49,19 @@ TEST_F(JournalBooks, EachVoucherIsAnEntryWithItsRemarksAndNarration) {
                            "1 02/05 (Rent set off against dues) @" + dues_line}));
 }
 
+TEST_F(JournalBooks, ALineOfNoSideIsNoEntry) {
+    // A line whose side is neither debit nor credit (another program may write one) reaches no account, so
+    // the book shows the voucher's two lines of 300 alone (before: Veda's 50 stood as a credit).
+    const int rent = books.expense("Rent");
+    books.voucher("2025-05-02")
+        .debit(rent, 300)
+        .credit(asha, 300)
+        .credit(veda, 50)
+        .set_line("cr_dr", " ")
+        .save();
+    EXPECT_EQ(lines(), (QStringList{"1 02/05 Rent 300 0", "1 02/05 Asha 0 300"}));
+}
+
 TEST_F(JournalBooks, AnAccountThatIsGoneLeavesItsNameEmpty) {
     const int gone = books.expense("Gone");
     books.voucher("2025-04-20").debit(gone, 5).credit(veda, 5).save();

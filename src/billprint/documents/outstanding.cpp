@@ -91,9 +91,11 @@ Outstanding check_outstanding(const Year& year, int ledcode, int credit_days) {
            "WHERE ledcode = ? AND inv_type NOT IN ('G', 'R') AND pur_type <> 'A' AND inv_stat <> 'X' "
            "AND vno NOT IN (SELECT vno FROM vouchar WHERE from_other = 'P') ORDER BY invrcvdt, pno",
            {ledcode});
+    // A voucher's item lines hold an item's code, which is no party's.
     const char* vouchers =
         "SELECT date, amount, CASE WHEN dt_type = '1' THEN sec_date ELSE '' END AS due_date, "
-        "0 AS order_no FROM vouchar WHERE ledcode = ? AND cr_dr = ? ORDER BY date, v_rec_no";
+        "0 AS order_no FROM vouchar WHERE ledcode = ? AND cr_dr = ? AND transact NOT IN ('I', 'E') "
+        "ORDER BY date, v_rec_no";
     gather(credits, vouchers, {ledcode, QString("C")});
     gather(debits, vouchers, {ledcode, QString("D")});
     gather(

@@ -77,8 +77,10 @@ Decimal dues_of(const Year& year, int ledcode, std::optional<QDate> until) {
         "WHERE ledcode = ? AND inv_stat <> 'X' AND inv_type NOT IN ('G', 'R') AND pur_type <> 'A' "
         "AND vno NOT IN (SELECT vno FROM vouchar WHERE from_other = 'P')",
         {ledcode});
+    // A voucher's item lines hold an item's code, which is no party's.
     add("SELECT COALESCE(SUM(CASE WHEN cr_dr = 'D' THEN amount END), 0) AS debit, "
-        "COALESCE(SUM(CASE WHEN cr_dr = 'C' THEN amount END), 0) AS credit FROM vouchar WHERE ledcode = ?",
+        "COALESCE(SUM(CASE WHEN cr_dr = 'C' THEN amount END), 0) AS credit FROM vouchar WHERE ledcode = ? "
+        "AND transact NOT IN ('I', 'E')",
         {ledcode});
     // A payment, return or note of the year before that the year's carry brought over to be settled here is
     // in the party's opening balance already.
