@@ -166,8 +166,9 @@ TEST_F(Movements, AGstRateCountsWhatMovedFromAnotherRatesBatch) {
 /// On side B a godown move counts only between batches that side B holds, in a godown's statement as in the
 /// whole, so that the godowns make the whole. 10 are bought into the shop on both sides and 5 on side A
 /// alone; 4 of those 5 go to the depot on a move of both sides, and 3 of the 10 on a move of side A alone.
-/// Side B holds 10, all in the shop: the depot had 4 from goods that side B never had (0 after), and the shop
-/// sent 3 away to a batch that side B lacks (7 after). Side A: shop 10 − 3 + 5 − 4 = 8, depot 7.
+/// Side B holds 10, all in the shop: the depot's batch was filled from goods that side B never had, and the 3
+/// sent to a batch that side B lacks stay where they were (the depot showed 4 and the shop 7, 11 in all).
+/// Side A: shop 10 - 3 + 5 - 4 = 8, depot 7.
 TEST_F(Movements, OnSideBAGodownCountsOnlyMovesBetweenBatchesOfTheSide) {
     const int shop = books.godown("SHOP");
     const int depot = books.godown("DEPOT");
