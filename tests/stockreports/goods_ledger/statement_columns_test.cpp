@@ -205,9 +205,9 @@ std::vector<std::string> part_faults(db::Connection& db, const std::vector<int>&
                 closing[row.item_code].second += row.cl_value;
             }
     };
-    // Where a batch stands below nothing it is worth nothing, and a part that holds the goods which took it
-    // there is worth them: the parts' values add up to the whole only where no batch stands below nothing.
-    std::set<int> below_nothing;
+    // Each part holds its batches at the whole statement's figures, so its values add up to the whole's also
+    // where a batch stands below nothing (and is worth nothing) and another holds the goods that took it
+    // there.
     const auto compare = [&](const std::string& what, const Closing& parts, const Closing& whole,
                              const std::vector<int>& left_out) {
         for (const auto& [item, figures] : whole) {
@@ -218,8 +218,7 @@ std::vector<std::string> part_faults(db::Connection& db, const std::vector<int>&
                 found == parts.end() ? std::pair<Decimal, Decimal>{} : found->second;
             const std::string at = what + " item " + std::to_string(item);
             expect_near(faults, at + " closing", part.first, figures.first);
-            if (!below_nothing.contains(item))
-                expect_near(faults, at + " closing value", part.second, figures.second, Decimal("0.05"));
+            expect_near(faults, at + " closing value", part.second, figures.second, Decimal("0.05"));
         }
     };
     for (const Side side : {Side::A, Side::B}) {
@@ -232,10 +231,6 @@ std::vector<std::string> part_faults(db::Connection& db, const std::vector<int>&
                                    whole_options.period.to.toString(Qt::ISODate).toStdString();
             Closing whole;
             closing_of(stock::stock_statement(year, whole_options), whole);
-            below_nothing.clear();
-            for (const stock::BatchRow& batch : stock::batch_stock(year, whole_options))
-                if (batch.cl_qnt < 0)
-                    below_nothing.insert(batch.item_code);
 
             Closing by_rate;
             for (const Decimal rate : choices.gst_rates) {
