@@ -104,8 +104,9 @@ TEST_F(Movements, TransferMovesStockBetweenGodownsWithoutAddingAny) {
 
 /// A transfer moves stock only between ends that are both counted. Of 100 bought, 10 go to the depot on a
 /// line that moves no stock there, and 30 more of which 10 were drawn on no batch: the whole stock stays 100
-/// (the 10 that arrived nowhere went out of it, and the 10 that came from nowhere came in), the depot holds
-/// 20 and the source's godown sends out 40 and keeps 60.
+/// (the 10 that went to no counted batch stayed where they were, and the 10 that came from no batch did not
+/// arrive), the depot holds 20 and the source's godown sends out 20 and keeps 80, so that the two godowns
+/// make the whole.
 TEST_F(Movements, TransferCountsOnlyBetweenEndsThatAreBothCounted) {
     const int shop = books.godown("SHOP");
     const int source = books.purchase(supplier, "2025-05-01")
@@ -128,7 +129,75 @@ TEST_F(Movements, TransferCountsOnlyBetweenEndsThatAreBothCounted) {
     EXPECT_EQ(std::tie(there.stk_in, there.cl_qnt), std::tuple(20, 20));
     options.godown_no = shop;
     const StatementRow here = item_row(zinc);
-    EXPECT_EQ(std::tie(here.stk_out, here.cl_qnt), std::tuple(30, 70));
+    EXPECT_EQ(std::tie(here.stk_out, here.cl_qnt), std::tuple(20, 80));
+}
+
+/// A godown move that was drawn on a batch of another GST rate than the batch it made counts in both rates'
+/// statements, as a move to another godown counts in each godown's, so that the rates make the whole in
+/// value as in quantity. Of 10 bought at GST 12% at 20 and 10 at GST 0% at 10, 4 are moved to the depot into
+/// a batch on the first purchase's terms and drawn on the second: the whole holds 10 + 6 + 4 = 20, worth
+/// 200 + 60 + 80 = 340. GST 12% holds 10 + 4 = 14 worth 280, and GST 0% 6 worth 60 (it kept all 10, worth
+/// 100, and GST 12% 10 worth 200, which made 20 worth 300).
+TEST_F(Movements, AGstRateCountsWhatMovedFromAnotherRatesBatch) {
+    const auto bought = [&](int rate, Decimal cost) {
+        return books.purchase(supplier, "2025-05-01")
+            .line(zinc, 10, cost, Gst{rate})
+            .batch("B1", "122027", 50)
+            .save()
+            .lines[0];
+    };
+    const int taxed = bought(12, 20);
+    const int untaxed = bought(0, 10);
+    const int line =
+        books.transfer(books.godown("DEPOT"), "2025-06-20").line(zinc, 4).from(taxed).save().lines[0];
+    company.db().exec("UPDATE c_order3 SET p_rec_no = ? WHERE rec_type = 'T' AND s_rec_no = ?",
+                      {untaxed, line});
+
+    const auto closing = [&](std::optional<Decimal> rate) {
+        options.gst_per = rate;
+        const StatementRow row = item_row(zinc);
+        return std::tuple(row.cl_qnt, row.cl_value);
+    };
+    EXPECT_EQ(closing({}), std::tuple(20, 340));
+    EXPECT_EQ(closing(12), std::tuple(14, 280));
+    EXPECT_EQ(closing(0), std::tuple(6, 60));
+}
+
+/// On side B a godown move counts only between batches that side B holds, in a godown's statement as in the
+/// whole, so that the godowns make the whole. 10 are bought into the shop on both sides and 5 on side A
+/// alone; 4 of those 5 go to the depot on a move of both sides, and 3 of the 10 on a move of side A alone.
+/// Side B holds 10, all in the shop: the depot's batch was filled from goods that side B never had, and the 3
+/// sent to a batch that side B lacks stay where they were (the depot showed 4 and the shop 7, 11 in all).
+/// Side A: shop 10 - 3 + 5 - 4 = 8, depot 7.
+TEST_F(Movements, OnSideBAGodownCountsOnlyMovesBetweenBatchesOfTheSide) {
+    const int shop = books.godown("SHOP");
+    const int depot = books.godown("DEPOT");
+    const auto bought = [&](int quantity, bool billed) {
+        samples::Entry purchase = books.purchase(supplier, "2025-05-01");
+        if (!billed)
+            purchase.unbilled();
+        return purchase.line(zinc, quantity, 20)
+            .batch("B1", "122027", 50)
+            .set_line("godown_no", shop)
+            .save()
+            .lines[0];
+    };
+    const int both = bought(10, true);
+    const int side_a = bought(5, false);
+    books.transfer(depot, "2025-06-10").line(zinc, 4).from(side_a).save();
+    books.transfer(depot, "2025-06-20").unbilled().line(zinc, 3).from(both).save();
+
+    const auto closing = [&](Side side, int godown) {
+        options.godown_no = godown;
+        for (const StatementRow& row : stock_statement(company.year(side), of_everything()).items)
+            if (row.item_code == zinc)
+                return row.cl_qnt;
+        return Decimal{};
+    };
+    EXPECT_EQ(std::tuple(closing(Side::B, 0), closing(Side::B, shop), closing(Side::B, depot)),
+              std::tuple(10, 10, 0));
+    EXPECT_EQ(std::tuple(closing(Side::A, 0), closing(Side::A, shop), closing(Side::A, depot)),
+              std::tuple(15, 8, 7));
 }
 
 /// A godown's statement follows the goods of its own batches, as the whole statement does, so that the

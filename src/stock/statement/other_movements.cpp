@@ -2,8 +2,6 @@
 #include "core/deal.h"
 #include "stock/statement/run.h"
 
-#include <optional>
-
 namespace stock {
 namespace {
 
@@ -15,15 +13,14 @@ struct Draw {
 };
 DB_ROW(Draw, p_rec_no, quantity, date)
 
-/// What a transfer drew from a batch, and the batch it made in the other godown, with the godowns of both.
+/// What a transfer drew from a batch, and the batch it made in the other godown.
 struct TransferDraw {
     int p_rec_no = 0;
     Decimal quantity;
     QDate date;
     int arrival = 0;
-    std::optional<int> from_godown, to_godown;
 };
-DB_ROW(TransferDraw, p_rec_no, quantity, date, arrival, from_godown, to_godown)
+DB_ROW(TransferDraw, p_rec_no, quantity, date, arrival)
 
 /// A return or breakage line, once for each batch that it touches.
 struct ReturnDraw {
@@ -132,32 +129,26 @@ void add_purchase_returns(const Run& run, Batches& batches) {
 
 } // namespace
 
-/// Whether one end of a transfer is counted: its batch is in the statement as received here (after the
-/// period too, so that the stock of a day is the same whichever period ends or starts there), or it lies in
-/// another godown than the one the statement is about.
-bool counts_end(const Run& run, const BatchRow* batch, std::optional<int> godown) {
-    if (batch)
-        return !batch->received_elsewhere || batch->came_later;
-    return run.options.godown_no != 0 && godown && *godown != run.options.godown_no;
-}
+/// Whether one end of a transfer is counted: its batch is in the statement as received here, after the period
+/// too, so that the stock of a day is the same whichever period ends or starts there. A statement of a
+/// godown, a rate or a kind of VAT holds the batches of the others until its end, so that a move counts in
+/// each part as it counts in the whole.
+bool counts_end(const BatchRow* batch) { return batch && (!batch->received_elsewhere || batch->came_later); }
 
 void proc_purch1(const Run& run, Batches& batches) {
     const Query query{R"(
-        SELECT c3.p_rec_no, c3.quantity, gt.tran_date AS date, gt.n_p_rec_no AS arrival,
-               source.godown_no AS from_godown, made.godown_no AS to_godown
-        FROM gud_tran gt STRAIGHT_JOIN c_order3 c3 ON c3.rec_type = 'T' AND c3.s_rec_no = gt.t_rec_no
-        LEFT JOIN purch1 source ON c3.p_rec_no <> 0 AND source.p_rec_no = c3.p_rec_no
-        LEFT JOIN purch1 made ON made.p_rec_no = gt.n_p_rec_no)",
+        SELECT c3.p_rec_no, c3.quantity, gt.tran_date AS date, gt.n_p_rec_no AS arrival
+        FROM gud_tran gt STRAIGHT_JOIN c_order3 c3 ON c3.rec_type = 'T' AND c3.s_rec_no = gt.t_rec_no)",
                       {"gt.tran_date <= ?", {run.options.period.to}}};
     query.each<TransferDraw>(run, [&](const TransferDraw& draw) {
         // Goods move from one godown to another, or they are no movement of the stock counted here: what
         // arrived from goods that are not counted (drawn on no batch, received in another branch or on the
         // other side) is taken back out of the batch it made, and what left for a batch that is not counted
-        // stays where it was. A godown's own statement counts what went to or came from another godown.
+        // stays where it was.
         BatchRow* batch = batches.find(draw.p_rec_no);
         BatchRow* arrival = batches.find(draw.arrival);
-        const bool from_here = counts_end(run, batch, draw.from_godown);
-        const bool to_here = counts_end(run, arrival, draw.to_godown);
+        const bool from_here = counts_end(batch);
+        const bool to_here = counts_end(arrival);
         const bool is_before = run.is_before(draw.date);
         if (arrival && to_here && !from_here) {
             arrival->cl_qnt -= draw.quantity;

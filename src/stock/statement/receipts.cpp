@@ -16,7 +16,7 @@ struct Receipt {
     char rec_type = ' ', vat_on = ' ', header_vat_on = ' ';
     bool in_transit = false, incl_tax = false;
     QString batch, exp_dt, barcode, free, deal, casesize;
-    Decimal quantity, l_qnt, boxsize, case_qnt, mrp, wh_sl_rate, flat_rate, tax;
+    Decimal quantity, l_qnt, boxsize, case_qnt, mrp, wh_sl_rate, flat_rate, tax, bst, gst;
     QDate date;
     /// Of a carried batch: the purchase that first brought it.
     std::optional<Decimal> first_tax;
@@ -40,8 +40,8 @@ struct Receipt {
 };
 DB_ROW(Receipt, p_rec_no, item_code, godown_no, rec_type, inv_type, vat_on, header_vat_on, in_transit,
        incl_tax, batch, exp_dt, barcode, free, deal, casesize, quantity, l_qnt, boxsize, case_qnt, mrp,
-       wh_sl_rate, flat_rate, tax, date, first_tax, first_quantity, first_free, first_deal, br_code, billed,
-       brings_loose, short_qnt)
+       wh_sl_rate, flat_rate, tax, bst, gst, date, first_tax, first_quantity, first_free, first_deal, br_code,
+       billed, brings_loose, short_qnt)
 
 void count_earlier(const Receipt& line, Decimal quantity, bool in_transit, Figures& batch) {
     batch.op_qnt = quantity;
@@ -165,15 +165,12 @@ Query receipts_query(const Run& run, const Kind& kind) {
         R"(SELECT p1.p_rec_no, p1.item_code, p1.godown_no, p1.rec_type, p1.vat_on, p1.in_transit, p1.incl_tax, p1.batch,
                           p1.exp_dt, p1.barcode, p1.free, p1.deal, p1.quantity, p1.l_qnt, p1.boxsize, p1.case_qnt,
                           p1.short_qnt,
-                          p1.mrp, p1.wh_sl_rate, p1.flat_rate, p1.vat_amt + p1.cst_amt + p1.igst_amt AS tax, )" +
+                          p1.mrp, p1.wh_sl_rate, p1.flat_rate, p1.vat_amt + p1.cst_amt + p1.igst_amt AS tax,
+                          p1.bst, p1.gst, )" +
             casesize + " AS casesize, " + kind.date + " AS date, " + kind.branch + " AS br_code, " +
             (keeps_other_sides && run.year.side != Side::A ? billed : "TRUE") + " AS billed, " +
             brings_loose + kind.columns + " FROM purch1 p1" + kind.joins,
         {kind.tests}};
-    if (options.tax_per)
-        query.where.add("p1.bst = ?", {*options.tax_per});
-    if (options.gst_per)
-        query.where.add("p1.gst = ?", {*options.gst_per});
     // Goods taken back and goods made by conversion are in stock on both sides, as the returns and
     // conversions that bring them in are counted on both.
     if (run.year.side != Side::A && !keeps_other_sides)
@@ -187,6 +184,12 @@ bool is_of_type(const Receipt& line, InvoiceType type) {
     if (type == InvoiceType::OnRate)
         return vat_on == ' ' || vat_on == on_rate;
     return type == InvoiceType::All || vat_on == on_mrp;
+}
+
+/// Whether a receipt is of the tax rate, the GST rate and the kind of VAT that the statement is about.
+bool is_chosen(const Receipt& line, const StatementOptions& options) {
+    return (!options.tax_per || line.bst == *options.tax_per) &&
+           (!options.gst_per || line.gst == *options.gst_per) && is_of_type(line, options.inv_type);
 }
 
 /// VAT on MRP is in the stored cost already.
@@ -250,11 +253,12 @@ Batches chk_pur(const Run& run) {
     for (const Kind& kind : kinds_of_receipt(run.options)) {
         receipts_query(run, kind).each<Receipt>(run, [&](Receipt line) {
             const ChosenItem* item = run.items.find(line.item_code);
-            if (!item || !is_of_type(line, run.options.inv_type))
+            if (!item)
                 return;
             if (kind.has_shortages)
                 take_off_shortage(line);
             BatchRow batch = new_batch(run, *item, line);
+            batch.not_chosen = !is_chosen(line, run.options);
             // A batch that came in after the period is kept at nothing received too: a line that was drawn on
             // it within the period still took its goods out on its own day.
             const bool came_later = kind.is_limited_by_date && line.date > run.options.period.to;

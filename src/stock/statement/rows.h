@@ -67,6 +67,10 @@ struct BatchRow : ItemInfo, BatchInfo, Figures {
     /// Received here, but after the period: its goods are not in it yet, while a godown move that drew on
     /// them before they came counts on its day, as a sale drawn on them does.
     bool came_later = false;
+    /// Of another tax rate, GST rate or kind of VAT than the statement's: counted as the whole statement
+    /// counts it, so that a godown move between it and a batch of the statement's counts in both, and left
+    /// out at the end.
+    bool not_chosen = false;
     /// What its line received short, in packs and in fixed cases, which its figures leave out.
     Decimal shortage, shortage2;
 };

@@ -31,11 +31,11 @@ std::vector<BatchRow> gather_batches(const Run& run) {
         db::marking_errors(gatherer.step, [&] { gatherer.gather(run, batches); });
     }
     stk1(run, batches.rows());
-    // A godown's statement follows the goods of every godown, so that what moved between two godowns counts
-    // as the whole statement counts it, and then shows its own batches.
-    if (run.options.godown_no != 0)
-        std::erase_if(batches.rows(),
-                      [&](const BatchRow& batch) { return batch.godown_no != run.options.godown_no; });
+    // A statement of a godown, a rate or a kind of VAT follows the goods of every batch, so that what moved
+    // between two of its parts counts as the whole statement counts it, and then shows its own batches.
+    std::erase_if(batches.rows(), [&](const BatchRow& batch) {
+        return batch.not_chosen || (run.options.godown_no != 0 && batch.godown_no != run.options.godown_no);
+    });
     return std::move(batches.rows());
 }
 

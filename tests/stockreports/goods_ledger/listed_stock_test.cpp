@@ -382,9 +382,8 @@ TEST_P(RandomListedStock, EveryListShowsTheLedgersStockOnceSalesWithoutABatchAre
 }
 
 /// A godown's stock statement holds each of its batches at the stock that the whole statement gives it, on
-/// both sides and on several days. (Goods sent between a godown and a batch that the whole statement does not
-/// count, such as one that moves no stock or that side B lacks, stay in the whole statement where they were,
-/// while the godown's own statement sees them leave or arrive: such batches are left out.)
+/// both sides and on several days, also where goods were sent between it and a batch that the whole
+/// statement does not count (one that moves no stock, or that side B lacks).
 std::vector<std::string> godown_faults(db::Connection& db, const std::vector<int>& days,
                                        stock::DateType date_type = stock::DateType::Received) {
     const YearSettings settings = YearSettings::read(db);
@@ -404,16 +403,6 @@ std::vector<std::string> godown_faults(db::Connection& db, const std::vector<int
             options.date_type = date_type;
             for (const stock::BatchRow& batch : stock::batch_stock(year, options))
                 whole[batch.p_rec_no] += batch.cl_qnt;
-            std::set<int> apart;
-            for (const int transfer : db.all<int>("SELECT t_rec_no FROM gud_tran")) {
-                std::vector<int> ends = db.all<int>(
-                    "SELECT p_rec_no FROM c_order3 WHERE rec_type = 'T' AND s_rec_no = ? AND p_rec_no <> 0",
-                    {transfer});
-                ends.push_back(
-                    db.value<int>("SELECT n_p_rec_no FROM gud_tran WHERE t_rec_no = ?", {transfer}));
-                if (std::ranges::any_of(ends, [&](int end) { return !whole.contains(end); }))
-                    apart.insert(ends.begin(), ends.end());
-            }
             for (const int godown : godowns) {
                 std::map<int, Decimal> there;
                 stock::StatementOptions of_godown = options;
@@ -421,7 +410,7 @@ std::vector<std::string> godown_faults(db::Connection& db, const std::vector<int
                 for (const stock::BatchRow& batch : stock::batch_stock(year, of_godown))
                     there[batch.p_rec_no] += batch.cl_qnt;
                 for (const auto& [batch, closing] : whole) {
-                    if (godown_of[batch] != godown || apart.contains(batch))
+                    if (godown_of[batch] != godown)
                         continue;
                     expect_near(faults,
                                 on + " godown " + std::to_string(godown) + " batch " + std::to_string(batch),

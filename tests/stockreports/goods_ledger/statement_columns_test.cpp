@@ -205,23 +205,11 @@ std::vector<std::string> part_faults(db::Connection& db, const std::vector<int>&
                 closing[row.item_code].second += row.cl_value;
             }
     };
-    // A godown move between a batch that side B lacks and one that it holds moves stock in a godown's own
-    // statement, which counts the other godown as an end, and none in the whole statement of side B.
-    const auto moved_from_side_a = db.all<int>(
-        "SELECT DISTINCT gt.item_code FROM gud_tran gt JOIN c_order3 c3 ON c3.rec_type = 'T' AND c3.s_rec_no = "
-        "gt.t_rec_no WHERE NOT EXISTS (SELECT 1 FROM bpurch1 b WHERE b.p_rec_no = c3.p_rec_no) "
-        "OR NOT EXISTS (SELECT 1 FROM bpurch1 b WHERE b.p_rec_no = gt.n_p_rec_no)");
-    // A godown move that a rebuild drew on a batch of another GST rate than the batch it made, whose terms
-    // are those of the batch first drawn, takes goods of one rate's worth into the other's.
-    const auto moved_across_rates = db.all<int>(
-        "SELECT DISTINCT gt.item_code FROM gud_tran gt JOIN c_order3 c3 ON c3.rec_type = 'T' AND c3.s_rec_no = "
-        "gt.t_rec_no JOIN purch1 source ON source.p_rec_no = c3.p_rec_no JOIN purch1 made ON made.p_rec_no = "
-        "gt.n_p_rec_no WHERE source.gst <> made.gst");
-    // Where a batch stands below nothing it is worth nothing, and a part that holds the goods which took it
-    // there is worth them: the parts' values add up to the whole only where no batch stands below nothing.
-    std::set<int> below_nothing;
+    // Each part holds its batches at the whole statement's figures, so its values add up to the whole's also
+    // where a batch stands below nothing (and is worth nothing) and another holds the goods that took it
+    // there.
     const auto compare = [&](const std::string& what, const Closing& parts, const Closing& whole,
-                             const std::vector<int>& left_out, const std::vector<int>& not_valued = {}) {
+                             const std::vector<int>& left_out) {
         for (const auto& [item, figures] : whole) {
             if (std::ranges::find(left_out, item) != left_out.end())
                 continue;
@@ -230,8 +218,7 @@ std::vector<std::string> part_faults(db::Connection& db, const std::vector<int>&
                 found == parts.end() ? std::pair<Decimal, Decimal>{} : found->second;
             const std::string at = what + " item " + std::to_string(item);
             expect_near(faults, at + " closing", part.first, figures.first);
-            if (!below_nothing.contains(item) && std::ranges::find(not_valued, item) == not_valued.end())
-                expect_near(faults, at + " closing value", part.second, figures.second, Decimal("0.05"));
+            expect_near(faults, at + " closing value", part.second, figures.second, Decimal("0.05"));
         }
     };
     for (const Side side : {Side::A, Side::B}) {
@@ -244,10 +231,6 @@ std::vector<std::string> part_faults(db::Connection& db, const std::vector<int>&
                                    whole_options.period.to.toString(Qt::ISODate).toStdString();
             Closing whole;
             closing_of(stock::stock_statement(year, whole_options), whole);
-            below_nothing.clear();
-            for (const stock::BatchRow& batch : stock::batch_stock(year, whole_options))
-                if (batch.cl_qnt < 0)
-                    below_nothing.insert(batch.item_code);
 
             Closing by_rate;
             for (const Decimal rate : choices.gst_rates) {
@@ -255,7 +238,7 @@ std::vector<std::string> part_faults(db::Connection& db, const std::vector<int>&
                 options.gst_per = rate;
                 closing_of(stock::stock_statement(year, options), by_rate);
             }
-            compare(on + " by GST rate", by_rate, whole, unbatched, moved_across_rates);
+            compare(on + " by GST rate", by_rate, whole, unbatched);
 
             Closing by_godown;
             for (const stock::ListEntry& godown : choices.godowns) {
@@ -264,8 +247,7 @@ std::vector<std::string> part_faults(db::Connection& db, const std::vector<int>&
                 closing_of(stock::stock_statement(year, options), by_godown);
             }
             if (!choices.godowns.empty())
-                compare(on + " by godown", by_godown, whole,
-                        side == Side::B ? moved_from_side_a : std::vector<int>{});
+                compare(on + " by godown", by_godown, whole, {});
 
             stock::StatementOptions grouped = whole_options;
             grouped.group_type = stock::GroupType::SecondGroup;
