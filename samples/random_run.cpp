@@ -2,6 +2,7 @@
 
 #include "db/connection.h"
 #include "db/groups.h"
+#include "posting/adjustment/adjustment.h"
 #include "samples/store.h"
 
 #include <algorithm>
@@ -49,6 +50,10 @@ bool has_goods_returned_beside(db::Connection& db, int bill) {
         {bill});
 }
 
+bool is_among(const std::vector<int>& codes, int code) {
+    return std::ranges::find(codes, code) != codes.end();
+}
+
 /// A purchase that a voucher is to book.
 struct Booked {
     int ledcode = 0;
@@ -65,6 +70,7 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       shape_dice_(seed + 155921), date_dice_(seed + 181081), branch_dice_(seed + 130363),
       no_branch_dice_(seed + 172933), outside_dice_(seed + 190027), money_outside_dice_(seed + 236807),
       after_dice_(seed + 224737), series_dice_(seed + 199999), voucher_dice_(seed + 211217),
+      mode_dice_(seed + 241183), other_voucher_dice_(seed + 263167), settle_dice_(seed + 287117),
       year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
@@ -263,6 +269,16 @@ std::string RandomRun::save_new() {
     }
     if (voucher_types_ && document.saved.kind == Kind::Voucher && voucher_dice_.chance(40))
         document.transact = static_cast<char>(voucher_dice_.one_of({'S', 'S', 'H', 'P'}));
+    if (other_vouchers_ && document.saved.kind == Kind::Voucher && document.transact == 0 &&
+        other_voucher_dice_.chance(35)) {
+        document.transact =
+            static_cast<char>(other_voucher_dice_.one_of({'N', 'N', 'R', 'R', 'C', 'D', 'P', 'I'}));
+        document.of_heads =
+            document.transact == 'P' || (document.transact == 'R' && other_voucher_dice_.chance(30));
+        // A receipt voucher may come from a supplier too.
+        if (document.transact == 'R' && other_voucher_dice_.chance(25))
+            document.party = other_voucher_dice_.one_of(suppliers_);
+    }
     // A voucher whose lines payments may be set against names a supplier now and then.
     if (settle_voucher_lines_ && document.saved.kind == Kind::Voucher && voucher_dice_.chance(30))
         document.party = voucher_dice_.one_of(suppliers_);
@@ -296,6 +312,9 @@ std::string RandomRun::change(std::size_t position) {
             }
             entry.retail(!entry.is_retail_bill());
         }
+        // The note's window makes advances of what other documents set against a note that it saves again.
+        if (settle_listed_ && (old.kind == Kind::CompanyNote || old.kind == Kind::PartyNote))
+            release_settlements_of(old.key);
         document.saved = entry.save_over(old);
         put_in_series(document);
         keep_serials(document.saved);
@@ -305,6 +324,9 @@ std::string RandomRun::change(std::size_t position) {
         return "edited " + name_of(old);
     }
     if (can_be_cancelled(old.kind) && dice_.chance(45)) {
+        // The note's window makes advances of what other documents set against a note that it cancels.
+        if (settle_listed_ && (old.kind == Kind::CompanyNote || old.kind == Kind::PartyNote))
+            release_settlements_of(old.key);
         books_.cancel(old);
         release_splits_against(old);
         return "cancelled " + name_of(old);
@@ -452,14 +474,23 @@ void RandomRun::keep_serials(const Saved& saved) {
 
 Entry RandomRun::composed(const Kept& document) {
     composing_series_ = document.series;
+    const bool note = document.saved.kind == Kind::CompanyNote || document.saved.kind == Kind::PartyNote;
+    composing_note_ = note ? document.saved.key : 0;
+    composing_lines_ = document.saved.kind == Kind::Voucher ? document.saved.lines : std::vector<int>{};
     Entry entry = compose(document);
     composing_series_ = 0;
+    composing_note_ = 0;
+    composing_lines_.clear();
     if (document.series != 0)
         entry.set("ser_code", document.series);
-    if (document.transact != 0) {
-        // The voucher window's sale, purchase and payment vouchers, of natures 2, 3 and 4.
-        const int nature = document.transact == 'S' ? 2 : document.transact == 'H' ? 3 : 4;
-        entry.set("transact", document.transact).set("nature", nature);
+    if (document.transact != 0 && document.transact != 'I') {
+        // The voucher window's types by their lines' letter: contra 1, sale 2, purchase 3, payment and
+        // expense 4, receipt and income 5, credit note 6, debit note 7.
+        constexpr std::pair<char, int> natures[] = {{'N', 1}, {'S', 2}, {'H', 3}, {'P', 4},
+                                                    {'R', 5}, {'C', 6}, {'D', 7}};
+        entry.set("transact", document.transact)
+            .set("nature",
+                 std::ranges::find(natures, document.transact, &std::pair<char, int>::first)->second);
     }
     if (document.branch != 0)
         entry.branch(document.branch);
@@ -628,23 +659,46 @@ Entry RandomRun::compose(const Kept& document) {
     case Kind::DamageReturn: return with_lines(books_.damage_return(party, date), kind);
     case Kind::SelfBreakage: return with_lines(books_.self_breakage(date), kind);
     case Kind::CompanyNote:
-        return with_settlement(with_note_terms(either ? books_.credit_note_from(party, date, head)
-                                                      : books_.debit_note_from(party, date, head)),
-                               party);
-    case Kind::PartyNote:
-        return with_settlement(with_note_terms(either ? books_.credit_note_to(party, date, head)
-                                                      : books_.debit_note_to(party, date, head)),
-                               party);
+    case Kind::PartyNote: {
+        const bool to_party = kind == Kind::PartyNote;
+        Entry note = with_note_terms(to_party ? (either ? books_.credit_note_to(party, date, head)
+                                                        : books_.debit_note_to(party, date, head))
+                                              : (either ? books_.credit_note_from(party, date, head)
+                                                        : books_.debit_note_from(party, date, head)));
+        // The note's window spreads a credit note by itself: one to a customer over what he owes, one from
+        // a company over what we owe it.
+        if (settle_listed_ && either && settle_dice_.chance(50))
+            set_against_listed_items(note, party, to_party, note.total(), true);
+        return with_settlement(note, party);
+    }
     case Kind::Payment: {
         // Now and then a payment in cash, as the payment window makes them too.
         if (every_kind_ && dice_.chance(20))
             return with_possible_settlement(books_.payment(party, date, amount), party, kind, amount);
         Entry payment = books_.payment(party, date, amount).cheque(bank_).commission(either ? 20 : 0);
+        if (every_mode_) {
+            // A blank cheque holds a number and no amount; other payments leave the bank in any mode.
+            if (mode_dice_.chance(6))
+                return books_.payment(party, date, 0)
+                    .cheque(bank_, QString::number(mode_dice_.between(1, 999)));
+            const char mode =
+                static_cast<char>(mode_dice_.one_of({'Q', 'Q', 'D', 'R', 'N', 'T', 'I', 'B', 'G'}));
+            if (mode != 'Q')
+                payment.set("cash_bank", mode)
+                    .set("dd_no", QString("%1%2").arg(mode).arg(mode_dice_.between(1, 9999)));
+        }
         return every_kind_ ? with_possible_settlement(payment, party, kind, amount)
                            : with_settlement(payment, party);
     }
     case Kind::Receipt: {
         Entry receipt = books_.receipt(party, date, amount).commission(either ? 5 : 0);
+        // Received into the bank by cheque, draft or transfer.
+        if (every_mode_ && mode_dice_.chance(40)) {
+            receipt.cheque(bank_, QString::number(mode_dice_.between(100'000, 999'999)));
+            const char mode = static_cast<char>(mode_dice_.one_of({'Q', 'Q', 'D', 'R', 'N', 'T'}));
+            if (mode != 'Q')
+                receipt.set("cash_bank", mode);
+        }
         return every_kind_ ? with_possible_settlement(receipt, party, kind, amount)
                            : with_settlement(receipt, party);
     }
@@ -652,11 +706,23 @@ Entry RandomRun::compose(const Kept& document) {
     case Kind::Conversion:
         return with_lines(books_.conversion(date), kind).line(dice_.one_of(items_), 3, amount).produced();
     default:
+        if (other_vouchers_ && (document.of_heads ||
+                                (document.transact != 0 && QByteArray("NRCDI").contains(document.transact))))
+            return other_voucher(document, date, amount);
         // A voucher may charge the party instead: of the window's other types a sale to a customer or what a
         // supplier is to pay back, and a journal now and then where payments are set against its lines.
         if ((document.transact != 0 || settle_voucher_lines_) &&
-            voucher_dice_.chance(document.transact != 0 ? 50 : 30))
-            return books_.voucher(date).debit(party, amount).credit(head, amount);
+            voucher_dice_.chance(document.transact != 0 ? 50 : 30)) {
+            // A supplier debited in a journal or a payment voucher is handed over to his bills; the line that
+            // takes the splits comes last.
+            const bool handed = settle_listed_ && (document.transact == 0 || document.transact == 'P') &&
+                                is_among(suppliers_, party);
+            if (!handed)
+                return books_.voucher(date).debit(party, amount).credit(head, amount);
+            Entry voucher = books_.voucher(date).credit(head, amount).debit(party, amount);
+            set_against_listed_items(voucher, party, false, amount, true);
+            return voucher;
+        }
         // Cash paid into the bank or drawn from it, dated before the year.
         if (before_the_year_ && date < year_start_ && money_outside_dice_.chance(50)) {
             const int till = books_.control_account("cash_ac");
@@ -668,8 +734,105 @@ Entry RandomRun::compose(const Kept& document) {
         Entry voucher = books_.voucher(date).debit(head, amount);
         if (either)
             voucher.debit(bank_, 10).credit(head, 10);
-        return with_settlement(voucher.credit(party, amount), party);
+        voucher.credit(party, amount);
+        // A customer credited in a journal is handed over to his bills.
+        if (settle_listed_ && document.transact == 0 && is_among(customers_, party))
+            set_against_listed_items(voucher, party, true, amount, true);
+        return with_settlement(voucher, party);
     }
+}
+
+Entry RandomRun::other_voucher(const Kept& document, QDate date, Decimal amount) {
+    const int till = books_.control_account("cash_ac");
+    const int head = other_voucher_dice_.one_of(heads_);
+    const int party = document.party;
+    const int cash_or_bank = other_voucher_dice_.one_of({till, bank_});
+    Entry voucher = books_.voucher(date);
+    switch (document.transact) {
+    case 'N': {
+        // Money moved between the till and the bank, or what a card account settles into the bank.
+        const int from = other_voucher_dice_.one_of({till, bank_, cards_[0]});
+        return voucher.debit(from == bank_ ? till : bank_, amount).credit(from, amount);
+    }
+    case 'R':
+        // Received from a party, whose window hands a customer over to his bills, or for a head.
+        voucher.debit(cash_or_bank, amount).credit(document.of_heads ? head : party, amount);
+        if (!document.of_heads && settle_listed_ && is_among(customers_, party))
+            set_against_listed_items(voucher, party, true, amount, true);
+        return voucher;
+    case 'P':
+        // An expense paid from the till or the bank.
+        return voucher.debit(head, amount).credit(cash_or_bank, amount);
+    case 'C':
+        // The party credited against a head, a customer handed over to his bills.
+        voucher.debit(head, amount).credit(party, amount);
+        if (settle_listed_ && is_among(customers_, party))
+            set_against_listed_items(voucher, party, true, amount, true);
+        return voucher;
+    case 'D':
+        // The party debited against a head; a supplier debited is handed over to his bills.
+        voucher.credit(head, amount).debit(party, amount);
+        if (settle_listed_ && is_among(suppliers_, party))
+            set_against_listed_items(voucher, party, false, amount, true);
+        return voucher;
+    default: break;
+    }
+    // A voucher of item lines names items where other lines name accounts, and reaches no account by them;
+    // now and then it also moves money between two accounts.
+    for (int lines = other_voucher_dice_.between(1, 3); lines > 0; --lines)
+        voucher.debit(other_voucher_dice_.one_of(items_), money())
+            .set_line("transact", other_voucher_dice_.chance(50) ? 'I' : 'E');
+    voucher.credit(other_voucher_dice_.one_of(items_), amount).set_line("transact", 'E');
+    if (other_voucher_dice_.chance(40))
+        voucher.debit(head, 25).set_line("transact", 'J').credit(till, 25).set_line("transact", 'J');
+    return voucher;
+}
+
+void RandomRun::set_against_listed_items(Entry& entry, int party, bool receivable, Decimal amount,
+                                         bool with_advance) {
+    if (amount <= 0 || !db_.exists("SELECT 1 FROM led_dbf WHERE ledcode = ? AND balmthd = 'B'", {party}))
+        return;
+    const YearSettings settings = YearSettings::read(db_);
+    const Year year{db_, settings};
+    posting::AdjustmentTable listed;
+    if (receivable)
+        posting::rcpt_adj(
+            year, listed, party, {},
+            composing_series_ == 0
+                ? QString()
+                : std::ranges::find(series_, composing_series_, &std::pair<int, QString>::first)->second);
+    else
+        posting::pymt_adj(year, listed, party, {});
+    std::vector<const posting::AdjustmentRow*> items;
+    for (const posting::AdjustmentRow& row : listed)
+        if (!row.is_advance() && row.rest_amt() > 0 &&
+            !(row.item.kind == posting::ItemKind::note && row.item.number == composing_note_) &&
+            !(row.item.kind == posting::ItemKind::voucher_line &&
+              is_among(composing_lines_, row.item.number)))
+            items.push_back(&row);
+    Decimal left = amount;
+    for (int splits = settle_dice_.between(1, 3); splits > 0 && left > 0 && !items.empty(); --splits) {
+        const auto chosen = items.begin() + settle_dice_.between(0, static_cast<int>(items.size()) - 1);
+        const posting::AdjustmentRow& row = **chosen;
+        items.erase(chosen);
+        Decimal part = std::min(left, row.rest_amt());
+        if (settle_dice_.chance(50))
+            part = std::min(part, Decimal(settle_dice_.between(1, 300)));
+        constexpr std::pair<posting::ItemKind, Kind> kinds_of_items[] = {
+            {posting::ItemKind::purchase, Kind::Purchase},
+            {posting::ItemKind::sale, Kind::Sale},
+            {posting::ItemKind::note, Kind::PartyNote},
+            {posting::ItemKind::opening_bill, Kind::OpeningBill},
+            {posting::ItemKind::opening_balance, Kind::OpeningBalance},
+            {posting::ItemKind::voucher_line, Kind::VoucherLine}};
+        const Kind kind =
+            std::ranges::find(kinds_of_items, row.item.kind, &std::pair<posting::ItemKind, Kind>::first)
+                ->second;
+        entry.settles({.kind = kind, .key = row.item.number}, part);
+        left -= part;
+    }
+    if (with_advance && left > 0)
+        entry.advance(left);
 }
 
 Entry RandomRun::with_lines(Entry entry, Kind kind) {
@@ -999,6 +1162,8 @@ Entry RandomRun::with_possible_settlement(Entry entry, int party, Kind kind, Dec
                                  {bill.key, party}))
             items.push_back(bill);
     }
+    // Now and then it takes whatever its window lists instead; the run's other dice are thrown alike.
+    Entry listed = entry;
     Decimal left = amount;
     if (!items.empty() && !dice_.chance(20))
         for (int splits = dice_.between(1, 2); splits > 0 && left > 0; --splits) {
@@ -1008,6 +1173,10 @@ Entry RandomRun::with_possible_settlement(Entry entry, int party, Kind kind, Dec
         }
     if (settle_voucher_lines_ && composing_series_ == 0 && left > 0 && voucher_dice_.chance(60))
         set_against_a_voucher_line(entry, party, kind, left);
+    if (settle_listed_ && settle_dice_.chance(35)) {
+        set_against_listed_items(listed, party, kind == Kind::Receipt, amount, false);
+        return listed;
+    }
     return entry;
 }
 
@@ -1026,6 +1195,14 @@ void RandomRun::set_against_a_voucher_line(Entry& entry, int party, Kind kind, D
                   std::min(Decimal(voucher_dice_.between(1, 3)), left));
 }
 
+void RandomRun::release_settlements_of(int note) {
+    const Decimal settled = db_.value<Decimal>(
+        "SELECT COALESCE(SUM(amount), 0) FROM rct_det WHERE sorc_type = 'R' AND sorc_rec = ?", {note});
+    db_.exec("UPDATE rct_det SET sorc_rec = 0, sorc_type = 'A' WHERE sorc_type = 'R' AND sorc_rec = ?",
+             {note});
+    db_.exec("UPDATE return1 SET adj_amt = adj_amt - ? WHERE return_no = ?", {settled, note});
+}
+
 void RandomRun::release_splits_against(const Saved& bill) {
     if (!every_kind_ || (bill.kind != Kind::Sale && bill.kind != Kind::Purchase))
         return;
@@ -1033,24 +1210,40 @@ void RandomRun::release_splits_against(const Saved& bill) {
     // receipt, no longer takes what a payment or receipt set against it: that becomes the payment's or
     // receipt's advance.
     const bool sale = bill.kind == Kind::Sale;
+    // The party of the settling document: a receipt's payer, a payment's payee, a note's or a voucher
+    // line's own.
+    const std::string settler =
+        "COALESCE((SELECT IF(d.dd_nature = 'I', d.paid_by, d.paid_to) FROM draft d WHERE s.vrec_type = 'D' "
+        "AND d.d_rec_no = s.v_rec_no), (SELECT r.ledcode FROM return1 r WHERE s.vrec_type = 'R' AND "
+        "r.return_no = s.v_rec_no), (SELECT v.ledcode FROM vouchar v WHERE s.vrec_type = 'V' AND "
+        "v.v_rec_no = s.v_rec_no))";
     const std::string still_possible =
-        sale
-            ? "SELECT 1 FROM c_order c JOIN draft d ON d.d_rec_no = s.v_rec_no WHERE c.order_no = s.sorc_rec "
-              "AND c.ledcode = d.paid_by AND c.bil_status <> 'X' AND c.sale_type NOT IN ('I', 'P')"
-            : "SELECT 1 FROM purchase p JOIN draft d ON d.d_rec_no = s.v_rec_no WHERE p.pno = s.sorc_rec "
-              "AND p.ledcode = d.paid_to AND p.inv_stat <> 'X' AND p.inv_type NOT IN ('G', 'R')";
+        sale ? "SELECT 1 FROM c_order c WHERE c.order_no = s.sorc_rec AND c.ledcode = " + settler +
+                   " AND c.bil_status <> 'X' AND c.sale_type NOT IN ('I', 'P')"
+             : "SELECT 1 FROM purchase p WHERE p.pno = s.sorc_rec AND p.ledcode = " + settler +
+                   " AND p.inv_stat <> 'X' AND p.inv_type NOT IN ('G', 'R')";
     const std::string released =
-        " FROM rct_det s WHERE s.vrec_type = 'D' AND s.sorc_type = ? AND s.sorc_rec = ? "
+        " FROM rct_det s WHERE s.vrec_type IN ('D', 'R', 'V') AND s.sorc_type = ? AND s.sorc_rec = ? "
         "AND NOT EXISTS (" +
         still_possible + ")";
     const db::Values values{sale ? 'S' : 'P', bill.key};
-    const Decimal amount = db_.value<Decimal>("SELECT COALESCE(SUM(s.amount), 0)" + released, values);
-    if (amount.is_zero())
+    const Decimal any = db_.value<Decimal>("SELECT COALESCE(SUM(s.amount), 0)" + released, values);
+    if (any.is_zero())
         return;
+    // A debit note's splits never paid the sale.
+    const Decimal amount =
+        sale ? db_.value<Decimal>(
+                   "SELECT COALESCE(SUM(IF(s.vrec_type = 'R' AND NOT EXISTS (SELECT 1 FROM "
+                   "return1 r WHERE r.return_no = s.v_rec_no AND r.credit_nt = 1), 0, s.amount)), 0)" +
+                       released,
+                   values)
+             : any;
     db_.exec("UPDATE rct_det SET sorc_type = 'A', sorc_rec = 0 WHERE rct_rec_no IN (SELECT rct_rec_no FROM "
              "(SELECT s.rct_rec_no" +
                  released + ") chosen)",
              values);
+    if (amount.is_zero())
+        return;
     // A sale's copy on side B is settled alike, as the settling of an entry window leaves it.
     if (sale) {
         db_.exec("UPDATE c_order SET paid_amt = paid_amt - ? WHERE order_no = ?", {amount, bill.key});

@@ -93,6 +93,23 @@ public:
     /// of a run without it.
     void send_back_broken_goods() { broken_sent_back_ = true; }
 
+    /// From now on pays and receives money in every mode the payment and receipt windows offer: receipts by
+    /// cheque, draft and bank transfer into the bank, some with a bank charge, payments by draft, transfer
+    /// and the instant modes too, and now and then a blank cheque. Its own dice choose when.
+    void pay_in_every_mode() { every_mode_ = true; }
+
+    /// From now on also stores the voucher window's other types: contras between the till, the bank and a
+    /// card account, receipt vouchers, credit and debit note vouchers, expense and income vouchers, and now
+    /// and then a voucher of item lines, whose lines name items and reach no account. Its own dice choose
+    /// which.
+    void write_vouchers_of_the_other_types() { other_vouchers_ = true; }
+
+    /// From now on sets notes and the voucher lines of bill-wise parties against the items that their windows
+    /// list for them, the rest kept as an advance, and lets payments and receipts, now and then, take any
+    /// item that their windows list: opening bills and balances, notes and voucher lines besides the bills.
+    /// Its own dice choose when.
+    void settle_as_their_windows_list() { settle_listed_ = true; }
+
 private:
     /// A document that has not been deleted.
     struct Kept {
@@ -105,7 +122,10 @@ private:
         /// The bill series the document was put in; 0 for none.
         int series = 0;
         /// Of a voucher, the kind of its lines as the voucher window's type stores them; 0 for the run's own.
+        /// 'I' stands for a voucher of item lines.
         char transact = 0;
+        /// Of a voucher of the other types, an expense or income voucher rather than a payment or receipt.
+        bool of_heads = false;
     };
 
     std::string save_new();
@@ -153,6 +173,14 @@ private:
     Entry with_possible_settlement(Entry entry, int party, Kind kind, Decimal amount);
     /// Sets up to `left` of a payment or receipt against a voucher line of the party that its window lists.
     void set_against_a_voucher_line(Entry& entry, int party, Kind kind, Decimal left);
+    /// A voucher of one of the types that `write_vouchers_of_the_other_types` stores.
+    Entry other_voucher(const Kept& document, QDate date, Decimal amount);
+    /// Sets up to `amount` of a document against the items that its window lists for `party`, receivable or
+    /// payable, and keeps the rest as an advance. Nothing when the party is not kept bill by bill.
+    void set_against_listed_items(Entry& entry, int party, bool receivable, Decimal amount,
+                                  bool with_advance);
+    /// Makes advances of what other documents set against a note, and lowers what is paid on it.
+    void release_settlements_of(int note);
     /// Makes advances of what payments and receipts set against a bill that can no longer take it.
     void release_splits_against(const Saved& bill);
     /// Tax collected at source on a note or return, now and then.
@@ -201,9 +229,12 @@ private:
     /// chooses the payments, receipts, returns and notes dated before the year, their days, and the contra
     /// vouchers among the vouchers so dated
     Dice money_outside_dice_;
-    Dice after_dice_;   ///< chooses the new documents dated after the year, and their days
-    Dice series_dice_;  ///< chooses the bill series of each new document of a customer
-    Dice voucher_dice_; ///< chooses the vouchers stored as the voucher window's other types
+    Dice after_dice_;         ///< chooses the new documents dated after the year, and their days
+    Dice series_dice_;        ///< chooses the bill series of each new document of a customer
+    Dice voucher_dice_;       ///< chooses the vouchers stored as the voucher window's other types
+    Dice mode_dice_;          ///< chooses the modes of payments and receipts
+    Dice other_voucher_dice_; ///< chooses the vouchers of `write_vouchers_of_the_other_types`
+    Dice settle_dice_;        ///< chooses the items that notes, voucher lines and drafts are set against
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
@@ -230,7 +261,13 @@ private:
     std::vector<std::pair<int, QString>> series_;
     /// The series of the document being composed, whose receipt sets parts against its series' bills alone.
     int composing_series_ = 0;
+    /// The note being composed anew, and the lines of a voucher, which are never set against themselves.
+    int composing_note_ = 0;
+    std::vector<int> composing_lines_;
     bool broken_sent_back_ = false;
+    bool every_mode_ = false;
+    bool other_vouchers_ = false;
+    bool settle_listed_ = false;
     /// A cash account besides the company's, which some bills are made out to; 0 until the first of them.
     int second_cash_ = 0;
 };

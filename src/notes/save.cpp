@@ -235,6 +235,9 @@ DocumentChange set_cancelled(const Year& year, int return_no, bool cancelled) {
     if (is_locked(year.settings, before->date))
         throw Failure(not_allowed);
     db.exec("UPDATE return1 SET status = ? WHERE return_no = ?", {cancelled ? "X" : "", return_no});
+    // A cancelled note owes nothing, so what other documents set against it is theirs on account again.
+    if (cancelled)
+        release_settlements(db, return_no);
     transaction.commit();
     return change_of(year, return_no, {before->ledcode, before->against}, false);
 }

@@ -200,6 +200,30 @@ TEST_F(Adjustment, OnlyWhatThePartyOwesIsOfferedAtWhatIsLeftOfIt) {
     EXPECT_THAT(shown(), ElementsAre("ADVANCE 0/0/0", "V-1 400/0/0"));
 }
 
+// An item line of a voucher names an item in the account's column, so an item whose code is a party's is no
+// item of that party: the customer's 70 and the supplier's 40 are not offered. A voucher's saved line, opened
+// again, is never offered against itself: the supplier's journal line of 50 that debited him is listed for
+// another document, not for itself.
+TEST_F(Adjustment, NeitherAnItemLineNorALineItselfIsOffered) {
+    books.voucher("2025-05-06").debit(customer, 70).set_line("transact", 'I').save();
+    books.voucher("2025-05-07").credit(supplier, 40).set_line("transact", 'E').save();
+    rcpt_adj(year, tadj, customer, {});
+    EXPECT_THAT(shown(), ElementsAre(" 0/0/0"));
+    tadj.clear();
+    pymt_adj(year, tadj, supplier, {});
+    EXPECT_THAT(shown(), ElementsAre("ADVANCE 0/0/0"));
+
+    const samples::Saved journal = books.voucher("2025-05-08").debit(expense, 50).credit(supplier, 50).save();
+    const DocumentKey line{DocumentKind::Voucher, journal.lines.back()};
+    tadj.clear();
+    pymt_adj(year, tadj, supplier, {});
+    EXPECT_THAT(shown(), ElementsAre("ADVANCE 0/0/0", "Jrnl 50/0/0"));
+    tadj.clear();
+    chk_adj(year, tadj, supplier, line);
+    pymt_adj(year, tadj, supplier, line);
+    EXPECT_THAT(shown(line), ElementsAre("ADVANCE 0/0/0"));
+}
+
 // Goods that came back on a return credited apart from their bill pay the bill, as the outstanding has it:
 // at what the books credit for the return, its TCS within, whenever it was made. A cancelled return, or one
 // of another party beside the bill, pays nothing on it, and a bill that its return pays in full is not

@@ -58,6 +58,8 @@ public:
                                            {ItemKind::sale, ItemKind::voucher_line, ItemKind::note,
                                             ItemKind::opening_bill, ItemKind::opening_balance},
                                            narrowing(all_codes_));
+        if (!all_series())
+            keep_the_series_splits();
         settled_ = posting::settled_on(splits_, reads_to_);
         add_sales();
         if (all_series()) {
@@ -93,6 +95,39 @@ public:
 
 private:
     bool all_series() const { return request_.series == 0; }
+
+    /// A run of one series takes only what the series' own documents set against items, as its ledger takes
+    /// only them. What they set against an item that the series does not list (an opening balance, a voucher
+    /// line, or an opening bill, bill or note of no series or another) stands on account in the series.
+    void keep_the_series_splits() {
+        std::erase_if(splits_,
+                      [&](const posting::SettlingSplit& split) { return split.ser_code != request_.series; });
+        std::map<posting::ItemKey, int> outside;
+        const auto others = [&](ItemKind kind, const std::string& table, const std::string& key) {
+            db_.each<Owner>("SELECT " + key + " AS number, ledcode FROM " + table +
+                                " WHERE ledcode IN (?) AND ser_code <> ?",
+                            {db::list(all_codes_), request_.series}, [&](const Owner& owner) {
+                                outside[{kind, owner.number}] = owner.ledcode;
+                            });
+        };
+        others(ItemKind::sale, sale_table(year_.side), "order_no");
+        others(ItemKind::opening_bill, "op_date", "o_rec_no");
+        others(ItemKind::note, "return1", "return_no");
+        // Voucher lines stand in no run of one series, whatever series they name.
+        db_.each<Owner>("SELECT v_rec_no AS number, ledcode FROM vouchar WHERE ledcode IN (?)",
+                        {db::list(all_codes_)}, [&](const Owner& owner) {
+                            outside[{ItemKind::voucher_line, owner.number}] = owner.ledcode;
+                        });
+        for (const int code : all_codes_)
+            outside[{ItemKind::opening_balance, code}] = code;
+        for (posting::AdvanceSplit& on_account :
+             early_splits(splits_, outside, reads_to_, /*credits_party=*/true)) {
+            on_account.ser_code = request_.series;
+            outside_series_.push_back(std::move(on_account));
+        }
+        std::erase_if(splits_,
+                      [&](const posting::SettlingSplit& split) { return outside.contains(split.item); });
+    }
 
     Decimal settled(ItemKind kind, int number) const { return settled_of(settled_, kind, number); }
 
@@ -348,6 +383,7 @@ private:
             early.ser_code = request_.series;
             advances.push_back(std::move(early));
         }
+        advances.insert(advances.end(), outside_series_.begin(), outside_series_.end());
         for (const posting::AdvanceSplit& advance : advances) {
             if (!all_series() && advance.ser_code != request_.series)
                 continue;
@@ -439,6 +475,8 @@ private:
     std::vector<int> all_codes_, bill_wise_;
     std::vector<posting::SettlingSplit> splits_;
     std::map<posting::ItemKey, Decimal> settled_;
+    /// In a run of one series, what its documents set against items outside it, which stands on account.
+    std::vector<posting::AdvanceSplit> outside_series_;
     std::vector<OutstandingRow> rows_;
 };
 

@@ -24,9 +24,12 @@ public:
         for (const AdjustmentRow& row : tadj)
             if (row.document == document)
                 listed_.insert(row.item);
-        // A note or return that is opened again is never offered to be set against itself.
+        // A note or return that is opened again, or a voucher's saved line, is never offered to be set
+        // against itself.
         if (document.kind == DocumentKind::Return && document.number != 0)
             listed_.insert({ItemKind::note, document.number});
+        if (document.kind == DocumentKind::Voucher && document.number > 0)
+            listed_.insert({ItemKind::voucher_line, document.number});
     }
 
     void add(AdjustmentRow row) {
@@ -201,7 +204,7 @@ void pymt_adj(const Year& year, AdjustmentTable& tadj, int ledcode, DocumentKey 
         listing.add(row);
     list_payable_notes(listing, items, opening.is_supplier);
     for (const AdjustmentRow& row :
-         items.voucher_lines({"cr_dr = 'C' AND transact NOT IN ('S', 'H') AND from_other <> 'P'"}))
+         items.voucher_lines({"cr_dr = 'C' AND transact NOT IN ('S', 'H', 'I', 'E') AND from_other <> 'P'"}))
         listing.add_if_due(row);
 }
 
@@ -218,7 +221,8 @@ void rcpt_adj(const Year& year, AdjustmentTable& tadj, int ledcode, DocumentKey 
                       sale_cards}))
         if (is_blank(series) || sale.bill_no.startsWith(series.trimmed() + '/'))
             listing.add_if_due(sale.row);
-    for (const AdjustmentRow& row : items.voucher_lines({"cr_dr = 'D' AND transact NOT IN ('S', 'H')"}))
+    for (const AdjustmentRow& row :
+         items.voucher_lines({"cr_dr = 'D' AND transact NOT IN ('S', 'H', 'I', 'E')"}))
         listing.add_if_due(row);
     for (const PartyItems::Note& note : items.notes({"credit_nt <> 1 AND status <> 'X' AND salepur = 'X'"}))
         listing.add_if_due(called(note.row, debit_note_number(note)));

@@ -37,12 +37,13 @@ struct StoredSplit {
     bool debit_note = false;
     QDate date;
     int account = 0;
+    int ser_code = 0;
     int cn_no = 0;
     QString ref_no, cheque, dd_no;
     Decimal ob_amount;
 };
 DB_ROW(StoredSplit, sorc_type, sorc_rec, vrec_type, v_rec_no, amount, found, cancelled, debit_note, date,
-       account, cn_no, ref_no, cheque, dd_no, ob_amount)
+       account, ser_code, cn_no, ref_no, cheque, dd_no, ob_amount)
 
 /// How the warning of a supplier's outstanding names a settling document of another account.
 QString reference_of(const StoredSplit& split) {
@@ -185,6 +186,7 @@ std::vector<SettlingSplit> settling_splits(db::Connection& db, const std::vector
         ", " + cancelled_column + ", COALESCE(r.credit_nt <> 1, FALSE) AS debit_note" +
         ", IF(s.vrec_type = 'O', '', COALESCE(r.date, p.invrcvdt, c.date, d.date, v.date, '')) AS date,"
         " COALESCE(r.ledcode, d.paid_to, o.ledcode, p.ledcode, c.ledcode, v.ledcode, 0) AS account,"
+        " COALESCE(r.ser_code, d.ser_code, o.ser_code, c.ser_code, v.ser_code, 0) AS ser_code,"
         " COALESCE(r.cn_no, 0) AS cn_no, COALESCE(r.ref_no, '') AS ref_no, COALESCE(d.cheque, '') AS cheque,"
         " COALESCE(d.dd_no, '') AS dd_no, COALESCE(o.amount, 0) AS ob_amount"
         " FROM rct_det s" +
@@ -202,6 +204,7 @@ std::vector<SettlingSplit> settling_splits(db::Connection& db, const std::vector
                           .debit_note = stored.debit_note,
                           .date = stored.found ? stored.date : QDate(),
                           .account = stored.account,
+                          .ser_code = stored.ser_code,
                           .reference = reference_of(stored)});
     });
     return splits;

@@ -18,6 +18,7 @@ struct SettlingSplit {
     bool debit_note = false; ///< the settling document is a debit note, which asks for more and pays no sale
     QDate date;              ///< the day from which the split counts; null when it counts always
     int account = 0;         ///< the settling document's account: a payment's payee, a note's party
+    int ser_code = 0;        ///< the settling document's bill series; 0 for none
     QString reference;       ///< how a warning names the settling document
 };
 

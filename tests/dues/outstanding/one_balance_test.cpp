@@ -23,6 +23,7 @@
 #include "ledger/build.h"
 #include "ledger/output/print_copy.h"
 #include "ledger/uncleared.h"
+#include "notes/note.h"
 #include "posting/adjustment/adjustment.h"
 #include "posting/cash_book.h"
 #include "posting/drafts_and_vouchers.h"
@@ -1570,23 +1571,43 @@ TEST(OneBalance, BillsToASecondCashAccountAgreeInEveryReport) {
     EXPECT_EQ(ledger::build_ledger(company.year(), {till}).closing_balance(), 950);
 }
 
-/// What a run set against open items that no entry window lets it: all but a live receipt's or payment's
-/// amounts set against its own party's live bills, or the voucher lines that its window lists, on the other
-/// side, whenever they are dated, or kept as its advance, up to its own amount.
+/// What a run set against open items that no entry window lets it: all but a live receipt's, payment's or
+/// note's amounts, or a voucher line's, set against its own party's live bills, opening bills and balance,
+/// notes or the voucher lines that its window lists, whenever they are dated, or kept as its advance, a
+/// draft's up to its own amount.
 std::vector<QString> impossible_splits(db::Connection& db) {
+    const std::string party = "COALESCE(IF(d.dd_nature = 'I', d.paid_by, d.paid_to), n.ledcode, w.ledcode)";
     return db.all<QString>(
         "SELECT CONCAT_WS(' ', s.vrec_type, s.v_rec_no, 'against', s.sorc_type, s.sorc_rec, s.amount) FROM "
         "rct_det s LEFT JOIN draft d ON s.vrec_type = 'D' AND d.d_rec_no = s.v_rec_no AND d.dd_status <> 'X' "
-        "LEFT JOIN c_order c ON s.sorc_type = 'S' AND c.order_no = s.sorc_rec AND d.dd_nature = 'I' "
-        "AND c.ledcode = d.paid_by AND c.bil_status <> 'X' AND c.sale_type NOT IN ('I', 'P') "
-        "LEFT JOIN purchase p ON s.sorc_type = 'P' AND p.pno = s.sorc_rec AND d.dd_nature = 'O' "
-        "AND p.ledcode = d.paid_to AND p.inv_stat <> 'X' AND p.inv_type NOT IN ('G', 'R') "
+        "LEFT JOIN return1 n ON s.vrec_type = 'R' AND n.return_no = s.v_rec_no AND n.salepur IN ('L', 'X') "
+        "AND n.status <> 'X' "
+        "LEFT JOIN vouchar w ON s.vrec_type = 'V' AND w.v_rec_no = s.v_rec_no "
+        "LEFT JOIN c_order c ON s.sorc_type = 'S' AND c.order_no = s.sorc_rec AND NOT d.dd_nature <=> 'O' "
+        "AND c.ledcode = " +
+        party +
+        " AND c.bil_status <> 'X' AND c.sale_type NOT IN ('I', 'P') "
+        "LEFT JOIN purchase p ON s.sorc_type = 'P' AND p.pno = s.sorc_rec AND NOT d.dd_nature <=> 'I' "
+        "AND p.ledcode = " +
+        party +
+        " AND p.inv_stat <> 'X' AND p.inv_type NOT IN ('G', 'R') "
         "LEFT JOIN vouchar v ON s.sorc_type = 'V' AND v.v_rec_no = s.sorc_rec AND v.transact NOT IN ('S', 'H', "
-        "'I', 'E') AND (d.dd_nature = 'I' AND v.ledcode = d.paid_by AND v.cr_dr = 'D' OR d.dd_nature = 'O' AND "
-        "v.ledcode = d.paid_to AND v.cr_dr = 'C' AND v.from_other <> 'P') "
-        "WHERE d.d_rec_no IS NULL OR (c.order_no IS NULL AND p.pno IS NULL AND v.v_rec_no IS NULL AND "
-        "s.sorc_type <> 'A') "
-        "OR d.amount < (SELECT SUM(x.amount) FROM rct_det x WHERE x.vrec_type = 'D' AND x.v_rec_no = d.d_rec_no) "
+        "'I', 'E') AND v.ledcode = " +
+        party +
+        " AND (d.d_rec_no IS NULL OR d.dd_nature = 'I' AND v.cr_dr = 'D' OR d.dd_nature = 'O' AND "
+        "v.cr_dr = 'C' AND v.from_other <> 'P') "
+        "LEFT JOIN op_date o ON s.sorc_type = 'O' AND o.o_rec_no = s.sorc_rec AND o.ledcode = " +
+        party +
+        " LEFT JOIN return1 x ON s.sorc_type = 'R' AND x.return_no = s.sorc_rec AND x.salepur IN ('L', 'X') "
+        "AND x.ledcode = " +
+        party +
+        " AND NOT (s.vrec_type = 'R' AND x.return_no = s.v_rec_no) "
+        "WHERE (d.d_rec_no IS NULL AND n.return_no IS NULL AND w.v_rec_no IS NULL) OR (c.order_no IS NULL AND "
+        "p.pno IS NULL AND v.v_rec_no IS NULL AND o.o_rec_no IS NULL AND x.return_no IS NULL AND "
+        "NOT (s.sorc_type = 'L' AND s.sorc_rec = " +
+        party +
+        ") AND s.sorc_type <> 'A') "
+        "OR d.amount < (SELECT SUM(y.amount) FROM rct_det y WHERE y.vrec_type = 'D' AND y.v_rec_no = d.d_rec_no) "
         "ORDER BY s.rct_rec_no");
 }
 
@@ -1600,6 +1621,9 @@ void work_at_random(TestCompany& company, unsigned seed, bool before_gst = false
     run.make_every_kind();
     run.write_vouchers_of_every_type();
     run.settle_voucher_lines();
+    run.pay_in_every_mode();
+    run.write_vouchers_of_the_other_types();
+    run.settle_as_their_windows_list();
     if (series)
         run.keep_bill_series();
     run.vary_postings();
@@ -1836,6 +1860,66 @@ TEST(OneBalance, InOneSeriesASplitAgainstALaterBillStandsOnAccountUntilItsDay) {
                 ledger += row.db_amt - row.cr_amt;
         EXPECT_EQ(ledger, owed) << as_on;
     }
+    expect_every_report_agrees(company);
+}
+
+/// A receipt of one series is offered, besides that series' bills, the items that no series holds, as its
+/// window lists them; a note of no series may be set against a bill of a series. Asha opens at 1,000 with no
+/// bills, is sold 600 in series A on 01/07 and charged 200 by a journal on 05/07; a receipt of series A of
+/// 900 on 20/07 sets 300 against her opening, 100 against the journal's line, 400 against the bill and keeps
+/// 100 on account; a credit note of no series of 50 on 22/07 sets all of it against the bill. Her ledger of
+/// series A holds the bill and the receipt alone: 600 - 900 = -300, and so does her outstanding of the
+/// series, the bill open at 200 and 500 on account (it gave 50: the bill at 150 and 100 on account). Of all
+/// series she owes 700 + 100 + 150 - 100 = 850, as before.
+TEST(OneBalance, InOneSeriesWhatItsReceiptSetsAgainstItemsOfNoSeriesStandsOnAccount) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha");
+    const int rent = books.expense("Rent");
+    company.db().exec("UPDATE ask_field SET maintain_bill_series = 'Y'");
+    const int series = books.insert("sl_type", {{"ser_name", "A"}});
+    books.opening_balance(asha, 1000);
+    const auto bill = books.sale(asha, "2025-07-01").line("Zinc", 1, 600).set("ser_code", series).save();
+    const auto journal = books.voucher("2025-07-05").debit(asha, 200).credit(rent, 200).save();
+    books.receipt(asha, "2025-07-20", 900)
+        .set("ser_code", series)
+        .settles({.kind = samples::Kind::OpeningBalance, .key = asha}, 300)
+        .settles(journal.line(0), 100)
+        .settles(bill, 400)
+        .save();
+    books.credit_note_to(asha, "2025-07-22", rent).amount(50).settles(bill, 50).save();
+    const Year year = company.year();
+    for (const auto& [of_series, owed] : {std::pair(series, -300), {0, 850}}) {
+        Decimal open;
+        for (const OutstandingRow& row :
+             customer_outstanding(
+                 year, {.parties = {{.ledcode = asha}}, .with_unadjusted = true, .series = of_series})
+                 .rows)
+            if (row.kind == RowKind::Item)
+                open += row.outstanding();
+        EXPECT_EQ(open, owed) << of_series;
+        EXPECT_EQ(ledger::build_ledger(year, {asha}, {.series = of_series}).closing_balance(), owed)
+            << of_series;
+    }
+    expect_every_report_agrees(company);
+}
+
+/// A note cancelled in its window owes nothing, so what another document set against it is that document's on
+/// account again: Veda's debit note of 250 on 10/06, against which his credit note of 100 on 15/06 is set
+/// whole. Once the debit note is cancelled his ledger stands at the credit note's 100, and so does his
+/// outstanding, the 100 on account (it gave 0: the credit note stood used against a note that no report
+/// lists).
+TEST(OneBalance, WhatWasSetAgainstACancelledNoteStandsOnAccount) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int veda = books.supplier("Veda");
+    const int freight = books.expense("Freight");
+    const auto debit = books.debit_note_from(veda, "2025-06-10", freight).amount(250).save();
+    books.credit_note_from(veda, "2025-06-15", freight).amount(100).settles(debit, 100).save();
+    notes::set_cancelled(company.year(), debit.key, true);
+    EXPECT_EQ(ledger::build_ledger(company.year(), {veda}).closing_balance(), 100);
+    EXPECT_EQ(company.db().value<QString>("SELECT CONCAT(sorc_type, sorc_rec, ' ', amount) FROM rct_det"),
+              "A0 100.00");
     expect_every_report_agrees(company);
 }
 
