@@ -91,6 +91,14 @@ public:
     /// of a run without it.
     void send_back_broken_goods() { broken_sent_back_ = true; }
 
+    /// From now on also works stock as the item and stock windows do besides the documents: now and then it
+    /// merges one item into another, gives an item another strip size with all its lines, writes a batch off
+    /// as expiring, and cancels the goods sent back inside a purchase bill while the bill stands. Some
+    /// returns and breakage move no stock at all, and some goods sent back broken inside a purchase bill move
+    /// none. Its own dice choose when, so that the documents are otherwise those of a run without it, but for
+    /// the steps that this takes.
+    void vary_stock_work() { stock_work_ = true; }
+
 private:
     /// A document that has not been deleted.
     struct Kept {
@@ -109,6 +117,16 @@ private:
     std::string save_new();
     /// One of the changes that `vary_postings` asks for.
     std::string vary_a_posting();
+    /// One of the changes that `vary_stock_work` asks for.
+    std::string work_stock();
+    /// Moves all lines of one item to another, as the item list's merge does.
+    std::string merge_two_items();
+    /// Gives an item and its lines another strip size, as the item window's correction does.
+    std::string give_another_strip_size();
+    /// Gives a batch in stock an expiry, if it has none, and writes it off from the expiry list.
+    std::string write_off_a_batch();
+    /// Cancels a return kept inside a purchase bill that stands.
+    std::string cancel_goods_sent_back();
     /// Dates some lines of a voucher that books a purchase of `purchased` away from it: all before, all
     /// after, or its payment of the supplier from the till after.
     void redate_booking(int voucher, QDate purchased, int supplier, int till);
@@ -199,6 +217,7 @@ private:
     Dice after_dice_;     ///< chooses the new documents dated after the year, and their days
     Dice series_dice_;    ///< chooses the bill series of each new document of a customer
     Dice voucher_dice_;   ///< chooses the vouchers stored as the voucher window's other types
+    Dice stock_work_dice_; ///< chooses the changes of `vary_stock_work`, and the returns that move no stock
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
@@ -226,6 +245,7 @@ private:
     /// The series of the document being composed, whose receipt sets parts against its series' bills alone.
     int composing_series_ = 0;
     bool broken_sent_back_ = false;
+    bool stock_work_ = false;
     /// A cash account besides the company's, which some bills are made out to; 0 until the first of them.
     int second_cash_ = 0;
 };

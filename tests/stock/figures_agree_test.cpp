@@ -715,6 +715,7 @@ TEST_P(RandomRebuilds, AnItemCorrectedAloneKeepsWhatTheWholeRebuildWrote) {
     run.vary_goods();
     run.make_every_kind();
     run.send_back_broken_goods();
+    run.vary_stock_work();
     for (int step = from_environment("RANDOM_RUN_STEPS", 250); step > 0; --step)
         run.step();
     // The broken stock that the documents saved, goods brought back broken on a sale return and sent back
