@@ -39,8 +39,10 @@ void resize_sale_lines(db::Connection& db, const std::string& sales, const std::
                             "WHERE l.item_code = ? AND l.boxsize <> ?",
             {size, size, item_code, size});
     db.update(lines, {{"boxsize", size}}, "item_code = ?", {item_code});
-    db.exec(update_retail + "SET l.tot_qnt = l.case_qnt * l.boxsize + l.quantity "
-                            "WHERE l.tot_qnt <> l.case_qnt * l.boxsize + l.quantity");
+    // A retail line's total holds its whole boxes, its loose units and the free units on top of them.
+    db.exec(update_retail +
+            "SET l.tot_qnt = l.case_qnt * l.boxsize + l.quantity + free_packs(l.free, l.deal) "
+            "WHERE l.tot_qnt <> l.case_qnt * l.boxsize + l.quantity + free_packs(l.free, l.deal)");
 }
 
 } // namespace

@@ -190,6 +190,25 @@ TEST_F(ItemRules, StripSizeRescalesRetailLinesOnBothSidesOrNothing) {
                 ElementsAre("15"));
 }
 
+// A retail line's total holds its free units besides its boxes and loose units; the correction keeps them
+// there. 5 units and 2 free of strips of 10, corrected to 15: 7.5 units and the 2 free, 9.5 in all (the
+// total was 7.5, which left the free goods out of every report that reads it); 4 units and no free: 6.
+TEST_F(ItemRules, StripSizeKeepsTheFreeUnitsOfRetailLinesInTheirTotal) {
+    const int code = books.item("Zinc", {{"boxsize", 10}});
+    const int party = books.customer("Asha");
+    books.purchase(books.supplier("Veda"), "2025-04-02").line(code, 50, "8.00").save();
+    books.sale(party, "2025-04-03").retail().line(code, 5, "20.00").free(2).save();
+    books.sale(party, "2025-04-04").retail().line(code, 4, "20.00").save();
+    ASSERT_THAT(texts("SELECT tot_qnt FROM c_order1 ORDER BY order_no"), ElementsAre("7.000", "4.000"));
+
+    cor_strip_size(db, code, 15);
+
+    for (const std::string lines : {"c_order1", "bsales1"})
+        EXPECT_THAT(texts("SELECT CONCAT_WS(' ', quantity, tot_qnt) FROM " + lines + " ORDER BY order_no"),
+                    ElementsAre("7.500 9.500", "6.000 6.000"))
+            << lines;
+}
+
 TEST_F(ItemRules, MergeMovesEveryLineSoThatTheSourceCanBeDeleted) {
     const int source = books.item("Zink"), target = books.item("Zinc");
     const int party = books.customer("Asha");
