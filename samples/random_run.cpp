@@ -5,6 +5,7 @@
 #include "masters/items/item_corrections.h"
 #include "samples/store.h"
 #include "session/year.h"
+#include "stock/rebuild/stock_rebuild.h"
 #include "stockreports/exceptions/self_breakage.h"
 
 #include <algorithm>
@@ -232,7 +233,12 @@ std::string RandomRun::give_another_strip_size() {
     const int item = stock_work_dice_.one_of(items_);
     const int size = stock_work_dice_.one_of({1, 6, 10, 12});
     masters::cor_strip_size(db_, item, size);
-    return "gave item " + std::to_string(item) + " and its lines a strip size of " + std::to_string(size);
+    // The correction leaves the stock figures alone, and the clerk then corrects the item's stock from the
+    // same window, as the loose units it holds now make other packs.
+    const YearSettings settings = YearSettings::read(db_);
+    stock::cor_stk({db_, settings}, {.lregen = true, .items = {item}});
+    return "gave item " + std::to_string(item) + " and its lines a strip size of " + std::to_string(size) +
+           ", and corrected its stock";
 }
 
 std::string RandomRun::write_off_a_batch() {
