@@ -368,10 +368,13 @@ void expect_estimates_given_batches_agree(db::Connection& db, const std::vector<
     db.exec("UPDATE c_order3 SET p_rec_no = 0 WHERE rec_type = 'S' AND p_rec_no > 0 AND auto_id % 3 = 0");
     const Year year{db, settings, Side::A};
     const auto batches_below_nothing = [&] {
-        // A line of packs may take the last packs of a batch whose loose units make a rounding less; a loose
-        // line that takes the last loose units lowers the packs by their share kept to three places, which
-        // may leave the packs up to half a thousandth below nothing.
-        return db.all<int>("SELECT p_rec_no FROM purch1 WHERE stock < -0.0005 OR stock1 <= -0.01 ORDER BY 1");
+        // A line of packs may take the last packs of a batch whose loose units make a rounding less, which
+        // leaves the loose units below nothing by up to that rounding of packs in units (the last 0.004 packs
+        // of a box of 12 where 0.04 units are left: -0.008 units); a loose line that takes the last loose
+        // units lowers the packs by their share kept to three places, which may leave the packs up to half a
+        // thousandth below nothing.
+        return db.all<int>("SELECT p_rec_no FROM purch1 WHERE stock < -0.0005 "
+                           "OR stock1 <= -0.01 * GREATEST(boxsize, 1) ORDER BY 1");
     };
     const std::vector<int> below_before = batches_below_nothing();
     ASSERT_GT(give_batches_to_estimates(year), 0);
