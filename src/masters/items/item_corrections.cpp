@@ -8,9 +8,12 @@
 namespace masters {
 namespace {
 
+/// The lines of an item, with the godown moves and conversions that draw on its batches: those go with the
+/// batches, so that a stock correction of either item still finds what moved them.
 constexpr Reference item_lines[] = {{"c_order1", "item_code"}, {"bsales1", "item_code"},
                                     {"purch1", "item_code"},   {"bpurch1", "item_code"},
-                                    {"return2", "item_code"},  {"l_y_stk", "item_code"}};
+                                    {"return2", "item_code"},  {"l_y_stk", "item_code"},
+                                    {"gud_tran", "item_code"}, {"conv_stk", "item_code"}};
 
 struct StockTotals {
     Decimal stock_qnt, stock1_qnt, case_stk, bstock_qnt, bstock1_qn, bcase_stk;
