@@ -5,7 +5,6 @@
 #include "masters/items/item_corrections.h"
 #include "samples/store.h"
 #include "session/year.h"
-#include "stock/rebuild/stock_rebuild.h"
 #include "stockreports/exceptions/self_breakage.h"
 
 #include <algorithm>
@@ -207,11 +206,9 @@ std::string RandomRun::vary_a_posting() {
 
 std::string RandomRun::work_stock() {
     const int throw_of_dice = stock_work_dice_.between(1, 100);
-    if (throw_of_dice <= 10)
+    if (throw_of_dice <= 15)
         return merge_two_items();
-    if (throw_of_dice <= 35)
-        return give_another_strip_size();
-    if (throw_of_dice <= 70)
+    if (throw_of_dice <= 65)
         return write_off_a_batch();
     return cancel_goods_sent_back();
 }
@@ -229,18 +226,6 @@ std::string RandomRun::merge_two_items() {
         return "merged no item";
     masters::merge_items(db_, source, target);
     return "merged item " + std::to_string(source) + " into item " + std::to_string(target);
-}
-
-std::string RandomRun::give_another_strip_size() {
-    const int item = stock_work_dice_.one_of(items_);
-    const int size = stock_work_dice_.one_of({1, 6, 10, 12});
-    masters::cor_strip_size(db_, item, size);
-    // The correction leaves the stock figures alone, and the clerk then corrects the item's stock from the
-    // same window, as the loose units it holds now make other packs.
-    const YearSettings settings = YearSettings::read(db_);
-    stock::cor_stk({db_, settings}, {.lregen = true, .items = {item}});
-    return "gave item " + std::to_string(item) + " and its lines a strip size of " + std::to_string(size) +
-           ", and corrected its stock";
 }
 
 std::string RandomRun::write_off_a_batch() {

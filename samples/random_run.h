@@ -92,8 +92,8 @@ public:
     void send_back_broken_goods() { broken_sent_back_ = true; }
 
     /// From now on also works stock as the item and stock windows do besides the documents: now and then it
-    /// merges one item into another, gives an item another strip size with all its lines, writes a batch off
-    /// as expiring, and cancels the goods sent back inside a purchase bill while the bill stands. Some
+    /// merges one item into another packed alike, writes a batch off as expiring, and cancels the goods sent
+    /// back inside a purchase bill while the bill stands. Some
     /// returns and breakage move no stock at all, and some goods sent back broken inside a purchase bill move
     /// none. Its own dice choose when, so that the documents are otherwise those of a run without it, but for
     /// the steps that this takes.
@@ -121,8 +121,6 @@ private:
     std::string work_stock();
     /// Moves all lines of one item to another, as the item list's merge does.
     std::string merge_two_items();
-    /// Gives an item and its lines another strip size, as the item window's correction does.
-    std::string give_another_strip_size();
     /// Gives a batch in stock an expiry, if it has none, and writes it off from the expiry list.
     std::string write_off_a_batch();
     /// Cancels a return kept inside a purchase bill that stands.

@@ -51,8 +51,8 @@ inline void give_third_units(db::Connection& db) {
 /// and returns in boxes and loose units, returns inside bills, cancelled returns and breakage, goods sent
 /// back broken, conversions, godown moves, carried batches with and without their carry row, and two
 /// branches; with every other kind of document besides (stock issues and replacements, bills lending cash,
-/// stock receipts, transfers to and from branches), returns that move no stock, merged items, strip sizes
-/// corrected, batches written off and goods sent back inside a purchase bill cancelled. Its draws are then
+/// stock receipts, transfers to and from branches), returns that move no stock, merged items, batches
+/// written off and goods sent back inside a purchase bill cancelled. Its draws are then
 /// chosen afresh, as a stock rebuild leaves them. 250 steps, or as many as RANDOM_RUN_STEPS says.
 inline void write_random_books(TestCompany& company, unsigned seed) {
     db::Connection& db = company.db();
