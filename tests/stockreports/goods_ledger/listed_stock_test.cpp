@@ -376,9 +376,10 @@ void expect_estimates_given_batches_agree(db::Connection& db, const std::vector<
         // A line of packs may take the last packs of a batch whose loose units make a rounding less, which
         // leaves the loose units below nothing by up to that rounding of packs in units (the last 0.004 packs
         // of a box of 12 where 0.04 units are left: -0.008 units); a loose line that takes the last loose
-        // units lowers the packs by their share kept to three places, which may leave the packs up to half a
-        // thousandth below nothing.
-        return db.all<int>("SELECT p_rec_no FROM purch1 WHERE stock < -0.0005 "
+        // units lowers the packs by their share kept to three places, which leaves the packs below nothing by
+        // the roundings of the loose draws before it, each up to half a thousandth (two: -0.001), as far as
+        // the stock correction takes packs and loose units for one figure (a hundredth of a pack).
+        return db.all<int>("SELECT p_rec_no FROM purch1 WHERE stock <= -0.01 "
                            "OR stock1 <= -0.01 * GREATEST(boxsize, 1) ORDER BY 1");
     };
     const std::vector<int> below_before = batches_below_nothing();
