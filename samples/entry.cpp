@@ -49,6 +49,12 @@ Entry& Entry::set(std::string_view column, db::Value value) {
     return *this;
 }
 
+Entry& Entry::no_stock_anywhere() {
+    for (Line& line : document_.lines)
+        line.moves_stock = false;
+    return set("not_ef_stk", 'Y');
+}
+
 Entry& Entry::set_line(std::string_view column, db::Value value) {
     Fields& overrides =
         document_.postings.empty() ? last_line().overrides : document_.postings.back().overrides;

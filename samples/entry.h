@@ -64,6 +64,8 @@ public:
     Entry& estimate() { return from(0); }
     /// The line has no stock effect.
     Entry& no_stock() { return with(last_line().moves_stock, false); }
+    /// The whole document has no stock effect: its header is marked so, and so is every line typed so far.
+    Entry& no_stock_anywhere();
     /// The line is not sold or bought but returned, and deducted on this bill (SALEPUR J or K).
     Entry& returned() { return with(last_line().returned, true); }
     /// The goods of a returned line are broken.

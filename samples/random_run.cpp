@@ -2,8 +2,11 @@
 
 #include "db/connection.h"
 #include "db/groups.h"
+#include "masters/items/item_corrections.h"
 #include "posting/adjustment/adjustment.h"
 #include "samples/store.h"
+#include "session/year.h"
+#include "stockreports/exceptions/self_breakage.h"
 
 #include <algorithm>
 #include <array>
@@ -71,7 +74,7 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       no_branch_dice_(seed + 172933), outside_dice_(seed + 190027), money_outside_dice_(seed + 236807),
       after_dice_(seed + 224737), series_dice_(seed + 199999), voucher_dice_(seed + 211217),
       mode_dice_(seed + 241183), other_voucher_dice_(seed + 263167), settle_dice_(seed + 287117),
-      year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
+      stock_work_dice_(seed + 240007), year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
                   books_.customer("Chetan", {{"balmthd", 'O'}})};
@@ -106,6 +109,8 @@ void RandomRun::make_every_kind() {
 std::string RandomRun::step() {
     if (varied_postings_ && !documents_.empty() && posting_dice_.chance(3))
         return vary_a_posting();
+    if (stock_work_ && !documents_.empty() && stock_work_dice_.chance(3))
+        return work_stock();
     const int throw_of_dice = dice_.between(1, 100);
     if (documents_.empty() || throw_of_dice <= 45)
         return save_new();
@@ -203,6 +208,74 @@ std::string RandomRun::vary_a_posting() {
     booking_vouchers_.erase(booking_vouchers_.begin() + static_cast<std::ptrdiff_t>(which));
     db_.exec("DELETE FROM vouchar WHERE vno = ?", {voucher});
     return "removed the lines of voucher " + std::to_string(voucher);
+}
+
+std::string RandomRun::work_stock() {
+    const int throw_of_dice = stock_work_dice_.between(1, 100);
+    if (throw_of_dice <= 15)
+        return merge_two_items();
+    if (throw_of_dice <= 65)
+        return write_off_a_batch();
+    return cancel_goods_sent_back();
+}
+
+std::string RandomRun::merge_two_items() {
+    // A duplicate of an item is merged into it: the two are packed alike, in strips and cases of one size.
+    // The source stays in the master with nothing, and later documents may still name it.
+    const int source = stock_work_dice_.one_of(items_);
+    const int target = stock_work_dice_.one_of(items_);
+    if (source == target ||
+        !db_.exists(
+            "SELECT 1 FROM product1 s JOIN product1 t ON t.casesize = s.casesize "
+            "AND GREATEST(t.boxsize, 1) = GREATEST(s.boxsize, 1) WHERE s.item_code = ? AND t.item_code = ?",
+            {source, target}))
+        return "merged no item";
+    masters::merge_items(db_, source, target);
+    return "merged item " + std::to_string(source) + " into item " + std::to_string(target);
+}
+
+std::string RandomRun::write_off_a_batch() {
+    const auto batches =
+        db_.all<int>("SELECT p_rec_no FROM purch1 WHERE stock > 0 AND not_ef_stk <> 'Y' ORDER BY p_rec_no");
+    if (batches.empty())
+        return "wrote off no batch";
+    const int batch = stock_work_dice_.one_of(batches);
+    // The working day of the write-off, some time in the second half of the year; the batch expires two
+    // months later, as its purchase was typed, unless it already names an expiry.
+    const QDate day = year_start_.addDays(stock_work_dice_.between(180, 360));
+    for (const char* table : {"purch1", "bpurch1"})
+        db_.exec(std::string("UPDATE ") + table + " SET exp_dt = ? WHERE p_rec_no = ? AND TRIM(exp_dt) = ''",
+                 {day.addMonths(2).toString("MMyyyy"), batch});
+    stockreports::ExpiryList listed = stockreports::expiring_batches(db_, {.limits = {36'500}, .as_on = day});
+    bool ticked = false;
+    for (stockreports::ExpiryRow& row : listed.rows)
+        if (row.is_batch() && row.p_rec_no == batch)
+            ticked = row.ticked = true;
+    if (!ticked)
+        return "wrote off no batch";
+    YearSettings settings = YearSettings::read(db_);
+    settings.inf.currdate = day;
+    const auto written = stockreports::write_off({db_, settings}, listed.rows);
+    return written
+               ? "wrote batch " + std::to_string(batch) + " off in note " + std::to_string(written->return_no)
+               : "wrote off no batch";
+}
+
+std::string RandomRun::cancel_goods_sent_back() {
+    std::vector<int> kept;
+    for (const Kept& document : documents_)
+        if (document.saved.kind == Kind::Purchase && document.saved.kept_return != 0)
+            kept.push_back(document.saved.kept_return);
+    const std::vector<int> live =
+        kept.empty() ? std::vector<int>{}
+                     : db_.all<int>("SELECT return_no FROM return1 WHERE return_no IN (?) AND salepur = 'K' "
+                                    "AND status <> 'X' ORDER BY return_no",
+                                    {db::list(kept)});
+    if (live.empty())
+        return "cancelled no goods sent back";
+    const int return_no = stock_work_dice_.one_of(live);
+    books_.cancel({.kind = Kind::ReturnInPurchase, .key = return_no});
+    return "cancelled the goods sent back in return " + std::to_string(return_no);
 }
 
 void RandomRun::redate_booking(int voucher, QDate purchased, int supplier, int till) {
@@ -502,6 +575,12 @@ Entry RandomRun::composed(const Kept& document) {
                           kind == Kind::Transfer || kind == Kind::Conversion;
     if (varied_goods_ && of_goods && dice_.chance(50))
         entry.branch(dice_.between(1, 2));
+    // A return or breakage that moves no stock at all, on its header and on every line.
+    const bool goes_back = kind == Kind::SaleReturn || kind == Kind::CustomerBreakage ||
+                           kind == Kind::PurchaseReturn || kind == Kind::DamageReturn ||
+                           kind == Kind::SelfBreakage;
+    if (stock_work_ && goes_back && stock_work_dice_.chance(8))
+        entry.no_stock_anywhere();
     return entry;
 }
 
@@ -963,9 +1042,12 @@ Entry RandomRun::with_bill_terms(Entry entry, Kind kind) {
     if (dice_.chance(20)) {
         const int item = dice_.one_of(items_);
         taxed_line(entry, item, 2, 10, 12, Kind::Sale).returned();
-        // Goods sent back inside a purchase bill may be broken ones.
-        if (broken_sent_back_ && kind == Kind::Purchase && item % 2 == 0)
+        // Goods sent back inside a purchase bill may be broken ones, now and then moving no stock.
+        if (broken_sent_back_ && kind == Kind::Purchase && item % 2 == 0) {
             entry.broken();
+            if (stock_work_ && stock_work_dice_.chance(30))
+                entry.no_stock();
+        }
     }
     if (dice_.chance(30))
         entry.charge(heads_.front(), dice_.one_of({50, -20}), charge_tax());

@@ -110,6 +110,14 @@ public:
     /// Its own dice choose when.
     void settle_as_their_windows_list() { settle_listed_ = true; }
 
+    /// From now on also works stock as the item and stock windows do besides the documents: now and then it
+    /// merges one item into another packed alike, writes a batch off as expiring, and cancels the goods sent
+    /// back inside a purchase bill while the bill stands. Some
+    /// returns and breakage move no stock at all, and some goods sent back broken inside a purchase bill move
+    /// none. Its own dice choose when, so that the documents are otherwise those of a run without it, but for
+    /// the steps that this takes.
+    void vary_stock_work() { stock_work_ = true; }
+
 private:
     /// A document that has not been deleted.
     struct Kept {
@@ -131,6 +139,14 @@ private:
     std::string save_new();
     /// One of the changes that `vary_postings` asks for.
     std::string vary_a_posting();
+    /// One of the changes that `vary_stock_work` asks for.
+    std::string work_stock();
+    /// Moves all lines of one item to another, as the item list's merge does.
+    std::string merge_two_items();
+    /// Gives a batch in stock an expiry, if it has none, and writes it off from the expiry list.
+    std::string write_off_a_batch();
+    /// Cancels a return kept inside a purchase bill that stands.
+    std::string cancel_goods_sent_back();
     /// Dates some lines of a voucher that books a purchase of `purchased` away from it: all before, all
     /// after, or its payment of the supplier from the till after.
     void redate_booking(int voucher, QDate purchased, int supplier, int till);
@@ -235,6 +251,7 @@ private:
     Dice mode_dice_;          ///< chooses the modes of payments and receipts
     Dice other_voucher_dice_; ///< chooses the vouchers of `write_vouchers_of_the_other_types`
     Dice settle_dice_;        ///< chooses the items that notes, voucher lines and drafts are set against
+    Dice stock_work_dice_; ///< chooses the changes of `vary_stock_work`, and the returns that move no stock
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
@@ -268,6 +285,7 @@ private:
     bool every_mode_ = false;
     bool other_vouchers_ = false;
     bool settle_listed_ = false;
+    bool stock_work_ = false;
     /// A cash account besides the company's, which some bills are made out to; 0 until the first of them.
     int second_cash_ = 0;
 };

@@ -87,7 +87,9 @@ Fields Writer::return_header() {
                   {"is_gst", document_.gst},
                   {"out_state", *document_.out_of_state},
                   {"reg_unreg", party_.gstin.isEmpty() ? 'U' : 'R'},
-                  {"tcs_amt", document_.tcs}};
+                  {"tcs_amt", document_.tcs},
+                  // Moves stock unless the document says otherwise, also when an edit changes its mind.
+                  {"not_ef_stk", ""}};
     if (old_) {
         undo_splits(store_, 'R', old_->key);
         undo_broken_stock(store_, old_->key);

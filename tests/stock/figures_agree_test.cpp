@@ -682,6 +682,7 @@ TEST_P(RandomRebuilds, ACheckKeepsWhatARegenerateWrote) {
     db.exec("UPDATE ac_dbf SET stk_ded_mth = ?, adj_est_sl_pur = ?",
             {static_cast<int>(GetParam() % 8) - 1, GetParam() % 2 == 0 ? "Y" : "N"});
     samples::RandomRun run(db, GetParam());
+    run.vary_stock_work();
     for (int step = from_environment("RANDOM_RUN_STEPS", 300); step > 0; --step)
         run.step();
     cor_stk(company.year(), {.lregen = true});
@@ -697,6 +698,7 @@ TEST_P(RandomRebuilds, ACheckAfterACheckChangesNothing) {
     db.exec("UPDATE ac_dbf SET stk_ded_mth = ?, adj_est_sl_pur = ?",
             {static_cast<int>(GetParam() % 8) - 1, GetParam() % 2 == 0 ? "N" : "Y"});
     samples::RandomRun run(db, GetParam());
+    run.vary_stock_work();
     for (int step = from_environment("RANDOM_RUN_STEPS", 300); step > 0; --step)
         run.step();
     cor_stk(company.year(), {.lregen = false});
@@ -715,6 +717,7 @@ TEST_P(RandomRebuilds, AnItemCorrectedAloneKeepsWhatTheWholeRebuildWrote) {
     run.vary_goods();
     run.make_every_kind();
     run.send_back_broken_goods();
+    run.vary_stock_work();
     for (int step = from_environment("RANDOM_RUN_STEPS", 250); step > 0; --step)
         run.step();
     // The broken stock that the documents saved, goods brought back broken on a sale return and sent back

@@ -238,6 +238,7 @@ struct RandomExportOfEveryKind : ExportedBooks, testing::WithParamInterface<unsi
         run.make_every_kind();
         run.vary_goods();
         run.send_back_broken_goods();
+        run.vary_stock_work();
         for (int step = from_environment("RANDOM_RUN_STEPS", 400); step > 0; --step)
             run.step();
     }

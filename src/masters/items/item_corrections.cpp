@@ -8,9 +8,12 @@
 namespace masters {
 namespace {
 
+/// The lines of an item, with the godown moves and conversions that draw on its batches: those go with the
+/// batches, so that a stock correction of either item still finds what moved them.
 constexpr Reference item_lines[] = {{"c_order1", "item_code"}, {"bsales1", "item_code"},
                                     {"purch1", "item_code"},   {"bpurch1", "item_code"},
-                                    {"return2", "item_code"},  {"l_y_stk", "item_code"}};
+                                    {"return2", "item_code"},  {"l_y_stk", "item_code"},
+                                    {"gud_tran", "item_code"}, {"conv_stk", "item_code"}};
 
 struct StockTotals {
     Decimal stock_qnt, stock1_qnt, case_stk, bstock_qnt, bstock1_qn, bcase_stk;
@@ -39,8 +42,10 @@ void resize_sale_lines(db::Connection& db, const std::string& sales, const std::
                             "WHERE l.item_code = ? AND l.boxsize <> ?",
             {size, size, item_code, size});
     db.update(lines, {{"boxsize", size}}, "item_code = ?", {item_code});
-    db.exec(update_retail + "SET l.tot_qnt = l.case_qnt * l.boxsize + l.quantity "
-                            "WHERE l.tot_qnt <> l.case_qnt * l.boxsize + l.quantity");
+    // A retail line's total holds its whole boxes, its loose units and the free units on top of them.
+    db.exec(update_retail +
+            "SET l.tot_qnt = l.case_qnt * l.boxsize + l.quantity + free_packs(l.free, l.deal) "
+            "WHERE l.tot_qnt <> l.case_qnt * l.boxsize + l.quantity + free_packs(l.free, l.deal)");
 }
 
 } // namespace

@@ -225,6 +225,54 @@ void return_taken_back(const Year& year, std::vector<stock::BatchRow>& batches,
     std::erase_if(batches, [&](const stock::BatchRow& batch) { return moved.contains(batch.p_rec_no); });
 }
 
+/// What a sale line drew on a batch packed in other cases than the line.
+struct CasedDraw {
+    int p_rec_no = 0;
+    Decimal quantity;
+    int boxsize = 0;
+    bool loose = false;
+    QString casesize, casesize3, batch_casesize, batch_casesize3;
+};
+DB_ROW(CasedDraw, p_rec_no, quantity, boxsize, loose, casesize, casesize3, batch_casesize, batch_casesize3)
+
+/// A sale's row counts what it drew by its own line's unit relations, which need not be its batch's: an item
+/// packed anew, or merged into another, sells from batches bought in other cases. The opening counts each
+/// such draw before the first day as the row does; gives what that adds to each batch's opening, in the run's
+/// unit.
+std::unordered_map<int, Decimal> sales_in_their_own_cases(const Year& year, const Request& request,
+                                                          QDate start,
+                                                          const std::vector<stock::BatchRow>& batches) {
+    std::unordered_map<int, Decimal> added;
+    const Units units = Units::of(request);
+    if (units.reads_case_qnt() || batches.empty())
+        return added;
+    std::vector<int> keys;
+    for (const stock::BatchRow& batch : batches)
+        if (batch.p_rec_no != 0)
+            keys.push_back(batch.p_rec_no);
+    if (keys.empty())
+        return added;
+    const bool side_a = year.side == Side::A;
+    const std::string sales = side_a ? "c_order" : "bsales";
+    const std::string lines = side_a ? "c_order1" : "bsales1";
+    db::Where where{"c3.rec_type = 'S' AND c3.p_rec_no IN (?) AND s.date < ? AND s.bil_status <> 'X' "
+                    "AND l.not_ef_stk <> 'Y' AND (l.casesize <> b.casesize OR l.casesize3 <> b.casesize3)",
+                    {db::list(keys), start}};
+    where.only("s.br_code", request.br_code);
+    for (
+        const CasedDraw& draw : year.db.all<CasedDraw>(
+            "SELECT c3.p_rec_no, c3.quantity, l.boxsize, s.sale_type IN ('R', 'J') AS loose, l.casesize, "
+            "l.casesize3, b.casesize AS batch_casesize, b.casesize3 AS batch_casesize3 FROM c_order3 c3 JOIN " +
+                lines + " l ON l.s_rec_no = c3.s_rec_no JOIN " + sales +
+                " s ON s.order_no = l.order_no JOIN purch1 b ON b.p_rec_no = c3.p_rec_no WHERE " + where.sql,
+            where.values)) {
+        const Decimal packs = draw.loose ? draw.quantity / or_one(Decimal(draw.boxsize)) : draw.quantity;
+        added[draw.p_rec_no] += units.convert_unfixed(packs, draw.batch_casesize, draw.batch_casesize3) -
+                                units.convert_unfixed(packs, draw.casesize, draw.casesize3);
+    }
+    return added;
+}
+
 /// What the free goods of one batch left before the first day, and what its receipts were worth.
 struct FreeOpening {
     Movement row;
@@ -318,6 +366,7 @@ std::vector<Movement> get_batchwise_os(const Year& year, const Request& request,
     return_taken_back(year, batches, terms);
     std::erase_if(batches, [&](const stock::BatchRow& batch) { return !meets(batch, filter); });
     const Units units = Units::of(request);
+    const auto in_own_cases = sales_in_their_own_cases(year, request, options.period.from, batches);
 
     std::map<GroupKey, Movement> groups;
     std::vector<GroupKey> order;
@@ -339,6 +388,8 @@ std::vector<Movement> get_batchwise_os(const Year& year, const Request& request,
         Decimal opening = units.reads_case_qnt()
                               ? batch.op_qnt2
                               : units.convert_unfixed(batch.op_qnt, line.casesize, line.casesize3);
+        if (const auto found_added = in_own_cases.find(batch.p_rec_no); found_added != in_own_cases.end())
+            opening += found_added->second;
         // A batch that its rows took below nothing opens below nothing, so that the balance runs on from
         // where they left it; a shortage has no value, as in the stock statement.
         const Decimal value = std::max(batch.flat_rate * batch.op_qnt, Decimal{});

@@ -190,6 +190,25 @@ TEST_F(ItemRules, StripSizeRescalesRetailLinesOnBothSidesOrNothing) {
                 ElementsAre("15"));
 }
 
+// A retail line's total holds its free units besides its boxes and loose units; the correction keeps them
+// there. 5 units and 2 free of strips of 10, corrected to 15: 7.5 units and the 2 free, 9.5 in all (the
+// total was 7.5, which left the free goods out of every report that reads it); 4 units and no free: 6.
+TEST_F(ItemRules, StripSizeKeepsTheFreeUnitsOfRetailLinesInTheirTotal) {
+    const int code = books.item("Zinc", {{"boxsize", 10}});
+    const int party = books.customer("Asha");
+    books.purchase(books.supplier("Veda"), "2025-04-02").line(code, 50, "8.00").save();
+    books.sale(party, "2025-04-03").retail().line(code, 5, "20.00").free(2).save();
+    books.sale(party, "2025-04-04").retail().line(code, 4, "20.00").save();
+    ASSERT_THAT(texts("SELECT tot_qnt FROM c_order1 ORDER BY order_no"), ElementsAre("7.000", "4.000"));
+
+    cor_strip_size(db, code, 15);
+
+    for (const std::string lines : {"c_order1", "bsales1"})
+        EXPECT_THAT(texts("SELECT CONCAT_WS(' ', quantity, tot_qnt) FROM " + lines + " ORDER BY order_no"),
+                    ElementsAre("7.500 9.500", "6.000 6.000"))
+            << lines;
+}
+
 TEST_F(ItemRules, MergeMovesEveryLineSoThatTheSourceCanBeDeleted) {
     const int source = books.item("Zink"), target = books.item("Zinc");
     const int party = books.customer("Asha");
@@ -236,6 +255,29 @@ TEST_F(ItemRules, MergeTakesTheSourcesStockToTheTarget) {
     EXPECT_THAT(totals(), ElementsAre("Zinc 46 460 46 3", "Zink 0 0 0 0"));
     stock::cor_stk(company.year());
     EXPECT_THAT(totals(), ElementsAre("Zinc 46 460 46 3", "Zink 0 0 0 0"));
+}
+
+// The goods that a godown move or a conversion took from the source's batches go with those batches: Zink's
+// 50, of which 10 moved to the annexe and 3 went into Iron, become Zinc's, and correcting each item's stock
+// after the merge, as the merge leaves it to, gives Zinc 47 with 10 in the annexe and Zink nothing. (The
+// move and the conversion stayed with Zink, so Zinc's correction drew neither: 50, none in the annexe.)
+TEST_F(ItemRules, MergeTakesTheSourcesGodownMovesAndConversionsWithItsBatches) {
+    const int source = books.item("Zink"), target = books.item("Zinc"), other = books.item("Iron");
+    const int batch =
+        books.purchase(books.supplier("Veda"), "2025-04-02").line(source, 50, "8.00").save().lines[0];
+    const int annexe = books.godown("Annexe");
+    books.transfer(annexe, "2025-04-03").line(source, 10).from(batch).save();
+    books.conversion("2025-04-04").line(source, 3).from(batch).line(other, 3, "9.00").produced().save();
+
+    merge_items(db, source, target);
+    for (const int item : {source, target})
+        stock::cor_stk(company.year(), {.lregen = true, .items = {item}});
+
+    EXPECT_THAT(db.all<QString>("SELECT CONCAT_WS(' ', item_name, ROUND(stock_qnt)) FROM product1 "
+                                "WHERE item_code IN (?, ?) ORDER BY item_name",
+                                {source, target}),
+                ElementsAre("Zinc 47", "Zink 0"));
+    EXPECT_THAT(texts("SELECT ROUND(stock) FROM purch1 WHERE rec_type = 'T'"), ElementsAre("10"));
 }
 
 } // namespace

@@ -630,6 +630,22 @@ TEST_F(Openings, AReturnOrConversionCountsOnlyWhatItDrewOnBatches) {
 /// A return line that moved no stock moves none in the ledger; a return inside a retail bill brings its free
 /// goods back with it, 4 and 2 free of 10 to a box being 0.6; a retail bill's 2 boxes and 6 units of 10,
 /// drawn as 26 units, are 2.6 in the party report as in the ledger.
+/// 100 packs bought in cases of 10; the item is then packed in cases of 20, and a bill sells 20 packs from
+/// the batch: the rows count 10 cases in and 1 out. From 01/05 the secondary unit opens at 9, where the rows
+/// leave it (it opened at 8, the 80 packs left in the batch by the batch's cases), and closes at 9.
+TEST_F(Openings, ASaleInCasesOfAnotherSizeThanItsBatchOpensAsItsRowCountsIt) {
+    company.db().exec("UPDATE product1 SET casesize = '10' WHERE item_code = ?", {zinc});
+    const int batch =
+        books.purchase(supplier, "2025-04-02").line(zinc, 100, 20).batch("B1", "122027", 50).save().lines[0];
+    company.db().exec("UPDATE product1 SET casesize = '20' WHERE item_code = ?", {zinc});
+    books.sale(party, "2025-04-10").line(zinc, 20, 30).from(batch).save();
+
+    const Ends run = ends({.code = zinc, .unit = QuantityOn::Secondary}, may);
+    EXPECT_EQ(run.opening, 9);
+    EXPECT_EQ(run.closing, 9);
+    EXPECT_EQ(run.whole_closing, 9);
+}
+
 TEST_F(Openings, ReturnsAndRetailLinesCountWhatTheyMoved) {
     company.db().exec("UPDATE product1 SET boxsize = 10 WHERE item_code = ?", {zinc});
     const int batch = buy(zinc, "2025-04-10", 100, 20);

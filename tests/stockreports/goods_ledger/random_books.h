@@ -53,15 +53,18 @@ inline void give_third_units(db::Connection& db) {
 /// and returns in boxes and loose units, returns inside bills, cancelled returns and breakage, goods sent
 /// back broken, conversions, godown moves, carried batches with and without their carry row, and two
 /// branches; with every other kind of document besides (stock issues and replacements, bills lending cash,
-/// stock receipts, transfers to and from branches). Its draws are then chosen afresh, as a stock rebuild
-/// leaves them.
+/// stock receipts, transfers to and from branches), returns that move no stock, merged items, batches
+/// written off and goods sent back inside a purchase bill cancelled. Its draws are then
+/// chosen afresh, as a stock rebuild leaves them. 250 steps, or as many as RANDOM_RUN_STEPS says.
 inline void write_random_books(TestCompany& company, unsigned seed) {
     db::Connection& db = company.db();
     samples::RandomRun run(db, seed, samples::RandomRun::Reach::documents);
     run.vary_goods();
     run.make_every_kind();
     run.send_back_broken_goods();
-    for (int step = 0; step < 250; ++step)
+    run.vary_stock_work();
+    const char* steps = std::getenv("RANDOM_RUN_STEPS");
+    for (int step = steps ? std::max(std::atoi(steps), 1) : 250; step > 0; --step)
         run.step();
     forget_lost_transfers(db);
     give_third_units(db);
@@ -131,7 +134,7 @@ inline std::set<int> drawn_on_batches_side_b_lacks(db::Connection& db) {
     return {codes.begin(), codes.end()};
 }
 
-/// Three seeds by default; RANDOM_RUN_SEEDS=50 attacks longer.
+/// Three seeds by default; RANDOM_RUN_SEEDS=50 attacks longer, and RANDOM_RUN_STEPS makes longer books.
 inline unsigned seed_count() {
     const char* wanted = std::getenv("RANDOM_RUN_SEEDS");
     return wanted ? static_cast<unsigned>(std::max(std::atoi(wanted), 1)) : 3;

@@ -111,11 +111,16 @@ std::vector<std::string> value_faults(db::Connection& db, const std::vector<int>
          stockreports::expiring_batches(db, {.limits = {36'500}, .as_on = settings.inf.finyr}).rows) {
         if (!row.is_batch())
             continue;
+        // The list values a batch at the stock it shows, to two places (0.0067 packs at 333.55 are 0.01 packs
+        // worth 3.34), so it may stand a hundredth of a pack's worth from the closing's value.
         const auto found = closing.find(row.p_rec_no);
         const Decimal worth =
             found == closing.end() ? Decimal{} : (found->second->flat_rate * found->second->cl_qnt).round(2);
+        const Decimal slack = found == closing.end()
+                                  ? value_slack
+                                  : found->second->flat_rate.abs() * Decimal("0.01") + value_slack;
         expect_near(faults, "line " + std::to_string(row.p_rec_no) + " in the expiry list", row.amount, worth,
-                    value_slack);
+                    slack);
     }
     return faults;
 }
