@@ -80,17 +80,29 @@ posting::TrialBalance take_trial_balance(Carry& carry) {
 void run_steps(Carry& carry, const CarryOptions& options) {
     const bool new_year = carry.mode == CarryMode::NewYear;
     carry.balances_follow = options.heads && options.balances;
+    // The challans leave the year before first, so that what is read there afterwards is without them.
+    std::function<void()> challans_in;
     if (new_year && options.challans && options.items && options.heads) {
         carry.progress("Carrying Challan To New Financial Year");
-        cary_chalan(carry);
+        challans_in = take_out_challans(carry);
     }
+    // While the receiving year is made ready, the year before's closing stock is worked out meanwhile.
+    std::shared_ptr<StockAhead> stock_ahead;
     if (options.items) {
         carry.progress("Carrying Stock To New Financial Year");
+        if (options.stock && carry.receiving_ready)
+            stock_ahead = read_stock_ahead(carry);
+    }
+    if (carry.receiving_ready)
+        carry.receiving_ready();
+    if (challans_in)
+        challans_in();
+    if (options.items) {
         cary_items(carry);
         if (options.stock)
-            cary_stock(carry, options.batch_list);
+            cary_stock(carry, options.batch_list && !carry.batch_list_carried, stock_ahead);
     }
-    if (options.batch_list && !options.stock)
+    if (options.batch_list && !options.stock && !carry.batch_list_carried)
         cary_batch_list(carry);
     if (new_year && options.challans) {
         carry.progress("Checking Sale File");
