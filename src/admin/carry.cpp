@@ -2,6 +2,9 @@
 
 #include "posting/engine.h"
 
+#include <utility>
+#include <vector>
+
 namespace admin {
 
 namespace {
@@ -77,6 +80,26 @@ posting::TrialBalance take_trial_balance(Carry& carry) {
     return posting::compute_trial_balance(year, posting::Scope::whole(year));
 }
 
+namespace {
+
+/// The steps of pending documents that the options choose, in their order, each with its caption.
+std::vector<std::pair<const char*, std::function<void(Carry&)>>> pending_steps(const CarryOptions& options) {
+    std::vector<std::pair<const char*, std::function<void(Carry&)>>> steps;
+    if (options.purchase_returns)
+        steps.emplace_back("Carrying Pending Purchase Return ",
+                           [](Carry& carry) { cary_pr_pcn(carry, 'P'); });
+    if (options.breakage_returns)
+        steps.emplace_back("Carrying Pending Supplier Breakage/Expiry ",
+                           [](Carry& carry) { cary_pr_pcn(carry, 'M'); });
+    if (options.sale_notes)
+        steps.emplace_back("Carrying Pending Customer Credit Notes", cary_sl_pcn);
+    if (options.supplier_notes)
+        steps.emplace_back("Carrying Pending Supplier Credit Notes", cary_sup_cn);
+    return steps;
+}
+
+} // namespace
+
 void run_steps(Carry& carry, const CarryOptions& options) {
     const bool new_year = carry.mode == CarryMode::NewYear;
     carry.balances_follow = options.heads && options.balances;
@@ -93,6 +116,15 @@ void run_steps(Carry& carry, const CarryOptions& options) {
         if (options.stock && carry.receiving_ready)
             stock_ahead = read_stock_ahead(carry);
     }
+    // A new year without a twin (whose links would then come in another order) takes the pending documents
+    // in while its stock step counts the free goods, reading the year before as the run began, since the
+    // steps before them change nothing of them there.
+    const bool pending_beside = carry.from_as_begun && !carry.twin && options.items && options.stock;
+    if (pending_beside)
+        carry.beside_free_goods = [&carry, &options] {
+            for (const auto& step : pending_steps(options))
+                step.second(carry);
+        };
     if (carry.receiving_ready)
         carry.receiving_ready();
     if (challans_in)
@@ -112,21 +144,11 @@ void run_steps(Carry& carry, const CarryOptions& options) {
         carry.progress("Carrying A/c Heads");
         cary_balance(carry, options);
     }
-    if (options.purchase_returns) {
-        carry.progress("Carrying Pending Purchase Return ");
-        cary_pr_pcn(carry, 'P');
-    }
-    if (options.breakage_returns) {
-        carry.progress("Carrying Pending Supplier Breakage/Expiry ");
-        cary_pr_pcn(carry, 'M');
-    }
-    if (options.sale_notes) {
-        carry.progress("Carrying Pending Customer Credit Notes");
-        cary_sl_pcn(carry);
-    }
-    if (options.supplier_notes) {
-        carry.progress("Carrying Pending Supplier Credit Notes");
-        cary_sup_cn(carry);
+    // Their captions come in their turn all the same.
+    for (const auto& [caption, step] : pending_steps(options)) {
+        carry.progress(caption);
+        if (!pending_beside)
+            step(carry);
     }
 }
 

@@ -77,8 +77,15 @@ struct Carry {
     /// A second connection to the year before whose reads see it as `from`'s did when the carry's transaction
     /// there began, before the steps changed anything; null for none. The steps read through it, beside
     /// `from`, only what their own changes to the year before leave as it was: its purchase lines (all
-    /// but their stock) with their terms.
+    /// but their stock) with their terms, and its pending returns, notes and payments.
     db::Connection* from_as_begun = nullptr;
+    /// Where the steps read what their own changes to the year before leave as it was: `from_as_begun` when
+    /// there is one, else `from`.
+    db::Connection& as_begun() const { return from_as_begun ? *from_as_begun : from; }
+    /// Given by `run_steps` for the stock step to call on its thread that writes into the receiving year,
+    /// once the opening lines' links are in, while the year before is read for the free goods: the steps of
+    /// pending documents, reading through `from_as_begun`. Null for none.
+    std::function<void()> beside_free_goods;
     /// Given while the receiving year is still being made ready on another thread: the steps first do what
     /// they can in the year before alone (the challans taken out of it, its closing stock), and call it
     /// before they first use the receiving year or its twin.

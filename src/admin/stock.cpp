@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <utility>
 
 namespace admin {
 
@@ -681,9 +682,11 @@ void cary_stock(Carry& carry, bool with_batch_list, const std::shared_ptr<StockA
         openings.push_back(opening);
     }
 
+    // The negative stock step reads what it needs of both years now, while their connections are free.
+    const std::function<void()> negative_stock = prepare_batch_neg_stock(carry);
     // The lines that lose their batch, and the links and first terms of the opening lines, do not wait for
     // the free goods: they go into the receiving year on a thread of their own while the year before is read
-    // for those.
+    // for those, and so does the work that the run gives to be done beside (`Carry::beside_free_goods`).
     std::future<void> first_writing = std::async(std::launch::async, [&] {
         // A batch carried before that the statement no longer holds (its purchase deleted or cancelled, or
         // its line without stock effect) has nothing left, as one that came down to 0 has. On side B the
@@ -712,6 +715,8 @@ void cary_stock(Carry& carry, bool with_batch_list, const std::shared_ptr<StockA
             link_rows.add({"P1", old_line, number});
         link_rows.finish();
         write_first_terms(carry, openings, purchases, earlier_terms);
+        if (carry.beside_free_goods)
+            std::exchange(carry.beside_free_goods, nullptr)();
     });
 
     if (carry.free_goods_left) {
@@ -727,15 +732,13 @@ void cary_stock(Carry& carry, bool with_batch_list, const std::shared_ptr<StockA
     // The rest of the step reads nothing more of the year before, whose connection is then free for its
     // trial balance while the receiving year is written.
     const OldNotesAndSerials old_notes_and_serials = read_notes_and_serials(carry.from);
+    start_trial_balance(carry);
     first_writing.get();
     carry.progress("Writing Opening Stock");
-    const std::function<void()> negative_stock = prepare_batch_neg_stock(carry);
-    start_trial_balance(carry);
 
     const auto terms_for = [&](const OpeningLine& opening) {
         return first_terms(opening, purchases, earlier_terms);
     };
-    write_first_terms(carry, openings, purchases, earlier_terms);
 
     // Into a year that is being made the lines go with their quantities at once: its stock is rebuilt from
     // them when the carry ends. Into a year in use a new line goes in empty, with its side B copy, and the
