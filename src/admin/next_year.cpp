@@ -332,6 +332,17 @@ CarryResult create_next_year(const YearRun& run, const CarryOptions& options) {
         carry.twin = twin.get();
         carry.from_as_begun = &old_year.beside;
         carry.batch_list_carried = options.batch_list && (options.items || !options.stock);
+        // Without a twin, the batch list goes into the new year by a connection and a transaction of its own
+        // once the year is equipped: the year counts as absent until the run is whole all the same.
+        std::future<void> listing;
+        const auto list_batches = [&] {
+            db::Connection lister(run.server, name);
+            run.observe(lister);
+            db::Transaction listed(lister);
+            Carry into_list{from, open, lister, next, CarryMode::NewYear, run.side, {}};
+            cary_batch_list(into_list, old_year.filler);
+            listed.commit();
+        };
         // The new databases are filled and equipped, and the batch list written into them, on a thread of
         // their own, which reads the year before through a connection of its own; the steps meanwhile work in
         // the year before alone until they need the new year.
@@ -355,8 +366,10 @@ CarryResult create_next_year(const YearRun& run, const CarryOptions& options) {
             if (twin)
                 twin_year.emplace(*twin);
             rebuilt_after.emplace(to, "stock_posted");
-            if (carry.batch_list_carried)
+            if (carry.batch_list_carried && twin)
                 cary_batch_list(carry, old_year.filler);
+            else if (carry.batch_list_carried)
+                listing = std::async(std::launch::async, list_batches);
         });
         carry.receiving_ready = [&making] {
             if (making.valid())
@@ -371,6 +384,8 @@ CarryResult create_next_year(const YearRun& run, const CarryOptions& options) {
             throw;
         }
         rebuilt_after.reset();
+        if (listing.valid())
+            listing.get();
         from.update("compinfo", {{"nextcode", ccode}}, "TRUE");
         new_year->commit();
         if (twin_year)
