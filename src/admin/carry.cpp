@@ -58,12 +58,14 @@ CodeMap Carry::twin_accounts() const {
 
 Period next_year_of(const Period& year) { return {year.to.addDays(1), QDate(year.to.year() + 1, 3, 31)}; }
 
-void start_trial_balance(Carry& carry) {
+void start_trial_balance(Carry& carry) { start_trial_balance(carry, carry.from); }
+
+void start_trial_balance(Carry& carry, db::Connection& through) {
     if (!carry.balances_follow || carry.trial_balance.valid())
         return;
     // The thread tells no progress, since the window's painting belongs to the run's own thread.
-    carry.trial_balance = std::async(std::launch::async, [&carry] {
-        const Year year = carry.from_year();
+    carry.trial_balance = std::async(std::launch::async, [&carry, &through] {
+        const Year year{through, carry.from_settings, carry.side};
         return posting::compute_trial_balance(year, posting::Scope::whole(year));
     });
 }
@@ -109,6 +111,10 @@ void run_steps(Carry& carry, const CarryOptions& options) {
         carry.progress("Carrying Challan To New Financial Year");
         challans_in = take_out_challans(carry);
     }
+    // With no challan gone, the year before reads as the run began, and its trial balance is worked out
+    // beside everything else from the start.
+    if (!challans_in && carry.trial_as_begun)
+        start_trial_balance(carry, *carry.trial_as_begun);
     // While the receiving year is made ready, the year before's closing stock is worked out meanwhile.
     std::shared_ptr<StockAhead> stock_ahead;
     if (options.items) {

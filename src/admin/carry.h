@@ -79,6 +79,9 @@ struct Carry {
     /// `from`, only what their own changes to the year before leave as it was: its purchase lines (all
     /// but their stock) with their terms, and its pending returns, notes and payments.
     db::Connection* from_as_begun = nullptr;
+    /// Another such connection, for the year before's trial balance while nothing has changed of what it
+    /// reads there (no challan has left it); null for none.
+    db::Connection* trial_as_begun = nullptr;
     /// Where the steps read what their own changes to the year before leave as it was: `from_as_begun` when
     /// there is one, else `from`.
     db::Connection& as_begun() const { return from_as_begun ? *from_as_begun : from; }
@@ -107,8 +110,11 @@ struct Carry {
 /// row has no copy there.
 int translated(const CodeMap& map, int code);
 
-/// Starts the year before's trial balance for the balance step when it follows (`Carry::balances_follow`).
+/// Starts the year before's trial balance for the balance step when it follows (`Carry::balances_follow`),
+/// reading through `from` or through `through`, a connection that sees the year before as `from` does; a
+/// trial balance started already goes on.
 void start_trial_balance(Carry& carry);
+void start_trial_balance(Carry& carry, db::Connection& through);
 /// Waits for a trial balance started ahead, so that the connection of the year before is free again.
 void await_trial_balance(Carry& carry);
 /// The year before's trial balance: the one started ahead, or else one worked out now.
@@ -120,7 +126,7 @@ void run_steps(Carry& carry, const CarryOptions& options);
 // The steps, each described where it is defined.
 void cary_chalan(Carry& carry);
 /// The challan step with its work in the year before done at once; the function given back writes the
-/// challans into the receiving year.
+/// challans into the receiving year, and is empty when no challan moves.
 std::function<void()> take_out_challans(Carry& carry);
 void cary_items(Carry& carry);
 /// The stock step's reading of the year before, done ahead of its use of the receiving year.

@@ -262,13 +262,13 @@ void write_challans(Carry& carry, const MovingChallans& moving) {
 // The challans of the last day that have no bill move into the receiving year, dated its first day. One
 // that has rows which the move would not bring along stays, and is named at the end. They leave the year
 // before at once, so that every later reading there is without them, and go into the receiving year when the
-// function given back is called.
+// function given back is called; none is given back when none moves.
 std::function<void()> take_out_challans(Carry& carry) {
     const QDate last_day = carry.from_settings.period().to;
     const std::vector<rows::COrder> challans = carry.from.all<rows::COrder>(
         "SELECT * FROM c_order WHERE date = ? AND bill_no = '' ORDER BY order_no", {last_day});
     if (challans.empty())
-        return [] {};
+        return {};
     std::vector<int> keys;
     for (const rows::COrder& challan : challans)
         keys.push_back(challan.order_no);
@@ -289,7 +289,7 @@ std::function<void()> take_out_challans(Carry& carry) {
         ++position;
     }
     if (moved.empty())
-        return [] {};
+        return {};
     db::Connection& from = carry.from;
     const db::Value challan_keys = db::list(moved);
     moving->billed =

@@ -239,15 +239,17 @@ void equip_new_database(const YearRun& run, db::Connection& db) {
     indexes.get();
 }
 
-/// The year before as a new year's run reads it: its transaction on the run's connection, and two connections
+/// The year before as a new year's run reads it: its transaction on the run's connection, and connections
 /// beside it whose reads see the year as that transaction did when it began, before the run changed
 /// anything there. They begin at one moment: while they begin, a connection of their own holds every table of
 /// the year locked against writing, so that no other writer's commit falls between them.
 struct OldYear {
     OldYear(const YearRun& run, db::Connection& from)
-        : filler(run.server, from.database()), beside(run.server, from.database()) {
+        : filler(run.server, from.database()), beside(run.server, from.database()),
+          trial(run.server, from.database()) {
         run.observe(filler);
         run.observe(beside);
+        run.observe(trial);
         std::string tables;
         for (const QString& table : from.all<QString>(
                  "SELECT table_name FROM information_schema.tables WHERE table_schema = DATABASE()"
@@ -259,13 +261,15 @@ struct OldYear {
         transaction.emplace(from, db::Reads::from_now);
         filler_view.emplace(filler);
         beside_view.emplace(beside);
+        trial_view.emplace(trial);
         lock.exec("UNLOCK TABLES");
     }
 
     db::Connection filler; ///< for the new year's settings and masters
     db::Connection beside; ///< for the steps (`Carry::from_as_begun`)
+    db::Connection trial;  ///< for the trial balance (`Carry::trial_as_begun`)
     std::optional<db::Transaction> transaction;
-    std::optional<db::Snapshot> filler_view, beside_view;
+    std::optional<db::Snapshot> filler_view, beside_view, trial_view;
 };
 
 void drop_quietly(const db::Endpoint& server, const QString& name) {
@@ -331,6 +335,7 @@ CarryResult create_next_year(const YearRun& run, const CarryOptions& options) {
         carry.free_goods_left = run.free_goods_left;
         carry.twin = twin.get();
         carry.from_as_begun = &old_year.beside;
+        carry.trial_as_begun = &old_year.trial;
         carry.batch_list_carried = options.batch_list && (options.items || !options.stock);
         // Without a twin, the batch list goes into the new year by a connection and a transaction of its own
         // once the year is equipped: the year counts as absent until the run is whole all the same.
