@@ -69,9 +69,9 @@ struct Carry {
     /// keeping the other side's key in `tag_id`.
     db::Connection* twin = nullptr;
     /// Set by `run_steps` when the balances are carried: the stock step then starts the year before's trial
-    /// balance on a thread of its own as soon as it has read what it needs of that year, and works it out
-    /// beside its writing into the receiving year. Until the balance step takes it, nothing else uses the
-    /// connection of the year before.
+    /// balance on a thread of its own as soon as it has read what it needs of that year (unless it runs from
+    /// the start on `trial_as_begun`), and works it out beside its writing into the receiving year. Until the
+    /// balance step takes it, nothing else uses the connection that it reads through.
     bool balances_follow = false;
     std::future<posting::TrialBalance> trial_balance;
     /// A second connection to the year before whose reads see it as `from`'s did when the carry's transaction
