@@ -61,9 +61,9 @@ void remove_gone(db::Connection& db, const Listed& listed, const std::set<int>& 
     db.exec("DELETE FROM batch_file WHERE auto_id IN (?)", {db::list(gone)});
 }
 
-std::vector<BatchListLine> read_batch_list(Carry& carry) {
-    carry.progress("Preparing Data for Batch List");
-    return carry.from.all<BatchListLine>(
+std::vector<BatchListLine> read_batch_list(db::Connection& from, const Progress& progress) {
+    progress("Preparing Data for Batch List");
+    return from.all<BatchListLine>(
         "SELECT l.item_code, TRIM(l.batch) AS batch, l.mrp, l.exp_dt, l.wh_sl_rate AS rate, l.discount,"
         " IF(l.quantity = 0, 0, l.pur_price / l.quantity) AS pur_price, l.quantity, TRIM(l.free) AS free,"
         " TRIM(l.deal) AS deal, l.gst AS tax, p.ledcode, TRIM(p.invno) AS invno, p.invsedt AS invdate"
@@ -142,10 +142,16 @@ void write_batch_list(Carry& carry, const std::vector<BatchListLine>& lines, con
 
 } // namespace
 
-void cary_batch_list(Carry& carry) { write_batch_list(carry, read_batch_list(carry), carry.progress); }
+void cary_batch_list(Carry& carry) {
+    write_batch_list(carry, read_batch_list(carry.from, carry.progress), carry.progress);
+}
+
+void cary_batch_list(Carry& carry, db::Connection& reader) {
+    write_batch_list(carry, read_batch_list(reader, Progress()), Progress());
+}
 
 std::future<void> carry_batch_list_apart(Carry& carry) {
-    return std::async(std::launch::async, [&carry, lines = read_batch_list(carry)] {
+    return std::async(std::launch::async, [&carry, lines = read_batch_list(carry.from, carry.progress)] {
         write_batch_list(carry, lines, Progress());
     });
 }

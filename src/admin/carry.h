@@ -10,6 +10,7 @@
 #include <functional>
 #include <future>
 #include <map>
+#include <memory>
 #include <set>
 
 /// The carry of a financial year into the next: masters, balances, stock and pending documents.
@@ -68,11 +69,32 @@ struct Carry {
     /// keeping the other side's key in `tag_id`.
     db::Connection* twin = nullptr;
     /// Set by `run_steps` when the balances are carried: the stock step then starts the year before's trial
-    /// balance on a thread of its own as soon as it has read what it needs of that year, and works it out
-    /// beside its writing into the receiving year. Until the balance step takes it, nothing else uses the
-    /// connection of the year before.
+    /// balance on a thread of its own as soon as it has read what it needs of that year (unless it runs from
+    /// the start on `trial_as_begun`), and works it out beside its writing into the receiving year. Until the
+    /// balance step takes it, nothing else uses the connection that it reads through.
     bool balances_follow = false;
     std::future<posting::TrialBalance> trial_balance;
+    /// A second connection to the year before whose reads see it as `from`'s did when the carry's transaction
+    /// there began, before the steps changed anything; null for none. The steps read through it, beside
+    /// `from`, only what their own changes to the year before leave as it was: its purchase lines (all
+    /// but their stock) with their terms, and its pending returns, notes and payments.
+    db::Connection* from_as_begun = nullptr;
+    /// Another such connection, for the year before's trial balance while nothing has changed of what it
+    /// reads there (no challan has left it); null for none.
+    db::Connection* trial_as_begun = nullptr;
+    /// Where the steps read what their own changes to the year before leave as it was: `from_as_begun` when
+    /// there is one, else `from`.
+    db::Connection& as_begun() const { return from_as_begun ? *from_as_begun : from; }
+    /// Given by `run_steps` for the stock step to call on its thread that writes into the receiving year,
+    /// once the opening lines' links are in, while the year before is read for the free goods: the steps of
+    /// pending documents, reading through `from_as_begun`. Null for none.
+    std::function<void()> beside_free_goods;
+    /// Given while the receiving year is still being made ready on another thread: the steps first do what
+    /// they can in the year before alone (the challans taken out of it, its closing stock), and call it
+    /// before they first use the receiving year or its twin.
+    std::function<void()> receiving_ready;
+    /// The batch list is carried already, by whoever made the receiving year ready.
+    bool batch_list_carried = false;
 
     Year from_year() const { return {from, from_settings, side}; }
     /// The receiving year's accounts, items or places by the code that they had in the year before.
@@ -88,8 +110,11 @@ struct Carry {
 /// row has no copy there.
 int translated(const CodeMap& map, int code);
 
-/// Starts the year before's trial balance for the balance step when it follows (`Carry::balances_follow`).
+/// Starts the year before's trial balance for the balance step when it follows (`Carry::balances_follow`),
+/// reading through `from` or through `through`, a connection that sees the year before as `from` does; a
+/// trial balance started already goes on.
 void start_trial_balance(Carry& carry);
+void start_trial_balance(Carry& carry, db::Connection& through);
 /// Waits for a trial balance started ahead, so that the connection of the year before is free again.
 void await_trial_balance(Carry& carry);
 /// The year before's trial balance: the one started ahead, or else one worked out now.
@@ -100,8 +125,16 @@ void run_steps(Carry& carry, const CarryOptions& options);
 
 // The steps, each described where it is defined.
 void cary_chalan(Carry& carry);
+/// The challan step with its work in the year before done at once; the function given back writes the
+/// challans into the receiving year, and is empty when no challan moves.
+std::function<void()> take_out_challans(Carry& carry);
 void cary_items(Carry& carry);
-void cary_stock(Carry& carry, bool with_batch_list);
+/// The stock step's reading of the year before, done ahead of its use of the receiving year.
+struct StockAhead;
+/// Reads the year before's closing stock and its purchase lines (beside it through `Carry::from_as_begun`,
+/// when there is one) for `cary_stock`, without using the receiving year.
+std::shared_ptr<StockAhead> read_stock_ahead(Carry& carry);
+void cary_stock(Carry& carry, bool with_batch_list, const std::shared_ptr<StockAhead>& ahead = nullptr);
 void change_p_rec(Carry& carry);
 /// With "With  Balance", what the options bring into the receiving year as documents of their own stands
 /// there as those documents, and so not among the parties' open bills.
@@ -118,6 +151,9 @@ struct CarriedDocuments {
 };
 CarriedDocuments carried_as_documents(Carry& carry, const CarryOptions& options);
 void cary_batch_list(Carry& carry);
+/// The batch list step reading the year before through `reader`, a connection that sees it as `from` does,
+/// and telling no progress.
+void cary_batch_list(Carry& carry, db::Connection& reader);
 void cary_batch_neg_stock(Carry& carry);
 /// The batch list step, which reads the year before at once and then writes the receiving year's list and
 /// the twin's on a thread of its own, telling no progress: until the future is ready nothing else may use the

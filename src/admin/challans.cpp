@@ -18,6 +18,8 @@
 #include "db/rows/vat_eff.h"
 #include "db/transaction.h"
 
+#include <functional>
+#include <memory>
 #include <set>
 
 namespace admin {
@@ -62,6 +64,7 @@ std::map<int, QString> challans_that_stay(db::Connection& db, const std::vector<
 template <db::Record Row>
 class Hanging {
 public:
+    Hanging() = default;
     /// The rows whose `column` is one of `owners` and that meet `condition`.
     Hanging(db::Connection& from, const char* column, const std::string& condition, const db::Value& owners)
         : column_(column) {
@@ -187,120 +190,163 @@ void clear_lines(db::Connection& db, const std::vector<int>& keys) {
 
 } // namespace
 
-// The challans of the last day that have no bill move into the receiving year, dated its first day. One
-// that has rows which the move would not bring along stays, and is named at the end.
-void cary_chalan(Carry& carry) {
-    const QDate last_day = carry.from_settings.period().to;
-    const QDate first_day = carry.to_settings.period().from;
-    const std::vector<rows::COrder> challans = carry.from.all<rows::COrder>(
-        "SELECT * FROM c_order WHERE date = ? AND bill_no = '' ORDER BY order_no", {last_day});
-    if (challans.empty())
-        return;
-    std::vector<int> keys;
-    for (const rows::COrder& challan : challans)
-        keys.push_back(challan.order_no);
-    const std::map<int, QString> staying = challans_that_stay(carry.from, keys);
+namespace {
 
-    const db::Value challan_keys = db::list(keys);
-    const auto billed =
-        by_owner(carry.from.all<rows::Bsales>("SELECT * FROM bsales WHERE order_no IN (?)", {challan_keys}),
-                 [](const rows::Bsales& row) { return row.order_no; });
-    const auto dispatch = by_owner(
-        carry.from.all<rows::COrder2>("SELECT * FROM c_order2 WHERE order_no IN (?)", {challan_keys}),
-        [](const rows::COrder2& row) { return row.order_no; });
-    const auto lines =
-        by_owner(carry.from.all<rows::COrder1>(
-                     "SELECT * FROM c_order1 WHERE order_no IN (?) ORDER BY s_rec_no", {challan_keys}),
-                 [](const rows::COrder1& row) { return row.order_no; });
-    std::vector<int> line_keys;
-    for (const auto& [order_no, line] : lines)
-        line_keys.push_back(line.s_rec_no);
-    const db::Value line_list = db::list(line_keys);
-    const auto billed_lines =
-        by_owner(carry.from.all<rows::Bsales1>("SELECT * FROM bsales1 WHERE s_rec_no IN (?)", {line_list}),
-                 [](const rows::Bsales1& row) { return row.s_rec_no; });
-    const auto draws = by_owner(
-        carry.from.all<rows::COrder3>(
-            "SELECT * FROM c_order3 WHERE s_rec_no IN (?) AND rec_type = 'S' ORDER BY auto_id", {line_list}),
-        [](const rows::COrder3& row) { return row.s_rec_no; });
+/// The challans that move and all that hangs on them, as the year before held them.
+struct MovingChallans {
+    std::vector<std::pair<rows::COrder, int>> challans; ///< each with its place among the day's challans
+    std::multimap<int, rows::Bsales> billed;
+    std::multimap<int, rows::COrder2> dispatch;
+    std::multimap<int, rows::COrder1> lines;
+    std::multimap<int, rows::Bsales1> billed_lines;
+    std::multimap<int, rows::COrder3> draws;
     std::multimap<std::pair<int, QString>, rows::Narration> notes;
-    for (rows::Narration& note : carry.from.all<rows::Narration>(
-             "SELECT * FROM narration WHERE (ent_type IN ('SP', 'SL') AND s_no IN (?))"
-             " OR (ent_type IN ('RS', 'SV') AND s_no IN (?)) ORDER BY auto_id",
-             {challan_keys, line_list}))
-        notes.emplace(std::pair{note.s_no, note.ent_type}, std::move(note));
+    Hanging<rows::ShipAdr> addresses;
+    Hanging<rows::SlCert> certificates;
+    Hanging<rows::RtlSale> counter_sales;
+    Hanging<rows::PymtMode> payment_modes;
+    Hanging<rows::COrder4> packs;
+    Hanging<rows::ThanDetail> lengths;
+    Hanging<rows::VatEff> tax_effects;
+    Hanging<rows::OthInfo> details;
+    Hanging<rows::OthInfo> line_details;
+    Hanging<rows::PurchJewel> jewellery;
+};
 
-    const Hanging<rows::ShipAdr> addresses(carry.from, "sorc_rec", "sorc_type = 'S'", challan_keys);
-    const Hanging<rows::SlCert> certificates(carry.from, "order_no", "TRUE", challan_keys);
-    const Hanging<rows::RtlSale> counter_sales(carry.from, "order_no", "TRUE", challan_keys);
-    const Hanging<rows::PymtMode> payment_modes(carry.from, "order_no", "TRUE", challan_keys);
-    const Hanging<rows::COrder4> packs(carry.from, "s_rec_no", "TRUE", line_list);
-    const Hanging<rows::ThanDetail> lengths(carry.from, "s_rec_no", "TRUE", line_list);
-    const Hanging<rows::VatEff> tax_effects(carry.from, "sorc_rec", "data_type = 'S'", line_list);
-    // The details of a sale and of its lines, told apart by their kinds as the sale's delete rules tell them.
-    const Hanging<rows::OthInfo> details(
-        carry.from, "src_rec_no",
-        "(src_type = 'S' AND ent_type NOT IN ('SLSC', 'SLSR', 'SLOT', 'VEHI')"
-        " OR ent_type IN ('SLTR', 'SLRF', 'SLDR', 'SLMR', 'SLD1', 'SLD2', 'RSDT'))",
-        challan_keys);
-    const Hanging<rows::OthInfo> line_details(
-        carry.from, "src_rec_no",
-        "(ent_type IN ('SLOT', 'VEHI') OR ent_type = 'SLSC' AND src_type NOT IN ('R', 'O'))", line_list);
-    const Hanging<rows::PurchJewel> jewellery(carry.from, "p_rec_no", "rec_type = 'S'", line_list);
-
-    std::vector<int> moved, moved_lines;
-    int position = 0;
-    for (const rows::COrder& challan : challans) {
-        ++position;
-        if (const auto stays = staying.find(challan.order_no); stays != staying.end()) {
-            carry.left_out << QString("Challan S.No. %1 of %2 stays in the old year: it has %3")
-                                  .arg(challan.s_no)
-                                  .arg(last_day.toString("dd/MM/yyyy"), stays->second);
-            continue;
-        }
+/// Writes the moved challans into the receiving year, dated its first day, and keeps their draws for
+/// `change_p_rec`.
+void write_challans(Carry& carry, const MovingChallans& moving) {
+    const QDate first_day = carry.to_settings.period().from;
+    for (const auto& [challan, position] : moving.challans) {
         // A sale header posts its amounts when they change, so it goes in without them.
         const int order_no =
             db::copy_row(carry.to, challan, {.new_key = true, .without_tag = true},
                          {{"s_no", position}, {"date", first_day}, {"total", 0}, {"cash", 0}});
         carry.to.update("c_order", {{"total", challan.total}, {"cash", challan.cash}}, "order_no = ?",
                         {order_no});
-        for (auto [row, end] = billed.equal_range(challan.order_no); row != end; ++row)
+        for (auto [row, end] = moving.billed.equal_range(challan.order_no); row != end; ++row)
             db::copy_twin(carry.to, row->second, order_no, {.without_tag = true}, {{"date", first_day}});
-        for (auto [row, end] = dispatch.equal_range(challan.order_no); row != end; ++row)
+        for (auto [row, end] = moving.dispatch.equal_range(challan.order_no); row != end; ++row)
             db::copy_row(carry.to, row->second, {}, {{"order_no", order_no}});
-        copy_narrations(carry, notes, challan.order_no, order_no, {"SP", "SL"});
-        addresses.copy(carry.to, challan.order_no, order_no);
-        certificates.copy(carry.to, challan.order_no, order_no);
-        counter_sales.copy(carry.to, challan.order_no, order_no);
-        payment_modes.copy(carry.to, challan.order_no, order_no);
-        details.copy(carry.to, challan.order_no, order_no);
+        copy_narrations(carry, moving.notes, challan.order_no, order_no, {"SP", "SL"});
+        moving.addresses.copy(carry.to, challan.order_no, order_no);
+        moving.certificates.copy(carry.to, challan.order_no, order_no);
+        moving.counter_sales.copy(carry.to, challan.order_no, order_no);
+        moving.payment_modes.copy(carry.to, challan.order_no, order_no);
+        moving.details.copy(carry.to, challan.order_no, order_no);
 
-        for (auto [line, end] = lines.equal_range(challan.order_no); line != end; ++line) {
+        for (auto [line, end] = moving.lines.equal_range(challan.order_no); line != end; ++line) {
             const int s_rec_no = db::copy_row(carry.to, line->second, {.new_key = true, .without_tag = true},
                                               {{"order_no", order_no}, {"p_rec_no", 0}});
-            for (auto [row, last] = billed_lines.equal_range(line->second.s_rec_no); row != last; ++row)
+            for (auto [row, last] = moving.billed_lines.equal_range(line->second.s_rec_no); row != last;
+                 ++row)
                 db::copy_twin(carry.to, row->second, s_rec_no, {.without_tag = true},
                               {{"order_no", order_no}, {"p_rec_no", 0}});
-            copy_narrations(carry, notes, line->second.s_rec_no, s_rec_no, {"RS", "SV"});
-            packs.copy(carry.to, line->second.s_rec_no, s_rec_no);
-            lengths.copy(carry.to, line->second.s_rec_no, s_rec_no);
-            tax_effects.copy(carry.to, line->second.s_rec_no, s_rec_no);
-            line_details.copy(carry.to, line->second.s_rec_no, s_rec_no);
-            jewellery.copy(carry.to, line->second.s_rec_no, s_rec_no);
-            moved_lines.push_back(line->second.s_rec_no);
-            for (auto [draw, last] = draws.equal_range(line->second.s_rec_no); draw != last; ++draw) {
+            copy_narrations(carry, moving.notes, line->second.s_rec_no, s_rec_no, {"RS", "SV"});
+            moving.packs.copy(carry.to, line->second.s_rec_no, s_rec_no);
+            moving.lengths.copy(carry.to, line->second.s_rec_no, s_rec_no);
+            moving.tax_effects.copy(carry.to, line->second.s_rec_no, s_rec_no);
+            moving.line_details.copy(carry.to, line->second.s_rec_no, s_rec_no);
+            moving.jewellery.copy(carry.to, line->second.s_rec_no, s_rec_no);
+            for (auto [draw, last] = moving.draws.equal_range(line->second.s_rec_no); draw != last; ++draw) {
                 rows::COrder3 moved_draw = draw->second;
                 moved_draw.s_rec_no = s_rec_no;
                 carry.moved_draws.push_back(moved_draw);
             }
         }
-        moved.push_back(challan.order_no);
     }
-    // Their rows go with them, and their draws give their quantities back to the batches of the old year.
-    clear_lines(carry.from, moved_lines);
-    const db::SessionFlag cleared(carry.from, "lines_cleared");
-    carry.from.exec("DELETE FROM c_order WHERE order_no IN (?)", {db::list(moved)});
 }
+
+} // namespace
+
+// The challans of the last day that have no bill move into the receiving year, dated its first day. One
+// that has rows which the move would not bring along stays, and is named at the end. They leave the year
+// before at once, so that every later reading there is without them, and go into the receiving year when the
+// function given back is called; none is given back when none moves.
+std::function<void()> take_out_challans(Carry& carry) {
+    const QDate last_day = carry.from_settings.period().to;
+    const std::vector<rows::COrder> challans = carry.from.all<rows::COrder>(
+        "SELECT * FROM c_order WHERE date = ? AND bill_no = '' ORDER BY order_no", {last_day});
+    if (challans.empty())
+        return {};
+    std::vector<int> keys;
+    for (const rows::COrder& challan : challans)
+        keys.push_back(challan.order_no);
+    const std::map<int, QString> staying = challans_that_stay(carry.from, keys);
+
+    // Only the challans that move are read whole.
+    const auto moving = std::make_shared<MovingChallans>();
+    std::vector<int> moved;
+    for (int position = 1; const rows::COrder& challan : challans) {
+        if (const auto stays = staying.find(challan.order_no); stays != staying.end())
+            carry.left_out << QString("Challan S.No. %1 of %2 stays in the old year: it has %3")
+                                  .arg(challan.s_no)
+                                  .arg(last_day.toString("dd/MM/yyyy"), stays->second);
+        else {
+            moving->challans.emplace_back(challan, position);
+            moved.push_back(challan.order_no);
+        }
+        ++position;
+    }
+    if (moved.empty())
+        return {};
+    db::Connection& from = carry.from;
+    const db::Value challan_keys = db::list(moved);
+    moving->billed =
+        by_owner(from.all<rows::Bsales>("SELECT * FROM bsales WHERE order_no IN (?)", {challan_keys}),
+                 [](const rows::Bsales& row) { return row.order_no; });
+    moving->dispatch =
+        by_owner(from.all<rows::COrder2>("SELECT * FROM c_order2 WHERE order_no IN (?)", {challan_keys}),
+                 [](const rows::COrder2& row) { return row.order_no; });
+    moving->lines =
+        by_owner(from.all<rows::COrder1>("SELECT * FROM c_order1 WHERE order_no IN (?) ORDER BY s_rec_no",
+                                         {challan_keys}),
+                 [](const rows::COrder1& row) { return row.order_no; });
+    std::vector<int> moved_lines;
+    for (const auto& [challan, position] : moving->challans)
+        for (auto [line, end] = moving->lines.equal_range(challan.order_no); line != end; ++line)
+            moved_lines.push_back(line->second.s_rec_no);
+    const db::Value line_list = db::list(moved_lines);
+    moving->billed_lines =
+        by_owner(from.all<rows::Bsales1>("SELECT * FROM bsales1 WHERE s_rec_no IN (?)", {line_list}),
+                 [](const rows::Bsales1& row) { return row.s_rec_no; });
+    moving->draws = by_owner(
+        from.all<rows::COrder3>(
+            "SELECT * FROM c_order3 WHERE s_rec_no IN (?) AND rec_type = 'S' ORDER BY auto_id", {line_list}),
+        [](const rows::COrder3& row) { return row.s_rec_no; });
+    for (rows::Narration& note :
+         from.all<rows::Narration>("SELECT * FROM narration WHERE (ent_type IN ('SP', 'SL') AND s_no IN (?))"
+                                   " OR (ent_type IN ('RS', 'SV') AND s_no IN (?)) ORDER BY auto_id",
+                                   {challan_keys, line_list}))
+        moving->notes.emplace(std::pair{note.s_no, note.ent_type}, std::move(note));
+    moving->addresses = Hanging<rows::ShipAdr>(from, "sorc_rec", "sorc_type = 'S'", challan_keys);
+    moving->certificates = Hanging<rows::SlCert>(from, "order_no", "TRUE", challan_keys);
+    moving->counter_sales = Hanging<rows::RtlSale>(from, "order_no", "TRUE", challan_keys);
+    moving->payment_modes = Hanging<rows::PymtMode>(from, "order_no", "TRUE", challan_keys);
+    moving->packs = Hanging<rows::COrder4>(from, "s_rec_no", "TRUE", line_list);
+    moving->lengths = Hanging<rows::ThanDetail>(from, "s_rec_no", "TRUE", line_list);
+    moving->tax_effects = Hanging<rows::VatEff>(from, "sorc_rec", "data_type = 'S'", line_list);
+    // The details of a sale and of its lines, told apart by their kinds as the sale's delete rules tell them.
+    moving->details =
+        Hanging<rows::OthInfo>(from, "src_rec_no",
+                               "(src_type = 'S' AND ent_type NOT IN ('SLSC', 'SLSR', 'SLOT', 'VEHI')"
+                               " OR ent_type IN ('SLTR', 'SLRF', 'SLDR', 'SLMR', 'SLD1', 'SLD2', 'RSDT'))",
+                               challan_keys);
+    moving->line_details = Hanging<rows::OthInfo>(
+        from, "src_rec_no",
+        "(ent_type IN ('SLOT', 'VEHI') OR ent_type = 'SLSC' AND src_type NOT IN ('R', 'O'))", line_list);
+    moving->jewellery = Hanging<rows::PurchJewel>(from, "p_rec_no", "rec_type = 'S'", line_list);
+
+    // Their rows go with them, and their draws give their quantities back to the batches of the old year.
+    clear_lines(from, moved_lines);
+    {
+        const db::SessionFlag cleared(from, "lines_cleared");
+        from.exec("DELETE FROM c_order WHERE order_no IN (?)", {challan_keys});
+    }
+    return [&carry, moving] { write_challans(carry, *moving); };
+}
+
+void cary_chalan(Carry& carry) { take_out_challans(carry)(); }
 
 // The moved challans draw again, each draw on the opening line made for its batch, or on no batch when that
 // got none.

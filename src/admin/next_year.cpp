@@ -127,8 +127,6 @@ void fill_next_year(db::Connection& from, db::Connection& to, const Filling& fil
         db::bulk_copy_table<rows::OthInfo>(from, to, {.new_key = true}, "ent_type = 'PRCO' ORDER BY auto_id");
         db::bulk_copy_table<rows::TaxSlab>(from, to);
     }
-    if (!filling.twin)
-        from.exec("UPDATE led_dbf SET copied = ?", {options.heads ? "Y" : "N"});
     db::bulk_copy_table<rows::Carrier>(from, to);
     db::bulk_copy_table<rows::Godown>(from, to);
     db::bulk_copy_table<rows::Mfg>(from, to);
@@ -164,8 +162,6 @@ void fill_next_year(db::Connection& from, db::Connection& to, const Filling& fil
                                              {"bcase_stk", 0}});
         to.exec("UPDATE product1 SET l_y_code = item_code");
     }
-    if (!filling.twin)
-        from.exec("UPDATE product1 SET copied = ?", {options.items ? "Y" : "N"});
     db::bulk_copy_table<rows::SkDelD>(from, to);
     if (filling.twin)
         db::bulk_copy_table<rows::SlType>(from, to);
@@ -243,6 +239,39 @@ void equip_new_database(const YearRun& run, db::Connection& db) {
     indexes.get();
 }
 
+/// The year before as a new year's run reads it: its transaction on the run's connection, and connections
+/// beside it whose reads see the year as that transaction did when it began, before the run changed
+/// anything there. They begin at one moment: while they begin, a connection of their own holds every table of
+/// the year locked against writing, so that no other writer's commit falls between them.
+struct OldYear {
+    OldYear(const YearRun& run, db::Connection& from)
+        : filler(run.server, from.database()), beside(run.server, from.database()),
+          trial(run.server, from.database()) {
+        run.observe(filler);
+        run.observe(beside);
+        run.observe(trial);
+        std::string tables;
+        for (const QString& table : from.all<QString>(
+                 "SELECT table_name FROM information_schema.tables WHERE table_schema = DATABASE()"
+                 " AND table_type = 'BASE TABLE' ORDER BY table_name"))
+            tables += (tables.empty() ? "" : ", ") + db::quoted_name(table) + " READ";
+        db::Connection lock(run.server, from.database());
+        run.observe(lock);
+        lock.exec("LOCK TABLES " + tables);
+        transaction.emplace(from, db::Reads::from_now);
+        filler_view.emplace(filler);
+        beside_view.emplace(beside);
+        trial_view.emplace(trial);
+        lock.exec("UNLOCK TABLES");
+    }
+
+    db::Connection filler; ///< for the new year's settings and masters
+    db::Connection beside; ///< for the steps (`Carry::from_as_begun`)
+    db::Connection trial;  ///< for the trial balance (`Carry::trial_as_begun`)
+    std::optional<db::Transaction> transaction;
+    std::optional<db::Snapshot> filler_view, beside_view, trial_view;
+};
+
 void drop_quietly(const db::Endpoint& server, const QString& name) {
     try {
         db::drop_database(server, name);
@@ -290,39 +319,80 @@ CarryResult create_next_year(const YearRun& run, const CarryOptions& options) {
             twin = std::make_unique<db::Connection>(run.server, twins.name());
             run.observe(*twin);
         }
-        db::Transaction old_year(from);
-        {
-            db::Transaction filling(to);
-            fill_next_year(from, to, {ccode, open.inf.ccode, twins.made, false}, open.period(), options);
-            filling.commit();
-        }
-        equip_new_database(run, to);
-        if (twin) {
-            db::Connection open_twin(run.server, twins.open_name());
-            db::Transaction filling(*twin);
-            fill_next_year(open_twin, *twin, {twins.made, twins.open, 0, true}, open.period(), options);
-            filling.commit();
-            equip_new_database(run, *twin);
-        }
+        OldYear old_year(run, from);
+        // The master rows that the new year gets are marked as carried in the year before.
+        from.exec("UPDATE led_dbf SET copied = ?", {options.heads ? "Y" : "N"});
+        from.exec("UPDATE product1 SET copied = ?", {options.items ? "Y" : "N"});
 
-        const YearSettings next = YearSettings::read(to);
-        db::Transaction new_year(to);
-        std::optional<db::Transaction> twin_year;
-        if (twin)
-            twin_year.emplace(*twin);
+        YearSettings next;
+        std::optional<db::Transaction> new_year, twin_year;
+        // The new year's stock is rebuilt from its lines and draws once it is committed, so the triggers of
+        // its batches and draws need not post what the steps write meanwhile. The twin is not rebuilt, and
+        // its triggers post as ever.
+        std::optional<db::SessionFlag> rebuilt_after;
         Carry carry{from, open, to, next, CarryMode::NewYear, run.side, run.progress};
         carry.warn_of_false_accounts = run.warn_of_false_accounts;
         carry.free_goods_left = run.free_goods_left;
         carry.twin = twin.get();
-        {
-            // The new year's stock is rebuilt from its lines and draws once it is committed, so the triggers
-            // of its batches and draws need not post what the steps write meanwhile. The twin is not rebuilt,
-            // and its triggers post as ever.
-            const db::SessionFlag rebuilt_after(to, "stock_posted");
+        carry.from_as_begun = &old_year.beside;
+        carry.trial_as_begun = &old_year.trial;
+        carry.batch_list_carried = options.batch_list && (options.items || !options.stock);
+        // Without a twin, the batch list goes into the new year by a connection and a transaction of its own
+        // once the year is equipped: the year counts as absent until the run is whole all the same.
+        std::future<void> listing;
+        const auto list_batches = [&] {
+            db::Connection lister(run.server, name);
+            run.observe(lister);
+            db::Transaction listed(lister);
+            Carry into_list{from, open, lister, next, CarryMode::NewYear, run.side, {}};
+            cary_batch_list(into_list, old_year.filler);
+            listed.commit();
+        };
+        // The new databases are filled and equipped, and the batch list written into them, on a thread of
+        // their own, which reads the year before through a connection of its own; the steps meanwhile work in
+        // the year before alone until they need the new year.
+        std::future<void> making = std::async(std::launch::async, [&] {
+            {
+                db::Transaction filling(to);
+                fill_next_year(old_year.filler, to, {ccode, open.inf.ccode, twins.made, false}, open.period(),
+                               options);
+                filling.commit();
+            }
+            equip_new_database(run, to);
+            if (twin) {
+                db::Connection open_twin(run.server, twins.open_name());
+                db::Transaction filling(*twin);
+                fill_next_year(open_twin, *twin, {twins.made, twins.open, 0, true}, open.period(), options);
+                filling.commit();
+                equip_new_database(run, *twin);
+            }
+            next = YearSettings::read(to);
+            new_year.emplace(to);
+            if (twin)
+                twin_year.emplace(*twin);
+            rebuilt_after.emplace(to, "stock_posted");
+            if (carry.batch_list_carried && twin)
+                cary_batch_list(carry, old_year.filler);
+            else if (carry.batch_list_carried)
+                listing = std::async(std::launch::async, list_batches);
+        });
+        carry.receiving_ready = [&making] {
+            if (making.valid())
+                making.get();
+        };
+        try {
             run_steps(carry, options);
+        } catch (...) {
+            // The thread uses the new databases until it ends.
+            if (making.valid())
+                making.wait();
+            throw;
         }
+        rebuilt_after.reset();
+        if (listing.valid())
+            listing.get();
         from.update("compinfo", {{"nextcode", ccode}}, "TRUE");
-        new_year.commit();
+        new_year->commit();
         if (twin_year)
             twin_year->commit();
         run.progress("Correcting Stocks in New Year");
@@ -345,7 +415,7 @@ CarryResult create_next_year(const YearRun& run, const CarryOptions& options) {
             db::finish_database_in(from, twins.name());
         }
         db::finish_database_in(from, name);
-        old_year.commit();
+        old_year.transaction->commit();
         result.left_out = std::move(carry.left_out);
     } catch (...) {
         drop_quietly(run.server, name);

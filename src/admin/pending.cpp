@@ -209,13 +209,14 @@ void carry_returns(Carry& carry, const std::string& kinds, bool by_credit) {
         twin = TwinCodes{carry.twin_accounts(), carry.twin_items()};
     const std::set<int> copies = keys_of(carry.to, "SELECT return_no FROM return1");
     ReturnLines lines{{}, links_of(carry.to, "R2"), keys_of(carry.to, "SELECT rt_rec_no FROM return2")};
-    for (rows::Return2& line : carry.from.all<rows::Return2>(
+    for (rows::Return2& line : carry.as_begun().all<rows::Return2>(
              "SELECT l.* FROM return2 l JOIN return1 r USING (return_no) WHERE r.salepur IN (" + kinds +
              ") ORDER BY l.rt_rec_no"))
         lines.of_return.emplace(line.return_no, std::move(line));
     std::set<int> still_there;
-    for (const rows::Return1& old : carry.from.all<rows::Return1>("SELECT * FROM return1 WHERE salepur IN (" +
-                                                                  kinds + ") ORDER BY return_no")) {
+    int pending_count = 0;
+    for (const rows::Return1& old : carry.as_begun().all<rows::Return1>(
+             "SELECT * FROM return1 WHERE salepur IN (" + kinds + ") ORDER BY return_no")) {
         still_there.insert(old.return_no);
         const bool pending = by_credit ? old.credit_nt != 1 : old.status != '1';
         const auto link = links.find(old.return_no);
@@ -229,6 +230,7 @@ void carry_returns(Carry& carry, const std::string& kinds, bool by_credit) {
             carry.left_out << name_of_return(old) + ": its party is not in the new year";
             continue;
         }
+        ++pending_count;
         const db::Assignments values = db::copied_values(old, {.new_key = true, .without_tag = true},
                                                          {{"ledcode", accounts.at(old.ledcode)},
                                                           {"against", translated(accounts, old.against)},
@@ -363,8 +365,8 @@ bool note_is_pending(const NoteLines& lines, const rows::Return1& note, const ro
 void carry_notes(Carry& carry) {
     const std::map<int, int> links = links_of(carry.to, "R1");
     const CodeMap accounts = carry.accounts();
-    const std::map<int, rows::RctDet> advances = advances_of(carry.from, 'R');
-    const NoteLines lines = lines_of_notes(carry.from);
+    const std::map<int, rows::RctDet> advances = advances_of(carry.as_begun(), 'R');
+    const NoteLines lines = lines_of_notes(carry.as_begun());
     const std::set<int> copies = keys_of(carry.to, "SELECT return_no FROM return1");
     const std::map<int, Decimal> sums = split_sums(carry.to, DocumentKind::Return);
     std::optional<TwinCodes> twin;
@@ -373,7 +375,7 @@ void carry_notes(Carry& carry) {
     // A note deleted in the year before since it was carried is found by no note of it, and so left to be
     // taken out with those that are no longer pending.
     std::vector<rows::Return1> notes =
-        carry.from.all<rows::Return1>("SELECT * FROM return1 WHERE salepur = 'L' ORDER BY return_no");
+        carry.as_begun().all<rows::Return1>("SELECT * FROM return1 WHERE salepur = 'L' ORDER BY return_no");
     const std::set<int> note_copies = keys_of(carry.to, "SELECT return_no FROM return1 WHERE salepur = 'L'");
     std::set<int> still_there;
     for (const rows::Return1& note : notes)
@@ -441,7 +443,7 @@ QString name_of_payment(const rows::Draft& payment) {
 void carry_payments(Carry& carry) {
     const std::map<int, int> links = links_of(carry.to, "DR");
     const CodeMap accounts = carry.accounts();
-    const std::map<int, rows::RctDet> advances = advances_of(carry.from, 'D');
+    const std::map<int, rows::RctDet> advances = advances_of(carry.as_begun(), 'D');
     const std::set<int> copies = keys_of(carry.to, "SELECT d_rec_no FROM draft");
     const std::map<int, Decimal> sums = split_sums(carry.to, DocumentKind::Draft);
     std::optional<TwinCodes> twin;
@@ -461,7 +463,7 @@ void carry_payments(Carry& carry) {
         remove(carry.to, copy, copy_exists);
     };
     const std::vector<rows::Draft> payments =
-        carry.from.all<rows::Draft>("SELECT * FROM draft WHERE dd_nature = 'O' ORDER BY d_rec_no");
+        carry.as_begun().all<rows::Draft>("SELECT * FROM draft WHERE dd_nature = 'O' ORDER BY d_rec_no");
     std::set<int> still_there;
     for (const rows::Draft& payment : payments)
         still_there.insert(payment.d_rec_no);

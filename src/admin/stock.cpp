@@ -14,8 +14,10 @@
 #include <algorithm>
 #include <functional>
 #include <future>
+#include <memory>
 #include <optional>
 #include <set>
+#include <utility>
 
 namespace admin {
 
@@ -488,35 +490,45 @@ void carry_notes_and_serials(Carry& carry, const std::vector<OpeningLine>& openi
 
 } // namespace
 
-// The closing stock of every batch becomes an opening line of the receiving year under the same terms,
-// linked to the line that it came from; a later run brings those lines up to date. Everything that the loop
-// needs is read before it, and the lines go in by bulk statements whose updates the triggers post. Once all
-// that the step needs of the year before is read, the year before's trial balance is started beside the
-// writing (`start_trial_balance`). The batch list, when it is carried too, is written meanwhile beside the
-// statement (`carry_batch_list_apart`).
-void cary_stock(Carry& carry, bool with_batch_list) {
-    carry.progress("Running Query");
-    // What the step reads of the receiving year and the twin it reads first, so that the batch list can be
-    // written there beside the statement, which reads only the year before.
-    std::map<int, rows::LYFile> links;
-    for (const rows::LYFile& link :
-         carry.to.all<rows::LYFile>("SELECT * FROM l_y_file WHERE ent_type = 'P1'"))
-        links.emplace(link.l_y_code, link);
-    std::map<int, rows::Purch1> lines, current;
-    for (rows::Purch1& line : carry.to.all<rows::Purch1>("SELECT * FROM purch1"))
-        current.emplace(line.p_rec_no, std::move(line));
-    const auto side_b_now = carry.to.all<int>("SELECT p_rec_no FROM bpurch1");
-    const std::set<int> has_side_b(side_b_now.begin(), side_b_now.end());
-    const auto drawn_lines = carry.to.all<int>("SELECT DISTINCT p_rec_no FROM c_order3 WHERE p_rec_no > 0");
-    const std::set<int> drawn_on(drawn_lines.begin(), drawn_lines.end());
-    const CodeMap items = carry.items();
-    int last_line = current.empty() ? 0 : current.rbegin()->first;
-    TwinStock twin(carry);
-    last_line = std::max(last_line, twin.last_line);
-    std::future<void> listing;
-    if (with_batch_list)
-        listing = carry_batch_list_apart(carry);
+namespace {
 
+/// What the stock step reads of the year before's purchase lines: the lines by their keys, the terms of their
+/// purchases, the first terms that its own opening lines kept, and the lines' side B copies.
+struct OldLines {
+    std::map<int, rows::Purch1> lines;
+    std::map<int, PurchaseTerms> purchases;
+    std::map<int, rows::LYStk> earlier_terms;
+    std::map<int, rows::Bpurch1> side_b;
+};
+
+/// Reads the lines of `wanted` through `db`, or every line when it names none or more than can be named.
+OldLines read_old_lines(db::Connection& db, const std::set<int>* wanted) {
+    OldLines old;
+    const bool every_line = !wanted || wanted->size() > 50'000;
+    const std::string of_lines = every_line ? "TRUE" : "p_rec_no IN (?) OR LTRIM(short_qnt) LIKE '-%'";
+    const db::Values wanted_lines = every_line ? db::Values{} : db::Values{db::list(*wanted)};
+    for (rows::Purch1& line : db.all<rows::Purch1>("SELECT * FROM purch1 WHERE " + of_lines, wanted_lines))
+        old.lines.emplace(line.p_rec_no, std::move(line));
+    db.each<PurchaseTerms>(
+        "SELECT pno, invno, invsedt, invrcvdt, ledcode, cash_dis, is_gst, vat_on FROM purchase", {},
+        [&](const PurchaseTerms& purchase) { old.purchases.emplace(purchase.pno, purchase); });
+    for (rows::LYStk& terms : db.all<rows::LYStk>("SELECT * FROM l_y_stk"))
+        old.earlier_terms.emplace(terms.t_p_rec_no, std::move(terms));
+    // The side B copies of the lines read, named by their keys: the server finds them at once where it would
+    // go through the lines again.
+    std::vector<int> read_lines;
+    for (const auto& [key, line] : old.lines)
+        read_lines.push_back(key);
+    for (rows::Bpurch1& line :
+         every_line
+             ? db.all<rows::Bpurch1>("SELECT * FROM bpurch1 WHERE p_rec_no IN (SELECT p_rec_no FROM purch1)")
+             : db.all<rows::Bpurch1>("SELECT * FROM bpurch1 WHERE p_rec_no IN (?)", {db::list(read_lines)}))
+        old.side_b.emplace(line.p_rec_no, std::move(line));
+    return old;
+}
+
+/// The closing stock of every batch of the year before, as the statement gives it on the side in use.
+std::vector<stock::BatchRow> closing_stock(Carry& carry) {
     const Year year = carry.from_year();
     stock::StatementOptions options;
     options.period = carry.from_settings.period();
@@ -532,43 +544,84 @@ void cary_stock(Carry& carry, bool with_batch_list) {
         const auto caption = captions.find(step);
         carry.progress(caption == captions.end() ? step : caption->second, done, total);
     });
-    const std::vector<stock::BatchRow> batches = stock::batch_stock(year, options, statement_progress);
+    std::vector<stock::BatchRow> batches = stock::batch_stock(year, options, statement_progress);
+    return batches;
+}
+
+} // namespace
+
+struct StockAhead {
+    std::vector<stock::BatchRow> batches;
+    OldLines old;
+};
+
+std::shared_ptr<StockAhead> read_stock_ahead(Carry& carry) {
+    carry.progress("Running Query");
+    // Every line is read, since the links of an earlier run, which name lines to read, are in the receiving
+    // year; a second connection reads them beside the statement.
+    std::future<OldLines> beside;
+    if (carry.from_as_begun)
+        beside = std::async(std::launch::async,
+                            [&carry] { return read_old_lines(*carry.from_as_begun, nullptr); });
+    auto ahead = std::make_shared<StockAhead>();
+    ahead->batches = closing_stock(carry);
+    ahead->old = beside.valid() ? beside.get() : read_old_lines(carry.from, nullptr);
+    return ahead;
+}
+
+// The closing stock of every batch becomes an opening line of the receiving year under the same terms,
+// linked to the line that it came from; a later run brings those lines up to date. Everything that the loop
+// needs is read before it, and the lines go in by bulk statements whose updates the triggers post. Once all
+// that the step needs of the year before is read, the year before's trial balance is started beside the
+// writing (`start_trial_balance`). The batch list, when it is carried too, is written meanwhile beside the
+// statement (`carry_batch_list_apart`).
+void cary_stock(Carry& carry, bool with_batch_list, const std::shared_ptr<StockAhead>& ahead) {
+    if (!ahead)
+        carry.progress("Running Query");
+    // What the step reads of the receiving year and the twin it reads first, so that the batch list can be
+    // written there beside the statement, which reads only the year before.
+    std::map<int, rows::LYFile> links;
+    for (const rows::LYFile& link :
+         carry.to.all<rows::LYFile>("SELECT * FROM l_y_file WHERE ent_type = 'P1'"))
+        links.emplace(link.l_y_code, link);
+    std::map<int, rows::Purch1> current;
+    for (rows::Purch1& line : carry.to.all<rows::Purch1>("SELECT * FROM purch1"))
+        current.emplace(line.p_rec_no, std::move(line));
+    const auto side_b_now = carry.to.all<int>("SELECT p_rec_no FROM bpurch1");
+    const std::set<int> has_side_b(side_b_now.begin(), side_b_now.end());
+    const auto drawn_lines = carry.to.all<int>("SELECT DISTINCT p_rec_no FROM c_order3 WHERE p_rec_no > 0");
+    const std::set<int> drawn_on(drawn_lines.begin(), drawn_lines.end());
+    const CodeMap items = carry.items();
+    int last_line = current.empty() ? 0 : current.rbegin()->first;
+    TwinStock twin(carry);
+    last_line = std::max(last_line, twin.last_line);
+    std::future<void> listing;
+    if (with_batch_list)
+        listing = carry_batch_list_apart(carry);
+
+    const Year year = carry.from_year();
+    const std::vector<stock::BatchRow> batches = ahead ? std::move(ahead->batches) : closing_stock(carry);
     carry.progress("Calculating Stock");
 
     // Of the year before, only the lines that may hold something at the close and those that an earlier run
     // carried are read whole, when they are few enough to be named: a line holds its closing less what it
     // received short.
-    std::set<int> wanted;
-    for (const stock::BatchRow& batch : batches)
-        if (batch.cl_qnt > Decimal())
-            wanted.insert(batch.p_rec_no);
-    for (const auto& [old_line, link] : links)
-        wanted.insert(old_line);
-    const bool every_line = wanted.size() > 50'000;
-    const std::string of_lines = every_line ? "TRUE" : "p_rec_no IN (?) OR LTRIM(short_qnt) LIKE '-%'";
-    const db::Values wanted_lines = every_line ? db::Values{} : db::Values{db::list(wanted)};
-    for (rows::Purch1& line :
-         carry.from.all<rows::Purch1>("SELECT * FROM purch1 WHERE " + of_lines, wanted_lines))
-        lines.emplace(line.p_rec_no, std::move(line));
-    std::map<int, PurchaseTerms> purchases;
-    carry.from.each<PurchaseTerms>(
-        "SELECT pno, invno, invsedt, invrcvdt, ledcode, cash_dis, is_gst, vat_on FROM purchase", {},
-        [&](const PurchaseTerms& purchase) { purchases.emplace(purchase.pno, purchase); });
-    std::map<int, rows::LYStk> earlier_terms;
-    for (rows::LYStk& terms : carry.from.all<rows::LYStk>("SELECT * FROM l_y_stk"))
-        earlier_terms.emplace(terms.t_p_rec_no, std::move(terms));
-    // The side B copies of the lines read, named by their keys: the server finds them at once where it would
-    // go through the lines again.
-    std::vector<int> read_lines;
-    for (const auto& [key, line] : lines)
-        read_lines.push_back(key);
-    std::map<int, rows::Bpurch1> side_b;
-    for (rows::Bpurch1& line :
-         every_line ? carry.from.all<rows::Bpurch1>(
-                          "SELECT * FROM bpurch1 WHERE p_rec_no IN (SELECT p_rec_no FROM purch1)")
-                    : carry.from.all<rows::Bpurch1>("SELECT * FROM bpurch1 WHERE p_rec_no IN (?)",
-                                                    {db::list(read_lines)}))
-        side_b.emplace(line.p_rec_no, std::move(line));
+    OldLines old;
+    if (ahead) {
+        old = std::move(ahead->old);
+    } else {
+        std::set<int> wanted;
+        for (const stock::BatchRow& batch : batches)
+            if (batch.cl_qnt > Decimal())
+                wanted.insert(batch.p_rec_no);
+        for (const auto& [old_line, link] : links)
+            wanted.insert(old_line);
+        old = read_old_lines(carry.from, &wanted);
+    }
+    std::map<int, rows::Purch1>& lines = old.lines;
+    const std::map<int, PurchaseTerms>& purchases = old.purchases;
+    const std::map<int, rows::LYStk>& earlier_terms = old.earlier_terms;
+    std::map<int, rows::Bpurch1>& side_b = old.side_b;
     // The loop may take lines out of the receiving year and the twin, whose connections are then free again.
     if (listing.valid())
         listing.get();
@@ -629,9 +682,11 @@ void cary_stock(Carry& carry, bool with_batch_list) {
         openings.push_back(opening);
     }
 
+    // The negative stock step reads what it needs of both years now, while their connections are free.
+    const std::function<void()> negative_stock = prepare_batch_neg_stock(carry);
     // The lines that lose their batch, and the links and first terms of the opening lines, do not wait for
     // the free goods: they go into the receiving year on a thread of their own while the year before is read
-    // for those.
+    // for those, and so does the work that the run gives to be done beside (`Carry::beside_free_goods`).
     std::future<void> first_writing = std::async(std::launch::async, [&] {
         // A batch carried before that the statement no longer holds (its purchase deleted or cancelled, or
         // its line without stock effect) has nothing left, as one that came down to 0 has. On side B the
@@ -660,6 +715,8 @@ void cary_stock(Carry& carry, bool with_batch_list) {
             link_rows.add({"P1", old_line, number});
         link_rows.finish();
         write_first_terms(carry, openings, purchases, earlier_terms);
+        if (carry.beside_free_goods)
+            std::exchange(carry.beside_free_goods, nullptr)();
     });
 
     if (carry.free_goods_left) {
@@ -675,15 +732,13 @@ void cary_stock(Carry& carry, bool with_batch_list) {
     // The rest of the step reads nothing more of the year before, whose connection is then free for its
     // trial balance while the receiving year is written.
     const OldNotesAndSerials old_notes_and_serials = read_notes_and_serials(carry.from);
+    start_trial_balance(carry);
     first_writing.get();
     carry.progress("Writing Opening Stock");
-    const std::function<void()> negative_stock = prepare_batch_neg_stock(carry);
-    start_trial_balance(carry);
 
     const auto terms_for = [&](const OpeningLine& opening) {
         return first_terms(opening, purchases, earlier_terms);
     };
-    write_first_terms(carry, openings, purchases, earlier_terms);
 
     // Into a year that is being made the lines go with their quantities at once: its stock is rebuilt from
     // them when the carry ends. Into a year in use a new line goes in empty, with its side B copy, and the
