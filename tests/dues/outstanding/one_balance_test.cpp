@@ -1024,8 +1024,11 @@ private:
     /// The journal book of each period gives each account what its ledger takes in that period from the
     /// journal vouchers.
     void hold_journal_book() {
+        // A ledger posts a line against the counter lines of its voucher, whose keys it shows; in a voucher
+        // of item lines with a pair of accounts beside them, those may be item lines.
         std::set<QString> journal;
-        for (const int line : year_.db.all<int>("SELECT v_rec_no FROM vouchar WHERE transact = 'J'"))
+        for (const int line : year_.db.all<int>("SELECT v_rec_no FROM vouchar WHERE vno IN "
+                                                "(SELECT vno FROM vouchar WHERE transact = 'J')"))
             journal.insert(QString("V") + QString::number(line));
         for (std::size_t day = 0; day < days_.size(); ++day) {
             const Period period = period_to(day);
