@@ -32,6 +32,17 @@ struct StockRebuild : StoredStock {
     void spoil_totals() { db.exec("UPDATE product1 SET stock_qnt = 99, bstock_qnt = 99, brk_stock = 99"); }
     QString mark() { return row("regen_stk", "compinfo"); }
 
+    /// A check draws the lines to the `checked` figures, and a second, with no line marked to be drawn
+    /// afresh, keeps them so and marks none.
+    void expect_checks_keep(const std::function<QString()>& figures, const QString& checked) {
+        check();
+        EXPECT_EQ(figures(), checked);
+        db.exec("UPDATE compinfo SET regen_stk = ''");
+        check();
+        EXPECT_EQ(figures(), checked);
+        EXPECT_EQ(mark(), "") << "no line was drawn afresh";
+    }
+
     /// Makes each statement of a correction fail in turn, up to its commit.
     void attack(const std::function<void()>& correction, const QString& assurance) {
         ScriptedPrompter prompter;
@@ -227,12 +238,7 @@ TEST_F(StockRebuild, PacksAfterLooseUnitsGetWhatTheLooseUnitsLeave) {
     // The first check draws the waiting loose units at its end, after the packs; the second replays them at
     // their own date, before the packs. 3 - 0.167 - 0.167 - 0.667 - 2 packs, and 18 - 6 - 12 units.
     const QString drawn = "B1|1 B1|1 B1|4 B1|2 -0.001|0 -0.001|0";
-    check();
-    EXPECT_EQ(figures(), drawn);
-    db.exec("UPDATE compinfo SET regen_stk = ''");
-    check();
-    EXPECT_EQ(figures(), drawn);
-    EXPECT_EQ(mark(), "") << "no line was drawn afresh";
+    expect_checks_keep(figures, drawn);
     regenerate();
     EXPECT_EQ(figures(), drawn);
 }
@@ -257,12 +263,7 @@ TEST_F(StockRebuild, LooseUnitsOfAnotherBoxFitWhatTheirPacksTakeAtThreePlaces) {
     // The last line keeps its draw, and the first two take the batch's 0.9 and 0.1 packs at the end: 12 -
     // 0.0048 - 10.8 - 1.2 loose units.
     const QString checked = "B1|0.9 B1|1 B1|0.004 0|-0.0048 0";
-    check();
-    EXPECT_EQ(figures(), checked);
-    db.exec("UPDATE compinfo SET regen_stk = ''");
-    check();
-    EXPECT_EQ(figures(), checked);
-    EXPECT_EQ(mark(), "") << "no line was drawn afresh";
+    expect_checks_keep(figures, checked);
     // Drawn in date order, the last finds no pack left.
     regenerate();
     EXPECT_EQ(figures(), "B1|0.9 B1|1 -|0.004 0|0 0");
@@ -286,12 +287,7 @@ TEST_F(StockRebuild, LooseUnitsOfTheBatchsOwnBoxFitWhereTheirPacksAreThere) {
     };
 
     const QString checked = "B1|2 B1|0.667 B1|6 0|-0.002 0";
-    check();
-    EXPECT_EQ(figures(), checked);
-    db.exec("UPDATE compinfo SET regen_stk = ''");
-    check();
-    EXPECT_EQ(figures(), checked);
-    EXPECT_EQ(mark(), "") << "no line was drawn afresh";
+    expect_checks_keep(figures, checked);
     // Drawn in date order, the last line finds 5.998 units, of which its two places take 5.99.
     regenerate();
     EXPECT_EQ(figures(), "B1|2 B1|0.667 B1|5.99 -|0.01 0.002|0.008 0.002");
@@ -308,12 +304,7 @@ TEST_F(StockRebuild, LinesWithAMisfitGiveBackWhatTheyTookBeforeAnyIsDrawnAgain) 
     const int of_b = sale(zinc, "2025-04-20", 5).from(0, 5).batch("B2", "122027", 50).save().lines[0];
     const int any = sale(zinc, "2025-04-25", 5).from(0, 1).from(b, 4).batch("", "122027", 50).save().lines[0];
     const auto figures = [&] { return draws(of_b) + ' ' + draws(any) + ' ' + left(a) + ' ' + left(b); };
-    check();
-    EXPECT_EQ(figures(), "B2|5 A1|5 0|0 0|0");
-    db.exec("UPDATE compinfo SET regen_stk = ''");
-    check();
-    EXPECT_EQ(figures(), "B2|5 A1|5 0|0 0|0");
-    EXPECT_EQ(mark(), "") << "no line was drawn afresh";
+    expect_checks_keep(figures, "B2|5 A1|5 0|0 0|0");
 }
 
 TEST_F(StockRebuild, AnItemIsRebuiltAlone) {

@@ -369,9 +369,8 @@ void expect_estimates_given_batches_agree(db::Connection& db, const std::vector<
     };
     const std::vector<int> below_before = batches_below_nothing();
     // Books whose sales without a batch all wait for goods that no batch holds (their batches written off or
-    // sold) have nothing to give.
-    if (give_batches_to_estimates(year) == 0)
-        GTEST_SKIP() << "No sale without a batch finds a batch with stock";
+    // sold) have nothing to give, and their lists are held all the same.
+    give_batches_to_estimates(year);
     expect_none(samples::stock_faults(db));
     std::vector<std::string> faults;
     for (const int batch : batches_below_nothing())
