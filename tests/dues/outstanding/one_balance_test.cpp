@@ -1146,11 +1146,11 @@ void write_voucher_lines(samples::Books& books, const std::vector<VoucherLine>& 
 }
 
 /// What a party's open items come to in its outstanding as on a day (the year's last day where none is
-/// given), with what stands on account beside them.
-Decimal owed_on(const Year& year, int party, bool supplier, QDate as_on = {}) {
+/// given), with what stands on account beside them; of one bill series where `series` is given.
+Decimal owed_on(const Year& year, int party, bool supplier, QDate as_on = {}, int series = 0) {
     Decimal owed;
     const OutstandingRequest request{
-        .as_on = as_on, .parties = {{.ledcode = party}}, .with_unadjusted = true};
+        .as_on = as_on, .parties = {{.ledcode = party}}, .with_unadjusted = true, .series = series};
     for (const OutstandingRow& row :
          (supplier ? supplier_outstanding : customer_outstanding)(year, request).rows)
         if (row.kind == RowKind::Item)
@@ -1846,15 +1846,7 @@ TEST(OneBalance, InOneSeriesASplitAgainstALaterBillStandsOnAccountUntilItsDay) {
         .save();
     const Year year = company.year();
     for (const auto& [as_on, owed] : {std::pair("2025-07-31", -200), {"2026-03-31", 400}}) {
-        Decimal open;
-        for (const OutstandingRow& row : customer_outstanding(year, {.as_on = day(as_on),
-                                                                    .parties = {{.ledcode = asha}},
-                                                                    .with_unadjusted = true,
-                                                                    .series = series})
-                                             .rows)
-            if (row.kind == RowKind::Item)
-                open += row.outstanding();
-        EXPECT_EQ(open, owed) << as_on;
+        EXPECT_EQ(owed_on(year, asha, false, day(as_on), series), owed) << as_on;
         Decimal ledger;
         const ledger::Ledger built = ledger::build_ledger(year, {asha}, {.series = series});
         ledger = built.r_op_bal();
@@ -1893,14 +1885,7 @@ TEST(OneBalance, InOneSeriesWhatItsReceiptSetsAgainstItemsOfNoSeriesStandsOnAcco
     books.credit_note_to(asha, "2025-07-22", rent).amount(50).settles(bill, 50).save();
     const Year year = company.year();
     for (const auto& [of_series, owed] : {std::pair(series, -300), {0, 850}}) {
-        Decimal open;
-        for (const OutstandingRow& row :
-             customer_outstanding(
-                 year, {.parties = {{.ledcode = asha}}, .with_unadjusted = true, .series = of_series})
-                 .rows)
-            if (row.kind == RowKind::Item)
-                open += row.outstanding();
-        EXPECT_EQ(open, owed) << of_series;
+        EXPECT_EQ(owed_on(year, asha, false, {}, of_series), owed) << of_series;
         EXPECT_EQ(ledger::build_ledger(year, {asha}, {.series = of_series}).closing_balance(), owed)
             << of_series;
     }

@@ -465,7 +465,7 @@ TEST_P(RandomBooks, EveryLedgerOpensAndClosesWhereItsRowsStand) {
 
     const QDate start = company.year().settings.inf.finyr;
     const Coverage coverage{
-        .items = codes(db, "SELECT item_code FROM product1 WHERE grp_prod = 'P' ORDER BY 1"),
+        .items = goods_items(db),
         .units = every_unit,
         .branches = {0, 1, 2},
         .parties = codes(db, "SELECT ledcode FROM led_dbf WHERE group_code IN ('31', '32') ORDER BY 1"),
@@ -481,8 +481,7 @@ TEST_P(RandomBooks, EveryLedgerOpensAndClosesWhereItsRowsStandWhereSalesWithoutA
     db::Connection& db = company.db();
 
     const QDate start = company.year().settings.inf.finyr;
-    const Coverage coverage{.items =
-                                codes(db, "SELECT item_code FROM product1 WHERE grp_prod = 'P' ORDER BY 1"),
+    const Coverage coverage{.items = goods_items(db),
                             .units = {QuantityOn::Primary},
                             .branches = {0, 1},
                             .froms = {start.addDays(60), start.addDays(200)},
@@ -498,8 +497,7 @@ TEST_P(RandomBooks, EveryLedgerOpensAndClosesWhereItsRowsStandWithPurchasesDated
 
     const QDate start = company.year().settings.inf.finyr;
     date_bills_apart_from_their_goods(company);
-    const Coverage coverage{.items =
-                                codes(db, "SELECT item_code FROM product1 WHERE grp_prod = 'P' ORDER BY 1"),
+    const Coverage coverage{.items = goods_items(db),
                             .units = every_unit,
                             .branches = {0, 2},
                             .froms = {start.addDays(45), start.addDays(160), start.addDays(300)},
@@ -526,7 +524,7 @@ TEST(EarlierBooks, EveryLedgerOpensAndClosesWhereItsRowsStand) {
 
     const QDate start = YearSettings::read(db).inf.finyr;
     const Coverage coverage{
-        .items = codes(db, "SELECT item_code FROM product1 WHERE grp_prod = 'P' ORDER BY 1 LIMIT 6"),
+        .items = goods_items(db, 6),
         .units = every_unit,
         .parties =
             codes(db, "SELECT ledcode FROM led_dbf WHERE group_code IN ('31', '32') ORDER BY 1 LIMIT 4"),

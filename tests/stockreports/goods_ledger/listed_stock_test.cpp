@@ -294,9 +294,7 @@ TEST_P(RandomListedStock, EveryListShowsTheLedgersStock) {
     TestCompany company;
     write_random_books(company, GetParam());
     db::Connection& db = company.db();
-    expect_none(listed_faults(db,
-                              db.all<int>("SELECT item_code FROM product1 WHERE grp_prod = 'P' ORDER BY 1"),
-                              {45, 160, 300}, {0, 1, 2}));
+    expect_none(listed_faults(db, goods_items(db), {45, 160, 300}, {0, 1, 2}));
 }
 
 /// A company that keeps batch-wise stock, whose rebuild writes that table beside the batches.
@@ -305,8 +303,7 @@ TEST_P(RandomListedStock, EveryListShowsTheLedgersStockWhereStockIsKeptBatchWise
     write_random_books(company, GetParam());
     db::Connection& db = company.db();
     db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
-    expect_none(listed_faults(
-        db, db.all<int>("SELECT item_code FROM product1 WHERE grp_prod = 'P' ORDER BY 1"), {160}));
+    expect_none(listed_faults(db, goods_items(db), {160}));
 }
 
 /// A company that counts sales without a batch neither in its item totals nor in its stock reports.
@@ -314,9 +311,7 @@ TEST_P(RandomListedStock, EveryListShowsTheLedgersStockWhereSalesWithoutABatchDo
     TestCompany company;
     write_random_books(company, GetParam());
     db::Connection& db = company.db();
-    expect_none(listed_faults(db,
-                              db.all<int>("SELECT item_code FROM product1 WHERE grp_prod = 'P' ORDER BY 1"),
-                              {45, 300}, {0, 1}, false));
+    expect_none(listed_faults(db, goods_items(db), {45, 300}, {0, 1}, false));
 }
 
 /// Gives every sale line of the estimate report a batch as its window does: the first batch that its pick
@@ -387,9 +382,7 @@ TEST_P(RandomListedStock, EveryListShowsTheLedgersStockOnceSalesWithoutABatchAre
     TestCompany company;
     write_random_books(company, GetParam());
     db::Connection& db = company.db();
-    expect_estimates_given_batches_agree(
-        db, db.all<int>("SELECT item_code FROM product1 WHERE grp_prod = 'P' ORDER BY 1"), {45, 300},
-        {0, 1, 2});
+    expect_estimates_given_batches_agree(db, goods_items(db), {45, 300}, {0, 1, 2});
 }
 
 /// A godown's stock statement holds each of its batches at the stock that the whole statement gives it, on
@@ -454,9 +447,7 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RandomListedStock, testing::Range(1U, seed_count
 TEST(EarlierListedStock, EveryListShowsTheLedgersStock) {
     TestCompany company;
     db::Connection db{test_server(), earlier_small_year(company)};
-    expect_none(listed_faults(
-        db, db.all<int>("SELECT item_code FROM product1 WHERE grp_prod = 'P' ORDER BY 1 LIMIT 12"),
-        {60, 200}));
+    expect_none(listed_faults(db, goods_items(db, 12), {60, 200}));
 }
 
 /// The sample company that a new installation is given, in its second year.

@@ -195,8 +195,7 @@ TEST_P(RandomRoads, SalesStatementsCategoryAndBreakageGiveTheLedgersFigures) {
     TestCompany company;
     write_random_books(company, GetParam());
     db::Connection& db = company.db();
-    expect_none(road_faults(db, db.all<int>("SELECT item_code FROM product1 WHERE grp_prod = 'P' ORDER BY 1"),
-                            {45, 160}));
+    expect_none(road_faults(db, goods_items(db), {45, 160}));
 }
 
 /// The sample company that a new installation is given, in its second year.

@@ -134,6 +134,12 @@ inline std::set<int> drawn_on_batches_side_b_lacks(db::Connection& db) {
     return {codes.begin(), codes.end()};
 }
 
+/// The goods of the books, by their codes; the first `at_most` of them when it is given.
+inline std::vector<int> goods_items(db::Connection& db, int at_most = 0) {
+    return db.all<int>("SELECT item_code FROM product1 WHERE grp_prod = 'P' ORDER BY 1" +
+                       (at_most > 0 ? " LIMIT " + std::to_string(at_most) : std::string()));
+}
+
 /// Three seeds by default; RANDOM_RUN_SEEDS=50 attacks longer, and RANDOM_RUN_STEPS makes longer books.
 inline unsigned seed_count() {
     const char* wanted = std::getenv("RANDOM_RUN_SEEDS");

@@ -275,9 +275,7 @@ TEST_P(RandomStatementColumns, EveryColumnMovesAsTheLedgersRows) {
     write_random_books(company, GetParam());
     db::Connection& db = company.db();
     expect_none(
-        column_faults(db, {.items = db.all<int>("SELECT item_code FROM product1 WHERE grp_prod = 'P'"),
-                           .days = {0, 45, 160, 300},
-                           .branches = {0, 1, 2}}));
+        column_faults(db, {.items = goods_items(db), .days = {0, 45, 160, 300}, .branches = {0, 1, 2}}));
 }
 
 /// Where the company does not count sales that found no batch in its stock reports.
@@ -285,11 +283,8 @@ TEST_P(RandomStatementColumns, EveryColumnMovesAsTheLedgersRowsWhereSalesWithout
     TestCompany company;
     write_random_books(company, GetParam());
     db::Connection& db = company.db();
-    expect_none(
-        column_faults(db, {.items = db.all<int>("SELECT item_code FROM product1 WHERE grp_prod = 'P'"),
-                           .days = {60, 200},
-                           .branches = {0, 1},
-                           .estimates_count = false}));
+    expect_none(column_faults(
+        db, {.items = goods_items(db), .days = {60, 200}, .branches = {0, 1}, .estimates_count = false}));
 }
 
 /// Purchases dated by their bill, which may stand before or after the goods came in.
@@ -298,11 +293,8 @@ TEST_P(RandomStatementColumns, EveryColumnMovesAsTheLedgersRowsWithPurchasesDate
     write_random_books(company, GetParam());
     date_bills_apart_from_their_goods(company);
     db::Connection& db = company.db();
-    expect_none(
-        column_faults(db, {.items = db.all<int>("SELECT item_code FROM product1 WHERE grp_prod = 'P'"),
-                           .days = {45, 160, 300},
-                           .branches = {0, 2},
-                           .by_invoice_date = true}));
+    expect_none(column_faults(
+        db, {.items = goods_items(db), .days = {45, 160, 300}, .branches = {0, 2}, .by_invoice_date = true}));
 }
 
 TEST_P(RandomStatementColumns, EveryPartOfTheStockAddsUpToTheWhole) {
@@ -317,9 +309,7 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RandomStatementColumns, testing::Range(1U, seed_
 TEST(EarlierStatementColumns, EveryColumnMovesAsTheLedgersRows) {
     TestCompany company;
     db::Connection db{test_server(), earlier_small_year(company)};
-    expect_none(column_faults(
-        db, {.items = db.all<int>("SELECT item_code FROM product1 WHERE grp_prod = 'P' ORDER BY 1 LIMIT 12"),
-             .days = {0, 60, 200}}));
+    expect_none(column_faults(db, {.items = goods_items(db, 12), .days = {0, 60, 200}}));
 }
 
 /// The sample company that a new installation is given, in its second year.

@@ -131,9 +131,7 @@ TEST_P(RandomStockValues, EveryReportValuesTheSameMovementsAlike) {
     TestCompany company;
     write_random_books(company, GetParam());
     db::Connection& db = company.db();
-    expect_none(value_faults(db,
-                             db.all<int>("SELECT item_code FROM product1 WHERE grp_prod = 'P' ORDER BY 1"),
-                             {0, 45, 160, 300}, {0, 1, 2}));
+    expect_none(value_faults(db, goods_items(db), {0, 45, 160, 300}, {0, 1, 2}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomStockValues, testing::Range(1U, seed_count() + 1));
@@ -142,9 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RandomStockValues, testing::Range(1U, seed_count
 TEST(EarlierStockValues, EveryReportValuesTheSameMovementsAlike) {
     TestCompany company;
     db::Connection db{test_server(), earlier_small_year(company)};
-    expect_none(value_faults(
-        db, db.all<int>("SELECT item_code FROM product1 WHERE grp_prod = 'P' ORDER BY 1 LIMIT 12"),
-        {0, 60, 200}));
+    expect_none(value_faults(db, goods_items(db, 12), {0, 60, 200}));
 }
 
 /// The sample company that a new installation is given, in its second year.
