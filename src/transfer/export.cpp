@@ -1145,7 +1145,8 @@ std::vector<int> draw_copied_lines(db::Connection& to, const YearSettings& setti
     if (lines.empty() && copied.vehicles.empty())
         return {};
     // Read as they stand and held to the commit, since their stock is written as the draws leave it.
-    std::vector<stock::StoredBatch> batches = stock::read_batches(to, {{codes.begin(), codes.end()}}, true);
+    std::vector<stock::StoredBatch> batches =
+        stock::read_batches(to, {.codes = {codes.begin(), codes.end()}, .locks = true});
     std::vector<BatchStock> stored;
     std::map<int, std::vector<stock::OpenBatch*>> open;
     // A batch that a godown transfer made is open to the lines after it whatever it holds now, since a

@@ -750,6 +750,33 @@ TEST_F(Export, ASaleSavedThereWhileTheCopyRunsKeepsItsDrawOnTheBatchesThatTheCop
     EXPECT_THAT(corrected_there(), IsEmpty());
 }
 
+TEST_F(Export, AnItemDrawnAfreshInsideTheCopyReplaysWhatAnotherUserSavedSinceTheCopyBegan) {
+    const int zinc_there = there_of("product1", "item_code", zinc);
+    const int batch = books_there.purchase(there_of("led_dbf", "ledcode", supplier), "2025-04-02")
+                          .line(zinc_there, 50, "80.00", Gst{12})
+                          .batch("Z1", "122027")
+                          .save()
+                          .lines.front();
+    // The copy's transaction has read the books there, as the export reads their settings first; then another
+    // user saves a sale of 10 on the batch, before the copy draws Zinc afresh in its transaction.
+    std::optional<db::Transaction> copying(std::in_place, there);
+    const YearSettings settings = YearSettings::read(there);
+    db::Connection other(there.endpoint(), there.database());
+    samples::Books(other)
+        .sale(there_of("led_dbf", "ledcode", customer), "2025-04-20")
+        .line(zinc_there, 10, "100.00", Gst{12})
+        .save();
+    stock::regenerate_items_in_place({there, settings, Side::A}, {zinc_there});
+    copying->commit();
+
+    // 50 bought, less the 10 sold on it: the sale is replayed, and keeps its draw on the batch.
+    EXPECT_THAT(draws_there(), ElementsAre("S|bought|10.000"));
+    EXPECT_EQ(there.value<Decimal>("SELECT stock FROM purch1 WHERE p_rec_no = ?", {batch}), Decimal("40"));
+    EXPECT_EQ(there_item(zinc, "stock_qnt"), Decimal("40"));
+    EXPECT_EQ(there_item(zinc, "bstock_qnt"), Decimal("40"));
+    EXPECT_THAT(corrected_there(), IsEmpty());
+}
+
 TEST_F(Export, AVehicleSoldHereIsTheOneSoldThere) {
     const int scooter = twin_item("Scooter", {{"prd_type", 'V'}});
     const int first = books_here.purchase(supplier, "2025-05-02")

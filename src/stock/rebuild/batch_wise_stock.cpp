@@ -55,7 +55,7 @@ const std::string returns_out =
 
 ByLabel sum_by_label(db::Connection& db, const std::string& query, const ListedItems& items) {
     ByLabel sums;
-    db.each<Labelled>(query + items.has("l.item_code"), {items.value()}, [&](Labelled& line) {
+    db.each<Labelled>(query + items.has("l.item_code") + items.lock(), {items.value()}, [&](Labelled& line) {
         const Decimal packs = (std::exchange(line.quantity, 0) + line.free) / or_one(line.per_pack);
         sums.try_emplace(label_of(line), line).first->second.quantity += packs;
     });
@@ -69,14 +69,16 @@ Decimal take(ByLabel& sums, const Label& label) {
 }
 
 /// The rate of the latest sale of each label of the items that the sums name.
-std::map<Label, Decimal> last_sale_rates(db::Connection& db, const ByLabel& sold, const ByLabel& returned) {
+std::map<Label, Decimal> last_sale_rates(db::Connection& db, const ByLabel& sold, const ByLabel& returned,
+                                         const ListedItems& listed) {
     std::set<int> items;
     for (const ByLabel* sums : {&sold, &returned})
         for (const Labelled& sum : *sums | std::views::values)
             items.insert(sum.item_code);
     std::map<Label, Decimal> rates;
     db.each<Labelled>(select_label + "l.quantity, l.sale_price " + of_sale_lines +
-                          "l.quantity <> 0 AND l.item_code IN (?) ORDER BY o.date, l.s_rec_no",
+                          "l.quantity <> 0 AND l.item_code IN (?) ORDER BY o.date, l.s_rec_no" +
+                          listed.lock(),
                       {db::list(items)},
                       [&](const Labelled& line) { rates[label_of(line)] = line.sale_price / line.quantity; });
     return rates;
@@ -102,7 +104,7 @@ void rebuild_batch_stock(db::Connection& db, const ListedItems& items) {
 
     for (const auto& [label, goods] : received)
         add(goods, goods.wh_sl_rate, goods.quantity, take(sold, label) + take(returned, label));
-    auto rates = last_sale_rates(db, sold, returned);
+    auto rates = last_sale_rates(db, sold, returned, items);
     for (const ByLabel* never_received : {&sold, &returned})
         for (const auto& [label, goods] : *never_received)
             add(goods, rates[label], 0, goods.quantity);

@@ -151,7 +151,7 @@ std::vector<ReplayedLine> read_lines(const Year& year, const Condition& sales, c
 
 std::vector<ReplayedLine> read_outgoing_lines(const Year& year, const ListedItems& items,
                                               const Progress& progress) {
-    const Condition listed{items.has("l.item_code"), {items.value()}};
+    const Condition listed{items.has("l.item_code") + items.lock(), {items.value()}};
     return read_lines(year, listed, listed, listed, listed, progress);
 }
 

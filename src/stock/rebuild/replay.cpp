@@ -33,9 +33,10 @@ class DrawWriter {
 public:
     /// The draws are numbered by the server, or above what is left of `stored` when it is given: the server's
     /// counter cannot be turned back inside the transaction.
-    DrawWriter(const Year& year, WorkingSet& batches, StoredDraws* stored = nullptr)
+    /// Where the rebuild `locks` its reads, the serials chosen are read as they stand now.
+    DrawWriter(const Year& year, WorkingSet& batches, StoredDraws* stored = nullptr, bool locks = false)
         : batches_(batches), allocator_(year.settings, count_godowns_in_use(year.db)),
-          serials_(read_chosen_serials(year.db)), stored_(stored),
+          serials_(read_chosen_serials(year.db, 0, locks)), stored_(stored),
           draws_(year.db, "c_order3", {"auto_id", "rec_type", "s_rec_no", "p_rec_no", "quantity"}),
           sold_serials_(year.db, "purch2", {"pp_rec_no", "stock"}),
           estimates_(year.db, "c_order1", {"s_rec_no", "batch"}) {}
@@ -358,12 +359,12 @@ std::vector<StoredDraw> draws_of_lines_of(db::Connection& db, const ListedItems&
     std::vector<StoredDraw> draws;
     if (std::ssize(items.codes) * 2 <= db.value<int>("SELECT COUNT(*) FROM product1")) {
         for (const auto& [kind, join] : line_tables)
-            db.each<StoredDraw>("SELECT d.auto_id, d.rec_type, d.s_rec_no, d.p_rec_no, d.quantity, "
-                                "d.rec_type = 'S' AS is_sale, d.online_status IS NOT NULL AS is_marked "
-                                "FROM c_order3 d JOIN " +
-                                    std::string(join) + " WHERE d.rec_type = ? AND l.item_code IN (?)",
-                                {kind, items.value()},
-                                [&](const StoredDraw& draw) { draws.push_back(draw); });
+            db.each<StoredDraw>(
+                "SELECT d.auto_id, d.rec_type, d.s_rec_no, d.p_rec_no, d.quantity, "
+                "d.rec_type = 'S' AS is_sale, d.online_status IS NOT NULL AS is_marked "
+                "FROM c_order3 d JOIN " +
+                    std::string(join) + " WHERE d.rec_type = ? AND l.item_code IN (?)" + items.lock(),
+                {kind, items.value()}, [&](const StoredDraw& draw) { draws.push_back(draw); });
         return draws;
     }
     std::vector<int> listed = items.codes;
@@ -378,7 +379,8 @@ std::vector<StoredDraw> draws_of_lines_of(db::Connection& db, const ListedItems&
         "LEFT JOIN c_order o ON o.order_no = s.order_no "
         "LEFT JOIN return2 r ON d.rec_type = 'R' AND r.rt_rec_no = d.s_rec_no "
         "LEFT JOIN gud_tran t ON d.rec_type = 'T' AND t.t_rec_no = d.s_rec_no "
-        "LEFT JOIN conv_stk c ON d.rec_type = 'J' AND c.c_rec_no = d.s_rec_no",
+        "LEFT JOIN conv_stk c ON d.rec_type = 'J' AND c.c_rec_no = d.s_rec_no" +
+            items.lock(),
         {}, [&](const ItemDraw& draw) {
             if (draw.item_code != 0 && std::ranges::binary_search(listed, draw.item_code))
                 draws.push_back(draw);
@@ -400,8 +402,8 @@ void regenerate_draws(const Year& year, const ListedItems& items, WorkingSet& ba
     if (items.are_all())
         stored.emplace(year.db, lines, progress);
     else
-        stored.emplace(year.db, draws_of_lines_of(year.db, items), progress);
-    DrawWriter writer(year, batches, &*stored);
+        stored.emplace(year.db, draws_of_lines_of(year.db, items), items.locks, progress);
+    DrawWriter writer(year, batches, &*stored, items.locks);
     writer.hold_serials(lines);
     replay(lines, progress, [&](ReplayedLine& line) { writer.allocate(line); });
     writer.finish(progress);

@@ -83,7 +83,7 @@ void count_batchless_sales(db::Connection& db, const ListedItems& items) {
         "FROM c_order3 d "
         "JOIN c_order1 l ON l.s_rec_no = d.s_rec_no JOIN c_order o ON o.order_no = l.order_no "
         "JOIN product1 i ON i.item_code = l.item_code WHERE d.rec_type = 'S' AND d.p_rec_no = 0 AND " +
-            items.has("l.item_code"),
+            items.has("l.item_code") + items.lock(),
         {items.value()});
     db::BulkInsert lowered(
         db, "product1", {"item_code", "stock_qnt", "stock1_qnt", "case_stk"},
@@ -160,7 +160,7 @@ void cor_stk(const Year& year, const Rebuild& rebuild, const Progress& progress)
 void regenerate_items_in_place(const Year& year, const std::vector<int>& items) {
     if (items.empty())
         return;
-    const ListedItems listed{items};
+    const ListedItems listed{.codes = items, .locks = true};
     const db::SessionFlag posting(year.db, "stock_posted");
     cum_stk_chk(year, listed, true, {});
 }

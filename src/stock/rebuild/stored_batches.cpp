@@ -39,7 +39,7 @@ StoredBatch batch_of(const BatchColumns& row) {
 
 } // namespace
 
-std::vector<StoredBatch> read_batches(db::Connection& db, const ListedItems& items, bool for_update) {
+std::vector<StoredBatch> read_batches(db::Connection& db, const ListedItems& items) {
     std::vector<StoredBatch> batches;
     db.each<BatchColumns>(
         "SELECT p.p_rec_no, p.item_code, p.godown_no, p.boxsize, p.rec_type, p.batch, p.casesize, p.mrp, "
@@ -47,11 +47,15 @@ std::vector<StoredBatch> read_batches(db::Connection& db, const ListedItems& ite
         "p.l_qnt, p.not_ef_stk, p.in_transit, h.pno AS is_bought, CASE "
         " WHEN h.pno IS NOT NULL THEN h.invrcvdt "
         " WHEN p.rec_type = 'O' THEN '' "
-        " WHEN p.rec_type = 'J' THEN (SELECT MIN(date) FROM conv_stk c WHERE c.p_rec_no = p.p_rec_no) "
-        " WHEN p.rec_type = 'T' THEN (SELECT MIN(tran_date) FROM gud_tran t WHERE t.n_p_rec_no = p.p_rec_no) "
-        "END AS received FROM purch1 p "
-        "LEFT JOIN purchase h ON h.pno = p.pno AND h.inv_stat <> 'X' AND p.rec_type NOT IN ('O', 'T') WHERE " +
-            items.has("p.item_code") + (for_update ? " FOR UPDATE" : ""),
+        " WHEN p.rec_type = 'J' THEN (SELECT MIN(date) FROM conv_stk c WHERE c.p_rec_no = p.p_rec_no" +
+            items.lock() +
+            ") "
+            " WHEN p.rec_type = 'T' THEN (SELECT MIN(tran_date) FROM gud_tran t WHERE t.n_p_rec_no = p.p_rec_no" +
+            items.lock() +
+            ") "
+            "END AS received FROM purch1 p "
+            "LEFT JOIN purchase h ON h.pno = p.pno AND h.inv_stat <> 'X' AND p.rec_type NOT IN ('O', 'T') WHERE " +
+            items.has("p.item_code") + items.lock(),
         {items.value()}, [&](const BatchColumns& row) { batches.push_back(batch_of(row)); });
     std::ranges::sort(batches, {}, [](const StoredBatch& batch) {
         return std::tuple(batch.received, batch.rec_type != taken_back_batch, batch.p_rec_no);
@@ -64,13 +68,14 @@ int count_godowns_in_use(db::Connection& db) {
         "SELECT COUNT(*) FROM (SELECT DISTINCT godown_no FROM purch1 WHERE godown_no > 0) g");
 }
 
-std::map<LineKey, std::vector<ChosenSerial>> read_chosen_serials(db::Connection& db, int rec_no) {
+std::map<LineKey, std::vector<ChosenSerial>> read_chosen_serials(db::Connection& db, int rec_no, bool lock) {
     const QString mark = "*$";
     std::map<LineKey, std::vector<ChosenSerial>> chosen;
     db.each<SerialMarker>(
         "SELECT marker.ent_type, marker.serial_no, bought.pp_rec_no, bought.p_rec_no FROM purch2 marker "
         "LEFT JOIN purch2 bought ON bought.pp_rec_no = marker.p_rec_no WHERE marker.serial_no LIKE ? "
-        "ORDER BY marker.pp_rec_no",
+        "ORDER BY marker.pp_rec_no" +
+            std::string(lock ? " FOR UPDATE" : ""),
         {mark + (rec_no == 0 ? QString() : QString::number(rec_no)) + '%'}, [&](const SerialMarker& marker) {
             const int line = leading_number(marker.serial_no.mid(mark.size())).to_int();
             chosen[{marker.ent_type, line}].push_back({marker.pp_rec_no, marker.p_rec_no});

@@ -32,9 +32,10 @@ struct StoredBatch : OpenBatch {
     bool is_here = false;   ///< It has a live document, is not in transit and counts in stock.
 };
 
-/// The batches of the items, in order of receipt; on one day goods taken back come first. Read `for_update`,
-/// they are read as they stand now and held until the transaction ends, for a writer that sets their stock.
-std::vector<StoredBatch> read_batches(db::Connection& db, const ListedItems& items, bool for_update = false);
+/// The batches of the items, in order of receipt; on one day goods taken back come first. Where the items
+/// lock, they are read as they stand now and held until the transaction ends, for a writer that sets their
+/// stock.
+std::vector<StoredBatch> read_batches(db::Connection& db, const ListedItems& items);
 
 /// The number of godowns that hold batches.
 int count_godowns_in_use(db::Connection& db);
@@ -48,7 +49,9 @@ struct ChosenSerial {
 /// An outgoing line's kind and key.
 using LineKey = std::pair<DrawKind, int>;
 
-/// The serials chosen on every line, or with a key at least on the lines that have it.
-std::map<LineKey, std::vector<ChosenSerial>> read_chosen_serials(db::Connection& db, int rec_no = 0);
+/// The serials chosen on every line, or with a key at least on the lines that have it; read as they stand
+/// now and held until the transaction ends where they are read to `lock`.
+std::map<LineKey, std::vector<ChosenSerial>> read_chosen_serials(db::Connection& db, int rec_no = 0,
+                                                                 bool lock = false);
 
 } // namespace stock

@@ -46,8 +46,9 @@ StoredDraws::StoredDraws(db::Connection& db, const std::vector<ReplayedLine>& li
                       [](const StoredDraw& draw) { return std::pair(draw.line(), draw.auto_id); });
 }
 
-StoredDraws::StoredDraws(db::Connection& db, std::vector<StoredDraw> draws, const Progress& progress)
-    : db_(db), progress_(progress), draws_(std::move(draws)), is_whole_(false) {
+StoredDraws::StoredDraws(db::Connection& db, std::vector<StoredDraw> draws, bool locks,
+                         const Progress& progress)
+    : db_(db), progress_(progress), draws_(std::move(draws)), is_whole_(false), locks_(locks) {
     std::ranges::sort(draws_, {},
                       [](const StoredDraw& draw) { return std::pair(draw.line(), draw.auto_id); });
 }
@@ -98,7 +99,8 @@ int StoredDraws::remove_rest() {
     delete_draws(db_, going, progress_);
     // The draws of the other items stay, and the new ones are numbered above them all.
     if (!is_whole_)
-        return db_.value<int>("SELECT COALESCE(MAX(auto_id), 0) FROM c_order3");
+        return db_.value<int>(std::string("SELECT COALESCE(MAX(auto_id), 0) FROM c_order3") +
+                              (locks_ ? " FOR UPDATE" : ""));
     by_stretches(marked, [&](std::span<const int> some) {
         db_.exec("UPDATE c_order3 SET online_status = NULL WHERE auto_id IN (?)", {db::list(some)});
     });

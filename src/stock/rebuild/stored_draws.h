@@ -44,8 +44,9 @@ public:
     /// `lines` are all that the replay allocates.
     StoredDraws(db::Connection& db, const std::vector<ReplayedLine>& lines, const Progress& progress);
     /// For a regeneration of some items: `draws` are all those of their lines, which go unless they are kept.
-    /// Every other draw stays as it is, and so do the marks of those kept, whose rows do not change.
-    StoredDraws(db::Connection& db, std::vector<StoredDraw> draws, const Progress& progress);
+    /// Every other draw stays as it is, and so do the marks of those kept, whose rows do not change. Where
+    /// the reads `lock`, the highest key is read as it stands now and its end of the table held.
+    StoredDraws(db::Connection& db, std::vector<StoredDraw> draws, bool locks, const Progress& progress);
 
     /// True when the line's draws are stored as `draws`, which then stay. A line is kept once at most.
     bool keep(const LineKey& line, std::span<const Drawn> draws);
@@ -63,6 +64,7 @@ private:
     std::vector<StoredDraw> draws_; ///< By line, and in the order of their keys within it.
     int last_staying_ = 0;
     bool is_whole_ = true; ///< Of all items, so that every draw is read and the online copy takes all anew.
+    bool locks_ = false;
 };
 
 } // namespace stock

@@ -33,7 +33,7 @@ std::unordered_map<int, bool> read_returned_batches(const Year& year, const List
         "WHERE s.order_no = r.order_no AND s.sale_type = 'R') AS retail "
         "FROM return2 l JOIN return1 r ON r.return_no = l.return_no "
         "WHERE l.p_rec_no > 0 AND r.date >= ? AND r.status <> 'X' AND NOT " +
-            is_inside_cash_lent("r") + " AND " + items.has("l.item_code"),
+            is_inside_cash_lent("r") + " AND " + items.has("l.item_code") + items.lock(),
         {year.settings.inf.finyr, items.value()},
         [&](const ReturnedBatch& row) { returned[row.p_rec_no] = row.retail; });
     return returned;
@@ -46,8 +46,8 @@ WorkingSet::WorkingSet(const Year& year, const ListedItems& items, const Progres
     progress("Taking Data From Purchase File");
     batches_ = read_batches(year.db, items);
     const auto returned = read_returned_batches(year, items);
-    year.db.each<int>("SELECT item_code FROM product1 WHERE " + items.has("item_code"), {items.value()},
-                      [&](int code) { items_[code]; });
+    year.db.each<int>("SELECT item_code FROM product1 WHERE " + items.has("item_code") + items.lock(),
+                      {items.value()}, [&](int code) { items_[code]; });
 
     progress("Re Getting Stock Balance");
     for (StoredBatch& batch : batches_) {
@@ -144,7 +144,7 @@ void WorkingSet::write_side_b(const std::unordered_map<int, Remainder>& copied) 
         "SELECT p_rec_no, item_code, IF(boxsize = 0, 1, boxsize) AS boxsize, casesize, stock, stock1, quantity, "
         "IF(deal = '', free, '') AS free, short_qnt, l_qnt, "
         "rec_type <> 'G' AND not_ef_stk <> 'Y' AS brings_stock FROM bpurch1 WHERE " +
-            listed_.has("item_code"),
+            listed_.has("item_code") + listed_.lock(),
         {listed_.value()});
     db::BulkUpdate update(year_.db, "bpurch1", {"p_rec_no", "stock", "stock1"});
     for (const TwinColumns& twin : twins) {
