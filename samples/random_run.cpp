@@ -57,6 +57,15 @@ bool is_among(const std::vector<int>& codes, int code) {
     return std::ranges::find(codes, code) != codes.end();
 }
 
+/// A batch that a godown move made, with the day of that move and the whole packs that it holds.
+struct MadeBatch {
+    int p_rec_no = 0;
+    int item_code = 0;
+    QDate moved;
+    int packs = 0;
+};
+DB_ROW(MadeBatch, p_rec_no, item_code, moved, packs)
+
 /// A purchase that a voucher is to book.
 struct Booked {
     int ledcode = 0;
@@ -74,7 +83,8 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       no_branch_dice_(seed + 172933), outside_dice_(seed + 190027), money_outside_dice_(seed + 236807),
       after_dice_(seed + 224737), series_dice_(seed + 199999), voucher_dice_(seed + 211217),
       mode_dice_(seed + 241183), other_voucher_dice_(seed + 263167), settle_dice_(seed + 287117),
-      stock_work_dice_(seed + 240007), year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
+      stock_work_dice_(seed + 240007), moved_goods_dice_(seed + 300007),
+      year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
                   books_.customer("Chetan", {{"balmthd", 'O'}})};
@@ -111,6 +121,8 @@ std::string RandomRun::step() {
         return vary_a_posting();
     if (stock_work_ && !documents_.empty() && stock_work_dice_.chance(3))
         return work_stock();
+    if (moved_goods_ && !documents_.empty() && moved_goods_dice_.chance(4))
+        return draw_on_moved_goods();
     const int throw_of_dice = dice_.between(1, 100);
     if (documents_.empty() || throw_of_dice <= 45)
         return save_new();
@@ -276,6 +288,37 @@ std::string RandomRun::cancel_goods_sent_back() {
     const int return_no = stock_work_dice_.one_of(live);
     books_.cancel({.kind = Kind::ReturnInPurchase, .key = return_no});
     return "cancelled the goods sent back in return " + std::to_string(return_no);
+}
+
+std::string RandomRun::draw_on_moved_goods() {
+    const auto made = db_.all<MadeBatch>(
+        "SELECT p.p_rec_no, p.item_code, MIN(t.tran_date) AS moved, FLOOR(p.stock) AS packs FROM purch1 p "
+        "JOIN gud_tran t ON t.n_p_rec_no = p.p_rec_no WHERE p.rec_type = 'T' AND p.stock >= 1 "
+        "AND p.not_ef_stk <> 'Y' GROUP BY p.p_rec_no, p.item_code, p.stock ORDER BY p.p_rec_no");
+    if (made.empty())
+        return "drew on no moved goods";
+    const MadeBatch& batch = moved_goods_dice_.one_of(made);
+    const QDate year_end = year_start_.addYears(1).addDays(-1);
+    const QDate day = std::min(year_end, batch.moved.addDays(moved_goods_dice_.between(0, 30)));
+    const int quantity = moved_goods_dice_.between(1, std::min(batch.packs, 10));
+    if (moved_goods_dice_.chance(60)) {
+        // Made at the first such move, so that runs without it keep the godowns they always had.
+        if (depot_ == 0)
+            depot_ = books_.godown("Depot");
+        const Saved moved =
+            books_.transfer(depot_, day).line(batch.item_code, quantity).from(batch.p_rec_no).save();
+        return "moved on " + std::to_string(quantity) + " of moved batch " + std::to_string(batch.p_rec_no) +
+               " in move " + std::to_string(moved.key);
+    }
+    const int made_of = moved_goods_dice_.one_of(items_);
+    const Saved converted = books_.conversion(day)
+                                .line(batch.item_code, quantity, 100)
+                                .from(batch.p_rec_no)
+                                .line(made_of, 2, 100)
+                                .produced()
+                                .save();
+    return "converted " + std::to_string(quantity) + " of moved batch " + std::to_string(batch.p_rec_no) +
+           " in conversion " + std::to_string(converted.key);
 }
 
 void RandomRun::redate_booking(int voucher, QDate purchased, int supplier, int till) {

@@ -118,6 +118,12 @@ public:
     /// the steps that this takes.
     void vary_stock_work() { stock_work_ = true; }
 
+    /// From now on, now and then, draws on the goods that a godown move brought into the batch that it made:
+    /// moves some of them on to a third godown, or converts some of them into another item, on the move's day
+    /// or later. Its own dice choose when, so that the documents are otherwise those of a run without it, but
+    /// for the steps that this takes.
+    void move_moved_goods() { moved_goods_ = true; }
+
 private:
     /// A document that has not been deleted.
     struct Kept {
@@ -147,6 +153,8 @@ private:
     std::string write_off_a_batch();
     /// Cancels a return kept inside a purchase bill that stands.
     std::string cancel_goods_sent_back();
+    /// One of the draws that `move_moved_goods` asks for.
+    std::string draw_on_moved_goods();
     /// Dates some lines of a voucher that books a purchase of `purchased` away from it: all before, all
     /// after, or its payment of the supplier from the till after.
     void redate_booking(int voucher, QDate purchased, int supplier, int till);
@@ -251,7 +259,8 @@ private:
     Dice mode_dice_;          ///< chooses the modes of payments and receipts
     Dice other_voucher_dice_; ///< chooses the vouchers of `write_vouchers_of_the_other_types`
     Dice settle_dice_;        ///< chooses the items that notes, voucher lines and drafts are set against
-    Dice stock_work_dice_; ///< chooses the changes of `vary_stock_work`, and the returns that move no stock
+    Dice stock_work_dice_;  ///< chooses the changes of `vary_stock_work`, and the returns that move no stock
+    Dice moved_goods_dice_; ///< chooses the draws of `move_moved_goods`
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
@@ -286,6 +295,9 @@ private:
     bool other_vouchers_ = false;
     bool settle_listed_ = false;
     bool stock_work_ = false;
+    bool moved_goods_ = false;
+    /// The godown that goods moved once are moved on to; 0 until the first such move.
+    int depot_ = 0;
     /// A cash account besides the company's, which some bills are made out to; 0 until the first of them.
     int second_cash_ = 0;
 };

@@ -239,6 +239,7 @@ struct RandomExportOfEveryKind : ExportedBooks, testing::WithParamInterface<unsi
         run.vary_goods();
         run.send_back_broken_goods();
         run.vary_stock_work();
+        run.move_moved_goods();
         for (int step = from_environment("RANDOM_RUN_STEPS", 400); step > 0; --step)
             run.step();
     }
@@ -300,6 +301,7 @@ struct RandomExportOfEverything : ExportedBooks, testing::WithParamInterface<uns
         samples::RandomRun run(here, GetParam(), samples::RandomRun::Reach::everything);
         run.make_every_kind();
         run.vary_goods();
+        run.move_moved_goods();
         for (int step = from_environment("RANDOM_RUN_STEPS", 400); step > 0; --step)
             run.step();
     }
