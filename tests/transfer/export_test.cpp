@@ -114,6 +114,15 @@ struct Export : ::testing::Test {
         return there.value<int>("SELECT n_p_rec_no FROM gud_tran WHERE to_cd = ?", {godown});
     }
 
+    /// 50 packs of Zinc bought there on 2 April: their batch.
+    int fifty_bought_there() {
+        return books_there.purchase(there_of("led_dbf", "ledcode", supplier), "2025-04-02")
+            .line(there_of("product1", "item_code", zinc), 50, "80.00", Gst{12})
+            .batch("Z1", "122027")
+            .save()
+            .lines.front();
+    }
+
     int supplier = twin_ledger("Veda Labs", true);
     int customer = twin_ledger("Asha Medicals", false);
     int zinc = twin_item("Zinc 20");
@@ -716,11 +725,7 @@ TEST_F(Export, GoodsMovedToAnotherGodownAreCountedOnce) {
 
 TEST_F(Export, ASaleSavedThereWhileTheCopyRunsKeepsItsDrawOnTheBatchesThatTheCopyLowers) {
     const int zinc_there = there_of("product1", "item_code", zinc);
-    const int batch = books_there.purchase(there_of("led_dbf", "ledcode", supplier), "2025-04-02")
-                          .line(zinc_there, 50, "80.00", Gst{12})
-                          .batch("Z1", "122027")
-                          .save()
-                          .lines.front();
+    const int batch = fifty_bought_there();
     books_here.sale(customer, "2025-05-10").line(zinc, 10, "100.00", Gst{12}).save();
 
     // Another user there saves a sale of 5 on the same batch, and commits it only once the copy has begun.
@@ -752,11 +757,7 @@ TEST_F(Export, ASaleSavedThereWhileTheCopyRunsKeepsItsDrawOnTheBatchesThatTheCop
 
 TEST_F(Export, AnItemDrawnAfreshInsideTheCopyReplaysWhatAnotherUserSavedSinceTheCopyBegan) {
     const int zinc_there = there_of("product1", "item_code", zinc);
-    const int batch = books_there.purchase(there_of("led_dbf", "ledcode", supplier), "2025-04-02")
-                          .line(zinc_there, 50, "80.00", Gst{12})
-                          .batch("Z1", "122027")
-                          .save()
-                          .lines.front();
+    const int batch = fifty_bought_there();
     // The copy's transaction has read the books there, as the export reads their settings first; then another
     // user saves a sale of 10 on the batch, before the copy draws Zinc afresh in its transaction.
     std::optional<db::Transaction> copying(std::in_place, there);
