@@ -30,11 +30,14 @@ const Direction directions[] = {
     {"d.cheque, 0 AS dr_amt, d.amount AS cr_amt", "d.paid_by", "d.paid_to"},
 };
 
-/// The same for what the bank will show of a cheque of the year before.
+/// The same for what the bank will show of a cheque of the year before: of a cancelled one, the commission
+/// alone that the books still charge for it.
 const Direction earlier_directions[] = {
-    {"TRUE AS deposit, d.dd_no AS cheque, d.amount, d.amount AS paid", "d.paid_to", "d.paid_by"},
-    {"FALSE AS deposit, d.cheque, d.amount + IF(d.dd_nature = 'O', d.commission, 0) AS amount, "
-     "d.amount AS paid",
+    {"TRUE AS deposit, d.dd_no AS cheque, IF(d.dd_status = 'X', 0, d.amount) AS amount, "
+     "IF(d.dd_status = 'X', 0, d.amount) AS paid",
+     "d.paid_to", "d.paid_by"},
+    {"FALSE AS deposit, d.cheque, IF(d.dd_status = 'X', 0, d.amount) + IF(d.dd_nature = 'O', d.commission, 0) "
+     "AS amount, IF(d.dd_status = 'X', 0, d.amount) AS paid",
      "d.paid_by", "d.paid_to"},
 };
 
@@ -150,12 +153,15 @@ void add_cheques_of(std::vector<EarlierCheque>& cheques, const Year& year, db::C
                 direction.other + " WHERE " + direction.bank +
                 " IN (?) AND d.date <> '' AND d.date <= ? AND NOT " + posting::carried_draft() +
                 " AND ? IN (0, d.br_code) AND d.cash_bank IN ('Q', 'D') "
-                "AND d.dd_nature IN ('O', 'I') AND d.dd_status <> 'X' AND (d.clear_date = '' OR "
-                "d.clear_date >= ? AND NOT ?) ORDER BY d.d_rec_no",
+                "AND d.dd_nature IN ('O', 'I') AND (d.clear_date = '' AND d.dd_status <> 'X' OR "
+                "d.clear_date <> '' AND d.clear_date >= ? AND NOT ?) ORDER BY d.d_rec_no",
             {db::list(std::views::keys(in_this_year)), counted_to, branch, first_day, only_still_out},
             [&](EarlierCheque& cheque) {
+                // Its reconciliation's row, which a cheque that pays several shares, is taken here.
                 if (cheque.clear_date.isValid())
                     taken.emplace(draft_key(cheque.d_rec_no), cheque.clear_date);
+                if (cheque.amount.is_zero())
+                    return;
                 cheque.bank = in_this_year.at(cheque.bank);
                 cheque.date = own_settings.counted_on(cheque.date);
                 const auto copy = copies.find(cheque.d_rec_no);

@@ -263,22 +263,30 @@ TEST_F(CarriedCheques, WhatAnotherProgramDatedOutsideTheYearBeforeStandsInTheRec
               (Lines{"20/03 Veda 99 0 60 -60"}));
 }
 
-/// A cancelled cheque never clears, but the books still charge its commission. In 2025-26 the bank takes
-/// 10,000 from Asha (cleared 03/03/2026) and pays Veda 500 by cheque 120 with 20 of commission on 20/03, and,
-/// dated after the year, 300 by cheque 121 with 15 of commission (06/04/2026); both are cancelled and never
-/// clear. The books close the bank at 10,000 - 20 - 15 = 9,965. The year's reconciliation charges each
-/// commission on its cheque's day: it holds 9,980 on 31/03 (before: 10,000, though no cheque was on its way)
-/// and closes at 9,965 with nothing listed, its ledger. The next year's opens at 9,980 (before: 9,965),
-/// charges the 15 on 06/04 and closes at 9,965, its ledger, with nothing listed.
+/// A cancelled cheque pays nothing, but the books still charge its commission. In 2025-26 the bank takes
+/// 10,000 from Asha (cleared 03/03/2026) and pays Veda 500 by cheque 120 with 20 of commission on 20/03,
+/// and, dated after the year, 300 by cheque 121 with 15 of commission (06/04/2026); both are cancelled and
+/// never clear. On 25/03 cheque 122 pays Veda 200 and, cancelled, 100 with 5 of commission; it clears on
+/// 08/04. The books close the bank at 10,000 - 20 - 15 - 205 = 9,760. The year's reconciliation charges
+/// each commission of a cheque that never cleared on the cheque's day: it holds 9,980 on 31/03 (before:
+/// 10,000, though no cheque of those days was still on its way), takes 122's 205 on 08/04 and closes at
+/// 9,760 with nothing listed, its ledger. The next year's opens at 9,980 (before: 9,965), charges the 15 on
+/// 06/04, takes the 205 on 08/04 and closes at 9,760, its ledger, with nothing listed.
 TEST_F(CarriedCheques, ACancelledChequesCommissionStandsOnItsDay) {
     books.receipt(asha, "2026-03-01", "10000").cheque(bank, "R0").set("clear_date", day("2026-03-03")).save();
     books.cancel(books.payment(veda, "2026-03-20", "500").cheque(bank, "120").commission(20).save());
     books.cancel(books.payment(veda, "2026-04-06", "300").cheque(bank, "121").commission(15).save());
+    books.payment(veda, "2026-03-25", "200").cheque(bank, "122").set("clear_date", day("2026-04-08")).save();
+    books.cancel(books.payment(veda, "2026-03-25", "100")
+                     .cheque(bank, "122")
+                     .commission(5)
+                     .set("clear_date", day("2026-04-08"))
+                     .save());
     const Year year = company.year();
-    EXPECT_EQ(ledger::build_ledger(year, {bank}).closing_balance(), Decimal("9965"));
+    EXPECT_EQ(ledger::build_ledger(year, {bank}).closing_balance(), Decimal("9760"));
     const ledger::Ledger old_reconciliation = ledger::build_ledger(year, {bank}, {.is_brs = true});
     EXPECT_EQ(balance_on(old_reconciliation, day("2026-03-31")), Decimal("9980"));
-    EXPECT_EQ(old_reconciliation.closing_balance(), Decimal("9965"));
+    EXPECT_EQ(old_reconciliation.closing_balance(), Decimal("9760"));
     EXPECT_EQ(listed(ledger::not_in_brs(year, bank, 0)), (Lines{}));
 
     db::Connection& next = carry_on();
@@ -288,9 +296,11 @@ TEST_F(CarriedCheques, ACancelledChequesCommissionStandsOnItsDay) {
     const ledger::Options options{.is_brs = true, .years_before = {&company.db()}};
     const ledger::Ledger reconciliation = ledger::build_ledger(new_year, {next_bank}, options);
     EXPECT_EQ(reconciliation.r_op_bal(), Decimal("9980"));
-    EXPECT_EQ(postings(reconciliation), (Lines{"06/04 By Cheque No. 121 Dt.31/03/26 -15"}));
-    EXPECT_EQ(reconciliation.closing_balance(), Decimal("9965"));
-    EXPECT_EQ(ledger::build_ledger(new_year, {next_bank}).closing_balance(), Decimal("9965"));
+    EXPECT_EQ(postings(reconciliation),
+              (Lines{"06/04 By Cheque No. 121 Dt.31/03/26 -15", "08/04 By Cheque No. 122 Dt.25/03/26 -200",
+                     "08/04 By Cheque No. 122 Dt.25/03/26 -5"}));
+    EXPECT_EQ(reconciliation.closing_balance(), Decimal("9760"));
+    EXPECT_EQ(ledger::build_ledger(new_year, {next_bank}).closing_balance(), Decimal("9760"));
     EXPECT_EQ(listed(ledger::not_in_brs(new_year, next_bank, 0, options.years_before)), (Lines{}));
 }
 
