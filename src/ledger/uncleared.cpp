@@ -36,8 +36,8 @@ const Direction earlier_directions[] = {
     {"TRUE AS deposit, d.dd_no AS cheque, IF(d.dd_status = 'X', 0, d.amount) AS amount, "
      "IF(d.dd_status = 'X', 0, d.amount) AS paid",
      "d.paid_to", "d.paid_by"},
-    {"FALSE AS deposit, d.cheque, IF(d.dd_status = 'X', 0, d.amount) + IF(d.dd_nature = 'O', d.commission, 0) "
-     "AS amount, IF(d.dd_status = 'X', 0, d.amount) AS paid",
+    {"FALSE AS deposit, d.cheque, IF(d.dd_status = 'X', 0, d.amount) + IF(d.dd_nature = 'O', d.commission, "
+     "0) AS amount, IF(d.dd_status = 'X', 0, d.amount) AS paid",
      "d.paid_by", "d.paid_to"},
 };
 
@@ -179,12 +179,13 @@ void add_cheques_of(std::vector<EarlierCheque>& cheques, const Year& year, db::C
         voucher.clear();
     };
     before.each<EarlierLine>(
-        "SELECT v.vno, v.v_rec_no, v.ledcode, v.transact IN ('I', 'E') AS is_item, v.date, v.sec_date, v.dt_type, v.cr_dr, "
-        "v.amount, IFNULL(IF(v.transact IN ('I', 'E'), i.item_name, l.ledname), '') AS name FROM vouchar v "
-        "LEFT JOIN led_dbf l ON l.ledcode = v.ledcode LEFT JOIN product1 i ON i.item_code = v.ledcode "
-        "WHERE v.date <> '' AND v.date <= ? AND ? IN (0, v.br_code) AND v.vno IN (SELECT w.vno FROM vouchar w "
-        "WHERE w.ledcode IN (?) AND w.transact NOT IN ('I', 'E') AND w.date <> '' AND w.date <= ? AND ? IN (0, "
-        "w.br_code)) ORDER BY v.vno, v.v_rec_no",
+        "SELECT v.vno, v.v_rec_no, v.ledcode, v.transact IN ('I', 'E') AS is_item, v.date, v.sec_date, "
+        "v.dt_type, v.cr_dr, v.amount, IFNULL(IF(v.transact IN ('I', 'E'), i.item_name, l.ledname), '') AS "
+        "name FROM vouchar v LEFT JOIN led_dbf l ON l.ledcode = v.ledcode LEFT JOIN product1 i ON "
+        "i.item_code = v.ledcode "
+        "WHERE v.date <> '' AND v.date <= ? AND ? IN (0, v.br_code) AND v.vno IN (SELECT w.vno FROM vouchar "
+        "w WHERE w.ledcode IN (?) AND w.transact NOT IN ('I', 'E') AND w.date <> '' AND w.date <= ? AND ? IN "
+        "(0, w.br_code)) ORDER BY v.vno, v.v_rec_no",
         {counted_to, branch, db::list(std::views::keys(in_this_year)), counted_to, branch},
         [&](EarlierLine& line) {
             if (!voucher.empty() && voucher.front().vno != line.vno)
