@@ -1,12 +1,15 @@
 #include "ledger/uncleared.h"
 
 #include "db/transaction.h"
+#include "ledger/build.h"
 #include "posting/drafts_and_vouchers.h"
+#include "session/document_key.h"
 #include "session/year.h"
 
 #include <algorithm>
 #include <map>
 #include <ranges>
+#include <set>
 
 namespace ledger {
 
@@ -27,17 +30,21 @@ const Direction directions[] = {
     {"d.cheque, 0 AS dr_amt, d.amount AS cr_amt", "d.paid_by", "d.paid_to"},
 };
 
-/// The same for what the bank will show of a cheque of the year before.
+/// The same for what the bank will show of a cheque of the year before: of a cancelled one, the commission
+/// alone that the books still charge for it.
 const Direction earlier_directions[] = {
-    {"TRUE AS deposit, d.dd_no AS cheque, d.amount, d.amount AS paid", "d.paid_to", "d.paid_by"},
-    {"FALSE AS deposit, d.cheque, d.amount + IF(d.dd_nature = 'O', d.commission, 0) AS amount, "
-     "d.amount AS paid",
+    {"TRUE AS deposit, d.dd_no AS cheque, IF(d.dd_status = 'X', 0, d.amount) AS amount, "
+     "IF(d.dd_status = 'X', 0, d.amount) AS paid",
+     "d.paid_to", "d.paid_by"},
+    {"FALSE AS deposit, d.cheque, IF(d.dd_status = 'X', 0, d.amount) + IF(d.dd_nature = 'O', d.commission, "
+     "0) AS amount, IF(d.dd_status = 'X', 0, d.amount) AS paid",
      "d.paid_by", "d.paid_to"},
 };
 
 /// A line of a voucher of the year before.
 struct EarlierLine {
     int vno = 0;
+    int v_rec_no = 0;
     int ledcode = 0;
     bool is_item = false;
     QDate date, sec_date;
@@ -50,12 +57,17 @@ struct EarlierLine {
         return cr_dr != own.cr_dr && (is_item || ledcode != own.ledcode);
     }
 };
-DB_ROW(EarlierLine, vno, ledcode, is_item, date, sec_date, dt_type, cr_dr, amount, name)
+DB_ROW(EarlierLine, vno, v_rec_no, ledcode, is_item, date, sec_date, dt_type, cr_dr, amount, name)
+
+/// The rows of an earlier year's reconciliation that a reader has taken already: each under its document's
+/// key in those books and the day it stands on.
+using Taken = std::set<std::pair<QString, QDate>>;
 
 /// The lines of a bank that a voucher's counter lines clear after `first_day`: the ledger takes each counter
 /// line, up to what the bank's line leaves, on its second date.
-void add_cleared_later(std::vector<EarlierCheque>& cheques, const std::vector<EarlierLine>& voucher,
-                       const std::map<int, int>& in_this_year, QDate first_day) {
+void add_cleared_later(std::vector<EarlierCheque>& cheques, Taken& taken_rows,
+                       const std::vector<EarlierLine>& voucher, const std::map<int, int>& in_this_year,
+                       QDate first_day) {
     for (const EarlierLine& own : voucher) {
         const auto bank = in_this_year.find(own.ledcode);
         if (own.is_item || bank == in_this_year.end())
@@ -66,15 +78,17 @@ void add_cleared_later(std::vector<EarlierCheque>& cheques, const std::vector<Ea
             if (!other.counters(own) || taken.is_zero())
                 continue;
             rest -= taken;
-            if (other.dt_type == '2' && other.sec_date.isValid() && other.sec_date >= first_day)
+            if (other.dt_type == '2' && other.sec_date.isValid() && other.sec_date >= first_day) {
                 cheques.push_back({.bank = bank->second,
                                    .date = own.date,
                                    .clear_date = other.sec_date,
                                    .deposit = own.cr_dr == 'D',
-                                   .by_voucher = true,
+                                   .as_posted = true,
                                    .other = other.name.trimmed(),
                                    .amount = taken,
                                    .paid = taken});
+                taken_rows.emplace(voucher_key(other.v_rec_no), other.sec_date);
+            }
         }
     }
 }
@@ -89,27 +103,65 @@ DB_ROW(CodePair, code, value)
 
 namespace {
 
+/// The postings of a bank of the earlier year `before`, beyond the cheques and voucher lines already
+/// `taken`, that its reconciliation places on or after the first day of the year being reconciled: bills
+/// paid into or out of the bank, transfers, contras and the like dated after that year's last day, and
+/// whatever else its reconciliation gives a later day. That year's books count them on its last day, so
+/// the closing balance that this year opens with holds them; the bank takes them on their own days.
+void add_posted_later(std::vector<EarlierCheque>& cheques, const Year& before, QDate first_day,
+                      const std::map<int, int>& in_this_year, int branch, const Taken& taken) {
+    std::vector<int> banks;
+    for (const int bank : std::views::keys(in_this_year))
+        banks.push_back(bank);
+    each_ledger(before, banks, {.branch = branch, .is_brs = true},
+                [&](std::size_t place, Ledger& reconciled) {
+                    for (const Row& row : reconciled.rows) {
+                        const Decimal amount = row.db_amt - row.cr_amt;
+                        if (row.yes_rem || !row.date.isValid() || row.date < first_day || amount.is_zero() ||
+                            taken.contains({row.src_rec, row.date}))
+                            continue;
+                        cheques.push_back({.bank = in_this_year.at(banks[place]),
+                                           .date = before.settings.counted_on(row.date),
+                                           .clear_date = row.date,
+                                           .deposit = amount > Decimal(),
+                                           .as_posted = true,
+                                           .other = row.particular.trimmed(),
+                                           .amount = amount > Decimal() ? amount : -amount,
+                                           .paid = amount > Decimal() ? amount : -amount});
+                    }
+                });
+}
+
 /// The cheques of one earlier year's books (`before`) that `year` takes. `in_this_year` gives the banks of
 /// `year` by their codes in those books, and `copies` the copies that `year` holds of those books' payments,
 /// by the payments' numbers there.
 void add_cheques_of(std::vector<EarlierCheque>& cheques, const Year& year, db::Connection& before,
-                    const std::map<int, int>& in_this_year, const std::map<int, int>& copies, int branch) {
-    // Those books count what is dated after their year's last day on that day, so its bank's closing
-    // balance, which this year opens with, holds such a cheque too.
+                    const std::map<int, int>& in_this_year, const std::map<int, int>& copies, int branch,
+                    bool only_still_out) {
+    // Those books count what is dated after their year's last day on that day, and what another program
+    // dated before their year (a payment that their carry did not bring over, a voucher) in their opening,
+    // so its bank's closing balance, which this year opens with, holds such a cheque too.
     const YearSettings own_settings = YearSettings::read(before);
-    const Period own = own_settings.counted(own_settings.period());
+    const QDate counted_to = own_settings.counts_up_to(own_settings.period().to);
     const QDate first_day = year.settings.period().from;
+    Taken taken;
     for (const Direction& direction : earlier_directions)
         before.each<EarlierCheque>(
             "SELECT d.d_rec_no, " + direction.bank + " AS bank, d.date, d.clear_date, " + direction.figures +
                 ", d.bank AS bank_name, IFNULL(l.ledname, '') AS other FROM draft d LEFT JOIN led_dbf l ON "
                 "l.ledcode = " +
                 direction.other + " WHERE " + direction.bank +
-                " IN (?) AND d.date BETWEEN ? AND ? AND ? IN (0, d.br_code) AND d.cash_bank IN ('Q', 'D') "
-                "AND d.dd_nature IN ('O', 'I') AND d.dd_status <> 'X' AND (d.clear_date = '' OR "
-                "d.clear_date >= ?) ORDER BY d.d_rec_no",
-            {db::list(std::views::keys(in_this_year)), own.from, own.to, branch, first_day},
+                " IN (?) AND d.date <> '' AND d.date <= ? AND NOT " + posting::carried_draft() +
+                " AND ? IN (0, d.br_code) AND d.cash_bank IN ('Q', 'D') "
+                "AND d.dd_nature IN ('O', 'I') AND (d.clear_date = '' AND d.dd_status <> 'X' OR "
+                "d.clear_date <> '' AND d.clear_date >= ? AND NOT ?) ORDER BY d.d_rec_no",
+            {db::list(std::views::keys(in_this_year)), counted_to, branch, first_day, only_still_out},
             [&](EarlierCheque& cheque) {
+                // Its reconciliation's row, which a cheque that pays several shares, is taken here.
+                if (cheque.clear_date.isValid())
+                    taken.emplace(draft_key(cheque.d_rec_no), cheque.clear_date);
+                if (cheque.amount.is_zero())
+                    return;
                 cheque.bank = in_this_year.at(cheque.bank);
                 cheque.date = own_settings.counted_on(cheque.date);
                 const auto copy = copies.find(cheque.d_rec_no);
@@ -118,19 +170,23 @@ void add_cheques_of(std::vector<EarlierCheque>& cheques, const Year& year, db::C
                 cheques.push_back(std::move(cheque));
             });
 
+    if (only_still_out)
+        return;
+
     std::vector<EarlierLine> voucher;
     const auto flush = [&] {
-        add_cleared_later(cheques, voucher, in_this_year, first_day);
+        add_cleared_later(cheques, taken, voucher, in_this_year, first_day);
         voucher.clear();
     };
     before.each<EarlierLine>(
-        "SELECT v.vno, v.ledcode, v.transact IN ('I', 'E') AS is_item, v.date, v.sec_date, v.dt_type, v.cr_dr, "
-        "v.amount, IFNULL(IF(v.transact IN ('I', 'E'), i.item_name, l.ledname), '') AS name FROM vouchar v "
-        "LEFT JOIN led_dbf l ON l.ledcode = v.ledcode LEFT JOIN product1 i ON i.item_code = v.ledcode "
-        "WHERE v.date BETWEEN ? AND ? AND ? IN (0, v.br_code) AND v.vno IN (SELECT w.vno FROM vouchar w "
-        "WHERE w.ledcode IN (?) AND w.transact NOT IN ('I', 'E') AND w.date BETWEEN ? AND ? AND ? IN (0, "
-        "w.br_code)) ORDER BY v.vno, v.v_rec_no",
-        {own.from, own.to, branch, db::list(std::views::keys(in_this_year)), own.from, own.to, branch},
+        "SELECT v.vno, v.v_rec_no, v.ledcode, v.transact IN ('I', 'E') AS is_item, v.date, v.sec_date, "
+        "v.dt_type, v.cr_dr, v.amount, IFNULL(IF(v.transact IN ('I', 'E'), i.item_name, l.ledname), '') AS "
+        "name FROM vouchar v LEFT JOIN led_dbf l ON l.ledcode = v.ledcode LEFT JOIN product1 i ON "
+        "i.item_code = v.ledcode "
+        "WHERE v.date <> '' AND v.date <= ? AND ? IN (0, v.br_code) AND v.vno IN (SELECT w.vno FROM vouchar "
+        "w WHERE w.ledcode IN (?) AND w.transact NOT IN ('I', 'E') AND w.date <> '' AND w.date <= ? AND ? IN "
+        "(0, w.br_code)) ORDER BY v.vno, v.v_rec_no",
+        {counted_to, branch, db::list(std::views::keys(in_this_year)), counted_to, branch},
         [&](EarlierLine& line) {
             if (!voucher.empty() && voucher.front().vno != line.vno)
                 flush();
@@ -138,13 +194,15 @@ void add_cheques_of(std::vector<EarlierCheque>& cheques, const Year& year, db::C
             voucher.push_back(std::move(line));
         });
     flush();
+    add_posted_later(cheques, Year{before, own_settings, year.side}, first_day, in_this_year, branch, taken);
 }
 
 } // namespace
 
 std::vector<EarlierCheque> cheques_of_earlier_years(const Year& year,
                                                     std::span<db::Connection* const> years_before,
-                                                    const std::vector<int>& banks, int branch) {
+                                                    const std::vector<int>& banks, int branch,
+                                                    bool only_still_out) {
     std::vector<EarlierCheque> cheques;
     // Each year's books name the banks, and the payments that it carried, of the year before it by their
     // codes there: followed back, they give the banks of `year` and its copies by the codes of each year.
@@ -173,7 +231,7 @@ std::vector<EarlierCheque> cheques_of_earlier_years(const Year& year,
         }
         in_this_year = std::move(banks_then);
         copies = std::move(copies_then);
-        add_cheques_of(cheques, year, *before, in_this_year, copies, branch);
+        add_cheques_of(cheques, year, *before, in_this_year, copies, branch, only_still_out);
         later = before;
     }
     return cheques;
@@ -202,7 +260,8 @@ std::vector<UnclearedCheque> not_in_brs(const Year& year, int bank, int branch,
                                       });
     }
     if (!years_before.empty())
-        for (const EarlierCheque& earlier : cheques_of_earlier_years(year, years_before, {bank}, branch))
+        for (const EarlierCheque& earlier :
+             cheques_of_earlier_years(year, years_before, {bank}, branch, /*only_still_out=*/true))
             if (!earlier.clear_date.isValid())
                 cheques.push_back({.d_rec_no = earlier.copy,
                                    .date = earlier.date,

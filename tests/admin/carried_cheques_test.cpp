@@ -41,6 +41,15 @@ Lines postings(const ledger::Ledger& built) {
     return lines;
 }
 
+/// The balance at which a ledger stands at the end of a day.
+Decimal balance_on(const ledger::Ledger& built, QDate day) {
+    Decimal balance = built.r_op_bal();
+    for (const ledger::Row& row : built.rows)
+        if (!row.yes_rem && row.date <= day)
+            balance = row.balance();
+    return balance;
+}
+
 /// A year's books with a bank, a customer and a supplier, and the years carried on from them.
 class CarriedCheques : public testing::Test {
 protected:
@@ -216,20 +225,90 @@ TEST_F(CarriedCheques, AChequeDatedAfterTheYearBeforesLastDayStandsInTheReconcil
               (Lines{"31/03 Asha R3 90 0 90", "31/03 Veda 119 0 300 -210"}));
 }
 
+/// Another program may date what moves a bank outside its year; those books count it all the same, before
+/// the year in its opening and after it on its last day. In 2025-26 the bank takes 10,000 from Asha (cleared
+/// 03/03/2026) and pays Veda 60 by cheque 99 dated 20/03/2025, which never clears. Dated after the year it
+/// takes a walk-in bill of 250 paid by card (09/04/2026), 120 from Asha by NEFT (10/04) and gives 75 of cash
+/// by a contra (11/04), none of which waits to clear. The books close the bank at -60 + 10,000 + 250 + 120 -
+/// 75 = 10,235; the year's reconciliation holds 10,000 on 31/03 and takes the three on their days. So the
+/// next year's reconciliation opens at 10,000, takes +250, +120 and -75 on their days, closes at 10,295, and
+/// lists the 60 as not in the bank: 10,295 - 60 = 10,235, its ledger. It opened at 10,235, posted none of
+/// the three, and listed nothing.
+TEST_F(CarriedCheques, WhatAnotherProgramDatedOutsideTheYearBeforeStandsInTheReconciliation) {
+    const int machine = books.card("Swipe", bank);
+    books.receipt(asha, "2026-03-01", "10000").cheque(bank, "R0").set("clear_date", day("2026-03-03")).save();
+    books.payment(veda, "2025-03-20", "60").cheque(bank, "99").save();
+    books.sale(-1, "2026-04-09").line("Zinc", 1, 250).card(machine, 250).cash(0).save();
+    books.receipt(asha, "2026-04-10", "120").cheque(bank, "N1").set("cash_bank", 'N').save();
+    books.voucher("2026-04-11").credit(bank, 75).debit(books.control_account("cash_ac"), 75).save();
+    const Year year = company.year();
+    EXPECT_EQ(ledger::build_ledger(year, {bank}).closing_balance(), Decimal("10235"));
+    EXPECT_EQ(balance_on(ledger::build_ledger(year, {bank}, {.is_brs = true}), day("2026-03-31")),
+              Decimal("10000"));
+
+    db::Connection& next = carry_on();
+    const YearSettings settings = YearSettings::read(next);
+    const Year new_year{next, settings};
+    const int next_bank = code_in(next, "State Bank");
+    EXPECT_EQ(ledger::build_ledger(new_year, {next_bank}).closing_balance(), Decimal("10235"));
+
+    const ledger::Options options{.is_brs = true, .years_before = {&company.db()}};
+    const ledger::Ledger reconciliation = ledger::build_ledger(new_year, {next_bank}, options);
+    EXPECT_EQ(reconciliation.r_op_bal(), Decimal("10000"));
+    EXPECT_EQ(postings(reconciliation),
+              (Lines{"09/04 Bill No.1 Dt.31/03/26 250", "10/04 Asha Dt.31/03/26 120",
+                     "11/04 CASH A/C Dt.31/03/26 -75"}));
+    EXPECT_EQ(reconciliation.closing_balance(), Decimal("10295"));
+    EXPECT_EQ(listed(ledger::not_in_brs(new_year, next_bank, 0, options.years_before)),
+              (Lines{"20/03 Veda 99 0 60 -60"}));
+}
+
+/// A cancelled cheque pays nothing, but the books still charge its commission. In 2025-26 the bank takes
+/// 10,000 from Asha (cleared 03/03/2026) and pays Veda 500 by cheque 120 with 20 of commission on 20/03,
+/// and, dated after the year, 300 by cheque 121 with 15 of commission (06/04/2026); both are cancelled and
+/// never clear. On 25/03 cheque 122 pays Veda 200 and, cancelled, 100 with 5 of commission; it clears on
+/// 08/04. The books close the bank at 10,000 - 20 - 15 - 205 = 9,760. The year's reconciliation charges
+/// each commission of a cheque that never cleared on the cheque's day: it holds 9,980 on 31/03 (before:
+/// 10,000, though no cheque of those days was still on its way), takes 122's 205 on 08/04 and closes at
+/// 9,760 with nothing listed, its ledger. The next year's opens at 9,980 (before: 9,965), charges the 15 on
+/// 06/04, takes the 205 on 08/04 and closes at 9,760, its ledger, with nothing listed.
+TEST_F(CarriedCheques, ACancelledChequesCommissionStandsOnItsDay) {
+    books.receipt(asha, "2026-03-01", "10000").cheque(bank, "R0").set("clear_date", day("2026-03-03")).save();
+    books.cancel(books.payment(veda, "2026-03-20", "500").cheque(bank, "120").commission(20).save());
+    books.cancel(books.payment(veda, "2026-04-06", "300").cheque(bank, "121").commission(15).save());
+    books.payment(veda, "2026-03-25", "200").cheque(bank, "122").set("clear_date", day("2026-04-08")).save();
+    books.cancel(books.payment(veda, "2026-03-25", "100")
+                     .cheque(bank, "122")
+                     .commission(5)
+                     .set("clear_date", day("2026-04-08"))
+                     .save());
+    const Year year = company.year();
+    EXPECT_EQ(ledger::build_ledger(year, {bank}).closing_balance(), Decimal("9760"));
+    const ledger::Ledger old_reconciliation = ledger::build_ledger(year, {bank}, {.is_brs = true});
+    EXPECT_EQ(balance_on(old_reconciliation, day("2026-03-31")), Decimal("9980"));
+    EXPECT_EQ(old_reconciliation.closing_balance(), Decimal("9760"));
+    EXPECT_EQ(listed(ledger::not_in_brs(year, bank, 0)), (Lines{}));
+
+    db::Connection& next = carry_on();
+    const YearSettings settings = YearSettings::read(next);
+    const Year new_year{next, settings};
+    const int next_bank = code_in(next, "State Bank");
+    const ledger::Options options{.is_brs = true, .years_before = {&company.db()}};
+    const ledger::Ledger reconciliation = ledger::build_ledger(new_year, {next_bank}, options);
+    EXPECT_EQ(reconciliation.r_op_bal(), Decimal("9980"));
+    EXPECT_EQ(postings(reconciliation),
+              (Lines{"06/04 By Cheque No. 121 Dt.31/03/26 -15", "08/04 By Cheque No. 122 Dt.25/03/26 -200",
+                     "08/04 By Cheque No. 122 Dt.25/03/26 -5"}));
+    EXPECT_EQ(reconciliation.closing_balance(), Decimal("9760"));
+    EXPECT_EQ(ledger::build_ledger(new_year, {next_bank}).closing_balance(), Decimal("9760"));
+    EXPECT_EQ(listed(ledger::not_in_brs(new_year, next_bank, 0, options.years_before)), (Lines{}));
+}
+
 struct CarriedBank {
     int ledcode = 0;
     int l_y_code = 0; ///< its code in the year before
 };
 DB_ROW(CarriedBank, ledcode, l_y_code)
-
-/// The balance at which a ledger stands at the end of a day.
-Decimal balance_on(const ledger::Ledger& built, QDate day) {
-    Decimal balance = built.r_op_bal();
-    for (const ledger::Row& row : built.rows)
-        if (!row.yes_rem && row.date <= day)
-            balance = row.balance();
-    return balance;
-}
 
 /// A bank's reconciliation, less the deposits not yet in the bank and with the payments not yet out of it,
 /// comes to its ledger; a line for each bank where it does not.

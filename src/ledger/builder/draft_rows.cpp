@@ -155,9 +155,12 @@ private:
         return where;
     }
 
+    /// In a reconciliation a cheque or draft stands on the day it cleared, and one still out on none. A
+    /// cancelled one that never cleared will not: it stands on its own day, with the commission that the
+    /// books still charge for it, so that only what is really on its way parts the bank from the books.
     void take(Document& document) {
         const bool needs_clearing = document.cash_bank == Mode::Cheque || document.cash_bank == Mode::Draft;
-        if (build_.options.is_brs && needs_clearing)
+        if (build_.options.is_brs && needs_clearing && (!document.cancelled || document.clear_date.isValid()))
             document.date = document.clear_date;
         if (document.date.isValid() && (shows_all() || !settled_.of(document.d_rec_no).is_zero()))
             documents_.push_back(std::move(document));
@@ -264,7 +267,7 @@ void write_cheques_of_earlier_years(Build& build) {
             continue;
         const QString key = cheque.copy == 0 ? QString() : draft_key(cheque.copy);
         const QString dated = " Dt." + cheque.date.toString("dd/MM/yy");
-        if (cheque.by_voucher) {
+        if (cheque.as_posted) {
             sheet.post({cheque.clear_date, cheque.other + dated, {}, TranType::None, DataType::Money},
                        cheque.deposit ? DrCr::Dr : DrCr::Cr, cheque.amount);
         } else if (cheque.deposit) {

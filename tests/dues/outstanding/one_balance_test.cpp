@@ -1052,7 +1052,7 @@ private:
     /// What a bank's ledger closes at differs from what its reconciliation closes at, which counts each
     /// cheque and draft on the day it clears, by the cheques and drafts not in the bank: those the list
     /// gives, and the bank's commission on each payment still out, which the list leaves out as no part of
-    /// the cheque.
+    /// the cheque. A cancelled one is not on its way: its commission stands in the reconciliation.
     void hold_cheques_not_in_the_bank() {
         for (const Account& account : accounts_) {
             if (account.org_group != db::group::bank && account.org_group != db::group::bank_overdraft)
@@ -1070,7 +1070,8 @@ private:
             // a copy that the carry brought over bears none here.
             const Decimal commission = year_.db.value<Decimal>(
                 "SELECT COALESCE(SUM(d.commission), 0) FROM draft d WHERE d.dd_nature = 'O' AND d.paid_by = ? "
-                "AND d.cash_bank IN ('Q', 'D') AND d.clear_date = '' AND d.date <> '' AND NOT " +
+                "AND d.cash_bank IN ('Q', 'D') AND d.clear_date = '' AND d.dd_status <> 'X' AND d.date <> '' "
+                "AND NOT " +
                     posting::carried_draft() + " AND ? IN (0, d.br_code)",
                 {account.ledcode, branch_});
             if (closing(account.ledcode) != in_the_bank + out - commission)
@@ -2080,10 +2081,66 @@ db::Connection carry_with_documents(TestCompany& company) {
     return db::Connection(test_server(), db::company_database(company.base_name(), made.ccode));
 }
 
+/// What a bank's reconciliation holds on a day: its opening and every posting up to that day.
+Decimal reconciled_on(const ledger::Ledger& reconciled, QDate day) {
+    Decimal in_the_bank = reconciled.r_op_bal();
+    for (const ledger::Row& row : reconciled.rows)
+        if (row.date.isValid() && row.date <= day)
+            in_the_bank += row.db_amt - row.cr_amt;
+    return in_the_bank;
+}
+
+/// Each carried bank's reconciliation of the next year, which reads this year's books, opens at what this
+/// year's reconciliation holds on its last day, and differs from its ledger by the cheques that its list
+/// gives as not in the bank and the commission on the payments still out, of either year. Answers where it
+/// does not, a line each.
+std::string reconciled_apart(TestCompany& company, db::Connection& next) {
+    const Year year = company.year();
+    const YearSettings settings = YearSettings::read(next);
+    const Year next_year{next, settings};
+    const std::vector<db::Connection*> years_before{&company.db()};
+    std::string apart;
+    for (
+        const Carried& bank : next.all<Carried>(
+            "SELECT l_y_code, ledcode, 0 AS opening FROM led_dbf WHERE org_group IN (?, ?) AND l_y_code <> 0 "
+            "ORDER BY ledcode",
+            {db::group::bank, db::group::bank_overdraft})) {
+        const Decimal at_the_years_end = reconciled_on(
+            ledger::build_ledger(year, {bank.l_y_code}, {.is_brs = true}), year.settings.period().to);
+        const ledger::Ledger reconciled =
+            ledger::build_ledger(next_year, {bank.ledcode}, {.is_brs = true, .years_before = years_before});
+        if (reconciled.r_op_bal() != at_the_years_end)
+            apart += std::to_string(bank.ledcode) + ": reconciliation opens at " +
+                     money(reconciled.r_op_bal()) + ", the year before's closes its last day at " +
+                     money(at_the_years_end) + "\n";
+        Decimal out;
+        for (const ledger::UnclearedCheque& cheque :
+             ledger::not_in_brs(next_year, bank.ledcode, 0, years_before))
+            out += cheque.dr_amt - cheque.cr_amt;
+        Decimal commission = next.value<Decimal>(
+            "SELECT COALESCE(SUM(d.commission), 0) FROM draft d WHERE d.dd_nature = 'O' AND d.paid_by = ? AND "
+            "d.cash_bank IN ('Q', 'D') AND d.clear_date = '' AND d.dd_status <> 'X' AND d.date <> '' AND NOT " +
+                posting::carried_draft(),
+            {bank.ledcode});
+        for (const ledger::EarlierCheque& cheque :
+             ledger::cheques_of_earlier_years(next_year, years_before, {bank.ledcode}, 0))
+            if (!cheque.clear_date.isValid())
+                commission += cheque.amount - cheque.paid;
+        const Decimal ledger_closes = ledger::build_ledger(next_year, {bank.ledcode}).closing_balance();
+        const Decimal in_the_bank = reconciled_on(reconciled, QDate(9999, 12, 31));
+        if (ledger_closes != in_the_bank + out - commission)
+            apart += std::to_string(bank.ledcode) + ": ledger closes at " + money(ledger_closes) +
+                     ", its reconciliation at " + money(in_the_bank) + ", cheques not in the bank " +
+                     money(out) + " with " + money(commission) + " of commission\n";
+    }
+    return apart;
+}
+
 /// Every report of the next year agrees, and so do its running totals, with the returns, notes and payments
-/// that the carry brought over to be settled there.
+/// that the carry brought over to be settled there; so does each bank's reconciliation across the two years.
 void expect_the_next_year_agrees(TestCompany& company) {
     db::Connection next = carry_with_documents(company);
+    EXPECT_EQ(reconciled_apart(company, next), "");
     const YearSettings settings = YearSettings::read(next);
     EXPECT_THAT(samples::ledger_faults(next), testing::IsEmpty());
     const samples::Figures kept = samples::stored_figures(next);
