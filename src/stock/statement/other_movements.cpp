@@ -1,5 +1,6 @@
 #include "core/amounts.h"
 #include "core/deal.h"
+#include "session/codes.h"
 #include "stock/statement/run.h"
 
 #include <unordered_map>
@@ -61,7 +62,8 @@ Query returns_query(const Run& run, const std::string& link, const std::string& 
     Query query{R"(
         SELECT c3.p_rec_no, r1.date, c3.quantity AS drawn, r1.retail, r2.quantity, r2.case_qnt, r2.boxsize,
                r2.free, r2.deal, r2.prd_amt, r2.disc_per_amt, r2.disc_amt, r2.scm_amt, r2.vat_amt, r2.cst_amt,
-               r2.igst_amt, r2.cst, r2.not_ef_stk,
+               r2.igst_amt, r2.cst, )" +
+                moves_no_stock("r1", "r2") + R"( AS not_ef_stk,
                (SELECT SUM(quantity) FROM c_order3 other
                 WHERE other.s_rec_no = c3.s_rec_no AND other.rec_type = c3.rec_type) AS all_drawn
         FROM return1 r1
@@ -117,12 +119,15 @@ void add_sale_returns(const Run& run, Batches& batches) {
     });
 }
 
+/// A line that moves no stock, by its own mark or its return's, sends nothing back, whatever draws it kept.
 void add_purchase_returns(const Run& run, Batches& batches) {
     constexpr Counters counters{&Figures::p_ret_befo, &Figures::p_ret_befo2, &Figures::p_ret_qnt,
                                 &Figures::p_ret_qnt2};
     const Query query =
         returns_query(run, own_draws, "r1.salepur = 'P' OR (r1.salepur = 'K' AND r2.salepur = 'R')");
     each_on_batch<ReturnDraw>(run, batches, query, [&](const ReturnDraw& draw, BatchRow& batch) {
+        if (draw.not_ef_stk)
+            return;
         count(run, draw, draw.drawn, counters, batch);
         if (!run.is_before(draw.date))
             batch.p_ret_val += draw.value();
@@ -227,9 +232,11 @@ void chk_return(const Run& run, Batches& batches) {
 void chk_brek(const Run& run, Batches& batches) {
     constexpr Counters counters{&Figures::b_ret_befo, &Figures::b_ret_befo2, &Figures::s_brk_qnt,
                                 &Figures::s_brk_qnt2};
-    each_on_batch<ReturnDraw>(
-        run, batches, returns_query(run, own_draws, "r1.salepur = 'G'"),
-        [&](const ReturnDraw& draw, BatchRow& batch) { count(run, draw, draw.drawn, counters, batch); });
+    each_on_batch<ReturnDraw>(run, batches, returns_query(run, own_draws, "r1.salepur = 'G'"),
+                              [&](const ReturnDraw& draw, BatchRow& batch) {
+                                  if (!draw.not_ef_stk)
+                                      count(run, draw, draw.drawn, counters, batch);
+                              });
 }
 
 } // namespace stock

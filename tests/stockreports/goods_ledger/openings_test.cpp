@@ -552,6 +552,53 @@ TEST_F(Openings, AMoveOfGoodsNotYetComeChangesNoValue) {
     }
 }
 
+/// A return whose header is marked as moving no stock moves none for any of its lines, whatever their own
+/// marks, on every road: 50 bought and 10 sold leave 40, and goods taken back (2), sent back (3) and broken
+/// (2) on such returns change nothing, in the ledger, the statement and the stock after a correction. The
+/// same documents unmarked leave 40 + 2 - 3 - 2 = 37. Before, the statement and the correction counted the
+/// marked ones too: 37, where the ledger gave 40.
+TEST_F(Openings, AReturnMarkedOnItsHeaderAloneMovesNoStock) {
+    const struct {
+        const char* item;
+        bool marked;
+        int left;
+    } cases[] = {{"Marked", true, 40}, {"Unmarked", false, 40 + 2 - 3 - 2}};
+    for (const auto& marking : cases) {
+        const int item = books.item(marking.item, {{"under", maker}});
+        const char mark = marking.marked ? 'Y' : 'N';
+        const int batch = buy(item, "2025-04-02", 50, 20);
+        const int sold = books.sale(party, "2025-04-10").line(item, 10, 30).from(batch).save().lines[0];
+        books.sale_return(party, "2025-04-12").line(item, 2, 30).from(sold).set("not_ef_stk", mark).save();
+        books.purchase_return(supplier, "2025-04-15")
+            .line(item, 3, 20)
+            .from(batch)
+            .set("not_ef_stk", mark)
+            .save();
+        books.self_breakage("2025-04-16").line(item, 2, 20).from(batch).set("not_ef_stk", mark).save();
+
+        const auto statement_closing = [&] {
+            const stock::Statement statement =
+                stock::item_statement(company.year(), {.period = company.year().settings.period(),
+                                                       .companies = stock::all_companies(company.db())});
+            for (const stock::StatementRow& row : statement.items)
+                if (row.item_code == item)
+                    return row.cl_qnt;
+            return Decimal{};
+        };
+        const auto item_stock = [&] {
+            return company.db().value<Decimal>("SELECT stock_qnt FROM product1 WHERE item_code = ?", {item});
+        };
+        EXPECT_EQ(ends({.code = item}, may).whole_closing, marking.left) << marking.item;
+        EXPECT_EQ(statement_closing(), marking.left) << marking.item;
+        for (const bool lregen : {false, true}) {
+            stock::cor_stk(company.year(), {.lregen = lregen});
+            EXPECT_EQ(item_stock(), marking.left) << marking.item << (lregen ? " regenerated" : " checked");
+            EXPECT_EQ(statement_closing(), marking.left) << marking.item;
+            EXPECT_EQ(ends({.code = item}, may).whole_closing, marking.left) << marking.item;
+        }
+    }
+}
+
 /// Where the company counts sales without a batch, those before the filter's day are out of its opening, and
 /// out of the stock statement's: 10 bought and 3 sold without a batch open May at 7.
 TEST_F(Openings, SalesWithoutABatchAreOutOfTheOpening) {
