@@ -556,19 +556,27 @@ TEST_F(Openings, AMoveOfGoodsNotYetComeChangesNoValue) {
 /// marks, on every road: 50 bought and 10 sold leave 40, and goods taken back (2), sent back (3) and broken
 /// (2) on such returns change nothing, in the ledger, the statement and the stock after a correction. The
 /// same documents unmarked leave 40 + 2 - 3 - 2 = 37. Before, the statement and the correction counted the
-/// marked ones too: 37, where the ledger gave 40.
+/// marked ones too: 37, where the ledger gave 40. A line of goods taken back marked so on its own brings
+/// nothing into the batch that it was given: 40 - 3 - 2 = 35 (the statement and the correction gave 37).
 TEST_F(Openings, AReturnMarkedOnItsHeaderAloneMovesNoStock) {
     const struct {
         const char* item;
-        bool marked;
+        bool marked, line_taken_back_marked;
         int left;
-    } cases[] = {{"Marked", true, 40}, {"Unmarked", false, 40 + 2 - 3 - 2}};
+    } cases[] = {{"Marked", true, false, 40},
+                 {"Unmarked", false, false, 40 + 2 - 3 - 2},
+                 {"Line marked", false, true, 40 - 3 - 2}};
     for (const auto& marking : cases) {
         const int item = books.item(marking.item, {{"under", maker}});
         const char mark = marking.marked ? 'Y' : 'N';
         const int batch = buy(item, "2025-04-02", 50, 20);
         const int sold = books.sale(party, "2025-04-10").line(item, 10, 30).from(batch).save().lines[0];
-        books.sale_return(party, "2025-04-12").line(item, 2, 30).from(sold).set("not_ef_stk", mark).save();
+        books.sale_return(party, "2025-04-12")
+            .line(item, 2, 30)
+            .from(sold)
+            .set_line("not_ef_stk", marking.line_taken_back_marked ? 'Y' : 'N')
+            .set("not_ef_stk", mark)
+            .save();
         books.purchase_return(supplier, "2025-04-15")
             .line(item, 3, 20)
             .from(batch)
