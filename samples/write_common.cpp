@@ -312,12 +312,23 @@ int Writer::write_batch(Fields row, int key, bool brings_stock) {
         row.text("not_ef_stk") == "Y" || row.text("rec_type") == "T" ? Decimal() : units_received(row, box);
     const Drawn drawn = key != 0 ? drawn_from(store_.db(), key, box) : Drawn{};
     row.set("stock", (units / box).round(4) - drawn.packs).set("stock1", units - drawn.units);
-    if (key != 0)
+    // A batch written with new quantities and an unchanged remainder moves its item by the quantities, where
+    // the item is to follow what the batch holds: a batch whose new box counts its draws again to what it
+    // held is first written a pack and a unit above it, which the write of what it holds takes back.
+    if (key != 0) {
+        const Drawn held = store_.db().value<Drawn>(
+            "SELECT stock AS packs, stock1 AS units FROM purch1 WHERE p_rec_no = ?", {key});
+        if (row.number("stock") == held.packs && row.number("stock1") == held.units) {
+            Fields above = row;
+            above.set("stock", held.packs + 1).set("stock1", held.units + 1);
+            store_.rewrite(tables::batches, key, above, document_.billed);
+        }
         store_.rewrite(tables::batches, key, row, document_.billed);
-    else
+    } else {
         key = store_.add(tables::batches, row, document_.billed);
-    // A batch written with new quantities and an unchanged remainder moves its item by the quantities, so
-    // one that brings nothing is first written as received and then emptied of what it brought.
+    }
+    // For the same reason one that brings nothing is first written as received and then emptied of what it
+    // brought.
     if (!brings_stock)
         store_.db().update(tables::batches.name, {{"stock", -drawn.packs}, {"stock1", -drawn.units}},
                            "p_rec_no = ?", {key});

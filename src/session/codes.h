@@ -85,6 +85,20 @@ inline std::string is_inside_cash_lent(std::string_view header) {
            ".order_no AND lent.sale_type = 'C'))";
 }
 
+/// Whether a line of a return moves no stock: by its own mark, or outside a sale bill by its header's, which
+/// marks every line of the return. A return inside a sale bill has the bill for its header, and only its
+/// lines' marks count.
+constexpr bool moves_no_stock(char salepur, char header_mark, char line_mark) {
+    return line_mark == 'Y' || (salepur != static_cast<char>(ReturnKind::InSale) && header_mark == 'Y');
+}
+
+/// The same as an SQL condition on the return header `header` and its line `line`.
+inline std::string moves_no_stock(std::string_view header, std::string_view line) {
+    const std::string h(header);
+    return "(" + std::string(line) + ".not_ef_stk = 'Y' OR " + h + ".salepur <> 'J' AND " + h +
+           ".not_ef_stk = 'Y')";
+}
+
 /// Whether it is a credit or debit note rather than a return of goods.
 constexpr bool is_note(ReturnKind kind) {
     return kind == ReturnKind::CompanyNote || kind == ReturnKind::PartyNote;

@@ -606,6 +606,35 @@ TEST_F(Upgrade, BoxesReturnedAloneBesideBillsMadeOrdinaryAreMarkedForCorrection)
     EXPECT_EQ(marked_after_step(), 1);
 }
 
+/// Books holding a live return of the year marked as moving no stock on its header alone, outside a sale
+/// bill, or a line marked so that kept its batch of goods taken back, are corrected once at their next
+/// opening; returns marked on every line, cancelled, of the year before or inside a sale bill are left alone.
+TEST_F(Upgrade, ReturnsMarkedOnTheirHeaderAloneAreMarkedForCorrection) {
+    const auto marked_after_step = [&] { return marks_for_stock_correction("marked_on_their_header"); };
+    const QString first_day = db.value<QString>("SELECT finyr FROM compinfo");
+    const int item = db.insert("product1", {{"item_name", "ZINC"}});
+    const int back = db.insert("return1", {{"salepur", 'P'}, {"date", first_day}});
+    const int line = db.insert("return2", {{"return_no", back}, {"item_code", item}, {"salepur", 'R'}});
+    EXPECT_EQ(marked_after_step(), 0);
+    db.exec("UPDATE return1 SET not_ef_stk = 'Y' WHERE return_no = ?", {back});
+    for (const char kind : {'P', 'K', 'S', 'G'}) {
+        db.exec("UPDATE return1 SET salepur = ? WHERE return_no = ?", {kind, back});
+        EXPECT_EQ(marked_after_step(), 1) << kind;
+    }
+    for (const char* other : {"status = 'X'", "date = '20000101'", "salepur = 'J'"}) {
+        db.exec(std::string("UPDATE return1 SET ") + other + " WHERE return_no = ?", {back});
+        EXPECT_EQ(marked_after_step(), 0) << other;
+        db.exec("UPDATE return1 SET status = '', date = ?, salepur = 'S' WHERE return_no = ?",
+                {first_day, back});
+    }
+    db.exec("UPDATE return2 SET not_ef_stk = 'Y' WHERE rt_rec_no = ?", {line});
+    EXPECT_EQ(marked_after_step(), 0);
+    db.exec("UPDATE return1 SET not_ef_stk = '' WHERE return_no = ?", {back});
+    db.exec("UPDATE return2 SET p_rec_no = ? WHERE rt_rec_no = ?",
+            {db.insert("purch1", {{"item_code", item}, {"rec_type", 'G'}}), line});
+    EXPECT_EQ(marked_after_step(), 1);
+}
+
 /// A company made by the previous stage, which has only the seed rows, reaches the same rows as a new one.
 TEST_F(Upgrade, AnEarlierEmptyCompanyComesToTheSeedRowsOfANewOne) {
     const QString earlier = company.base_name() + "earlier";

@@ -229,6 +229,24 @@ TEST_F(Builder, ACancelledPurchasesDrawsAreDrawnAgainAsTheStockCorrectionWould) 
     EXPECT_THAT(changed_figures(written, stored_figures(company.db())), testing::IsEmpty());
 }
 
+// An item's totals are the sum of what its batches hold, also after a batch was given the item's new box on
+// a purchase saved over. 38 packs bought in boxes of 1 and all sold leave nothing; boxes of 10 then, and the
+// purchase saved over as it was: the batch holds 0 packs and 0 units, and so does the item (it counted the
+// 38 packs again as 380 units in place of 38, and held 342 units of a batch sold out).
+TEST_F(Builder, ABatchGivenANewBoxOnAPurchaseSavedOverMovesItsItemByWhatItHolds) {
+    const int strip = books.item("Strip", {{"boxsize", 1}});
+    const auto purchase = [&] { return books.purchase(supplier, "2025-04-02").line(strip, 38, 90); };
+    const Saved bought = purchase().save();
+    books.sale(party, "2025-04-10").line(strip, 38, 100).save();
+    company.db().exec("UPDATE product1 SET boxsize = 10 WHERE item_code = ?", {strip});
+    purchase().save_over(bought);
+
+    EXPECT_EQ(row("boxsize, stock, stock1", "purch1"), "10 0.0000 0.0000");
+    EXPECT_EQ(row("stock_qnt, stock1_qnt", "product1 WHERE item_code = " + std::to_string(strip)),
+              "0.0000000 0.0000000");
+    EXPECT_THAT(stock_faults(company.db()), testing::IsEmpty());
+}
+
 TEST_F(Builder, SettlementsFollowEditsAndCancellations) {
     const Saved bill = books.sale(party, "2025-04-10").line("Zinc 20", 10, 100).save();
     const Saved receipt = books.receipt(party, "2025-04-20", 700).settles(bill, 600).save();

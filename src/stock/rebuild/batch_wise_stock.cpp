@@ -37,21 +37,22 @@ const std::string with_free = "l.quantity, IF(l.deal = '', l.free, '') AS free "
 const std::string of_sale_lines = "FROM c_order1 l JOIN c_order o ON o.order_no = l.order_no WHERE ";
 
 // Goods taken back came in while a live return names their batch: a cancelled one took nothing back, nor did
-// one on or beside a bill lending cash. A cancelled return took nothing out either, and goods sent back
-// broken left the broken stock, not a batch.
+// one on or beside a bill lending cash, nor a line that moves no stock. A cancelled return took nothing out
+// either, nor did a line that moves no stock, and goods sent back broken left the broken stock, not a batch.
 const std::string receipts =
     select_label + "l.wh_sl_rate, " + with_free +
     "FROM purch1 l WHERE l.not_ef_stk <> 'Y' AND l.rec_type <> 'T' AND (l.rec_type <> 'G' OR EXISTS (SELECT 1 "
     "FROM return2 rl JOIN return1 rr ON rr.return_no = rl.return_no WHERE rl.p_rec_no = l.p_rec_no AND "
     "rr.status <> 'X' AND NOT " +
-    is_inside_cash_lent("rr") + ")) AND ";
+    is_inside_cash_lent("rr") + " AND NOT " + moves_no_stock("rr", "rl") + ")) AND ";
 const std::string sales = select_label +
                           "l.tot_qnt AS quantity, IF(o.sale_type IN ('R', 'J'), l.boxsize, 0) AS per_pack " +
                           of_sale_lines + "l.not_ef_stk <> 'Y' AND o.sale_type NOT IN ('C', 'O') AND ";
 const std::string returns_out =
     select_label + with_free +
     "FROM return2 l JOIN return1 r ON r.return_no = l.return_no WHERE (r.salepur = 'G' OR r.salepur = 'P' AND "
-    "l.salepur <> 'B') AND r.status <> 'X' AND ";
+    "l.salepur <> 'B') AND r.status <> 'X' AND NOT " +
+    moves_no_stock("r", "l") + " AND ";
 
 ByLabel sum_by_label(db::Connection& db, const std::string& query, const ListedItems& items) {
     ByLabel sums;

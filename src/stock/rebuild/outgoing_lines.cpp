@@ -32,11 +32,14 @@ const std::string sale_lines =
     "FROM c_order1 l JOIN c_order h ON h.order_no = l.order_no "
     "WHERE l.not_ef_stk <> 'Y' AND h.sale_type NOT IN ('C', 'V') AND h.bil_status <> 'X' AND ";
 
-/// A retail return counts its quantities in loose units and its whole boxes apart, as a retail sale does.
+/// A retail return counts its quantities in loose units and its whole boxes apart, as a retail sale does. A
+/// return whose header is marked as moving no stock draws on no batch, whatever its lines' marks.
 const std::string return_lines = "SELECT l.rt_rec_no AS rec_no, " + goods_columns +
                                  "l.rate, l.case_qnt, IF(h.retail = 'Y', 'R', ' ') AS sale_type "
                                  "FROM return2 l JOIN return1 h ON h.return_no = l.return_no "
-                                 "WHERE l.not_ef_stk <> 'Y' AND h.status <> 'X' AND h.date BETWEEN ? AND ? "
+                                 "WHERE NOT " +
+                                 moves_no_stock("h", "l") +
+                                 " AND h.status <> 'X' AND h.date BETWEEN ? AND ? "
                                  "AND (h.salepur = 'G' OR h.salepur = 'P' AND l.salepur <> 'B' "
                                  "OR h.salepur = 'K' AND l.salepur = 'R') AND ";
 

@@ -5,6 +5,7 @@
 #include "db/bulk_insert.h"
 #include "db/transaction.h"
 #include "lookups/refresh.h"
+#include "session/codes.h"
 #include "session/session.h"
 #include "stock/rebuild/batch_wise_stock.h"
 #include "stock/rebuild/replay.h"
@@ -67,8 +68,8 @@ void cor_brk_stk(const Year& year, const ListedItems& items) {
         " FROM return2 l JOIN return1 r ON r.return_no = l.return_no"
         " WHERE ((r.salepur IN ('C', 'G', 'M') OR r.salepur IN ('S', 'P', 'K') AND l.salepur = 'B')"
         " AND r.date >= ? OR r.salepur = 'J' AND l.salepur = 'B')"
-        " AND r.status <> 'X' AND l.not_ef_stk <> 'Y' AND (r.salepur = 'J' OR r.not_ef_stk <> 'Y') AND " +
-            items.has("l.item_code") +
+        " AND r.status <> 'X' AND NOT " +
+            moves_no_stock("r", "l") + " AND " + items.has("l.item_code") +
             " GROUP BY l.item_code) b ON b.item_code = i.item_code "
             "SET i.brk_stock = COALESCE(b.broken, 0) WHERE " +
             items.has("i.item_code"),

@@ -1,6 +1,9 @@
 #include "core/amounts.h"
 #include "core/deal.h"
+#include "session/codes.h"
 #include "stock/statement/run.h"
+
+#include <unordered_map>
 
 namespace stock {
 namespace {
@@ -59,7 +62,8 @@ Query returns_query(const Run& run, const std::string& link, const std::string& 
     Query query{R"(
         SELECT c3.p_rec_no, r1.date, c3.quantity AS drawn, r1.retail, r2.quantity, r2.case_qnt, r2.boxsize,
                r2.free, r2.deal, r2.prd_amt, r2.disc_per_amt, r2.disc_amt, r2.scm_amt, r2.vat_amt, r2.cst_amt,
-               r2.igst_amt, r2.cst, r2.not_ef_stk,
+               r2.igst_amt, r2.cst, )" +
+                moves_no_stock("r1", "r2") + R"( AS not_ef_stk,
                (SELECT SUM(quantity) FROM c_order3 other
                 WHERE other.s_rec_no = c3.s_rec_no AND other.rec_type = c3.rec_type) AS all_drawn
         FROM return1 r1
@@ -115,12 +119,15 @@ void add_sale_returns(const Run& run, Batches& batches) {
     });
 }
 
+/// A line that moves no stock, by its own mark or its return's, sends nothing back, whatever draws it kept.
 void add_purchase_returns(const Run& run, Batches& batches) {
     constexpr Counters counters{&Figures::p_ret_befo, &Figures::p_ret_befo2, &Figures::p_ret_qnt,
                                 &Figures::p_ret_qnt2};
     const Query query =
         returns_query(run, own_draws, "r1.salepur = 'P' OR (r1.salepur = 'K' AND r2.salepur = 'R')");
     each_on_batch<ReturnDraw>(run, batches, query, [&](const ReturnDraw& draw, BatchRow& batch) {
+        if (draw.not_ef_stk)
+            return;
         count(run, draw, draw.drawn, counters, batch);
         if (!run.is_before(draw.date))
             batch.p_ret_val += draw.value();
@@ -135,7 +142,36 @@ void add_purchase_returns(const Run& run, Batches& batches) {
 /// each part as it counts in the whole.
 bool counts_end(const BatchRow* batch) { return batch && (!batch->received_elsewhere || batch->came_later); }
 
+namespace {
+
+/// Sets of batches that godown moves joined, each named by one of its batches.
+class Joined {
+public:
+    void join(int one, int other) {
+        const int first = root(one);
+        const int second = root(other);
+        if (first != second)
+            parent_[second] = first;
+    }
+    /// 0 for a batch that no move joined with another.
+    int set_of(int batch) { return parent_.contains(batch) ? root(batch) : 0; }
+
+private:
+    int root(int batch) {
+        const int up = parent_.try_emplace(batch, batch).first->second;
+        if (up == batch)
+            return batch;
+        const int top = root(up);
+        parent_[batch] = top;
+        return top;
+    }
+    std::unordered_map<int, int> parent_;
+};
+
+} // namespace
+
 void proc_purch1(const Run& run, Batches& batches) {
+    Joined before, by_end;
     const Query query{R"(
         SELECT c3.p_rec_no, c3.quantity, gt.tran_date AS date, gt.n_p_rec_no AS arrival
         FROM gud_tran gt STRAIGHT_JOIN c_order3 c3 ON c3.rec_type = 'T' AND c3.s_rec_no = gt.t_rec_no)",
@@ -163,7 +199,14 @@ void proc_purch1(const Run& run, Batches& batches) {
             batch->op_qnt -= draw.quantity;
         else
             batch->stk_out += draw.quantity;
+        by_end.join(draw.p_rec_no, draw.arrival);
+        if (is_before)
+            before.join(draw.p_rec_no, draw.arrival);
     });
+    for (BatchRow& batch : batches.rows()) {
+        batch.moved_with_before = before.set_of(batch.p_rec_no);
+        batch.moved_with = by_end.set_of(batch.p_rec_no);
+    }
 }
 
 void chk_otransfer(const Run& run, Batches& batches) {
@@ -189,9 +232,11 @@ void chk_return(const Run& run, Batches& batches) {
 void chk_brek(const Run& run, Batches& batches) {
     constexpr Counters counters{&Figures::b_ret_befo, &Figures::b_ret_befo2, &Figures::s_brk_qnt,
                                 &Figures::s_brk_qnt2};
-    each_on_batch<ReturnDraw>(
-        run, batches, returns_query(run, own_draws, "r1.salepur = 'G'"),
-        [&](const ReturnDraw& draw, BatchRow& batch) { count(run, draw, draw.drawn, counters, batch); });
+    each_on_batch<ReturnDraw>(run, batches, returns_query(run, own_draws, "r1.salepur = 'G'"),
+                              [&](const ReturnDraw& draw, BatchRow& batch) {
+                                  if (!draw.not_ef_stk)
+                                      count(run, draw, draw.drawn, counters, batch);
+                              });
 }
 
 } // namespace stock

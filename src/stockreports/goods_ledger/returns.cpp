@@ -133,7 +133,7 @@ Movement common_row(const ReturnLine& line) {
                            line.cst_amt, line.igst_amt);
     // A line that moved no stock moves none here either, whatever its header says; a header marked so moves
     // none for all its lines, but inside a sale bill, where the header is the bill's.
-    row.eff_stock = line.line_not_ef != 'Y' && (line.salepur == 'J' || line.header_not_ef != 'Y');
+    row.eff_stock = !moves_no_stock(line.salepur, line.header_not_ef, line.line_not_ef);
     // A bill that lends cash took no goods out, so what is returned on or beside it brings none back.
     if (line.salepur == 'J' && line.sale_type == static_cast<char>(SaleType::CashOnCredit))
         row.eff_stock = false;

@@ -493,6 +493,120 @@ TEST_F(Openings, StockBelowNothingOpensWhereTheRowsLeftIt) {
     EXPECT_EQ(side_b.closing, side_b.whole_closing);
 }
 
+/// A godown move changes no value. The shop buys 10 at 20 (S1) in May and 4 at 30 (S2) on 01/07; on 20/06
+/// 4 go to the depot, drawn on S2 before its goods came. Until they come the company holds 10 packs at 20,
+/// worth 200: S2 stands at 4 below nothing and the depot's 4 that the move made are worth nothing with it.
+/// Before, the depot's 4 were worth 80 or 120 (at S1's terms or at S2's, which the move copied), in the
+/// statement and in the ledger's opening, but for the ledger on S2's terms, which netted S2 and the depot in
+/// one row of nothing and dropped it: 200 against the statement's 320. Once S2's goods are in, nothing is
+/// below nothing, and the 14 packs are worth 280 or 320 as before.
+TEST_F(Openings, AMoveOfGoodsNotYetComeChangesNoValue) {
+    const int shop = books.godown("SHOP");
+    const int depot = books.godown("DEPOT");
+    const struct {
+        const char* item;
+        bool on_terms_of_the_drawn;
+        int worth_in_july;
+    } cases[] = {{"On S1's terms", false, 200 + 4 * 20}, {"On S2's terms", true, 200 + 4 * 30}};
+    for (const auto& move : cases) {
+        const int item = books.item(move.item, {{"under", maker}});
+        const auto bought = [&](const char* date, int quantity, int rate, const char* batch) {
+            return books.purchase(supplier, date)
+                .line(item, quantity, rate)
+                .batch(batch, "122027", 50)
+                .set_line("godown_no", shop)
+                .save()
+                .lines[0];
+        };
+        const int first = bought("2025-05-01", 10, 20, "S1");
+        const int later = bought("2025-07-01", 4, 30, "S2");
+        const int line = books.transfer(depot, "2025-06-20")
+                             .line(item, 4)
+                             .from(move.on_terms_of_the_drawn ? later : first)
+                             .save()
+                             .lines[0];
+        company.db().exec("UPDATE c_order3 SET p_rec_no = ? WHERE rec_type = 'T' AND s_rec_no = ?",
+                          {later, line});
+        const auto statement = [&](Period period, int godown) {
+            const stock::StatementOptions options{
+                .period = period, .companies = stock::all_companies(company.db()), .godown_no = godown};
+            for (const stock::StatementRow& row : stock::item_statement(company.year(), options).items)
+                if (row.item_code == item)
+                    return std::tuple(row.op_qnt, row.op_value, row.cl_qnt, row.cl_value);
+            return std::tuple(Decimal{}, Decimal{}, Decimal{}, Decimal{});
+        };
+        const QDate from = day("2025-06-25");
+        const Period june{may, from.addDays(-1)};
+        shown({.code = item}, {.from = from});
+        EXPECT_EQ(std::tie(totals.opening, totals.opening_value), std::tuple(10, 200)) << move.item;
+        EXPECT_EQ(statement({from, company.year().settings.period().to}, 0),
+                  std::tuple(10, 200, 14, move.worth_in_july))
+            << move.item;
+        EXPECT_EQ(statement(june, 0), std::tuple(0, 0, 10, 200)) << move.item;
+        // The godowns make the whole: the depot's 4 are worth nothing, and the shop's 6 hold S1's 200.
+        EXPECT_EQ(statement(june, depot), std::tuple(0, 0, 4, 0)) << move.item;
+        EXPECT_EQ(statement(june, shop), std::tuple(0, 0, 6, 200)) << move.item;
+        shown({.code = item}, {.from = day("2025-07-02")});
+        EXPECT_EQ(std::tie(totals.opening, totals.opening_value), std::tuple(14, move.worth_in_july))
+            << move.item;
+    }
+}
+
+/// A return whose header is marked as moving no stock moves none for any of its lines, whatever their own
+/// marks, on every road: 50 bought and 10 sold leave 40, and goods taken back (2), sent back (3) and broken
+/// (2) on such returns change nothing, in the ledger, the statement and the stock after a correction. The
+/// same documents unmarked leave 40 + 2 - 3 - 2 = 37. Before, the statement and the correction counted the
+/// marked ones too: 37, where the ledger gave 40. A line of goods taken back marked so on its own brings
+/// nothing into the batch that it was given: 40 - 3 - 2 = 35 (the statement and the correction gave 37).
+TEST_F(Openings, AReturnMarkedOnItsHeaderAloneMovesNoStock) {
+    const struct {
+        const char* item;
+        bool marked, line_taken_back_marked;
+        int left;
+    } cases[] = {{"Marked", true, false, 40},
+                 {"Unmarked", false, false, 40 + 2 - 3 - 2},
+                 {"Line marked", false, true, 40 - 3 - 2}};
+    for (const auto& marking : cases) {
+        const int item = books.item(marking.item, {{"under", maker}});
+        const char mark = marking.marked ? 'Y' : 'N';
+        const int batch = buy(item, "2025-04-02", 50, 20);
+        const int sold = books.sale(party, "2025-04-10").line(item, 10, 30).from(batch).save().lines[0];
+        books.sale_return(party, "2025-04-12")
+            .line(item, 2, 30)
+            .from(sold)
+            .set_line("not_ef_stk", marking.line_taken_back_marked ? 'Y' : 'N')
+            .set("not_ef_stk", mark)
+            .save();
+        books.purchase_return(supplier, "2025-04-15")
+            .line(item, 3, 20)
+            .from(batch)
+            .set("not_ef_stk", mark)
+            .save();
+        books.self_breakage("2025-04-16").line(item, 2, 20).from(batch).set("not_ef_stk", mark).save();
+
+        const auto statement_closing = [&] {
+            const stock::Statement statement =
+                stock::item_statement(company.year(), {.period = company.year().settings.period(),
+                                                       .companies = stock::all_companies(company.db())});
+            for (const stock::StatementRow& row : statement.items)
+                if (row.item_code == item)
+                    return row.cl_qnt;
+            return Decimal{};
+        };
+        const auto item_stock = [&] {
+            return company.db().value<Decimal>("SELECT stock_qnt FROM product1 WHERE item_code = ?", {item});
+        };
+        EXPECT_EQ(ends({.code = item}, may).whole_closing, marking.left) << marking.item;
+        EXPECT_EQ(statement_closing(), marking.left) << marking.item;
+        for (const bool lregen : {false, true}) {
+            stock::cor_stk(company.year(), {.lregen = lregen});
+            EXPECT_EQ(item_stock(), marking.left) << marking.item << (lregen ? " regenerated" : " checked");
+            EXPECT_EQ(statement_closing(), marking.left) << marking.item;
+            EXPECT_EQ(ends({.code = item}, may).whole_closing, marking.left) << marking.item;
+        }
+    }
+}
+
 /// Where the company counts sales without a batch, those before the filter's day are out of its opening, and
 /// out of the stock statement's: 10 bought and 3 sold without a batch open May at 7.
 TEST_F(Openings, SalesWithoutABatchAreOutOfTheOpening) {
