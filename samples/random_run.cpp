@@ -74,7 +74,8 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       no_branch_dice_(seed + 172933), outside_dice_(seed + 190027), money_outside_dice_(seed + 236807),
       after_dice_(seed + 224737), series_dice_(seed + 199999), voucher_dice_(seed + 211217),
       mode_dice_(seed + 241183), other_voucher_dice_(seed + 263167), settle_dice_(seed + 287117),
-      stock_work_dice_(seed + 240007), year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
+      stock_work_dice_(seed + 240007), strip_size_dice_(seed + 299993),
+      year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
                   books_.customer("Chetan", {{"balmthd", 'O'}})};
@@ -111,6 +112,8 @@ std::string RandomRun::step() {
         return vary_a_posting();
     if (stock_work_ && !documents_.empty() && stock_work_dice_.chance(3))
         return work_stock();
+    if (strip_sizes_ && !documents_.empty() && strip_size_dice_.chance(2))
+        return give_another_strip_size();
     const int throw_of_dice = dice_.between(1, 100);
     if (documents_.empty() || throw_of_dice <= 45)
         return save_new();
@@ -232,6 +235,13 @@ std::string RandomRun::merge_two_items() {
         return "merged no item";
     masters::merge_items(db_, source, target);
     return "merged item " + std::to_string(source) + " into item " + std::to_string(target);
+}
+
+std::string RandomRun::give_another_strip_size() {
+    const int item = strip_size_dice_.one_of(items_);
+    const int size = strip_size_dice_.one_of({1, 5, 6, 10, 12, 20});
+    masters::cor_strip_size(db_, item, size);
+    return "gave item " + std::to_string(item) + " and its lines a strip size of " + std::to_string(size);
 }
 
 std::string RandomRun::write_off_a_batch() {
