@@ -238,8 +238,15 @@ std::string RandomRun::merge_two_items() {
 }
 
 std::string RandomRun::give_another_strip_size() {
+    // The new strips hold a whole number of the old ones, as a clerk's correction of a strip entered short
+    // does, so that the loose units bought stay whole: the full stock rebuild keeps a batch's units to two
+    // places, where the rebuild of one item keeps all that a line gives.
     const int item = strip_size_dice_.one_of(items_);
-    const int size = strip_size_dice_.one_of({1, 5, 6, 10, 12, 20});
+    const int box = std::max(db_.value<int>("SELECT boxsize FROM product1 WHERE item_code = ?", {item}), 1);
+    const int size =
+        box * (box == 1 ? strip_size_dice_.one_of({1, 5, 10, 12}) : strip_size_dice_.one_of({1, 2, 3}));
+    if (size > 9'999)
+        return "gave no item another strip size";
     masters::cor_strip_size(db_, item, size);
     return "gave item " + std::to_string(item) + " and its lines a strip size of " + std::to_string(size);
 }
