@@ -83,7 +83,7 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       no_branch_dice_(seed + 172933), outside_dice_(seed + 190027), money_outside_dice_(seed + 236807),
       after_dice_(seed + 224737), series_dice_(seed + 199999), voucher_dice_(seed + 211217),
       mode_dice_(seed + 241183), other_voucher_dice_(seed + 263167), settle_dice_(seed + 287117),
-      stock_work_dice_(seed + 240007), moved_goods_dice_(seed + 300007),
+      stock_work_dice_(seed + 240007), moved_goods_dice_(seed + 300007), strip_size_dice_(seed + 299993),
       year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
@@ -123,6 +123,8 @@ std::string RandomRun::step() {
         return work_stock();
     if (moved_goods_ && !documents_.empty() && moved_goods_dice_.chance(4))
         return draw_on_moved_goods();
+    if (strip_sizes_ && !documents_.empty() && strip_size_dice_.chance(2))
+        return give_another_strip_size();
     const int throw_of_dice = dice_.between(1, 100);
     if (documents_.empty() || throw_of_dice <= 45)
         return save_new();
@@ -244,6 +246,20 @@ std::string RandomRun::merge_two_items() {
         return "merged no item";
     masters::merge_items(db_, source, target);
     return "merged item " + std::to_string(source) + " into item " + std::to_string(target);
+}
+
+std::string RandomRun::give_another_strip_size() {
+    // The new strips hold a whole number of the old ones, as a clerk's correction of a strip entered short
+    // does, so that the loose units bought stay whole: the full stock rebuild keeps a batch's units to two
+    // places, where the rebuild of one item keeps all that a line gives.
+    const int item = strip_size_dice_.one_of(items_);
+    const int box = std::max(db_.value<int>("SELECT boxsize FROM product1 WHERE item_code = ?", {item}), 1);
+    const int size =
+        box * (box == 1 ? strip_size_dice_.one_of({1, 5, 10, 12}) : strip_size_dice_.one_of({1, 2, 3}));
+    if (size > 9'999)
+        return "gave no item another strip size";
+    masters::cor_strip_size(db_, item, size);
+    return "gave item " + std::to_string(item) + " and its lines a strip size of " + std::to_string(size);
 }
 
 std::string RandomRun::write_off_a_batch() {

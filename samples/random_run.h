@@ -123,6 +123,11 @@ public:
     /// or later. Its own dice choose when, so that the documents are otherwise those of a run without it, but
     /// for the steps that this takes.
     void move_moved_goods() { moved_goods_ = true; }
+    /// From now on, now and then, gives an item and all its lines another strip size, as the item window's
+    /// correction does, and leaves its stock to that correction alone. Its own dice choose when, which item
+    /// and which size, so that the documents are otherwise those of a run without it, but for the steps
+    /// that this takes.
+    void correct_strip_sizes() { strip_sizes_ = true; }
 
 private:
     /// A document that has not been deleted.
@@ -147,6 +152,8 @@ private:
     std::string vary_a_posting();
     /// One of the changes that `vary_stock_work` asks for.
     std::string work_stock();
+    /// Gives an item and its lines another strip size, as the item window's correction does.
+    std::string give_another_strip_size();
     /// Moves all lines of one item to another, as the item list's merge does.
     std::string merge_two_items();
     /// Gives a batch in stock an expiry, if it has none, and writes it off from the expiry list.
@@ -261,6 +268,7 @@ private:
     Dice settle_dice_;        ///< chooses the items that notes, voucher lines and drafts are set against
     Dice stock_work_dice_;  ///< chooses the changes of `vary_stock_work`, and the returns that move no stock
     Dice moved_goods_dice_; ///< chooses the draws of `move_moved_goods`
+    Dice strip_size_dice_;  ///< chooses the corrections of `correct_strip_sizes`
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
@@ -298,6 +306,7 @@ private:
     bool moved_goods_ = false;
     /// The godown that goods moved once are moved on to; 0 until the first such move.
     int depot_ = 0;
+    bool strip_sizes_ = false;
     /// A cash account besides the company's, which some bills are made out to; 0 until the first of them.
     int second_cash_ = 0;
 };

@@ -23,6 +23,7 @@ TEST_P(RandomWork, LeavesStockLedgerAndSettledFiguresTrueAfterEveryStep) {
     db.exec(std::string("UPDATE ac_dbf SET ") + settings[GetParam() % settings.size()]);
 
     RandomRun run(db, GetParam());
+    run.correct_strip_sizes();
     for (int step = 1; step <= step_count(); ++step) {
         const std::string done = "step " + std::to_string(step) + ": " + run.step();
         ASSERT_THAT(stock_faults(db), testing::IsEmpty()) << done;

@@ -683,6 +683,7 @@ TEST_P(RandomRebuilds, ACheckKeepsWhatARegenerateWrote) {
             {static_cast<int>(GetParam() % 8) - 1, GetParam() % 2 == 0 ? "Y" : "N"});
     samples::RandomRun run(db, GetParam());
     run.vary_stock_work();
+    run.correct_strip_sizes();
     for (int step = from_environment("RANDOM_RUN_STEPS", 300); step > 0; --step)
         run.step();
     cor_stk(company.year(), {.lregen = true});
@@ -699,6 +700,7 @@ TEST_P(RandomRebuilds, ACheckAfterACheckChangesNothing) {
             {static_cast<int>(GetParam() % 8) - 1, GetParam() % 2 == 0 ? "N" : "Y"});
     samples::RandomRun run(db, GetParam());
     run.vary_stock_work();
+    run.correct_strip_sizes();
     for (int step = from_environment("RANDOM_RUN_STEPS", 300); step > 0; --step)
         run.step();
     cor_stk(company.year(), {.lregen = false});
@@ -718,6 +720,7 @@ TEST_P(RandomRebuilds, AnItemCorrectedAloneKeepsWhatTheWholeRebuildWrote) {
     run.make_every_kind();
     run.send_back_broken_goods();
     run.vary_stock_work();
+    run.correct_strip_sizes();
     for (int step = from_environment("RANDOM_RUN_STEPS", 250); step > 0; --step)
         run.step();
     // The broken stock that the documents saved, goods brought back broken on a sale return and sent back

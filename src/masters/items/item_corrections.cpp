@@ -1,9 +1,14 @@
 #include "masters/items/item_corrections.h"
 
+#include "core/amounts.h"
+#include "core/text.h"
+#include "db/bulk_update.h"
 #include "db/transaction.h"
 #include "masters/common/references.h"
 
 #include <algorithm>
+#include <map>
+#include <string>
 
 namespace masters {
 namespace {
@@ -20,32 +25,303 @@ struct StockTotals {
 };
 DB_ROW(StockTotals, stock_qnt, stock1_qnt, case_stk, bstock_qnt, bstock1_qn, bcase_stk)
 
-/// The triggers take a resized batch for a changed purchase, sold part and all, so the totals are put back.
+/// A change of what a batch holds, in packs and loose units.
+struct BatchChange {
+    int p_rec_no = 0;
+    Decimal packs, units;
+};
+DB_ROW(BatchChange, p_rec_no, packs, units)
+
+/// A batch or its twin as it stands.
+struct Remainder {
+    int p_rec_no = 0;
+    int item_code = 0;
+    bool moves_stock = false;
+    QString casesize;
+    Decimal stock, stock1;
+};
+DB_ROW(Remainder, p_rec_no, item_code, moves_stock, casesize, stock, stock1)
+
+/// A batch as it stands, with what its own line brought in and its loose units in strips of the new size.
+struct HeldBatch : Remainder {
+    /// Whether what the line brought in is in the batch, and its loose units with it.
+    bool counted = false, brings_loose = false;
+    int boxsize = 1;
+    Decimal whole, l_qnt, new_l_qnt;
+};
+DB_ROW(HeldBatch, p_rec_no, item_code, moves_stock, casesize, stock, stock1, counted, brings_loose, boxsize,
+       whole, l_qnt, new_l_qnt)
+
+/// A draw on no batch of one of the item's sale lines, with its line's strip size as it was.
+struct BatchlessDraw {
+    int boxsize = 0;
+    QString casesize;
+    bool loose = false;
+    Decimal quantity, new_quantity;
+};
+DB_ROW(BatchlessDraw, boxsize, casesize, loose, quantity, new_quantity)
+
+/// The new size and the item, which a statement joins as `k.n` and `k.item`; each use binds both.
+const std::string corrected = "(SELECT CAST(? AS SIGNED) AS n, CAST(? AS SIGNED) AS item) k";
+
+/// A loose quantity of a row of strips of `boxsize`, in strips of the new size `k.n`, in SQL. The server
+/// divides to four more places than the columns keep, which rounds truly for any strip size of four digits.
+std::string rescaled(const std::string& column, const std::string& boxsize, int places) {
+    return "ROUND(" + column + " * k.n / GREATEST(" + boxsize + ", 1), " + std::to_string(places) + ")";
+}
+
+/// A line's free goods, held as text, rescaled as the loose units they are, where no deal stands beside them.
+std::string rescaled_free(const std::string& line) {
+    const std::string units = rescaled("leading_number(" + line + ".free)", line + ".boxsize", 3);
+    return "IF(free_packs(" + line + ".free, " + line + ".deal) = 0, " + line +
+           ".free, TRIM(TRAILING '.' FROM TRIM(TRAILING '0' FROM CAST(" + units + " AS CHAR))))";
+}
+
+/// A sale that counts its goods in loose units: a retail bill, and a job card, which sells its parts so.
+const std::string sold_loose = "o.sale_type IN ('R', 'J')";
+
+/// A customer's return or a self breakage, the kinds that take the new size, in loose units: a retail one,
+/// and one on or beside a retail bill, as its bill counts.
+const std::string returned_loose =
+    "r.salepur IN ('S', 'J', 'G') AND (r.retail = 'Y' OR r.salepur = 'J' AND EXISTS (SELECT 1 FROM c_order s "
+    "WHERE s.order_no = r.order_no AND s.sale_type = 'R'))";
+
+/// The draws in loose units of the item's lines that take the new size: its retail and job-card sales and
+/// its retail self breakage, which their trigger counts in loose units.
+const std::string loose_sale_draws = "c_order3 d JOIN c_order1 l ON l.s_rec_no = d.s_rec_no "
+                                     "JOIN c_order o ON o.order_no = l.order_no JOIN " +
+                                     corrected +
+                                     " SET d.quantity = " + rescaled("d.quantity", "l.boxsize", 3) +
+                                     " WHERE d.rec_type = 'S' AND l.item_code = k.item AND " + sold_loose +
+                                     " AND GREATEST(l.boxsize, 1) <> k.n";
+const std::string loose_return_draws =
+    "c_order3 d JOIN return2 l ON l.rt_rec_no = d.s_rec_no JOIN return1 r ON r.return_no = l.return_no JOIN " +
+    corrected + " SET d.quantity = " + rescaled("d.quantity", "l.boxsize", 3) +
+    " WHERE d.rec_type = 'R' AND l.item_code = k.item AND r.salepur IN ('S', 'J', 'G') AND r.retail = 'Y' "
+    "AND GREATEST(l.boxsize, 1) <> k.n";
+
+/// How far each batch falls as the draws on it are counted in the new strips: the draws of the item's lines
+/// and those on the item's batches, each by what its trigger takes (loose units of its line's strips at
+/// three places, and by the batch's strips at four).
+const std::string draws_resized =
+    "SELECT p_rec_no, SUM(IF(loose, ROUND(new_quantity / new_line_box, 3) - ROUND(quantity / line_box, 3), 0)) "
+    "AS packs, SUM(IF(loose, ROUND(new_quantity * new_batch_box / new_line_box, 4) "
+    "- ROUND(quantity * batch_box / line_box, 4), quantity * (new_batch_box - batch_box))) AS units "
+    "FROM (SELECT w.*, IF(loose AND new_line_box <> line_box, "
+    "ROUND(quantity * new_line_box / line_box, 3), quantity) AS new_quantity FROM ("
+    "SELECT d.p_rec_no, d.quantity, GREATEST(b.boxsize, 1) AS batch_box, "
+    "IF(b.item_code = k.item, k.n, GREATEST(b.boxsize, 1)) AS new_batch_box, GREATEST(l.boxsize, 1) AS line_box, "
+    "IF(l.item_code = k.item, k.n, GREATEST(l.boxsize, 1)) AS new_line_box, COALESCE(" +
+    sold_loose +
+    ", 0) AS loose FROM c_order3 d JOIN purch1 b ON b.p_rec_no = d.p_rec_no "
+    "JOIN c_order1 l ON l.s_rec_no = d.s_rec_no LEFT JOIN c_order o ON o.order_no = l.order_no JOIN " +
+    corrected +
+    " WHERE d.rec_type = 'S' AND k.item IN (b.item_code, l.item_code) "
+    "UNION ALL SELECT d.p_rec_no, d.quantity, GREATEST(b.boxsize, 1), "
+    "IF(b.item_code = k.item, k.n, GREATEST(b.boxsize, 1)), GREATEST(l.boxsize, 1), "
+    "IF(l.item_code = k.item AND r.salepur IN ('S', 'J', 'G'), k.n, GREATEST(l.boxsize, 1)), "
+    "COALESCE(r.retail = 'Y', 0) FROM c_order3 d JOIN purch1 b ON b.p_rec_no = d.p_rec_no "
+    "JOIN return2 l ON l.rt_rec_no = d.s_rec_no LEFT JOIN return1 r ON r.return_no = l.return_no JOIN " +
+    corrected +
+    " WHERE d.rec_type = 'R' AND k.item IN (b.item_code, l.item_code) "
+    "UNION ALL SELECT d.p_rec_no, d.quantity, GREATEST(b.boxsize, 1), k.n, 1, 1, 0 FROM c_order3 d "
+    "JOIN purch1 b ON b.p_rec_no = d.p_rec_no JOIN " +
+    corrected + " WHERE d.rec_type NOT IN ('S', 'R') AND b.item_code = k.item) w) x GROUP BY p_rec_no";
+
+/// How far each batch that a godown move of the item made grows, as what the move drew on other batches
+/// comes in by its new strips.
+const std::string moved_in_resized =
+    "SELECT t.n_p_rec_no AS p_rec_no, 0 AS packs, SUM(d.quantity) * (k.n - GREATEST(a.boxsize, 1)) AS units "
+    "FROM c_order3 d JOIN gud_tran t ON t.t_rec_no = d.s_rec_no JOIN purch1 a ON a.p_rec_no = t.n_p_rec_no "
+    "JOIN " +
+    corrected +
+    " WHERE d.rec_type = 'T' AND d.p_rec_no > 0 AND t.n_p_rec_no <> d.p_rec_no AND a.item_code = k.item "
+    "GROUP BY t.n_p_rec_no, a.boxsize";
+
+/// The item's batches and the others that its draws change. What a batch's line brought in counts where the
+/// stock correction counts it: goods taken back only while a live return names them (none on a bill lending
+/// cash), their loose units only on a retail return or on or beside a retail bill; nothing of a batch that
+/// moves no stock or that a godown move made.
+const std::string held_batches =
+    "SELECT p.p_rec_no, p.item_code, p.not_ef_stk <> 'Y' AS moves_stock, p.casesize, p.stock, p.stock1, "
+    "p.item_code = k.item AND p.not_ef_stk <> 'Y' AND p.rec_type <> 'T' AND (p.rec_type <> 'G' OR EXISTS ("
+    "SELECT 1 FROM return2 l JOIN return1 r ON r.return_no = l.return_no WHERE l.p_rec_no = p.p_rec_no "
+    "AND r.status <> 'X' AND NOT (r.salepur = 'J' AND EXISTS (SELECT 1 FROM c_order s WHERE s.order_no = "
+    "r.order_no AND s.sale_type = 'C')))) AS counted, p.rec_type <> 'G' OR EXISTS (SELECT 1 FROM return2 l "
+    "JOIN return1 r ON r.return_no = l.return_no WHERE l.p_rec_no = p.p_rec_no AND (r.retail = 'Y' OR "
+    "r.salepur = 'J' AND EXISTS (SELECT 1 FROM c_order s WHERE s.order_no = r.order_no AND s.sale_type = "
+    "'R'))) AS brings_loose, GREATEST(p.boxsize, 1) AS boxsize, "
+    "p.quantity + free_packs(p.free, p.deal) - leading_number(p.short_qnt) AS whole, p.l_qnt, " +
+    rescaled("p.l_qnt", "p.boxsize", 3) + " AS new_l_qnt FROM purch1 p JOIN " + corrected +
+    " WHERE p.item_code = k.item";
+
+/// Where what a sale drew on no batch lowers its item's totals.
+bool estimates_move_stock(db::Connection& db) {
+    return db.exists("SELECT 1 FROM ac_dbf WHERE adj_est_sl_pur = 'Y' OR stk_ded_mth = -1");
+}
+
+/// How far the item's totals on side A fall as its draws on no batch are counted at the new size: a
+/// draw in loose units keeps its packs, one in packs takes the units of the new strips.
+StockTotals batchless_draws_rescaled(db::Connection& db, int item_code, int size) {
+    StockTotals lowered;
+    for (const BatchlessDraw& draw : db.all<BatchlessDraw>(
+             "SELECT boxsize, casesize, loose, quantity, IF(loose, " + rescaled("quantity", "boxsize", 3) +
+                 ", quantity) AS new_quantity FROM (SELECT l.boxsize, l.casesize, COALESCE(" + sold_loose +
+                 ", 0) AS loose, d.quantity FROM c_order3 d JOIN c_order1 l ON l.s_rec_no = d.s_rec_no "
+                 "LEFT JOIN c_order o ON o.order_no = l.order_no WHERE d.rec_type = 'S' AND d.p_rec_no = 0 "
+                 "AND l.item_code = ?) w JOIN " +
+                 corrected + " WHERE GREATEST(boxsize, 1) <> k.n",
+             {item_code, size, item_code})) {
+        const Decimal old_box = or_one(draw.boxsize), per_case = or_one(leading_number(draw.casesize));
+        const Decimal old_packs = draw.loose ? (draw.quantity / old_box).round(3) : draw.quantity;
+        const Decimal packs = draw.loose ? (draw.new_quantity / size).round(3) : draw.quantity;
+        lowered.stock_qnt += packs - old_packs;
+        lowered.stock1_qnt +=
+            draw.loose ? draw.new_quantity - draw.quantity : draw.quantity * (size - old_box);
+        lowered.case_stk += (packs / per_case).round(7) - (old_packs / per_case).round(7);
+    }
+    return lowered;
+}
+
+void move_totals(StockTotals& totals, bool side_a, const Remainder& from, Decimal packs, Decimal units) {
+    const Decimal per_case = or_one(leading_number(from.casesize));
+    const Decimal cases = (packs / per_case).round(7) - (from.stock / per_case).round(7);
+    (side_a ? totals.stock_qnt : totals.bstock_qnt) += packs - from.stock;
+    (side_a ? totals.stock1_qnt : totals.bstock1_qn) += units - from.stock1;
+    (side_a ? totals.case_stk : totals.bcase_stk) += cases;
+}
+
+/// The item and its batches take the new size, and every batch comes to hold what its documents give at
+/// the new size, as their triggers would have posted them: the loose units that the batches received and
+/// hold keep their packs, to the places that their columns keep. The item's totals follow the batches.
+/// The draws' update trigger moves the batches by what it reads of the lines meanwhile, so the batches
+/// are written after it.
 void resize_item_and_batches(db::Connection& db, int item_code, int size) {
-    const auto totals = db.value<StockTotals>(
+    StockTotals totals = db.value<StockTotals>(
         "SELECT stock_qnt, stock1_qnt, case_stk, bstock_qnt, bstock1_qn, bcase_stk FROM product1 "
         "WHERE item_code = ? FOR UPDATE",
         {item_code});
-    for (const char* table : {"product1", "purch1", "bpurch1"})
-        db.update(table, {{"boxsize", size}}, "item_code = ?", {item_code});
+    StockTotals lowered;
+    if (estimates_move_stock(db))
+        lowered = batchless_draws_rescaled(db, item_code, size);
+
+    std::map<int, BatchChange> changes;
+    const auto change = [&](const BatchChange& by, int sign) {
+        BatchChange& to = changes[by.p_rec_no];
+        to.packs += sign * by.packs;
+        to.units += sign * by.units;
+    };
+    for (const BatchChange& by :
+         db.all<BatchChange>(draws_resized, {size, item_code, size, item_code, size, item_code}))
+        change(by, -1);
+    for (const BatchChange& by : db.all<BatchChange>(moved_in_resized, {size, item_code}))
+        change(by, 1);
+    std::vector<int> others;
+    for (const auto& [key, by] : changes)
+        others.push_back(key);
+    const std::string or_others = others.empty() ? "" : " OR p.p_rec_no IN (?)";
+    db::Values held_values{size, item_code};
+    if (!others.empty())
+        held_values.push_back(db::list(others));
+    const auto held = db.all<HeldBatch>(held_batches + or_others + " FOR UPDATE", held_values);
+    for (const HeldBatch& batch : held)
+        if (batch.counted) {
+            const Decimal loose = batch.brings_loose ? batch.new_l_qnt - batch.l_qnt : Decimal{};
+            const Decimal loose_packs =
+                batch.brings_loose ? batch.new_l_qnt / size - batch.l_qnt / batch.boxsize : Decimal{};
+            change({batch.p_rec_no, loose_packs, batch.whole * (size - batch.boxsize) + loose}, 1);
+        }
+
+    for (const std::string& draws : {loose_sale_draws, loose_return_draws})
+        db.exec("UPDATE " + draws, {size, item_code});
+
+    std::map<int, StockTotals> moved;
+    std::map<int, BatchChange> written;
+    db::BulkUpdate batches(db, "purch1", {"p_rec_no", "stock", "stock1"});
+    for (const HeldBatch& batch : held) {
+        const BatchChange& by = changes[batch.p_rec_no];
+        const Decimal packs = (batch.stock + by.packs).round(4), units = (batch.stock1 + by.units).round(4);
+        batches.add({batch.p_rec_no, packs, units});
+        written[batch.p_rec_no] = by;
+        if (batch.moves_stock)
+            move_totals(moved[batch.item_code], true, batch, packs, units);
+    }
+    batches.finish();
+    // A twin moves as its batch does.
+    db::BulkUpdate twins(db, "bpurch1", {"p_rec_no", "stock", "stock1"});
+    for (
+        const Remainder& twin : db.all<Remainder>(
+            "SELECT p.p_rec_no, p.item_code, p.not_ef_stk <> 'Y' AS moves_stock, p.casesize, p.stock, p.stock1 "
+            "FROM bpurch1 p JOIN " +
+                corrected + " WHERE p.item_code = k.item" + or_others,
+            held_values)) {
+        const auto by = written.find(twin.p_rec_no);
+        if (by == written.end())
+            continue;
+        const Decimal packs = (twin.stock + by->second.packs).round(4),
+                      units = (twin.stock1 + by->second.units).round(4);
+        twins.add({twin.p_rec_no, packs, units});
+        if (twin.moves_stock)
+            move_totals(moved[twin.item_code], false, twin, packs, units);
+    }
+    twins.finish();
+
+    // The strip size is set last, after the columns that its old value rescales.
+    for (const char* table : {"purch1", "bpurch1"})
+        db.exec(std::string("UPDATE ") + table + " p JOIN " + corrected + " SET p.l_qnt = " +
+                    rescaled("p.l_qnt", "p.boxsize", 3) + ", p.boxsize = k.n WHERE p.item_code = k.item",
+                {size, item_code});
+    // The draws' trigger moved this item's totals by what it drew on no batch; they are written whole.
+    const StockTotals& own = moved[item_code];
+    totals.stock_qnt += own.stock_qnt - lowered.stock_qnt;
+    totals.stock1_qnt += own.stock1_qnt - lowered.stock1_qnt;
+    totals.case_stk += own.case_stk - lowered.case_stk;
+    totals.bstock_qnt += own.bstock_qnt;
+    totals.bstock1_qn += own.bstock1_qn;
+    totals.bcase_stk += own.bcase_stk;
     db.update("product1", db::assignments(totals), "item_code = ?", {item_code});
+    db.update("product1", {{"boxsize", size}}, "item_code = ?", {item_code});
+    for (const auto& [code, by] : moved)
+        if (code != item_code)
+            db.exec(
+                "UPDATE product1 SET stock_qnt = stock_qnt + ?, stock1_qnt = stock1_qnt + ?, "
+                "case_stk = case_stk + ?, bstock_qnt = bstock_qnt + ?, bstock1_qn = bstock1_qn + ?, "
+                "bcase_stk = bcase_stk + ? WHERE item_code = ?",
+                {by.stock_qnt, by.stock1_qnt, by.case_stk, by.bstock_qnt, by.bstock1_qn, by.bcase_stk, code});
 }
 
 void resize_sale_lines(db::Connection& db, const std::string& sales, const std::string& lines, int item_code,
                        int size) {
-    const std::string update_retail =
-        "UPDATE " + lines + " l JOIN " + sales + " s ON s.order_no = l.order_no AND s.sale_type = 'R' ";
-    // The server divides to four more places than the columns keep, which rounds truly for any strip size
-    // of four digits.
-    db.exec(update_retail + "SET l.quantity = l.quantity * ? / GREATEST(l.boxsize, 1), "
-                            "l.sale_price = l.sale_price * ? / GREATEST(l.boxsize, 1) "
-                            "WHERE l.item_code = ? AND l.boxsize <> ?",
-            {size, size, item_code, size});
+    // A retail line's price is its pack rate times its loose units, so it follows them. A job card's total
+    // is in loose units too; a retail line's is made afresh below.
+    db.exec("UPDATE " + lines + " l JOIN " + sales + " o ON o.order_no = l.order_no JOIN " + corrected +
+                " SET l.free = " + rescaled_free("l") +
+                ", l.quantity = l.quantity * k.n / GREATEST(l.boxsize, 1), "
+                "l.sale_price = l.sale_price * k.n / GREATEST(l.boxsize, 1), "
+                "l.tot_qnt = IF(o.sale_type = 'R', l.tot_qnt, " +
+                rescaled("l.tot_qnt", "l.boxsize", 3) + ") WHERE l.item_code = k.item AND " + sold_loose +
+                " AND GREATEST(l.boxsize, 1) <> k.n",
+            {size, item_code});
     db.update(lines, {{"boxsize", size}}, "item_code = ?", {item_code});
     // A retail line's total holds its whole boxes, its loose units and the free units on top of them.
+    const std::string update_retail =
+        "UPDATE " + lines + " l JOIN " + sales + " s ON s.order_no = l.order_no AND s.sale_type = 'R' ";
     db.exec(update_retail +
             "SET l.tot_qnt = l.case_qnt * l.boxsize + l.quantity + free_packs(l.free, l.deal) "
             "WHERE l.tot_qnt <> l.case_qnt * l.boxsize + l.quantity + free_packs(l.free, l.deal)");
+}
+
+/// Customers' returns and self breakage take the new size; those in loose units keep their packs.
+void resize_return_lines(db::Connection& db, int item_code, int size) {
+    db.exec("UPDATE return2 l JOIN return1 r ON r.return_no = l.return_no JOIN " + corrected +
+                " SET l.free = " + rescaled_free("l") +
+                ", l.quantity = " + rescaled("l.quantity", "l.boxsize", 3) +
+                ", l.org_qnt = " + rescaled("l.org_qnt", "l.boxsize", 3) +
+                " WHERE l.item_code = k.item AND GREATEST(l.boxsize, 1) <> k.n AND " + returned_loose,
+            {size, item_code});
+    db.exec("UPDATE return2 l JOIN return1 r ON r.return_no = l.return_no SET l.boxsize = ? "
+            "WHERE l.item_code = ? AND r.salepur IN ('S', 'J', 'G')",
+            {size, item_code});
 }
 
 } // namespace
@@ -53,12 +329,12 @@ void resize_sale_lines(db::Connection& db, const std::string& sales, const std::
 void cor_strip_size(db::Connection& db, int item_code, int strip_size) {
     const int size = std::max(strip_size, 1);
     db::Transaction transaction(db);
+    // The correction sets what the batches and the item hold itself.
+    const db::SessionFlag posting(db, "stock_posted");
     resize_item_and_batches(db, item_code, size);
     resize_sale_lines(db, "c_order", "c_order1", item_code, size);
     resize_sale_lines(db, "bsales", "bsales1", item_code, size);
-    db.exec("UPDATE return2 l JOIN return1 r ON r.return_no = l.return_no SET l.boxsize = ? "
-            "WHERE l.item_code = ? AND r.salepur IN ('S', 'J', 'G')",
-            {size, item_code});
+    resize_return_lines(db, item_code, size);
     transaction.commit();
 }
 

@@ -191,8 +191,9 @@ TEST_F(ItemRules, StripSizeRescalesRetailLinesOnBothSidesOrNothing) {
 }
 
 // A retail line's total holds its free units besides its boxes and loose units; the correction keeps them
-// there. 5 units and 2 free of strips of 10, corrected to 15: 7.5 units and the 2 free, 9.5 in all (the
-// total was 7.5, which left the free goods out of every report that reads it); 4 units and no free: 6.
+// there, at the new size as the units they are. 5 units and 2 free of strips of 10, corrected to 15: 7.5
+// units and 3 free, 10.5 in all (the total was 7.5, which left the free goods out of every report that reads
+// it, and then 9.5, the free units unscaled, a fifth of a strip less than sold); 4 units and no free: 6.
 TEST_F(ItemRules, StripSizeKeepsTheFreeUnitsOfRetailLinesInTheirTotal) {
     const int code = books.item("Zinc", {{"boxsize", 10}});
     const int party = books.customer("Asha");
@@ -204,9 +205,79 @@ TEST_F(ItemRules, StripSizeKeepsTheFreeUnitsOfRetailLinesInTheirTotal) {
     cor_strip_size(db, code, 15);
 
     for (const std::string lines : {"c_order1", "bsales1"})
-        EXPECT_THAT(texts("SELECT CONCAT_WS(' ', quantity, tot_qnt) FROM " + lines + " ORDER BY order_no"),
-                    ElementsAre("7.500 9.500", "6.000 6.000"))
+        EXPECT_THAT(
+            texts("SELECT CONCAT_WS(' ', quantity, free, tot_qnt) FROM " + lines + " ORDER BY order_no"),
+            ElementsAre("7.500 3 10.500", "6.000  6.000"))
             << lines;
+}
+
+// Every loose quantity of an item keeps its packs at the new size, so that its stock stands where it stood
+// by every road. Zinc in strips of 10: 10 packs and 5 loose units bought (10.5 packs); a retail sale of 1
+// box, 5 units and 2 free (1.7 packs) and a retail self breakage of 3 units (0.3), both from that batch,
+// which holds 8.5 packs, 85 units; a retail return of 4 units (0.4): 8.9 packs, 89 units. In strips of 20
+// every figure in packs stays: the batch 8.5 and 170 units, the goods taken back 0.4 and 8, the item 8.9 and
+// 178, 0.3 broken; the lines 10 units and 4 free, the draws 34 and 6 units, the return 8. Iron, never bought,
+// sold 5 units on no batch, which count in stock: −0.5 packs, −5 units, then −10. A stock correction of the
+// items then finds nothing to change. Before, Zinc stood at 8.9 packs and 89 units until a stock correction
+// gave it 8.7 and 174: the bought loose units made 0.25 of a pack, the free ones 0.1, the broken and
+// returned ones 0.15 and 0.2; Iron stood at −5 units until then.
+TEST_F(ItemRules, StripSizeKeepsEveryStockFigureInPacks) {
+    db.exec("UPDATE ac_dbf SET adj_est_sl_pur = 'Y'");
+    const int code = books.item("Zinc", {{"boxsize", 10}}), unbought = books.item("Iron", {{"boxsize", 10}});
+    const int party = books.customer("Asha");
+    const int batch = books.purchase(books.supplier("Veda"), "2025-04-02")
+                          .line(code, 10, "8.00")
+                          .set_line("l_qnt", 5)
+                          .save()
+                          .lines[0];
+    books.sale(party, "2025-04-03")
+        .retail()
+        .line(code, 5, "20.00")
+        .set_line("case_qnt", 1)
+        .free(2)
+        .from(batch)
+        .save();
+    books.self_breakage("2025-04-04").retail().line(code, 3).from(batch).save();
+    books.sale_return(party, "2025-04-05").retail().line(code, 4, "20.00").save();
+    books.sale(party, "2025-04-06").retail().line(unbought, 5, "20.00").estimate().save();
+    const auto figures = [&] {
+        std::vector<QString> all;
+        const auto add = [&](std::string_view sql) {
+            for (QString& row : texts(sql))
+                all.push_back(std::move(row));
+        };
+        add("SELECT CONCAT_WS(' ', item_name, ROUND(stock_qnt, 3), ROUND(stock1_qnt, 3), ROUND(bstock_qnt, 3), "
+            "ROUND(bstock1_qn, 3), ROUND(brk_stock, 3)) FROM product1 WHERE grp_prod = 'P' ORDER BY item_name");
+        add("SELECT CONCAT_WS(' ', IF(rec_type = 'G', 'back', 'bought'), ROUND(stock, 3), ROUND(stock1, 3), "
+            "ROUND(l_qnt, 3)) FROM purch1 ORDER BY p_rec_no");
+        add("SELECT CONCAT_WS(' ', IF(rec_type = 'G', 'twin back', 'twin'), ROUND(stock, 3), ROUND(stock1, 3), "
+            "ROUND(l_qnt, 3)) FROM bpurch1 ORDER BY p_rec_no");
+        add("SELECT CONCAT_WS(' ', 'draw', rec_type, p_rec_no > 0, ROUND(quantity, 3)) FROM c_order3 "
+            "ORDER BY auto_id");
+        return all;
+    };
+    ASSERT_THAT(figures(),
+                ElementsAre("Iron -0.500 -5.000 0.000 0.000 0.000", "Zinc 8.900 89.000 8.900 89.000 0.300",
+                            "bought 8.500 85.000 5.000", "back 0.400 4.000 4.000", "twin 8.500 85.000 5.000",
+                            "twin back 0.400 4.000 4.000", "draw S 1 17.000", "draw R 1 3.000",
+                            "draw S 0 5.000"));
+
+    cor_strip_size(db, code, 20);
+    cor_strip_size(db, unbought, 20);
+
+    const auto after =
+        ElementsAre("Iron -0.500 -10.000 0.000 0.000 0.000", "Zinc 8.900 178.000 8.900 178.000 0.300",
+                    "bought 8.500 170.000 10.000", "back 0.400 8.000 8.000", "twin 8.500 170.000 10.000",
+                    "twin back 0.400 8.000 8.000", "draw S 1 34.000", "draw R 1 6.000", "draw S 0 10.000");
+    EXPECT_THAT(figures(), after);
+    EXPECT_THAT(
+        texts("SELECT CONCAT_WS(' ', quantity, free, case_qnt, tot_qnt) FROM c_order1 ORDER BY s_rec_no"),
+        ElementsAre("10.000 4 1.000 34.000", "10.000  0.000 10.000"));
+    EXPECT_THAT(texts("SELECT quantity FROM return2 ORDER BY rt_rec_no"), ElementsAre("6.000", "8.000"));
+    for (const bool afresh : {false, true}) {
+        stock::cor_stk(company.year(), {.lregen = afresh, .items = {code, unbought}});
+        EXPECT_THAT(figures(), after) << afresh;
+    }
 }
 
 TEST_F(ItemRules, MergeMovesEveryLineSoThatTheSourceCanBeDeleted) {

@@ -523,7 +523,9 @@ TEST_F(ItemEntryWindow, CorrectionsAndTheSerialWarningConcernTheOpenItem) {
     type("15");
     prompter.answers = {Answer::yes, Answer::yes};
     press("Ctrl+S");
-    EXPECT_EQ(item_row(db, code).stock1_qnt, 47 * 10);
+    // The 47 packs left stay 47, in strips of 15 now; the stock correction then puts back a total lost.
+    EXPECT_EQ(item_row(db, code).stock1_qnt, 47 * 15);
+    db.update("product1", {{"stock1_qnt", 0}}, "item_code = ?", {code});
     press("Ctrl+C");
     EXPECT_THAT(prompter.notices, testing::Contains("Done"));
     EXPECT_EQ(item_row(db, code).stock1_qnt, 47 * 15);

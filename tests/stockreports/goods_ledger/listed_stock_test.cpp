@@ -193,9 +193,12 @@ void check_lists(const Year& year, const Books& books, Ledgers& ledgers, std::ve
     std::map<int, Decimal> bought_list;
     for (const lookups::PurchaseItem& item : lookups::create_item_pur(year.db))
         bought_list.try_emplace(item.item_code, item.stock_qnt);
+    // A sale, self breakage or return sent back that found no batch still counts by its batch's label
+    // where stock is kept batch-wise, as that table counts every line that went out.
     const auto unbatched = year.db.all<int>(
-        "SELECT DISTINCT item_code FROM c_order3 d JOIN c_order1 l USING (s_rec_no) WHERE d.rec_type = 'S' "
-        "AND d.p_rec_no = 0");
+        "SELECT item_code FROM c_order3 d JOIN c_order1 l USING (s_rec_no) WHERE d.rec_type = 'S' "
+        "AND d.p_rec_no = 0 UNION SELECT l.item_code FROM c_order3 d JOIN return2 l ON l.rt_rec_no = d.s_rec_no "
+        "WHERE d.rec_type = 'R' AND d.p_rec_no = 0");
     std::vector<salesstmt::ProductRow> summary;
     for (const int code : books.items) {
         const auto found = listed.find(code);

@@ -54,8 +54,9 @@ inline void give_third_units(db::Connection& db) {
 /// back broken, conversions, godown moves, carried batches with and without their carry row, and two
 /// branches; with every other kind of document besides (stock issues and replacements, bills lending cash,
 /// stock receipts, transfers to and from branches), returns that move no stock, merged items, batches
-/// written off and goods sent back inside a purchase bill cancelled. Its draws are then
-/// chosen afresh, as a stock rebuild leaves them. 250 steps, or as many as RANDOM_RUN_STEPS says.
+/// written off, goods sent back inside a purchase bill cancelled, and items given other strip sizes. Its
+/// draws are then chosen afresh, as a stock rebuild leaves them. 250 steps, or as many as RANDOM_RUN_STEPS
+/// says.
 inline void write_random_books(TestCompany& company, unsigned seed) {
     db::Connection& db = company.db();
     samples::RandomRun run(db, seed, samples::RandomRun::Reach::documents);
@@ -63,6 +64,7 @@ inline void write_random_books(TestCompany& company, unsigned seed) {
     run.make_every_kind();
     run.send_back_broken_goods();
     run.vary_stock_work();
+    run.correct_strip_sizes();
     const char* steps = std::getenv("RANDOM_RUN_STEPS");
     for (int step = steps ? std::max(std::atoi(steps), 1) : 250; step > 0; --step)
         run.step();
