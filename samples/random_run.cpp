@@ -1312,14 +1312,14 @@ void RandomRun::release_splits_against(const Saved& bill) {
     const Decimal any = db_.value<Decimal>("SELECT COALESCE(SUM(s.amount), 0)" + released, values);
     if (any.is_zero())
         return;
-    // A debit note's splits never paid the sale.
-    const Decimal amount =
-        sale ? db_.value<Decimal>(
-                   "SELECT COALESCE(SUM(IF(s.vrec_type = 'R' AND NOT EXISTS (SELECT 1 FROM "
-                   "return1 r WHERE r.return_no = s.v_rec_no AND r.credit_nt = 1), 0, s.amount)), 0)" +
-                       released,
-                   values)
-             : any;
+    // A debit note's splits never paid the sale, nor what stands on its own side.
+    const Decimal amount = db_.value<Decimal>(
+        "SELECT COALESCE(SUM(IF(" + posting::takes_from_item("s") +
+            (sale ? " AND NOT (s.vrec_type = 'R' AND NOT EXISTS (SELECT 1 FROM return1 r WHERE r.return_no = "
+                    "s.v_rec_no AND r.credit_nt = 1))"
+                  : "") +
+            ", s.amount, 0)), 0)" + released,
+        values);
     db_.exec("UPDATE rct_det SET sorc_type = 'A', sorc_rec = 0 WHERE rct_rec_no IN (SELECT rct_rec_no FROM "
              "(SELECT s.rct_rec_no" +
                  released + ") chosen)",

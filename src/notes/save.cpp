@@ -170,6 +170,10 @@ SavedNote save_note(const Year& year, const Note& note, const posting::Adjustmen
             throw Failure("The note could not be numbered");
     }
 
+    // The note's own splits come off their items by the rule of the note as it stood: a credit note turned
+    // into a debit note raised what a debit note would not.
+    if (!is_new)
+        take_own_splits_back(db, return_no);
     if (!note.previous_year) {
         const bool same_party = before && before->ledcode == note.ledcode;
         const QString reg_unreg = same_party ? before->reg_unreg : registration_of(db, note.ledcode);

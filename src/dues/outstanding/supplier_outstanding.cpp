@@ -47,7 +47,7 @@ public:
                                                  ItemKind::opening_bill, ItemKind::opening_balance});
         settled_ = posting::settled_on(splits_, reads_to_);
         for (const posting::SettlingSplit& split : splits_)
-            if (split.item.kind == ItemKind::purchase && posting::counts_on(split, reads_to_))
+            if (split.item.kind == ItemKind::purchase && split.takes && posting::counts_on(split, reads_to_))
                 purchases_settled_[split.item.number].push_back(&split);
         add_purchases();
         add_vouchers();

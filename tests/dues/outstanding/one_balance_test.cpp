@@ -2191,6 +2191,96 @@ TEST(OneBalance, DocumentsCarriedIntoTheNextYearAreCountedOnce) {
     EXPECT_EQ(disagreements(year), "");
 }
 
+/// The note window spreads a debit note over its party's items too, with F4. A debit note stands on the side
+/// of the account where those items stand, so what it is set against only names the bill that it goes with:
+/// both stay open by what the books charge for them. Veda's purchase of 300 (10/06) and his debit note of 100
+/// (15/06) set against it: he is owed 400, the purchase 300 and the note 100 (the outstanding gave 300, and
+/// the purchase was offered at 200). Asha opens at 1,000 and is sent a debit note of 50 (20/06) set against
+/// her opening: she owes 1,050, the opening 1,000 and the note 50 (the outstanding gave 1,000, and the
+/// opening was offered at 950). The next year opens them so. Asha's note turned into a credit note against
+/// her opening pays 50 of it; turned back into a debit note it pays nothing again (it stayed at 50).
+TEST(OneBalance, ADebitNoteSpreadOverItsPartysItemsPaysNothingOfThem) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int veda = books.supplier("Veda");
+    const int asha = books.customer("Asha");
+    const int freight = books.expense("Freight");
+    books.opening_balance(asha, 1000);
+    const samples::Saved purchase = books.purchase(veda, "2025-06-10").line("Zinc", 1, 300).save();
+    const Year year = company.year();
+    const auto listed = [&](int party, bool receivable, DocumentKey key = {}) {
+        posting::AdjustmentTable tadj;
+        posting::chk_adj(year, tadj, party, key);
+        if (receivable)
+            posting::rcpt_adj(year, tadj, party, key);
+        else
+            posting::pymt_adj(year, tadj, party, key);
+        return tadj;
+    };
+    const auto rest_of = [&](int party, bool receivable, posting::ItemKey item) {
+        const posting::AdjustmentTable tadj = listed(party, receivable);
+        const auto row = std::ranges::find(tadj, item, &posting::AdjustmentRow::item);
+        return row == tadj.end() ? Decimal(-1) : row->rest_amt();
+    };
+    // Saved as the note window saves it, with the amount typed against one item of its list.
+    const auto save = [&](notes::Note note, posting::ItemKey item) {
+        const bool receivable = note.mode == notes::Mode::ToParty;
+        posting::AdjustmentTable tadj = listed(note.ledcode, receivable, note.listed);
+        for (posting::AdjustmentRow& row : tadj)
+            row.amount = row.item == item ? total(note) : Decimal();
+        return notes::save_note(year, note, tadj).return_no;
+    };
+    const posting::ItemKey bought{posting::ItemKind::purchase, purchase.key};
+    const posting::ItemKey opening{posting::ItemKind::opening_balance, asha};
+    const int from_veda = save({.mode = notes::Mode::FromCompany,
+                                .credit = false,
+                                .ledcode = veda,
+                                .against = freight,
+                                .date = day("2025-06-15"),
+                                .ref_no = "V-DN1",
+                                .amount = 100},
+                               bought);
+    notes::Note to_asha{.mode = notes::Mode::ToParty,
+                        .credit = false,
+                        .ledcode = asha,
+                        .against = freight,
+                        .date = day("2025-06-20"),
+                        .ref_no = notes::proposed_reference(company.db(), false, 0),
+                        .amount = 50};
+    to_asha.return_no = save(to_asha, opening);
+
+    EXPECT_EQ(ledger::build_ledger(year, {veda}).closing_balance(), -400);
+    EXPECT_EQ(ledger::build_ledger(year, {asha}).closing_balance(), 1050);
+    EXPECT_EQ(owed_on(year, veda, true), 400);
+    EXPECT_EQ(owed_on(year, asha, false), 1050);
+    EXPECT_EQ(rest_of(veda, false, bought), 300);
+    EXPECT_EQ(rest_of(veda, false, {posting::ItemKind::note, from_veda}), 100);
+    EXPECT_EQ(rest_of(asha, true, opening), 1000);
+    EXPECT_EQ(rest_of(asha, true, {posting::ItemKind::note, to_asha.return_no}), 50);
+    expect_every_report_agrees(company);
+
+    db::Connection next = carry_with_documents(company);
+    const YearSettings settings = YearSettings::read(next);
+    const Year next_year = year_of(next, settings);
+    const auto code_of = [&](const char* name) {
+        return next.value<int>("SELECT ledcode FROM led_dbf WHERE ledname = ?", {name});
+    };
+    EXPECT_EQ(owed_on(next_year, code_of("Veda"), true), 400);
+    EXPECT_EQ(owed_on(next_year, code_of("Asha"), false), 1050);
+    EXPECT_EQ(disagreements(next_year), "");
+
+    to_asha.listed = to_asha.key();
+    to_asha.credit = true;
+    save(to_asha, opening);
+    EXPECT_EQ(company.db().value<Decimal>("SELECT ob_paid FROM led_dbf WHERE ledcode = ?", {asha}), 50);
+    EXPECT_EQ(owed_on(year, asha, false), 950);
+    to_asha.credit = false;
+    save(to_asha, opening);
+    EXPECT_EQ(company.db().value<Decimal>("SELECT ob_paid FROM led_dbf WHERE ledcode = ?", {asha}), 0);
+    EXPECT_EQ(owed_on(year, asha, false), 1050);
+    expect_every_report_agrees(company);
+}
+
 /// An account's balance before the year's first day and at its end, debit above 0.
 struct OpensAndCloses {
     const char* account;
