@@ -238,8 +238,16 @@ DocumentChange set_cancelled(const Year& year, int return_no, bool cancelled) {
         throw Failure(deleted_meanwhile);
     if (is_locked(year.settings, before->date))
         throw Failure(not_allowed);
+    // A cancelled note keeps its allocations, so that a resume finds them, but they take nothing from their
+    // items meanwhile: its splits count nowhere, as the note does not. What other documents set against it is
+    // theirs on account again.
+    const DocumentKey key{DocumentKind::Return, return_no};
+    const bool was_cancelled = before->status.trimmed() == "X";
+    if (cancelled && !was_cancelled)
+        posting::reset_adj(db, key);
     db.exec("UPDATE return1 SET status = ? WHERE return_no = ?", {cancelled ? "X" : "", return_no});
-    // A cancelled note owes nothing, so what other documents set against it is theirs on account again.
+    if (!cancelled && was_cancelled)
+        posting::restore_adj(db, key);
     if (cancelled)
         release_settlements(db, return_no);
     transaction.commit();

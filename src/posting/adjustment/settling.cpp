@@ -41,7 +41,15 @@ constexpr std::pair<DocumentKind, const char*> used_figures[] = {
     {DocumentKind::Purchase, "UPDATE purchase SET paid_amt = paid_amt + ? WHERE pno = ?"},
 };
 
+/// Whether the document is a cancelled note, whose splits stand but take nothing and use nothing of it.
+bool is_cancelled_note(db::Connection& db, DocumentKey document) {
+    return document.kind == DocumentKind::Return && document.number != 0 &&
+           db.exists("SELECT 1 FROM return1 WHERE return_no = ? AND status = 'X'", {document.number});
+}
+
 void raise_paid(db::Connection& db, DocumentKey document, ItemKey item, Decimal amount) {
+    if (is_cancelled_note(db, document))
+        return;
     if (takes_from_item(db, document, item)) {
         for (const auto& [kind, statement] : paid_figures)
             if (kind == item.kind)
@@ -123,7 +131,7 @@ std::string takes_from_item(const std::string& split) {
     // post it. The advance of a debit note to a supplier stands on account against what we owe him.
     static const std::string rule =
         "NOT EXISTS (SELECT 1 FROM return1 settling_note WHERE #.vrec_type IN ('R', 'B', 'C')"
-        " AND settling_note.return_no = #.v_rec_no AND settling_note.credit_nt <> 1"
+        " AND settling_note.return_no = #.v_rec_no AND (settling_note.status = 'X' OR settling_note.credit_nt <> 1"
         " AND settling_note.salepur IN ('L', 'X') AND (settling_note.salepur = 'L') = CASE #.sorc_type"
         " WHEN 'P' THEN TRUE WHEN 'S' THEN FALSE"
         " WHEN 'R' THEN (SELECT (item_note.salepur = 'L') <> (item_note.credit_nt = 1) FROM return1 item_note"
@@ -136,7 +144,7 @@ std::string takes_from_item(const std::string& split) {
         " WHERE item_owner.ledcode = #.sorc_rec)"
         " WHEN 'A' THEN settling_note.salepur = 'L' OR (SELECT TRIM(note_party.org_group) = '31'"
         " FROM led_dbf note_party WHERE note_party.ledcode = settling_note.ledcode)"
-        " END)";
+        " END))";
     std::string sql;
     for (const char c : rule)
         if (c == '#')
@@ -165,14 +173,23 @@ void add_adj(db::Connection& db, DocumentKey document, const AdjustmentRow& row)
     split.commit();
 }
 
-void reset_adj(db::Connection& db, DocumentKey document) {
-    db::Transaction reset(db);
+namespace {
+
+/// Raises, or with -1 lowers, what the saved splits of a document take from their items.
+void move_saved_splits(db::Connection& db, DocumentKey document, int sign) {
+    db::Transaction moving(db);
     for (const Settlement& split : db.all<Settlement>(
              "SELECT sorc_type, sorc_rec, amount FROM rct_det WHERE vrec_type = ? AND v_rec_no = ?",
              {document.kind, document.number}))
-        raise_paid(db, document, {split.sorc_type, split.sorc_rec}, -split.amount);
-    reset.commit();
+        raise_paid(db, document, {split.sorc_type, split.sorc_rec}, split.amount * sign);
+    moving.commit();
 }
+
+} // namespace
+
+void reset_adj(db::Connection& db, DocumentKey document) { move_saved_splits(db, document, -1); }
+
+void restore_adj(db::Connection& db, DocumentKey document) { move_saved_splits(db, document, 1); }
 
 void replace_splits(db::Connection& db, DocumentKey saved, const AdjustmentTable& tadj, SplitSource source) {
     db::Transaction replace(db);

@@ -1577,7 +1577,8 @@ TEST(OneBalance, BillsToASecondCashAccountAgreeInEveryReport) {
 /// What a run set against open items that no entry window lets it: all but a live receipt's, payment's or
 /// note's amounts, or a voucher line's, set against its own party's live bills, opening bills and balance,
 /// notes or the voucher lines that its window lists, whenever they are dated, or kept as its advance, a
-/// draft's up to its own amount.
+/// draft's up to its own amount. A cancelled note's splits, which its window keeps for a resume, take nothing
+/// and are left alone.
 std::vector<QString> impossible_splits(db::Connection& db) {
     const std::string party = "COALESCE(IF(d.dd_nature = 'I', d.paid_by, d.paid_to), n.ledcode, w.ledcode)";
     return db.all<QString>(
@@ -1605,12 +1606,15 @@ std::vector<QString> impossible_splits(db::Connection& db) {
         "AND x.ledcode = " +
         party +
         " AND NOT (s.vrec_type = 'R' AND x.return_no = s.v_rec_no) "
-        "WHERE (d.d_rec_no IS NULL AND n.return_no IS NULL AND w.v_rec_no IS NULL) OR (c.order_no IS NULL AND "
+        // A cancelled note keeps its splits for a resume, and they take nothing meanwhile.
+        "WHERE NOT EXISTS (SELECT 1 FROM return1 k WHERE s.vrec_type = 'R' AND k.return_no = s.v_rec_no AND "
+        "k.salepur IN ('L', 'X') AND k.status = 'X') AND ("
+        "(d.d_rec_no IS NULL AND n.return_no IS NULL AND w.v_rec_no IS NULL) OR (c.order_no IS NULL AND "
         "p.pno IS NULL AND v.v_rec_no IS NULL AND o.o_rec_no IS NULL AND x.return_no IS NULL AND "
         "NOT (s.sorc_type = 'L' AND s.sorc_rec = " +
         party +
         ") AND s.sorc_type <> 'A') "
-        "OR d.amount < (SELECT SUM(y.amount) FROM rct_det y WHERE y.vrec_type = 'D' AND y.v_rec_no = d.d_rec_no) "
+        "OR d.amount < (SELECT SUM(y.amount) FROM rct_det y WHERE y.vrec_type = 'D' AND y.v_rec_no = d.d_rec_no)) "
         "ORDER BY s.rct_rec_no");
 }
 
@@ -1627,6 +1631,7 @@ void work_at_random(TestCompany& company, unsigned seed, bool before_gst = false
     run.pay_in_every_mode();
     run.write_vouchers_of_the_other_types();
     run.settle_as_their_windows_list();
+    run.spread_debit_notes();
     if (series)
         run.keep_bill_series();
     run.vary_postings();
@@ -2278,6 +2283,54 @@ TEST(OneBalance, ADebitNoteSpreadOverItsPartysItemsPaysNothingOfThem) {
     save(to_asha, opening);
     EXPECT_EQ(company.db().value<Decimal>("SELECT ob_paid FROM led_dbf WHERE ledcode = ?", {asha}), 0);
     EXPECT_EQ(owed_on(year, asha, false), 1050);
+    expect_every_report_agrees(company);
+}
+
+/// A cancelled note keeps its allocations for a resume, but they take nothing while it stays cancelled, as
+/// the note counts nowhere. Veda's purchase of 300 (10/06) and his credit note of 100 (15/06) set against it:
+/// he is owed 200. Cancelled, he is owed 300 in every report and in the next year, and the purchase is
+/// offered at 300 (it stayed paid 100, so it was offered at 200 and carried at 200); resumed, he is owed 200
+/// again.
+TEST(OneBalance, ACancelledNotesAllocationsTakeNothingUntilItIsResumed) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int veda = books.supplier("Veda");
+    const samples::Saved purchase = books.purchase(veda, "2025-06-10").line("Zinc", 1, 300).save();
+    const samples::Saved note = books.credit_note_from(veda, "2025-06-15", books.expense("Rebate"))
+                                    .amount(100)
+                                    .settles(purchase, 100)
+                                    .save();
+    const Year year = company.year();
+    const auto paid = [&] {
+        return company.db().value<Decimal>("SELECT paid_amt FROM purchase WHERE pno = ?", {purchase.key});
+    };
+    const auto offered = [&] {
+        posting::AdjustmentTable tadj;
+        posting::pymt_adj(year, tadj, veda, {});
+        const auto row = std::ranges::find(tadj, posting::ItemKey{posting::ItemKind::purchase, purchase.key},
+                                           &posting::AdjustmentRow::item);
+        return row == tadj.end() ? Decimal() : row->rest_amt();
+    };
+    EXPECT_EQ(owed_on(year, veda, true), 200);
+    notes::set_cancelled(year, note.key, true);
+    EXPECT_EQ(paid(), 0);
+    EXPECT_EQ(offered(), 300);
+    EXPECT_EQ(owed_on(year, veda, true), 300);
+    EXPECT_EQ(company.db().value<int>("SELECT COUNT(*) FROM rct_det WHERE vrec_type = 'R' AND v_rec_no = ?",
+                                      {note.key}),
+              1);
+    expect_every_report_agrees(company);
+    {
+        db::Connection next = carry_with_documents(company);
+        const YearSettings settings = YearSettings::read(next);
+        EXPECT_EQ(owed_on(year_of(next, settings),
+                          next.value<int>("SELECT ledcode FROM led_dbf WHERE ledname = 'Veda'"), true),
+                  300);
+    }
+    notes::set_cancelled(year, note.key, false);
+    EXPECT_EQ(paid(), 100);
+    EXPECT_EQ(offered(), 200);
+    EXPECT_EQ(owed_on(year, veda, true), 200);
     expect_every_report_agrees(company);
 }
 
