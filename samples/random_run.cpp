@@ -389,7 +389,7 @@ std::string RandomRun::change(std::size_t position) {
         }
         // The note's window makes advances of what other documents set against a note that it saves again.
         if (settle_listed_ && (old.kind == Kind::CompanyNote || old.kind == Kind::PartyNote))
-            release_settlements_of(old.key);
+            notes::release_settlements(db_, old.key);
         document.saved = entry.save_over(old);
         put_in_series(document);
         keep_serials(document.saved);
@@ -1285,14 +1285,6 @@ void RandomRun::set_against_a_voucher_line(Entry& entry, int party, Kind kind, D
         return;
     entry.settles({.kind = Kind::VoucherLine, .key = voucher_dice_.one_of(lines)},
                   std::min(Decimal(voucher_dice_.between(1, 3)), left));
-}
-
-void RandomRun::release_settlements_of(int note) {
-    const Decimal settled = db_.value<Decimal>(
-        "SELECT COALESCE(SUM(amount), 0) FROM rct_det WHERE sorc_type = 'R' AND sorc_rec = ?", {note});
-    db_.exec("UPDATE rct_det SET sorc_rec = 0, sorc_type = 'A' WHERE sorc_type = 'R' AND sorc_rec = ?",
-             {note});
-    db_.exec("UPDATE return1 SET adj_amt = adj_amt - ? WHERE return_no = ?", {settled, note});
 }
 
 void RandomRun::release_splits_against(const Saved& bill) {

@@ -200,8 +200,6 @@ private:
     /// payable, and keeps the rest as an advance. Nothing when the party is not kept bill by bill.
     void set_against_listed_items(Entry& entry, int party, bool receivable, Decimal amount, bool with_advance,
                                   Dice& dice);
-    /// Makes advances of what other documents set against a note, and lowers what is paid on it.
-    void release_settlements_of(int note);
     /// Makes advances of what payments and receipts set against a bill that can no longer take it.
     void release_splits_against(const Saved& bill);
     /// Tax collected at source on a note or return, now and then.

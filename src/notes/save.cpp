@@ -96,16 +96,21 @@ void write_remark(db::Connection& db, const Note& note, int return_no) {
         db.insert("narration", {{"s_no", return_no}, {"ent_type", "CN"}, {"narration", remark}});
 }
 
-/// Other documents' settlements of the note become their advances; the note's paid figure falls by as much.
+} // namespace
+
 void release_settlements(db::Connection& db, int return_no) {
-    const Decimal settled = db.value<Decimal>(
-        "SELECT COALESCE(SUM(amount), 0) FROM rct_det WHERE sorc_type = 'R' AND sorc_rec = ?", {return_no});
-    if (settled.is_zero())
-        return;
+    // Only the splits that took from the note raised its paid figure: a debit note's beside it took nothing.
+    const Decimal settled = db.value<Decimal>("SELECT COALESCE(SUM(s.amount), 0) FROM rct_det s WHERE "
+                                              "s.sorc_type = 'R' AND s.sorc_rec = ? AND " +
+                                                  posting::takes_from_item("s"),
+                                              {return_no});
     db.exec("UPDATE rct_det SET sorc_rec = 0, sorc_type = 'A' WHERE sorc_type = 'R' AND sorc_rec = ?",
             {return_no});
-    db.exec("UPDATE return1 SET adj_amt = adj_amt - ? WHERE return_no = ?", {settled, return_no});
+    if (!settled.is_zero())
+        db.exec("UPDATE return1 SET adj_amt = adj_amt - ? WHERE return_no = ?", {settled, return_no});
 }
+
+namespace {
 
 void take_own_splits_back(db::Connection& db, int return_no) {
     const DocumentKey key{DocumentKind::Return, return_no};

@@ -2202,8 +2202,9 @@ TEST(OneBalance, DocumentsCarriedIntoTheNextYearAreCountedOnce) {
 /// (15/06) set against it: he is owed 400, the purchase 300 and the note 100 (the outstanding gave 300, and
 /// the purchase was offered at 200). Asha opens at 1,000 and is sent a debit note of 50 (20/06) set against
 /// her opening: she owes 1,050, the opening 1,000 and the note 50 (the outstanding gave 1,000, and the
-/// opening was offered at 950). The next year opens them so. Asha's note turned into a credit note against
-/// her opening pays 50 of it; turned back into a debit note it pays nothing again (it stayed at 50).
+/// opening was offered at 950). The next year opens them so. A second debit note set against Veda's first
+/// takes nothing from it either. Asha's note turned into a credit note against her opening pays 50 of it;
+/// turned back into a debit note it pays nothing again (it stayed at 50).
 TEST(OneBalance, ADebitNoteSpreadOverItsPartysItemsPaysNothingOfThem) {
     TestCompany company;
     samples::Books books(company.db());
@@ -2273,6 +2274,22 @@ TEST(OneBalance, ADebitNoteSpreadOverItsPartysItemsPaysNothingOfThem) {
     EXPECT_EQ(owed_on(next_year, code_of("Veda"), true), 400);
     EXPECT_EQ(owed_on(next_year, code_of("Asha"), false), 1050);
     EXPECT_EQ(disagreements(next_year), "");
+
+    // Veda's second debit note, of 40 (18/06), set against the first takes nothing from it, and a cancel of
+    // the first gives back nothing that it never took: its paid figure stays at 0 (it fell to -40). He is
+    // owed 340.
+    const notes::Note second{.mode = notes::Mode::FromCompany,
+                             .credit = false,
+                             .ledcode = veda,
+                             .against = freight,
+                             .date = day("2025-06-18"),
+                             .ref_no = "V-DN2",
+                             .amount = 40};
+    save(second, {posting::ItemKind::note, from_veda});
+    EXPECT_EQ(rest_of(veda, false, {posting::ItemKind::note, from_veda}), 100);
+    notes::set_cancelled(year, from_veda, true);
+    EXPECT_EQ(company.db().value<Decimal>("SELECT adj_amt FROM return1 WHERE return_no = ?", {from_veda}), 0);
+    EXPECT_EQ(owed_on(year, veda, true), 340);
 
     to_asha.listed = to_asha.key();
     to_asha.credit = true;
