@@ -127,8 +127,9 @@ void check_rest(db::Connection& db, DocumentKey document, const AdjustmentRow& r
 } // namespace
 
 std::string takes_from_item(const std::string& split) {
-    // The note stands on the credit side when it is a company's; each kind of item stands where the books
-    // post it. The advance of a debit note to a supplier stands on account against what we owe him.
+    // A cancelled note's splits take nothing. A debit note stands on the credit side when it is a company's
+    // and on the debit side when it is ours; each kind of item stands where the books post it. The advance of
+    // a debit note to a supplier stands on account against what we owe him.
     static const std::string rule =
         "NOT EXISTS (SELECT 1 FROM return1 settling_note WHERE #.vrec_type IN ('R', 'B', 'C')"
         " AND settling_note.return_no = #.v_rec_no AND (settling_note.status = 'X' OR settling_note.credit_nt <> 1"
