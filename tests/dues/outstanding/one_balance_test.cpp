@@ -2303,6 +2303,21 @@ TEST(OneBalance, ADebitNoteSpreadOverItsPartysItemsPaysNothingOfThem) {
     expect_every_report_agrees(company);
 }
 
+/// Our debit note to a supplier lowers what we owe him and settles his bills, and what it does not set
+/// against them stands on account, as a credit note of his does. Veda's purchase of 300 (10/06) and our debit
+/// note to him of 100 (15/06), 60 of it set against the purchase: he is owed 200, the purchase 240 less the
+/// 40 left of the note (his outstanding gave 240).
+TEST(OneBalance, WhatADebitNoteToASupplierLeavesUnsetStandsOnAccount) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int veda = books.supplier("Veda");
+    const samples::Saved purchase = books.purchase(veda, "2025-06-10").line("Zinc", 1, 300).save();
+    books.debit_note_to(veda, "2025-06-15", books.expense("Rebate")).amount(100).settles(purchase, 60).save();
+    EXPECT_EQ(ledger::build_ledger(company.year(), {veda}).closing_balance(), -200);
+    EXPECT_EQ(owed_on(company.year(), veda, true), 200);
+    expect_every_report_agrees(company);
+}
+
 /// A cancelled note keeps its allocations for a resume, but they take nothing while it stays cancelled, as
 /// the note counts nowhere. Veda's purchase of 300 (10/06) and his credit note of 100 (15/06) set against it:
 /// he is owed 200. Cancelled, he is owed 300 in every report and in the next year, and the purchase is
