@@ -2321,8 +2321,7 @@ TEST(OneBalance, WhatADebitNoteToASupplierLeavesUnsetStandsOnAccount) {
 /// A cancelled note keeps its allocations for a resume, but they take nothing while it stays cancelled, as
 /// the note counts nowhere. Veda's purchase of 300 (10/06) and his credit note of 100 (15/06) set against it:
 /// he is owed 200. Cancelled, he is owed 300 in every report and in the next year, and the purchase is
-/// offered at 300 (it stayed paid 100, so it was offered at 200 and carried at 200); resumed, he is owed 200
-/// again.
+/// offered at 300 (it stayed paid 100, so it was offered at 200); resumed, he is owed 200 again.
 TEST(OneBalance, ACancelledNotesAllocationsTakeNothingUntilItIsResumed) {
     TestCompany company;
     samples::Books books(company.db());
