@@ -1,6 +1,7 @@
 #include "samples/audit.h"
 
 #include "core/amounts.h"
+#include "posting/adjustment/adjustment.h"
 
 namespace samples {
 namespace {
@@ -408,22 +409,27 @@ std::vector<std::string> settlement_faults(db::Connection& db) {
         std::string splits; ///< Of each key, one amount a row
     };
     const std::string credit_notes = "(SELECT return_no FROM return1 WHERE credit_nt = 1)";
+    // A debit note's split beside an item on its own side takes nothing from it.
+    const std::string takes = " AND " + posting::takes_from_item("rct_det");
+    const std::string takes_s = " AND " + posting::takes_from_item("s");
     const Figure figures[] = {
         {"led_dbf", "ledcode", "ob_paid",
-         "SELECT sorc_rec AS owner, amount FROM rct_det WHERE sorc_type = 'L' UNION ALL SELECT o.ledcode, "
-         "s.amount FROM rct_det s JOIN op_date o ON o.o_rec_no = s.sorc_rec WHERE s.sorc_type = 'O'"},
+         "SELECT sorc_rec AS owner, amount FROM rct_det WHERE sorc_type = 'L'" + takes +
+             " UNION ALL SELECT o.ledcode, s.amount FROM rct_det s JOIN op_date o ON o.o_rec_no = s.sorc_rec "
+             "WHERE s.sorc_type = 'O'" +
+             takes_s},
         {"draft", "d_rec_no", "adj_amt",
          "SELECT v_rec_no AS owner, amount FROM rct_det WHERE vrec_type = 'D'"},
         {"return1", "return_no", "adj_amt",
-         "SELECT sorc_rec AS owner, amount FROM rct_det WHERE sorc_type = 'R' UNION ALL SELECT v_rec_no, amount FROM "
-         "rct_det WHERE vrec_type = 'R' AND v_rec_no IN " +
-             credit_notes},
+         "SELECT sorc_rec AS owner, amount FROM rct_det WHERE sorc_type = 'R'" + takes +
+             " UNION ALL SELECT v_rec_no, amount FROM rct_det WHERE vrec_type = 'R' AND v_rec_no IN " +
+             credit_notes + takes},
         {"purchase", "pno", "paid_amt",
-         "SELECT sorc_rec AS owner, amount FROM rct_det WHERE sorc_type = 'P' UNION ALL SELECT v_rec_no, amount FROM "
-         "rct_det WHERE vrec_type = 'P'"},
+         "SELECT sorc_rec AS owner, amount FROM rct_det WHERE sorc_type = 'P'" + takes +
+             " UNION ALL SELECT v_rec_no, amount FROM rct_det WHERE vrec_type = 'P'"},
         {"c_order", "order_no", "paid_amt",
          "SELECT sorc_rec AS owner, amount FROM rct_det WHERE sorc_type = 'S' AND (vrec_type <> 'R' OR v_rec_no IN " +
-             credit_notes + ")"},
+             credit_notes + ")" + takes},
     };
     std::vector<std::string> faults;
     for (const Figure& figure : figures) {

@@ -3,6 +3,7 @@
 #include "db/connection.h"
 #include "db/groups.h"
 #include "masters/items/item_corrections.h"
+#include "notes/note.h"
 #include "posting/adjustment/adjustment.h"
 #include "samples/store.h"
 #include "session/year.h"
@@ -83,8 +84,8 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       no_branch_dice_(seed + 172933), outside_dice_(seed + 190027), money_outside_dice_(seed + 236807),
       after_dice_(seed + 224737), series_dice_(seed + 199999), voucher_dice_(seed + 211217),
       mode_dice_(seed + 241183), other_voucher_dice_(seed + 263167), settle_dice_(seed + 287117),
-      stock_work_dice_(seed + 240007), moved_goods_dice_(seed + 300007), strip_size_dice_(seed + 299993),
-      year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
+      debit_spread_dice_(seed + 305471), stock_work_dice_(seed + 240007), moved_goods_dice_(seed + 300007),
+      strip_size_dice_(seed + 299993), year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
                   books_.customer("Chetan", {{"balmthd", 'O'}})};
@@ -446,7 +447,7 @@ std::string RandomRun::change(std::size_t position) {
         }
         // The note's window makes advances of what other documents set against a note that it saves again.
         if (settle_listed_ && (old.kind == Kind::CompanyNote || old.kind == Kind::PartyNote))
-            release_settlements_of(old.key);
+            notes::release_settlements(db_, old.key);
         document.saved = entry.save_over(old);
         put_in_series(document);
         keep_serials(document.saved);
@@ -456,10 +457,14 @@ std::string RandomRun::change(std::size_t position) {
         return "edited " + name_of(old);
     }
     if (can_be_cancelled(old.kind) && dice_.chance(45)) {
-        // The note's window makes advances of what other documents set against a note that it cancels.
-        if (settle_listed_ && (old.kind == Kind::CompanyNote || old.kind == Kind::PartyNote))
-            release_settlements_of(old.key);
-        books_.cancel(old);
+        // A note is cancelled as its window cancels it: what other documents set against it becomes their
+        // advance, and its own splits stay, taking nothing from their items.
+        if (settle_listed_ && (old.kind == Kind::CompanyNote || old.kind == Kind::PartyNote)) {
+            const YearSettings settings = YearSettings::read(db_);
+            notes::set_cancelled({db_, settings}, old.key, true);
+        } else {
+            books_.cancel(old);
+        }
         release_splits_against(old);
         return "cancelled " + name_of(old);
     }
@@ -806,7 +811,11 @@ Entry RandomRun::compose(const Kept& document) {
         // The note's window spreads a credit note by itself: one to a customer over what he owes, one from
         // a company over what we owe it.
         if (settle_listed_ && either && settle_dice_.chance(50))
-            set_against_listed_items(note, party, to_party, note.total(), true);
+            set_against_listed_items(note, party, to_party, note.total(), true, settle_dice_);
+        // F4 spreads a debit note too, over the same items; what it does not set against them stays
+        // unallocated.
+        if (spread_debit_notes_ && !either && debit_spread_dice_.chance(50))
+            set_against_listed_items(note, party, to_party, note.total(), false, debit_spread_dice_);
         return with_settlement(note, party);
     }
     case Kind::Payment: {
@@ -858,7 +867,7 @@ Entry RandomRun::compose(const Kept& document) {
             if (!handed)
                 return books_.voucher(date).debit(party, amount).credit(head, amount);
             Entry voucher = books_.voucher(date).credit(head, amount).debit(party, amount);
-            set_against_listed_items(voucher, party, false, amount, true);
+            set_against_listed_items(voucher, party, false, amount, true, settle_dice_);
             return voucher;
         }
         // Cash paid into the bank or drawn from it, dated before the year.
@@ -875,7 +884,7 @@ Entry RandomRun::compose(const Kept& document) {
         voucher.credit(party, amount);
         // A customer credited in a journal is handed over to his bills.
         if (settle_listed_ && document.transact == 0 && is_among(customers_, party))
-            set_against_listed_items(voucher, party, true, amount, true);
+            set_against_listed_items(voucher, party, true, amount, true, settle_dice_);
         return with_settlement(voucher, party);
     }
 }
@@ -896,7 +905,7 @@ Entry RandomRun::other_voucher(const Kept& document, QDate date, Decimal amount)
         // Received from a party, whose window hands a customer over to his bills, or for a head.
         voucher.debit(cash_or_bank, amount).credit(document.of_heads ? head : party, amount);
         if (!document.of_heads && settle_listed_ && is_among(customers_, party))
-            set_against_listed_items(voucher, party, true, amount, true);
+            set_against_listed_items(voucher, party, true, amount, true, settle_dice_);
         return voucher;
     case 'P':
         // An expense paid from the till or the bank.
@@ -905,13 +914,13 @@ Entry RandomRun::other_voucher(const Kept& document, QDate date, Decimal amount)
         // The party credited against a head, a customer handed over to his bills.
         voucher.debit(head, amount).credit(party, amount);
         if (settle_listed_ && is_among(customers_, party))
-            set_against_listed_items(voucher, party, true, amount, true);
+            set_against_listed_items(voucher, party, true, amount, true, settle_dice_);
         return voucher;
     case 'D':
         // The party debited against a head; a supplier debited is handed over to his bills.
         voucher.credit(head, amount).debit(party, amount);
         if (settle_listed_ && is_among(suppliers_, party))
-            set_against_listed_items(voucher, party, false, amount, true);
+            set_against_listed_items(voucher, party, false, amount, true, settle_dice_);
         return voucher;
     default: break;
     }
@@ -927,7 +936,7 @@ Entry RandomRun::other_voucher(const Kept& document, QDate date, Decimal amount)
 }
 
 void RandomRun::set_against_listed_items(Entry& entry, int party, bool receivable, Decimal amount,
-                                         bool with_advance) {
+                                         bool with_advance, Dice& dice) {
     if (amount <= 0 || !db_.exists("SELECT 1 FROM led_dbf WHERE ledcode = ? AND balmthd = 'B'", {party}))
         return;
     const YearSettings settings = YearSettings::read(db_);
@@ -949,13 +958,13 @@ void RandomRun::set_against_listed_items(Entry& entry, int party, bool receivabl
               is_among(composing_lines_, row.item.number)))
             items.push_back(&row);
     Decimal left = amount;
-    for (int splits = settle_dice_.between(1, 3); splits > 0 && left > 0 && !items.empty(); --splits) {
-        const auto chosen = items.begin() + settle_dice_.between(0, static_cast<int>(items.size()) - 1);
+    for (int splits = dice.between(1, 3); splits > 0 && left > 0 && !items.empty(); --splits) {
+        const auto chosen = items.begin() + dice.between(0, static_cast<int>(items.size()) - 1);
         const posting::AdjustmentRow& row = **chosen;
         items.erase(chosen);
         Decimal part = std::min(left, row.rest_amt());
-        if (settle_dice_.chance(50))
-            part = std::min(part, Decimal(settle_dice_.between(1, 300)));
+        if (dice.chance(50))
+            part = std::min(part, Decimal(dice.between(1, 300)));
         constexpr std::pair<posting::ItemKind, Kind> kinds_of_items[] = {
             {posting::ItemKind::purchase, Kind::Purchase},
             {posting::ItemKind::sale, Kind::Sale},
@@ -1315,7 +1324,7 @@ Entry RandomRun::with_possible_settlement(Entry entry, int party, Kind kind, Dec
     if (settle_voucher_lines_ && composing_series_ == 0 && left > 0 && voucher_dice_.chance(60))
         set_against_a_voucher_line(entry, party, kind, left);
     if (settle_listed_ && settle_dice_.chance(35)) {
-        set_against_listed_items(listed, party, kind == Kind::Receipt, amount, false);
+        set_against_listed_items(listed, party, kind == Kind::Receipt, amount, false, settle_dice_);
         return listed;
     }
     return entry;
@@ -1334,14 +1343,6 @@ void RandomRun::set_against_a_voucher_line(Entry& entry, int party, Kind kind, D
         return;
     entry.settles({.kind = Kind::VoucherLine, .key = voucher_dice_.one_of(lines)},
                   std::min(Decimal(voucher_dice_.between(1, 3)), left));
-}
-
-void RandomRun::release_settlements_of(int note) {
-    const Decimal settled = db_.value<Decimal>(
-        "SELECT COALESCE(SUM(amount), 0) FROM rct_det WHERE sorc_type = 'R' AND sorc_rec = ?", {note});
-    db_.exec("UPDATE rct_det SET sorc_rec = 0, sorc_type = 'A' WHERE sorc_type = 'R' AND sorc_rec = ?",
-             {note});
-    db_.exec("UPDATE return1 SET adj_amt = adj_amt - ? WHERE return_no = ?", {settled, note});
 }
 
 void RandomRun::release_splits_against(const Saved& bill) {
@@ -1371,14 +1372,14 @@ void RandomRun::release_splits_against(const Saved& bill) {
     const Decimal any = db_.value<Decimal>("SELECT COALESCE(SUM(s.amount), 0)" + released, values);
     if (any.is_zero())
         return;
-    // A debit note's splits never paid the sale.
-    const Decimal amount =
-        sale ? db_.value<Decimal>(
-                   "SELECT COALESCE(SUM(IF(s.vrec_type = 'R' AND NOT EXISTS (SELECT 1 FROM "
-                   "return1 r WHERE r.return_no = s.v_rec_no AND r.credit_nt = 1), 0, s.amount)), 0)" +
-                       released,
-                   values)
-             : any;
+    // A debit note's splits never paid the sale, nor what stands on its own side.
+    const Decimal amount = db_.value<Decimal>(
+        "SELECT COALESCE(SUM(IF(" + posting::takes_from_item("s") +
+            (sale ? " AND NOT (s.vrec_type = 'R' AND NOT EXISTS (SELECT 1 FROM return1 r WHERE r.return_no = "
+                    "s.v_rec_no AND r.credit_nt = 1))"
+                  : "") +
+            ", s.amount, 0)), 0)" + released,
+        values);
     db_.exec("UPDATE rct_det SET sorc_type = 'A', sorc_rec = 0 WHERE rct_rec_no IN (SELECT rct_rec_no FROM "
              "(SELECT s.rct_rec_no" +
                  released + ") chosen)",

@@ -110,6 +110,11 @@ public:
     /// Its own dice choose when.
     void settle_as_their_windows_list() { settle_listed_ = true; }
 
+    /// From now on, now and then, spreads a debit note over the items that its window lists for its party,
+    /// as F4 does: one from a company over what we owe it, one to a customer over what he owes. What is not
+    /// set against them stays unallocated. Its own dice choose which notes and items.
+    void spread_debit_notes() { spread_debit_notes_ = true; }
+
     /// From now on also works stock as the item and stock windows do besides the documents: now and then it
     /// merges one item into another packed alike, writes a batch off as expiring, and cancels the goods sent
     /// back inside a purchase bill while the bill stands. Some
@@ -208,10 +213,8 @@ private:
     Entry other_voucher(const Kept& document, QDate date, Decimal amount);
     /// Sets up to `amount` of a document against the items that its window lists for `party`, receivable or
     /// payable, and keeps the rest as an advance. Nothing when the party is not kept bill by bill.
-    void set_against_listed_items(Entry& entry, int party, bool receivable, Decimal amount,
-                                  bool with_advance);
-    /// Makes advances of what other documents set against a note, and lowers what is paid on it.
-    void release_settlements_of(int note);
+    void set_against_listed_items(Entry& entry, int party, bool receivable, Decimal amount, bool with_advance,
+                                  Dice& dice);
     /// Makes advances of what payments and receipts set against a bill that can no longer take it.
     void release_splits_against(const Saved& bill);
     /// Tax collected at source on a note or return, now and then.
@@ -266,6 +269,7 @@ private:
     Dice mode_dice_;          ///< chooses the modes of payments and receipts
     Dice other_voucher_dice_; ///< chooses the vouchers of `write_vouchers_of_the_other_types`
     Dice settle_dice_;        ///< chooses the items that notes, voucher lines and drafts are set against
+    Dice debit_spread_dice_;  ///< chooses the debit notes that `spread_debit_notes` spreads, and their items
     Dice stock_work_dice_;  ///< chooses the changes of `vary_stock_work`, and the returns that move no stock
     Dice moved_goods_dice_; ///< chooses the draws of `move_moved_goods`
     Dice strip_size_dice_;  ///< chooses the corrections of `correct_strip_sizes`
@@ -302,6 +306,7 @@ private:
     bool every_mode_ = false;
     bool other_vouchers_ = false;
     bool settle_listed_ = false;
+    bool spread_debit_notes_ = false;
     bool stock_work_ = false;
     bool moved_goods_ = false;
     /// The godown that goods moved once are moved on to; 0 until the first such move.

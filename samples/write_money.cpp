@@ -1,5 +1,7 @@
 #include "samples/writer.h"
 
+#include "posting/adjustment/adjustment.h"
+
 namespace samples {
 
 DB_ROW(Split, item_type, item, amount)
@@ -21,8 +23,16 @@ char transact_letter(Nature nature) {
 
 /// Moves the figure that says how much of an open item is paid, and the one that says how much of the
 /// settling document is set against items: a draft's, or a credit note's or return's. A debit note pays no
-/// sale.
+/// sale, nor anything else on its own side of the party's account, and a cancelled note's splits move
+/// nothing (`posting::takes_from_item`).
 void raise_paid(Store& store, char vrec_type, int key, bool is_credit, const Split& split, Decimal amount) {
+    if (vrec_type == 'R' &&
+        store.db().exists("SELECT 1 FROM return1 WHERE return_no = ? AND status = 'X'", {key}))
+        return;
+    const bool by_debit_note = vrec_type == 'R' && !is_credit;
+    if (by_debit_note && !posting::takes_from_item(store.db(), {DocumentKind::Return, key},
+                                                   {posting::ItemKind{split.item_type}, split.item}))
+        return;
     switch (split.item_type) {
     case 'S':
         if (vrec_type != 'R' || is_credit)

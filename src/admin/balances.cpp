@@ -1,6 +1,7 @@
 #include "admin/carry.h"
 #include "db/bulk_update.h"
 #include "db/rows/led_dbf.h"
+#include "posting/adjustment/adjustment.h"
 #include "posting/engine.h"
 #include "posting/purchases.h"
 #include "posting/return_postings.h"
@@ -33,8 +34,9 @@ DB_ROW(Settled, sorc_type, sorc_rec, amount)
 class Settlements {
 public:
     explicit Settlements(db::Connection& db) {
-        db.each<Settled>("SELECT sorc_type, sorc_rec, SUM(amount) AS amount FROM rct_det"
-                         " WHERE sorc_type IN ('S', 'P', 'V', 'R', 'O', 'L') GROUP BY sorc_type, sorc_rec",
+        db.each<Settled>("SELECT s.sorc_type, s.sorc_rec, SUM(s.amount) AS amount FROM rct_det s"
+                         " WHERE s.sorc_type IN ('S', 'P', 'V', 'R', 'O', 'L') AND " +
+                             posting::takes_from_item("s") + " GROUP BY s.sorc_type, s.sorc_rec",
                          {}, [&](const Settled& row) {
                              sums_[{row.sorc_type, row.sorc_rec}] = row.amount;
                          });

@@ -257,13 +257,14 @@ void carry_returns(Carry& carry, const std::string& kinds, bool by_credit) {
 }
 
 /// The part of each document of a kind that the year before set against no bill, by the document: the first
-/// where there are several.
+/// where there are several. A cancelled note keeps its advance for a resume, and a debit note's advance is
+/// only the note itself standing open, which the open items bring: neither is pending.
 std::map<int, rows::RctDet> advances_of(db::Connection& db, char vrec_type) {
     std::map<int, rows::RctDet> advances;
-    for (rows::RctDet& split :
-         db.all<rows::RctDet>("SELECT * FROM rct_det WHERE vrec_type = ? AND sorc_type = 'A' AND sorc_rec = 0"
-                              " ORDER BY rct_rec_no",
-                              {vrec_type}))
+    for (rows::RctDet& split : db.all<rows::RctDet>(
+             "SELECT * FROM rct_det WHERE vrec_type = ? AND sorc_type = 'A' AND sorc_rec = 0 AND " +
+                 posting::takes_from_item("rct_det") + " ORDER BY rct_rec_no",
+             {vrec_type}))
         advances.emplace(split.v_rec_no, std::move(split));
     return advances;
 }

@@ -159,6 +159,10 @@ struct SavedNote {
 };
 SavedNote save_note(const Year& year, const Note& note, const posting::AdjustmentTable& tadj);
 
+/// Turns what other documents set against a note into their advances, and lowers its paid figure by what
+/// those settlements took from it. A save of a changed note and a cancel do so.
+void release_settlements(db::Connection& db, int return_no);
+
 /// Deletes the note with what hangs on it; the items it settled are open again.
 DocumentChange delete_note(const Year& year, int return_no);
 /// Cancels a note, or resumes a cancelled one. Its lines and allocations stay.

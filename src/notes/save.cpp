@@ -96,16 +96,21 @@ void write_remark(db::Connection& db, const Note& note, int return_no) {
         db.insert("narration", {{"s_no", return_no}, {"ent_type", "CN"}, {"narration", remark}});
 }
 
-/// Other documents' settlements of the note become their advances; the note's paid figure falls by as much.
+} // namespace
+
 void release_settlements(db::Connection& db, int return_no) {
-    const Decimal settled = db.value<Decimal>(
-        "SELECT COALESCE(SUM(amount), 0) FROM rct_det WHERE sorc_type = 'R' AND sorc_rec = ?", {return_no});
-    if (settled.is_zero())
-        return;
+    // Only the splits that took from the note raised its paid figure: a debit note's beside it took nothing.
+    const Decimal settled = db.value<Decimal>("SELECT COALESCE(SUM(s.amount), 0) FROM rct_det s WHERE "
+                                              "s.sorc_type = 'R' AND s.sorc_rec = ? AND " +
+                                                  posting::takes_from_item("s"),
+                                              {return_no});
     db.exec("UPDATE rct_det SET sorc_rec = 0, sorc_type = 'A' WHERE sorc_type = 'R' AND sorc_rec = ?",
             {return_no});
-    db.exec("UPDATE return1 SET adj_amt = adj_amt - ? WHERE return_no = ?", {settled, return_no});
+    if (!settled.is_zero())
+        db.exec("UPDATE return1 SET adj_amt = adj_amt - ? WHERE return_no = ?", {settled, return_no});
 }
+
+namespace {
 
 void take_own_splits_back(db::Connection& db, int return_no) {
     const DocumentKey key{DocumentKind::Return, return_no};
@@ -170,6 +175,10 @@ SavedNote save_note(const Year& year, const Note& note, const posting::Adjustmen
             throw Failure("The note could not be numbered");
     }
 
+    // The note's own splits come off their items by the rule of the note as it stood: a credit note turned
+    // into a debit note raised what a debit note would not.
+    if (!is_new)
+        take_own_splits_back(db, return_no);
     if (!note.previous_year) {
         const bool same_party = before && before->ledcode == note.ledcode;
         const QString reg_unreg = same_party ? before->reg_unreg : registration_of(db, note.ledcode);
@@ -234,8 +243,16 @@ DocumentChange set_cancelled(const Year& year, int return_no, bool cancelled) {
         throw Failure(deleted_meanwhile);
     if (is_locked(year.settings, before->date))
         throw Failure(not_allowed);
+    // A cancelled note keeps its allocations, so that a resume finds them, but they take nothing from their
+    // items meanwhile: its splits count nowhere, as the note does not. What other documents set against it is
+    // theirs on account again.
+    const DocumentKey key{DocumentKind::Return, return_no};
+    const bool was_cancelled = before->status.trimmed() == "X";
+    if (cancelled && !was_cancelled)
+        posting::reset_adj(db, key);
     db.exec("UPDATE return1 SET status = ? WHERE return_no = ?", {cancelled ? "X" : "", return_no});
-    // A cancelled note owes nothing, so what other documents set against it is theirs on account again.
+    if (!cancelled && was_cancelled)
+        posting::restore_adj(db, key);
     if (cancelled)
         release_settlements(db, return_no);
     transaction.commit();

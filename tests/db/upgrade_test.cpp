@@ -7,6 +7,8 @@
 
 #include <barrier>
 #include <thread>
+#include <tuple>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -463,6 +465,49 @@ TEST_F(Upgrade, MoneyTheCarryNeverBringsIsMarkedForCorrection) {
     EXPECT_EQ(marked_after_step(), 1);
     db.insert("l_y_file", {{"ent_type", "DR"}, {"l_y_code", 7}, {"curr_rec", receipt}});
     EXPECT_EQ(marked_after_step(), 0);
+}
+
+/// What other documents set against a note cancelled by an earlier version becomes their advance, as a cancel
+/// now leaves it, and books holding such a note, a cancelled note's own splits or a debit note's splits are
+/// corrected once at their next opening; a live credit note's splits are left alone.
+TEST_F(Upgrade, NotesThatSettleNothingAreMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("notes_that_settle_nothing", "correct_balances");
+    };
+    const auto note = [&](char salepur, int credit_nt, const char* status) {
+        return db.insert("return1", {{"salepur", salepur}, {"credit_nt", credit_nt}, {"status", status}});
+    };
+    const auto split = [&](int settling, char sorc_type, int item) {
+        return db.insert("rct_det", {{"vrec_type", 'R'},
+                                     {"v_rec_no", settling},
+                                     {"sorc_type", sorc_type},
+                                     {"sorc_rec", item},
+                                     {"amount", 100}});
+    };
+    const auto item_of = [&](int rct_rec_no) {
+        return db.value<QString>("SELECT CONCAT(sorc_type, sorc_rec) FROM rct_det WHERE rct_rec_no = ?",
+                                 {rct_rec_no});
+    };
+    const int credit = note('L', 1, "");
+    const int live_debit = note('L', 0, "");
+    const int against_live = split(credit, 'R', live_debit);
+    split(credit, 'P', 7);
+    EXPECT_EQ(marked_after_step(), 0);
+    EXPECT_EQ(item_of(against_live), QString("R%1").arg(live_debit));
+
+    const int cancelled_debit = note('X', 0, "X");
+    const int against_cancelled = split(credit, 'R', cancelled_debit);
+    EXPECT_EQ(marked_after_step(), 1);
+    EXPECT_EQ(item_of(against_cancelled), "A0");
+    EXPECT_EQ(item_of(against_live), QString("R%1").arg(live_debit));
+    EXPECT_EQ(marked_after_step(), 0);
+
+    for (const auto& [salepur, credit_nt, status] :
+         std::vector<std::tuple<char, int, const char*>>{{'L', 1, "X"}, {'L', 0, ""}, {'X', 0, ""}}) {
+        const int own = split(note(salepur, credit_nt, status), 'P', 7);
+        EXPECT_EQ(marked_after_step(), 1) << salepur << credit_nt << status;
+        db.exec("DELETE FROM rct_det WHERE rct_rec_no = ?", {own});
+    }
 }
 
 /// Books holding a retail self breakage with whole boxes whose draws name less than its loose units and boxes

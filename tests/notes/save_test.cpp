@@ -293,15 +293,19 @@ TEST_F(NoteSave, ANoteByRateReachesTheBooksAndIsChangedCancelledAndDeleted) {
     EXPECT_EQ(trial_credit() - trial_before, 795);
     expect_rebuilt_alike();
 
-    // Cancelled, the note leaves the totals but keeps its allocation; resumed, it is back.
+    // Cancelled, the note leaves the totals and keeps its allocation, which pays nothing of the bill until
+    // the note is resumed: then both are back.
     notes::set_cancelled(company.year(), number, true);
     EXPECT_EQ(running_totals().first, party_before);
-    EXPECT_EQ(paid(), 200);
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM rct_det"), 1);
+    EXPECT_EQ(paid(), 0);
     expect_rebuilt_alike();
     EXPECT_THAT([&] { notes::save_note(company.year(), changed, tadj); },
                 testing::ThrowsMessage<Failure>(testing::StrEq("")));
     notes::set_cancelled(company.year(), number, false);
     EXPECT_EQ(running_totals().first - party_before, 795);
+    EXPECT_EQ(paid(), 200);
+    expect_rebuilt_alike();
 
     // Back to rates, then deleted with all that hangs on it.
     changed.amount = 0;

@@ -2,6 +2,7 @@
 #include "db/row.h"
 #include "dues/dueslist/dues.h"
 #include "dues/dueslist/run_dates.h"
+#include "posting/adjustment/adjustment.h"
 #include "posting/drafts_and_vouchers.h"
 #include "posting/job_cards.h"
 #include "posting/purchases.h"
@@ -170,11 +171,13 @@ const std::string of_another_writer =
 /// out whole, with what was paid on them.
 constexpr const char* owing_sale = "s.sale_type NOT IN ('I', 'P') AND s.bil_status <> 'X'";
 
-/// A split counts unless the document that made it is cancelled; an opening item always counts.
-constexpr const char* live_split = "NOT (d.vrec_type = 'D' AND EXISTS (SELECT 1 FROM draft x "
-                                   "WHERE x.d_rec_no = d.v_rec_no AND x.dd_status = 'X')) "
-                                   "AND NOT (d.vrec_type IN ('R', 'B') AND EXISTS (SELECT 1 FROM return1 x "
-                                   "WHERE x.return_no = d.v_rec_no AND x.status = 'X'))";
+/// A split counts unless the document that made it is cancelled, or it takes nothing from its item (a debit
+/// note's beside a bill on its own side); an opening item always counts.
+const std::string live_split = "NOT (d.vrec_type = 'D' AND EXISTS (SELECT 1 FROM draft x "
+                               "WHERE x.d_rec_no = d.v_rec_no AND x.dd_status = 'X')) "
+                               "AND NOT (d.vrec_type IN ('R', 'B') AND EXISTS (SELECT 1 FROM return1 x "
+                               "WHERE x.return_no = d.v_rec_no AND x.status = 'X')) AND " +
+                               posting::takes_from_item("d");
 
 /// Reads the sources of one run into the lists of its parties.
 class Reader {
@@ -362,7 +365,7 @@ private:
             return sums;
         year_.db.each<Settled>("SELECT d.sorc_type, d.sorc_rec, SUM(d.amount) AS amount FROM rct_det d "
                                "WHERE d.sorc_type = ? AND d.sorc_rec IN (?) AND " +
-                                   std::string(live_split) + " GROUP BY d.sorc_type, d.sorc_rec",
+                                   live_split + " GROUP BY d.sorc_type, d.sorc_rec",
                                {kind, db::list(numbers)},
                                [&](const Settled& row) { sums[row.sorc_rec] = row.amount; });
         return sums;

@@ -173,7 +173,7 @@ std::vector<DueBill> bills_due(db::Connection& db, QDate from, QDate to, bool ea
     const db::Snapshot snapshot(db);
     std::map<int, Decimal> settled;
     for (const posting::SettlingSplit& split : posting::settling_splits(db, {posting::ItemKind::purchase}))
-        if (!split.cancelled)
+        if (!split.cancelled && split.takes)
             settled[split.item.number] += split.amount;
     db::Where where;
     // A stock receipt falls due for nothing: it brings goods without a debt.

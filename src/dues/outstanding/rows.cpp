@@ -223,9 +223,8 @@ std::vector<posting::AdvanceSplit> early_splits(const std::vector<posting::Settl
     std::map<std::tuple<char, int, int>, std::size_t> place; // of each document and party in `early`
     for (const posting::SettlingSplit& split : splits) {
         const auto bill = later_bills.find(split.item);
-        // A debit note set against a sale pays nothing of it, whenever the sale is dated.
-        if (bill == later_bills.end() || !posting::counts_on(split, as_on) ||
-            (split.debit_note && split.item.kind == posting::ItemKind::sale))
+        // A debit note set against a bill on its own side pays nothing of it, whenever the bill is dated.
+        if (bill == later_bills.end() || !posting::counts_on(split, as_on) || !split.takes)
             continue;
         const char vrec_type = split.vrec_type == 'B' ? 'R' : split.vrec_type;
         const auto [same, added] = place.try_emplace({vrec_type, split.v_rec_no, bill->second}, early.size());

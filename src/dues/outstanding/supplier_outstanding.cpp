@@ -47,7 +47,7 @@ public:
                                                  ItemKind::opening_bill, ItemKind::opening_balance});
         settled_ = posting::settled_on(splits_, reads_to_);
         for (const posting::SettlingSplit& split : splits_)
-            if (split.item.kind == ItemKind::purchase && posting::counts_on(split, reads_to_))
+            if (split.item.kind == ItemKind::purchase && split.takes && posting::counts_on(split, reads_to_))
                 purchases_settled_[split.item.number].push_back(&split);
         add_purchases();
         add_vouchers();
@@ -183,15 +183,15 @@ private:
         }
     }
 
-    /// The credit notes and returns to the supplier that are not wholly set against its bills, by what they
-    /// leave unset: those never used, and the rest of those used in part.
+    /// The credit notes and returns to the supplier, and our debit notes to him, that are not wholly set
+    /// against its bills, by what they leave unset: those never used, and the rest of those used in part.
     void add_unadjusted_credits() {
         const QDate year_end = year_.settings.inf.finyr1;
         const std::map<int, Decimal> used = settled_by_returns(db_, codes_);
         for (const posting::ReturnDocument& note : posting::read_returns(
                  year_,
-                 {"r.credit_nt = 1 AND (r.salepur = 'L' OR r.salepur IN ('P', 'M') AND r.cn_date <> '')"
-                  " AND r.date <= ? AND r.ledcode IN (?)",
+                 {"(r.credit_nt = 1 AND (r.salepur = 'L' OR r.salepur IN ('P', 'M') AND r.cn_date <> '')"
+                  " OR r.salepur = 'X' AND r.credit_nt <> 1) AND r.date <= ? AND r.ledcode IN (?)",
                   {reads_to_, db::list(codes_)}})) {
             OutstandingRow row = item(note.ledcode, "R" + QString::number(note.return_no));
             row.ledname =

@@ -7,6 +7,7 @@
 #include <QDate>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace db {
@@ -89,15 +90,27 @@ Decimal allocated(const std::vector<AdjustmentRow*>& rows);
 bool can_continue(const std::vector<AdjustmentRow*>& rows, Decimal amount,
                   const AdjustmentRow* left = nullptr);
 
-/// Whether the splits of `document` raise what is paid on the sales that they name: every document's do
-/// but a debit note's, which asks the customer for more instead.
-bool pays_sales(db::Connection& db, DocumentKey document);
+/// Whether a split takes from its item what it sets against it, in SQL over a row of `rct_det` named
+/// `split`. Every split does but a cancelled note's, which keeps its splits until it is resumed, and a debit
+/// note's against an item on the side of the party's account where the note stands itself: a debit note from
+/// a company against what we owe, one to a customer against what he owes, and the advance of either. Such a
+/// split tells which bill the note goes with and moves no figure, so that the note and the bill stay open by
+/// what the books charge for them. A debit note to a supplier, set against what we owe him, settles it as a
+/// payment does.
+std::string takes_from_item(const std::string& split);
+
+/// The same for one split of `document` against `item`.
+bool takes_from_item(db::Connection& db, DocumentKey document, ItemKey item);
 
 /// Saves a row as one split of `document`, and raises what is paid on its item.
 void add_adj(db::Connection& db, DocumentKey document, const AdjustmentRow& row);
 
-/// Takes a document's saved splits off their items again. The caller then deletes the splits.
+/// Takes a document's saved splits off their items again. The caller then deletes the splits, or keeps them
+/// while a note is cancelled.
 void reset_adj(db::Connection& db, DocumentKey document);
+
+/// Puts the splits that a note kept while it was cancelled back on their items, once it is resumed.
+void restore_adj(db::Connection& db, DocumentKey document);
 
 /// Which rows of the work table a save takes for one document.
 struct SplitSource {

@@ -41,8 +41,9 @@ DB_ROW(Ledger, opbal, ob_paid, opbalnat, is_supplier)
 
 /// The sum of every document's splits against an item that keeps no paid figure of its own.
 std::string splits_against(ItemKind kind, const std::string& key_column) {
-    return std::string("(SELECT SUM(amount) FROM rct_det WHERE sorc_type = '") + static_cast<char>(kind) +
-           "' AND sorc_rec = item." + key_column + ')';
+    return std::string("(SELECT SUM(s.amount) FROM rct_det s WHERE s.sorc_type = '") +
+           static_cast<char>(kind) + "' AND s.sorc_rec = item." + key_column + " AND " +
+           takes_from_item("s") + ')';
 }
 
 } // namespace

@@ -173,8 +173,7 @@ void chk_adj(const Year& year, AdjustmentTable& tadj, int ledcode, DocumentKey d
         amounts[split.item()] += split.amount;
 
     // What the document's own splits raised on their items counts as still open; a debit note's split
-    // raised nothing on a sale.
-    const bool paid_sales = pays_sales(db, document);
+    // against an item on its own side raised nothing.
     Listing listing(tadj, ledcode, document);
     for (const Split& split : splits) {
         if (!items.contains(split.item()))
@@ -182,7 +181,7 @@ void chk_adj(const Year& year, AdjustmentTable& tadj, int ledcode, DocumentKey d
         AdjustmentRow row = items.at(split.item());
         row.rct_rec_no = split.rct_rec_no;
         row.amount = amounts[split.item()];
-        if (!row.is_advance() && (row.item.kind != ItemKind::sale || paid_sales))
+        if (!row.is_advance() && takes_from_item(db, document, row.item))
             row.paid_amt -= row.amount;
         listing.add(std::move(row));
     }

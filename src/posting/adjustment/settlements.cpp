@@ -34,7 +34,7 @@ struct StoredSplit {
     Decimal amount;
     bool found = false;
     bool cancelled = false;
-    bool debit_note = false;
+    bool takes = true;
     QDate date;
     int account = 0;
     int ser_code = 0;
@@ -42,8 +42,8 @@ struct StoredSplit {
     QString ref_no, cheque, dd_no;
     Decimal ob_amount;
 };
-DB_ROW(StoredSplit, sorc_type, sorc_rec, vrec_type, v_rec_no, amount, found, cancelled, debit_note, date,
-       account, ser_code, cn_no, ref_no, cheque, dd_no, ob_amount)
+DB_ROW(StoredSplit, sorc_type, sorc_rec, vrec_type, v_rec_no, amount, found, cancelled, takes, date, account,
+       ser_code, cn_no, ref_no, cheque, dd_no, ob_amount)
 
 /// How the warning of a supplier's outstanding names a settling document of another account.
 QString reference_of(const StoredSplit& split) {
@@ -183,7 +183,7 @@ std::vector<SettlingSplit> settling_splits(db::Connection& db, const std::vector
     }
     const std::string sql =
         std::string("SELECT s.sorc_type, s.sorc_rec, s.vrec_type, s.v_rec_no, s.amount, ") + found_column +
-        ", " + cancelled_column + ", COALESCE(r.credit_nt <> 1, FALSE) AS debit_note" +
+        ", " + cancelled_column + ", " + takes_from_item("s") + " AS takes" +
         ", IF(s.vrec_type = 'O', '', COALESCE(r.date, p.invrcvdt, c.date, d.date, v.date, '')) AS date,"
         " COALESCE(r.ledcode, d.paid_to, o.ledcode, p.ledcode, c.ledcode, v.ledcode, 0) AS account,"
         " COALESCE(r.ser_code, d.ser_code, o.ser_code, c.ser_code, v.ser_code, 0) AS ser_code,"
@@ -201,7 +201,7 @@ std::vector<SettlingSplit> settling_splits(db::Connection& db, const std::vector
                           .amount = stored.amount,
                           .found = stored.found,
                           .cancelled = stored.cancelled,
-                          .debit_note = stored.debit_note,
+                          .takes = stored.takes,
                           .date = stored.found ? stored.date : QDate(),
                           .account = stored.account,
                           .ser_code = stored.ser_code,
@@ -219,7 +219,7 @@ bool counts_on(const SettlingSplit& split, QDate as_on) {
 std::map<ItemKey, Decimal> settled_on(const std::vector<SettlingSplit>& splits, QDate as_on) {
     std::map<ItemKey, Decimal> settled;
     for (const SettlingSplit& split : splits)
-        if (counts_on(split, as_on) && !(split.debit_note && split.item.kind == ItemKind::sale))
+        if (split.takes && counts_on(split, as_on))
             settled[split.item] += split.amount;
     return settled;
 }
@@ -247,7 +247,7 @@ db::Where by_documents_of(const std::vector<int>& parties) {
 }
 
 std::vector<AdvanceSplit> advance_splits(db::Connection& db, const std::vector<int>& parties) {
-    db::Where where{"s.sorc_type = 'A' AND s.sorc_rec = 0", {}};
+    db::Where where{"s.sorc_type = 'A' AND s.sorc_rec = 0 AND " + takes_from_item("s"), {}};
     if (!parties.empty()) {
         const db::Where owned = by_documents_of(parties);
         where.add(owned.sql, owned.values);

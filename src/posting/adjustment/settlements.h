@@ -13,13 +13,13 @@ struct SettlingSplit {
     char vrec_type = ' ';
     int v_rec_no = 0;
     Decimal amount;
-    bool found = false;      ///< the settling document still exists
-    bool cancelled = false;  ///< the settling document is cancelled
-    bool debit_note = false; ///< the settling document is a debit note, which asks for more and pays no sale
-    QDate date;              ///< the day from which the split counts; null when it counts always
-    int account = 0;         ///< the settling document's account: a payment's payee, a note's party
-    int ser_code = 0;        ///< the settling document's bill series; 0 for none
-    QString reference;       ///< how a warning names the settling document
+    bool found = false;     ///< the settling document still exists
+    bool cancelled = false; ///< the settling document is cancelled
+    bool takes = true;      ///< the split takes from its item what it sets against it (`takes_from_item`)
+    QDate date;             ///< the day from which the split counts; null when it counts always
+    int account = 0;        ///< the settling document's account: a payment's payee, a note's party
+    int ser_code = 0;       ///< the settling document's bill series; 0 for none
+    QString reference;      ///< how a warning names the settling document
 };
 
 /// Every split of items of these kinds, with its settling document, in one query: of all parties, or only of
@@ -31,8 +31,8 @@ std::vector<SettlingSplit> settling_splits(db::Connection& db, const std::vector
 /// date, an opening item always, a missing document always, and a cancelled document never.
 bool counts_on(const SettlingSplit& split, QDate as_on);
 
-/// What counts against each item as on a day. A debit note set against a sale leaves the sale as open as it
-/// was, as it leaves the sale's paid figure (`pays_sales`).
+/// What counts against each item as on a day. A debit note set against an item on its own side of the
+/// account leaves the item as open as it was, as it leaves the item's paid figure (`takes_from_item`).
 std::map<ItemKey, Decimal> settled_on(const std::vector<SettlingSplit>& splits, QDate as_on);
 
 /// An amount that a document set against no item, with that document.
@@ -55,7 +55,8 @@ struct AdvanceSplit {
     DocumentKey document() const;
 };
 
-/// Every advance, or only those of documents of `parties`, in the order in which the splits were saved.
+/// Every advance, or only those of documents of `parties`, in the order in which the splits were saved. A
+/// debit note that stands open by itself keeps no advance.
 std::vector<AdvanceSplit> advance_splits(db::Connection& db, const std::vector<int>& parties = {});
 
 } // namespace posting

@@ -27,7 +27,7 @@ constexpr std::pair<ItemKind, const char*> paid_figures[] = {
     {ItemKind::opening_balance, "UPDATE led_dbf SET ob_paid = ob_paid + ? WHERE ledcode = ?"},
 };
 
-/// A sale is paid by whatever settles it but a debit note, which asks for more instead.
+/// A sale's paid figure, on both sides of the books.
 constexpr const char* paid_sales[] = {
     "UPDATE c_order SET paid_amt = paid_amt + ? WHERE order_no = ?",
     "UPDATE bsales SET paid_amt = paid_amt + ? WHERE order_no = ?",
@@ -41,13 +41,23 @@ constexpr std::pair<DocumentKind, const char*> used_figures[] = {
     {DocumentKind::Purchase, "UPDATE purchase SET paid_amt = paid_amt + ? WHERE pno = ?"},
 };
 
+/// Whether the document is a cancelled note, whose splits stand but take nothing and use nothing of it.
+bool is_cancelled_note(db::Connection& db, DocumentKey document) {
+    return document.kind == DocumentKind::Return && document.number != 0 &&
+           db.exists("SELECT 1 FROM return1 WHERE return_no = ? AND status = 'X'", {document.number});
+}
+
 void raise_paid(db::Connection& db, DocumentKey document, ItemKey item, Decimal amount) {
-    for (const auto& [kind, statement] : paid_figures)
-        if (kind == item.kind)
-            db.exec(statement, {amount, item.number});
-    if (item.kind == ItemKind::sale && pays_sales(db, document))
-        for (const char* statement : paid_sales)
-            db.exec(statement, {amount, item.number});
+    if (is_cancelled_note(db, document))
+        return;
+    if (takes_from_item(db, document, item)) {
+        for (const auto& [kind, statement] : paid_figures)
+            if (kind == item.kind)
+                db.exec(statement, {amount, item.number});
+        if (item.kind == ItemKind::sale)
+            for (const char* statement : paid_sales)
+                db.exec(statement, {amount, item.number});
+    }
     for (const auto& [kind, statement] : used_figures)
         if (kind == document.kind)
             db.exec(statement, {amount, document.number});
@@ -91,19 +101,19 @@ std::optional<Standing> standing_of(db::Connection& db, const AdjustmentRow& row
     // The lock on the item keeps other settling saves out, and they take the lock of the numbers first, so
     // this read sees the splits that they committed.
     if (standing && standing->by_splits)
-        standing->paid = db.value<Decimal>(
-            "SELECT COALESCE(SUM(amount), 0) FROM rct_det WHERE sorc_type = ? AND sorc_rec = ?",
-            {row.item.kind, row.item.number});
+        standing->paid =
+            db.value<Decimal>("SELECT COALESCE(SUM(s.amount), 0) FROM rct_det s WHERE s.sorc_type = ? "
+                              "AND s.sorc_rec = ? AND " +
+                                  takes_from_item("s"),
+                              {row.item.kind, row.item.number});
     return standing;
 }
 
 /// Refuses a split that would pay an item beyond its amount. The window tested the rest that it listed, but
 /// another copy may have settled the same item since; what counts is what is paid now.
-/// `pays` says whether the saved document pays sales at all (`pays_sales`).
-void check_rest(db::Connection& db, bool pays, const AdjustmentRow& row) {
-    if (row.is_advance() || row.amount <= 0)
-        return;
-    if (row.item.kind == ItemKind::sale && !pays)
+/// A split that takes nothing from its item (`takes_from_item`) may name it whatever is left on it.
+void check_rest(db::Connection& db, DocumentKey document, const AdjustmentRow& row) {
+    if (row.is_advance() || row.amount <= 0 || !takes_from_item(db, document, row.item))
         return;
     const std::optional<Standing> standing = standing_of(db, row);
     if (!standing)
@@ -116,9 +126,41 @@ void check_rest(db::Connection& db, bool pays, const AdjustmentRow& row) {
 
 } // namespace
 
-bool pays_sales(db::Connection& db, DocumentKey document) {
-    return document.kind != DocumentKind::Return ||
-           db.exists("SELECT 1 FROM return1 WHERE return_no = ? AND credit_nt = 1", {document.number});
+std::string takes_from_item(const std::string& split) {
+    // A cancelled note's splits take nothing. A debit note stands on the credit side when it is a company's
+    // and on the debit side when it is ours; each kind of item stands where the books post it. The advance of
+    // a debit note to a supplier stands on account against what we owe him.
+    static const std::string rule =
+        "NOT EXISTS (SELECT 1 FROM return1 settling_note WHERE #.vrec_type IN ('R', 'B', 'C')"
+        " AND settling_note.return_no = #.v_rec_no AND (settling_note.status = 'X' OR settling_note.credit_nt <> 1"
+        " AND settling_note.salepur IN ('L', 'X') AND (settling_note.salepur = 'L') = CASE #.sorc_type"
+        " WHEN 'P' THEN TRUE WHEN 'S' THEN FALSE"
+        " WHEN 'R' THEN (SELECT (item_note.salepur = 'L') <> (item_note.credit_nt = 1) FROM return1 item_note"
+        " WHERE item_note.return_no = #.sorc_rec)"
+        " WHEN 'V' THEN (SELECT item_line.cr_dr = 'C' FROM vouchar item_line WHERE item_line.v_rec_no = #.sorc_rec)"
+        " WHEN 'O' THEN (SELECT COALESCE(NULLIF(TRIM(item_bill.nature), ''), item_owner.opbalnat) = 'C'"
+        " FROM op_date item_bill JOIN led_dbf item_owner ON item_owner.ledcode = item_bill.ledcode"
+        " WHERE item_bill.o_rec_no = #.sorc_rec)"
+        " WHEN 'L' THEN (SELECT item_owner.opbalnat = 'C' FROM led_dbf item_owner"
+        " WHERE item_owner.ledcode = #.sorc_rec)"
+        " WHEN 'A' THEN settling_note.salepur = 'L' OR (SELECT TRIM(note_party.org_group) = '31'"
+        " FROM led_dbf note_party WHERE note_party.ledcode = settling_note.ledcode)"
+        " END))";
+    std::string sql;
+    for (const char c : rule)
+        if (c == '#')
+            sql += split;
+        else
+            sql += c;
+    return sql;
+}
+
+bool takes_from_item(db::Connection& db, DocumentKey document, ItemKey item) {
+    if (document.kind != DocumentKind::Return || document.number == 0)
+        return true;
+    return db.value<int>("SELECT " + takes_from_item("s") +
+                             " FROM (SELECT ? AS vrec_type, ? AS v_rec_no, ? AS sorc_type, ? AS sorc_rec) s",
+                         {document.kind, document.number, item.kind, item.number}) != 0;
 }
 
 void add_adj(db::Connection& db, DocumentKey document, const AdjustmentRow& row) {
@@ -132,26 +174,32 @@ void add_adj(db::Connection& db, DocumentKey document, const AdjustmentRow& row)
     split.commit();
 }
 
-void reset_adj(db::Connection& db, DocumentKey document) {
-    db::Transaction reset(db);
+namespace {
+
+/// Raises, or with -1 lowers, what the saved splits of a document take from their items.
+void move_saved_splits(db::Connection& db, DocumentKey document, int sign) {
+    db::Transaction moving(db);
     for (const Settlement& split : db.all<Settlement>(
              "SELECT sorc_type, sorc_rec, amount FROM rct_det WHERE vrec_type = ? AND v_rec_no = ?",
              {document.kind, document.number}))
-        raise_paid(db, document, {split.sorc_type, split.sorc_rec}, -split.amount);
-    reset.commit();
+        raise_paid(db, document, {split.sorc_type, split.sorc_rec}, split.amount * sign);
+    moving.commit();
 }
+
+} // namespace
+
+void reset_adj(db::Connection& db, DocumentKey document) { move_saved_splits(db, document, -1); }
+
+void restore_adj(db::Connection& db, DocumentKey document) { move_saved_splits(db, document, 1); }
 
 void replace_splits(db::Connection& db, DocumentKey saved, const AdjustmentTable& tadj, SplitSource source) {
     db::Transaction replace(db);
     reset_adj(db, saved);
     db.exec("DELETE FROM rct_det WHERE vrec_type = ? AND v_rec_no = ?", {saved.kind, saved.number});
-    std::optional<bool> pays;
     for (const AdjustmentRow& row : tadj) {
         if (row.document != source.listed || row.ledcode != source.ledcode || row.amount.is_zero())
             continue;
-        if (!pays && row.item.kind == ItemKind::sale)
-            pays = pays_sales(db, saved);
-        check_rest(db, pays.value_or(true), row);
+        check_rest(db, saved, row);
         add_adj(db, saved, row);
     }
     replace.commit();

@@ -1,5 +1,6 @@
 #include "stock/rebuild/balance_rebuild.h"
 
+#include "posting/adjustment/adjustment.h"
 #include "session/year.h"
 #include "stock/rebuild/account_totals.h"
 #include "stock/rebuild/sole_correction.h"
@@ -49,9 +50,10 @@ QStringList remove_stray_settlements(db::Connection& db) {
     return parties;
 }
 
-/// The settlements of items of one type, and those made by documents of some types.
+/// The settlements of items of one type that take from them, and those made by documents of some types.
 std::string settling(char sorc_type) {
-    return std::string("SELECT sorc_rec AS owner, amount FROM rct_det WHERE sorc_type = '") + sorc_type + "'";
+    return std::string("SELECT sorc_rec AS owner, amount FROM rct_det WHERE sorc_type = '") + sorc_type +
+           "' AND " + posting::takes_from_item("rct_det");
 }
 std::string settled_by(const std::string& vrec_types) {
     return "SELECT v_rec_no AS owner, amount FROM rct_det WHERE vrec_type IN (" + vrec_types + ")";
@@ -69,13 +71,16 @@ void correct_settled_amounts(db::Connection& db, const Progress& progress) {
     const std::string by_credit_note = "v_rec_no IN (SELECT return_no FROM return1 WHERE credit_nt = 1)";
     // What is paid on the opening: on the balance itself and on each of its opening bills.
     set_settled(db, "led_dbf", "ledcode", "ob_paid",
-                settling('L') + " UNION ALL SELECT o.ledcode, s.amount FROM rct_det s "
-                                "JOIN op_date o ON o.o_rec_no = s.sorc_rec WHERE s.sorc_type = 'O'");
+                settling('L') +
+                    " UNION ALL SELECT o.ledcode, s.amount FROM rct_det s "
+                    "JOIN op_date o ON o.o_rec_no = s.sorc_rec WHERE s.sorc_type = 'O' AND " +
+                    posting::takes_from_item("s"));
 
     progress("Correcting Adj.amount in Draft");
     set_settled(db, "draft", "d_rec_no", "adj_amt", settled_by("'D'"));
     set_settled(db, "return1", "return_no", "adj_amt",
-                settling('R') + " UNION ALL " + settled_by("'R', 'C'") + " AND " + by_credit_note);
+                settling('R') + " UNION ALL " + settled_by("'R', 'C'") + " AND " + by_credit_note + " AND " +
+                    posting::takes_from_item("rct_det"));
 
     // The cash paid on a bill is no settlement: whoever asks what is due adds it.
     progress("Correcting Paid amount in Purchase");

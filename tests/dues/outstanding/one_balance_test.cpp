@@ -1578,7 +1578,8 @@ TEST(OneBalance, BillsToASecondCashAccountAgreeInEveryReport) {
 /// What a run set against open items that no entry window lets it: all but a live receipt's, payment's or
 /// note's amounts, or a voucher line's, set against its own party's live bills, opening bills and balance,
 /// notes or the voucher lines that its window lists, whenever they are dated, or kept as its advance, a
-/// draft's up to its own amount.
+/// draft's up to its own amount. A cancelled note's splits, which its window keeps for a resume, take nothing
+/// and are left alone.
 std::vector<QString> impossible_splits(db::Connection& db) {
     const std::string party = "COALESCE(IF(d.dd_nature = 'I', d.paid_by, d.paid_to), n.ledcode, w.ledcode)";
     return db.all<QString>(
@@ -1606,12 +1607,15 @@ std::vector<QString> impossible_splits(db::Connection& db) {
         "AND x.ledcode = " +
         party +
         " AND NOT (s.vrec_type = 'R' AND x.return_no = s.v_rec_no) "
-        "WHERE (d.d_rec_no IS NULL AND n.return_no IS NULL AND w.v_rec_no IS NULL) OR (c.order_no IS NULL AND "
+        // A cancelled note keeps its splits for a resume, and they take nothing meanwhile.
+        "WHERE NOT EXISTS (SELECT 1 FROM return1 k WHERE s.vrec_type = 'R' AND k.return_no = s.v_rec_no AND "
+        "k.salepur IN ('L', 'X') AND k.status = 'X') AND ("
+        "(d.d_rec_no IS NULL AND n.return_no IS NULL AND w.v_rec_no IS NULL) OR (c.order_no IS NULL AND "
         "p.pno IS NULL AND v.v_rec_no IS NULL AND o.o_rec_no IS NULL AND x.return_no IS NULL AND "
         "NOT (s.sorc_type = 'L' AND s.sorc_rec = " +
         party +
         ") AND s.sorc_type <> 'A') "
-        "OR d.amount < (SELECT SUM(y.amount) FROM rct_det y WHERE y.vrec_type = 'D' AND y.v_rec_no = d.d_rec_no) "
+        "OR d.amount < (SELECT SUM(y.amount) FROM rct_det y WHERE y.vrec_type = 'D' AND y.v_rec_no = d.d_rec_no)) "
         "ORDER BY s.rct_rec_no");
 }
 
@@ -1628,6 +1632,7 @@ void work_at_random(TestCompany& company, unsigned seed, bool before_gst = false
     run.pay_in_every_mode();
     run.write_vouchers_of_the_other_types();
     run.settle_as_their_windows_list();
+    run.spread_debit_notes();
     if (series)
         run.keep_bill_series();
     run.vary_postings();
@@ -2246,6 +2251,175 @@ TEST(OneBalance, DocumentsCarriedIntoTheNextYearAreCountedOnce) {
     EXPECT_EQ(running(code_of("Asha")), Decimal("900"));
     EXPECT_EQ(ledger::build_ledger(year, {code_of("Asha")}).closing_balance(), Decimal("900"));
     EXPECT_EQ(disagreements(year), "");
+}
+
+/// The note window spreads a debit note over its party's items too, with F4. A debit note stands on the side
+/// of the account where those items stand, so what it is set against only names the bill that it goes with:
+/// both stay open by what the books charge for them. Veda's purchase of 300 (10/06) and his debit note of 100
+/// (15/06) set against it: he is owed 400, the purchase 300 and the note 100 (the outstanding gave 300, and
+/// the purchase was offered at 200). Asha opens at 1,000 and is sent a debit note of 50 (20/06) set against
+/// her opening: she owes 1,050, the opening 1,000 and the note 50 (the outstanding gave 1,000, and the
+/// opening was offered at 950). The next year opens them so. A second debit note set against Veda's first
+/// takes nothing from it either. Asha's note turned into a credit note against her opening pays 50 of it;
+/// turned back into a debit note it pays nothing again (it stayed at 50).
+TEST(OneBalance, ADebitNoteSpreadOverItsPartysItemsPaysNothingOfThem) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int veda = books.supplier("Veda");
+    const int asha = books.customer("Asha");
+    const int freight = books.expense("Freight");
+    books.opening_balance(asha, 1000);
+    const samples::Saved purchase = books.purchase(veda, "2025-06-10").line("Zinc", 1, 300).save();
+    const Year year = company.year();
+    const auto listed = [&](int party, bool receivable, DocumentKey key = {}) {
+        posting::AdjustmentTable tadj;
+        posting::chk_adj(year, tadj, party, key);
+        if (receivable)
+            posting::rcpt_adj(year, tadj, party, key);
+        else
+            posting::pymt_adj(year, tadj, party, key);
+        return tadj;
+    };
+    const auto rest_of = [&](int party, bool receivable, posting::ItemKey item) {
+        const posting::AdjustmentTable tadj = listed(party, receivable);
+        const auto row = std::ranges::find(tadj, item, &posting::AdjustmentRow::item);
+        return row == tadj.end() ? Decimal(-1) : row->rest_amt();
+    };
+    // Saved as the note window saves it, with the amount typed against one item of its list.
+    const auto save = [&](notes::Note note, posting::ItemKey item) {
+        const bool receivable = note.mode == notes::Mode::ToParty;
+        posting::AdjustmentTable tadj = listed(note.ledcode, receivable, note.listed);
+        for (posting::AdjustmentRow& row : tadj)
+            row.amount = row.item == item ? total(note) : Decimal();
+        return notes::save_note(year, note, tadj).return_no;
+    };
+    const posting::ItemKey bought{posting::ItemKind::purchase, purchase.key};
+    const posting::ItemKey opening{posting::ItemKind::opening_balance, asha};
+    const int from_veda = save({.mode = notes::Mode::FromCompany,
+                                .credit = false,
+                                .ledcode = veda,
+                                .against = freight,
+                                .date = day("2025-06-15"),
+                                .ref_no = "V-DN1",
+                                .amount = 100},
+                               bought);
+    notes::Note to_asha{.mode = notes::Mode::ToParty,
+                        .credit = false,
+                        .ledcode = asha,
+                        .against = freight,
+                        .date = day("2025-06-20"),
+                        .ref_no = notes::proposed_reference(company.db(), false, 0),
+                        .amount = 50};
+    to_asha.return_no = save(to_asha, opening);
+
+    EXPECT_EQ(ledger::build_ledger(year, {veda}).closing_balance(), -400);
+    EXPECT_EQ(ledger::build_ledger(year, {asha}).closing_balance(), 1050);
+    EXPECT_EQ(owed_on(year, veda, true), 400);
+    EXPECT_EQ(owed_on(year, asha, false), 1050);
+    EXPECT_EQ(rest_of(veda, false, bought), 300);
+    EXPECT_EQ(rest_of(veda, false, {posting::ItemKind::note, from_veda}), 100);
+    EXPECT_EQ(rest_of(asha, true, opening), 1000);
+    EXPECT_EQ(rest_of(asha, true, {posting::ItemKind::note, to_asha.return_no}), 50);
+    expect_every_report_agrees(company);
+
+    db::Connection next = carry_with_documents(company);
+    const YearSettings settings = YearSettings::read(next);
+    const Year next_year = year_of(next, settings);
+    const auto code_of = [&](const char* name) {
+        return next.value<int>("SELECT ledcode FROM led_dbf WHERE ledname = ?", {name});
+    };
+    EXPECT_EQ(owed_on(next_year, code_of("Veda"), true), 400);
+    EXPECT_EQ(owed_on(next_year, code_of("Asha"), false), 1050);
+    EXPECT_EQ(disagreements(next_year), "");
+
+    // Veda's second debit note, of 40 (18/06), set against the first takes nothing from it, and a cancel of
+    // the first gives back nothing that it never took: its paid figure stays at 0 (it fell to -40). He is
+    // owed 340.
+    const notes::Note second{.mode = notes::Mode::FromCompany,
+                             .credit = false,
+                             .ledcode = veda,
+                             .against = freight,
+                             .date = day("2025-06-18"),
+                             .ref_no = "V-DN2",
+                             .amount = 40};
+    save(second, {posting::ItemKind::note, from_veda});
+    EXPECT_EQ(rest_of(veda, false, {posting::ItemKind::note, from_veda}), 100);
+    notes::set_cancelled(year, from_veda, true);
+    EXPECT_EQ(company.db().value<Decimal>("SELECT adj_amt FROM return1 WHERE return_no = ?", {from_veda}), 0);
+    EXPECT_EQ(owed_on(year, veda, true), 340);
+
+    to_asha.listed = to_asha.key();
+    to_asha.credit = true;
+    save(to_asha, opening);
+    EXPECT_EQ(company.db().value<Decimal>("SELECT ob_paid FROM led_dbf WHERE ledcode = ?", {asha}), 50);
+    EXPECT_EQ(owed_on(year, asha, false), 950);
+    to_asha.credit = false;
+    save(to_asha, opening);
+    EXPECT_EQ(company.db().value<Decimal>("SELECT ob_paid FROM led_dbf WHERE ledcode = ?", {asha}), 0);
+    EXPECT_EQ(owed_on(year, asha, false), 1050);
+    expect_every_report_agrees(company);
+}
+
+/// Our debit note to a supplier lowers what we owe him and settles his bills, and what it does not set
+/// against them stands on account, as a credit note of his does. Veda's purchase of 300 (10/06) and our debit
+/// note to him of 100 (15/06), 60 of it set against the purchase: he is owed 200, the purchase 240 less the
+/// 40 left of the note (his outstanding gave 240).
+TEST(OneBalance, WhatADebitNoteToASupplierLeavesUnsetStandsOnAccount) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int veda = books.supplier("Veda");
+    const samples::Saved purchase = books.purchase(veda, "2025-06-10").line("Zinc", 1, 300).save();
+    books.debit_note_to(veda, "2025-06-15", books.expense("Rebate")).amount(100).settles(purchase, 60).save();
+    EXPECT_EQ(ledger::build_ledger(company.year(), {veda}).closing_balance(), -200);
+    EXPECT_EQ(owed_on(company.year(), veda, true), 200);
+    expect_every_report_agrees(company);
+}
+
+/// A cancelled note keeps its allocations for a resume, but they take nothing while it stays cancelled, as
+/// the note counts nowhere. Veda's purchase of 300 (10/06) and his credit note of 100 (15/06) set against it:
+/// he is owed 200. Cancelled, he is owed 300 in every report and in the next year, and the purchase is
+/// offered at 300 (it stayed paid 100, so it was offered at 200); resumed, he is owed 200 again.
+TEST(OneBalance, ACancelledNotesAllocationsTakeNothingUntilItIsResumed) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int veda = books.supplier("Veda");
+    const samples::Saved purchase = books.purchase(veda, "2025-06-10").line("Zinc", 1, 300).save();
+    const samples::Saved note = books.credit_note_from(veda, "2025-06-15", books.expense("Rebate"))
+                                    .amount(100)
+                                    .settles(purchase, 100)
+                                    .save();
+    const Year year = company.year();
+    const auto paid = [&] {
+        return company.db().value<Decimal>("SELECT paid_amt FROM purchase WHERE pno = ?", {purchase.key});
+    };
+    const auto offered = [&] {
+        posting::AdjustmentTable tadj;
+        posting::pymt_adj(year, tadj, veda, {});
+        const auto row = std::ranges::find(tadj, posting::ItemKey{posting::ItemKind::purchase, purchase.key},
+                                           &posting::AdjustmentRow::item);
+        return row == tadj.end() ? Decimal() : row->rest_amt();
+    };
+    EXPECT_EQ(owed_on(year, veda, true), 200);
+    notes::set_cancelled(year, note.key, true);
+    EXPECT_EQ(paid(), 0);
+    EXPECT_EQ(offered(), 300);
+    EXPECT_EQ(owed_on(year, veda, true), 300);
+    EXPECT_EQ(company.db().value<int>("SELECT COUNT(*) FROM rct_det WHERE vrec_type = 'R' AND v_rec_no = ?",
+                                      {note.key}),
+              1);
+    expect_every_report_agrees(company);
+    {
+        db::Connection next = carry_with_documents(company);
+        const YearSettings settings = YearSettings::read(next);
+        EXPECT_EQ(owed_on(year_of(next, settings),
+                          next.value<int>("SELECT ledcode FROM led_dbf WHERE ledname = 'Veda'"), true),
+                  300);
+    }
+    notes::set_cancelled(year, note.key, false);
+    EXPECT_EQ(paid(), 100);
+    EXPECT_EQ(offered(), 200);
+    EXPECT_EQ(owed_on(year, veda, true), 200);
+    expect_every_report_agrees(company);
 }
 
 /// An account's balance before the year's first day and at its end, debit above 0.
