@@ -6,7 +6,7 @@
 -- at their next opening, where the balance correction works them out afresh from the splits. The routines
 -- and triggers come with the opening, as after any step.
 UPDATE schema_version SET correct_balances = 1
-WHERE version < 41
+WHERE version < 42
   AND (EXISTS (SELECT 1 FROM rct_det s JOIN return1 r ON r.return_no = s.v_rec_no
                WHERE s.vrec_type IN ('R', 'B', 'C') AND r.salepur IN ('L', 'X')
                  AND (r.status = 'X' OR r.credit_nt <> 1))
