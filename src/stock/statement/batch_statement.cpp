@@ -1,10 +1,8 @@
 #include "core/amounts.h"
 #include "core/expiry.h"
 #include "stock/statement/run.h"
-#include "stock/statement/statement.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 namespace stock {
 namespace {
@@ -118,30 +116,10 @@ void stk1(const Run& run, std::vector<BatchRow>& batches) {
     }
 }
 
-void value_across_moves(std::vector<BatchRow>& batches, Figure value, int BatchRow::*family) {
-    // What the batches of each set that moves joined are worth, above nothing and below it.
-    std::unordered_map<int, std::pair<Decimal, Decimal>> sets;
-    for (const BatchRow& batch : batches)
-        if (batch.*family != 0)
-            (batch.*value > 0 ? sets[batch.*family].first : sets[batch.*family].second) += batch.*value;
-    for (BatchRow& batch : batches) {
-        Decimal& worth = batch.*value;
-        if (worth <= 0) {
-            worth = {};
-            continue;
-        }
-        if (batch.*family == 0)
-            continue;
-        const auto& [above, below] = sets.at(batch.*family);
-        if (below != 0)
-            worth = std::max(worth * (above + below) / above, Decimal{}).round(7);
-    }
-}
-
 void rpl_value(const Run& run, std::vector<BatchRow>& batches) {
     for (BatchRow& batch : batches) {
-        batch.op_value = (batch.flat_rate * batch.op_qnt).round(7);
-        batch.cl_value = (closing_rate(batch, run.options) * batch.cl_qnt).round(7);
+        batch.op_value = std::max((batch.flat_rate * batch.op_qnt).round(7), Decimal{});
+        batch.cl_value = std::max((closing_rate(batch, run.options) * batch.cl_qnt).round(7), Decimal{});
         batch.pur_value = (batch.flat_rate * batch.pur_qnt).round(7);
         batch.trnsit_val = (batch.flat_rate * batch.trnsit_qnt).round(7);
         batch.s_brk_val = batch.flat_rate * batch.s_brk_qnt;
@@ -149,8 +127,6 @@ void rpl_value(const Run& run, std::vector<BatchRow>& batches) {
                                     &Figures::s_brk_val, &Figures::free_qnt})
             batch.*figure = (batch.*figure).round(2);
     }
-    value_across_moves(batches, &Figures::op_value, &BatchRow::moved_with_before);
-    value_across_moves(batches, &Figures::cl_value, &BatchRow::moved_with);
 }
 
 std::vector<StatementRow> sum_value(const Run& run, const std::vector<BatchRow>& batches) {

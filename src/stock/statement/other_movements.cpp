@@ -3,8 +3,6 @@
 #include "session/codes.h"
 #include "stock/statement/run.h"
 
-#include <unordered_map>
-
 namespace stock {
 namespace {
 
@@ -142,36 +140,7 @@ void add_purchase_returns(const Run& run, Batches& batches) {
 /// each part as it counts in the whole.
 bool counts_end(const BatchRow* batch) { return batch && (!batch->received_elsewhere || batch->came_later); }
 
-namespace {
-
-/// Sets of batches that godown moves joined, each named by one of its batches.
-class Joined {
-public:
-    void join(int one, int other) {
-        const int first = root(one);
-        const int second = root(other);
-        if (first != second)
-            parent_[second] = first;
-    }
-    /// 0 for a batch that no move joined with another.
-    int set_of(int batch) { return parent_.contains(batch) ? root(batch) : 0; }
-
-private:
-    int root(int batch) {
-        const int up = parent_.try_emplace(batch, batch).first->second;
-        if (up == batch)
-            return batch;
-        const int top = root(up);
-        parent_[batch] = top;
-        return top;
-    }
-    std::unordered_map<int, int> parent_;
-};
-
-} // namespace
-
 void proc_purch1(const Run& run, Batches& batches) {
-    Joined before, by_end;
     const Query query{R"(
         SELECT c3.p_rec_no, c3.quantity, gt.tran_date AS date, gt.n_p_rec_no AS arrival
         FROM gud_tran gt STRAIGHT_JOIN c_order3 c3 ON c3.rec_type = 'T' AND c3.s_rec_no = gt.t_rec_no)",
@@ -199,14 +168,7 @@ void proc_purch1(const Run& run, Batches& batches) {
             batch->op_qnt -= draw.quantity;
         else
             batch->stk_out += draw.quantity;
-        by_end.join(draw.p_rec_no, draw.arrival);
-        if (is_before)
-            before.join(draw.p_rec_no, draw.arrival);
     });
-    for (BatchRow& batch : batches.rows()) {
-        batch.moved_with_before = before.set_of(batch.p_rec_no);
-        batch.moved_with = by_end.set_of(batch.p_rec_no);
-    }
 }
 
 void chk_otransfer(const Run& run, Batches& batches) {

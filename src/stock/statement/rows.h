@@ -73,10 +73,6 @@ struct BatchRow : ItemInfo, BatchInfo, Figures {
     bool not_chosen = false;
     /// What its line received short, in packs and in fixed cases, which its figures leave out.
     Decimal shortage, shortage2;
-    /// The batches that godown moves joined it with, before the period and by its end, each set named by one
-    /// of its batches; 0 for a batch that no move joined with another. A move changes no value, so such a
-    /// set is worth what its batches are worth together (`value_across_moves`).
-    int moved_with_before = 0, moved_with = 0;
 };
 
 /// A quantity as whole cases and the units left over.

@@ -31,28 +31,18 @@ std::vector<BatchRow> gather_batches(const Run& run) {
         db::marking_errors(gatherer.step, [&] { gatherer.gather(run, batches); });
     }
     stk1(run, batches.rows());
-    return std::move(batches.rows());
-}
-
-/// A statement of a godown, a rate or a kind of VAT follows the goods of every batch, so that what moved
-/// between two of its parts counts, and is worth, as in the whole statement, and then shows its own batches.
-void keep_own_batches(const Run& run, std::vector<BatchRow>& batches) {
-    std::erase_if(batches, [&](const BatchRow& batch) {
+    // A statement of a godown, a rate or a kind of VAT follows the goods of every batch, so that what moved
+    // between two of its parts counts as the whole statement counts it, and then shows its own batches.
+    std::erase_if(batches.rows(), [&](const BatchRow& batch) {
         return batch.not_chosen || (run.options.godown_no != 0 && batch.godown_no != run.options.godown_no);
     });
-}
-
-std::vector<BatchRow> own_batches(const Run& run) {
-    std::vector<BatchRow> batches = gather_batches(run);
-    keep_own_batches(run, batches);
-    return batches;
+    return std::move(batches.rows());
 }
 
 Statement sum_batches(const Run& run) {
     std::vector<BatchRow> batches = gather_batches(run);
     run.progress("Valuing the stock");
     rpl_value(run, batches);
-    keep_own_batches(run, batches);
 
     Statement statement;
     statement.batches = sum_value(run, batches);
@@ -107,7 +97,7 @@ Result on_snapshot(const Year& year, const StatementOptions& options, const Prog
 
 std::vector<BatchRow> batch_stock(const Year& year, const StatementOptions& options,
                                   const Progress& progress) {
-    return on_snapshot(year, options, progress, own_batches);
+    return on_snapshot(year, options, progress, gather_batches);
 }
 
 Statement item_statement(const Year& year, const StatementOptions& options, const Progress& progress) {

@@ -28,13 +28,6 @@ struct Statement {
 std::vector<BatchRow> batch_stock(const Year& year, const StatementOptions& options,
                                   const Progress& progress = {});
 
-/// Gives each batch its worth `value` at cost or at the closing rate, from the worth that its quantity has at
-/// its own rate, which is below nothing for a batch below nothing. Stock below nothing is worth nothing. A
-/// godown move changes no value: the batches that moves joined (`family`) are worth together what their
-/// worths make, or nothing, and where one of them stands below nothing the others' worth is lowered alike to
-/// make that.
-void value_across_moves(std::vector<BatchRow>& batches, Figure value, int BatchRow::*family);
-
 /// The batches, items and immovable stock, without header and total rows: for the exception reports.
 Statement item_statement(const Year& year, const StatementOptions& options, const Progress& progress = {});
 

@@ -364,12 +364,6 @@ std::vector<Movement> get_batchwise_os(const Year& year, const Request& request,
     take_off_conversions_in_cases(year, request, options.period.from, batches);
     count_taken_back_in_cases(year, request, options.period.from, batches, terms);
     return_taken_back(year, batches, terms);
-    // A batch that its rows took below nothing opens below nothing, so that the balance runs on from where
-    // they left it; it is worth nothing, as in the stock statement, and so are goods that a move took from
-    // it.
-    for (stock::BatchRow& batch : batches)
-        batch.op_value = batch.flat_rate * batch.op_qnt;
-    stock::value_across_moves(batches, &stock::Figures::op_value, &stock::BatchRow::moved_with_before);
     std::erase_if(batches, [&](const stock::BatchRow& batch) { return !meets(batch, filter); });
     const Units units = Units::of(request);
     const auto in_own_cases = sales_in_their_own_cases(year, request, options.period.from, batches);
@@ -396,6 +390,9 @@ std::vector<Movement> get_batchwise_os(const Year& year, const Request& request,
                               : units.convert_unfixed(batch.op_qnt, line.casesize, line.casesize3);
         if (const auto found_added = in_own_cases.find(batch.p_rec_no); found_added != in_own_cases.end())
             opening += found_added->second;
+        // A batch that its rows took below nothing opens below nothing, so that the balance runs on from
+        // where they left it; a shortage has no value, as in the stock statement.
+        const Decimal value = std::max(batch.flat_rate * batch.op_qnt, Decimal{});
         auto [group, is_new] = groups.try_emplace(key);
         Movement& row = group->second;
         if (is_new) {
@@ -412,7 +409,7 @@ std::vector<Movement> get_batchwise_os(const Year& year, const Request& request,
             row.p_rec_no = vehicle ? batch.p_rec_no : 0;
         }
         row.pur_qty += opening;
-        row.amount += batch.op_value;
+        row.amount += value;
     }
     std::vector<Movement> rows;
     for (const GroupKey& key : order) {

@@ -493,65 +493,6 @@ TEST_F(Openings, StockBelowNothingOpensWhereTheRowsLeftIt) {
     EXPECT_EQ(side_b.closing, side_b.whole_closing);
 }
 
-/// A godown move changes no value. The shop buys 10 at 20 (S1) in May and 4 at 30 (S2) on 01/07; on 20/06
-/// 4 go to the depot, drawn on S2 before its goods came. Until they come the company holds 10 packs at 20,
-/// worth 200: S2 stands at 4 below nothing and the depot's 4 that the move made are worth nothing with it.
-/// Before, the depot's 4 were worth 80 or 120 (at S1's terms or at S2's, which the move copied), in the
-/// statement and in the ledger's opening, but for the ledger on S2's terms, which netted S2 and the depot in
-/// one row of nothing and dropped it: 200 against the statement's 320. Once S2's goods are in, nothing is
-/// below nothing, and the 14 packs are worth 280 or 320 as before.
-TEST_F(Openings, AMoveOfGoodsNotYetComeChangesNoValue) {
-    const int shop = books.godown("SHOP");
-    const int depot = books.godown("DEPOT");
-    const struct {
-        const char* item;
-        bool on_terms_of_the_drawn;
-        int worth_in_july;
-    } cases[] = {{"On S1's terms", false, 200 + 4 * 20}, {"On S2's terms", true, 200 + 4 * 30}};
-    for (const auto& move : cases) {
-        const int item = books.item(move.item, {{"under", maker}});
-        const auto bought = [&](const char* date, int quantity, int rate, const char* batch) {
-            return books.purchase(supplier, date)
-                .line(item, quantity, rate)
-                .batch(batch, "122027", 50)
-                .set_line("godown_no", shop)
-                .save()
-                .lines[0];
-        };
-        const int first = bought("2025-05-01", 10, 20, "S1");
-        const int later = bought("2025-07-01", 4, 30, "S2");
-        const int line = books.transfer(depot, "2025-06-20")
-                             .line(item, 4)
-                             .from(move.on_terms_of_the_drawn ? later : first)
-                             .save()
-                             .lines[0];
-        company.db().exec("UPDATE c_order3 SET p_rec_no = ? WHERE rec_type = 'T' AND s_rec_no = ?",
-                          {later, line});
-        const auto statement = [&](Period period, int godown) {
-            const stock::StatementOptions options{
-                .period = period, .companies = stock::all_companies(company.db()), .godown_no = godown};
-            for (const stock::StatementRow& row : stock::item_statement(company.year(), options).items)
-                if (row.item_code == item)
-                    return std::tuple(row.op_qnt, row.op_value, row.cl_qnt, row.cl_value);
-            return std::tuple(Decimal{}, Decimal{}, Decimal{}, Decimal{});
-        };
-        const QDate from = day("2025-06-25");
-        const Period june{may, from.addDays(-1)};
-        shown({.code = item}, {.from = from});
-        EXPECT_EQ(std::tie(totals.opening, totals.opening_value), std::tuple(10, 200)) << move.item;
-        EXPECT_EQ(statement({from, company.year().settings.period().to}, 0),
-                  std::tuple(10, 200, 14, move.worth_in_july))
-            << move.item;
-        EXPECT_EQ(statement(june, 0), std::tuple(0, 0, 10, 200)) << move.item;
-        // The godowns make the whole: the depot's 4 are worth nothing, and the shop's 6 hold S1's 200.
-        EXPECT_EQ(statement(june, depot), std::tuple(0, 0, 4, 0)) << move.item;
-        EXPECT_EQ(statement(june, shop), std::tuple(0, 0, 6, 200)) << move.item;
-        shown({.code = item}, {.from = day("2025-07-02")});
-        EXPECT_EQ(std::tie(totals.opening, totals.opening_value), std::tuple(14, move.worth_in_july))
-            << move.item;
-    }
-}
-
 /// A return whose header is marked as moving no stock moves none for any of its lines, whatever their own
 /// marks, on every road: 50 bought and 10 sold leave 40, and goods taken back (2), sent back (3) and broken
 /// (2) on such returns change nothing, in the ledger, the statement and the stock after a correction. The
