@@ -523,6 +523,33 @@ TEST_F(Openings, StockBelowNothingOpensWhereTheRowsLeftIt) {
     EXPECT_EQ(side_b.closing, side_b.whole_closing);
 }
 
+/// One bill buys batch B1 twice at 10: 2 on one line and 3 on another, and a sale draws 5 on the second. The
+/// batch opens May at 2 worth 20 and −2 worth nothing, 0 in all and worth 20 as the statement values it; the
+/// two lines made one row of nothing, which was left out, and the opening was worth nothing.
+TEST_F(Openings, ALineBelowNothingOpensApartFromOneAboveIt) {
+    const auto bill = books.purchase(supplier, "2025-04-10")
+                          .line(zinc, 2, 10)
+                          .batch("B1", "122027", 50)
+                          .line(zinc, 3, 10)
+                          .batch("B1", "122027", 50)
+                          .save();
+    books.sale(party, "2025-04-20").line(zinc, 5, 30).from(bill.lines[1], 5).save();
+
+    const std::vector<Movement> rows = shown({.code = zinc}, {.from = may});
+    EXPECT_EQ(totals.opening, 0);
+    EXPECT_EQ(totals.opening_value, 20);
+    ASSERT_GE(rows.size(), 2U);
+    EXPECT_THAT(outline({rows.begin(), rows.begin() + 2}), testing::ElementsAre("OS 2 0 2", "OS -2 0 0"));
+    const Year year = company.year();
+    const stock::Statement statement = stock::item_statement(
+        year, {.period = {may, year.settings.period().to}, .companies = stock::all_companies(company.db())});
+    Decimal value;
+    for (const stock::StatementRow& row : statement.items)
+        if (row.item_code == zinc)
+            value += row.op_value;
+    EXPECT_EQ(value, 20) << "the statement";
+}
+
 /// Where the company counts sales without a batch, those before the filter's day are out of its opening, and
 /// out of the stock statement's: 10 bought and 3 sold without a batch open May at 7.
 TEST_F(Openings, SalesWithoutABatchAreOutOfTheOpening) {
