@@ -119,6 +119,9 @@ std::vector<Movement> openings_of_rows(const std::vector<Movement>& rows, const 
         opening.row.mrp = row.mrp;
         opening.row.pur_qty += row.pur_qty - row.iss_qty;
         if (row.nature == nature::receipt) {
+            // It shows the rate of the first of them, as a batch's opening shows its line's.
+            if (opening.in == 0)
+                opening.row.pur_price = row.pur_price;
             opening.in += row.pur_qty;
             opening.in_value += row.amount;
         }
