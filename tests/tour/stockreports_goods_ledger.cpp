@@ -99,6 +99,11 @@ TEST_F(GoodsLedgerTour, BreakageLedger) {
         "SELECT item_name FROM product1 WHERE brk_stock <> 0 ORDER BY brk_stock DESC, item_code LIMIT 1"));
     press("Enter");
     shot("stockreports-goods-breakage-ledger");
+    click("CmdFilter");
+    type("0110");
+    press("Tab");
+    click("CmdOk");
+    shot("stockreports-goods-breakage-filtered");
     print_preview("stockreports-goods-breakage-preview");
     press("Esc");
     print_preview("stockreports-goods-breakage-text-preview", Output::text);

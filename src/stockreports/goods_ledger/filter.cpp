@@ -1,5 +1,6 @@
 #include "stockreports/goods_ledger/filter.h"
 
+#include "core/amounts.h"
 #include "db/transaction.h"
 #include "stockreports/goods_ledger/build.h"
 
@@ -92,34 +93,66 @@ bool takes_openings(ReportType type) {
 
 namespace {
 
-/// A sale that drew on no batch, and moves the balance all the same where the company says so, is in no
-/// batch's opening. Those before the filter's first day open as rows of their own, one for each batch number,
-/// expiry and MRP that they were billed with.
-std::vector<Movement> unbatched_openings(const std::vector<Movement>& rows, const Filter& filter,
-                                         QDate start) {
-    std::map<std::tuple<int, QString, QString, Decimal>, Movement> openings;
+/// Opening rows made of the rows that `taken` names, one for each item, batch number, expiry and MRP that
+/// they name and that the filter's batch and MRP conditions let through, at the balance those rows reach.
+/// Each is worth what came in on them, at the average of its rows; one below nothing is worth nothing.
+template <class Taken>
+std::vector<Movement> openings_of_rows(const std::vector<Movement>& rows, const Filter& filter, Taken taken) {
+    struct Opening {
+        Movement row;
+        Decimal in, in_value;
+    };
+    std::map<std::tuple<int, QString, QString, Decimal>, Opening> openings;
     for (const Movement& row : rows) {
-        if (row.tran_type != 2 || !row.src_rec.startsWith('S') || row.p_rec_no != 0 || !row.counts() ||
-            !row.tdate.isValid() || row.tdate >= start)
+        if (!row.counts() || !row.tdate.isValid() || !taken(row))
             continue;
         Movement batch;
         batch.batch = row.batch;
         batch.mrp = row.mrp;
         if (!passes(batch, {.batch = filter.batch, .batch_part = filter.batch_part, .mrp = filter.mrp}, {}))
             continue;
-        Movement& opening = openings[{row.item_code, row.batch, row.exp_dt, row.mrp}];
-        opening.filter_opening = true;
-        opening.tran_nat = "OS";
-        opening.batch = row.batch;
-        opening.exp_dt = row.exp_dt;
-        opening.mrp = row.mrp;
-        opening.pur_qty -= row.iss_qty;
+        Opening& opening = openings[{row.item_code, row.batch, row.exp_dt, row.mrp}];
+        opening.row.filter_opening = true;
+        opening.row.tran_nat = "OS";
+        opening.row.batch = row.batch;
+        opening.row.exp_dt = row.exp_dt;
+        opening.row.mrp = row.mrp;
+        opening.row.pur_qty += row.pur_qty - row.iss_qty;
+        if (row.nature == nature::receipt) {
+            // It shows the rate of the first of them, as a batch's opening shows its line's.
+            if (opening.in == 0)
+                opening.row.pur_price = row.pur_price;
+            opening.in += row.pur_qty;
+            opening.in_value += row.amount;
+        }
     }
     std::vector<Movement> listed;
-    for (auto& [key, opening] : openings)
-        if (opening.pur_qty != 0)
-            listed.push_back(std::move(opening));
+    for (auto& [key, opening] : openings) {
+        if (opening.row.pur_qty == 0)
+            continue;
+        if (opening.row.pur_qty > 0)
+            opening.row.amount = divided_or_zero(opening.in_value * opening.row.pur_qty, opening.in);
+        listed.push_back(std::move(opening.row));
+    }
     return listed;
+}
+
+/// A sale that drew on no batch, and moves the balance all the same where the company says so, is in no
+/// batch's opening. Those before the filter's first day open as rows of their own, one for each batch number,
+/// expiry and MRP that they were billed with.
+std::vector<Movement> unbatched_openings(const std::vector<Movement>& rows, const Filter& filter,
+                                         QDate start) {
+    return openings_of_rows(rows, filter, [&](const Movement& row) {
+        return row.tran_type == 2 && row.src_rec.startsWith('S') && row.p_rec_no == 0 && row.tdate < start;
+    });
+}
+
+/// The breakage ledger's stock is the broken goods, which no batch keeps: it opens at the balance that its
+/// own rows of the year reach before the filter's first day, by batch.
+std::vector<Movement> breakage_openings(const std::vector<Movement>& rows, const Filter& filter,
+                                        Period year) {
+    return openings_of_rows(
+        rows, filter, [&](const Movement& row) { return row.tdate >= year.from && row.tdate < filter.from; });
 }
 
 } // namespace
@@ -133,7 +166,18 @@ void ledger_filter(const Year& year, const Request& request, bool vehicle, const
     // The free goods ledger's openings come from its rows, those without a batch among them.
     if (wants_openings && filter.from.isValid() && !counts_free_goods(request.type))
         unbatched = unbatched_openings(rows, filter, filter.from);
+    // So do the breakage ledger's, from a day after the year's first; it carries nothing into the year.
+    std::vector<Movement> broken;
+    if (request.type == ReportType::BreakageLedger && filter.from.isValid() && !filter.has_nature() &&
+        (request.group || !filter.has_party()))
+        broken = breakage_openings(rows, filter, year.settings.period());
     std::erase_if(rows, [&](const Movement& row) { return !row.tdate.isValid() || row.tdate < first_day; });
+    if (!broken.empty()) {
+        rows.insert(rows.begin(), std::make_move_iterator(broken.begin()),
+                    std::make_move_iterator(broken.end()));
+        sort_by_date_nature(rows);
+        return;
+    }
     if (wants_openings) {
         std::vector<Movement> openings = get_batchwise_os(year, request, vehicle, filter, built);
         openings.insert(openings.end(), std::make_move_iterator(unbatched.begin()),

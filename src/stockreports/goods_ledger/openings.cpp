@@ -40,8 +40,10 @@ struct LineTerms {
 DB_ROW(LineTerms, p_rec_no, pno, rec_type, inv_type, has_header, invrcvdt, invsedt, quantity, l_qnt, case_qnt,
        pur_price, discount, boxsize, free, deal, casesize, casesize3, short_qnt)
 
-/// What the opening rows of one batch group share.
-using GroupKey = std::tuple<int, QString, QString, Decimal, Decimal, Decimal, QString, bool, int>;
+/// What the opening rows of one batch group share. Lines below nothing stand apart from those above it: each
+/// line is worth its own stock at cost, and one below nothing is worth nothing, so a group that netted the
+/// two would lose the value of the lines above nothing, or all of them where it nets to nothing.
+using GroupKey = std::tuple<int, QString, QString, Decimal, Decimal, Decimal, QString, bool, int, bool>;
 
 stock::StatementOptions options_of(const Year& year, const Request& request, const Filter& filter) {
     stock::StatementOptions options{.period = filter.period(year.settings.period())};
@@ -383,7 +385,8 @@ std::vector<Movement> get_batchwise_os(const Year& year, const Request& request,
                            line.discount,
                            deal,
                            batch.incl_tax,
-                           vehicle ? batch.p_rec_no : 0};
+                           vehicle ? batch.p_rec_no : 0,
+                           batch.op_qnt < 0};
         // On "Fixed on Secondary Unit" the rows count each line's fixed quantity, and so does the opening.
         Decimal opening = units.reads_case_qnt()
                               ? batch.op_qnt2

@@ -91,6 +91,33 @@ public:
         }
     }
 
+    /// The breakage ledger of one request from each day: it opens at the broken goods that its own rows of
+    /// the year reach the day before, and closes where the whole ledger closes.
+    void check_breakage(Request request) {
+        request.type = ReportType::BreakageLedger;
+        const std::vector<Movement>& rows = rows_of(request);
+        if (rows.empty())
+            return;
+        const std::string name = label(request) + " breakage";
+        std::vector<Movement> whole = rows;
+        ledger_filter(year_, request, false, {}, whole);
+        const Totals all = get_bal(whole);
+        for (const QDate from : froms_) {
+            Decimal before;
+            for (const Movement& row : whole)
+                if (row.counts() && row.tdate < from)
+                    before += moved(row);
+            const Filter filter{.from = from};
+            std::vector<Movement> filtered = rows;
+            ledger_filter(year_, request, false, filter, filtered);
+            const Totals part = get_bal(
+                filtered, [&](const Movement& row) { return passes(row, filter, year_.settings.period()); });
+            const std::string at = name + " from " + from.toString(Qt::ISODate).toStdString();
+            expect(part.opening, before, at + " opens at the balance of the day before");
+            expect(part.balance, all.balance, at + " closes with the whole ledger");
+        }
+    }
+
     /// A company's run against its items' own runs in the unit it counts in (cases on "Primary Unit"): each
     /// item's rows in it reach the balance that the item's own rows reach before every day and at the close.
     /// With the ledger's openings held to its rows, the company's ledger so opens and closes at the sum of
@@ -417,7 +444,9 @@ std::vector<std::string> faults_of(db::Connection& db, const Coverage& coverage)
         Agreement agreement(year, coverage.froms);
         const int maker = db.value<int>("SELECT COALESCE(MIN(under), 0) FROM product1 WHERE grp_prod = 'P'");
         for (const QuantityOn unit : coverage.units)
-            for (const int branch : coverage.branches)
+            for (const int branch : coverage.branches) {
+                for (const int item : coverage.items)
+                    agreement.check_breakage({.code = item, .unit = unit, .br_code = branch});
                 for (const ReportType type : {ReportType::GoodsLedger, ReportType::FreeLedger}) {
                     for (const int item : coverage.items) {
                         agreement.check_ledger({.type = type,
@@ -443,6 +472,7 @@ std::vector<std::string> faults_of(db::Connection& db, const Coverage& coverage)
                         agreement.check_free_values(company);
                     }
                 }
+            }
         for (const int party : coverage.parties)
             agreement.check_party(party, coverage.items);
         faults.insert(faults.end(), agreement.faults.begin(), agreement.faults.end());

@@ -103,6 +103,36 @@ TEST_F(Openings, ACancelledReturnOrBreakageMovesNoStock) {
     EXPECT_EQ(cancelled, 3) << "listed, and marked";
 }
 
+/// The breakage ledger's stock is the broken goods. 20 bought; 2 broken here on 10/04, 3 brought back broken
+/// on 20/05 and 1 sent on to the maker on 10/06 leave 5 broken on 31/05 and 4 at the close. From 01/06 it
+/// opens at 5 and closes at 4, from 01/05 it opens at 2 (it opened at nothing, and so closed at −1 and 2); a
+/// batch condition keeps the opening of that batch alone.
+TEST_F(Openings, TheBreakageLedgerOpensAtTheBrokenGoodsOfTheDayBefore) {
+    const int batch = buy(zinc, "2025-04-05", 20, 20);
+    books.self_breakage("2025-04-10").line(zinc, 2, 20).from(batch).batch("B1", "122027", 50).save();
+    books.customer_breakage(party, "2025-05-20").line(zinc, 3, 20).batch("C9", "122027", 50).save();
+    books.damage_return(supplier, "2025-06-10").line(zinc, 1, 20).batch("C9", "122027", 50).save();
+
+    const Request broken{.type = ReportType::BreakageLedger, .code = zinc};
+    const struct {
+        QDate from;
+        QString batch;
+        Decimal opening, closing;
+    } cases[] = {
+        {day("2025-06-01"), {}, 5, 4},
+        {may, {}, 2, 4},
+        {day("2025-06-01"), "C9", 3, 2},
+    };
+    for (const auto& at : cases) {
+        SCOPED_TRACE(at.from.toString(Qt::ISODate).toStdString() + " " + at.batch.toStdString());
+        shown(broken, {.batch = at.batch, .from = at.from});
+        EXPECT_EQ(totals.opening, at.opening);
+        EXPECT_EQ(totals.balance, at.closing);
+    }
+    shown(broken);
+    EXPECT_EQ(totals.balance, 4) << "the whole ledger";
+}
+
 /// A stock receipt of 36, with a second line of 15 marked as having no stock effect, on 10/04: the second
 /// line is listed and counts nothing, so the ledger from 01/05 opens at 36 as the statement does, and the
 /// whole ledger closes at 36.
@@ -546,6 +576,33 @@ TEST_F(Openings, AReturnMarkedOnItsHeaderAloneMovesNoStock) {
             EXPECT_EQ(ends({.code = item}, may).whole_closing, marking.left) << marking.item;
         }
     }
+}
+
+/// One bill buys batch B1 twice at 10: 2 on one line and 3 on another, and a sale draws 5 on the second. The
+/// batch opens May at 2 worth 20 and −2 worth nothing, 0 in all and worth 20 as the statement values it; the
+/// two lines made one row of nothing, which was left out, and the opening was worth nothing.
+TEST_F(Openings, ALineBelowNothingOpensApartFromOneAboveIt) {
+    const auto bill = books.purchase(supplier, "2025-04-10")
+                          .line(zinc, 2, 10)
+                          .batch("B1", "122027", 50)
+                          .line(zinc, 3, 10)
+                          .batch("B1", "122027", 50)
+                          .save();
+    books.sale(party, "2025-04-20").line(zinc, 5, 30).from(bill.lines[1], 5).save();
+
+    const std::vector<Movement> rows = shown({.code = zinc}, {.from = may});
+    EXPECT_EQ(totals.opening, 0);
+    EXPECT_EQ(totals.opening_value, 20);
+    ASSERT_GE(rows.size(), 2U);
+    EXPECT_THAT(outline({rows.begin(), rows.begin() + 2}), testing::ElementsAre("OS 2 0 2", "OS -2 0 0"));
+    const Year year = company.year();
+    const stock::Statement statement = stock::item_statement(
+        year, {.period = {may, year.settings.period().to}, .companies = stock::all_companies(company.db())});
+    Decimal value;
+    for (const stock::StatementRow& row : statement.items)
+        if (row.item_code == zinc)
+            value += row.op_value;
+    EXPECT_EQ(value, 20) << "the statement";
 }
 
 /// Where the company counts sales without a batch, those before the filter's day are out of its opening, and
