@@ -56,13 +56,24 @@ inline void give_third_units(db::Connection& db) {
 /// stock receipts, transfers to and from branches), returns that move no stock, merged items, batches
 /// written off and goods sent back inside a purchase bill cancelled. Its draws are then
 /// chosen afresh, as a stock rebuild leaves them. 250 steps, or as many as RANDOM_RUN_STEPS says.
-inline void write_random_books(TestCompany& company, unsigned seed) {
+struct BookOptions {
+    /// Every document on one of two branches, as a company that keeps branches names one on each.
+    bool on_branches = false;
+    /// Taxed with VAT, as in the years before GST.
+    bool before_gst = false;
+};
+
+inline void write_random_books(TestCompany& company, unsigned seed, const BookOptions& wanted = {}) {
     db::Connection& db = company.db();
     samples::RandomRun run(db, seed, samples::RandomRun::Reach::documents);
     run.vary_goods();
     run.make_every_kind();
     run.send_back_broken_goods();
     run.vary_stock_work();
+    if (wanted.on_branches)
+        run.put_on_two_branches();
+    if (wanted.before_gst)
+        run.make_vat_era();
     const char* steps = std::getenv("RANDOM_RUN_STEPS");
     for (int step = steps ? std::max(std::atoi(steps), 1) : 250; step > 0; --step)
         run.step();
