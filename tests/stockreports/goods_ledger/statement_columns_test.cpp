@@ -240,6 +240,23 @@ std::vector<std::string> part_faults(db::Connection& db, const std::vector<int>&
             }
             compare(on + " by GST rate", by_rate, whole, unbatched);
 
+            // Before GST: each VAT rate that a batch bears, and each kind of VAT (on the rate, or on the
+            // printed retail price), of which a statement adds the sales without a batch to every kind.
+            Closing by_vat_rate;
+            for (const Decimal rate : db.all<Decimal>("SELECT DISTINCT bst FROM purch1 ORDER BY 1")) {
+                stock::StatementOptions options = whole_options;
+                options.tax_per = rate;
+                closing_of(stock::stock_statement(year, options), by_vat_rate);
+            }
+            compare(on + " by VAT rate", by_vat_rate, whole, unbatched);
+            Closing by_kind_of_vat;
+            for (const stock::InvoiceType kind : {stock::InvoiceType::OnRate, stock::InvoiceType::OnMrp}) {
+                stock::StatementOptions options = whole_options;
+                options.inv_type = kind;
+                closing_of(stock::stock_statement(year, options), by_kind_of_vat);
+            }
+            compare(on + " by kind of VAT", by_kind_of_vat, whole, unbatched);
+
             Closing by_godown;
             for (const stock::ListEntry& godown : choices.godowns) {
                 stock::StatementOptions options = whole_options;
@@ -435,6 +452,13 @@ TEST_P(RandomStatementColumns, TheBranchesAddUpToTheWhole) {
     // note is given the first branch, as every other document names one.
     company.db().exec("UPDATE return1 SET br_code = 1 WHERE br_code = 0");
     expect_none(branch_faults(company.db(), {1, 2}, {{0, 364}, {45, 200}, {160, 160}, {300, 364}}));
+}
+
+/// Books taxed with VAT, as in the years before GST: at two rates, some lines on the printed retail price.
+TEST_P(RandomStatementColumns, EveryPartOfTheStockAddsUpToTheWholeBeforeGst) {
+    TestCompany company;
+    write_random_books(company, GetParam(), {.before_gst = true});
+    expect_none(part_faults(company.db(), {45, 160, 364}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomStatementColumns, testing::Range(1U, seed_count() + 1));
