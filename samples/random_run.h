@@ -118,6 +118,11 @@ public:
     /// the steps that this takes.
     void vary_stock_work() { stock_work_ = true; }
 
+    /// With `vary_stock_work`, from now on merges items packed differently too, in strips or cases of other
+    /// sizes, as the item list lets a clerk do: the target then holds batches of several sizes. The dice
+    /// are those of `vary_stock_work`, so the documents stay those of a run without it but for the merges.
+    void merge_items_packed_apart() { merge_apart_ = true; }
+
 private:
     /// A document that has not been deleted.
     struct Kept {
@@ -286,6 +291,7 @@ private:
     bool other_vouchers_ = false;
     bool settle_listed_ = false;
     bool stock_work_ = false;
+    bool merge_apart_ = false;
     /// A cash account besides the company's, which some bills are made out to; 0 until the first of them.
     int second_cash_ = 0;
 };

@@ -61,6 +61,8 @@ struct BookOptions {
     bool on_branches = false;
     /// Taxed with VAT, as in the years before GST.
     bool before_gst = false;
+    /// Items merged into others packed in strips or cases of other sizes.
+    bool merged_apart = false;
 };
 
 inline void write_random_books(TestCompany& company, unsigned seed, const BookOptions& wanted = {}) {
@@ -74,6 +76,8 @@ inline void write_random_books(TestCompany& company, unsigned seed, const BookOp
         run.put_on_two_branches();
     if (wanted.before_gst)
         run.make_vat_era();
+    if (wanted.merged_apart)
+        run.merge_items_packed_apart();
     const char* steps = std::getenv("RANDOM_RUN_STEPS");
     for (int step = steps ? std::max(std::atoi(steps), 1) : 250; step > 0; --step)
         run.step();

@@ -461,6 +461,17 @@ TEST_P(RandomStatementColumns, EveryPartOfTheStockAddsUpToTheWholeBeforeGst) {
     expect_none(part_faults(company.db(), {45, 160, 364}));
 }
 
+/// Books in which items were merged into others packed in strips and cases of other sizes, so that an item
+/// holds batches of several sizes: in packs, which every batch and line shares, the statement still moves as
+/// the ledger's rows and its parts add up to it.
+TEST_P(RandomStatementColumns, EveryColumnMovesAsTheLedgersRowsAfterItemsPackedApartAreMerged) {
+    TestCompany company;
+    write_random_books(company, GetParam(), {.merged_apart = true});
+    db::Connection& db = company.db();
+    expect_none(column_faults(db, {.items = goods_items(db), .days = {45, 200}, .branches = {0, 2}}));
+    expect_none(part_faults(db, {160, 364}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomStatementColumns, testing::Range(1U, seed_count() + 1));
 
 /// The small year that an earlier version made, brought up to date as an opening does it.
