@@ -270,6 +270,25 @@ std::unordered_map<int, Decimal> sales_in_their_own_cases(const Year& year, cons
         added[draw.p_rec_no] += units.convert_unfixed(packs, draw.batch_casesize, draw.batch_casesize3) -
                                 units.convert_unfixed(packs, draw.casesize, draw.casesize3);
     }
+    // Goods sent back to a supplier, on a return of their own or inside a purchase bill, and self breakage
+    // leave their batches as the sales do, each row counting its own line.
+    db::Where sent{"c3.rec_type = 'R' AND c3.p_rec_no IN (?) AND r.date < ? AND r.status <> 'X' "
+                   "AND (r.salepur IN ('P', 'G') OR r.salepur = 'K' AND l.salepur = 'R') "
+                   "AND (l.casesize <> b.casesize OR l.casesize3 <> b.casesize3)",
+                   {db::list(keys), start}};
+    sent.only("r.br_code", request.br_code);
+    for (
+        const CasedDraw& draw : year.db.all<CasedDraw>(
+            "SELECT c3.p_rec_no, c3.quantity, l.boxsize, r.retail = 'Y' AS loose, l.casesize, l.casesize3, "
+            "b.casesize AS batch_casesize, b.casesize3 AS batch_casesize3 FROM c_order3 c3 JOIN return2 l ON "
+            "l.rt_rec_no = c3.s_rec_no JOIN return1 r ON r.return_no = l.return_no JOIN purch1 b ON "
+            "b.p_rec_no = c3.p_rec_no WHERE " +
+                sent.sql,
+            sent.values)) {
+        const Decimal packs = draw.loose ? draw.quantity / or_one(Decimal(draw.boxsize)) : draw.quantity;
+        added[draw.p_rec_no] += units.convert_unfixed(packs, draw.batch_casesize, draw.batch_casesize3) -
+                                units.convert_unfixed(packs, draw.casesize, draw.casesize3);
+    }
     return added;
 }
 
