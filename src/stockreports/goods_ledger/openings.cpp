@@ -252,6 +252,12 @@ std::unordered_map<int, Decimal> sales_in_their_own_cases(const Year& year, cons
             keys.push_back(batch.p_rec_no);
     if (keys.empty())
         return added;
+    // The batch opens at its packs by its own relations; the row counts the draw by its line's.
+    const auto count = [&](const CasedDraw& draw) {
+        const Decimal packs = draw.loose ? draw.quantity / or_one(Decimal(draw.boxsize)) : draw.quantity;
+        added[draw.p_rec_no] += units.convert_unfixed(packs, draw.batch_casesize, draw.batch_casesize3) -
+                                units.convert_unfixed(packs, draw.casesize, draw.casesize3);
+    };
     const bool side_a = year.side == Side::A;
     const std::string sales = side_a ? "c_order" : "bsales";
     const std::string lines = side_a ? "c_order1" : "bsales1";
@@ -265,11 +271,8 @@ std::unordered_map<int, Decimal> sales_in_their_own_cases(const Year& year, cons
             "l.casesize3, b.casesize AS batch_casesize, b.casesize3 AS batch_casesize3 FROM c_order3 c3 JOIN " +
                 lines + " l ON l.s_rec_no = c3.s_rec_no JOIN " + sales +
                 " s ON s.order_no = l.order_no JOIN purch1 b ON b.p_rec_no = c3.p_rec_no WHERE " + where.sql,
-            where.values)) {
-        const Decimal packs = draw.loose ? draw.quantity / or_one(Decimal(draw.boxsize)) : draw.quantity;
-        added[draw.p_rec_no] += units.convert_unfixed(packs, draw.batch_casesize, draw.batch_casesize3) -
-                                units.convert_unfixed(packs, draw.casesize, draw.casesize3);
-    }
+            where.values))
+        count(draw);
     // Goods sent back to a supplier, on a return of their own or inside a purchase bill, and self breakage
     // leave their batches as the sales do, each row counting its own line.
     db::Where sent{"c3.rec_type = 'R' AND c3.p_rec_no IN (?) AND r.date < ? AND r.status <> 'X' "
@@ -284,11 +287,8 @@ std::unordered_map<int, Decimal> sales_in_their_own_cases(const Year& year, cons
             "l.rt_rec_no = c3.s_rec_no JOIN return1 r ON r.return_no = l.return_no JOIN purch1 b ON "
             "b.p_rec_no = c3.p_rec_no WHERE " +
                 sent.sql,
-            sent.values)) {
-        const Decimal packs = draw.loose ? draw.quantity / or_one(Decimal(draw.boxsize)) : draw.quantity;
-        added[draw.p_rec_no] += units.convert_unfixed(packs, draw.batch_casesize, draw.batch_casesize3) -
-                                units.convert_unfixed(packs, draw.casesize, draw.casesize3);
-    }
+            sent.values))
+        count(draw);
     return added;
 }
 
