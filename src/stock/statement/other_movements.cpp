@@ -1,6 +1,7 @@
 #include "core/amounts.h"
 #include "core/deal.h"
 #include "stock/statement/run.h"
+#include "stock/statement/statement.h"
 
 namespace stock {
 namespace {
@@ -139,6 +140,16 @@ bool counts_end(const BatchRow* batch) { return batch && (!batch->received_elsew
 /// Whether one end of a transfer is goods of the company on this side, counted here or in another branch.
 bool is_real_end(const BatchRow* batch) { return counts_end(batch) || (batch && batch->of_another_branch); }
 
+bool counts_move(const StatementOptions& options, const BatchRow* batch, const BatchRow* arrival,
+                 int br_code) {
+    // A move between the batches of two branches counts in the branch of the move, on both its ends, as a
+    // sale counts against a batch of another branch; and in no other. So each move stands in one branch's
+    // statement, and the batches of the branches add up to the whole's.
+    const bool across_branches = options.br_code != 0 && is_real_end(batch) && is_real_end(arrival) &&
+                                 batch->br_code != arrival->br_code;
+    return across_branches ? br_code == options.br_code : counts_end(batch) && counts_end(arrival);
+}
+
 void proc_purch1(const Run& run, Batches& batches) {
     const Query query{R"(
         SELECT c3.p_rec_no, c3.quantity, gt.tran_date AS date, gt.n_p_rec_no AS arrival, gt.br_code
@@ -151,13 +162,7 @@ void proc_purch1(const Run& run, Batches& batches) {
         // stays where it was.
         BatchRow* batch = batches.find(draw.p_rec_no);
         BatchRow* arrival = batches.find(draw.arrival);
-        // But a move between the batches of two branches counts in the branch of the move, on both its ends,
-        // as a sale counts against a batch of another branch; and in no other. So each move stands in one
-        // branch's statement, and the batches of the branches add up to the whole's.
-        const bool across_branches = run.options.br_code != 0 && is_real_end(batch) && is_real_end(arrival) &&
-                                     batch->br_code != arrival->br_code;
-        const bool counted =
-            across_branches ? draw.br_code == run.options.br_code : counts_end(batch) && counts_end(arrival);
+        const bool counted = counts_move(run.options, batch, arrival, draw.br_code);
         const bool is_before = run.is_before(draw.date);
         // The batch that a move made holds from its receipt what the move drew, unless it is kept at nothing
         // received.

@@ -225,6 +225,14 @@ void return_taken_back(const Year& year, std::vector<stock::BatchRow>& batches,
     std::erase_if(batches, [&](const stock::BatchRow& batch) { return moved.contains(batch.p_rec_no); });
 }
 
+/// What a godown move drew on a batch, with the sizes of that batch and of the one it made.
+struct MovedDraw {
+    int p_rec_no = 0, arrival = 0, br_code = 0;
+    Decimal quantity;
+    QString casesize, casesize3, made_casesize, made_casesize3;
+};
+DB_ROW(MovedDraw, p_rec_no, arrival, br_code, quantity, casesize, casesize3, made_casesize, made_casesize3)
+
 /// What a sale line drew on a batch packed in other cases than the line.
 struct CasedDraw {
     int p_rec_no = 0;
@@ -289,6 +297,29 @@ std::unordered_map<int, Decimal> sales_in_their_own_cases(const Year& year, cons
                 sent.sql,
             sent.values))
         count(draw);
+    // The rows show no godown move, while the opening counts what a move drew in the cases of the batch it
+    // left, and what it brought in the cases of the batch it made: a move between batches of other case
+    // sizes counts in the cases of the batch it made on both ends, so that it nets out as in the rows.
+    std::unordered_map<int, const stock::BatchRow*> held;
+    for (const stock::BatchRow& batch : batches)
+        held.emplace(batch.p_rec_no, &batch);
+    const stock::StatementOptions statement{.br_code = request.br_code};
+    for (
+        const MovedDraw& draw : year.db.all<MovedDraw>(
+            "SELECT c3.p_rec_no, gt.n_p_rec_no AS arrival, gt.br_code, c3.quantity, b.casesize, b.casesize3, "
+            "a.casesize AS made_casesize, a.casesize3 AS made_casesize3 FROM gud_tran gt JOIN c_order3 c3 ON "
+            "c3.rec_type = 'T' AND c3.s_rec_no = gt.t_rec_no JOIN purch1 b ON b.p_rec_no = c3.p_rec_no "
+            "JOIN purch1 a ON a.p_rec_no = gt.n_p_rec_no WHERE c3.p_rec_no IN (?) AND gt.tran_date < ? "
+            "AND (a.casesize <> b.casesize OR a.casesize3 <> b.casesize3)",
+            {db::list(keys), start})) {
+        const auto batch = held.find(draw.p_rec_no);
+        const auto arrival = held.find(draw.arrival);
+        if (batch == held.end() || arrival == held.end() ||
+            !stock::counts_move(statement, batch->second, arrival->second, draw.br_code))
+            continue;
+        added[draw.p_rec_no] += units.convert_unfixed(draw.quantity, draw.casesize, draw.casesize3) -
+                                units.convert_unfixed(draw.quantity, draw.made_casesize, draw.made_casesize3);
+    }
     return added;
 }
 
