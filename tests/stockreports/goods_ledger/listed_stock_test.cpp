@@ -178,10 +178,10 @@ struct UnbatchedDraw {
 };
 DB_ROW(UnbatchedDraw, item_code, quantity, boxsize, casesize, retail)
 
-/// An item merged with one packed otherwise holds batches of several sizes. Packs are the measure that every
-/// batch and line shares; the item's loose units and cases are each batch's packs by its own box and case
-/// size, summed, less what the sales that found no batch took in their own, where they count: the items so
-/// held apart, with those figures at the year's end.
+/// An item merged with one packed otherwise holds batches and lines of several sizes. Packs are the measure
+/// that every batch and line shares; the item's loose units and cases are each batch's packs by its own box
+/// and case size, summed, less what the sales that found no batch took in their own, where they count (the
+/// ledger's rows count each line by its own): the items so held apart, with those figures at the year's end.
 struct PackedApart {
     std::map<int, Decimal> units, cases;
 };
@@ -191,9 +191,10 @@ PackedApart packed_apart(const Year& year) {
     const auto items = year.db.all<int>(
         "SELECT p1.item_code FROM purch1 p1 JOIN product1 i USING (item_code) "
         "WHERE GREATEST(p1.boxsize, 1) <> GREATEST(i.boxsize, 1) OR p1.casesize <> i.casesize UNION "
-        "SELECT l.item_code FROM c_order3 d JOIN c_order1 l USING (s_rec_no) JOIN product1 i USING (item_code) "
-        "WHERE d.rec_type = 'S' AND d.p_rec_no = 0 AND (GREATEST(l.boxsize, 1) <> GREATEST(i.boxsize, 1) OR "
-        "l.casesize <> i.casesize)");
+        "SELECT l.item_code FROM c_order1 l JOIN product1 i USING (item_code) "
+        "WHERE GREATEST(l.boxsize, 1) <> GREATEST(i.boxsize, 1) OR l.casesize <> i.casesize UNION "
+        "SELECT l.item_code FROM return2 l JOIN product1 i USING (item_code) "
+        "WHERE GREATEST(l.boxsize, 1) <> GREATEST(i.boxsize, 1) OR l.casesize <> i.casesize");
     if (items.empty())
         return apart;
     const auto cases_of = [](const QString& casesize) {
