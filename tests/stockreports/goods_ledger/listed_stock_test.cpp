@@ -371,15 +371,6 @@ TEST_P(RandomListedStock, EveryListShowsTheLedgersStock) {
     expect_none(listed_faults(db, goods_items(db), {45, 160, 300}, {0, 1, 2}));
 }
 
-/// Items merged into others packed in strips and cases of other sizes, whose loose units and cases are their
-/// batches' own.
-TEST_P(RandomListedStock, EveryListShowsTheLedgersStockAfterItemsPackedApartAreMerged) {
-    TestCompany company;
-    write_random_books(company, GetParam(), {.merged_apart = true});
-    db::Connection& db = company.db();
-    expect_none(listed_faults(db, goods_items(db), {45, 300}, {0, 2}));
-}
-
 /// A company that keeps batch-wise stock, whose rebuild writes that table beside the batches.
 TEST_P(RandomListedStock, EveryListShowsTheLedgersStockWhereStockIsKeptBatchWise) {
     TestCompany company;
@@ -466,6 +457,17 @@ TEST_P(RandomListedStock, EveryListShowsTheLedgersStockOnceSalesWithoutABatchAre
     write_random_books(company, GetParam());
     db::Connection& db = company.db();
     expect_estimates_given_batches_agree(db, goods_items(db), {45, 300}, {0, 1, 2});
+}
+
+/// Items merged into others packed in strips and cases of other sizes, whose loose units and cases are their
+/// batches' own.
+TEST_P(RandomListedStock, EveryListShowsTheLedgersStockAfterItemsPackedApartAreMerged) {
+    TestCompany company;
+    write_random_books(company, GetParam(), {.merged_apart = true});
+    db::Connection& db = company.db();
+    expect_none(listed_faults(db, goods_items(db), {45, 300}, {0, 2}));
+    // And once the sales that found no batch are given one, a line of one size drawing on a batch of another.
+    expect_estimates_given_batches_agree(db, goods_items(db), {300}, {0});
 }
 
 /// A godown's stock statement holds each of its batches at the stock that the whole statement gives it, on
