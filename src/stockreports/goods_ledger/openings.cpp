@@ -297,7 +297,7 @@ std::unordered_map<int, Decimal> sales_in_their_own_cases(const Year& year, cons
                 sent.sql,
             sent.values))
         count(draw);
-    // The rows show no godown move, while the opening counts what a move drew in the cases of the batch it
+    // The rows count no godown move, while the opening counts what a move drew in the cases of the batch it
     // left, and what it brought in the cases of the batch it made: a move between batches of other case
     // sizes counts in the cases of the batch it made on both ends, so that it nets out as in the rows.
     std::unordered_map<int, const stock::BatchRow*> held;

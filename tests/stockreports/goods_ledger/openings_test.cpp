@@ -664,7 +664,7 @@ TEST_F(Openings, GoodsSentBackOrBrokenInCasesOfAnotherSizeThanTheirBatchOpenAsTh
     EXPECT_EQ(run.whole_closing, Decimal("8.5"));
 }
 
-/// A godown move shows no row, so it nets out in any unit: 100 packs carried in cases of 10, the item then
+/// The rows count no godown move, so it nets out in any unit: 100 packs carried in cases of 10, the item then
 /// packed in cases of 20, and 20 of them moved to a depot in April, into a batch in cases of 20. The rows
 /// count the 10 cases carried. From 01/05 the secondary unit opens at 10, where the rows leave it (it opened
 /// at 9: the 80 packs left in cases of 10 and the 20 moved in cases of 20), and closes at 10.
