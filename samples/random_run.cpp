@@ -235,15 +235,17 @@ std::string RandomRun::work_stock() {
 }
 
 std::string RandomRun::merge_two_items() {
-    // A duplicate of an item is merged into it: the two are packed alike, in strips and cases of one size.
-    // The source stays in the master with nothing, and later documents may still name it.
+    // A duplicate of an item is merged into it: the two are packed alike, in strips and cases of one size,
+    // unless items packed apart are merged too. The source stays in the master with nothing, and later
+    // documents may still name it.
     const int source = stock_work_dice_.one_of(items_);
     const int target = stock_work_dice_.one_of(items_);
     if (source == target ||
-        !db_.exists(
-            "SELECT 1 FROM product1 s JOIN product1 t ON t.casesize = s.casesize "
-            "AND GREATEST(t.boxsize, 1) = GREATEST(s.boxsize, 1) WHERE s.item_code = ? AND t.item_code = ?",
-            {source, target}))
+        (!merge_apart_ &&
+         !db_.exists(
+             "SELECT 1 FROM product1 s JOIN product1 t ON t.casesize = s.casesize "
+             "AND GREATEST(t.boxsize, 1) = GREATEST(s.boxsize, 1) WHERE s.item_code = ? AND t.item_code = ?",
+             {source, target})))
         return "merged no item";
     masters::merge_items(db_, source, target);
     return "merged item " + std::to_string(source) + " into item " + std::to_string(target);

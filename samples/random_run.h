@@ -133,6 +133,10 @@ public:
     /// and which size, so that the documents are otherwise those of a run without it, but for the steps
     /// that this takes.
     void correct_strip_sizes() { strip_sizes_ = true; }
+    /// With `vary_stock_work`, from now on merges items packed differently too, in strips or cases of other
+    /// sizes, as the item list lets a clerk do: the target then holds batches of several sizes. The dice
+    /// are those of `vary_stock_work`, so the documents stay those of a run without it but for the merges.
+    void merge_items_packed_apart() { merge_apart_ = true; }
 
 private:
     /// A document that has not been deleted.
@@ -312,6 +316,7 @@ private:
     /// The godown that goods moved once are moved on to; 0 until the first such move.
     int depot_ = 0;
     bool strip_sizes_ = false;
+    bool merge_apart_ = false;
     /// A cash account besides the company's, which some bills are made out to; 0 until the first of them.
     int second_cash_ = 0;
 };

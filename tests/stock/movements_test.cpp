@@ -272,6 +272,43 @@ TEST_F(Movements, ABranchCountsWhatItDrewOnAnotherBranchsGoods) {
               std::tuple(5, 3, 0, 2));
 }
 
+/// A godown move between the batches of two branches counts in the branch of the move, on both its ends, as
+/// its sales do, so that each batch of the branches adds up to the whole's. Branch 1 carries 10 of an old
+/// batch; on 05/06 branch 2 moves 4 of them to its depot and sells 3 there on 10/06. In June the whole moves
+/// 4 out of the old batch and into the depot's: the old batch closes at 6, the depot's at 1, the item at 7.
+/// Branch 1 keeps the old batch at 10; branch 2 moves the 4 out of it (at nothing received, so -4) and into
+/// its depot, which closes at 1: 10 - 4 = 6 and 0 + 1 = 1, and each branch's item moves 4 in and out or
+/// nothing, as the whole's 4. (Branch 2 kept no goods moved in, and its old batch nothing moved out.)
+TEST_F(Movements, AMoveBetweenTwoBranchesCountsInTheBranchOfTheMove) {
+    const int old =
+        books.opening_stock().branch(1).line(zinc, 10, 20).batch("OLD", "122027", 50).save().lines[0];
+    const int move =
+        books.transfer(books.godown("DEPOT"), "2025-06-05").branch(2).line(zinc, 4).from(old).save().lines[0];
+    const int moved = company.db().value<int>("SELECT n_p_rec_no FROM gud_tran WHERE t_rec_no = ?", {move});
+    sale(zinc, "2025-06-10", 3).branch(2).from(moved).save();
+
+    struct Case {
+        int branch;
+        Decimal old_out, old_closing, moved_in, moved_closing, item_in, item_out, item_closing;
+    };
+    const Case cases[] = {
+        {0, 4, 6, 4, 1, 4, 4, 7},
+        {1, 0, 10, 0, 0, 0, 0, 10},
+        {2, 4, -4, 4, 1, 4, 4, -3},
+    };
+    for (const Case& wanted : cases) {
+        options.br_code = wanted.branch;
+        const BatchRow old_row = batch(old);
+        const BatchRow moved_row = batch(moved);
+        const StatementRow item = item_row(zinc);
+        EXPECT_EQ(std::tie(old_row.stk_out, old_row.cl_qnt, moved_row.stk_in, moved_row.cl_qnt, item.stk_in,
+                           item.stk_out, item.cl_qnt),
+                  std::tie(wanted.old_out, wanted.old_closing, wanted.moved_in, wanted.moved_closing,
+                           wanted.item_in, wanted.item_out, wanted.item_closing))
+            << "branch " << wanted.branch;
+    }
+}
+
 /// Goods taken back count on both sides, whether they went back into the sold batch or into one of their
 /// own: 10 bought on both sides and 2 taken back in June on side A alone leave side B at 12 as side A.
 TEST_F(Movements, GoodsTakenBackCountOnBothSides) {

@@ -2,6 +2,7 @@
 #include "core/deal.h"
 #include "session/codes.h"
 #include "stock/statement/run.h"
+#include "stock/statement/statement.h"
 
 namespace stock {
 namespace {
@@ -20,8 +21,9 @@ struct TransferDraw {
     Decimal quantity;
     QDate date;
     int arrival = 0;
+    int br_code = 0; ///< of the transfer
 };
-DB_ROW(TransferDraw, p_rec_no, quantity, date, arrival)
+DB_ROW(TransferDraw, p_rec_no, quantity, date, arrival, br_code)
 
 /// A return or breakage line, once for each batch that it touches.
 struct ReturnDraw {
@@ -140,9 +142,22 @@ void add_purchase_returns(const Run& run, Batches& batches) {
 /// each part as it counts in the whole.
 bool counts_end(const BatchRow* batch) { return batch && (!batch->received_elsewhere || batch->came_later); }
 
+/// Whether one end of a transfer is goods of the company on this side, counted here or in another branch.
+bool is_real_end(const BatchRow* batch) { return counts_end(batch) || (batch && batch->of_another_branch); }
+
+bool counts_move(const StatementOptions& options, const BatchRow* batch, const BatchRow* arrival,
+                 int br_code) {
+    // A move between the batches of two branches counts in the branch of the move, on both its ends, as a
+    // sale counts against a batch of another branch; and in no other. So each move stands in one branch's
+    // statement, and the batches of the branches add up to the whole's.
+    const bool across_branches = options.br_code != 0 && is_real_end(batch) && is_real_end(arrival) &&
+                                 batch->br_code != arrival->br_code;
+    return across_branches ? br_code == options.br_code : counts_end(batch) && counts_end(arrival);
+}
+
 void proc_purch1(const Run& run, Batches& batches) {
     const Query query{R"(
-        SELECT c3.p_rec_no, c3.quantity, gt.tran_date AS date, gt.n_p_rec_no AS arrival
+        SELECT c3.p_rec_no, c3.quantity, gt.tran_date AS date, gt.n_p_rec_no AS arrival, gt.br_code
         FROM gud_tran gt STRAIGHT_JOIN c_order3 c3 ON c3.rec_type = 'T' AND c3.s_rec_no = gt.t_rec_no)",
                       {"gt.tran_date <= ?", {run.options.period.to}}};
     query.each<TransferDraw>(run, [&](const TransferDraw& draw) {
@@ -152,16 +167,20 @@ void proc_purch1(const Run& run, Batches& batches) {
         // stays where it was.
         BatchRow* batch = batches.find(draw.p_rec_no);
         BatchRow* arrival = batches.find(draw.arrival);
-        const bool from_here = counts_end(batch);
-        const bool to_here = counts_end(arrival);
+        const bool counted = counts_move(run.options, batch, arrival, draw.br_code);
         const bool is_before = run.is_before(draw.date);
-        if (arrival && to_here && !from_here) {
-            arrival->cl_qnt -= draw.quantity;
-            (is_before ? arrival->op_qnt : arrival->stk_in) -= draw.quantity;
+        // The batch that a move made holds from its receipt what the move drew, unless it is kept at nothing
+        // received.
+        const Decimal into_arrival = !arrival                      ? Decimal{}
+                                     : arrival->received_elsewhere ? (counted ? draw.quantity : Decimal{})
+                                                                   : (counted ? Decimal{} : -draw.quantity);
+        if (into_arrival != 0) {
+            arrival->cl_qnt += into_arrival;
+            (is_before ? arrival->op_qnt : arrival->stk_in) += into_arrival;
             if (is_before)
-                arrival->stk_in_bef -= draw.quantity;
+                arrival->stk_in_bef += into_arrival;
         }
-        if (!batch || !from_here || !to_here)
+        if (!batch || !counted)
             return;
         batch->cl_qnt -= draw.quantity;
         if (is_before)

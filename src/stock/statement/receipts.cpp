@@ -205,11 +205,14 @@ Decimal cost_per_unit(const Receipt& line, bool with_tax) {
     return (line.flat_rate + divided_or_zero(line.first_tax.value_or(line.tax), units)).round(7);
 }
 
-/// Whether a receipt is of the statement's branch and side. Goods taken back and goods made by conversion
-/// count on both sides, as the returns and conversions that bring them in do.
-bool is_received_here(const Run& run, const Receipt& line) {
-    return (run.options.br_code == 0 || line.br_code == run.options.br_code) &&
-           (line.billed || line.rec_type == taken_back_batch || line.rec_type == 'J');
+/// Whether a receipt is of the statement's side. Goods taken back and goods made by conversion count on
+/// both sides, as the returns and conversions that bring them in do.
+bool is_on_this_side(const Receipt& line) {
+    return line.billed || line.rec_type == taken_back_batch || line.rec_type == 'J';
+}
+
+bool is_of_this_branch(const Run& run, const Receipt& line) {
+    return run.options.br_code == 0 || line.br_code == run.options.br_code;
 }
 
 BatchRow new_batch(const Run& run, const ChosenItem& item, const Receipt& line) {
@@ -218,6 +221,7 @@ BatchRow new_batch(const Run& run, const ChosenItem& item, const Receipt& line) 
     static_cast<ItemInfo&>(batch) = item;
     batch.barcode = run.barcodes_are_per_line() ? line.barcode : run.barcode_of(item);
     batch.p_rec_no = line.p_rec_no;
+    batch.br_code = line.br_code;
     batch.godown_no = line.godown_no;
     batch.batch = trim_right(line.batch);
     batch.exp_dt = expiry_text(line.exp_dt, item.expires_by_day);
@@ -263,11 +267,12 @@ Batches chk_pur(const Run& run) {
             // A batch that came in after the period is kept at nothing received too: a line that was drawn on
             // it within the period still took its goods out on its own day.
             const bool came_later = kind.is_limited_by_date && line.date > run.options.period.to;
-            const bool received_here = is_received_here(run, line);
+            const bool received_here = is_on_this_side(line) && is_of_this_branch(run, line);
             if (!received_here || came_later) {
                 batch.cl_qnt = batch.cl_qnt2 = 0;
                 batch.received_elsewhere = true;
                 batch.came_later = received_here;
+                batch.of_another_branch = is_on_this_side(line) && !is_of_this_branch(run, line);
                 batches.add(std::move(batch));
                 return;
             }

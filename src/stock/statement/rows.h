@@ -67,6 +67,10 @@ struct BatchRow : ItemInfo, BatchInfo, Figures {
     /// Received here, but after the period: its goods are not in it yet, while a godown move that drew on
     /// them before they came counts on its day, as a sale drawn on them does.
     bool came_later = false;
+    /// Received on this side in another branch than the statement's: real goods of the company, which a
+    /// godown move of this branch may have drawn on or brought into.
+    bool of_another_branch = false;
+    int br_code = 0; ///< of its receipt
     /// Of another tax rate, GST rate or kind of VAT than the statement's: counted as the whole statement
     /// counts it, so that a godown move between it and a batch of the statement's counts in both, and left
     /// out at the end.

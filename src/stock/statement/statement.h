@@ -24,6 +24,11 @@ struct Statement {
     Figures batches_total, items_total;
 };
 
+/// Whether a statement of `options` counts a godown move of the branch `br_code` that drew on `batch` for
+/// `arrival`, the batch it made: both as its rows, or null where it holds none.
+bool counts_move(const StatementOptions& options, const BatchRow* batch, const BatchRow* arrival,
+                 int br_code);
+
 /// Every purchase line with its quantities and cost, and nothing summed: what a new year carries forward.
 std::vector<BatchRow> batch_stock(const Year& year, const StatementOptions& options,
                                   const Progress& progress = {});

@@ -227,6 +227,14 @@ void return_taken_back(const Year& year, std::vector<stock::BatchRow>& batches,
     std::erase_if(batches, [&](const stock::BatchRow& batch) { return moved.contains(batch.p_rec_no); });
 }
 
+/// What a godown move drew on a batch, with the sizes of that batch and of the one it made.
+struct MovedDraw {
+    int p_rec_no = 0, arrival = 0, br_code = 0;
+    Decimal quantity;
+    QString casesize, casesize3, made_casesize, made_casesize3;
+};
+DB_ROW(MovedDraw, p_rec_no, arrival, br_code, quantity, casesize, casesize3, made_casesize, made_casesize3)
+
 /// What a sale line drew on a batch packed in other cases than the line.
 struct CasedDraw {
     int p_rec_no = 0;
@@ -254,6 +262,12 @@ std::unordered_map<int, Decimal> sales_in_their_own_cases(const Year& year, cons
             keys.push_back(batch.p_rec_no);
     if (keys.empty())
         return added;
+    // The batch opens at its packs by its own relations; the row counts the draw by its line's.
+    const auto count = [&](const CasedDraw& draw) {
+        const Decimal packs = draw.loose ? draw.quantity / or_one(Decimal(draw.boxsize)) : draw.quantity;
+        added[draw.p_rec_no] += units.convert_unfixed(packs, draw.batch_casesize, draw.batch_casesize3) -
+                                units.convert_unfixed(packs, draw.casesize, draw.casesize3);
+    };
     const bool side_a = year.side == Side::A;
     const std::string sales = side_a ? "c_order" : "bsales";
     const std::string lines = side_a ? "c_order1" : "bsales1";
@@ -267,10 +281,46 @@ std::unordered_map<int, Decimal> sales_in_their_own_cases(const Year& year, cons
             "l.casesize3, b.casesize AS batch_casesize, b.casesize3 AS batch_casesize3 FROM c_order3 c3 JOIN " +
                 lines + " l ON l.s_rec_no = c3.s_rec_no JOIN " + sales +
                 " s ON s.order_no = l.order_no JOIN purch1 b ON b.p_rec_no = c3.p_rec_no WHERE " + where.sql,
-            where.values)) {
-        const Decimal packs = draw.loose ? draw.quantity / or_one(Decimal(draw.boxsize)) : draw.quantity;
-        added[draw.p_rec_no] += units.convert_unfixed(packs, draw.batch_casesize, draw.batch_casesize3) -
-                                units.convert_unfixed(packs, draw.casesize, draw.casesize3);
+            where.values))
+        count(draw);
+    // Goods sent back to a supplier, on a return of their own or inside a purchase bill, and self breakage
+    // leave their batches as the sales do, each row counting its own line.
+    db::Where sent{"c3.rec_type = 'R' AND c3.p_rec_no IN (?) AND r.date < ? AND r.status <> 'X' "
+                   "AND (r.salepur IN ('P', 'G') OR r.salepur = 'K' AND l.salepur = 'R') "
+                   "AND (l.casesize <> b.casesize OR l.casesize3 <> b.casesize3)",
+                   {db::list(keys), start}};
+    sent.only("r.br_code", request.br_code);
+    for (
+        const CasedDraw& draw : year.db.all<CasedDraw>(
+            "SELECT c3.p_rec_no, c3.quantity, l.boxsize, r.retail = 'Y' AS loose, l.casesize, l.casesize3, "
+            "b.casesize AS batch_casesize, b.casesize3 AS batch_casesize3 FROM c_order3 c3 JOIN return2 l ON "
+            "l.rt_rec_no = c3.s_rec_no JOIN return1 r ON r.return_no = l.return_no JOIN purch1 b ON "
+            "b.p_rec_no = c3.p_rec_no WHERE " +
+                sent.sql,
+            sent.values))
+        count(draw);
+    // The rows count no godown move, while the opening counts what a move drew in the cases of the batch it
+    // left, and what it brought in the cases of the batch it made: a move between batches of other case
+    // sizes counts in the cases of the batch it made on both ends, so that it nets out as in the rows.
+    std::unordered_map<int, const stock::BatchRow*> held;
+    for (const stock::BatchRow& batch : batches)
+        held.emplace(batch.p_rec_no, &batch);
+    const stock::StatementOptions statement{.br_code = request.br_code};
+    for (
+        const MovedDraw& draw : year.db.all<MovedDraw>(
+            "SELECT c3.p_rec_no, gt.n_p_rec_no AS arrival, gt.br_code, c3.quantity, b.casesize, b.casesize3, "
+            "a.casesize AS made_casesize, a.casesize3 AS made_casesize3 FROM gud_tran gt JOIN c_order3 c3 ON "
+            "c3.rec_type = 'T' AND c3.s_rec_no = gt.t_rec_no JOIN purch1 b ON b.p_rec_no = c3.p_rec_no "
+            "JOIN purch1 a ON a.p_rec_no = gt.n_p_rec_no WHERE c3.p_rec_no IN (?) AND gt.tran_date < ? "
+            "AND (a.casesize <> b.casesize OR a.casesize3 <> b.casesize3)",
+            {db::list(keys), start})) {
+        const auto batch = held.find(draw.p_rec_no);
+        const auto arrival = held.find(draw.arrival);
+        if (batch == held.end() || arrival == held.end() ||
+            !stock::counts_move(statement, batch->second, arrival->second, draw.br_code))
+            continue;
+        added[draw.p_rec_no] += units.convert_unfixed(draw.quantity, draw.casesize, draw.casesize3) -
+                                units.convert_unfixed(draw.quantity, draw.made_casesize, draw.made_casesize3);
     }
     return added;
 }

@@ -503,6 +503,21 @@ TEST_P(RandomBooks, EveryLedgerOpensAndClosesWhereItsRowsStand) {
     expect_none(faults_of(db, coverage));
 }
 
+/// Items merged into others packed in strips and cases of other sizes: each row counts its own line's sizes,
+/// and each opening counts as the rows before it, in every unit.
+TEST_P(RandomBooks, EveryLedgerOpensAndClosesWhereItsRowsStandAfterItemsPackedApartAreMerged) {
+    TestCompany company;
+    write_random_books(company, GetParam(), {.merged_apart = true});
+    db::Connection& db = company.db();
+
+    const QDate start = company.year().settings.inf.finyr;
+    const Coverage coverage{.items = goods_items(db),
+                            .units = every_unit,
+                            .branches = {0, 2},
+                            .froms = {start.addDays(100), start.addDays(300)}};
+    expect_none(faults_of(db, coverage));
+}
+
 /// Where the company does not count sales that found no batch in its stock reports, the ledger marks them
 /// and the statement leaves them out alike.
 TEST_P(RandomBooks, EveryLedgerOpensAndClosesWhereItsRowsStandWhereSalesWithoutABatchDoNotCount) {

@@ -161,6 +161,75 @@ void check_over_stock(const Year& year, const Books& books, QDate day, Ledgers& 
     }
 }
 
+/// The sizes of a batch.
+struct BatchSize {
+    int p_rec_no = 0;
+    Decimal boxsize;
+    QString casesize;
+};
+DB_ROW(BatchSize, p_rec_no, boxsize, casesize)
+
+/// A draw of a sale that found no batch.
+struct UnbatchedDraw {
+    int item_code = 0;
+    Decimal quantity, boxsize;
+    QString casesize;
+    bool retail = false;
+};
+DB_ROW(UnbatchedDraw, item_code, quantity, boxsize, casesize, retail)
+
+/// An item merged with one packed otherwise holds batches and lines of several sizes. Packs are the measure
+/// that every batch and line shares; the item's loose units and cases are each batch's packs by its own box
+/// and case size, summed, less what the sales that found no batch took in their own, where they count (the
+/// ledger's rows count each line by its own): the items so held apart, with those figures at the year's end.
+struct PackedApart {
+    std::map<int, Decimal> units, cases;
+};
+
+PackedApart packed_apart(const Year& year) {
+    PackedApart apart;
+    const auto items = year.db.all<int>(
+        "SELECT p1.item_code FROM purch1 p1 JOIN product1 i USING (item_code) "
+        "WHERE GREATEST(p1.boxsize, 1) <> GREATEST(i.boxsize, 1) OR p1.casesize <> i.casesize UNION "
+        "SELECT l.item_code FROM c_order1 l JOIN product1 i USING (item_code) "
+        "WHERE GREATEST(l.boxsize, 1) <> GREATEST(i.boxsize, 1) OR l.casesize <> i.casesize UNION "
+        "SELECT l.item_code FROM return2 l JOIN product1 i USING (item_code) "
+        "WHERE GREATEST(l.boxsize, 1) <> GREATEST(i.boxsize, 1) OR l.casesize <> i.casesize");
+    if (items.empty())
+        return apart;
+    const auto cases_of = [](const QString& casesize) {
+        return std::max(leading_number(casesize), Decimal(1));
+    };
+    std::map<int, BatchSize> sizes;
+    for (const BatchSize& size : year.db.all<BatchSize>(
+             "SELECT p_rec_no, GREATEST(boxsize, 1) AS boxsize, casesize FROM purch1 WHERE item_code IN (?)",
+             {db::list(items)}))
+        sizes[size.p_rec_no] = size;
+    for (const int item : items)
+        apart.units[item] = apart.cases[item] = 0;
+    for (const stock::BatchRow& batch : stock::batch_stock(
+             year, {.period = year.settings.period(), .companies = stock::all_companies(year.db)})) {
+        const auto size = sizes.find(batch.p_rec_no);
+        if (size == sizes.end())
+            continue;
+        apart.units[batch.item_code] += batch.cl_qnt * size->second.boxsize;
+        apart.cases[batch.item_code] += batch.cl_qnt / cases_of(size->second.casesize);
+    }
+    if (year.db.value<QString>("SELECT adj_est_sl_pur FROM ac_dbf") != "Y")
+        return apart;
+    for (
+        const UnbatchedDraw& draw : year.db.all<UnbatchedDraw>(
+            "SELECT l.item_code, d.quantity, GREATEST(l.boxsize, 1) AS boxsize, l.casesize, "
+            "o.sale_type IN ('R', 'J') AS retail FROM c_order3 d JOIN c_order1 l USING (s_rec_no) "
+            "JOIN c_order o USING (order_no) WHERE d.rec_type = 'S' AND d.p_rec_no = 0 AND l.item_code IN (?)",
+            {db::list(items)})) {
+        const Decimal packs = draw.retail ? draw.quantity / draw.boxsize : draw.quantity;
+        apart.units[draw.item_code] -= draw.retail ? draw.quantity : draw.quantity * draw.boxsize;
+        apart.cases[draw.item_code] -= packs / cases_of(draw.casesize);
+    }
+    return apart;
+}
+
 /// The entry windows' item lists, known batches and batch pick list at the year's end, the sales statement's
 /// stock of each product, and the expiry list's figures.
 void check_lists(const Year& year, const Books& books, Ledgers& ledgers, std::vector<std::string>& faults,
@@ -171,6 +240,7 @@ void check_lists(const Year& year, const Books& books, Ledgers& ledgers, std::ve
     // which is not side B's own figure.
     if (!side_a)
         return;
+    const PackedApart apart = packed_apart(year);
     std::map<int, const lookups::SaleItem*> listed;
     const lookups::SaleItems items = lookups::create_item_sale(year);
     for (const lookups::SaleItem& item : items)
@@ -186,8 +256,11 @@ void check_lists(const Year& year, const Books& books, Ledgers& ledgers, std::ve
         const lookups::SaleItem& item = *found->second;
         expect_near(faults, what + " in the item list", item.stock_qnt,
                     ledger_to(rows_of(year, ledgers, code), end).balance);
+        const auto cases = apart.cases.find(code);
         expect_near(faults, what + " in cases in the item list", item.case_stk,
-                    ledger_to(rows_of(year, ledgers, code, 0, QuantityOn::Secondary), end).balance);
+                    cases != apart.cases.end()
+                        ? cases->second
+                        : ledger_to(rows_of(year, ledgers, code, 0, QuantityOn::Secondary), end).balance);
     }
     // The purchase windows' item list, and the loose units of the sale item list by the item's box.
     std::map<int, Decimal> bought_list;
@@ -207,8 +280,9 @@ void check_lists(const Year& year, const Books& books, Ledgers& ledgers, std::ve
         const std::string what = on + " item " + std::to_string(code);
         const Decimal balance = ledger_to(rows_of(year, ledgers, code), end).balance;
         const Decimal box = std::max(found->second->boxsize, 1);
+        const auto units = apart.units.find(code);
         expect_near(faults, what + " in loose units in the item list", found->second->stock1_qnt,
-                    balance * box, Decimal("0.02") * box);
+                    units != apart.units.end() ? units->second : balance * box, Decimal("0.02") * box);
         expect_near(faults, what + " in the purchase item list", bought_list[code], balance);
         summary.push_back({});
         summary.back().item_code = code;
@@ -386,6 +460,17 @@ TEST_P(RandomListedStock, EveryListShowsTheLedgersStockOnceSalesWithoutABatchAre
     write_random_books(company, GetParam());
     db::Connection& db = company.db();
     expect_estimates_given_batches_agree(db, goods_items(db), {45, 300}, {0, 1, 2});
+}
+
+/// Items merged into others packed in strips and cases of other sizes, whose loose units and cases are their
+/// batches' own.
+TEST_P(RandomListedStock, EveryListShowsTheLedgersStockAfterItemsPackedApartAreMerged) {
+    TestCompany company;
+    write_random_books(company, GetParam(), {.merged_apart = true});
+    db::Connection& db = company.db();
+    expect_none(listed_faults(db, goods_items(db), {45, 300}, {0, 2}));
+    // And once the sales that found no batch are given one, a line of one size drawing on a batch of another.
+    expect_estimates_given_batches_agree(db, goods_items(db), {300}, {0});
 }
 
 /// A godown's stock statement holds each of its batches at the stock that the whole statement gives it, on

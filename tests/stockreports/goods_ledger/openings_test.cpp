@@ -758,6 +758,46 @@ TEST_F(Openings, ASaleInCasesOfAnotherSizeThanItsBatchOpensAsItsRowCountsIt) {
     EXPECT_EQ(run.whole_closing, 9);
 }
 
+/// Goods sent back and broken leave a batch of other cases as a sale does: 100 packs bought in cases of 10,
+/// the item then packed in cases of 20; 20 packs sent back to the supplier and 10 broken from the batch in
+/// April: the rows count 10 cases in, 1 and 0.5 out. From 01/05 the secondary unit opens at 8.5, where the
+/// rows leave it (it opened at 7, the 70 packs left by the batch's cases), and closes at 8.5.
+TEST_F(Openings, GoodsSentBackOrBrokenInCasesOfAnotherSizeThanTheirBatchOpenAsTheirRowsCountThem) {
+    company.db().exec("UPDATE product1 SET casesize = '10' WHERE item_code = ?", {zinc});
+    const int batch =
+        books.purchase(supplier, "2025-04-02").line(zinc, 100, 20).batch("B1", "122027", 50).save().lines[0];
+    company.db().exec("UPDATE product1 SET casesize = '20' WHERE item_code = ?", {zinc});
+    books.purchase_return(supplier, "2025-04-10").line(zinc, 20, 20).from(batch).save();
+    books.self_breakage("2025-04-12").line(zinc, 10, 20).from(batch).save();
+
+    const Ends run = ends({.code = zinc, .unit = QuantityOn::Secondary}, may);
+    EXPECT_EQ(run.opening, Decimal("8.5"));
+    EXPECT_EQ(run.closing, Decimal("8.5"));
+    EXPECT_EQ(run.whole_closing, Decimal("8.5"));
+}
+
+/// The rows count no godown move, so it nets out in any unit: 100 packs carried in cases of 10, the item then
+/// packed in cases of 20, and 20 of them moved to a depot in April, into a batch in cases of 20. The rows
+/// count the 10 cases carried. From 01/05 the secondary unit opens at 10, where the rows leave it (it opened
+/// at 9: the 80 packs left in cases of 10 and the 20 moved in cases of 20), and closes at 10.
+TEST_F(Openings, AGodownMoveBetweenBatchesOfOtherCasesOpensWhereTheRowsLeaveIt) {
+    company.db().exec("UPDATE product1 SET casesize = '10' WHERE item_code = ?", {zinc});
+    const int old = books.opening_stock().line(zinc, 100, 20).batch("OLD", "122027", 50).save().lines[0];
+    company.db().exec("UPDATE product1 SET casesize = '20' WHERE item_code = ?", {zinc});
+    const int move =
+        books.transfer(books.godown("DEPOT"), "2025-04-10").line(zinc, 20).from(old).save().lines[0];
+    ASSERT_EQ(
+        company.db().value<QString>(
+            "SELECT a.casesize FROM gud_tran gt JOIN purch1 a ON a.p_rec_no = gt.n_p_rec_no WHERE t_rec_no = ?",
+            {move}),
+        "20");
+
+    const Ends run = ends({.code = zinc, .unit = QuantityOn::Secondary}, may);
+    EXPECT_EQ(run.opening, 10);
+    EXPECT_EQ(run.closing, 10);
+    EXPECT_EQ(run.whole_closing, 10);
+}
+
 TEST_F(Openings, ReturnsAndRetailLinesCountWhatTheyMoved) {
     company.db().exec("UPDATE product1 SET boxsize = 10 WHERE item_code = ?", {zinc});
     const int batch = buy(zinc, "2025-04-10", 100, 20);

@@ -49,6 +49,16 @@ inline void give_third_units(db::Connection& db) {
                 " l JOIN product1 i USING (item_code) SET l.casesize3 = i.casesize3");
 }
 
+/// What the random books hold besides the kinds that every run makes.
+struct BookOptions {
+    /// Every document on one of two branches, as a company that keeps branches names one on each.
+    bool on_branches = false;
+    /// Taxed with VAT, as in the years before GST.
+    bool before_gst = false;
+    /// Items merged into others packed in strips or cases of other sizes.
+    bool merged_apart = false;
+};
+
 /// Seeded random work makes every kind of goods row: purchases with free, loose and short goods, retail sales
 /// and returns in boxes and loose units, returns inside bills, cancelled returns and breakage, goods sent
 /// back broken, conversions, godown moves, carried batches with and without their carry row, and two
@@ -57,7 +67,7 @@ inline void give_third_units(db::Connection& db) {
 /// written off, goods sent back inside a purchase bill cancelled, and items given other strip sizes. Its
 /// draws are then chosen afresh, as a stock rebuild leaves them. 250 steps, or as many as RANDOM_RUN_STEPS
 /// says.
-inline void write_random_books(TestCompany& company, unsigned seed) {
+inline void write_random_books(TestCompany& company, unsigned seed, const BookOptions& wanted = {}) {
     db::Connection& db = company.db();
     samples::RandomRun run(db, seed, samples::RandomRun::Reach::documents);
     run.vary_goods();
@@ -65,6 +75,12 @@ inline void write_random_books(TestCompany& company, unsigned seed) {
     run.send_back_broken_goods();
     run.vary_stock_work();
     run.correct_strip_sizes();
+    if (wanted.on_branches)
+        run.put_on_two_branches();
+    if (wanted.before_gst)
+        run.make_vat_era();
+    if (wanted.merged_apart)
+        run.merge_items_packed_apart();
     const char* steps = std::getenv("RANDOM_RUN_STEPS");
     for (int step = steps ? std::max(std::atoi(steps), 1) : 250; step > 0; --step)
         run.step();

@@ -240,6 +240,23 @@ std::vector<std::string> part_faults(db::Connection& db, const std::vector<int>&
             }
             compare(on + " by GST rate", by_rate, whole, unbatched);
 
+            // Before GST: each VAT rate that a batch bears, and each kind of VAT (on the rate, or on the
+            // printed retail price), of which a statement adds the sales without a batch to every kind.
+            Closing by_vat_rate;
+            for (const Decimal rate : db.all<Decimal>("SELECT DISTINCT bst FROM purch1 ORDER BY 1")) {
+                stock::StatementOptions options = whole_options;
+                options.tax_per = rate;
+                closing_of(stock::stock_statement(year, options), by_vat_rate);
+            }
+            compare(on + " by VAT rate", by_vat_rate, whole, unbatched);
+            Closing by_kind_of_vat;
+            for (const stock::InvoiceType kind : {stock::InvoiceType::OnRate, stock::InvoiceType::OnMrp}) {
+                stock::StatementOptions options = whole_options;
+                options.inv_type = kind;
+                closing_of(stock::stock_statement(year, options), by_kind_of_vat);
+            }
+            compare(on + " by kind of VAT", by_kind_of_vat, whole, unbatched);
+
             Closing by_godown;
             for (const stock::ListEntry& godown : choices.godowns) {
                 stock::StatementOptions options = whole_options;
@@ -263,6 +280,130 @@ std::vector<std::string> part_faults(db::Connection& db, const std::vector<int>&
             Closing by_list;
             closing_of(stock::stock_statement(year, listed), by_list);
             compare(on + " of a list of items", by_list, whole, {});
+        }
+    }
+    return faults;
+}
+
+/// The figures of a statement row that add up over the parts of the stock: every quantity, in packs and in
+/// counted cases, and the values of the period's movements. (The opening and closing values are compared
+/// apart: a row below nothing is worth nothing.)
+constexpr std::pair<const char*, stock::Figure> summed_figures[] = {
+    {"opening", &stock::Figures::op_qnt},
+    {"opening cases", &stock::Figures::op_qnt2},
+    {"closing", &stock::Figures::cl_qnt},
+    {"closing cases", &stock::Figures::cl_qnt2},
+    {"bought before", &stock::Figures::pur_befo},
+    {"bought before, cases", &stock::Figures::pur_befo2},
+    {"bought", &stock::Figures::pur_qnt},
+    {"bought, cases", &stock::Figures::pur_qnt2},
+    {"received", &stock::Figures::rcvd_qnt},
+    {"received, cases", &stock::Figures::rcvd_qnt2},
+    {"in transit", &stock::Figures::trnsit_qnt},
+    {"sold before", &stock::Figures::sl_befo},
+    {"sold before, cases", &stock::Figures::sl_befo2},
+    {"sold", &stock::Figures::sl_qnt},
+    {"sold, cases", &stock::Figures::sl_qnt2},
+    {"issued", &stock::Figures::iss_qnt},
+    {"issued, cases", &stock::Figures::iss_qnt2},
+    {"free sold", &stock::Figures::free_qnt},
+    {"taken back before", &stock::Figures::s_ret_befo},
+    {"taken back before, cases", &stock::Figures::s_ret_befo2},
+    {"taken back", &stock::Figures::s_ret_qnt},
+    {"taken back, cases", &stock::Figures::s_ret_qnt2},
+    {"sent back before", &stock::Figures::p_ret_befo},
+    {"sent back before, cases", &stock::Figures::p_ret_befo2},
+    {"sent back", &stock::Figures::p_ret_qnt},
+    {"sent back, cases", &stock::Figures::p_ret_qnt2},
+    {"broken before", &stock::Figures::b_ret_befo},
+    {"broken before, cases", &stock::Figures::b_ret_befo2},
+    {"broken", &stock::Figures::s_brk_qnt},
+    {"broken, cases", &stock::Figures::s_brk_qnt2},
+    {"moved in before", &stock::Figures::stk_in_bef},
+    {"moved in", &stock::Figures::stk_in},
+    {"moved out", &stock::Figures::stk_out},
+    {"bought, value", &stock::Figures::pur_value},
+    {"in transit, value", &stock::Figures::trnsit_val},
+    {"sold, value", &stock::Figures::sl_value},
+    {"taken back, value", &stock::Figures::s_ret_val},
+    {"sent back, value", &stock::Figures::p_ret_val},
+    {"broken, value", &stock::Figures::s_brk_val},
+};
+
+/// Lists where the parts' figures do not add up to the whole's, key by key.
+template <class Key>
+void expect_summed(std::vector<std::string>& faults, const std::string& what,
+                   const std::map<Key, stock::Figures>& parts, const std::map<Key, stock::Figures>& whole,
+                   const std::set<Key>& values_apart = {}) {
+    std::set<Key> keys;
+    for (const auto& [key, figures] : parts)
+        keys.insert(key);
+    for (const auto& [key, figures] : whole)
+        keys.insert(key);
+    for (const Key& key : keys) {
+        const auto part = parts.find(key);
+        const auto all = whole.find(key);
+        const stock::Figures summed = part == parts.end() ? stock::Figures{} : part->second;
+        const stock::Figures wanted = all == whole.end() ? stock::Figures{} : all->second;
+        const std::string at = what + " " + std::to_string(key);
+        for (const auto& [name, figure] : summed_figures)
+            expect_near(faults, at + " " + name, summed.*figure, wanted.*figure, Decimal("0.05"));
+        if (values_apart.contains(key))
+            continue;
+        expect_near(faults, at + " opening value", summed.op_value, wanted.op_value, Decimal("0.05"));
+        expect_near(faults, at + " closing value", summed.cl_value, wanted.cl_value, Decimal("0.05"));
+    }
+}
+
+/// The statements of the branches add up to the whole statement: each batch and each item, in every quantity
+/// of the period and before it, in packs and in counted cases, and in the values of what moved; the opening
+/// and closing values too, of the items none of whose batches stands below nothing in a part (a batch below
+/// nothing is worth nothing, so a branch that sold goods of another's batch holds the goods' worth in the
+/// other). Every document names a branch, as in a company that keeps branches.
+std::vector<std::string> branch_faults(db::Connection& db, const std::vector<int>& branches,
+                                       const std::vector<std::pair<int, int>>& periods) {
+    const YearSettings settings = YearSettings::read(db);
+    std::vector<std::string> faults;
+    for (const Side side : {Side::A, Side::B}) {
+        const Year year{db, settings, side};
+        const std::set<int> apart_on_side_b =
+            side == Side::B ? drawn_on_batches_side_b_lacks(db) : std::set<int>{};
+        for (const auto& [first, last] : periods) {
+            const Period period{settings.inf.finyr.addDays(first), settings.inf.finyr.addDays(last)};
+            const std::string on = std::string(side == Side::A ? "side A" : "side B") + " from " +
+                                   period.from.toString(Qt::ISODate).toStdString() + " to " +
+                                   period.to.toString(Qt::ISODate).toStdString();
+            std::map<int, stock::Figures> batches, batches_of_branches, items, items_of_branches;
+            // The statement leaves out a batch below nothing that nothing moved in the period, and values
+            // one below nothing at nothing.
+            std::set<int> left_out = apart_on_side_b, valued_apart;
+            const auto read = [&](int branch, std::map<int, stock::Figures>& by_batch,
+                                  std::map<int, stock::Figures>& by_item) {
+                const stock::StatementOptions options{
+                    .period = period, .companies = stock::all_companies(db), .br_code = branch};
+                for (const stock::BatchRow& batch : stock::batch_stock(year, options)) {
+                    if (apart_on_side_b.contains(batch.item_code))
+                        continue;
+                    by_batch[batch.p_rec_no] += batch;
+                    if (batch.op_qnt < 0 || batch.cl_qnt < 0) {
+                        valued_apart.insert(batch.item_code);
+                        if (!moved_in_period(batch))
+                            left_out.insert(batch.item_code);
+                    }
+                }
+                for (const stock::StatementRow& row : stock::stock_statement(year, options).items)
+                    if (row.data_type == stock::DataType::Goods)
+                        by_item[row.item_code] += row;
+            };
+            read(0, batches, items);
+            for (const int branch : branches)
+                read(branch, batches_of_branches, items_of_branches);
+            for (const int item : left_out) {
+                items.erase(item);
+                items_of_branches.erase(item);
+            }
+            expect_summed(faults, on + " by branch, line", batches_of_branches, batches);
+            expect_summed(faults, on + " by branch, item", items_of_branches, items, valued_apart);
         }
     }
     return faults;
@@ -301,6 +442,34 @@ TEST_P(RandomStatementColumns, EveryPartOfTheStockAddsUpToTheWhole) {
     TestCompany company;
     write_random_books(company, GetParam());
     expect_none(part_faults(company.db(), {45, 160, 364}));
+}
+
+/// Books whose every document names one of two branches.
+TEST_P(RandomStatementColumns, TheBranchesAddUpToTheWhole) {
+    TestCompany company;
+    write_random_books(company, GetParam(), {.on_branches = true});
+    // The expiry list writes batches off for the whole company and names no branch on its note; here each
+    // note is given the first branch, as every other document names one.
+    company.db().exec("UPDATE return1 SET br_code = 1 WHERE br_code = 0");
+    expect_none(branch_faults(company.db(), {1, 2}, {{0, 364}, {45, 200}, {160, 160}, {300, 364}}));
+}
+
+/// Books taxed with VAT, as in the years before GST: at two rates, some lines on the printed retail price.
+TEST_P(RandomStatementColumns, EveryPartOfTheStockAddsUpToTheWholeBeforeGst) {
+    TestCompany company;
+    write_random_books(company, GetParam(), {.before_gst = true});
+    expect_none(part_faults(company.db(), {45, 160, 364}));
+}
+
+/// Books in which items were merged into others packed in strips and cases of other sizes, so that an item
+/// holds batches of several sizes: in packs, which every batch and line shares, the statement still moves as
+/// the ledger's rows and its parts add up to it.
+TEST_P(RandomStatementColumns, EveryColumnMovesAsTheLedgersRowsAfterItemsPackedApartAreMerged) {
+    TestCompany company;
+    write_random_books(company, GetParam(), {.merged_apart = true});
+    db::Connection& db = company.db();
+    expect_none(column_faults(db, {.items = goods_items(db), .days = {45, 200}, .branches = {0, 2}}));
+    expect_none(part_faults(db, {160, 364}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomStatementColumns, testing::Range(1U, seed_count() + 1));
