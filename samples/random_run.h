@@ -110,6 +110,17 @@ public:
     /// Its own dice choose when.
     void settle_as_their_windows_list() { settle_listed_ = true; }
 
+    /// From now on the receipt vouchers that credit a bill-wise supplier are handed over to his items, as the
+    /// voucher window hands them: set against what `rcpt_adj` lists for him (his debit voucher lines, notes
+    /// and openings), the rest kept as an advance. Its own dice choose when and what.
+    void hand_supplier_receipts_over() { supplier_receipts_ = true; }
+
+    /// From now on a purchase bill on credit, now and then, sets part of its value against the supplier's
+    /// items on the other side that the receivable list offers for him (his debit voucher lines, notes and
+    /// openings), as a bill's adjustment stores it (`VREC_TYPE` 'P'); what it does not set stays owed on the
+    /// bill. Its own dice choose when and what.
+    void settle_by_bills() { bill_splits_ = true; }
+
     /// From now on also works stock as the item and stock windows do besides the documents: now and then it
     /// merges one item into another packed alike, writes a batch off as expiring, and cancels the goods sent
     /// back inside a purchase bill while the bill stands. Some
@@ -195,6 +206,9 @@ private:
     /// payable, and keeps the rest as an advance. Nothing when the party is not kept bill by bill.
     void set_against_listed_items(Entry& entry, int party, bool receivable, Decimal amount,
                                   bool with_advance);
+    /// The same, by the throws of `dice`.
+    void set_against_listed_items(Entry& entry, int party, bool receivable, Decimal amount, bool with_advance,
+                                  Dice& dice);
     /// Makes advances of what other documents set against a note, and lowers what is paid on it.
     void release_settlements_of(int note);
     /// Makes advances of what payments and receipts set against a bill that can no longer take it.
@@ -252,6 +266,8 @@ private:
     Dice other_voucher_dice_; ///< chooses the vouchers of `write_vouchers_of_the_other_types`
     Dice settle_dice_;        ///< chooses the items that notes, voucher lines and drafts are set against
     Dice stock_work_dice_; ///< chooses the changes of `vary_stock_work`, and the returns that move no stock
+    Dice supplier_receipt_dice_; ///< chooses the receipt vouchers of suppliers handed over, and their items
+    Dice bill_split_dice_;       ///< chooses the purchases set against the supplier's items, and those items
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
@@ -286,6 +302,8 @@ private:
     bool other_vouchers_ = false;
     bool settle_listed_ = false;
     bool stock_work_ = false;
+    bool supplier_receipts_ = false;
+    bool bill_splits_ = false;
     /// A cash account besides the company's, which some bills are made out to; 0 until the first of them.
     int second_cash_ = 0;
 };

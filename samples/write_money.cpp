@@ -20,8 +20,8 @@ char transact_letter(Nature nature) {
 }
 
 /// Moves the figure that says how much of an open item is paid, and the one that says how much of the
-/// settling document is set against items: a draft's, or a credit note's or return's. A debit note pays no
-/// sale.
+/// settling document is set against items: a draft's, a credit note's or return's, or a purchase's, which is
+/// paid by what it sets against the supplier's items. A debit note pays no sale.
 void raise_paid(Store& store, char vrec_type, int key, bool is_credit, const Split& split, Decimal amount) {
     switch (split.item_type) {
     case 'S':
@@ -41,6 +41,8 @@ void raise_paid(Store& store, char vrec_type, int key, bool is_credit, const Spl
         store.raise(tables::drafts, key, "adj_amt", amount);
     else if (vrec_type == 'R' && is_credit)
         store.raise(tables::returns, key, "adj_amt", amount);
+    else if (vrec_type == 'P')
+        store.raise(tables::purchases, key, "paid_amt", amount);
 }
 
 } // namespace

@@ -55,7 +55,7 @@ public:
         add_notes_against();
         if (with_unadjusted_) {
             add_unadjusted_credits();
-            add_unadjusted_lines(db_, rows_, codes_, 'D', reads_to_, [&](const VoucherLine& line) {
+            add_unadjusted_lines(db_, rows_, codes_, 'D', reads_to_, settled_, [&](const VoucherLine& line) {
                 OutstandingRow row = item(line.ledcode, "V" + QString::number(line.v_rec_no));
                 row.ledname = indent_ + pad_right("Vouchar", 15) + "   " + dd_mm(line.date);
                 row.bill_no = row.bill_no1 = "Vouchar";
@@ -86,8 +86,10 @@ private:
 
     void add_if(OutstandingRow row) { add_if_open(rows_, std::move(row)); }
 
-    /// Goods taken back, a stock receipt and a purchase of type A owe nothing, as the books have them.
+    /// Goods taken back, a stock receipt and a purchase of type A owe nothing, as the books have them. A bill
+    /// set against the supplier's items on the other side is paid by what it set, from its own day.
     void add_purchases() {
+        const std::map<int, Decimal> set_by_bills = posting::settled_by_purchases(db_, codes_);
         db_.each<Purchase>(
             "SELECT pno, ledcode, invno, invsedt, invrcvdt, lr_date, due_date, invval, " +
                 posting::paid_beside_settlements("purchase", /*as_on=*/true) +
@@ -105,7 +107,9 @@ private:
                 row.due_on = purchase.due_date.isValid() ? purchase.due_date : purchase.invrcvdt;
                 row.chq_no = purchase.chq_dd_no;
                 row.bill_amt = purchase.invval;
-                row.paid_amt = purchase.cash + settled(ItemKind::purchase, purchase.pno);
+                const auto set = set_by_bills.find(purchase.pno);
+                row.paid_amt = purchase.cash + settled(ItemKind::purchase, purchase.pno) +
+                               (set == set_by_bills.end() ? Decimal() : set->second);
                 warn_of_other_accounts(purchase);
                 add_if(std::move(row));
             });
@@ -121,8 +125,12 @@ private:
                 warning_ += (warning_.isEmpty() ? "" : "\r") + split->reference;
     }
 
-    /// The credit lines that stand by themselves on the day: all but those counted in a purchase shown.
+    /// The credit lines that stand by themselves on the day: all but those counted in a purchase shown. A
+    /// line that the voucher window handed over to the supplier's items (a receipt from him) is owed only by
+    /// what it did not set against them: what it set is in those items, and what it kept is on account as its
+    /// advance.
     void add_vouchers() {
+        const std::map<int, Decimal> handed = settled_by_voucher_lines(db_, codes_);
         db_.each<VoucherLine>(
             "SELECT v_rec_no, ledcode, date, amount FROM vouchar v WHERE cr_dr = 'C' AND date <= ? AND NOT " +
                 posting::stands_for_purchase("v", /*as_on=*/true) +
@@ -132,7 +140,8 @@ private:
                 row.ledname = indent_ + pad_right("Vouchar", 15) + "   " + dd_mm(line.date);
                 row.bill_no = row.bill_no1 = "Vouchar";
                 row.date = row.inv_date = row.date1 = row.due_on = line.date;
-                row.bill_amt = line.amount;
+                const auto set = handed.find(line.v_rec_no);
+                row.bill_amt = line.amount - (set == handed.end() ? Decimal() : set->second);
                 row.paid_amt = settled(ItemKind::voucher_line, line.v_rec_no);
                 add_if(std::move(row));
             });
