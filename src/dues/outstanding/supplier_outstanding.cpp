@@ -275,12 +275,33 @@ private:
         return bills;
     }
 
+    /// The supplier's items on the other side dated after the day, which a receipt from him or a purchase may
+    /// settle: his debit voucher lines and the debit notes to him.
+    std::map<posting::ItemKey, int> later_debits() const {
+        std::map<posting::ItemKey, int> items;
+        const auto add = [&](ItemKind kind, const std::string& sql) {
+            db_.each<Owner>(sql, {reads_to_, db::list(codes_)}, [&](const Owner& item) {
+                items[{kind, item.number}] = item.ledcode;
+            });
+        };
+        add(ItemKind::voucher_line,
+            "SELECT v_rec_no AS number, ledcode FROM vouchar WHERE cr_dr = 'D' AND date > ? "
+            "AND transact NOT IN ('I', 'E') AND ledcode IN (?)");
+        add(ItemKind::note,
+            "SELECT return_no AS number, ledcode FROM return1 WHERE salepur = 'X' AND credit_nt <> 1 "
+            "AND status <> 'X' AND date > ? AND ledcode IN (?)");
+        return items;
+    }
+
     /// What a payment or note left unadjusted lowers what is owed to the supplier, and so does what it set
-    /// against a bill dated after the day.
+    /// against a bill dated after the day; what a receipt from him or a purchase set against his debit items
+    /// dated after the day is owed on account until then.
     void add_advances() {
         const QDate year_end = year_.settings.inf.finyr1;
         std::vector<posting::AdvanceSplit> advances = Advances::of(db_, codes_, reads_to_).splits;
         std::ranges::move(early_splits(splits_, later_bills(), reads_to_, /*credits_party=*/false),
+                          std::back_inserter(advances));
+        std::ranges::move(early_splits(splits_, later_debits(), reads_to_, /*credits_party=*/true),
                           std::back_inserter(advances));
         for (const posting::AdvanceSplit& advance : advances) {
             const DocumentKey document = advance.document();

@@ -250,6 +250,7 @@ DocumentKey AdvanceSplit::document() const {
     case 'R':
     case 'C': return {DocumentKind::Return, v_rec_no};
     case 'O': return {};
+    case 'P': return {DocumentKind::Purchase, v_rec_no};
     default: return {DocumentKind::Voucher, v_rec_no};
     }
 }

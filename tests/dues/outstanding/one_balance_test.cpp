@@ -2756,26 +2756,27 @@ TEST(OneBalance, ASuppliersReceiptVoucherHandedOverToHisItemsIsOwedOnlyByWhatItL
 }
 
 /// A purchase bill may be set against the supplier's items on the other side when it is entered, and is then
-/// paid by what it set. Veda was paid 500 ahead last year (a debit opening) and charged 300 by a journal on
-/// 10/06; his bill of 1,000 on 20/06 is set 500 against the opening and 200 against the journal's line. We
-/// owe him -500 before the journal, -800 after it and 1,000 - 800 = 200 from the bill on, by his ledger and
-/// his outstanding alike; the outstanding gave 900, the bill left whole (and, before the journal's line was
-/// lowered by what was set against it, 1,100).
+/// paid by what it set. Veda was paid 500 ahead last year (a debit opening); his bill of 1,000 on 20/06 is
+/// set 500 against the opening and 200 against the line of a journal that charges him 300 on 25/06, written
+/// before the bill was. We owe him -500 before the bill, 500 after it, and 1,000 - 800 = 200 from the journal
+/// on, by his ledger and his outstanding alike; until the journal's day the 200 set against it stands on
+/// account. The outstanding gave 1,100 at the year's end, the bill left whole, and 300 on 22/06.
 TEST(OneBalance, APurchaseSetAgainstTheSuppliersItemsIsPaidByWhatItSet) {
     TestCompany company;
     samples::Books books(company.db());
     const int veda = books.supplier("Veda");
     const int freight = books.expense("Freight");
     const auto opening = books.opening_balance(veda, 500);
-    const auto journal = books.voucher("2025-06-10").debit(veda, 300).credit(freight, 300).save();
+    const auto journal = books.voucher("2025-06-25").debit(veda, 300).credit(freight, 300).save();
     books.purchase(veda, "2025-06-20")
         .line("Zinc", 1, 1000)
         .settles(opening, 500)
         .settles({.kind = samples::Kind::VoucherLine, .key = journal.lines.front()}, 200)
         .save();
     const Year year = company.year();
-    EXPECT_EQ(owed_on(year, veda, true, day("2025-06-05")), -500);
-    EXPECT_EQ(owed_on(year, veda, true, day("2025-06-15")), -800);
+    EXPECT_EQ(owed_on(year, veda, true, day("2025-06-15")), -500);
+    EXPECT_EQ(owed_on(year, veda, true, day("2025-06-22")), 500);
+    EXPECT_EQ(owed_on(year, veda, true, day("2025-06-30")), 200);
     EXPECT_EQ(owed_on(year, veda, true), 200);
     EXPECT_EQ(ledger::build_ledger(year, {veda}).closing_balance(), -200);
     expect_every_report_agrees(company);
