@@ -254,43 +254,43 @@ private:
         add_if(std::move(row));
     }
 
-    /// The bills dated after the day that the run would list on it, by their keys, with their parties.
-    std::map<posting::ItemKey, int> later_bills() const {
-        std::map<posting::ItemKey, int> bills;
-        const auto add = [&](ItemKind kind, const std::string& sql) {
-            db_.each<Owner>(sql, {reads_to_, db::list(codes_)}, [&](const Owner& bill) {
-                bills[{kind, bill.number}] = bill.ledcode;
+    /// The items that these queries of the parties' items dated after the day find, by their keys, with their
+    /// parties.
+    std::map<posting::ItemKey, int>
+    dated_after(const std::vector<std::pair<ItemKind, std::string>>& queries) const {
+        std::map<posting::ItemKey, int> items;
+        for (const auto& [kind, sql] : queries)
+            db_.each<Owner>(sql, {reads_to_, db::list(codes_)}, [&, kind](const Owner& item) {
+                items[{kind, item.number}] = item.ledcode;
             });
-        };
-        add(ItemKind::purchase,
-            "SELECT pno AS number, ledcode FROM purchase WHERE invrcvdt > ? AND inv_type NOT IN ('G', 'R') "
-            "AND pur_type <> 'A' AND inv_stat <> 'X' AND ledcode IN (?)");
-        add(ItemKind::voucher_line,
-            "SELECT v_rec_no AS number, ledcode FROM vouchar v WHERE cr_dr = 'C' AND date > ? "
-            "AND NOT " +
-                posting::stands_for_purchase("v") + " AND transact NOT IN ('I', 'E') AND ledcode IN (?)");
-        add(ItemKind::note,
-            "SELECT return_no AS number, ledcode FROM return1 WHERE salepur = 'L' AND credit_nt <> 1 "
-            "AND status <> 'X' AND date > ? AND ledcode IN (?)");
-        return bills;
+        return items;
+    }
+
+    /// The bills dated after the day that the run would list on it.
+    std::map<posting::ItemKey, int> later_bills() const {
+        return dated_after(
+            {{ItemKind::purchase,
+              "SELECT pno AS number, ledcode FROM purchase WHERE invrcvdt > ? AND inv_type NOT IN ('G', 'R') "
+              "AND pur_type <> 'A' AND inv_stat <> 'X' AND ledcode IN (?)"},
+             {ItemKind::voucher_line,
+              "SELECT v_rec_no AS number, ledcode FROM vouchar v WHERE cr_dr = 'C' AND date > ? "
+              "AND NOT " +
+                  posting::stands_for_purchase("v") + " AND transact NOT IN ('I', 'E') AND ledcode IN (?)"},
+             {ItemKind::note,
+              "SELECT return_no AS number, ledcode FROM return1 WHERE salepur = 'L' AND credit_nt <> 1 "
+              "AND status <> 'X' AND date > ? AND ledcode IN (?)"}});
     }
 
     /// The supplier's items on the other side dated after the day, which a receipt from him or a purchase may
     /// settle: his debit voucher lines and the debit notes to him.
     std::map<posting::ItemKey, int> later_debits() const {
-        std::map<posting::ItemKey, int> items;
-        const auto add = [&](ItemKind kind, const std::string& sql) {
-            db_.each<Owner>(sql, {reads_to_, db::list(codes_)}, [&](const Owner& item) {
-                items[{kind, item.number}] = item.ledcode;
-            });
-        };
-        add(ItemKind::voucher_line,
-            "SELECT v_rec_no AS number, ledcode FROM vouchar WHERE cr_dr = 'D' AND date > ? "
-            "AND transact NOT IN ('I', 'E') AND ledcode IN (?)");
-        add(ItemKind::note,
-            "SELECT return_no AS number, ledcode FROM return1 WHERE salepur = 'X' AND credit_nt <> 1 "
-            "AND status <> 'X' AND date > ? AND ledcode IN (?)");
-        return items;
+        return dated_after(
+            {{ItemKind::voucher_line,
+              "SELECT v_rec_no AS number, ledcode FROM vouchar WHERE cr_dr = 'D' AND date > ? "
+              "AND transact NOT IN ('I', 'E') AND ledcode IN (?)"},
+             {ItemKind::note,
+              "SELECT return_no AS number, ledcode FROM return1 WHERE salepur = 'X' AND credit_nt <> 1 "
+              "AND status <> 'X' AND date > ? AND ledcode IN (?)"}});
     }
 
     /// What a payment or note left unadjusted lowers what is owed to the supplier, and so does what it set
