@@ -76,6 +76,7 @@ void remove_document(Store& store, const Saved& document) {
         break;
     case Kind::Purchase:
         remove_returns_inside(store, 'K', key, false);
+        undo_splits(store, 'P', key);
         release_splits(db, 'P', {key});
         db.exec("DELETE FROM purchase WHERE pno = ?", {key});
         break;
@@ -179,6 +180,8 @@ void cancel_document(Store& store, const Saved& document) {
     switch (document.kind) {
     case Kind::Sale: db.exec("UPDATE c_order SET bil_status = 'X' WHERE order_no = ?", {key}); break;
     case Kind::Purchase:
+        // A cancelled purchase sets nothing against the supplier's items, as a cancelled payment does not.
+        undo_splits(store, 'P', key);
         db.exec("UPDATE purchase SET inv_stat = 'X' WHERE pno = ?", {key});
         db.exec("UPDATE bpurchase SET inv_stat = 'X' WHERE pno = ?", {key});
         // Its batches give up what the purchase brought; the twins follow. What was drawn on them was never

@@ -26,6 +26,8 @@ public:
     /// chosen by a column of its own.
     bool is_retail_bill() const;
     bool has_own_kind() const { return !document_.overrides.text("sale_type").isEmpty(); }
+    /// Whether a bill is paid in cash, in part or whole, when it is saved.
+    bool paid_in_cash() const { return !document_.cash || !document_.cash->is_zero(); }
 
     // Any document
 

@@ -85,7 +85,8 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       after_dice_(seed + 224737), series_dice_(seed + 199999), voucher_dice_(seed + 211217),
       mode_dice_(seed + 241183), other_voucher_dice_(seed + 263167), settle_dice_(seed + 287117),
       debit_spread_dice_(seed + 305471), stock_work_dice_(seed + 240007), moved_goods_dice_(seed + 300007),
-      strip_size_dice_(seed + 299993), year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
+      strip_size_dice_(seed + 299993), supplier_receipt_dice_(seed + 301303), bill_split_dice_(seed + 317711),
+      year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
                   books_.customer("Chetan", {{"balmthd", 'O'}})};
@@ -177,7 +178,8 @@ std::string RandomRun::vary_a_posting() {
                 ? std::vector<int>{}
                 : db_.all<int>("SELECT pno FROM purchase WHERE pno IN (?) AND vno = 0 AND inv_stat <> 'X' "
                                "AND COALESCE(inv_type, '') <> 'G' AND NOT pur_type <=> 'A' "
-                               "AND invval > cash ORDER BY pno",
+                               "AND invval > cash AND pno NOT IN (SELECT v_rec_no FROM rct_det WHERE "
+                               "vrec_type = 'P') ORDER BY pno",
                                {db::list(kept)});
         if (purchases.empty())
             return "booked no purchase";
@@ -765,12 +767,19 @@ Entry RandomRun::compose(const Kept& document) {
     case Kind::Purchase: {
         Entry purchase = books_.purchase(party, date);
         // Goods received without a bill to pay, and goods sent over from another branch.
-        if (every_kind_ && dice_.chance(12))
+        bool owes = true;
+        if (every_kind_ && dice_.chance(12)) {
             purchase.set("inv_type", 'R');
-        else if (every_kind_ && dice_.chance(8))
+            owes = false;
+        } else if (every_kind_ && dice_.chance(8))
             purchase.set("pur_type", 'S');
         purchase = with_bill_terms(purchase, kind);
         with_central_tax(purchase, party);
+        // A bill on credit may be set against what the supplier owes us, by the items that are listed for
+        // him on that side, for no more than a third of it; a stock receipt owes nothing to set.
+        if (bill_splits_ && owes && !purchase.paid_in_cash() && bill_split_dice_.chance(30))
+            set_against_listed_items(purchase, party, /*receivable=*/true, (purchase.total() / 3).round(2),
+                                     /*with_advance=*/false, bill_split_dice_);
         return purchase;
     }
     case Kind::OpeningStock: return with_lines(books_.opening_stock(), kind);
@@ -908,6 +917,10 @@ Entry RandomRun::other_voucher(const Kept& document, QDate date, Decimal amount)
         voucher.debit(cash_or_bank, amount).credit(document.of_heads ? head : party, amount);
         if (!document.of_heads && settle_listed_ && is_among(customers_, party))
             set_against_listed_items(voucher, party, true, amount, true, settle_dice_);
+        // The general voucher window hands a bill-wise supplier credited on a receipt over to his items too.
+        if (!document.of_heads && supplier_receipts_ && is_among(suppliers_, party) &&
+            supplier_receipt_dice_.chance(70))
+            set_against_listed_items(voucher, party, true, amount, true, supplier_receipt_dice_);
         return voucher;
     case 'P':
         // An expense paid from the till or the bank.

@@ -115,6 +115,17 @@ public:
     /// set against them stays unallocated. Its own dice choose which notes and items.
     void spread_debit_notes() { spread_debit_notes_ = true; }
 
+    /// From now on the receipt vouchers that credit a bill-wise supplier are handed over to his items, as the
+    /// voucher window hands them: set against what `rcpt_adj` lists for him (his debit voucher lines, notes
+    /// and openings), the rest kept as an advance. Its own dice choose when and what.
+    void hand_supplier_receipts_over() { supplier_receipts_ = true; }
+
+    /// From now on a purchase bill on credit, now and then, sets part of its value against the supplier's
+    /// items on the other side that the receivable list offers for him (his debit voucher lines, notes and
+    /// openings), as a bill's adjustment stores it (`VREC_TYPE` 'P'); what it does not set stays owed on the
+    /// bill. Its own dice choose when and what.
+    void settle_by_bills() { bill_splits_ = true; }
+
     /// From now on also works stock as the item and stock windows do besides the documents: now and then it
     /// merges one item into another packed alike, writes a batch off as expiring, and cancels the goods sent
     /// back inside a purchase bill while the bill stands. Some
@@ -277,6 +288,8 @@ private:
     Dice stock_work_dice_;  ///< chooses the changes of `vary_stock_work`, and the returns that move no stock
     Dice moved_goods_dice_; ///< chooses the draws of `move_moved_goods`
     Dice strip_size_dice_;  ///< chooses the corrections of `correct_strip_sizes`
+    Dice supplier_receipt_dice_; ///< chooses the receipt vouchers of suppliers handed over, and their items
+    Dice bill_split_dice_;       ///< chooses the purchases set against the supplier's items, and those items
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
@@ -317,6 +330,8 @@ private:
     int depot_ = 0;
     bool strip_sizes_ = false;
     bool merge_apart_ = false;
+    bool supplier_receipts_ = false;
+    bool bill_splits_ = false;
     /// A cash account besides the company's, which some bills are made out to; 0 until the first of them.
     int second_cash_ = 0;
 };

@@ -140,8 +140,10 @@ void Writer::write_sale_line(const Valued& valued) {
 }
 
 Saved Writer::purchase() {
-    if (old_)
+    if (old_) {
         remove_returns_inside(store_, 'K', old_->key, true);
+        undo_splits(store_, 'P', old_->key);
+    }
     Decimal goods;
     for (const Valued& valued : valued_lines())
         goods += valued.value.goods;
@@ -173,6 +175,7 @@ Saved Writer::purchase() {
     write_charges('P');
     write_narration("PU");
     write_kept_return(Kind::ReturnInPurchase);
+    write_splits('P', saved_.key, document_.splits);
     return saved_;
 }
 

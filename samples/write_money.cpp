@@ -22,9 +22,9 @@ char transact_letter(Nature nature) {
 }
 
 /// Moves the figure that says how much of an open item is paid, and the one that says how much of the
-/// settling document is set against items: a draft's, or a credit note's or return's. A debit note pays no
-/// sale, nor anything else on its own side of the party's account, and a cancelled note's splits move
-/// nothing (`posting::takes_from_item`).
+/// settling document is set against items: a draft's, a credit note's or return's, or a purchase's, which is
+/// paid by what it sets against the supplier's items. A debit note pays no sale, nor anything else on its own
+/// side of the party's account, and a cancelled note's splits move nothing (`posting::takes_from_item`).
 void raise_paid(Store& store, char vrec_type, int key, bool is_credit, const Split& split, Decimal amount) {
     if (vrec_type == 'R' &&
         store.db().exists("SELECT 1 FROM return1 WHERE return_no = ? AND status = 'X'", {key}))
@@ -51,6 +51,8 @@ void raise_paid(Store& store, char vrec_type, int key, bool is_credit, const Spl
         store.raise(tables::drafts, key, "adj_amt", amount);
     else if (vrec_type == 'R' && is_credit)
         store.raise(tables::returns, key, "adj_amt", amount);
+    else if (vrec_type == 'P')
+        store.raise(tables::purchases, key, "paid_amt", amount);
 }
 
 } // namespace

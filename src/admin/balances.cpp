@@ -2,6 +2,7 @@
 #include "db/bulk_update.h"
 #include "db/rows/led_dbf.h"
 #include "posting/adjustment/adjustment.h"
+#include "posting/adjustment/settlements.h"
 #include "posting/engine.h"
 #include "posting/purchases.h"
 #include "posting/return_postings.h"
@@ -165,8 +166,8 @@ public:
     /// `as_documents`: returns that come into the receiving year as themselves, and so are no bills there.
     OpenBills(Carry& carry, const std::vector<int>& customers, const std::vector<int>& suppliers,
               const std::set<int>& as_documents)
-        : settled_(carry.from), used_(carry.from), as_documents_(as_documents),
-          last_day_(carry.from_settings.period().to) {
+        : settled_(carry.from), used_(carry.from), set_by_bills_(posting::settled_by_purchases(carry.from)),
+          as_documents_(as_documents), last_day_(carry.from_settings.period().to) {
         db::Connection& db = carry.from;
         const db::Value debtors = db::list(customers);
         const db::Value creditors = db::list(suppliers);
@@ -226,7 +227,10 @@ public:
                 " AS cash FROM purchase"
                 " WHERE ledcode IN (?) AND inv_type NOT IN ('G', 'R') AND pur_type <> 'A' AND inv_stat <> 'X' ORDER BY pno",
             {creditors}, [&](const PurchaseItem& purchase) {
-                const Decimal open = purchase.invval - purchase.cash - settled_.of('P', purchase.pno);
+                // A bill set against the supplier's items is paid by what it set.
+                const auto set = set_by_bills_.find(purchase.pno);
+                const Decimal open = purchase.invval - purchase.cash - settled_.of('P', purchase.pno) -
+                                     (set == set_by_bills_.end() ? Decimal() : set->second);
                 if (open > Decimal())
                     add({purchase.ledcode, purchase.invno, purchase.invrcvdt,
                          purchase.due_date.isValid() ? purchase.due_date : purchase.invrcvdt, open,
@@ -283,17 +287,18 @@ private:
 
     void add(OpenBill bill) { bills_[bill.ledcode].push_back(std::move(bill)); }
 
-    /// Lines on the side of the party's bills are open by what was set against them; lines on the other side
-    /// by what they have not set against bills.
+    /// A line is open by what it has neither set against items nor had set against it. A line on the side of
+    /// the party's bills is settled by others, one on the other side settles them; a supplier's receipt
+    /// handed over to his items is a line of his bills' side that settles, and his debit line may be settled
+    /// by it.
     void vouchers(db::Connection& db, const std::string& condition, const db::Value& ledgers, bool serial,
                   char nature) {
-        const char bills_side = serial ? 'D' : 'C';
         db.each<VoucherItem>(
             "SELECT v_rec_no, ledcode, date, amount, ser_code FROM vouchar WHERE ledcode IN (?) AND " +
                 condition + " ORDER BY v_rec_no",
             {ledgers}, [&](const VoucherItem& line) {
-                const Decimal open = line.amount - (nature == bills_side ? settled_.of('V', line.v_rec_no)
-                                                                         : used_.of_line(line.v_rec_no));
+                const Decimal open =
+                    line.amount - settled_.of('V', line.v_rec_no) - used_.of_line(line.v_rec_no);
                 if (open > Decimal())
                     add({line.ledcode,
                          "Vouchar",
@@ -377,6 +382,7 @@ private:
 
     Settlements settled_;
     Used used_;
+    std::map<int, Decimal> set_by_bills_;
     const std::set<int>& as_documents_;
     QDate last_day_;
     std::map<int, std::vector<OpenBill>> bills_;

@@ -39,8 +39,9 @@ DB_ROW(Charged, amount, commission)
 DB_ROW(PurchaseOnCheque, ledcode, ledname, invsedt, invno, invval)
 
 std::vector<ListedPayment> create_dd_list(const Year& year, bool blank_cheques, const Period& open_period) {
-    // Payments are those of the listed year's own dates; blank cheques keep to the open year's.
-    const Period period = blank_cheques ? open_period : year.settings.period();
+    // Payments are those of the listed year, with any that another program dated after its last day, on which
+    // the year's books count them; blank cheques keep to the open year's dates.
+    const Period period = blank_cheques ? open_period : year.settings.counted(year.settings.period());
     std::vector<ListedPayment> listed;
     year.db.each<ListRow>(
         std::string(

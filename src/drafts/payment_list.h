@@ -38,9 +38,10 @@ struct ListedPayment {
     bool is_cancelled() const { return dd_status == 'X'; }
 };
 
-/// The payments of the year, or with `blank_cheques` the blank cheques dated within the open year
-/// `open_period`, of parties that exist. Each party's payments are counted and summed in date order over the
-/// whole year, whatever part of it is then shown. In date order, the oldest first.
+/// The payments of the year, those dated after its last day too, or with `blank_cheques` the blank cheques
+/// dated within the open year `open_period`, of parties that exist. Each party's payments are counted and
+/// summed in date order over the whole year, whatever part of it is then shown. In date order, the oldest
+/// first.
 std::vector<ListedPayment> create_dd_list(const Year& year, bool blank_cheques, const Period& open_period);
 
 /// The number that a new payment or blank cheque is shown under before it is saved: one more than those

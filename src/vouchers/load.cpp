@@ -128,6 +128,8 @@ void load_splits(const Year& year, posting::AdjustmentTable& tadj, const Voucher
 }
 
 std::vector<ListedVoucher> list_vouchers(const Year& year, QDate from, QDate to) {
+    // A voucher dated after the year's last day stands on that day, as the books count it.
+    to = year.settings.counts_up_to(to);
     std::vector<ListedVoucher> listed;
     std::map<int, size_t> place;
     year.db.each<Listed>(

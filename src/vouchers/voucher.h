@@ -117,7 +117,8 @@ struct ListedVoucher {
     std::vector<int> accounts;
     Decimal amount; ///< the debit total
 };
-/// The year's vouchers between the dates that no purchase made, by date and number.
+/// The year's vouchers between the dates that no purchase made, by date and number. A list that reaches the
+/// year's last day takes those dated after it too.
 std::vector<ListedVoucher> list_vouchers(const Year& year, QDate from, QDate to);
 
 /// An account's balance as the voucher rows show it.

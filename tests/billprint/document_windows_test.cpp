@@ -72,6 +72,22 @@ TEST_F(DocumentWindows, ThePartysOpenBillsAreTickedAndItsDuesSlipTakesTheNextNum
     EXPECT_EQ(company.db().value<int>("SELECT dsno FROM ac_dbf"), 7);
 }
 
+/// A bill that another program dated after the year's last day is owed on that day, so the list offers it
+/// wherever its dates reach that day.
+TEST_F(DocumentWindows, ABillDatedAfterTheYearIsListedWhereTheDatesReachTheYearsLastDay) {
+    books.sale(asha, "2026-03-25").line("Zinc", 1, "100.00").set("bill_no", "A/1").save();
+    books.sale(asha, "2026-04-02").line("Zinc", 2, "100.00").set("bill_no", "A/9").save();
+    session.open_window("frmpartybills");
+    type("Asha");
+    press("Enter");
+    type("01/03/26\t31/03/26\n");
+    EXPECT_THAT(lines_of("grdBills"), ElementsAre("x|A/1|25/03/26|04/04/26||100.00|100.00",
+                                                  "x|A/9|02/04/26|12/04/26||200.00|200.00"));
+    find<QWidget>("txtSDate").setFocus();
+    type("01/03/26\t30/03/26\n");
+    EXPECT_THAT(lines_of("grdBills"), ElementsAre("x|A/1|25/03/26|04/04/26||100.00|100.00"));
+}
+
 TEST_F(DocumentWindows, Form22IsForVehicleBillsOnly) {
     books.sale(asha, "2025-04-01").line("Zinc", 1, "100.00").set("bill_no", "A/1").save();
     books.sale(asha, "2025-04-02")

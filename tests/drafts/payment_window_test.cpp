@@ -912,6 +912,50 @@ TEST_F(PaymentWindow, AnEarlierYearsPaymentsAreListedOpenedAndPrintedFromItsOwnB
     EXPECT_THAT(lines_of("grdList"), ElementsAre("VEDA LABS|Cash|01/06/25||100.00|1|100.00"));
 }
 
+/// A payment that another program dated after the year's last day counts on that day in every report, so the
+/// list offers it wherever its dates reach that day, and the user can open it, put it in the year and cancel
+/// it. Paid 100 on 01/06/25 and 250 on 03/04/26: the second is his second payment, 350 in all.
+TEST_F(PaymentWindow, APaymentDatedAfterTheYearIsListedOpenedCorrectedAndCancelled) {
+    books.payment(supplier, "2025-06-01", 100).save();
+    const int late = books.payment(supplier, "2026-04-03", 250).save().key;
+    open("DD_TO_COMPANY");
+    press("Alt+L");
+    EXPECT_THAT(lines_of("grdList"), ElementsAre("VEDA LABS|Cash|03/04/26||250.00|2|350.00",
+                                                 "VEDA LABS|Cash|01/06/25||100.00|1|100.00"));
+    find<QWidget>("txtSDate").setFocus();
+    type("01/04/25\t31/03/26\n");
+    EXPECT_THAT(lines_of("grdList"), ElementsAre("VEDA LABS|Cash|03/04/26||250.00|2|350.00",
+                                                 "VEDA LABS|Cash|01/06/25||100.00|1|100.00"))
+        << "the year's last day takes it";
+    find<QWidget>("txtSDate").setFocus();
+    type("01/04/25\t28/02/26\n");
+    EXPECT_THAT(lines_of("grdList"), ElementsAre("VEDA LABS|Cash|01/06/25||100.00|1|100.00"));
+    find<QWidget>("txtSDate").setFocus();
+    type("01/03/26\t31/03/26\n");
+    EXPECT_THAT(lines_of("grdList"), ElementsAre("VEDA LABS|Cash|03/04/26||250.00|2|350.00"));
+    press("Enter");
+    EXPECT_EQ(text_of("lblMode"), "Saved Entry No. " + QString::number(late));
+    EXPECT_EQ(text_of("txtAmount"), "250.00");
+    find<QWidget>("txtDate").setFocus();
+    type("31/03/26\n");
+    press("Alt+S");
+    EXPECT_EQ(db.value<QString>("SELECT date FROM draft WHERE d_rec_no = ?", {late}), "20260331");
+    press("Alt+L");
+    find<QWidget>("txtSDate").setFocus();
+    type("01/03/26\t31/03/26\n");
+    EXPECT_THAT(lines_of("grdList"), ElementsAre("VEDA LABS|Cash|31/03/26||250.00|2|350.00"));
+    db.exec("UPDATE draft SET date = '20260403' WHERE d_rec_no = ?", {late});
+    find<QWidget>("txtSDate").setFocus();
+    type("01/03/26\t31/03/26\n");
+    press("Enter");
+    prompter.answers.push_back(Answer::yes);
+    press("Ctrl+X");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("CANCEL\nTHIS\nENTRY", "CANCELLED"));
+    EXPECT_EQ(db.value<QString>("SELECT dd_status FROM draft WHERE d_rec_no = ?", {late}), "X");
+    EXPECT_THAT(lines_of("grdList"), ElementsAre("VEDA LABS|Cash|03/04/26||250.00|0|"));
+    EXPECT_THAT(samples::ledger_faults(db), IsEmpty());
+}
+
 TEST_F(PaymentWindow, ThePurchasesThatNameTheChequeAreShownAndAnotherPartysPointedOut) {
     const int other = books.supplier("ALPHA");
     books.purchase(other, "2025-05-04")

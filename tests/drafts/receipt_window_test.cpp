@@ -227,6 +227,32 @@ TEST_F(ReceiptWindow, ThePartyAndTheBankNarrowTheListApartAndThePrintNamesTheDat
     EXPECT_THAT(lines_of("grdList"), IsEmpty()) << "that party paid in cash, not into the bank";
 }
 
+/// A receipt that another program dated after the year's last day counts on that day in every report, so the
+/// list offers it wherever its dates reach that day, and the user can open and cancel it.
+TEST_F(ReceiptWindow, AReceiptDatedAfterTheYearIsListedWhereTheDatesReachTheYearsLastDay) {
+    books.receipt(bharat, "2026-03-20", 40).save();
+    const int late = books.receipt(bharat, "2026-04-02", 60).save().key;
+    open("DD_FROM_PARTY");
+    press("Alt+L");
+    find<QWidget>("txtSDate").setFocus();
+    type("01/03/26\t31/03/26\n");
+    EXPECT_THAT(lines_of("grdList"),
+                ElementsAre("BHARAT STORES||Cash|02/04/26||60.00|", "BHARAT STORES||Cash|20/03/26||40.00|"));
+    find<QWidget>("txtSDate").setFocus();
+    type("01/03/26\t30/03/26\n");
+    EXPECT_THAT(lines_of("grdList"), ElementsAre("BHARAT STORES||Cash|20/03/26||40.00|"));
+    find<QWidget>("txtSDate").setFocus();
+    type("01/03/26\t31/03/26\n");
+    find<QWidget>("grdList").setFocus();
+    press("Enter");
+    EXPECT_EQ(text_of("txtAmount"), "60.00");
+    prompter.answers.push_back(Answer::yes);
+    press("Ctrl+X");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("CANCEL\nTHIS\nENTRY", "CANCELLED"));
+    EXPECT_EQ(db.value<QString>("SELECT dd_status FROM draft WHERE d_rec_no = ?", {late}), "X");
+    EXPECT_THAT(samples::ledger_faults(db), IsEmpty());
+}
+
 TEST_F(ReceiptWindow, TheListKeepsTheOrderThatAReceiptWasOpenedIn) {
     db.exec("UPDATE led_dbf SET balmthd = 'S'");
     open("DD_FROM_PARTY");

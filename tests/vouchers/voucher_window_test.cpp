@@ -412,6 +412,30 @@ TEST_F(VoucherWindow, TheListOfVouchersIsNarrowedByTypeAndAccount) {
     EXPECT_EQ(text_of("TXTPARTY1"), "SBI BANK");
 }
 
+/// A voucher that another program dated after the year's last day counts on that day in every report, so the
+/// list of the year offers it, and the user can open it and put it in the year.
+TEST_F(VoucherWindow, AVoucherDatedAfterTheYearIsListedAndCanBeDatedWithinIt) {
+    books.voucher("2026-03-30").debit(expense, 10).credit(supplier, 10).save();
+    const int late = books.voucher("2026-04-02").debit(expense, 30).credit(supplier, 30).save().key;
+    open("VOUCHAR");
+    press("Alt+L");
+    EXPECT_THAT(lines_of("grdList"),
+                ElementsAre("30/03/2026|Journal|1||FREIGHT|10.00", "02/04/2026|Journal|2||FREIGHT|30.00"));
+    find<QWidget>("txtSDate").setFocus();
+    type("01/03/26\t30/03/26\n");
+    EXPECT_THAT(lines_of("grdList"), ElementsAre("30/03/2026|Journal|1||FREIGHT|10.00"))
+        << "a list that ends before the year's last day leaves it out";
+    find<QWidget>("txtSDate").setFocus();
+    type("01/03/26\t31/03/26\n");
+    find<QWidget>("grdList").setFocus();
+    press("Down Enter");
+    EXPECT_EQ(text_of("lblMode"), "Saved Entry No. 2");
+    find<QWidget>("TXTDATE").setFocus();
+    type("31/03/26\n");
+    press("Alt+S");
+    EXPECT_EQ(db.value<QString>("SELECT DISTINCT date FROM vouchar WHERE vno = ?", {late}), "20260331");
+}
+
 } // namespace
 
 namespace {

@@ -45,7 +45,7 @@ std::vector<PartyBillLine> party_bills(const Year& year, int party, QDate from, 
             table +
             " s WHERE s.ledcode = ? AND s.bil_status <> 'X' AND s.date BETWEEN ? AND ? "
             "ORDER BY s.date, s.order_no",
-        {party, from, to}, [&](const StoredBill& stored) {
+        {party, from, year.settings.counts_up_to(to)}, [&](const StoredBill& stored) {
             const auto left = open.find(stored.order_no);
             bills.push_back(
                 {.order_no = stored.order_no,

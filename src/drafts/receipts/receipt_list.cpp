@@ -283,8 +283,9 @@ std::vector<ListedReceipt> read_receipts(const Year& year, QDate from, QDate to)
     db::Where where;
     if (from.isValid())
         where.add("d.date >= ?", {from});
+    // A receipt dated after the year's last day stands on that day, as the books count it.
     if (to.isValid())
-        where.add("d.date <= ?", {to});
+        where.add("d.date <= ?", {year.settings.counts_up_to(to)});
     // Read newest key first, which needs no sort on the server, and then put newest day first.
     auto receipts =
         year.db.all<StoredReceipt>(listed_columns + " FROM draft d WHERE d.dd_nature <> 'O' AND " +

@@ -48,7 +48,8 @@ struct ListedReceipt {
 };
 
 /// The receipts of the year's books dated between the two days, newest first, in one query; a null day bounds
-/// nothing, so that with neither every receipt of the books is listed. A receipt whose party is gone is not
+/// nothing, so that with neither every receipt of the books is listed, and a last day on or after the year's
+/// takes those dated after the year too. A receipt whose party is gone is not
 /// listed.
 std::vector<ListedReceipt> read_receipts(const Year& year, QDate from, QDate to);
 

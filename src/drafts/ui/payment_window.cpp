@@ -1039,8 +1039,10 @@ private:
     std::vector<ui::ListedDocument> list_documents(QDate from, QDate to) override {
         std::vector<ui::ListedDocument> listed;
         // The counts and totals run over the whole year; the dates only narrow what is shown.
+        // A payment dated after the year's last day stands on that day, as the books count it.
+        const QDate up_to = shown_year().settings.counts_up_to(to);
         for (const ListedPayment& payment : create_dd_list(shown_year(), blank_, year().settings.period())) {
-            if ((from.isValid() && payment.date < from) || (to.isValid() && payment.date > to))
+            if ((from.isValid() && payment.date < from) || (up_to.isValid() && payment.date > up_to))
                 continue;
             listed.push_back({.number = payment.d_rec_no,
                               .date = payment.date,

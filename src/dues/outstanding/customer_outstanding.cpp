@@ -76,13 +76,14 @@ public:
         if (request_.with_unadjusted) {
             add_unadjusted_credits();
             if (all_series())
-                add_unadjusted_lines(db_, rows_, bill_wise_, 'C', reads_to_, [&](const VoucherLine& line) {
-                    OutstandingRow row =
-                        item(line.ledcode, "Vouchar", line.date, "V" + QString::number(line.v_rec_no));
-                    row.tr_date = {};
-                    row.date1 = year_.settings.inf.finyr1;
-                    return row;
-                });
+                add_unadjusted_lines(
+                    db_, rows_, bill_wise_, 'C', reads_to_, settled_, [&](const VoucherLine& line) {
+                        OutstandingRow row =
+                            item(line.ledcode, "Vouchar", line.date, "V" + QString::number(line.v_rec_no));
+                        row.tr_date = {};
+                        row.date1 = year_.settings.inf.finyr1;
+                        return row;
+                    });
         }
         for (OutstandingRow& row : rows_)
             ageing_.age(row);

@@ -175,6 +175,9 @@ std::vector<DueBill> bills_due(db::Connection& db, QDate from, QDate to, bool ea
     for (const posting::SettlingSplit& split : posting::settling_splits(db, {posting::ItemKind::purchase}))
         if (!split.cancelled && split.takes)
             settled[split.item.number] += split.amount;
+    // A bill set against the supplier's items is paid by what it set.
+    for (const auto& [pno, set] : posting::settled_by_purchases(db))
+        settled[pno] += set;
     db::Where where;
     // A stock receipt falls due for nothing: it brings goods without a debt.
     where.add("p.inv_stat <> 'X' AND p.inv_type NOT IN ('G', 'R') AND p.pur_type <> 'A' AND p.due_date <> '' "

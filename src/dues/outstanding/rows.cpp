@@ -167,6 +167,7 @@ std::map<int, Decimal> settled_by_voucher_lines(db::Connection& db, const std::v
 
 void add_unadjusted_lines(db::Connection& db, std::vector<OutstandingRow>& rows,
                           const std::vector<int>& parties, char cr_dr, QDate as_on,
+                          const std::map<posting::ItemKey, Decimal>& settled,
                           const std::function<OutstandingRow(const VoucherLine&)>& row_of) {
     if (parties.empty())
         return;
@@ -180,7 +181,9 @@ void add_unadjusted_lines(db::Connection& db, std::vector<OutstandingRow>& rows,
         {cr_dr, as_on, db::list(parties), as_on}, [&](const VoucherLine& line) {
             OutstandingRow row = row_of(line);
             const auto found = used.find(line.v_rec_no);
-            set_unadjusted(row, line.amount, found == used.end() ? Decimal() : found->second);
+            set_unadjusted(row, line.amount,
+                           (found == used.end() ? Decimal() : found->second) +
+                               settled_of(settled, posting::ItemKind::voucher_line, line.v_rec_no));
             add_if_open(rows, std::move(row));
         });
 }

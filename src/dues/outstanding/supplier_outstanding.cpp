@@ -55,7 +55,7 @@ public:
         add_notes_against();
         if (with_unadjusted_) {
             add_unadjusted_credits();
-            add_unadjusted_lines(db_, rows_, codes_, 'D', reads_to_, [&](const VoucherLine& line) {
+            add_unadjusted_lines(db_, rows_, codes_, 'D', reads_to_, settled_, [&](const VoucherLine& line) {
                 OutstandingRow row = item(line.ledcode, "V" + QString::number(line.v_rec_no));
                 row.ledname = indent_ + pad_right("Vouchar", 15) + "   " + dd_mm(line.date);
                 row.bill_no = row.bill_no1 = "Vouchar";
@@ -86,8 +86,10 @@ private:
 
     void add_if(OutstandingRow row) { add_if_open(rows_, std::move(row)); }
 
-    /// Goods taken back, a stock receipt and a purchase of type A owe nothing, as the books have them.
+    /// Goods taken back, a stock receipt and a purchase of type A owe nothing, as the books have them. A bill
+    /// set against the supplier's items on the other side is paid by what it set, from its own day.
     void add_purchases() {
+        const std::map<int, Decimal> set_by_bills = posting::settled_by_purchases(db_, codes_);
         db_.each<Purchase>(
             "SELECT pno, ledcode, invno, invsedt, invrcvdt, lr_date, due_date, invval, " +
                 posting::paid_beside_settlements("purchase", /*as_on=*/true) +
@@ -105,7 +107,9 @@ private:
                 row.due_on = purchase.due_date.isValid() ? purchase.due_date : purchase.invrcvdt;
                 row.chq_no = purchase.chq_dd_no;
                 row.bill_amt = purchase.invval;
-                row.paid_amt = purchase.cash + settled(ItemKind::purchase, purchase.pno);
+                const auto set = set_by_bills.find(purchase.pno);
+                row.paid_amt = purchase.cash + settled(ItemKind::purchase, purchase.pno) +
+                               (set == set_by_bills.end() ? Decimal() : set->second);
                 warn_of_other_accounts(purchase);
                 add_if(std::move(row));
             });
@@ -121,8 +125,12 @@ private:
                 warning_ += (warning_.isEmpty() ? "" : "\r") + split->reference;
     }
 
-    /// The credit lines that stand by themselves on the day: all but those counted in a purchase shown.
+    /// The credit lines that stand by themselves on the day: all but those counted in a purchase shown. A
+    /// line that the voucher window handed over to the supplier's items (a receipt from him) is owed only by
+    /// what it did not set against them: what it set is in those items, and what it kept is on account as its
+    /// advance.
     void add_vouchers() {
+        const std::map<int, Decimal> handed = settled_by_voucher_lines(db_, codes_);
         db_.each<VoucherLine>(
             "SELECT v_rec_no, ledcode, date, amount FROM vouchar v WHERE cr_dr = 'C' AND date <= ? AND NOT " +
                 posting::stands_for_purchase("v", /*as_on=*/true) +
@@ -132,7 +140,8 @@ private:
                 row.ledname = indent_ + pad_right("Vouchar", 15) + "   " + dd_mm(line.date);
                 row.bill_no = row.bill_no1 = "Vouchar";
                 row.date = row.inv_date = row.date1 = row.due_on = line.date;
-                row.bill_amt = line.amount;
+                const auto set = handed.find(line.v_rec_no);
+                row.bill_amt = line.amount - (set == handed.end() ? Decimal() : set->second);
                 row.paid_amt = settled(ItemKind::voucher_line, line.v_rec_no);
                 add_if(std::move(row));
             });
@@ -245,33 +254,54 @@ private:
         add_if(std::move(row));
     }
 
-    /// The bills dated after the day that the run would list on it, by their keys, with their parties.
-    std::map<posting::ItemKey, int> later_bills() const {
-        std::map<posting::ItemKey, int> bills;
-        const auto add = [&](ItemKind kind, const std::string& sql) {
-            db_.each<Owner>(sql, {reads_to_, db::list(codes_)}, [&](const Owner& bill) {
-                bills[{kind, bill.number}] = bill.ledcode;
+    /// The items that these queries of the parties' items dated after the day find, by their keys, with their
+    /// parties.
+    std::map<posting::ItemKey, int>
+    dated_after(const std::vector<std::pair<ItemKind, std::string>>& queries) const {
+        std::map<posting::ItemKey, int> items;
+        for (const auto& [kind, sql] : queries)
+            db_.each<Owner>(sql, {reads_to_, db::list(codes_)}, [&, kind](const Owner& item) {
+                items[{kind, item.number}] = item.ledcode;
             });
-        };
-        add(ItemKind::purchase,
-            "SELECT pno AS number, ledcode FROM purchase WHERE invrcvdt > ? AND inv_type NOT IN ('G', 'R') "
-            "AND pur_type <> 'A' AND inv_stat <> 'X' AND ledcode IN (?)");
-        add(ItemKind::voucher_line,
-            "SELECT v_rec_no AS number, ledcode FROM vouchar v WHERE cr_dr = 'C' AND date > ? "
-            "AND NOT " +
-                posting::stands_for_purchase("v") + " AND transact NOT IN ('I', 'E') AND ledcode IN (?)");
-        add(ItemKind::note,
-            "SELECT return_no AS number, ledcode FROM return1 WHERE salepur = 'L' AND credit_nt <> 1 "
-            "AND status <> 'X' AND date > ? AND ledcode IN (?)");
-        return bills;
+        return items;
+    }
+
+    /// The bills dated after the day that the run would list on it.
+    std::map<posting::ItemKey, int> later_bills() const {
+        return dated_after(
+            {{ItemKind::purchase,
+              "SELECT pno AS number, ledcode FROM purchase WHERE invrcvdt > ? AND inv_type NOT IN ('G', 'R') "
+              "AND pur_type <> 'A' AND inv_stat <> 'X' AND ledcode IN (?)"},
+             {ItemKind::voucher_line,
+              "SELECT v_rec_no AS number, ledcode FROM vouchar v WHERE cr_dr = 'C' AND date > ? "
+              "AND NOT " +
+                  posting::stands_for_purchase("v") + " AND transact NOT IN ('I', 'E') AND ledcode IN (?)"},
+             {ItemKind::note,
+              "SELECT return_no AS number, ledcode FROM return1 WHERE salepur = 'L' AND credit_nt <> 1 "
+              "AND status <> 'X' AND date > ? AND ledcode IN (?)"}});
+    }
+
+    /// The supplier's items on the other side dated after the day, which a receipt from him or a purchase may
+    /// settle: his debit voucher lines and the debit notes to him.
+    std::map<posting::ItemKey, int> later_debits() const {
+        return dated_after(
+            {{ItemKind::voucher_line,
+              "SELECT v_rec_no AS number, ledcode FROM vouchar WHERE cr_dr = 'D' AND date > ? "
+              "AND transact NOT IN ('I', 'E') AND ledcode IN (?)"},
+             {ItemKind::note,
+              "SELECT return_no AS number, ledcode FROM return1 WHERE salepur = 'X' AND credit_nt <> 1 "
+              "AND status <> 'X' AND date > ? AND ledcode IN (?)"}});
     }
 
     /// What a payment or note left unadjusted lowers what is owed to the supplier, and so does what it set
-    /// against a bill dated after the day.
+    /// against a bill dated after the day; what a receipt from him or a purchase set against his debit items
+    /// dated after the day is owed on account until then.
     void add_advances() {
         const QDate year_end = year_.settings.inf.finyr1;
         std::vector<posting::AdvanceSplit> advances = Advances::of(db_, codes_, reads_to_).splits;
         std::ranges::move(early_splits(splits_, later_bills(), reads_to_, /*credits_party=*/false),
+                          std::back_inserter(advances));
+        std::ranges::move(early_splits(splits_, later_debits(), reads_to_, /*credits_party=*/true),
                           std::back_inserter(advances));
         for (const posting::AdvanceSplit& advance : advances) {
             const DocumentKey document = advance.document();

@@ -210,6 +210,26 @@ std::vector<SettlingSplit> settling_splits(db::Connection& db, const std::vector
     return splits;
 }
 
+namespace {
+struct SetByBill {
+    int pno = 0;
+    Decimal amount;
+};
+DB_ROW(SetByBill, pno, amount)
+} // namespace
+
+std::map<int, Decimal> settled_by_purchases(db::Connection& db, const std::vector<int>& parties) {
+    db::Where where{"s.vrec_type = 'P'", {}};
+    if (!parties.empty())
+        where.add("p.ledcode IN (?)", {db::list(parties)});
+    std::map<int, Decimal> set;
+    db.each<SetByBill>("SELECT s.v_rec_no AS pno, SUM(s.amount) AS amount FROM rct_det s JOIN purchase p ON "
+                       "p.pno = s.v_rec_no WHERE " +
+                           where.sql + " GROUP BY s.v_rec_no",
+                       where.values, [&](const SetByBill& row) { set[row.pno] = row.amount; });
+    return set;
+}
+
 bool counts_on(const SettlingSplit& split, QDate as_on) {
     if (split.cancelled)
         return false;
@@ -230,6 +250,7 @@ DocumentKey AdvanceSplit::document() const {
     case 'R':
     case 'C': return {DocumentKind::Return, v_rec_no};
     case 'O': return {};
+    case 'P': return {DocumentKind::Purchase, v_rec_no};
     default: return {DocumentKind::Voucher, v_rec_no};
     }
 }

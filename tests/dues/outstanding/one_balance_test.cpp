@@ -25,6 +25,7 @@
 #include "ledger/uncleared.h"
 #include "notes/note.h"
 #include "posting/adjustment/adjustment.h"
+#include "posting/adjustment/settlements.h"
 #include "posting/cash_book.h"
 #include "posting/drafts_and_vouchers.h"
 #include "posting/engine.h"
@@ -642,11 +643,16 @@ private:
     }
 
     /// The advance report lists what each bill-wise party's documents left on account, which is what its
-    /// year-end outstanding shows beside its open items.
+    /// year-end outstanding shows beside its open items: a supplier's on its debit side and a customer's on
+    /// its credit side, and one left by a document of the other side (a supplier's receipt) against them.
     void hold_advances(bool suppliers, const std::vector<ChosenParty>& chosen, const std::string& who) {
+        std::map<std::pair<char, int>, bool> credits_party;
+        for (const posting::AdvanceSplit& advance : posting::advance_splits(year_.db))
+            credits_party[{advance.vrec_type, advance.v_rec_no}] = advance.credits_party;
         std::map<int, Decimal> listed, on_account;
         for (const AdvanceRow& row : unadjusted_advances(year_.db))
-            listed[row.ledcode] += row.amount;
+            listed[row.ledcode] +=
+                credits_party[{row.vrec_type, row.v_rec_no}] == suppliers ? -row.amount : row.amount;
         for (const OutstandingRow& row :
              (suppliers ? supplier_outstanding : customer_outstanding)(year_, {.parties = chosen}).rows)
             if (row.kind == RowKind::Item && row.bill_no == "Advance")
@@ -1581,13 +1587,15 @@ TEST(OneBalance, BillsToASecondCashAccountAgreeInEveryReport) {
 /// draft's up to its own amount. A cancelled note's splits, which its window keeps for a resume, take nothing
 /// and are left alone.
 std::vector<QString> impossible_splits(db::Connection& db) {
-    const std::string party = "COALESCE(IF(d.dd_nature = 'I', d.paid_by, d.paid_to), n.ledcode, w.ledcode)";
+    const std::string party =
+        "COALESCE(IF(d.dd_nature = 'I', d.paid_by, d.paid_to), n.ledcode, w.ledcode, b.ledcode)";
     return db.all<QString>(
         "SELECT CONCAT_WS(' ', s.vrec_type, s.v_rec_no, 'against', s.sorc_type, s.sorc_rec, s.amount) FROM "
         "rct_det s LEFT JOIN draft d ON s.vrec_type = 'D' AND d.d_rec_no = s.v_rec_no AND d.dd_status <> 'X' "
         "LEFT JOIN return1 n ON s.vrec_type = 'R' AND n.return_no = s.v_rec_no AND n.salepur IN ('L', 'X') "
         "AND n.status <> 'X' "
         "LEFT JOIN vouchar w ON s.vrec_type = 'V' AND w.v_rec_no = s.v_rec_no "
+        "LEFT JOIN purchase b ON s.vrec_type = 'P' AND b.pno = s.v_rec_no AND b.inv_stat <> 'X' "
         "LEFT JOIN c_order c ON s.sorc_type = 'S' AND c.order_no = s.sorc_rec AND NOT d.dd_nature <=> 'O' "
         "AND c.ledcode = " +
         party +
@@ -1600,7 +1608,7 @@ std::vector<QString> impossible_splits(db::Connection& db) {
         "'I', 'E') AND v.ledcode = " +
         party +
         " AND (d.d_rec_no IS NULL OR d.dd_nature = 'I' AND v.cr_dr = 'D' OR d.dd_nature = 'O' AND "
-        "v.cr_dr = 'C' AND v.from_other <> 'P') "
+        "v.cr_dr = 'C' AND v.from_other <> 'P') AND NOT (b.pno IS NOT NULL AND v.cr_dr <> 'D') "
         "LEFT JOIN op_date o ON s.sorc_type = 'O' AND o.o_rec_no = s.sorc_rec AND o.ledcode = " +
         party +
         " LEFT JOIN return1 x ON s.sorc_type = 'R' AND x.return_no = s.sorc_rec AND x.salepur IN ('L', 'X') "
@@ -1610,7 +1618,8 @@ std::vector<QString> impossible_splits(db::Connection& db) {
         // A cancelled note keeps its splits for a resume, and they take nothing meanwhile.
         "WHERE NOT EXISTS (SELECT 1 FROM return1 k WHERE s.vrec_type = 'R' AND k.return_no = s.v_rec_no AND "
         "k.salepur IN ('L', 'X') AND k.status = 'X') AND ("
-        "(d.d_rec_no IS NULL AND n.return_no IS NULL AND w.v_rec_no IS NULL) OR (c.order_no IS NULL AND "
+        "(d.d_rec_no IS NULL AND n.return_no IS NULL AND w.v_rec_no IS NULL AND b.pno IS NULL) "
+        "OR (b.pno IS NOT NULL AND s.sorc_type IN ('A', 'P', 'S')) OR (c.order_no IS NULL AND "
         "p.pno IS NULL AND v.v_rec_no IS NULL AND o.o_rec_no IS NULL AND x.return_no IS NULL AND "
         "NOT (s.sorc_type = 'L' AND s.sorc_rec = " +
         party +
@@ -1633,6 +1642,8 @@ void work_at_random(TestCompany& company, unsigned seed, bool before_gst = false
     run.write_vouchers_of_the_other_types();
     run.settle_as_their_windows_list();
     run.spread_debit_notes();
+    run.hand_supplier_receipts_over();
+    run.settle_by_bills();
     if (series)
         run.keep_bill_series();
     run.vary_postings();
@@ -2939,6 +2950,69 @@ TEST(OneBalance, ReturnsAtARateWithTaxAgreeInEveryReport) {
         closing.push_back(built.closing_balance());
     });
     EXPECT_EQ(closing, (std::vector<Decimal>{-117.01_d, -1091.45_d, -100}));
+}
+
+/// A supplier credited on a receipt voucher is handed over to his items, as the voucher window does it. Veda
+/// sells us 1,000 on 10/05 and is charged 300 by a journal on 10/06; on 20/07 he pays 250 back in cash, 200
+/// of it set against the journal's line and 50 on account. We owe him 1,000 - 300 + 250 = 950 from 20/07, by
+/// his ledger and his outstanding alike, and 700 before. The outstanding gave 1,000: it listed the receipt's
+/// own line as owed besides its split and its advance, and the journal's line whole, not lowered by the 200.
+TEST(OneBalance, ASuppliersReceiptVoucherHandedOverToHisItemsIsOwedOnlyByWhatItLeftOnAccount) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int veda = books.supplier("Veda");
+    const int freight = books.expense("Freight");
+    const int till = books.control_account("cash_ac");
+    books.purchase(veda, "2025-05-10").line("Zinc", 1, 1000).save();
+    const auto journal = books.voucher("2025-06-10").debit(veda, 300).credit(freight, 300).save();
+    books.voucher("2025-07-20", samples::Nature::Receipt)
+        .debit(till, 250)
+        .credit(veda, 250)
+        .settles({.kind = samples::Kind::VoucherLine, .key = journal.lines.front()}, 200)
+        .advance(50)
+        .save();
+    const Year year = company.year();
+    EXPECT_EQ(owed_on(year, veda, true, day("2025-06-30")), 700);
+    EXPECT_EQ(owed_on(year, veda, true, day("2025-07-31")), 950);
+    EXPECT_EQ(owed_on(year, veda, true), 950);
+    EXPECT_EQ(ledger::build_ledger(year, {veda}).closing_balance(), -950);
+    expect_every_report_agrees(company);
+    EXPECT_EQ(carried_apart(company), "");
+    // The next year opens him with the bill, the journal's line by the 100 left of it and the 50 on account;
+    // the carry brought the receipt's line as a bill of 250 and the journal's line whole.
+    db::Connection next = carry_with_documents(company);
+    EXPECT_THAT(next.all<QString>("SELECT CONCAT_WS(' ', bill_no, nature, amount) FROM op_date ORDER BY 1"),
+                testing::ElementsAre("ON ACCOUNT C 50.00", "P1 C 1000.00", "Vouchar D 100.00"));
+    EXPECT_EQ(disagreements(year_of(next, YearSettings::read(next))), "");
+}
+
+/// A purchase bill may be set against the supplier's items on the other side when it is entered, and is then
+/// paid by what it set. Veda was paid 500 ahead last year (a debit opening); his bill of 1,000 on 20/06 is
+/// set 500 against the opening and 200 against the line of a journal that charges him 300 on 25/06, written
+/// before the bill was. We owe him -500 before the bill, 500 after it, and 1,000 - 800 = 200 from the journal
+/// on, by his ledger and his outstanding alike; until the journal's day the 200 set against it stands on
+/// account. The outstanding gave 1,100 at the year's end, the bill left whole, and 300 on 22/06.
+TEST(OneBalance, APurchaseSetAgainstTheSuppliersItemsIsPaidByWhatItSet) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int veda = books.supplier("Veda");
+    const int freight = books.expense("Freight");
+    const auto opening = books.opening_balance(veda, 500);
+    const auto journal = books.voucher("2025-06-25").debit(veda, 300).credit(freight, 300).save();
+    books.purchase(veda, "2025-06-20")
+        .line("Zinc", 1, 1000)
+        .settles(opening, 500)
+        .settles({.kind = samples::Kind::VoucherLine, .key = journal.lines.front()}, 200)
+        .save();
+    const Year year = company.year();
+    EXPECT_EQ(owed_on(year, veda, true, day("2025-06-15")), -500);
+    EXPECT_EQ(owed_on(year, veda, true, day("2025-06-22")), 500);
+    EXPECT_EQ(owed_on(year, veda, true, day("2025-06-30")), 200);
+    EXPECT_EQ(owed_on(year, veda, true), 200);
+    EXPECT_EQ(ledger::build_ledger(year, {veda}).closing_balance(), -200);
+    expect_every_report_agrees(company);
+    EXPECT_EQ(carried_apart(company), "") << "the bill is carried open by 300";
+    expect_the_next_year_agrees(company);
 }
 
 /// A few chosen seeds, or every seed up to RANDOM_RUN_SEEDS when that is set; 400 steps, or as many as
