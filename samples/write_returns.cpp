@@ -1,5 +1,7 @@
 #include "samples/writer.h"
 
+#include "posting/adjustment/adjustment.h"
+
 #include <algorithm>
 #include <array>
 
@@ -224,6 +226,18 @@ bool Writer::is_credited(bool by_kind) const {
 
 Saved Writer::note() {
     saved_.total = return_total();
+    // What other notes set against this one is kept across an edit, but whether it takes from the note
+    // follows the note's side (`posting::takes_from_item`): a debit note set against a debit note takes
+    // nothing, and against the same note made a credit note it takes what it set.
+    const auto taken_by_others = [&] {
+        return store_.db().value<Decimal>(
+            "SELECT COALESCE(SUM(s.amount), 0) FROM rct_det s WHERE s.sorc_type = "
+            "'R' AND s.sorc_rec = ? AND NOT (s.vrec_type = 'R' AND s.v_rec_no = ?) "
+            "AND " +
+                posting::takes_from_item("s"),
+            {old_->key, old_->key});
+    };
+    const Decimal taken_before = old_ ? taken_by_others() : Decimal();
     write_header(tables::returns, return_header().set_all({{"amount", document_.amount},
                                                            {"add_less", document_.add_less},
                                                            {"against", document_.other},
@@ -235,6 +249,10 @@ Saved Writer::note() {
         saved_.lines.push_back(
             store_.add(tables::return_lines, return_line_columns(valued).set_all(valued.line.overrides)));
     write_narration("CN");
+    if (old_) {
+        if (const Decimal moved = taken_by_others() - taken_before; !moved.is_zero())
+            store_.raise(tables::returns, saved_.key, "adj_amt", moved);
+    }
     write_splits('R', saved_.key, document_.splits, is_credited(document_.credit_note));
     return saved_;
 }

@@ -175,10 +175,13 @@ SavedNote save_note(const Year& year, const Note& note, const posting::Adjustmen
             throw Failure("The note could not be numbered");
     }
 
-    // The note's own splits come off their items by the rule of the note as it stood: a credit note turned
-    // into a debit note raised what a debit note would not.
-    if (!is_new)
+    // The note's own splits come off their items, and what others set against it becomes their advance, by
+    // the rule of the note as it stood: a credit note turned into a debit note raised what a debit note would
+    // not, and a debit note set against a debit note took nothing that it takes from a credit note.
+    if (!is_new) {
         take_own_splits_back(db, return_no);
+        release_settlements(db, return_no);
+    }
     if (!note.previous_year) {
         const bool same_party = before && before->ledcode == note.ledcode;
         const QString reg_unreg = same_party ? before->reg_unreg : registration_of(db, note.ledcode);
@@ -208,8 +211,6 @@ SavedNote save_note(const Year& year, const Note& note, const posting::Adjustmen
     }
 
     const DocumentKey key{DocumentKind::Return, return_no};
-    if (!is_new)
-        release_settlements(db, return_no);
     posting::replace_splits(db, key, tadj, {note.listed, note.ledcode});
     transaction.commit();
     return {return_no, change_of(year, return_no,

@@ -2371,6 +2371,60 @@ TEST(OneBalance, ADebitNoteSpreadOverItsPartysItemsPaysNothingOfThem) {
     expect_every_report_agrees(company);
 }
 
+/// A note saved again gives back what other notes set against it by the rule of the note as it stood. Asha
+/// opens at 1,000 and is sent a debit note of 50 (20/06) against her opening, and a second of 30 (22/06)
+/// against the first: neither takes anything. The first, turned into a credit note of 50 against her
+/// opening, pays 50 of it and has set 50 aside (its paid figure fell to 20, the 30 it never took given back
+/// under the credit note's rule). She owes 1,000 + 30 - 50 = 980.
+TEST(OneBalance, ANoteSavedAgainGivesBackOthersSettlementsByTheNoteAsItStood) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha");
+    const int freight = books.expense("Freight");
+    books.opening_balance(asha, 1000);
+    const Year year = company.year();
+    // Saved as the note window saves it, with the whole note typed against one item of its list.
+    const auto save = [&](const notes::Note& note, posting::ItemKey item) {
+        posting::AdjustmentTable tadj;
+        posting::chk_adj(year, tadj, note.ledcode, note.listed);
+        posting::rcpt_adj(year, tadj, note.ledcode, note.listed);
+        for (posting::AdjustmentRow& row : tadj)
+            row.amount = row.item == item ? total(note) : Decimal();
+        return notes::save_note(year, note, tadj).return_no;
+    };
+    const posting::ItemKey opening{posting::ItemKind::opening_balance, asha};
+    notes::Note first{.mode = notes::Mode::ToParty,
+                      .credit = false,
+                      .ledcode = asha,
+                      .against = freight,
+                      .date = day("2025-06-20"),
+                      .ref_no = notes::proposed_reference(company.db(), false, 0),
+                      .amount = 50};
+    first.return_no = save(first, opening);
+    const notes::Note second{.mode = notes::Mode::ToParty,
+                             .credit = false,
+                             .ledcode = asha,
+                             .against = freight,
+                             .date = day("2025-06-22"),
+                             .ref_no = notes::proposed_reference(company.db(), false, 0),
+                             .amount = 30};
+    save(second, {posting::ItemKind::note, first.return_no});
+    const auto paid_of_first = [&] {
+        return company.db().value<Decimal>("SELECT adj_amt FROM return1 WHERE return_no = ?",
+                                           {first.return_no});
+    };
+    EXPECT_EQ(paid_of_first(), 0);
+
+    first.listed = first.key();
+    first.credit = true;
+    save(first, opening);
+    EXPECT_EQ(paid_of_first(), 50);
+    EXPECT_EQ(company.db().value<Decimal>("SELECT ob_paid FROM led_dbf WHERE ledcode = ?", {asha}), 50);
+    EXPECT_EQ(ledger::build_ledger(year, {asha}).closing_balance(), 980);
+    EXPECT_EQ(owed_on(year, asha, false), 980);
+    expect_every_report_agrees(company);
+}
+
 /// Our debit note to a supplier lowers what we owe him and settles his bills, and what it does not set
 /// against them stands on account, as a credit note of his does. Veda's purchase of 300 (10/06) and our debit
 /// note to him of 100 (15/06), 60 of it set against the purchase: he is owed 200, the purchase 240 less the
