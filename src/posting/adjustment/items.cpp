@@ -168,9 +168,13 @@ std::vector<PartyItems::Note> PartyItems::notes(const db::Where& where) const {
 }
 
 std::vector<AdjustmentRow> PartyItems::voucher_lines(const db::Where& where) const {
+    // A line that the voucher window handed over to the party's items has used what it set there and what it
+    // kept as its advance, as the outstanding counts it: only the rest is left to settle.
     const std::string select =
-        "SELECT v_rec_no AS number, nature AS serial, date, sec_date AS due_date, amount AS bill_amt, " +
-        splits_against(ItemKind::voucher_line, "v_rec_no") + " AS paid_amt FROM vouchar item";
+        "SELECT v_rec_no AS number, nature AS serial, date, sec_date AS due_date, amount AS bill_amt, COALESCE(" +
+        splits_against(ItemKind::voucher_line, "v_rec_no") +
+        ", 0) + COALESCE((SELECT SUM(own.amount) FROM rct_det own WHERE own.vrec_type = 'V' AND own.v_rec_no = "
+        "item.v_rec_no), 0) AS paid_amt FROM vouchar item";
     std::vector<AdjustmentRow> rows;
     for (const Stored& line : read_items(db_, ledcode_, select, where)) {
         rows.push_back(line.row(ItemKind::voucher_line));

@@ -3030,6 +3030,24 @@ TEST(OneBalance, ASuppliersReceiptVoucherHandedOverToHisItemsIsOwedOnlyByWhatItL
     EXPECT_EQ(owed_on(year, veda, true, day("2025-07-31")), 950);
     EXPECT_EQ(owed_on(year, veda, true), 950);
     EXPECT_EQ(ledger::build_ledger(year, {veda}).closing_balance(), -950);
+    // A payment to him is offered the bill whole and nothing of the receipt's line, which has used its 250 on
+    // the journal's line and its advance (it was offered at 250). A receipt is offered the 100 left of the
+    // journal's line.
+    const auto offered = [&](bool receivable) {
+        posting::AdjustmentTable tadj;
+        if (receivable)
+            posting::rcpt_adj(year, tadj, veda, {});
+        else
+            posting::pymt_adj(year, tadj, veda, {});
+        std::vector<std::string> rests;
+        for (const posting::AdjustmentRow& row : tadj)
+            if (!row.is_advance())
+                rests.push_back(std::string(1, static_cast<char>(row.item.kind)) + ' ' +
+                                row.rest_amt().std_text());
+        return rests;
+    };
+    EXPECT_THAT(offered(false), testing::ElementsAre("P 1000"));
+    EXPECT_THAT(offered(true), testing::ElementsAre("V 100"));
     expect_every_report_agrees(company);
     EXPECT_EQ(carried_apart(company), "");
     // The next year opens him with the bill, the journal's line by the 100 left of it and the 50 on account;
