@@ -2264,6 +2264,30 @@ TEST(OneBalance, DocumentsCarriedIntoTheNextYearAreCountedOnce) {
     EXPECT_EQ(disagreements(year), "");
 }
 
+/// Saves a note as the note window saves it, with the whole note typed against one item of its list.
+int save_note_against(const Year& year, const notes::Note& note, posting::ItemKey item) {
+    posting::AdjustmentTable tadj;
+    posting::chk_adj(year, tadj, note.ledcode, note.listed);
+    if (note.mode == notes::Mode::ToParty)
+        posting::rcpt_adj(year, tadj, note.ledcode, note.listed);
+    else
+        posting::pymt_adj(year, tadj, note.ledcode, note.listed);
+    for (posting::AdjustmentRow& row : tadj)
+        row.amount = row.item == item ? total(note) : Decimal();
+    return notes::save_note(year, note, tadj).return_no;
+}
+
+/// A debit note to a customer, numbered as the window proposes.
+notes::Note debit_note_to(db::Connection& db, int party, int against, const char* date, Decimal amount) {
+    return {.mode = notes::Mode::ToParty,
+            .credit = false,
+            .ledcode = party,
+            .against = against,
+            .date = day(date),
+            .ref_no = notes::proposed_reference(db, false, 0),
+            .amount = amount};
+}
+
 /// The note window spreads a debit note over its party's items too, with F4. A debit note stands on the side
 /// of the account where those items stand, so what it is set against only names the bill that it goes with:
 /// both stay open by what the books charge for them. Veda's purchase of 300 (10/06) and his debit note of 100
@@ -2296,13 +2320,8 @@ TEST(OneBalance, ADebitNoteSpreadOverItsPartysItemsPaysNothingOfThem) {
         const auto row = std::ranges::find(tadj, item, &posting::AdjustmentRow::item);
         return row == tadj.end() ? Decimal(-1) : row->rest_amt();
     };
-    // Saved as the note window saves it, with the amount typed against one item of its list.
-    const auto save = [&](notes::Note note, posting::ItemKey item) {
-        const bool receivable = note.mode == notes::Mode::ToParty;
-        posting::AdjustmentTable tadj = listed(note.ledcode, receivable, note.listed);
-        for (posting::AdjustmentRow& row : tadj)
-            row.amount = row.item == item ? total(note) : Decimal();
-        return notes::save_note(year, note, tadj).return_no;
+    const auto save = [&](const notes::Note& note, posting::ItemKey item) {
+        return save_note_against(year, note, item);
     };
     const posting::ItemKey bought{posting::ItemKind::purchase, purchase.key};
     const posting::ItemKey opening{posting::ItemKind::opening_balance, asha};
@@ -2314,13 +2333,7 @@ TEST(OneBalance, ADebitNoteSpreadOverItsPartysItemsPaysNothingOfThem) {
                                 .ref_no = "V-DN1",
                                 .amount = 100},
                                bought);
-    notes::Note to_asha{.mode = notes::Mode::ToParty,
-                        .credit = false,
-                        .ledcode = asha,
-                        .against = freight,
-                        .date = day("2025-06-20"),
-                        .ref_no = notes::proposed_reference(company.db(), false, 0),
-                        .amount = 50};
+    notes::Note to_asha = debit_note_to(company.db(), asha, freight, "2025-06-20", 50);
     to_asha.return_no = save(to_asha, opening);
 
     EXPECT_EQ(ledger::build_ledger(year, {veda}).closing_balance(), -400);
@@ -2383,32 +2396,11 @@ TEST(OneBalance, ANoteSavedAgainGivesBackOthersSettlementsByTheNoteAsItStood) {
     const int freight = books.expense("Freight");
     books.opening_balance(asha, 1000);
     const Year year = company.year();
-    // Saved as the note window saves it, with the whole note typed against one item of its list.
-    const auto save = [&](const notes::Note& note, posting::ItemKey item) {
-        posting::AdjustmentTable tadj;
-        posting::chk_adj(year, tadj, note.ledcode, note.listed);
-        posting::rcpt_adj(year, tadj, note.ledcode, note.listed);
-        for (posting::AdjustmentRow& row : tadj)
-            row.amount = row.item == item ? total(note) : Decimal();
-        return notes::save_note(year, note, tadj).return_no;
-    };
     const posting::ItemKey opening{posting::ItemKind::opening_balance, asha};
-    notes::Note first{.mode = notes::Mode::ToParty,
-                      .credit = false,
-                      .ledcode = asha,
-                      .against = freight,
-                      .date = day("2025-06-20"),
-                      .ref_no = notes::proposed_reference(company.db(), false, 0),
-                      .amount = 50};
-    first.return_no = save(first, opening);
-    const notes::Note second{.mode = notes::Mode::ToParty,
-                             .credit = false,
-                             .ledcode = asha,
-                             .against = freight,
-                             .date = day("2025-06-22"),
-                             .ref_no = notes::proposed_reference(company.db(), false, 0),
-                             .amount = 30};
-    save(second, {posting::ItemKind::note, first.return_no});
+    notes::Note first = debit_note_to(company.db(), asha, freight, "2025-06-20", 50);
+    first.return_no = save_note_against(year, first, opening);
+    save_note_against(year, debit_note_to(company.db(), asha, freight, "2025-06-22", 30),
+                      {posting::ItemKind::note, first.return_no});
     const auto paid_of_first = [&] {
         return company.db().value<Decimal>("SELECT adj_amt FROM return1 WHERE return_no = ?",
                                            {first.return_no});
@@ -2417,7 +2409,7 @@ TEST(OneBalance, ANoteSavedAgainGivesBackOthersSettlementsByTheNoteAsItStood) {
 
     first.listed = first.key();
     first.credit = true;
-    save(first, opening);
+    save_note_against(year, first, opening);
     EXPECT_EQ(paid_of_first(), 50);
     EXPECT_EQ(company.db().value<Decimal>("SELECT ob_paid FROM led_dbf WHERE ledcode = ?", {asha}), 50);
     EXPECT_EQ(ledger::build_ledger(year, {asha}).closing_balance(), 980);
