@@ -1,5 +1,9 @@
+// Links: admin
+#include "admin/next_year.h"
 #include "benchmarks/harness/bench.h"
 #include "db/groups.h"
+#include "db/schema.h"
+#include "ledger/build.h"
 #include "ledger/output/print_run.h"
 #include "platform/files.h"
 #include "platform/text_printing.h"
@@ -31,6 +35,39 @@ const bench::Case gst{"the combined GST ledger", {.times_r = 2.5}, [](bench::Run
                           const Year year = run.year();
                           run.measure([&] { ledger::build_ledger(year, ledger::GstLedger::All); });
                       }};
+
+/// The bank that most payments and receipts of the busy year go through.
+int busiest_bank(bench::Run& run) {
+    return run.db().value<int>(
+        "SELECT l.ledcode FROM led_dbf l JOIN draft d ON l.ledcode IN (d.paid_by, d.paid_to) WHERE l.org_group "
+        "IN (?, ?) GROUP BY l.ledcode ORDER BY COUNT(*) DESC, 1 LIMIT 1",
+        {db::group::bank, db::group::bank_overdraft});
+}
+
+const bench::Case reconciliation{"a bank's reconciliation", {.times_r = 2.5}, [](bench::Run& run) {
+                                     const Year year = run.year();
+                                     const int bank = busiest_bank(run);
+                                     run.measure(
+                                         [&] { ledger::build_ledger(year, {bank}, {.is_brs = true}); });
+                                 }};
+
+/// In the year after the busy one, which has the busy year's balances only, a reconciliation of its bank
+/// reads the busy year's books for what had not reached the bank by the new year's first day.
+const bench::Case reconciliation_with_the_year_before{
+    "a bank's reconciliation that reads the year before", {.times_r = 2.5}, [](bench::Run& run) {
+        const int ccode =
+            admin::create_next_year({run.server(), bench::base_name, bench::ccode, Side::A, true},
+                                    {.items = false, .balances = true, .stock = false})
+                .ccode;
+        db::Connection next(run.server(), db::company_database(bench::base_name, ccode));
+        const YearSettings settings = YearSettings::read(next);
+        const Year next_year{next, settings};
+        const int bank =
+            next.value<int>("SELECT ledcode FROM led_dbf WHERE l_y_code = ?", {busiest_bank(run)});
+        const std::vector<db::Connection*> years_before{&run.db()};
+        run.measure(
+            [&] { ledger::build_ledger(next_year, {bank}, {.is_brs = true, .years_before = years_before}); });
+    }};
 
 void print_all_customers(bench::Run& run) {
     const Year year = run.year();

@@ -2106,46 +2106,58 @@ Decimal reconciled_on(const ledger::Ledger& reconciled, QDate day) {
     return in_the_bank;
 }
 
-/// Each carried bank's reconciliation of the next year, which reads this year's books, opens at what this
-/// year's reconciliation holds on its last day, and differs from its ledger by the cheques that its list
-/// gives as not in the bank and the commission on the payments still out, of either year. Answers where it
-/// does not, a line each.
-std::string reconciled_apart(TestCompany& company, db::Connection& next) {
+/// Each carried bank's reconciliation of the next year, which reads this year's books, opens at its ledger's
+/// opening less what was on its way to the bank on the first day, which is what this year's ledger closed
+/// at beyond its reconciliation on the last day; and it differs from its ledger by the cheques that its list
+/// gives as not in the bank and the commission on the payments still out, of either year. Of the whole
+/// company the ledger opens where this year's closed, so the reconciliation opens at what this year's held
+/// on its last day; a branch's ledger opens with the account's whole balance, and its reconciliation takes
+/// only its own cheques out of it. Answers where it does not, a line each.
+std::string reconciled_apart(TestCompany& company, db::Connection& next, int branch = 0) {
     const Year year = company.year();
     const YearSettings settings = YearSettings::read(next);
     const Year next_year{next, settings};
     const std::vector<db::Connection*> years_before{&company.db()};
+    const std::string of_branch = branch == 0 ? "" : " of branch " + std::to_string(branch);
     std::string apart;
     for (
         const Carried& bank : next.all<Carried>(
             "SELECT l_y_code, ledcode, 0 AS opening FROM led_dbf WHERE org_group IN (?, ?) AND l_y_code <> 0 "
             "ORDER BY ledcode",
             {db::group::bank, db::group::bank_overdraft})) {
-        const Decimal at_the_years_end = reconciled_on(
-            ledger::build_ledger(year, {bank.l_y_code}, {.is_brs = true}), year.settings.period().to);
-        const ledger::Ledger reconciled =
-            ledger::build_ledger(next_year, {bank.ledcode}, {.is_brs = true, .years_before = years_before});
-        if (reconciled.r_op_bal() != at_the_years_end)
-            apart += std::to_string(bank.ledcode) + ": reconciliation opens at " +
-                     money(reconciled.r_op_bal()) + ", the year before's closes its last day at " +
-                     money(at_the_years_end) + "\n";
+        const Decimal at_the_years_end =
+            reconciled_on(ledger::build_ledger(year, {bank.l_y_code}, {.branch = branch, .is_brs = true}),
+                          year.settings.period().to);
+        const Decimal on_its_way =
+            ledger::build_ledger(year, {bank.l_y_code}, {.branch = branch}).closing_balance() -
+            at_the_years_end;
+        const ledger::Ledger next_ledger =
+            ledger::build_ledger(next_year, {bank.ledcode}, {.branch = branch});
+        const ledger::Ledger reconciled = ledger::build_ledger(
+            next_year, {bank.ledcode}, {.branch = branch, .is_brs = true, .years_before = years_before});
+        if (reconciled.r_op_bal() != next_ledger.r_op_bal() - on_its_way)
+            apart += std::to_string(bank.ledcode) + of_branch + ": reconciliation opens at " +
+                     money(reconciled.r_op_bal()) + ", its ledger at " + money(next_ledger.r_op_bal()) +
+                     ", the year before's closes its last day at " + money(at_the_years_end) + " with " +
+                     money(on_its_way) + " on its way\n";
         Decimal out;
         for (const ledger::UnclearedCheque& cheque :
-             ledger::not_in_brs(next_year, bank.ledcode, 0, years_before))
+             ledger::not_in_brs(next_year, bank.ledcode, branch, years_before))
             out += cheque.dr_amt - cheque.cr_amt;
         Decimal commission = next.value<Decimal>(
             "SELECT COALESCE(SUM(d.commission), 0) FROM draft d WHERE d.dd_nature = 'O' AND d.paid_by = ? AND "
-            "d.cash_bank IN ('Q', 'D') AND d.clear_date = '' AND d.dd_status <> 'X' AND d.date <> '' AND NOT " +
+            "d.cash_bank IN ('Q', 'D') AND d.clear_date = '' AND d.dd_status <> 'X' AND d.date <> '' AND ? IN "
+            "(0, d.br_code) AND NOT " +
                 posting::carried_draft(),
-            {bank.ledcode});
+            {bank.ledcode, branch});
         for (const ledger::EarlierCheque& cheque :
-             ledger::cheques_of_earlier_years(next_year, years_before, {bank.ledcode}, 0))
+             ledger::cheques_of_earlier_years(next_year, years_before, {bank.ledcode}, branch))
             if (!cheque.clear_date.isValid())
                 commission += cheque.amount - cheque.paid;
-        const Decimal ledger_closes = ledger::build_ledger(next_year, {bank.ledcode}).closing_balance();
+        const Decimal ledger_closes = next_ledger.closing_balance();
         const Decimal in_the_bank = reconciled_on(reconciled, QDate(9999, 12, 31));
         if (ledger_closes != in_the_bank + out - commission)
-            apart += std::to_string(bank.ledcode) + ": ledger closes at " + money(ledger_closes) +
+            apart += std::to_string(bank.ledcode) + of_branch + ": ledger closes at " + money(ledger_closes) +
                      ", its reconciliation at " + money(in_the_bank) + ", cheques not in the bank " +
                      money(out) + " with " + money(commission) + " of commission\n";
     }
@@ -2153,16 +2165,19 @@ std::string reconciled_apart(TestCompany& company, db::Connection& next) {
 }
 
 /// Every report of the next year agrees, and so do its running totals, with the returns, notes and payments
-/// that the carry brought over to be settled there; so does each bank's reconciliation across the two years.
-void expect_the_next_year_agrees(TestCompany& company) {
+/// that the carry brought over to be settled there; so does each bank's reconciliation across the two years,
+/// of the whole company and of each branch that `branches` names, whose reports are held too.
+void expect_the_next_year_agrees(TestCompany& company, const std::vector<int>& branches = {}) {
     db::Connection next = carry_with_documents(company);
     EXPECT_EQ(reconciled_apart(company, next), "");
+    for (const int branch : branches)
+        EXPECT_EQ(reconciled_apart(company, next, branch), "");
     const YearSettings settings = YearSettings::read(next);
     EXPECT_THAT(samples::ledger_faults(next), testing::IsEmpty());
     const samples::Figures kept = samples::stored_figures(next);
     stock::cor_bal(year_of(next, settings));
     EXPECT_THAT(samples::changed_figures(kept, samples::stored_figures(next)), testing::IsEmpty());
-    EXPECT_EQ(disagreements(year_of(next, settings)), "");
+    EXPECT_EQ(disagreements(year_of(next, settings), branches), "");
 }
 
 TEST_P(OneBalanceAfterRandomWork, TheNextYearsReportsAgreeWithTheDocumentsCarriedIntoIt) {
@@ -2181,6 +2196,12 @@ TEST_P(OneBalanceBeforeGst, TheNextYearsReportsAgreeWithTheDocumentsCarriedIntoI
     TestCompany company;
     work_at_random(company, GetParam(), /*before_gst=*/true);
     expect_the_next_year_agrees(company);
+}
+
+TEST_P(OneBalanceOnTwoBranches, TheNextYearsReportsOfEachBranchAgree) {
+    TestCompany company;
+    work_at_random(company, GetParam(), /*before_gst=*/false, /*branches=*/true);
+    expect_the_next_year_agrees(company, {1, 2});
 }
 
 /// Carried again after more work in the year before, which settles, changes and adds pending documents, the
