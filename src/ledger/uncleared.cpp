@@ -14,7 +14,8 @@
 namespace ledger {
 
 DB_ROW(UnclearedCheque, d_rec_no, date, descr, cheque, dr_amt, cr_amt)
-DB_ROW(EarlierCheque, d_rec_no, bank, date, clear_date, deposit, other, cheque, bank_name, amount, paid)
+DB_ROW(EarlierCheque, d_rec_no, bank, date, clear_date, deposit, other, cheque, bank_name, amount, paid,
+       stated, commission, cancelled)
 
 namespace {
 
@@ -34,10 +35,12 @@ const Direction directions[] = {
 /// alone that the books still charge for it.
 const Direction earlier_directions[] = {
     {"TRUE AS deposit, d.dd_no AS cheque, IF(d.dd_status = 'X', 0, d.amount) AS amount, "
-     "IF(d.dd_status = 'X', 0, d.amount) AS paid",
+     "IF(d.dd_status = 'X', 0, d.amount) AS paid, d.amount AS stated, 0 AS commission, d.dd_status = 'X' AS "
+     "cancelled",
      "d.paid_to", "d.paid_by"},
     {"FALSE AS deposit, d.cheque, IF(d.dd_status = 'X', 0, d.amount) + IF(d.dd_nature = 'O', d.commission, "
-     "0) AS amount, IF(d.dd_status = 'X', 0, d.amount) AS paid",
+     "0) AS amount, IF(d.dd_status = 'X', 0, d.amount) AS paid, d.amount AS stated, IF(d.dd_nature = 'O', "
+     "d.commission, 0) AS commission, d.dd_status = 'X' AS cancelled",
      "d.paid_by", "d.paid_to"},
 };
 

@@ -50,6 +50,9 @@ struct EarlierCheque {
     QString bank_name{};
     Decimal amount{}; ///< what the bank takes out for a payment, its commission within, or puts in
     Decimal paid{};   ///< the payee's part of a payment; a deposit's amount
+    Decimal stated{}; ///< the amount that the document states, of a cancelled one too
+    Decimal commission{};
+    bool cancelled = false;
 };
 
 /// The cheques and drafts of the years before `year` into or out of these banks of `year` (the books of

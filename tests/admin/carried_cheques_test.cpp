@@ -304,6 +304,51 @@ TEST_F(CarriedCheques, ACancelledChequesCommissionStandsOnItsDay) {
     EXPECT_EQ(listed(ledger::not_in_brs(new_year, next_bank, 0, options.years_before)), (Lines{}));
 }
 
+/// Every row, remarks among them, as "day particular amount", a remark's amount being 0.
+Lines every_row(const ledger::Ledger& built) {
+    Lines lines;
+    for (const ledger::Row& row : built.rows)
+        lines.push_back(row.date.toString("dd/MM").toStdString() + " " +
+                        row.particular.trimmed().toStdString() + " " + (row.db_amt - row.cr_amt).std_text());
+    return lines;
+}
+
+/// The rows that a reconciliation takes from the year before read as that year's own: a cheque lists its
+/// payee at what it states and its commission under it, and a cancelled one is marked so (it listed its payee
+/// at "Rs.0.00" and named no commission); a posting's name gives way to its date within the particulars'
+/// width of 45 (a customer's name of 39 kept its whole and cut the date to "Dt.31"). Cheque 122 pays Veda 200
+/// with 10 of commission and, cancelled, 100 with 5 on 25/03/2026, and clears on 08/04; a customer of a long
+/// name pays 120 by NEFT on 10/04, after the year.
+TEST_F(CarriedCheques, RowsOfTheYearBeforeReadAsInTheirOwnYear) {
+    const QString long_name = "SHREE SIDDHIVINAYAK MEDICAL AND GENERAL";
+    const int shree = books.customer(long_name);
+    books.payment(veda, "2026-03-25", "200")
+        .cheque(bank, "122")
+        .commission(10)
+        .set("clear_date", day("2026-04-08"))
+        .save();
+    books.cancel(books.payment(veda, "2026-03-25", "100")
+                     .cheque(bank, "122")
+                     .commission(5)
+                     .set("clear_date", day("2026-04-08"))
+                     .save());
+    books.receipt(shree, "2026-04-10", "120").cheque(bank, "N1").set("cash_bank", 'N').save();
+
+    db::Connection& next = carry_on();
+    const YearSettings settings = YearSettings::read(next);
+    const Year new_year{next, settings};
+    const ledger::Options options{.is_brs = true, .years_before = {&company.db()}};
+    const ledger::Ledger reconciliation =
+        ledger::build_ledger(new_year, {code_in(next, "State Bank")}, options);
+    EXPECT_EQ(every_row(reconciliation),
+              (Lines{"08/04 By Cheque No. 122 Dt.25/03/26 -210", "08/04 Veda,Rs.200.00 0",
+                     "08/04 BANK COMMISSION,Rs.10.00 0", "08/04 By Cheque No. 122 Dt.25/03/26 -5",
+                     "08/04 Veda,Rs.100.00 0", "08/04 BANK COMMISSION,Rs.5.00 (Can.) 0",
+                     "10/04 SHREE SIDDHIVINAYAK MEDICAL AND G Dt.31/03/26 120"}));
+    for (const ledger::Row& row : reconciliation.rows)
+        EXPECT_LE(row.particular.size(), ledger::particular_width) << row.particular.toStdString();
+}
+
 struct CarriedBank {
     int ledcode = 0;
     int l_y_code = 0; ///< its code in the year before

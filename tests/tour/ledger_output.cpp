@@ -1,5 +1,8 @@
 #include "db/connection.h"
+#include "db/transaction.h"
 #include "framework/fields.h"
+#include "samples/books.h"
+#include "samples/company/sample_company.h"
 #include "tour/fixture/tour.h"
 
 namespace {
@@ -52,6 +55,67 @@ TEST_F(LedgerOutputTour, BankReconciliation) {
         "SELECT ledname FROM led_dbf WHERE org_group = '11' ORDER BY ledcode LIMIT 1"));
     press("Enter F5");
     print_pages("ledger-print-reconciliation", [] {});
+}
+
+/// The reconciliation of a bank that reads the year before: a bill paid by card, a transfer from a customer
+/// and a contra that the year before dates after its last day stand on their own days, and so does the
+/// commission of a cancelled cheque of each year, one of them under a cheque that pays another too.
+TEST_F(LedgerOutputTour, BankReconciliationWithTheYearBefore) {
+    db::Connection& before = *session.make_public_conn(samples::sample_last_year);
+    const db::Transaction undone(session.db());
+    const db::Transaction undone_before(before);
+    const int bank = session.db().value<int>(
+        "SELECT ledcode FROM led_dbf WHERE org_group = '11' ORDER BY ledcode LIMIT 1");
+    const QString bank_name =
+        session.db().value<QString>("SELECT ledname FROM led_dbf WHERE ledcode = ?", {bank});
+    const int supplier = session.db().value<int>(
+        "SELECT ledcode FROM led_dbf WHERE TRIM(org_group) = '31' AND hidden <> 'Y' ORDER BY LENGTH(ledname) DESC, ledname LIMIT 1");
+    samples::Books now(session.db());
+    now.cancel(now.payment(supplier, "2026-12-20", "500").cheque(bank, "700101").commission(20).save());
+
+    samples::Books then(before);
+    const int old_bank = session.db().value<int>("SELECT l_y_code FROM led_dbf WHERE ledcode = ?", {bank});
+    const auto party_then = [&](const char* group) {
+        return before.value<int>("SELECT ledcode FROM led_dbf WHERE TRIM(org_group) = ? AND hidden <> 'Y' "
+                                 "ORDER BY LENGTH(ledname) DESC, ledname LIMIT 1",
+                                 {group});
+    };
+    const int customer_then = party_then("32");
+    const int supplier_then = party_then("31");
+    const int machine = then.card("Swipe Machine", old_bank);
+    then.sale(-1, "2026-04-09").line("Vat Syrup", 1, 250).card(machine, 250).cash(0).save();
+    then.receipt(customer_then, "2026-04-10", "1250").cheque(old_bank, "N1").set("cash_bank", 'N').save();
+    then.voucher("2026-04-11").credit(old_bank, 75).debit(then.control_account("cash_ac"), 75).save();
+    then.payment(supplier_then, "2026-03-25", "2000")
+        .cheque(old_bank, "500122")
+        .set("clear_date", QDate(2026, 4, 8))
+        .save();
+    then.cancel(then.payment(supplier_then, "2026-03-25", "100")
+                    .cheque(old_bank, "500122")
+                    .commission(5)
+                    .set("clear_date", QDate(2026, 4, 8))
+                    .save());
+
+    press("Esc");
+    open("BANK_RECON");
+    type(bank_name);
+    press("Enter");
+    shot("ledger-reconciliation-years-before");
+    press("F5 Home");
+    shot("ledger-reconciliation-years-before-detail");
+    press("PgDown PgDown PgDown");
+    shot("ledger-reconciliation-years-before-detail-later");
+    print_pages("ledger-print-reconciliation-years-before", [] {});
+    // The text printer's preview opens over the print options, which stay open after it.
+    press("Ctrl+P", [&] {
+        find<ui::OptionField>("OptPrintType").set_index(0);
+        find<ui::CheckField>("ChkPreview").setChecked(true);
+        on_dialog([&] {
+            shot("ledger-print-reconciliation-years-before-text");
+            save_previewed("ledger-print-reconciliation-years-before-text");
+        });
+        click("cmdOk");
+    });
 }
 
 TEST_F(LedgerOutputTour, ManyAccounts) {

@@ -16,11 +16,15 @@
 namespace ledger {
 namespace {
 
-/// A payee's remark under a cheque: its name and ",Rs." with the amount. A long name gives way, so that the
-/// amount is never the part that the particulars' width cuts off.
+/// A name and what must follow it whole: a long name gives way, so that what follows is never the part that
+/// the particulars' width cuts off.
+QString name_before(const QString& name, const QString& tail) {
+    return name.left(std::max<qsizetype>(particular_width - tail.size(), 0)) + tail;
+}
+
+/// A payee's remark under a cheque: its name and ",Rs." with the amount.
 QString with_amount(const QString& name, Decimal amount) {
-    const QString paid = ",Rs." + amount.text(2);
-    return name.left(std::max<qsizetype>(particular_width - paid.size(), 0)) + paid;
+    return name_before(name, ",Rs." + amount.text(2));
 }
 
 /// How the money went (`CASH_BANK`); a document may carry other letters.
@@ -268,8 +272,9 @@ void write_cheques_of_earlier_years(Build& build) {
         const QString key = cheque.copy == 0 ? QString() : draft_key(cheque.copy);
         const QString dated = " Dt." + cheque.date.toString("dd/MM/yy");
         if (cheque.as_posted) {
-            sheet.post({cheque.clear_date, cheque.other + dated, {}, TranType::None, DataType::Money},
-                       cheque.deposit ? DrCr::Dr : DrCr::Cr, cheque.amount);
+            sheet.post(
+                {cheque.clear_date, name_before(cheque.other, dated), {}, TranType::None, DataType::Money},
+                cheque.deposit ? DrCr::Dr : DrCr::Cr, cheque.amount);
         } else if (cheque.deposit) {
             const Line line{cheque.clear_date, cheque.other, key, TranType::Receipt};
             sheet.debit(line, cheque.amount);
@@ -278,8 +283,14 @@ void write_cheques_of_earlier_years(Build& build) {
         } else {
             const Line line{cheque.clear_date, labelled("By Cheque No. ", cheque.cheque) + dated, key,
                             TranType::Payment, DataType::Money};
+            // Under it the payee and the commission, as the cheque's own year lists them: a cancelled
+            // cheque at what it stated, marked so, its commission being all that the bank takes.
             sheet.credit(line, cheque.amount);
-            sheet.remark(line.below(with_amount(cheque.other, cheque.paid)));
+            sheet.remark(line.saying(with_amount(cheque.other, cheque.stated)));
+            if (!cheque.commission.is_zero())
+                sheet.remark(line.saying(with_amount(build.name(build.ac.bnk_com_ac), cheque.commission)));
+            if (QString& last = sheet.rows.back().particular; cheque.cancelled)
+                last = cut(trim_right(last) + " (Can.)", particular_width);
         }
     }
 }
