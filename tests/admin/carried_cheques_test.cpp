@@ -304,6 +304,70 @@ TEST_F(CarriedCheques, ACancelledChequesCommissionStandsOnItsDay) {
     EXPECT_EQ(listed(ledger::not_in_brs(new_year, next_bank, 0, options.years_before)), (Lines{}));
 }
 
+/// Each branch's reconciliation opens at its ledger less what of that branch was on its way to the bank, and
+/// a branch's ledger opens with the bank's whole balance. In 2025-26 branch 1 takes 10,000 from Asha (cleared
+/// 03/03/2026) and 120 by NEFT dated 10/04/2026, after the year; branch 2 pays Veda 500 by cheque 100
+/// (25/03, cleared 05/04) and 60 by cheque 99 (20/03, never cleared). The bank closes at 10,000 + 120 - 500 -
+/// 60 = 9,560, branch 1's ledger at 10,120 and branch 2's at -560; on 31/03 the bank held 10,000, all of it
+/// branch 1's. The next year every ledger of the bank opens at 9,560. Branch 1's reconciliation opens at
+/// 9,560 - (10,120 - 10,000) = 9,440, takes the 120 on 10/04 and closes at 9,560 with nothing listed; branch
+/// 2's opens at 9,560 - (-560 - 0) = 10,120, takes cheque 100 on 05/04 and closes at 9,620 with cheque 99
+/// listed: 9,620 - 60 = 9,560. The company's opens at 10,000 and closes at 9,620, with cheque 99 listed.
+TEST_F(CarriedCheques, EachBranchsReconciliationOpensAtItsLedgerLessWhatWasOnItsWay) {
+    books.receipt(asha, "2026-03-01", "10000")
+        .cheque(bank, "R0")
+        .set("clear_date", day("2026-03-03"))
+        .branch(1)
+        .save();
+    books.receipt(asha, "2026-04-10", "120").cheque(bank, "N1").set("cash_bank", 'N').branch(1).save();
+    books.payment(veda, "2026-03-25", "500")
+        .cheque(bank, "100")
+        .set("clear_date", day("2026-04-05"))
+        .branch(2)
+        .save();
+    books.payment(veda, "2026-03-20", "60").cheque(bank, "99").branch(2).save();
+    const Year year = company.year();
+    for (const auto& [branch, closes, on_31_03] :
+         {std::tuple{0, 9560, 10000}, {1, 10120, 10000}, {2, -560, 0}}) {
+        EXPECT_EQ(ledger::build_ledger(year, {bank}, {.branch = branch}).closing_balance(), Decimal(closes))
+            << "branch " << branch;
+        EXPECT_EQ(balance_on(ledger::build_ledger(year, {bank}, {.branch = branch, .is_brs = true}),
+                             day("2026-03-31")),
+                  Decimal(on_31_03))
+            << "branch " << branch;
+    }
+
+    db::Connection& next = carry_on();
+    const YearSettings settings = YearSettings::read(next);
+    const Year new_year{next, settings};
+    const int next_bank = code_in(next, "State Bank");
+    const std::vector<db::Connection*> years_before{&company.db()};
+    struct Case {
+        int branch;
+        int opens, closes;
+        Lines postings, listed;
+    };
+    for (const Case& want : std::initializer_list<Case>{
+             {0,
+              10000,
+              9620,
+              {"05/04 By Cheque No. 100 Dt.25/03/26 -500", "10/04 Asha Dt.31/03/26 120"},
+              {"20/03 Veda 99 0 60 -60"}},
+             {1, 9440, 9560, {"10/04 Asha Dt.31/03/26 120"}, {}},
+             {2, 10120, 9620, {"05/04 By Cheque No. 100 Dt.25/03/26 -500"}, {"20/03 Veda 99 0 60 -60"}}}) {
+        EXPECT_EQ(ledger::build_ledger(new_year, {next_bank}, {.branch = want.branch}).closing_balance(),
+                  Decimal(9560))
+            << "branch " << want.branch;
+        const ledger::Ledger reconciliation = ledger::build_ledger(
+            new_year, {next_bank}, {.branch = want.branch, .is_brs = true, .years_before = years_before});
+        EXPECT_EQ(reconciliation.r_op_bal(), Decimal(want.opens)) << "branch " << want.branch;
+        EXPECT_EQ(postings(reconciliation), want.postings) << "branch " << want.branch;
+        EXPECT_EQ(reconciliation.closing_balance(), Decimal(want.closes)) << "branch " << want.branch;
+        EXPECT_EQ(listed(ledger::not_in_brs(new_year, next_bank, want.branch, years_before)), want.listed)
+            << "branch " << want.branch;
+    }
+}
+
 /// Every row, remarks among them, as "day particular amount", a remark's amount being 0.
 Lines every_row(const ledger::Ledger& built) {
     Lines lines;
