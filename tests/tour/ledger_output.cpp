@@ -101,6 +101,9 @@ TEST_F(LedgerOutputTour, BankReconciliationWithTheYearBefore) {
     type(bank_name);
     press("Enter");
     shot("ledger-reconciliation-years-before");
+    press("F8");
+    shot("ledger-reconciliation-years-before-uncleared");
+    press("Esc");
     press("F5 Home");
     shot("ledger-reconciliation-years-before-detail");
     press("PgDown PgDown PgDown");
