@@ -90,15 +90,21 @@ void get_data(Build& build, const Progress& progress, Source left_out = nullptr)
     }
 }
 
-/// A ledger without accounts. The months of a bank reconciliation run to the last day on which anything
-/// cleared, in this year's books or in those of the years before.
-Ledger blank_ledger(const Build& build) {
+/// The last day of a ledger's months: the year's, and in a bank reconciliation the last day on which anything
+/// cleared, in this year's books or in those of the years before (`enter` takes them on to its last row).
+QDate months_to(const Build& build) {
     constexpr char last_cleared[] = "SELECT GREATEST(IFNULL((SELECT MAX(sec_date) FROM vouchar), ''), "
                                     "IFNULL((SELECT MAX(clear_date) FROM draft), ''))";
-    QDate last = build.options.is_brs ? build.db.value<QDate>(last_cleared) : build.period.to;
-    if (build.options.is_brs)
-        for (db::Connection* earlier : build.options.years_before)
-            last = std::max(last, earlier->value<QDate>(last_cleared));
+    if (!build.options.is_brs)
+        return build.period.to;
+    QDate last = build.db.value<QDate>(last_cleared);
+    for (db::Connection* earlier : build.options.years_before)
+        last = std::max(last, earlier->value<QDate>(last_cleared));
+    return last;
+}
+
+/// A ledger without accounts, its months running to `last`.
+Ledger blank_ledger(const Build& build, QDate last) {
     return {.year = build.period,
             .months = create_tmon(build.period.from, last),
             .of_one_series = build.options.series != 0};
@@ -136,9 +142,10 @@ bool of_carried_kind(const Row& row, const std::set<QString>& counted) {
 /// return or a note that it did not copy) counts in the opening balance, as the trial balance and the
 /// running totals count it. A return beside a bill stands in its party's ledger under the bill's key. A row
 /// dated after the year's last day stands on that day, where the trial balance of the year counts it; in a
-/// reconciliation (`by_clearing`) rows stand on the days the bank cleared them, which may be later.
-Ledger enter(Ledger ledger, std::span<const Sheet> sheets, const std::set<QString>& counted,
-             bool by_clearing) {
+/// reconciliation (`by_clearing`) rows stand on the days the bank cleared them, which may be later. The
+/// ledger's months run to `months_to`.
+Ledger enter(Ledger ledger, std::span<const Sheet> sheets, const std::set<QString>& counted, bool by_clearing,
+             QDate months_to) {
     Decimal undated_opening;
     for (int msno = 0; const Sheet& sheet : sheets) {
         Decimal before_the_year;
@@ -160,6 +167,15 @@ Ledger enter(Ledger ledger, std::span<const Sheet> sheets, const std::set<QStrin
         }
         msno += sheet.msno();
         ledger.values_purchases = ledger.values_purchases || sheet.values_purchases;
+    }
+    // A posting that no bank clears (a transfer, a card, a contra) stands in a reconciliation on its own day,
+    // which may come after the last clearing: the months go on to it, so that they hold every row.
+    if (by_clearing) {
+        QDate last_row;
+        for (const Row& row : ledger.rows)
+            last_row = std::max(last_row, row.date);
+        if (last_row > months_to)
+            ledger.months = create_tmon(ledger.year.from, last_row);
     }
     // A sheet of no one account (the combined tax ledger's own rows) opens with the first account.
     if (!undated_opening.is_zero()) {
@@ -187,7 +203,9 @@ Ledger build_ledger(const Year& year, const std::vector<int>& accounts, const Op
     const db::Snapshot snapshot(year.db);
     Build build(year, options, accounts);
     get_data(build, progress);
-    return enter(blank_ledger(build), build.sheets, counted_before_the_year(build), options.is_brs);
+    const QDate last = months_to(build);
+    return enter(blank_ledger(build, last), build.sheets, counted_before_the_year(build), options.is_brs,
+                 last);
 }
 
 Ledger build_ledger(const Year& year, GstLedger which, const Options& options, const Progress& progress) {
@@ -203,7 +221,8 @@ Ledger build_ledger(const Year& year, GstLedger which, const Options& options, c
     }
     get_data(build, progress, tax_rate_data);
     std::ranges::move(build.sheets, std::back_inserter(sheets));
-    return enter(blank_ledger(build), sheets, counted_before_the_year(build), options.is_brs);
+    const QDate last = months_to(build);
+    return enter(blank_ledger(build, last), sheets, counted_before_the_year(build), options.is_brs, last);
 }
 
 void each_ledger(const Year& year, const std::vector<int>& accounts, const Options& options,
@@ -212,13 +231,14 @@ void each_ledger(const Year& year, const std::vector<int>& accounts, const Optio
     std::optional<db::Snapshot> snapshot(year.db);
     Build build(year, options, accounts);
     get_data(build, progress);
-    const Ledger blank = blank_ledger(build);
+    const QDate last = months_to(build);
+    const Ledger blank = blank_ledger(build, last);
     const std::set<QString> counted = counted_before_the_year(build);
     snapshot.reset();
 
     for (std::size_t place = 0; place < accounts.size(); ++place) {
         const Sheet* sheet = build.sheet(accounts[place]);
-        Ledger ledger = enter(blank, std::span(sheet, sheet ? 1 : 0), counted, options.is_brs);
+        Ledger ledger = enter(blank, std::span(sheet, sheet ? 1 : 0), counted, options.is_brs, last);
         visit(place, ledger);
     }
 }

@@ -309,6 +309,23 @@ TEST_F(PartyRows, AReconciliationTakesChequesOnTheDayTheyClear) {
     EXPECT_EQ(april.mon_name + april.ad_mon_nm + april.bal_amt.text(), "April,26(1-3)80");
 }
 
+/// A transfer stands in a reconciliation on its own day, and the months go on to its day when nothing cleared
+/// as late: a NEFT receipt of 30 on 10/05 alone gives the months to May (1-10) at 30 (before: the opening row
+/// alone, as nothing had cleared); with a cheque of 10 cleared on 05/04 beside it, to May (1-10) at 40
+/// (before: to April (1-5) at 10, and May's 30 in no month).
+TEST_F(PartyRows, AReconciliationsMonthsRunToItsLastRow) {
+    options.is_brs = true;
+    const auto last_month = [&] {
+        const std::vector<MonthRow> months = built({bank}).months;
+        const MonthRow& last = months.at(months.size() - 3);
+        return last.mon_name + last.ad_mon_nm + " " + last.bal_amt.text();
+    };
+    books.receipt(asha, "2025-05-10", 30).cheque(bank, "").set("cash_bank", 'N').save();
+    EXPECT_EQ(last_month(), "May(1-10) 30");
+    books.receipt(asha, "2025-04-02", 10).cheque(bank, "").set("clear_date", day("2025-04-05")).save();
+    EXPECT_EQ(last_month(), "May(1-10) 40");
+}
+
 TEST_F(PartyRows, AdjustedBillsAreListedOnAsManyLinesAsTheyNeed) {
     const auto opening = books.opening_bill(asha, "OLD/99", "2025-03-01", 10);
     const auto bill = sale(asha, "2025-04-10", 10).save();
