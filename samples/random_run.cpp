@@ -67,6 +67,15 @@ struct MadeBatch {
 };
 DB_ROW(MadeBatch, p_rec_no, item_code, moved, packs)
 
+/// A sale line that goods may be taken back from.
+struct SoldLine {
+    int s_rec_no = 0;
+    int item_code = 0;
+    Decimal quantity, rate;
+    QString casesize;
+};
+DB_ROW(SoldLine, s_rec_no, item_code, quantity, rate, casesize)
+
 /// A purchase that a voucher is to book.
 struct Booked {
     int ledcode = 0;
@@ -86,6 +95,7 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       mode_dice_(seed + 241183), other_voucher_dice_(seed + 263167), settle_dice_(seed + 287117),
       debit_spread_dice_(seed + 305471), stock_work_dice_(seed + 240007), moved_goods_dice_(seed + 300007),
       strip_size_dice_(seed + 299993), supplier_receipt_dice_(seed + 301303), bill_split_dice_(seed + 317711),
+      packed_anew_dice_(seed + 327673), header_mark_dice_(seed + 337919),
       year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
@@ -127,6 +137,8 @@ std::string RandomRun::step() {
         return draw_on_moved_goods();
     if (strip_sizes_ && !documents_.empty() && strip_size_dice_.chance(2))
         return give_another_strip_size();
+    if (packed_anew_ && !documents_.empty() && packed_anew_dice_.chance(3))
+        return pack_an_item_anew();
     const int throw_of_dice = dice_.between(1, 100);
     if (documents_.empty() || throw_of_dice <= 45)
         return save_new();
@@ -340,6 +352,39 @@ std::string RandomRun::draw_on_moved_goods() {
                                 .save();
     return "converted " + std::to_string(quantity) + " of moved batch " + std::to_string(batch.p_rec_no) +
            " in conversion " + std::to_string(converted.key);
+}
+
+std::string RandomRun::pack_an_item_anew() {
+    const int item = packed_anew_dice_.one_of(items_);
+    constexpr std::array sizes{"", "10", "20", "6/1", "12"};
+    const char* size = packed_anew_dice_.one_of(sizes);
+    db_.update("product1", {{"casesize", size}}, "item_code = ?", {item});
+    return "packed item " + std::to_string(item) + " in cases of \"" + size + "\"";
+}
+
+void RandomRun::take_back_from_a_sale(Entry& entry, int party, QDate date) {
+    if (!packed_anew_ || entry.is_retail_bill() || !packed_anew_dice_.chance(40))
+        return;
+    // A line of the party's that went out of batches in packs, on a bill that took goods out.
+    const auto lines = db_.all<SoldLine>(
+        "SELECT l.s_rec_no, l.item_code, l.quantity, ROUND(l.sale_price / l.quantity, 2) AS rate, l.casesize "
+        "FROM c_order1 l JOIN c_order s ON "
+        "s.order_no = l.order_no WHERE s.ledcode = ? AND s.date <= ? AND s.bil_status <> 'X' AND "
+        "COALESCE(s.sale_type, '') NOT IN ('R', 'C', 'J', 'B') AND l.not_ef_stk <> 'Y' AND l.quantity >= 1 "
+        "AND EXISTS (SELECT 1 FROM c_order3 c3 WHERE c3.rec_type = 'S' AND c3.s_rec_no = l.s_rec_no AND "
+        "c3.p_rec_no <> 0) ORDER BY l.s_rec_no",
+        {party, date});
+    if (lines.empty())
+        return;
+    const SoldLine& sold = packed_anew_dice_.one_of(lines);
+    const int quantity = packed_anew_dice_.between(1, sold.quantity.floor().to_int());
+    if (vat_era_)
+        entry.line(sold.item_code, quantity, sold.rate, Vat{"5"});
+    else
+        entry.line(sold.item_code, quantity, sold.rate, Gst{12});
+    entry.set_line("sp_rec_no", sold.s_rec_no)
+        .set_line("ccode", db_.value<int>("SELECT ccode FROM compinfo"))
+        .set_line("casesize", sold.casesize);
 }
 
 void RandomRun::redate_booking(int voucher, QDate purchased, int supplier, int till) {
@@ -649,6 +694,8 @@ Entry RandomRun::composed(const Kept& document) {
                            kind == Kind::SelfBreakage;
     if (stock_work_ && goes_back && stock_work_dice_.chance(8))
         entry.no_stock_anywhere();
+    else if (header_marks_ && goes_back && header_mark_dice_.chance(10))
+        entry.no_stock_on_the_header();
     return entry;
 }
 
@@ -785,6 +832,7 @@ Entry RandomRun::compose(const Kept& document) {
     case Kind::OpeningStock: return with_lines(books_.opening_stock(), kind);
     case Kind::SaleReturn: {
         Entry back = with_lines(books_.sale_return(party, date), kind);
+        take_back_from_a_sale(back, party, date);
         with_central_tax(back, party);
         return with_settlement(with_returned_tcs(std::move(back)), party);
     }

@@ -1,6 +1,7 @@
 #include "samples/writer.h"
 
 #include "posting/adjustment/adjustment.h"
+#include "session/codes.h"
 
 #include <algorithm>
 #include <array>
@@ -57,7 +58,8 @@ void undo_broken_stock(Store& store, int return_no) {
             "SELECT r.salepur, r.retail, l.item_code, l.boxsize, l.quantity, IF(l.deal = '', l.free, '') AS free, "
             "l.case_qnt "
             "FROM return1 r JOIN return2 l USING (return_no) "
-            "WHERE return_no = ? AND l.salepur = 'B' AND l.not_ef_stk <> 'Y' AND r.status <> 'X'",
+            "WHERE return_no = ? AND l.salepur = 'B' AND NOT " +
+                moves_no_stock("r", "l") + " AND r.status <> 'X'",
             {return_no})) {
         const auto rule = std::ranges::find(return_rules, line.salepur, &ReturnRule::salepur);
         const int box = std::max(line.boxsize, 1);
