@@ -5,6 +5,19 @@
 
 namespace samples {
 
+/// A sale line that goods may be taken back from.
+struct SoldLine {
+    int s_rec_no = 0;
+    int item_code = 0;
+    int ledcode = 0;
+    QDate date;
+    int br_code = 0;
+    Decimal quantity, rate;
+    QString casesize;
+    /// It drew on a batch packed in cases of another size than its own.
+    bool packed_apart = false;
+};
+
 /// Seeded random work on a few accounts and items: saves, edits, cancellations and deletes of every kind of
 /// document, with awkward terms. After any step `stock_faults` and `ledger_faults` must find nothing.
 class RandomRun {
@@ -194,8 +207,13 @@ private:
     std::string cancel_goods_sent_back();
     /// One of the draws that `move_moved_goods` asks for.
     std::string draw_on_moved_goods();
-    /// Gives an item cases of another size, as the item window does.
+    /// Gives an item cases of another size, as the item window does; or takes goods back from a sale line on
+    /// a return of their own; or moves goods of a batch packed otherwise than its item is now.
     std::string pack_an_item_anew();
+    /// The sale lines of `party` (0: of anyone) up to `by` that goods may be taken back from.
+    std::vector<SoldLine> sold_lines(int party, QDate by);
+    /// Adds a line that takes some goods of `sold` back, as the return window's sale history does.
+    void take_back(Entry& entry, const SoldLine& sold);
     /// Adds to a sale return a line that takes goods back from one of the party's sale lines, now and then.
     void take_back_from_a_sale(Entry& entry, int party, QDate date);
     /// Dates some lines of a voucher that books a purchase of `purchased` away from it: all before, all

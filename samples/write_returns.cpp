@@ -206,6 +206,10 @@ int Writer::take_back(const Valued& valued) {
                                 {"br_code", document_.branch}},
                                document_.billed);
     Fields batch = batch_columns(valued, pno, 'G').set("wh_sl_rate", valued.line.rate);
+    // The goods come back packed as their line is, which may be as the sale that they left was.
+    if (std::ranges::any_of(valued.line.overrides.columns(),
+                            [](const db::Assignment& column) { return column.column == "casesize"; }))
+        batch.set("casesize", valued.line.overrides.text("casesize"));
     // A retail line's whole boxes come back beside its loose units, and another line keeps its fixed cases,
     // as the return screens keep them. A return inside a retail bill is in loose units, as its bill is.
     const Decimal cases = valued.line.overrides.number("case_qnt");

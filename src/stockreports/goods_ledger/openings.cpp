@@ -8,6 +8,7 @@
 #include "stockreports/goods_ledger/filter.h"
 #include "stockreports/goods_ledger/sources.h"
 
+#include <functional>
 #include <map>
 #include <unordered_map>
 #include <unordered_set>
@@ -186,12 +187,12 @@ DB_ROW(SourceDraw, taken_back, p_rec_no, quantity)
 /// opening counts them where they were sold from: each batch that the returned sale line drew on takes its
 /// share by what it gave. Goods whose sale names no batch of the statement stay as they were kept. Their row
 /// counts them in the cases of the return line, which the batch they came back as keeps, where the batch
-/// they were sold from may be packed otherwise; gives what counting each share so adds to the opening of
-/// the batch it went to, in the run's unit.
-std::unordered_map<int, Decimal> return_taken_back(const Year& year, const Request& request,
-                                                   std::vector<stock::BatchRow>& batches,
-                                                   const std::unordered_map<int, LineTerms>& terms) {
-    std::unordered_map<int, Decimal> added;
+/// they were sold from may be packed otherwise; `added`, what the rows of each batch add to its opening in
+/// the run's unit, gains what counting each share so adds, and what the rows of goods taken back add goes
+/// with their goods.
+void return_taken_back(const Year& year, const Request& request, std::vector<stock::BatchRow>& batches,
+                       const std::unordered_map<int, LineTerms>& terms,
+                       std::unordered_map<int, Decimal>& added) {
     const Units units = Units::of(request);
     std::vector<int> taken_back;
     for (const stock::BatchRow& batch : batches)
@@ -199,7 +200,7 @@ std::unordered_map<int, Decimal> return_taken_back(const Year& year, const Reque
             found != terms.end() && found->second.rec_type == taken_back_batch)
             taken_back.push_back(batch.p_rec_no);
     if (taken_back.empty())
-        return added;
+        return;
     std::unordered_map<int, std::size_t> at;
     for (std::size_t i = 0; i < batches.size(); ++i)
         at.emplace(batches[i].p_rec_no, i);
@@ -213,31 +214,48 @@ std::unordered_map<int, Decimal> return_taken_back(const Year& year, const Reque
              {db::list(taken_back), year.settings.inf.ccode}))
         if (at.contains(draw.p_rec_no) && draw.p_rec_no != draw.taken_back)
             sources[draw.taken_back].push_back(draw);
+    std::unordered_map<int, Decimal> all_drawn;
+    for (const auto& [key, draws] : sources)
+        for (const SourceDraw& draw : draws)
+            all_drawn[key] += draw.quantity;
+    std::erase_if(all_drawn, [](const auto& drawn) { return drawn.second <= 0; });
+    // Goods taken back may be sold again and brought back once more: they then go on to where those came
+    // from, so that every share ends in a batch that stays.
+    const std::function<void(int, Decimal, int, std::map<int, Decimal>&)> ends =
+        [&](int key, Decimal share, int depth, std::map<int, Decimal>& found) {
+            for (const SourceDraw& draw : sources.at(key)) {
+                const Decimal part = share * draw.quantity / all_drawn.at(key);
+                if (all_drawn.contains(draw.p_rec_no) && depth < 20)
+                    ends(draw.p_rec_no, part, depth + 1, found);
+                else
+                    found[draw.p_rec_no] += part;
+            }
+        };
     std::unordered_set<int> moved;
     for (const auto& [key, draws] : sources) {
-        stock::BatchRow& kept = batches[at.at(key)];
-        Decimal all_drawn;
-        for (const SourceDraw& draw : draws)
-            all_drawn += draw.quantity;
-        if (all_drawn <= 0)
+        if (!all_drawn.contains(key))
             continue;
+        const stock::BatchRow& kept = batches[at.at(key)];
         const LineTerms& returned = terms.at(key);
-        for (const SourceDraw& draw : draws) {
-            stock::BatchRow& source = batches[at.at(draw.p_rec_no)];
-            const Decimal packs = kept.op_qnt * draw.quantity / all_drawn;
+        std::map<int, Decimal> found;
+        ends(key, Decimal{1}, 0, found);
+        const auto own = added.find(key);
+        const Decimal added_by_rows = own == added.end() ? Decimal{} : own->second;
+        for (const auto& [to, share] : found) {
+            added[to] += added_by_rows * share;
+            stock::BatchRow& source = batches[at.at(to)];
+            const Decimal packs = kept.op_qnt * share;
             source.op_qnt += packs;
-            source.op_qnt2 += kept.op_qnt2 * draw.quantity / all_drawn;
-            source.cl_qnt += kept.cl_qnt * draw.quantity / all_drawn;
-            source.sl_qnt += kept.sl_qnt * draw.quantity / all_drawn;
-            if (const auto sold = terms.find(draw.p_rec_no); sold != terms.end() && !units.reads_case_qnt())
-                added[draw.p_rec_no] +=
-                    units.convert_unfixed(packs, returned.casesize, returned.casesize3) -
-                    units.convert_unfixed(packs, sold->second.casesize, sold->second.casesize3);
+            source.op_qnt2 += kept.op_qnt2 * share;
+            source.cl_qnt += kept.cl_qnt * share;
+            source.sl_qnt += kept.sl_qnt * share;
+            if (const auto sold = terms.find(to); sold != terms.end() && !units.reads_case_qnt())
+                added[to] += units.convert_unfixed(packs, returned.casesize, returned.casesize3) -
+                             units.convert_unfixed(packs, sold->second.casesize, sold->second.casesize3);
         }
         moved.insert(key);
     }
     std::erase_if(batches, [&](const stock::BatchRow& batch) { return moved.contains(batch.p_rec_no); });
-    return added;
 }
 
 /// What a sale return brought back into a batch that its sale drew on, with the sizes of the return line
@@ -470,12 +488,11 @@ std::vector<Movement> get_batchwise_os(const Year& year, const Request& request,
     count_shortages_as_the_rows(request, options.period, batches, terms);
     take_off_conversions_in_cases(year, request, options.period.from, batches);
     count_taken_back_in_cases(year, request, options.period.from, batches, terms);
-    const auto back_in_own_cases = return_taken_back(year, request, batches, terms);
+    // Drawn on the batches as they were kept, goods taken back among them, whose rows then go with them.
+    auto in_own_cases = sales_in_their_own_cases(year, request, options.period.from, batches);
+    return_taken_back(year, request, batches, terms, in_own_cases);
     std::erase_if(batches, [&](const stock::BatchRow& batch) { return !meets(batch, filter); });
     const Units units = Units::of(request);
-    auto in_own_cases = sales_in_their_own_cases(year, request, options.period.from, batches);
-    for (const auto& [key, cases] : back_in_own_cases)
-        in_own_cases[key] += cases;
 
     std::map<GroupKey, Movement> groups;
     std::vector<GroupKey> order;

@@ -830,6 +830,57 @@ TEST_F(Openings, GoodsBroughtBackIntoABatchOfOtherCasesOpenAsTheirRowCountsThem)
     }
 }
 
+/// Goods taken back that are sold again and brought back once more go on to the batch that they first left:
+/// 100 bought, 10 sold, 4 of them brought back and sold again, and 2 of those brought back. From 01/05 the
+/// ledger opens at 92, the balance of its rows (it opened at 90: the last 2 went to the goods taken back
+/// first, which had gone on to the batch already).
+TEST_F(Openings, GoodsBroughtBackTwiceGoBackToTheBatchTheyFirstLeft) {
+    const int ccode = company.year().settings.inf.ccode;
+    const int batch = buy(zinc, "2025-04-02", 100, 20);
+    const int first = books.sale(party, "2025-04-05").line(zinc, 10, 30).from(batch).save().lines[0];
+    books.sale_return(party, "2025-04-08")
+        .line(zinc, 4, 30)
+        .set_line("sp_rec_no", first)
+        .set_line("ccode", ccode)
+        .save();
+    const int kept = company.db().value<int>("SELECT p_rec_no FROM return2 WHERE sp_rec_no = ?", {first});
+    const int again = books.sale(party, "2025-04-10").line(zinc, 4, 30).from(kept).save().lines[0];
+    books.sale_return(party, "2025-04-12")
+        .line(zinc, 2, 30)
+        .set_line("sp_rec_no", again)
+        .set_line("ccode", ccode)
+        .save();
+
+    const Ends run = ends({.code = zinc}, may);
+    EXPECT_EQ(run.opening, 92);
+    EXPECT_EQ(run.closing, 92);
+    EXPECT_EQ(run.whole_closing, 92);
+}
+
+/// A sale from goods taken back counts in its own line's cases, as its row does, when those goods open in
+/// the batch they first left: 100 packs bought in cases of 10; in cases of 20, 20 sold and 10 of them brought
+/// back; in cases of 5, 5 of those sold again. The rows count 10 − 1 + 0.5 − 1 = 8.5 cases: from 01/05 the
+/// secondary unit opens at 8.5 (it opened at 9.25, the last sale counted in the cases of the return).
+TEST_F(Openings, ASaleOfGoodsTakenBackCountsInItsOwnCasesWhereTheyOpen) {
+    company.db().exec("UPDATE product1 SET casesize = '10' WHERE item_code = ?", {zinc});
+    const int batch = buy(zinc, "2025-04-02", 100, 20);
+    company.db().exec("UPDATE product1 SET casesize = '20' WHERE item_code = ?", {zinc});
+    const int sold = books.sale(party, "2025-04-05").line(zinc, 20, 30).from(batch).save().lines[0];
+    books.sale_return(party, "2025-04-08")
+        .line(zinc, 10, 30)
+        .set_line("sp_rec_no", sold)
+        .set_line("ccode", company.year().settings.inf.ccode)
+        .save();
+    const int kept = company.db().value<int>("SELECT p_rec_no FROM return2 WHERE sp_rec_no = ?", {sold});
+    company.db().exec("UPDATE product1 SET casesize = '5' WHERE item_code = ?", {zinc});
+    books.sale(party, "2025-04-10").line(zinc, 5, 30).from(kept).save();
+
+    const Ends run = ends({.code = zinc, .unit = QuantityOn::Secondary}, may);
+    EXPECT_EQ(run.opening, Decimal("8.5"));
+    EXPECT_EQ(run.closing, Decimal("8.5"));
+    EXPECT_EQ(run.whole_closing, Decimal("8.5"));
+}
+
 /// On "Fixed on Secondary Unit" a godown move between batches of other cases counts nothing, as its row: 100
 /// packs carried as 10 fixed cases of 10, the item then packed in cases of 20; 20 packs moved to a depot in
 /// April, and 10 of them sold there as 1 fixed case. The rows count 10 cases in and 1 out: from 01/05 the
