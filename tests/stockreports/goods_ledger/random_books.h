@@ -79,8 +79,11 @@ inline void write_random_books(TestCompany& company, unsigned seed, const BookOp
     run.send_back_broken_goods();
     run.vary_stock_work();
     run.correct_strip_sizes();
-    if (wanted.on_branches)
+    if (wanted.on_branches) {
+        // A company that keeps branches says so, and its expiry list's write-offs then name theirs.
+        db.exec("UPDATE ac_dbf SET ask_branch = 'Y'");
         run.put_on_two_branches();
+    }
     if (wanted.before_gst)
         run.make_vat_era();
     if (wanted.merged_apart)
