@@ -55,6 +55,14 @@ Entry& Entry::no_stock_anywhere() {
     return set("not_ef_stk", 'Y');
 }
 
+Entry& Entry::no_stock_on_the_header() {
+    for (Line& line : document_.lines) {
+        line.moves_stock = false;
+        line.overrides.set("not_ef_stk", "");
+    }
+    return set("not_ef_stk", 'Y');
+}
+
 Entry& Entry::set_line(std::string_view column, db::Value value) {
     Fields& overrides =
         document_.postings.empty() ? last_line().overrides : document_.postings.back().overrides;

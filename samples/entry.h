@@ -68,6 +68,9 @@ public:
     Entry& no_stock() { return with(last_line().moves_stock, false); }
     /// The whole document has no stock effect: its header is marked so, and so is every line typed so far.
     Entry& no_stock_anywhere();
+    /// A return whose header alone says that it moves no stock, its lines unmarked, as another program
+    /// may write one: none of its lines moves stock.
+    Entry& no_stock_on_the_header();
     /// The line is not sold or bought but returned, and deducted on this bill (SALEPUR J or K).
     Entry& returned() { return with(last_line().returned, true); }
     /// The goods of a returned line are broken.

@@ -67,6 +67,15 @@ struct MadeBatch {
 };
 DB_ROW(MadeBatch, p_rec_no, item_code, moved, packs)
 
+/// A batch in stock, and the day its goods came.
+struct HeldBatch {
+    int p_rec_no = 0;
+    int item_code = 0;
+    int packs = 0;
+    QDate arrived;
+};
+DB_ROW(HeldBatch, p_rec_no, item_code, packs, arrived)
+
 /// A purchase that a voucher is to book.
 struct Booked {
     int ledcode = 0;
@@ -78,6 +87,8 @@ DB_ROW(Booked, ledcode, invrcvdt, owed, invval, cash)
 
 } // namespace
 
+DB_ROW(SoldLine, s_rec_no, item_code, ledcode, date, br_code, quantity, rate, casesize, packed_apart)
+
 RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
     : db_(db), reach_(reach), books_(db), dice_(seed), cash_dice_(seed + 7919), posting_dice_(seed + 104729),
       shape_dice_(seed + 155921), date_dice_(seed + 181081), branch_dice_(seed + 130363),
@@ -86,6 +97,7 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       mode_dice_(seed + 241183), other_voucher_dice_(seed + 263167), settle_dice_(seed + 287117),
       debit_spread_dice_(seed + 305471), stock_work_dice_(seed + 240007), moved_goods_dice_(seed + 300007),
       strip_size_dice_(seed + 299993), supplier_receipt_dice_(seed + 301303), bill_split_dice_(seed + 317711),
+      packed_anew_dice_(seed + 327673), header_mark_dice_(seed + 337919),
       year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
@@ -127,6 +139,8 @@ std::string RandomRun::step() {
         return draw_on_moved_goods();
     if (strip_sizes_ && !documents_.empty() && strip_size_dice_.chance(2))
         return give_another_strip_size();
+    if (packed_anew_ && !documents_.empty() && packed_anew_dice_.chance(3))
+        return pack_an_item_anew();
     const int throw_of_dice = dice_.between(1, 100);
     if (documents_.empty() || throw_of_dice <= 45)
         return save_new();
@@ -340,6 +354,92 @@ std::string RandomRun::draw_on_moved_goods() {
                                 .save();
     return "converted " + std::to_string(quantity) + " of moved batch " + std::to_string(batch.p_rec_no) +
            " in conversion " + std::to_string(converted.key);
+}
+
+std::string RandomRun::pack_an_item_anew() {
+    const int throw_of_dice = packed_anew_dice_.between(1, 100);
+    if (throw_of_dice <= 35) {
+        const int item = packed_anew_dice_.one_of(items_);
+        constexpr std::array sizes{"", "10", "20", "6/1", "12"};
+        const char* size = packed_anew_dice_.one_of(sizes);
+        db_.update("product1", {{"casesize", size}}, "item_code = ?", {item});
+        return "packed item " + std::to_string(item) + " in cases of \"" + size + "\"";
+    }
+    if (throw_of_dice <= 70) {
+        // A return of its own from one of the sale lines, most often one that left a batch packed otherwise.
+        const auto lines = sold_lines(0, year_start_.addYears(1));
+        std::vector<SoldLine> apart;
+        std::ranges::copy_if(lines, std::back_inserter(apart), &SoldLine::packed_apart);
+        if (lines.empty())
+            return "took nothing back from a sale";
+        const SoldLine& sold =
+            packed_anew_dice_.one_of(!apart.empty() && packed_anew_dice_.chance(70) ? apart : lines);
+        const QDate year_end = year_start_.addYears(1).addDays(-1);
+        Entry back = books_.sale_return(
+            sold.ledcode, std::min(year_end, sold.date.addDays(packed_anew_dice_.between(0, 30))));
+        if (sold.br_code != 0)
+            back.branch(sold.br_code);
+        take_back(back, sold);
+        return "took back goods of sale line " + std::to_string(sold.s_rec_no) + " in return " +
+               std::to_string(back.save().key);
+    }
+    // Goods moved out of a batch packed otherwise than its item now is, into a batch packed as the item.
+    const auto batches = db_.all<HeldBatch>(
+        "SELECT p1.p_rec_no, p1.item_code, FLOOR(p1.stock) AS packs, COALESCE(p.invrcvdt, ?) AS arrived "
+        "FROM purch1 p1 JOIN product1 i ON i.item_code = p1.item_code LEFT JOIN purchase p ON p.pno = p1.pno "
+        "AND p1.pno <> 0 WHERE p1.stock >= 1 AND p1.not_ef_stk <> 'Y' AND p1.godown_no <> ? "
+        "AND p1.casesize <> i.casesize ORDER BY p1.p_rec_no",
+        {year_start_, godown_});
+    if (batches.empty())
+        return "moved no goods packed otherwise";
+    const HeldBatch& batch = packed_anew_dice_.one_of(batches);
+    const QDate year_end = year_start_.addYears(1).addDays(-1);
+    const QDate day =
+        std::min(year_end, std::max(year_start_, batch.arrived).addDays(packed_anew_dice_.between(0, 30)));
+    Entry move = books_.transfer(godown_, day);
+    if (two_branches_)
+        move.branch(packed_anew_dice_.between(1, 2));
+    const int quantity = packed_anew_dice_.between(1, std::min(batch.packs, 10));
+    const Saved moved = move.line(batch.item_code, quantity).from(batch.p_rec_no).save();
+    return "moved " + std::to_string(quantity) + " of batch " + std::to_string(batch.p_rec_no) +
+           " packed otherwise in move " + std::to_string(moved.key);
+}
+
+std::vector<SoldLine> RandomRun::sold_lines(int party, QDate by) {
+    // Lines that went out of batches in packs, on bills that took goods out.
+    db::Where where{
+        "s.date <= ? AND s.bil_status <> 'X' AND s.ledcode > 0 AND COALESCE(s.sale_type, '') NOT IN "
+        "('R', 'C', 'J', 'B') AND l.not_ef_stk <> 'Y' AND l.quantity >= 1 AND EXISTS (SELECT 1 FROM "
+        "c_order3 c3 WHERE c3.rec_type = 'S' AND c3.s_rec_no = l.s_rec_no AND c3.p_rec_no <> 0)",
+        {by}};
+    if (party != 0)
+        where.add("s.ledcode = ?", {party});
+    return db_.all<SoldLine>(
+        "SELECT l.s_rec_no, l.item_code, s.ledcode, s.date, s.br_code, l.quantity, ROUND(l.sale_price / "
+        "l.quantity, 2) AS rate, l.casesize, EXISTS (SELECT 1 FROM c_order3 c3 JOIN purch1 b ON b.p_rec_no = "
+        "c3.p_rec_no WHERE c3.rec_type = 'S' AND c3.s_rec_no = l.s_rec_no AND b.casesize <> l.casesize) AS "
+        "packed_apart FROM c_order1 l JOIN c_order s ON s.order_no = l.order_no WHERE " +
+            where.sql + " ORDER BY l.s_rec_no",
+        where.values);
+}
+
+void RandomRun::take_back(Entry& entry, const SoldLine& sold) {
+    const int quantity = packed_anew_dice_.between(1, sold.quantity.floor().to_int());
+    if (vat_era_)
+        entry.line(sold.item_code, quantity, sold.rate, Vat{"5"});
+    else
+        entry.line(sold.item_code, quantity, sold.rate, Gst{12});
+    entry.set_line("sp_rec_no", sold.s_rec_no)
+        .set_line("ccode", db_.value<int>("SELECT ccode FROM compinfo"))
+        .set_line("casesize", sold.casesize);
+}
+
+void RandomRun::take_back_from_a_sale(Entry& entry, int party, QDate date) {
+    if (!packed_anew_ || entry.is_retail_bill() || !packed_anew_dice_.chance(40))
+        return;
+    const auto lines = sold_lines(party, date);
+    if (!lines.empty())
+        take_back(entry, packed_anew_dice_.one_of(lines));
 }
 
 void RandomRun::redate_booking(int voucher, QDate purchased, int supplier, int till) {
@@ -649,6 +749,8 @@ Entry RandomRun::composed(const Kept& document) {
                            kind == Kind::SelfBreakage;
     if (stock_work_ && goes_back && stock_work_dice_.chance(8))
         entry.no_stock_anywhere();
+    else if (header_marks_ && goes_back && header_mark_dice_.chance(10))
+        entry.no_stock_on_the_header();
     return entry;
 }
 
@@ -785,6 +887,7 @@ Entry RandomRun::compose(const Kept& document) {
     case Kind::OpeningStock: return with_lines(books_.opening_stock(), kind);
     case Kind::SaleReturn: {
         Entry back = with_lines(books_.sale_return(party, date), kind);
+        take_back_from_a_sale(back, party, date);
         with_central_tax(back, party);
         return with_settlement(with_returned_tcs(std::move(back)), party);
     }

@@ -5,6 +5,19 @@
 
 namespace samples {
 
+/// A sale line that goods may be taken back from.
+struct SoldLine {
+    int s_rec_no = 0;
+    int item_code = 0;
+    int ledcode = 0;
+    QDate date;
+    int br_code = 0;
+    Decimal quantity, rate;
+    QString casesize;
+    /// It drew on a batch packed in cases of another size than its own.
+    bool packed_apart = false;
+};
+
 /// Seeded random work on a few accounts and items: saves, edits, cancellations and deletes of every kind of
 /// document, with awkward terms. After any step `stock_faults` and `ledger_faults` must find nothing.
 class RandomRun {
@@ -148,6 +161,18 @@ public:
     /// sizes, as the item list lets a clerk do: the target then holds batches of several sizes. The dice
     /// are those of `vary_stock_work`, so the documents stay those of a run without it but for the merges.
     void merge_items_packed_apart() { merge_apart_ = true; }
+    /// From now on, now and then, packs an item anew in cases of another size, as the item window lets a
+    /// clerk do (its lines and batches keep the sizes they were written with), so that later lines, and the
+    /// batches that godown moves make, are packed otherwise than the batches they draw on; and a sale
+    /// return, now and then, takes goods back from the sale line that they left, as the return window's
+    /// sale history does: the line names that sale line and keeps its case size, and its goods open in the
+    /// batches it drew on. Its own dice choose when and what, so that the documents are otherwise those of
+    /// a run without it, but for the steps that this takes and the lines that it adds.
+    void return_goods_packed_anew() { packed_anew_ = true; }
+    /// From now on, now and then, marks a return or breakage as moving no stock on its header alone, its
+    /// lines unmarked, as another program may write one; its lines then move nothing, as every reader takes
+    /// the header's mark outside a sale bill. Its own dice choose which.
+    void mark_returns_on_their_header() { header_marks_ = true; }
 
 private:
     /// A document that has not been deleted.
@@ -182,6 +207,15 @@ private:
     std::string cancel_goods_sent_back();
     /// One of the draws that `move_moved_goods` asks for.
     std::string draw_on_moved_goods();
+    /// Gives an item cases of another size, as the item window does; or takes goods back from a sale line on
+    /// a return of their own; or moves goods of a batch packed otherwise than its item is now.
+    std::string pack_an_item_anew();
+    /// The sale lines of `party` (0: of anyone) up to `by` that goods may be taken back from.
+    std::vector<SoldLine> sold_lines(int party, QDate by);
+    /// Adds a line that takes some goods of `sold` back, as the return window's sale history does.
+    void take_back(Entry& entry, const SoldLine& sold);
+    /// Adds to a sale return a line that takes goods back from one of the party's sale lines, now and then.
+    void take_back_from_a_sale(Entry& entry, int party, QDate date);
     /// Dates some lines of a voucher that books a purchase of `purchased` away from it: all before, all
     /// after, or its payment of the supplier from the till after.
     void redate_booking(int voucher, QDate purchased, int supplier, int till);
@@ -290,6 +324,8 @@ private:
     Dice strip_size_dice_;  ///< chooses the corrections of `correct_strip_sizes`
     Dice supplier_receipt_dice_; ///< chooses the receipt vouchers of suppliers handed over, and their items
     Dice bill_split_dice_;       ///< chooses the purchases set against the supplier's items, and those items
+    Dice packed_anew_dice_;      ///< chooses the items of `return_goods_packed_anew` and the lines taken back
+    Dice header_mark_dice_;      ///< chooses the returns of `mark_returns_on_their_header`
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
@@ -332,6 +368,8 @@ private:
     bool merge_apart_ = false;
     bool supplier_receipts_ = false;
     bool bill_splits_ = false;
+    bool packed_anew_ = false;
+    bool header_marks_ = false;
     /// A cash account besides the company's, which some bills are made out to; 0 until the first of them.
     int second_cash_ = 0;
 };

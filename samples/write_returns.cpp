@@ -1,6 +1,7 @@
 #include "samples/writer.h"
 
 #include "posting/adjustment/adjustment.h"
+#include "session/codes.h"
 
 #include <algorithm>
 #include <array>
@@ -57,7 +58,8 @@ void undo_broken_stock(Store& store, int return_no) {
             "SELECT r.salepur, r.retail, l.item_code, l.boxsize, l.quantity, IF(l.deal = '', l.free, '') AS free, "
             "l.case_qnt "
             "FROM return1 r JOIN return2 l USING (return_no) "
-            "WHERE return_no = ? AND l.salepur = 'B' AND l.not_ef_stk <> 'Y' AND r.status <> 'X'",
+            "WHERE return_no = ? AND l.salepur = 'B' AND NOT " +
+                moves_no_stock("r", "l") + " AND r.status <> 'X'",
             {return_no})) {
         const auto rule = std::ranges::find(return_rules, line.salepur, &ReturnRule::salepur);
         const int box = std::max(line.boxsize, 1);
@@ -204,6 +206,10 @@ int Writer::take_back(const Valued& valued) {
                                 {"br_code", document_.branch}},
                                document_.billed);
     Fields batch = batch_columns(valued, pno, 'G').set("wh_sl_rate", valued.line.rate);
+    // The goods come back packed as their line is, which may be as the sale that they left was.
+    if (std::ranges::any_of(valued.line.overrides.columns(),
+                            [](const db::Assignment& column) { return column.column == "casesize"; }))
+        batch.set("casesize", valued.line.overrides.text("casesize"));
     // A retail line's whole boxes come back beside its loose units, and another line keeps its fixed cases,
     // as the return screens keep them. A return inside a retail bill is in loose units, as its bill is.
     const Decimal cases = valued.line.overrides.number("case_qnt");

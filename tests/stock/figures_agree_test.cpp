@@ -743,6 +743,35 @@ TEST_P(RandomRebuilds, AnItemCorrectedAloneKeepsWhatTheWholeRebuildWrote) {
     }
 }
 
+/// Returns and breakage marked as moving no stock on their header alone, their lines unmarked, move none on
+/// any road: the figures saved are those their documents give, the broken stock is what a rebuild counts,
+/// the batches stand where the statement closes them, and a check keeps what a regenerate wrote.
+TEST_P(RandomRebuilds, ReturnsMarkedOnTheirHeaderAloneMoveNoStockOnAnyRoad) {
+    samples::RandomRun run(db, GetParam(), samples::RandomRun::Reach::documents);
+    run.vary_goods();
+    run.make_every_kind();
+    run.mark_returns_on_their_header();
+    for (int step = from_environment("RANDOM_RUN_STEPS", 300); step > 0; --step)
+        run.step();
+    if (!db.exists("SELECT 1 FROM return1 r JOIN return2 l USING (return_no) WHERE r.not_ef_stk = 'Y' "
+                   "AND l.not_ef_stk <> 'Y' AND r.salepur <> 'J'"))
+        GTEST_SKIP() << "the run kept no return marked on its header alone";
+    EXPECT_THAT(samples::stock_faults(db), IsEmpty());
+    const auto broken_stock = [&] {
+        samples::Figures figures = samples::stored_figures(db);
+        std::erase_if(figures, [](const auto& figure) { return !figure.first.ends_with(" brk_stock"); });
+        return figures;
+    };
+    const samples::Figures broken = broken_stock();
+    cor_stk(company.year(), {.lregen = true});
+    EXPECT_THAT(samples::changed_figures(broken, broken_stock()), IsEmpty());
+    EXPECT_THAT(batches_apart_from_statement(company.year()), IsEmpty());
+    EXPECT_THAT(samples::stock_faults(db), IsEmpty()) << "after a regenerate";
+    const samples::Figures regenerated = samples::stored_figures(db);
+    cor_stk(company.year(), {.lregen = false});
+    EXPECT_THAT(samples::changed_figures(regenerated, samples::stored_figures(db)), IsEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomRebuilds,
                          testing::Range(1U,
                                         static_cast<unsigned>(from_environment("RANDOM_RUN_SEEDS", 3)) + 1));

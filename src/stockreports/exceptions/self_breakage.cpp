@@ -10,7 +10,9 @@
 #include "session/year.h"
 #include "stock/rebuild/line_draws.h"
 #include "stock/returns/line_saving.h"
+#include "stock/statement/statement.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <unordered_map>
@@ -148,6 +150,31 @@ void write_lines(const stock::ReturnEntry& note, const std::vector<const ExpiryR
     stock::add_broken_stock(note, broken);
 }
 
+/// The branch whose stock the batches are, where the company keeps branches: the one that received them all,
+/// as the stock statement places each batch, so that its statement and goods ledger count what is written
+/// off. None where they came in several branches: one note cannot name them all.
+int branch_of(const Year& year, const std::vector<const ExpiryRow*>& rows) {
+    if (year.settings.ac.ask_branch != 'Y')
+        return 0;
+    stock::StatementOptions options{.period = year.settings.period()};
+    options.group_type = stock::GroupType::ItemList;
+    for (const ExpiryRow* row : rows)
+        if (std::ranges::find(options.item_list, row->icode) == options.item_list.end()) {
+            options.item_list.push_back(row->icode);
+            options.companies.push_back({row->icode, {}, false});
+        }
+    options.quantities_only = true;
+    std::unordered_map<int, int> received_in;
+    for (const stock::BatchRow& batch : stock::batch_stock(year, options))
+        received_in.emplace(batch.p_rec_no, batch.br_code);
+    std::set<int> branches;
+    for (const ExpiryRow* row : rows) {
+        const auto found = received_in.find(row->p_rec_no);
+        branches.insert(found == received_in.end() ? 0 : found->second);
+    }
+    return branches.size() == 1 ? *branches.begin() : 0;
+}
+
 } // namespace
 
 std::optional<WriteOff> write_off(const Year& year, const std::vector<ExpiryRow>& rows) {
@@ -160,6 +187,7 @@ std::optional<WriteOff> write_off(const Year& year, const std::vector<ExpiryRow>
 
     db::Connection& db = year.db;
     db::Transaction transaction(db);
+    const int br_code = branch_of(year, ticked);
     const Counters counters = db.value<Counters>("SELECT s_brk_no, vno FROM compinfo LIMIT 1 FOR UPDATE");
     const int note_no = counters.s_brk_no + 1;
     db.exec("UPDATE compinfo SET s_brk_no = ?, vno = vno + 1", {note_no});
@@ -171,7 +199,8 @@ std::optional<WriteOff> write_off(const Year& year, const std::vector<ExpiryRow>
     note.header.return_no = db.insert("return1", {{"salepur", QString("G")},
                                                   {"ref_no", note.header.ref_no},
                                                   {"date", note.header.date},
-                                                  {"status", QString()}});
+                                                  {"status", QString()},
+                                                  {"br_code", br_code}});
     write_lines(note, ticked);
     transaction.commit();
     return WriteOff{note.header.return_no, note_no, static_cast<int>(ticked.size())};

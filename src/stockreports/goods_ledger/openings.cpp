@@ -8,6 +8,7 @@
 #include "stockreports/goods_ledger/filter.h"
 #include "stockreports/goods_ledger/sources.h"
 
+#include <functional>
 #include <map>
 #include <unordered_map>
 #include <unordered_set>
@@ -184,9 +185,15 @@ DB_ROW(SourceDraw, taken_back, p_rec_no, quantity)
 
 /// The goods that a sale return takes back are kept as a batch of their own, with no number of its own. The
 /// opening counts them where they were sold from: each batch that the returned sale line drew on takes its
-/// share by what it gave. Goods whose sale names no batch of the statement stay as they were kept.
-void return_taken_back(const Year& year, std::vector<stock::BatchRow>& batches,
-                       const std::unordered_map<int, LineTerms>& terms) {
+/// share by what it gave. Goods whose sale names no batch of the statement stay as they were kept. Their row
+/// counts them in the cases of the return line, which the batch they came back as keeps, where the batch
+/// they were sold from may be packed otherwise; `added`, what the rows of each batch add to its opening in
+/// the run's unit, gains what counting each share so adds, and what the rows of goods taken back add goes
+/// with their goods.
+void return_taken_back(const Year& year, const Request& request, std::vector<stock::BatchRow>& batches,
+                       const std::unordered_map<int, LineTerms>& terms,
+                       std::unordered_map<int, Decimal>& added) {
+    const Units units = Units::of(request);
     std::vector<int> taken_back;
     for (const stock::BatchRow& batch : batches)
         if (const auto found = terms.find(batch.p_rec_no);
@@ -207,25 +214,69 @@ void return_taken_back(const Year& year, std::vector<stock::BatchRow>& batches,
              {db::list(taken_back), year.settings.inf.ccode}))
         if (at.contains(draw.p_rec_no) && draw.p_rec_no != draw.taken_back)
             sources[draw.taken_back].push_back(draw);
+    std::unordered_map<int, Decimal> all_drawn;
+    for (const auto& [key, draws] : sources)
+        for (const SourceDraw& draw : draws)
+            all_drawn[key] += draw.quantity;
+    std::erase_if(all_drawn, [](const auto& drawn) { return drawn.second <= 0; });
+    // Goods taken back may be sold again and brought back once more: they then go on to where those came
+    // from, so that every share ends in a batch that stays.
+    const std::function<void(int, Decimal, int, std::map<int, Decimal>&)> ends =
+        [&](int key, Decimal share, int depth, std::map<int, Decimal>& found) {
+            for (const SourceDraw& draw : sources.at(key)) {
+                const Decimal part = share * draw.quantity / all_drawn.at(key);
+                if (all_drawn.contains(draw.p_rec_no) && depth < 20)
+                    ends(draw.p_rec_no, part, depth + 1, found);
+                else
+                    found[draw.p_rec_no] += part;
+            }
+        };
     std::unordered_set<int> moved;
     for (const auto& [key, draws] : sources) {
-        stock::BatchRow& kept = batches[at.at(key)];
-        Decimal all_drawn;
-        for (const SourceDraw& draw : draws)
-            all_drawn += draw.quantity;
-        if (all_drawn <= 0)
+        if (!all_drawn.contains(key))
             continue;
-        for (const SourceDraw& draw : draws) {
-            stock::BatchRow& source = batches[at.at(draw.p_rec_no)];
-            source.op_qnt += kept.op_qnt * draw.quantity / all_drawn;
-            source.op_qnt2 += kept.op_qnt2 * draw.quantity / all_drawn;
-            source.cl_qnt += kept.cl_qnt * draw.quantity / all_drawn;
-            source.sl_qnt += kept.sl_qnt * draw.quantity / all_drawn;
+        const stock::BatchRow& kept = batches[at.at(key)];
+        const LineTerms& returned = terms.at(key);
+        std::map<int, Decimal> found;
+        ends(key, Decimal{1}, 0, found);
+        const auto own = added.find(key);
+        const Decimal added_by_rows = own == added.end() ? Decimal{} : own->second;
+        for (const auto& [to, share] : found) {
+            added[to] += added_by_rows * share;
+            stock::BatchRow& source = batches[at.at(to)];
+            const Decimal packs = kept.op_qnt * share;
+            source.op_qnt += packs;
+            source.op_qnt2 += kept.op_qnt2 * share;
+            source.cl_qnt += kept.cl_qnt * share;
+            source.sl_qnt += kept.sl_qnt * share;
+            if (const auto sold = terms.find(to); sold != terms.end() && !units.reads_case_qnt())
+                added[to] += units.convert_unfixed(packs, returned.casesize, returned.casesize3) -
+                             units.convert_unfixed(packs, sold->second.casesize, sold->second.casesize3);
         }
         moved.insert(key);
     }
     std::erase_if(batches, [&](const stock::BatchRow& batch) { return moved.contains(batch.p_rec_no); });
 }
+
+/// What a sale return brought back into a batch that its sale drew on, with the sizes of the return line
+/// and of the batch.
+struct ReturnedDraw {
+    int p_rec_no = 0;
+    Decimal drawn, all_drawn, quantity, case_qnt;
+    int boxsize = 0;
+    bool retail = false;
+    QString free, deal, casesize, casesize3, batch_casesize, batch_casesize3;
+
+    /// The batch's share of what the line brought back, in packs: a retail line its whole boxes beside its
+    /// loose units.
+    Decimal packs() const {
+        const Decimal units =
+            quantity + free_on_top(free, deal) + (retail ? case_qnt * or_one(Decimal(boxsize)) : Decimal{});
+        return divided_or_zero(units * drawn, all_drawn) / (retail ? or_one(Decimal(boxsize)) : Decimal{1});
+    }
+};
+DB_ROW(ReturnedDraw, p_rec_no, drawn, all_drawn, quantity, case_qnt, boxsize, retail, free, deal, casesize,
+       casesize3, batch_casesize, batch_casesize3)
 
 /// What a godown move drew on a batch, with the sizes of that batch and of the one it made.
 struct MovedDraw {
@@ -299,6 +350,28 @@ std::unordered_map<int, Decimal> sales_in_their_own_cases(const Year& year, cons
                 sent.sql,
             sent.values))
         count(draw);
+    // Goods that a customer brings back without a batch of their own go back into the batches that their
+    // sale drew on, each row counting its own return line.
+    db::Where back{
+        "r1.salepur = 'S' AND r2.p_rec_no = 0 AND r2.salepur <> 'B' AND r2.ccode = ? "
+        "AND r1.status <> 'X' AND r1.date >= ? AND r1.date < ? AND NOT " +
+            moves_no_stock("r1", "r2") +
+            " AND c3.p_rec_no IN (?) AND (r2.casesize <> b.casesize OR r2.casesize3 <> b.casesize3)",
+        {year.settings.inf.ccode, year.settings.inf.finyr, start, db::list(keys)}};
+    back.only("r1.br_code", request.br_code);
+    for (
+        const ReturnedDraw& draw : year.db.all<ReturnedDraw>(
+            "SELECT c3.p_rec_no, c3.quantity AS drawn, (SELECT SUM(o.quantity) FROM c_order3 o WHERE "
+            "o.rec_type = 'S' AND o.s_rec_no = c3.s_rec_no) AS all_drawn, r2.quantity, r2.case_qnt, "
+            "r2.boxsize, r1.retail = 'Y' AS retail, r2.free, r2.deal, r2.casesize, r2.casesize3, "
+            "b.casesize AS batch_casesize, b.casesize3 AS batch_casesize3 FROM return1 r1 JOIN return2 r2 ON "
+            "r2.return_no = r1.return_no JOIN c_order3 c3 ON c3.rec_type = 'S' AND c3.s_rec_no = r2.sp_rec_no "
+            "JOIN purch1 b ON b.p_rec_no = c3.p_rec_no WHERE " +
+                back.sql,
+            back.values))
+        added[draw.p_rec_no] +=
+            units.convert_unfixed(draw.packs(), draw.casesize, draw.casesize3) -
+            units.convert_unfixed(draw.packs(), draw.batch_casesize, draw.batch_casesize3);
     // The rows count no godown move, while the opening counts what a move drew in the cases of the batch it
     // left, and what it brought in the cases of the batch it made: a move between batches of other case
     // sizes counts in the cases of the batch it made on both ends, so that it nets out as in the rows.
@@ -415,10 +488,11 @@ std::vector<Movement> get_batchwise_os(const Year& year, const Request& request,
     count_shortages_as_the_rows(request, options.period, batches, terms);
     take_off_conversions_in_cases(year, request, options.period.from, batches);
     count_taken_back_in_cases(year, request, options.period.from, batches, terms);
-    return_taken_back(year, batches, terms);
+    // Drawn on the batches as they were kept, goods taken back among them, whose rows then go with them.
+    auto in_own_cases = sales_in_their_own_cases(year, request, options.period.from, batches);
+    return_taken_back(year, request, batches, terms, in_own_cases);
     std::erase_if(batches, [&](const stock::BatchRow& batch) { return !meets(batch, filter); });
     const Units units = Units::of(request);
-    const auto in_own_cases = sales_in_their_own_cases(year, request, options.period.from, batches);
 
     std::map<GroupKey, Movement> groups;
     std::vector<GroupKey> order;

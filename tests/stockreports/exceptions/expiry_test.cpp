@@ -151,9 +151,10 @@ protected:
     Decimal broken(int item) {
         return db.value<Decimal>("SELECT brk_stock FROM product1 WHERE item_code = ?", {item});
     }
-    Decimal closing(int item) {
+    Decimal closing(int item, int br_code = 0) {
         stock::StatementOptions options{.period = company.year().settings.period(),
-                                        .companies = stock::all_companies(db)};
+                                        .companies = stock::all_companies(db),
+                                        .br_code = br_code};
         for (const stock::StatementRow& row : stock::item_statement(company.year(), options).items)
             if (row.item_code == item)
                 return row.cl_qnt;
@@ -203,6 +204,35 @@ TEST_F(SelfBreakage, WritesTheTickedBatchesOffInOneNote) {
         db.value<QString>("SELECT CONCAT_WS('|', (SELECT GROUP_CONCAT(CONCAT(stock, '/', stock1)) FROM "
                           "purch1), (SELECT GROUP_CONCAT(CONCAT(stock_qnt, '/', brk_stock)) FROM product1))"),
         stored);
+}
+
+/// Where the company keeps branches, the note names the branch that received every batch written off, so
+/// that its statement counts the breakage: zinc 10 and balm 3 bought in branch 2 close there at 0 (they stood
+/// at 10 and 3 while the whole closed at 0). Batches of two branches leave the note without one.
+TEST_F(SelfBreakage, TheNoteNamesTheBranchThatReceivedTheBatches) {
+    db.exec("UPDATE ac_dbf SET ask_branch = 'Y'");
+    const auto bought = [&](int item, Decimal quantity, const char* batch, int branch) {
+        return books.purchase(supplier, "2025-04-05")
+            .branch(branch)
+            .line(item, quantity, 20)
+            .batch(batch, "082025", 50)
+            .save()
+            .lines[0];
+    };
+    bought(zinc, 10, "Z1", 2);
+    bought(balm, 3, "B1", 2);
+    const std::optional<WriteOff> one = write_off(company.year(), ticked_list().rows);
+    ASSERT_TRUE(one);
+    EXPECT_EQ(db.value<int>("SELECT br_code FROM return1 WHERE return_no = ?", {one->return_no}), 2);
+    EXPECT_EQ(closing(zinc, 2), 0);
+    EXPECT_EQ(closing(balm, 2), 0);
+    EXPECT_EQ(closing(zinc), 0);
+
+    bought(zinc, 4, "Z2", 1);
+    bought(zinc, 5, "Z3", 2);
+    const std::optional<WriteOff> two = write_off(company.year(), ticked_list().rows);
+    ASSERT_TRUE(two);
+    EXPECT_EQ(db.value<int>("SELECT br_code FROM return1 WHERE return_no = ?", {two->return_no}), 0);
 }
 
 TEST_F(SelfBreakage, AnItemKeptByItemTakesTheStockFromItsOtherBatches) {

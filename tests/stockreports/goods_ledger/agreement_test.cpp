@@ -518,6 +518,36 @@ TEST_P(RandomBooks, EveryLedgerOpensAndClosesWhereItsRowsStandAfterItemsPackedAp
     expect_none(faults_of(db, coverage));
 }
 
+/// Items packed anew in cases of other sizes, whose later lines and moved batches are packed otherwise than
+/// the batches they draw on, and sale returns that take goods back from the sale line that they left: each
+/// row counts its own line's cases, and each opening counts as the rows before it, in every unit.
+TEST_P(RandomBooks, EveryLedgerOpensAndClosesWhereItsRowsStandAfterItemsArePackedAnew) {
+    TestCompany company;
+    write_random_books(company, GetParam(), {.packed_anew = true});
+    db::Connection& db = company.db();
+
+    const QDate start = company.year().settings.inf.finyr;
+    const Coverage coverage{.items = goods_items(db),
+                            .units = every_unit,
+                            .branches = {0, 2},
+                            .froms = {start.addDays(100), start.addDays(300)}};
+    expect_none(faults_of(db, coverage));
+}
+
+/// Returns and breakage marked as moving no stock on their header alone are listed and count nothing.
+TEST_P(RandomBooks, EveryLedgerOpensAndClosesWhereItsRowsStandWithReturnsMarkedOnTheirHeader) {
+    TestCompany company;
+    write_random_books(company, GetParam(), {.marked_on_header = true});
+    db::Connection& db = company.db();
+
+    const QDate start = company.year().settings.inf.finyr;
+    const Coverage coverage{.items = goods_items(db),
+                            .units = {QuantityOn::Primary, QuantityOn::Secondary},
+                            .branches = {0, 1},
+                            .froms = {start.addDays(100), start.addDays(300)}};
+    expect_none(faults_of(db, coverage));
+}
+
 /// Where the company does not count sales that found no batch in its stock reports, the ledger marks them
 /// and the statement leaves them out alike.
 TEST_P(RandomBooks, EveryLedgerOpensAndClosesWhereItsRowsStandWhereSalesWithoutABatchDoNotCount) {

@@ -798,6 +798,113 @@ TEST_F(Openings, AGodownMoveBetweenBatchesOfOtherCasesOpensWhereTheRowsLeaveIt) 
     EXPECT_EQ(run.whole_closing, 10);
 }
 
+/// Goods a customer brings back count in the cases of the return line, as its row counts them, wherever they
+/// are taken back: 100 packs bought in cases of 10, the item then packed in cases of 20; 20 packs sold from
+/// the batch and 10 of them brought back in April, on lines in cases of 20. The rows count 10 cases in, 1 out
+/// and 0.5 back in: from 01/05 the secondary unit opens at 9.5 (it opened at 10, the 10 packs back counted by
+/// the batch's cases), and closes at 9.5. The same whether the goods come back as a batch of their own or
+/// into the batch they were sold from.
+TEST_F(Openings, GoodsBroughtBackIntoABatchOfOtherCasesOpenAsTheirRowCountsThem) {
+    for (const bool own_batch : {true, false}) {
+        SCOPED_TRACE(own_batch ? "a batch of their own" : "the batch they were sold from");
+        const int item = books.item(own_batch ? "Iron" : "Copper", {{"under", maker}, {"casesize", "10"}});
+        const int batch = books.purchase(supplier, "2025-04-02")
+                              .line(item, 100, 20)
+                              .batch("B1", "122027", 50)
+                              .save()
+                              .lines[0];
+        company.db().exec("UPDATE product1 SET casesize = '20' WHERE item_code = ?", {item});
+        const int sold = books.sale(party, "2025-04-10").line(item, 20, 30).from(batch).save().lines[0];
+        samples::Entry back = books.sale_return(party, "2025-04-20");
+        back.line(item, 10, 30)
+            .set_line("sp_rec_no", sold)
+            .set_line("ccode", company.year().settings.inf.ccode);
+        if (!own_batch)
+            back.set_line("p_rec_no", 0);
+        back.save();
+
+        const Ends run = ends({.code = item, .unit = QuantityOn::Secondary}, may);
+        EXPECT_EQ(run.opening, Decimal("9.5"));
+        EXPECT_EQ(run.closing, Decimal("9.5"));
+        EXPECT_EQ(run.whole_closing, Decimal("9.5"));
+    }
+}
+
+/// Goods taken back that are sold again and brought back once more go on to the batch that they first left:
+/// 100 bought, 10 sold, 4 of them brought back and sold again, and 2 of those brought back. From 01/05 the
+/// ledger opens at 92, the balance of its rows (it opened at 90: the last 2 went to the goods taken back
+/// first, which had gone on to the batch already).
+TEST_F(Openings, GoodsBroughtBackTwiceGoBackToTheBatchTheyFirstLeft) {
+    const int ccode = company.year().settings.inf.ccode;
+    const int batch = buy(zinc, "2025-04-02", 100, 20);
+    const int first = books.sale(party, "2025-04-05").line(zinc, 10, 30).from(batch).save().lines[0];
+    books.sale_return(party, "2025-04-08")
+        .line(zinc, 4, 30)
+        .set_line("sp_rec_no", first)
+        .set_line("ccode", ccode)
+        .save();
+    const int kept = company.db().value<int>("SELECT p_rec_no FROM return2 WHERE sp_rec_no = ?", {first});
+    const int again = books.sale(party, "2025-04-10").line(zinc, 4, 30).from(kept).save().lines[0];
+    books.sale_return(party, "2025-04-12")
+        .line(zinc, 2, 30)
+        .set_line("sp_rec_no", again)
+        .set_line("ccode", ccode)
+        .save();
+
+    const Ends run = ends({.code = zinc}, may);
+    EXPECT_EQ(run.opening, 92);
+    EXPECT_EQ(run.closing, 92);
+    EXPECT_EQ(run.whole_closing, 92);
+}
+
+/// A sale from goods taken back counts in its own line's cases, as its row does, when those goods open in
+/// the batch they first left: 100 packs bought in cases of 10; in cases of 20, 20 sold and 10 of them brought
+/// back; in cases of 5, 5 of those sold again. The rows count 10 − 1 + 0.5 − 1 = 8.5 cases: from 01/05 the
+/// secondary unit opens at 8.5 (it opened at 9.25, the last sale counted in the cases of the return).
+TEST_F(Openings, ASaleOfGoodsTakenBackCountsInItsOwnCasesWhereTheyOpen) {
+    company.db().exec("UPDATE product1 SET casesize = '10' WHERE item_code = ?", {zinc});
+    const int batch = buy(zinc, "2025-04-02", 100, 20);
+    company.db().exec("UPDATE product1 SET casesize = '20' WHERE item_code = ?", {zinc});
+    const int sold = books.sale(party, "2025-04-05").line(zinc, 20, 30).from(batch).save().lines[0];
+    books.sale_return(party, "2025-04-08")
+        .line(zinc, 10, 30)
+        .set_line("sp_rec_no", sold)
+        .set_line("ccode", company.year().settings.inf.ccode)
+        .save();
+    const int kept = company.db().value<int>("SELECT p_rec_no FROM return2 WHERE sp_rec_no = ?", {sold});
+    company.db().exec("UPDATE product1 SET casesize = '5' WHERE item_code = ?", {zinc});
+    books.sale(party, "2025-04-10").line(zinc, 5, 30).from(kept).save();
+
+    const Ends run = ends({.code = zinc, .unit = QuantityOn::Secondary}, may);
+    EXPECT_EQ(run.opening, Decimal("8.5"));
+    EXPECT_EQ(run.closing, Decimal("8.5"));
+    EXPECT_EQ(run.whole_closing, Decimal("8.5"));
+}
+
+/// On "Fixed on Secondary Unit" a godown move between batches of other cases counts nothing, as its row: 100
+/// packs carried as 10 fixed cases of 10, the item then packed in cases of 20; 20 packs moved to a depot in
+/// April, and 10 of them sold there as 1 fixed case. The rows count 10 cases in and 1 out: from 01/05 the
+/// ledger opens at 9 and closes at 9, on the depot's batch alone at −1.
+TEST_F(Openings, OnTheFixedSecondaryQuantityAGodownMoveBetweenBatchesOfOtherCasesCountsNothing) {
+    company.db().exec("UPDATE product1 SET casesize = '10' WHERE item_code = ?", {zinc});
+    const int old = books.opening_stock()
+                        .line(zinc, 100, 20)
+                        .batch("OLD", "122027", 50)
+                        .set_line("case_qnt", 10)
+                        .save()
+                        .lines[0];
+    company.db().exec("UPDATE product1 SET casesize = '20' WHERE item_code = ?", {zinc});
+    const int move =
+        books.transfer(books.godown("DEPOT"), "2025-04-10").line(zinc, 20).from(old).save().lines[0];
+    const int made = company.db().value<int>("SELECT n_p_rec_no FROM gud_tran WHERE t_rec_no = ?", {move});
+    books.sale(party, "2025-04-12").line(zinc, 10, 30).from(made).set_line("case_qnt", 1).save();
+
+    const Ends run = ends({.code = zinc, .unit = QuantityOn::FixedSecondary}, may);
+    EXPECT_EQ(run.opening, 9);
+    EXPECT_EQ(run.closing, 9);
+    EXPECT_EQ(run.whole_closing, 9);
+}
+
 TEST_F(Openings, ReturnsAndRetailLinesCountWhatTheyMoved) {
     company.db().exec("UPDATE product1 SET boxsize = 10 WHERE item_code = ?", {zinc});
     const int batch = buy(zinc, "2025-04-10", 100, 20);

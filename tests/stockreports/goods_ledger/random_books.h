@@ -57,6 +57,10 @@ struct BookOptions {
     bool before_gst = false;
     /// Items merged into others packed in strips or cases of other sizes.
     bool merged_apart = false;
+    /// Items packed anew in cases of other sizes, and sale returns that take goods back from their sale.
+    bool packed_anew = false;
+    /// Returns and breakage marked as moving no stock on their header alone.
+    bool marked_on_header = false;
 };
 
 /// Seeded random work makes every kind of goods row: purchases with free, loose and short goods, retail sales
@@ -75,12 +79,19 @@ inline void write_random_books(TestCompany& company, unsigned seed, const BookOp
     run.send_back_broken_goods();
     run.vary_stock_work();
     run.correct_strip_sizes();
-    if (wanted.on_branches)
+    if (wanted.on_branches) {
+        // A company that keeps branches says so, and its expiry list's write-offs then name theirs.
+        db.exec("UPDATE ac_dbf SET ask_branch = 'Y'");
         run.put_on_two_branches();
+    }
     if (wanted.before_gst)
         run.make_vat_era();
     if (wanted.merged_apart)
         run.merge_items_packed_apart();
+    if (wanted.packed_anew)
+        run.return_goods_packed_anew();
+    if (wanted.marked_on_header)
+        run.mark_returns_on_their_header();
     const char* steps = std::getenv("RANDOM_RUN_STEPS");
     for (int step = steps ? std::max(std::atoi(steps), 1) : 250; step > 0; --step)
         run.step();

@@ -448,9 +448,6 @@ TEST_P(RandomStatementColumns, EveryPartOfTheStockAddsUpToTheWhole) {
 TEST_P(RandomStatementColumns, TheBranchesAddUpToTheWhole) {
     TestCompany company;
     write_random_books(company, GetParam(), {.on_branches = true});
-    // The expiry list writes batches off for the whole company and names no branch on its note; here each
-    // note is given the first branch, as every other document names one.
-    company.db().exec("UPDATE return1 SET br_code = 1 WHERE br_code = 0");
     expect_none(branch_faults(company.db(), {1, 2}, {{0, 364}, {45, 200}, {160, 160}, {300, 364}}));
 }
 
