@@ -128,13 +128,15 @@ TEST_F(LedgerTour, TcsAndOutputTax) {
     const QString tcs_name = "TCS COLLECTED ON SALE OF GOODS U/S 206C(1H)";
     const int tcs = books.account(tcs_name, db::group::taxes);
     session.db().exec("UPDATE oth_setting SET tcs_in_sale_ac = ?", {tcs});
-    const int customer = session.db().value<int>(
-        "SELECT ledcode FROM led_dbf WHERE TRIM(org_group) = '32' AND hidden <> 'Y' ORDER BY ledname LIMIT 1");
+    session.create_master();
+    const QString customer_name = "SHREE SIDDHIVINAYAK MEDICAL AND GENERAL STORES PVT LTD";
+    const int customer = books.customer(customer_name);
     books.sale(customer, "2026-12-11").line("Vat Syrup", 400, 25000).tcs(10000).set("bill_no", "T/1").save();
     books.sale(customer, "2026-12-12").line("Vat Syrup", 3, 150).tcs("0.45").set("bill_no", "T/2").save();
     books.sale_return(customer, "2026-12-14").line("Vat Syrup", 1, 150).tcs("0.15").save();
     for (const auto& [account, name] :
-         {std::pair{tcs_name, "tcs"}, std::pair{QString("OUTPUT CGST 6%"), "output-cgst"}}) {
+         {std::pair{tcs_name, "tcs"}, std::pair{QString("OUTPUT CGST 6%"), "output-cgst"},
+          std::pair{customer_name, "crore"}}) {
         open("ACLEDGER");
         type(account);
         press("Enter F5 End");
