@@ -45,10 +45,16 @@ TEST_F(GoodsLedgerTour, Registers) {
     type_busiest_item();
     press("Enter");
     shot("stockreports-goods-stock-register");
+    print_preview("stockreports-goods-stock-register-preview");
+    press("Esc");
+    print_preview("stockreports-goods-stock-register-text-preview", Output::text);
+    press("Esc");
     open("MINES_REG");
     type_busiest_item();
     press("Enter");
     shot("stockreports-goods-mines-register");
+    print_preview("stockreports-goods-mines-register-preview");
+    press("Esc");
     open("PUR_ANALYSIS");
     type_busiest_item();
     press("Enter");

@@ -174,6 +174,25 @@ TEST_F(GoodsLedgerWindow, AVehicleShowsItsEngineAndChassisInColumnsAsWideAsTheLo
 /// The company free ledger sums the free goods of each item: 20 + 4 free bought and 5 + 1 free sold leave 3;
 /// the 10 carried, the 5 bought and the 8 sold without free goods are no part of it, nor is Iron, nor Copper,
 /// whose one return brought no free goods back.
+TEST_F(GoodsLedgerWindow, ThePrintIsProposedForItsLinesAsWideAsTheyArePrinted) {
+    open("STOCK_REG");
+    type("ZINC");
+    press("Return");
+    // The date in 8 and seven figures in 11, each behind a blank: 9 + 7 x 12 = 93, which a style and size
+    // for 85 characters would carry past the page's right edge.
+    press("Ctrl+P", [&] {
+        EXPECT_EQ(text_of("lblCharCount"), "Total Characters :93");
+        find<ui::OptionField>("OptPrintType").set_index(0);
+        find<QCheckBox>("ChkPreview").setChecked(true);
+        click("cmdOk");
+    });
+    const QStringList printed = find<QPlainTextEdit>("txtLines").toPlainText().split('\n');
+    const auto heading =
+        std::ranges::find_if(printed, [](const QString& line) { return line.contains("Closing"); });
+    ASSERT_NE(heading, printed.end());
+    EXPECT_EQ(heading->size(), 93);
+}
+
 TEST_F(GoodsLedgerWindow, TheCompanyFreeLedgerSumsTheFreeGoodsOfEachItem) {
     books.sale_return(asha, "2025-05-04").line(books.item("Copper", {{"under", maker}}), 1, 20).save();
     const int batch = books.purchase(veda, "2025-05-03")

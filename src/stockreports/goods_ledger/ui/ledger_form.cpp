@@ -562,7 +562,9 @@ void LedgerForm::print(Purpose purpose) {
                (column.fldname == "EXP_DT" && settings.ask.ask_expiry == 1) ||
                ((column.fldname == "ENGINE_NO" || column.fldname == "CHASIS_NO") && !run_.vehicle);
     });
-    output_->set_columns(columns);
+    // The style, size and orientation are proposed for the lines as printed, each column behind a blank or
+    // a bar, so that the last column stays within the page.
+    output_->set_columns(columns, printed_line_width);
     // The company free ledger shows its sums by item and prints the movements that it sums, which no grid
     // of the window holds.
     const std::vector<Movement> rows =
