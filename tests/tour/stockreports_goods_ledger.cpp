@@ -1,4 +1,6 @@
 #include "db/connection.h"
+#include "db/transaction.h"
+#include "samples/books.h"
 #include "tour/fixture/tour.h"
 
 namespace {
@@ -97,6 +99,24 @@ TEST_F(GoodsLedgerTour, FreeLedgers) {
     print_preview("stockreports-goods-company-free-preview");
     press("Esc");
     print_preview("stockreports-goods-company-free-text-preview", Output::text);
+}
+
+/// A party of a long name that buys goods worth a crore, in the ledger of the item and its print.
+TEST_F(GoodsLedgerTour, LongNamesAndLargeFigures) {
+    const db::Transaction undone(session.db());
+    samples::Books books(session.db());
+    const int customer = books.customer("SHREE SIDDHIVINAYAK MEDICAL AND GENERAL STORES PVT LTD");
+    books.purchase(books.supplier("MAHALAXMI PHARMACEUTICAL DISTRIBUTORS AND AGENCIES"), "2026-12-10")
+        .line("Vat Syrup", 40000, 2200)
+        .save();
+    books.sale(customer, "2026-12-11").line("Vat Syrup", 40000, 2500).set("bill_no", "T/1").save();
+    open("GOODS_LEDGER");
+    type("Vat Syrup");
+    press("Enter");
+    shot("stockreports-goods-large-figures");
+    print_preview("stockreports-goods-large-figures-preview");
+    press("Esc");
+    print_preview("stockreports-goods-large-figures-text-preview", Output::text);
 }
 
 TEST_F(GoodsLedgerTour, BreakageLedger) {
