@@ -1,5 +1,6 @@
 #include "db/connection.h"
 #include "db/transaction.h"
+#include "framework/fields.h"
 #include "samples/books.h"
 #include "tour/fixture/tour.h"
 
@@ -33,6 +34,30 @@ TEST_F(GoodsLedgerTour, ItemLedger) {
     click("CmdOk");
     shot("stockreports-goods-filtered");
     print_preview("stockreports-goods-preview", Output::drawn, "stockreports-goods-print-criteria");
+}
+
+/// The filter by a party, which hides the opening and the balance, and by a kind of document.
+TEST_F(GoodsLedgerTour, FilteredByPartyAndNature) {
+    open("GOODS_LEDGER");
+    type_busiest_item();
+    press("Enter");
+    click("CmdFilter");
+    // The first party with a name: walk-in bills name none.
+    auto& parties = find<ui::ChoiceField>("CBOPARTY");
+    for (int at = 1; at < parties.count() && parties.currentIndex() < 1; ++at)
+        if (!parties.itemText(at).trimmed().isEmpty())
+            parties.setCurrentIndex(at);
+    shot("stockreports-goods-filter-party");
+    click("CmdOk");
+    shot("stockreports-goods-filtered-party");
+    print_preview("stockreports-goods-filtered-party-preview");
+    press("Esc");
+    click("CmdFilter");
+    find<ui::ChoiceField>("CBOPARTY").setCurrentIndex(0);
+    find<ui::ChoiceField>("CBOTRAN_NAT").set_value("Sale");
+    click("CmdOk");
+    shot("stockreports-goods-filtered-sales");
+    print_preview("stockreports-goods-filtered-sales-preview");
 }
 
 TEST_F(GoodsLedgerTour, TextPrint) {

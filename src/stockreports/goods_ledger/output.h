@@ -31,6 +31,8 @@ struct ShownReport {
     QString later_particular; ///< the same as the heading of later text pages names it, without a pack size
     int stock_decimals = 1;
     bool nature_filter = false;
+    /// The rows are one party's, with no opening: they reach no stock balance.
+    bool party_filter = false;
     /// The list's first column is not printed, so a bar stands before the first printed one too.
     bool bar_before_first = false;
     const std::vector<Movement>* rows = nullptr;             ///< in view, in display order

@@ -77,7 +77,22 @@ TEST_F(GoodsLedgerWindow, TheFilterNarrowsToAPartyAndHidesItsColumns) {
     const QStringList lines = lines_of("grdLedger");
     ASSERT_EQ(lines.size(), 1) << "one item under a party condition has no openings";
     EXPECT_TRUE(text_of("Label2").startsWith("Party Asha Medicals"));
-    EXPECT_FALSE(shows("lblBalance"));
+    // The band shows no opening or balance of one party's rows, nor the opening's value under no caption.
+    for (const char* label : {"lblHeadOB", "lblOpening", "lblOpeningValue", "lblHeadBalance", "lblBalance"})
+        EXPECT_FALSE(shows(label)) << label;
+    EXPECT_TRUE(shows("lblSaleValue"));
+
+    // Nor does the print: Asha's sale of 8 with no balance after it, and the received, sold and issued
+    // totals alone.
+    press("Ctrl+P", [&] {
+        find<ui::OptionField>("OptPrintType").set_index(0);
+        find<QCheckBox>("ChkPreview").setChecked(true);
+        click("cmdOk");
+    });
+    const QStringList printed = find<QPlainTextEdit>("txtLines").toPlainText().split('\n');
+    EXPECT_THAT(printed.filter("Qnty."), ElementsAre("Received Qnty.:        0", "Sold Qnty.    :        8",
+                                                     "Issued Qnty.  :        0"));
+    EXPECT_TRUE(printed.filter("Balance").isEmpty());
 }
 
 TEST_F(GoodsLedgerWindow, EnterOnAPurchaseOpensItAndAnOpeningOpensNothing) {

@@ -436,9 +436,10 @@ void LedgerForm::write_band() {
     band_labels_["lblSaleValue"]->setText(texts.sale_value);
     band_labels_["lblIssued"]->setText(texts.issued);
     band_labels_["lblBalance"]->setText(texts.balance);
-    // Under a party's condition the rows are that party's alone, so no stock stands before or after them.
+    // Under a party's condition the rows are that party's alone, so no stock stands before or after them;
+    // the opening's value goes with its caption.
     const bool party = run_.filter.has_party();
-    for (const char* name : {"lblHeadOB", "lblOpening", "lblHeadBalance", "lblBalance"})
+    for (const char* name : {"lblHeadOB", "lblOpening", "lblOpeningValue", "lblHeadBalance", "lblBalance"})
         band_labels_.at(name)->setHidden(party);
 }
 
