@@ -60,6 +60,15 @@ TEST_F(GoodsLedgerTour, FilteredByPartyAndNature) {
     print_preview("stockreports-goods-filtered-sales-preview");
 }
 
+TEST_F(GoodsLedgerTour, DaySummaryPrint) {
+    open("GOODS_LEDGER");
+    type_busiest_item();
+    press("Enter F5");
+    print_preview("stockreports-goods-day-summary-preview");
+    press("Esc");
+    print_preview("stockreports-goods-day-summary-text-preview", Output::text);
+}
+
 TEST_F(GoodsLedgerTour, TextPrint) {
     open("GOODS_LEDGER");
     type_busiest_item();
