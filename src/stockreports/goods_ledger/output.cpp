@@ -394,6 +394,11 @@ void print_ledger(Printout& out, const ShownReport& shown, const PrintColumns& g
     // print.
     if (shown.nature_filter || shown.party_filter)
         std::erase_if(columns, [](const PrintColumn& column) { return column.key == "BALANCE"; });
+    // A day sums its documents: a column that it knows nothing of is left out, not printed empty.
+    if (shown.day_summary) {
+        const QStringList known{"TDATE", "TRAN_NAT", "PUR_QTY", "ISS_QTY", "BALANCE", "AMOUNT"};
+        std::erase_if(columns, [&](const PrintColumn& column) { return !known.contains(column.key); });
+    }
     Listing listing{[&](Printout& page) { first_heading(page, shown); },
                     [&](Printout& page) { later_heading(page, shown); }, heading_line(columns)};
     const qsizetype width = listing.heading.size();
