@@ -20,6 +20,9 @@ TEST_F(Tour, TrialBalanceOfAPeriod) {
     EXPECT_EQ(text_of("lblDifference"), "");
     press("End");
     shot("posting-trial-balance-autumn-end");
+    print_preview("posting-trial-balance-autumn-preview", Output::drawn, "posting-trial-balance-print");
+    press("Esc");
+    print_preview("posting-trial-balance-autumn-text-preview", Output::text);
 }
 
 TEST_F(Tour, TrialBalanceWithMissingAccounts) {
