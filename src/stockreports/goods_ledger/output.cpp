@@ -375,6 +375,11 @@ QStringList figure_columns() {
             "MRP_CMP",  "OTH",     "OTH_CMP", "QUANTITY"};
 }
 
+bool in_day_summary(const QString& key) {
+    static const QStringList known{"TDATE", "TRAN_NAT", "PUR_QTY", "ISS_QTY", "BALANCE", "AMOUNT"};
+    return known.contains(key);
+}
+
 QString fitted_number(const QString& text, int width) {
     if (text.size() <= width)
         return pad_left(text, width);
@@ -395,10 +400,8 @@ void print_ledger(Printout& out, const ShownReport& shown, const PrintColumns& g
     if (shown.nature_filter || shown.party_filter)
         std::erase_if(columns, [](const PrintColumn& column) { return column.key == "BALANCE"; });
     // A day sums its documents: a column that it knows nothing of is left out, not printed empty.
-    if (shown.day_summary) {
-        const QStringList known{"TDATE", "TRAN_NAT", "PUR_QTY", "ISS_QTY", "BALANCE", "AMOUNT"};
-        std::erase_if(columns, [&](const PrintColumn& column) { return !known.contains(column.key); });
-    }
+    if (shown.day_summary)
+        std::erase_if(columns, [](const PrintColumn& column) { return !in_day_summary(column.key); });
     Listing listing{[&](Printout& page) { first_heading(page, shown); },
                     [&](Printout& page) { later_heading(page, shown); }, heading_line(columns)};
     const qsizetype width = listing.heading.size();

@@ -50,6 +50,10 @@ void print_ledger(platform::Printout& out, const ShownReport& shown, const platf
 /// The keys of columns whose figures stand on the right.
 QStringList figure_columns();
 
+/// Whether the day summary prints a column of that key: a day has a date, a nature, quantities, a balance and
+/// an amount, and no document, batch or party.
+bool in_day_summary(const QString& key);
+
 /// The workbook of a goods ledger, register, free ledger or party report.
 platform::Workbook goods_ledger_workbook(const YearSettings& settings, const ShownReport& shown,
                                          const std::vector<PartySummary>& summary, const QString& item_name,

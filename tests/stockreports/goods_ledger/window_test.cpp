@@ -208,6 +208,14 @@ TEST_F(GoodsLedgerWindow, ThePrintIsProposedForItsLinesAsWideAsTheyArePrinted) {
     EXPECT_EQ(heading->size(), 93);
 }
 
+TEST_F(GoodsLedgerWindow, TheDaySummaryIsProposedForTheColumnsThatADayHas) {
+    open("GOODS_LEDGER");
+    type("ZINC");
+    press("Return F5");
+    // Date 8, nature 10, received, issued and balance 11, amount 12, each behind a blank: 69.
+    press("Ctrl+P", [&] { EXPECT_EQ(text_of("lblCharCount"), "Total Characters :69"); });
+}
+
 TEST_F(GoodsLedgerWindow, TheCompanyFreeLedgerSumsTheFreeGoodsOfEachItem) {
     books.sale_return(asha, "2025-05-04").line(books.item("Copper", {{"under", maker}}), 1, 20).save();
     const int batch = books.purchase(veda, "2025-05-03")

@@ -545,6 +545,17 @@ void LedgerForm::open_find() {
     find_->start();
 }
 
+namespace {
+
+/// The width of the day summary's lines, which leave out the columns that a day does not have.
+int day_summary_width(const ReportColumns& columns) {
+    ReportColumns printed = columns;
+    std::erase_if(printed, [](const ReportColumn& column) { return !in_day_summary(column.fldname); });
+    return printed_line_width(printed);
+}
+
+} // namespace
+
 void LedgerForm::print(Purpose purpose) {
     const YearSettings& settings = session().context();
     const ReportType type = run_.request.type;
@@ -565,7 +576,7 @@ void LedgerForm::print(Purpose purpose) {
     });
     // The style, size and orientation are proposed for the lines as printed, each column behind a blank or
     // a bar, so that the last column stays within the page.
-    output_->set_columns(columns, printed_line_width);
+    output_->set_columns(columns, day_view_ ? day_summary_width : printed_line_width);
     // The company free ledger shows its sums by item and prints the movements that it sums, which no grid
     // of the window holds.
     const std::vector<Movement> rows =
