@@ -84,6 +84,8 @@ public:
     void show_column(int index, bool shown);
     void set_heading(int index, const QString& heading);
     Cell cell(int line, int column) const { return value(row_of(line), column); }
+    /// How a listed line, or one cell of it, departs from the grid's look.
+    RowStyle line_style(int line, int column) const { return style_of(row_of(line), column); }
     /// A cell as it is shown.
     QString text(int line, int column) const;
     /// The font of the cells of plain rows.

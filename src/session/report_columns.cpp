@@ -128,3 +128,10 @@ int printed_width(const ReportColumns& columns) {
         width += column.print_this ? column.prn_width : 0;
     return width;
 }
+
+int printed_line_width(const ReportColumns& columns) {
+    int width = 0;
+    for (const ReportColumn& column : columns)
+        width += column.print_this ? column.prn_width + 1 : 0;
+    return width;
+}

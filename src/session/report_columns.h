@@ -58,3 +58,5 @@ platform::PrintColumns printed_columns(const ReportColumns& columns, const QStri
 
 /// The sum of the ticked columns' widths.
 int printed_width(const ReportColumns& columns);
+/// The width of a line of the ticked columns, each behind the blank or bar that parts it from the one before.
+int printed_line_width(const ReportColumns& columns);

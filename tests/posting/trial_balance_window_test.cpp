@@ -1,6 +1,9 @@
+#include "framework/fields.h"
 #include "posting/ui/screens.h"
 #include "samples/books.h"
 #include "support/windows/window_test.h"
+
+#include <QPlainTextEdit>
 
 namespace posting {
 namespace {
@@ -47,6 +50,33 @@ TEST_F(TrialBalanceWindow, ShowsAPeriodAndOpensTheLedgerOfAnAccount) {
     EXPECT_EQ(unbuilt[0].argument(0).number(), asha);
     press("Esc");
     EXPECT_EQ(window(), nullptr);
+}
+
+TEST_F(TrialBalanceWindow, PrintsTheAccountsItShowsWithTheirTotalsAndDifference) {
+    show_whole_year();
+    press("Ctrl+P", [&] {
+        find<ui::OptionField>("OptPrintType").set_index(0);
+        find<ui::CheckField>("ChkPreview").setChecked(true);
+        click("cmdOk");
+    });
+    const QStringList printed = find<QPlainTextEdit>("txtLines").toPlainText().split('\n');
+    const auto has = [&](const QString& text) {
+        return std::ranges::any_of(printed, [&](const QString& line) { return line.simplified() == text; });
+    };
+    EXPECT_TRUE(has("Trial Balance")) << printed.join('\n').toStdString();
+    // Asha opens at 1,000 and pays 100 and 30 into the till: 870 left, 130 in cash.
+    EXPECT_TRUE(has("Asha 1,000.00 Dr. 130.00 870.00"));
+    EXPECT_TRUE(has("CASH A/C 130.00 130.00"));
+    EXPECT_TRUE(has("Total 1,000.00 Dr. 130.00 130.00 1,000.00"));
+    EXPECT_TRUE(has("Difference 1,000.00 Dr."));
+    // An account stands in from its group, as on the screen.
+    const auto indent_of = [&](const QString& name) {
+        const auto found =
+            std::ranges::find_if(printed, [&](const QString& line) { return line.contains(name); });
+        return found == printed.end() ? -1 : static_cast<int>(found->indexOf(name));
+    };
+    EXPECT_GT(indent_of("Asha"), indent_of("SUNDRY DEBTORS"));
+    EXPECT_GT(indent_of("SUNDRY DEBTORS"), -1);
 }
 
 TEST_F(TrialBalanceWindow, TakesAChangedOpeningInPlaceAndSavedDocumentsOnItsReturn) {

@@ -1,4 +1,5 @@
 #include "db/connection.h"
+#include "db/groups.h"
 #include "db/transaction.h"
 #include "framework/fields.h"
 #include "samples/books.h"
@@ -110,6 +111,43 @@ TEST_F(LedgerTour, ClaimsForGoodsReceivedShort) {
         "SELECT ledname FROM led_dbf WHERE ledcode = (SELECT claim_ac FROM ac_dbf)"));
     press("Enter F5 End");
     shot("ledger-detail-claims");
+    press("Ctrl+P", [&] {
+        find<ui::OptionField>("OptPrintType").set_index(1);
+        press("Alt+O");
+    });
+    shot("ledger-print-claims");
+    save_previewed("ledger-print-claims");
+}
+
+/// The account of the TCS collected on sale bills, and the output tax of one rate, in their detail and
+/// on their drawn pages.
+TEST_F(LedgerTour, TcsAndOutputTax) {
+    const db::Transaction undone(session.db());
+    samples::Books books(session.db());
+    // A long name, and a bill of a crore.
+    const QString tcs_name = "TCS COLLECTED ON SALE OF GOODS U/S 206C(1H)";
+    const int tcs = books.account(tcs_name, db::group::taxes);
+    session.db().exec("UPDATE oth_setting SET tcs_in_sale_ac = ?", {tcs});
+    session.create_master();
+    const QString customer_name = "SHREE SIDDHIVINAYAK MEDICAL AND GENERAL STORES PVT LTD";
+    const int customer = books.customer(customer_name);
+    books.sale(customer, "2026-12-11").line("Vat Syrup", 400, 25000).tcs(10000).set("bill_no", "T/1").save();
+    books.sale(customer, "2026-12-12").line("Vat Syrup", 3, 150).tcs("0.45").set("bill_no", "T/2").save();
+    books.sale_return(customer, "2026-12-14").line("Vat Syrup", 1, 150).tcs("0.15").save();
+    for (const auto& [account, name] :
+         {std::pair{tcs_name, "tcs"}, std::pair{QString("OUTPUT CGST 6%"), "output-cgst"},
+          std::pair{customer_name, "crore"}}) {
+        open("ACLEDGER");
+        type(account);
+        press("Enter F5 End");
+        shot(QString("ledger-detail-") + name);
+        press("Ctrl+P", [&] {
+            find<ui::OptionField>("OptPrintType").set_index(1);
+            press("Alt+O");
+        });
+        save_previewed(QString("ledger-print-") + name);
+        press("Esc Esc Esc");
+    }
 }
 
 } // namespace

@@ -10,6 +10,21 @@ TEST_F(Tour, TrialBalance) {
     EXPECT_EQ(text_of("lblDifference"), "");
 }
 
+TEST_F(Tour, TrialBalanceOfAPeriod) {
+    open("TRIAL_BALANCE");
+    type("010926");
+    press("Enter");
+    type("301126");
+    press("Enter Enter");
+    shot("posting-trial-balance-autumn");
+    EXPECT_EQ(text_of("lblDifference"), "");
+    press("End");
+    shot("posting-trial-balance-autumn-end");
+    print_preview("posting-trial-balance-autumn-preview", Output::drawn, "posting-trial-balance-print");
+    press("Esc");
+    print_preview("posting-trial-balance-autumn-text-preview", Output::text);
+}
+
 TEST_F(Tour, TrialBalanceWithMissingAccounts) {
     const db::Transaction undone(session.db());
     session.db().exec("UPDATE tax_slab SET scgst_sl = 0");

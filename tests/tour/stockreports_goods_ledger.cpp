@@ -1,4 +1,7 @@
 #include "db/connection.h"
+#include "db/transaction.h"
+#include "framework/fields.h"
+#include "samples/books.h"
 #include "tour/fixture/tour.h"
 
 namespace {
@@ -33,6 +36,39 @@ TEST_F(GoodsLedgerTour, ItemLedger) {
     print_preview("stockreports-goods-preview", Output::drawn, "stockreports-goods-print-criteria");
 }
 
+/// The filter by a party, which hides the opening and the balance, and by a kind of document.
+TEST_F(GoodsLedgerTour, FilteredByPartyAndNature) {
+    open("GOODS_LEDGER");
+    type_busiest_item();
+    press("Enter");
+    click("CmdFilter");
+    // The first party with a name: walk-in bills name none.
+    auto& parties = find<ui::ChoiceField>("CBOPARTY");
+    for (int at = 1; at < parties.count() && parties.currentIndex() < 1; ++at)
+        if (!parties.itemText(at).trimmed().isEmpty())
+            parties.setCurrentIndex(at);
+    shot("stockreports-goods-filter-party");
+    click("CmdOk");
+    shot("stockreports-goods-filtered-party");
+    print_preview("stockreports-goods-filtered-party-preview");
+    press("Esc");
+    click("CmdFilter");
+    find<ui::ChoiceField>("CBOPARTY").setCurrentIndex(0);
+    find<ui::ChoiceField>("CBOTRAN_NAT").set_value("Sale");
+    click("CmdOk");
+    shot("stockreports-goods-filtered-sales");
+    print_preview("stockreports-goods-filtered-sales-preview");
+}
+
+TEST_F(GoodsLedgerTour, DaySummaryPrint) {
+    open("GOODS_LEDGER");
+    type_busiest_item();
+    press("Enter F5");
+    print_preview("stockreports-goods-day-summary-preview");
+    press("Esc");
+    print_preview("stockreports-goods-day-summary-text-preview", Output::text);
+}
+
 TEST_F(GoodsLedgerTour, TextPrint) {
     open("GOODS_LEDGER");
     type_busiest_item();
@@ -45,10 +81,16 @@ TEST_F(GoodsLedgerTour, Registers) {
     type_busiest_item();
     press("Enter");
     shot("stockreports-goods-stock-register");
+    print_preview("stockreports-goods-stock-register-preview");
+    press("Esc");
+    print_preview("stockreports-goods-stock-register-text-preview", Output::text);
+    press("Esc");
     open("MINES_REG");
     type_busiest_item();
     press("Enter");
     shot("stockreports-goods-mines-register");
+    print_preview("stockreports-goods-mines-register-preview");
+    press("Esc");
     open("PUR_ANALYSIS");
     type_busiest_item();
     press("Enter");
@@ -91,6 +133,24 @@ TEST_F(GoodsLedgerTour, FreeLedgers) {
     print_preview("stockreports-goods-company-free-preview");
     press("Esc");
     print_preview("stockreports-goods-company-free-text-preview", Output::text);
+}
+
+/// A party of a long name that buys goods worth a crore, in the ledger of the item and its print.
+TEST_F(GoodsLedgerTour, LongNamesAndLargeFigures) {
+    const db::Transaction undone(session.db());
+    samples::Books books(session.db());
+    const int customer = books.customer("SHREE SIDDHIVINAYAK MEDICAL AND GENERAL STORES PVT LTD");
+    books.purchase(books.supplier("MAHALAXMI PHARMACEUTICAL DISTRIBUTORS AND AGENCIES"), "2026-12-10")
+        .line("Vat Syrup", 40000, 2200)
+        .save();
+    books.sale(customer, "2026-12-11").line("Vat Syrup", 40000, 2500).set("bill_no", "T/1").save();
+    open("GOODS_LEDGER");
+    type("Vat Syrup");
+    press("Enter");
+    shot("stockreports-goods-large-figures");
+    print_preview("stockreports-goods-large-figures-preview");
+    press("Esc");
+    print_preview("stockreports-goods-large-figures-text-preview", Output::text);
 }
 
 TEST_F(GoodsLedgerTour, BreakageLedger) {

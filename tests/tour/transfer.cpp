@@ -14,6 +14,13 @@ void tag_last_year(Session& session, Settings& settings) {
     last.exec("UPDATE product1 SET tag_id = item_code");
     // The sample books write their purchases as of a kind that the import leaves out.
     last.exec("UPDATE purchase SET inv_type = 'T' WHERE inv_type = 'V'");
+    // The supplier's latest invoice to the first party came in this year, so that the import takes it; the
+    // others stand in last year and are refused.
+    const int first =
+        last.value<int>("SELECT ledcode FROM led_dbf WHERE org_group = '31' ORDER BY ledname LIMIT 1");
+    last.exec("UPDATE purchase SET invsedt = '20260401', invrcvdt = '20260402' WHERE ledcode = ? "
+              "ORDER BY invrcvdt DESC LIMIT 1",
+              {first});
     session.db().exec("UPDATE compinfo SET tag_with = ?", {samples::sample_last_year});
     Setting row = settings.row();
     row.trnf_dir = settings.sql_main_dataname();
@@ -32,13 +39,18 @@ TEST_F(Tour, TransferWindows) {
     type("A");
     shot("transfer-import-party");
     click("grdPurEdit");
-    press("Enter");
+    press("End");
+    press("Enter", [&] { shot("transfer-import-outside-year"); });
+    press("Home Enter");
     shot("transfer-import-imported");
     press("Alt+X");
 
-    // This year's masters name themselves there too, so that the export finds every tag.
+    // The export copies into a company of the same year: this year's books themselves, reached by a second
+    // connection, whose masters name themselves.
     session.db().exec("UPDATE led_dbf SET tag_id = ledcode");
     session.db().exec("UPDATE product1 SET tag_id = item_code");
+    session.db().exec("UPDATE compinfo SET tag_with = ?", {samples::sample_this_year});
+    session.open_company(samples::sample_this_year);
     session.open_window("frmexportdata");
     settle();
     shot("transfer-export");

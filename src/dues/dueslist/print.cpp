@@ -211,19 +211,24 @@ private:
         QString first = pad_right("Name of The Party", 42);
         QString second =
             QString(3, ' ') + "Bill Number" + QString(4, ' ') + " " + " Bill Date" + " " + " Bill Amount";
+        // Each heading takes the width of its column on the bill lines, so that the columns after a due
+        // date stand over their figures, and the balance heading ends where its figures end.
         if (options_.with_due_date) {
-            first += QString(" ") + "  Due ";
-            second += QString(" ") + "  Date";
+            first += QString(" ") + "  Due  ";
+            second += QString(" ") + "  Date ";
         }
         first += QString(" ") + "       Bill     ";
         second += QString(" ") + "      Dues      ";
+        // A party's total stands under the last figure of its bill lines: its balance, or else its dues.
+        total_end_ = first.size();
         if (options_.with_over_days) {
             first += QString(" ") + "  Over";
             second += QString(" ") + "   Day";
         }
         if (options_.with_balance) {
-            first += QString(" ") + "    Balance ";
-            second += QString(" ") + "     Amount ";
+            first += QString(" ") + "      Balance";
+            second += QString(" ") + "       Amount";
+            total_end_ = first.size();
         }
         column_headings_ = {first, second};
         page_heading();
@@ -275,8 +280,9 @@ private:
             }
             const bool last_of_party = at + 1 == rows.size() || rows[at + 1]->ledcode != row.ledcode;
             if (last_of_party && party_rows > 1)
-                write_regular(QString(options_.with_due_date ? 64 : 56, ' ') + "Total :" + QString(3, ' ') +
-                              Picture("99,99,99,999.99").format(party_total));
+                write_regular(
+                    pad_left("Total :" + QString(3, ' ') + Picture("99,99,99,999.99").format(party_total),
+                             total_end_));
         }
         if (parties > 1)
             write_regular("Total " + Picture("999").format(parties) + " Parties and dues " +
@@ -354,6 +360,7 @@ private:
     const platform::HeadingOptions heading_options_;
     PrintLine pitch_;
     int rule_width_ = line_limit;
+    int total_end_ = 0;
     QStringList column_headings_;
     Decimal summary_total_{};
 };

@@ -1,6 +1,7 @@
 #include "framework/output/grid_print.h"
 
 #include "core/dates.h"
+#include "core/text.h"
 #include "framework/grid_view.h"
 #include "platform/listing.h"
 
@@ -31,12 +32,21 @@ platform::Align align_of(const ColumnFormat& format) {
     return platform::Align::Left;
 }
 
-/// A cell as the list prints it: a tick as "Y", everything else as the grid shows it.
-QString printed_text(const GridView& grid, int line, int column) {
+/// A cell as the list prints it: a tick as "Y", everything else as the grid shows it. In an outline a
+/// left-aligned text keeps its indent.
+QString printed_text(const GridView& grid, int line, int column, bool outline) {
     const Cell cell = grid.cell(line, column);
     if (const auto* ticked = std::get_if<bool>(&cell))
         return *ticked ? "Y" : "";
-    return grid.text(line, column).trimmed();
+    const QString text = grid.text(line, column);
+    return outline && align_of(grid.column(column)) == platform::Align::Left ? trim_right(text)
+                                                                             : text.trimmed();
+}
+
+/// Whether an outline prints the line in bold, as the grid shows its row.
+bool is_bold(const GridView& grid, int line, int column) {
+    const RowStyle style = grid.line_style(line, column);
+    return style.bold || style.kind == RowStyle::GroupHeading || style.kind == RowStyle::GroupTotal;
 }
 
 QString period_of(const GridTitle& title) {
@@ -98,10 +108,17 @@ void print_grid(platform::Printout& out, const GridView& grid, const GridTitle& 
     listing.later_heading = page_heading;
 
     listing.lines.reserve(static_cast<size_t>(grid.line_count()));
-    for (int line = 0; line < grid.line_count(); ++line)
-        listing.lines.push_back(platform::row_line(
-            columns, [&](const PrintColumn& column) { return printed_text(grid, line, column_of(column)); },
-            line_between));
+    for (int line = 0; line < grid.line_count(); ++line) {
+        const PrintLine printed{platform::row_line(
+            columns,
+            [&](const PrintColumn& column) {
+                return printed_text(grid, line, column_of(column), title.outline);
+            },
+            line_between)};
+        const bool bold =
+            title.outline && !columns.empty() && is_bold(grid, line, column_of(columns.front()));
+        listing.lines.push_back(bold ? platform::bold(printed) : printed);
+    }
     platform::print_listing(out, listing);
 
     out.rule(width, {}, false);

@@ -16,6 +16,9 @@ struct GridTitle {
     QDate to = {};
     /// Lines that close the list under its last rule, such as the totals that a window shows beside its grid.
     QStringList closing = {};
+    /// The lines keep the blanks that indent their left-aligned texts, and the bold of the grid's rows, so
+    /// that an outline of groups and their accounts prints as it shows.
+    bool outline = false;
 };
 
 /// The columns of a grid's list: those that it shows, but no buttons, each as wide as its cells or its

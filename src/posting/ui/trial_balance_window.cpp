@@ -1,6 +1,7 @@
 #include "core/picture.h"
 #include "framework/date_box.h"
 #include "framework/grid.h"
+#include "framework/output/grid_print.h"
 #include "framework/window.h"
 #include "posting/engine.h"
 #include "posting/ui/screens.h"
@@ -100,6 +101,7 @@ private:
                                &MissingAccount::ledname, ui::Chars{60}}}));
 
         balance_form_->add_hot_key(Qt::Key_F2, "Date Range", [this] { show_form(range_form_); });
+        balance_form_->add_print_key([this] { print(); });
         balance_form_->add_button(ui::cmdexit, [this] { exit(); });
         balance_form_->on_back([this] { exit(); });
         balance_form_->on_activate(balance_form_->guard([this] {
@@ -149,6 +151,18 @@ private:
                                                       : "Difference " + with_side(sum.bal_dr - sum.bal_cr));
     }
 
+    /// The accounts as the grid shows them, with their totals and any difference under them.
+    void print() {
+        if (!output_)
+            output_ = std::make_unique<ui::OutputDialog>(
+                session(), ui::OutputSpec{.files = {"TRIAL_BAL", "TRIAL_BAL", "TRIAL_BAL"}}, this);
+        QStringList closing;
+        if (!difference_->text().isEmpty())
+            closing << difference_->text();
+        ui::print_grid(*output_, ui::Purpose::Print, *grid_,
+                       {"Trial Balance", trb_.period().from, trb_.period().to, closing, true});
+    }
+
     void open_ledger(const TrialRow& row) {
         if (row.gr_ledger == RowKind::Ledger)
             session().menu_prog({"ACLEDGER", row.ledcode, name()});
@@ -169,6 +183,7 @@ private:
     QLabel* difference_ = nullptr;
     ui::Grid<TrialRow>* grid_ = nullptr;
     ui::Grid<MissingAccount>* missing_ = nullptr;
+    std::unique_ptr<ui::OutputDialog> output_;
 };
 
 } // namespace

@@ -45,20 +45,21 @@ QString band_quantity(Decimal quantity, int digits) {
 
 namespace {
 
+/// The values are money, whose labels are as wide as their texts: a value of a crore or more keeps its
+/// digits, which a row of asterisks would hide.
+constexpr int value_digits = 15;
+
 QString nil_or(Decimal quantity, int digits) {
     return quantity == 0 ? "Nil" : band_quantity(quantity, digits);
 }
 
-QString value_text(Decimal value) {
-    const QString with_places = value.text(2);
-    return with_places.size() > 10 ? QString(10, '*') : with_places;
-}
+QString value_text(Decimal value) { return value.text(2); }
 
 } // namespace
 
 BandTexts band_texts(const Totals& totals) {
     return {.opening = nil_or(totals.opening, 7),
-            .opening_value = nil_or(totals.opening_value, 7),
+            .opening_value = nil_or(totals.opening_value, value_digits),
             .receipt = band_quantity(totals.receipt, 8),
             .receipt_value = value_text(totals.receipt_value),
             .sold = band_quantity(totals.sold, 8),

@@ -375,6 +375,11 @@ QStringList figure_columns() {
             "MRP_CMP",  "OTH",     "OTH_CMP", "QUANTITY"};
 }
 
+bool in_day_summary(const QString& key) {
+    static const QStringList known{"TDATE", "TRAN_NAT", "PUR_QTY", "ISS_QTY", "BALANCE", "AMOUNT"};
+    return known.contains(key);
+}
+
 QString fitted_number(const QString& text, int width) {
     if (text.size() <= width)
         return pad_left(text, width);
@@ -390,8 +395,13 @@ void print_ledger(Printout& out, const ShownReport& shown, const PrintColumns& g
     const HeadingOptions& ticked = out.setup().heading;
     const Picture quantity = quantity_picture(shown.stock_decimals);
     PrintColumns columns = given;
-    if (shown.nature_filter)
+    // A party's rows, like those of one nature, reach no stock balance: the screen hides it, and so does the
+    // print.
+    if (shown.nature_filter || shown.party_filter)
         std::erase_if(columns, [](const PrintColumn& column) { return column.key == "BALANCE"; });
+    // A day sums its documents: a column that it knows nothing of is left out, not printed empty.
+    if (shown.day_summary)
+        std::erase_if(columns, [](const PrintColumn& column) { return !in_day_summary(column.key); });
     Listing listing{[&](Printout& page) { first_heading(page, shown); },
                     [&](Printout& page) { later_heading(page, shown); }, heading_line(columns)};
     const qsizetype width = listing.heading.size();
@@ -452,14 +462,22 @@ void print_ledger(Printout& out, const ShownReport& shown, const PrintColumns& g
             },
             false));
     } else if (!by_category) {
-        const std::pair<const char*, Decimal> closing[] = {{"Opening Qnty. : ", shown.totals.opening},
-                                                           {"Received Qnty.: ", shown.totals.receipt},
-                                                           {"Sold Qnty.    : ", shown.totals.sold},
-                                                           {"Issued Qnty.  : ", shown.totals.issued},
-                                                           {"Balance Qnty. : ", shown.totals.balance}};
+        struct Closing {
+            const char* label;
+            Decimal total;
+            bool of_stock; ///< what stands before or after the rows, which one party's rows do not reach
+        };
+        const Closing closing[] = {{"Opening Qnty. : ", shown.totals.opening, true},
+                                   {"Received Qnty.: ", shown.totals.receipt, false},
+                                   {"Sold Qnty.    : ", shown.totals.sold, false},
+                                   {"Issued Qnty.  : ", shown.totals.issued, false},
+                                   {"Balance Qnty. : ", shown.totals.balance, true}};
         // A total with a fraction shows it, as the band under the grid does, where it fits: a company's run
-        // counts in cases, and a free goods ledger often in less than one.
-        for (const auto& [label, total] : closing) {
+        // counts in cases, and a free goods ledger often in less than one. Under a party's condition the
+        // band shows no opening and no balance, and nor does the print.
+        for (const auto& [label, total, of_stock] : closing) {
+            if (of_stock && shown.party_filter)
+                continue;
             const QString exact = total == total.round(0) ? total.round(0).text() : total.text(2);
             listing.lines.emplace_back(label +
                                        fitted_number(exact.size() <= 8 ? exact : total.round(0).text(), 8));

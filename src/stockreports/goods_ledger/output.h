@@ -31,6 +31,8 @@ struct ShownReport {
     QString later_particular; ///< the same as the heading of later text pages names it, without a pack size
     int stock_decimals = 1;
     bool nature_filter = false;
+    /// The rows are one party's, with no opening: they reach no stock balance.
+    bool party_filter = false;
     /// The list's first column is not printed, so a bar stands before the first printed one too.
     bool bar_before_first = false;
     const std::vector<Movement>* rows = nullptr;             ///< in view, in display order
@@ -47,6 +49,10 @@ void print_ledger(platform::Printout& out, const ShownReport& shown, const platf
 
 /// The keys of columns whose figures stand on the right.
 QStringList figure_columns();
+
+/// Whether the day summary prints a column of that key: a day has a date, a nature, quantities, a balance and
+/// an amount, and no document, batch or party.
+bool in_day_summary(const QString& key);
 
 /// The workbook of a goods ledger, register, free ledger or party report.
 platform::Workbook goods_ledger_workbook(const YearSettings& settings, const ShownReport& shown,

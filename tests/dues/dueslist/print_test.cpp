@@ -77,17 +77,30 @@ TEST(DuesPrint, ATotalThatTakesALineOfItsOwnStandsUnderTheItems) {
 
 TEST(DuesPrint, Style2GivesABillALineAndAPartyOfSeveralBillsItsTotal) {
     const QStringList lines = printed(two_parties(), {.style = PrintStyle::Style2});
+    // Each heading ends where its figures end: the bill lines below hold their balance at 75-88.
     EXPECT_EQ(lines[3],
-              "Name of The Party                            Due         Bill        Over     Balance ");
+              "Name of The Party                            Due          Bill        Over       Balance");
     EXPECT_EQ(lines[4],
-              "   Bill Number      Bill Date  Bill Amount   Date       Dues          Day      Amount ");
+              "   Bill Number      Bill Date  Bill Amount   Date        Dues          Day        Amount");
     EXPECT_EQ(lines[6], "Asha Medicals");
     // No due date: five blanks in its place.
     EXPECT_EQ(lines[7],
               "   S/1              01/04/25      1,000.00                 1,000.00     29      1,000.00");
-    EXPECT_EQ(lines[10], QString(64, ' ') + "Total :          1,750.00");
+    // The party's total stands under its last balance, ending at 88 as the bill lines do.
+    EXPECT_EQ(lines[10], QString(63, ' ') + "Total :          1,750.00");
     EXPECT_EQ(lines[11], "Bina Stores");
     EXPECT_EQ(lines[13], "Total   2 Parties and dues          1,830.00");
+}
+
+TEST(DuesPrint, Style2WithoutBalanceTotalsAPartyUnderItsDues) {
+    const QStringList lines = printed(two_parties(), {.style = PrintStyle::Style2,
+                                                      .with_over_days = false,
+                                                      .with_due_date = false,
+                                                      .with_balance = false});
+    // Bill amount to column 42, then 2 blanks and the dues in 15: the last figure ends at 59.
+    EXPECT_EQ(lines[3], "Name of The Party                                 Bill     ");
+    EXPECT_EQ(lines[7], "   S/1              01/04/25      1,000.00         1,000.00");
+    EXPECT_EQ(lines[10], QString(34, ' ') + "Total :          1,750.00");
 }
 
 TEST(DuesPrint, ASummaryOfOneCityHasNeitherAddressNorCityAndTotalsItsParties) {

@@ -33,6 +33,21 @@ TEST_F(Movements, OpeningThenADaysPurchaseAndSaleRunToTheBalance) {
     EXPECT_EQ(rows[1].src_rec.front(), 'P');
 }
 
+TEST(Band, ValuesOfACroreAndMoreKeepTheirDigitsWhereQuantitiesKeepTheirRoom) {
+    const Totals totals{.balance = 1234567890,
+                        .opening = 12345678,
+                        .opening_value = Decimal("12345678.50"),
+                        .receipt_value = 88000000,
+                        .sale_value = 100000000};
+    const BandTexts band = band_texts(totals);
+    EXPECT_EQ(band.opening_value, "12345678.50");
+    EXPECT_EQ(band.receipt_value, "88000000.00");
+    EXPECT_EQ(band.sale_value, "100000000.00");
+    // Quantities keep the room of seven and nine digits.
+    EXPECT_EQ(band.opening, "*******");
+    EXPECT_EQ(band.balance, "*********");
+}
+
 TEST_F(Movements, ASaleDrawnPartlyWithoutABatchIsTwoRowsAndOnlyTheDrawnPartMovesStock) {
     const int first = buy(zinc, "2025-05-01", 7, 20, "B1");
     const int second = buy(zinc, "2025-05-01", 3, 20, "B2");

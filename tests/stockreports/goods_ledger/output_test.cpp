@@ -88,6 +88,26 @@ TEST(Printing, ANatureFilterDropsTheBalanceAndTotalsTheShownRows) {
     EXPECT_THAT(lines, Contains(HasSubstr("         50          10")));
 }
 
+TEST(Printing, TheDaySummaryLeavesOutTheColumnsThatADayDoesNotHave) {
+    const std::vector<Movement> rows = sample_rows();
+    const std::vector<DaySummaryRow> days{
+        {.tdate = may(2),
+         .tran_nat = "Purchase",
+         .tran_type = 1,
+         .pur_qty = 50,
+         .amount = 1000,
+         .balance = 50},
+        {.tdate = may(3), .tran_nat = "Sale", .tran_type = 2, .iss_qty = 10, .amount = 300, .balance = 40}};
+    const ShownReport shown{.stock_decimals = 0, .rows = &rows, .day_summary = &days};
+    platform::Printout out;
+    print_ledger(out, shown, ledger_columns());
+    const auto lines = text_of(out);
+    // Date 8, nature 10, received and issued 11, balance 11, amount 12, each behind a blank.
+    EXPECT_THAT(lines, Contains(" Date     Nature        Received      Issued     Balance       Amount"));
+    EXPECT_THAT(lines, Contains(" 03/05/25 Sale                            10          40       300.00"));
+    EXPECT_THAT(lines, Not(Contains(HasSubstr("Batch"))));
+}
+
 TEST(Printing, WithTheFirstListedColumnUntickedABarStandsBeforeThePrintedOnes) {
     const std::vector<Movement> rows = sample_rows();
     ReportColumns columns = default_columns(ReportType::GoodsLedger);

@@ -77,7 +77,22 @@ TEST_F(GoodsLedgerWindow, TheFilterNarrowsToAPartyAndHidesItsColumns) {
     const QStringList lines = lines_of("grdLedger");
     ASSERT_EQ(lines.size(), 1) << "one item under a party condition has no openings";
     EXPECT_TRUE(text_of("Label2").startsWith("Party Asha Medicals"));
-    EXPECT_FALSE(shows("lblBalance"));
+    // The band shows no opening or balance of one party's rows, nor the opening's value under no caption.
+    for (const char* label : {"lblHeadOB", "lblOpening", "lblOpeningValue", "lblHeadBalance", "lblBalance"})
+        EXPECT_FALSE(shows(label)) << label;
+    EXPECT_TRUE(shows("lblSaleValue"));
+
+    // Nor does the print: Asha's sale of 8 with no balance after it, and the received, sold and issued
+    // totals alone.
+    press("Ctrl+P", [&] {
+        find<ui::OptionField>("OptPrintType").set_index(0);
+        find<QCheckBox>("ChkPreview").setChecked(true);
+        click("cmdOk");
+    });
+    const QStringList printed = find<QPlainTextEdit>("txtLines").toPlainText().split('\n');
+    EXPECT_THAT(printed.filter("Qnty."), ElementsAre("Received Qnty.:        0", "Sold Qnty.    :        8",
+                                                     "Issued Qnty.  :        0"));
+    EXPECT_TRUE(printed.filter("Balance").isEmpty());
 }
 
 TEST_F(GoodsLedgerWindow, EnterOnAPurchaseOpensItAndAnOpeningOpensNothing) {
@@ -174,6 +189,33 @@ TEST_F(GoodsLedgerWindow, AVehicleShowsItsEngineAndChassisInColumnsAsWideAsTheLo
 /// The company free ledger sums the free goods of each item: 20 + 4 free bought and 5 + 1 free sold leave 3;
 /// the 10 carried, the 5 bought and the 8 sold without free goods are no part of it, nor is Iron, nor Copper,
 /// whose one return brought no free goods back.
+TEST_F(GoodsLedgerWindow, ThePrintIsProposedForItsLinesAsWideAsTheyArePrinted) {
+    open("STOCK_REG");
+    type("ZINC");
+    press("Return");
+    // The date in 8 and seven figures in 11, each behind a blank: 9 + 7 x 12 = 93, which a style and size
+    // for 85 characters would carry past the page's right edge.
+    press("Ctrl+P", [&] {
+        EXPECT_EQ(text_of("lblCharCount"), "Total Characters :93");
+        find<ui::OptionField>("OptPrintType").set_index(0);
+        find<QCheckBox>("ChkPreview").setChecked(true);
+        click("cmdOk");
+    });
+    const QStringList printed = find<QPlainTextEdit>("txtLines").toPlainText().split('\n');
+    const auto heading =
+        std::ranges::find_if(printed, [](const QString& line) { return line.contains("Closing"); });
+    ASSERT_NE(heading, printed.end());
+    EXPECT_EQ(heading->size(), 93);
+}
+
+TEST_F(GoodsLedgerWindow, TheDaySummaryIsProposedForTheColumnsThatADayHas) {
+    open("GOODS_LEDGER");
+    type("ZINC");
+    press("Return F5");
+    // Date 8, nature 10, received, issued and balance 11, amount 12, each behind a blank: 69.
+    press("Ctrl+P", [&] { EXPECT_EQ(text_of("lblCharCount"), "Total Characters :69"); });
+}
+
 TEST_F(GoodsLedgerWindow, TheCompanyFreeLedgerSumsTheFreeGoodsOfEachItem) {
     books.sale_return(asha, "2025-05-04").line(books.item("Copper", {{"under", maker}}), 1, 20).save();
     const int batch = books.purchase(veda, "2025-05-03")

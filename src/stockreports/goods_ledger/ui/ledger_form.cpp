@@ -436,9 +436,10 @@ void LedgerForm::write_band() {
     band_labels_["lblSaleValue"]->setText(texts.sale_value);
     band_labels_["lblIssued"]->setText(texts.issued);
     band_labels_["lblBalance"]->setText(texts.balance);
-    // Under a party's condition the rows are that party's alone, so no stock stands before or after them.
+    // Under a party's condition the rows are that party's alone, so no stock stands before or after them;
+    // the opening's value goes with its caption.
     const bool party = run_.filter.has_party();
-    for (const char* name : {"lblHeadOB", "lblOpening", "lblHeadBalance", "lblBalance"})
+    for (const char* name : {"lblHeadOB", "lblOpening", "lblOpeningValue", "lblHeadBalance", "lblBalance"})
         band_labels_.at(name)->setHidden(party);
 }
 
@@ -544,6 +545,17 @@ void LedgerForm::open_find() {
     find_->start();
 }
 
+namespace {
+
+/// The width of the day summary's lines, which leave out the columns that a day does not have.
+int day_summary_width(const ReportColumns& columns) {
+    ReportColumns printed = columns;
+    std::erase_if(printed, [](const ReportColumn& column) { return !in_day_summary(column.fldname); });
+    return printed_line_width(printed);
+}
+
+} // namespace
+
 void LedgerForm::print(Purpose purpose) {
     const YearSettings& settings = session().context();
     const ReportType type = run_.request.type;
@@ -562,7 +574,9 @@ void LedgerForm::print(Purpose purpose) {
                (column.fldname == "EXP_DT" && settings.ask.ask_expiry == 1) ||
                ((column.fldname == "ENGINE_NO" || column.fldname == "CHASIS_NO") && !run_.vehicle);
     });
-    output_->set_columns(columns);
+    // The style, size and orientation are proposed for the lines as printed, each column behind a blank or
+    // a bar, so that the last column stays within the page.
+    output_->set_columns(columns, day_view_ ? day_summary_width : printed_line_width);
     // The company free ledger shows its sums by item and prints the movements that it sums, which no grid
     // of the window holds.
     const std::vector<Movement> rows =
