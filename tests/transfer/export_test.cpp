@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <thread>
 
@@ -121,6 +122,27 @@ struct Export : ::testing::Test {
             .batch("Z1", "122027")
             .save()
             .lines.front();
+    }
+
+    /// Exports May while another user there saves what `save` writes in a transaction of their own, which
+    /// commits only once the copy has begun.
+    void export_while_another_user_saves(const std::function<void(samples::Books&)>& save) {
+        db::Connection other(there.endpoint(), there.database());
+        samples::Books books_other{other};
+        std::optional<db::Transaction> saving(std::in_place, other);
+        save(books_other);
+        std::exception_ptr failed;
+        std::thread copy([&] {
+            try {
+                export_documents(here, there, may);
+            } catch (...) {
+                failed = std::current_exception();
+            }
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        saving->commit();
+        copy.join();
+        ASSERT_FALSE(failed);
     }
 
     int supplier = twin_ledger("Veda Labs", true);
@@ -729,24 +751,11 @@ TEST_F(Export, ASaleSavedThereWhileTheCopyRunsKeepsItsDrawOnTheBatchesThatTheCop
     books_here.sale(customer, "2025-05-10").line(zinc, 10, "100.00", Gst{12}).save();
 
     // Another user there saves a sale of 5 on the same batch, and commits it only once the copy has begun.
-    db::Connection other(there.endpoint(), there.database());
-    samples::Books books_other{other};
-    std::optional<db::Transaction> saving(std::in_place, other);
-    books_other.sale(there_of("led_dbf", "ledcode", customer), "2025-04-20")
-        .line(zinc_there, 5, "100.00", Gst{12})
-        .save();
-    std::exception_ptr failed;
-    std::thread copy([&] {
-        try {
-            export_documents(here, there, may);
-        } catch (...) {
-            failed = std::current_exception();
-        }
+    export_while_another_user_saves([&](samples::Books& other) {
+        other.sale(there_of("led_dbf", "ledcode", customer), "2025-04-20")
+            .line(zinc_there, 5, "100.00", Gst{12})
+            .save();
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    saving->commit();
-    copy.join();
-    ASSERT_FALSE(failed);
 
     // 50 bought there, less the 5 that the other user sold and the 10 copied: neither overwrote the other.
     EXPECT_EQ(there.value<Decimal>("SELECT stock FROM purch1 WHERE p_rec_no = ?", {batch}), Decimal("35"));
@@ -754,6 +763,52 @@ TEST_F(Export, ASaleSavedThereWhileTheCopyRunsKeepsItsDrawOnTheBatchesThatTheCop
     EXPECT_EQ(there_item(zinc, "bstock_qnt"), Decimal("35"));
     EXPECT_THAT(corrected_there(), IsEmpty());
 }
+
+/// A sale there of Zinc on 20 May, which finds no goods there, that another user saves while the copy runs:
+/// as a new sale of 10, or as an edit of a sale of 10 saved before, which waits for goods, to 4.
+struct WaitingMeanwhile {
+    const char* name;
+    bool edits;
+    const char* left;
+    const char* drawn;
+};
+void PrintTo(const WaitingMeanwhile& sale, std::ostream* out) { *out << sale.name; }
+
+struct AWaitingSaleSavedMeanwhile : Export, testing::WithParamInterface<WaitingMeanwhile> {};
+
+// The copy has taken its snapshot of the books there when the other user commits; the lines that wait for
+// goods are read as they stand, so the sale takes the goods that the copied purchase of 2 May brings, by
+// the quantity that it now has, as a rebuild draws it.
+TEST_P(AWaitingSaleSavedMeanwhile, TakesTheGoodsThatTheCopyBrings) {
+    const int zinc_there = there_of("product1", "item_code", zinc);
+    const int customer_there = there_of("led_dbf", "ledcode", customer);
+    const auto sale_there = [&](samples::Books& books, int quantity) {
+        return books.sale(customer_there, "2025-05-20").line(zinc_there, quantity, "100.00", Gst{12});
+    };
+    const std::optional<samples::Saved> waiting =
+        GetParam().edits ? std::optional(sale_there(books_there, 10).save()) : std::nullopt;
+    books_here.purchase(supplier, "2025-05-02").line(zinc, 50, "80.00", Gst{12}).batch("Z1", "122027").save();
+
+    export_while_another_user_saves([&](samples::Books& other) {
+        if (waiting)
+            sale_there(other, 4).save_over(*waiting);
+        else
+            sale_there(other, 10).save();
+    });
+
+    // 50 bought, less the 10 of the new sale or the 4 of the edited one.
+    EXPECT_THAT(draws_there(), ElementsAre(GetParam().drawn));
+    EXPECT_THAT(there_batches(zinc, "purch1"), ElementsAre(Decimal(GetParam().left)));
+    EXPECT_THAT(there_batches(zinc, "bpurch1"), ElementsAre(Decimal(GetParam().left)));
+    EXPECT_EQ(there_item(zinc, "stock_qnt"), Decimal(GetParam().left));
+    EXPECT_EQ(there_item(zinc, "bstock_qnt"), Decimal(GetParam().left));
+    EXPECT_THAT(corrected_there(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sales, AWaitingSaleSavedMeanwhile,
+                         testing::Values(WaitingMeanwhile{"New", false, "40", "S|bought|10.000"},
+                                         WaitingMeanwhile{"Edited", true, "46", "S|bought|4.000"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Export, AnItemDrawnAfreshInsideTheCopyReplaysWhatAnotherUserSavedSinceTheCopyBegan) {
     const int zinc_there = there_of("product1", "item_code", zinc);
