@@ -407,6 +407,95 @@ TEST_P(ExportUnderSettings, ALineThereThatCopiesOfEarlierDaysLeaveShortIsDrawnAg
     EXPECT_THAT(corrected_there(), IsEmpty());
 }
 
+/// Lines there of later days than the copies, which drew before the copies came.
+struct LaterLines {
+    const char* name;
+    bool estimates_count;
+    std::vector<Decimal> exported, regenerated;
+    Decimal item_exported, item_regenerated;
+};
+void PrintTo(const LaterLines& lines, std::ostream* out) { *out << lines.name; }
+
+struct LinesOfLaterDaysThere : Export, testing::WithParamInterface<LaterLines> {};
+
+// Copies of earlier days than lines there are drawn from what the batches hold, as the same documents that
+// a clerk saves there for those days are drawn, and the later lines keep their draws: the check and the
+// corrections change nothing. Only a regenerate, which draws every line afresh by date, gives the later lines
+// the goods of the earlier day, and with them another batch, or leaves another kind of line without goods.
+TEST_P(LinesOfLaterDaysThere, KeepTheirDrawsAsAfterTheSameDocumentSavedThereForItsDay) {
+    const LaterLines& later = GetParam();
+    // The lines of later days, in books whose masters have these codes.
+    const auto later_lines = [&](samples::Books& books, int item, int seller, int buyer) {
+        if (later.estimates_count) {
+            // 5 bought on 1 June and sent back on 20 June.
+            books.purchase(seller, "2025-06-01").line(item, 5, "80.00", Gst{12}).batch("Z2").save();
+            books.purchase_return(seller, "2025-06-20").line(item, 5, "80.00", Gst{12}).save();
+        } else {
+            // 10 bought on 1 June, 5 of them sold on 20 June.
+            books.purchase(seller, "2025-06-01").line(item, 10, "80.00", Gst{12}).batch("Z2").save();
+            books.sale(buyer, "2025-06-20").line(item, 5, "100.00", Gst{12}).set_line("batch", "").save();
+        }
+    };
+    // The document of May: a sale of 10 May of 5, which finds nothing, or a purchase of 2 May of 10.
+    const auto of_may = [&](samples::Books& books, int item, int seller, int buyer) {
+        if (later.estimates_count)
+            books.sale(buyer, "2025-05-10").line(item, 5, "100.00", Gst{12}).set_line("batch", "").save();
+        else
+            books.purchase(seller, "2025-05-02").line(item, 10, "80.00", Gst{12}).batch("Z2").save();
+    };
+    db::Connection& saved_there = company.add_company(3, financial_year_of(day("2025-04-01")));
+    samples::Books books_saved{saved_there};
+    const int item_saved = books_saved.item("Zinc 20");
+    const int seller_saved = books_saved.supplier("Veda Labs"),
+              buyer_saved = books_saved.customer("Asha Medicals");
+    for (db::Connection* books : {&there, &saved_there})
+        if (later.estimates_count)
+            books->exec("UPDATE ac_dbf SET adj_est_sl_pur = 'Y'");
+    later_lines(books_there, there_of("product1", "item_code", zinc),
+                there_of("led_dbf", "ledcode", supplier), there_of("led_dbf", "ledcode", customer));
+    of_may(books_here, zinc, supplier, customer);
+    export_documents(here, there, may);
+    later_lines(books_saved, item_saved, seller_saved, buyer_saved);
+    of_may(books_saved, item_saved, seller_saved, buyer_saved);
+
+    const auto batches = [](db::Connection& db) {
+        return db.all<Decimal>("SELECT stock FROM purch1 ORDER BY p_rec_no");
+    };
+    const auto item = [](db::Connection& db) {
+        return db.value<Decimal>("SELECT SUM(stock_qnt) FROM product1");
+    };
+    for (db::Connection* books : {&there, &saved_there}) {
+        SCOPED_TRACE(books == &there ? "exported" : "saved there");
+        EXPECT_EQ(batches(*books), later.exported);
+        EXPECT_EQ(item(*books), later.item_exported);
+        const Year year{*books, YearSettings::read(*books), Side::A};
+        const samples::Figures kept = samples::stored_figures(*books);
+        stock::cor_stk(year, {.lregen = false});
+        stock::cor_bal(year);
+        EXPECT_THAT(samples::changed_figures(kept, samples::stored_figures(*books)), IsEmpty());
+        stock::cor_stk(year, {.lregen = true});
+        EXPECT_EQ(batches(*books), later.regenerated);
+        EXPECT_EQ(item(*books), later.item_regenerated);
+    }
+}
+
+// The sale of 20 June keeps the batch of 1 June: 10 - 5 = 5, and the copy of 2 May holds its 10; the
+// regenerate gives the sale the batch of 2 May: 10 and 5, the item 15 either way. Where estimates count, the
+// copied sale waits and lowers the item to -5 while the goods sent back on 20 June keep their batch; the
+// regenerate gives the sale the 5 bought on 1 June and leaves the goods sent back without goods, which lowers
+// no item: 0.
+INSTANTIATE_TEST_SUITE_P(
+    Draws, LinesOfLaterDaysThere,
+    testing::Values(LaterLines{"AnotherBatch",
+                               false,
+                               {Decimal("5"), Decimal("10")},
+                               {Decimal("10"), Decimal("5")},
+                               Decimal("15"),
+                               Decimal("15")},
+                    LaterLines{
+                        "AnotherLineWithoutGoods", true, {Decimal()}, {Decimal()}, Decimal("-5"), Decimal()}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A conversion there that found too little stock waits for the rest, and a rebuild draws it again after the
 // lines of earlier days: a copied sale of 10 May takes the 2 packs that the conversion of 20 May held, and
 // the conversion then waits for all 5 it takes out.
