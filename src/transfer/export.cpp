@@ -1360,17 +1360,30 @@ void add_broken_stock(db::Connection& to, const YearSettings& settings, const st
             {lines.first, lines.last, settings.inf.finyr});
 }
 
-/// Where the books keep stock by batch number, writes the copied items' rows of the batch-wise stock table
-/// afresh, as a stock rebuild writes them, from all that those items' documents there bring in and take out.
-void rewrite_batch_wise_stock(db::Connection& to, const YearSettings& settings, const Run& run) {
-    if (settings.ac.stk_ded_mth != stock::batch_wise_stock)
-        return;
+/// The items there that the documents of the run name.
+std::vector<int> items_there(const Run& run) {
     std::set<int> codes;
     for (const Uses* uses : {&run.sales, &run.purchases, &run.returns})
         for (const Use& use : uses->items)
             codes.insert(run.tags.item_there(use.code));
+    return {codes.begin(), codes.end()};
+}
+
+/// Locks the rows there of the items that the copy names, whose totals the triggers of every line that
+/// moves their stock update: from here until the commit such saves of other users wait. Taken before the
+/// first plain read there, which takes the copy's snapshot, so that the snapshot holds all that they
+/// committed: the copy, and the triggers that its writes fire, read those lines as they stand.
+void hold_items_there(db::Connection& to, const std::vector<int>& codes) {
     if (!codes.empty())
-        stock::rebuild_batch_stock(to, {{codes.begin(), codes.end()}});
+        to.all<int>("SELECT item_code FROM product1 WHERE item_code IN (?) FOR UPDATE", {db::list(codes)});
+}
+
+/// Where the books keep stock by batch number, writes the copied items' rows of the batch-wise stock table
+/// afresh, as a stock rebuild writes them, from all that those items' documents there bring in and take out.
+void rewrite_batch_wise_stock(db::Connection& to, const YearSettings& settings,
+                              const std::vector<int>& codes) {
+    if (settings.ac.stk_ded_mth == stock::batch_wise_stock && !codes.empty())
+        stock::rebuild_batch_stock(to, {codes});
 }
 
 } // namespace
@@ -1389,6 +1402,8 @@ Exported export_documents(db::Connection& company, db::Connection& tagged, const
     const Run run = read_run(company, period);
     Exported done;
     db::Transaction transaction(tagged);
+    const std::vector<int> items = items_there(run);
+    hold_items_there(tagged, items);
     const YearSettings there = YearSettings::read(tagged);
     // Copies dated outside the tagged company's year would stand in none of its reports as they should.
     if (!there.period().contains(period.from) || !there.period().contains(period.to))
@@ -1407,7 +1422,7 @@ Exported export_documents(db::Connection& company, db::Connection& tagged, const
     copy_returns(tagged, run, returns, copied, done);
     const std::vector<int> replayed = draw_copied_lines(tagged, there, copied);
     add_broken_stock(tagged, there, copied.return_lines);
-    rewrite_batch_wise_stock(tagged, there, run);
+    rewrite_batch_wise_stock(tagged, there, items);
     stock::regenerate_items_in_place({tagged, there, Side::A}, replayed);
     transaction.commit();
     return done;

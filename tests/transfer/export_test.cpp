@@ -854,9 +854,11 @@ TEST_F(Export, ASaleSavedThereWhileTheCopyRunsKeepsItsDrawOnTheBatchesThatTheCop
 }
 
 /// A sale there of Zinc on 20 May, which finds no goods there, that another user saves while the copy runs:
-/// as a new sale of 10, or as an edit of a sale of 10 saved before, which waits for goods, to 4.
+/// as a new sale of 10, or as an edit of a sale of 10 saved before, which waits for goods, to 4; in books
+/// kept by batch number too.
 struct WaitingMeanwhile {
     const char* name;
+    const char* settings;
     bool edits;
     const char* left;
     const char* drawn;
@@ -869,6 +871,7 @@ struct AWaitingSaleSavedMeanwhile : Export, testing::WithParamInterface<WaitingM
 // goods are read as they stand, so the sale takes the goods that the copied purchase of 2 May brings, by
 // the quantity that it now has, as a rebuild draws it.
 TEST_P(AWaitingSaleSavedMeanwhile, TakesTheGoodsThatTheCopyBrings) {
+    there.exec(std::string("UPDATE ac_dbf SET ") + GetParam().settings);
     const int zinc_there = there_of("product1", "item_code", zinc);
     const int customer_there = there_of("led_dbf", "ledcode", customer);
     const auto sale_there = [&](samples::Books& books, int quantity) {
@@ -894,10 +897,14 @@ TEST_P(AWaitingSaleSavedMeanwhile, TakesTheGoodsThatTheCopyBrings) {
     EXPECT_THAT(corrected_there(), IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Sales, AWaitingSaleSavedMeanwhile,
-                         testing::Values(WaitingMeanwhile{"New", false, "40", "S|bought|10.000"},
-                                         WaitingMeanwhile{"Edited", true, "46", "S|bought|4.000"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Sales, AWaitingSaleSavedMeanwhile,
+    testing::Values(WaitingMeanwhile{"New", "stk_ded_mth = 0", false, "40", "S|bought|10.000"},
+                    WaitingMeanwhile{"Edited", "stk_ded_mth = 0", true, "46", "S|bought|4.000"},
+                    WaitingMeanwhile{"NewByBatchNumber", "stk_ded_mth = -1", false, "40", "S|bought|10.000"},
+                    WaitingMeanwhile{"EditedByBatchNumber", "stk_ded_mth = -1", true, "46",
+                                     "S|bought|4.000"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Export, AnItemDrawnAfreshInsideTheCopyReplaysWhatAnotherUserSavedSinceTheCopyBegan) {
     const int zinc_there = there_of("product1", "item_code", zinc);
