@@ -981,25 +981,25 @@ std::vector<int>& keys_of(stock::LineKeys& keys, stock::DrawKind kind) {
 }
 
 /// The sale, return, conversion and godown transfer lines of the items there that drew on no batch for what
-/// they found none of, but for lines that never take a batch and those that take chosen serials.
+/// they found none of, but for lines that never take a batch and those that take chosen serials. They are
+/// read as they stand, not as the copy's snapshot shows them, and held with every draw there until the
+/// commit: a line that another user saved or changed since the copy began is drawn again as it now is, and
+/// none is saved or changed until the copy stands.
 stock::LineKeys waiting_for_goods(db::Connection& to, const std::set<int>& codes) {
-    const auto serials = stock::read_chosen_serials(to);
+    const auto serials = stock::read_chosen_serials(to, 0, true);
     stock::LineKeys waiting;
-    to.each<WaitingLine>(
-        "SELECT DISTINCT d.rec_type, d.s_rec_no FROM c_order3 d JOIN c_order1 l ON l.s_rec_no = d.s_rec_no "
-        "WHERE d.rec_type = 'S' AND d.p_rec_no = 0 AND l.not_ef_stk <> 'A' AND l.item_code IN (?) "
-        "UNION SELECT DISTINCT d.rec_type, d.s_rec_no FROM c_order3 d JOIN return2 l ON l.rt_rec_no = d.s_rec_no "
-        "WHERE d.rec_type = 'R' AND d.p_rec_no = 0 AND l.item_code IN (?) "
-        "UNION SELECT DISTINCT d.rec_type, d.s_rec_no FROM c_order3 d JOIN conv_stk l ON l.c_rec_no = d.s_rec_no "
-        "WHERE d.rec_type = 'J' AND d.p_rec_no = 0 AND l.nature = 'O' AND l.item_code IN (?) "
-        "UNION SELECT DISTINCT d.rec_type, d.s_rec_no FROM c_order3 d JOIN gud_tran l ON l.t_rec_no = d.s_rec_no "
-        "WHERE d.rec_type = 'T' AND d.p_rec_no = 0 AND l.item_code IN (?)",
-        {db::list(codes), db::list(codes), db::list(codes), db::list(codes)}, [&](const WaitingLine& line) {
-            const auto kind = static_cast<stock::DrawKind>(line.rec_type);
-            if (serials.contains({kind, line.s_rec_no}))
-                return;
-            keys_of(waiting, kind).push_back(line.s_rec_no);
-        });
+    for (const std::string lines :
+         {"c_order1 l ON l.s_rec_no = d.s_rec_no WHERE d.rec_type = 'S' AND l.not_ef_stk <> 'A'",
+          "return2 l ON l.rt_rec_no = d.s_rec_no WHERE d.rec_type = 'R'",
+          "conv_stk l ON l.c_rec_no = d.s_rec_no WHERE d.rec_type = 'J' AND l.nature = 'O'",
+          "gud_tran l ON l.t_rec_no = d.s_rec_no WHERE d.rec_type = 'T'"})
+        to.each<WaitingLine>("SELECT DISTINCT d.rec_type, d.s_rec_no FROM c_order3 d JOIN " + lines +
+                                 " AND d.p_rec_no = 0 AND l.item_code IN (?) FOR UPDATE",
+                             {db::list(codes)}, [&](const WaitingLine& line) {
+                                 const auto kind = static_cast<stock::DrawKind>(line.rec_type);
+                                 if (!serials.contains({kind, line.s_rec_no}))
+                                     keys_of(waiting, kind).push_back(line.s_rec_no);
+                             });
     return waiting;
 }
 
@@ -1034,7 +1034,7 @@ std::map<int, Decimal> moved_in_by(db::Connection& to, const std::vector<int>& t
         return moved;
     to.each<MovedIn>("SELECT l.n_p_rec_no, SUM(d.quantity) AS packs FROM c_order3 d JOIN gud_tran l ON "
                      "l.t_rec_no = d.s_rec_no WHERE d.rec_type = 'T' AND d.p_rec_no > 0 AND d.p_rec_no <> "
-                     "l.n_p_rec_no AND l.t_rec_no IN (?) GROUP BY l.n_p_rec_no",
+                     "l.n_p_rec_no AND l.t_rec_no IN (?) GROUP BY l.n_p_rec_no FOR UPDATE",
                      {db::list(transfers)}, [&](const MovedIn& row) { moved[row.n_p_rec_no] = row.packs; });
     return moved;
 }
@@ -1061,16 +1061,18 @@ std::map<int, std::set<int>> made_after(db::Connection& to, const Year& there,
     if (days.empty())
         return after;
     stock::LineKeys of_those_days;
-    to.each<DayTransfer>("SELECT t_rec_no, item_code, tran_date FROM gud_tran WHERE item_code IN (?)",
-                         {db::list(items)}, [&](const DayTransfer& row) {
-                             if (days.contains({row.item_code, row.tran_date}))
-                                 of_those_days.transfers.push_back(row.t_rec_no);
-                         });
+    to.each<DayTransfer>(
+        "SELECT t_rec_no, item_code, tran_date FROM gud_tran WHERE item_code IN (?) FOR UPDATE",
+        {db::list(items)}, [&](const DayTransfer& row) {
+            if (days.contains({row.item_code, row.tran_date}))
+                of_those_days.transfers.push_back(row.t_rec_no);
+        });
     std::set<int> drawn_again;
     for (const stock::ReplayedLine& line : lines)
         if (line.rec_type == stock::DrawKind::Transfer)
             drawn_again.insert(line.rec_no);
-    const std::vector<stock::ReplayedLine> in_order = stock::read_new_lines(there, {}, {}, of_those_days);
+    const std::vector<stock::ReplayedLine> in_order =
+        stock::read_new_lines(there, {}, {}, of_those_days, true);
     std::map<std::pair<int, QDate>, std::set<int>> made_later;
     for (const stock::ReplayedLine& line : in_order | std::views::reverse) {
         std::set<int>& made = made_later[{line.item_code, line.date}];
@@ -1090,22 +1092,29 @@ struct StoredLineDraw {
 DB_ROW(StoredLineDraw, rec_type, s_rec_no, p_rec_no, quantity)
 
 /// The draws of the lines there, but for the copies and lines with chosen serials, that drew on these
-/// batches: all of each such line's draws, by line.
+/// batches: all of each such line's draws, by line, as they stand (they are held until the commit).
 std::map<stock::LineKey, std::vector<StoredLineDraw>>
 draws_of_lines_on(db::Connection& to, const std::vector<int>& batches, const Copied& copied) {
-    const auto serials = stock::read_chosen_serials(to);
-    std::map<stock::LineKey, std::vector<StoredLineDraw>> lines;
-    to.each<StoredLineDraw>(
-        "SELECT d.rec_type, d.s_rec_no, d.p_rec_no, d.quantity FROM c_order3 d JOIN (SELECT DISTINCT rec_type, "
-        "s_rec_no FROM c_order3 WHERE p_rec_no IN (?) AND rec_type IN ('S', 'R', 'J', 'T')) l ON l.rec_type = "
-        "d.rec_type AND l.s_rec_no = d.s_rec_no",
-        {db::list(batches)}, [&](const StoredLineDraw& draw) {
-            const stock::LineKey key{static_cast<stock::DrawKind>(draw.rec_type), draw.s_rec_no};
-            if (!serials.contains(key))
-                lines[key].push_back(draw);
+    const auto serials = stock::read_chosen_serials(to, 0, true);
+    stock::LineKeys drew;
+    to.each<WaitingLine>(
+        "SELECT DISTINCT rec_type, s_rec_no FROM c_order3 WHERE p_rec_no IN (?) AND rec_type "
+        "IN ('S', 'R', 'J', 'T') FOR UPDATE",
+        {db::list(batches)}, [&](const WaitingLine& line) {
+            const auto kind = static_cast<stock::DrawKind>(line.rec_type);
+            if (!serials.contains({kind, line.s_rec_no}) && !copied.is_copy(kind, line.s_rec_no))
+                keys_of(drew, kind).push_back(line.s_rec_no);
         });
-    std::erase_if(lines,
-                  [&](const auto& line) { return copied.is_copy(line.first.first, line.first.second); });
+    std::map<stock::LineKey, std::vector<StoredLineDraw>> lines;
+    for (const stock::DrawKind kind : {stock::DrawKind::Sale, stock::DrawKind::Return,
+                                       stock::DrawKind::Conversion, stock::DrawKind::Transfer})
+        if (const std::vector<int>& keys = keys_of(drew, kind); !keys.empty())
+            to.each<StoredLineDraw>(
+                "SELECT rec_type, s_rec_no, p_rec_no, quantity FROM c_order3 WHERE rec_type = "
+                "? AND s_rec_no IN (?) FOR UPDATE",
+                {static_cast<char>(kind), db::list(keys)}, [&](const StoredLineDraw& draw) {
+                    lines[{kind, draw.s_rec_no}].push_back(draw);
+                });
     return lines;
 }
 
@@ -1138,7 +1147,7 @@ std::vector<int> draw_copied_lines(db::Connection& to, const YearSettings& setti
     // they give back what they drew first.
     std::map<int, Decimal> moved_in;
     if (const stock::LineKeys waiting = waiting_for_goods(to, codes); !waiting.empty()) {
-        lines = stock::read_new_lines(there, copied.sale_lines, copied.return_lines, waiting);
+        lines = stock::read_new_lines(there, copied.sale_lines, copied.return_lines, waiting, true);
         moved_in = moved_in_by(to, waiting.transfers);
         give_back_draws(to, lines, copied);
     }
@@ -1274,7 +1283,7 @@ std::vector<int> draw_copied_lines(db::Connection& to, const YearSettings& setti
         stock::LineKeys keys;
         for (const auto& [key, draws] : on_below)
             keys_of(keys, key.first).push_back(key.second);
-        const std::vector<stock::ReplayedLine> in_order = stock::read_new_lines(there, {}, {}, keys);
+        const std::vector<stock::ReplayedLine> in_order = stock::read_new_lines(there, {}, {}, keys, true);
         // Each batch as it stood before any of these lines drew on it.
         std::map<int, stock::OpenBatch> gross;
         for (const int key : below)
@@ -1351,17 +1360,30 @@ void add_broken_stock(db::Connection& to, const YearSettings& settings, const st
             {lines.first, lines.last, settings.inf.finyr});
 }
 
-/// Where the books keep stock by batch number, writes the copied items' rows of the batch-wise stock table
-/// afresh, as a stock rebuild writes them, from all that those items' documents there bring in and take out.
-void rewrite_batch_wise_stock(db::Connection& to, const YearSettings& settings, const Run& run) {
-    if (settings.ac.stk_ded_mth != stock::batch_wise_stock)
-        return;
+/// The items there that the documents of the run name.
+std::vector<int> items_there(const Run& run) {
     std::set<int> codes;
     for (const Uses* uses : {&run.sales, &run.purchases, &run.returns})
         for (const Use& use : uses->items)
             codes.insert(run.tags.item_there(use.code));
+    return {codes.begin(), codes.end()};
+}
+
+/// Locks the rows there of the items that the copy names, whose totals the triggers of every line that
+/// moves their stock update: from here until the commit such saves of other users wait. Taken before the
+/// first plain read there, which takes the copy's snapshot, so that the snapshot holds all that they
+/// committed: the copy, and the triggers that its writes fire, read those lines as they stand.
+void hold_items_there(db::Connection& to, const std::vector<int>& codes) {
     if (!codes.empty())
-        stock::rebuild_batch_stock(to, {{codes.begin(), codes.end()}});
+        to.all<int>("SELECT item_code FROM product1 WHERE item_code IN (?) FOR UPDATE", {db::list(codes)});
+}
+
+/// Where the books keep stock by batch number, writes the copied items' rows of the batch-wise stock table
+/// afresh, as a stock rebuild writes them, from all that those items' documents there bring in and take out.
+void rewrite_batch_wise_stock(db::Connection& to, const YearSettings& settings,
+                              const std::vector<int>& codes) {
+    if (settings.ac.stk_ded_mth == stock::batch_wise_stock && !codes.empty())
+        stock::rebuild_batch_stock(to, {codes});
 }
 
 } // namespace
@@ -1380,6 +1402,8 @@ Exported export_documents(db::Connection& company, db::Connection& tagged, const
     const Run run = read_run(company, period);
     Exported done;
     db::Transaction transaction(tagged);
+    const std::vector<int> items = items_there(run);
+    hold_items_there(tagged, items);
     const YearSettings there = YearSettings::read(tagged);
     // Copies dated outside the tagged company's year would stand in none of its reports as they should.
     if (!there.period().contains(period.from) || !there.period().contains(period.to))
@@ -1398,7 +1422,7 @@ Exported export_documents(db::Connection& company, db::Connection& tagged, const
     copy_returns(tagged, run, returns, copied, done);
     const std::vector<int> replayed = draw_copied_lines(tagged, there, copied);
     add_broken_stock(tagged, there, copied.return_lines);
-    rewrite_batch_wise_stock(tagged, there, run);
+    rewrite_batch_wise_stock(tagged, there, items);
     stock::regenerate_items_in_place({tagged, there, Side::A}, replayed);
     transaction.commit();
     return done;

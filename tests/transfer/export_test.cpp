@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <thread>
 
@@ -121,6 +122,27 @@ struct Export : ::testing::Test {
             .batch("Z1", "122027")
             .save()
             .lines.front();
+    }
+
+    /// Exports May while another user there saves what `save` writes in a transaction of their own, which
+    /// commits only once the copy has begun.
+    void export_while_another_user_saves(const std::function<void(samples::Books&)>& save) {
+        db::Connection other(there.endpoint(), there.database());
+        samples::Books books_other{other};
+        std::optional<db::Transaction> saving(std::in_place, other);
+        save(books_other);
+        std::exception_ptr failed;
+        std::thread copy([&] {
+            try {
+                export_documents(here, there, may);
+            } catch (...) {
+                failed = std::current_exception();
+            }
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        saving->commit();
+        copy.join();
+        ASSERT_FALSE(failed);
     }
 
     int supplier = twin_ledger("Veda Labs", true);
@@ -384,6 +406,95 @@ TEST_P(ExportUnderSettings, ALineThereThatCopiesOfEarlierDaysLeaveShortIsDrawnAg
     EXPECT_EQ(there_item(capsule, "stock_qnt"), Decimal("-0.001"));
     EXPECT_THAT(corrected_there(), IsEmpty());
 }
+
+/// Lines there of later days than the copies, which drew before the copies came.
+struct LaterLines {
+    const char* name;
+    bool estimates_count;
+    std::vector<Decimal> exported, regenerated;
+    Decimal item_exported, item_regenerated;
+};
+void PrintTo(const LaterLines& lines, std::ostream* out) { *out << lines.name; }
+
+struct LinesOfLaterDaysThere : Export, testing::WithParamInterface<LaterLines> {};
+
+// Copies of earlier days than lines there are drawn from what the batches hold, as the same documents that
+// a clerk saves there for those days are drawn, and the later lines keep their draws: the check and the
+// corrections change nothing. Only a regenerate, which draws every line afresh by date, gives the later lines
+// the goods of the earlier day, and with them another batch, or leaves another kind of line without goods.
+TEST_P(LinesOfLaterDaysThere, KeepTheirDrawsAsAfterTheSameDocumentSavedThereForItsDay) {
+    const LaterLines& later = GetParam();
+    // The lines of later days, in books whose masters have these codes.
+    const auto later_lines = [&](samples::Books& books, int item, int seller, int buyer) {
+        if (later.estimates_count) {
+            // 5 bought on 1 June and sent back on 20 June.
+            books.purchase(seller, "2025-06-01").line(item, 5, "80.00", Gst{12}).batch("Z2").save();
+            books.purchase_return(seller, "2025-06-20").line(item, 5, "80.00", Gst{12}).save();
+        } else {
+            // 10 bought on 1 June, 5 of them sold on 20 June.
+            books.purchase(seller, "2025-06-01").line(item, 10, "80.00", Gst{12}).batch("Z2").save();
+            books.sale(buyer, "2025-06-20").line(item, 5, "100.00", Gst{12}).set_line("batch", "").save();
+        }
+    };
+    // The document of May: a sale of 10 May of 5, which finds nothing, or a purchase of 2 May of 10.
+    const auto of_may = [&](samples::Books& books, int item, int seller, int buyer) {
+        if (later.estimates_count)
+            books.sale(buyer, "2025-05-10").line(item, 5, "100.00", Gst{12}).set_line("batch", "").save();
+        else
+            books.purchase(seller, "2025-05-02").line(item, 10, "80.00", Gst{12}).batch("Z2").save();
+    };
+    db::Connection& saved_there = company.add_company(3, financial_year_of(day("2025-04-01")));
+    samples::Books books_saved{saved_there};
+    const int item_saved = books_saved.item("Zinc 20");
+    const int seller_saved = books_saved.supplier("Veda Labs"),
+              buyer_saved = books_saved.customer("Asha Medicals");
+    for (db::Connection* books : {&there, &saved_there})
+        if (later.estimates_count)
+            books->exec("UPDATE ac_dbf SET adj_est_sl_pur = 'Y'");
+    later_lines(books_there, there_of("product1", "item_code", zinc),
+                there_of("led_dbf", "ledcode", supplier), there_of("led_dbf", "ledcode", customer));
+    of_may(books_here, zinc, supplier, customer);
+    export_documents(here, there, may);
+    later_lines(books_saved, item_saved, seller_saved, buyer_saved);
+    of_may(books_saved, item_saved, seller_saved, buyer_saved);
+
+    const auto batches = [](db::Connection& db) {
+        return db.all<Decimal>("SELECT stock FROM purch1 ORDER BY p_rec_no");
+    };
+    const auto item = [](db::Connection& db) {
+        return db.value<Decimal>("SELECT SUM(stock_qnt) FROM product1");
+    };
+    for (db::Connection* books : {&there, &saved_there}) {
+        SCOPED_TRACE(books == &there ? "exported" : "saved there");
+        EXPECT_EQ(batches(*books), later.exported);
+        EXPECT_EQ(item(*books), later.item_exported);
+        const Year year{*books, YearSettings::read(*books), Side::A};
+        const samples::Figures kept = samples::stored_figures(*books);
+        stock::cor_stk(year, {.lregen = false});
+        stock::cor_bal(year);
+        EXPECT_THAT(samples::changed_figures(kept, samples::stored_figures(*books)), IsEmpty());
+        stock::cor_stk(year, {.lregen = true});
+        EXPECT_EQ(batches(*books), later.regenerated);
+        EXPECT_EQ(item(*books), later.item_regenerated);
+    }
+}
+
+// The sale of 20 June keeps the batch of 1 June: 10 - 5 = 5, and the copy of 2 May holds its 10; the
+// regenerate gives the sale the batch of 2 May: 10 and 5, the item 15 either way. Where estimates count, the
+// copied sale waits and lowers the item to -5 while the goods sent back on 20 June keep their batch; the
+// regenerate gives the sale the 5 bought on 1 June and leaves the goods sent back without goods, which lowers
+// no item: 0.
+INSTANTIATE_TEST_SUITE_P(
+    Draws, LinesOfLaterDaysThere,
+    testing::Values(LaterLines{"AnotherBatch",
+                               false,
+                               {Decimal("5"), Decimal("10")},
+                               {Decimal("10"), Decimal("5")},
+                               Decimal("15"),
+                               Decimal("15")},
+                    LaterLines{
+                        "AnotherLineWithoutGoods", true, {Decimal()}, {Decimal()}, Decimal("-5"), Decimal()}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A conversion there that found too little stock waits for the rest, and a rebuild draws it again after the
 // lines of earlier days: a copied sale of 10 May takes the 2 packs that the conversion of 20 May held, and
@@ -729,24 +840,11 @@ TEST_F(Export, ASaleSavedThereWhileTheCopyRunsKeepsItsDrawOnTheBatchesThatTheCop
     books_here.sale(customer, "2025-05-10").line(zinc, 10, "100.00", Gst{12}).save();
 
     // Another user there saves a sale of 5 on the same batch, and commits it only once the copy has begun.
-    db::Connection other(there.endpoint(), there.database());
-    samples::Books books_other{other};
-    std::optional<db::Transaction> saving(std::in_place, other);
-    books_other.sale(there_of("led_dbf", "ledcode", customer), "2025-04-20")
-        .line(zinc_there, 5, "100.00", Gst{12})
-        .save();
-    std::exception_ptr failed;
-    std::thread copy([&] {
-        try {
-            export_documents(here, there, may);
-        } catch (...) {
-            failed = std::current_exception();
-        }
+    export_while_another_user_saves([&](samples::Books& other) {
+        other.sale(there_of("led_dbf", "ledcode", customer), "2025-04-20")
+            .line(zinc_there, 5, "100.00", Gst{12})
+            .save();
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    saving->commit();
-    copy.join();
-    ASSERT_FALSE(failed);
 
     // 50 bought there, less the 5 that the other user sold and the 10 copied: neither overwrote the other.
     EXPECT_EQ(there.value<Decimal>("SELECT stock FROM purch1 WHERE p_rec_no = ?", {batch}), Decimal("35"));
@@ -754,6 +852,59 @@ TEST_F(Export, ASaleSavedThereWhileTheCopyRunsKeepsItsDrawOnTheBatchesThatTheCop
     EXPECT_EQ(there_item(zinc, "bstock_qnt"), Decimal("35"));
     EXPECT_THAT(corrected_there(), IsEmpty());
 }
+
+/// A sale there of Zinc on 20 May, which finds no goods there, that another user saves while the copy runs:
+/// as a new sale of 10, or as an edit of a sale of 10 saved before, which waits for goods, to 4; in books
+/// kept by batch number too.
+struct WaitingMeanwhile {
+    const char* name;
+    const char* settings;
+    bool edits;
+    const char* left;
+    const char* drawn;
+};
+void PrintTo(const WaitingMeanwhile& sale, std::ostream* out) { *out << sale.name; }
+
+struct AWaitingSaleSavedMeanwhile : Export, testing::WithParamInterface<WaitingMeanwhile> {};
+
+// The copy has taken its snapshot of the books there when the other user commits; the lines that wait for
+// goods are read as they stand, so the sale takes the goods that the copied purchase of 2 May brings, by
+// the quantity that it now has, as a rebuild draws it.
+TEST_P(AWaitingSaleSavedMeanwhile, TakesTheGoodsThatTheCopyBrings) {
+    there.exec(std::string("UPDATE ac_dbf SET ") + GetParam().settings);
+    const int zinc_there = there_of("product1", "item_code", zinc);
+    const int customer_there = there_of("led_dbf", "ledcode", customer);
+    const auto sale_there = [&](samples::Books& books, int quantity) {
+        return books.sale(customer_there, "2025-05-20").line(zinc_there, quantity, "100.00", Gst{12});
+    };
+    const std::optional<samples::Saved> waiting =
+        GetParam().edits ? std::optional(sale_there(books_there, 10).save()) : std::nullopt;
+    books_here.purchase(supplier, "2025-05-02").line(zinc, 50, "80.00", Gst{12}).batch("Z1", "122027").save();
+
+    export_while_another_user_saves([&](samples::Books& other) {
+        if (waiting)
+            sale_there(other, 4).save_over(*waiting);
+        else
+            sale_there(other, 10).save();
+    });
+
+    // 50 bought, less the 10 of the new sale or the 4 of the edited one.
+    EXPECT_THAT(draws_there(), ElementsAre(GetParam().drawn));
+    EXPECT_THAT(there_batches(zinc, "purch1"), ElementsAre(Decimal(GetParam().left)));
+    EXPECT_THAT(there_batches(zinc, "bpurch1"), ElementsAre(Decimal(GetParam().left)));
+    EXPECT_EQ(there_item(zinc, "stock_qnt"), Decimal(GetParam().left));
+    EXPECT_EQ(there_item(zinc, "bstock_qnt"), Decimal(GetParam().left));
+    EXPECT_THAT(corrected_there(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sales, AWaitingSaleSavedMeanwhile,
+    testing::Values(WaitingMeanwhile{"New", "stk_ded_mth = 0", false, "40", "S|bought|10.000"},
+                    WaitingMeanwhile{"Edited", "stk_ded_mth = 0", true, "46", "S|bought|4.000"},
+                    WaitingMeanwhile{"NewByBatchNumber", "stk_ded_mth = -1", false, "40", "S|bought|10.000"},
+                    WaitingMeanwhile{"EditedByBatchNumber", "stk_ded_mth = -1", true, "46",
+                                     "S|bought|4.000"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Export, AnItemDrawnAfreshInsideTheCopyReplaysWhatAnotherUserSavedSinceTheCopyBegan) {
     const int zinc_there = there_of("product1", "item_code", zinc);

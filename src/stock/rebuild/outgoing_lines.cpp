@@ -6,6 +6,8 @@
 #include "session/year.h"
 #include "stock/valuation/line_terms.h"
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 
 namespace stock {
@@ -159,21 +161,30 @@ std::vector<ReplayedLine> read_outgoing_lines(const Year& year, const ListedItem
 }
 
 std::vector<ReplayedLine> read_new_lines(const Year& year, KeyRange sale_lines, KeyRange return_lines,
-                                         const LineKeys& also) {
-    const auto of = [](const std::string& key, KeyRange range, const std::vector<int>& listed) {
+                                         const LineKeys& also, bool locks) {
+    if (locks && !also.empty() && (sale_lines.first != 0 || return_lines.first != 0)) {
+        // The writer's own lines need no lock: only the others' are read apart, to lock them.
+        std::vector<ReplayedLine> lines = read_new_lines(year, sale_lines, return_lines);
+        std::ranges::move(read_new_lines(year, {}, {}, also, true), std::back_inserter(lines));
+        std::ranges::sort(lines, goes_before);
+        return lines;
+    }
+    const std::string lock = locks ? " FOR UPDATE" : "";
+    const auto of = [&](const std::string& key, KeyRange range, const std::vector<int>& listed) {
         Condition condition{key + " BETWEEN ? AND ?", {range.first, range.last}};
         if (!listed.empty()) {
             condition.where = "(" + condition.where + " OR " + key + " IN (?))";
             condition.values.push_back(db::list(listed));
         }
+        condition.where += lock;
         return condition;
     };
     std::optional<Condition> conversions_of;
     if (!also.conversions.empty())
-        conversions_of = Condition{"l.c_rec_no IN (?)", {db::list(also.conversions)}};
+        conversions_of = Condition{"l.c_rec_no IN (?)" + lock, {db::list(also.conversions)}};
     std::optional<Condition> transfers_of;
     if (!also.transfers.empty())
-        transfers_of = Condition{"l.t_rec_no IN (?)", {db::list(also.transfers)}};
+        transfers_of = Condition{"l.t_rec_no IN (?)" + lock, {db::list(also.transfers)}};
     return read_lines(year, of("l.s_rec_no", sale_lines, also.sales),
                       of("l.rt_rec_no", return_lines, also.returns), conversions_of, transfers_of, {});
 }
