@@ -155,6 +155,12 @@ std::string takes_from_item(const std::string& split) {
     return sql;
 }
 
+std::string stands_beside_bills(const std::string& note) {
+    return "(" + note + ".salepur = 'X' AND " + note + ".credit_nt = 1 AND EXISTS (SELECT 1 FROM led_dbf " +
+           "beside_party WHERE beside_party.ledcode = " + note +
+           ".ledcode AND TRIM(beside_party.org_group) = '31'))";
+}
+
 bool takes_from_item(db::Connection& db, DocumentKey document, ItemKey item) {
     if (document.kind != DocumentKind::Return || document.number == 0)
         return true;

@@ -599,9 +599,11 @@ private:
     /// The bill-wise adjustment that a payment or receipt opens offers each bill and each of the party's own
     /// debit notes that the year-end outstanding leaves owing, at what it leaves of it, and nothing else.
     void hold_adjustment(bool suppliers, const std::vector<ChosenParty>& chosen, const std::string& who) {
+        // An advance is no item, and neither is a note that stands on account beside the bills.
         const auto own_note = [&](const OutstandingRow& row) {
-            return row.sorc_id.startsWith('R') &&
-                   year_.db.exists("SELECT 1 FROM return1 WHERE return_no = ? AND ledcode = ?",
+            return row.sorc_id.startsWith('R') && row.bill_no != "Advance" &&
+                   year_.db.exists("SELECT 1 FROM return1 r WHERE return_no = ? AND ledcode = ? AND NOT " +
+                                       posting::stands_beside_bills("r"),
                                    {row.sorc_id.mid(1).toInt(), row.ledcode});
         };
         std::map<QString, Decimal> owing;
@@ -710,7 +712,8 @@ private:
 
     /// The statement of sales and credit notes that the declarations of a period are made from gives each
     /// customer the sales that its ledger charges it with in that period, and the credit notes that it
-    /// credits it with, each at what it charges or credits.
+    /// credits it with, each at what it charges or credits. Its parties are the customers: a credit note to a
+    /// supplier raises what we owe him, and is declared to no one.
     void hold_declarations() {
         // A return made in a bill but credited apart from it stands in its party's ledger under the bill, on
         // its own day.
@@ -758,7 +761,7 @@ private:
             std::map<int, Decimal> credited;
             for (const auto& [party, rows] : postings_)
                 for (const Posting& row : rows)
-                    if (period.contains(row.date) &&
+                    if (customers_.contains(party) && period.contains(row.date) &&
                         (credit_notes_.contains(row.key) || (row.kind == ledger::DataType::Plain &&
                                                              credited_apart.contains({row.key, row.date}))))
                         credited[party] -= row.amount;
@@ -2430,6 +2433,52 @@ TEST(OneBalance, WhatADebitNoteToASupplierLeavesUnsetStandsOnAccount) {
     EXPECT_EQ(ledger::build_ledger(company.year(), {veda}).closing_balance(), -200);
     EXPECT_EQ(owed_on(company.year(), veda, true), 200);
     expect_every_report_agrees(company);
+}
+
+/// Our credit note to a supplier raises what we owe him. The note window lists his debit items for it, as it
+/// does for a receipt from him, and no window offers the note itself to be settled, so what it does not set
+/// against them stands on account, as the rest of his receipt does. Veda's purchase of 300 (10/06), our debit
+/// note to him of 50 (12/06), our credit note to him of 100 (15/06), 50 of it set against the debit note and
+/// 20 kept as its advance, and a second of 40 (20/06) set against nothing. We owe him 250 on 13/06, 350 on
+/// 16/06 and 390 from 20/06, in his ledger and in every report, and the next year opens him at 390 (his
+/// outstanding gave 320 at the year's end: the notes' 70 stood nowhere).
+TEST(OneBalance, ACreditNoteToASupplierRaisesWhatWeOweHimByWhatItLeavesUnset) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int veda = books.supplier("Veda");
+    const int rebate = books.expense("Rebate");
+    books.purchase(veda, "2025-06-10").line("Zinc", 1, 300).save();
+    const Year year = company.year();
+    notes::Note debit = debit_note_to(company.db(), veda, rebate, "2025-06-12", 50);
+    debit.return_no = notes::save_note(year, debit, {}).return_no;
+    notes::Note credit = debit_note_to(company.db(), veda, rebate, "2025-06-15", 100);
+    credit.credit = true;
+    credit.ref_no = notes::proposed_reference(company.db(), true, 0);
+    posting::AdjustmentTable tadj;
+    posting::rcpt_adj(year, tadj, veda, {});
+    for (posting::AdjustmentRow& row : tadj)
+        row.amount = row.is_advance()                                                         ? Decimal(20)
+                     : row.item == posting::ItemKey{posting::ItemKind::note, debit.return_no} ? Decimal(50)
+                                                                                              : Decimal();
+    notes::save_note(year, credit, tadj);
+    notes::Note second = debit_note_to(company.db(), veda, rebate, "2025-06-20", 40);
+    second.credit = true;
+    second.ref_no = notes::proposed_reference(company.db(), true, 0);
+    notes::save_note(year, second, {});
+
+    EXPECT_EQ(ledger::build_ledger(year, {veda}).closing_balance(), -390);
+    for (const auto& [on, owed] : {std::pair{"2025-06-13", 250}, {"2025-06-16", 350}, {"2026-03-31", 390}})
+        EXPECT_EQ(owed_on(year, veda, true, day(on)), owed) << on;
+    expect_every_report_agrees(company);
+
+    db::Connection next = carry_with_documents(company);
+    const YearSettings settings = YearSettings::read(next);
+    const Year next_year = year_of(next, settings);
+    EXPECT_EQ(owed_on(next_year, next.value<int>("SELECT ledcode FROM led_dbf WHERE ledname = 'Veda'"), true),
+              390);
+    EXPECT_THAT(next.all<QString>("SELECT CONCAT_WS(' ', bill_no, nature, amount) FROM op_date ORDER BY 1"),
+                testing::ElementsAre("CN/1 C 30.00", "CN/2 C 40.00", "ON ACCOUNT C 20.00", "P1 C 300.00"));
+    EXPECT_EQ(disagreements(next_year), "");
 }
 
 /// A cancelled note keeps its allocations for a resume, but they take nothing while it stays cancelled, as
