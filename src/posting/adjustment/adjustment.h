@@ -115,6 +115,11 @@ void add_adj(db::Connection& db, DocumentKey document, const AdjustmentRow& row)
 /// while a note is cancelled.
 void reset_adj(db::Connection& db, DocumentKey document);
 
+/// Turns what other documents set against these items of one kind into their advances, once the items can
+/// take it no more. A purchase bill keeps no advance: what it set against such an item comes off its paid
+/// figure and is owed on the bill again.
+void release_splits_against(db::Connection& db, ItemKind kind, const std::vector<int>& numbers);
+
 /// Puts the splits that a note kept while it was cancelled back on their items, once it is resumed.
 void restore_adj(db::Connection& db, DocumentKey document);
 

@@ -46,6 +46,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -1647,6 +1648,8 @@ void work_at_random(TestCompany& company, unsigned seed, bool before_gst = false
     run.spread_debit_notes();
     run.hand_supplier_receipts_over();
     run.settle_by_bills();
+    run.write_notes_to_suppliers();
+    run.resume_cancelled_notes();
     if (series)
         run.keep_bill_series();
     run.vary_postings();
@@ -2479,6 +2482,56 @@ TEST(OneBalance, ACreditNoteToASupplierRaisesWhatWeOweHimByWhatItLeavesUnset) {
     EXPECT_THAT(next.all<QString>("SELECT CONCAT_WS(' ', bill_no, nature, amount) FROM op_date ORDER BY 1"),
                 testing::ElementsAre("CN/1 C 30.00", "CN/2 C 40.00", "ON ACCOUNT C 20.00", "P1 C 300.00"));
     EXPECT_EQ(disagreements(next_year), "");
+}
+
+/// A purchase bill keeps no advance. When a note that a purchase was set against is cancelled, saved again or
+/// deleted, what the purchase set against it comes off the purchase, which is owed by it again, as a
+/// payment's settlement of the note becomes its advance. Our debit note to Veda of 100 (05/06), then his bill
+/// of 300 (10/06) set 60 against the note: we owe him 200. With the note cancelled we owe him the bill whole,
+/// 300, and resumed 200 again (the purchase stayed paid 60 by a split of its own that stood on no account:
+/// 240 and 140); likewise when the note is saved again, and when it is deleted.
+TEST(OneBalance, WhatAPurchaseSetAgainstANoteThatGoesComesOffThePurchase) {
+    const auto cancelled = [](const Year& year, notes::Note& note) {
+        notes::set_cancelled(year, note.return_no, true);
+        return 300;
+    };
+    const auto saved_again = [](const Year& year, notes::Note& note) {
+        note.listed = note.key();
+        notes::save_note(year, note, {});
+        return 200;
+    };
+    const auto deleted = [](const Year& year, notes::Note& note) {
+        notes::delete_note(year, note.return_no);
+        return 300;
+    };
+    for (const auto& change : {std::function<int(const Year&, notes::Note&)>(cancelled),
+                               std::function<int(const Year&, notes::Note&)>(saved_again),
+                               std::function<int(const Year&, notes::Note&)>(deleted)}) {
+        TestCompany company;
+        samples::Books books(company.db());
+        const int veda = books.supplier("Veda");
+        const Year year = company.year();
+        notes::Note note = debit_note_to(company.db(), veda, books.expense("Rebate"), "2025-06-05", 100);
+        note.return_no = notes::save_note(year, note, {}).return_no;
+        const samples::Saved purchase =
+            books.purchase(veda, "2025-06-10")
+                .line("Zinc", 1, 300)
+                .settles({.kind = samples::Kind::PartyNote, .key = note.return_no}, 60)
+                .save();
+        EXPECT_EQ(owed_on(year, veda, true), 200);
+        const int owed = change(year, note);
+        EXPECT_EQ(company.db().value<Decimal>("SELECT paid_amt FROM purchase WHERE pno = ?", {purchase.key}),
+                  0);
+        EXPECT_EQ(company.db().value<int>("SELECT COUNT(*) FROM rct_det WHERE vrec_type = 'P'"), 0);
+        EXPECT_EQ(ledger::build_ledger(year, {veda}).closing_balance(), -owed);
+        EXPECT_EQ(owed_on(year, veda, true), owed);
+        expect_every_report_agrees(company);
+        if (owed == 300 && company.db().exists("SELECT 1 FROM return1")) {
+            notes::set_cancelled(year, note.return_no, false);
+            EXPECT_EQ(owed_on(year, veda, true), 200);
+            expect_every_report_agrees(company);
+        }
+    }
 }
 
 /// A cancelled note keeps its allocations for a resume, but they take nothing while it stays cancelled, as
