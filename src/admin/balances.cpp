@@ -214,7 +214,7 @@ public:
         opening_balances(db, debtors, 'C');
         returns(
             carry.from_year(),
-            {"r.ledcode IN (?) AND (r.salepur = 'X' OR r.salepur IN ('S', 'C') AND r.credit_nt = 1 AND"
+            {"r.ledcode IN (?) AND (r.salepur IN ('X', 'L') OR r.salepur IN ('S', 'C') AND r.credit_nt = 1 AND"
              " r.eff_ac = 'Y' AND r.cn_date <> '' OR r.salepur = 'J' AND r.with_bill <> 'Y' AND r.order_no"
              " NOT IN (SELECT o.order_no FROM c_order o WHERE o.ledcode = r.ledcode AND o.bil_status <> 'X'))",
              {debtors}},

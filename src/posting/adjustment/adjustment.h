@@ -102,10 +102,12 @@ std::string takes_from_item(const std::string& split);
 /// The same for one split of `document` against `item`.
 bool takes_from_item(db::Connection& db, DocumentKey document, ItemKey item);
 
-/// Whether a note stands on account beside its party's bills, in SQL over a row of `return1` named `note`:
-/// our credit note to a supplier, which raises what we owe him. The note window sets it against his debit
-/// items, as a receipt from him is set, and no list offers it as an item (only debit notes are offered), so
-/// what it has neither set against them nor kept as its advance is owed to him on account.
+/// Whether a note stands on account beside its party's bills, in SQL over a row of `return1` named `note`: a
+/// credit note on the side of its party's account where the party's bills stand, ours to a supplier, which
+/// raises what we owe him, or a company's to a customer (where the company buys from customers), which
+/// raises what he owes. The note window sets it against the party's items on the other side, and no list
+/// offers a credit note as an item (only debit notes are offered), so what it has neither set against them
+/// nor kept as its advance is the party's on account.
 std::string stands_beside_bills(const std::string& note);
 
 /// Saves a row as one split of `document`, and raises what is paid on its item.

@@ -156,9 +156,10 @@ std::string takes_from_item(const std::string& split) {
 }
 
 std::string stands_beside_bills(const std::string& note) {
-    return "(" + note + ".salepur = 'X' AND " + note + ".credit_nt = 1 AND EXISTS (SELECT 1 FROM led_dbf " +
-           "beside_party WHERE beside_party.ledcode = " + note +
-           ".ledcode AND TRIM(beside_party.org_group) = '31'))";
+    // A supplier's bills stand on the credit side of his account, every other party's on the debit side.
+    return "(" + note + ".salepur IN ('L', 'X') AND " + note + ".credit_nt = 1 AND (" + note +
+           ".salepur = 'X') = EXISTS (SELECT 1 FROM led_dbf beside_party WHERE beside_party.ledcode = " +
+           note + ".ledcode AND TRIM(beside_party.org_group) = '31'))";
 }
 
 void release_splits_against(db::Connection& db, ItemKind kind, const std::vector<int>& numbers) {

@@ -2443,8 +2443,10 @@ TEST(OneBalance, WhatADebitNoteToASupplierLeavesUnsetStandsOnAccount) {
 /// against them stands on account, as the rest of his receipt does. Veda's purchase of 300 (10/06), our debit
 /// note to him of 50 (12/06), our credit note to him of 100 (15/06), 50 of it set against the debit note and
 /// 20 kept as its advance, and a second of 40 (20/06) set against nothing. We owe him 250 on 13/06, 350 on
-/// 16/06 and 390 from 20/06, in his ledger and in every report, and the next year opens him at 390 (his
-/// outstanding gave 320 at the year's end: the notes' 70 stood nowhere).
+/// 16/06 and 390 from 20/06, in his ledger and in every report, and the next year opens him at 390 with the
+/// bill, the two notes' rests of 30 and 40 and the advance of 20 on account. His outstanding gave 270 at the
+/// year's end: the credit notes' 70 stood nowhere, and the debit note stood whole at 50 though the credit
+/// note had settled it; the next year brought the notes as 90 on account.
 TEST(OneBalance, ACreditNoteToASupplierRaisesWhatWeOweHimByWhatItLeavesUnset) {
     TestCompany company;
     samples::Books books(company.db());
@@ -2482,6 +2484,35 @@ TEST(OneBalance, ACreditNoteToASupplierRaisesWhatWeOweHimByWhatItLeavesUnset) {
     EXPECT_THAT(next.all<QString>("SELECT CONCAT_WS(' ', bill_no, nature, amount) FROM op_date ORDER BY 1"),
                 testing::ElementsAre("CN/1 C 30.00", "CN/2 C 40.00", "ON ACCOUNT C 20.00", "P1 C 300.00"));
     EXPECT_EQ(disagreements(next_year), "");
+}
+
+/// A company's notes to a customer, as the books record them where the company buys from customers, stand
+/// where the customer's ledger has them. Asha's bill of 1,000 (10/06); the company's credit note to her of
+/// 100 (15/06), which raises what she owes, and its debit note to her of 30 (20/06), which lowers it. She
+/// owes 1,070 from 20/06, and 1,100 on 16/06.
+TEST(OneBalance, ACompanysNotesToACustomerStandWhereHerLedgerHasThem) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha");
+    const int rebate = books.expense("Rebate");
+    books.sale(asha, "2025-06-10").line("Zinc", 1, 1000).save();
+    const Year year = company.year();
+    for (const auto& [date, credit, amount] :
+         {std::tuple{"2025-06-15", true, 100}, std::tuple{"2025-06-20", false, 30}})
+        notes::save_note(year,
+                         {.mode = notes::Mode::FromCompany,
+                          .credit = credit,
+                          .ledcode = asha,
+                          .against = rebate,
+                          .date = day(date),
+                          .ref_no = QString("A-%1").arg(amount),
+                          .amount = amount},
+                         {});
+    EXPECT_EQ(ledger::build_ledger(year, {asha}).closing_balance(), 1070);
+    EXPECT_EQ(owed_on(year, asha, false, day("2025-06-16")), 1100);
+    EXPECT_EQ(owed_on(year, asha, false), 1070);
+    expect_every_report_agrees(company);
+    expect_the_next_year_agrees(company);
 }
 
 /// A purchase bill keeps no advance. When a note that a purchase was set against is cancelled, saved again or
