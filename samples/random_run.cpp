@@ -444,9 +444,10 @@ std::string RandomRun::change(std::size_t position) {
     if (dice_.chance(55)) {
         const int party = document.party;
         // A note to a supplier moves to another supplier.
+        const bool to_supplier = old.kind == Kind::PartyNote && is_among(suppliers_, party);
         if (dice_.chance(30))
-            document.party = dice_.one_of(
-                is_with_supplier(old.kind) || is_among(suppliers_, party) ? suppliers_ : customers_);
+            document.party =
+                dice_.one_of(is_with_supplier(old.kind) || to_supplier ? suppliers_ : customers_);
         Entry entry = composed(document);
         // Goods returned beside a bill are held in its unit, so the bill keeps whether it is retail.
         if (old.kind == Kind::Sale && entry.is_retail_bill() != is_retail_bill(db_, old.key) &&
