@@ -1,6 +1,7 @@
 #include "samples/books.h"
 
 #include "db/groups.h"
+#include "posting/adjustment/adjustment.h"
 #include "samples/writer.h"
 #include "stock/rebuild/allocation.h"
 
@@ -52,10 +53,9 @@ Saved write(Writer& writer, Kind kind) {
     }
 }
 
-/// Turns what other documents had set against these open items into advances.
+/// Turns what other documents had set against these open items into advances; a purchase's comes off it.
 void release_splits(db::Connection& db, char sorc_type, const std::vector<int>& items) {
-    db.exec("UPDATE rct_det SET sorc_type = 'A', sorc_rec = 0 WHERE sorc_type = ? AND sorc_rec IN (?)",
-            {sorc_type, db::list(items)});
+    posting::release_splits_against(db, posting::ItemKind{sorc_type}, items);
 }
 
 void remove_voucher_lines(Store& store, const std::vector<int>& lines) {

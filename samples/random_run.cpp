@@ -98,6 +98,7 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       debit_spread_dice_(seed + 305471), stock_work_dice_(seed + 240007), moved_goods_dice_(seed + 300007),
       strip_size_dice_(seed + 299993), supplier_receipt_dice_(seed + 301303), bill_split_dice_(seed + 317711),
       packed_anew_dice_(seed + 327673), header_mark_dice_(seed + 337919),
+      supplier_note_dice_(seed + 324011), resume_dice_(seed + 336209),
       year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
@@ -141,6 +142,9 @@ std::string RandomRun::step() {
         return give_another_strip_size();
     if (packed_anew_ && !documents_.empty() && packed_anew_dice_.chance(3))
         return pack_an_item_anew();
+    if (resume_notes_ && resume_dice_.chance(4))
+        if (std::optional<std::string> resumed = resume_a_note())
+            return *resumed;
     const int throw_of_dice = dice_.between(1, 100);
     if (documents_.empty() || throw_of_dice <= 45)
         return save_new();
@@ -478,6 +482,8 @@ std::string RandomRun::save_new() {
         return work_a_job_card();
     Kept document{{dice_.one_of(kinds)}};
     document.party = dice_.one_of(is_with_supplier(document.saved.kind) ? suppliers_ : customers_);
+    if (supplier_notes_ && document.saved.kind == Kind::PartyNote && supplier_note_dice_.chance(50))
+        document.party = supplier_note_dice_.one_of(suppliers_);
     if (document.saved.kind == Kind::ReturnInSale) {
         const auto sale =
             std::ranges::find(documents_, Kind::Sale, [](const Kept& kept) { return kept.saved.kind; });
@@ -537,8 +543,11 @@ std::string RandomRun::change(std::size_t position) {
         return "kept " + name_of(old);
     if (dice_.chance(55)) {
         const int party = document.party;
+        // A note to a supplier moves to another supplier.
+        const bool to_supplier = old.kind == Kind::PartyNote && is_among(suppliers_, party);
         if (dice_.chance(30))
-            document.party = dice_.one_of(is_with_supplier(old.kind) ? suppliers_ : customers_);
+            document.party =
+                dice_.one_of(is_with_supplier(old.kind) || to_supplier ? suppliers_ : customers_);
         Entry entry = composed(document);
         // Goods returned beside a bill are held in its unit, so the bill keeps whether it is retail.
         if (old.kind == Kind::Sale && entry.is_retail_bill() != is_retail_bill(db_, old.key) &&
@@ -924,11 +933,22 @@ Entry RandomRun::compose(const Kept& document) {
                                                         : books_.debit_note_from(party, date, head)));
         // The note's window spreads a credit note by itself: one to a customer over what he owes, one from
         // a company over what we owe it.
-        if (settle_listed_ && either && settle_dice_.chance(50))
-            set_against_listed_items(note, party, to_party, note.total(), true, settle_dice_);
+        const bool spread = settle_listed_ && either && settle_dice_.chance(50);
         // F4 spreads a debit note too, over the same items; what it does not set against them stays
         // unallocated.
-        if (spread_debit_notes_ && !either && debit_spread_dice_.chance(50))
+        const bool spread_debit = spread_debit_notes_ && !either && debit_spread_dice_.chance(50);
+        // A note to a supplier is spread by itself over what its window lists for him, with its own dice, so
+        // that the other documents are set as they were: a credit note over his debit items, a debit note
+        // over what we owe him.
+        if (to_party && is_among(suppliers_, party)) {
+            if (supplier_note_dice_.chance(60))
+                set_against_listed_items(note, party, /*receivable=*/either, note.total(),
+                                         supplier_note_dice_.chance(50), supplier_note_dice_);
+            return note;
+        }
+        if (spread)
+            set_against_listed_items(note, party, to_party, note.total(), true, settle_dice_);
+        if (spread_debit)
             set_against_listed_items(note, party, to_party, note.total(), false, debit_spread_dice_);
         return with_settlement(note, party);
     }
@@ -1051,6 +1071,20 @@ Entry RandomRun::other_voucher(const Kept& document, QDate date, Decimal amount)
     if (other_voucher_dice_.chance(40))
         voucher.debit(head, 25).set_line("transact", 'J').credit(till, 25).set_line("transact", 'J');
     return voucher;
+}
+
+std::optional<std::string> RandomRun::resume_a_note() {
+    std::vector<int> cancelled;
+    for (const Kept& kept : documents_)
+        if ((kept.saved.kind == Kind::CompanyNote || kept.saved.kind == Kind::PartyNote) &&
+            db_.exists("SELECT 1 FROM return1 WHERE return_no = ? AND status = 'X'", {kept.saved.key}))
+            cancelled.push_back(kept.saved.key);
+    if (cancelled.empty())
+        return std::nullopt;
+    const int note = resume_dice_.one_of(cancelled);
+    const YearSettings settings = YearSettings::read(db_);
+    notes::set_cancelled({db_, settings}, note, false);
+    return "resumed note " + std::to_string(note);
 }
 
 void RandomRun::set_against_listed_items(Entry& entry, int party, bool receivable, Decimal amount,

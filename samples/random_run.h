@@ -3,6 +3,8 @@
 #include "samples/books.h"
 #include "samples/dice.h"
 
+#include <optional>
+
 namespace samples {
 
 /// A sale line that goods may be taken back from.
@@ -139,6 +141,17 @@ public:
     /// bill. Its own dice choose when and what.
     void settle_by_bills() { bill_splits_ = true; }
 
+    /// From now on some of the notes to a party are ours to a supplier, credit and debit, with TCS now and
+    /// then as other notes: a credit note set against the supplier's debit items that its window lists
+    /// (`rcpt_adj`), a debit note against what we owe him (`pymt_adj`), each with an advance of the rest now
+    /// and then, as the note window spreads them by itself. Its own dice choose which notes and what.
+    void write_notes_to_suppliers() { supplier_notes_ = true; }
+
+    /// From now on, now and then, resumes a cancelled note through the note window's own resume
+    /// (`notes::set_cancelled`), which puts its allocations back on their items. Its own dice choose when and
+    /// which.
+    void resume_cancelled_notes() { resume_notes_ = true; }
+
     /// From now on also works stock as the item and stock windows do besides the documents: now and then it
     /// merges one item into another packed alike, writes a batch off as expiring, and cancels the goods sent
     /// back inside a purchase bill while the bill stands. Some
@@ -264,6 +277,8 @@ private:
     /// payable, and keeps the rest as an advance. Nothing when the party is not kept bill by bill.
     void set_against_listed_items(Entry& entry, int party, bool receivable, Decimal amount, bool with_advance,
                                   Dice& dice);
+    /// Resumes one of the cancelled notes, if any, as its window resumes it.
+    std::optional<std::string> resume_a_note();
     /// Makes advances of what payments and receipts set against a bill that can no longer take it.
     void release_splits_against(const Saved& bill);
     /// Tax collected at source on a note or return, now and then.
@@ -326,6 +341,8 @@ private:
     Dice bill_split_dice_;       ///< chooses the purchases set against the supplier's items, and those items
     Dice packed_anew_dice_;      ///< chooses the items of `return_goods_packed_anew` and the lines taken back
     Dice header_mark_dice_;      ///< chooses the returns of `mark_returns_on_their_header`
+    Dice supplier_note_dice_;    ///< chooses the notes to suppliers, their parties and their items
+    Dice resume_dice_;           ///< chooses when a cancelled note is resumed, and which
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
@@ -370,6 +387,8 @@ private:
     bool bill_splits_ = false;
     bool packed_anew_ = false;
     bool header_marks_ = false;
+    bool supplier_notes_ = false;
+    bool resume_notes_ = false;
     /// A cash account besides the company's, which some bills are made out to; 0 until the first of them.
     int second_cash_ = 0;
 };

@@ -73,7 +73,7 @@ public:
 private:
     static void read(db::Connection& db, const std::string& condition, std::map<int, Decimal>& sums) {
         db.each<UsedSum>("SELECT s.v_rec_no, SUM(s.amount) AS amount FROM rct_det s WHERE " + condition +
-                             " GROUP BY s.v_rec_no",
+                             " AND " + posting::takes_from_item("s") + " GROUP BY s.v_rec_no",
                          {}, [&](const UsedSum& row) { sums[row.v_rec_no] = row.amount; });
     }
 
@@ -214,7 +214,7 @@ public:
         opening_balances(db, debtors, 'C');
         returns(
             carry.from_year(),
-            {"r.ledcode IN (?) AND (r.salepur = 'X' OR r.salepur IN ('S', 'C') AND r.credit_nt = 1 AND"
+            {"r.ledcode IN (?) AND (r.salepur IN ('X', 'L') OR r.salepur IN ('S', 'C') AND r.credit_nt = 1 AND"
              " r.eff_ac = 'Y' AND r.cn_date <> '' OR r.salepur = 'J' AND r.with_bill <> 'Y' AND r.order_no"
              " NOT IN (SELECT o.order_no FROM c_order o WHERE o.ledcode = r.ledcode AND o.bil_status <> 'X'))",
              {debtors}},
@@ -268,9 +268,12 @@ public:
         vouchers(db, "cr_dr = 'D' AND transact NOT IN ('I', 'E') AND NOT " + own_lines, creditors, false,
                  'D');
         opening_balances(db, creditors, 'D');
+        // Our notes to a supplier stand where the customers' do: a credit note beside his bills, by what it
+        // has not set against his debit items, and a debit note on the other side, by what it has neither set
+        // against his bills nor had set against it.
         returns(carry.from_year(),
-                {"r.ledcode IN (?) AND r.credit_nt = 1 AND (r.salepur = 'L' OR r.salepur IN ('P', 'M') AND"
-                 " r.cn_date <> '')",
+                {"r.ledcode IN (?) AND (r.credit_nt = 1 AND (r.salepur = 'L' OR r.salepur IN ('P', 'M') AND"
+                 " r.cn_date <> '') OR r.salepur = 'X')",
                  {creditors}},
                 false);
     }
@@ -332,8 +335,10 @@ private:
             });
     }
 
-    /// The returns and notes of the parties that `where` chooses: one on the side of the party's bills is
-    /// open by what was set against it, one on the other side by what it has not set against bills.
+    /// The returns and notes of the parties that `where` chooses, each open by what it has neither set
+    /// against items nor had set against it: one on the side of the party's bills is settled by others (a
+    /// credit note to a supplier also settles his debit items), one on the other side settles them (a debit
+    /// note to a supplier may also be settled).
     void returns(const Year& year, const db::Where& where, bool customers) {
         const char bills_side = customers ? 'D' : 'C';
         for (const posting::ReturnDocument& note : posting::read_returns(year, where)) {
@@ -344,12 +349,13 @@ private:
             const char nature =
                 is_note(note.salepur) ? (note.party_side() == DrCr::Dr ? 'D' : 'C') : (customers ? 'C' : 'D');
             const bool item = nature == bills_side;
-            const Decimal open = posting::party_amount(note, year) -
-                                 (item ? settled_.of('R', note.return_no) : used_.of_return(note.return_no));
+            const Decimal open = posting::party_amount(note, year) - settled_.of('R', note.return_no) -
+                                 used_.of_return(note.return_no);
             if (open <= Decimal())
                 continue;
+            const bool credits = is_note(note.salepur) ? note.is_credit_note() : !item;
             add({note.ledcode,
-                 (item ? "DN/" : "CN/") + note.ref_no.trimmed(),
+                 (credits ? "CN/" : "DN/") + note.ref_no.trimmed(),
                  item || !note.cn_date.isValid() ? note.date : note.cn_date,
                  item || !note.cn_date.isValid() ? note.date : note.cn_date,
                  open,

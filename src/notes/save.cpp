@@ -104,8 +104,7 @@ void release_settlements(db::Connection& db, int return_no) {
                                               "s.sorc_type = 'R' AND s.sorc_rec = ? AND " +
                                                   posting::takes_from_item("s"),
                                               {return_no});
-    db.exec("UPDATE rct_det SET sorc_rec = 0, sorc_type = 'A' WHERE sorc_type = 'R' AND sorc_rec = ?",
-            {return_no});
+    posting::release_splits_against(db, posting::ItemKind::note, {return_no});
     if (!settled.is_zero())
         db.exec("UPDATE return1 SET adj_amt = adj_amt - ? WHERE return_no = ?", {settled, return_no});
 }
@@ -229,8 +228,7 @@ DocumentChange delete_note(const Year& year, int return_no) {
         throw Failure(not_allowed);
     db.exec("DELETE FROM narration WHERE s_no = ? AND ent_type = 'CN'", {return_no});
     take_own_splits_back(db, return_no);
-    db.exec("UPDATE rct_det SET sorc_rec = 0, sorc_type = 'A' WHERE sorc_type = 'R' AND sorc_rec = ?",
-            {return_no});
+    posting::release_splits_against(db, posting::ItemKind::note, {return_no});
     db.exec("DELETE FROM return1 WHERE return_no = ?", {return_no});
     transaction.commit();
     return change_of(year, return_no, {before->ledcode, before->against}, true);

@@ -510,6 +510,30 @@ TEST_F(Upgrade, NotesThatSettleNothingAreMarkedForCorrection) {
     }
 }
 
+/// A purchase's split that an earlier version made its advance, when a note that the purchase was set against
+/// went, is taken out, and books that held one are corrected once at their next opening; a purchase's splits
+/// against items, and another document's advance, are left alone.
+TEST_F(Upgrade, PurchasesKeepNoAdvance) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("purchases_keep_no_advance", "correct_balances");
+    };
+    const auto split = [&](char vrec_type, char sorc_type, int item) {
+        return db.insert("rct_det", {{"vrec_type", vrec_type},
+                                     {"v_rec_no", 5},
+                                     {"sorc_type", sorc_type},
+                                     {"sorc_rec", item},
+                                     {"amount", 60}});
+    };
+    const int against_note = split('P', 'R', 3);
+    const int payments_advance = split('D', 'A', 0);
+    EXPECT_EQ(marked_after_step(), 0);
+    split('P', 'A', 0);
+    EXPECT_EQ(marked_after_step(), 1);
+    EXPECT_EQ(db.all<int>("SELECT rct_rec_no FROM rct_det ORDER BY 1"),
+              (std::vector<int>{against_note, payments_advance}));
+    EXPECT_EQ(marked_after_step(), 0);
+}
+
 /// Books holding a retail self breakage with whole boxes whose draws name less than its loose units and boxes
 /// together are corrected once at their next opening; other breakages and returns are left alone.
 TEST_F(Upgrade, RetailBreakageDrawnWithoutItsWholeBoxesIsMarkedForCorrection) {

@@ -70,6 +70,7 @@ public:
         if (all_series() && !request_.salesman)
             add_job_cards();
         add_debit_notes();
+        add_credit_notes_beside_bills();
         if (all_series())
             add_notes_against();
         add_advances();
@@ -326,6 +327,26 @@ private:
         }
     }
 
+    /// A company's credit notes to the customer raise what he owes, by what they have not set against his
+    /// items on the other side nor kept as their advance (`posting::stands_beside_bills`).
+    void add_credit_notes_beside_bills() {
+        db::Where where;
+        where.add(posting::stands_beside_bills("r") + " AND r.date <= ? AND r.ledcode IN (?)",
+                  {reads_to_, db::list(all_codes_)});
+        if (!all_series())
+            where.add("r.ser_code = ?", {request_.series});
+        const std::map<int, Decimal> used = settled_by_returns(db_, all_codes_);
+        for (const posting::ReturnDocument& note : posting::read_returns(year_, where)) {
+            OutstandingRow row =
+                item(note.ledcode, "CN/" + note.ref_no.trimmed(), note.date, return_key(note.return_no));
+            const auto found = used.find(note.return_no);
+            row.bill_amt =
+                posting::party_amount(note, year_) - (found == used.end() ? Decimal() : found->second);
+            row.paid_amt = settled(ItemKind::note, note.return_no);
+            add_if(std::move(row));
+        }
+    }
+
     /// Another party's notes that name the customer: a debit is owed as a debit note is, a credit stands on
     /// account with the unadjusted entries.
     void add_notes_against() {
@@ -404,7 +425,8 @@ private:
         db::Where where;
         where.add(
             "r.date <= ? AND r.ledcode IN (?) AND (r.salepur IN ('S', 'C') AND r.credit_nt = 1 AND r.eff_ac = 'Y'"
-            " AND r.cn_date <> '' OR r.salepur = 'X' AND r.credit_nt = 1 OR r.salepur = 'J' AND r.with_bill <> 'Y'"
+            " AND r.cn_date <> '' OR r.salepur = 'X' AND r.credit_nt = 1 OR r.salepur = 'L' AND r.credit_nt <> 1"
+            " OR r.salepur = 'J' AND r.with_bill <> 'Y'"
             " AND r.order_no NOT IN " +
                 own_bills() + ")",
             {reads_to_, db::list(all_codes_), reads_to_});
@@ -422,7 +444,8 @@ private:
             row.date1 = year_end;
             const auto found = used.find(note.return_no);
             set_unadjusted(row, posting::party_amount(note, year_),
-                           found == used.end() ? Decimal() : found->second);
+                           (found == used.end() ? Decimal() : found->second) +
+                               settled(ItemKind::note, note.return_no));
             add_if(std::move(row));
         }
     }

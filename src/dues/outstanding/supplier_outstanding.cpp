@@ -52,6 +52,7 @@ public:
         add_purchases();
         add_vouchers();
         add_debit_notes();
+        add_credit_notes_to();
         add_notes_against();
         if (with_unadjusted_) {
             add_unadjusted_credits();
@@ -166,6 +167,28 @@ private:
         }
     }
 
+    /// Our credit notes to the supplier raise what we owe him. No adjustment list offers one as an item, so
+    /// what it has not set against his debit items, nor kept as its advance, stands on account beside his
+    /// bills (`posting::stands_beside_bills`).
+    void add_credit_notes_to() {
+        const std::map<int, Decimal> used = settled_by_returns(db_, codes_);
+        for (const posting::ReturnDocument& note : posting::read_returns(
+                 year_, {posting::stands_beside_bills("r") + " AND r.date <= ? AND r.ledcode IN (?)",
+                         {reads_to_, db::list(codes_)}})) {
+            OutstandingRow row = item(note.ledcode, "R" + QString::number(note.return_no));
+            const QString number = "CN/" + note.ref_no.trimmed();
+            row.ledname =
+                indent_ + pad_right(number, 15) + "   " + dd_mm(note.date) + "   " + dd_mm(note.date);
+            row.bill_no1 = number;
+            row.date = row.inv_date = row.date1 = row.tr_date = row.due_on = note.date;
+            const auto found = used.find(note.return_no);
+            row.bill_amt =
+                posting::party_amount(note, year_) - (found == used.end() ? Decimal() : found->second);
+            row.paid_amt = settled(ItemKind::note, note.return_no);
+            add_if(std::move(row));
+        }
+    }
+
     /// Another party's notes that name the supplier: a credit is owed as his debit note is, a debit stands on
     /// account with the unadjusted entries.
     void add_notes_against() {
@@ -209,8 +232,11 @@ private:
             row.date = row.due_on = note.cn_date.isValid() ? note.cn_date : note.date;
             row.date1 = year_end;
             const auto found = used.find(note.return_no);
+            // Our debit note to him is one of his debit items too, which his receipts and our credit notes
+            // to him may settle.
             set_unadjusted(row, posting::party_amount(note, year_),
-                           found == used.end() ? Decimal() : found->second);
+                           (found == used.end() ? Decimal() : found->second) +
+                               settled(ItemKind::note, note.return_no));
             add_if(std::move(row));
         }
     }

@@ -102,12 +102,25 @@ std::string takes_from_item(const std::string& split);
 /// The same for one split of `document` against `item`.
 bool takes_from_item(db::Connection& db, DocumentKey document, ItemKey item);
 
+/// Whether a note stands on account beside its party's bills, in SQL over a row of `return1` named `note`: a
+/// credit note on the side of its party's account where the party's bills stand, ours to a supplier, which
+/// raises what we owe him, or a company's to a customer (where the company buys from customers), which
+/// raises what he owes. The note window sets it against the party's items on the other side, and no list
+/// offers a credit note as an item (only debit notes are offered), so what it has neither set against them
+/// nor kept as its advance is the party's on account.
+std::string stands_beside_bills(const std::string& note);
+
 /// Saves a row as one split of `document`, and raises what is paid on its item.
 void add_adj(db::Connection& db, DocumentKey document, const AdjustmentRow& row);
 
 /// Takes a document's saved splits off their items again. The caller then deletes the splits, or keeps them
 /// while a note is cancelled.
 void reset_adj(db::Connection& db, DocumentKey document);
+
+/// Turns what other documents set against these items of one kind into their advances, once the items can
+/// take it no more. A purchase bill keeps no advance: what it set against such an item comes off its paid
+/// figure and is owed on the bill again.
+void release_splits_against(db::Connection& db, ItemKind kind, const std::vector<int>& numbers);
 
 /// Puts the splits that a note kept while it was cancelled back on their items, once it is resumed.
 void restore_adj(db::Connection& db, DocumentKey document);

@@ -155,6 +155,29 @@ std::string takes_from_item(const std::string& split) {
     return sql;
 }
 
+std::string stands_beside_bills(const std::string& note) {
+    // A supplier's bills stand on the credit side of his account, every other party's on the debit side.
+    return "(" + note + ".salepur IN ('L', 'X') AND " + note + ".credit_nt = 1 AND (" + note +
+           ".salepur = 'X') = EXISTS (SELECT 1 FROM led_dbf beside_party WHERE beside_party.ledcode = " +
+           note + ".ledcode AND TRIM(beside_party.org_group) = '31'))";
+}
+
+void release_splits_against(db::Connection& db, ItemKind kind, const std::vector<int>& numbers) {
+    if (numbers.empty())
+        return;
+    const db::Values values{static_cast<char>(kind), db::list(numbers)};
+    db::Transaction releasing(db);
+    db.exec(
+        "UPDATE purchase p JOIN (SELECT v_rec_no, SUM(amount) AS amount FROM rct_det WHERE vrec_type = 'P' "
+        "AND sorc_type = ? AND sorc_rec IN (?) GROUP BY v_rec_no) s ON s.v_rec_no = p.pno "
+        "SET p.paid_amt = p.paid_amt - s.amount",
+        values);
+    db.exec("DELETE FROM rct_det WHERE vrec_type = 'P' AND sorc_type = ? AND sorc_rec IN (?)", values);
+    db.exec("UPDATE rct_det SET sorc_type = 'A', sorc_rec = 0 WHERE sorc_type = ? AND sorc_rec IN (?)",
+            values);
+    releasing.commit();
+}
+
 bool takes_from_item(db::Connection& db, DocumentKey document, ItemKey item) {
     if (document.kind != DocumentKind::Return || document.number == 0)
         return true;

@@ -46,6 +46,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -599,9 +600,11 @@ private:
     /// The bill-wise adjustment that a payment or receipt opens offers each bill and each of the party's own
     /// debit notes that the year-end outstanding leaves owing, at what it leaves of it, and nothing else.
     void hold_adjustment(bool suppliers, const std::vector<ChosenParty>& chosen, const std::string& who) {
+        // An advance is no item, and neither is a note that stands on account beside the bills.
         const auto own_note = [&](const OutstandingRow& row) {
-            return row.sorc_id.startsWith('R') &&
-                   year_.db.exists("SELECT 1 FROM return1 WHERE return_no = ? AND ledcode = ?",
+            return row.sorc_id.startsWith('R') && row.bill_no != "Advance" &&
+                   year_.db.exists("SELECT 1 FROM return1 r WHERE return_no = ? AND ledcode = ? AND NOT " +
+                                       posting::stands_beside_bills("r"),
                                    {row.sorc_id.mid(1).toInt(), row.ledcode});
         };
         std::map<QString, Decimal> owing;
@@ -710,7 +713,8 @@ private:
 
     /// The statement of sales and credit notes that the declarations of a period are made from gives each
     /// customer the sales that its ledger charges it with in that period, and the credit notes that it
-    /// credits it with, each at what it charges or credits.
+    /// credits it with, each at what it charges or credits. Its parties are the customers: a credit note to a
+    /// supplier raises what we owe him, and is declared to no one.
     void hold_declarations() {
         // A return made in a bill but credited apart from it stands in its party's ledger under the bill, on
         // its own day.
@@ -758,7 +762,7 @@ private:
             std::map<int, Decimal> credited;
             for (const auto& [party, rows] : postings_)
                 for (const Posting& row : rows)
-                    if (period.contains(row.date) &&
+                    if (customers_.contains(party) && period.contains(row.date) &&
                         (credit_notes_.contains(row.key) || (row.kind == ledger::DataType::Plain &&
                                                              credited_apart.contains({row.key, row.date}))))
                         credited[party] -= row.amount;
@@ -1644,6 +1648,8 @@ void work_at_random(TestCompany& company, unsigned seed, bool before_gst = false
     run.spread_debit_notes();
     run.hand_supplier_receipts_over();
     run.settle_by_bills();
+    run.write_notes_to_suppliers();
+    run.resume_cancelled_notes();
     if (series)
         run.keep_bill_series();
     run.vary_postings();
@@ -2451,6 +2457,133 @@ TEST(OneBalance, WhatADebitNoteToASupplierLeavesUnsetStandsOnAccount) {
     EXPECT_EQ(ledger::build_ledger(company.year(), {veda}).closing_balance(), -200);
     EXPECT_EQ(owed_on(company.year(), veda, true), 200);
     expect_every_report_agrees(company);
+}
+
+/// Our credit note to a supplier raises what we owe him. The note window lists his debit items for it, as it
+/// does for a receipt from him, and no window offers the note itself to be settled, so what it does not set
+/// against them stands on account, as the rest of his receipt does. Veda's purchase of 300 (10/06), our debit
+/// note to him of 50 (12/06), our credit note to him of 100 (15/06), 50 of it set against the debit note and
+/// 20 kept as its advance, and a second of 40 (20/06) set against nothing. We owe him 250 on 13/06, 350 on
+/// 16/06 and 390 from 20/06, in his ledger and in every report, and the next year opens him at 390 with the
+/// bill, the two notes' rests of 30 and 40 and the advance of 20 on account. His outstanding gave 270 at the
+/// year's end: the credit notes' 70 stood nowhere, and the debit note stood whole at 50 though the credit
+/// note had settled it; the next year brought the notes as 90 on account.
+TEST(OneBalance, ACreditNoteToASupplierRaisesWhatWeOweHimByWhatItLeavesUnset) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int veda = books.supplier("Veda");
+    const int rebate = books.expense("Rebate");
+    books.purchase(veda, "2025-06-10").line("Zinc", 1, 300).save();
+    const Year year = company.year();
+    notes::Note debit = debit_note_to(company.db(), veda, rebate, "2025-06-12", 50);
+    debit.return_no = notes::save_note(year, debit, {}).return_no;
+    notes::Note credit = debit_note_to(company.db(), veda, rebate, "2025-06-15", 100);
+    credit.credit = true;
+    credit.ref_no = notes::proposed_reference(company.db(), true, 0);
+    posting::AdjustmentTable tadj;
+    posting::rcpt_adj(year, tadj, veda, {});
+    for (posting::AdjustmentRow& row : tadj)
+        row.amount = row.is_advance()                                                         ? Decimal(20)
+                     : row.item == posting::ItemKey{posting::ItemKind::note, debit.return_no} ? Decimal(50)
+                                                                                              : Decimal();
+    notes::save_note(year, credit, tadj);
+    notes::Note second = debit_note_to(company.db(), veda, rebate, "2025-06-20", 40);
+    second.credit = true;
+    second.ref_no = notes::proposed_reference(company.db(), true, 0);
+    notes::save_note(year, second, {});
+
+    EXPECT_EQ(ledger::build_ledger(year, {veda}).closing_balance(), -390);
+    for (const auto& [on, owed] : {std::pair{"2025-06-13", 250}, {"2025-06-16", 350}, {"2026-03-31", 390}})
+        EXPECT_EQ(owed_on(year, veda, true, day(on)), owed) << on;
+    expect_every_report_agrees(company);
+
+    db::Connection next = carry_with_documents(company);
+    const YearSettings settings = YearSettings::read(next);
+    const Year next_year = year_of(next, settings);
+    EXPECT_EQ(owed_on(next_year, next.value<int>("SELECT ledcode FROM led_dbf WHERE ledname = 'Veda'"), true),
+              390);
+    EXPECT_THAT(next.all<QString>("SELECT CONCAT_WS(' ', bill_no, nature, amount) FROM op_date ORDER BY 1"),
+                testing::ElementsAre("CN/1 C 30.00", "CN/2 C 40.00", "ON ACCOUNT C 20.00", "P1 C 300.00"));
+    EXPECT_EQ(disagreements(next_year), "");
+}
+
+/// A company's notes to a customer, as the books record them where the company buys from customers, stand
+/// where the customer's ledger has them. Asha's bill of 1,000 (10/06); the company's credit note to her of
+/// 100 (15/06), which raises what she owes, and its debit note to her of 30 (20/06), which lowers it. She
+/// owes 1,070 from 20/06, and 1,100 on 16/06.
+TEST(OneBalance, ACompanysNotesToACustomerStandWhereHerLedgerHasThem) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha");
+    const int rebate = books.expense("Rebate");
+    books.sale(asha, "2025-06-10").line("Zinc", 1, 1000).save();
+    const Year year = company.year();
+    for (const auto& [date, credit, amount] :
+         {std::tuple{"2025-06-15", true, 100}, std::tuple{"2025-06-20", false, 30}})
+        notes::save_note(year,
+                         {.mode = notes::Mode::FromCompany,
+                          .credit = credit,
+                          .ledcode = asha,
+                          .against = rebate,
+                          .date = day(date),
+                          .ref_no = QString("A-%1").arg(amount),
+                          .amount = amount},
+                         {});
+    EXPECT_EQ(ledger::build_ledger(year, {asha}).closing_balance(), 1070);
+    EXPECT_EQ(owed_on(year, asha, false, day("2025-06-16")), 1100);
+    EXPECT_EQ(owed_on(year, asha, false), 1070);
+    expect_every_report_agrees(company);
+    expect_the_next_year_agrees(company);
+}
+
+/// A purchase bill keeps no advance. When a note that a purchase was set against is cancelled, saved again or
+/// deleted, what the purchase set against it comes off the purchase, which is owed by it again, as a
+/// payment's settlement of the note becomes its advance. Our debit note to Veda of 100 (05/06), then his bill
+/// of 300 (10/06) set 60 against the note: we owe him 200. With the note cancelled we owe him the bill whole,
+/// 300, and resumed 200 again (the purchase stayed paid 60 by a split of its own that stood on no account:
+/// 240 and 140); likewise when the note is saved again, and when it is deleted.
+TEST(OneBalance, WhatAPurchaseSetAgainstANoteThatGoesComesOffThePurchase) {
+    const auto cancelled = [](const Year& year, notes::Note& note) {
+        notes::set_cancelled(year, note.return_no, true);
+        return 300;
+    };
+    const auto saved_again = [](const Year& year, notes::Note& note) {
+        note.listed = note.key();
+        notes::save_note(year, note, {});
+        return 200;
+    };
+    const auto deleted = [](const Year& year, notes::Note& note) {
+        notes::delete_note(year, note.return_no);
+        return 300;
+    };
+    for (const auto& change : {std::function<int(const Year&, notes::Note&)>(cancelled),
+                               std::function<int(const Year&, notes::Note&)>(saved_again),
+                               std::function<int(const Year&, notes::Note&)>(deleted)}) {
+        TestCompany company;
+        samples::Books books(company.db());
+        const int veda = books.supplier("Veda");
+        const Year year = company.year();
+        notes::Note note = debit_note_to(company.db(), veda, books.expense("Rebate"), "2025-06-05", 100);
+        note.return_no = notes::save_note(year, note, {}).return_no;
+        const samples::Saved purchase =
+            books.purchase(veda, "2025-06-10")
+                .line("Zinc", 1, 300)
+                .settles({.kind = samples::Kind::PartyNote, .key = note.return_no}, 60)
+                .save();
+        EXPECT_EQ(owed_on(year, veda, true), 200);
+        const int owed = change(year, note);
+        EXPECT_EQ(company.db().value<Decimal>("SELECT paid_amt FROM purchase WHERE pno = ?", {purchase.key}),
+                  0);
+        EXPECT_EQ(company.db().value<int>("SELECT COUNT(*) FROM rct_det WHERE vrec_type = 'P'"), 0);
+        EXPECT_EQ(ledger::build_ledger(year, {veda}).closing_balance(), -owed);
+        EXPECT_EQ(owed_on(year, veda, true), owed);
+        expect_every_report_agrees(company);
+        if (owed == 300 && company.db().exists("SELECT 1 FROM return1")) {
+            notes::set_cancelled(year, note.return_no, false);
+            EXPECT_EQ(owed_on(year, veda, true), 200);
+            expect_every_report_agrees(company);
+        }
+    }
 }
 
 /// A cancelled note keeps its allocations for a resume, but they take nothing while it stays cancelled, as
