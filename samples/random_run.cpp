@@ -96,7 +96,8 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       after_dice_(seed + 224737), series_dice_(seed + 199999), voucher_dice_(seed + 211217),
       mode_dice_(seed + 241183), other_voucher_dice_(seed + 263167), settle_dice_(seed + 287117),
       debit_spread_dice_(seed + 305471), stock_work_dice_(seed + 240007), moved_goods_dice_(seed + 300007),
-      strip_size_dice_(seed + 299993), supplier_receipt_dice_(seed + 301303), bill_split_dice_(seed + 317711),
+      strip_size_dice_(seed + 299993), uneven_size_dice_(seed + 322237),
+      supplier_receipt_dice_(seed + 301303), bill_split_dice_(seed + 317711),
       packed_anew_dice_(seed + 327673), header_mark_dice_(seed + 337919),
       supplier_note_dice_(seed + 324011), resume_dice_(seed + 336209),
       year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
@@ -272,13 +273,15 @@ std::string RandomRun::merge_two_items() {
 }
 
 std::string RandomRun::give_another_strip_size() {
-    // The new strips hold a whole number of the old ones, as a clerk's correction of a strip entered short
-    // does, so that the loose units bought stay whole: the full stock rebuild keeps a batch's units to two
-    // places, where the rebuild of one item keeps all that a line gives.
+    // Mostly the new strips hold a whole number of the old ones, as a clerk's correction of a strip entered
+    // short does; now and then they do not, and every loose quantity takes its packs in the new strips to the
+    // places that its column keeps.
     const int item = strip_size_dice_.one_of(items_);
     const int box = std::max(db_.value<int>("SELECT boxsize FROM product1 WHERE item_code = ?", {item}), 1);
-    const int size =
+    int size =
         box * (box == 1 ? strip_size_dice_.one_of({1, 5, 10, 12}) : strip_size_dice_.one_of({1, 2, 3}));
+    if (uneven_size_dice_.chance(40))
+        size = uneven_size_dice_.one_of({6, 7, 12, 15, 25});
     if (size > 9'999)
         return "gave no item another strip size";
     masters::cor_strip_size(db_, item, size);

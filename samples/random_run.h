@@ -168,7 +168,9 @@ public:
     /// From now on, now and then, gives an item and all its lines another strip size, as the item window's
     /// correction does, and leaves its stock to that correction alone. Its own dice choose when, which item
     /// and which size, so that the documents are otherwise those of a run without it, but for the steps
-    /// that this takes.
+    /// that this takes. Mostly the new strips hold a whole number of the old ones; now and then, by dice of
+    /// their own, they do not, so that loose quantities take the new size to the places that their columns
+    /// keep.
     void correct_strip_sizes() { strip_sizes_ = true; }
     /// With `vary_stock_work`, from now on merges items packed differently too, in strips or cases of other
     /// sizes, as the item list lets a clerk do: the target then holds batches of several sizes. The dice
@@ -337,6 +339,7 @@ private:
     Dice stock_work_dice_;  ///< chooses the changes of `vary_stock_work`, and the returns that move no stock
     Dice moved_goods_dice_; ///< chooses the draws of `move_moved_goods`
     Dice strip_size_dice_;  ///< chooses the corrections of `correct_strip_sizes`
+    Dice uneven_size_dice_; ///< chooses the corrections to strips that hold no whole number of the old ones
     Dice supplier_receipt_dice_; ///< chooses the receipt vouchers of suppliers handed over, and their items
     Dice bill_split_dice_;       ///< chooses the purchases set against the supplier's items, and those items
     Dice packed_anew_dice_;      ///< chooses the items of `return_goods_packed_anew` and the lines taken back

@@ -453,7 +453,7 @@ BatchStock starting_stock(const rows::Purch1& line, std::optional<bool> returned
     if (line.not_ef_stk == 'Y')
         return {};
     const stock::Received brought{line.quantity, free, leading_number(line.short_qnt), line.l_qnt, box};
-    return {brought.packs(), box > 1 ? brought.units().round(2) : brought.units()};
+    return {brought.packs(), brought.units()};
 }
 
 /// The same for the twin, which is written with its line's quantities: goods taken back follow their line,

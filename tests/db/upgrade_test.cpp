@@ -704,6 +704,29 @@ TEST_F(Upgrade, ReturnsMarkedOnTheirHeaderAloneAreMarkedForCorrection) {
     EXPECT_EQ(marked_after_step(), 1);
 }
 
+/// Books holding a batch whose loose units received have a third place, which a stock correction of all items
+/// kept to two, are corrected once at their next opening: 10 packs and 2.917 units of 7 are 72.917 units, as
+/// are 10.417 packs of 7 alone. Units of two places, strips of one unit, a batch that moves no stock, goods
+/// taken back and goods moved in, which that correction never rounded, are left alone.
+TEST_F(Upgrade, LooseUnitsOfAThirdPlaceAreMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("loose_units_to_their_third_place");
+    };
+    const int item = db.insert("product1", {{"item_name", "ZINC"}});
+    db.insert("purch1", {{"item_code", item}, {"quantity", 10}, {"boxsize", 7}, {"l_qnt", "2.92"}});
+    EXPECT_EQ(marked_after_step(), 0);
+    for (const char* third : {"l_qnt = 2.917", "quantity = 10.417, l_qnt = 0"}) {
+        db.exec(std::string("UPDATE purch1 SET ") + third);
+        EXPECT_EQ(marked_after_step(), 1) << third;
+        for (const char* other : {"boxsize = 1", "not_ef_stk = 'Y'", "rec_type = 'G'", "rec_type = 'T'"}) {
+            db.exec(std::string("UPDATE purch1 SET ") + other);
+            EXPECT_EQ(marked_after_step(), 0) << third << ", " << other;
+            db.exec("UPDATE purch1 SET boxsize = 7, not_ef_stk = '', rec_type = ''");
+        }
+        db.exec("UPDATE purch1 SET quantity = 10, l_qnt = 2.92");
+    }
+}
+
 /// A company made by the previous stage, which has only the seed rows, reaches the same rows as a new one.
 TEST_F(Upgrade, AnEarlierEmptyCompanyComesToTheSeedRowsOfANewOne) {
     const QString earlier = company.base_name() + "earlier";

@@ -191,6 +191,29 @@ TEST_F(StockRebuild, LooseUnitsLeaveTheSamePacksWhicheverWayTheyAreDrawn) {
     EXPECT_EQ(left(batch) + ' ' + of_item(strip, "stock_qnt, stock1_qnt"), "10|120 10|120");
 }
 
+// Loose units keep their third place in every rebuild, as the saving of their line keeps it: 10 packs and
+// 2.917 loose units of 7 (5 of 12 in strips of 7) are 72.917 units and 10 + 2.917 / 7 = 10.4167 packs. 3
+// units sold loose take 3 / 7 = 0.429 packs at three places, leaving 9.9877 packs and 69.917 units, on both
+// sides.
+TEST_F(StockRebuild, LooseUnitsKeepTheirThirdPlaceInEveryRebuild) {
+    const int strip = books.item("Strip", {{"boxsize", 7}});
+    const int batch =
+        books.purchase(supplier, "2025-04-01").line(strip, 10, 20).set_line("l_qnt", "2.917").save().lines[0];
+    sale(strip, "2025-04-05", 3).retail().save();
+    const auto figures = [&] {
+        return left(batch) + ' ' + of_item(strip, "stock_qnt, stock1_qnt, bstock_qnt, bstock1_qn");
+    };
+    const QString expected = "9.9877|69.917 9.9877|69.917|9.9877|69.917";
+    ASSERT_EQ(figures(), expected);
+
+    regenerate();
+    EXPECT_EQ(figures(), expected);
+    regenerate({strip});
+    EXPECT_EQ(figures(), expected);
+    check();
+    EXPECT_EQ(figures(), expected);
+}
+
 // A batch of 6 packs and 2 loose units of 12 holds 6.1667 packs, more places than a draw keeps: the draw on
 // it is written as 6.16, which it holds, and the other 3.84 of the 10 sold come from the next batch. The
 // check then finds every draw fitting and leaves all as the regenerate wrote it.

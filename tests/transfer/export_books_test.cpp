@@ -240,6 +240,7 @@ struct RandomExportOfEveryKind : ExportedBooks, testing::WithParamInterface<unsi
         run.send_back_broken_goods();
         run.vary_stock_work();
         run.move_moved_goods();
+        run.correct_strip_sizes();
         for (int step = from_environment("RANDOM_RUN_STEPS", 400); step > 0; --step)
             run.step();
     }
@@ -295,13 +296,14 @@ TEST_P(RandomExportOfEveryKind, MonthsExportedIntoBooksOfTheirOwnStandAsTheirChe
 }
 
 /// The same books with the rest of what the random run does besides documents: serials, stock corrections,
-/// switched lines and items whose box size changes between their documents.
+/// switched lines, items whose box size changes between their documents, and items given other strip sizes.
 struct RandomExportOfEverything : ExportedBooks, testing::WithParamInterface<unsigned> {
     void SetUp() override {
         samples::RandomRun run(here, GetParam(), samples::RandomRun::Reach::everything);
         run.make_every_kind();
         run.vary_goods();
         run.move_moved_goods();
+        run.correct_strip_sizes();
         for (int step = from_environment("RANDOM_RUN_STEPS", 400); step > 0; --step)
             run.step();
     }

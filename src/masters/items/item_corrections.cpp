@@ -2,6 +2,7 @@
 
 #include "core/amounts.h"
 #include "core/text.h"
+#include "db/bulk_insert.h"
 #include "db/bulk_update.h"
 #include "db/transaction.h"
 #include "masters/common/references.h"
@@ -86,19 +87,71 @@ const std::string returned_loose =
     "r.salepur IN ('S', 'J', 'G') AND (r.retail = 'Y' OR r.salepur = 'J' AND EXISTS (SELECT 1 FROM c_order s "
     "WHERE s.order_no = r.order_no AND s.sale_type = 'R'))";
 
+/// A draw in loose units of one of the item's lines that take the new size, with its line's loose units, free
+/// units and whole boxes, as its draws count them, before and after.
+struct LooseDraw {
+    int auto_id = 0;
+    QString rec_type;
+    int s_rec_no = 0;
+    Decimal quantity, new_quantity, total, new_total;
+};
+DB_ROW(LooseDraw, auto_id, rec_type, s_rec_no, quantity, new_quantity, total, new_total)
+
+/// What a line `l` of loose units asks of its batches, in its own strips and in the new ones, as the lines
+/// themselves are rescaled.
+const std::string line_totals =
+    "l.case_qnt * GREATEST(l.boxsize, 1) + l.quantity + free_packs(l.free, l.deal) AS total, l.case_qnt * k.n + " +
+    rescaled("l.quantity", "l.boxsize", 3) + " + " + rescaled("free_packs(l.free, l.deal)", "l.boxsize", 3) +
+    " AS new_total";
+
 /// The draws in loose units of the item's lines that take the new size: its retail and job-card sales and
-/// its retail self breakage, which their trigger counts in loose units.
-const std::string loose_sale_draws = "c_order3 d JOIN c_order1 l ON l.s_rec_no = d.s_rec_no "
-                                     "JOIN c_order o ON o.order_no = l.order_no JOIN " +
-                                     corrected +
-                                     " SET d.quantity = " + rescaled("d.quantity", "l.boxsize", 3) +
-                                     " WHERE d.rec_type = 'S' AND l.item_code = k.item AND " + sold_loose +
-                                     " AND GREATEST(l.boxsize, 1) <> k.n";
-const std::string loose_return_draws =
-    "c_order3 d JOIN return2 l ON l.rt_rec_no = d.s_rec_no JOIN return1 r ON r.return_no = l.return_no JOIN " +
-    corrected + " SET d.quantity = " + rescaled("d.quantity", "l.boxsize", 3) +
+/// its retail self breakage, which their trigger counts in loose units; a line's draws one after the other.
+const std::string loose_draws =
+    "SELECT d.auto_id, d.rec_type, d.s_rec_no, d.quantity, " + rescaled("d.quantity", "l.boxsize", 3) +
+    " AS new_quantity, " + line_totals +
+    " FROM c_order3 d JOIN c_order1 l ON l.s_rec_no = d.s_rec_no JOIN c_order o ON o.order_no = l.order_no "
+    "JOIN " +
+    corrected + " WHERE d.rec_type = 'S' AND l.item_code = k.item AND " + sold_loose +
+    " AND GREATEST(l.boxsize, 1) <> k.n UNION ALL SELECT d.auto_id, d.rec_type, d.s_rec_no, d.quantity, " +
+    rescaled("d.quantity", "l.boxsize", 3) + ", " + line_totals +
+    " FROM c_order3 d JOIN return2 l ON l.rt_rec_no = d.s_rec_no JOIN return1 r ON r.return_no = l.return_no "
+    "JOIN " +
+    corrected +
     " WHERE d.rec_type = 'R' AND l.item_code = k.item AND r.salepur IN ('S', 'J', 'G') AND r.retail = 'Y' "
-    "AND GREATEST(l.boxsize, 1) <> k.n";
+    "AND GREATEST(l.boxsize, 1) <> k.n ORDER BY rec_type, s_rec_no, auto_id";
+
+/// Each loose draw of the item's lines in the new strips, for the statements that follow to read.
+constexpr const char* rescaled_draws = "rescaled_draw";
+
+/// Works out what each draw in loose units of the item's lines comes to in the new strips: its loose units at
+/// the three places that draws keep, each rounded alone; the last draw of a line that its draws covered takes
+/// the rest of the line as rescaled, so that they still cover it, no more and no less, and a check of the
+/// draws keeps them.
+void rescale_loose_draws(db::Connection& db, int item_code, int size) {
+    db.exec(std::string("CREATE TEMPORARY TABLE IF NOT EXISTS ") + rescaled_draws +
+            " (auto_id INT NOT NULL PRIMARY KEY, quantity DECIMAL(15,3) NOT NULL)");
+    db.exec(std::string("DELETE FROM ") + rescaled_draws);
+    const auto draws = db.all<LooseDraw>(loose_draws, {size, item_code, size, item_code});
+    db::BulkInsert written(db, rescaled_draws, {"auto_id", "quantity"});
+    for (auto first = draws.begin(); first != draws.end();) {
+        const auto end = std::find_if(first, draws.end(), [&](const LooseDraw& draw) {
+            return draw.rec_type != first->rec_type || draw.s_rec_no != first->s_rec_no;
+        });
+        Decimal drawn, before_last;
+        for (auto draw = first; draw != end; ++draw) {
+            drawn += draw->quantity;
+            if (draw + 1 != end)
+                before_last += draw->new_quantity;
+        }
+        const LooseDraw& last = *(end - 1);
+        const Decimal rest = last.new_total - before_last;
+        for (auto draw = first; draw != end; ++draw)
+            written.add({draw->auto_id,
+                         draw == end - 1 && drawn == last.total && rest > 0 ? rest : draw->new_quantity});
+        first = end;
+    }
+    written.finish();
+}
 
 /// How far each batch falls as the draws on it are counted in the new strips: the draws of the item's lines
 /// and those on the item's batches, each by what its trigger takes (loose units of its line's strips at
@@ -107,24 +160,25 @@ const std::string draws_resized =
     "SELECT p_rec_no, SUM(IF(loose, ROUND(new_quantity / new_line_box, 3) - ROUND(quantity / line_box, 3), 0)) "
     "AS packs, SUM(IF(loose, ROUND(new_quantity * new_batch_box / new_line_box, 4) "
     "- ROUND(quantity * batch_box / line_box, 4), quantity * (new_batch_box - batch_box))) AS units "
-    "FROM (SELECT w.*, IF(loose AND new_line_box <> line_box, "
-    "ROUND(quantity * new_line_box / line_box, 3), quantity) AS new_quantity FROM ("
-    "SELECT d.p_rec_no, d.quantity, GREATEST(b.boxsize, 1) AS batch_box, "
+    "FROM (SELECT w.*, COALESCE(rescaled, quantity) AS new_quantity FROM ("
+    "SELECT d.p_rec_no, d.quantity, z.quantity AS rescaled, GREATEST(b.boxsize, 1) AS batch_box, "
     "IF(b.item_code = k.item, k.n, GREATEST(b.boxsize, 1)) AS new_batch_box, GREATEST(l.boxsize, 1) AS line_box, "
     "IF(l.item_code = k.item, k.n, GREATEST(l.boxsize, 1)) AS new_line_box, COALESCE(" +
     sold_loose +
     ", 0) AS loose FROM c_order3 d JOIN purch1 b ON b.p_rec_no = d.p_rec_no "
-    "JOIN c_order1 l ON l.s_rec_no = d.s_rec_no LEFT JOIN c_order o ON o.order_no = l.order_no JOIN " +
+    "JOIN c_order1 l ON l.s_rec_no = d.s_rec_no LEFT JOIN c_order o ON o.order_no = l.order_no "
+    "LEFT JOIN rescaled_draw z ON z.auto_id = d.auto_id JOIN " +
     corrected +
     " WHERE d.rec_type = 'S' AND k.item IN (b.item_code, l.item_code) "
-    "UNION ALL SELECT d.p_rec_no, d.quantity, GREATEST(b.boxsize, 1), "
+    "UNION ALL SELECT d.p_rec_no, d.quantity, z.quantity, GREATEST(b.boxsize, 1), "
     "IF(b.item_code = k.item, k.n, GREATEST(b.boxsize, 1)), GREATEST(l.boxsize, 1), "
     "IF(l.item_code = k.item AND r.salepur IN ('S', 'J', 'G'), k.n, GREATEST(l.boxsize, 1)), "
     "COALESCE(r.retail = 'Y', 0) FROM c_order3 d JOIN purch1 b ON b.p_rec_no = d.p_rec_no "
-    "JOIN return2 l ON l.rt_rec_no = d.s_rec_no LEFT JOIN return1 r ON r.return_no = l.return_no JOIN " +
+    "JOIN return2 l ON l.rt_rec_no = d.s_rec_no LEFT JOIN return1 r ON r.return_no = l.return_no "
+    "LEFT JOIN rescaled_draw z ON z.auto_id = d.auto_id JOIN " +
     corrected +
     " WHERE d.rec_type = 'R' AND k.item IN (b.item_code, l.item_code) "
-    "UNION ALL SELECT d.p_rec_no, d.quantity, GREATEST(b.boxsize, 1), k.n, 1, 1, 0 FROM c_order3 d "
+    "UNION ALL SELECT d.p_rec_no, d.quantity, NULL, GREATEST(b.boxsize, 1), k.n, 1, 1, 0 FROM c_order3 d "
     "JOIN purch1 b ON b.p_rec_no = d.p_rec_no JOIN " +
     corrected + " WHERE d.rec_type NOT IN ('S', 'R') AND b.item_code = k.item) w) x GROUP BY p_rec_no";
 
@@ -164,14 +218,17 @@ bool estimates_move_stock(db::Connection& db) {
 /// draw in loose units keeps its packs, one in packs takes the units of the new strips.
 StockTotals batchless_draws_rescaled(db::Connection& db, int item_code, int size) {
     StockTotals lowered;
-    for (const BatchlessDraw& draw : db.all<BatchlessDraw>(
-             "SELECT boxsize, casesize, loose, quantity, IF(loose, " + rescaled("quantity", "boxsize", 3) +
-                 ", quantity) AS new_quantity FROM (SELECT l.boxsize, l.casesize, COALESCE(" + sold_loose +
-                 ", 0) AS loose, d.quantity FROM c_order3 d JOIN c_order1 l ON l.s_rec_no = d.s_rec_no "
-                 "LEFT JOIN c_order o ON o.order_no = l.order_no WHERE d.rec_type = 'S' AND d.p_rec_no = 0 "
-                 "AND l.item_code = ?) w JOIN " +
-                 corrected + " WHERE GREATEST(boxsize, 1) <> k.n",
-             {item_code, size, item_code})) {
+    for (
+        const BatchlessDraw& draw : db.all<BatchlessDraw>(
+            "SELECT boxsize, casesize, loose, quantity, COALESCE(rescaled, quantity) AS new_quantity FROM ("
+            "SELECT l.boxsize, l.casesize, COALESCE(" +
+                sold_loose +
+                ", 0) AS loose, d.quantity, z.quantity AS rescaled FROM c_order3 d "
+                "JOIN c_order1 l ON l.s_rec_no = d.s_rec_no LEFT JOIN c_order o ON o.order_no = l.order_no "
+                "LEFT JOIN rescaled_draw z ON z.auto_id = d.auto_id WHERE d.rec_type = 'S' AND d.p_rec_no = 0 "
+                "AND l.item_code = ?) w JOIN " +
+                corrected + " WHERE GREATEST(boxsize, 1) <> k.n",
+            {item_code, size, item_code})) {
         const Decimal old_box = or_one(draw.boxsize), per_case = or_one(leading_number(draw.casesize));
         const Decimal old_packs = draw.loose ? (draw.quantity / old_box).round(3) : draw.quantity;
         const Decimal packs = draw.loose ? (draw.new_quantity / size).round(3) : draw.quantity;
@@ -201,6 +258,7 @@ void resize_item_and_batches(db::Connection& db, int item_code, int size) {
         "SELECT stock_qnt, stock1_qnt, case_stk, bstock_qnt, bstock1_qn, bcase_stk FROM product1 "
         "WHERE item_code = ? FOR UPDATE",
         {item_code});
+    rescale_loose_draws(db, item_code, size);
     StockTotals lowered;
     if (estimates_move_stock(db))
         lowered = batchless_draws_rescaled(db, item_code, size);
@@ -232,8 +290,8 @@ void resize_item_and_batches(db::Connection& db, int item_code, int size) {
             change({batch.p_rec_no, loose_packs, batch.whole * (size - batch.boxsize) + loose}, 1);
         }
 
-    for (const std::string& draws : {loose_sale_draws, loose_return_draws})
-        db.exec("UPDATE " + draws, {size, item_code});
+    db.exec(std::string("UPDATE c_order3 d JOIN ") + rescaled_draws +
+            " z ON z.auto_id = d.auto_id SET d.quantity = z.quantity");
 
     std::map<int, StockTotals> moved;
     std::map<int, BatchChange> written;
@@ -335,6 +393,7 @@ void cor_strip_size(db::Connection& db, int item_code, int strip_size) {
     resize_sale_lines(db, "c_order", "c_order1", item_code, size);
     resize_sale_lines(db, "bsales", "bsales1", item_code, size);
     resize_return_lines(db, item_code, size);
+    db.exec(std::string("DROP TEMPORARY TABLE ") + rescaled_draws);
     transaction.commit();
 }
 

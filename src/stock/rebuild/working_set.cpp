@@ -104,7 +104,10 @@ WorkingSet::Remainder WorkingSet::gross_of(const StoredBatch& batch, bool is_ret
     // What a transfer brings is what it drew on batches that hold stock, given as it is replayed.
     if (batch.not_ef_stk || batch.rec_type == transferred_batch)
         return {};
-    return {all.packs, listed_.are_all() && batch.boxsize > 1 ? all.units.round(2) : all.units};
+    // Loose units keep every place that their line gives them, in a rebuild of all items as in one of some:
+    // a strip-size correction leaves three places in a batch's loose units, and so does the saving of a
+    // line, whose triggers the rebuild must agree with.
+    return all;
 }
 
 void WorkingSet::count_gross(Totals& totals, const StoredBatch& batch) const {

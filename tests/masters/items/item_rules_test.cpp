@@ -280,6 +280,47 @@ TEST_F(ItemRules, StripSizeKeepsEveryStockFigureInPacks) {
     }
 }
 
+// The loose draws of a line keep covering it in strips that hold no whole number of the old ones. 14 units of
+// 12, 13 of them drawn on a batch of 1 pack and 1 unit and 1 on a batch of 5 packs, corrected to strips of 7:
+// the line 14 × 7 / 12 = 8.167 units, its first draw 13 × 7 / 12 = 7.583 and its second the rest, 0.584
+// (rounded alone, 0.583 left the line a thousandth short, and a check of the stock drew it again). The first
+// batch holds 1 + 0.583 / 7 − 7.583 / 7 = 0.0003 packs and no unit, the second 5 − 0.083 = 4.917 packs and
+// 35 − 0.584 = 34.416 units; a check keeps all that.
+TEST_F(ItemRules, StripSizeKeepsTheLooseDrawsOfALineCoveringIt) {
+    const int code = books.item("Zinc", {{"boxsize", 12}});
+    const int veda = books.supplier("Veda");
+    const int first =
+        books.purchase(veda, "2025-04-02").line(code, 1, "8.00").set_line("l_qnt", 1).save().lines[0];
+    const int second = books.purchase(veda, "2025-04-03").line(code, 5, "8.00").save().lines[0];
+    books.sale(books.customer("Asha"), "2025-04-05")
+        .retail()
+        .line(code, 14, "20.00")
+        .from(first, 13)
+        .from(second, 1)
+        .save();
+    const auto figures = [&] {
+        std::vector<QString> all;
+        for (
+            const char* sql :
+            {"SELECT CONCAT_WS(' ', 'batch', ROUND(stock, 4), ROUND(stock1, 3)) FROM purch1 ORDER BY p_rec_no",
+             "SELECT CONCAT_WS(' ', 'draw', quantity) FROM c_order3 ORDER BY p_rec_no",
+             "SELECT CONCAT_WS(' ', 'line', quantity) FROM c_order1",
+             "SELECT CONCAT_WS(' ', 'item', ROUND(stock_qnt, 4), ROUND(stock1_qnt, 3)) FROM product1 "
+             "WHERE grp_prod = 'P'"})
+            for (QString& row : texts(sql))
+                all.push_back(std::move(row));
+        return all;
+    };
+
+    cor_strip_size(db, code, 7);
+
+    const auto corrected = ElementsAre("batch 0.0003 0.000", "batch 4.9170 34.416", "draw 7.583",
+                                       "draw 0.584", "line 8.167", "item 4.9173 34.416");
+    EXPECT_THAT(figures(), corrected);
+    stock::cor_stk(company.year(), {.lregen = false});
+    EXPECT_THAT(figures(), corrected);
+}
+
 TEST_F(ItemRules, MergeMovesEveryLineSoThatTheSourceCanBeDeleted) {
     const int source = books.item("Zink"), target = books.item("Zinc");
     const int party = books.customer("Asha");
