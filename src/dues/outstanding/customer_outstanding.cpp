@@ -6,6 +6,7 @@
 #include "posting/adjustment/settlements.h"
 #include "posting/job_cards.h"
 #include "posting/return_postings.h"
+#include "posting/returns.h"
 #include "session/side_tables.h"
 
 #include <numeric>
@@ -403,9 +404,10 @@ private:
     void add_unadjusted_credits() {
         db::Where where;
         where.add(
-            "r.date <= ? AND r.ledcode IN (?) AND (r.salepur IN ('S', 'C') AND r.credit_nt = 1 AND r.eff_ac = 'Y'"
-            " AND r.cn_date <> '' OR r.salepur = 'X' AND r.credit_nt = 1 OR r.salepur = 'J' AND r.with_bill <> 'Y'"
-            " AND r.order_no NOT IN " +
+            posting::posted_on("r") +
+                " <= ? AND r.ledcode IN (?) AND (r.salepur IN ('S', 'C') AND r.credit_nt = 1 AND r.eff_ac = 'Y'"
+                " AND r.cn_date <> '' OR r.salepur = 'X' AND r.credit_nt = 1 OR r.salepur = 'J' AND r.with_bill <> 'Y'"
+                " AND r.order_no NOT IN " +
                 own_bills() + ")",
             {reads_to_, db::list(all_codes_), reads_to_});
         if (!all_series())

@@ -5,6 +5,7 @@
 #include "posting/adjustment/settlements.h"
 #include "posting/purchases.h"
 #include "posting/return_postings.h"
+#include "posting/returns.h"
 
 #include <numeric>
 
@@ -200,7 +201,8 @@ private:
         for (const posting::ReturnDocument& note : posting::read_returns(
                  year_,
                  {"(r.credit_nt = 1 AND (r.salepur = 'L' OR r.salepur IN ('P', 'M') AND r.cn_date <> '')"
-                  " OR r.salepur = 'X' AND r.credit_nt <> 1) AND r.date <= ? AND r.ledcode IN (?)",
+                  " OR r.salepur = 'X' AND r.credit_nt <> 1) AND " +
+                      posting::posted_on("r") + " <= ? AND r.ledcode IN (?)",
                   {reads_to_, db::list(codes_)}})) {
             OutstandingRow row = item(note.ledcode, "R" + QString::number(note.return_no));
             row.ledname =

@@ -3079,6 +3079,53 @@ TEST(OneBalance, APurchaseSetAgainstTheSuppliersItemsIsPaidByWhatItSet) {
     expect_the_next_year_agrees(company);
 }
 
+/// A return counts on the day of its credit note, which another program may date before the return itself.
+/// Asha buys 1,000 on 10/05; goods of 30 come back from her on 20/08 under our credit note of 10/07. Veda
+/// sells us 1,000 on 05/04; goods of 40 go back to him on 20/08 under his credit note of 15/07. On 31/07 Asha
+/// owes 970 (the outstanding gave 1,000) and we owe Veda 960 (it gave 1,000), as their ledgers hold.
+TEST(OneBalance, AReturnCountsFromItsCreditNoteDatedBeforeIt) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    books.sale(asha, "2025-05-10").line("Zinc", 1, 1000).save();
+    books.purchase(veda, "2025-04-05").line("Zinc", 10, 100).save();
+    books.sale_return(asha, "2025-08-20").line("Zinc", 1, 30).set("cn_date", day("2025-07-10")).save();
+    books.purchase_return(veda, "2025-08-20").line("Zinc", 1, 40).set("cn_date", day("2025-07-15")).save();
+    const Year year = company.year();
+    EXPECT_EQ(owed_on(year, asha, false, day("2025-07-31")), 970);
+    EXPECT_EQ(owed_on(year, veda, true, day("2025-07-31")), 960);
+    expect_every_report_agrees(company);
+    EXPECT_EQ(carried_apart(company), "");
+}
+
+/// What a return sets against its party's bills, as another program may store it, counts from the day of
+/// its credit note, as the return does. Asha buys 1,000 on 10/05 and returns 100 on 20/07 against that bill,
+/// with a credit note of 10/08: she owes 1,000 on 31/07 (the outstanding gave 900) and 900 on 31/08, as her
+/// ledger holds.
+TEST(OneBalance, WhatAReturnSetsAgainstABillCountsFromItsCreditNote) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const auto sale = books.sale(asha, "2025-05-10").line("Zinc", 1, 1000).save();
+    books.sale_return(asha, "2025-07-20")
+        .line("Zinc", 1, 100)
+        .set("cn_date", day("2025-08-10"))
+        .settles(sale, 100)
+        .save();
+    const Year year = company.year();
+    const ledger::Ledger built = ledger::build_ledger(year, {asha});
+    for (const auto& [as_on, owed] :
+         std::initializer_list<std::pair<const char*, int>>{{"2025-07-31", 1000}, {"2025-08-31", 900}}) {
+        Decimal in_ledger = built.r_op_bal();
+        for (const ledger::Row& row : built.rows)
+            if (row.date.isValid() && row.date <= day(as_on))
+                in_ledger += row.db_amt - row.cr_amt;
+        EXPECT_EQ(in_ledger, owed) << as_on;
+        EXPECT_EQ(owed_on(year, asha, false, day(as_on)), owed) << as_on;
+    }
+}
+
 /// A few chosen seeds, or every seed up to RANDOM_RUN_SEEDS when that is set; 400 steps, or as many as
 /// RANDOM_RUN_STEPS says.
 std::vector<unsigned> audited_seeds() {
