@@ -50,6 +50,16 @@ std::string posted_on(const std::string& alias) {
            "date)";
 }
 
+QDate posted_on(const ReturnHeader& header) {
+    switch (header.salepur) {
+    case ReturnKind::Sale:
+    case ReturnKind::CustomerBreakage:
+    case ReturnKind::Purchase:
+    case ReturnKind::Damage: return header.cn_date.isValid() ? header.cn_date : header.date;
+    default: return header.date;
+    }
+}
+
 std::vector<ReturnDocument> read_returns(const Year& year, db::Where where, ReturnLines lines) {
     where.add("r.status <> 'X'");
     std::vector<ReturnDocument> documents;

@@ -107,6 +107,9 @@ std::vector<ReturnDocument> read_returns(const Year& year, db::Where where = {},
 /// return sets against a party's items counts from that day too, as its postings do.
 std::string posted_on(const std::string& alias);
 
+/// The same day of a return or note read.
+QDate posted_on(const ReturnHeader& header);
+
 /// One stored line, for whoever saves it.
 ReturnLine read_return_line(const Year& year, int rt_rec_no);
 

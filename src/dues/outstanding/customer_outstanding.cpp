@@ -415,7 +415,7 @@ private:
         const std::map<int, Decimal> used = settled_by_returns(db_, all_codes_);
         const QDate year_end = year_.settings.inf.finyr1;
         for (const posting::ReturnDocument& note : posting::read_returns(year_, where)) {
-            const QDate dated = note.cn_date.isValid() ? note.cn_date : note.date;
+            const QDate dated = posting::posted_on(note);
             OutstandingRow row = item(note.ledcode, {}, dated, return_key(note.return_no));
             row.ledname =
                 cut(QString(17, ' ') + "CN    " + pad_right(note.ref_no, 16) + dd_mm(note.date), 35);

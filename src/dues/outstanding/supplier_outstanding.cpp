@@ -208,7 +208,7 @@ private:
             row.ledname =
                 cut(QString(17, ' ') + "CN    " + pad_right(note.ref_no, 16) + dd_mm(note.date), 35);
             row.bill_no = "CN    ";
-            row.date = row.due_on = note.cn_date.isValid() ? note.cn_date : note.date;
+            row.date = row.due_on = posting::posted_on(note);
             row.date1 = year_end;
             const auto found = used.find(note.return_no);
             set_unadjusted(row, posting::party_amount(note, year_),

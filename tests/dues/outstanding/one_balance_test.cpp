@@ -3099,6 +3099,30 @@ TEST(OneBalance, AReturnCountsFromItsCreditNoteDatedBeforeIt) {
     EXPECT_EQ(carried_apart(company), "");
 }
 
+/// A note counts on its own day, whatever date of a note another program stored beside it. Our credit note of
+/// 50 to Asha of 20/07 holds a note date of 10/08, and Veda's credit note of 60 of 22/07 one of 05/08. On
+/// 31/07 Asha owes 950 (the outstanding gave 1,000) and we owe Veda 940 (it gave 1,000), as their ledgers
+/// hold.
+TEST(OneBalance, ANoteCountsOnItsOwnDayWhateverNoteDateItHolds) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int rebate = books.expense("Rebate");
+    books.sale(asha, "2025-05-10").line("Zinc", 1, 1000).save();
+    books.purchase(veda, "2025-04-05").line("Zinc", 10, 100).save();
+    const auto to_asha = books.credit_note_to(asha, "2025-07-20", rebate).amount(50).save();
+    const auto from_veda = books.credit_note_from(veda, "2025-07-22", rebate).amount(60).save();
+    company.db().exec(
+        "UPDATE return1 SET cn_date = IF(return_no = ?, '20250810', '20250805') WHERE return_no IN (?, ?)",
+        {to_asha.key, to_asha.key, from_veda.key});
+    const Year year = company.year();
+    EXPECT_EQ(owed_on(year, asha, false, day("2025-07-31")), 950);
+    EXPECT_EQ(owed_on(year, veda, true, day("2025-07-31")), 940);
+    expect_every_report_agrees(company);
+    EXPECT_EQ(carried_apart(company), "");
+}
+
 /// What a return sets against its party's bills, as another program may store it, counts from the day of
 /// its credit note, as the return does. Asha buys 1,000 on 10/05 and returns 100 on 20/07 against that bill,
 /// with a credit note of 10/08: she owes 1,000 on 31/07 (the outstanding gave 900) and 900 on 31/08, as her
