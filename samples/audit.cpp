@@ -42,10 +42,11 @@ struct ReturnRow {
     char salepur = ' ';
     int credit_nt = 0, ledcode = 0, against = 0, add_less_account = 0, tcs_account = 0;
     bool with_bill = false, has_lines = false;
+    bool eff_ac = false; ///< a customer's return marked to reach the accounts
     Decimal amount, add_less, tcs_amt;
 };
 DB_ROW(ReturnRow, salepur, credit_nt, ledcode, against, add_less_account, tcs_account, with_bill, has_lines,
-       amount, add_less, tcs_amt)
+       eff_ac, amount, add_less, tcs_amt)
 
 /// A line of a live note, with the accounts of its rate that take its tax (0 for a tax that its note
 /// does not post).
@@ -194,7 +195,8 @@ void post_return(std::map<int, Turnover>& accounts, const ReturnRow& row) {
         post(row.against, !party_debited, amount);
         post(row.add_less_account, party_debited == (row.add_less < 0), row.add_less.abs());
         post(row.tcs_account, !party_debited, row.tcs_amt);
-    } else if (is("J") ? !row.with_bill : is("K") || (is("SCPM") && credited)) {
+    } else if (is("J") ? !row.with_bill
+                       : is("K") || (is("PM") && credited) || (is("SC") && credited && row.eff_ac)) {
         post(row.ledcode, is("KPM"), row.amount);
         post(row.against, !is("KPM"), row.amount);
     }
@@ -298,7 +300,8 @@ std::map<int, Turnover> turnover_from_documents(db::Connection& db) {
     });
     db.each<ReturnRow>(
         "SELECT salepur, credit_nt, IF(salepur IN ('S', 'C') AND ledcode IN (-1, -2), cash_ac, ledcode) AS "
-        "ledcode, against, with_bill, amount, add_less, tcs_amt, ret_ad_ls AS add_less_account, "
+        "ledcode, against, with_bill, eff_ac = 'Y' AS eff_ac, amount, add_less, tcs_amt, ret_ad_ls AS "
+        "add_less_account, "
         "COALESCE((SELECT IF(r.salepur = 'L', tcs_out_ac, tcs_in_sale_ac) FROM oth_setting LIMIT 1), 0) "
         "AS tcs_account, EXISTS (SELECT 1 FROM return2 l WHERE l.return_no = r.return_no) AS has_lines "
         "FROM return1 r JOIN ac_dbf WHERE r.status <> 'X' AND " +

@@ -3099,6 +3099,22 @@ TEST(OneBalance, AReturnCountsFromItsCreditNoteDatedBeforeIt) {
     EXPECT_EQ(carried_apart(company), "");
 }
 
+/// A customer's return or breakage credited apart from its bill reaches the accounts only when it is marked
+/// to, in the running totals as in the trial balance and every ledger. Asha buys 1,000; goods of 20 come back
+/// and 15 are broken at her place, each under a credit note not so marked: her running totals come to 1,000
+/// (they gave 965), as her ledger does.
+TEST(OneBalance, ACustomersReturnKeptFromTheAccountsPostsNothingInTheRunningTotals) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    books.sale(asha, "2025-05-10").line("Zinc", 1, 1000).save();
+    books.sale_return(asha, "2025-06-05").line("Zinc", 1, 20).set("eff_ac", 'N').save();
+    books.customer_breakage(asha, "2025-06-07").line("Zinc", 1, 15).set("eff_ac", 'N').save();
+    EXPECT_EQ(company.db().value<Decimal>("SELECT cldr - clcr FROM led_dbf WHERE ledcode = ?", {asha}), 1000);
+    EXPECT_EQ(ledger::build_ledger(company.year(), {asha}).closing_balance(), 1000);
+    expect_every_report_agrees(company);
+}
+
 /// A note counts on its own day, whatever date of a note another program stored beside it. Our credit note of
 /// 50 to Asha of 20/07 holds a note date of 10/08, and Veda's credit note of 60 of 22/07 one of 05/08. On
 /// 31/07 Asha owes 950 (the outstanding gave 1,000) and we owe Veda 940 (it gave 1,000), as their ledgers
