@@ -95,9 +95,12 @@ TEST_F(LedgerTriggers, ReturnsPostByTheirKind) {
     const std::pair<std::string, const char*> cases[] = {
         {"'J', with_bill = 'N'", from_customer},
         {"'J', with_bill = 'Y'", ""},
-        {"'S', credit_nt = 1", from_customer},
-        {"'C', credit_nt = 1", from_customer},
-        {"'S', credit_nt = 0", ""},
+        {"'S', credit_nt = 1, eff_ac = 'Y'", from_customer},
+        {"'C', credit_nt = 1, eff_ac = 'Y'", from_customer},
+        {"'S', credit_nt = 0, eff_ac = 'Y'", ""},
+        // A customer's return credited apart reaches the accounts only when it is marked to.
+        {"'S', credit_nt = 1", ""},
+        {"'C', credit_nt = 1, eff_ac = 'N'", ""},
         {"'K'", to_supplier},
         {"'P', credit_nt = 1", to_supplier},
         {"'M', credit_nt = 1", to_supplier},
