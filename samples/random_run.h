@@ -126,6 +126,12 @@ public:
     /// bill. Its own dice choose when and what.
     void settle_by_bills() { bill_splits_ = true; }
 
+    /// From now on, as another program may write them, a return of goods now and then holds a credit note
+    /// dated some days before or after it, a note a note date of its own beside its day, and a customer's
+    /// return or breakage now and then a credit note not marked to reach the accounts. Its own dice choose
+    /// which and when, so that the documents are otherwise those of a run without it.
+    void date_credit_notes_apart() { credit_notes_apart_ = true; }
+
     /// From now on also works stock as the item and stock windows do besides the documents: now and then it
     /// merges one item into another packed alike, writes a batch off as expiring, and cancels the goods sent
     /// back inside a purchase bill while the bill stands. Some
@@ -233,6 +239,8 @@ private:
     /// Makes advances of what payments and receipts set against a bill that can no longer take it.
     void release_splits_against(const Saved& bill);
     /// Tax collected at source on a note or return, now and then.
+    /// What `date_credit_notes_apart` makes of a return or note just saved.
+    void date_credit_note_apart(const Saved& saved);
     Entry with_returned_tcs(Entry entry);
     /// Saves a job card with its lines, or deletes one.
     std::string work_a_job_card();
@@ -290,6 +298,7 @@ private:
     Dice strip_size_dice_;  ///< chooses the corrections of `correct_strip_sizes`
     Dice supplier_receipt_dice_; ///< chooses the receipt vouchers of suppliers handed over, and their items
     Dice bill_split_dice_;       ///< chooses the purchases set against the supplier's items, and those items
+    Dice credit_note_dice_; ///< chooses the returns and notes of `date_credit_notes_apart`, and their days
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
@@ -332,6 +341,7 @@ private:
     bool merge_apart_ = false;
     bool supplier_receipts_ = false;
     bool bill_splits_ = false;
+    bool credit_notes_apart_ = false;
     /// A cash account besides the company's, which some bills are made out to; 0 until the first of them.
     int second_cash_ = 0;
 };

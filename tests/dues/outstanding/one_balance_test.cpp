@@ -1644,6 +1644,7 @@ void work_at_random(TestCompany& company, unsigned seed, bool before_gst = false
     run.spread_debit_notes();
     run.hand_supplier_receipts_over();
     run.settle_by_bills();
+    run.date_credit_notes_apart();
     if (series)
         run.keep_bill_series();
     run.vary_postings();
@@ -3112,6 +3113,31 @@ TEST(OneBalance, ACustomersReturnKeptFromTheAccountsPostsNothingInTheRunningTota
     books.customer_breakage(asha, "2025-06-07").line("Zinc", 1, 15).set("eff_ac", 'N').save();
     EXPECT_EQ(company.db().value<Decimal>("SELECT cldr - clcr FROM led_dbf WHERE ledcode = ?", {asha}), 1000);
     EXPECT_EQ(ledger::build_ledger(company.year(), {asha}).closing_balance(), 1000);
+    expect_every_report_agrees(company);
+}
+
+/// Broken goods sent back to a company stand in the breakage account on the day of its credit note, as the
+/// trial balance and the company's ledger take them. Goods of 50 go back to Veda broken on 20/08 under his
+/// credit note of 15/07: the breakage account stands at -50 on 31/07 (its ledger gave 0), as the trial
+/// balance of April to July closes it.
+TEST(OneBalance, BrokenGoodsSentBackStandInTheBreakageAccountOnTheDayOfTheirCreditNote) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int breakage = books.expense("Breakage");
+    company.db().exec("UPDATE ac_dbf SET brk_exp_cd = ?", {breakage});
+    books.purchase(veda, "2025-04-05").line("Zinc", 10, 100).save();
+    books.damage_return(veda, "2025-08-20").line("Zinc", 1, 50).set("cn_date", day("2025-07-15")).save();
+    const Year year = company.year();
+    Decimal on_july_31;
+    for (const ledger::Row& row : ledger::build_ledger(year, {breakage}).rows)
+        if (row.date.isValid() && row.date <= day("2025-07-31"))
+            on_july_31 += row.db_amt - row.cr_amt;
+    EXPECT_EQ(on_july_31, -50);
+    const posting::TrialBalance july = posting::compute_trial_balance(
+        year, {{year.settings.inf.finyr, day("2025-07-31")}, year.settings.inf.finyr});
+    ASSERT_NE(july.account(breakage), nullptr);
+    EXPECT_EQ(july.account(breakage)->bal_dr - july.account(breakage)->bal_cr, -50);
     expect_every_report_agrees(company);
 }
 
