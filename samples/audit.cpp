@@ -159,12 +159,13 @@ const std::string plain_postings =
     "UNION ALL SELECT o.ledcode, 0, m.amount FROM pymt_mode m JOIN c_order o USING (order_no) "
     "WHERE o.bil_status <> 'X' AND o.ledcode NOT IN (-1, -2) AND o.sale_type NOT IN ('I', 'P') "
     "AND NOT (o.sale_type = 'C' AND o.ledcode <= 0) "
-    // A billed job card is owed at its lines less their discounts, rounded when the card says so, by the
-    // party after the blank of its customer's name, or paid into the till by a walk-in customer.
+    // A billed job card is owed from its delivery at its lines less their discounts, rounded when the card
+    // says so, by the party after the blank of its customer's name, or paid into the till by a walk-in
+    // customer.
     "UNION ALL SELECT IF(j.cname <> '' AND LEFT(j.cname, 1) <> ' ', a.cash_ac, "
     "CAST(SUBSTRING(j.cname, 2, 6) AS SIGNED)), IF(j.rounded = 'Y', ROUND(t.worth), t.worth), 0 "
     "FROM jcard j JOIN (SELECT jcid, SUM(amt - ROUND(amt * discount / 100, 2)) AS worth FROM jcard_det "
-    "GROUP BY jcid) t USING (jcid), ac_dbf a WHERE j.lab_blno <> ''";
+    "GROUP BY jcid) t USING (jcid), ac_dbf a WHERE j.lab_blno <> '' AND j.del_date IS NOT NULL";
 
 Stock received(const BatchRow& row) {
     const Decimal box = or_one(row.boxsize);

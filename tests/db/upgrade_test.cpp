@@ -511,11 +511,12 @@ TEST_F(Upgrade, NotesThatSettleNothingAreMarkedForCorrection) {
 }
 
 /// Books holding a live customer's return or breakage credited apart from its bill and not marked to reach
-/// the accounts correct their running totals once at their next opening; marked, cancelled or without a
-/// credit note, and other kinds, are left alone.
-TEST_F(Upgrade, CustomerReturnsKeptFromTheAccountsAreMarkedForCorrection) {
+/// the accounts, or a billed job card not yet delivered, correct their running totals once at their next
+/// opening; returns marked, cancelled or without a credit note, other kinds, and cards delivered or not
+/// billed are left alone.
+TEST_F(Upgrade, DocumentsKeptFromTheAccountsAreMarkedForCorrection) {
     const auto marked_after_step = [&] {
-        return marks_for_stock_correction("customer_returns_kept_from_the_accounts", "correct_balances");
+        return marks_for_stock_correction("documents_kept_from_the_accounts", "correct_balances");
     };
     const auto back = [&](char salepur, int credit_nt, char eff_ac, const char* status) {
         return db.insert(
@@ -534,6 +535,11 @@ TEST_F(Upgrade, CustomerReturnsKeptFromTheAccountsAreMarkedForCorrection) {
         EXPECT_EQ(marked_after_step(), 1) << salepur;
         db.exec("DELETE FROM return1 WHERE return_no = ?", {kept_apart});
     }
+    db.insert("jcard", {{"lab_blno", "L/1"}, {"del_date", "2025-06-03"}});
+    const int card = db.insert("jcard", {{"lab_blno", ""}});
+    EXPECT_EQ(marked_after_step(), 0);
+    db.exec("UPDATE jcard SET lab_blno = 'L/2' WHERE jcid = ?", {card});
+    EXPECT_EQ(marked_after_step(), 1);
 }
 
 /// Books holding a retail self breakage with whole boxes whose draws name less than its loose units and boxes

@@ -3141,6 +3141,38 @@ TEST(OneBalance, BrokenGoodsSentBackStandInTheBreakageAccountOnTheDayOfTheirCred
     expect_every_report_agrees(company);
 }
 
+/// A job card billed but not yet delivered posts nothing until its day of delivery is written. Asha buys
+/// 1,000, and her card with labour bill L/1 of 118.40 (rounded 118) has no day of delivery: the trial balance
+/// balances and opens her at nothing (it opened her at 118, and the labour and tax accounts and the round-off
+/// likewise, so that its opening and closing columns were 118 apart), and every report holds her at 1,000.
+TEST(OneBalance, AJobCardNotYetDeliveredPostsNothing) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int labour = books.expense("Labour");
+    company.db().exec("UPDATE ac_dbf SET ser_bil_ac = ?, ser_tax_ac = ?, sl_rnd_ac = ?",
+                      {labour, books.expense("Service tax"), books.expense("Round")});
+    books.sale(asha, "2025-05-10").line("Zinc", 1, 1000).save();
+    const int card = books.insert("jcard", {{"cname", " " + QString::number(asha)},
+                                            {"jcno", 1},
+                                            {"jdate", day("2025-06-01")},
+                                            {"lab_blno", "L/1"},
+                                            {"rounded", 'Y'},
+                                            {"is_gst", 'Y'},
+                                            {"gst", 18}});
+    books.insert(
+        "jcard_det",
+        {{"jcid", card}, {"amt", Decimal("118.40")}, {"tax_amt", 9}, {"cgst_amt", 9}, {"ttype", "B"}});
+    const Year year = company.year();
+    const posting::TrialBalance whole = posting::compute_trial_balance(year, posting::Scope::whole(year));
+    ASSERT_NE(whole.account(asha), nullptr);
+    EXPECT_EQ(whole.account(asha)->op_dr - whole.account(asha)->op_cr, 0);
+    EXPECT_EQ(whole.account(asha)->bal_dr - whole.account(asha)->bal_cr, 1000);
+    EXPECT_EQ(ledger::build_ledger(year, {asha}).closing_balance(), 1000);
+    EXPECT_EQ(ledger::build_ledger(year, {labour}).closing_balance(), 0);
+    expect_every_report_agrees(company);
+}
+
 /// A note counts on its own day, whatever date of a note another program stored beside it. Our credit note of
 /// 50 to Asha of 20/07 holds a note date of 10/08, and Veda's credit note of 60 of 22/07 one of 05/08. On
 /// 31/07 Asha owes 950 (the outstanding gave 1,000) and we owe Veda 940 (it gave 1,000), as their ledgers

@@ -457,7 +457,8 @@ CREATE FUNCTION job_card_lines(card INT, left_out INT) RETURNS DECIMAL(18,2) REA
             WHERE jcid = card AND detid <> left_out)//
 
 -- A billed job card's bill is owed by its customer from the day it is delivered, as the trial balance posts it;
--- `worth` is what its lines come to. A card without a labour bill posts nothing.
+-- `worth` is what its lines come to. A card without a labour bill, or not yet delivered, posts nothing: its
+-- callers pass an empty `billed` for it.
 CREATE PROCEDURE post_job_card(direction INT, billed VARCHAR(30), customer VARCHAR(100), rounded CHAR(1),
                                worth DECIMAL(18,2))
     IF billed <> '' AND worth <> 0 THEN
@@ -471,7 +472,8 @@ BEGIN
     DECLARE h_billed VARCHAR(30);
     DECLARE h_customer VARCHAR(100);
     DECLARE h_rounded CHAR(1);
-    SELECT lab_blno, cname, rounded INTO h_billed, h_customer, h_rounded FROM jcard WHERE jcid = card;
+    SELECT IF(del_date IS NULL, '', lab_blno), cname, rounded INTO h_billed, h_customer, h_rounded
+    FROM jcard WHERE jcid = card;
     IF h_billed IS NOT NULL AND NOT worth_before <=> worth_after THEN
         CALL post_job_card(-1, h_billed, h_customer, h_rounded, worth_before);
         CALL post_job_card(1, h_billed, h_customer, h_rounded, worth_after);
