@@ -3173,6 +3173,20 @@ TEST(OneBalance, AJobCardNotYetDeliveredPostsNothing) {
     expect_every_report_agrees(company);
 }
 
+/// A purchase that a charge leaves below nothing, paid in cash, brings that cash into the till. Veda's bill
+/// of goods worth 3.80 less 20 comes to -16.20, all of it in cash: the cash account's ledger closes at 16.20
+/// (it gave 0), as the trial balance, the cash book and the running totals have it.
+TEST(OneBalance, APurchaseBelowNothingPaidInCashBringsItsCashIn) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int freight = books.expense("Freight");
+    books.purchase(veda, "2025-12-09").line("Zinc", 1, "3.80").charge(freight, -20).in_cash().save();
+    const Year year = company.year();
+    EXPECT_EQ(ledger::build_ledger(year, {year.settings.ac.cash_ac}).closing_balance(), Decimal("16.20"));
+    expect_every_report_agrees(company);
+}
+
 /// A note counts on its own day, whatever date of a note another program stored beside it. Our credit note of
 /// 50 to Asha of 20/07 holds a note date of 10/08, and Veda's credit note of 60 of 22/07 one of 05/08. On
 /// 31/07 Asha owes 950 (the outstanding gave 1,000) and we owe Veda 940 (it gave 1,000), as their ledgers
