@@ -3204,8 +3204,21 @@ TEST(OneBalance, ANoteCountsOnItsOwnDayWhateverNoteDateItHolds) {
     company.db().exec(
         "UPDATE return1 SET cn_date = IF(return_no = ?, '20250810', '20250805') WHERE return_no IN (?, ?)",
         {to_asha.key, to_asha.key, from_veda.key});
+    const int chitra = books.customer("Chitra", {{"balmthd", "B"}});
+    const auto to_chitra =
+        books.credit_note_to(chitra, "2025-07-21", rebate).amount(50, samples::Gst{18}).save();
+    company.db().exec("UPDATE return1 SET cn_date = '20250812' WHERE return_no = ?", {to_chitra.key});
     const Year year = company.year();
     EXPECT_EQ(owed_on(year, asha, false, day("2025-07-31")), 950);
+    // The tax of a note with lines goes back on its own day too: 4.50 of SGST on our note of 50 at 18% to
+    // Chitra of 21/07, which holds a note date of 12/08 (its output SGST ledger gave 0 on 31/07).
+    const int output_sgst =
+        company.db().value<int>("SELECT ledcode FROM led_dbf WHERE ledname = 'OUTPUT SGST 9%'");
+    Decimal sgst_on_july_31;
+    for (const ledger::Row& row : ledger::build_ledger(year, {output_sgst}).rows)
+        if (row.date.isValid() && row.date <= day("2025-07-31"))
+            sgst_on_july_31 += row.db_amt - row.cr_amt;
+    EXPECT_EQ(sgst_on_july_31, Decimal("4.50"));
     EXPECT_EQ(owed_on(year, veda, true, day("2025-07-31")), 940);
     expect_every_report_agrees(company);
     EXPECT_EQ(carried_apart(company), "");
