@@ -42,10 +42,11 @@ struct ReturnRow {
     char salepur = ' ';
     int credit_nt = 0, ledcode = 0, against = 0, add_less_account = 0, tcs_account = 0;
     bool with_bill = false, has_lines = false;
+    bool eff_ac = false; ///< a customer's return marked to reach the accounts
     Decimal amount, add_less, tcs_amt;
 };
 DB_ROW(ReturnRow, salepur, credit_nt, ledcode, against, add_less_account, tcs_account, with_bill, has_lines,
-       amount, add_less, tcs_amt)
+       eff_ac, amount, add_less, tcs_amt)
 
 /// A line of a live note, with the accounts of its rate that take its tax (0 for a tax that its note
 /// does not post).
@@ -158,12 +159,13 @@ const std::string plain_postings =
     "UNION ALL SELECT o.ledcode, 0, m.amount FROM pymt_mode m JOIN c_order o USING (order_no) "
     "WHERE o.bil_status <> 'X' AND o.ledcode NOT IN (-1, -2) AND o.sale_type NOT IN ('I', 'P') "
     "AND NOT (o.sale_type = 'C' AND o.ledcode <= 0) "
-    // A billed job card is owed at its lines less their discounts, rounded when the card says so, by the
-    // party after the blank of its customer's name, or paid into the till by a walk-in customer.
+    // A billed job card is owed from its delivery at its lines less their discounts, rounded when the card
+    // says so, by the party after the blank of its customer's name, or paid into the till by a walk-in
+    // customer.
     "UNION ALL SELECT IF(j.cname <> '' AND LEFT(j.cname, 1) <> ' ', a.cash_ac, "
     "CAST(SUBSTRING(j.cname, 2, 6) AS SIGNED)), IF(j.rounded = 'Y', ROUND(t.worth), t.worth), 0 "
     "FROM jcard j JOIN (SELECT jcid, SUM(amt - ROUND(amt * discount / 100, 2)) AS worth FROM jcard_det "
-    "GROUP BY jcid) t USING (jcid), ac_dbf a WHERE j.lab_blno <> ''";
+    "GROUP BY jcid) t USING (jcid), ac_dbf a WHERE j.lab_blno <> '' AND j.del_date IS NOT NULL";
 
 Stock received(const BatchRow& row) {
     const Decimal box = or_one(row.boxsize);
@@ -194,7 +196,8 @@ void post_return(std::map<int, Turnover>& accounts, const ReturnRow& row) {
         post(row.against, !party_debited, amount);
         post(row.add_less_account, party_debited == (row.add_less < 0), row.add_less.abs());
         post(row.tcs_account, !party_debited, row.tcs_amt);
-    } else if (is("J") ? !row.with_bill : is("K") || (is("SCPM") && credited)) {
+    } else if (is("J") ? !row.with_bill
+                       : is("K") || (is("PM") && credited) || (is("SC") && credited && row.eff_ac)) {
         post(row.ledcode, is("KPM"), row.amount);
         post(row.against, !is("KPM"), row.amount);
     }
@@ -298,7 +301,8 @@ std::map<int, Turnover> turnover_from_documents(db::Connection& db) {
     });
     db.each<ReturnRow>(
         "SELECT salepur, credit_nt, IF(salepur IN ('S', 'C') AND ledcode IN (-1, -2), cash_ac, ledcode) AS "
-        "ledcode, against, with_bill, amount, add_less, tcs_amt, ret_ad_ls AS add_less_account, "
+        "ledcode, against, with_bill, eff_ac = 'Y' AS eff_ac, amount, add_less, tcs_amt, ret_ad_ls AS "
+        "add_less_account, "
         "COALESCE((SELECT IF(r.salepur = 'L', tcs_out_ac, tcs_in_sale_ac) FROM oth_setting LIMIT 1), 0) "
         "AS tcs_account, EXISTS (SELECT 1 FROM return2 l WHERE l.return_no = r.return_no) AS has_lines "
         "FROM return1 r JOIN ac_dbf WHERE r.status <> 'X' AND " +

@@ -99,7 +99,7 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       strip_size_dice_(seed + 299993), uneven_size_dice_(seed + 322237),
       supplier_receipt_dice_(seed + 301303), bill_split_dice_(seed + 317711),
       packed_anew_dice_(seed + 327673), header_mark_dice_(seed + 337919),
-      supplier_note_dice_(seed + 324011), resume_dice_(seed + 336209),
+      supplier_note_dice_(seed + 324011), resume_dice_(seed + 336209), credit_note_dice_(seed + 331333),
       year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
@@ -529,6 +529,7 @@ std::string RandomRun::save_new() {
     if (settle_voucher_lines_ && document.saved.kind == Kind::Voucher && voucher_dice_.chance(30))
         document.party = voucher_dice_.one_of(suppliers_);
     document.saved = composed(document).save();
+    date_credit_note_apart(document.saved);
     put_in_series(document);
     keep_serials(document.saved);
     carry_rows(document.saved);
@@ -565,6 +566,7 @@ std::string RandomRun::change(std::size_t position) {
         if (settle_listed_ && (old.kind == Kind::CompanyNote || old.kind == Kind::PartyNote))
             notes::release_settlements(db_, old.key);
         document.saved = entry.save_over(old);
+        date_credit_note_apart(document.saved);
         put_in_series(document);
         keep_serials(document.saved);
         carry_rows(document.saved);
@@ -1379,6 +1381,29 @@ Entry RandomRun::with_note_terms(Entry entry) {
     return with_returned_tcs(entry.add_less(dice_.between(-3, 3))
                                  .set("eff_amount", dice_.chance(80))
                                  .set("eff_tax_ac", dice_.chance(50)));
+}
+
+void RandomRun::date_credit_note_apart(const Saved& saved) {
+    if (!credit_notes_apart_)
+        return;
+    const bool note = saved.kind == Kind::CompanyNote || saved.kind == Kind::PartyNote;
+    const bool goods = saved.kind == Kind::SaleReturn || saved.kind == Kind::PurchaseReturn ||
+                       saved.kind == Kind::CustomerBreakage || saved.kind == Kind::DamageReturn;
+    if ((!note && !goods) || !credit_note_dice_.chance(25))
+        return;
+    const QDate year_end = year_start_.addYears(1).addDays(-1);
+    const QDate day = db_.value<QDate>("SELECT date FROM return1 WHERE return_no = ?", {saved.key});
+    // Those dated outside the year, some of them the carry's copies, keep their days.
+    if (!day.isValid() || day < year_start_ || day > year_end)
+        return;
+    const QDate noted = std::clamp(day.addDays(credit_note_dice_.between(-30, 30)), year_start_, year_end);
+    // A return without a credit note keeps none; a note's own date of a note is no posting day.
+    db_.exec("UPDATE return1 SET cn_date = IF(credit_nt = 1 OR salepur IN ('L', 'X'), ?, cn_date) "
+             "WHERE return_no = ?",
+             {noted, saved.key});
+    if ((saved.kind == Kind::SaleReturn || saved.kind == Kind::CustomerBreakage) &&
+        credit_note_dice_.chance(20))
+        db_.exec("UPDATE return1 SET eff_ac = 'N' WHERE return_no = ?", {saved.key});
 }
 
 Entry RandomRun::with_returned_tcs(Entry entry) {

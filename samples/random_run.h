@@ -151,6 +151,11 @@ public:
     /// (`notes::set_cancelled`), which puts its allocations back on their items. Its own dice choose when and
     /// which.
     void resume_cancelled_notes() { resume_notes_ = true; }
+    /// From now on, as another program may write them, a return of goods now and then holds a credit note
+    /// dated some days before or after it, a note a note date of its own beside its day, and a customer's
+    /// return or breakage now and then a credit note not marked to reach the accounts. Its own dice choose
+    /// which and when, so that the documents are otherwise those of a run without it.
+    void date_credit_notes_apart() { credit_notes_apart_ = true; }
 
     /// From now on also works stock as the item and stock windows do besides the documents: now and then it
     /// merges one item into another packed alike, writes a batch off as expiring, and cancels the goods sent
@@ -284,6 +289,8 @@ private:
     /// Makes advances of what payments and receipts set against a bill that can no longer take it.
     void release_splits_against(const Saved& bill);
     /// Tax collected at source on a note or return, now and then.
+    /// What `date_credit_notes_apart` makes of a return or note just saved.
+    void date_credit_note_apart(const Saved& saved);
     Entry with_returned_tcs(Entry entry);
     /// Saves a job card with its lines, or deletes one.
     std::string work_a_job_card();
@@ -346,6 +353,7 @@ private:
     Dice header_mark_dice_;      ///< chooses the returns of `mark_returns_on_their_header`
     Dice supplier_note_dice_;    ///< chooses the notes to suppliers, their parties and their items
     Dice resume_dice_;           ///< chooses when a cancelled note is resumed, and which
+    Dice credit_note_dice_; ///< chooses the returns and notes of `date_credit_notes_apart`, and their days
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
@@ -392,6 +400,7 @@ private:
     bool header_marks_ = false;
     bool supplier_notes_ = false;
     bool resume_notes_ = false;
+    bool credit_notes_apart_ = false;
     /// A cash account besides the company's, which some bills are made out to; 0 until the first of them.
     int second_cash_ = 0;
 };

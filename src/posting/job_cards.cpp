@@ -29,9 +29,9 @@ Decimal JobCard::labour(DiscountOn base) const {
 }
 
 std::vector<JobCard> read_job_cards(const Year& year) {
-    auto cards =
-        year.db.all<JobCard>("SELECT jcid, jcno, jdate, del_date, lab_blno, cname, rounded, is_gst, gst "
-                             "FROM jcard WHERE lab_blno <> '' ORDER BY del_date, jcid");
+    auto cards = year.db.all<JobCard>(
+        "SELECT jcid, jcno, jdate, del_date, lab_blno, cname, rounded, is_gst, gst "
+        "FROM jcard WHERE lab_blno <> '' AND del_date IS NOT NULL ORDER BY del_date, jcid");
     if (cards.empty())
         return cards;
     std::unordered_map<int, std::vector<JobLine>> lines;

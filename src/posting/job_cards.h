@@ -56,7 +56,8 @@ struct JobCardValue {
     Decimal mtotamt;  ///< bill total
 };
 
-/// The billed job cards with their lines, by day of delivery.
+/// The billed job cards with their lines, by day of delivery. A card billed but not yet delivered posts
+/// nothing until its day of delivery is written.
 std::vector<JobCard> read_job_cards(const Year& year);
 
 /// Values a job card, its discount reckoned on `base`. The trial balance and every ledger take it on the

@@ -44,6 +44,22 @@ const std::string carried_copy =
     "IF(IF(r.salepur IN ('S', 'C', 'P', 'M'), r.cn_date, r.date) < (SELECT finyr FROM compinfo LIMIT 1), "
     "EXISTS (SELECT 1 FROM l_y_file f WHERE f.ent_type = 'R1' AND f.curr_rec = r.return_no), FALSE)";
 
+std::string posted_on(const std::string& alias) {
+    const std::string r = alias + ".";
+    return "IF(" + r + "salepur IN ('S', 'C', 'P', 'M') AND " + r + "cn_date <> '', " + r + "cn_date, " + r +
+           "date)";
+}
+
+QDate posted_on(const ReturnHeader& header) {
+    switch (header.salepur) {
+    case ReturnKind::Sale:
+    case ReturnKind::CustomerBreakage:
+    case ReturnKind::Purchase:
+    case ReturnKind::Damage: return header.cn_date.isValid() ? header.cn_date : header.date;
+    default: return header.date;
+    }
+}
+
 std::vector<ReturnDocument> read_returns(const Year& year, db::Where where, ReturnLines lines) {
     where.add("r.status <> 'X'");
     std::vector<ReturnDocument> documents;

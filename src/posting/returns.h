@@ -102,6 +102,14 @@ enum class ReturnLines { All, ToSettle };
 std::vector<ReturnDocument> read_returns(const Year& year, db::Where where = {},
                                          ReturnLines lines = ReturnLines::All);
 
+/// The day on which the books take a return or note whose header is `alias`, in SQL: a return of goods by
+/// or to a party on the day of its credit note, when it has one, and any other on its own day. What such a
+/// return sets against a party's items counts from that day too, as its postings do.
+std::string posted_on(const std::string& alias);
+
+/// The same day of a return or note read.
+QDate posted_on(const ReturnHeader& header);
+
 /// One stored line, for whoever saves it.
 ReturnLine read_return_line(const Year& year, int rt_rec_no);
 

@@ -534,6 +534,38 @@ TEST_F(Upgrade, PurchasesKeepNoAdvance) {
     EXPECT_EQ(marked_after_step(), 0);
 }
 
+/// Books holding a live customer's return or breakage credited apart from its bill and not marked to reach
+/// the accounts, or a billed job card not yet delivered, correct their running totals once at their next
+/// opening; returns marked, cancelled or without a credit note, other kinds, and cards delivered or not
+/// billed are left alone.
+TEST_F(Upgrade, DocumentsKeptFromTheAccountsAreMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("documents_kept_from_the_accounts", "correct_balances");
+    };
+    const auto back = [&](char salepur, int credit_nt, char eff_ac, const char* status) {
+        return db.insert(
+            "return1",
+            {{"salepur", salepur}, {"credit_nt", credit_nt}, {"eff_ac", eff_ac}, {"status", status}});
+    };
+    back('S', 1, 'Y', "");
+    back('C', 1, 'Y', "");
+    back('S', 0, 'N', "");
+    back('S', 1, 'N', "X");
+    back('P', 1, 'N', "");
+    back('X', 1, 'N', "");
+    EXPECT_EQ(marked_after_step(), 0);
+    for (const char salepur : {'S', 'C'}) {
+        const int kept_apart = back(salepur, 1, 'N', "");
+        EXPECT_EQ(marked_after_step(), 1) << salepur;
+        db.exec("DELETE FROM return1 WHERE return_no = ?", {kept_apart});
+    }
+    db.insert("jcard", {{"lab_blno", "L/1"}, {"del_date", "2025-06-03"}});
+    const int card = db.insert("jcard", {{"lab_blno", ""}});
+    EXPECT_EQ(marked_after_step(), 0);
+    db.exec("UPDATE jcard SET lab_blno = 'L/2' WHERE jcid = ?", {card});
+    EXPECT_EQ(marked_after_step(), 1);
+}
+
 /// Books holding a retail self breakage with whole boxes whose draws name less than its loose units and boxes
 /// together are corrected once at their next opening; other breakages and returns are left alone.
 TEST_F(Upgrade, RetailBreakageDrawnWithoutItsWholeBoxesIsMarkedForCorrection) {

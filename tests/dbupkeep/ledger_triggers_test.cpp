@@ -95,9 +95,12 @@ TEST_F(LedgerTriggers, ReturnsPostByTheirKind) {
     const std::pair<std::string, const char*> cases[] = {
         {"'J', with_bill = 'N'", from_customer},
         {"'J', with_bill = 'Y'", ""},
-        {"'S', credit_nt = 1", from_customer},
-        {"'C', credit_nt = 1", from_customer},
-        {"'S', credit_nt = 0", ""},
+        {"'S', credit_nt = 1, eff_ac = 'Y'", from_customer},
+        {"'C', credit_nt = 1, eff_ac = 'Y'", from_customer},
+        {"'S', credit_nt = 0, eff_ac = 'Y'", ""},
+        // A customer's return credited apart reaches the accounts only when it is marked to.
+        {"'S', credit_nt = 1", ""},
+        {"'C', credit_nt = 1, eff_ac = 'N'", ""},
         {"'K'", to_supplier},
         {"'P', credit_nt = 1", to_supplier},
         {"'M', credit_nt = 1", to_supplier},
@@ -203,10 +206,12 @@ TEST_F(NoteLines, EachLinesTaxGoesToTheAccountsOfItsRate) {
     }
 }
 
-// A billed job card is owed at its lines less their discounts, rounded when the card says so, by the party
-// whose code follows the blank of its customer's name, or paid into the till by a walk-in customer.
+// A billed job card is owed from its delivery at its lines less their discounts, rounded when the card says
+// so, by the party whose code follows the blank of its customer's name, or paid into the till by a walk-in
+// customer.
 TEST_F(LedgerTriggers, AJobCardPostsItsBillAsItsHeaderAndLinesChange) {
-    const int card = db.insert("jcard", {{"cname", " 501"}, {"lab_blno", "L/1"}, {"rounded", 'Y'}});
+    const int card = db.insert(
+        "jcard", {{"cname", " 501"}, {"lab_blno", "L/1"}, {"rounded", 'Y'}, {"del_date", "2025-04-03"}});
     EXPECT_EQ(totals(), "");
     // 118 less 10% is 106.20, and 59.25 more comes to 165.45, billed at 165.
     const int first = db.insert("jcard_det", {{"jcid", card}, {"amt", Decimal("118.00")}, {"discount", 10}});
@@ -222,13 +227,16 @@ TEST_F(LedgerTriggers, AJobCardPostsItsBillAsItsHeaderAndLinesChange) {
         {"cname = 'Walk-in'", "cash 112.1/0"},
         {"lab_blno = ''", ""},
         {"cname = ' 502', lab_blno = 'L/2'", "other 112.1/0"},
+        {"del_date = NULL", ""},
+        {"del_date = '2025-04-05'", "other 112.1/0"},
     };
     for (const auto& [change, posting] : headers) {
         db.exec("UPDATE jcard SET " + change);
         EXPECT_EQ(totals(), posting) << change;
     }
     // A line moved to another card leaves this one's bill.
-    const int other_card = db.insert("jcard", {{"cname", " 501"}, {"lab_blno", "L/3"}});
+    const int other_card =
+        db.insert("jcard", {{"cname", " 501"}, {"lab_blno", "L/3"}, {"del_date", "2025-04-03"}});
     db.exec("UPDATE jcard_det SET jcid = ? WHERE detid = ?", {other_card, first});
     EXPECT_EQ(totals(), "party 112.1/0");
     db.exec("DELETE FROM jcard WHERE jcid = ?", {other_card});

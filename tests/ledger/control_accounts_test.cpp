@@ -279,9 +279,10 @@ TEST_F(ControlAccounts, BreakageAndDamageTakeTheGoodsWithoutTheirGst) {
         .set("cn_date", day("2025-05-01"))
         .save();
 
-    // The damage's 6.00 of GST goes back to the input tax, and nothing of it to the purchase returns.
+    // The damage's 6.00 of GST goes back to the input tax, and nothing of it to the purchase returns; it
+    // stands on the day of its credit note, as the trial balance and Veda's ledger take it.
     EXPECT_EQ(rows("BREAKAGE & EXPIRY"), (Lines{"01/04 Asha [C.N.] Dr 100.00 R1", "  Cr.Note No.CN/1",
-                                                "02/04 Veda [C.N.] Cr 50.00 R2", "  Ref.No.1"}));
+                                                "01/05 Veda [C.N.] Cr 50.00 R2", "  Ref.No.1"}));
     EXPECT_EQ(rows("PURCHASE RETURN"), Lines{});
 }
 
@@ -478,8 +479,8 @@ TEST_F(ControlAccounts, JobCardsArePostedByDayOfDelivery) {
     EXPECT_EQ(rows(cash),
               (Lines{"03/04 LABOUR CHARGES [Pymt] Dr 100.40", "03/04 OUTPUT SGST 9% [Pymt] Dr 9.00",
                      "03/04 OUTPUT CGST 9% [Pymt] Dr 9.00", "03/04 ROUND OFF [Rcpt] Cr 0.40"}));
-    EXPECT_EQ(rows("LABOUR CHARGES"),
-              (Lines{"01/04 Bill No.12 [Rcpt] Cr 100.40", "03/04 Bill No.7 - 9 [Rcpt] Cr 200.80"}));
+    // The card of bill 12, not yet delivered, posts nothing.
+    EXPECT_EQ(rows("LABOUR CHARGES"), (Lines{"03/04 Bill No.7 - 9 [Rcpt] Cr 200.80"}));
     EXPECT_EQ(rows("SERVICE TAX"), Lines{}) << "the tax of a GST card is output GST";
     EXPECT_EQ(rows("ROUND OFF").back(), "03/04 Bill No.7 - 9 [Rcpt] Dr 0.80");
     EXPECT_EQ(rows("OUTPUT CGST 9%").back(), "03/04 Labour bill No.7 - 9 [Rcpt] Cr 18.00");

@@ -6,6 +6,7 @@
 #include "posting/adjustment/settlements.h"
 #include "posting/job_cards.h"
 #include "posting/return_postings.h"
+#include "posting/returns.h"
 #include "session/side_tables.h"
 
 #include <numeric>
@@ -424,10 +425,11 @@ private:
     void add_unadjusted_credits() {
         db::Where where;
         where.add(
-            "r.date <= ? AND r.ledcode IN (?) AND (r.salepur IN ('S', 'C') AND r.credit_nt = 1 AND r.eff_ac = 'Y'"
-            " AND r.cn_date <> '' OR r.salepur = 'X' AND r.credit_nt = 1 OR r.salepur = 'L' AND r.credit_nt <> 1"
-            " OR r.salepur = 'J' AND r.with_bill <> 'Y'"
-            " AND r.order_no NOT IN " +
+            posting::posted_on("r") +
+                " <= ? AND r.ledcode IN (?) AND (r.salepur IN ('S', 'C') AND r.credit_nt = 1 AND r.eff_ac = 'Y'"
+                " AND r.cn_date <> '' OR r.salepur = 'X' AND r.credit_nt = 1 OR r.salepur = 'L' AND r.credit_nt <> 1"
+                " OR r.salepur = 'J' AND r.with_bill <> 'Y'"
+                " AND r.order_no NOT IN " +
                 own_bills() + ")",
             {reads_to_, db::list(all_codes_), reads_to_});
         if (!all_series())
@@ -435,7 +437,7 @@ private:
         const std::map<int, Decimal> used = settled_by_returns(db_, all_codes_);
         const QDate year_end = year_.settings.inf.finyr1;
         for (const posting::ReturnDocument& note : posting::read_returns(year_, where)) {
-            const QDate dated = note.cn_date.isValid() ? note.cn_date : note.date;
+            const QDate dated = posting::posted_on(note);
             OutstandingRow row = item(note.ledcode, {}, dated, return_key(note.return_no));
             row.ledname =
                 cut(QString(17, ' ') + "CN    " + pad_right(note.ref_no, 16) + dd_mm(note.date), 35);

@@ -5,6 +5,7 @@
 #include "posting/adjustment/settlements.h"
 #include "posting/purchases.h"
 #include "posting/return_postings.h"
+#include "posting/returns.h"
 
 #include <numeric>
 
@@ -223,13 +224,14 @@ private:
         for (const posting::ReturnDocument& note : posting::read_returns(
                  year_,
                  {"(r.credit_nt = 1 AND (r.salepur = 'L' OR r.salepur IN ('P', 'M') AND r.cn_date <> '')"
-                  " OR r.salepur = 'X' AND r.credit_nt <> 1) AND r.date <= ? AND r.ledcode IN (?)",
+                  " OR r.salepur = 'X' AND r.credit_nt <> 1) AND " +
+                      posting::posted_on("r") + " <= ? AND r.ledcode IN (?)",
                   {reads_to_, db::list(codes_)}})) {
             OutstandingRow row = item(note.ledcode, "R" + QString::number(note.return_no));
             row.ledname =
                 cut(QString(17, ' ') + "CN    " + pad_right(note.ref_no, 16) + dd_mm(note.date), 35);
             row.bill_no = "CN    ";
-            row.date = row.due_on = note.cn_date.isValid() ? note.cn_date : note.date;
+            row.date = row.due_on = posting::posted_on(note);
             row.date1 = year_end;
             const auto found = used.find(note.return_no);
             // Our debit note to him is one of his debit items too, which his receipts and our credit notes

@@ -137,10 +137,9 @@ private:
     std::unique_ptr<Kept> kept_;
 };
 
-/// The day on which a return was credited, or else its own.
-inline QDate credited_on(const posting::ReturnHeader& document) {
-    return document.cn_date.isValid() ? document.cn_date : document.date;
-}
+/// The day on which the books take a return or note: a return of goods on that of its credit note, or else
+/// its own; a note on its own, whatever note date it holds.
+inline QDate credited_on(const posting::ReturnHeader& document) { return posting::posted_on(document); }
 
 /// The day on which the books take back the goods of a customer's return: that of its credit note, or for a
 /// return kept apart from its sale bill that of the return itself.

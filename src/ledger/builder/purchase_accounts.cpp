@@ -24,13 +24,14 @@ struct Shortage {
 };
 DB_ROW(Shortage, short_qnt, flat_rate, quantity, item_name, u_name, invno, invsedt, invrcvdt)
 
-/// Damage is taken by the date of its credit note, but stands under its own. The account takes the value of
-/// the goods; their tax goes back to the tax accounts and the rounding to the round-off.
+/// Damage stands on the day of its credit note, as the trial balance and its supplier's ledger take it. The
+/// account takes the value of the goods; their tax goes back to the tax accounts and the rounding to the
+/// round-off.
 void credit_damage(const Build& build, Sheet& sheet, const ReturnDocument& damage) {
     sheet.credit(
-        {damage.date, build.name(damage.ledcode), return_key(damage.return_no), TranType::CreditNote},
+        {damage.cn_date, build.name(damage.ledcode), return_key(damage.return_no), TranType::CreditNote},
         posting::returned_to_supplier(damage));
-    sheet.remark({damage.date, labelled("Ref.No.", damage.ref_no)});
+    sheet.remark({damage.cn_date, labelled("Ref.No.", damage.ref_no)});
 }
 
 void debit_breakage(const Build& build, Sheet& sheet, const ReturnDocument& breakage) {

@@ -134,7 +134,8 @@ void cash_lent_on_bills(Build& build, Sheet& sheet) {
 void cash_for_purchases(Build& build, Sheet& sheet) {
     const Selection purchases{purchase_table(build.side()), "pno",
                               build.up_to_end(build.in_branch("br_code"), "invrcvdt")
-                                  .add("cash > 0 AND inv_stat <> 'X' AND ledcode <> ?", {build.ac.cash_ac})
+                                  .add("cash <> 0 AND inv_stat <> 'X' AND ledcode <> ?", {build.ac.cash_ac})
+                                  // A bill that its charges leave below nothing brings its cash in.
                                   // Only the purchases that the books post pay cash: not a stock receipt,
                                   // goods taken back, a purchase of type A or one booked through the voucher
                                   // that it made, whose lines hold what it paid.

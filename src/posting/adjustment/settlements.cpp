@@ -3,6 +3,7 @@
 #include "core/text.h"
 #include "db/connection.h"
 #include "db/where.h"
+#include "posting/returns.h"
 
 #include <set>
 
@@ -184,7 +185,8 @@ std::vector<SettlingSplit> settling_splits(db::Connection& db, const std::vector
     const std::string sql =
         std::string("SELECT s.sorc_type, s.sorc_rec, s.vrec_type, s.v_rec_no, s.amount, ") + found_column +
         ", " + cancelled_column + ", " + takes_from_item("s") + " AS takes" +
-        ", IF(s.vrec_type = 'O', '', COALESCE(r.date, p.invrcvdt, c.date, d.date, v.date, '')) AS date,"
+        ", IF(s.vrec_type = 'O', '', COALESCE(" + posted_on("r") +
+        ", p.invrcvdt, c.date, d.date, v.date, '')) AS date,"
         " COALESCE(r.ledcode, d.paid_to, o.ledcode, p.ledcode, c.ledcode, v.ledcode, 0) AS account,"
         " COALESCE(r.ser_code, d.ser_code, o.ser_code, c.ser_code, v.ser_code, 0) AS ser_code,"
         " COALESCE(r.cn_no, 0) AS cn_no, COALESCE(r.ref_no, '') AS ref_no, COALESCE(d.cheque, '') AS cheque,"
@@ -278,7 +280,10 @@ std::vector<AdvanceSplit> advance_splits(db::Connection& db, const std::vector<i
         ", COALESCE(d.dd_nature, '') AS dd_nature, COALESCE(d.cash_bank, '') AS cash_bank,"
         " COALESCE(r.salepur, '') AS salepur,"
         " COALESCE(r.ledcode, IF(d.dd_nature = 'I', d.paid_by, d.paid_to), o.ledcode, v.ledcode, 0) AS ledcode,"
-        " COALESCE(r.date, d.date, o.inv_date, v.date, '') AS entry_date, COALESCE(d.dd_date, '') AS dd_date,"
+        " COALESCE(" +
+        posted_on("r") +
+        ", d.date, o.inv_date, v.date, '') AS entry_date,"
+        " COALESCE(d.dd_date, '') AS dd_date,"
         " COALESCE(r.cn_date, '') AS cn_date, COALESCE(o.due_date, '') AS due_date,"
         " COALESCE(r.ser_code, d.ser_code, o.ser_code, 0) AS ser_code, COALESCE(d.cheque, '') AS cheque,"
         " COALESCE(d.dd_no, '') AS dd_no, COALESCE(r.ref_no, '') AS ref_no, COALESCE(r.cn_no, 0) AS cn_no,"

@@ -33,9 +33,10 @@ struct Note {
     ReturnKind salepur = ReturnKind::Sale;
     int credit_nt = 0, ledcode = 0, against = 0;
     bool with_bill = false, has_lines = false;
+    bool eff_ac = false; ///< a customer's return that reaches the accounts
     Decimal amount, add_less, tcs_amt;
 };
-DB_ROW(Note, salepur, credit_nt, ledcode, against, with_bill, has_lines, amount, add_less, tcs_amt)
+DB_ROW(Note, salepur, credit_nt, ledcode, against, with_bill, has_lines, eff_ac, amount, add_less, tcs_amt)
 
 /// One line of a live note, with the accounts that its tax goes to.
 struct NoteLine {
@@ -161,7 +162,7 @@ public:
         db_.each<Note>(
             "SELECT salepur, credit_nt, IF(salepur IN ('S', 'C') AND ledcode IN (-1, -2), "
             "(SELECT cash_ac FROM ac_dbf LIMIT 1), ledcode) AS ledcode, against, with_bill, amount, "
-            "add_less, tcs_amt, "
+            "add_less, tcs_amt, eff_ac = 'Y' AS eff_ac, "
             "salepur IN ('L', 'X') AND EXISTS (SELECT 1 FROM return2 l "
             "WHERE l.return_no = r.return_no) AS has_lines "
             "FROM return1 r WHERE r.status <> 'X' AND " +
@@ -233,8 +234,9 @@ private:
 
     void post_return(const Note& note) {
         const bool is_credited = note.credit_nt == 1;
-        // Goods kept back beside a bill, and not taken off it, are owed to the customer like any return.
-        if ((is_credited && comes_from_customer(note.salepur)) ||
+        // Goods kept back beside a bill, and not taken off it, are owed to the customer like any return; a
+        // customer's return credited apart reaches the accounts only when it is marked to (`eff_ac`).
+        if ((is_credited && note.eff_ac && comes_from_customer(note.salepur)) ||
             (note.salepur == ReturnKind::InSale && !note.with_bill)) {
             credit(note.ledcode, note.amount);
             debit(note.against, note.amount);

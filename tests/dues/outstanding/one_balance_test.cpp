@@ -1650,6 +1650,7 @@ void work_at_random(TestCompany& company, unsigned seed, bool before_gst = false
     run.settle_by_bills();
     run.write_notes_to_suppliers();
     run.resume_cancelled_notes();
+    run.date_credit_notes_apart();
     if (series)
         run.keep_bill_series();
     run.vary_postings();
@@ -3231,6 +3232,177 @@ TEST(OneBalance, APurchaseSetAgainstTheSuppliersItemsIsPaidByWhatItSet) {
     expect_every_report_agrees(company);
     EXPECT_EQ(carried_apart(company), "") << "the bill is carried open by 300";
     expect_the_next_year_agrees(company);
+}
+
+/// A return counts on the day of its credit note, which another program may date before the return itself.
+/// Asha buys 1,000 on 10/05; goods of 30 come back from her on 20/08 under our credit note of 10/07. Veda
+/// sells us 1,000 on 05/04; goods of 40 go back to him on 20/08 under his credit note of 15/07. On 31/07 Asha
+/// owes 970 (the outstanding gave 1,000) and we owe Veda 960 (it gave 1,000), as their ledgers hold.
+TEST(OneBalance, AReturnCountsFromItsCreditNoteDatedBeforeIt) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    books.sale(asha, "2025-05-10").line("Zinc", 1, 1000).save();
+    books.purchase(veda, "2025-04-05").line("Zinc", 10, 100).save();
+    books.sale_return(asha, "2025-08-20").line("Zinc", 1, 30).set("cn_date", day("2025-07-10")).save();
+    books.purchase_return(veda, "2025-08-20").line("Zinc", 1, 40).set("cn_date", day("2025-07-15")).save();
+    const Year year = company.year();
+    EXPECT_EQ(owed_on(year, asha, false, day("2025-07-31")), 970);
+    EXPECT_EQ(owed_on(year, veda, true, day("2025-07-31")), 960);
+    expect_every_report_agrees(company);
+    EXPECT_EQ(carried_apart(company), "");
+}
+
+/// A customer's return or breakage credited apart from its bill reaches the accounts only when it is marked
+/// to, in the running totals as in the trial balance and every ledger. Asha buys 1,000; goods of 20 come back
+/// and 15 are broken at her place, each under a credit note not so marked: her running totals come to 1,000
+/// (they gave 965), as her ledger does.
+TEST(OneBalance, ACustomersReturnKeptFromTheAccountsPostsNothingInTheRunningTotals) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    books.sale(asha, "2025-05-10").line("Zinc", 1, 1000).save();
+    books.sale_return(asha, "2025-06-05").line("Zinc", 1, 20).set("eff_ac", 'N').save();
+    books.customer_breakage(asha, "2025-06-07").line("Zinc", 1, 15).set("eff_ac", 'N').save();
+    EXPECT_EQ(company.db().value<Decimal>("SELECT cldr - clcr FROM led_dbf WHERE ledcode = ?", {asha}), 1000);
+    EXPECT_EQ(ledger::build_ledger(company.year(), {asha}).closing_balance(), 1000);
+    expect_every_report_agrees(company);
+}
+
+/// Broken goods sent back to a company stand in the breakage account on the day of its credit note, as the
+/// trial balance and the company's ledger take them. Goods of 50 go back to Veda broken on 20/08 under his
+/// credit note of 15/07: the breakage account stands at -50 on 31/07 (its ledger gave 0), as the trial
+/// balance of April to July closes it.
+TEST(OneBalance, BrokenGoodsSentBackStandInTheBreakageAccountOnTheDayOfTheirCreditNote) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int breakage = books.expense("Breakage");
+    company.db().exec("UPDATE ac_dbf SET brk_exp_cd = ?", {breakage});
+    books.purchase(veda, "2025-04-05").line("Zinc", 10, 100).save();
+    books.damage_return(veda, "2025-08-20").line("Zinc", 1, 50).set("cn_date", day("2025-07-15")).save();
+    const Year year = company.year();
+    Decimal on_july_31;
+    for (const ledger::Row& row : ledger::build_ledger(year, {breakage}).rows)
+        if (row.date.isValid() && row.date <= day("2025-07-31"))
+            on_july_31 += row.db_amt - row.cr_amt;
+    EXPECT_EQ(on_july_31, -50);
+    const posting::TrialBalance july = posting::compute_trial_balance(
+        year, {{year.settings.inf.finyr, day("2025-07-31")}, year.settings.inf.finyr});
+    ASSERT_NE(july.account(breakage), nullptr);
+    EXPECT_EQ(july.account(breakage)->bal_dr - july.account(breakage)->bal_cr, -50);
+    expect_every_report_agrees(company);
+}
+
+/// A job card billed but not yet delivered posts nothing until its day of delivery is written. Asha buys
+/// 1,000, and her card with labour bill L/1 of 118.40 (rounded 118) has no day of delivery: the trial balance
+/// balances and opens her at nothing (it opened her at 118, and the labour and tax accounts and the round-off
+/// likewise, so that its opening and closing columns were 118 apart), and every report holds her at 1,000.
+TEST(OneBalance, AJobCardNotYetDeliveredPostsNothing) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int labour = books.expense("Labour");
+    company.db().exec("UPDATE ac_dbf SET ser_bil_ac = ?, ser_tax_ac = ?, sl_rnd_ac = ?",
+                      {labour, books.expense("Service tax"), books.expense("Round")});
+    books.sale(asha, "2025-05-10").line("Zinc", 1, 1000).save();
+    const int card = books.insert("jcard", {{"cname", " " + QString::number(asha)},
+                                            {"jcno", 1},
+                                            {"jdate", day("2025-06-01")},
+                                            {"lab_blno", "L/1"},
+                                            {"rounded", 'Y'},
+                                            {"is_gst", 'Y'},
+                                            {"gst", 18}});
+    books.insert(
+        "jcard_det",
+        {{"jcid", card}, {"amt", Decimal("118.40")}, {"tax_amt", 9}, {"cgst_amt", 9}, {"ttype", "B"}});
+    const Year year = company.year();
+    const posting::TrialBalance whole = posting::compute_trial_balance(year, posting::Scope::whole(year));
+    ASSERT_NE(whole.account(asha), nullptr);
+    EXPECT_EQ(whole.account(asha)->op_dr - whole.account(asha)->op_cr, 0);
+    EXPECT_EQ(whole.account(asha)->bal_dr - whole.account(asha)->bal_cr, 1000);
+    EXPECT_EQ(ledger::build_ledger(year, {asha}).closing_balance(), 1000);
+    EXPECT_EQ(ledger::build_ledger(year, {labour}).closing_balance(), 0);
+    expect_every_report_agrees(company);
+}
+
+/// A purchase that a charge leaves below nothing, paid in cash, brings that cash into the till. Veda's bill
+/// of goods worth 3.80 less 20 comes to -16.20, all of it in cash: the cash account's ledger closes at 16.20
+/// (it gave 0), as the trial balance, the cash book and the running totals have it.
+TEST(OneBalance, APurchaseBelowNothingPaidInCashBringsItsCashIn) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int freight = books.expense("Freight");
+    books.purchase(veda, "2025-12-09").line("Zinc", 1, "3.80").charge(freight, -20).in_cash().save();
+    const Year year = company.year();
+    EXPECT_EQ(ledger::build_ledger(year, {year.settings.ac.cash_ac}).closing_balance(), Decimal("16.20"));
+    expect_every_report_agrees(company);
+}
+
+/// A note counts on its own day, whatever date of a note another program stored beside it. Our credit note of
+/// 50 to Asha of 20/07 holds a note date of 10/08, and Veda's credit note of 60 of 22/07 one of 05/08. On
+/// 31/07 Asha owes 950 (the outstanding gave 1,000) and we owe Veda 940 (it gave 1,000), as their ledgers
+/// hold.
+TEST(OneBalance, ANoteCountsOnItsOwnDayWhateverNoteDateItHolds) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int rebate = books.expense("Rebate");
+    books.sale(asha, "2025-05-10").line("Zinc", 1, 1000).save();
+    books.purchase(veda, "2025-04-05").line("Zinc", 10, 100).save();
+    const auto to_asha = books.credit_note_to(asha, "2025-07-20", rebate).amount(50).save();
+    const auto from_veda = books.credit_note_from(veda, "2025-07-22", rebate).amount(60).save();
+    company.db().exec(
+        "UPDATE return1 SET cn_date = IF(return_no = ?, '20250810', '20250805') WHERE return_no IN (?, ?)",
+        {to_asha.key, to_asha.key, from_veda.key});
+    const int chitra = books.customer("Chitra", {{"balmthd", "B"}});
+    const auto to_chitra =
+        books.credit_note_to(chitra, "2025-07-21", rebate).amount(50, samples::Gst{18}).save();
+    company.db().exec("UPDATE return1 SET cn_date = '20250812' WHERE return_no = ?", {to_chitra.key});
+    const Year year = company.year();
+    EXPECT_EQ(owed_on(year, asha, false, day("2025-07-31")), 950);
+    // The tax of a note with lines goes back on its own day too: 4.50 of SGST on our note of 50 at 18% to
+    // Chitra of 21/07, which holds a note date of 12/08 (its output SGST ledger gave 0 on 31/07).
+    const int output_sgst =
+        company.db().value<int>("SELECT ledcode FROM led_dbf WHERE ledname = 'OUTPUT SGST 9%'");
+    Decimal sgst_on_july_31;
+    for (const ledger::Row& row : ledger::build_ledger(year, {output_sgst}).rows)
+        if (row.date.isValid() && row.date <= day("2025-07-31"))
+            sgst_on_july_31 += row.db_amt - row.cr_amt;
+    EXPECT_EQ(sgst_on_july_31, Decimal("4.50"));
+    EXPECT_EQ(owed_on(year, veda, true, day("2025-07-31")), 940);
+    expect_every_report_agrees(company);
+    EXPECT_EQ(carried_apart(company), "");
+}
+
+/// What a return sets against its party's bills, as another program may store it, counts from the day of
+/// its credit note, as the return does. Asha buys 1,000 on 10/05 and returns 100 on 20/07 against that bill,
+/// with a credit note of 10/08: she owes 1,000 on 31/07 (the outstanding gave 900) and 900 on 31/08, as her
+/// ledger holds.
+TEST(OneBalance, WhatAReturnSetsAgainstABillCountsFromItsCreditNote) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const auto sale = books.sale(asha, "2025-05-10").line("Zinc", 1, 1000).save();
+    books.sale_return(asha, "2025-07-20")
+        .line("Zinc", 1, 100)
+        .set("cn_date", day("2025-08-10"))
+        .settles(sale, 100)
+        .save();
+    const Year year = company.year();
+    const ledger::Ledger built = ledger::build_ledger(year, {asha});
+    for (const auto& [as_on, owed] :
+         std::initializer_list<std::pair<const char*, int>>{{"2025-07-31", 1000}, {"2025-08-31", 900}}) {
+        Decimal in_ledger = built.r_op_bal();
+        for (const ledger::Row& row : built.rows)
+            if (row.date.isValid() && row.date <= day(as_on))
+                in_ledger += row.db_amt - row.cr_amt;
+        EXPECT_EQ(in_ledger, owed) << as_on;
+        EXPECT_EQ(owed_on(year, asha, false, day(as_on)), owed) << as_on;
+    }
 }
 
 /// A few chosen seeds, or every seed up to RANDOM_RUN_SEEDS when that is set; 400 steps, or as many as

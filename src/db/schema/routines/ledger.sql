@@ -328,15 +328,16 @@ END//
 -- only while it has no lines; a note with lines is worth what they are, and its lines post themselves. The
 -- header's own tax and its export marks post nothing, as in the trial balance.
 CREATE PROCEDURE post_return(direction INT, status CHAR(1), kind CHAR(1), credit_nt INT, with_bill CHAR(1),
-                             party INT, other INT, amount DECIMAL(18,2), add_less DECIMAL(18,2),
+                             eff_ac CHAR(1), party INT, other INT, amount DECIMAL(18,2), add_less DECIMAL(18,2),
                              tcs DECIMAL(18,2), has_lines BOOL)
 posting: BEGIN
     DECLARE debits_party BOOL;
 
     IF status = 'X' THEN
         LEAVE posting;
-    ELSEIF kind = 'J' AND with_bill <> 'Y' OR kind IN ('S', 'C') AND credit_nt = 1 THEN
-        -- Goods back from a customer; a walk-in customer, who has no account, is refunded from the till.
+    ELSEIF kind = 'J' AND with_bill <> 'Y' OR kind IN ('S', 'C') AND credit_nt = 1 AND eff_ac = 'Y' THEN
+        -- Goods back from a customer; a walk-in customer, who has no account, is refunded from the till. One
+        -- credited apart from its bill reaches the accounts only when it is marked to (`eff_ac`).
         CALL post_to_account(IF(kind IN ('S', 'C') AND party IN (-1, -2), (SELECT cash_ac FROM ac_dbf LIMIT 1),
                                 party),
                              0, direction * amount);
@@ -436,8 +437,8 @@ BEGIN
         CALL post_note_line_as(direction, h_status, h_kind, h_credit_nt, h_party, h_other, h_is_gst,
                                line_value, gst_rate, vat_rate, sgst, cgst, igst);
         IF alone = (SELECT COUNT(*) FROM return2 l WHERE l.return_no = note) THEN
-            CALL post_return(-direction, h_status, h_kind, h_credit_nt, h_with_bill, h_party, h_other, h_amount,
-                             0, 0, FALSE);
+            CALL post_return(-direction, h_status, h_kind, h_credit_nt, h_with_bill, '', h_party, h_other,
+                             h_amount, 0, 0, FALSE);
         END IF;
     END IF;
 END//
@@ -456,7 +457,8 @@ CREATE FUNCTION job_card_lines(card INT, left_out INT) RETURNS DECIMAL(18,2) REA
             WHERE jcid = card AND detid <> left_out)//
 
 -- A billed job card's bill is owed by its customer from the day it is delivered, as the trial balance posts it;
--- `worth` is what its lines come to. A card without a labour bill posts nothing.
+-- `worth` is what its lines come to. A card without a labour bill, or not yet delivered, posts nothing: its
+-- callers pass an empty `billed` for it.
 CREATE PROCEDURE post_job_card(direction INT, billed VARCHAR(30), customer VARCHAR(100), rounded CHAR(1),
                                worth DECIMAL(18,2))
     IF billed <> '' AND worth <> 0 THEN
@@ -470,7 +472,8 @@ BEGIN
     DECLARE h_billed VARCHAR(30);
     DECLARE h_customer VARCHAR(100);
     DECLARE h_rounded CHAR(1);
-    SELECT lab_blno, cname, rounded INTO h_billed, h_customer, h_rounded FROM jcard WHERE jcid = card;
+    SELECT IF(del_date IS NULL, '', lab_blno), cname, rounded INTO h_billed, h_customer, h_rounded
+    FROM jcard WHERE jcid = card;
     IF h_billed IS NOT NULL AND NOT worth_before <=> worth_after THEN
         CALL post_job_card(-1, h_billed, h_customer, h_rounded, worth_before);
         CALL post_job_card(1, h_billed, h_customer, h_rounded, worth_after);

@@ -18,12 +18,12 @@ CREATE TRIGGER update_return1 AFTER UPDATE ON return1 FOR EACH ROW
                                              AND sale_type = 'R'));
         END IF;
         CALL post_return(-1, return_status(OLD.return_no, OLD.status, OLD.salepur, OLD.date, OLD.cn_date), OLD.salepur, OLD.credit_nt,
-                         OLD.with_bill, OLD.ledcode, OLD.against, OLD.amount, OLD.add_less, OLD.tcs_amt,
+                         OLD.with_bill, OLD.eff_ac, OLD.ledcode, OLD.against, OLD.amount, OLD.add_less, OLD.tcs_amt,
                          note_has_lines(OLD.return_no));
         CALL post_note_lines(-1, return_status(OLD.return_no, OLD.status, OLD.salepur, OLD.date, OLD.cn_date), OLD.salepur, OLD.credit_nt,
                              OLD.ledcode, OLD.against, OLD.is_gst, OLD.return_no);
         CALL post_return(1, return_status(NEW.return_no, NEW.status, NEW.salepur, NEW.date, NEW.cn_date), NEW.salepur, NEW.credit_nt,
-                         NEW.with_bill, NEW.ledcode, NEW.against, NEW.amount, NEW.add_less, NEW.tcs_amt,
+                         NEW.with_bill, NEW.eff_ac, NEW.ledcode, NEW.against, NEW.amount, NEW.add_less, NEW.tcs_amt,
                          note_has_lines(NEW.return_no));
         CALL post_note_lines(1, return_status(NEW.return_no, NEW.status, NEW.salepur, NEW.date, NEW.cn_date), NEW.salepur, NEW.credit_nt,
                              NEW.ledcode, NEW.against, NEW.is_gst, NEW.return_no);
@@ -34,7 +34,7 @@ CREATE TRIGGER update_return1 AFTER UPDATE ON return1 FOR EACH ROW
 CREATE TRIGGER del_return1 BEFORE DELETE ON return1 FOR EACH ROW
 BEGIN
     CALL post_return(-1, return_status(OLD.return_no, OLD.status, OLD.salepur, OLD.date, OLD.cn_date), OLD.salepur, OLD.credit_nt,
-                     OLD.with_bill, OLD.ledcode, OLD.against, OLD.amount, OLD.add_less, OLD.tcs_amt, FALSE);
+                     OLD.with_bill, OLD.eff_ac, OLD.ledcode, OLD.against, OLD.amount, OLD.add_less, OLD.tcs_amt, FALSE);
     DELETE FROM tcs_dn WHERE return_no = OLD.return_no;
     DELETE FROM return2 WHERE return_no = OLD.return_no;
     DELETE FROM narration WHERE s_no = OLD.return_no AND ent_type IN ('RT', 'CN');
