@@ -88,6 +88,42 @@ public:
             if (!request.group && request.unit == QuantityOn::Primary &&
                 request.type == ReportType::GoodsLedger)
                 check_statement(request, from, before, all.balance, at);
+            if (!request.group)
+                check_batch_filters(request, rows, from, at);
+        }
+    }
+
+    /// The same ledger under a batch, part-of-batch or MRP condition from the day: it opens at the balance
+    /// that the rows of those batches reach the day before and closes where those rows close.
+    void check_batch_filters(const Request& request, const std::vector<Movement>& rows, QDate from,
+                             const std::string& at) {
+        std::vector<Filter> filters;
+        const std::vector<QString> batches = item_batches(year_, request.code);
+        for (std::size_t i = 0; i < batches.size() && i < 3; ++i)
+            filters.push_back({.batch = batches[i], .from = from});
+        if (!batches.empty() && batches.front().size() > 1)
+            filters.push_back({.batch_part = batches.front().left(batches.front().size() - 1), .from = from});
+        const std::vector<Decimal> mrps = item_mrps(year_, request.code);
+        for (std::size_t i = 0; i < mrps.size() && i < 2; ++i)
+            if (mrps[i] != 0)
+                filters.push_back({.mrp = mrps[i], .from = from});
+        for (const Filter& filter : filters) {
+            const Filter condition{.batch = filter.batch, .batch_part = filter.batch_part, .mrp = filter.mrp};
+            Decimal before, closing;
+            for (const Movement& row : rows)
+                if (row.counts() && passes(row, condition, year_.settings.period())) {
+                    closing += moved(row);
+                    if (!row.tdate.isValid() || row.tdate < from)
+                        before += moved(row);
+                }
+            std::vector<Movement> filtered = rows;
+            ledger_filter(year_, request, false, filter, filtered, &rows);
+            const Totals part = get_bal(
+                filtered, [&](const Movement& row) { return passes(row, filter, year_.settings.period()); });
+            const std::string what = at + " batch '" + filter.batch.toStdString() + "' part '" +
+                                     filter.batch_part.toStdString() + "' mrp " + filter.mrp.std_text();
+            expect(part.opening, before, what + " opens at the balance of the day before");
+            expect(part.balance, closing, what + " closes where its rows close");
         }
     }
 
