@@ -148,6 +148,11 @@ public:
     /// sizes, as the item list lets a clerk do: the target then holds batches of several sizes. The dice
     /// are those of `vary_stock_work`, so the documents stay those of a run without it but for the merges.
     void merge_items_packed_apart() { merge_apart_ = true; }
+    /// From now on gives the goods bought or carried a batch number, an expiry and, before VAT books, an MRP,
+    /// a few of each per item, as a clerk types them; the sales and returns drawn on them name them as the
+    /// bill window does. Its own dice choose them, so that the documents are otherwise those of a run
+    /// without it.
+    void number_batches() { numbered_batches_ = true; }
 
 private:
     /// A document that has not been deleted.
@@ -290,6 +295,7 @@ private:
     Dice strip_size_dice_;  ///< chooses the corrections of `correct_strip_sizes`
     Dice supplier_receipt_dice_; ///< chooses the receipt vouchers of suppliers handed over, and their items
     Dice bill_split_dice_;       ///< chooses the purchases set against the supplier's items, and those items
+    Dice batch_number_dice_;     ///< chooses the batch numbers, expiries and MRPs of `number_batches`
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
@@ -332,6 +338,7 @@ private:
     bool merge_apart_ = false;
     bool supplier_receipts_ = false;
     bool bill_splits_ = false;
+    bool numbered_batches_ = false;
     /// A cash account besides the company's, which some bills are made out to; 0 until the first of them.
     int second_cash_ = 0;
 };

@@ -14,6 +14,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <set>
 
 namespace goods_ledger {
 namespace {
@@ -99,12 +100,15 @@ public:
                              const std::string& at) {
         std::vector<Filter> filters;
         const std::vector<QString> batches = item_batches(year_, request.code);
-        for (std::size_t i = 0; i < batches.size() && i < 3; ++i)
-            filters.push_back({.batch = batches[i], .from = from});
-        if (!batches.empty() && batches.front().size() > 1)
-            filters.push_back({.batch_part = batches.front().left(batches.front().size() - 1), .from = from});
+        if (!drawn_across(request.code, "batch")) {
+            for (std::size_t i = 0; i < batches.size() && i < 3; ++i)
+                filters.push_back({.batch = batches[i], .from = from});
+            if (!batches.empty() && batches.front().size() > 1)
+                filters.push_back(
+                    {.batch_part = batches.front().left(batches.front().size() - 1), .from = from});
+        }
         const std::vector<Decimal> mrps = item_mrps(year_, request.code);
-        for (std::size_t i = 0; i < mrps.size() && i < 2; ++i)
+        for (std::size_t i = 0; i < mrps.size() && i < 2 && !drawn_across(request.code, "mrp"); ++i)
             if (mrps[i] != 0)
                 filters.push_back({.mrp = mrps[i], .from = from});
         for (const Filter& filter : filters) {
@@ -316,6 +320,7 @@ public:
             return Request{.type = ReportType::FreeLedger, .code = item, .br_code = request.br_code};
         };
         std::map<int, std::map<RowKey, std::vector<const Movement*>>> packs;
+        std::map<int, std::multimap<RowKey, const Movement*>> goods_in_packs;
         for (const auto& [key, rows] : values_of(free)) {
             const int item = std::get<5>(key);
             if (!packs.contains(item))
@@ -324,11 +329,26 @@ public:
             for (const Movement* row : rows)
                 value += row->amount;
             const auto found = packs[item].find(key);
-            if (found != packs[item].end())
+            Decimal slack;
+            if (found != packs[item].end()) {
                 for (const Movement* row : found->second)
                     wanted += row->amount;
+            } else {
+                // Rows stand to three places and a row of nothing is left out: the free goods of a few loose
+                // units drawn on a batch may round to nothing in packs and not in a smaller unit. Such a row
+                // may be worth what half a thousandth of a pack of its line is.
+                if (!goods_in_packs.contains(item))
+                    for (const Movement& row : rows_of({.code = item, .br_code = request.br_code}))
+                        goods_in_packs[item].emplace(key_of(row), &row);
+                const auto line = goods_in_packs[item].find(key);
+                if (line != goods_in_packs[item].end() && line->second->pur_qty + line->second->iss_qty != 0)
+                    slack = (line->second->amount * Decimal("0.0005") /
+                             (line->second->pur_qty + line->second->iss_qty))
+                                .abs();
+            }
             expect_value(value, wanted,
-                         name + " item " + std::to_string(item) + " " + describe(key) + " value as in packs");
+                         name + " item " + std::to_string(item) + " " + describe(key) + " value as in packs",
+                         slack);
         }
         if (request.group || request.unit != QuantityOn::Primary)
             return;
@@ -427,6 +447,40 @@ private:
         expect(cl_qnt, closing, at + " statement closes with the ledger");
     }
 
+    /// A line gives one row with its own batch number and MRP however many batches it drew on, and a
+    /// conversion one row with those of a batch it drew on, where the opening counts each batch's own stock:
+    /// whether the item has lines, sales returns through their sale, or conversions, that drew on a batch of
+    /// another number (`what` "batch") or MRP ("mrp"), whose rows of one number or MRP no opening follows.
+    bool drawn_across(int item, const std::string& what) {
+        auto found = drawn_across_.find(what);
+        if (found == drawn_across_.end()) {
+            const std::string differ = what == "batch" ? "TRIM(drawn) <> TRIM(COALESCE(named, drawn))"
+                                                       : "drawn_mrp <> COALESCE(named_mrp, drawn_mrp)";
+            const auto codes = year_.db.all<int>(
+                "SELECT DISTINCT item_code FROM (SELECT p.item_code, p.batch AS drawn, p.mrp AS drawn_mrp, "
+                "CASE d.rec_type WHEN 'S' THEN s.batch WHEN 'R' THEN r.batch WHEN 'T' THEN t.batch "
+                " ELSE p.batch END AS named, "
+                "CASE d.rec_type WHEN 'S' THEN s.mrp WHEN 'R' THEN r.mrp ELSE p.mrp END AS named_mrp "
+                "FROM c_order3 d JOIN purch1 p ON p.p_rec_no = d.p_rec_no "
+                "LEFT JOIN c_order1 s ON d.rec_type = 'S' AND s.s_rec_no = d.s_rec_no "
+                "LEFT JOIN return2 r ON d.rec_type = 'R' AND r.rt_rec_no = d.s_rec_no "
+                "LEFT JOIN gud_tran t ON d.rec_type = 'T' AND t.t_rec_no = d.s_rec_no "
+                "UNION ALL SELECT r2.item_code, p.batch, p.mrp, r2.batch, r2.mrp FROM return2 r2 "
+                "JOIN return1 r1 ON r1.return_no = r2.return_no JOIN c_order3 d ON d.rec_type = 'S' "
+                "AND r1.salepur IN ('S', 'J') AND d.s_rec_no = r2.sp_rec_no "
+                "JOIN purch1 p ON p.p_rec_no = d.p_rec_no "
+                "UNION ALL SELECT p.item_code, p.batch, p.mrp, q.batch, q.mrp FROM c_order3 d "
+                "JOIN c_order3 e ON e.rec_type = 'J' AND d.rec_type = 'J' AND e.s_rec_no = d.s_rec_no "
+                "JOIN purch1 p ON p.p_rec_no = d.p_rec_no JOIN purch1 q ON q.p_rec_no = e.p_rec_no "
+                "UNION ALL SELECT r2.item_code, p.batch, p.mrp, r2.batch, r2.mrp FROM return2 r2 "
+                "JOIN return1 r1 ON r1.return_no = r2.return_no AND r1.salepur NOT IN ('S', 'J') "
+                "JOIN purch1 p ON p.p_rec_no = r2.sp_rec_no) named_lines WHERE " +
+                differ);
+            found = drawn_across_.emplace(what, std::set<int>(codes.begin(), codes.end())).first;
+        }
+        return found->second.contains(item);
+    }
+
     bool draws_on_batches_side_b_lacks(int item) {
         return year_.db.value<int>(
                    "SELECT COUNT(*) FROM c_order3 c3 JOIN purch1 p1 ON p1.p_rec_no = c3.p_rec_no "
@@ -453,6 +507,7 @@ private:
     const Year& year_;
     std::vector<QDate> froms_;
     std::map<std::tuple<int, int, bool, int, int>, std::vector<Movement>> cache_;
+    std::map<std::string, std::set<int>> drawn_across_;
 };
 
 /// Every check over the items, units, branches and sides asked for.
@@ -551,6 +606,23 @@ TEST_P(RandomBooks, EveryLedgerOpensAndClosesWhereItsRowsStandAfterItemsPackedAp
                             .units = every_unit,
                             .branches = {0, 2},
                             .froms = {start.addDays(100), start.addDays(300)}};
+    expect_none(faults_of(db, coverage));
+}
+
+/// Goods bought in numbered batches of a few expiries and MRPs: each ledger filtered on a batch, a part of a
+/// batch or an MRP opens and closes where the rows of those batches stand, as the whole ledger does.
+TEST_P(RandomBooks, EveryLedgerOpensAndClosesWhereItsRowsStandInNumberedBatches) {
+    TestCompany company;
+    write_random_books(company, GetParam(), {.numbered_batches = true});
+    db::Connection& db = company.db();
+
+    const QDate start = company.year().settings.inf.finyr;
+    const Coverage coverage{
+        .items = goods_items(db),
+        .units = every_unit,
+        .branches = {0, 2},
+        .parties = codes(db, "SELECT ledcode FROM led_dbf WHERE group_code IN ('31', '32') ORDER BY 1"),
+        .froms = {start.addDays(100), start.addDays(250)}};
     expect_none(faults_of(db, coverage));
 }
 

@@ -57,6 +57,8 @@ struct BookOptions {
     bool before_gst = false;
     /// Items merged into others packed in strips or cases of other sizes.
     bool merged_apart = false;
+    /// Goods bought with batch numbers, expiries and MRPs, a few of each per item.
+    bool numbered_batches = false;
 };
 
 /// Seeded random work makes every kind of goods row: purchases with free, loose and short goods, retail sales
@@ -75,6 +77,8 @@ inline void write_random_books(TestCompany& company, unsigned seed, const BookOp
     run.send_back_broken_goods();
     run.vary_stock_work();
     run.correct_strip_sizes();
+    if (wanted.numbered_batches)
+        run.number_batches();
     if (wanted.on_branches)
         run.put_on_two_branches();
     if (wanted.before_gst)
