@@ -86,6 +86,21 @@ public:
                 days, [&](const RegisterRow& day) { return day.show_date && day.date == from; });
             if (day_row != days.end())
                 expect(day_row->opening, before, at + " register opens the day at the ledger's balance");
+            // To a day as well: it closes at the balance that the rows reach that day, as the register does.
+            const Filter span{.from = from, .to = std::min(from.addDays(45), year_.settings.period().to)};
+            Decimal through;
+            for (const Movement& row : whole)
+                if (row.counts() && (!row.tdate.isValid() || row.tdate <= span.to))
+                    through += moved(row);
+            const Totals spanned = get_bal(
+                filtered, [&](const Movement& row) { return passes(row, span, year_.settings.period()); });
+            const std::string to = at + " to " + span.to.toString(Qt::ISODate).toStdString();
+            expect(spanned.opening, before, to + " opens at the balance of the day before");
+            expect(spanned.balance, through, to + " closes at the balance of its last day");
+            const auto last_row = std::ranges::find_if(
+                days, [&](const RegisterRow& day) { return day.show_date && day.date == span.to; });
+            if (last_row != days.end())
+                expect(last_row->closing, through, to + " register closes the day at the ledger's balance");
             if (!request.group && request.unit == QuantityOn::Primary &&
                 request.type == ReportType::GoodsLedger)
                 check_statement(request, from, before, all.balance, at);
