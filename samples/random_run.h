@@ -148,7 +148,7 @@ public:
     /// sizes, as the item list lets a clerk do: the target then holds batches of several sizes. The dice
     /// are those of `vary_stock_work`, so the documents stay those of a run without it but for the merges.
     void merge_items_packed_apart() { merge_apart_ = true; }
-    /// From now on gives the goods bought or carried a batch number, an expiry and, before VAT books, an MRP,
+    /// From now on gives the goods bought or carried a batch number, an expiry and, on GST books, an MRP,
     /// a few of each per item, as a clerk types them; the sales and returns drawn on them name them as the
     /// bill window does. Its own dice choose them, so that the documents are otherwise those of a run
     /// without it.
