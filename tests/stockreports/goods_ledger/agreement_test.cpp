@@ -469,7 +469,8 @@ private:
     /// A line gives one row with its own batch number and MRP however many batches it drew on, and a
     /// conversion one row with those of a batch it drew on, where the opening counts each batch's own stock:
     /// whether the item has lines, sales returns through their sale, or conversions, that drew on a batch of
-    /// another number (`what` "batch") or MRP ("mrp"), whose rows of one number or MRP no opening follows.
+    /// another number (`what` "batch") or MRP ("mrp"), or godown moves that made a batch of another number or
+    /// MRP than their source (which no row shows), whose rows of one number or MRP no opening follows.
     bool drawn_across(int item, const std::string& what) {
         auto found = drawn_across_.find(what);
         if (found == drawn_across_.end()) {
@@ -488,6 +489,9 @@ private:
                 "JOIN return1 r1 ON r1.return_no = r2.return_no JOIN c_order3 d ON d.rec_type = 'S' "
                 "AND r1.salepur IN ('S', 'J') AND d.s_rec_no = r2.sp_rec_no "
                 "JOIN purch1 p ON p.p_rec_no = d.p_rec_no "
+                "UNION ALL SELECT p.item_code, p.batch, p.mrp, m.batch, m.mrp FROM c_order3 d "
+                "JOIN gud_tran t ON d.rec_type = 'T' AND t.t_rec_no = d.s_rec_no "
+                "JOIN purch1 p ON p.p_rec_no = d.p_rec_no JOIN purch1 m ON m.p_rec_no = t.n_p_rec_no "
                 "UNION ALL SELECT p.item_code, p.batch, p.mrp, q.batch, q.mrp FROM c_order3 d "
                 "JOIN c_order3 e ON e.rec_type = 'J' AND d.rec_type = 'J' AND e.s_rec_no = d.s_rec_no "
                 "JOIN purch1 p ON p.p_rec_no = d.p_rec_no JOIN purch1 q ON q.p_rec_no = e.p_rec_no "
