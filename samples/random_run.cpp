@@ -100,6 +100,7 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       supplier_receipt_dice_(seed + 301303), bill_split_dice_(seed + 317711),
       packed_anew_dice_(seed + 327673), header_mark_dice_(seed + 337919),
       supplier_note_dice_(seed + 324011), resume_dice_(seed + 336209), credit_note_dice_(seed + 331333),
+      batch_number_dice_(seed + 331999),
       year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
@@ -1165,6 +1166,11 @@ void RandomRun::add_line(Entry& entry, Kind kind) {
     taxed_line(entry, item, quantity, money(), 12, kind).discount(dice_.one_of({0, 0, 5}));
     if (kind == Kind::Transfer || kind == Kind::Conversion)
         return;
+    if (numbered_batches_ && comes_in) {
+        const int lot = batch_number_dice_.between(1, 3);
+        entry.batch(QString("LOT%1").arg(lot), year_start_.addMonths(12 + 6 * lot).toString("MMyyyy"),
+                    vat_era_ ? 0 : 40 + 10 * batch_number_dice_.between(0, 1));
+    }
     if (dice_.chance(15))
         entry.deal(10, 1);
     else if (dice_.chance(20))

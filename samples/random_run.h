@@ -193,6 +193,11 @@ public:
     /// lines unmarked, as another program may write one; its lines then move nothing, as every reader takes
     /// the header's mark outside a sale bill. Its own dice choose which.
     void mark_returns_on_their_header() { header_marks_ = true; }
+    /// From now on gives the goods bought or carried a batch number, an expiry and, on GST books, an MRP,
+    /// a few of each per item, as a clerk types them; the sales and returns drawn on them name them as the
+    /// bill window does. Its own dice choose them, so that the documents are otherwise those of a run
+    /// without it.
+    void number_batches() { numbered_batches_ = true; }
 
 private:
     /// A document that has not been deleted.
@@ -354,6 +359,7 @@ private:
     Dice supplier_note_dice_;    ///< chooses the notes to suppliers, their parties and their items
     Dice resume_dice_;           ///< chooses when a cancelled note is resumed, and which
     Dice credit_note_dice_; ///< chooses the returns and notes of `date_credit_notes_apart`, and their days
+    Dice batch_number_dice_;     ///< chooses the batch numbers, expiries and MRPs of `number_batches`
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
@@ -401,6 +407,7 @@ private:
     bool supplier_notes_ = false;
     bool resume_notes_ = false;
     bool credit_notes_apart_ = false;
+    bool numbered_batches_ = false;
     /// A cash account besides the company's, which some bills are made out to; 0 until the first of them.
     int second_cash_ = 0;
 };

@@ -61,8 +61,8 @@ std::map<int, Decimal> free_goods_left(const Year& year, const std::map<int, Dec
         if (row.counts())
             balance[{row.item_code, row.batch, row.exp_dt, row.mrp}] += row.pur_qty - row.iss_qty;
     // An item's free goods ledger takes the goods that a line received short off its free goods, on a row
-    // that names no batch: a bill's line, or a carried line typed in short. They were short of that line's
-    // batch, and so the batch keeps none of them.
+    // of its own: a bill's line, or a carried line typed in short. They were short of that line's batch, and
+    // so the batch keeps none of them.
     std::map<int, ShortLine> short_lines;
     year.db.each<ShortLine>("SELECT p_rec_no, boxsize, short_qnt, free, deal, quantity, l_qnt FROM " +
                                 std::string(year.side == Side::A ? "purch1" : "bpurch1") +

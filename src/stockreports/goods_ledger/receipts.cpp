@@ -139,6 +139,11 @@ Movement shortage_of(const Build& build, const ReceiptLine& line, const Movement
     row.tran_type = 5;
     row.eff_stock = purchase.eff_stock;
     row.cancelled = purchase.cancelled;
+    // It names its line's batch, expiry and MRP, so that a ledger filtered on them keeps it beside its
+    // purchase and takes off what the batch never received, as the opening of the batch does.
+    row.batch = purchase.batch;
+    row.exp_dt = purchase.exp_dt;
+    row.mrp = purchase.mrp;
     // The free goods ledger counts its free goods by the unit's own factor, and the shortage with them.
     const Decimal short_qnt = leading_number(line.short_text);
     row.iss_qty =

@@ -14,6 +14,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <set>
 
 namespace goods_ledger {
 namespace {
@@ -85,9 +86,63 @@ public:
                 days, [&](const RegisterRow& day) { return day.show_date && day.date == from; });
             if (day_row != days.end())
                 expect(day_row->opening, before, at + " register opens the day at the ledger's balance");
+            // To a day as well: it closes at the balance that the rows reach that day, as the register does.
+            const Filter span{.from = from, .to = std::min(from.addDays(45), year_.settings.period().to)};
+            Decimal through;
+            for (const Movement& row : whole)
+                if (row.counts() && (!row.tdate.isValid() || row.tdate <= span.to))
+                    through += moved(row);
+            const Totals spanned = get_bal(
+                filtered, [&](const Movement& row) { return passes(row, span, year_.settings.period()); });
+            const std::string to = at + " to " + span.to.toString(Qt::ISODate).toStdString();
+            expect(spanned.opening, before, to + " opens at the balance of the day before");
+            expect(spanned.balance, through, to + " closes at the balance of its last day");
+            const auto last_row = std::ranges::find_if(
+                days, [&](const RegisterRow& day) { return day.show_date && day.date == span.to; });
+            if (last_row != days.end())
+                expect(last_row->closing, through, to + " register closes the day at the ledger's balance");
             if (!request.group && request.unit == QuantityOn::Primary &&
                 request.type == ReportType::GoodsLedger)
                 check_statement(request, from, before, all.balance, at);
+            if (!request.group)
+                check_batch_filters(request, rows, from, at);
+        }
+    }
+
+    /// The same ledger under a batch, part-of-batch or MRP condition from the day: it opens at the balance
+    /// that the rows of those batches reach the day before and closes where those rows close.
+    void check_batch_filters(const Request& request, const std::vector<Movement>& rows, QDate from,
+                             const std::string& at) {
+        std::vector<Filter> filters;
+        const std::vector<QString> batches = item_batches(year_, request.code);
+        if (!drawn_across(request.code, "batch")) {
+            for (std::size_t i = 0; i < batches.size() && i < 3; ++i)
+                filters.push_back({.batch = batches[i], .from = from});
+            if (!batches.empty() && batches.front().size() > 1)
+                filters.push_back(
+                    {.batch_part = batches.front().left(batches.front().size() - 1), .from = from});
+        }
+        const std::vector<Decimal> mrps = item_mrps(year_, request.code);
+        for (std::size_t i = 0; i < mrps.size() && i < 2 && !drawn_across(request.code, "mrp"); ++i)
+            if (mrps[i] != 0)
+                filters.push_back({.mrp = mrps[i], .from = from});
+        for (const Filter& filter : filters) {
+            const Filter condition{.batch = filter.batch, .batch_part = filter.batch_part, .mrp = filter.mrp};
+            Decimal before, closing;
+            for (const Movement& row : rows)
+                if (row.counts() && passes(row, condition, year_.settings.period())) {
+                    closing += moved(row);
+                    if (!row.tdate.isValid() || row.tdate < from)
+                        before += moved(row);
+                }
+            std::vector<Movement> filtered = rows;
+            ledger_filter(year_, request, false, filter, filtered, &rows);
+            const Totals part = get_bal(
+                filtered, [&](const Movement& row) { return passes(row, filter, year_.settings.period()); });
+            const std::string what = at + " batch '" + filter.batch.toStdString() + "' part '" +
+                                     filter.batch_part.toStdString() + "' mrp " + filter.mrp.std_text();
+            expect(part.opening, before, what + " opens at the balance of the day before");
+            expect(part.balance, closing, what + " closes where its rows close");
         }
     }
 
@@ -158,6 +213,10 @@ public:
         // A retail return names the customer on its document and "CASH" on the ledger's row.
         std::map<Key, std::pair<Decimal, Decimal>> any_party;
         for (const Movement& row : get_data(year_, {.type = ReportType::PartySalePurchase, .code = party})) {
+            // The ledger leaves out a sale's row of nothing, a part of a few loose units of a large box that
+            // rounds to nothing at three places, where the report lists every part with its value.
+            if (row.tran_type == 2 && row.iss_qty == 0)
+                continue;
             auto& [in, out] = reported[{row.item_code, row.src_rec, row.nature}];
             in += row.pur_qty;
             out += row.iss_qty;
@@ -280,6 +339,7 @@ public:
             return Request{.type = ReportType::FreeLedger, .code = item, .br_code = request.br_code};
         };
         std::map<int, std::map<RowKey, std::vector<const Movement*>>> packs;
+        std::map<int, std::multimap<RowKey, const Movement*>> goods_in_packs;
         for (const auto& [key, rows] : values_of(free)) {
             const int item = std::get<5>(key);
             if (!packs.contains(item))
@@ -288,11 +348,26 @@ public:
             for (const Movement* row : rows)
                 value += row->amount;
             const auto found = packs[item].find(key);
-            if (found != packs[item].end())
+            Decimal slack;
+            if (found != packs[item].end()) {
                 for (const Movement* row : found->second)
                     wanted += row->amount;
+            } else {
+                // Rows stand to three places and a row of nothing is left out: the free goods of a few loose
+                // units drawn on a batch may round to nothing in packs and not in a smaller unit. Such a row
+                // may be worth what half a thousandth of a pack of its line is.
+                if (!goods_in_packs.contains(item))
+                    for (const Movement& row : rows_of({.code = item, .br_code = request.br_code}))
+                        goods_in_packs[item].emplace(key_of(row), &row);
+                const auto line = goods_in_packs[item].find(key);
+                if (line != goods_in_packs[item].end() && line->second->pur_qty + line->second->iss_qty != 0)
+                    slack = (line->second->amount * Decimal("0.0005") /
+                             (line->second->pur_qty + line->second->iss_qty))
+                                .abs();
+            }
             expect_value(value, wanted,
-                         name + " item " + std::to_string(item) + " " + describe(key) + " value as in packs");
+                         name + " item " + std::to_string(item) + " " + describe(key) + " value as in packs",
+                         slack);
         }
         if (request.group || request.unit != QuantityOn::Primary)
             return;
@@ -391,6 +466,44 @@ private:
         expect(cl_qnt, closing, at + " statement closes with the ledger");
     }
 
+    /// A line gives one row with its own batch number and MRP however many batches it drew on, and a
+    /// conversion one row with those of a batch it drew on, where the opening counts each batch's own stock:
+    /// whether the item has lines, sales returns through their sale, or conversions, that drew on a batch of
+    /// another number (`what` "batch") or MRP ("mrp"), or godown moves that made a batch of another number or
+    /// MRP than their source (which no row shows), whose rows of one number or MRP no opening follows.
+    bool drawn_across(int item, const std::string& what) {
+        auto found = drawn_across_.find(what);
+        if (found == drawn_across_.end()) {
+            const std::string differ = what == "batch" ? "TRIM(drawn) <> TRIM(COALESCE(named, drawn))"
+                                                       : "drawn_mrp <> COALESCE(named_mrp, drawn_mrp)";
+            const auto codes = year_.db.all<int>(
+                "SELECT DISTINCT item_code FROM (SELECT p.item_code, p.batch AS drawn, p.mrp AS drawn_mrp, "
+                "CASE d.rec_type WHEN 'S' THEN s.batch WHEN 'R' THEN r.batch WHEN 'T' THEN t.batch "
+                " ELSE p.batch END AS named, "
+                "CASE d.rec_type WHEN 'S' THEN s.mrp WHEN 'R' THEN r.mrp ELSE p.mrp END AS named_mrp "
+                "FROM c_order3 d JOIN purch1 p ON p.p_rec_no = d.p_rec_no "
+                "LEFT JOIN c_order1 s ON d.rec_type = 'S' AND s.s_rec_no = d.s_rec_no "
+                "LEFT JOIN return2 r ON d.rec_type = 'R' AND r.rt_rec_no = d.s_rec_no "
+                "LEFT JOIN gud_tran t ON d.rec_type = 'T' AND t.t_rec_no = d.s_rec_no "
+                "UNION ALL SELECT r2.item_code, p.batch, p.mrp, r2.batch, r2.mrp FROM return2 r2 "
+                "JOIN return1 r1 ON r1.return_no = r2.return_no JOIN c_order3 d ON d.rec_type = 'S' "
+                "AND r1.salepur IN ('S', 'J') AND d.s_rec_no = r2.sp_rec_no "
+                "JOIN purch1 p ON p.p_rec_no = d.p_rec_no "
+                "UNION ALL SELECT p.item_code, p.batch, p.mrp, m.batch, m.mrp FROM c_order3 d "
+                "JOIN gud_tran t ON d.rec_type = 'T' AND t.t_rec_no = d.s_rec_no "
+                "JOIN purch1 p ON p.p_rec_no = d.p_rec_no JOIN purch1 m ON m.p_rec_no = t.n_p_rec_no "
+                "UNION ALL SELECT p.item_code, p.batch, p.mrp, q.batch, q.mrp FROM c_order3 d "
+                "JOIN c_order3 e ON e.rec_type = 'J' AND d.rec_type = 'J' AND e.s_rec_no = d.s_rec_no "
+                "JOIN purch1 p ON p.p_rec_no = d.p_rec_no JOIN purch1 q ON q.p_rec_no = e.p_rec_no "
+                "UNION ALL SELECT r2.item_code, p.batch, p.mrp, r2.batch, r2.mrp FROM return2 r2 "
+                "JOIN return1 r1 ON r1.return_no = r2.return_no AND r1.salepur NOT IN ('S', 'J') "
+                "JOIN purch1 p ON p.p_rec_no = r2.sp_rec_no) named_lines WHERE " +
+                differ);
+            found = drawn_across_.emplace(what, std::set<int>(codes.begin(), codes.end())).first;
+        }
+        return found->second.contains(item);
+    }
+
     bool draws_on_batches_side_b_lacks(int item) {
         return year_.db.value<int>(
                    "SELECT COUNT(*) FROM c_order3 c3 JOIN purch1 p1 ON p1.p_rec_no = c3.p_rec_no "
@@ -417,6 +530,7 @@ private:
     const Year& year_;
     std::vector<QDate> froms_;
     std::map<std::tuple<int, int, bool, int, int>, std::vector<Movement>> cache_;
+    std::map<std::string, std::set<int>> drawn_across_;
 };
 
 /// Every check over the items, units, branches and sides asked for.
@@ -545,6 +659,23 @@ TEST_P(RandomBooks, EveryLedgerOpensAndClosesWhereItsRowsStandWithReturnsMarkedO
                             .units = {QuantityOn::Primary, QuantityOn::Secondary},
                             .branches = {0, 1},
                             .froms = {start.addDays(100), start.addDays(300)}};
+    expect_none(faults_of(db, coverage));
+}
+
+/// Goods bought in numbered batches of a few expiries and MRPs: each ledger filtered on a batch, a part of a
+/// batch or an MRP opens and closes where the rows of those batches stand, as the whole ledger does.
+TEST_P(RandomBooks, EveryLedgerOpensAndClosesWhereItsRowsStandInNumberedBatches) {
+    TestCompany company;
+    write_random_books(company, GetParam(), {.numbered_batches = true});
+    db::Connection& db = company.db();
+
+    const QDate start = company.year().settings.inf.finyr;
+    const Coverage coverage{
+        .items = goods_items(db),
+        .units = every_unit,
+        .branches = {0, 2},
+        .parties = codes(db, "SELECT ledcode FROM led_dbf WHERE group_code IN ('31', '32') ORDER BY 1"),
+        .froms = {start.addDays(100), start.addDays(250)}};
     expect_none(faults_of(db, coverage));
 }
 

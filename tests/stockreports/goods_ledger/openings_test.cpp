@@ -314,6 +314,35 @@ TEST_F(Openings, GoodsReceivedShortCountNowhere) {
     EXPECT_EQ(company.db().value<Decimal>("SELECT stock_qnt FROM product1 WHERE item_code = ?", {zinc}), 0);
 }
 
+/// A ledger filtered on a batch or an MRP keeps the goods its lines received short with them. B1 is bought 10
+/// at MRP 50 with 1 never received, B2 20 at MRP 60; 5 of B1 are sold on 20/05. On batch B1, on part "1" and
+/// on MRP 50 the whole ledger closes at 10 − 1 − 5 = 4 (was 5, the shortage left out), and from 10/05 it
+/// opens at 9 and closes at 4, as the statement holds B1; on B2 and on MRP 60 it closes at 20.
+TEST_F(Openings, ALedgerOfABatchTakesOffWhatItsLinesReceivedShort) {
+    const int b1 = books.purchase(supplier, "2025-05-03")
+                       .line(zinc, 10, 20)
+                       .batch("B1", "122027", 50)
+                       .set_line("short_qnt", "1")
+                       .save()
+                       .lines[0];
+    books.purchase(supplier, "2025-05-04").line(zinc, 20, 20).batch("B2", "122027", 60).save();
+    books.sale(party, "2025-05-20").line(zinc, 5, 30).from(b1).save();
+
+    for (const auto& [filter, closing] :
+         {std::pair(Filter{.batch = "B1"}, 4), std::pair(Filter{.batch_part = "1"}, 4),
+          std::pair(Filter{.mrp = Decimal(50)}, 4), std::pair(Filter{.batch = "B2"}, 20),
+          std::pair(Filter{.mrp = Decimal(60)}, 20)}) {
+        const std::string at = filter.description(company.year().settings.period()).toStdString();
+        Filter from = filter;
+        from.from = day("2025-05-10");
+        shown({.code = zinc}, filter);
+        EXPECT_EQ(totals.balance, closing) << at;
+        shown({.code = zinc}, from);
+        EXPECT_EQ(totals.opening, closing == 4 ? 9 : 20) << at << " from 10/05";
+        EXPECT_EQ(totals.balance, closing) << at << " from 10/05";
+    }
+}
+
 /// A bill that bears no date on the run's date type stands before every day, and so does its shortage: 10
 /// billed with no invoice date and received on 03/05, 1 of them never received, and 9 sold on 10/05. By
 /// invoice date from 01/05 the ledger opens at 9 and closes at 0, as the statement does, in an item's run and

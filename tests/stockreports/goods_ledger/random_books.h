@@ -61,6 +61,8 @@ struct BookOptions {
     bool packed_anew = false;
     /// Returns and breakage marked as moving no stock on their header alone.
     bool marked_on_header = false;
+    /// Goods bought with batch numbers, expiries and MRPs, a few of each per item.
+    bool numbered_batches = false;
 };
 
 /// Seeded random work makes every kind of goods row: purchases with free, loose and short goods, retail sales
@@ -79,6 +81,8 @@ inline void write_random_books(TestCompany& company, unsigned seed, const BookOp
     run.send_back_broken_goods();
     run.vary_stock_work();
     run.correct_strip_sizes();
+    if (wanted.numbered_batches)
+        run.number_batches();
     if (wanted.on_branches) {
         // A company that keeps branches says so, and its expiry list's write-offs then name theirs.
         db.exec("UPDATE ac_dbf SET ask_branch = 'Y'");
