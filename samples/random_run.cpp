@@ -98,9 +98,8 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       debit_spread_dice_(seed + 305471), stock_work_dice_(seed + 240007), moved_goods_dice_(seed + 300007),
       strip_size_dice_(seed + 299993), uneven_size_dice_(seed + 322237),
       supplier_receipt_dice_(seed + 301303), bill_split_dice_(seed + 317711),
-      packed_anew_dice_(seed + 327673), header_mark_dice_(seed + 337919),
-      supplier_note_dice_(seed + 324011), resume_dice_(seed + 336209), credit_note_dice_(seed + 331333),
-      batch_number_dice_(seed + 331999),
+      packed_anew_dice_(seed + 327673), header_mark_dice_(seed + 337919), supplier_note_dice_(seed + 324011),
+      resume_dice_(seed + 336209), credit_note_dice_(seed + 331333), batch_number_dice_(seed + 331999),
       year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),

@@ -358,8 +358,8 @@ private:
     Dice header_mark_dice_;      ///< chooses the returns of `mark_returns_on_their_header`
     Dice supplier_note_dice_;    ///< chooses the notes to suppliers, their parties and their items
     Dice resume_dice_;           ///< chooses when a cancelled note is resumed, and which
-    Dice credit_note_dice_; ///< chooses the returns and notes of `date_credit_notes_apart`, and their days
-    Dice batch_number_dice_;     ///< chooses the batch numbers, expiries and MRPs of `number_batches`
+    Dice credit_note_dice_;  ///< chooses the returns and notes of `date_credit_notes_apart`, and their days
+    Dice batch_number_dice_; ///< chooses the batch numbers, expiries and MRPs of `number_batches`
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
