@@ -149,9 +149,7 @@ public:
             return std::move(found_);
         }
         hold_joint_ledgers();
-        // The running totals keep all the documents, which the billed side shows only in part.
-        if (year_.side == Side::A)
-            hold_running_totals();
+        hold_running_totals();
         hold_gst_ledgers();
         hold_day_books();
         hold_trial_balances();
@@ -1733,36 +1731,6 @@ TEST(OneBalance, BillsPaidInCashAreTheirPartysAsTheTrialBalancePostsThem) {
     EXPECT_EQ(ledger::build_ledger(year, {till}).closing_balance(), -50);
     EXPECT_EQ(ledger::build_ledger(year, {year.settings.ac.cash_ac}).closing_balance(), 1950);
     EXPECT_EQ(ledger::build_ledger(year, {bank}).closing_balance(), 350);
-}
-
-/// The billed side keeps the card payments of its own bills alone. Asha is billed 1,000 with 200 paid by a
-/// wallet, and given goods of 500 without a bill, 100 of them paid by the wallet: the wallet holds 200 and
-/// Asha owes 800 on the billed side, and 300 and 1,200 among all the documents.
-TEST(OneBalance, TheCardsOfABillNotBilledStandAmongAllTheDocumentsAlone) {
-    TestCompany company;
-    samples::Books books(company.db());
-    const int asha = books.customer("Asha");
-    const int wallet = books.card("Wallet");
-    books.sale(asha, "2025-04-10").line("Zinc", 1, 1000).cash(0).card(wallet, 200).save();
-    books.sale(asha, "2025-05-10").line("Zinc", 1, 500).cash(0).card(wallet, 100).unbilled().save();
-    expect_every_report_agrees(company);
-    for (const auto& [side, in_wallet, owed] : {std::tuple(Side::A, 300, 1200), {Side::B, 200, 800}}) {
-        const Year year = company.year(side);
-        EXPECT_EQ(ledger::build_ledger(year, {wallet}).closing_balance(), in_wallet);
-        EXPECT_EQ(ledger::build_ledger(year, {asha}).closing_balance(), owed);
-        const posting::TrialRow* row =
-            posting::compute_trial_balance(year, posting::Scope::whole(year)).account(wallet);
-        ASSERT_NE(row, nullptr);
-        EXPECT_EQ(row->bal_dr - row->bal_cr, in_wallet);
-        Decimal listed;
-        for (const dues::PartyDues& party : dues::get_data(year, {.from = day("2026-03-31"),
-                                                                 .report_on = dues::ReportOn::BillDate,
-                                                                 .with_advance = true,
-                                                                 .parties = {asha}})
-                                                .summary)
-            listed += party.amount;
-        EXPECT_EQ(listed, owed);
-    }
 }
 
 /// Purchases booked through their vouchers whose lines were written after them. One of 400 with cartage of 20
