@@ -99,7 +99,11 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       strip_size_dice_(seed + 299993), uneven_size_dice_(seed + 322237),
       supplier_receipt_dice_(seed + 301303), bill_split_dice_(seed + 317711),
       packed_anew_dice_(seed + 327673), header_mark_dice_(seed + 337919), supplier_note_dice_(seed + 324011),
+<<<<<<< ours
       resume_dice_(seed + 336209), credit_note_dice_(seed + 331333), batch_number_dice_(seed + 331999),
+=======
+      resume_dice_(seed + 336209), credit_note_dice_(seed + 331333),
+>>>>>>> theirs
       year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
@@ -181,7 +185,11 @@ std::string RandomRun::vary_a_posting() {
         if (bills.empty())
             return "paid no bill in cash";
         const int bill = posting_dice_.one_of(bills);
-        db_.exec("UPDATE c_order SET cash = total, cash1 = total, cs_cr = 'S' WHERE order_no = ?", {bill});
+        // A billed bill's copy on the billed side is paid so too, as the sale window saves both.
+        for (const char* table : {"c_order", "bsales"})
+            db_.exec(std::string("UPDATE ") + table +
+                         " SET cash = total, cash1 = total, cs_cr = 'S' WHERE order_no = ?",
+                     {bill});
         return "paid bill " + std::to_string(bill) + " all in cash beside its cards";
     }
     if (throw_of_dice <= 85) {
@@ -225,7 +233,8 @@ std::string RandomRun::vary_a_posting() {
         if (date_dice_.chance(25))
             voucher_entry.credit(carrier, 35).debit(heads_.front(), 35);
         const int voucher = voucher_entry.save().key;
-        db_.exec("UPDATE purchase SET vno = ? WHERE pno = ?", {voucher, pno});
+        for (const char* table : {"purchase", "bpurchase"})
+            db_.exec(std::string("UPDATE ") + table + " SET vno = ? WHERE pno = ?", {voucher, pno});
         db_.exec("UPDATE vouchar SET transact = 'H', from_other = 'P' WHERE vno = ?", {voucher});
         redate_booking(voucher, booked.invrcvdt, booked.ledcode, till);
         booking_vouchers_.push_back(voucher);
