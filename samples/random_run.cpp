@@ -99,11 +99,7 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       strip_size_dice_(seed + 299993), uneven_size_dice_(seed + 322237),
       supplier_receipt_dice_(seed + 301303), bill_split_dice_(seed + 317711),
       packed_anew_dice_(seed + 327673), header_mark_dice_(seed + 337919), supplier_note_dice_(seed + 324011),
-<<<<<<< ours
       resume_dice_(seed + 336209), credit_note_dice_(seed + 331333), batch_number_dice_(seed + 331999),
-=======
-      resume_dice_(seed + 336209), credit_note_dice_(seed + 331333),
->>>>>>> theirs
       year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
