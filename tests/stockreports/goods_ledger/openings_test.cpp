@@ -22,8 +22,8 @@ protected:
         shown(request);
         return {filtered.opening, filtered.balance, totals.balance};
     }
-    /// The item's opening in the stock statement of the same branch from `from`.
-    Decimal statement_opening(int item, QDate from, int br_code = 0, Side side = Side::A) {
+    /// The item's row in the stock statement of the same branch from `from`.
+    stock::StatementRow statement_row(int item, QDate from, int br_code = 0, Side side = Side::A) {
         const Year year = company.year(side);
         const stock::Statement statement =
             stock::item_statement(year, {.period = {from, year.settings.period().to},
@@ -31,8 +31,12 @@ protected:
                                          .br_code = br_code});
         for (const stock::StatementRow& row : statement.items)
             if (row.item_code == item)
-                return row.op_qnt;
+                return row;
         return {};
+    }
+    /// The item's opening in the stock statement of the same branch from `from`.
+    Decimal statement_opening(int item, QDate from, int br_code = 0, Side side = Side::A) {
+        return statement_row(item, from, br_code, side).op_qnt;
     }
     const QDate may = day("2025-05-01");
 };
@@ -595,14 +599,7 @@ TEST_F(Openings, ALineBelowNothingOpensApartFromOneAboveIt) {
     EXPECT_EQ(totals.opening_value, 20);
     ASSERT_GE(rows.size(), 2U);
     EXPECT_THAT(outline({rows.begin(), rows.begin() + 2}), testing::ElementsAre("OS 2 0 2", "OS -2 0 0"));
-    const Year year = company.year();
-    const stock::Statement statement = stock::item_statement(
-        year, {.period = {may, year.settings.period().to}, .companies = stock::all_companies(company.db())});
-    Decimal value;
-    for (const stock::StatementRow& row : statement.items)
-        if (row.item_code == zinc)
-            value += row.op_value;
-    EXPECT_EQ(value, 20) << "the statement";
+    EXPECT_EQ(statement_row(zinc, may).op_value, 20) << "the statement";
 }
 
 /// A batch left with a remnant too small for three places still opens with its worth, as the statement values
@@ -628,14 +625,7 @@ TEST_F(Openings, ARemnantTooSmallToShowOpensWithItsWorth) {
     ASSERT_NE(opening, rows.end());
     EXPECT_EQ(opening->pur_qty, 0);
     EXPECT_EQ(opening->amount.round(2), Decimal("0.30"));
-    const Year year = company.year();
-    const stock::Statement statement = stock::item_statement(
-        year, {.period = {may, year.settings.period().to}, .companies = stock::all_companies(company.db())});
-    Decimal value;
-    for (const stock::StatementRow& row : statement.items)
-        if (row.item_code == zinc)
-            value += row.op_value;
-    EXPECT_EQ(value.round(2), Decimal("0.30")) << "the statement";
+    EXPECT_EQ(statement_row(zinc, may).op_value.round(2), Decimal("0.30")) << "the statement";
 }
 
 /// Where the company counts sales without a batch, those before the filter's day are out of its opening, and
