@@ -542,7 +542,9 @@ std::vector<Movement> get_batchwise_os(const Year& year, const Request& request,
     for (const GroupKey& key : order) {
         Movement& row = groups[key];
         row.pur_qty = row.pur_qty.round(3);
-        if (row.pur_qty != 0)
+        // A remnant of loose units too small for three places still carries its worth, as the statement
+        // values it; a row that would show neither quantity nor a paisa of worth is left out.
+        if (row.pur_qty != 0 || row.amount.round(2) != 0)
             rows.push_back(std::move(row));
     }
     return rows;

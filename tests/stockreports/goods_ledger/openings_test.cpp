@@ -22,8 +22,8 @@ protected:
         shown(request);
         return {filtered.opening, filtered.balance, totals.balance};
     }
-    /// The item's opening in the stock statement of the same branch from `from`.
-    Decimal statement_opening(int item, QDate from, int br_code = 0, Side side = Side::A) {
+    /// The item's row in the stock statement of the same branch from `from`.
+    stock::StatementRow statement_row(int item, QDate from, int br_code = 0, Side side = Side::A) {
         const Year year = company.year(side);
         const stock::Statement statement =
             stock::item_statement(year, {.period = {from, year.settings.period().to},
@@ -31,8 +31,12 @@ protected:
                                          .br_code = br_code});
         for (const stock::StatementRow& row : statement.items)
             if (row.item_code == item)
-                return row.op_qnt;
+                return row;
         return {};
+    }
+    /// The item's opening in the stock statement of the same branch from `from`.
+    Decimal statement_opening(int item, QDate from, int br_code = 0, Side side = Side::A) {
+        return statement_row(item, from, br_code, side).op_qnt;
     }
     const QDate may = day("2025-05-01");
 };
@@ -624,14 +628,33 @@ TEST_F(Openings, ALineBelowNothingOpensApartFromOneAboveIt) {
     EXPECT_EQ(totals.opening_value, 20);
     ASSERT_GE(rows.size(), 2U);
     EXPECT_THAT(outline({rows.begin(), rows.begin() + 2}), testing::ElementsAre("OS 2 0 2", "OS -2 0 0"));
-    const Year year = company.year();
-    const stock::Statement statement = stock::item_statement(
-        year, {.period = {may, year.settings.period().to}, .companies = stock::all_companies(company.db())});
-    Decimal value;
-    for (const stock::StatementRow& row : statement.items)
-        if (row.item_code == zinc)
-            value += row.op_value;
-    EXPECT_EQ(value, 20) << "the statement";
+    EXPECT_EQ(statement_row(zinc, may).op_value, 20) << "the statement";
+}
+
+/// A batch left with a remnant too small for three places still opens with its worth, as the statement values
+/// it. OLD carried as 1 box and 0.003 loose units, 7 to a box, at 700 a box; the box sold on 20/04 leaves
+/// 0.003 / 7 = 0.000428571 boxes, worth 700 x 0.003 / 7 = 0.30. From 01/05 the ledger opens on a row of 0
+/// worth 0.30 (it had no row and no worth), and the statement opens at the same worth.
+TEST_F(Openings, ARemnantTooSmallToShowOpensWithItsWorth) {
+    company.db().exec("UPDATE product1 SET boxsize = 7 WHERE item_code = ?", {zinc});
+    const int old = books.opening_stock()
+                        .line(zinc, 1, 700)
+                        .batch("OLD", "122027", 900)
+                        .set_line("l_qnt", QString("0.003"))
+                        .set_line("boxsize", 7)
+                        .set_line("flat_rate", QString("700.0000000"))
+                        .save()
+                        .lines[0];
+    books.sale(party, "2025-04-20").line(zinc, 1, 800).from(old, 1).save();
+
+    const std::vector<Movement> rows = shown({.code = zinc}, {.from = may});
+    EXPECT_EQ(totals.opening, 0);
+    EXPECT_EQ(totals.opening_value.round(2), Decimal("0.30"));
+    const auto opening = std::ranges::find(rows, QString("OS"), &Movement::tran_nat);
+    ASSERT_NE(opening, rows.end());
+    EXPECT_EQ(opening->pur_qty, 0);
+    EXPECT_EQ(opening->amount.round(2), Decimal("0.30"));
+    EXPECT_EQ(statement_row(zinc, may).op_value.round(2), Decimal("0.30")) << "the statement";
 }
 
 /// Where the company counts sales without a batch, those before the filter's day are out of its opening, and
