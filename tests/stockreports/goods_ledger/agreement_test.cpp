@@ -602,6 +602,22 @@ const std::vector<QuantityOn> every_unit{QuantityOn::Primary, QuantityOn::Second
 /// The random books of `write_random_books`, of each seed.
 class RandomBooks : public testing::TestWithParam<unsigned> {};
 
+/// Writes the random books of a seed with `wanted` and holds every goods item's ledger on `units` and
+/// `branches` from two days of the year.
+void expect_ledgers_where_their_rows_stand(unsigned seed, const BookOptions& wanted,
+                                           std::vector<QuantityOn> units, std::vector<int> branches) {
+    TestCompany company;
+    write_random_books(company, seed, wanted);
+    db::Connection& db = company.db();
+
+    const QDate start = company.year().settings.inf.finyr;
+    const Coverage coverage{.items = goods_items(db),
+                            .units = std::move(units),
+                            .branches = std::move(branches),
+                            .froms = {start.addDays(100), start.addDays(300)}};
+    expect_none(faults_of(db, coverage));
+}
+
 TEST_P(RandomBooks, EveryLedgerOpensAndClosesWhereItsRowsStand) {
     TestCompany company;
     write_random_books(company, GetParam());
@@ -620,46 +636,20 @@ TEST_P(RandomBooks, EveryLedgerOpensAndClosesWhereItsRowsStand) {
 /// Items merged into others packed in strips and cases of other sizes: each row counts its own line's sizes,
 /// and each opening counts as the rows before it, in every unit.
 TEST_P(RandomBooks, EveryLedgerOpensAndClosesWhereItsRowsStandAfterItemsPackedApartAreMerged) {
-    TestCompany company;
-    write_random_books(company, GetParam(), {.merged_apart = true});
-    db::Connection& db = company.db();
-
-    const QDate start = company.year().settings.inf.finyr;
-    const Coverage coverage{.items = goods_items(db),
-                            .units = every_unit,
-                            .branches = {0, 2},
-                            .froms = {start.addDays(100), start.addDays(300)}};
-    expect_none(faults_of(db, coverage));
+    expect_ledgers_where_their_rows_stand(GetParam(), {.merged_apart = true}, every_unit, {0, 2});
 }
 
 /// Items packed anew in cases of other sizes, whose later lines and moved batches are packed otherwise than
 /// the batches they draw on, and sale returns that take goods back from the sale line that they left: each
 /// row counts its own line's cases, and each opening counts as the rows before it, in every unit.
 TEST_P(RandomBooks, EveryLedgerOpensAndClosesWhereItsRowsStandAfterItemsArePackedAnew) {
-    TestCompany company;
-    write_random_books(company, GetParam(), {.packed_anew = true});
-    db::Connection& db = company.db();
-
-    const QDate start = company.year().settings.inf.finyr;
-    const Coverage coverage{.items = goods_items(db),
-                            .units = every_unit,
-                            .branches = {0, 2},
-                            .froms = {start.addDays(100), start.addDays(300)}};
-    expect_none(faults_of(db, coverage));
+    expect_ledgers_where_their_rows_stand(GetParam(), {.packed_anew = true}, every_unit, {0, 2});
 }
 
 /// Returns and breakage marked as moving no stock on their header alone are listed and count nothing.
 TEST_P(RandomBooks, EveryLedgerOpensAndClosesWhereItsRowsStandWithReturnsMarkedOnTheirHeader) {
-    TestCompany company;
-    write_random_books(company, GetParam(), {.marked_on_header = true});
-    db::Connection& db = company.db();
-
-    const QDate start = company.year().settings.inf.finyr;
-    const Coverage coverage{.items = goods_items(db),
-                            .units = {QuantityOn::Primary, QuantityOn::Secondary},
-                            .branches = {0, 1},
-                            .froms = {start.addDays(100), start.addDays(300)}};
-    expect_none(faults_of(db, coverage));
+    expect_ledgers_where_their_rows_stand(GetParam(), {.marked_on_header = true},
+                                          {QuantityOn::Primary, QuantityOn::Secondary}, {0, 1});
 }
 
 /// Goods bought in numbered batches of a few expiries and MRPs: each ledger filtered on a batch, a part of a
