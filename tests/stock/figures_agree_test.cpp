@@ -751,11 +751,16 @@ TEST_P(RandomRebuilds, ReturnsMarkedOnTheirHeaderAloneMoveNoStockOnAnyRoad) {
     run.vary_goods();
     run.make_every_kind();
     run.mark_returns_on_their_header();
+    const auto holds_a_marked_return = [&] {
+        return db.exists("SELECT 1 FROM return1 r JOIN return2 l USING (return_no) WHERE r.not_ef_stk = 'Y' "
+                         "AND l.not_ef_stk <> 'Y' AND r.salepur <> 'J'");
+    };
     for (int step = from_environment("RANDOM_RUN_STEPS", 300); step > 0; --step)
         run.step();
-    if (!db.exists("SELECT 1 FROM return1 r JOIN return2 l USING (return_no) WHERE r.not_ef_stk = 'Y' "
-                   "AND l.not_ef_stk <> 'Y' AND r.salepur <> 'J'"))
-        GTEST_SKIP() << "the run kept no return marked on its header alone";
+    // A run that kept no such return works on until it holds one, so that every seed is held to them.
+    for (int more = 1500; more > 0 && !holds_a_marked_return(); --more)
+        run.step();
+    ASSERT_TRUE(holds_a_marked_return()) << "the run kept no return marked on its header alone";
     EXPECT_THAT(samples::stock_faults(db), IsEmpty());
     const auto broken_stock = [&] {
         samples::Figures figures = samples::stored_figures(db);
