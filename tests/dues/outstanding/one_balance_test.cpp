@@ -585,12 +585,13 @@ private:
                           money(open[account->ledcode]));
         }
         // The entry windows serve documents that both sides share (a receipt and its splits, a bill being
-        // made), and so offer and show what is owed on all the documents, whichever side is in force.
-        if (year_.side == Side::A)
+        // made), and so offer and show what is owed on all the documents, whichever side is in force; the
+        // advance report lists what those documents keep as advances, to be set against bills later.
+        if (year_.side == Side::A) {
             hold_adjustment(suppliers, chosen, who);
-        hold_advances(suppliers, chosen, who);
-        if (year_.side == Side::A)
+            hold_advances(suppliers, chosen, who);
             hold_dues_of_bills(parties, who);
+        }
         if (suppliers)
             hold_due_dates(chosen);
     }
@@ -1820,6 +1821,28 @@ TEST(OneBalance, TheCardsOfABillNotBilledStandAmongAllTheDocumentsAlone) {
             expected[day("2025-05-10")] = c.taken_in_may;
         EXPECT_EQ(taken, expected);
     }
+}
+
+/// A receipt is the same on both sides, and what it set against a bill that the billed side does not hold
+/// stands on account there. Asha is billed 1,000 on 10/04 and given goods of 500 on 20/04 without a bill; a
+/// receipt of 700 on 05/05 sets 200 against the bill and 500 against the goods. Among all the documents she
+/// owes 800 on the bill and nothing on the goods; on the billed side her ledger holds 1,000 - 700 = 300, and
+/// her outstanding the bill's 800 less 500 on account (it gave 800), as on 31/05 and at the year's end.
+TEST(OneBalance, WhatAReceiptSetAgainstABillNotBilledStandsOnAccountOnTheBilledSide) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha");
+    const auto billed = books.sale(asha, "2025-04-10").line("Zinc", 1, 1000).cash(0).save();
+    const auto goods = books.sale(asha, "2025-04-20").line("Zinc", 1, 500).cash(0).unbilled().save();
+    books.receipt(asha, "2025-05-05", 700).settles(billed, 200).settles(goods, 500).save();
+    expect_every_report_agrees(company);
+    for (const auto& [side, owed] : {std::pair(Side::A, 800), {Side::B, 300}}) {
+        const Year year = company.year(side);
+        EXPECT_EQ(ledger::build_ledger(year, {asha}).closing_balance(), owed);
+        for (const char* as_on : {"2025-05-31", "2026-03-31"})
+            EXPECT_EQ(owed_on(year, asha, false, day(as_on)), owed) << as_on;
+    }
+    EXPECT_EQ(disagreements(company.year(Side::B)), "");
 }
 
 /// Purchases booked through their vouchers whose lines were written after them. One of 400 with cartage of 20
