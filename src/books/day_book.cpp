@@ -205,8 +205,8 @@ private:
         // not.
         std::unordered_map<int, Decimal> carded;
         const auto lines = card_lines(carded);
-        // The day's summary of card takings counts those of the bills it lists: a cancelled bill, a stock
-        // issue or a replacement took nothing.
+        // The day's summary of card takings counts what the card accounts took, as their ledgers do: nothing
+        // of a cancelled bill, a stock issue, a replacement or cash lent to no party.
         std::map<std::pair<QDate, int>, Decimal> taken;
 
         const auto narrations = db::by_code<QString>(
@@ -258,7 +258,8 @@ private:
                 }
                 book_.items.push_back(item);
                 for (const CardLine* line : lines_of[sale.order_no]) {
-                    taken[{sale.date, line->ledcode}] += line->amount;
+                    if (sale.sale_type != static_cast<char>(SaleType::CashOnCredit) || sale.ledcode > 0)
+                        taken[{sale.date, line->ledcode}] += line->amount;
                     book_.items.push_back({.date = sale.date,
                                            .section = Section::CardReceipts,
                                            .bill_no = !side_a || !sale.bill_no.trimmed().isEmpty()

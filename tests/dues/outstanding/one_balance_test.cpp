@@ -1777,9 +1777,9 @@ TEST(OneBalance, BillsPaidInCashAreTheirPartysAsTheTrialBalancePostsThem) {
 /// billed 1,000 on 10/04 with 200 paid by a wallet, and given goods of 500 on 10/05 without a bill, 100 of
 /// them paid by the wallet; a bill of 300 on 12/04 with 50 by the wallet is cancelled. The wallet holds 200
 /// and Asha owes 800 on the billed side, 300 and 1,200 among all the documents, in the wallet's ledger, its
-/// trial-balance line, Asha's dues list and the interest's principal alike. The day book sums the takings of
-/// the bills it lists: 200 on 10/04 on either side, 100 on 10/05 among all the documents and none on the
-/// billed side, and none on 12/04 for the cancelled bill.
+/// trial-balance line, Asha's dues list and the interest's principal alike; 30 paid by the wallet on cash
+/// lent to no party on 12/04 is posted nowhere. The day book sums what the wallet took: 200 on 10/04 on
+/// either side, 100 on 10/05 among all the documents and none on the billed side, and none on 12/04.
 TEST(OneBalance, TheCardsOfABillNotBilledStandAmongAllTheDocumentsAlone) {
     TestCompany company;
     samples::Books books(company.db());
@@ -1793,6 +1793,7 @@ TEST(OneBalance, TheCardsOfABillNotBilledStandAmongAllTheDocumentsAlone) {
         .card(wallet, 50)
         .set("bil_status", "X")
         .save();
+    books.sale(-1, "2025-04-12").line("Zinc", 1, 80).card(wallet, 30).in_cash().set("sale_type", 'C').save();
     expect_every_report_agrees(company);
     struct Case {
         Side side;
