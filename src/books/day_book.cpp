@@ -205,7 +205,9 @@ private:
         // not.
         std::unordered_map<int, Decimal> carded;
         const auto lines = card_lines(carded);
-        card_summary(lines);
+        // The day's summary of card takings counts what the card accounts took, as their ledgers do: nothing
+        // of a cancelled bill, a stock issue, a replacement or cash lent to no party.
+        std::map<std::pair<QDate, int>, Decimal> taken;
 
         const auto narrations = db::by_code<QString>(
             year_.db,
@@ -255,7 +257,9 @@ private:
                     item.city = sale.ledcode == 0 ? QString() : address_of(sale.ledcode);
                 }
                 book_.items.push_back(item);
-                for (const CardLine* line : lines_of[sale.order_no])
+                for (const CardLine* line : lines_of[sale.order_no]) {
+                    if (sale.sale_type != static_cast<char>(SaleType::CashOnCredit) || sale.ledcode > 0)
+                        taken[{sale.date, line->ledcode}] += line->amount;
                     book_.items.push_back({.date = sale.date,
                                            .section = Section::CardReceipts,
                                            .bill_no = !side_a || !sale.bill_no.trimmed().isEmpty()
@@ -265,7 +269,9 @@ private:
                                            .city = line->card_no,
                                            .amount = line->amount,
                                            .src_rec = sale_key(sale.order_no)});
+                }
             });
+        card_summary(taken);
     }
 
     struct Till {
@@ -300,13 +306,15 @@ private:
         return otherwise;
     }
 
-    /// The card lines of the sales up to the period's end, of card accounts whose first address line is
-    /// empty or names their bank; `paid` takes the sum of every line of each bill.
+    /// The card lines of the side's sales up to the period's end, of card accounts whose first address line
+    /// is empty or names their bank; `paid` takes the sum of every line of each bill. A card payment hangs on
+    /// its bill, so the billed side lists the cards of its own bills alone, as its ledgers take them.
     std::vector<CardLine> card_lines(std::unordered_map<int, Decimal>& paid) const {
         std::vector<CardLine> lines;
         year_.db.each<CardLine>(
-            "SELECT p.order_no, o.date, p.ledcode, p.amount, p.card_no FROM pymt_mode p "
-            "JOIN c_order o ON o.order_no = p.order_no WHERE o.date <= ? ORDER BY p.order_no, p.pid",
+            "SELECT p.order_no, o.date, p.ledcode, p.amount, p.card_no FROM pymt_mode p JOIN " +
+                posting::sale_table(year_) +
+                " o ON o.order_no = p.order_no WHERE o.date <= ? ORDER BY p.order_no, p.pid",
             {period_.to}, [&](const CardLine& line) {
                 paid[line.order_no] += line.amount;
                 const Account* card = account(line.ledcode);
@@ -317,11 +325,7 @@ private:
         return lines;
     }
 
-    void card_summary(const std::vector<CardLine>& lines) {
-        std::map<std::pair<QDate, int>, Decimal> sums;
-        for (const CardLine& line : lines)
-            if (listed(line.date))
-                sums[{line.date, line.ledcode}] += line.amount;
+    void card_summary(const std::map<std::pair<QDate, int>, Decimal>& sums) {
         for (const auto& [key, amount] : sums)
             book_.items.push_back({.date = key.first,
                                    .section = Section::CardSummary,

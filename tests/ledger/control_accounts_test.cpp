@@ -299,7 +299,10 @@ TEST_F(ControlAccounts, ThePurchaseReturnAccountKeepsToTheBranchAsTheSupplierDoe
     EXPECT_EQ(rows("PURCHASE RETURN"), (Lines{"10/04 Veda [C.N.] Cr 30.00 R1"}));
 }
 
-TEST_F(ControlAccounts, TcsIsPaidOnEveryPurchaseAndCollectedOnTheBillsOfTheSide) {
+// Each side takes the TCS of its own bills, paid and collected, as its trial balance does: the billed side
+// leaves out the TCS of 1 on the purchase without a bill (TCS RECEIVABLE 4, where 5 among all the documents),
+// as it leaves out the 3 on the sale without one.
+TEST_F(ControlAccounts, TcsIsPaidAndCollectedOnTheBillsOfTheSide) {
     purchase("2025-04-01", 100).tcs(1).unbilled().save();
     sale(asha, "2025-04-02", 100).tcs(2).save();
     sale(asha, "2025-04-03", 100).tcs(3).unbilled().save();
@@ -307,11 +310,17 @@ TEST_F(ControlAccounts, TcsIsPaidOnEveryPurchaseAndCollectedOnTheBillsOfTheSide)
     books.debit_note_to(asha, "2025-04-05", bank).amount(10).tcs(5).save();
     books.credit_note_to(asha, "2025-04-06", bank).amount(10).save();
 
-    side = Side::B;
     EXPECT_EQ(rows("TCS RECEIVABLE"), (Lines{"01/04 Veda [Pur.] Dr 1.00 P1", "  Inv.No.P1 dt.01/04/25",
                                              "04/04 D.N.No.1 [D.N.] Dr 4.00 R1"}));
+    side = Side::B;
+    EXPECT_EQ(rows("TCS RECEIVABLE"), (Lines{"04/04 D.N.No.1 [D.N.] Dr 4.00 R1"}));
     EXPECT_EQ(rows("TCS PAYABLE"),
               (Lines{"02/04 Bill.No.1 [Sale] Cr 2.00 S1", "05/04 D.N.No.1 [D.N.] Cr 5.00 R2"}));
+    for (const Side each : {Side::A, Side::B}) {
+        side = each;
+        for (const char* name : {"TCS RECEIVABLE", "TCS PAYABLE"})
+            EXPECT_EQ(built({code_of(name)}).closing_balance(), trial_balance_of(code_of(name))) << name;
+    }
 }
 
 TEST_F(ControlAccounts, ABillsChargesStandOnTheirAccountUnlessTheBillIsCancelledOrOfAnotherBranchOrSide) {
@@ -456,6 +465,27 @@ TEST_F(ControlAccounts, ChargesCarriedOnLinesFollowTheBilledView) {
     options.show_ledger_of = View::Billed;
     EXPECT_EQ(rows("ADDITIONAL CHARGES"), (Lines{"02/04 Sale Bill No. 1 [Pymt] Cr 0.50 S1"}));
     EXPECT_EQ(rows("OTHER PURCHASE CHARGES"), (Lines{"01/04 Purchase Inv.No. P1 [Pur.] Dr 6.00 P1"}));
+}
+
+// The item-wise sale head takes what the lines of each side's own bills carry, as that side's trial balance
+// does: 20 of the billed bill on the billed side, and 30 more of the bill without one among all the
+// documents.
+TEST_F(ControlAccounts, AnItemWiseHeadTakesWhatTheLinesOfTheSidesBillsCarry) {
+    const int freight = books.expense("Freight");
+    books.insert("oth_charge",
+                 {{"ent_type", "SLE"}, {"itemwise", 'Y'}, {"eff_vat", 'N'}, {"ledcode", freight}});
+    sale(asha, "2025-04-02", 100).set_line("oth_chr_am", "20").save();
+    sale(asha, "2025-04-03", 100).set_line("oth_chr_am", "30").unbilled().save();
+
+    for (const auto& [each, closing] : {std::pair(Side::A, Decimal(-50)), std::pair(Side::B, Decimal(-20))}) {
+        side = each;
+        EXPECT_EQ(trial_balance_of(freight), closing);
+        EXPECT_EQ(built({freight}).closing_balance(), closing);
+    }
+    EXPECT_EQ(rows(freight), (Lines{"02/04 Sale 1 [Sale] Cr 20.00 S1"}));
+    side = Side::A;
+    options.show_ledger_of = View::Billed;
+    EXPECT_EQ(rows(freight), (Lines{"02/04 Sale 1 [Sale] Cr 20.00 S1"}));
 }
 
 TEST_F(ControlAccounts, JobCardsArePostedByDayOfDelivery) {

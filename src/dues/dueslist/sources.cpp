@@ -562,8 +562,9 @@ private:
                            " s WHERE s.ledcode IN (?) AND s.date < ? AND " + owing_sale +
                            " GROUP BY s.ledcode",
                        {codes_, dates_.from});
-        add_to_opening("SELECT s.ledcode, SUM(p.amount) AS amount FROM pymt_mode p JOIN c_order s "
-                       "ON s.order_no = p.order_no WHERE s.ledcode IN (?) AND s.date < ? AND " +
+        add_to_opening("SELECT s.ledcode, SUM(p.amount) AS amount FROM pymt_mode p JOIN " +
+                           sale_table(year_.side) +
+                           " s ON s.order_no = p.order_no WHERE s.ledcode IN (?) AND s.date < ? AND " +
                            std::string(owing_sale) + " GROUP BY s.ledcode",
                        {codes_, dates_.from}, -1);
     }
@@ -678,9 +679,9 @@ private:
         db::Values values{open_item_parties()};
         const std::string chosen = in_run("s.date", values);
         year_.db.each<Dated>(
-            "SELECT s.ledcode, s.date, p.amount FROM pymt_mode p JOIN c_order s "
-            "ON s.order_no = p.order_no WHERE s.ledcode IN (?) AND " +
-                std::string(owing_sale) + " AND " + chosen + " ORDER BY s.date, s.order_no, p.pid",
+            "SELECT s.ledcode, s.date, p.amount FROM pymt_mode p JOIN " + sale_table(year_.side) +
+                " s ON s.order_no = p.order_no WHERE s.ledcode IN (?) AND " + std::string(owing_sale) +
+                " AND " + chosen + " ORDER BY s.date, s.order_no, p.pid",
             values, [&](const Dated& card) { credit(card.ledcode, entry(card.date, card.amount)); });
     }
 

@@ -397,12 +397,31 @@ private:
         return bills;
     }
 
+    /// On the billed side, the bills of the run's parties that only the other side holds. A receipt or a
+    /// note is the same on both sides, and what it set against such a bill stands on account there, as the
+    /// billed side's ledger credits the party with it and charges the bill to no one.
+    std::map<posting::ItemKey, int> bills_not_billed() const {
+        std::map<posting::ItemKey, int> bills;
+        if (year_.side != Side::B)
+            return bills;
+        db::Where where = owed_sales();
+        where.add("s.order_no NOT IN (SELECT order_no FROM bsales)");
+        db_.each<Owner>("SELECT s.order_no AS number, s.ledcode FROM c_order s WHERE " + where.sql,
+                        where.values, [&](const Owner& bill) {
+                            bills[{ItemKind::sale, bill.number}] = bill.ledcode;
+                        });
+        return bills;
+    }
+
     void add_advances() {
         const QDate year_end = year_.settings.inf.finyr1;
         std::vector<posting::AdvanceSplit> advances = Advances::of(db_, bill_wise_, reads_to_).splits;
-        // What was set against a later bill stands on account until the bill's day, in the bill's series.
+        // What was set against a later bill stands on account until the bill's day, in the bill's series,
+        // and what was set against a bill that the side does not hold, always.
+        std::map<posting::ItemKey, int> on_account = later_bills();
+        on_account.merge(bills_not_billed());
         for (posting::AdvanceSplit& early :
-             early_splits(splits_, later_bills(), reads_to_, /*credits_party=*/true)) {
+             early_splits(splits_, on_account, reads_to_, /*credits_party=*/true)) {
             early.ser_code = request_.series;
             advances.push_back(std::move(early));
         }

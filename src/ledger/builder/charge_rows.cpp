@@ -180,7 +180,8 @@ void item_wise_oth_charge(Build& build, Sheet& sheet) {
     // A taxed head's charges are part of the lines' taxable value, and so of the sale accounts.
     if (const auto head = posting::sale_item_wise_head(build.year); head && head->eff_vat)
         return;
-    for (const auto& [order_no, bill] : sum_by_sale(build, Side::A, "l.oth_chr_am"))
+    // Each side takes those of its own bills, as its trial balance does.
+    for (const auto& [order_no, bill] : sum_by_sale(build, build.viewed_side(), "l.oth_chr_am"))
         sheet.credit(
             {bill.date, "Sale " + bill.number.trimmed(), sale_key(order_no), TranType::Sale, DataType::Entry},
             bill.amount);

@@ -165,13 +165,14 @@ void ret_ad_ls(Build& build, Sheet& sheet) {
 }
 
 void tcs_out(Build& build, Sheet& sheet) {
-    for (const BillAmount& purchase :
-         purchase_amounts(build, "tcs_amt",
-                          // The TCS of the purchases that the books post: a stock receipt, goods taken back
-                          // and a purchase of type A owe none.
-                          build.in_branch("br_code")
-                              .add("vno NOT IN (SELECT vno FROM vouchar WHERE from_other = 'P')")
-                              .add("inv_type NOT IN ('G', 'R') AND pur_type <> 'A'"))) {
+    // The TCS of the purchases that the books post: a stock receipt, goods taken back and a purchase of type
+    // A owe none. The billed side takes that of its own purchases, as its trial balance does.
+    db::Where posted = build.in_branch("br_code")
+                           .add("vno NOT IN (SELECT vno FROM vouchar WHERE from_other = 'P')")
+                           .add("inv_type NOT IN ('G', 'R') AND pur_type <> 'A'");
+    if (!build.side_a())
+        posted.add("pno IN (SELECT pno FROM bpurchase)");
+    for (const BillAmount& purchase : purchase_amounts(build, "tcs_amt", posted)) {
         const QString invoice = "Inv.No." + purchase.number.trimmed() + " dt." + dmy_short(purchase.invsedt);
         const QString supplier = build.name(purchase.ledcode);
         const Line line{purchase.date, supplier.isEmpty() ? invoice : supplier, purchase_key(purchase.bill),

@@ -260,13 +260,12 @@ void swipe_mac_sale(Build& build) {
                 settled_here.push_back(card.ledcode);
         });
 
-    // Card payments are kept for side A, whichever side the books are on.
-    // What a party pays back by card on cash lent to it reaches the card's receiver too, and so do the cards
-    // paid on a transfer.
+    // Card payments hang on the bill, whichever side holds it: the billed side takes those of its own bills,
+    // as its trial balance posts them. What a party pays back by card on cash lent to it reaches the card's
+    // receiver too, and so do the cards paid on a transfer.
     Selection bills = side_bills(build, "(m.ledcode IN (?) OR m.ledcode IN (?))",
                                  {build.accounts(), db::list(settled_here)});
     bills.where.add("o.sale_type NOT IN ('I', 'P') AND (o.sale_type <> 'C' OR o.ledcode > 0)");
-    bills.table = "c_order o";
     ByNumber<std::vector<Bill>> payments;
     build.db.each<Bill>(bill_columns + ", m.ledcode AS account, m.amount, m.card_no, c.name AS consumer" +
                             bills.from("JOIN pymt_mode m ON m.order_no = o.order_no "

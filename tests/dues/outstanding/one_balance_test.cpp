@@ -108,12 +108,19 @@ std::vector<QDate> audit_days(const Year& year) {
             year.settings.inf.finyr1};
 }
 
+/// What the audit leaves out.
+struct AuditOptions {
+    /// On the billed side, the reports of what suppliers are owed (their outstanding, dues list, interest
+    /// and cash paid) are held to their ledgers only when this is set.
+    bool suppliers_on_billed_side = false;
+};
+
 /// What each report says that each account holds, on each of the days and over each period between them,
 /// and where they part. Of one branch, the ledgers, joint ledgers and trial balances of that branch are held.
 class Audit {
 public:
-    explicit Audit(const Year& year, int branch = 0)
-        : year_(year), branch_(branch), days_(audit_days(year)),
+    explicit Audit(const Year& year, int branch = 0, AuditOptions options = {})
+        : year_(year), branch_(branch), options_(options), days_(audit_days(year)),
           accounts_(year.db.all<Account>(
               "SELECT ledcode, ledname, org_group, balmthd, group_code FROM led_dbf WHERE org_group NOT IN ('DR', 'SR') "
               "ORDER BY ledcode")) {}
@@ -149,16 +156,20 @@ public:
             return std::move(found_);
         }
         hold_joint_ledgers();
-        hold_running_totals();
+        // The running totals keep all the documents, of which the billed side shows only some.
+        if (year_.side == Side::A)
+            hold_running_totals();
         hold_gst_ledgers();
         hold_day_books();
         hold_trial_balances();
         hold_cash_book();
-        for (const bool suppliers : {false, true})
-            hold_parties(suppliers);
+        hold_parties(false);
+        if (holds_suppliers())
+            hold_parties(true);
         hold_interest();
         hold_declarations();
-        hold_cash_paid_register();
+        if (holds_suppliers())
+            hold_cash_paid_register();
         hold_cash_received_register();
         hold_journal_book();
         hold_cheques_not_in_the_bank();
@@ -167,6 +178,8 @@ public:
     }
 
 private:
+    bool holds_suppliers() const { return year_.side == Side::A || options_.suppliers_on_billed_side; }
+
     /// Each ledger's balance on each day of the audit, and on the last day of the year.
     void read_ledgers() {
         std::vector<int> codes;
@@ -571,9 +584,14 @@ private:
                           dd_mm(days_[day]) + " " + money(line.amount) + ", its items " +
                           money(open[account->ledcode]));
         }
-        hold_adjustment(suppliers, chosen, who);
-        hold_advances(suppliers, chosen, who);
-        hold_dues_of_bills(parties, who);
+        // The entry windows serve documents that both sides share (a receipt and its splits, a bill being
+        // made), and so offer and show what is owed on all the documents, whichever side is in force; the
+        // advance report lists what those documents keep as advances, to be set against bills later.
+        if (year_.side == Side::A) {
+            hold_adjustment(suppliers, chosen, who);
+            hold_advances(suppliers, chosen, who);
+            hold_dues_of_bills(parties, who);
+        }
         if (suppliers)
             hold_due_dates(chosen);
     }
@@ -692,8 +710,13 @@ private:
     /// that the interest is worked out on.
     void hold_interest() {
         std::vector<int> codes;
+        std::set<int> suppliers;
+        if (!holds_suppliers())
+            for (const Account& account : accounts_)
+                if (account.org_group == db::group::suppliers)
+                    suppliers.insert(account.ledcode);
         for (const interest::InterestParty& party : interest::interest_parties(year_))
-            if (!party.alias && balances_.contains(party.code))
+            if (!party.alias && balances_.contains(party.code) && !suppliers.contains(party.code))
                 codes.push_back(party.code);
         interest::copy_ledgers(
             year_, codes, [&](std::size_t place, std::vector<interest::InterestEntry>& entries) {
@@ -1103,6 +1126,7 @@ private:
 
     const Year& year_;
     const int branch_;
+    const AuditOptions options_;
     const std::vector<QDate> days_;
     const std::vector<Account> accounts_;
     std::map<int, Decimal> openings_;
@@ -1120,11 +1144,11 @@ private:
 
 /// Every disagreement on a line of its own, since a long list would be cut short: of all branches together,
 /// and of each branch that `branches` names.
-std::string disagreements(const Year& year, std::vector<int> branches = {}) {
+std::string disagreements(const Year& year, std::vector<int> branches = {}, AuditOptions options = {}) {
     std::string lines;
     branches.insert(branches.begin(), 0);
     for (const int branch : branches)
-        for (const std::string& line : Audit(year, branch).disagreements())
+        for (const std::string& line : Audit(year, branch, options).disagreements())
             lines += line + '\n';
     return lines;
 }
@@ -1699,6 +1723,22 @@ TEST_P(OneBalanceAfterRandomWork, EveryReportAgrees) {
     expect_every_report_agrees(company);
 }
 
+/// The billed side's reports after the same work agree with one another as all the documents' do: its
+/// trial balance, ledgers, books, outstanding, dues and declarations take the billed documents alone.
+TEST_P(OneBalanceAfterRandomWork, EveryReportOfTheBilledSideAgrees) {
+    TestCompany company;
+    work_at_random(company, GetParam());
+    const AuditOptions options{.suppliers_on_billed_side = false};
+    // Without the supplier side, the purchases without a bill that their vouchers book are booked no more:
+    // those vouchers post what the supplier is owed.
+    if (!options.suppliers_on_billed_side) {
+        company.db().exec("DELETE FROM vouchar WHERE from_other = 'P' AND vno IN (SELECT vno FROM purchase "
+                          "WHERE vno <> 0 AND pno NOT IN (SELECT pno FROM bpurchase))");
+        company.db().exec("UPDATE purchase SET vno = 0 WHERE pno NOT IN (SELECT pno FROM bpurchase)");
+    }
+    EXPECT_EQ(disagreements(company.year(Side::B), {}, options), "");
+}
+
 /// The same work on books taxed with VAT, as in the years before GST.
 class OneBalanceBeforeGst : public testing::TestWithParam<unsigned> {};
 
@@ -1731,6 +1771,87 @@ TEST(OneBalance, BillsPaidInCashAreTheirPartysAsTheTrialBalancePostsThem) {
     EXPECT_EQ(ledger::build_ledger(year, {till}).closing_balance(), -50);
     EXPECT_EQ(ledger::build_ledger(year, {year.settings.ac.cash_ac}).closing_balance(), 1950);
     EXPECT_EQ(ledger::build_ledger(year, {bank}).closing_balance(), 350);
+}
+
+/// A card payment hangs on its bill, so the billed side keeps the cards of its own bills alone. Asha is
+/// billed 1,000 on 10/04 with 200 paid by a wallet, and given goods of 500 on 10/05 without a bill, 100 of
+/// them paid by the wallet; a bill of 300 on 12/04 with 50 by the wallet is cancelled. The wallet holds 200
+/// and Asha owes 800 on the billed side, 300 and 1,200 among all the documents, in the wallet's ledger, its
+/// trial-balance line, Asha's dues list and the interest's principal alike; 30 paid by the wallet on cash
+/// lent to no party on 12/04 is posted nowhere. The day book sums what the wallet took: 200 on 10/04 on
+/// either side, 100 on 10/05 among all the documents and none on the billed side, and none on 12/04.
+TEST(OneBalance, TheCardsOfABillNotBilledStandAmongAllTheDocumentsAlone) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha");
+    const int wallet = books.card("Wallet");
+    books.sale(asha, "2025-04-10").line("Zinc", 1, 1000).cash(0).card(wallet, 200).save();
+    books.sale(asha, "2025-05-10").line("Zinc", 1, 500).cash(0).card(wallet, 100).unbilled().save();
+    books.sale(asha, "2025-04-12")
+        .line("Zinc", 1, 300)
+        .cash(0)
+        .card(wallet, 50)
+        .set("bil_status", "X")
+        .save();
+    books.sale(-1, "2025-04-12").line("Zinc", 1, 80).card(wallet, 30).in_cash().set("sale_type", 'C').save();
+    expect_every_report_agrees(company);
+    struct Case {
+        Side side;
+        int in_wallet, owed, taken_in_may;
+    };
+    for (const Case& c : {Case{Side::A, 300, 1200, 100}, Case{Side::B, 200, 800, 0}}) {
+        const Year year = company.year(c.side);
+        EXPECT_EQ(ledger::build_ledger(year, {wallet}).closing_balance(), c.in_wallet);
+        EXPECT_EQ(ledger::build_ledger(year, {asha}).closing_balance(), c.owed);
+        const posting::TrialRow* row =
+            posting::compute_trial_balance(year, posting::Scope::whole(year)).account(wallet);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->bal_dr - row->bal_cr, c.in_wallet);
+        Decimal listed;
+        for (const dues::PartyDues& party : dues::get_data(year, {.from = day("2026-03-31"),
+                                                                 .report_on = dues::ReportOn::BillDate,
+                                                                 .with_advance = true,
+                                                                 .parties = {asha}})
+                                                .summary)
+            listed += party.amount;
+        EXPECT_EQ(listed, c.owed);
+        for (const auto& [account, balance] : {std::pair(wallet, c.in_wallet), {asha, c.owed}}) {
+            std::vector<interest::InterestEntry> entries = interest::copy_ledger(year, account);
+            interest::calculate(entries, {.to = day("2026-03-31")}, year.settings);
+            ASSERT_FALSE(entries.empty());
+            EXPECT_EQ(-entries.back().balance, balance) << account;
+        }
+        std::map<QDate, Decimal> taken;
+        for (const books::DayItem& item : books::day_book(year, {day("2025-04-01"), day("2025-05-31")}).items)
+            if (item.section == books::Section::CardSummary)
+                taken[item.date] += item.amount;
+        std::map<QDate, Decimal> expected{{day("2025-04-10"), Decimal(200)}};
+        if (c.taken_in_may != 0)
+            expected[day("2025-05-10")] = c.taken_in_may;
+        EXPECT_EQ(taken, expected);
+    }
+}
+
+/// A receipt is the same on both sides, and what it set against a bill that the billed side does not hold
+/// stands on account there. Asha is billed 1,000 on 10/04 and given goods of 500 on 20/04 without a bill; a
+/// receipt of 700 on 05/05 sets 200 against the bill and 500 against the goods. Among all the documents she
+/// owes 800 on the bill and nothing on the goods; on the billed side her ledger holds 1,000 - 700 = 300, and
+/// her outstanding the bill's 800 less 500 on account (it gave 800), as on 31/05 and at the year's end.
+TEST(OneBalance, WhatAReceiptSetAgainstABillNotBilledStandsOnAccountOnTheBilledSide) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha");
+    const auto billed = books.sale(asha, "2025-04-10").line("Zinc", 1, 1000).cash(0).save();
+    const auto goods = books.sale(asha, "2025-04-20").line("Zinc", 1, 500).cash(0).unbilled().save();
+    books.receipt(asha, "2025-05-05", 700).settles(billed, 200).settles(goods, 500).save();
+    expect_every_report_agrees(company);
+    for (const auto& [side, owed] : {std::pair(Side::A, 800), {Side::B, 300}}) {
+        const Year year = company.year(side);
+        EXPECT_EQ(ledger::build_ledger(year, {asha}).closing_balance(), owed);
+        for (const char* as_on : {"2025-05-31", "2026-03-31"})
+            EXPECT_EQ(owed_on(year, asha, false, day(as_on)), owed) << as_on;
+    }
+    EXPECT_EQ(disagreements(company.year(Side::B)), "");
 }
 
 /// Purchases booked through their vouchers whose lines were written after them. One of 400 with cartage of 20
