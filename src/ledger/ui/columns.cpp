@@ -40,11 +40,11 @@ ui::Columns<DayBalance> day_columns() {
     // Every figure of a day is grouped alike, to the crore and beyond.
     static constexpr Picture amount("99,99,99,999.99");
     const auto balance = [](const DayBalance& day) {
-        return (day.balance > 0 ? "(+) " : "(-) ") + amount.in_full(day.balance.abs()).trimmed();
+        return (day.balance > 0 ? "(+) " : "(-) ") + amount.in_full(day.balance.abs());
     };
     const auto change = [](const DayBalance& day) {
         const Decimal by = day.cash_chng();
-        return (by > 0 ? "(+) " : by < 0 ? "(-) " : "") + amount.in_full(by.abs()).trimmed();
+        return (by > 0 ? "(+) " : by < 0 ? "(-) " : "") + amount.in_full(by.abs());
     };
     return {{" Date", &DayBalance::date, Chars{6}, ui::DateFormat{"dd/MM"}},
             {" Balance", balance, Chars{17}, AlignRight},
