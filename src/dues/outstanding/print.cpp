@@ -347,7 +347,8 @@ private:
             return;
         // The total keeps the blank that followed its comma.
         out_.line(PrintLine{QString(name_width, ' ') + total.mid(2)}); // under the items, without its comma
-        if (!out_.is_text() || out_.setup().heading.row_line)
+        // Ruled as every other line is, on drawn pages too: only with Row Line.
+        if (out_.setup().heading.row_line)
             underscores(style2_width);
     }
 

@@ -273,6 +273,33 @@ TEST(OutstandingPrint, Style2PutsATotalThatDoesNotFitOnItsOwnRuledLine) {
                            QString(35, ' ') + "Total : " + "      6,000.00"}));
 }
 
+/// Without Row Line a drawn page rules no party's line, so neither does it rule a total that stands on a
+/// line of its own: Asha's six bills leave no room for her total beside them, and Bina's name follows it.
+TEST(OutstandingPrint, DrawnStyle2RulesATotalOfItsOwnOnlyWithRowLine) {
+    std::vector<OutstandingRow> rows{{.kind = RowKind::Heading, .ledname = "ASHA MEDICALS"}};
+    for (int number = 1; number <= 6; ++number)
+        rows.push_back(bill("A/" + QString::number(number), QDate(2025, 6, number), 1000));
+    rows.push_back({.kind = RowKind::Heading, .ledname = "BINA STORES"});
+    rows.push_back(bill("B/1", QDate(2025, 6, 9), 80));
+    PrintRequest request = asha_run_together;
+    request.several = true;
+    for (const bool row_line : {false, true}) {
+        platform::Printout out(platform::PrintSetup{.type = platform::PrintType::Pages,
+                                                    .font = {.family = "Courier New", .points = 10},
+                                                    .heading = {.row_line = row_line},
+                                                    .firm = {.name = "SAHYADRI"}});
+        print_outstanding(out, request, rows);
+        const std::vector<platform::Mark>& page = out.canvas().pages().front();
+        const auto total = std::ranges::find_if(page, [](const platform::Mark& mark) {
+            const auto* text = std::get_if<platform::TextMark>(&mark);
+            return text && text->text.trimmed() == "Total : 6000.00";
+        });
+        ASSERT_NE(total, page.end());
+        ASSERT_NE(total + 1, page.end());
+        EXPECT_EQ(std::holds_alternative<platform::LineMark>(*(total + 1)), row_line) << row_line;
+    }
+}
+
 TEST(OutstandingPrint, TheSummaryHandsItsLinesOf67CharactersToTheLayout) {
     const SummaryPrint print = summary_print(
         {.as_on = "30/06/25"}, {{.ledname = "ASHA MEDICALS", .inv_cnt = 3, .amount = Decimal("1234.50")},
