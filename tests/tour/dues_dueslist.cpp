@@ -1,4 +1,7 @@
+#include "db/connection.h"
+#include "db/transaction.h"
 #include "framework/fields.h"
+#include "samples/books.h"
 #include "tour/fixture/tour.h"
 
 namespace {
@@ -55,6 +58,39 @@ TEST_F(Tour, DuesToSuppliers) {
     });
     shot("dues-page-summary");
     save_previewed("dues-page-summary");
+}
+
+/// A customer of a long name who owes a bill of a crore, in both styles and the summary, as text and drawn.
+TEST_F(Tour, DuesListOfACrore) {
+    const db::Transaction undone(session.db());
+    samples::Books books(session.db());
+    const int customer = books.customer(
+        "SHREE SIDDHIVINAYAK MEDICAL AND GENERAL STORES PVT LTD",
+        {{"city_code",
+          session.db().value<int>("SELECT MIN(city_code) FROM led_dbf WHERE TRIM(org_group) = '32'")}});
+    books.sale(customer, "2026-12-11").line("Vat Syrup", 400, 25000).set("bill_no", "T/1").save();
+    books.sale(customer, "2026-12-12").line("Vat Syrup", 3, 150).set("bill_no", "T/2").save();
+    open("ABILL_RCVBLE");
+    click("txtParty");
+    press("Tab Alt+O");
+    shot("dues-crore-detail");
+    for (const int style : {0, 1, 2}) {
+        for (const int type : {0, 1}) {
+            press("Ctrl+P", [&] {
+                find<ui::OptionField>("optStyle").set_index(std::min(style, 1));
+                find<ui::OptionField>("Optiongroup1").set_index(style == 2 ? 1 : 0);
+                find<ui::OptionField>("OptPrintType").set_index(type);
+                find<ui::CheckField>("ChkPreview").setChecked(true);
+                click("cmdOk");
+            });
+            const QString page = QString("dues-crore-%1-%2")
+                                     .arg(style == 2 ? QString("summary") : QString("style%1").arg(style + 1))
+                                     .arg(type == 0 ? "text" : "drawn");
+            shot(page);
+            save_previewed(page);
+            press("Esc");
+        }
+    }
 }
 
 } // namespace

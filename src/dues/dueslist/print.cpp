@@ -166,9 +166,9 @@ private:
     std::size_t party_block(std::size_t at) {
         const std::vector<DuesRow>& rows = dues_.rows;
         const int ledcode = rows[at].ledcode;
-        // Drawn pages set the name one blank in, within the same width.
+        // A name keeps a blank before the first item, however long; drawn pages set it one blank in.
         const QString name_field =
-            out_.is_text() ? pad_right(cut(rows[at].show_name, name_width), name_width)
+            out_.is_text() ? pad_right(cut(rows[at].show_name, name_width - 1), name_width)
                            : " " + pad_right(cut(rows[at].show_name, name_width - 1), name_width - 1);
         QString current = name_field;
         bool first = true;

@@ -316,9 +316,13 @@ private:
         broke_within_party_ = true;
     }
 
+    /// A party's name before its items, which keeps a blank before the first of them however long it is.
+    static QString name_field(const QString& name) {
+        return pad_right(cut(name, name_width - 1), name_width);
+    }
+
     void style2_party(const QString& name, const std::vector<const OutstandingRow*>& items) {
-        QString line =
-            QString(request_.with_blank_column ? 8 : 0, ' ') + pad_right(cut(name, name_width), name_width);
+        QString line = QString(request_.with_blank_column ? 8 : 0, ' ') + name_field(name);
         Decimal party_total;
         broke_within_party_ = false;
         bool first = true;
@@ -331,7 +335,7 @@ private:
                 line += item;
             } else {
                 if (std::exchange(broke_within_party_, false) && out_.is_text())
-                    line = pad_right(cut(name, name_width), name_width) + line.mid(name_width);
+                    line = name_field(name) + line.mid(name_width);
                 style2_write(line, true);
                 line = QString(indent(), ' ') + item;
             }

@@ -135,6 +135,15 @@ TEST(DuesPrint, ABillOfACroreWidensItsColumnsInEveryLayout) {
     EXPECT_EQ(summary[7], QString(24, ' ') + "Total Dues = 1,00,00,250.00");
 }
 
+/// A name of 35 characters or more is cut to 34, so that a blank still parts it from its first bill.
+TEST(DuesPrint, ALongNameKeepsABlankBeforeItsBills) {
+    Dues dues{.cities = {"Nagpur"}};
+    dues.rows = {
+        item("Nagpur", 1, "SHREE SIDDHIVINAYAK MEDICAL AND GENERAL STORES", "S/1", "2025-04-01", 80, 80, 29)};
+    EXPECT_EQ(printed(dues, {}).at(5),
+              "SHREE SIDDHIVINAYAK MEDICAL AND GE 80(S/1-01/04/2025)(29 D), Total : 80.00");
+}
+
 TEST(DuesPrint, ASummaryOfOneCityHasNeitherAddressNorCityAndTotalsItsParties) {
     const QStringList lines = printed(two_parties(), {.summary = true});
     EXPECT_EQ(lines[3], "  Party                                    Amount");

@@ -247,6 +247,16 @@ TEST(OutstandingPrint, Style2RunsACustomersDuesTogetherAndWrapsAt95) {
         EXPECT_LE(line.size(), 95);
 }
 
+/// A name of 35 characters or more is cut to 34, so that a blank still parts it from its first bill.
+TEST(OutstandingPrint, Style2KeepsABlankAfterALongName) {
+    platform::Printout out = text_printout();
+    PrintRequest request = asha_run_together;
+    request.party_name = "SHREE SIDDHIVINAYAK MEDICAL AND GENERAL STORES";
+    print_outstanding(out, request, {bill("A/1", QDate(2025, 6, 1), 1000)});
+    EXPECT_THAT(texts(out),
+                testing::Contains("SHREE SIDDHIVINAYAK MEDICAL AND GE A/1-1000, Total : 1000.00"));
+}
+
 TEST(OutstandingPrint, Style2PutsATotalThatDoesNotFitOnItsOwnRuledLine) {
     platform::Printout out(platform::PrintSetup{.heading = {.row_line = true}, .firm = {.name = "SAHYADRI"}});
     std::vector<OutstandingRow> rows;
