@@ -69,6 +69,31 @@ TEST(OutstandingPrint, AOneSupplierLineHasItsColumnsAndTheTotalStandsUnderTheDue
     EXPECT_EQ(trim_right(lines.back()), QString(65, ' ') + "         600.00");
 }
 
+/// A bill of a crore: "1,00,00,000.00" takes 14 places where a bill amount has 12, so that column and its
+/// heading widen by 2 and the total dues stand 2 further right; the periods' whole rupees widen from 9 to
+/// the 11 of "1,00,00,000". The summary's amount widens likewise.
+TEST(OutstandingPrint, ABillOfACroreWidensItsColumnsRatherThanPrintingAsterisks) {
+    platform::Printout out = text_printout();
+    print_outstanding(out, {.limits = {30, 60, 90, 120}, .period_detail = true, .as_on = "30/06/25"},
+                      {bill("A/1", QDate(2025, 6, 20), 10000000)});
+    const QStringList lines = texts(out);
+    EXPECT_TRUE(lines.filter("*").isEmpty());
+    const auto printed = [&](const QString& start) {
+        return std::ranges::any_of(lines, [&](const QString& line) { return line.startsWith(start); });
+    };
+    EXPECT_TRUE(printed("Bill Number     Bill " + QString(7, ' ') + "Bill" + QString(5, ' ') + "Over" +
+                        QString(5, ' ') + "Paid" + QString(11, ' ') + "Total" + QString(10, ' ') + "0 - 30"));
+    EXPECT_TRUE(printed("A/1" + QString(13, ' ') + "20/06 1,00,00,000.00   10" + QString(15, ' ') +
+                        "1,00,00,000.00 1,00,00,000"));
+    EXPECT_TRUE(printed(QString(56, ' ') + "1,00,00,000.00 1,00,00,000")) << lines.join('\n').toStdString();
+
+    const SummaryPrint summary = summary_print(
+        {.as_on = "30/06/25"}, {{.ledname = "ASHA MEDICALS", .inv_cnt = 1, .amount = 10000000}});
+    EXPECT_EQ(summary.width, 69);
+    EXPECT_EQ(summary.lines[0], "  ASHA MEDICALS" + QString(22, ' ') + QString(5, ' ') + QChar(0xA6) +
+                                    "     1" + QString(5, ' ') + "|" + "1,00,00,000.00");
+}
+
 TEST(OutstandingPrint, ThePageNumberEndsTheLastTitleLine) {
     platform::Printout out(
         platform::PrintSetup{.heading = {.firm_name = true}, .firm = {.name = "SAHYADRI TRADERS"}});
