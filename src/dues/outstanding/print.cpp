@@ -365,7 +365,8 @@ private:
                 if (std::exchange(broke_within_party_, false) && out_.is_text())
                     line = name_field(name) + line.mid(name_width);
                 style2_write(line, true);
-                line = QString(indent(), ' ') + item;
+                // A line that goes on begins with its item, not with the comma that parted it from the last.
+                line = QString(indent(), ' ') + item_of(*row, true);
             }
             style2_page_check();
         }

@@ -259,15 +259,15 @@ TEST(OutstandingPrint, Style2RunsACustomersDuesTogetherAndWrapsAt95) {
 
     QStringList body;
     for (const QString& line : texts(out))
-        if (line.startsWith("ASHA") || line.startsWith(QString(35, ' ') + "A/") ||
-            line.startsWith(QString(35, ' ') + ", "))
+        if (line.startsWith("ASHA") || line.startsWith(QString(35, ' ') + "A/"))
             body << trim_right(line);
-    // 35 + 8 + 5 x 10 = 93 leaves no room for ", A/7-1000"; the second line stops at 87 + 11 > 95.
-    EXPECT_THAT(
-        body, testing::ElementsAre("ASHA MEDICALS" + QString(22, ' ') +
-                                       "A/1-1000, A/2-1000, A/3-1000, A/4-1000, A/5-1000, A/6-1000",
-                                   QString(35, ' ') + ", A/7-1000, A/8-1000, A/9-1000, A/10-1000, A/11-1000",
-                                   QString(35, ' ') + ", A/12-1000, A/13-(-)50, Total : 11950.00"));
+    // 35 + 8 + 5 x 10 = 93 leaves no room for ", A/7-1000"; the second line, which begins with its bill and
+    // not with a comma, stops at 85 + 11 > 95.
+    EXPECT_THAT(body,
+                testing::ElementsAre("ASHA MEDICALS" + QString(22, ' ') +
+                                         "A/1-1000, A/2-1000, A/3-1000, A/4-1000, A/5-1000, A/6-1000",
+                                     QString(35, ' ') + "A/7-1000, A/8-1000, A/9-1000, A/10-1000, A/11-1000",
+                                     QString(35, ' ') + "A/12-1000, A/13-(-)50, Total : 11950.00"));
     for (const QString& line : body)
         EXPECT_LE(line.size(), 95);
 }
