@@ -1,5 +1,7 @@
 #include "db/connection.h"
+#include "db/transaction.h"
 #include "framework/fields.h"
+#include "samples/books.h"
 #include "stock/ui/sale_history_pick.h"
 #include "tour/fixture/tour.h"
 
@@ -47,6 +49,39 @@ TEST_F(Tour, StockStatement) {
     save_previewed("stock-text-summary");
     find<QPlainTextEdit>("txtLines").moveCursor(QTextCursor::End);
     shot("stock-text-appendices");
+}
+
+/// Stock of a crore, bought from a supplier of a long name, in the statement and its printouts.
+TEST_F(Tour, StockStatementOfACrore) {
+    const db::Transaction undone(session.db());
+    samples::Books books(session.db());
+    books.purchase(books.supplier("MAHALAXMI PHARMACEUTICAL DISTRIBUTORS AND AGENCIES"), "2026-12-10")
+        .line("Vat Syrup", 40000, 2500)
+        .save();
+    open("STOCK_REPORT");
+    press("Ctrl+A");
+    press("Ctrl+Enter Down");
+    shot("stock-crore-items");
+    int printout = 0;
+    for (const char* name : {"summary", "detail", "company-wise", "profit"}) {
+        press("Ctrl+P", [&] {
+            if (printout == 0)
+                find<ui::OptionField>("OptPrintType").set_index(1);
+            find<ui::CheckField>("ChkPreview").setChecked(true);
+            auto& layouts = find<ui::ChoiceField>("cmbLayout");
+            layouts.setCurrentIndex(printout);
+            emit layouts.activated(printout++);
+            click("cmdOk");
+        });
+        save_previewed(QString("stock-crore-") + name);
+        press("Esc");
+    }
+    press("F6");
+    press("Ctrl+P", [&] {
+        find<ui::OptionField>("OptPrintType").set_index(0);
+        click("cmdOk");
+    });
+    save_previewed("stock-crore-text-summary");
 }
 
 TEST_F(Tour, StockSaleHistory) {
