@@ -1,7 +1,5 @@
-#include "db/connection.h"
 #include "db/transaction.h"
 #include "framework/fields.h"
-#include "samples/books.h"
 #include "tour/fixture/tour.h"
 
 namespace {
@@ -63,13 +61,7 @@ TEST_F(Tour, DuesToSuppliers) {
 /// A customer of a long name who owes a bill of a crore, in both styles and the summary, as text and drawn.
 TEST_F(Tour, DuesListOfACrore) {
     const db::Transaction undone(session.db());
-    samples::Books books(session.db());
-    const int customer = books.customer(
-        "SHREE SIDDHIVINAYAK MEDICAL AND GENERAL STORES PVT LTD",
-        {{"city_code",
-          session.db().value<int>("SELECT MIN(city_code) FROM led_dbf WHERE TRIM(org_group) = '32'")}});
-    books.sale(customer, "2026-12-11").line("Vat Syrup", 400, 25000).set("bill_no", "T/1").save();
-    books.sale(customer, "2026-12-12").line("Vat Syrup", 3, 150).set("bill_no", "T/2").save();
+    owe_a_crore(1);
     open("ABILL_RCVBLE");
     click("txtParty");
     press("Tab Alt+O");

@@ -1,7 +1,5 @@
-#include "db/connection.h"
 #include "db/transaction.h"
 #include "framework/fields.h"
-#include "samples/books.h"
 #include "tour/fixture/tour.h"
 
 TEST_F(Tour, SupplierOutstanding) {
@@ -113,17 +111,7 @@ TEST_F(Tour, PurchaseBillsByDueDate) {
 /// A customer of a long name who owes a bill of a crore, on screen and in both styles, as text and drawn.
 TEST_F(Tour, OutstandingOfACrore) {
     const db::Transaction undone(session.db());
-    samples::Books books(session.db());
-    const int customer = books.customer(
-        "SHREE SIDDHIVINAYAK MEDICAL AND GENERAL STORES PVT LTD",
-        {{"city_code",
-          session.db().value<int>("SELECT MIN(city_code) FROM led_dbf WHERE TRIM(org_group) = '32'")}});
-    books.sale(customer, "2026-12-11").line("Vat Syrup", 400, 25000).set("bill_no", "T/1").save();
-    for (int bill = 2; bill <= 8; ++bill)
-        books.sale(customer, "2026-12-12")
-            .line("Vat Syrup", 3, 150)
-            .set("bill_no", "T/" + QString::number(bill))
-            .save();
+    owe_a_crore(7);
     open("MBILL_RCVBLE");
     press("Ctrl+A Alt+O Alt+O");
     shot("dues-outstanding-crore");
