@@ -1,5 +1,7 @@
 #include "platform/listing.h"
 
+#include <algorithm>
+
 namespace platform {
 
 PrintLine style_codes(const Printout& out) {
@@ -74,6 +76,17 @@ QString row_line(const PrintColumns& columns, const std::function<QString(const 
         line += fitted(column, text_of(column));
     }
     return line;
+}
+
+void widen_for_figures(PrintColumns& columns, const std::vector<QStringList>& rows) {
+    for (std::size_t at = 0; at < columns.size(); ++at) {
+        PrintColumn& column = columns[at];
+        if (column.align != Align::Right)
+            continue;
+        for (const QStringList& row : rows)
+            if (static_cast<qsizetype>(at) < row.size())
+                column.width = std::max(column.width, static_cast<int>(row.at(at).trimmed().size()));
+    }
 }
 
 void firm_heading(Printout& out) { firm_heading(out, out.setup().heading); }

@@ -2,6 +2,8 @@
 
 #include "platform/printout.h"
 
+#include <vector>
+
 namespace platform {
 
 /// A column of a printed list.
@@ -24,6 +26,11 @@ QString heading_line(const PrintColumns& columns);
 /// first is not the first of those the user ordered (that one is not printed), and takes a bar too.
 QString row_line(const PrintColumns& columns, const std::function<QString(const PrintColumn&)>& text_of,
                  bool line_between, bool first_chosen = true);
+
+/// Widens each right-aligned column to the widest of its cells in `rows` (one text a column, in the columns'
+/// order), leading and trailing blanks not counted, so that no figure of the list is cut or starred. Other
+/// columns keep their widths.
+void widen_for_figures(PrintColumns& columns, const std::vector<QStringList>& rows);
 
 /// The firm's name, address, tax numbers and drug licence, centred, as far as the heading options tick them.
 void firm_heading(Printout& out);

@@ -77,6 +77,27 @@ TEST_F(LedgerOutputs, TheViewDecidesBetweenSummaryAndLedger) {
     EXPECT_EQ(session.context().ac.jrnl_reg_prn_narr, 'N');
 }
 
+/// A bank's reconciliation is titled as its window is, and its ledger as a ledger.
+TEST_F(LedgerOutputs, AReconciliationIsPrintedUnderItsOwnTitle) {
+    const int bank = books.bank("Zenith Bank");
+    books.receipt(asha, "2025-05-20", 500).cheque(bank, "111").save();
+    const auto title_of_detail = [&] {
+        press("F5");
+        QString title;
+        press("Ctrl+P", [&] {
+            title = text_of("TxtTitle");
+            preview();
+        });
+        EXPECT_TRUE(printed().contains(title)) << title.toStdString();
+        return title;
+    };
+    open("BANK_RECON");
+    type("zenith b\n");
+    EXPECT_EQ(title_of_detail(), "Bank Reconcillation Statement of Zenith Bank");
+    open({"ACLEDGER", bank});
+    EXPECT_EQ(title_of_detail(), "Ledger of Zenith Bank");
+}
+
 TEST_F(LedgerOutputs, EachTickedAccountWithRowsGetsItsOwnLetter) {
     open("ACLEDGER");
     press("F12 Ctrl+A");

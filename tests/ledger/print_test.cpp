@@ -134,6 +134,16 @@ TEST_F(Printed, ATitleWiderThanATextPageGoesOnOverTheNextLine) {
     EXPECT_EQ(page.size(), 72);
 }
 
+/// A total that is nothing is left blank beside one that is something, but an account to which nothing is
+/// posted, as the claims account that lists its claims apart, totals 0.00 on both sides, not an empty line.
+TEST_F(Printed, AnAccountWithNothingPostedTotalsNilOnBothSides) {
+    EXPECT_THAT(ledgers(),
+                testing::IsSupersetOf({line({{47, dashes(32)}}), line({{-62, "0.00"}, {-78, "0.00"}})}));
+    books.rows.clear();
+    post(10, "Bill 1", 500);
+    EXPECT_THAT(ledgers(), Contains(line({{-62, "500.00"}})));
+}
+
 TEST_F(Printed, ARangeOpensWithTheBalanceBeforeIt) {
     opening() = 300;
     post(2, "Bill 1", 700);

@@ -304,6 +304,18 @@ TEST_F(LedgerWindow, BalancesOfAHundredCroreKeepTheirFigures) {
     EXPECT_EQ(text_of("lblOpBal") + '|' + text_of("lblBal"), "1000000000.00|1000000500.00");
 }
 
+/// A crore is grouped as lakhs and a crore wherever the window shows it: 1,00,10,000.00, never 100,10,000.00.
+TEST_F(LedgerWindow, ACroreIsGroupedAlikeInEveryColumn) {
+    books.receipt(asha, "2025-06-02", "10010000").cheque(bank, "333").save();
+    open({"ACLEDGER", bank});
+    press("F5");
+    EXPECT_EQ(postings().last(), "02/06|Rcpt|1,00,10,000.00||+ 1,00,10,500.00");
+    press("F9");
+    // 500 on 20/05 and the crore on 02/06: the balance, its change and the running debits of that day.
+    EXPECT_EQ(lines_of("grdDailyBal").at(62),
+              "02/06|(+) 1,00,10,500.00|(+) 1,00,10,000.00|1,00,10,000.00||1,00,10,500.00|");
+}
+
 TEST_F(LedgerWindow, TheSeriesReachesTheBuildAndAClickOutsideClosesTheCheques) {
     run("UPDATE ask_field SET maintain_bill_series = 'Y'");
     const int series = books.insert("sl_type", {{"ser_name", "W"}});

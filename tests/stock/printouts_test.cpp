@@ -148,6 +148,34 @@ TEST(Printouts, SummarySetsCellsSideBySideAndEndsWithItsAppendices) {
     EXPECT_THAT(texts(trial), testing::Not(testing::Contains(testing::AnyOf("sum", "Expired"))));
 }
 
+/// Veda's products fill the first page after 63 of them (five lines above them, four kept for the foot of
+/// 72). With 70 the foot says its 63 are so far and the next page names Veda again; with 63 the page ends
+/// with Veda's own totals, once, and Zen begins the next page.
+TEST(Printouts, AProfitPageThatBreaksWithinACompanyTotalsItSoFarAndNamesItAgain) {
+    std::vector<StatementRow> items(80);
+    for (StatementRow& item : items)
+        item.item_name = "Zinc", item.op_qnt = 1, item.op_value = 10, item.cl_qnt = 1, item.cl_value = 10;
+    for (const int veda : {70, 63}) {
+        std::vector<Section> sections{{"Veda"}, {"Zen"}};
+        for (int at = 0; at < 80; ++at)
+            sections[at < veda ? 0 : 1].items.push_back(&items[static_cast<std::size_t>(at)]);
+        Printout out;
+        prd_spc_prn(out, as_on, sections);
+        const auto lines = texts(out);
+        const auto starting = [&](const std::string& start) {
+            return std::ranges::count_if(lines,
+                                         [&](const std::string& line) { return line.starts_with(start); });
+        };
+        EXPECT_EQ(starting("  63 Products so far"), veda == 70 ? 1 : 0) << veda;
+        EXPECT_EQ(std::ranges::count_if(
+                      lines, [](const std::string& line) { return line.ends_with("Veda (Contd.)"); }),
+                  veda == 70 ? 1 : 0)
+            << veda;
+        EXPECT_EQ(starting("  " + std::to_string(veda) + " Products "), 1) << veda;
+        EXPECT_EQ(starting("  " + std::to_string(80 - veda) + " Products "), 1) << veda;
+    }
+}
+
 using PrintedStatement = StockFixture;
 
 TEST_F(PrintedStatement, ProfitIsNetSalesLessTheStockUsedUp) {

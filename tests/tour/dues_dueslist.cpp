@@ -1,3 +1,4 @@
+#include "db/transaction.h"
 #include "framework/fields.h"
 #include "tour/fixture/tour.h"
 
@@ -55,6 +56,33 @@ TEST_F(Tour, DuesToSuppliers) {
     });
     shot("dues-page-summary");
     save_previewed("dues-page-summary");
+}
+
+/// A customer of a long name who owes a bill of a crore, in both styles and the summary, as text and drawn.
+TEST_F(Tour, DuesListOfACrore) {
+    const db::Transaction undone(session.db());
+    owe_a_crore(1);
+    open("ABILL_RCVBLE");
+    click("txtParty");
+    press("Tab Alt+O");
+    shot("dues-crore-detail");
+    for (const int style : {0, 1, 2}) {
+        for (const int type : {0, 1}) {
+            press("Ctrl+P", [&] {
+                find<ui::OptionField>("optStyle").set_index(std::min(style, 1));
+                find<ui::OptionField>("Optiongroup1").set_index(style == 2 ? 1 : 0);
+                find<ui::OptionField>("OptPrintType").set_index(type);
+                find<ui::CheckField>("ChkPreview").setChecked(true);
+                click("cmdOk");
+            });
+            const QString page = QString("dues-crore-%1-%2")
+                                     .arg(style == 2 ? QString("summary") : QString("style%1").arg(style + 1))
+                                     .arg(type == 0 ? "text" : "drawn");
+            shot(page);
+            save_previewed(page);
+            press("Esc");
+        }
+    }
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "db/transaction.h"
 #include "framework/fields.h"
 #include "tour/fixture/tour.h"
 
@@ -105,4 +106,19 @@ TEST_F(Tour, PurchaseBillsByDueDate) {
     });
     shot("dues-outstanding-due-dates-preview");
     save_previewed("dues-outstanding-due-dates-preview");
+}
+
+/// A customer of a long name who owes a bill of a crore, on screen and in both styles, as text and drawn.
+TEST_F(Tour, OutstandingOfACrore) {
+    const db::Transaction undone(session.db());
+    owe_a_crore(7);
+    open("MBILL_RCVBLE");
+    press("Ctrl+A Alt+O Alt+O");
+    shot("dues-outstanding-crore");
+    print_both_ways(*this, "dues-outstanding-crore-style1", [] {});
+    print_both_ways(*this, "dues-outstanding-crore-style2", [&] {
+        find<ui::OptionField>("optStyle").set_index(1);
+        for (const char* box : {"chkBillNo", "chkTotal"})
+            find<ui::CheckField>(box).setChecked(true);
+    });
 }

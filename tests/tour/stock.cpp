@@ -1,11 +1,36 @@
 #include "db/connection.h"
+#include "db/transaction.h"
 #include "framework/fields.h"
+#include "samples/books.h"
 #include "stock/ui/sale_history_pick.h"
 #include "tour/fixture/tour.h"
 
 #include <QPlainTextEdit>
 
 namespace {
+
+/// Each of the statement's drawn layouts in preview, saved as PREFIX and its name; with `dialog`, a picture
+/// of the print dialog first.
+void print_every_layout(Tour& tour, const QString& prefix, const QString& dialog = {}) {
+    int printout = 0;
+    for (const char* name : {"summary", "detail", "company-wise", "profit"}) {
+        tour.press("Ctrl+P", [&] {
+            if (printout == 0)
+                tour.find<ui::OptionField>("OptPrintType").set_index(1);
+            tour.find<ui::CheckField>("ChkPreview").setChecked(true);
+            auto& layouts = tour.find<ui::ChoiceField>("cmbLayout");
+            layouts.setCurrentIndex(printout);
+            emit layouts.activated(printout++);
+            if (!dialog.isEmpty())
+                tour.shot(dialog + name);
+            tour.click("cmdOk");
+        });
+        if (!dialog.isEmpty())
+            tour.shot(prefix + name);
+        tour.save_previewed(prefix + name);
+        tour.press("Esc");
+    }
+}
 
 TEST_F(Tour, StockStatement) {
     open("STOCK_REPORT");
@@ -18,22 +43,7 @@ TEST_F(Tour, StockStatement) {
     press("F8");
     shot("stock-companies");
 
-    int printout = 0;
-    for (const char* name : {"summary", "detail", "company-wise", "profit"}) {
-        press("Ctrl+P", [&] {
-            if (printout == 0)
-                find<ui::OptionField>("OptPrintType").set_index(1);
-            find<ui::CheckField>("ChkPreview").setChecked(true);
-            auto& layouts = find<ui::ChoiceField>("cmbLayout");
-            layouts.setCurrentIndex(printout);
-            emit layouts.activated(printout++);
-            shot(QString("stock-print-") + name);
-            click("cmdOk");
-        });
-        shot(QString("stock-page-") + name);
-        save_previewed(QString("stock-page-") + name);
-        press("Esc");
-    }
+    print_every_layout(*this, "stock-page-", "stock-print-");
 
     press("F6");
     press("Ctrl+P", [&] {
@@ -47,6 +57,26 @@ TEST_F(Tour, StockStatement) {
     save_previewed("stock-text-summary");
     find<QPlainTextEdit>("txtLines").moveCursor(QTextCursor::End);
     shot("stock-text-appendices");
+}
+
+/// Stock of a crore, bought from a supplier of a long name, in the statement and its printouts.
+TEST_F(Tour, StockStatementOfACrore) {
+    const db::Transaction undone(session.db());
+    samples::Books books(session.db());
+    books.purchase(books.supplier("MAHALAXMI PHARMACEUTICAL DISTRIBUTORS AND AGENCIES"), "2026-12-10")
+        .line("Vat Syrup", 40000, 2500)
+        .save();
+    open("STOCK_REPORT");
+    press("Ctrl+A");
+    press("Ctrl+Enter Down");
+    shot("stock-crore-items");
+    print_every_layout(*this, "stock-crore-");
+    press("F6");
+    press("Ctrl+P", [&] {
+        find<ui::OptionField>("OptPrintType").set_index(0);
+        click("cmdOk");
+    });
+    save_previewed("stock-crore-text-summary");
 }
 
 TEST_F(Tour, StockSaleHistory) {

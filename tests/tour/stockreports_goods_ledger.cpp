@@ -151,6 +151,23 @@ TEST_F(GoodsLedgerTour, LongNamesAndLargeFigures) {
     print_preview("stockreports-goods-large-figures-preview");
     press("Esc");
     print_preview("stockreports-goods-large-figures-text-preview", Output::text);
+    press("Esc");
+    press("Esc");
+    open("STOCK_REG");
+    type("Vat Syrup");
+    press("Enter");
+    shot("stockreports-goods-large-figures-register");
+    print_preview("stockreports-goods-large-figures-register-preview");
+    press("Esc");
+    print_preview("stockreports-goods-large-figures-register-text-preview", Output::text);
+    press("Esc");
+    open("PARTY_SL_PUR");
+    type("SHREE SIDDHI");
+    shot("stockreports-goods-large-figures-parties");
+    press("Enter");
+    shot("stockreports-goods-large-figures-party-detail");
+    click("CmdSummary");
+    shot("stockreports-goods-large-figures-party-summary");
 }
 
 TEST_F(GoodsLedgerTour, BreakageLedger) {

@@ -20,6 +20,9 @@ namespace {
 constexpr int page_lines = 72;
 constexpr int line_limit = 95;
 constexpr int name_width = 35;
+/// The amounts, grouped on to the crore and beyond; printed trimmed, in columns as wide as they need.
+constexpr Picture amount_picture{"99,99,99,999.99"};
+constexpr Picture whole_amount{"99,99,99,999"};
 
 /// The blanks that put a text in the middle of 80 columns; a half blank is dropped.
 QString centred_on(const QString& text, int width = 80) {
@@ -150,7 +153,7 @@ private:
     /// joined as on every other line.
     QString item(const DuesRow& row, bool first_of_party, bool continues = false) const {
         QString text = first_of_party || continues ? QString() : QString(", ");
-        text += Picture("99,99,999").trimmed(row.amount) + "(";
+        text += whole_amount.trimmed(row.amount) + "(";
         if (options_.with_bill_no)
             text += row.bill_no.trimmed() + "-";
         text += date_text(row.date, "dd/MM/yyyy") + ")";
@@ -163,9 +166,9 @@ private:
     std::size_t party_block(std::size_t at) {
         const std::vector<DuesRow>& rows = dues_.rows;
         const int ledcode = rows[at].ledcode;
-        // Drawn pages set the name one blank in, within the same width.
+        // A name keeps a blank before the first item, however long; drawn pages set it one blank in.
         const QString name_field =
-            out_.is_text() ? pad_right(cut(rows[at].show_name, name_width), name_width)
+            out_.is_text() ? pad_right(cut(rows[at].show_name, name_width - 1), name_width)
                            : " " + pad_right(cut(rows[at].show_name, name_width - 1), name_width - 1);
         QString current = name_field;
         bool first = true;
@@ -189,8 +192,7 @@ private:
                 broke_page = out_.is_text();
             }
         }
-        const QString total =
-            options_.with_total ? ", Total : " + Picture("99,99,999.99").trimmed(sum) : QString();
+        const QString total = options_.with_total ? ", Total : " + amount_picture.trimmed(sum) : QString();
         if (current.size() + total.size() < line_limit) {
             write(current + total);
         } else {
@@ -208,9 +210,17 @@ private:
     void style2() {
         pitch_ = PrintLine(Code::CondensedOn);
         rule_width_ = line_limit;
-        QString first = pad_right("Name of The Party", 42);
-        QString second =
-            QString(3, ' ') + "Bill Number" + QString(4, ' ') + " " + " Bill Date" + " " + " Bill Amount";
+        // A bill or a balance of a crore widens its column, whose heading follows it.
+        for (const DuesRow& row : dues_.rows)
+            if (row.kind == RowKind::Party) {
+                bill_width_ =
+                    std::max(bill_width_, static_cast<int>(amount_picture.trimmed(row.bill_amt).size()));
+                balance_width_ =
+                    std::max(balance_width_, static_cast<int>(amount_picture.trimmed(row.tot_amt).size()));
+            }
+        QString first = pad_right("Name of The Party", 30 + bill_width_);
+        QString second = QString(3, ' ') + "Bill Number" + QString(4, ' ') + " " + " Bill Date" + " " +
+                         pad_left("Bill Amount", bill_width_);
         // Each heading takes the width of its column on the bill lines, so that the columns after a due
         // date stand over their figures, and the balance heading ends where its figures end.
         if (options_.with_due_date) {
@@ -226,8 +236,8 @@ private:
             second += QString(" ") + "   Day";
         }
         if (options_.with_balance) {
-            first += QString(" ") + "      Balance";
-            second += QString(" ") + "       Amount";
+            first += QString(" ") + pad_left("Balance", balance_width_ + 1);
+            second += QString(" ") + pad_left("Amount", balance_width_ + 1);
             total_end_ = first.size();
         }
         column_headings_ = {first, second};
@@ -296,12 +306,16 @@ private:
             out_.rule(rule_width_);
     }
 
+    /// An amount right-aligned in `width`, blank when nothing.
+    static QString figure(Decimal amount, int width) {
+        return amount == 0 ? QString(width, ' ') : pad_left(amount_picture.trimmed(amount), width);
+    }
+
     QString style2_line(const DuesRow& row) const {
         const QString bar = separator("|", " ");
         QString line = QString(3, ' ') + pad_right(cut(row.bill_no, 15), 15) + bar + " " +
                        (row.bill_date.isValid() ? row.bill_date.toString("dd/MM/yy") : QString("  /  /  ")) +
-                       " " + bar +
-                       (row.bill_amt == 0 ? QString(12, ' ') : Picture("99,99,999.99").format(row.bill_amt));
+                       " " + bar + figure(row.bill_amt, bill_width_);
         if (options_.with_due_date)
             line += separator(" | ", "   ") +
                     (row.due_date.isValid() ? row.due_date.toString("dd/MM") : QString(5, ' '));
@@ -311,18 +325,21 @@ private:
             line += separator(" |", "  ") +
                     (row.xdays == 0 ? QString(5, ' ') : pad_left(QString::number(row.xdays), 5));
         if (options_.with_balance)
-            line += separator(" |", "  ") +
-                    (row.tot_amt == 0 ? QString(12, ' ') : Picture("99,99,999.99").format(row.tot_amt));
+            line += separator(" |", "  ") + figure(row.tot_amt, balance_width_);
         return line;
     }
 
     void summary() {
         pitch_ = PrintLine(Code::Normal);
-        rule_width_ = several_cities_ ? 101 : 48;
+        // A party that owes a crore widens the amounts, and the rules and the total with them.
+        for (const PartyDues& party : dues_.summary)
+            summary_width_ =
+                std::max(summary_width_, static_cast<int>(amount_picture.trimmed(party.amount).size()));
+        rule_width_ = (several_cities_ ? 101 : 48) + summary_width_ - 12;
         QString heading = " " + pad_right(" Party", name_width);
         if (several_cities_)
             heading += " " + pad_right(" Address  ", 30) + " " + pad_right(" City", 20);
-        heading += " " + pad_left("Amount", 12);
+        heading += " " + pad_left("Amount", summary_width_);
         column_headings_ = {heading};
         page_heading();
         const QString bar = separator("|", " ");
@@ -331,7 +348,7 @@ private:
             if (several_cities_)
                 line += bar + pad_right(cut(party.address1, 30), 30) + bar +
                         pad_right(cut(party.city_name, 20), 20);
-            line += bar + Picture("99,99,999.99").format(party.amount).right(12);
+            line += bar + pad_left(amount_picture.trimmed(party.amount), summary_width_);
             out_.line(PrintLine(line), out_.setup().font);
             summary_total_ += party.amount;
             if (page_is_full(4))
@@ -340,7 +357,7 @@ private:
     }
 
     void closing_lines() {
-        const int width = options_.summary ? (several_cities_ ? 101 : 49) : 96;
+        const int width = options_.summary ? (several_cities_ ? 101 : 49) + summary_width_ - 12 : 96;
         if (!heading_options_.row_line) {
             if (!options_.summary && options_.style == PrintStyle::Style2)
                 write({});
@@ -348,7 +365,8 @@ private:
                 write(QString(width, '_'));
         }
         if (options_.summary)
-            write(pad_left("Total Dues = " + Picture("9,99,99,999.99").format(summary_total_), width));
+            write(
+                pad_left("Total Dues = " + amount_picture.trimmed(summary_total_).rightJustified(14), width));
         out_.text_only(PrintLine(Code::Normal));
     }
 
@@ -361,6 +379,9 @@ private:
     PrintLine pitch_;
     int rule_width_ = line_limit;
     int total_end_ = 0;
+    int bill_width_ = 12;    ///< of Style2's bill amounts, "99,99,999.99" unless a bill needs more
+    int balance_width_ = 12; ///< of Style2's balances, likewise
+    int summary_width_ = 12; ///< of the summary's amounts, likewise
     QStringList column_headings_;
     Decimal summary_total_{};
 };

@@ -17,9 +17,9 @@ using platform::Font;
 using platform::PrintLine;
 using platform::Printout;
 
-constexpr Picture bill_picture{"99,99,999.99"};
 constexpr Picture dues_picture{"99,99,99,999.99"};
-constexpr Picture period_picture{"99,99,999"};
+/// Whole rupees, grouped on to the crore.
+constexpr Picture wide_period_picture{"99,99,99,999"};
 constexpr Picture carried_picture{"9,99,99,999.99"};
 constexpr int several_lead = 50;
 constexpr int name_width = 35;
@@ -28,8 +28,16 @@ constexpr int style2_page = 72;
 /// Lines that a page keeps free below the last row, for its foot.
 constexpr int page_foot = 4;
 
-QString figure(Decimal value, const Picture& picture) {
-    return value.is_zero() ? QString(picture.width(), ' ') : picture.format(value);
+/// An amount grouped on to the crore, right-aligned in `width`, which the column has widened for it.
+QString wide_figure(Decimal value, int width, const Picture& picture = dues_picture) {
+    return value.is_zero() ? QString(width, ' ') : pad_left(picture.trimmed(value), width);
+}
+
+/// `width` or more: as wide as the widest of `values` in `picture`, without its blanks.
+int room_for(int width, std::initializer_list<Decimal> values, const Picture& picture = dues_picture) {
+    for (const Decimal& value : values)
+        width = std::max(width, static_cast<int>(picture.trimmed(value).size()));
+    return width;
 }
 
 QString title_of(const PrintRequest& request) {
@@ -66,10 +74,12 @@ public:
         : out_(out), request_(request), separator_(out.setup().heading.line_between ? "|" : " ") {}
 
     void print(const std::vector<OutstandingRow>& rows) {
-        if (request_.style == PrintStyle::Style2)
+        if (request_.style == PrintStyle::Style2) {
             style2_headings();
-        else
+        } else {
+            make_room(rows);
             style1_headings();
+        }
         start_page();
         if (request_.style == PrintStyle::Style2)
             style2_body(rows);
@@ -168,11 +178,11 @@ private:
             mh_ += " " + top;
             mh1_ += " " + bottom;
         };
-        column("    Bill    ", "   Amount   ");
+        column(pad_left("    Bill    ", bill_width_), pad_left("   Amount   ", bill_width_));
         if (request_.due_dates)
             column(" Due ", " Date");
         column("Over", "Days");
-        column("    Paid    ", "  Amount    ");
+        column(pad_left("    Paid    ", paid_width_), pad_left("  Amount    ", paid_width_));
         column("      Total    ", "     Dues      ");
         if (request_.with_cheque)
             column(QString(10, ' '), "CHQ.NO" + QString(4, ' '));
@@ -184,7 +194,7 @@ private:
                 number(limits[1] + 1) + " - " + number(limits[2]),
                 number(limits[2] + 1) + " - " + number(limits[3]), " > " + number(limits[3])};
             for (const QString& heading : headings)
-                column(pad_left(heading, 9), QString(9, ' '));
+                column(pad_left(heading, period_width_), QString(period_width_, ' '));
         }
         mh1_ = trim_right(mh1_);
     }
@@ -200,17 +210,17 @@ private:
 
     /// The columns after the lead, each behind the separator.
     QString columns_of(const OutstandingRow& row) const {
-        QString line = separator_ + figure(row.bill_amt, bill_picture);
+        QString line = separator_ + wide_figure(row.bill_amt, bill_width_);
         if (request_.due_dates)
             line += separator_ + dd_mm(row.due_on);
         line += separator_ + (row.due_per == 0 ? QString(4, ' ') : pad_left(QString::number(row.due_per), 4));
-        line += separator_ + figure(row.paid_amt, bill_picture);
-        line += separator_ + figure(row.outstanding(), dues_picture);
+        line += separator_ + wide_figure(row.paid_amt, paid_width_);
+        line += separator_ + wide_figure(row.outstanding(), dues_picture.width());
         if (request_.with_cheque)
             line += separator_ + pad_right(cut(row.chq_no, 10), 10);
         if (request_.period_detail)
             for (const Decimal& period : row.periods)
-                line += separator_ + figure(period.round(), period_picture);
+                line += separator_ + wide_figure(period.round(), period_width_, wide_period_picture);
         return line;
     }
 
@@ -271,7 +281,25 @@ private:
     }
 
     /// Where the total-dues column's separator stands.
-    int total_column() const { return lead_width(request_) + 13 + (request_.due_dates ? 6 : 0) + 5 + 13; }
+    int total_column() const {
+        return lead_width(request_) + 1 + bill_width_ + (request_.due_dates ? 6 : 0) + 5 + 1 + paid_width_;
+    }
+
+    /// A bill, a payment or a period of a crore widens its column, "99,99,999.99" or "99,99,999" otherwise.
+    void make_room(const std::vector<OutstandingRow>& rows) {
+        std::array<Decimal, 5> totals{};
+        for (const OutstandingRow& row : rows) {
+            bill_width_ = room_for(bill_width_, {row.bill_amt});
+            paid_width_ = room_for(paid_width_, {row.paid_amt});
+            for (std::size_t period = 0; period < 5; ++period) {
+                period_width_ = room_for(period_width_, {row.periods[period].round()}, wide_period_picture);
+                if (row.kind != RowKind::Total)
+                    totals[period] += row.periods[period];
+            }
+        }
+        for (const Decimal& total : totals)
+            period_width_ = room_for(period_width_, {total.round()}, wide_period_picture);
+    }
 
     // Style2
 
@@ -316,9 +344,13 @@ private:
         broke_within_party_ = true;
     }
 
+    /// A party's name before its items, which keeps a blank before the first of them however long it is.
+    static QString name_field(const QString& name) {
+        return pad_right(cut(name, name_width - 1), name_width);
+    }
+
     void style2_party(const QString& name, const std::vector<const OutstandingRow*>& items) {
-        QString line =
-            QString(request_.with_blank_column ? 8 : 0, ' ') + pad_right(cut(name, name_width), name_width);
+        QString line = QString(request_.with_blank_column ? 8 : 0, ' ') + name_field(name);
         Decimal party_total;
         broke_within_party_ = false;
         bool first = true;
@@ -331,9 +363,10 @@ private:
                 line += item;
             } else {
                 if (std::exchange(broke_within_party_, false) && out_.is_text())
-                    line = pad_right(cut(name, name_width), name_width) + line.mid(name_width);
+                    line = name_field(name) + line.mid(name_width);
                 style2_write(line, true);
-                line = QString(indent(), ' ') + item;
+                // A line that goes on begins with its item, not with the comma that parted it from the last.
+                line = QString(indent(), ' ') + item_of(*row, true);
             }
             style2_page_check();
         }
@@ -347,7 +380,8 @@ private:
             return;
         // The total keeps the blank that followed its comma.
         out_.line(PrintLine{QString(name_width, ' ') + total.mid(2)}); // under the items, without its comma
-        if (!out_.is_text() || out_.setup().heading.row_line)
+        // Ruled as every other line is, on drawn pages too: only with Row Line.
+        if (out_.setup().heading.row_line)
             underscores(style2_width);
     }
 
@@ -379,7 +413,8 @@ private:
         if (!out_.setup().heading.row_line && out_.is_text()) {
             int width = style2_width;
             if (!style2)
-                width = total_column() + (request_.period_detail ? 82 : 17) + (request_.with_cheque ? 10 : 0);
+                width = total_column() + (request_.period_detail ? 82 + 5 * (period_width_ - 9) : 17) +
+                        (request_.with_cheque ? 10 : 0);
             out_.text_only(PrintLine{QString(width, '-')});
         }
         if (style2) {
@@ -395,7 +430,7 @@ private:
                 if (request_.with_cheque)
                     line += QString(11, ' ');
                 for (const Decimal& total : period_totals_)
-                    line += " " + period_picture.format(total.round());
+                    line += " " + wide_figure(total.round(), period_width_, wide_period_picture);
             }
             out_.line(PrintLine{line}, report_font(out_));
         }
@@ -411,7 +446,10 @@ private:
     std::array<Decimal, 5> period_totals_{};
     Decimal grand_total_;
     bool broke_within_party_ = false;
-    QString party_line_; ///< Style1: the name line of the party whose bills are being written
+    QString party_line_;   ///< Style1: the name line of the party whose bills are being written
+    int bill_width_ = 12;  ///< Style1's bill amounts
+    int paid_width_ = 12;  ///< and what was paid of them
+    int period_width_ = 9; ///< and the periods' whole rupees
 };
 
 } // namespace
@@ -429,17 +467,21 @@ void print_outstanding(Printout& out, const PrintRequest& request, const std::ve
 }
 
 SummaryPrint summary_print(const PrintRequest& request, const std::vector<SummaryRow>& summary) {
-    constexpr int summary_width = 67;
+    // A party that owes a crore widens the amounts, and the line with them.
+    int amount_width = 12;
+    for (const SummaryRow& row : summary)
+        amount_width = room_for(amount_width, {row.amount});
+    const int summary_width = 67 + amount_width - 12;
     SummaryPrint print{.heading = title_of(request),
                        .qualifier = "Summary",
                        .as_on = "As on :" + request.as_on,
                        .columns = "  " + pad_right("Party Name", 30) + QString(5, ' ') + " " + "   No." +
-                                  QString(5, ' ') + " " + "      Amount ",
+                                  QString(5, ' ') + " " + pad_left("      Amount ", amount_width + 1),
                        .width = summary_width};
     for (const SummaryRow& row : summary)
         print.lines << "  " + pad_right(cut(row.ledname, name_width), name_width) + QString(5, ' ') +
                            QChar(0xA6) + pad_left(QString::number(row.inv_cnt), 6) + QString(5, ' ') + "|" +
-                           bill_picture.format(row.amount);
+                           pad_left(dues_picture.trimmed(row.amount), amount_width);
     print.lines << QString(summary_width, '_')
                 << QString(5, ' ') + "Party : " + QString::number(summary.size()) +
                        " Rs.:" + dues_picture.format(summary_total(summary));

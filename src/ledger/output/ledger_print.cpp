@@ -130,7 +130,11 @@ private:
         }
         constexpr int both_columns = 32;
         out_.line(PrintLine{}.ending_at(amount_columns.credit_end, QString(both_columns, '-')));
-        out_.line(amount_columns.with({}, totals_, options_.with_balance ? Zero::Shown : Zero::Blank));
+        // A side of nothing is left blank beside one of something; an account of nothing posted totals 0.00
+        // on both sides, not an empty line between its rules.
+        const bool nothing = totals_.tot_dr == 0 && totals_.tot_cr == 0;
+        out_.line(
+            amount_columns.with({}, totals_, options_.with_balance || nothing ? Zero::Shown : Zero::Blank));
         print_closing_balance(out_, amount_columns, totals_);
         out_.line(amount_columns.rule('-'));
     }

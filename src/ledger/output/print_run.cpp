@@ -33,7 +33,9 @@ PrintedAccount printed_account(db::Connection& open_year, const Shown& shown) {
     }
     const AccountDetails party = details_of(open_year, single->ledcode);
     PrintedAccount account = addressed(*single, party);
-    account.title = "Ledger of " + account.ledname;
+    // A reconciliation is printed under the name its window bears, not as the bank's ledger.
+    account.title =
+        (shown.request.options.is_brs ? "Bank Reconcillation Statement of " : "Ledger of ") + account.ledname;
     if (const QString gstin = party.gstin.trimmed(); !gstin.isEmpty())
         account.title += " (GSTIN-" + gstin + ")";
     return account;

@@ -21,7 +21,8 @@ ui::Columns<MonthRow> month_columns() {
 }
 
 ui::Columns<const Row*> detail_columns(const Shown& shown) {
-    constexpr Picture amount("9999,99,999.99");
+    // Debits and credits are grouped as the balance beside them is, so that a crore reads alike in both.
+    constexpr Picture amount("99,99,99,999.99");
     const auto of_posting = [](auto member) {
         return
             [member](const Row* row) { return row->show_date ? std::optional(row->*member) : std::nullopt; };
@@ -36,22 +37,22 @@ ui::Columns<const Row*> detail_columns(const Shown& shown) {
 }
 
 ui::Columns<DayBalance> day_columns() {
-    constexpr Picture amount("99,99,999.99");
-    constexpr Picture cumulative("9999,99,999.99");
+    // Every figure of a day is grouped alike, to the crore and beyond.
+    static constexpr Picture amount("99,99,99,999.99");
     const auto balance = [](const DayBalance& day) {
-        return (day.balance > 0 ? "(+) " : "(-) ") + Picture("999,99,999.99").in_full(day.balance.abs());
+        return (day.balance > 0 ? "(+) " : "(-) ") + amount.in_full(day.balance.abs());
     };
     const auto change = [](const DayBalance& day) {
         const Decimal by = day.cash_chng();
-        return (by > 0 ? "(+) " : by < 0 ? "(-) " : "") + Picture("9,99,99,999.99").in_full(by.abs());
+        return (by > 0 ? "(+) " : by < 0 ? "(-) " : "") + amount.in_full(by.abs());
     };
     return {{" Date", &DayBalance::date, Chars{6}, ui::DateFormat{"dd/MM"}},
             {" Balance", balance, Chars{17}, AlignRight},
             {" Cash Change", change, Chars{17}, AlignRight},
             {" Dr.Amount", &DayBalance::db_amt, Chars{12}, amount, BlankWhenZero},
             {" Cr.Amount", &DayBalance::cr_amt, Chars{12}, amount, BlankWhenZero},
-            {"Cum.Dr.Amt.", &DayBalance::cum_db_amt, Chars{14}, cumulative, BlankWhenZero},
-            {"Cum.Cr.Amt.", &DayBalance::cum_cr_amt, Chars{14}, cumulative, BlankWhenZero}};
+            {"Cum.Dr.Amt.", &DayBalance::cum_db_amt, Chars{14}, amount, BlankWhenZero},
+            {"Cum.Cr.Amt.", &DayBalance::cum_cr_amt, Chars{14}, amount, BlankWhenZero}};
 }
 
 } // namespace ledger

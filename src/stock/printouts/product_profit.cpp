@@ -66,8 +66,10 @@ QString product_line(const StatementRow& item) {
     return cells.join('|');
 }
 
-PrintLine totals_line(const Trading& totals) {
-    PrintLine line = QString(QString::number(totals.products).rightJustified(4) + " Products");
+/// A company's totals, or at a page's foot its totals so far, which say so.
+PrintLine totals_line(const Trading& totals, bool so_far = false) {
+    PrintLine line =
+        QString(QString::number(totals.products).rightJustified(4) + " Products" + (so_far ? " so far" : ""));
     line.ending_at(62, in_mask(totals.opening, amount))
         .ending_at(86, in_mask(totals.purchases, amount))
         .ending_at(112, in_mask(totals.sales, amount))
@@ -92,7 +94,7 @@ public:
         each5_pageprn();
         for (const Section& section : sections) {
             begin(section, &section == &sections.front());
-            print_products(section, &section == &sections.back());
+            print_products(section);
         }
         print_totals(grand_totals_);
         out_.text_only(Code::Normal);
@@ -111,15 +113,21 @@ private:
         sheet_.company_name(section.name, fit, Code::Normal, Code::MostCondensedOn);
     }
 
-    void print_totals(const Trading& totals) {
+    void print_totals(const Trading& totals, bool so_far = false) {
         out_.rule(profit_line_width);
-        out_.line(totals_line(totals));
+        out_.line(totals_line(totals, so_far));
     }
 
-    void continue_on_next_page(ExactFit title_fit) {
+    /// A company whose products run on names itself again where they go on, where its first page has it.
+    void continue_on_next_page(ExactFit title_fit, const Section* continued = nullptr) {
         sheet_.next_page({}, Code::Normal);
         sheet_.title(title_fit);
+        const Section named{continued ? continued->name + " (Contd.)" : QString()};
+        if (continued && options_.single_company)
+            company_name(named, ExactFit::Printed);
         each5_pageprn();
+        if (continued && !options_.single_company)
+            company_name(named, ExactFit::LeftOut);
     }
 
     void begin(const Section& section, bool is_first) {
@@ -136,15 +144,17 @@ private:
             each5_pageprn();
     }
 
-    void print_products(const Section& section, bool is_last) {
+    void print_products(const Section& section) {
         Trading totals;
         for (const StatementRow* item : section.items) {
             out_.line(product_line(*item));
             totals.add(*item);
             grand_totals_.add(*item);
-            if (sheet_.is_full() && !(is_last && item == section.items.back())) {
-                print_totals(totals);
-                continue_on_next_page(sheet_.fit_when(ExactFit::LeftOut, ExactFit::Printed));
+            // A page that fills with a company's last product ends with that company's own totals, and the
+            // next company begins a page of its own; within a company the foot carries its totals so far.
+            if (sheet_.is_full() && item != section.items.back()) {
+                print_totals(totals, true);
+                continue_on_next_page(sheet_.fit_when(ExactFit::LeftOut, ExactFit::Printed), &section);
             }
         }
         if (!options_.single_company)

@@ -112,12 +112,14 @@ ReportColumns category_columns(bool prescription) {
 
 constexpr std::array<const char*, 7> quantity_patterns = {
     "9999999", "9999999.9", "9999999.99", "9999999.999", "9999999.9999", "9999999.99999", "9999999.999999"};
-constexpr Picture amount_picture{"99,99,999.99"};
+/// The printed amount of a line, "99,99,999.99", grouped on to the crore and beyond when a line needs it.
+constexpr Picture amount_picture{"99,99,99,999.99"};
 constexpr Picture rate_picture{"9999999.99"};
 constexpr Picture grouped_picture{"9,99,999.99"};
 
+/// A figure too large for its picture keeps its digits; the column widens for it.
 QString number_cell(Decimal value, Picture picture, bool blank_when_zero = true) {
-    return blank_when_zero && value == 0 ? QString() : picture.format(value);
+    return blank_when_zero && value == 0 ? QString() : picture.in_full(value);
 }
 
 QString address_of(const QString& address, const QString& city) {
@@ -402,19 +404,17 @@ void print_ledger(Printout& out, const ShownReport& shown, const PrintColumns& g
     // A day sums its documents: a column that it knows nothing of is left out, not printed empty.
     if (shown.day_summary)
         std::erase_if(columns, [](const PrintColumn& column) { return !in_day_summary(column.key); });
-    Listing listing{[&](Printout& page) { first_heading(page, shown); },
-                    [&](Printout& page) { later_heading(page, shown); }, heading_line(columns)};
-    const qsizetype width = listing.heading.size();
+    // The cells of every line first, so that a figure too wide for its column can widen it.
+    struct Cells {
+        QStringList texts;
+        bool rules = false;
+    };
+    std::vector<Cells> table;
     const auto add = [&](const std::function<QString(const PrintColumn&)>& text_of, bool rules) {
-        const QString line = row_line(
-            columns, [&](const PrintColumn& column) { return fitted(text_of(column), column); },
-            ticked.line_between);
-        if (line.trimmed().isEmpty() && !is_ledger(shown.type))
-            return;
-        listing.lines.emplace_back(
-            ticked.line_between && shown.bar_before_first && !line.isEmpty() ? "|" + line.mid(1) : line);
-        if (rules && ticked.row_line)
-            listing.lines.emplace_back(QString(width, '-'));
+        Cells cells{{}, rules};
+        for (const PrintColumn& column : columns)
+            cells.texts << text_of(column);
+        table.push_back(std::move(cells));
     };
 
     Decimal received, sold;
@@ -446,20 +446,46 @@ void print_ledger(Printout& out, const ShownReport& shown, const PrintColumns& g
         }
     }
 
+    // Under a nature's condition the received and sold totals stand in their columns.
+    const auto total_of = [&](const PrintColumn& column) {
+        const Decimal total = column.key == "PUR_QTY" ? received : column.key == "ISS_QTY" ? sold : Decimal{};
+        return total == 0 ? QString() : quantity.in_full(total);
+    };
+    std::vector<QStringList> texts;
+    for (const Cells& cells : table)
+        texts.push_back(cells.texts);
+    if (shown.nature_filter) {
+        QStringList totals;
+        for (const PrintColumn& column : columns)
+            totals << total_of(column);
+        texts.push_back(totals);
+    }
+    widen_for_figures(columns, texts);
+    Listing listing{[&](Printout& page) { first_heading(page, shown); },
+                    [&](Printout& page) { later_heading(page, shown); }, heading_line(columns)};
+    const qsizetype width = listing.heading.size();
+    for (const Cells& cells : table) {
+        const QString line = row_line(
+            columns,
+            [&](const PrintColumn& column) {
+                return fitted(cells.texts.at(&column - columns.data()), column);
+            },
+            ticked.line_between);
+        if (line.trimmed().isEmpty() && !is_ledger(shown.type))
+            continue;
+        listing.lines.emplace_back(
+            ticked.line_between && shown.bar_before_first && !line.isEmpty() ? "|" + line.mid(1) : line);
+        if (cells.rules && ticked.row_line)
+            listing.lines.emplace_back(QString(width, '-'));
+    }
+
     if (!ticked.row_line)
         listing.lines.emplace_back(QString(width, '_'));
     const bool by_category =
         shown.type == ReportType::PrescriptionRegister || shown.type == ReportType::CategoryReport;
     if (shown.nature_filter) {
         listing.lines.emplace_back(row_line(
-            columns,
-            [&](const PrintColumn& column) {
-                const Decimal total = column.key == "PUR_QTY"   ? received
-                                      : column.key == "ISS_QTY" ? sold
-                                                                : Decimal{};
-                return total == 0 ? QString(column.width, ' ')
-                                  : fitted_number(quantity.format(total), column.width);
-            },
+            columns, [&](const PrintColumn& column) { return fitted_number(total_of(column), column.width); },
             false));
     } else if (!by_category) {
         struct Closing {
@@ -479,8 +505,9 @@ void print_ledger(Printout& out, const ShownReport& shown, const PrintColumns& g
             if (of_stock && shown.party_filter)
                 continue;
             const QString exact = total == total.round(0) ? total.round(0).text() : total.text(2);
+            // A total too wide for its room takes more, and is never starred.
             listing.lines.emplace_back(label +
-                                       fitted_number(exact.size() <= 8 ? exact : total.round(0).text(), 8));
+                                       (exact.size() <= 8 ? exact : total.round(0).text()).rightJustified(8));
         }
     }
     print_listing(out, listing);

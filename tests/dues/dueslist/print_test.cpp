@@ -103,6 +103,47 @@ TEST(DuesPrint, Style2WithoutBalanceTotalsAPartyUnderItsDues) {
     EXPECT_EQ(lines[10], QString(34, ' ') + "Total :          1,750.00");
 }
 
+/// Asha owes a bill of a crore and one of 250. "1,00,00,000.00" takes 14 places where a bill amount and a
+/// balance have 12: those columns widen by 2, their headings with them, and nothing prints as asterisks.
+TEST(DuesPrint, ABillOfACroreWidensItsColumnsInEveryLayout) {
+    Dues dues{.cities = {"Nagpur"}};
+    dues.rows = {item("Nagpur", 1, "Asha Medicals", "S/1", "2025-04-01", 10000000, 10000000, 29),
+                 item("Nagpur", 1, "Asha Medicals", "S/2", "2025-04-10", 250, 10000250, 20)};
+    dues.summary = {{.amount = 10000250, .city_name = "Nagpur", .ledname = "Asha Medicals"}};
+
+    const QStringList style2 = printed(dues, {.style = PrintStyle::Style2});
+    EXPECT_EQ(style2[3],
+              "Name of The Party" + QString(27, ' ') + "   Due          Bill        Over         Balance");
+    EXPECT_EQ(style2[4],
+              "   Bill Number      Bill Date    Bill Amount   Date        Dues          Day          Amount");
+    EXPECT_EQ(style2[7],
+              "   S/1              01/04/25  1,00,00,000.00           1,00,00,000.00     29  1,00,00,000.00");
+    EXPECT_EQ(style2[8],
+              "   S/2              10/04/25          250.00                   250.00     20  1,00,00,250.00");
+    EXPECT_EQ(style2[9], QString(67, ' ') + "Total :    1,00,00,250.00");
+
+    const QStringList style1 = printed(dues, {});
+    EXPECT_EQ(style1[5], "Asha Medicals" + QString(22, ' ') +
+                             "1,00,00,000(S/1-01/04/2025)(29 D), 250(S/2-10/04/2025)(20 D)");
+    EXPECT_EQ(style1[6], QString(35, ' ') + "Total : 1,00,00,250.00");
+
+    const QStringList summary = printed(dues, {.summary = true});
+    EXPECT_EQ(summary[3], "  Party" + QString(38, ' ') + "Amount");
+    EXPECT_EQ(summary[4], QString(50, '_'));
+    EXPECT_EQ(summary[5], " Asha Medicals" + QString(23, ' ') + "1,00,00,250.00");
+    EXPECT_EQ(summary[6], QString(51, '_'));
+    EXPECT_EQ(summary[7], QString(24, ' ') + "Total Dues = 1,00,00,250.00");
+}
+
+/// A name of 35 characters or more is cut to 34, so that a blank still parts it from its first bill.
+TEST(DuesPrint, ALongNameKeepsABlankBeforeItsBills) {
+    Dues dues{.cities = {"Nagpur"}};
+    dues.rows = {
+        item("Nagpur", 1, "SHREE SIDDHIVINAYAK MEDICAL AND GENERAL STORES", "S/1", "2025-04-01", 80, 80, 29)};
+    EXPECT_EQ(printed(dues, {}).at(5),
+              "SHREE SIDDHIVINAYAK MEDICAL AND GE 80(S/1-01/04/2025)(29 D), Total : 80.00");
+}
+
 TEST(DuesPrint, ASummaryOfOneCityHasNeitherAddressNorCityAndTotalsItsParties) {
     const QStringList lines = printed(two_parties(), {.summary = true});
     EXPECT_EQ(lines[3], "  Party                                    Amount");

@@ -69,6 +69,31 @@ TEST(OutstandingPrint, AOneSupplierLineHasItsColumnsAndTheTotalStandsUnderTheDue
     EXPECT_EQ(trim_right(lines.back()), QString(65, ' ') + "         600.00");
 }
 
+/// A bill of a crore: "1,00,00,000.00" takes 14 places where a bill amount has 12, so that column and its
+/// heading widen by 2 and the total dues stand 2 further right; the periods' whole rupees widen from 9 to
+/// the 11 of "1,00,00,000". The summary's amount widens likewise.
+TEST(OutstandingPrint, ABillOfACroreWidensItsColumnsRatherThanPrintingAsterisks) {
+    platform::Printout out = text_printout();
+    print_outstanding(out, {.limits = {30, 60, 90, 120}, .period_detail = true, .as_on = "30/06/25"},
+                      {bill("A/1", QDate(2025, 6, 20), 10000000)});
+    const QStringList lines = texts(out);
+    EXPECT_TRUE(lines.filter("*").isEmpty());
+    const auto printed = [&](const QString& start) {
+        return std::ranges::any_of(lines, [&](const QString& line) { return line.startsWith(start); });
+    };
+    EXPECT_TRUE(printed("Bill Number     Bill " + QString(7, ' ') + "Bill" + QString(5, ' ') + "Over" +
+                        QString(5, ' ') + "Paid" + QString(11, ' ') + "Total" + QString(10, ' ') + "0 - 30"));
+    EXPECT_TRUE(printed("A/1" + QString(13, ' ') + "20/06 1,00,00,000.00   10" + QString(15, ' ') +
+                        "1,00,00,000.00 1,00,00,000"));
+    EXPECT_TRUE(printed(QString(56, ' ') + "1,00,00,000.00 1,00,00,000")) << lines.join('\n').toStdString();
+
+    const SummaryPrint summary = summary_print(
+        {.as_on = "30/06/25"}, {{.ledname = "ASHA MEDICALS", .inv_cnt = 1, .amount = 10000000}});
+    EXPECT_EQ(summary.width, 69);
+    EXPECT_EQ(summary.lines[0], "  ASHA MEDICALS" + QString(22, ' ') + QString(5, ' ') + QChar(0xA6) +
+                                    "     1" + QString(5, ' ') + "|" + "1,00,00,000.00");
+}
+
 TEST(OutstandingPrint, ThePageNumberEndsTheLastTitleLine) {
     platform::Printout out(
         platform::PrintSetup{.heading = {.firm_name = true}, .firm = {.name = "SAHYADRI TRADERS"}});
@@ -234,17 +259,27 @@ TEST(OutstandingPrint, Style2RunsACustomersDuesTogetherAndWrapsAt95) {
 
     QStringList body;
     for (const QString& line : texts(out))
-        if (line.startsWith("ASHA") || line.startsWith(QString(35, ' ') + "A/") ||
-            line.startsWith(QString(35, ' ') + ", "))
+        if (line.startsWith("ASHA") || line.startsWith(QString(35, ' ') + "A/"))
             body << trim_right(line);
-    // 35 + 8 + 5 x 10 = 93 leaves no room for ", A/7-1000"; the second line stops at 87 + 11 > 95.
-    EXPECT_THAT(
-        body, testing::ElementsAre("ASHA MEDICALS" + QString(22, ' ') +
-                                       "A/1-1000, A/2-1000, A/3-1000, A/4-1000, A/5-1000, A/6-1000",
-                                   QString(35, ' ') + ", A/7-1000, A/8-1000, A/9-1000, A/10-1000, A/11-1000",
-                                   QString(35, ' ') + ", A/12-1000, A/13-(-)50, Total : 11950.00"));
+    // 35 + 8 + 5 x 10 = 93 leaves no room for ", A/7-1000"; the second line, which begins with its bill and
+    // not with a comma, stops at 85 + 11 > 95.
+    EXPECT_THAT(body,
+                testing::ElementsAre("ASHA MEDICALS" + QString(22, ' ') +
+                                         "A/1-1000, A/2-1000, A/3-1000, A/4-1000, A/5-1000, A/6-1000",
+                                     QString(35, ' ') + "A/7-1000, A/8-1000, A/9-1000, A/10-1000, A/11-1000",
+                                     QString(35, ' ') + "A/12-1000, A/13-(-)50, Total : 11950.00"));
     for (const QString& line : body)
         EXPECT_LE(line.size(), 95);
+}
+
+/// A name of 35 characters or more is cut to 34, so that a blank still parts it from its first bill.
+TEST(OutstandingPrint, Style2KeepsABlankAfterALongName) {
+    platform::Printout out = text_printout();
+    PrintRequest request = asha_run_together;
+    request.party_name = "SHREE SIDDHIVINAYAK MEDICAL AND GENERAL STORES";
+    print_outstanding(out, request, {bill("A/1", QDate(2025, 6, 1), 1000)});
+    EXPECT_THAT(texts(out),
+                testing::Contains("SHREE SIDDHIVINAYAK MEDICAL AND GE A/1-1000, Total : 1000.00"));
 }
 
 TEST(OutstandingPrint, Style2PutsATotalThatDoesNotFitOnItsOwnRuledLine) {
@@ -271,6 +306,33 @@ TEST(OutstandingPrint, Style2PutsATotalThatDoesNotFitOnItsOwnRuledLine) {
                                "A/1-1000, A/2-1000, A/3-1000, A/4-1000, A/5-1000, A/6-1000",
                            QString(35, ' ') + "Total : 6000.00", underscores,
                            QString(35, ' ') + "Total : " + "      6,000.00"}));
+}
+
+/// Without Row Line a drawn page rules no party's line, so neither does it rule a total that stands on a
+/// line of its own: Asha's six bills leave no room for her total beside them, and Bina's name follows it.
+TEST(OutstandingPrint, DrawnStyle2RulesATotalOfItsOwnOnlyWithRowLine) {
+    std::vector<OutstandingRow> rows{{.kind = RowKind::Heading, .ledname = "ASHA MEDICALS"}};
+    for (int number = 1; number <= 6; ++number)
+        rows.push_back(bill("A/" + QString::number(number), QDate(2025, 6, number), 1000));
+    rows.push_back({.kind = RowKind::Heading, .ledname = "BINA STORES"});
+    rows.push_back(bill("B/1", QDate(2025, 6, 9), 80));
+    PrintRequest request = asha_run_together;
+    request.several = true;
+    for (const bool row_line : {false, true}) {
+        platform::Printout out(platform::PrintSetup{.type = platform::PrintType::Pages,
+                                                    .font = {.family = "Courier New", .points = 10},
+                                                    .heading = {.row_line = row_line},
+                                                    .firm = {.name = "SAHYADRI"}});
+        print_outstanding(out, request, rows);
+        const std::vector<platform::Mark>& page = out.canvas().pages().front();
+        const auto total = std::ranges::find_if(page, [](const platform::Mark& mark) {
+            const auto* text = std::get_if<platform::TextMark>(&mark);
+            return text && text->text.trimmed() == "Total : 6000.00";
+        });
+        ASSERT_NE(total, page.end());
+        ASSERT_NE(total + 1, page.end());
+        EXPECT_EQ(std::holds_alternative<platform::LineMark>(*(total + 1)), row_line) << row_line;
+    }
 }
 
 TEST(OutstandingPrint, TheSummaryHandsItsLinesOf67CharactersToTheLayout) {

@@ -210,6 +210,38 @@ TEST(Workbooks, AListIsExportedByNameCodeAndPackOrByCompanyFirstInCompanyOrder) 
                 testing::ElementsAre("Amox C 10", "Zinc B 10", "Zinc A 20"));
 }
 
+/// A purchase worth a crore widens the amount column from 12 to the 14 places of "1,00,00,000.00"; the
+/// other lines and the heading stand right-aligned in the same 14, in the ledger and in its day summary.
+TEST(Printing, AnAmountOfACroreWidensItsColumnRatherThanPrintingAsterisks) {
+    std::vector<Movement> rows = sample_rows();
+    rows[0].amount = 10000000;
+    const std::vector<DaySummaryRow> days{{.tdate = may(2),
+                                           .tran_nat = "Purchase",
+                                           .tran_type = 1,
+                                           .pur_qty = 50,
+                                           .amount = 10000000,
+                                           .balance = 50},
+                                          {.tdate = may(3),
+                                           .tran_nat = "Sale",
+                                           .tran_type = 2,
+                                           .iss_qty = 10,
+                                           .amount = 8800000,
+                                           .balance = 40}};
+    for (const bool by_day : {false, true}) {
+        ShownReport shown{.period = {may(1), may(31)}, .stock_decimals = 0, .rows = &rows};
+        if (by_day)
+            shown.day_summary = &days;
+        platform::Printout out;
+        print_ledger(out, shown, ledger_columns());
+        const auto lines = text_of(out);
+        EXPECT_THAT(lines, Not(Contains(HasSubstr("*")))) << by_day;
+        EXPECT_THAT(lines, Contains(HasSubstr("Balance         Amount"))) << by_day;
+        EXPECT_THAT(lines,
+                    Contains(HasSubstr(by_day ? " 50 1,00,00,000.00" : " 50 1,00,00,000.00 Veda Labs")));
+        EXPECT_THAT(lines, Contains(HasSubstr(by_day ? " 40   88,00,000.00" : " 40         300.00 Asha")));
+    }
+}
+
 TEST(Printing, AOneLineReportHasNoContdAndNoFilling) {
     const std::vector<Movement> rows{sample_rows().front()};
     const ShownReport shown{.period = {may(1), may(31)}, .particular = "Zinc", .rows = &rows};

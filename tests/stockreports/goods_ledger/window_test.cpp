@@ -95,6 +95,27 @@ TEST_F(GoodsLedgerWindow, TheFilterNarrowsToAPartyAndHidesItsColumns) {
     EXPECT_TRUE(printed.filter("Balance").isEmpty());
 }
 
+/// A counter bill that names no customer stands in the party list as a cash sale, and narrows the ledger
+/// to itself: the list holds one empty entry, for no condition, and no other.
+TEST_F(GoodsLedgerWindow, ACounterBillIsListedAsACashSale) {
+    books.sale(-1, "2025-05-07").line(zinc, 2, 30).save();
+    open("GOODS_LEDGER");
+    type("ZINC");
+    press("Return");
+    press("Alt+L");
+    auto& party = find<ui::ChoiceField>("CBOPARTY");
+    QStringList entries;
+    for (int at = 0; at < party.count(); ++at)
+        entries << party.itemText(at);
+    EXPECT_THAT(entries, ElementsAre("", "Asha Medicals", "Cash Sale", "Veda Labs"));
+    party.setCurrentIndex(party.findText("Cash Sale"));
+    click("CmdOk");
+    const QStringList lines = lines_of("grdLedger");
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines[0].contains("|Sale|")) << lines[0].toStdString();
+    EXPECT_TRUE(text_of("Label2").startsWith("Party Cash Sale"));
+}
+
 TEST_F(GoodsLedgerWindow, EnterOnAPurchaseOpensItAndAnOpeningOpensNothing) {
     open("GOODS_LEDGER");
     type("ZINC");
