@@ -51,12 +51,14 @@ const bench::Case text_print{
         });
     }};
 
-// The busy year stands for both years of the report.
+// The busy year stands for both years of the report, and for the year that the earlier one's bills were
+// carried into.
 const bench::Case due_dates{"the bills due over both years", {.times_r = 0.2}, [](bench::Run& run) {
                                 const Period year = run.year().settings.period();
                                 run.measure([&] {
                                     for (int pass = 0; pass < 2; ++pass)
-                                        bills_due(run.db(), year.from, year.to);
+                                        bills_due(run.db(), year.from, year.to,
+                                                  pass == 0 ? nullptr : &run.db());
                                 });
                             }};
 

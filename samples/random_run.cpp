@@ -100,7 +100,7 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       supplier_receipt_dice_(seed + 301303), bill_split_dice_(seed + 317711),
       packed_anew_dice_(seed + 327673), header_mark_dice_(seed + 337919), supplier_note_dice_(seed + 324011),
       resume_dice_(seed + 336209), credit_note_dice_(seed + 331333), batch_number_dice_(seed + 331999),
-      year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
+      service_dice_(seed + 341233), year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
                   books_.customer("Chetan", {{"balmthd", 'O'}})};
@@ -883,6 +883,9 @@ Entry RandomRun::compose(const Kept& document) {
         Entry sale = with_bill_terms(books_.sale(buyer, date), kind);
         if (vat_era_ && buyer == customers_[1])
             sell_outside_the_state(sale);
+        // The bill is composed all the same, so that the run's other documents stay as they would be.
+        if (service_bills_ && service_dice_.chance(25))
+            return service_bill(buyer, date);
         return sale;
     }
     case Kind::Purchase: {
@@ -1270,6 +1273,43 @@ Entry& RandomRun::taxed_amount(Entry& entry, Number amount) {
     // A note under VAT may hold the tax of several rates.
     entry.amount(amount, vat_rate(Kind::PartyNote));
     return dice_.chance(40) ? entry.amount(money(), vat_rate(Kind::PartyNote)) : entry;
+}
+
+Entry RandomRun::service_bill(int buyer, QDate date) {
+    if (services_.empty())
+        for (const char* name : {"Repairs", "Fitting"})
+            services_.push_back(
+                books_.item(name, {{"grp_prod", 'N'}, {"under", books_.expense(QString(name) + " Income")}}));
+    Entry bill = books_.sale(buyer, date);
+    bill.set("sale_type", 'S');
+    for (int lines = service_dice_.between(1, 2); lines > 0; --lines) {
+        const int item = service_dice_.one_of(services_);
+        const int quantity = service_dice_.between(1, 3);
+        const Decimal rate = Decimal(service_dice_.between(100, 50000)) / 100;
+        if (vat_era_)
+            bill.line(item, quantity, rate);
+        else
+            bill.line(item, quantity, rate, Gst{service_dice_.one_of({0, 18, 18})});
+        bill.no_stock();
+        if (service_dice_.chance(25))
+            bill.discount(service_dice_.between(1, 10));
+    }
+    if (service_dice_.chance(15)) {
+        bill.line(service_dice_.one_of(services_), 1, service_dice_.between(10, 90),
+                  vat_era_ ? Gst{} : Gst{18});
+        bill.no_stock().returned();
+    }
+    if (service_dice_.chance(25))
+        bill.charge(heads_.front(), service_dice_.one_of({50, -20}), charge_tax());
+    if (service_dice_.chance(15))
+        bill.tcs(Decimal(service_dice_.between(1, 250)) / 100);
+    if (service_dice_.chance(30))
+        bill.cash(Decimal(service_dice_.between(100, 50'000)) / 100);
+    else if (service_dice_.chance(15))
+        bill.in_cash();
+    if (service_dice_.chance(15))
+        bill.card(service_dice_.one_of(cards_), Decimal(service_dice_.between(100, 50'000)) / 100);
+    return service_dice_.chance(50) ? bill.rounded() : bill;
 }
 
 Entry RandomRun::with_bill_terms(Entry entry, Kind kind) {

@@ -198,6 +198,11 @@ public:
     /// bill window does. Its own dice choose them, so that the documents are otherwise those of a run
     /// without it.
     void number_batches() { numbered_batches_ = true; }
+    /// From now on some bills are for services, whose items name their own income accounts: one or two
+    /// service lines, taxed or not, now and then with a discount, a service taken back on the bill, a charge,
+    /// TCS, cash and a card, of a party or a walk-in customer. Its own dice choose which bills and what, so
+    /// that the documents are otherwise those of a run without it.
+    void write_service_bills() { service_bills_ = true; }
 
 private:
     /// A document that has not been deleted.
@@ -273,6 +278,8 @@ private:
     /// cards and cash.
     Entry stock_issue(int buyer, QDate date);
     Entry with_note_terms(Entry entry);
+    /// A bill of services to `buyer`, by the dice of `write_service_bills`.
+    Entry service_bill(int buyer, QDate date);
     /// Names the walk-in customer of a counter bill, and now and then books the bill to another account.
     void name_the_counter(const Saved& saved);
     /// Cash lent on a bill of goods, with discounts, a scheme, charges, a kept return, TCS and cards.
@@ -360,6 +367,7 @@ private:
     Dice resume_dice_;           ///< chooses when a cancelled note is resumed, and which
     Dice credit_note_dice_;  ///< chooses the returns and notes of `date_credit_notes_apart`, and their days
     Dice batch_number_dice_; ///< chooses the batch numbers, expiries and MRPs of `number_batches`
+    Dice service_dice_;      ///< chooses the bills of `write_service_bills` and their lines and terms
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
@@ -408,6 +416,9 @@ private:
     bool resume_notes_ = false;
     bool credit_notes_apart_ = false;
     bool numbered_batches_ = false;
+    bool service_bills_ = false;
+    /// The service items, each under an income account of its own; none until the first service bill.
+    std::vector<int> services_;
     /// A cash account besides the company's, which some bills are made out to; 0 until the first of them.
     int second_cash_ = 0;
 };

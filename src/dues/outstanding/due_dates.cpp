@@ -167,14 +167,45 @@ private:
     const DueDatePrint& print_;
 };
 
-} // namespace
-
-std::vector<DueBill> bills_due(db::Connection& db, QDate from, QDate to, bool earlier_year) {
-    const db::Snapshot snapshot(db);
+/// What live documents set against each item, by its number.
+std::map<int, Decimal> settled_items(db::Connection& db, posting::ItemKind kind) {
     std::map<int, Decimal> settled;
-    for (const posting::SettlingSplit& split : posting::settling_splits(db, {posting::ItemKind::purchase}))
+    for (const posting::SettlingSplit& split : posting::settling_splits(db, {kind}))
         if (!split.cancelled && split.takes)
             settled[split.item.number] += split.amount;
+    return settled;
+}
+
+/// A carried bill: an opening bill of the open year and the purchase of the year before that it stands for.
+struct CarriedBill {
+    int o_rec_no = 0;
+    int pno = 0;
+};
+DB_ROW(CarriedBill, o_rec_no, pno)
+
+/// What the open year set against the opening bills that its carry made of purchases, by their number in
+/// the year before. The carry links each such bill to its purchase by "P" and the purchase's number.
+std::map<int, Decimal> paid_since_the_carry(db::Connection& open_year) {
+    const std::map<int, Decimal> settled = settled_items(open_year, posting::ItemKind::opening_bill);
+    std::map<int, Decimal> paid;
+    open_year.each<CarriedBill>(
+        "SELECT o_rec_no, CAST(SUBSTRING(l_y_code, 2) AS UNSIGNED) AS pno FROM op_date "
+        "WHERE l_y_code REGEXP '^P[0-9]+$'",
+        {}, [&](const CarriedBill& bill) {
+            if (const auto found = settled.find(bill.o_rec_no); found != settled.end())
+                paid[bill.pno] += found->second;
+        });
+    return paid;
+}
+
+} // namespace
+
+std::vector<DueBill> bills_due(db::Connection& db, QDate from, QDate to, db::Connection* carried_into) {
+    const db::Snapshot snapshot(db);
+    std::map<int, Decimal> settled = settled_items(db, posting::ItemKind::purchase);
+    if (carried_into)
+        for (const auto& [pno, paid] : paid_since_the_carry(*carried_into))
+            settled[pno] += paid;
     // A bill set against the supplier's items is paid by what it set.
     for (const auto& [pno, set] : posting::settled_by_purchases(db))
         settled[pno] += set;
@@ -203,7 +234,7 @@ std::vector<DueBill> bills_due(db::Connection& db, QDate from, QDate to, bool ea
                          .due_date = stored.due_date,
                          .paid_amt = stored.cash + settled[stored.pno],
                          .sorc_rec = "P" + QString::number(stored.pno),
-                         .earlier_year = earlier_year};
+                         .earlier_year = carried_into != nullptr};
             bill.rest_amt = bill.amount - bill.paid_amt;
             bills.push_back(std::move(bill));
         });

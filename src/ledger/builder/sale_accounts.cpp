@@ -2,6 +2,7 @@
 
 #include "core/phrases.h"
 #include "core/text.h"
+#include "db/by_code.h"
 #include "db/where.h"
 #include "ledger/builder/rates.h"
 #include "ledger/builder/sources.h"
@@ -9,6 +10,8 @@
 #include "session/codes.h"
 #include "session/document_key.h"
 #include "session/side_tables.h"
+
+#include <set>
 
 namespace ledger {
 namespace {
@@ -29,16 +32,6 @@ struct BillAmount {
     Decimal amount;
 };
 DB_ROW(BillAmount, order_no, date, bill_no, s_no, amount)
-
-struct ServiceLine {
-    int under = 0; ///< the item's income account
-    int order_no = 0;
-    int ledcode = 0;
-    QDate date;
-    QString bill_no;
-    Decimal prd_amt, disc_per_amt, vat_eff;
-};
-DB_ROW(ServiceLine, under, order_no, ledcode, date, bill_no, prd_amt, disc_per_amt, vat_eff)
 
 bool counts(const BillSum& sum) { return sum.basic_amt + sum.ic_amt != 0; }
 
@@ -154,22 +147,43 @@ void chk_sl_transfers(Build& build, Sheet& sheet) {
 }
 
 void chk_gst_out(Build& build) {
-    const std::string table = sale_table(build.viewed_side());
-    build.db.each<ServiceLine>(
-        "SELECT i.under, o.order_no, o.ledcode, o.date, o.bill_no, l.prd_amt, l.disc_per_amt, l.vat_eff FROM " +
-            table + " o JOIN " + table +
-            "1 l ON l.order_no = o.order_no JOIN product1 i ON i.item_code = l.item_code "
-            "WHERE o.sale_type = 'S' AND o.bil_status <> 'X' AND i.grp_prod = 'N' AND i.under IN (?) ORDER BY l.s_rec_no",
-        {build.accounts()}, [&](const ServiceLine& sold) {
-            if (!build.exists(sold.ledcode))
-                return;
-            Sheet& sheet = *build.sheet(sold.under);
-            Line line{sold.date, build.name(sold.ledcode), sale_key(sold.order_no), TranType::Service,
-                      DataType::Entry};
-            sheet.credit(line, sold.prd_amt - sold.disc_per_amt + sold.vat_eff);
+    // The income account of a service item takes its lines of each service bill as the trial balance credits
+    // them: of every bill that it posts, a walk-in customer's too, of the ledger's branch and days, with the
+    // goods returned on the bill, each item at one rate on one row.
+    const auto income = db::by_code<int>(
+        build.db,
+        "SELECT item_code AS code, under AS value FROM product1 WHERE grp_prod = 'N' AND under IN (?)",
+        {build.accounts()});
+    if (income.empty())
+        return;
+    const ByNumber<QString> customers = build.narrations("SP", {sale_table(build.side()), "order_no"});
+    // Of the books kept on all documents, the billed view takes the bills that have a billed copy, and the
+    // unbilled view the others.
+    std::set<int> billed;
+    if (build.side_a() && build.options.show_ledger_of != View::All)
+        for (const int order_no : build.db.all<int>("SELECT order_no FROM bsales"))
+            billed.insert(order_no);
+    for (const SaleBill& bill : build.sales()) {
+        if (bill.sale_type != SaleType::Service ||
+            (build.side_a() && build.options.show_ledger_of != View::All &&
+             billed.contains(bill.order_no) != (build.options.show_ledger_of == View::Billed)))
+            continue;
+        for (const SaleRow& row : bill.rows) {
+            const auto account = income.find(row.item_code);
+            if (account == income.end())
+                continue;
+            // A walk-in customer by the name typed on the bill, or else the till that took the money.
+            QString party =
+                build.exists(bill.ledcode) ? build.name(bill.ledcode) : customers.of(bill.order_no);
+            if (party.isEmpty())
+                party = build.name(build.ac.cash_ac);
+            Line line{bill.date, party, sale_key(bill.order_no), TranType::Service, DataType::Entry};
+            Sheet& sheet = *build.sheet(account->second);
+            sheet.credit(line, row.basic_amt);
             line.serial = Serial::Same;
-            sheet.remark(line.saying(labelled("Bill No.", sold.bill_no)));
-        });
+            sheet.remark(line.saying(labelled("Bill No.", bill.bill_no)));
+        }
+    }
 }
 
 void chk_sl_ret(Build& build, Sheet& sheet) {

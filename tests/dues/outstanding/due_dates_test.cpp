@@ -1,3 +1,5 @@
+#include "admin/next_year.h"
+#include "db/schema.h"
 #include "dues/outstanding/due_dates.h"
 #include "dues/outstanding/ui/screens.h"
 #include "samples/books.h"
@@ -56,6 +58,33 @@ TEST_F(DueDates, ListsTheBillsDueInTheRangeWithWhatWasPaid) {
     ASSERT_EQ(summary.size(), 1U);
     EXPECT_EQ(summary[0].inv_cnt, 3);
     EXPECT_EQ(summary[0].rest_amt, 250);
+}
+
+/// A bill of the year before is paid by what that year set against it and by what the open year set against
+/// the opening bill that the carry made of it. Veda's bill of 1,000 of 10/12, due 15/04, had 100 paid in cash
+/// and 300 on 10/01; the open year pays 500 against its carried bill on 20/04: paid 100 + 300 + 500 = 900,
+/// rest 100 (it gave 400 paid and 600 due). Her bill of 200 due 10/04, paid in full on 20/04, is paid (it
+/// gave 200 due).
+TEST_F(DueDates, ABillOfTheYearBeforeIsPaidByWhatTheOpenYearSetAgainstItsCarriedBill) {
+    const auto first = purchase("2025-12-10", "20260415", 1000, 100);
+    const auto second = purchase("2025-12-11", "20260410", 200);
+    books.payment(veda, "2026-01-10", 300).settles(first, 300).save();
+    const admin::CarryResult made = admin::create_next_year(
+        {test_server(), company.base_name(), TestCompany::ccode, Side::A, true}, {.balances = true});
+    db::Connection next(test_server(), db::company_database(company.base_name(), made.ccode));
+    const auto carried = [&](const samples::Saved& bill) {
+        return samples::Saved{.kind = samples::Kind::OpeningBill,
+                              .key = next.value<int>("SELECT o_rec_no FROM op_date WHERE l_y_code = ?",
+                                                     {"P" + QString::number(bill.key)})};
+    };
+    samples::Books(next)
+        .payment(next.value<int>("SELECT ledcode FROM led_dbf WHERE l_y_code = ?", {veda}), "2026-04-20", 700)
+        .settles(carried(first), 500)
+        .settles(carried(second), 200)
+        .save();
+
+    EXPECT_THAT(shown(bills_due(company.db(), day("2026-04-01"), day("2026-04-30"), &next)),
+                testing::ElementsAre("V-2|10/04|200.00|200.00|0.00 paid", "V-1|15/04|1000.00|900.00|100.00"));
 }
 
 TEST_F(DueDates, APrintOfOnePageHasThePageLengthAndALongerOneBreaksBeforeTheFoot) {

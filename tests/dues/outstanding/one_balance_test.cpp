@@ -1675,6 +1675,7 @@ void work_at_random(TestCompany& company, unsigned seed, bool before_gst = false
     run.write_notes_to_suppliers();
     run.resume_cancelled_notes();
     run.date_credit_notes_apart();
+    run.write_service_bills();
     if (series)
         run.keep_bill_series();
     run.vary_postings();
@@ -3524,6 +3525,41 @@ TEST(OneBalance, WhatAReturnSetsAgainstABillCountsFromItsCreditNote) {
         EXPECT_EQ(in_ledger, owed) << as_on;
         EXPECT_EQ(owed_on(year, asha, false, day(as_on)), owed) << as_on;
     }
+}
+
+/// The lines of a service bill stand in their items' income accounts as the trial balance credits them, in
+/// each branch's ledger its own bills. Branch 1 bills Asha for 2 repairs at 50 less 10% (90) with one of 20
+/// taken back on the bill; branch 2 bills a walk-in customer for one of 40, at 18% GST. Repairs closes at
+/// -70 in branch 1 and -40 in branch 2, -110 in all (it gave -90 in each branch and in all: the return and
+/// the walk-in bill left out, the other branch's bill taken in).
+TEST(OneBalance, ServiceLinesStandInTheirIncomeAccountsAsTheTrialBalancePostsThem) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int income = books.expense("Repairs");
+    const int repair = books.item("Repair", {{"grp_prod", 'N'}, {"under", income}});
+    books.sale(asha, "2025-05-10")
+        .line(repair, 2, 50, samples::Gst{18})
+        .no_stock()
+        .discount(10)
+        .line(repair, 1, 20, samples::Gst{18})
+        .no_stock()
+        .returned()
+        .set("sale_type", 'S')
+        .branch(1)
+        .save();
+    books.sale(-1, "2025-06-10")
+        .line(repair, 1, 40, samples::Gst{18})
+        .no_stock()
+        .set("sale_type", 'S')
+        .branch(2)
+        .save();
+    const Year year = company.year();
+    for (const auto& [branch, closes] :
+         std::initializer_list<std::pair<int, int>>{{0, -110}, {1, -70}, {2, -40}})
+        EXPECT_EQ(ledger::build_ledger(year, {income}, {.branch = branch}).closing_balance(), closes)
+            << branch;
+    EXPECT_EQ(disagreements(year, {1, 2}), "");
 }
 
 /// A few chosen seeds, or every seed up to RANDOM_RUN_SEEDS when that is set; 400 steps, or as many as

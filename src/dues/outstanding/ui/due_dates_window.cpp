@@ -133,7 +133,7 @@ private:
         const int backcode = session().context().inf.backcode;
         earlier_ = backcode == 0 ? nullptr : session().connections().connect_to_backyr(backcode);
         if (earlier_)
-            for (DueBill& bill : bills_due(*earlier_, from, dates_->to(), true))
+            for (DueBill& bill : bills_due(*earlier_, from, dates_->to(), &session().db()))
                 bills.push_back(std::move(bill));
         Decimal amount, paid, rest;
         for (const DueBill& bill : bills)
