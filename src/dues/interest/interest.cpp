@@ -129,11 +129,11 @@ QString nature_text(Nature nature) {
 
 void copy_ledgers(const Year& year, const std::vector<int>& accounts,
                   const std::function<void(std::size_t place, std::vector<InterestEntry>& entries)>& visit) {
-    // Sales are those of side A whatever side the books are shown on.
-    const Year side_a{year.db, year.settings, Side::A};
-    const std::map<int, std::set<QString>> sales = voucher_sales(side_a, accounts);
+    // The principal is the account's ledger on the side that the books are shown on, purchases and sales
+    // alike, so that it stands where that side's trial balance has the account.
+    const std::map<int, std::set<QString>> sales = voucher_sales(year, accounts);
     static const std::set<QString> none;
-    ledger::each_ledger(side_a, accounts, {}, [&](std::size_t place, const ledger::Ledger& built) {
+    ledger::each_ledger(year, accounts, {}, [&](std::size_t place, const ledger::Ledger& built) {
         const auto found = sales.find(accounts[place]);
         std::vector<InterestEntry> entries =
             entries_of(built, year.settings, found == sales.end() ? none : found->second);

@@ -7,6 +7,7 @@
 #include "posting/job_cards.h"
 #include "posting/return_postings.h"
 #include "posting/returns.h"
+#include "posting/scope.h"
 #include "session/side_tables.h"
 
 #include <numeric>
@@ -78,14 +79,14 @@ public:
         if (request_.with_unadjusted) {
             add_unadjusted_credits();
             if (all_series())
-                add_unadjusted_lines(
-                    db_, rows_, bill_wise_, 'C', reads_to_, settled_, [&](const VoucherLine& line) {
-                        OutstandingRow row =
-                            item(line.ledcode, "Vouchar", line.date, "V" + QString::number(line.v_rec_no));
-                        row.tr_date = {};
-                        row.date1 = year_.settings.inf.finyr1;
-                        return row;
-                    });
+                add_unadjusted_lines(db_, rows_, bill_wise_, 'C', reads_to_, posting::book_side(year_),
+                                     settled_, [&](const VoucherLine& line) {
+                                         OutstandingRow row = item(line.ledcode, "Vouchar", line.date,
+                                                                   "V" + QString::number(line.v_rec_no));
+                                         row.tr_date = {};
+                                         row.date1 = year_.settings.inf.finyr1;
+                                         return row;
+                                     });
         }
         for (OutstandingRow& row : rows_)
             ageing_.age(row);

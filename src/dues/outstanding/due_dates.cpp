@@ -169,7 +169,7 @@ private:
 
 } // namespace
 
-std::vector<DueBill> bills_due(db::Connection& db, QDate from, QDate to, bool earlier_year) {
+std::vector<DueBill> bills_due(db::Connection& db, QDate from, QDate to, bool earlier_year, Side side) {
     const db::Snapshot snapshot(db);
     std::map<int, Decimal> settled;
     for (const posting::SettlingSplit& split : posting::settling_splits(db, {posting::ItemKind::purchase}))
@@ -181,7 +181,8 @@ std::vector<DueBill> bills_due(db::Connection& db, QDate from, QDate to, bool ea
     db::Where where;
     // A stock receipt falls due for nothing: it brings goods without a debt.
     where.add("p.inv_stat <> 'X' AND p.inv_type NOT IN ('G', 'R') AND p.pur_type <> 'A' AND p.due_date <> '' "
-              "AND p.due_date >= ?",
+              "AND p.due_date >= ? AND " +
+                  posting::held_on(side, "p"),
               {from});
     if (to.isValid())
         where.add("p.due_date <= ?", {to});

@@ -29,8 +29,10 @@ struct DueBill {
 };
 
 /// The bills of one year whose due date lies from `from` to `to` (no end when null), by due date. Cancelled
-/// bills, and what cancelled documents set against a bill, are left out.
-std::vector<DueBill> bills_due(db::Connection& db, QDate from, QDate to, bool earlier_year = false);
+/// bills, and what cancelled documents set against a bill, are left out; on side B so are the bills not
+/// billed, which that side's books do not hold.
+std::vector<DueBill> bills_due(db::Connection& db, QDate from, QDate to, bool earlier_year = false,
+                               Side side = Side::A);
 
 /// A supplier's pending bills together (TDD_SMR). Suppliers of one name share a line.
 struct DueSummary {
