@@ -155,15 +155,16 @@ TEST_F(BilledPurchases, EveryReportOfTheBilledSideOwesASupplierWhatItsLedgerHold
 }
 
 /// Veda's purchase of 1,000 with 100 in cash (05/05), booked through its voucher: Cr Veda 1,000, Dr goods 600
-/// and freight 400, Dr Veda 300 and Cr cash 300. Not billed, side B holds neither the purchase nor its
-/// voucher: its trial balance, day book and cash book gave Veda -700, goods 600, freight 400 and cash -300
-/// where every ledger gave nothing, and the cash paid register 300; now none posts it. Billed, side B posts
-/// the voucher as side A does.
+/// and freight 400, Dr Veda 300 and Cr cash 300, Dr Asha 50 and Cr freight 50. Not billed, side B holds
+/// neither the purchase nor its voucher: its trial balance, day book and cash book gave Veda -700, Asha 50,
+/// goods 600, freight 350 and cash -300, the cash paid register 300 and the dues list Veda -700, where every
+/// ledger gave nothing; now none posts it. Billed, side B posts the voucher as side A does.
 TEST(BilledPurchaseVouchers, APurchasesVoucherPostsOnTheSideOfItsPurchase) {
     for (const bool billed : {false, true}) {
         TestCompany company;
         samples::Books books{company.db()};
         const int veda = books.supplier("Veda Labs");
+        const int asha = books.customer("Asha Medicals");
         const int goods = books.expense("Goods");
         const int freight = books.expense("Freight");
         const int cash = books.control_account("cash_ac");
@@ -178,6 +179,8 @@ TEST(BilledPurchaseVouchers, APurchasesVoucherPostsOnTheSideOfItsPurchase) {
                             .debit(freight, 400)
                             .debit(veda, 300)
                             .credit(cash, 300)
+                            .debit(asha, 50)
+                            .credit(freight, 50)
                             .save()
                             .key;
         for (const char* table : {"purchase", "bpurchase"})
@@ -191,7 +194,8 @@ TEST(BilledPurchaseVouchers, APurchasesVoucherPostsOnTheSideOfItsPurchase) {
             const Year year = company.year(side);
             const posting::TrialBalance trb =
                 posting::compute_trial_balance(year, posting::Scope::whole(year));
-            const std::pair<int, int> expected[] = {{veda, -700}, {goods, 600}, {freight, 400}, {cash, -300}};
+            const std::pair<int, int> expected[] = {
+                {veda, -700}, {goods, 600}, {freight, 350}, {cash, -300}, {asha, 50}};
             for (const auto& [account, balance] : expected) {
                 const posting::TrialRow& row = *trb.account(account);
                 EXPECT_EQ(row.bal_dr - row.bal_cr, holds ? balance : 0) << where << ", " << account;
@@ -205,6 +209,23 @@ TEST(BilledPurchaseVouchers, APurchasesVoucherPostsOnTheSideOfItsPurchase) {
                  outstanding::supplier_outstanding(year, {.parties = {{.ledcode = veda}}}).rows)
                 owed -= row.outstanding();
             EXPECT_EQ(owed, holds ? -700 : 0) << where;
+            Decimal charged;
+            for (const OutstandingRow& row :
+                 outstanding::customer_outstanding(year, {.parties = {{.ledcode = asha}}}).rows)
+                if (row.kind == RowKind::Item)
+                    charged += row.outstanding();
+            EXPECT_EQ(charged, holds ? 50 : 0) << where;
+            for (const bool suppliers : {true, false}) {
+                Decimal listed;
+                for (const dues::PartyDues& dues : dues::get_data(year, {.suppliers = suppliers,
+                                                                        .report_on = dues::ReportOn::BillDate,
+                                                                        .with_advance = true,
+                                                                        .parties = {suppliers ? veda : asha}})
+                                                       .summary)
+                    listed += suppliers ? -dues.amount : dues.amount;
+                EXPECT_EQ(listed, holds ? (suppliers ? -700 : 50) : 0)
+                    << where << (suppliers ? ", Veda" : ", Asha");
+            }
             EXPECT_EQ(books::cash_paid_register(year, {}).total, holds ? 300 : 0) << where;
         }
     }
