@@ -129,8 +129,7 @@ QString nature_text(Nature nature) {
 
 void copy_ledgers(const Year& year, const std::vector<int>& accounts,
                   const std::function<void(std::size_t place, std::vector<InterestEntry>& entries)>& visit) {
-    // The principal is the account's ledger on the side that the books are shown on, purchases and sales
-    // alike, so that it stands where that side's trial balance has the account.
+    // The ledger copied is that of the side the books are shown on, whose own bills it takes.
     const std::map<int, std::set<QString>> sales = voucher_sales(year, accounts);
     static const std::set<QString> none;
     ledger::each_ledger(year, accounts, {}, [&](std::size_t place, const ledger::Ledger& built) {
