@@ -25,7 +25,7 @@ QString AdvanceRow::document_key() const {
     return QChar(vrec_type) + QString::number(v_rec_no);
 }
 
-std::vector<AdvanceRow> unadjusted_advances(db::Connection& db, Side side) {
+std::vector<AdvanceRow> unadjusted_advances(db::Connection& db) {
     const db::Snapshot snapshot(db);
     std::map<int, QString> parties;
     db.each<Party>(
@@ -33,7 +33,7 @@ std::vector<AdvanceRow> unadjusted_advances(db::Connection& db, Side side) {
         {db::list(std::vector<QString>{db::group::suppliers, db::group::customers, db::group::loans})},
         [&](const Party& party) { parties[party.ledcode] = party.ledname.trimmed(); });
     std::vector<AdvanceRow> rows;
-    for (const posting::AdvanceSplit& advance : posting::advance_splits(db, {}, side)) {
+    for (const posting::AdvanceSplit& advance : posting::advance_splits(db)) {
         if (!advance.found || advance.cancelled || !parties.contains(advance.ledcode))
             continue;
         rows.push_back({.vrec_type = advance.vrec_type,

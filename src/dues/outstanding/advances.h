@@ -26,9 +26,8 @@ struct AdvanceRow {
 };
 
 /// The advances of suppliers, customers and loan parties, by party name and date. Those of cancelled
-/// documents, of documents that are gone and of other accounts are left out. On side B what was set against
-/// a purchase not billed is on account, as that side's outstanding has it.
-std::vector<AdvanceRow> unadjusted_advances(db::Connection& db, Side side = Side::A);
+/// documents, of documents that are gone and of other accounts are left out.
+std::vector<AdvanceRow> unadjusted_advances(db::Connection& db);
 
 /// The list as a workbook, the party named on every row.
 platform::Workbook advances_workbook(const std::vector<AdvanceRow>& rows, const YearSettings& settings);

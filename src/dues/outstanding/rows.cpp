@@ -199,11 +199,11 @@ void set_on_account(OutstandingRow& row, const OpeningBill& bill, Decimal settle
     row.paid_amt = -(settled + used);
 }
 
-Advances Advances::of(db::Connection& db, const std::vector<int>& parties, QDate as_on, Side side) {
+Advances Advances::of(db::Connection& db, const std::vector<int>& parties, QDate as_on) {
     Advances advances;
     if (parties.empty())
         return advances;
-    for (posting::AdvanceSplit& advance : posting::advance_splits(db, narrowing(parties), side))
+    for (posting::AdvanceSplit& advance : posting::advance_splits(db, narrowing(parties)))
         if (advance.found && !advance.cancelled && std::ranges::count(parties, advance.ledcode) > 0 &&
             advance.entry_date <= as_on)
             advances.splits.push_back(std::move(advance));

@@ -133,8 +133,7 @@ void set_on_account(OutstandingRow& row, const OpeningBill& bill, Decimal settle
 struct Advances {
     std::vector<posting::AdvanceSplit> splits;
 
-    /// On side B what was set against a purchase not billed is among them (`posting::advance_splits`).
-    static Advances of(db::Connection& db, const std::vector<int>& parties, QDate as_on, Side side = Side::A);
+    static Advances of(db::Connection& db, const std::vector<int>& parties, QDate as_on);
     /// Sets an advance's amounts on its row: `bills_on_credit` for a supplier, whose bills stand there.
     static void set_amounts(OutstandingRow& row, const posting::AdvanceSplit& advance, bool bills_on_credit);
 };

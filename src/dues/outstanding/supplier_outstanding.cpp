@@ -82,8 +82,7 @@ public:
 private:
     /// On side B the purchases not billed stand in no account, as the side's ledgers and trial balance have
     /// it: what a payment, note or voucher line set against one of them is on account beside that document,
-    /// as its advance is (`Advances::of`), and what one of them set against the supplier's debit items pays
-    /// nothing of them.
+    /// as its advance is, and what one of them set against the supplier's debit items pays nothing of them.
     void keep_the_sides_splits() {
         if (side_ == Side::A)
             return;
@@ -93,6 +92,9 @@ private:
                         {db::list(codes_)}, [&](const Owner& bill) {
                             unbilled[{ItemKind::purchase, bill.number}] = bill.ledcode;
                         });
+        if (unbilled.empty())
+            return;
+        off_side_ = early_splits(splits_, unbilled, reads_to_, /*credits_party=*/false);
         std::erase_if(splits_, [&](const posting::SettlingSplit& split) {
             return unbilled.contains(split.item) ||
                    (split.vrec_type == 'P' && unbilled.contains({ItemKind::purchase, split.v_rec_no}));
@@ -352,11 +354,12 @@ private:
     /// dated after the day is owed on account until then.
     void add_advances() {
         const QDate year_end = year_.settings.inf.finyr1;
-        std::vector<posting::AdvanceSplit> advances = Advances::of(db_, codes_, reads_to_, side_).splits;
+        std::vector<posting::AdvanceSplit> advances = Advances::of(db_, codes_, reads_to_).splits;
         std::ranges::move(early_splits(splits_, later_bills(), reads_to_, /*credits_party=*/false),
                           std::back_inserter(advances));
         std::ranges::move(early_splits(splits_, later_debits(), reads_to_, /*credits_party=*/true),
                           std::back_inserter(advances));
+        advances.insert(advances.end(), off_side_.begin(), off_side_.end());
         for (const posting::AdvanceSplit& advance : advances) {
             const DocumentKey document = advance.document();
             OutstandingRow row = item(advance.ledcode, document.is_blank() ? "" : document.text());
@@ -415,6 +418,8 @@ private:
     QString indent_;
     bool with_unadjusted_;
     std::vector<posting::SettlingSplit> splits_;
+    /// On side B, what documents set against purchases not billed, which stands on account.
+    std::vector<posting::AdvanceSplit> off_side_;
     std::map<posting::ItemKey, Decimal> settled_;
     std::map<int, std::vector<const posting::SettlingSplit*>> purchases_settled_;
     std::map<int, Decimal> used_; ///< what each opening item settled as a settling document

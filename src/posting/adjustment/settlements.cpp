@@ -269,12 +269,8 @@ db::Where by_documents_of(const std::vector<int>& parties) {
         {codes, codes, codes, codes, codes}};
 }
 
-std::vector<AdvanceSplit> advance_splits(db::Connection& db, const std::vector<int>& parties, Side side) {
-    const std::string off_side = side == Side::A
-                                     ? ""
-                                     : " OR s.sorc_type = 'P' AND s.sorc_rec IN (SELECT pno FROM "
-                                       "purchase) AND s.sorc_rec NOT IN (SELECT pno FROM bpurchase)";
-    db::Where where{"(s.sorc_type = 'A' AND s.sorc_rec = 0" + off_side + ") AND " + takes_from_item("s"), {}};
+std::vector<AdvanceSplit> advance_splits(db::Connection& db, const std::vector<int>& parties) {
+    db::Where where{"s.sorc_type = 'A' AND s.sorc_rec = 0 AND " + takes_from_item("s"), {}};
     if (!parties.empty()) {
         const db::Where owned = by_documents_of(parties);
         where.add(owned.sql, owned.values);

@@ -60,9 +60,7 @@ struct AdvanceSplit {
 };
 
 /// Every advance, or only those of documents of `parties`, in the order in which the splits were saved. A
-/// debit note that stands open by itself keeps no advance. On side B what a document set against a purchase
-/// not billed is an advance too, since that side holds no such purchase.
-std::vector<AdvanceSplit> advance_splits(db::Connection& db, const std::vector<int>& parties = {},
-                                         Side side = Side::A);
+/// debit note that stands open by itself keeps no advance.
+std::vector<AdvanceSplit> advance_splits(db::Connection& db, const std::vector<int>& parties = {});
 
 } // namespace posting

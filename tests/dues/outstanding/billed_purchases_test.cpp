@@ -5,7 +5,6 @@
 #include "books/day_book.h"
 #include "dues/dueslist/dues.h"
 #include "dues/interest/interest.h"
-#include "dues/outstanding/advances.h"
 #include "dues/outstanding/due_dates.h"
 #include "dues/outstanding/outstanding.h"
 #include "ledger/build.h"
@@ -116,16 +115,6 @@ TEST_F(BilledPurchases, EveryReportOfTheBilledSideOwesASupplierWhatItsLedgerHold
         rows.emplace_back(row.bill_no1 == "Advance" ? row.bill_no1 : row.sorc_id.left(1), row.outstanding());
     EXPECT_THAT(rows, testing::UnorderedElementsAre(std::pair{QString("P"), Decimal(1'000)},
                                                     std::pair{QString("Advance"), Decimal(-300)}));
-
-    // The advance report of side B lists that 300 as Veda's, as his outstanding shows it; side A none.
-    const auto advances = [&](Side side) {
-        QStringList rows;
-        for (const outstanding::AdvanceRow& row : outstanding::unadjusted_advances(db, side))
-            rows << row.ledname + " " + row.amount.text(2);
-        return rows;
-    };
-    EXPECT_THAT(advances(Side::B), testing::ElementsAre("Veda Labs 300.00"));
-    EXPECT_THAT(advances(Side::A), testing::IsEmpty());
 
     // The due-date report of side B lists the two billed bills alone, with what is left on them; side A all
     // four, Veda's bill not billed with the payment's 300 taken off.

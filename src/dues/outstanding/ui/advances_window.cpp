@@ -6,7 +6,6 @@
 #include "framework/output/delivery.h"
 #include "framework/output/export_chooser.h"
 #include "framework/window.h"
-#include "posting/scope.h"
 #include "session/session.h"
 
 #include <QLabel>
@@ -34,7 +33,7 @@ public:
         grid_ = form_->add(new ui::Grid<AdvanceRow>("grdAdvance", advance_columns), 1);
         use_even_pitch(*grid_);
         grid_->on_activate([this](const AdvanceRow& row) { open_document(row); });
-        grid_->set_rows(unadjusted_advances(session().db(), posting::book_side(session().year())));
+        grid_->set_rows(unadjusted_advances(session().db()));
         auto* count =
             ui::value_label("lblCount", "Total :" + QString::number(grid_->rows().size()) + " Records");
         form_->hot_keys().layout()->addWidget(count);
