@@ -1616,13 +1616,12 @@ void RandomRun::release_splits_against(const Saved& bill) {
              values);
     if (amount.is_zero())
         return;
-    // A sale's copy on side B is settled alike, as the settling of an entry window leaves it.
-    if (sale) {
-        db_.exec("UPDATE c_order SET paid_amt = paid_amt - ? WHERE order_no = ?", {amount, bill.key});
-        db_.exec("UPDATE bsales SET paid_amt = paid_amt - ? WHERE order_no = ?", {amount, bill.key});
-    } else {
-        db_.exec("UPDATE purchase SET paid_amt = paid_amt - ? WHERE pno = ?", {amount, bill.key});
-    }
+    // A bill's copy on side B is settled alike, as the settling of an entry window leaves it.
+    const auto tables = sale ? std::pair{"c_order", "bsales"} : std::pair{"purchase", "bpurchase"};
+    const char* key = sale ? "order_no" : "pno";
+    for (const char* table : {tables.first, tables.second})
+        db_.exec(std::string("UPDATE ") + table + " SET paid_amt = paid_amt - ? WHERE " + key + " = ?",
+                 {amount, bill.key});
 }
 
 } // namespace samples

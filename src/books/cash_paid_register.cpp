@@ -5,6 +5,7 @@
 #include "db/by_code.h"
 #include "db/connection.h"
 #include "db/transaction.h"
+#include "posting/purchases.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -25,23 +26,27 @@ DB_ROW(Payment, ledcode, date, cash, remark, vno)
 
 /// The payments of the period, each party's purchases before its vouchers and its payments. A purchase pays
 /// out what the cash account takes for it: a stock receipt, goods taken back and a purchase of type A
-/// nothing, and one booked through the voucher that it made only through that voucher's lines.
+/// nothing, and one booked through the voucher that it made only through that voucher's lines. On side B only
+/// the billed purchases pay out, and the lines of a voucher that books one not billed pay nothing, as that
+/// side's ledgers have it.
 std::unordered_map<int, std::vector<Payment>> payments_of(const Year& year, Period period) {
+    const Side side = posting::book_side(year);
     std::unordered_map<int, std::vector<Payment>> payments;
     const auto keep = [&](const Payment& payment) { payments[payment.ledcode].push_back(payment); };
     year.db.each<Payment>(
         "SELECT p.ledcode, p.invrcvdt AS date, p.cash, '' AS remark, 0 AS vno FROM purchase p "
         "JOIN led_dbf l ON l.ledcode = p.ledcode AND l.group_code = ? "
         "WHERE p.cash > 0 AND p.inv_stat <> 'X' AND p.inv_type NOT IN ('G', 'R') AND p.pur_type <> 'A' "
-        "AND p.vno NOT IN (SELECT vno FROM vouchar WHERE from_other = 'P') AND p.invrcvdt BETWEEN ? AND ? "
-        "ORDER BY p.invrcvdt, p.pno",
+        "AND p.vno NOT IN (SELECT vno FROM vouchar WHERE from_other = 'P') AND p.invrcvdt BETWEEN ? AND ? AND " +
+            posting::held_on(side, "p") + " ORDER BY p.invrcvdt, p.pno",
         {supplier_group, period.from, period.to}, keep);
     year.db.each<Payment>(
         "SELECT v.ledcode, v.date, v.amount AS cash, v.remark, v.vno FROM vouchar v "
         "JOIN led_dbf l ON l.ledcode = v.ledcode AND l.group_code = ? "
         "WHERE v.cr_dr = 'D' AND v.date BETWEEN ? AND ? AND v.transact NOT IN ('I', 'E') AND EXISTS (SELECT 1 "
         "FROM vouchar o WHERE o.vno = v.vno AND o.v_rec_no <> v.v_rec_no AND o.ledcode = ? "
-        "AND o.transact NOT IN ('I', 'E')) ORDER BY v.date, v.v_rec_no",
+        "AND o.transact NOT IN ('I', 'E')) AND NOT " +
+            posting::of_purchase_off_side(side, "v") + " ORDER BY v.date, v.v_rec_no",
         {supplier_group, period.from, period.to, year.settings.ac.cash_ac}, keep);
     // A payment made in the payment window is cash paid as much as a voucher's: the cash account pays the
     // supplier its amount.

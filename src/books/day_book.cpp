@@ -7,6 +7,7 @@
 #include "posting/cash_movements.h"
 #include "posting/drafts_and_vouchers.h"
 #include "posting/job_cards.h"
+#include "posting/purchases.h"
 #include "posting/return_postings.h"
 #include "posting/returns.h"
 #include "posting/scope.h"
@@ -505,7 +506,8 @@ private:
         return text.left(30);
     }
 
-    /// Item lines of a voucher carry an item's code, so they are no account's.
+    /// Item lines of a voucher carry an item's code, so they are no account's; the lines of a purchase that
+    /// the side does not hold reach none of its accounts.
     void vouchers() {
         static const std::map<char, Section> sections{
             {'N', Section::Contra},  {'P', Section::PaymentVouchers}, {'R', Section::ReceiptVouchers},
@@ -513,7 +515,9 @@ private:
         year_.db.each<VoucherRow>(
             "SELECT v.v_rec_no, v.date, v.ledcode, v.cr_dr, v.amount, v.ref, v.s_no, v.transact FROM vouchar v "
             "JOIN led_dbf l ON l.ledcode = v.ledcode WHERE v.date <= ? AND v.cr_dr IN ('D', 'C') "
-            "AND v.transact NOT IN ('I', 'E') ORDER BY v.date, v.transact, v.vno, v.v_rec_no",
+            "AND v.transact NOT IN ('I', 'E') AND NOT " +
+                posting::of_purchase_off_side(posting::book_side(year_), "v") +
+                " ORDER BY v.date, v.transact, v.vno, v.v_rec_no",
             {period_.to}, [&](const VoucherRow& line) {
                 if (is_cash(line.ledcode))
                     move_cash(line.date, line.cr_dr == credit_side ? Decimal() : line.amount,

@@ -98,7 +98,7 @@ void prepare_tb1(const Year& year, TrialBalance& trb) {
 }
 
 void chk_vch(const Run& run) {
-    const db::Where where = posted_voucher_lines(run.scope);
+    const db::Where where = posted_voucher_lines(run.scope, book_side(run.year));
     step("13", [&] {
         run.year.db.each<VoucherLine>(
             "SELECT ledcode, date, cr_dr, amount FROM vouchar v WHERE " + where.sql, where.values,

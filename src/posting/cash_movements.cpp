@@ -242,7 +242,7 @@ private:
 
     void read_vouchers() {
         auto texts = narrations("VO");
-        db::Where where = posted_voucher_lines(scope_);
+        db::Where where = posted_voucher_lines(scope_, book_side(year_));
         where.add("v.vno IN (SELECT vno FROM vouchar WHERE ledcode = ?)", {cash_ac_});
         std::map<int, std::vector<VoucherLine>> vouchers;
         year_.db.each<VoucherLine>(

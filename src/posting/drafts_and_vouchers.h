@@ -3,6 +3,7 @@
 // What the trial balance and the cash book both need to know of vouchers, payments and receipts.
 
 #include "db/where.h"
+#include "posting/purchases.h"
 #include "posting/scope.h"
 #include "session/codes.h"
 
@@ -58,12 +59,13 @@ inline db::Where posted_drafts(const Scope& scope) {
     return where;
 }
 
-/// The voucher lines `v` that reach an account up to the period's end. Item lines do not: theirs is an item's
-/// code.
-inline db::Where posted_voucher_lines(const Scope& scope) {
+/// The voucher lines `v` that reach an account on `side` up to the period's end. Item lines do not: theirs is
+/// an item's code; nor do the lines of a purchase that the side does not hold.
+inline db::Where posted_voucher_lines(const Scope& scope, Side side) {
     db::Where where;
     scope.up_to_end(where, "v.date")
-        .add("v.cr_dr IN ('D', 'C') AND v.transact NOT IN ('I', 'E')")
+        .add("v.cr_dr IN ('D', 'C') AND v.transact NOT IN ('I', 'E') AND NOT " +
+             of_purchase_off_side(side, "v"))
         .only("v.br_code", scope.branch);
     return where;
 }

@@ -254,8 +254,7 @@ db::Where booked_purchases(const Year& year, const Scope& scope) {
         .add("p.inv_stat <> 'X' AND p.inv_type NOT IN ('G', 'R') AND p.pur_type <> 'A'")
         .add("p.vno NOT IN (SELECT vno FROM vouchar WHERE from_other = 'P')")
         .only("p.br_code", scope.branch);
-    if (book_side(year) == Side::B)
-        where.add("p.pno IN (SELECT pno FROM bpurchase)");
+    where.add(held_on(book_side(year), "p"));
     return where;
 }
 
@@ -282,14 +281,28 @@ std::string stands_for_purchase(std::string_view line, bool as_on) {
            (as_on ? " AND own_p.invrcvdt <= ?" : "") + "))";
 }
 
+std::string held_on(Side side, std::string_view purchase) {
+    if (side == Side::A)
+        return "TRUE";
+    return std::string(purchase) + ".pno IN (SELECT pno FROM bpurchase)";
+}
+
+std::string of_purchase_off_side(Side side, std::string_view line) {
+    if (side == Side::A)
+        return "FALSE";
+    const std::string v(line);
+    return "(" + v + ".from_other = 'P' AND EXISTS (SELECT 1 FROM purchase own_p WHERE own_p.vno = " + v +
+           ".vno) AND (SELECT MIN(own_p.pno) FROM purchase own_p WHERE own_p.vno = " + v +
+           ".vno) NOT IN (SELECT pno FROM bpurchase))";
+}
+
 db::Where charged_purchases(const Year& year, const Scope& scope) {
     db::Where where;
     // A purchase of voucher number 0 was booked through none, whatever voucher lines bear that number.
     scope.up_to_end(where, "p.invrcvdt")
         .add("p.inv_stat <> 'X' AND (p.vno = 0 OR p.vno NOT IN (SELECT vno FROM vouchar))")
         .only("p.br_code", scope.branch);
-    if (book_side(year) == Side::B)
-        where.add("p.pno IN (SELECT pno FROM bpurchase)");
+    where.add(held_on(book_side(year), "p"));
     return where;
 }
 

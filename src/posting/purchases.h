@@ -114,6 +114,16 @@ std::string paid_beside_settlements(std::string_view purchase, bool as_on = fals
 /// before a day, bound as one value where the condition stands: before it, the line stands by itself.
 std::string stands_for_purchase(std::string_view line, bool as_on = false);
 
+/// The condition that the purchase row `purchase` is held on `side`, as SQL: every purchase on side A, only
+/// those billed, which have a copy under the same key in `bpurchase`, on side B.
+std::string held_on(Side side, std::string_view purchase);
+
+/// The condition that the voucher line `line` belongs, on `side`, to a purchase that the side does not hold,
+/// as SQL. A line made by a purchase (`FROM_OTHER` 'P') is that purchase's, the first that bears its
+/// voucher's number, whatever it owes; on side B the lines of a purchase not billed post nowhere, as the
+/// purchase itself does not, and on side A none is left out.
+std::string of_purchase_off_side(Side side, std::string_view line);
+
 /// The conditions under which the untaxed charges of a purchase `p` reach their accounts and, when paid in
 /// cash beside it, the till: received in the year so far, on the books' side and not cancelled, of whatever
 /// kind, unless its voucher number is one that the vouchers use. A stock receipt's cartage is paid all the

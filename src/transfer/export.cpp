@@ -559,7 +559,7 @@ void copy_purchases(db::Connection& to, const Run& run, const PurchaseRows& read
         // payments that settled it stay here, so nothing is paid on it there beyond its cash.
         new_headers.add(header, {pno, party, 0, Decimal()});
         for (const rows::Bpurchase* twin : rows_of(twins, key))
-            new_twins.add(*twin, {pno, party, 0});
+            new_twins.add(*twin, {pno, party, 0, Decimal()});
         for (const rows::OthInfo* link : rows_of(links, key))
             if (const Tagged& ledger = run.tags.ledger(link->data_code); ledger.found)
                 new_links.add(*link, {pno, ledger.tag_id});
@@ -615,7 +615,7 @@ void copy_purchases(db::Connection& to, const Run& run, const PurchaseRows& read
         twin_given{"p_rec_no", "pno",       "item_code", "boxsize", "quantity", "free",
                    "deal",     "short_qnt", "l_qnt",     "stock",   "stock1",   "casesize"};
     new_headers.write(to, {.only = purchase_columns}, header_given);
-    new_twins.write(to, {.only = bpurchase_columns}, {"pno", "ledcode", "vno"});
+    new_twins.write(to, {.only = bpurchase_columns}, {"pno", "ledcode", "vno", "paid_amt"});
     new_links.write(to, taking(purchase_link_columns), {"src_rec_no", "data_code"});
     new_lines.write(to, {.only = batch_columns}, line_given);
     new_twin_lines.write(to, {.only = twin_batch_columns}, twin_given);

@@ -1,11 +1,13 @@
 #include "db/upgrade.h"
 
+#include "core/decimal.h"
 #include "dbupkeep/triggers.h"
 #include "support/faults.h"
 #include "support/test_company.h"
 #include "support/test_server.h"
 
 #include <barrier>
+#include <optional>
 #include <thread>
 #include <tuple>
 #include <vector>
@@ -532,6 +534,26 @@ TEST_F(Upgrade, PurchasesKeepNoAdvance) {
     EXPECT_EQ(db.all<int>("SELECT rct_rec_no FROM rct_det ORDER BY 1"),
               (std::vector<int>{against_note, payments_advance}));
     EXPECT_EQ(marked_after_step(), 0);
+}
+
+/// A billed purchase's copy takes the paid figure of its purchase, which an earlier version raised alone: 60
+/// paid on the first bill reaches its copy, the second copy keeps its 25, and a purchase not billed has no
+/// copy to change. No balance correction is asked for.
+TEST_F(Upgrade, BilledPurchasesTakeThePaidFigureOfTheirPurchase) {
+    const auto purchase = [&](int paid, std::optional<int> copy_paid) {
+        const int pno = db.insert("purchase", {{"invval", 100}, {"paid_amt", paid}});
+        if (copy_paid)
+            db.insert("bpurchase", {{"pno", pno}, {"invval", 100}, {"paid_amt", *copy_paid}});
+        return pno;
+    };
+    const int first = purchase(60, 0);
+    const int second = purchase(25, 25);
+    purchase(40, std::nullopt);
+    EXPECT_EQ(marks_for_stock_correction("paid_on_billed_purchases", "correct_balances"), 0);
+    EXPECT_EQ(
+        db.all<Decimal>("SELECT paid_amt FROM bpurchase WHERE pno IN (?, ?) ORDER BY pno", {first, second}),
+        (std::vector<Decimal>{Decimal(60), Decimal(25)}));
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM bpurchase"), 2);
 }
 
 /// Books holding a live customer's return or breakage credited apart from its bill and not marked to reach

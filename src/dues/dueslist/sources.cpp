@@ -579,10 +579,12 @@ private:
     }
 
     void add_purchases() {
-        // Goods taken back, a stock receipt and a purchase of type A owe nothing, as the books have them.
+        // Goods taken back, a stock receipt and a purchase of type A owe nothing, as the books have them; on
+        // side B neither does a purchase not billed, nor the voucher that books one.
         const std::string kinds =
             "p.ledcode IN (?) AND p.inv_type NOT IN ('G', 'R') AND p.pur_type <> 'A' AND "
-            "p.inv_stat <> 'X'";
+            "p.inv_stat <> 'X' AND " +
+            posting::held_on(posting::book_side(year_), "p");
         // By due date a purchase is carried into a period only when it fell due before it, as it is listed
         // only when it falls due within it.
         const bool by_due = criteria_.report_on == ReportOn::DueDate;
@@ -649,10 +651,12 @@ private:
     }
 
     /// The voucher lines that reach a party's ledger by themselves: all but item lines, which hold an item's
-    /// code, and the lines counted in a purchase that they book.
+    /// code, the lines counted in a purchase that they book, and those of a purchase that the side does not
+    /// hold.
     void add_vouchers() {
-        const std::string kinds =
-            "v.ledcode IN (?) AND v.transact NOT IN ('I', 'E') AND NOT " + posting::stands_for_purchase("v");
+        const std::string kinds = "v.ledcode IN (?) AND v.transact NOT IN ('I', 'E') AND NOT " +
+                                  posting::stands_for_purchase("v") + " AND NOT " +
+                                  posting::of_purchase_off_side(posting::book_side(year_), "v");
         db::Values values{open_item_parties()};
         const std::string dated =
             criteria_.report_on == ReportOn::DueDate ? "COALESCE(NULLIF(v.sec_date, ''), v.date)" : "v.date";

@@ -5,8 +5,10 @@
 #include "dues/outstanding/rows.h"
 #include "posting/adjustment/settlements.h"
 #include "posting/job_cards.h"
+#include "posting/purchases.h"
 #include "posting/return_postings.h"
 #include "posting/returns.h"
+#include "posting/scope.h"
 #include "session/side_tables.h"
 
 #include <numeric>
@@ -78,14 +80,14 @@ public:
         if (request_.with_unadjusted) {
             add_unadjusted_credits();
             if (all_series())
-                add_unadjusted_lines(
-                    db_, rows_, bill_wise_, 'C', reads_to_, settled_, [&](const VoucherLine& line) {
-                        OutstandingRow row =
-                            item(line.ledcode, "Vouchar", line.date, "V" + QString::number(line.v_rec_no));
-                        row.tr_date = {};
-                        row.date1 = year_.settings.inf.finyr1;
-                        return row;
-                    });
+                add_unadjusted_lines(db_, rows_, bill_wise_, 'C', reads_to_, posting::book_side(year_),
+                                     settled_, [&](const VoucherLine& line) {
+                                         OutstandingRow row = item(line.ledcode, "Vouchar", line.date,
+                                                                   "V" + QString::number(line.v_rec_no));
+                                         row.tr_date = {};
+                                         row.date1 = year_.settings.inf.finyr1;
+                                         return row;
+                                     });
         }
         for (OutstandingRow& row : rows_)
             ageing_.age(row);
@@ -240,8 +242,9 @@ private:
     void add_vouchers() {
         db::Where where;
         // A purchase's line to a customer reaches the customer's ledger as any other line does, and so does
-        // a sale voucher's.
-        where.add("cr_dr = 'D' AND transact NOT IN ('I', 'E') AND date <= ? AND ledcode IN (?)",
+        // a sale voucher's; on side B not that of a purchase not billed.
+        where.add("cr_dr = 'D' AND transact NOT IN ('I', 'E') AND date <= ? AND ledcode IN (?) AND NOT " +
+                      posting::of_purchase_off_side(posting::book_side(year_), "vouchar"),
                   {reads_to_, db::list(bill_wise_)});
         if (request_.salesman)
             where.add("rep_code = ?", {*request_.salesman});
@@ -384,7 +387,8 @@ private:
         if (all_series())
             db_.each<Owner>(
                 "SELECT v_rec_no AS number, ledcode FROM vouchar WHERE cr_dr = 'D' AND date > ? AND "
-                "ledcode IN (?)",
+                "ledcode IN (?) AND NOT " +
+                    posting::of_purchase_off_side(posting::book_side(year_), "vouchar"),
                 {reads_to_, db::list(bill_wise_)}, [&](const Owner& line) {
                     bills[{ItemKind::voucher_line, line.number}] = line.ledcode;
                 });

@@ -200,7 +200,8 @@ std::map<int, Decimal> paid_since_the_carry(db::Connection& open_year) {
 
 } // namespace
 
-std::vector<DueBill> bills_due(db::Connection& db, QDate from, QDate to, db::Connection* carried_into) {
+std::vector<DueBill> bills_due(db::Connection& db, QDate from, QDate to, db::Connection* carried_into,
+                               Side side) {
     const db::Snapshot snapshot(db);
     std::map<int, Decimal> settled = settled_items(db, posting::ItemKind::purchase);
     if (carried_into)
@@ -212,7 +213,8 @@ std::vector<DueBill> bills_due(db::Connection& db, QDate from, QDate to, db::Con
     db::Where where;
     // A stock receipt falls due for nothing: it brings goods without a debt.
     where.add("p.inv_stat <> 'X' AND p.inv_type NOT IN ('G', 'R') AND p.pur_type <> 'A' AND p.due_date <> '' "
-              "AND p.due_date >= ?",
+              "AND p.due_date >= ? AND " +
+                  posting::held_on(side, "p"),
               {from});
     if (to.isValid())
         where.add("p.due_date <= ?", {to});

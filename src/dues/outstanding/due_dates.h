@@ -29,11 +29,11 @@ struct DueBill {
 };
 
 /// The bills of one year whose due date lies from `from` to `to` (no end when null), by due date. Cancelled
-/// bills, and what cancelled documents set against a bill, are left out. Of the year before the open one,
-/// given as `carried_into`, a bill is also paid by what the open year set against the opening bill that the
-/// carry made of it.
+/// bills, and what cancelled documents set against a bill, are left out; on side B so are the bills not
+/// billed, which that side's books do not hold. Of the year before the open one, given as `carried_into`, a
+/// bill is also paid by what the open year set against the opening bill that the carry made of it.
 std::vector<DueBill> bills_due(db::Connection& db, QDate from, QDate to,
-                               db::Connection* carried_into = nullptr);
+                               db::Connection* carried_into = nullptr, Side side = Side::A);
 
 /// A supplier's pending bills together (TDD_SMR). Suppliers of one name share a line.
 struct DueSummary {

@@ -112,9 +112,10 @@ std::map<int, Decimal> settled_by_voucher_lines(db::Connection& db, const std::v
 
 /// The voucher lines on the other side of the parties' accounts from their bills (`cr_dr`), each with what it
 /// has not set against any item, as unadjusted rows. Such a line may be an item of others too (a supplier's
-/// debit line that a receipt from him settles): what `settled` says was set against it is used as well.
+/// debit line that a receipt from him settles): what `settled` says was set against it is used as well. The
+/// lines of a purchase that `side` does not hold are left out, as its ledgers leave them.
 void add_unadjusted_lines(db::Connection& db, std::vector<OutstandingRow>& rows,
-                          const std::vector<int>& parties, char cr_dr, QDate as_on,
+                          const std::vector<int>& parties, char cr_dr, QDate as_on, Side side,
                           const std::map<posting::ItemKey, Decimal>& settled,
                           const std::function<OutstandingRow(const VoucherLine&)>& row_of);
 

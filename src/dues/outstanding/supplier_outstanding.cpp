@@ -38,14 +38,15 @@ public:
         : year_(year), db_(year.db),
           as_on_(request.as_on.isValid() ? request.as_on : year.settings.inf.finyr1),
           reads_to_(year.settings.counts_up_to(as_on_)), ageing_(Ageing::of(year, as_on_)),
-          parties_(read_parties(db_, request.parties)), codes_(codes_of(parties_)),
-          several_(parties_.size() > 1), indent_(several_ ? "   " : ""),
+          side_(posting::book_side(year)), parties_(read_parties(db_, request.parties)),
+          codes_(codes_of(parties_)), several_(parties_.size() > 1), indent_(several_ ? "   " : ""),
           with_unadjusted_(request.with_unadjusted) {}
 
     Outstanding run() {
         const db::Snapshot snapshot(db_);
         splits_ = posting::settling_splits(db_, {ItemKind::purchase, ItemKind::voucher_line, ItemKind::note,
                                                  ItemKind::opening_bill, ItemKind::opening_balance});
+        keep_the_sides_splits();
         settled_ = posting::settled_on(splits_, reads_to_);
         for (const posting::SettlingSplit& split : splits_)
             if (split.item.kind == ItemKind::purchase && split.takes && posting::counts_on(split, reads_to_))
@@ -57,14 +58,15 @@ public:
         add_notes_against();
         if (with_unadjusted_) {
             add_unadjusted_credits();
-            add_unadjusted_lines(db_, rows_, codes_, 'D', reads_to_, settled_, [&](const VoucherLine& line) {
-                OutstandingRow row = item(line.ledcode, "V" + QString::number(line.v_rec_no));
-                row.ledname = indent_ + pad_right("Vouchar", 15) + "   " + dd_mm(line.date);
-                row.bill_no = row.bill_no1 = "Vouchar";
-                row.date = row.inv_date = row.due_on = line.date;
-                row.date1 = year_.settings.inf.finyr1;
-                return row;
-            });
+            add_unadjusted_lines(
+                db_, rows_, codes_, 'D', reads_to_, side_, settled_, [&](const VoucherLine& line) {
+                    OutstandingRow row = item(line.ledcode, "V" + QString::number(line.v_rec_no));
+                    row.ledname = indent_ + pad_right("Vouchar", 15) + "   " + dd_mm(line.date);
+                    row.bill_no = row.bill_no1 = "Vouchar";
+                    row.date = row.inv_date = row.due_on = line.date;
+                    row.date1 = year_.settings.inf.finyr1;
+                    return row;
+                });
         }
         add_openings();
         add_advances();
@@ -78,6 +80,27 @@ public:
     }
 
 private:
+    /// On side B the purchases not billed stand in no account, as the side's ledgers and trial balance have
+    /// it: what a payment, note or voucher line set against one of them is on account beside that document,
+    /// as its advance is, and what one of them set against the supplier's debit items pays nothing of them.
+    void keep_the_sides_splits() {
+        if (side_ == Side::A)
+            return;
+        std::map<posting::ItemKey, int> unbilled;
+        db_.each<Owner>("SELECT p.pno AS number, p.ledcode FROM purchase p WHERE p.ledcode IN (?) AND NOT " +
+                            posting::held_on(side_, "p"),
+                        {db::list(codes_)}, [&](const Owner& bill) {
+                            unbilled[{ItemKind::purchase, bill.number}] = bill.ledcode;
+                        });
+        if (unbilled.empty())
+            return;
+        off_side_ = early_splits(splits_, unbilled, reads_to_, /*credits_party=*/false);
+        std::erase_if(splits_, [&](const posting::SettlingSplit& split) {
+            return unbilled.contains(split.item) ||
+                   (split.vrec_type == 'P' && unbilled.contains({ItemKind::purchase, split.v_rec_no}));
+        });
+    }
+
     Decimal settled(ItemKind kind, int number) const { return settled_of(settled_, kind, number); }
 
     OutstandingRow item(int ledcode, const QString& sorc_id) const {
@@ -96,8 +119,8 @@ private:
             "SELECT pno, ledcode, invno, invsedt, invrcvdt, lr_date, due_date, invval, " +
                 posting::paid_beside_settlements("purchase", /*as_on=*/true) +
                 " AS cash, chq_dd_no FROM purchase WHERE invrcvdt <= ? AND inv_type NOT IN ('G', 'R') AND pur_type <> 'A' AND inv_stat <> 'X' "
-                "AND ledcode IN (?)"
-                " ORDER BY pno",
+                "AND ledcode IN (?) AND " +
+                posting::held_on(side_, "purchase") + " ORDER BY pno",
             {reads_to_, reads_to_, db::list(codes_)}, [&](const Purchase& purchase) {
                 OutstandingRow row = item(purchase.ledcode, "P" + QString::number(purchase.pno));
                 row.ledname = indent_ + pad_right(cut(purchase.invno, 15), 15) + "   " +
@@ -135,7 +158,8 @@ private:
         const std::map<int, Decimal> handed = settled_by_voucher_lines(db_, codes_);
         db_.each<VoucherLine>(
             "SELECT v_rec_no, ledcode, date, amount FROM vouchar v WHERE cr_dr = 'C' AND date <= ? AND NOT " +
-                posting::stands_for_purchase("v", /*as_on=*/true) +
+                posting::stands_for_purchase("v", /*as_on=*/true) + " AND NOT " +
+                posting::of_purchase_off_side(side_, "v") +
                 " AND transact NOT IN ('I', 'E') AND ledcode IN (?) ORDER BY ledcode, v_rec_no",
             {reads_to_, reads_to_, db::list(codes_)}, [&](const VoucherLine& line) {
                 OutstandingRow row = item(line.ledcode, "V" + QString::number(line.v_rec_no));
@@ -299,11 +323,14 @@ private:
         return dated_after(
             {{ItemKind::purchase,
               "SELECT pno AS number, ledcode FROM purchase WHERE invrcvdt > ? AND inv_type NOT IN ('G', 'R') "
-              "AND pur_type <> 'A' AND inv_stat <> 'X' AND ledcode IN (?)"},
+              "AND pur_type <> 'A' AND inv_stat <> 'X' AND ledcode IN (?) AND " +
+                  posting::held_on(side_, "purchase")},
              {ItemKind::voucher_line,
               "SELECT v_rec_no AS number, ledcode FROM vouchar v WHERE cr_dr = 'C' AND date > ? "
               "AND NOT " +
-                  posting::stands_for_purchase("v") + " AND transact NOT IN ('I', 'E') AND ledcode IN (?)"},
+                  posting::stands_for_purchase("v") + " AND NOT " +
+                  posting::of_purchase_off_side(side_, "v") +
+                  " AND transact NOT IN ('I', 'E') AND ledcode IN (?)"},
              {ItemKind::note,
               "SELECT return_no AS number, ledcode FROM return1 WHERE salepur = 'L' AND credit_nt <> 1 "
               "AND status <> 'X' AND date > ? AND ledcode IN (?)"}});
@@ -314,8 +341,9 @@ private:
     std::map<posting::ItemKey, int> later_debits() const {
         return dated_after(
             {{ItemKind::voucher_line,
-              "SELECT v_rec_no AS number, ledcode FROM vouchar WHERE cr_dr = 'D' AND date > ? "
-              "AND transact NOT IN ('I', 'E') AND ledcode IN (?)"},
+              "SELECT v_rec_no AS number, ledcode FROM vouchar v WHERE cr_dr = 'D' AND date > ? "
+              "AND transact NOT IN ('I', 'E') AND ledcode IN (?) AND NOT " +
+                  posting::of_purchase_off_side(side_, "v")},
              {ItemKind::note,
               "SELECT return_no AS number, ledcode FROM return1 WHERE salepur = 'X' AND credit_nt <> 1 "
               "AND status <> 'X' AND date > ? AND ledcode IN (?)"}});
@@ -331,6 +359,7 @@ private:
                           std::back_inserter(advances));
         std::ranges::move(early_splits(splits_, later_debits(), reads_to_, /*credits_party=*/true),
                           std::back_inserter(advances));
+        advances.insert(advances.end(), off_side_.begin(), off_side_.end());
         for (const posting::AdvanceSplit& advance : advances) {
             const DocumentKey document = advance.document();
             OutstandingRow row = item(advance.ledcode, document.is_blank() ? "" : document.text());
@@ -382,12 +411,15 @@ private:
     /// The last day whose documents count: as on the year's last day, those dated after it count on it too.
     QDate reads_to_;
     Ageing ageing_;
+    Side side_; ///< the side whose purchases the books hold
     std::map<int, PartyLedger> parties_;
     std::vector<int> codes_;
     bool several_;
     QString indent_;
     bool with_unadjusted_;
     std::vector<posting::SettlingSplit> splits_;
+    /// On side B, what documents set against purchases not billed, which stands on account.
+    std::vector<posting::AdvanceSplit> off_side_;
     std::map<posting::ItemKey, Decimal> settled_;
     std::map<int, std::vector<const posting::SettlingSplit*>> purchases_settled_;
     std::map<int, Decimal> used_; ///< what each opening item settled as a settling document

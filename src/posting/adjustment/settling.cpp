@@ -18,10 +18,12 @@ struct Settlement {
 };
 DB_ROW(Settlement, sorc_type, sorc_rec, amount)
 
-/// Where each kind of item keeps what is paid on it. The server adds, so two users' saves lose nothing.
+/// Where each kind of item keeps what is paid on it. The server adds, so two users' saves lose nothing. A
+/// sale's and a purchase's paid figure stands on both sides of the books.
 constexpr std::pair<ItemKind, const char*> paid_figures[] = {
     {ItemKind::note, "UPDATE return1 SET adj_amt = adj_amt + ? WHERE return_no = ?"},
     {ItemKind::purchase, "UPDATE purchase SET paid_amt = paid_amt + ? WHERE pno = ?"},
+    {ItemKind::purchase, "UPDATE bpurchase SET paid_amt = paid_amt + ? WHERE pno = ?"},
     {ItemKind::opening_bill,
      "UPDATE led_dbf SET ob_paid = ob_paid + ? WHERE ledcode = (SELECT ledcode FROM op_date WHERE o_rec_no = ?)"},
     {ItemKind::opening_balance, "UPDATE led_dbf SET ob_paid = ob_paid + ? WHERE ledcode = ?"},
@@ -39,6 +41,7 @@ constexpr std::pair<DocumentKind, const char*> used_figures[] = {
     {DocumentKind::Draft, "UPDATE draft SET adj_amt = adj_amt + ? WHERE d_rec_no = ?"},
     {DocumentKind::Return, "UPDATE return1 SET adj_amt = adj_amt + ? WHERE return_no = ? AND credit_nt = 1"},
     {DocumentKind::Purchase, "UPDATE purchase SET paid_amt = paid_amt + ? WHERE pno = ?"},
+    {DocumentKind::Purchase, "UPDATE bpurchase SET paid_amt = paid_amt + ? WHERE pno = ?"},
 };
 
 /// Whether the document is a cancelled note, whose splits stand but take nothing and use nothing of it.
@@ -167,11 +170,12 @@ void release_splits_against(db::Connection& db, ItemKind kind, const std::vector
         return;
     const db::Values values{static_cast<char>(kind), db::list(numbers)};
     db::Transaction releasing(db);
-    db.exec(
-        "UPDATE purchase p JOIN (SELECT v_rec_no, SUM(amount) AS amount FROM rct_det WHERE vrec_type = 'P' "
-        "AND sorc_type = ? AND sorc_rec IN (?) GROUP BY v_rec_no) s ON s.v_rec_no = p.pno "
-        "SET p.paid_amt = p.paid_amt - s.amount",
-        values);
+    for (const char* purchases : {"purchase", "bpurchase"})
+        db.exec(std::string("UPDATE ") + purchases +
+                    " p JOIN (SELECT v_rec_no, SUM(amount) AS amount FROM rct_det WHERE vrec_type = 'P' "
+                    "AND sorc_type = ? AND sorc_rec IN (?) GROUP BY v_rec_no) s ON s.v_rec_no = p.pno "
+                    "SET p.paid_amt = p.paid_amt - s.amount",
+                values);
     db.exec("DELETE FROM rct_det WHERE vrec_type = 'P' AND sorc_type = ? AND sorc_rec IN (?)", values);
     db.exec("UPDATE rct_det SET sorc_type = 'A', sorc_rec = 0 WHERE sorc_type = ? AND sorc_rec IN (?)",
             values);

@@ -84,7 +84,8 @@ void correct_settled_amounts(db::Connection& db, const Progress& progress) {
 
     // The cash paid on a bill is no settlement: whoever asks what is due adds it.
     progress("Correcting Paid amount in Purchase");
-    set_settled(db, "purchase", "pno", "paid_amt", settling('P') + " UNION ALL " + settled_by("'P'"));
+    for (const char* purchases : {"purchase", "bpurchase"})
+        set_settled(db, purchases, "pno", "paid_amt", settling('P') + " UNION ALL " + settled_by("'P'"));
 
     progress("Correcting Paid amount in Sale");
     for (const char* sales : {"c_order", "bsales"})

@@ -108,19 +108,12 @@ std::vector<QDate> audit_days(const Year& year) {
             year.settings.inf.finyr1};
 }
 
-/// What the audit leaves out.
-struct AuditOptions {
-    /// On the billed side, the reports of what suppliers are owed (their outstanding, dues list, interest
-    /// and cash paid) are held to their ledgers only when this is set.
-    bool suppliers_on_billed_side = false;
-};
-
 /// What each report says that each account holds, on each of the days and over each period between them,
 /// and where they part. Of one branch, the ledgers, joint ledgers and trial balances of that branch are held.
 class Audit {
 public:
-    explicit Audit(const Year& year, int branch = 0, AuditOptions options = {})
-        : year_(year), branch_(branch), options_(options), days_(audit_days(year)),
+    explicit Audit(const Year& year, int branch = 0)
+        : year_(year), branch_(branch), days_(audit_days(year)),
           accounts_(year.db.all<Account>(
               "SELECT ledcode, ledname, org_group, balmthd, group_code FROM led_dbf WHERE org_group NOT IN ('DR', 'SR') "
               "ORDER BY ledcode")) {}
@@ -164,12 +157,10 @@ public:
         hold_trial_balances();
         hold_cash_book();
         hold_parties(false);
-        if (holds_suppliers())
-            hold_parties(true);
+        hold_parties(true);
         hold_interest();
         hold_declarations();
-        if (holds_suppliers())
-            hold_cash_paid_register();
+        hold_cash_paid_register();
         hold_cash_received_register();
         hold_journal_book();
         hold_cheques_not_in_the_bank();
@@ -178,8 +169,6 @@ public:
     }
 
 private:
-    bool holds_suppliers() const { return year_.side == Side::A || options_.suppliers_on_billed_side; }
-
     /// Each ledger's balance on each day of the audit, and on the last day of the year.
     void read_ledgers() {
         std::vector<int> codes;
@@ -606,7 +595,7 @@ private:
         for (const OutstandingRow& row : supplier_outstanding(year_, {.parties = chosen}).rows)
             if (row.kind == RowKind::Item && row.sorc_id.startsWith('P'))
                 owed[row.sorc_id] += row.outstanding();
-        for (const DueBill& bill : bills_due(year_.db, year_.settings.inf.finyr, {}))
+        for (const DueBill& bill : bills_due(year_.db, year_.settings.inf.finyr, {}, nullptr, year_.side))
             if (bill_wise.contains(bill.ledcode) && bill.rest_amt != owed[bill.sorc_rec])
                 found("supplier " + std::to_string(bill.ledcode) + " " + bill.sorc_rec.toStdString() +
                       ": due-date report " + money(bill.rest_amt) + ", outstanding " +
@@ -710,13 +699,8 @@ private:
     /// that the interest is worked out on.
     void hold_interest() {
         std::vector<int> codes;
-        std::set<int> suppliers;
-        if (!holds_suppliers())
-            for (const Account& account : accounts_)
-                if (account.org_group == db::group::suppliers)
-                    suppliers.insert(account.ledcode);
         for (const interest::InterestParty& party : interest::interest_parties(year_))
-            if (!party.alias && balances_.contains(party.code) && !suppliers.contains(party.code))
+            if (!party.alias && balances_.contains(party.code))
                 codes.push_back(party.code);
         interest::copy_ledgers(
             year_, codes, [&](std::size_t place, std::vector<interest::InterestEntry>& entries) {
@@ -1126,7 +1110,6 @@ private:
 
     const Year& year_;
     const int branch_;
-    const AuditOptions options_;
     const std::vector<QDate> days_;
     const std::vector<Account> accounts_;
     std::map<int, Decimal> openings_;
@@ -1144,11 +1127,11 @@ private:
 
 /// Every disagreement on a line of its own, since a long list would be cut short: of all branches together,
 /// and of each branch that `branches` names.
-std::string disagreements(const Year& year, std::vector<int> branches = {}, AuditOptions options = {}) {
+std::string disagreements(const Year& year, std::vector<int> branches = {}) {
     std::string lines;
     branches.insert(branches.begin(), 0);
     for (const int branch : branches)
-        for (const std::string& line : Audit(year, branch, options).disagreements())
+        for (const std::string& line : Audit(year, branch).disagreements())
             lines += line + '\n';
     return lines;
 }
@@ -1729,15 +1712,7 @@ TEST_P(OneBalanceAfterRandomWork, EveryReportAgrees) {
 TEST_P(OneBalanceAfterRandomWork, EveryReportOfTheBilledSideAgrees) {
     TestCompany company;
     work_at_random(company, GetParam());
-    const AuditOptions options{.suppliers_on_billed_side = false};
-    // Without the supplier side, the purchases without a bill that their vouchers book are booked no more:
-    // those vouchers post what the supplier is owed.
-    if (!options.suppliers_on_billed_side) {
-        company.db().exec("DELETE FROM vouchar WHERE from_other = 'P' AND vno IN (SELECT vno FROM purchase "
-                          "WHERE vno <> 0 AND pno NOT IN (SELECT pno FROM bpurchase))");
-        company.db().exec("UPDATE purchase SET vno = 0 WHERE pno NOT IN (SELECT pno FROM bpurchase)");
-    }
-    EXPECT_EQ(disagreements(company.year(Side::B), {}, options), "");
+    EXPECT_EQ(disagreements(company.year(Side::B)), "");
 }
 
 /// The same work on books taxed with VAT, as in the years before GST.

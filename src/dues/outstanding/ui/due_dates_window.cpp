@@ -9,6 +9,7 @@
 #include "framework/output/delivery.h"
 #include "framework/output/preview.h"
 #include "framework/window.h"
+#include "posting/scope.h"
 #include "session/connections.h"
 #include "session/session.h"
 #include "session/settings.h"
@@ -129,11 +130,12 @@ public:
 private:
     void refresh() {
         const QDate from = dates_->from().isValid() ? dates_->from() : session().context().inf.finyr;
-        std::vector<DueBill> bills = bills_due(session().db(), from, dates_->to());
+        const Side side = posting::book_side(session().year());
+        std::vector<DueBill> bills = bills_due(session().db(), from, dates_->to(), nullptr, side);
         const int backcode = session().context().inf.backcode;
         earlier_ = backcode == 0 ? nullptr : session().connections().connect_to_backyr(backcode);
         if (earlier_)
-            for (DueBill& bill : bills_due(*earlier_, from, dates_->to(), &session().db()))
+            for (DueBill& bill : bills_due(*earlier_, from, dates_->to(), &session().db(), side))
                 bills.push_back(std::move(bill));
         Decimal amount, paid, rest;
         for (const DueBill& bill : bills)
