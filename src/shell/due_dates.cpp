@@ -30,9 +30,10 @@ struct DueBill {
 };
 DB_ROW(DueBill, ledname, number, amount)
 
+/// A cancelled sale bill, a stock issue and a replacement owe nothing.
 constexpr const char* unsettled_sales_sql =
     "SELECT l.ledname, s.bill_no AS number, s.total AS amount FROM c_order s JOIN led_dbf l USING (ledcode) "
-    "WHERE s.due_on = ? AND NOT EXISTS (SELECT 1 FROM rct_det WHERE sorc_rec = s.order_no AND sorc_type = 'S') "
+    "WHERE s.due_on = ? AND s.bil_status <> 'X' AND s.sale_type NOT IN ('I', 'P') AND NOT EXISTS (SELECT 1 FROM rct_det WHERE sorc_rec = s.order_no AND sorc_type = 'S') "
     "ORDER BY s.order_no";
 
 /// The purchases of one year that fall due on the day and still owe something, each as the due-date report

@@ -492,13 +492,17 @@ TEST_F(DueDates, BoxesHoldFiveBillsAndTheLastOneTheTotal) {
     EXPECT_EQ(reminded(), (QStringList{five, "Total : \n5 Invoices,  Total Amount    501.25"}));
 }
 
-TEST_F(DueDates, BothYearsAndSalesCountTogether) {
+TEST_F(DueDates, BothYearsAndSalesThatOweCountTogether) {
     db::Connection& last_year = company.add_company(2, financial_year_of(day("2024-04-01")));
     add_party(last_year);
     purchases(last_year, 7, 7);
     db.exec("UPDATE compinfo SET backcode = 2");
     db.exec(
         "INSERT INTO c_order (order_no, bill_no, ledcode, total, due_on) VALUES (1, '41', 900, 1000000, '20250610')");
+    // A cancelled bill, a stock issue and a replacement owe nothing.
+    db.exec("INSERT INTO c_order (order_no, bill_no, ledcode, total, due_on, bil_status, sale_type) VALUES "
+            "(2, '42', 900, 50, '20250610', 'X', ' '), (3, '43', 900, 60, '20250610', '', 'I'), "
+            "(4, '44', 900, 70, '20250610', '', 'P')");
     write_reminders(settings.prog_path(), {{"Old", "DUE", 5}, {"Zinc expires", "EXP", 1}});
 
     EXPECT_EQ(
