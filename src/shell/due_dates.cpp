@@ -9,6 +9,8 @@
 #include "session/working_date.h"
 #include "session/year.h"
 
+#include <functional>
+
 namespace shell {
 namespace {
 
@@ -33,8 +35,8 @@ DB_ROW(DueBill, ledname, number, amount)
 /// A cancelled sale bill, a stock issue and a replacement owe nothing.
 constexpr const char* unsettled_sales_sql =
     "SELECT l.ledname, s.bill_no AS number, s.total AS amount FROM c_order s JOIN led_dbf l USING (ledcode) "
-    "WHERE s.due_on = ? AND s.bil_status <> 'X' AND s.sale_type NOT IN ('I', 'P') AND NOT EXISTS (SELECT 1 FROM rct_det WHERE sorc_rec = s.order_no AND sorc_type = 'S') "
-    "ORDER BY s.order_no";
+    "WHERE s.due_on = ? AND s.bil_status <> 'X' AND s.sale_type NOT IN ('I', 'P') "
+    "AND NOT EXISTS (SELECT 1 FROM rct_det WHERE sorc_rec = s.order_no AND sorc_type = 'S') ORDER BY s.order_no";
 
 /// The purchases of one year that fall due on the day and still owe something, each as the due-date report
 /// takes it. Of the year before, what the open year paid on the bill carried from it counts too.
@@ -58,16 +60,21 @@ void prep_due_sales(db::Connection& db, QDate day, std::vector<DueBill>& bills) 
     });
 }
 
-void prep_due_dt(db::Connection& db, db::Connection* carried_into, bool with_sales, QDate day,
-                 std::vector<DueBill>& bills) {
+/// Runs one search; one that fails yields no bills.
+void search(const std::function<void()>& read) {
     try {
-        prep_due_purchases(db, carried_into, day, bills);
-        if (with_sales)
-            prep_due_sales(db, day, bills);
+        read();
     } catch (const db::Error& error) {
         // A reminder is a courtesy: the company opens without it.
         qWarning("Due bills could not be read: %s", error.what());
     }
+}
+
+void prep_due_dt(db::Connection& db, db::Connection* carried_into, bool with_sales, QDate day,
+                 std::vector<DueBill>& bills) {
+    search([&] { prep_due_purchases(db, carried_into, day, bills); });
+    if (with_sales)
+        search([&] { prep_due_sales(db, day, bills); });
 }
 
 std::vector<DueBill> bills_due(Session& session, QDate day) {
