@@ -1,6 +1,7 @@
 #include "shell/due_dates.h"
 
 #include "core/picture.h"
+#include "dues/outstanding/due_dates.h"
 #include "session/connections.h"
 #include "session/reminders.h"
 #include "session/session.h"
@@ -8,59 +9,82 @@
 #include "session/working_date.h"
 #include "session/year.h"
 
+#include <functional>
+
 namespace shell {
 namespace {
 
 /// Purchase bills or sale bills.
 struct BillKind {
-    const char* unsettled_sql;
     const char* number_label;
     int snooze;
 };
 
-constexpr BillKind purchases{
-    "SELECT l.ledname, p.invno AS number, p.invval AS amount FROM purchase p JOIN led_dbf l USING (ledcode) "
-    "WHERE p.due_date = ? AND NOT EXISTS (SELECT 1 FROM rct_det WHERE sorc_rec = p.pno AND sorc_type = 'P') "
-    "ORDER BY p.pno",
-    "Inv.No.", 60};
-
-constexpr BillKind sales{
-    "SELECT l.ledname, s.bill_no AS number, s.total AS amount FROM c_order s JOIN led_dbf l USING (ledcode) "
-    "WHERE s.due_on = ? AND NOT EXISTS (SELECT 1 FROM rct_det WHERE sorc_rec = s.order_no AND sorc_type = 'S') "
-    "ORDER BY s.order_no",
-    "Bill.No.", 90};
+constexpr BillKind purchases{"Inv.No.", 60};
+constexpr BillKind sales{"Bill.No.", 90};
 
 struct DueBill {
     QString ledname;
     QString number;
-    Decimal amount;
+    Decimal amount; ///< what the bill still owes
     const BillKind* kind = nullptr;
+    bool paid_in_part = false;
 };
 DB_ROW(DueBill, ledname, number, amount)
 
-void prep_due_dt(db::Connection& db, const BillKind& kind, QDate day, std::vector<DueBill>& bills) {
+/// A cancelled sale bill, a stock issue and a replacement owe nothing.
+constexpr const char* unsettled_sales_sql =
+    "SELECT l.ledname, s.bill_no AS number, s.total AS amount FROM c_order s JOIN led_dbf l USING (ledcode) "
+    "WHERE s.due_on = ? AND s.bil_status <> 'X' AND s.sale_type NOT IN ('I', 'P') "
+    "AND NOT EXISTS (SELECT 1 FROM rct_det WHERE sorc_rec = s.order_no AND sorc_type = 'S') ORDER BY s.order_no";
+
+/// The purchases of one year that fall due on the day and still owe something, each as the due-date report
+/// takes it. Of the year before, what the open year paid on the bill carried from it counts too.
+void prep_due_purchases(db::Connection& db, db::Connection* carried_into, QDate day,
+                        std::vector<DueBill>& bills) {
+    for (const outstanding::DueBill& bill : outstanding::bills_due(db, day, day, carried_into)) {
+        if (bill.rest_amt <= Decimal())
+            continue;
+        bills.push_back({.ledname = bill.ledname,
+                         .number = bill.invno,
+                         .amount = bill.rest_amt,
+                         .kind = &purchases,
+                         .paid_in_part = !bill.paid_amt.is_zero()});
+    }
+}
+
+void prep_due_sales(db::Connection& db, QDate day, std::vector<DueBill>& bills) {
+    db.each<DueBill>(unsettled_sales_sql, {day}, [&](DueBill& bill) {
+        bill.kind = &sales;
+        bills.push_back(bill);
+    });
+}
+
+/// Runs one search; one that fails yields no bills.
+void search(const std::function<void()>& read) {
     try {
-        db.each<DueBill>(kind.unsettled_sql, {day}, [&](DueBill& bill) {
-            bill.kind = &kind;
-            bills.push_back(bill);
-        });
+        read();
     } catch (const db::Error& error) {
         // A reminder is a courtesy: the company opens without it.
         qWarning("Due bills could not be read: %s", error.what());
     }
 }
 
+void prep_due_dt(db::Connection& db, db::Connection* carried_into, bool with_sales, QDate day,
+                 std::vector<DueBill>& bills) {
+    search([&] { prep_due_purchases(db, carried_into, day, bills); });
+    if (with_sales)
+        search([&] { prep_due_sales(db, day, bills); });
+}
+
 std::vector<DueBill> bills_due(Session& session, QDate day) {
     const YearSettings& company = session.context();
-    db::Connection* last_year =
-        company.inf.backcode == 0 ? nullptr : session.connections().connect_to_backyr(company.inf.backcode);
+    const bool with_sales = company.ask.ask_pym_dt == 'Y';
     std::vector<DueBill> bills;
-    for (db::Connection* year : {&session.db(), last_year}) {
-        if (year)
-            prep_due_dt(*year, purchases, day, bills);
-        if (year && company.ask.ask_pym_dt == 'Y')
-            prep_due_dt(*year, sales, day, bills);
-    }
+    prep_due_dt(session.db(), nullptr, with_sales, day, bills);
+    if (company.inf.backcode != 0)
+        if (db::Connection* last_year = session.connections().connect_to_backyr(company.inf.backcode))
+            prep_due_dt(*last_year, &session.db(), with_sales, day, bills);
     return bills;
 }
 
@@ -87,7 +111,10 @@ void announce(Prompter& prompter, const std::vector<DueBill>& bills) {
     QStringList lines;
     Decimal total;
     for (const DueBill& bill : bills) {
-        lines << bill.ledname + " - " + bill.kind->number_label + bill.number.trimmed();
+        QString line = bill.ledname + " - " + bill.kind->number_label + bill.number.trimmed();
+        if (bill.paid_in_part)
+            line += " (Rest Amount " + bill.amount.text(2) + ")";
+        lines << line;
         total += bill.amount;
         if (lines.size() == bills_in_a_box)
             prompter.inform(std::exchange(lines, {}).join('\n'));

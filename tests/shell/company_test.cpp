@@ -5,6 +5,7 @@
 #include "dbupkeep/triggers.h"
 #include "platform/files.h"
 #include "samples/audit.h"
+#include "samples/books.h"
 #include "session/occupancy.h"
 #include "session/registry.h"
 #include "session/reminders.h"
@@ -491,15 +492,17 @@ TEST_F(DueDates, BoxesHoldFiveBillsAndTheLastOneTheTotal) {
     EXPECT_EQ(reminded(), (QStringList{five, "Total : \n5 Invoices,  Total Amount    501.25"}));
 }
 
-TEST_F(DueDates, BothYearsAndSalesCountButNotAPartPaidBill) {
+TEST_F(DueDates, BothYearsAndSalesThatOweCountTogether) {
     db::Connection& last_year = company.add_company(2, financial_year_of(day("2024-04-01")));
     add_party(last_year);
     purchases(last_year, 7, 7);
     db.exec("UPDATE compinfo SET backcode = 2");
-    purchases(db, 1, 1);
-    db.exec("INSERT INTO rct_det (sorc_rec, sorc_type) VALUES (1, 'P')");
     db.exec(
         "INSERT INTO c_order (order_no, bill_no, ledcode, total, due_on) VALUES (1, '41', 900, 1000000, '20250610')");
+    // A cancelled bill, a stock issue and a replacement owe nothing.
+    db.exec("INSERT INTO c_order (order_no, bill_no, ledcode, total, due_on, bil_status, sale_type) VALUES "
+            "(2, '42', 900, 50, '20250610', 'X', ' '), (3, '43', 900, 60, '20250610', '', 'I'), "
+            "(4, '44', 900, 70, '20250610', '', 'P')");
     write_reminders(settings.prog_path(), {{"Old", "DUE", 5}, {"Zinc expires", "EXP", 1}});
 
     EXPECT_EQ(
@@ -514,6 +517,89 @@ TEST_F(DueDates, BothYearsAndSalesCountButNotAPartPaidBill) {
     db.exec("UPDATE ask_field SET due_dt_in_pur = 'N'");
     EXPECT_EQ(reminded(), QStringList());
     EXPECT_EQ(read_reminders(settings.prog_path()).size(), 3u);
+}
+
+/// Each purchase due on the working day is reminded as the due-date report takes it, for what it still owes.
+/// Veda's bills, all due 10/06: of the open year, one of 1,000 unpaid; one of 500 cancelled; a stock receipt
+/// of 300; one of 200 paid in cash on the bill; one of 800 with 300 set against it. Of the year before, one
+/// of 400 with 100 paid in cash there and 300 paid in the open year against the bill carried from it; one of
+/// 600 with 100 paid in the open year likewise. Owed: 1,000 + 500 + 500 = 2,000, where all but the part-paid
+/// bill were reminded for 1,000 + 500 + 300 + 200 + 400 + 600 = 3,000.
+TEST_F(CompanyOpen, TheDueReminderTakesEachPurchaseForWhatItStillOwes) {
+    db.exec("UPDATE ask_field SET due_dt_in_pur = 'Y'");
+    db::Connection& last_year = company.add_company(2, financial_year_of(day("2024-04-01")));
+    db.exec("UPDATE compinfo SET backcode = 2");
+    samples::Books books(db), before(last_year);
+    const int veda = books.supplier("Veda Labs");
+    const int veda_before = before.supplier("Veda Labs");
+    const auto bill = [](samples::Books& year, int party, const char* date, const char* number, int amount,
+                         int cash = 0) {
+        return year.purchase(party, date)
+            .line("Zinc 20", 1, amount)
+            .cash(cash)
+            .set("invno", number)
+            .set("due_date", "20250610")
+            .save();
+    };
+    // The bill that the carry made of a purchase of the year before, and what the open year paid on it.
+    const auto paid_since_the_carry = [&](const samples::Saved& purchase, int owed, int paid) {
+        const samples::Saved carried =
+            books.opening_bill(veda, "C" + QString::number(purchase.key), "2025-03-31", -owed,
+                               {{"l_y_code", "P" + QString::number(purchase.key)}});
+        books.payment(veda, "2025-05-20", paid).settles(carried, paid).save();
+    };
+    struct Case {
+        const char* number;
+        std::function<void(const char*)> make;
+        const char* reminded; ///< the line, or nothing
+    };
+    const std::vector<Case> cases{
+        {"OPEN", [&](const char* number) { bill(books, veda, "2025-05-01", number, 1000); },
+         "Veda Labs - Inv.No.OPEN"},
+        {"CANCELLED", [&](const char* number) { books.cancel(bill(books, veda, "2025-05-02", number, 500)); },
+         nullptr},
+        {"RECEIPT",
+         [&](const char* number) {
+             books.purchase(veda, "2025-05-03")
+                 .line("Zinc 20", 1, 300)
+                 .set("invno", number)
+                 .set("inv_type", "R")
+                 .set("due_date", "20250610")
+                 .save();
+         },
+         nullptr},
+        {"CASH", [&](const char* number) { bill(books, veda, "2025-05-04", number, 200, 200); }, nullptr},
+        {"PART",
+         [&](const char* number) {
+             const auto part = bill(books, veda, "2025-05-05", number, 800);
+             books.payment(veda, "2025-05-10", 300).settles(part, 300).save();
+         },
+         "Veda Labs - Inv.No.PART (Rest Amount 500.00)"},
+        {"PAID-SINCE",
+         [&](const char* number) {
+             paid_since_the_carry(bill(before, veda_before, "2025-02-01", number, 400, 100), 300, 300);
+         },
+         nullptr},
+        {"PART-SINCE",
+         [&](const char* number) {
+             paid_since_the_carry(bill(before, veda_before, "2025-02-02", number, 600), 600, 100);
+         },
+         "Veda Labs - Inv.No.PART-SINCE (Rest Amount 500.00)"},
+    };
+    QStringList expected;
+    for (const Case& test : cases) {
+        test.make(test.number);
+        if (test.reminded)
+            expected << test.reminded;
+    }
+    expected << "Total : "
+             << "3 Invoices,  Total Amount   2000.00";
+
+    reload();
+    chk_due_dt(session);
+    EXPECT_EQ(prompter.take_messages(), QStringList{expected.join('\n')});
+    EXPECT_EQ(ticker_lines(session), (QStringList{"Veda Labs - Inv.No.OPEN", "Veda Labs - Inv.No.PART",
+                                                  "Veda Labs - Inv.No.PART-SINCE"}));
 }
 
 TEST(DatabaseList, HoldsBaseNamesOnly) {

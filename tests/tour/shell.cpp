@@ -86,12 +86,18 @@ TEST_F(Tour, FromTheFirstUserToTheLogin) {
 
 TEST_F(Tour, DueBills) {
     session.db().exec("UPDATE ask_field SET due_dt_in_pur = 'Y'");
-    session.db().exec(
-        "UPDATE purchase p SET due_date = ? WHERE NOT EXISTS "
-        "(SELECT 1 FROM rct_det WHERE sorc_rec = p.pno AND sorc_type = 'P') AND invno <> '' ORDER BY pno DESC LIMIT 7",
-        {working_date(session)});
+    const std::string owes =
+        "UPDATE purchase p SET due_date = ? WHERE invno <> '' AND inv_stat <> 'X' AND inv_type NOT IN ('G', 'R') "
+        "AND pur_type <> 'A' AND cash = 0 AND ";
+    session.db().exec(owes + "NOT EXISTS (SELECT 1 FROM rct_det WHERE sorc_rec = p.pno AND sorc_type = 'P') "
+                             "ORDER BY pno DESC LIMIT 6",
+                      {working_date(session)});
+    // One bill paid in part, which is reminded for what it still owes.
+    session.db().exec(owes + "(SELECT SUM(amount) FROM rct_det WHERE sorc_rec = p.pno AND sorc_type = 'P') "
+                             "BETWEEN 1 AND invval - 1 ORDER BY pno DESC LIMIT 1",
+                      {working_date(session)});
     session.create_master();
-    // With the sale bills that fall due today, they fill three boxes of five.
+    // With the sale bills that fall due today, they fill two boxes of five and a third of the total.
     on_dialog([&] { shot("shell-due-bills"); });
     on_dialog([] {});
     on_dialog([&] { shot("shell-due-bills-total"); });
