@@ -2,6 +2,7 @@
 
 #include "core/picture.h"
 #include "dues/outstanding/due_dates.h"
+#include "posting/scope.h"
 #include "session/connections.h"
 #include "session/reminders.h"
 #include "session/session.h"
@@ -40,9 +41,9 @@ constexpr const char* unsettled_sales_sql =
 
 /// The purchases of one year that fall due on the day and still owe something, each as the due-date report
 /// takes it. Of the year before, what the open year paid on the bill carried from it counts too.
-void prep_due_purchases(db::Connection& db, db::Connection* carried_into, QDate day,
+void prep_due_purchases(db::Connection& db, db::Connection* carried_into, Side side, QDate day,
                         std::vector<DueBill>& bills) {
-    for (const outstanding::DueBill& bill : outstanding::bills_due(db, day, day, carried_into)) {
+    for (const outstanding::DueBill& bill : outstanding::bills_due(db, day, day, carried_into, side)) {
         if (bill.rest_amt <= Decimal())
             continue;
         bills.push_back({.ledname = bill.ledname,
@@ -70,9 +71,9 @@ void search(const std::function<void()>& read) {
     }
 }
 
-void prep_due_dt(db::Connection& db, db::Connection* carried_into, bool with_sales, QDate day,
+void prep_due_dt(db::Connection& db, db::Connection* carried_into, Side side, bool with_sales, QDate day,
                  std::vector<DueBill>& bills) {
-    search([&] { prep_due_purchases(db, carried_into, day, bills); });
+    search([&] { prep_due_purchases(db, carried_into, side, day, bills); });
     if (with_sales)
         search([&] { prep_due_sales(db, day, bills); });
 }
@@ -80,11 +81,13 @@ void prep_due_dt(db::Connection& db, db::Connection* carried_into, bool with_sal
 std::vector<DueBill> bills_due(Session& session, QDate day) {
     const YearSettings& company = session.context();
     const bool with_sales = company.ask.ask_pym_dt == 'Y';
+    // The purchases of the side in force, as the due-date report lists them.
+    const Side side = posting::book_side(session.year());
     std::vector<DueBill> bills;
-    prep_due_dt(session.db(), nullptr, with_sales, day, bills);
+    prep_due_dt(session.db(), nullptr, side, with_sales, day, bills);
     if (company.inf.backcode != 0)
         if (db::Connection* last_year = session.connections().connect_to_backyr(company.inf.backcode))
-            prep_due_dt(*last_year, &session.db(), with_sales, day, bills);
+            prep_due_dt(*last_year, &session.db(), side, with_sales, day, bills);
     return bills;
 }
 
