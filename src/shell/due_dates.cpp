@@ -1,5 +1,6 @@
 #include "shell/due_dates.h"
 
+#include "core/failure.h"
 #include "core/picture.h"
 #include "dues/outstanding/due_dates.h"
 #include "posting/scope.h"
@@ -81,8 +82,14 @@ void prep_due_dt(db::Connection& db, db::Connection* carried_into, Side side, bo
 std::vector<DueBill> bills_due(Session& session, QDate day) {
     const YearSettings& company = session.context();
     const bool with_sales = company.ask.ask_pym_dt == 'Y';
-    // The purchases of the side in force, as the due-date report lists them.
-    const Side side = posting::book_side(session.year());
+    // The purchases of the side in force, as the due-date report lists them. A company whose options cannot
+    // be read computes no books, and so is reminded of nothing.
+    Side side = Side::A;
+    try {
+        side = posting::book_side(session.year());
+    } catch (const Failure&) {
+        return {};
+    }
     std::vector<DueBill> bills;
     prep_due_dt(session.db(), nullptr, side, with_sales, day, bills);
     if (company.inf.backcode != 0)
