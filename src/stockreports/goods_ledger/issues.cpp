@@ -176,7 +176,7 @@ void add_sale_rows(const Build& build, const SaleLine& line, const std::vector<D
 void chk_sales(const Build& build, std::vector<Movement>& rows, db::Where where, bool names_items = false) {
     where.add("s.sale_type <> 'C'");
     const DrawsOf draws = sale_draws(build, where);
-    const BatchShares shares(build);
+    const BatchShares& shares = build.batch_shares();
     const std::string sql =
         "SELECT s1.s_rec_no, s1.order_no, s1.item_code, s1.boxsize, s1.godown_no, s1.quantity, s1.tot_qnt, "
         "s1.case_qnt, s1.sale_price, s1.discount, s1.prd_amt, s1.disc_per_amt, s1.disc_amt, s1.scm_amt, "
@@ -282,7 +282,7 @@ DrawsOf conversion_draws(const Build& build) {
 
 void chk_conversions_out(const Build& build, std::vector<Movement>& rows) {
     const DrawsOf draws = conversion_draws(build);
-    const BatchShares batch_shares(build);
+    const BatchShares& batch_shares = build.batch_shares();
     db::Where where{"cv.nature = 'O'"};
     build.only_items(where, "cv.item_code");
     build.only_branch(where, "cv.br_code");

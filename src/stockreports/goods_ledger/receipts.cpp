@@ -232,7 +232,7 @@ void share_move(Movement& row, const std::vector<MovedDraw>& draws, const BatchS
 }
 
 void chk_bought(const Build& build, std::vector<Movement>& rows, std::vector<Movement>& shortages) {
-    const BatchShares shares(build);
+    const BatchShares& shares = build.batch_shares();
     const auto moves =
         shares.active() ? moved_draws(build) : std::unordered_map<int, std::vector<MovedDraw>>{};
     const std::string lines = build.purchase_lines();

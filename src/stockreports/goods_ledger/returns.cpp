@@ -274,13 +274,14 @@ DrawsOf labelled_draws(const Build& build, const std::string& kinds, char link) 
 /// What each line drew, or took back from its sale's draws, on batches: what a batch or MRP condition reads
 /// of its row.
 struct LineShares {
-    BatchShares shares;
+    const BatchShares& shares;
+    bool wanted = true;
     DrawsOf own, of_sales;
 
     LineShares(const Build& build, const std::string& kinds_out, const std::string& kinds_back,
                bool wanted = true)
-        : shares(build, wanted) {
-        if (!shares.active())
+        : shares(build.batch_shares()), wanted(wanted && shares.active()) {
+        if (!this->wanted)
             return;
         if (!kinds_out.empty())
             own = labelled_draws(build, kinds_out, 'R');
@@ -292,7 +293,7 @@ struct LineShares {
     /// goods taken back as a batch of their own where that batch stands, and goods brought back into the
     /// batches that their sale drew on by what each gave.
     void give(Movement& row, const ReturnLine& line) const {
-        if (!shares.active())
+        if (!wanted)
             return;
         if (row.nature != nature::receipt) {
             if (const auto found = own.find(line.rt_rec_no); found != own.end())

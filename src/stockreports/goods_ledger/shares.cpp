@@ -3,7 +3,13 @@
 
 namespace goods_ledger {
 
-BatchShares::BatchShares(const Build& build, bool wanted) : active_(wanted && !build.is_free_ledger()) {
+const BatchShares& Build::batch_shares() const {
+    if (!batch_shares_)
+        batch_shares_ = std::make_shared<const BatchShares>(*this);
+    return *batch_shares_;
+}
+
+BatchShares::BatchShares(const Build& build) : active_(!build.is_free_ledger()) {
     if (!active_)
         return;
     db::Where where{"r2.p_rec_no <> 0 AND r2.ccode IN (0, ?)", {build.year.settings.inf.ccode}};

@@ -8,7 +8,11 @@
 #include "stockreports/goods_ledger/draws.h"
 #include "stockreports/goods_ledger/movement.h"
 
+#include <memory>
+
 namespace goods_ledger {
+
+class BatchShares;
 
 /// The settings of one build, which every row set reads.
 struct Build {
@@ -49,6 +53,9 @@ struct Build {
     void only_branch(db::Where& where, const std::string& column) const {
         where.only(column, request.br_code);
     }
+    /// Where what the rows move on each batch stands, read once for the build.
+    const BatchShares& batch_shares() const;
+    mutable std::shared_ptr<const BatchShares> batch_shares_ = {};
 };
 
 /// "MM/YYYY" from a stored "MMYYYY"; blank when there is none.
@@ -87,9 +94,8 @@ inline Decimal free_share_of(Decimal amount, Decimal free, Decimal full) {
 /// what a row moved on such a batch stands there too, followed on where those were goods taken back as well.
 class BatchShares {
 public:
-    /// Of the run's items; none for a free goods ledger, whose openings follow its rows' own batches, or
-    /// where they are not `wanted`.
-    explicit BatchShares(const Build& build, bool wanted = true);
+    /// Of the run's items; none for a free goods ledger, whose openings follow its rows' own batches.
+    explicit BatchShares(const Build& build);
     /// What `quantity` and `amount` drawn on the batch of `draw` come to on the batches where they stand.
     void add(const Draw& draw, Decimal quantity, Decimal amount, std::vector<BatchShare>& shares) const;
     /// Gives `row` the shares of what it moved, in the run's unit, on each of `draws` by what it took there;
