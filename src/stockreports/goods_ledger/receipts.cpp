@@ -25,6 +25,7 @@ struct ReceiptLine {
     bool transferred = false;
     int ledcode = 0;
     QString ledname, address1, dlno, city_name;
+    int br_code = 0; ///< of the batch, as the stock statement gives it one
     // conversions
     QDate conv_date;
     int conv_id = 0;
@@ -34,8 +35,8 @@ struct ReceiptLine {
 DB_ROW(ReceiptLine, p_rec_no, pno, item_code, boxsize, godown_no, rec_type, not_ef_stk, quantity, l_qnt,
        case_qnt, flat_rate, pur_price, discount, mrp, short_qnt, free, deal, casesize, casesize3, batch,
        exp_dt, short_text, has_header, inv_type, inv_stat, invrcvdt, invsedt, invno, tran_date, from_godown,
-       to_godown, transferred, ledcode, ledname, address1, dlno, city_name, conv_date, conv_id, etype,
-       r_salepur, ref_no, bill_no)
+       to_godown, transferred, ledcode, ledname, address1, dlno, city_name, br_code, conv_date, conv_id,
+       etype, r_salepur, ref_no, bill_no)
 
 const char* const line_columns =
     "SELECT p1.p_rec_no, p1.pno, p1.item_code, p1.boxsize, p1.godown_no, p1.rec_type, p1.not_ef_stk, "
@@ -239,16 +240,23 @@ void chk_bought(const Build& build, std::vector<Movement>& rows, std::vector<Mov
     db::Where where;
     build.only_items(where, "p1.item_code");
     // A carried batch belongs to the branch that its carry row names, else to that of its line, as in the
-    // stock statement.
-    build.only_branch(where, "IF(ly.br_code > 0, ly.br_code, p1.br_code)");
+    // stock statement. A godown move into a batch of another branch may count in the run's branch all the
+    // same, as the openings count it: it is read too, and listed only where a batch or MRP condition counts
+    // it.
+    const std::string branch = "IF(ly.br_code > 0, ly.br_code, p1.br_code)";
+    const bool moves_of_every_branch = shares.active() && build.request.br_code != 0;
+    if (moves_of_every_branch)
+        where.add("(" + branch + " = ? OR p1.rec_type = 'T')", {build.request.br_code});
+    else
+        build.only_branch(where, branch);
     if (build.free_lines_only)
         where.add("(p1.free <> '' OR p1.short_qnt NOT IN ('', '0'))");
     const std::string sql =
         std::string(line_columns) +
         "p.pno IS NOT NULL AS has_header, p.inv_type, p.inv_stat, p.invrcvdt, p.invsedt, p.invno, "
         "gt.tran_date, gf.user_code AS from_godown, gto.user_code AS to_godown, "
-        "gt.n_p_rec_no IS NOT NULL AS transferred, l.ledcode, l.ledname, l.address1, l.dlno, c.city_name FROM " +
-        lines + " p1 LEFT JOIN " + build.purchases() +
+        "gt.n_p_rec_no IS NOT NULL AS transferred, l.ledcode, l.ledname, l.address1, l.dlno, c.city_name, " +
+        branch + " AS br_code FROM " + lines + " p1 LEFT JOIN " + build.purchases() +
         " p ON p1.pno <> 0 AND p.pno = p1.pno"
         " LEFT JOIN gud_tran gt ON p1.rec_type = 'T' AND gt.n_p_rec_no = p1.p_rec_no"
         " LEFT JOIN godown gf ON gf.godown_no = gt.from_cd LEFT JOIN godown gto ON gto.godown_no = gt.to_cd"
@@ -262,6 +270,11 @@ void chk_bought(const Build& build, std::vector<Movement>& rows, std::vector<Mov
         Movement row = from_line(build, line, full);
         if (!classify(line, row, build.request.by_invoice_date, shares.active()))
             return;
+        if (moves_of_every_branch && line.br_code != build.request.br_code) {
+            if (row.nature != nature::transfer)
+                return;
+            row.listed_under_batches_only = true;
+        }
         if (row.nature == nature::transfer)
             if (const auto found = moves.find(line.p_rec_no); found != moves.end())
                 share_move(row, found->second, shares);

@@ -966,6 +966,38 @@ TEST_F(Openings, AGodownMoveIntoABatchOfAnotherNumberCountsUnderAConditionOnEith
     }
 }
 
+/// A move of branch 2 out of its own batch into a batch of branch 1 counts in branch 2 on both its ends, as a
+/// sale counts against a batch of another branch, and so under a condition in branch 2's ledger, though the
+/// batch it made is not branch 2's: 10 of LOT1 at MRP 40 bought in branch 2 and 4 of them moved on 05/05 into
+/// a batch of no number at MRP 0 kept by branch 1. Branch 2 on MRP 40 gives 10 - 4 = 6 and from 06/05 opens
+/// at 6 (it closed at 10).
+TEST_F(Openings, AGodownMoveIntoABatchOfAnotherBranchCountsInTheBranchOfTheMove) {
+    const int lot1 = books.purchase(supplier, "2025-05-01")
+                         .branch(2)
+                         .line(zinc, 10, 20)
+                         .batch("LOT1", "122027", 40)
+                         .save()
+                         .lines[0];
+    const int move = books.transfer(books.godown("DEPOT"), "2025-05-05")
+                         .branch(2)
+                         .line(zinc, 4)
+                         .from(lot1)
+                         .save()
+                         .lines[0];
+    for (const char* lines : {"purch1", "bpurch1"})
+        company.db().exec(
+            std::string("UPDATE ") + lines +
+                " p JOIN gud_tran gt ON gt.n_p_rec_no = p.p_rec_no SET p.batch = '', p.mrp = 0, "
+                "p.br_code = 1 WHERE gt.t_rec_no = ?",
+            {move});
+    const Request branch_2{.code = zinc, .br_code = 2};
+    shown(branch_2, {.mrp = Decimal(40)});
+    EXPECT_EQ(totals.balance, 6);
+    shown(branch_2, {.mrp = Decimal(40), .from = day("2025-05-06")});
+    EXPECT_EQ(totals.opening, 6);
+    EXPECT_EQ(totals.balance, 6);
+}
+
 /// Goods a customer brings back count in the cases of the return line, as its row counts them, wherever they
 /// are taken back: 100 packs bought in cases of 10, the item then packed in cases of 20; 20 packs sold from
 /// the batch and 10 of them brought back in April, on lines in cases of 20. The rows count 10 cases in, 1 out
