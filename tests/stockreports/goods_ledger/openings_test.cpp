@@ -354,8 +354,9 @@ TEST_F(Openings, ALedgerOfABatchTakesOffWhatItsLinesReceivedShort) {
 /// 25/05 we send 2 back to the supplier on a line named LOT2, drawn 1 on each. On MRP 40 (and on LOT1) the
 /// rows give 5 - 3 + 1.5 - 1 = 2.5; from 11/05 the ledger opens at 2, from 21/05 at 3.5. On MRP 50 (and on
 /// LOT2) 5 - 5 + 2.5 - 1 = 1.5, from 11/05 0, from 21/05 2.5. The whole ledger keeps one row a line and
-/// closes at 10 - 8 + 4 - 2 = 4. (The sale showed 8 under MRP 50 and nothing under MRP 40, and the return
-/// and the purchase return under neither MRP.)
+/// closes at 10 - 8 + 4 - 2 = 4; LOT1 at MRP 50 holds nothing. (The sale showed 8 under MRP 50 and nothing
+/// under MRP 40, and the return and the purchase return under neither MRP; the opening of LOT1 at MRP 50
+/// counted LOT1 at any MRP.)
 TEST_F(Openings, ALineDrawnOnBatchesOfOtherNumbersCountsUnderAConditionWhatItMovedOnThoseKept) {
     books.purchase(supplier, "2025-05-01").line(zinc, 5, 20).batch("LOT1", "122027", 40).save();
     const int lot1 = company.db().value<int>("SELECT MAX(p_rec_no) FROM purch1");
@@ -388,6 +389,7 @@ TEST_F(Openings, ALineDrawnOnBatchesOfOtherNumbersCountsUnderAConditionWhatItMov
                           Case{{.batch = "LOT1"}, Decimal("2.5"), 2, Decimal("3.5")},
                           Case{{.mrp = Decimal(50)}, Decimal("1.5"), 0, Decimal("2.5")},
                           Case{{.batch = "LOT2"}, Decimal("1.5"), 0, Decimal("2.5")},
+                          Case{{.batch = "LOT1", .mrp = Decimal(50)}, 0, 0, 0},
                           Case{{.batch_part = "LOT"}, 4, 2, 6}, Case{{}, 4, 2, 6}}) {
         const std::string at = c.filter.description(company.year().settings.period()).toStdString();
         shown({.code = zinc}, c.filter);
