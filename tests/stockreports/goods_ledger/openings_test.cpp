@@ -965,6 +965,10 @@ TEST_F(Openings, AGodownMoveIntoABatchOfAnotherNumberCountsUnderAConditionOnEith
         }
         shown({.code = item});
         EXPECT_EQ(totals.balance, 10);
+        // The registers list no move that the ledger lists only under such a condition.
+        if (carried) {
+            EXPECT_TRUE(mines_register(ledger_of(item)).empty());
+        }
     }
 }
 
