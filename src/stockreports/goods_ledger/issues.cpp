@@ -54,15 +54,19 @@ DrawsOf sale_draws(const Build& build, db::Where lines) {
                   " s ON s.order_no = s1.order_no STRAIGHT_JOIN c_order3 c3 ON c3.s_rec_no = s1.s_rec_no"
             : "c_order3 c3 JOIN " + build.sale_lines() + " s1 ON s1.s_rec_no = c3.s_rec_no JOIN " +
                   build.sales() + " s ON s.order_no = s1.order_no";
+    // On side B a batch that side B does not hold is named by its line on side A, as its opening names it.
+    const bool side_a = build.side() == Side::A;
+    const auto column = [&](const char* name) {
+        return side_a ? std::string("b.") + name
+                      : std::string("COALESCE(b.") + name + ", a." + name + ") AS " + name;
+    };
     return group_draws(build.year.db.all<Draw>(
-        "SELECT c3.s_rec_no, c3.p_rec_no, c3.quantity, COALESCE(b.mrp, a.mrp) AS mrp, COALESCE(b.batch, a.batch) "
-        "AS batch, COALESCE(b.exp_dt, a.exp_dt) AS exp_dt, COALESCE(b.casesize, a.casesize) AS casesize, "
-        "COALESCE(b.casesize3, a.casesize3) AS casesize3 FROM " +
-            drawn + " LEFT JOIN " + build.purchase_lines() +
-            " b ON c3.p_rec_no <> 0 AND b.p_rec_no = c3.p_rec_no" +
-            (build.side() == Side::A ? " LEFT JOIN purch1 a ON FALSE"
-                                     : " LEFT JOIN purch1 a ON b.p_rec_no IS NULL AND c3.p_rec_no <> 0 AND "
-                                       "a.p_rec_no = c3.p_rec_no") +
+        "SELECT c3.s_rec_no, c3.p_rec_no, c3.quantity, " + column("mrp") + ", " + column("batch") + ", " +
+            column("exp_dt") + ", " + column("casesize") + ", " + column("casesize3") + " FROM " + drawn +
+            " LEFT JOIN " + build.purchase_lines() + " b ON c3.p_rec_no <> 0 AND b.p_rec_no = c3.p_rec_no" +
+            (side_a
+                 ? ""
+                 : " LEFT JOIN purch1 a ON b.p_rec_no IS NULL AND c3.p_rec_no <> 0 AND a.p_rec_no = c3.p_rec_no") +
             " WHERE " + lines.sql + " ORDER BY c3.auto_id",
         lines.values));
 }
