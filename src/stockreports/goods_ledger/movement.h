@@ -130,8 +130,9 @@ struct Movement {
     int godown_no = 0;
     QString godown_nm;
     std::optional<DrawnApart> drawn_apart; ///< none where the row moved the batches it names alone
-    /// A godown move of goods that came on no listed bill (carried goods, a stock receipt), which the ledger
-    /// lists only under a batch or MRP condition that keeps a batch it moved goods between.
+    /// A godown move without a row of its own (of goods that came on no listed bill, or, in a branch's run,
+    /// into a batch of another branch), which the ledger lists only under a batch or MRP condition that keeps
+    /// a batch it moved goods between.
     bool listed_under_batches_only = false;
 
     /// Whether the row moves the running balance.
