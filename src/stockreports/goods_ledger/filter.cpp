@@ -61,19 +61,31 @@ QString Filter::description(Period year) const {
     return parts.join(", ");
 }
 
+bool meets_batch(const QString& batch, Decimal mrp, const Filter& filter) {
+    if (!filter.batch.isEmpty()) {
+        if (batch.left(12).trimmed() != filter.batch.left(12).trimmed())
+            return false;
+    } else if (!filter.batch_part.isEmpty() && !batch.contains(filter.batch_part.left(12).trimmed())) {
+        return false;
+    }
+    return filter.mrp == 0 || mrp == filter.mrp;
+}
+
 bool passes(const Movement& row, const Filter& filter, Period year) {
     if (row.filter_opening)
         return true;
     if (filter.has_party() && row.ledcode != filter.ledcode)
         return false;
-    if (!filter.batch.isEmpty()) {
-        if (row.batch.left(12).trimmed() != filter.batch.left(12).trimmed())
+    if (row.listed_under_batches_only && !(row.drawn_apart && filter.names_batches()))
+        return false;
+    if (row.drawn_apart && filter.names_batches()) {
+        if (std::ranges::none_of(row.drawn_apart->shares, [&](const BatchShare& share) {
+                return meets_batch(share.batch, share.mrp, filter);
+            }))
             return false;
-    } else if (!filter.batch_part.isEmpty() && !row.batch.contains(filter.batch_part.left(12).trimmed())) {
+    } else if (!meets_batch(row.batch, row.mrp, filter)) {
         return false;
     }
-    if (filter.mrp != 0 && row.mrp != filter.mrp)
-        return false;
     if (filter.has_dates() && (!row.tdate.isValid() || !filter.period(year).contains(row.tdate)))
         return false;
     if (filter.has_nature()) {
@@ -83,6 +95,46 @@ bool passes(const Movement& row, const Filter& filter, Period year) {
         return nature == filter.nature.trimmed();
     }
     return true;
+}
+
+void show_shares(std::vector<Movement>& rows, const Filter& filter, const std::set<GodownMove>& uncounted) {
+    for (Movement& row : rows) {
+        if (!row.drawn_apart)
+            continue;
+        const DrawnApart& apart = *row.drawn_apart;
+        BatchShare shown = apart.named;
+        bool kept = false;
+        if (filter.names_batches())
+            for (const BatchShare& share : apart.shares) {
+                if (!meets_batch(share.batch, share.mrp, filter) || uncounted.contains(share.move))
+                    continue;
+                if (!kept)
+                    shown = {share.batch, share.exp_dt, share.mrp, {}, {}};
+                kept = true;
+                shown.quantity += share.quantity;
+                shown.amount += share.amount;
+            }
+        shown.quantity = shown.quantity.round(3);
+        row.batch = shown.batch;
+        row.exp_dt = shown.exp_dt;
+        row.mrp = shown.mrp;
+        row.amount = shown.amount;
+        if (apart.nature != nature::transfer) {
+            (row.nature == nature::issue ? row.iss_qty : row.pur_qty) = shown.quantity;
+            continue;
+        }
+        // A move stands as what it brought into the batches kept, or as another issue of what it took out
+        // of them; between two of them, or with no condition, it moves nothing. It moved the goods whatever
+        // became of the bill that they first came on, as the openings count it.
+        const bool between = !kept || shown.quantity == 0;
+        row.cancelled = between && apart.cancelled;
+        const bool out = !between && shown.quantity < 0;
+        row.nature = between ? nature::transfer : out ? nature::issue : nature::receipt;
+        row.tran_type = out ? 5 : 1;
+        row.pur_qty = between ? apart.named.quantity : std::max(shown.quantity, Decimal{});
+        row.iss_qty = out ? -shown.quantity : Decimal{};
+        row.amount = between ? apart.named.amount : shown.amount.abs();
+    }
 }
 
 bool takes_openings(ReportType type) {
@@ -106,10 +158,7 @@ std::vector<Movement> openings_of_rows(const std::vector<Movement>& rows, const 
     for (const Movement& row : rows) {
         if (!row.counts() || !row.tdate.isValid() || !taken(row))
             continue;
-        Movement batch;
-        batch.batch = row.batch;
-        batch.mrp = row.mrp;
-        if (!passes(batch, {.batch = filter.batch, .batch_part = filter.batch_part, .mrp = filter.mrp}, {}))
+        if (!meets_batch(row.batch, row.mrp, filter))
             continue;
         Opening& opening = openings[{row.item_code, row.batch, row.exp_dt, row.mrp}];
         opening.row.filter_opening = true;
@@ -178,8 +227,19 @@ void ledger_filter(const Year& year, const Request& request, bool vehicle, const
         sort_by_date_nature(rows);
         return;
     }
+    // The godown moves that some row counts under the condition, where the openings may not count them.
+    MovesAsked moves;
+    if (filter.names_batches())
+        for (const Movement& row : rows)
+            if (row.drawn_apart)
+                for (const BatchShare& share : row.drawn_apart->shares)
+                    if (share.move.made != 0)
+                        moves.asked.push_back(share.move);
+    if (!wants_openings)
+        show_shares(rows, filter);
     if (wants_openings) {
-        std::vector<Movement> openings = get_batchwise_os(year, request, vehicle, filter, built);
+        std::vector<Movement> openings = get_batchwise_os(year, request, vehicle, filter, built, &moves);
+        show_shares(rows, filter, moves.uncounted);
         openings.insert(openings.end(), std::make_move_iterator(unbatched.begin()),
                         std::make_move_iterator(unbatched.end()));
         if (vehicle)

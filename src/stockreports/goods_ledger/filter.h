@@ -2,6 +2,8 @@
 
 #include "stockreports/goods_ledger/balance.h"
 
+#include <set>
+
 namespace goods_ledger {
 
 /// The conditions of the ledger filter. Typed values are compared as data.
@@ -15,6 +17,8 @@ struct Filter {
     QString nature;     ///< empty or "All": any; "Sale&Purchase": both kinds
 
     bool has_party() const { return ledcode != 0; }
+    /// Whether a batch, part-of-batch or MRP condition is set.
+    bool names_batches() const { return !batch.isEmpty() || !batch_part.isEmpty() || mrp != 0; }
     bool has_dates() const { return from.isValid() || to.isValid(); }
     bool has_nature() const;
     bool is_empty() const;
@@ -26,8 +30,18 @@ struct Filter {
     QString description(Period year) const;
 };
 
-/// Whether a row meets every condition; a filter's opening row always does.
+/// Whether goods of this batch number and MRP meet the batch, part-of-batch and MRP conditions.
+bool meets_batch(const QString& batch, Decimal mrp, const Filter& filter);
+
+/// Whether a row meets every condition; a filter's opening row always does. A row that drew on batches of
+/// other numbers or MRPs meets the batch and MRP conditions where any batch it drew on does.
 bool passes(const Movement& row, const Filter& filter, Period year);
+
+/// Shows each row that drew on batches of other numbers or MRPs with what it moved on the batches that the
+/// filter's batch and MRP conditions keep, under the first of them; with no such condition, as it was built.
+/// The godown moves in `uncounted`, which the openings do not count, count nothing.
+void show_shares(std::vector<Movement>& rows, const Filter& filter,
+                 const std::set<GodownMove>& uncounted = {});
 
 /// Whether a report makes openings for a filter at all.
 bool takes_openings(ReportType type);
@@ -46,8 +60,16 @@ std::vector<QString> item_batches(const Year& year, int item_code);
 /// The MRPs of those lines, each once, in order.
 std::vector<Decimal> item_mrps(const Year& year, int item_code);
 
+/// Which of the godown moves `asked` the openings do not count, because an end of theirs is not counted in
+/// the run (another branch's batch, or one that the side does not hold), and so no row does.
+struct MovesAsked {
+    std::vector<GodownMove> asked;
+    std::set<GodownMove> uncounted;
+};
+
 /// The openings of each batch on the filter's first day, as rows of the ledger.
 std::vector<Movement> get_batchwise_os(const Year& year, const Request& request, bool vehicle,
-                                       const Filter& filter, const std::vector<Movement>* built = nullptr);
+                                       const Filter& filter, const std::vector<Movement>* built = nullptr,
+                                       MovesAsked* moves = nullptr);
 
 } // namespace goods_ledger

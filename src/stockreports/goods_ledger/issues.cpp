@@ -54,10 +54,20 @@ DrawsOf sale_draws(const Build& build, db::Where lines) {
                   " s ON s.order_no = s1.order_no STRAIGHT_JOIN c_order3 c3 ON c3.s_rec_no = s1.s_rec_no"
             : "c_order3 c3 JOIN " + build.sale_lines() + " s1 ON s1.s_rec_no = c3.s_rec_no JOIN " +
                   build.sales() + " s ON s.order_no = s1.order_no";
+    // On side B a batch that side B does not hold is named by its line on side A, as its opening names it.
+    const bool side_a = build.side() == Side::A;
+    const auto column = [&](const char* name) {
+        return side_a ? std::string("b.") + name
+                      : std::string("COALESCE(b.") + name + ", a." + name + ") AS " + name;
+    };
     return group_draws(build.year.db.all<Draw>(
-        "SELECT c3.s_rec_no, c3.p_rec_no, c3.quantity, b.mrp, b.batch, b.exp_dt, b.casesize, b.casesize3 FROM " +
-            drawn + " LEFT JOIN " + build.purchase_lines() +
-            " b ON c3.p_rec_no <> 0 AND b.p_rec_no = c3.p_rec_no WHERE " + lines.sql + " ORDER BY c3.auto_id",
+        "SELECT c3.s_rec_no, c3.p_rec_no, c3.quantity, " + column("mrp") + ", " + column("batch") + ", " +
+            column("exp_dt") + ", " + column("casesize") + ", " + column("casesize3") + " FROM " + drawn +
+            " LEFT JOIN " + build.purchase_lines() + " b ON c3.p_rec_no <> 0 AND b.p_rec_no = c3.p_rec_no" +
+            (side_a
+                 ? ""
+                 : " LEFT JOIN purch1 a ON b.p_rec_no IS NULL AND c3.p_rec_no <> 0 AND a.p_rec_no = c3.p_rec_no") +
+            " WHERE " + lines.sql + " ORDER BY c3.auto_id",
         lines.values));
 }
 
@@ -81,7 +91,8 @@ void take_party(const SaleLine& line, Movement& row) {
 }
 
 /// The row of one part of a sale line: what it drew on batches, or what it took without one.
-Movement sale_row(const Build& build, const SaleLine& line, const DrawnParts& parts, bool drawn_part) {
+Movement sale_row(const Build& build, const SaleLine& line, const DrawnParts& parts, bool drawn_part,
+                  const std::vector<Draw>* draws_of_line, const BatchShares* shares) {
     const Units& units = build.units;
     const std::vector<const Draw*>& draws = drawn_part ? parts.with_batch : parts.without_batch;
     const Decimal part = drawn_part ? parts.drawn : parts.undrawn;
@@ -143,20 +154,22 @@ Movement sale_row(const Build& build, const SaleLine& line, const DrawnParts& pa
     // The free goods carry their share of what the part drew, weighed before either is rounded.
     if (build.is_free_ledger())
         row.amount = free_share_of(row.amount, free, part);
+    if (drawn_part && shares && draws_of_line)
+        shares->share_by_draws(row, *draws_of_line, parts.drawn);
     return row;
 }
 
 /// The rows of one sale line, given its draws (null for none).
 void add_sale_rows(const Build& build, const SaleLine& line, const std::vector<Draw>* draws,
-                   std::vector<Movement>& rows, bool names_items) {
+                   std::vector<Movement>& rows, bool names_items, const BatchShares* shares = nullptr) {
     DrawnParts parts = parts_of(draws);
     // A line without stock effect draws on nothing; it is listed with its quantity, and counts for nothing.
     if (!draws && line.not_ef_stk == 'Y')
         parts.undrawn = line.tot_qnt;
     if (parts.drawn != 0 || parts.undrawn == 0)
-        rows.push_back(sale_row(build, line, parts, true));
+        rows.push_back(sale_row(build, line, parts, true, draws, shares));
     if (parts.undrawn != 0)
-        rows.push_back(sale_row(build, line, parts, false));
+        rows.push_back(sale_row(build, line, parts, false, draws, shares));
     if (names_items)
         for (auto row = rows.end() - (parts.drawn != 0 && parts.undrawn != 0 ? 2 : 1); row != rows.end();
              ++row)
@@ -167,6 +180,7 @@ void add_sale_rows(const Build& build, const SaleLine& line, const std::vector<D
 void chk_sales(const Build& build, std::vector<Movement>& rows, db::Where where, bool names_items = false) {
     where.add("s.sale_type <> 'C'");
     const DrawsOf draws = sale_draws(build, where);
+    const BatchShares& shares = build.batch_shares();
     const std::string sql =
         "SELECT s1.s_rec_no, s1.order_no, s1.item_code, s1.boxsize, s1.godown_no, s1.quantity, s1.tot_qnt, "
         "s1.case_qnt, s1.sale_price, s1.discount, s1.prd_amt, s1.disc_per_amt, s1.disc_amt, s1.scm_amt, "
@@ -184,7 +198,8 @@ void chk_sales(const Build& build, std::vector<Movement>& rows, db::Where where,
         where.sql + " ORDER BY s1.s_rec_no";
     build.year.db.each<SaleLine>(sql, where.values, [&](const SaleLine& line) {
         const auto found = draws.find(line.s_rec_no);
-        add_sale_rows(build, line, found == draws.end() ? nullptr : &found->second, rows, names_items);
+        add_sale_rows(build, line, found == draws.end() ? nullptr : &found->second, rows, names_items,
+                      &shares);
     });
 }
 
@@ -271,6 +286,7 @@ DrawsOf conversion_draws(const Build& build) {
 
 void chk_conversions_out(const Build& build, std::vector<Movement>& rows) {
     const DrawsOf draws = conversion_draws(build);
+    const BatchShares& batch_shares = build.batch_shares();
     db::Where where{"cv.nature = 'O'"};
     build.only_items(where, "cv.item_code");
     build.only_branch(where, "cv.br_code");
@@ -298,6 +314,13 @@ void chk_conversions_out(const Build& build, std::vector<Movement>& rows) {
             undrawn += build.units.convert_unfixed(draw->quantity, draw->casesize, draw->casesize3);
         row.iss_qty = build.is_free_ledger() ? Decimal{} : row.iss_qty.round(3);
         undrawn = build.is_free_ledger() ? Decimal{} : undrawn.round(3);
+        // Each batch gives its draw in its own cases, as the row counts it.
+        std::vector<BatchShare> shares;
+        if (batch_shares.active())
+            for (const Draw* draw : parts.with_batch)
+                batch_shares.add(
+                    *draw, build.units.convert_unfixed(draw->quantity, draw->casesize, draw->casesize3),
+                    divided_or_zero(conversion.amount * draw->quantity, parts.drawn + parts.undrawn), shares);
         row.item_code = conversion.item_code;
         row.tdate = conversion.date;
         row.src_rec = "J" + QString::number(conversion.conv_id);
@@ -338,11 +361,14 @@ void chk_conversions_out(const Build& build, std::vector<Movement>& rows) {
             without_batch.exp_dt.clear();
             without_batch.p_rec_no = 0;
             without_batch.eff_stock = false;
-            if (row.iss_qty != 0 || parts.drawn != 0)
+            if (row.iss_qty != 0 || parts.drawn != 0) {
+                share_out(row, shares);
                 rows.push_back(std::move(row));
+            }
             rows.push_back(std::move(without_batch));
             return;
         }
+        share_out(row, shares);
         rows.push_back(std::move(row));
     });
 }

@@ -24,6 +24,33 @@ bool goes_before(const Movement& a, const Movement& b) {
 
 } // namespace
 
+void share_out(Movement& row, const std::vector<BatchShare>& shares) {
+    const auto names_other = [&](const BatchShare& share) {
+        return share.batch.trimmed() != row.batch.trimmed() || share.mrp != row.mrp;
+    };
+    if (std::ranges::none_of(shares, names_other))
+        return;
+    DrawnApart apart;
+    apart.nature = row.nature;
+    apart.cancelled = row.cancelled;
+    const Decimal moved = row.nature == nature::issue ? row.iss_qty : row.pur_qty;
+    apart.named = {row.batch, row.exp_dt, row.mrp, moved, row.amount};
+    for (const BatchShare& share : shares) {
+        const auto same = std::ranges::find_if(apart.shares, [&](const BatchShare& taken) {
+            return taken.batch == share.batch.trimmed() && taken.exp_dt == share.exp_dt &&
+                   taken.mrp == share.mrp && taken.move == share.move;
+        });
+        if (same == apart.shares.end()) {
+            apart.shares.push_back(share);
+            apart.shares.back().batch = share.batch.trimmed();
+        } else {
+            same->quantity += share.quantity;
+            same->amount += share.amount;
+        }
+    }
+    row.drawn_apart = std::move(apart);
+}
+
 void sort_by_date_nature(std::vector<Movement>& rows) {
     if (std::is_sorted(rows.begin(), rows.end(), goes_before))
         return;

@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QString>
+#include <optional>
 #include <vector>
 
 /// The goods ledger: every movement of an item, or of a company's items, a category's or a party's, with
@@ -68,6 +69,35 @@ inline constexpr char memo = 'D';     ///< breakage shown for information
 inline constexpr char transfer = 'X'; ///< between godowns
 } // namespace nature
 
+/// What one godown move drew on a batch for the batch it made, in the move's branch; all 0 for no move.
+struct GodownMove {
+    int drawn = 0, made = 0, br_code = 0;
+    bool operator==(const GodownMove&) const = default;
+    auto operator<=>(const GodownMove&) const = default;
+};
+
+/// What a row moved on the batches of one number, expiry and MRP, in the run's unit, with its part of the
+/// row's value.
+struct BatchShare {
+    QString batch, exp_dt; ///< as the row shows them
+    Decimal mrp, quantity, amount;
+    /// Of a godown move: the move it is part of, which the batch or MRP condition counts only where the
+    /// opening counts it.
+    GodownMove move = {};
+};
+
+/// A row that drew on batches of other numbers or MRPs than the one it names: the row as it was built, and
+/// what it moved on the batches of each number, expiry and MRP. A batch or MRP condition shows the row with
+/// what it moved on the batches that the condition keeps, as the opening counts each batch's own stock. A
+/// godown move's shares are what it brought into the batch it made and, below nothing, what it took out of
+/// the batches it drew on: under such a condition it counts what they come to.
+struct DrawnApart {
+    char nature = ' ';      ///< of the row as built
+    bool cancelled = false; ///< of the row as built
+    BatchShare named;
+    std::vector<BatchShare> shares;
+};
+
 /// One movement of stock: a row of the ledger.
 struct Movement {
     int item_code = 0;
@@ -99,6 +129,11 @@ struct Movement {
     Decimal scm_per;
     int godown_no = 0;
     QString godown_nm;
+    std::optional<DrawnApart> drawn_apart; ///< none where the row moved the batches it names alone
+    /// A godown move without a row of its own (of goods that came on no listed bill, or, in a branch's run,
+    /// into a batch of another branch), which the ledger lists only under a batch or MRP condition that keeps
+    /// a batch it moved goods between.
+    bool listed_under_batches_only = false;
 
     /// Whether the row moves the running balance.
     bool counts() const {
@@ -109,6 +144,10 @@ struct Movement {
         return nature != nature::memo && nature != nature::transfer && !cancelled;
     }
 };
+
+/// Gives `row` the shares of what it moved on each batch it drew on, in the run's unit, where some of them
+/// name another batch number or MRP than the row; shares of one number, expiry and MRP are taken together.
+void share_out(Movement& row, const std::vector<BatchShare>& shares);
 
 /// The order of the running balance: undated rows first, then by date, side and bill number. Stable.
 void sort_by_date_nature(std::vector<Movement>& rows);

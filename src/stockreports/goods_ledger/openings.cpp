@@ -61,14 +61,6 @@ stock::StatementOptions options_of(const Year& year, const Request& request, con
     return options;
 }
 
-bool meets(const stock::BatchRow& batch, const Filter& filter) {
-    if (!filter.batch.isEmpty())
-        return batch.batch.left(12).trimmed() == filter.batch.left(12).trimmed();
-    if (!filter.batch_part.isEmpty() && !batch.batch.contains(filter.batch_part.left(12).trimmed()))
-        return false;
-    return filter.mrp == 0 || batch.mrp == filter.mrp;
-}
-
 std::unordered_map<int, LineTerms> terms_of(const Year& year, std::vector<int> keys) {
     std::unordered_map<int, LineTerms> terms;
     // A batch that side B counts without a billed copy, such as goods taken back, has its terms on side A.
@@ -413,16 +405,12 @@ std::vector<Movement> free_openings(const Year& year, const Request& request, bo
                                     const Filter& filter, const std::vector<Movement>* built) {
     const std::vector<Movement> gathered = built ? std::vector<Movement>{} : get_data(year, request);
     const QDate start = filter.period(year.settings.period()).from;
-    const Filter of_batch{.batch = filter.batch, .batch_part = filter.batch_part, .mrp = filter.mrp};
     std::map<std::tuple<int, QString, QString, Decimal, int>, FreeOpening> groups;
     std::vector<std::tuple<int, QString, QString, Decimal, int>> order;
     for (const Movement& row : built ? *built : gathered) {
         if (!row.counts() || (row.tdate.isValid() && row.tdate >= start))
             continue;
-        Movement batch;
-        batch.batch = row.batch;
-        batch.mrp = row.mrp;
-        if (!passes(batch, of_batch, {}))
+        if (!meets_batch(row.batch, row.mrp, filter))
             continue;
         const auto key =
             std::make_tuple(row.item_code, row.batch, row.exp_dt, row.mrp, vehicle ? row.p_rec_no : 0);
@@ -475,12 +463,25 @@ std::vector<Movement> free_openings(const Year& year, const Request& request, bo
 } // namespace
 
 std::vector<Movement> get_batchwise_os(const Year& year, const Request& request, bool vehicle,
-                                       const Filter& filter, const std::vector<Movement>* built) {
+                                       const Filter& filter, const std::vector<Movement>* built,
+                                       MovesAsked* moves) {
     db::Snapshot snapshot(year.db);
     if (counts_free_goods(request.type))
         return free_openings(year, request, vehicle, filter, built);
     const stock::StatementOptions options = options_of(year, request, filter);
     std::vector<stock::BatchRow> batches = stock::batch_stock(year, options);
+    if (moves && !moves->asked.empty()) {
+        std::unordered_map<int, const stock::BatchRow*> held;
+        for (const stock::BatchRow& batch : batches)
+            held.emplace(batch.p_rec_no, &batch);
+        const auto find = [&](int key) {
+            const auto found = held.find(key);
+            return found == held.end() ? nullptr : found->second;
+        };
+        for (const GodownMove& move : moves->asked)
+            if (!stock::counts_move(options, find(move.drawn), find(move.made), move.br_code))
+                moves->uncounted.insert(move);
+    }
     std::vector<int> keys;
     for (const stock::BatchRow& batch : batches)
         keys.push_back(batch.p_rec_no);
@@ -491,7 +492,8 @@ std::vector<Movement> get_batchwise_os(const Year& year, const Request& request,
     // Drawn on the batches as they were kept, goods taken back among them, whose rows then go with them.
     auto in_own_cases = sales_in_their_own_cases(year, request, options.period.from, batches);
     return_taken_back(year, request, batches, terms, in_own_cases);
-    std::erase_if(batches, [&](const stock::BatchRow& batch) { return !meets(batch, filter); });
+    std::erase_if(batches,
+                  [&](const stock::BatchRow& batch) { return !meets_batch(batch.batch, batch.mrp, filter); });
     const Units units = Units::of(request);
 
     std::map<GroupKey, Movement> groups;

@@ -4,6 +4,8 @@
 #include "session/codes.h"
 #include "stockreports/goods_ledger/sources.h"
 
+#include <unordered_map>
+
 namespace goods_ledger {
 namespace {
 
@@ -23,6 +25,7 @@ struct ReceiptLine {
     bool transferred = false;
     int ledcode = 0;
     QString ledname, address1, dlno, city_name;
+    int br_code = 0; ///< of the batch, as the stock statement gives it one
     // conversions
     QDate conv_date;
     int conv_id = 0;
@@ -32,8 +35,8 @@ struct ReceiptLine {
 DB_ROW(ReceiptLine, p_rec_no, pno, item_code, boxsize, godown_no, rec_type, not_ef_stk, quantity, l_qnt,
        case_qnt, flat_rate, pur_price, discount, mrp, short_qnt, free, deal, casesize, casesize3, batch,
        exp_dt, short_text, has_header, inv_type, inv_stat, invrcvdt, invsedt, invno, tran_date, from_godown,
-       to_godown, transferred, ledcode, ledname, address1, dlno, city_name, conv_date, conv_id, etype,
-       r_salepur, ref_no, bill_no)
+       to_godown, transferred, ledcode, ledname, address1, dlno, city_name, br_code, conv_date, conv_id,
+       etype, r_salepur, ref_no, bill_no)
 
 const char* const line_columns =
     "SELECT p1.p_rec_no, p1.pno, p1.item_code, p1.boxsize, p1.godown_no, p1.rec_type, p1.not_ef_stk, "
@@ -84,8 +87,29 @@ void take_party(Movement& row, const ReceiptLine& line) {
     row.city_name = line.city_name;
 }
 
-/// The kind of a line of the side's purchase lines; false for a line that brings nothing in.
-bool classify(const ReceiptLine& line, Movement& row, bool by_invoice_date) {
+/// The row of a godown move into the batch `line`.
+void take_move(const ReceiptLine& line, Movement& row) {
+    row.ledname = line.from_godown.trimmed() + " - " + line.to_godown.trimmed();
+    row.tdate = line.tran_date;
+    row.src_rec = "T" + QString::number(line.pno);
+    row.tran_nat = "God.Tran";
+    row.nature = nature::transfer;
+    row.tran_type = 1;
+}
+
+/// The kind of a line of the side's purchase lines; false for a line that brings nothing in. A move of goods
+/// that came on no listed bill (carried goods, a stock receipt) is listed only where `unlisted_moves` and a
+/// batch or MRP condition call for it.
+bool classify(const ReceiptLine& line, Movement& row, bool by_invoice_date, bool unlisted_moves) {
+    if (line.rec_type == 'T' && line.transferred) {
+        const bool listed = line.pno != 0 && line.has_header && !is_any_of(line.inv_type, "IR");
+        if (!listed && !unlisted_moves)
+            return false;
+        take_move(line, row);
+        row.cancelled = listed && line.inv_stat == 'X';
+        row.listed_under_batches_only = !listed;
+        return true;
+    }
     if (line.pno == 0) {
         if (is_any_of(line.rec_type, "JT"))
             return false;
@@ -98,17 +122,8 @@ bool classify(const ReceiptLine& line, Movement& row, bool by_invoice_date) {
     if (!line.has_header || is_any_of(line.rec_type, "GC"))
         return false;
     row.cancelled = line.inv_stat == 'X';
-    if (line.rec_type == 'T') {
-        if (!line.transferred || is_any_of(line.inv_type, "IR"))
-            return false;
-        row.ledname = line.from_godown.trimmed() + " - " + line.to_godown.trimmed();
-        row.tdate = line.tran_date;
-        row.src_rec = "T" + QString::number(line.pno);
-        row.tran_nat = "God.Tran";
-        row.nature = nature::transfer;
-        row.tran_type = 1;
-        return true;
-    }
+    if (line.rec_type == 'T')
+        return false;
     if (line.inv_type == 'I')
         return false;
     row.src_rec = purchase_key(line.pno);
@@ -165,21 +180,83 @@ Movement shortage_of(const Build& build, const ReceiptLine& line, const Movement
     return row;
 }
 
+/// What the godown moves that made the run's batches drew, by the batch made, with what each batch drawn
+/// on says of itself.
+/// One draw of a godown move, with the batch it made and its branch.
+struct MovedDraw {
+    int made = 0, br_code = 0, p_rec_no = 0;
+    Decimal quantity, mrp;
+    QString batch, exp_dt, casesize, casesize3;
+
+    Draw draw() const { return {made, p_rec_no, quantity, mrp, batch, exp_dt, casesize, casesize3}; }
+};
+DB_ROW(MovedDraw, made, br_code, p_rec_no, quantity, mrp, batch, exp_dt, casesize, casesize3)
+
+std::unordered_map<int, std::vector<MovedDraw>> moved_draws(const Build& build) {
+    db::Where where{"c3.rec_type = 'T'"};
+    build.only_items(where, "gt.item_code");
+    std::unordered_map<int, std::vector<MovedDraw>> moved;
+    for (MovedDraw& draw : build.year.db.all<MovedDraw>(
+             "SELECT gt.n_p_rec_no AS made, gt.br_code, c3.p_rec_no, c3.quantity, b.mrp, b.batch, b.exp_dt, "
+             "b.casesize, b.casesize3 FROM gud_tran gt JOIN c_order3 c3 ON c3.rec_type = 'T' AND "
+             "c3.s_rec_no = gt.t_rec_no LEFT JOIN purch1 b ON c3.p_rec_no <> 0 AND b.p_rec_no = c3.p_rec_no "
+             "WHERE " +
+                 where.sql + " ORDER BY c3.auto_id",
+             where.values))
+        moved[draw.made].push_back(std::move(draw));
+    return moved;
+}
+
+/// A move's row shares: what it brought into the batch it made, and below nothing what it took out of each
+/// batch it drew on, both in the made batch's cases, as the opening counts a move on both its ends. What it
+/// drew on no batch the made batch does not hold.
+void share_move(Movement& row, const std::vector<MovedDraw>& draws, const BatchShares& shares) {
+    Decimal whole;
+    for (const MovedDraw& draw : draws)
+        whole += draw.quantity;
+    if (whole <= 0)
+        return;
+    std::vector<BatchShare> moved;
+    for (const MovedDraw& draw : draws) {
+        if (draw.p_rec_no == 0)
+            continue;
+        const Decimal part = row.pur_qty * draw.quantity / whole;
+        const Decimal value = row.amount * draw.quantity / whole;
+        const GodownMove move{draw.p_rec_no, draw.made, draw.br_code};
+        moved.push_back({row.batch, row.exp_dt, row.mrp, part, value, move});
+        const std::size_t from = moved.size();
+        shares.add(draw.draw(), -part, -value, moved);
+        for (std::size_t at = from; at < moved.size(); ++at)
+            moved[at].move = move;
+    }
+    share_out(row, moved);
+}
+
 void chk_bought(const Build& build, std::vector<Movement>& rows, std::vector<Movement>& shortages) {
+    const BatchShares& shares = build.batch_shares();
+    const auto moves =
+        shares.active() ? moved_draws(build) : std::unordered_map<int, std::vector<MovedDraw>>{};
     const std::string lines = build.purchase_lines();
     db::Where where;
     build.only_items(where, "p1.item_code");
     // A carried batch belongs to the branch that its carry row names, else to that of its line, as in the
-    // stock statement.
-    build.only_branch(where, "IF(ly.br_code > 0, ly.br_code, p1.br_code)");
+    // stock statement. A godown move into a batch of another branch may count in the run's branch all the
+    // same, as the openings count it: it is read too, and listed only where a batch or MRP condition counts
+    // it.
+    const std::string branch = "IF(ly.br_code > 0, ly.br_code, p1.br_code)";
+    const bool moves_of_every_branch = shares.active() && build.request.br_code != 0;
+    if (moves_of_every_branch)
+        where.add("(" + branch + " = ? OR p1.rec_type = 'T')", {build.request.br_code});
+    else
+        build.only_branch(where, branch);
     if (build.free_lines_only)
         where.add("(p1.free <> '' OR p1.short_qnt NOT IN ('', '0'))");
     const std::string sql =
         std::string(line_columns) +
         "p.pno IS NOT NULL AS has_header, p.inv_type, p.inv_stat, p.invrcvdt, p.invsedt, p.invno, "
         "gt.tran_date, gf.user_code AS from_godown, gto.user_code AS to_godown, "
-        "gt.n_p_rec_no IS NOT NULL AS transferred, l.ledcode, l.ledname, l.address1, l.dlno, c.city_name FROM " +
-        lines + " p1 LEFT JOIN " + build.purchases() +
+        "gt.n_p_rec_no IS NOT NULL AS transferred, l.ledcode, l.ledname, l.address1, l.dlno, c.city_name, " +
+        branch + " AS br_code FROM " + lines + " p1 LEFT JOIN " + build.purchases() +
         " p ON p1.pno <> 0 AND p.pno = p1.pno"
         " LEFT JOIN gud_tran gt ON p1.rec_type = 'T' AND gt.n_p_rec_no = p1.p_rec_no"
         " LEFT JOIN godown gf ON gf.godown_no = gt.from_cd LEFT JOIN godown gto ON gto.godown_no = gt.to_cd"
@@ -191,7 +268,18 @@ void chk_bought(const Build& build, std::vector<Movement>& rows, std::vector<Mov
     build.year.db.each<ReceiptLine>(sql, where.values, [&](const ReceiptLine& line) {
         Decimal full;
         Movement row = from_line(build, line, full);
-        if (!classify(line, row, build.request.by_invoice_date))
+        if (!classify(line, row, build.request.by_invoice_date, shares.active()))
+            return;
+        if (moves_of_every_branch && line.br_code != build.request.br_code) {
+            if (row.nature != nature::transfer)
+                return;
+            row.listed_under_batches_only = true;
+        }
+        if (row.nature == nature::transfer)
+            if (const auto found = moves.find(line.p_rec_no); found != moves.end())
+                share_move(row, found->second, shares);
+        // A move of goods of no listed bill between batches of one number and MRP is no row at all.
+        if (row.listed_under_batches_only && !row.drawn_apart)
             return;
         if (row.tran_nat == "OS")
             take_party(row, line), row.dlno.clear();

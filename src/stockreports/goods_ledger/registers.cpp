@@ -3,6 +3,7 @@
 #include "core/text.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace goods_ledger {
 namespace {
@@ -64,6 +65,19 @@ std::vector<RegisterRow> with_month_totals(const std::vector<RegisterRow>& days)
     return rows;
 }
 
+/// The rows that a register lists: not the godown moves that the ledger lists only under a batch or MRP
+/// condition.
+std::vector<Movement> listed_rows(const std::vector<Movement>& rows) {
+    std::vector<Movement> listed;
+    std::ranges::copy_if(rows, std::back_inserter(listed),
+                         [](const Movement& row) { return !row.listed_under_batches_only; });
+    return listed;
+}
+
+bool holds_unlisted(const std::vector<Movement>& rows) {
+    return std::ranges::any_of(rows, &Movement::listed_under_batches_only);
+}
+
 template <class EachDay>
 std::vector<RegisterRow> by_days(const std::vector<Movement>& rows, bool mines, EachDay each_day) {
     Decimal running;
@@ -95,13 +109,15 @@ std::vector<RegisterRow> by_days(const std::vector<Movement>& rows, bool mines, 
 std::vector<RegisterRow> stock_register(const Year& year, std::vector<Movement>& rows) {
     sort_by_date_nature(rows);
     const QDate latest = latest_document(year.db);
+    const auto listed =
+        std::ranges::find_if(rows, [](const Movement& row) { return !row.listed_under_batches_only; });
     const bool starts_with_year =
-        rows.empty() || !rows.front().tdate.isValid() || rows.front().tran_nat == "OS";
-    const QDate first = starts_with_year ? year.settings.inf.finyr : rows.front().tdate;
+        listed == rows.end() || !listed->tdate.isValid() || listed->tran_nat == "OS";
+    const QDate first = starts_with_year ? year.settings.inf.finyr : listed->tdate;
     if (latest.isValid() && first.isValid()) {
         std::vector<QDate> moved;
         for (const Movement& row : rows)
-            if (row.tdate.isValid())
+            if (row.tdate.isValid() && !row.listed_under_batches_only)
                 moved.push_back(row.tdate);
         for (QDate day = first; day <= latest; day = day.addDays(1))
             if (!std::binary_search(moved.begin(), moved.end(), day)) {
@@ -112,10 +128,14 @@ std::vector<RegisterRow> stock_register(const Year& year, std::vector<Movement>&
             }
         sort_by_date_nature(rows);
     }
-    return by_days(rows, false, [](RegisterRow&, std::size_t, std::size_t) {});
+    const auto each_day = [](RegisterRow&, std::size_t, std::size_t) {};
+    return holds_unlisted(rows) ? by_days(listed_rows(rows), false, each_day)
+                                : by_days(rows, false, each_day);
 }
 
 std::vector<RegisterRow> mines_register(const std::vector<Movement>& rows) {
+    if (holds_unlisted(rows))
+        return mines_register(listed_rows(rows));
     return by_days(rows, true, [&](RegisterRow& day, std::size_t first, std::size_t end) {
         day.chal_cnt = static_cast<int>(end - first);
         day.amount = rows[first].pur_price * day.closing;

@@ -253,9 +253,82 @@ std::unordered_map<int, BreakageDraws> taken_without_batch(const Build& build, c
     return found;
 }
 
+/// The draws on batches of the run's lines of return `kinds` (`link` "R", their own) or, with `link` "S", of
+/// the sale lines that the run's lines of those kinds brought goods back from, by the return line, with what
+/// each batch says of itself.
+DrawsOf labelled_draws(const Build& build, const std::string& kinds, char link) {
+    db::Where where{"r.salepur IN (" + kinds + ")"};
+    build.only_items(where, "r2.item_code");
+    if (link == 'S')
+        where.add("r2.sp_rec_no <> 0 AND r2.ccode IN (0, ?)", {build.year.settings.inf.ccode});
+    const std::string draws = link == 'S' ? "c3.rec_type = 'S' AND c3.s_rec_no = r2.sp_rec_no"
+                                          : "c3.rec_type = 'R' AND c3.s_rec_no = r2.rt_rec_no";
+    return group_draws(build.year.db.all<Draw>(
+        "SELECT r2.rt_rec_no AS s_rec_no, c3.p_rec_no, c3.quantity, b.mrp, b.batch, b.exp_dt, b.casesize, "
+        "b.casesize3 FROM return1 r JOIN return2 r2 ON r2.return_no = r.return_no JOIN c_order3 c3 ON " +
+            draws + " LEFT JOIN purch1 b ON c3.p_rec_no <> 0 AND b.p_rec_no = c3.p_rec_no WHERE " +
+            where.sql + " ORDER BY c3.auto_id",
+        where.values));
+}
+
+/// What each line drew, or took back from its sale's draws, on batches: what a batch or MRP condition reads
+/// of its row.
+struct LineShares {
+    const BatchShares& shares;
+    bool wanted = true;
+    DrawsOf own, of_sales;
+
+    LineShares(const Build& build, const std::string& kinds_out, const std::string& kinds_back,
+               bool wanted = true)
+        : shares(build.batch_shares()), wanted(wanted && shares.active()) {
+        if (!this->wanted)
+            return;
+        if (!kinds_out.empty())
+            own = labelled_draws(build, kinds_out, 'R');
+        if (!kinds_back.empty())
+            of_sales = labelled_draws(build, kinds_back, 'S');
+    }
+
+    /// Gives the row of `line` what it moved on each batch: a line that goods left by what it drew on each,
+    /// goods taken back as a batch of their own where that batch stands, and goods brought back into the
+    /// batches that their sale drew on by what each gave.
+    void give(Movement& row, const ReturnLine& line) const {
+        if (!wanted)
+            return;
+        if (row.nature != nature::receipt) {
+            if (const auto found = own.find(line.rt_rec_no); found != own.end())
+                shares.share_by_draws(row, found->second, drawn_of(found->second));
+            return;
+        }
+        if (line.taken_back != 0) {
+            std::vector<BatchShare> taken;
+            shares.add(
+                {.p_rec_no = line.taken_back, .mrp = line.mrp, .batch = line.batch, .exp_dt = line.exp_dt},
+                row.pur_qty, row.amount, taken);
+            share_out(row, taken);
+            return;
+        }
+        if (const auto found = of_sales.find(line.rt_rec_no); found != of_sales.end()) {
+            Decimal all;
+            for (const Draw& draw : found->second)
+                all += draw.quantity;
+            shares.share_by_draws(row, found->second, all);
+        }
+    }
+
+    static Decimal drawn_of(const std::vector<Draw>& draws) {
+        Decimal drawn;
+        for (const Draw& draw : draws)
+            if (draw.p_rec_no != 0)
+                drawn += draw.quantity;
+        return drawn;
+    }
+};
+
 /// Puts `row` in as the share of `quantity` that its line drew on batches, and the rest on a row of its own
 /// that is listed and moves nothing; the two add up to the line, in quantity and in value.
-void put_drawn_share(Movement row, const BreakageDraws& draws, std::vector<Movement>& rows) {
+void put_drawn_share(Movement row, const BreakageDraws& draws, std::vector<Movement>& rows,
+                     const LineShares& shares, const ReturnLine& line) {
     const Decimal quantity = row.iss_qty;
     const Decimal drawn = divided_or_zero(quantity * draws.drawn, draws.drawn + draws.undrawn).round(3);
     if (drawn != 0) {
@@ -263,6 +336,7 @@ void put_drawn_share(Movement row, const BreakageDraws& draws, std::vector<Movem
         drawn_row.iss_qty = drawn;
         drawn_row.amount = divided_or_zero(row.amount * draws.drawn, draws.drawn + draws.undrawn);
         row.amount -= drawn_row.amount;
+        shares.give(drawn_row, line);
         rows.push_back(std::move(drawn_row));
     }
     row.iss_qty = quantity - drawn;
@@ -275,13 +349,16 @@ void put_drawn_share(Movement row, const BreakageDraws& draws, std::vector<Movem
 void get_return(const Build& build, std::vector<Movement>& rows) {
     // A purchase return takes out of stock only what it drew on batches, as a self breakage does.
     const auto undrawn = taken_without_batch(build, "'P', 'K'");
+    const LineShares shares(build, "'P', 'K'", "'S', 'J'");
     for (const ReturnLine& line : lines_of(build, kinds_of_return))
         if (std::optional<Movement> row = return_row(build, line)) {
             const auto split = row->nature == nature::issue ? undrawn.find(line.rt_rec_no) : undrawn.end();
-            if (split != undrawn.end() && row->iss_qty != 0)
-                put_drawn_share(std::move(*row), split->second, rows);
-            else
+            if (split != undrawn.end() && row->iss_qty != 0) {
+                put_drawn_share(std::move(*row), split->second, rows, shares, line);
+            } else {
+                shares.give(*row, line);
                 rows.push_back(std::move(*row));
+            }
         }
 }
 
@@ -320,6 +397,7 @@ void get_breakage(const Build& build, std::vector<Movement>& rows) {
     // that found no batch is listed on a row of its own that moves nothing, as a sale's is.
     const auto drawn =
         of_breakage ? std::unordered_map<int, BreakageDraws>{} : taken_without_batch(build, "'G'", true);
+    const LineShares shares(build, "'G'", "", !of_breakage);
     for (const ReturnLine& line : lines_of(build, all_kinds ? "'J', 'S', 'M', 'C', 'G', 'P', 'K'" : "'G'")) {
         const bool kind_of_return =
             line.salepur == 'J' || line.salepur == 'S' || line.salepur == 'P' || line.salepur == 'K';
@@ -406,10 +484,12 @@ void get_breakage(const Build& build, std::vector<Movement>& rows) {
         if (loose && found != drawn.end() && (!build.units.reads_case_qnt() || build.is_free_ledger()))
             split.undrawn = std::max(split.undrawn, line.quantity + free_count(line) +
                                                         boxes_in_units(line, loose) - split.drawn);
-        if (split.undrawn != 0)
-            put_drawn_share(std::move(row), split, rows);
-        else
+        if (split.undrawn != 0) {
+            put_drawn_share(std::move(row), split, rows, shares, line);
+        } else {
+            shares.give(row, line);
             rows.push_back(std::move(row));
+        }
     }
 }
 

@@ -5,9 +5,14 @@
 #include "db/where.h"
 #include "session/document_key.h"
 #include "session/side_tables.h"
+#include "stockreports/goods_ledger/draws.h"
 #include "stockreports/goods_ledger/movement.h"
 
+#include <memory>
+
 namespace goods_ledger {
+
+class BatchShares;
 
 /// The settings of one build, which every row set reads.
 struct Build {
@@ -48,6 +53,9 @@ struct Build {
     void only_branch(db::Where& where, const std::string& column) const {
         where.only(column, request.br_code);
     }
+    /// Where what the rows move on each batch stands, read once for the build.
+    const BatchShares& batch_shares() const;
+    mutable std::shared_ptr<const BatchShares> batch_shares_ = {};
 };
 
 /// "MM/YYYY" from a stored "MMYYYY"; blank when there is none.
@@ -80,6 +88,27 @@ inline Decimal net_value(Decimal prd_amt, Decimal disc_per_amt, Decimal disc_amt
 inline Decimal free_share_of(Decimal amount, Decimal free, Decimal full) {
     return full == 0 ? amount : amount * free / full;
 }
+
+/// Where what a row moved on each batch stands under a batch or MRP condition. Goods taken back are kept as a
+/// batch of their own, which the opening counts in the batches that their sale drew on, each by what it gave;
+/// what a row moved on such a batch stands there too, followed on where those were goods taken back as well.
+class BatchShares {
+public:
+    /// Of the run's items; none for a free goods ledger, whose openings follow its rows' own batches.
+    explicit BatchShares(const Build& build);
+    /// What `quantity` and `amount` drawn on the batch of `draw` come to on the batches where they stand.
+    void add(const Draw& draw, Decimal quantity, Decimal amount, std::vector<BatchShare>& shares) const;
+    /// Gives `row` the shares of what it moved, in the run's unit, on each of `draws` by what it took there;
+    /// `whole`, what all the draws took, the draws without a batch among them.
+    void share_by_draws(Movement& row, const std::vector<Draw>& draws, Decimal whole) const;
+    bool active() const { return active_; }
+
+private:
+    void add(const Draw& draw, Decimal quantity, Decimal amount, std::vector<BatchShare>& shares,
+             int depth) const;
+    bool active_ = false;
+    DrawsOf sources_;
+};
 
 // receipts.cpp
 /// Purchases, stock receipts, openings, godown transfers and conversions in; with the shortages of a single

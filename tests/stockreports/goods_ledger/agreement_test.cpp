@@ -115,32 +115,41 @@ public:
                              const std::string& at) {
         std::vector<Filter> filters;
         const std::vector<QString> batches = item_batches(year_, request.code);
-        if (!drawn_across(request.code, "batch")) {
-            for (std::size_t i = 0; i < batches.size() && i < 3; ++i)
-                filters.push_back({.batch = batches[i], .from = from});
-            if (!batches.empty() && batches.front().size() > 1)
-                filters.push_back(
-                    {.batch_part = batches.front().left(batches.front().size() - 1), .from = from});
-        }
+        for (std::size_t i = 0; i < batches.size() && i < 3; ++i)
+            filters.push_back({.batch = batches[i], .from = from});
+        if (!batches.empty() && batches.front().size() > 1)
+            filters.push_back({.batch_part = batches.front().left(batches.front().size() - 1), .from = from});
         const std::vector<Decimal> mrps = item_mrps(year_, request.code);
-        for (std::size_t i = 0; i < mrps.size() && i < 2 && !drawn_across(request.code, "mrp"); ++i)
+        for (std::size_t i = 0; i < mrps.size() && i < 2; ++i)
             if (mrps[i] != 0)
                 filters.push_back({.mrp = mrps[i], .from = from});
         for (const Filter& filter : filters) {
             const Filter condition{.batch = filter.batch, .batch_part = filter.batch_part, .mrp = filter.mrp};
-            Decimal before, closing;
+            // The rows of those batches as the condition shows them over the year, a line drawn on batches of
+            // other numbers or MRPs with what it moved on those kept: they open the year at the carried rows
+            // of those batches.
+            std::vector<Movement> year_rows = rows;
+            ledger_filter(year_, request, false, condition, year_rows, &rows);
+            Decimal carried, opened, before, closing;
             for (const Movement& row : rows)
-                if (row.counts() && passes(row, condition, year_.settings.period())) {
-                    closing += moved(row);
-                    if (!row.tdate.isValid() || row.tdate < from)
-                        before += moved(row);
-                }
+                if (!row.tdate.isValid() && row.counts() && passes(row, condition, year_.settings.period()))
+                    carried += moved(row);
+            for (const Movement& row : year_rows) {
+                if (!row.counts() || !passes(row, condition, year_.settings.period()))
+                    continue;
+                closing += moved(row);
+                if (!row.tdate.isValid() || row.tdate < from)
+                    before += moved(row);
+                if (row.filter_opening)
+                    opened += moved(row);
+            }
             std::vector<Movement> filtered = rows;
             ledger_filter(year_, request, false, filter, filtered, &rows);
             const Totals part = get_bal(
                 filtered, [&](const Movement& row) { return passes(row, filter, year_.settings.period()); });
             const std::string what = at + " batch '" + filter.batch.toStdString() + "' part '" +
                                      filter.batch_part.toStdString() + "' mrp " + filter.mrp.std_text();
+            expect(opened, carried, what + " opens the year at the carried rows of those batches");
             expect(part.opening, before, what + " opens at the balance of the day before");
             expect(part.balance, closing, what + " closes where its rows close");
         }
@@ -466,44 +475,6 @@ private:
         expect(cl_qnt, closing, at + " statement closes with the ledger");
     }
 
-    /// A line gives one row with its own batch number and MRP however many batches it drew on, and a
-    /// conversion one row with those of a batch it drew on, where the opening counts each batch's own stock:
-    /// whether the item has lines, sales returns through their sale, or conversions, that drew on a batch of
-    /// another number (`what` "batch") or MRP ("mrp"), or godown moves that made a batch of another number or
-    /// MRP than their source (which no row shows), whose rows of one number or MRP no opening follows.
-    bool drawn_across(int item, const std::string& what) {
-        auto found = drawn_across_.find(what);
-        if (found == drawn_across_.end()) {
-            const std::string differ = what == "batch" ? "TRIM(drawn) <> TRIM(COALESCE(named, drawn))"
-                                                       : "drawn_mrp <> COALESCE(named_mrp, drawn_mrp)";
-            const auto codes = year_.db.all<int>(
-                "SELECT DISTINCT item_code FROM (SELECT p.item_code, p.batch AS drawn, p.mrp AS drawn_mrp, "
-                "CASE d.rec_type WHEN 'S' THEN s.batch WHEN 'R' THEN r.batch WHEN 'T' THEN t.batch "
-                " ELSE p.batch END AS named, "
-                "CASE d.rec_type WHEN 'S' THEN s.mrp WHEN 'R' THEN r.mrp ELSE p.mrp END AS named_mrp "
-                "FROM c_order3 d JOIN purch1 p ON p.p_rec_no = d.p_rec_no "
-                "LEFT JOIN c_order1 s ON d.rec_type = 'S' AND s.s_rec_no = d.s_rec_no "
-                "LEFT JOIN return2 r ON d.rec_type = 'R' AND r.rt_rec_no = d.s_rec_no "
-                "LEFT JOIN gud_tran t ON d.rec_type = 'T' AND t.t_rec_no = d.s_rec_no "
-                "UNION ALL SELECT r2.item_code, p.batch, p.mrp, r2.batch, r2.mrp FROM return2 r2 "
-                "JOIN return1 r1 ON r1.return_no = r2.return_no JOIN c_order3 d ON d.rec_type = 'S' "
-                "AND r1.salepur IN ('S', 'J') AND d.s_rec_no = r2.sp_rec_no "
-                "JOIN purch1 p ON p.p_rec_no = d.p_rec_no "
-                "UNION ALL SELECT p.item_code, p.batch, p.mrp, m.batch, m.mrp FROM c_order3 d "
-                "JOIN gud_tran t ON d.rec_type = 'T' AND t.t_rec_no = d.s_rec_no "
-                "JOIN purch1 p ON p.p_rec_no = d.p_rec_no JOIN purch1 m ON m.p_rec_no = t.n_p_rec_no "
-                "UNION ALL SELECT p.item_code, p.batch, p.mrp, q.batch, q.mrp FROM c_order3 d "
-                "JOIN c_order3 e ON e.rec_type = 'J' AND d.rec_type = 'J' AND e.s_rec_no = d.s_rec_no "
-                "JOIN purch1 p ON p.p_rec_no = d.p_rec_no JOIN purch1 q ON q.p_rec_no = e.p_rec_no "
-                "UNION ALL SELECT r2.item_code, p.batch, p.mrp, r2.batch, r2.mrp FROM return2 r2 "
-                "JOIN return1 r1 ON r1.return_no = r2.return_no AND r1.salepur NOT IN ('S', 'J') "
-                "JOIN purch1 p ON p.p_rec_no = r2.sp_rec_no) named_lines WHERE " +
-                differ);
-            found = drawn_across_.emplace(what, std::set<int>(codes.begin(), codes.end())).first;
-        }
-        return found->second.contains(item);
-    }
-
     bool draws_on_batches_side_b_lacks(int item) {
         return year_.db.value<int>(
                    "SELECT COUNT(*) FROM c_order3 c3 JOIN purch1 p1 ON p1.p_rec_no = c3.p_rec_no "
@@ -530,7 +501,6 @@ private:
     const Year& year_;
     std::vector<QDate> froms_;
     std::map<std::tuple<int, int, bool, int, int>, std::vector<Movement>> cache_;
-    std::map<std::string, std::set<int>> drawn_across_;
 };
 
 /// Every check over the items, units, branches and sides asked for.

@@ -347,6 +347,79 @@ TEST_F(Openings, ALedgerOfABatchTakesOffWhatItsLinesReceivedShort) {
     }
 }
 
+/// A line drawn on batches of other numbers and MRPs stands on one row, and under a batch or MRP condition
+/// that row takes what it moved on the batches kept, as their openings count each batch's own stock. LOT1 at
+/// MRP 40 and LOT2 at MRP 50 hold 5 each; a sale of 8 named LOT2 at MRP 50 draws 5 on LOT2 and 3 on LOT1 on
+/// 10/05; 4 of it come back on 20/05 as goods taken back, 2.5 where LOT2 gave and 1.5 where LOT1 gave; on
+/// 25/05 we send 2 back to the supplier on a line named LOT2, drawn 1 on each. On MRP 40 (and on LOT1) the
+/// rows give 5 - 3 + 1.5 - 1 = 2.5; from 11/05 the ledger opens at 2, from 21/05 at 3.5. On MRP 50 (and on
+/// LOT2) 5 - 5 + 2.5 - 1 = 1.5, from 11/05 0, from 21/05 2.5. The whole ledger keeps one row a line and
+/// closes at 10 - 8 + 4 - 2 = 4; LOT1 at MRP 50 holds nothing. (The sale showed 8 under MRP 50 and nothing
+/// under MRP 40, and the return and the purchase return under neither MRP; the opening of LOT1 at MRP 50
+/// counted LOT1 at any MRP.)
+TEST_F(Openings, ALineDrawnOnBatchesOfOtherNumbersCountsUnderAConditionWhatItMovedOnThoseKept) {
+    books.purchase(supplier, "2025-05-01").line(zinc, 5, 20).batch("LOT1", "122027", 40).save();
+    const int lot1 = company.db().value<int>("SELECT MAX(p_rec_no) FROM purch1");
+    const int lot2 =
+        books.purchase(supplier, "2025-05-02").line(zinc, 5, 20).batch("LOT2", "122027", 50).save().lines[0];
+    const int sold = books.sale(party, "2025-05-10")
+                         .line(zinc, 8, 30)
+                         .batch("LOT2", "122027", 50)
+                         .from(lot2, 5)
+                         .from(lot1, 3)
+                         .save()
+                         .lines[0];
+    books.sale_return(party, "2025-05-20")
+        .line(zinc, 4, 30)
+        .set_line("sp_rec_no", sold)
+        .set_line("ccode", company.db().value<int>("SELECT ccode FROM compinfo"))
+        .save();
+    books.purchase_return(supplier, "2025-05-25")
+        .line(zinc, 2, 20)
+        .batch("LOT2", "122027", 50)
+        .from(lot2, 1)
+        .from(lot1, 1)
+        .save();
+
+    struct Case {
+        Filter filter;
+        Decimal whole, from_11, from_21;
+    };
+    for (const Case& c : {Case{{.mrp = Decimal(40)}, Decimal("2.5"), 2, Decimal("3.5")},
+                          Case{{.batch = "LOT1"}, Decimal("2.5"), 2, Decimal("3.5")},
+                          Case{{.mrp = Decimal(50)}, Decimal("1.5"), 0, Decimal("2.5")},
+                          Case{{.batch = "LOT2"}, Decimal("1.5"), 0, Decimal("2.5")},
+                          Case{{.batch = "LOT1", .mrp = Decimal(50)}, 0, 0, 0},
+                          Case{{.batch_part = "LOT"}, 4, 2, 6}, Case{{}, 4, 2, 6}}) {
+        const std::string at = c.filter.description(company.year().settings.period()).toStdString();
+        shown({.code = zinc}, c.filter);
+        EXPECT_EQ(totals.balance, c.whole) << at;
+        for (const auto& [from, opening] :
+             {std::pair("2025-05-11", c.from_11), std::pair("2025-05-21", c.from_21)}) {
+            Filter dated = c.filter;
+            dated.from = day(from);
+            shown({.code = zinc}, dated);
+            EXPECT_EQ(totals.opening, opening) << at << " from " << from;
+            EXPECT_EQ(totals.balance, c.whole) << at << " from " << from;
+        }
+    }
+    // That day the sale's row names the batch it took the 3 from; unfiltered it is one row of 8.
+    const auto day_rows = [&](const Filter& filter) {
+        std::vector<std::string> listed;
+        for (const Movement& row : shown({.code = zinc}, filter))
+            if (passes(row, filter, company.year().settings.period()))
+                listed.push_back(QString("%1 %2 %3 %4")
+                                     .arg(row.tran_nat.trimmed(), row.batch, row.mrp.text(),
+                                          (row.pur_qty - row.iss_qty).text())
+                                     .toStdString());
+        return listed;
+    };
+    EXPECT_THAT(day_rows({.mrp = Decimal(40), .from = day("2025-05-10"), .to = day("2025-05-10")}),
+                testing::ElementsAre("OS LOT1 40 5", "Sale LOT1 40 -3"));
+    EXPECT_THAT(day_rows({.from = day("2025-05-10"), .to = day("2025-05-10")}),
+                testing::ElementsAre("OS LOT1 40 5", "OS LOT2 50 5", "Sale LOT2 50 -8"));
+}
+
 /// A bill that bears no date on the run's date type stands before every day, and so does its shortage: 10
 /// billed with no invoice date and received on 03/05, 1 of them never received, and 9 sold on 10/05. By
 /// invoice date from 01/05 the ledger opens at 9 and closes at 0, as the statement does, in an item's run and
@@ -848,6 +921,87 @@ TEST_F(Openings, AGodownMoveBetweenBatchesOfOtherCasesOpensWhereTheRowsLeaveIt) 
     EXPECT_EQ(run.opening, 10);
     EXPECT_EQ(run.closing, 10);
     EXPECT_EQ(run.whole_closing, 10);
+}
+
+/// A godown move between batches of other numbers or MRPs moves goods from one to the other, as a rebuild
+/// that draws the move again may leave it: under a batch or MRP condition its row counts what it took out of
+/// the batches kept, or brought into them, as the openings count each batch's own stock. 10 of LOT1 at MRP
+/// 40, bought or carried, and 4 of them moved on 05/05 into a batch of no number at MRP 0. On MRP 40 (and on
+/// LOT1) the rows give 10 - 4 = 6, and from 06/05 the ledger opens at 6; the move shows as 4 out. Unfiltered
+/// the move counts nothing and the ledger closes at 10. (On MRP 40 the ledger closed at 10 where from 06/05
+/// it opened and closed at 6; a move of carried goods had no row at all.)
+TEST_F(Openings, AGodownMoveIntoABatchOfAnotherNumberCountsUnderAConditionOnEither) {
+    const int depot = books.godown("DEPOT");
+    for (const bool carried : {false, true}) {
+        SCOPED_TRACE(carried ? "carried goods" : "goods bought");
+        const int item = books.item(carried ? "Iron" : "Copper", {{"under", maker}});
+        const int lot1 =
+            carried ? books.opening_stock().line(item, 10, 20).batch("LOT1", "122027", 40).save().lines[0]
+                    : books.purchase(supplier, "2025-05-01")
+                          .line(item, 10, 20)
+                          .batch("LOT1", "122027", 40)
+                          .save()
+                          .lines[0];
+        const int move = books.transfer(depot, "2025-05-05").line(item, 4).from(lot1).save().lines[0];
+        company.db().exec("UPDATE purch1 p JOIN gud_tran gt ON gt.n_p_rec_no = p.p_rec_no SET p.batch = '', "
+                          "p.mrp = 0 WHERE gt.t_rec_no = ?",
+                          {move});
+        company.db().exec("UPDATE bpurch1 p JOIN gud_tran gt ON gt.n_p_rec_no = p.p_rec_no SET p.batch = '', "
+                          "p.mrp = 0 WHERE gt.t_rec_no = ?",
+                          {move});
+        for (const Filter& filter : {Filter{.mrp = Decimal(40)}, Filter{.batch = "LOT1"}}) {
+            const std::string at = filter.description(company.year().settings.period()).toStdString();
+            const std::vector<Movement> rows = shown({.code = item}, filter);
+            EXPECT_EQ(totals.balance, 6) << at;
+            const auto moved = std::ranges::find(rows, QString("God.Tran"), &Movement::tran_nat);
+            ASSERT_NE(moved, rows.end()) << at;
+            EXPECT_EQ(moved->iss_qty, 4) << at;
+            EXPECT_TRUE(passes(*moved, filter, company.year().settings.period())) << at;
+            Filter dated = filter;
+            dated.from = day("2025-05-06");
+            shown({.code = item}, dated);
+            EXPECT_EQ(totals.opening, 6) << at;
+            EXPECT_EQ(totals.balance, 6) << at;
+        }
+        shown({.code = item});
+        EXPECT_EQ(totals.balance, 10);
+        // The registers list no move that the ledger lists only under such a condition.
+        if (carried) {
+            EXPECT_TRUE(mines_register(ledger_of(item)).empty());
+        }
+    }
+}
+
+/// A move of branch 2 out of its own batch into a batch of branch 1 counts in branch 2 on both its ends, as a
+/// sale counts against a batch of another branch, and so under a condition in branch 2's ledger, though the
+/// batch it made is not branch 2's: 10 of LOT1 at MRP 40 bought in branch 2 and 4 of them moved on 05/05 into
+/// a batch of no number at MRP 0 kept by branch 1. Branch 2 on MRP 40 gives 10 - 4 = 6 and from 06/05 opens
+/// at 6 (it closed at 10).
+TEST_F(Openings, AGodownMoveIntoABatchOfAnotherBranchCountsInTheBranchOfTheMove) {
+    const int lot1 = books.purchase(supplier, "2025-05-01")
+                         .branch(2)
+                         .line(zinc, 10, 20)
+                         .batch("LOT1", "122027", 40)
+                         .save()
+                         .lines[0];
+    const int move = books.transfer(books.godown("DEPOT"), "2025-05-05")
+                         .branch(2)
+                         .line(zinc, 4)
+                         .from(lot1)
+                         .save()
+                         .lines[0];
+    for (const char* lines : {"purch1", "bpurch1"})
+        company.db().exec(
+            std::string("UPDATE ") + lines +
+                " p JOIN gud_tran gt ON gt.n_p_rec_no = p.p_rec_no SET p.batch = '', p.mrp = 0, "
+                "p.br_code = 1 WHERE gt.t_rec_no = ?",
+            {move});
+    const Request branch_2{.code = zinc, .br_code = 2};
+    shown(branch_2, {.mrp = Decimal(40)});
+    EXPECT_EQ(totals.balance, 6);
+    shown(branch_2, {.mrp = Decimal(40), .from = day("2025-05-06")});
+    EXPECT_EQ(totals.opening, 6);
+    EXPECT_EQ(totals.balance, 6);
 }
 
 /// Goods a customer brings back count in the cases of the return line, as its row counts them, wherever they
