@@ -1423,7 +1423,12 @@ Exported export_documents(db::Connection& company, db::Connection& tagged, const
     const std::vector<int> replayed = draw_copied_lines(tagged, there, copied);
     add_broken_stock(tagged, there, copied.return_lines);
     rewrite_batch_wise_stock(tagged, there, items);
-    stock::regenerate_items_in_place({tagged, there, Side::A}, replayed);
+    const Year year_there{tagged, there, Side::A};
+    stock::regenerate_items_in_place(year_there, replayed);
+    // The lines there of later days than the copies draw again as a rebuild would draw them after them.
+    std::vector<int> later;
+    std::ranges::set_difference(items, replayed, std::back_inserter(later));
+    stock::regenerate_items_in_place(year_there, later, period.from);
     transaction.commit();
     return done;
 }

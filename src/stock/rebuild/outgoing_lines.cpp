@@ -155,9 +155,17 @@ std::vector<ReplayedLine> read_lines(const Year& year, const Condition& sales, c
 } // namespace
 
 std::vector<ReplayedLine> read_outgoing_lines(const Year& year, const ListedItems& items,
-                                              const Progress& progress) {
-    const Condition listed{items.has("l.item_code") + items.lock(), {items.value()}};
-    return read_lines(year, listed, listed, listed, listed, progress);
+                                              const Progress& progress, const QDate& from) {
+    if (!from.isValid()) {
+        const Condition listed{items.has("l.item_code") + items.lock(), {items.value()}};
+        return read_lines(year, listed, listed, listed, listed, progress);
+    }
+    const auto dated = [&](const std::string& date) {
+        return Condition{date + " >= ? AND " + items.has("l.item_code") + items.lock(),
+                         {from, items.value()}};
+    };
+    return read_lines(year, dated("h.date"), dated("h.date"), dated("l.date"), dated("l.tran_date"),
+                      progress);
 }
 
 std::vector<ReplayedLine> read_new_lines(const Year& year, KeyRange sale_lines, KeyRange return_lines,

@@ -18,9 +18,9 @@ struct ReplayedLine : OutgoingLine {
 };
 
 /// Every line that takes goods out of the items' batches: by date, item (transfers first) and batch, the
-/// larger first.
+/// larger first. With a valid `from`, only the lines of that day and after.
 std::vector<ReplayedLine> read_outgoing_lines(const Year& year, const ListedItems& items,
-                                              const Progress& progress);
+                                              const Progress& progress, const QDate& from = {});
 
 /// The keys from `first` to `last`; none when `first` is 0.
 struct KeyRange {

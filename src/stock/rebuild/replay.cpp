@@ -332,18 +332,22 @@ void release_serials(db::Connection& db, const ListedItems& items) {
             {db::list(serials_of_vehicle_sales(db)), items.value()});
 }
 
-/// Where the lines of each kind of draw are.
+/// Where the lines of each kind of draw are, and their day.
 struct LineTable {
     DrawKind kind;
     const char* join;
+    const char* date;
 };
 
 constexpr LineTable line_tables[] = {
-    {DrawKind::Sale, "c_order1 l ON l.s_rec_no = d.s_rec_no "
-                     "JOIN c_order o ON o.order_no = l.order_no AND o.sale_type <> 'V'"},
-    {DrawKind::Return, "return2 l ON l.rt_rec_no = d.s_rec_no"},
-    {DrawKind::Transfer, "gud_tran l ON l.t_rec_no = d.s_rec_no"},
-    {DrawKind::Conversion, "conv_stk l ON l.c_rec_no = d.s_rec_no"},
+    {DrawKind::Sale,
+     "c_order1 l ON l.s_rec_no = d.s_rec_no "
+     "JOIN c_order o ON o.order_no = l.order_no AND o.sale_type <> 'V'",
+     "o.date"},
+    {DrawKind::Return, "return2 l ON l.rt_rec_no = d.s_rec_no",
+     "(SELECT h.date FROM return1 h WHERE h.return_no = l.return_no)"},
+    {DrawKind::Transfer, "gud_tran l ON l.t_rec_no = d.s_rec_no", "l.tran_date"},
+    {DrawKind::Conversion, "conv_stk l ON l.c_rec_no = d.s_rec_no", "l.date"},
 };
 
 /// A stored draw and the item of its line; 0 where it has none whose draws a rebuild of items takes again.
@@ -352,13 +356,25 @@ struct ItemDraw : StoredDraw {
 };
 DB_ROW(ItemDraw, auto_id, rec_type, s_rec_no, p_rec_no, quantity, is_sale, is_marked, item_code)
 
+/// A stored draw and the day of its line.
+struct DatedDraw : StoredDraw {
+    QDate date;
+};
+DB_ROW(DatedDraw, auto_id, rec_type, s_rec_no, p_rec_no, quantity, is_sale, is_marked, date)
+
+/// The same with its item too.
+struct DatedItemDraw : DatedDraw {
+    int item_code = 0;
+};
+DB_ROW(DatedItemDraw, auto_id, rec_type, s_rec_no, p_rec_no, quantity, is_sale, is_marked, date, item_code)
+
 /// Every draw of the items' lines, but for those of vehicle sales. For most of the items one pass over all
 /// the draws, each finding its line by its key, costs the server less than finding the lines of so many
 /// items.
 std::vector<StoredDraw> draws_of_lines_of(db::Connection& db, const ListedItems& items) {
     std::vector<StoredDraw> draws;
     if (std::ssize(items.codes) * 2 <= db.value<int>("SELECT COUNT(*) FROM product1")) {
-        for (const auto& [kind, join] : line_tables)
+        for (const auto& [kind, join, date] : line_tables)
             db.each<StoredDraw>(
                 "SELECT d.auto_id, d.rec_type, d.s_rec_no, d.p_rec_no, d.quantity, "
                 "d.rec_type = 'S' AS is_sale, d.online_status IS NOT NULL AS is_marked "
@@ -388,6 +404,53 @@ std::vector<StoredDraw> draws_of_lines_of(db::Connection& db, const ListedItems&
     return draws;
 }
 
+/// Every draw of the items' lines as `draws_of_lines_of` reads them, each with the day of its line.
+std::vector<DatedDraw> dated_draws_of_lines_of(db::Connection& db, const ListedItems& items) {
+    std::vector<DatedDraw> draws;
+    if (std::ssize(items.codes) * 2 <= db.value<int>("SELECT COUNT(*) FROM product1")) {
+        for (const auto& [kind, join, date] : line_tables)
+            db.each<DatedDraw>("SELECT d.auto_id, d.rec_type, d.s_rec_no, d.p_rec_no, d.quantity, "
+                               "d.rec_type = 'S' AS is_sale, d.online_status IS NOT NULL AS is_marked, " +
+                                   std::string(date) + " AS date FROM c_order3 d JOIN " + join +
+                                   " WHERE d.rec_type = ? AND l.item_code IN (?)" + items.lock(),
+                               {kind, items.value()}, [&](const DatedDraw& draw) { draws.push_back(draw); });
+        return draws;
+    }
+    std::vector<int> listed = items.codes;
+    std::ranges::sort(listed);
+    db.each<DatedItemDraw>(
+        "SELECT d.auto_id, d.rec_type, d.s_rec_no, d.p_rec_no, d.quantity, d.rec_type = 'S' AS is_sale, "
+        "d.online_status IS NOT NULL AS is_marked, CASE d.rec_type WHEN 'S' THEN o.date "
+        "WHEN 'R' THEN (SELECT h.date FROM return1 h WHERE h.return_no = r.return_no) "
+        "WHEN 'T' THEN t.tran_date WHEN 'J' THEN c.date END AS date, COALESCE(CASE d.rec_type "
+        "WHEN 'S' THEN IF(o.sale_type <> 'V', s.item_code, 0) WHEN 'R' THEN r.item_code "
+        "WHEN 'T' THEN t.item_code WHEN 'J' THEN c.item_code END, 0) AS item_code FROM c_order3 d "
+        "LEFT JOIN c_order1 s ON d.rec_type = 'S' AND s.s_rec_no = d.s_rec_no "
+        "LEFT JOIN c_order o ON o.order_no = s.order_no "
+        "LEFT JOIN return2 r ON d.rec_type = 'R' AND r.rt_rec_no = d.s_rec_no "
+        "LEFT JOIN gud_tran t ON d.rec_type = 'T' AND t.t_rec_no = d.s_rec_no "
+        "LEFT JOIN conv_stk c ON d.rec_type = 'J' AND c.c_rec_no = d.s_rec_no" +
+            items.lock(),
+        {}, [&](const DatedItemDraw& draw) {
+            if (draw.item_code != 0 && std::ranges::binary_search(listed, draw.item_code))
+                draws.push_back(draw);
+        });
+    return draws;
+}
+
+/// The first day from which the items' lines must be drawn afresh: `from`, or the day of an earlier line that
+/// found no goods, or took goods received after its day, since the last pass of its allocation may find goods
+/// of any later day, those of the days from `from` among them.
+QDate first_day_drawn_afresh(const std::vector<DatedDraw>& draws, const WorkingSet& batches, QDate from) {
+    for (const DatedDraw& draw : draws)
+        if (draw.date < from) {
+            const OpenBatch* batch = batches.find(draw.p_rec_no);
+            if (!batch || batch->received > draw.date)
+                from = draw.date;
+        }
+    return from;
+}
+
 } // namespace
 
 void purge_draws(db::Connection& db, const ListedItems& items, const Progress& progress) {
@@ -407,6 +470,38 @@ void regenerate_draws(const Year& year, const ListedItems& items, WorkingSet& ba
     writer.hold_serials(lines);
     replay(lines, progress, [&](ReplayedLine& line) { writer.allocate(line); });
     writer.finish(progress);
+}
+
+void regenerate_draws_from(const Year& year, const ListedItems& items, WorkingSet& batches,
+                           const QDate& from) {
+    std::vector<DatedDraw> dated = dated_draws_of_lines_of(year.db, items);
+    const QDate first = first_day_drawn_afresh(dated, batches, from);
+    std::erase_if(dated, [&](const DatedDraw& draw) { return draw.date < first; });
+    std::vector<ReplayedLine> lines = read_outgoing_lines(year, items, {}, first);
+
+    // Each batch as it stood before the first of those lines drew on it.
+    std::map<LineKey, std::vector<const DatedDraw*>> of_line;
+    for (const DatedDraw& draw : dated)
+        of_line[{static_cast<DrawKind>(draw.rec_type), draw.s_rec_no}].push_back(&draw);
+    for (const ReplayedLine& line : lines) {
+        const auto drawn = of_line.find({line.rec_type, line.rec_no});
+        if (drawn == of_line.end() || sends_nowhere(batches, line))
+            continue;
+        for (const DatedDraw* draw : drawn->second)
+            if (OpenBatch* batch =
+                    draw->p_rec_no == line.own_batch ? nullptr : batches.find(draw->p_rec_no)) {
+                take_draw(*batch, line, -draw->quantity);
+                if (OpenBatch* arrival = arrival_of(batches, line))
+                    move_into(*arrival, -draw->quantity);
+            }
+    }
+
+    const Progress unseen;
+    StoredDraws stored(year.db, std::vector<StoredDraw>(dated.begin(), dated.end()), items.locks, unseen);
+    DrawWriter writer(year, batches, &stored, items.locks);
+    writer.hold_serials(lines);
+    replay(lines, {}, [&](ReplayedLine& line) { writer.allocate(line); });
+    writer.finish();
 }
 
 bool check_draws(const Year& year, WorkingSet& batches, const Progress& progress) {

@@ -14,6 +14,15 @@ void purge_draws(db::Connection& db, const ListedItems& items, const Progress& p
 void regenerate_draws(const Year& year, const ListedItems& items, WorkingSet& batches,
                       const Progress& progress);
 
+/// Chooses afresh the batches of the items' lines from `from` on, and from the first day before it of a line
+/// that found no goods or took goods received after its own day, as a regenerate of the items does; the lines
+/// before keep their draws, as a regenerate draws them again where the books stand where their rebuild puts
+/// them. The batches start as they are stored, and get back what the lines drawn afresh took: the items'
+/// batches and their draws must agree, as the triggers keep them. The serials of those lines are marked sold
+/// as they are drawn, and the others stay as they are.
+void regenerate_draws_from(const Year& year, const ListedItems& items, WorkingSet& batches,
+                           const QDate& from);
+
 /// Keeps the draws that fit their batches and writes the other lines' afresh; true when there were any such.
 bool check_draws(const Year& year, WorkingSet& batches, const Progress& progress);
 
