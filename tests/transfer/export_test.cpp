@@ -472,6 +472,32 @@ INSTANTIATE_TEST_SUITE_P(
             "AnotherLineWithoutGoods", true, {Decimal()}, Decimal(), {"R|none|5.000", "S|bought|5.000"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A line there of an earlier day than the copies that found no goods takes the goods that they bring, as the
+// last pass of a rebuild's allocation reaches goods of any later day, and the lines after it find what it
+// leaves. There: a sale of 4 on 10 April that found nothing, and a sale of 5 on 20 May. The copy of 2 May
+// brings 10: April's sale takes 4 of them and May's 5, and the batch keeps 10 - 4 - 5 = 1, the item 1. (The
+// sale of April went on waiting before, and the batch kept 5.)
+TEST_F(Export, ALineOfAnEarlierDayThereThatFoundNoGoodsTakesThoseOfTheCopies) {
+    const int zinc_there = there_of("product1", "item_code", zinc);
+    const int buyer_there = there_of("led_dbf", "ledcode", customer);
+    books_there.sale(buyer_there, "2025-04-10")
+        .line(zinc_there, 4, "100.00", Gst{12})
+        .set_line("batch", "")
+        .save();
+    books_there.sale(buyer_there, "2025-05-20")
+        .line(zinc_there, 5, "100.00", Gst{12})
+        .set_line("batch", "")
+        .save();
+    books_here.purchase(supplier, "2025-05-02").line(zinc, 10, "80.00", Gst{12}).batch("Z1").save();
+
+    export_documents(here, there, may);
+    EXPECT_THAT(draws_there(), ElementsAre("S|bought|4.000", "S|bought|5.000"));
+    EXPECT_THAT(there_batches(zinc, "purch1"), ElementsAre(Decimal("1")));
+    EXPECT_THAT(there_batches(zinc, "bpurch1"), ElementsAre(Decimal("1")));
+    EXPECT_EQ(there_item(zinc, "stock_qnt"), Decimal("1"));
+    EXPECT_THAT(corrected_there(), IsEmpty());
+}
+
 // A conversion there that found too little stock waits for the rest, and a rebuild draws it again after the
 // lines of earlier days: a copied sale of 10 May takes the 2 packs that the conversion of 20 May held, and
 // the conversion then waits for all 5 it takes out.

@@ -332,22 +332,18 @@ void release_serials(db::Connection& db, const ListedItems& items) {
             {db::list(serials_of_vehicle_sales(db)), items.value()});
 }
 
-/// Where the lines of each kind of draw are, and their day.
+/// Where the lines of each kind of draw are.
 struct LineTable {
     DrawKind kind;
     const char* join;
-    const char* date;
 };
 
 constexpr LineTable line_tables[] = {
-    {DrawKind::Sale,
-     "c_order1 l ON l.s_rec_no = d.s_rec_no "
-     "JOIN c_order o ON o.order_no = l.order_no AND o.sale_type <> 'V'",
-     "o.date"},
-    {DrawKind::Return, "return2 l ON l.rt_rec_no = d.s_rec_no",
-     "(SELECT h.date FROM return1 h WHERE h.return_no = l.return_no)"},
-    {DrawKind::Transfer, "gud_tran l ON l.t_rec_no = d.s_rec_no", "l.tran_date"},
-    {DrawKind::Conversion, "conv_stk l ON l.c_rec_no = d.s_rec_no", "l.date"},
+    {DrawKind::Sale, "c_order1 l ON l.s_rec_no = d.s_rec_no "
+                     "JOIN c_order o ON o.order_no = l.order_no AND o.sale_type <> 'V'"},
+    {DrawKind::Return, "return2 l ON l.rt_rec_no = d.s_rec_no"},
+    {DrawKind::Transfer, "gud_tran l ON l.t_rec_no = d.s_rec_no"},
+    {DrawKind::Conversion, "conv_stk l ON l.c_rec_no = d.s_rec_no"},
 };
 
 /// A stored draw and the item of its line; 0 where it has none whose draws a rebuild of items takes again.
@@ -356,17 +352,13 @@ struct ItemDraw : StoredDraw {
 };
 DB_ROW(ItemDraw, auto_id, rec_type, s_rec_no, p_rec_no, quantity, is_sale, is_marked, item_code)
 
-/// A stored draw and the day of its line.
-struct DatedDraw : StoredDraw {
+/// A line's item and day, by its kind and key.
+struct DayOfLine {
+    int rec_no = 0;
+    int item_code = 0;
     QDate date;
 };
-DB_ROW(DatedDraw, auto_id, rec_type, s_rec_no, p_rec_no, quantity, is_sale, is_marked, date)
-
-/// The same with its item too.
-struct DatedItemDraw : DatedDraw {
-    int item_code = 0;
-};
-DB_ROW(DatedItemDraw, auto_id, rec_type, s_rec_no, p_rec_no, quantity, is_sale, is_marked, date, item_code)
+DB_ROW(DayOfLine, rec_no, item_code, date)
 
 /// Every draw of the items' lines, but for those of vehicle sales. For most of the items one pass over all
 /// the draws, each finding its line by its key, costs the server less than finding the lines of so many
@@ -374,7 +366,7 @@ DB_ROW(DatedItemDraw, auto_id, rec_type, s_rec_no, p_rec_no, quantity, is_sale, 
 std::vector<StoredDraw> draws_of_lines_of(db::Connection& db, const ListedItems& items) {
     std::vector<StoredDraw> draws;
     if (std::ssize(items.codes) * 2 <= db.value<int>("SELECT COUNT(*) FROM product1")) {
-        for (const auto& [kind, join, date] : line_tables)
+        for (const auto& [kind, join] : line_tables)
             db.each<StoredDraw>(
                 "SELECT d.auto_id, d.rec_type, d.s_rec_no, d.p_rec_no, d.quantity, "
                 "d.rec_type = 'S' AS is_sale, d.online_status IS NOT NULL AS is_marked "
@@ -404,50 +396,48 @@ std::vector<StoredDraw> draws_of_lines_of(db::Connection& db, const ListedItems&
     return draws;
 }
 
-/// Every draw of the items' lines as `draws_of_lines_of` reads them, each with the day of its line.
-std::vector<DatedDraw> dated_draws_of_lines_of(db::Connection& db, const ListedItems& items) {
-    std::vector<DatedDraw> draws;
-    if (std::ssize(items.codes) * 2 <= db.value<int>("SELECT COUNT(*) FROM product1")) {
-        for (const auto& [kind, join, date] : line_tables)
-            db.each<DatedDraw>("SELECT d.auto_id, d.rec_type, d.s_rec_no, d.p_rec_no, d.quantity, "
-                               "d.rec_type = 'S' AS is_sale, d.online_status IS NOT NULL AS is_marked, " +
-                                   std::string(date) + " AS date FROM c_order3 d JOIN " + join +
-                                   " WHERE d.rec_type = ? AND l.item_code IN (?)" + items.lock(),
-                               {kind, items.value()}, [&](const DatedDraw& draw) { draws.push_back(draw); });
-        return draws;
+/// Where a line of each kind is found, with its item and day.
+constexpr std::pair<DrawKind, const char*> days_of_lines[] = {
+    {DrawKind::Sale, "SELECT l.s_rec_no AS rec_no, l.item_code, o.date FROM c_order1 l JOIN c_order o "
+                     "ON o.order_no = l.order_no WHERE o.sale_type <> 'V' AND l.s_rec_no IN (?)"},
+    {DrawKind::Return, "SELECT l.rt_rec_no AS rec_no, l.item_code, h.date FROM return2 l JOIN return1 h "
+                       "ON h.return_no = l.return_no WHERE l.rt_rec_no IN (?)"},
+    {DrawKind::Transfer, "SELECT t_rec_no AS rec_no, item_code, tran_date AS date FROM gud_tran "
+                         "WHERE t_rec_no IN (?)"},
+    {DrawKind::Conversion, "SELECT c_rec_no AS rec_no, item_code, date FROM conv_stk WHERE c_rec_no IN (?)"},
+};
+
+/// The first day from which the items' lines must be drawn afresh: `from`, or the day of an earlier line of
+/// theirs that found no goods, or took goods received on or after `from`, since the last pass of its
+/// allocation may reach the goods of those days. `later` are the lines from `from` on; the other lines of
+/// those draws are looked up by their keys.
+QDate first_day_drawn_afresh(db::Connection& db, const ListedItems& items, const WorkingSet& batches,
+                             QDate from, const std::set<LineKey>& later, std::span<const StoredDraw> draws) {
+    std::map<DrawKind, std::set<int>> earlier;
+    for (const StoredDraw& draw : draws) {
+        const LineKey key{static_cast<DrawKind>(draw.rec_type), draw.s_rec_no};
+        if (later.contains(key))
+            continue;
+        const OpenBatch* batch = draw.p_rec_no == 0 ? nullptr : batches.find(draw.p_rec_no);
+        if (draw.p_rec_no == 0 || (batch && batch->received >= from))
+            earlier[key.first].insert(key.second);
     }
     std::vector<int> listed = items.codes;
     std::ranges::sort(listed);
-    db.each<DatedItemDraw>(
-        "SELECT d.auto_id, d.rec_type, d.s_rec_no, d.p_rec_no, d.quantity, d.rec_type = 'S' AS is_sale, "
-        "d.online_status IS NOT NULL AS is_marked, CASE d.rec_type WHEN 'S' THEN o.date "
-        "WHEN 'R' THEN (SELECT h.date FROM return1 h WHERE h.return_no = r.return_no) "
-        "WHEN 'T' THEN t.tran_date WHEN 'J' THEN c.date END AS date, COALESCE(CASE d.rec_type "
-        "WHEN 'S' THEN IF(o.sale_type <> 'V', s.item_code, 0) WHEN 'R' THEN r.item_code "
-        "WHEN 'T' THEN t.item_code WHEN 'J' THEN c.item_code END, 0) AS item_code FROM c_order3 d "
-        "LEFT JOIN c_order1 s ON d.rec_type = 'S' AND s.s_rec_no = d.s_rec_no "
-        "LEFT JOIN c_order o ON o.order_no = s.order_no "
-        "LEFT JOIN return2 r ON d.rec_type = 'R' AND r.rt_rec_no = d.s_rec_no "
-        "LEFT JOIN gud_tran t ON d.rec_type = 'T' AND t.t_rec_no = d.s_rec_no "
-        "LEFT JOIN conv_stk c ON d.rec_type = 'J' AND c.c_rec_no = d.s_rec_no" +
-            items.lock(),
-        {}, [&](const DatedItemDraw& draw) {
-            if (draw.item_code != 0 && std::ranges::binary_search(listed, draw.item_code))
-                draws.push_back(draw);
-        });
-    return draws;
-}
-
-/// The first day from which the items' lines must be drawn afresh: `from`, or the day of an earlier line that
-/// found no goods, or took goods received after its day, since the last pass of its allocation may find goods
-/// of any later day, those of the days from `from` among them.
-QDate first_day_drawn_afresh(const std::vector<DatedDraw>& draws, const WorkingSet& batches, QDate from) {
-    for (const DatedDraw& draw : draws)
-        if (draw.date < from) {
-            const OpenBatch* batch = batches.find(draw.p_rec_no);
-            if (!batch || batch->received > draw.date)
-                from = draw.date;
-        }
+    constexpr std::size_t keys_per_query = 10'000;
+    for (const auto& [kind, query] : days_of_lines) {
+        const std::set<int>& keys = earlier[kind];
+        const std::vector<int> all(keys.begin(), keys.end());
+        for (std::size_t at = 0; at < all.size(); at += keys_per_query)
+            db.each<DayOfLine>(
+                query + items.lock(),
+                {db::list(std::span(all).subspan(at, std::min(keys_per_query, all.size() - at)))},
+                [&](const DayOfLine& line) {
+                    if (line.date < from &&
+                        (items.are_all() || std::ranges::binary_search(listed, line.item_code)))
+                        from = line.date;
+                });
+    }
     return from;
 }
 
@@ -474,20 +464,37 @@ void regenerate_draws(const Year& year, const ListedItems& items, WorkingSet& ba
 
 void regenerate_draws_from(const Year& year, const ListedItems& items, WorkingSet& batches,
                            const QDate& from) {
-    std::vector<DatedDraw> dated = dated_draws_of_lines_of(year.db, items);
-    const QDate first = first_day_drawn_afresh(dated, batches, from);
-    std::erase_if(dated, [&](const DatedDraw& draw) { return draw.date < first; });
-    std::vector<ReplayedLine> lines = read_outgoing_lines(year, items, {}, first);
+    std::vector<ReplayedLine> lines = read_outgoing_lines(year, items, {}, from);
+    const auto keys_of = [](const std::vector<ReplayedLine>& lines) {
+        std::set<LineKey> keys;
+        for (const ReplayedLine& line : lines)
+            keys.emplace(line.rec_type, line.rec_no);
+        return keys;
+    };
+    std::set<LineKey> replayed = keys_of(lines);
+    // One pass over all the draws costs the server less than finding the lines of so many.
+    std::vector<StoredDraw> draws =
+        year.db.all<StoredDraw>("SELECT auto_id, rec_type, s_rec_no, p_rec_no, quantity, rec_type = 'S' AS "
+                                "is_sale, online_status IS NOT NULL AS is_marked FROM c_order3" +
+                                items.lock());
+    if (const QDate first = first_day_drawn_afresh(year.db, items, batches, from, replayed, draws);
+        first < from) {
+        lines = read_outgoing_lines(year, items, {}, first);
+        replayed = keys_of(lines);
+    }
+    std::erase_if(draws, [&](const StoredDraw& draw) {
+        return !replayed.contains({static_cast<DrawKind>(draw.rec_type), draw.s_rec_no});
+    });
 
     // Each batch as it stood before the first of those lines drew on it.
-    std::map<LineKey, std::vector<const DatedDraw*>> of_line;
-    for (const DatedDraw& draw : dated)
+    std::map<LineKey, std::vector<const StoredDraw*>> of_line;
+    for (const StoredDraw& draw : draws)
         of_line[{static_cast<DrawKind>(draw.rec_type), draw.s_rec_no}].push_back(&draw);
     for (const ReplayedLine& line : lines) {
         const auto drawn = of_line.find({line.rec_type, line.rec_no});
         if (drawn == of_line.end() || sends_nowhere(batches, line))
             continue;
-        for (const DatedDraw* draw : drawn->second)
+        for (const StoredDraw* draw : drawn->second)
             if (OpenBatch* batch =
                     draw->p_rec_no == line.own_batch ? nullptr : batches.find(draw->p_rec_no)) {
                 take_draw(*batch, line, -draw->quantity);
@@ -497,7 +504,7 @@ void regenerate_draws_from(const Year& year, const ListedItems& items, WorkingSe
     }
 
     const Progress unseen;
-    StoredDraws stored(year.db, std::vector<StoredDraw>(dated.begin(), dated.end()), items.locks, unseen);
+    StoredDraws stored(year.db, std::move(draws), items.locks, unseen);
     DrawWriter writer(year, batches, &stored, items.locks);
     writer.hold_serials(lines);
     replay(lines, {}, [&](ReplayedLine& line) { writer.allocate(line); });

@@ -14,12 +14,12 @@ void purge_draws(db::Connection& db, const ListedItems& items, const Progress& p
 void regenerate_draws(const Year& year, const ListedItems& items, WorkingSet& batches,
                       const Progress& progress);
 
-/// Chooses afresh the batches of the items' lines from `from` on, and from the first day before it of a line
-/// that found no goods or took goods received after its own day, as a regenerate of the items does; the lines
-/// before keep their draws, as a regenerate draws them again where the books stand where their rebuild puts
-/// them. The batches start as they are stored, and get back what the lines drawn afresh took: the items'
-/// batches and their draws must agree, as the triggers keep them. The serials of those lines are marked sold
-/// as they are drawn, and the others stay as they are.
+/// Chooses afresh the batches of the items' lines from `from` on, and from the day of an earlier line of
+/// theirs that found no goods or took goods received from `from` on, as a regenerate of the items does: the
+/// lines before keep their draws, which a regenerate gives them again where the books stood where their
+/// rebuild puts them before documents of those days came in. The batches start as they are stored and get
+/// back what the lines drawn afresh took, so the items' batches and draws must agree, as the triggers keep
+/// them. The serials of those lines are marked sold as they are drawn, and the others stay as they are.
 void regenerate_draws_from(const Year& year, const ListedItems& items, WorkingSet& batches,
                            const QDate& from);
 
