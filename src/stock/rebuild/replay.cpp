@@ -28,6 +28,10 @@ bool sends_nowhere(const WorkingSet& batches, const OutgoingLine& line) {
     return line.rec_type == DrawKind::Transfer && !arrival_of(batches, line);
 }
 
+/// The triggers of the draws reach the batches, their twins and the items, so that each statement opens all
+/// those tables: the draws are written in statements as large as the server takes.
+constexpr std::size_t draw_values_per_statement = 60'000;
+
 /// Allocates lines against the working set and writes the outcome in bulk.
 class DrawWriter {
 public:
@@ -37,7 +41,8 @@ public:
     DrawWriter(const Year& year, WorkingSet& batches, StoredDraws* stored = nullptr, bool locks = false)
         : batches_(batches), allocator_(year.settings, count_godowns_in_use(year.db)),
           serials_(read_chosen_serials(year.db, 0, locks)), stored_(stored),
-          draws_(year.db, "c_order3", {"auto_id", "rec_type", "s_rec_no", "p_rec_no", "quantity"}),
+          draws_(year.db, "c_order3", {"auto_id", "rec_type", "s_rec_no", "p_rec_no", "quantity"}, {},
+                 draw_values_per_statement),
           sold_serials_(year.db, "purch2", {"pp_rec_no", "stock"}),
           estimates_(year.db, "c_order1", {"s_rec_no", "batch"}) {}
 
@@ -396,6 +401,18 @@ std::vector<StoredDraw> draws_of_lines_of(db::Connection& db, const ListedItems&
     return draws;
 }
 
+LineKey key_of(const StoredDraw& draw) { return {static_cast<DrawKind>(draw.rec_type), draw.s_rec_no}; }
+
+/// The keys of the lines, in order.
+std::vector<LineKey> keys_of(std::span<const ReplayedLine> lines) {
+    std::vector<LineKey> keys;
+    keys.reserve(lines.size());
+    for (const ReplayedLine& line : lines)
+        keys.emplace_back(line.rec_type, line.rec_no);
+    std::ranges::sort(keys);
+    return keys;
+}
+
 /// Where a line of each kind is found, with its item and day.
 constexpr std::pair<DrawKind, const char*> days_of_lines[] = {
     {DrawKind::Sale, "SELECT l.s_rec_no AS rec_no, l.item_code, o.date FROM c_order1 l JOIN c_order o "
@@ -412,11 +429,11 @@ constexpr std::pair<DrawKind, const char*> days_of_lines[] = {
 /// allocation may reach the goods of those days. `later` are the lines from `from` on; the other lines of
 /// those draws are looked up by their keys.
 QDate first_day_drawn_afresh(db::Connection& db, const ListedItems& items, const WorkingSet& batches,
-                             QDate from, const std::set<LineKey>& later, std::span<const StoredDraw> draws) {
+                             QDate from, std::span<const LineKey> later, std::span<const StoredDraw> draws) {
     std::map<DrawKind, std::set<int>> earlier;
     for (const StoredDraw& draw : draws) {
-        const LineKey key{static_cast<DrawKind>(draw.rec_type), draw.s_rec_no};
-        if (later.contains(key))
+        const LineKey key = key_of(draw);
+        if (std::ranges::binary_search(later, key))
             continue;
         const OpenBatch* batch = draw.p_rec_no == 0 ? nullptr : batches.find(draw.p_rec_no);
         if (draw.p_rec_no == 0 || (batch && batch->received >= from))
@@ -465,13 +482,7 @@ void regenerate_draws(const Year& year, const ListedItems& items, WorkingSet& ba
 void regenerate_draws_from(const Year& year, const ListedItems& items, WorkingSet& batches,
                            const QDate& from) {
     std::vector<ReplayedLine> lines = read_outgoing_lines(year, items, {}, from);
-    const auto keys_of = [](const std::vector<ReplayedLine>& lines) {
-        std::set<LineKey> keys;
-        for (const ReplayedLine& line : lines)
-            keys.emplace(line.rec_type, line.rec_no);
-        return keys;
-    };
-    std::set<LineKey> replayed = keys_of(lines);
+    std::vector<LineKey> replayed = keys_of(lines);
     // One pass over all the draws costs the server less than finding the lines of so many.
     std::vector<StoredDraw> draws =
         year.db.all<StoredDraw>("SELECT auto_id, rec_type, s_rec_no, p_rec_no, quantity, rec_type = 'S' AS "
@@ -482,24 +493,21 @@ void regenerate_draws_from(const Year& year, const ListedItems& items, WorkingSe
         lines = read_outgoing_lines(year, items, {}, first);
         replayed = keys_of(lines);
     }
-    std::erase_if(draws, [&](const StoredDraw& draw) {
-        return !replayed.contains({static_cast<DrawKind>(draw.rec_type), draw.s_rec_no});
-    });
+    std::erase_if(
+        draws, [&](const StoredDraw& draw) { return !std::ranges::binary_search(replayed, key_of(draw)); });
 
     // Each batch as it stood before the first of those lines drew on it.
-    std::map<LineKey, std::vector<const StoredDraw*>> of_line;
-    for (const StoredDraw& draw : draws)
-        of_line[{static_cast<DrawKind>(draw.rec_type), draw.s_rec_no}].push_back(&draw);
+    std::ranges::sort(draws, {},
+                      [](const StoredDraw& draw) { return std::pair(key_of(draw), draw.auto_id); });
     for (const ReplayedLine& line : lines) {
-        const auto drawn = of_line.find({line.rec_type, line.rec_no});
-        if (drawn == of_line.end() || sends_nowhere(batches, line))
+        const auto drawn = std::ranges::equal_range(draws, LineKey{line.rec_type, line.rec_no}, {}, key_of);
+        if (drawn.empty() || sends_nowhere(batches, line))
             continue;
-        for (const StoredDraw* draw : drawn->second)
-            if (OpenBatch* batch =
-                    draw->p_rec_no == line.own_batch ? nullptr : batches.find(draw->p_rec_no)) {
-                take_draw(*batch, line, -draw->quantity);
+        for (const StoredDraw& draw : drawn)
+            if (OpenBatch* batch = draw.p_rec_no == line.own_batch ? nullptr : batches.find(draw.p_rec_no)) {
+                take_draw(*batch, line, -draw.quantity);
                 if (OpenBatch* arrival = arrival_of(batches, line))
-                    move_into(*arrival, -draw->quantity);
+                    move_into(*arrival, -draw.quantity);
             }
     }
 
