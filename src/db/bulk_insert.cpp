@@ -4,10 +4,16 @@
 
 namespace db {
 
+namespace {
+
+/// Larger statements are no quicker: both sides then spend their time on getting fresh memory.
+constexpr std::size_t values_per_statement = 4'000;
+
+} // namespace
+
 BulkInsert::BulkInsert(Connection& db, std::string_view table, const std::vector<std::string>& columns,
-                       std::string tail, std::size_t values_per_statement)
-    : db_(db), tail_(std::move(tail)), width_(columns.size()),
-      values_per_statement_(std::max(values_per_statement, columns.size())) {
+                       std::string tail)
+    : db_(db), tail_(std::move(tail)), width_(columns.size()) {
     std::string names;
     for (const std::string& column : columns)
         names += (names.empty() ? "" : ",") + db::quoted(column);
@@ -21,7 +27,7 @@ void BulkInsert::add(Values row) {
     if (row.size() != width_)
         throw std::logic_error("A row does not match the columns of " + head_);
     std::ranges::move(row, std::back_inserter(pending_));
-    if (pending_.size() >= values_per_statement_) {
+    if (pending_.size() >= values_per_statement) {
         db_.exec_kept(full_, statement_of(pending_.size() / width_), pending_);
         pending_.clear();
     }

@@ -28,10 +28,6 @@ bool sends_nowhere(const WorkingSet& batches, const OutgoingLine& line) {
     return line.rec_type == DrawKind::Transfer && !arrival_of(batches, line);
 }
 
-/// The triggers of the draws reach the batches, their twins and the items, so that each statement opens all
-/// those tables: the draws are written in statements as large as the server takes.
-constexpr std::size_t draw_values_per_statement = 60'000;
-
 /// Allocates lines against the working set and writes the outcome in bulk.
 class DrawWriter {
 public:
@@ -41,8 +37,7 @@ public:
     DrawWriter(const Year& year, WorkingSet& batches, StoredDraws* stored = nullptr, bool locks = false)
         : batches_(batches), allocator_(year.settings, count_godowns_in_use(year.db)),
           serials_(read_chosen_serials(year.db, 0, locks)), stored_(stored),
-          draws_(year.db, "c_order3", {"auto_id", "rec_type", "s_rec_no", "p_rec_no", "quantity"}, {},
-                 draw_values_per_statement),
+          draws_(year.db, "c_order3", {"auto_id", "rec_type", "s_rec_no", "p_rec_no", "quantity"}),
           sold_serials_(year.db, "purch2", {"pp_rec_no", "stock"}),
           estimates_(year.db, "c_order1", {"s_rec_no", "batch"}) {}
 

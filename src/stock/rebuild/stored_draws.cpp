@@ -3,10 +3,9 @@
 namespace stock {
 namespace {
 
-/// Runs a statement for each stretch of `keys`, a few hundred at a time unless `keys_per_statement` says
-/// otherwise.
-void by_stretches(std::span<const int> keys, const std::function<void(std::span<const int>)>& run,
-                  std::size_t keys_per_statement = 900) {
+/// Runs a statement for each stretch of `keys`, a few hundred at a time.
+void by_stretches(std::span<const int> keys, const std::function<void(std::span<const int>)>& run) {
+    constexpr std::size_t keys_per_statement = 900;
     while (!keys.empty()) {
         const auto some = keys.first(std::min(keys.size(), keys_per_statement));
         run(some);
@@ -19,15 +18,10 @@ void by_stretches(std::span<const int> keys, const std::function<void(std::span<
 void delete_draws(db::Connection& db, std::span<const int> keys, const Progress& progress) {
     const qint64 count = std::ssize(keys);
     qint64 done = 0;
-    // Each statement opens every table that the triggers of the draws reach, so the stretches are long.
-    constexpr std::size_t keys_per_delete = 10'000;
-    by_stretches(
-        keys,
-        [&](std::span<const int> some) {
-            db.exec("DELETE FROM c_order3 WHERE auto_id IN (?)", {db::list(some)});
-            progress(purging, done += std::ssize(some), count);
-        },
-        keys_per_delete);
+    by_stretches(keys, [&](std::span<const int> some) {
+        db.exec("DELETE FROM c_order3 WHERE auto_id IN (?)", {db::list(some)});
+        progress(purging, done += std::ssize(some), count);
+    });
 }
 
 StoredDraws::StoredDraws(db::Connection& db, const std::vector<ReplayedLine>& lines, const Progress& progress)
