@@ -22,11 +22,9 @@
 #include "db/transaction.h"
 #include "session/codes.h"
 #include "session/year.h"
-#include "stock/rebuild/batch_wise_stock.h"
 #include "stock/rebuild/outgoing_lines.h"
 #include "stock/rebuild/stock_rebuild.h"
 #include "stock/rebuild/stored_batches.h"
-#include "stock/rebuild/stored_draws.h"
 #include "transfer/invoice_import.h"
 
 #include <algorithm>
@@ -391,21 +389,9 @@ struct Copied {
     std::map<int, int> taken_back;
     /// Every batch copied, by its keys here and there.
     std::map<int, int> batches;
-    stock::KeyRange sale_lines;
-    stock::KeyRange return_lines;
     /// A vehicle sale keeps the vehicles that it took, which no rebuild chooses again.
     std::vector<VehicleDraw> vehicles;
     std::set<int> vehicle_items;
-    /// The items there of the batches copied.
-    std::set<int> batch_items;
-
-    /// Whether a line there is one of the copies, which are all sale or return lines.
-    bool is_copy(stock::DrawKind kind, int rec_no) const {
-        if (kind != stock::DrawKind::Sale && kind != stock::DrawKind::Return)
-            return false;
-        const stock::KeyRange& range = kind == stock::DrawKind::Sale ? sale_lines : return_lines;
-        return range.first != 0 && rec_no >= range.first && rec_no <= range.last;
-    }
 };
 
 /// A batch's packs and loose units.
@@ -573,7 +559,6 @@ void copy_purchases(db::Connection& to, const Run& run, const PurchaseRows& read
             first_line = first_line == 0 ? p_rec_no : first_line;
             last_line = p_rec_no;
             copied.batches[line->p_rec_no] = p_rec_no;
-            copied.batch_items.insert(item);
             const auto back = returned.find(line->p_rec_no);
             if (line->rec_type == taken_back_batch && back != returned.end())
                 copied.taken_back[line->p_rec_no] = p_rec_no;
@@ -774,8 +759,6 @@ void copy_sales(db::Connection& to, const Run& run, const SaleRows& read, Copied
         for (const rows::COrder1* line : rows_of(lines, key)) {
             const int item = run.tags.item_there(line->item_code);
             const int s_rec_no = line_keys.take();
-            copied.sale_lines.first = copied.sale_lines.first == 0 ? s_rec_no : copied.sale_lines.first;
-            copied.sale_lines.last = s_rec_no;
             new_lines.add(*line, {s_rec_no, order_no, item});
             for (const rows::Bsales1* twin : rows_of(twin_lines, line->s_rec_no)) {
                 if (holds_its_line(*twin, *line, line_columns))
@@ -841,9 +824,6 @@ void copy_returns(db::Connection& to, const Run& run, const ReturnRows& read, Co
         new_headers.add(header, {return_no, run.tags.ledger_there(header.ledcode), Decimal()});
         for (const rows::Return2* line : rows_of(lines, key)) {
             const int rt_rec_no = line_keys.take();
-            copied.return_lines.first =
-                copied.return_lines.first == 0 ? rt_rec_no : copied.return_lines.first;
-            copied.return_lines.last = rt_rec_no;
             // Goods taken back stand in a batch of their own, which the line names there too.
             const auto back = copied.taken_back.find(line->p_rec_no);
             new_lines.add(*line, {rt_rec_no, return_no, run.tags.item_there(line->item_code), 0,
@@ -964,218 +944,25 @@ void lower_batches(db::Connection& to, const std::vector<stock::StoredBatch>& ba
     totals.finish();
 }
 
-struct WaitingLine {
-    char rec_type = ' ';
-    int s_rec_no = 0;
-};
-DB_ROW(WaitingLine, rec_type, s_rec_no)
-
-/// The list of `keys` that holds lines of this kind.
-std::vector<int>& keys_of(stock::LineKeys& keys, stock::DrawKind kind) {
-    switch (kind) {
-    case stock::DrawKind::Sale: return keys.sales;
-    case stock::DrawKind::Conversion: return keys.conversions;
-    case stock::DrawKind::Transfer: return keys.transfers;
-    default: return keys.returns;
-    }
-}
-
-/// The sale, return, conversion and godown transfer lines of the items there that drew on no batch for what
-/// they found none of, but for lines that never take a batch and those that take chosen serials. They are
-/// read as they stand, not as the copy's snapshot shows them, and held with every draw there until the
-/// commit: a line that another user saved or changed since the copy began is drawn again as it now is, and
-/// none is saved or changed until the copy stands.
-stock::LineKeys waiting_for_goods(db::Connection& to, const std::set<int>& codes) {
-    const auto serials = stock::read_chosen_serials(to, 0, true);
-    stock::LineKeys waiting;
-    for (const std::string lines :
-         {"c_order1 l ON l.s_rec_no = d.s_rec_no WHERE d.rec_type = 'S' AND l.not_ef_stk <> 'A'",
-          "return2 l ON l.rt_rec_no = d.s_rec_no WHERE d.rec_type = 'R'",
-          "conv_stk l ON l.c_rec_no = d.s_rec_no WHERE d.rec_type = 'J' AND l.nature = 'O'",
-          "gud_tran l ON l.t_rec_no = d.s_rec_no WHERE d.rec_type = 'T'"})
-        to.each<WaitingLine>("SELECT DISTINCT d.rec_type, d.s_rec_no FROM c_order3 d JOIN " + lines +
-                                 " AND d.p_rec_no = 0 AND l.item_code IN (?) FOR UPDATE",
-                             {db::list(codes)}, [&](const WaitingLine& line) {
-                                 const auto kind = static_cast<stock::DrawKind>(line.rec_type);
-                                 if (!serials.contains({kind, line.s_rec_no}))
-                                     keys_of(waiting, kind).push_back(line.s_rec_no);
-                             });
-    return waiting;
-}
-
-/// Takes out the draws of the lines read that were there before the copy, which their triggers give back to
-/// their batches, twins and items; a transfer's take out of the batch that it made what they put in.
-void give_back_draws(db::Connection& to, const std::vector<stock::ReplayedLine>& lines,
-                     const Copied& copied) {
-    stock::LineKeys there;
-    for (const stock::ReplayedLine& line : lines) {
-        const bool may_be_copy =
-            line.rec_type == stock::DrawKind::Sale || line.rec_type == stock::DrawKind::Return;
-        if (!may_be_copy || !copied.is_copy(line.rec_type, line.rec_no))
-            keys_of(there, line.rec_type).push_back(line.rec_no);
-    }
-    for (const stock::DrawKind kind : {stock::DrawKind::Sale, stock::DrawKind::Return,
-                                       stock::DrawKind::Conversion, stock::DrawKind::Transfer})
-        if (const std::vector<int>& keys = keys_of(there, kind); !keys.empty())
-            to.exec("DELETE FROM c_order3 WHERE rec_type = ? AND s_rec_no IN (?)",
-                    {static_cast<char>(kind), db::list(keys)});
-}
-
-struct MovedIn {
-    int n_p_rec_no = 0;
-    Decimal packs;
-};
-DB_ROW(MovedIn, n_p_rec_no, packs)
-
-/// What the draws of these transfers put into the batches that they made, by those batches.
-std::map<int, Decimal> moved_in_by(db::Connection& to, const std::vector<int>& transfers) {
-    std::map<int, Decimal> moved;
-    if (transfers.empty())
-        return moved;
-    to.each<MovedIn>("SELECT l.n_p_rec_no, SUM(d.quantity) AS packs FROM c_order3 d JOIN gud_tran l ON "
-                     "l.t_rec_no = d.s_rec_no WHERE d.rec_type = 'T' AND d.p_rec_no > 0 AND d.p_rec_no <> "
-                     "l.n_p_rec_no AND l.t_rec_no IN (?) GROUP BY l.n_p_rec_no FOR UPDATE",
-                     {db::list(transfers)}, [&](const MovedIn& row) { moved[row.n_p_rec_no] = row.packs; });
-    return moved;
-}
-
-struct DayTransfer {
-    int t_rec_no = 0;
-    int item_code = 0;
-    QDate tran_date;
-};
-DB_ROW(DayTransfer, t_rec_no, item_code, tran_date)
-
-/// For each transfer among the lines, the batches that other transfers of its item and day make after it in
-/// the replay's order: their goods are not there yet when it draws, though they stand in those batches now.
-std::map<int, std::set<int>> made_after(db::Connection& to, const Year& there,
-                                        const std::vector<stock::ReplayedLine>& lines) {
-    std::set<std::pair<int, QDate>> days;
-    std::set<int> items;
-    for (const stock::ReplayedLine& line : lines)
-        if (line.rec_type == stock::DrawKind::Transfer) {
-            days.emplace(line.item_code, line.date);
-            items.insert(line.item_code);
-        }
-    std::map<int, std::set<int>> after;
-    if (days.empty())
-        return after;
-    stock::LineKeys of_those_days;
-    to.each<DayTransfer>(
-        "SELECT t_rec_no, item_code, tran_date FROM gud_tran WHERE item_code IN (?) FOR UPDATE",
-        {db::list(items)}, [&](const DayTransfer& row) {
-            if (days.contains({row.item_code, row.tran_date}))
-                of_those_days.transfers.push_back(row.t_rec_no);
-        });
-    std::set<int> drawn_again;
-    for (const stock::ReplayedLine& line : lines)
-        if (line.rec_type == stock::DrawKind::Transfer)
-            drawn_again.insert(line.rec_no);
-    const std::vector<stock::ReplayedLine> in_order =
-        stock::read_new_lines(there, {}, {}, of_those_days, true);
-    std::map<std::pair<int, QDate>, std::set<int>> made_later;
-    for (const stock::ReplayedLine& line : in_order | std::views::reverse) {
-        std::set<int>& made = made_later[{line.item_code, line.date}];
-        if (drawn_again.contains(line.rec_no))
-            after[line.rec_no] = made;
-        made.insert(line.own_batch);
-    }
-    return after;
-}
-
-struct StoredLineDraw {
-    char rec_type = ' ';
-    int s_rec_no = 0;
-    int p_rec_no = 0;
-    Decimal quantity;
-};
-DB_ROW(StoredLineDraw, rec_type, s_rec_no, p_rec_no, quantity)
-
-/// The draws of the lines there, but for the copies and lines with chosen serials, that drew on these
-/// batches: all of each such line's draws, by line, as they stand (they are held until the commit).
-std::map<stock::LineKey, std::vector<StoredLineDraw>>
-draws_of_lines_on(db::Connection& to, const std::vector<int>& batches, const Copied& copied) {
-    const auto serials = stock::read_chosen_serials(to, 0, true);
-    stock::LineKeys drew;
-    to.each<WaitingLine>(
-        "SELECT DISTINCT rec_type, s_rec_no FROM c_order3 WHERE p_rec_no IN (?) AND rec_type "
-        "IN ('S', 'R', 'J', 'T') FOR UPDATE",
-        {db::list(batches)}, [&](const WaitingLine& line) {
-            const auto kind = static_cast<stock::DrawKind>(line.rec_type);
-            if (!serials.contains({kind, line.s_rec_no}) && !copied.is_copy(kind, line.s_rec_no))
-                keys_of(drew, kind).push_back(line.s_rec_no);
-        });
-    std::map<stock::LineKey, std::vector<StoredLineDraw>> lines;
-    for (const stock::DrawKind kind : {stock::DrawKind::Sale, stock::DrawKind::Return,
-                                       stock::DrawKind::Conversion, stock::DrawKind::Transfer})
-        if (const std::vector<int>& keys = keys_of(drew, kind); !keys.empty())
-            to.each<StoredLineDraw>(
-                "SELECT rec_type, s_rec_no, p_rec_no, quantity FROM c_order3 WHERE rec_type = "
-                "? AND s_rec_no IN (?) FOR UPDATE",
-                {static_cast<char>(kind), db::list(keys)}, [&](const StoredLineDraw& draw) {
-                    lines[{kind, draw.s_rec_no}].push_back(draw);
-                });
-    return lines;
-}
-
-/// Gives a batch back what a line's draw took from it, as the draw's deletion does.
-void give_back(stock::OpenBatch& batch, const stock::OutgoingLine& line, Decimal quantity) {
-    stock::OpenBatch taken = batch;
-    stock::take_draw(taken, line, quantity);
-    batch.stock += batch.stock - taken.stock;
-    batch.stock1 += batch.stock1 - taken.stock1;
-}
-
-/// Gives the copied sale lines, purchase returns and breakage their batches there, by the rule and in the
-/// order of a stock rebuild, from what the batches hold now. The batches, their twins and the items' totals
-/// are then written as the draws leave them, and the draws without posting them again. A sale's quantity
-/// that finds no batch is written as an estimate, which the triggers post as the settings there say. Gives
-/// the items whose lines only a replay of all of them can draw as a rebuild would, to be drawn so once the
-/// copy stands.
-std::vector<int> draw_copied_lines(db::Connection& to, const YearSettings& settings, const Copied& copied) {
-    const Year there{to, settings, Side::A};
-    std::vector<stock::ReplayedLine> lines =
-        stock::read_new_lines(there, copied.sale_lines, copied.return_lines);
-    std::set<int> codes = copied.vehicle_items;
-    codes.insert(copied.batch_items.begin(), copied.batch_items.end());
-    for (const stock::ReplayedLine& line : lines)
-        codes.insert(line.item_code);
-    if (codes.empty())
-        return {};
-    // Lines there that found no goods when they were written, as those of an earlier export do when their
-    // goods come in a later one, are drawn again among the copies, in their order, as a rebuild draws them:
-    // they give back what they drew first.
-    std::map<int, Decimal> moved_in;
-    if (const stock::LineKeys waiting = waiting_for_goods(to, codes); !waiting.empty()) {
-        lines = stock::read_new_lines(there, copied.sale_lines, copied.return_lines, waiting, true);
-        moved_in = moved_in_by(to, waiting.transfers);
-        give_back_draws(to, lines, copied);
-    }
-    if (lines.empty() && copied.vehicles.empty())
-        return {};
+/// A vehicle sale keeps the draws of the vehicles that it took, which no rebuild chooses again, moved onto
+/// the copies of their batches: they take out the packs and the loose units that they make, as the rebuild's
+/// vehicle pass does. The batches, their twins and the items' totals are written as the draws leave them, and
+/// the draws without posting them again; a draw on no batch is an estimate, which the triggers post as the
+/// settings there say.
+void draw_vehicle_sales(db::Connection& to, const Copied& copied) {
+    if (copied.vehicles.empty())
+        return;
     // Read as they stand and held to the commit, since their stock is written as the draws leave it.
-    std::vector<stock::StoredBatch> batches =
-        stock::read_batches(to, {.codes = {codes.begin(), codes.end()}, .locks = true});
+    std::vector<stock::StoredBatch> batches = stock::read_batches(
+        to, {.codes = {copied.vehicle_items.begin(), copied.vehicle_items.end()}, .locks = true});
     std::vector<BatchStock> stored;
-    std::map<int, std::vector<stock::OpenBatch*>> open;
-    // A batch that a godown transfer made is open to the lines after it whatever it holds now, since a
-    // transfer drawn again here may fill it.
+    std::map<int, stock::OpenBatch*> by_key;
     for (stock::StoredBatch& batch : batches) {
         stored.push_back({batch.stock, batch.stock1});
         if (batch.is_here && (batch.is_bought || batch.stock > 0 || batch.rec_type == transferred_batch))
-            open[batch.item_code].push_back(&batch);
+            by_key[batch.p_rec_no] = &batch;
     }
-
-    const stock::Allocator allocator(settings, stock::count_godowns_in_use(to));
-    const std::map<int, std::set<int>> not_yet_made = made_after(to, there, lines);
     std::vector<NewDraw> posted, estimates;
-    db::BulkUpdate numbered(to, "c_order1", {"s_rec_no", "batch"});
-    // A vehicle sale's draws come over with it, onto the copies of their batches, and take out the packs and
-    // the loose units that they make, before any other line draws, as a rebuild takes them.
-    std::map<int, stock::OpenBatch*> by_key;
-    for (const auto& [item, item_batches] : open)
-        for (stock::OpenBatch* batch : item_batches)
-            by_key[batch->p_rec_no] = batch;
     for (const VehicleDraw& draw : copied.vehicles) {
         if (const auto batch = by_key.find(draw.p_rec_no); draw.p_rec_no != 0 && batch != by_key.end()) {
             batch->second->stock -= draw.quantity;
@@ -1184,180 +971,15 @@ std::vector<int> draw_copied_lines(db::Connection& to, const YearSettings& setti
         (draw.p_rec_no == 0 ? estimates : posted)
             .push_back({stock::DrawKind::Sale, draw.s_rec_no, draw.p_rec_no, draw.quantity});
     }
-    const auto draw_line = [&](const stock::ReplayedLine& line) {
-        std::vector<NewDraw> made;
-        // A transfer moves what it draws into the batch that it made, and into a batch that holds no stock
-        // it draws on none.
-        stock::OpenBatch* arrival = nullptr;
-        if (line.rec_type == stock::DrawKind::Transfer)
-            if (const auto made_batch = by_key.find(line.own_batch); made_batch != by_key.end())
-                arrival = made_batch->second;
-        if (line.never_has_batch || (line.rec_type == stock::DrawKind::Transfer && !arrival)) {
-            made.push_back({line.rec_type, line.rec_no, 0, line.s_qnt});
-        } else {
-            std::span<stock::OpenBatch* const> offered = open[line.item_code];
-            std::vector<stock::OpenBatch*> made_before;
-            if (const auto later = not_yet_made.find(line.rec_no);
-                line.rec_type == stock::DrawKind::Transfer && later != not_yet_made.end()) {
-                std::ranges::remove_copy_if(
-                    offered, std::back_inserter(made_before),
-                    [&](const stock::OpenBatch* batch) { return later->second.contains(batch->p_rec_no); });
-                offered = made_before;
-            }
-            const stock::Allocation allocation = allocator.allocate(line, offered);
-            for (const stock::Share& share : allocation.shares) {
-                made.push_back({line.rec_type, line.rec_no, share.batch->p_rec_no, share.quantity});
-                if (arrival)
-                    stock::move_into(*arrival, share.quantity);
-            }
-            if (allocation.unmet > 0)
-                made.push_back({line.rec_type, line.rec_no, 0, allocation.unmet});
-            if (const QString number = allocation.estimate_batch_number();
-                line.is_estimate() && !number.isEmpty())
-                numbered.add({line.rec_no, number});
-        }
-        // Goods sold by the gram keep their third place.
-        const int places = line.quantity == line.quantity.round(2) ? 2 : 3;
-        for (NewDraw& draw : made) {
-            draw.quantity = draw.quantity.round(places);
-            (draw.p_rec_no == 0 && draw.kind == stock::DrawKind::Sale ? estimates : posted).push_back(draw);
-        }
-    };
-    for (const stock::ReplayedLine& line : lines)
-        draw_line(line);
-
-    // Copies dated before lines there that drew on the same batch come before them in a rebuild, whose check
-    // may then find that such a line no longer fits: where loose units taken at three places leave the batch
-    // a little short of the packs that the line took. The check draws such lines afresh once all else is
-    // drawn, and so are they here: on each batch that the copies took below nothing, the draws are tried in
-    // the rebuild's order, and the lines there whose draws no longer fit give back what they drew and are
-    // drawn again last, from what is left. A batch that a transfer drawn again here made counts from what it
-    // held before the transfer gave back its goods, since it may now bring less to the lines that took them.
-    std::set<int> below;
-    for (std::size_t at = 0; at < batches.size(); ++at) {
-        BatchStock before = stored[at];
-        if (const auto moved = moved_in.find(batches[at].p_rec_no); moved != moved_in.end()) {
-            before.packs += moved->second;
-            before.units += moved->second * batches[at].boxsize;
-        }
-        if ((batches[at].stock < 0 || batches[at].stock1 < 0) && before.packs >= 0 && before.units >= 0)
-            below.insert(batches[at].p_rec_no);
-    }
-    std::set<int> touched;
-    std::vector<std::pair<char, int>> redrawn;
-    std::set<int> replayed;
-    std::map<int, stock::StoredBatch*> every;
-    for (stock::StoredBatch& batch : batches)
-        every[batch.p_rec_no] = &batch;
-    std::map<stock::LineKey, std::vector<StoredLineDraw>> before;
-    if (!below.empty()) {
-        before = draws_of_lines_on(to, {below.begin(), below.end()}, copied);
-        // A transfer that drew on such a batch, there before or drawn again just now, fills the batch that it
-        // made, on which the lines after it draw: what it finds at its own place, and so what they find, only
-        // a replay of its item's lines can tell. Such an item is drawn afresh whole once the copy stands, and
-        // its lines are left out here.
-        for (const auto& [key, draws] : before)
-            if (key.first == stock::DrawKind::Transfer)
-                for (const StoredLineDraw& draw : draws)
-                    if (below.contains(draw.p_rec_no))
-                        replayed.insert(every.at(draw.p_rec_no)->item_code);
-        for (const NewDraw& draw : posted)
-            if (draw.kind == stock::DrawKind::Transfer && below.contains(draw.p_rec_no))
-                replayed.insert(every.at(draw.p_rec_no)->item_code);
-        std::erase_if(below, [&](int key) { return replayed.contains(every.at(key)->item_code); });
-        std::erase_if(before, [&](const auto& line) {
-            return std::ranges::none_of(
-                line.second, [&](const StoredLineDraw& draw) { return below.contains(draw.p_rec_no); });
-        });
-    }
-    if (!below.empty()) {
-        // What each line takes from those batches, the draws just made and those stored alike.
-        std::map<stock::LineKey, std::vector<stock::Drawn>> on_below;
-        for (const NewDraw& draw : posted)
-            if (below.contains(draw.p_rec_no))
-                on_below[{draw.kind, draw.rec_no}].push_back({draw.p_rec_no, draw.quantity});
-        for (const auto& [key, draws] : before)
-            for (const StoredLineDraw& draw : draws)
-                if (below.contains(draw.p_rec_no))
-                    on_below[key].push_back({draw.p_rec_no, draw.quantity});
-        stock::LineKeys keys;
-        for (const auto& [key, draws] : on_below)
-            keys_of(keys, key.first).push_back(key.second);
-        const std::vector<stock::ReplayedLine> in_order = stock::read_new_lines(there, {}, {}, keys, true);
-        // Each batch as it stood before any of these lines drew on it.
-        std::map<int, stock::OpenBatch> gross;
-        for (const int key : below)
-            gross[key] = *every.at(key);
-        for (const stock::ReplayedLine& line : in_order)
-            for (const stock::Drawn& draw : on_below.at({line.rec_type, line.rec_no}))
-                give_back(gross.at(draw.p_rec_no), line, draw.quantity);
-        std::vector<const stock::ReplayedLine*> misfits;
-        for (const stock::ReplayedLine& line : in_order) {
-            const bool stands_there = before.contains({line.rec_type, line.rec_no});
-            bool fits = true;
-            for (const stock::Drawn& draw : on_below.at({line.rec_type, line.rec_no}))
-                fits = fits &&
-                       (!stands_there || stock::holds_draw(gross.at(draw.p_rec_no), line, draw.quantity));
-            if (!fits) {
-                misfits.push_back(&line);
-                continue;
-            }
-            for (const stock::Drawn& draw : on_below.at({line.rec_type, line.rec_no}))
-                stock::take_draw(gross.at(draw.p_rec_no), line, draw.quantity);
-        }
-        // All are given back before any is drawn again, as the check gives them back first.
-        for (const stock::ReplayedLine* line : misfits) {
-            for (const StoredLineDraw& draw : before.at({line->rec_type, line->rec_no}))
-                if (const auto batch = every.find(draw.p_rec_no); batch != every.end()) {
-                    give_back(*batch->second, *line, draw.quantity);
-                    touched.insert(draw.p_rec_no);
-                }
-            redrawn.emplace_back(static_cast<char>(line->rec_type), line->rec_no);
-        }
-        for (const stock::ReplayedLine* line : misfits)
-            draw_line(*line);
-    }
-    numbered.finish();
-    // The old draws of the lines drawn again go. A sale's quantity on no batch gives back to its item,
-    // through the trigger, where such quantities count, as the estimate written in its place takes out; what
-    // the others took from batches is given back in the batches' figures written next.
-    std::map<char, std::vector<int>> redrawn_of_kind;
-    for (const auto& [rec_type, rec_no] : redrawn)
-        redrawn_of_kind[rec_type].push_back(rec_no);
-    const auto take_out = [&](const char* on_batches) {
-        for (const auto& [rec_type, lines] : redrawn_of_kind)
-            to.exec(std::string("DELETE FROM c_order3 WHERE rec_type = ? AND s_rec_no IN (?)") + on_batches,
-                    {rec_type, db::list(lines)});
-    };
-    take_out(" AND p_rec_no = 0");
     {
         const db::SessionFlag posting(to, "stock_posted");
-        take_out("");
-        lower_batches(to, batches, stored, touched);
+        lower_batches(to, batches, stored, {});
         write_draws(to, posted);
     }
     std::optional<db::SessionFlag> idle;
     if (estimates_move_no_stock(to))
         idle.emplace(to, "estimates_move_no_stock");
     write_draws(to, estimates);
-    return {replayed.begin(), replayed.end()};
-}
-
-/// Adds to the items' broken stock what the copied returns brought into it, broken goods that came back on a
-/// sale return among them, or sent on to the maker or back to the supplier, as a stock rebuild counts it.
-void add_broken_stock(db::Connection& to, const YearSettings& settings, const stock::KeyRange& lines) {
-    if (lines.first == 0)
-        return;
-    to.exec("UPDATE product1 i JOIN ("
-            " SELECT l.item_code, SUM(IF(r.salepur IN ('M', 'P'), -1, 1) * IF(r.retail = 'Y',"
-            " ROUND((l.quantity + free_packs(l.free, l.deal) + l.case_qnt * l.boxsize) / IF(l.boxsize = 0, 1,"
-            " l.boxsize), 2), l.quantity + free_packs(l.free, l.deal))) AS broken"
-            " FROM return2 l JOIN return1 r ON r.return_no = l.return_no"
-            " WHERE l.rt_rec_no BETWEEN ? AND ? AND (r.salepur IN ('C', 'G', 'M') OR r.salepur IN ('S', 'P')"
-            " AND l.salepur = 'B') AND r.date >= ?"
-            " AND r.status <> 'X' AND l.not_ef_stk <> 'Y' AND r.not_ef_stk <> 'Y' GROUP BY l.item_code) b"
-            " ON b.item_code = i.item_code SET i.brk_stock = i.brk_stock + b.broken",
-            {lines.first, lines.last, settings.inf.finyr});
 }
 
 /// The items there that the documents of the run name.
@@ -1376,14 +998,6 @@ std::vector<int> items_there(const Run& run) {
 void hold_items_there(db::Connection& to, const std::vector<int>& codes) {
     if (!codes.empty())
         to.all<int>("SELECT item_code FROM product1 WHERE item_code IN (?) FOR UPDATE", {db::list(codes)});
-}
-
-/// Where the books keep stock by batch number, writes the copied items' rows of the batch-wise stock table
-/// afresh, as a stock rebuild writes them, from all that those items' documents there bring in and take out.
-void rewrite_batch_wise_stock(db::Connection& to, const YearSettings& settings,
-                              const std::vector<int>& codes) {
-    if (settings.ac.stk_ded_mth == stock::batch_wise_stock && !codes.empty())
-        stock::rebuild_batch_stock(to, {codes});
 }
 
 } // namespace
@@ -1420,10 +1034,10 @@ Exported export_documents(db::Connection& company, db::Connection& tagged, const
     const auto [sales, returns] = reading.get();
     copy_sales(tagged, run, sales, copied, done);
     copy_returns(tagged, run, returns, copied, done);
-    const std::vector<int> replayed = draw_copied_lines(tagged, there, copied);
-    add_broken_stock(tagged, there, copied.return_lines);
-    rewrite_batch_wise_stock(tagged, there, items);
-    stock::regenerate_items_in_place({tagged, there, Side::A}, replayed);
+    draw_vehicle_sales(tagged, copied);
+    // The copied items' lines, the copies and the lines there of their days and after, are drawn as the
+    // tagged company's own rebuild draws them, and their batches, twins, totals and broken stock written so.
+    stock::regenerate_items_in_place({tagged, there, Side::A}, items, period.from);
     transaction.commit();
     return done;
 }

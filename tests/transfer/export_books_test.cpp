@@ -4,9 +4,7 @@
 #include "samples/random_run.h"
 #include "samples/years.h"
 #include "stock/rebuild/balance_rebuild.h"
-#include "stock/rebuild/outgoing_lines.h"
 #include "stock/rebuild/stock_rebuild.h"
-#include "stock/rebuild/stored_batches.h"
 #include "support/test_company.h"
 #include "support/test_server.h"
 #include "transfer/batch_wise_figures.h"
@@ -18,8 +16,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <random>
-#include <set>
-#include <sstream>
 
 namespace transfer {
 namespace {
@@ -75,8 +71,8 @@ std::vector<Period> months_of(const Period& period, Runs runs, unsigned seed) {
 }
 
 /// What the tagged company's stock audit from its documents, then its rebuild that keeps the draws that fit,
-/// then the one that draws everything afresh, where asked, and the balance correction change of its figures.
-std::vector<std::string> rebuilt_changes(db::Connection& there, bool regenerates = true) {
+/// then the one that draws everything afresh, and the balance correction change of its figures.
+std::vector<std::string> rebuilt_changes(db::Connection& there) {
     const Year year{there, YearSettings::read(there), Side::A};
     const samples::Figures copied = written_figures(there);
     std::vector<std::string> changes;
@@ -84,101 +80,18 @@ std::vector<std::string> rebuilt_changes(db::Connection& there, bool regenerates
         changes.push_back("from the documents: " + std::move(fault));
     stock::cor_stk(year, {.lregen = false});
     std::ranges::move(samples::changed_figures(copied, written_figures(there)), std::back_inserter(changes));
-    if (regenerates)
-        stock::cor_stk(year, {.lregen = true});
+    stock::cor_stk(year, {.lregen = true});
     stock::cor_bal(year);
     for (std::string& change : samples::changed_figures(copied, written_figures(there)))
-        changes.push_back((regenerates ? "after a regenerate: " : "after the balance correction: ") +
-                          std::move(change));
+        changes.push_back("after a regenerate: " + std::move(change));
     return changes;
-}
-
-struct Draw {
-    char rec_type = ' ';
-    int s_rec_no = 0;
-    int p_rec_no = 0;
-};
-DB_ROW(Draw, rec_type, s_rec_no, p_rec_no)
-
-struct FirstDay {
-    int item_code = 0;
-    QDate date;
-};
-DB_ROW(FirstDay, item_code, date)
-
-/// Adds to `days` the items of the documents of the period, each with the earliest day on which one names it.
-void add_first_days(db::Connection& db, const Period& period, std::map<int, QDate>& days) {
-    for (
-        const FirstDay& first : db.all<FirstDay>(
-            "SELECT l.item_code, h.date FROM c_order1 l JOIN c_order h ON h.order_no = l.order_no WHERE h.date "
-            "BETWEEN ? AND ? UNION SELECT l.item_code, h.invrcvdt FROM purch1 l JOIN purchase h ON h.pno = l.pno "
-            "WHERE h.invrcvdt BETWEEN ? AND ? UNION SELECT l.item_code, h.date FROM return2 l JOIN return1 h ON "
-            "h.return_no = l.return_no WHERE h.date BETWEEN ? AND ?",
-            {period.from, period.to, period.from, period.to, period.from, period.to}))
-        if (const auto day = days.find(first.item_code); day == days.end() || first.date < day->second)
-            days[first.item_code] = first.date;
-}
-
-/// The changes that a regenerate makes after the check, but for those that copies of earlier days than lines
-/// there may leave to it: the draws of each item's lines from the first day of its copies in `moving` on, and
-/// of its lines of any day that took goods received after that day or found none, and the stock of its
-/// batches, twins and totals that those draws move. Broken stock, serials, the estimates' numbers, the
-/// accounts and the items that no copy touched are the regenerate's already.
-std::vector<std::string> regenerated_beyond_the_copies(db::Connection& there,
-                                                       const std::map<int, QDate>& moving) {
-    const Year year{there, YearSettings::read(there), Side::A};
-    stock::cor_stk(year, {.lregen = false});
-    std::map<std::pair<char, int>, std::pair<int, QDate>> lines;
-    for (const stock::ReplayedLine& line : stock::read_outgoing_lines(year, {}, {}))
-        lines[{static_cast<char>(line.rec_type), line.rec_no}] = {line.item_code, line.date};
-    std::map<int, std::pair<int, QDate>> batches;
-    for (const stock::StoredBatch& batch : stock::read_batches(there, {}))
-        batches[batch.p_rec_no] = {batch.item_code, batch.received};
-    // Lines that a rebuild draws in its last pass, which may reach goods of any later day.
-    std::set<std::pair<char, int>> drawn_late;
-    for (const Draw& draw : there.all<Draw>("SELECT rec_type, s_rec_no, p_rec_no FROM c_order3")) {
-        const auto line = lines.find({draw.rec_type, draw.s_rec_no});
-        const auto batch = batches.find(draw.p_rec_no);
-        if (line != lines.end() && (batch == batches.end() || batch->second.second > line->second.second))
-            drawn_late.insert(line->first);
-    }
-    const samples::Figures checked = written_figures(there);
-    stock::cor_stk(year, {.lregen = true});
-    const auto moves = [&](int item) { return moving.contains(item); };
-    std::vector<std::string> beyond;
-    for (std::string& change : samples::changed_figures(checked, written_figures(there))) {
-        std::istringstream words(change);
-        std::string table, column;
-        words >> table;
-        bool may = false;
-        if (table == "purch1" || table == "bpurch1") {
-            int p_rec_no = 0;
-            words >> p_rec_no;
-            const auto batch = batches.find(p_rec_no);
-            may = batch != batches.end() && moves(batch->second.first);
-        } else if (table == "product1") {
-            int item = 0;
-            words >> item >> column;
-            may = moves(item) && column != "brk_stock:";
-        } else if (table == "c_order3") {
-            char rec_type = ' ';
-            int s_rec_no = 0;
-            words >> rec_type >> s_rec_no;
-            const auto line = lines.find({rec_type, s_rec_no});
-            may = line != lines.end() && moves(line->second.first) &&
-                  (line->second.second >= moving.at(line->second.first) || drawn_late.contains(line->first));
-        }
-        if (!may)
-            beyond.push_back(std::move(change));
-    }
-    return beyond;
 }
 
 /// Copies the period, in one run or a run for each month, then gives what a full stock rebuild of the tagged
 /// company and the balance correction change of the figures that the copy wrote.
 std::vector<std::string> exported_and_rebuilt(db::Connection& here, db::Connection& there,
-                                              const Period& period, Runs runs = Runs::one, unsigned seed = 0,
-                                              bool regenerates = true) {
+                                              const Period& period, Runs runs = Runs::one,
+                                              unsigned seed = 0) {
     tag_the_masters(here, there);
     if (!untagged_for_export(here, period).isEmpty())
         return {"untagged names"};
@@ -190,7 +103,7 @@ std::vector<std::string> exported_and_rebuilt(db::Connection& here, db::Connecti
     // The stock worked out from the documents alone agrees, lines without stock effect and goods taken back
     // by returns that were not copied among them; then the rebuild that keeps the draws that fit, and the one
     // that draws everything afresh.
-    return rebuilt_changes(there, regenerates);
+    return rebuilt_changes(there);
 }
 
 /// Books of every kind of document, and a tagged company of the same year.
@@ -200,8 +113,8 @@ struct ExportedBooks : ::testing::Test {
     db::Connection& there = company.add_company(2, financial_year_of(day("2025-04-01")));
 
     std::vector<std::string> exported_and_rebuilt(const Period& period, Runs runs = Runs::one,
-                                                  unsigned seed = 0, bool regenerates = true) {
-        return transfer::exported_and_rebuilt(here, there, period, runs, seed, regenerates);
+                                                  unsigned seed = 0) {
+        return transfer::exported_and_rebuilt(here, there, period, runs, seed);
     }
 };
 
@@ -255,26 +168,18 @@ TEST_P(RandomExportOfEveryKind, AYearExportedMonthByMonthHoldsWhatTheTaggedCompa
     EXPECT_THAT(exported_and_rebuilt(company.year().settings.period(), Runs::month_by_month), IsEmpty());
 }
 
-// Copies of earlier days than lines already there are drawn as a document of an earlier day saved there is
-// drawn, from what the batches hold, and the lines after them keep their draws where those still fit: the
-// audit, the check and the balance correction change nothing. A regenerate, which draws every line afresh by
-// date, may move those later lines onto the goods that came with the copies, as it may after any document
-// saved for an earlier day: once goods of an earlier day come in, or go out, the order of receipt gives every
-// later line of the item other batches. Drawing them all again would take the export far past its time on
-// large books, so only that much is left to a regenerate; all else it writes is held to it.
-TEST_P(RandomExportOfEveryKind, AYearExportedInShuffledMonthsStandsAsTheTaggedCompanysCheckKeepsIt) {
-    const Period year = company.year().settings.period();
-    EXPECT_THAT(exported_and_rebuilt(year, Runs::shuffled, GetParam(), false), IsEmpty());
-    std::map<int, QDate> moving;
-    add_first_days(here, year, moving);
-    EXPECT_THAT(regenerated_beyond_the_copies(there, moving), IsEmpty());
+// Copies of earlier days than lines already there come before those lines, which are drawn again after them
+// as the tagged company's own rebuild draws them.
+TEST_P(RandomExportOfEveryKind, AYearExportedInShuffledMonthsHoldsWhatTheTaggedCompanysRebuildMakes) {
+    EXPECT_THAT(exported_and_rebuilt(company.year().settings.period(), Runs::shuffled, GetParam()),
+                IsEmpty());
 }
 
-// The tagged company here is the books themselves, reached by a second connection, as one firm's books may
-// be tagged to a second firm's that already holds the same goods: each copy then comes among documents of
-// its own of every kind, before and after it. The books are first put where their own rebuild puts them, so
-// a regenerate afterwards also draws every line before the first day of its item's copies as it stands.
-TEST_P(RandomExportOfEveryKind, MonthsExportedIntoBooksOfTheirOwnStandAsTheirCheckKeepsThem) {
+/// Puts the books where their own rebuild puts them, then copies two months of them into themselves,
+/// reached by a second connection, as one firm's books may be tagged to a second firm's that already holds
+/// the same goods: each copy then comes among documents of its own of every kind, before and after it. Gives
+/// what a full rebuild and the balance correction then change.
+std::vector<std::string> exported_into_their_own_books(db::Connection& here, unsigned seed) {
     db::Connection there(test_server(), here.database());
     for (db::Connection* db : {&here, &there}) {
         db->exec("UPDATE led_dbf SET tag_id = ledcode");
@@ -283,16 +188,24 @@ TEST_P(RandomExportOfEveryKind, MonthsExportedIntoBooksOfTheirOwnStandAsTheirChe
     const Year year{here, YearSettings::read(here), Side::A};
     stock::cor_stk(year, {.lregen = true});
     stock::cor_bal(year);
-    ASSERT_THAT(rebuilt_changes(here), IsEmpty()) << "before the export";
-    const std::vector<Period> months = months_of(year.settings.period(), Runs::shuffled, GetParam());
-    std::map<int, QDate> moving;
+    if (std::vector<std::string> before = rebuilt_changes(here); !before.empty())
+        return before;
+    const std::vector<Period> months = months_of(year.settings.period(), Runs::shuffled, seed);
     for (std::size_t at = 0; at < 2; ++at) {
-        ASSERT_THAT(untagged_for_export(here, months[at]), IsEmpty());
-        add_first_days(here, months[at], moving);
+        if (!untagged_for_export(here, months[at]).isEmpty())
+            return {"untagged names"};
         export_documents(here, there, months[at]);
     }
-    EXPECT_THAT(rebuilt_changes(there, false), IsEmpty());
-    EXPECT_THAT(regenerated_beyond_the_copies(there, moving), IsEmpty());
+    return rebuilt_changes(there);
+}
+
+TEST_P(RandomExportOfEveryKind, MonthsExportedIntoBooksOfTheirOwnHoldWhatTheirRebuildMakes) {
+    EXPECT_THAT(exported_into_their_own_books(here, GetParam()), IsEmpty());
+}
+
+TEST_F(ExportedBooks, MonthsOfTheSampleBooksExportedIntoThemselvesHoldWhatTheirRebuildMakes) {
+    samples::load_year(here, samples::sample_scale);
+    EXPECT_THAT(exported_into_their_own_books(here, 5), IsEmpty());
 }
 
 /// The same books with the rest of what the random run does besides documents: serials, stock corrections,
@@ -313,12 +226,9 @@ TEST_P(RandomExportOfEverything, AYearExportedMonthByMonthHoldsWhatTheTaggedComp
     EXPECT_THAT(exported_and_rebuilt(company.year().settings.period(), Runs::month_by_month), IsEmpty());
 }
 
-TEST_P(RandomExportOfEverything, AYearExportedInShuffledMonthsStandsAsTheTaggedCompanysCheckKeepsIt) {
-    const Period year = company.year().settings.period();
-    EXPECT_THAT(exported_and_rebuilt(year, Runs::shuffled, GetParam(), false), IsEmpty());
-    std::map<int, QDate> moving;
-    add_first_days(here, year, moving);
-    EXPECT_THAT(regenerated_beyond_the_copies(there, moving), IsEmpty());
+TEST_P(RandomExportOfEverything, AYearExportedInShuffledMonthsHoldsWhatTheTaggedCompanysRebuildMakes) {
+    EXPECT_THAT(exported_and_rebuilt(company.year().settings.period(), Runs::shuffled, GetParam()),
+                IsEmpty());
 }
 
 /// The sample company that a new installation is given: its first year, which is whole, and the start of

@@ -411,90 +411,92 @@ TEST_P(ExportUnderSettings, ALineThereThatCopiesOfEarlierDaysLeaveShortIsDrawnAg
 struct LaterLines {
     const char* name;
     bool estimates_count;
-    std::vector<Decimal> exported, regenerated;
-    Decimal item_exported, item_regenerated;
+    std::vector<Decimal> batches;
+    Decimal item;
+    std::vector<QString> draws;
 };
 void PrintTo(const LaterLines& lines, std::ostream* out) { *out << lines.name; }
 
 struct LinesOfLaterDaysThere : Export, testing::WithParamInterface<LaterLines> {};
 
-// Copies of earlier days than lines there are drawn from what the batches hold, as the same documents that
-// a clerk saves there for those days are drawn, and the later lines keep their draws: the check and the
-// corrections change nothing. Only a regenerate, which draws every line afresh by date, gives the later lines
-// the goods of the earlier day, and with them another batch, or leaves another kind of line without goods.
-TEST_P(LinesOfLaterDaysThere, KeepTheirDrawsAsAfterTheSameDocumentSavedThereForItsDay) {
+// Copies of earlier days than lines there come before those lines in the order of receipt and of the day, and
+// the later lines are drawn again after them, as the tagged company's own rebuild draws them: so a check, the
+// corrections and a regenerate change nothing.
+TEST_P(LinesOfLaterDaysThere, DrawAgainAsTheTaggedCompanysRebuildDrawsThemAfterTheCopies) {
     const LaterLines& later = GetParam();
-    // The lines of later days, in books whose masters have these codes.
-    const auto later_lines = [&](samples::Books& books, int item, int seller, int buyer) {
-        if (later.estimates_count) {
-            // 5 bought on 1 June and sent back on 20 June.
-            books.purchase(seller, "2025-06-01").line(item, 5, "80.00", Gst{12}).batch("Z2").save();
-            books.purchase_return(seller, "2025-06-20").line(item, 5, "80.00", Gst{12}).save();
-        } else {
-            // 10 bought on 1 June, 5 of them sold on 20 June.
-            books.purchase(seller, "2025-06-01").line(item, 10, "80.00", Gst{12}).batch("Z2").save();
-            books.sale(buyer, "2025-06-20").line(item, 5, "100.00", Gst{12}).set_line("batch", "").save();
-        }
-    };
-    // The document of May: a sale of 10 May of 5, which finds nothing, or a purchase of 2 May of 10.
-    const auto of_may = [&](samples::Books& books, int item, int seller, int buyer) {
-        if (later.estimates_count)
-            books.sale(buyer, "2025-05-10").line(item, 5, "100.00", Gst{12}).set_line("batch", "").save();
-        else
-            books.purchase(seller, "2025-05-02").line(item, 10, "80.00", Gst{12}).batch("Z2").save();
-    };
-    db::Connection& saved_there = company.add_company(3, financial_year_of(day("2025-04-01")));
-    samples::Books books_saved{saved_there};
-    const int item_saved = books_saved.item("Zinc 20");
-    const int seller_saved = books_saved.supplier("Veda Labs"),
-              buyer_saved = books_saved.customer("Asha Medicals");
-    for (db::Connection* books : {&there, &saved_there})
-        if (later.estimates_count)
-            books->exec("UPDATE ac_dbf SET adj_est_sl_pur = 'Y'");
-    later_lines(books_there, there_of("product1", "item_code", zinc),
-                there_of("led_dbf", "ledcode", supplier), there_of("led_dbf", "ledcode", customer));
-    of_may(books_here, zinc, supplier, customer);
-    export_documents(here, there, may);
-    later_lines(books_saved, item_saved, seller_saved, buyer_saved);
-    of_may(books_saved, item_saved, seller_saved, buyer_saved);
-
-    const auto batches = [](db::Connection& db) {
-        return db.all<Decimal>("SELECT stock FROM purch1 ORDER BY p_rec_no");
-    };
-    const auto item = [](db::Connection& db) {
-        return db.value<Decimal>("SELECT SUM(stock_qnt) FROM product1");
-    };
-    for (db::Connection* books : {&there, &saved_there}) {
-        SCOPED_TRACE(books == &there ? "exported" : "saved there");
-        EXPECT_EQ(batches(*books), later.exported);
-        EXPECT_EQ(item(*books), later.item_exported);
-        const Year year{*books, YearSettings::read(*books), Side::A};
-        const samples::Figures kept = samples::stored_figures(*books);
-        stock::cor_stk(year, {.lregen = false});
-        stock::cor_bal(year);
-        EXPECT_THAT(samples::changed_figures(kept, samples::stored_figures(*books)), IsEmpty());
-        stock::cor_stk(year, {.lregen = true});
-        EXPECT_EQ(batches(*books), later.regenerated);
-        EXPECT_EQ(item(*books), later.item_regenerated);
+    const int zinc_there = there_of("product1", "item_code", zinc);
+    const int seller_there = there_of("led_dbf", "ledcode", supplier);
+    if (later.estimates_count) {
+        there.exec("UPDATE ac_dbf SET adj_est_sl_pur = 'Y'");
+        // 5 bought on 1 June and sent back on 20 June; a sale of 5 on 10 May, which finds nothing here.
+        books_there.purchase(seller_there, "2025-06-01")
+            .line(zinc_there, 5, "80.00", Gst{12})
+            .batch("Z2")
+            .save();
+        books_there.purchase_return(seller_there, "2025-06-20").line(zinc_there, 5, "80.00", Gst{12}).save();
+        books_here.sale(customer, "2025-05-10").line(zinc, 5, "100.00", Gst{12}).set_line("batch", "").save();
+    } else {
+        // 10 bought on 1 June, 5 of them sold on 20 June; a purchase of 10 on 2 May.
+        books_there.purchase(seller_there, "2025-06-01")
+            .line(zinc_there, 10, "80.00", Gst{12})
+            .batch("Z2")
+            .save();
+        books_there.sale(there_of("led_dbf", "ledcode", customer), "2025-06-20")
+            .line(zinc_there, 5, "100.00", Gst{12})
+            .set_line("batch", "")
+            .save();
+        books_here.purchase(supplier, "2025-05-02").line(zinc, 10, "80.00", Gst{12}).batch("Z2").save();
     }
+
+    export_documents(here, there, may);
+    EXPECT_THAT(there_batches(zinc, "purch1"), testing::ElementsAreArray(later.batches));
+    EXPECT_THAT(there_batches(zinc, "bpurch1"), testing::ElementsAreArray(later.batches));
+    EXPECT_EQ(there_item(zinc, "stock_qnt"), later.item);
+    EXPECT_THAT(draws_there(), testing::ElementsAreArray(later.draws));
+    const Year year{there, YearSettings::read(there), Side::A};
+    const samples::Figures exported = samples::stored_figures(there);
+    stock::cor_stk(year, {.lregen = false});
+    EXPECT_THAT(samples::changed_figures(exported, samples::stored_figures(there)), IsEmpty());
+    EXPECT_THAT(corrected_there(), IsEmpty());
 }
 
-// The sale of 20 June keeps the batch of 1 June: 10 - 5 = 5, and the copy of 2 May holds its 10; the
-// regenerate gives the sale the batch of 2 May: 10 and 5, the item 15 either way. Where estimates count, the
-// copied sale waits and lowers the item to -5 while the goods sent back on 20 June keep their batch; the
-// regenerate gives the sale the 5 bought on 1 June and leaves the goods sent back without goods, which lowers
-// no item: 0.
+// The sale of 20 June takes the copy of 2 May, the earlier batch: 10 - 5 = 5, and the batch of 1 June keeps
+// its 10; the item 15. Where estimates count, the copied sale of 10 May takes the 5 bought on 1 June, which
+// leaves the goods sent back on 20 June without goods, and that lowers no item: 5 - 5 = 0. (Drawn as the
+// documents came, the batches stood at 10 and 5, or the sale waited and the item stood at -5.)
 INSTANTIATE_TEST_SUITE_P(
     Draws, LinesOfLaterDaysThere,
-    testing::Values(LaterLines{"AnotherBatch",
-                               false,
-                               {Decimal("5"), Decimal("10")},
-                               {Decimal("10"), Decimal("5")},
-                               Decimal("15"),
-                               Decimal("15")},
-                    LaterLines{
-                        "AnotherLineWithoutGoods", true, {Decimal()}, {Decimal()}, Decimal("-5"), Decimal()}),
+    testing::Values(
+        LaterLines{"AnotherBatch", false, {Decimal("10"), Decimal("5")}, Decimal("15"), {"S|bought|5.000"}},
+        LaterLines{
+            "AnotherLineWithoutGoods", true, {Decimal()}, Decimal(), {"R|none|5.000", "S|bought|5.000"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A line there of an earlier day than the copies that found no goods takes the goods that they bring, as the
+// last pass of a rebuild's allocation reaches goods of any later day, and the lines after it find what it
+// leaves. There: a sale of 4 on 10 April that found nothing, and a sale of 5 on 20 May. The copy of 2 May
+// brings 10: April's sale takes 4 of them and May's 5, and the batch keeps 10 - 4 - 5 = 1, the item 1. (The
+// sale of April went on waiting before, and the batch kept 5.)
+TEST_F(Export, ALineOfAnEarlierDayThereThatFoundNoGoodsTakesThoseOfTheCopies) {
+    const int zinc_there = there_of("product1", "item_code", zinc);
+    const int buyer_there = there_of("led_dbf", "ledcode", customer);
+    books_there.sale(buyer_there, "2025-04-10")
+        .line(zinc_there, 4, "100.00", Gst{12})
+        .set_line("batch", "")
+        .save();
+    books_there.sale(buyer_there, "2025-05-20")
+        .line(zinc_there, 5, "100.00", Gst{12})
+        .set_line("batch", "")
+        .save();
+    books_here.purchase(supplier, "2025-05-02").line(zinc, 10, "80.00", Gst{12}).batch("Z1").save();
+
+    export_documents(here, there, may);
+    EXPECT_THAT(draws_there(), ElementsAre("S|bought|4.000", "S|bought|5.000"));
+    EXPECT_THAT(there_batches(zinc, "purch1"), ElementsAre(Decimal("1")));
+    EXPECT_THAT(there_batches(zinc, "bpurch1"), ElementsAre(Decimal("1")));
+    EXPECT_EQ(there_item(zinc, "stock_qnt"), Decimal("1"));
+    EXPECT_THAT(corrected_there(), IsEmpty());
+}
 
 // A conversion there that found too little stock waits for the rest, and a rebuild draws it again after the
 // lines of earlier days: a copied sale of 10 May takes the 2 packs that the conversion of 20 May held, and

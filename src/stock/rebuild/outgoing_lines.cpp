@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <optional>
 
 namespace stock {
 namespace {
@@ -119,11 +118,10 @@ struct Condition {
     db::Values values;
 };
 
-/// Reads the lines of each kind that meet its condition, in the replay's order. Conversions and transfers are
-/// read only where their condition is given.
+/// Reads the lines of each kind that meet its condition, in the replay's order.
 std::vector<ReplayedLine> read_lines(const Year& year, const Condition& sales, const Condition& returns,
-                                     const std::optional<Condition>& conversions_of,
-                                     const std::optional<Condition>& transfers_of, const Progress& progress) {
+                                     const Condition& conversions_of, const Condition& transfers_of,
+                                     const Progress& progress) {
     constexpr std::size_t lines_per_report = 10'000;
     std::vector<ReplayedLine> lines;
     const auto read = [&](DrawKind kind, const std::string& query, const Condition& condition,
@@ -144,10 +142,8 @@ std::vector<ReplayedLine> read_lines(const Year& year, const Condition& sales, c
         for (ReplayedLine& line : lines)
             line.takes_later_receipts = line.stored_batch != u"ESTIMATE";
     read(DrawKind::Return, return_lines, returns, {year.settings.inf.finyr, year.settings.inf.finyr1});
-    if (conversions_of)
-        read(DrawKind::Conversion, conversions, *conversions_of);
-    if (transfers_of)
-        read(DrawKind::Transfer, transfers, *transfers_of);
+    read(DrawKind::Conversion, conversions, conversions_of);
+    read(DrawKind::Transfer, transfers, transfers_of);
     std::ranges::sort(lines, goes_before);
     return lines;
 }
@@ -155,38 +151,17 @@ std::vector<ReplayedLine> read_lines(const Year& year, const Condition& sales, c
 } // namespace
 
 std::vector<ReplayedLine> read_outgoing_lines(const Year& year, const ListedItems& items,
-                                              const Progress& progress) {
-    const Condition listed{items.has("l.item_code") + items.lock(), {items.value()}};
-    return read_lines(year, listed, listed, listed, listed, progress);
-}
-
-std::vector<ReplayedLine> read_new_lines(const Year& year, KeyRange sale_lines, KeyRange return_lines,
-                                         const LineKeys& also, bool locks) {
-    if (locks && !also.empty() && (sale_lines.first != 0 || return_lines.first != 0)) {
-        // The writer's own lines need no lock: only the others' are read apart, to lock them.
-        std::vector<ReplayedLine> lines = read_new_lines(year, sale_lines, return_lines);
-        std::ranges::move(read_new_lines(year, {}, {}, also, true), std::back_inserter(lines));
-        std::ranges::sort(lines, goes_before);
-        return lines;
+                                              const Progress& progress, const QDate& from) {
+    if (!from.isValid()) {
+        const Condition listed{items.has("l.item_code") + items.lock(), {items.value()}};
+        return read_lines(year, listed, listed, listed, listed, progress);
     }
-    const std::string lock = locks ? " FOR UPDATE" : "";
-    const auto of = [&](const std::string& key, KeyRange range, const std::vector<int>& listed) {
-        Condition condition{key + " BETWEEN ? AND ?", {range.first, range.last}};
-        if (!listed.empty()) {
-            condition.where = "(" + condition.where + " OR " + key + " IN (?))";
-            condition.values.push_back(db::list(listed));
-        }
-        condition.where += lock;
-        return condition;
+    const auto dated = [&](const std::string& date) {
+        return Condition{date + " >= ? AND " + items.has("l.item_code") + items.lock(),
+                         {from, items.value()}};
     };
-    std::optional<Condition> conversions_of;
-    if (!also.conversions.empty())
-        conversions_of = Condition{"l.c_rec_no IN (?)" + lock, {db::list(also.conversions)}};
-    std::optional<Condition> transfers_of;
-    if (!also.transfers.empty())
-        transfers_of = Condition{"l.t_rec_no IN (?)" + lock, {db::list(also.transfers)}};
-    return read_lines(year, of("l.s_rec_no", sale_lines, also.sales),
-                      of("l.rt_rec_no", return_lines, also.returns), conversions_of, transfers_of, {});
+    return read_lines(year, dated("h.date"), dated("h.date"), dated("l.date"), dated("l.tran_date"),
+                      progress);
 }
 
 } // namespace stock

@@ -352,6 +352,14 @@ struct ItemDraw : StoredDraw {
 };
 DB_ROW(ItemDraw, auto_id, rec_type, s_rec_no, p_rec_no, quantity, is_sale, is_marked, item_code)
 
+/// A line's item and day, by its kind and key.
+struct DayOfLine {
+    int rec_no = 0;
+    int item_code = 0;
+    QDate date;
+};
+DB_ROW(DayOfLine, rec_no, item_code, date)
+
 /// Every draw of the items' lines, but for those of vehicle sales. For most of the items one pass over all
 /// the draws, each finding its line by its key, costs the server less than finding the lines of so many
 /// items.
@@ -388,6 +396,63 @@ std::vector<StoredDraw> draws_of_lines_of(db::Connection& db, const ListedItems&
     return draws;
 }
 
+LineKey key_of(const StoredDraw& draw) { return {static_cast<DrawKind>(draw.rec_type), draw.s_rec_no}; }
+
+/// The keys of the lines, in order.
+std::vector<LineKey> keys_of(std::span<const ReplayedLine> lines) {
+    std::vector<LineKey> keys;
+    keys.reserve(lines.size());
+    for (const ReplayedLine& line : lines)
+        keys.emplace_back(line.rec_type, line.rec_no);
+    std::ranges::sort(keys);
+    return keys;
+}
+
+/// Where a line of each kind is found, with its item and day.
+constexpr std::pair<DrawKind, const char*> days_of_lines[] = {
+    {DrawKind::Sale, "SELECT l.s_rec_no AS rec_no, l.item_code, o.date FROM c_order1 l JOIN c_order o "
+                     "ON o.order_no = l.order_no WHERE o.sale_type <> 'V' AND l.s_rec_no IN (?)"},
+    {DrawKind::Return, "SELECT l.rt_rec_no AS rec_no, l.item_code, h.date FROM return2 l JOIN return1 h "
+                       "ON h.return_no = l.return_no WHERE l.rt_rec_no IN (?)"},
+    {DrawKind::Transfer, "SELECT t_rec_no AS rec_no, item_code, tran_date AS date FROM gud_tran "
+                         "WHERE t_rec_no IN (?)"},
+    {DrawKind::Conversion, "SELECT c_rec_no AS rec_no, item_code, date FROM conv_stk WHERE c_rec_no IN (?)"},
+};
+
+/// The first day from which the items' lines must be drawn afresh: `from`, or the day of an earlier line of
+/// theirs that found no goods, or took goods received on or after `from`, since the last pass of its
+/// allocation may reach the goods of those days. `later` are the lines from `from` on; the other lines of
+/// those draws are looked up by their keys.
+QDate first_day_drawn_afresh(db::Connection& db, const ListedItems& items, const WorkingSet& batches,
+                             QDate from, std::span<const LineKey> later, std::span<const StoredDraw> draws) {
+    std::map<DrawKind, std::set<int>> earlier;
+    for (const StoredDraw& draw : draws) {
+        const LineKey key = key_of(draw);
+        if (std::ranges::binary_search(later, key))
+            continue;
+        const OpenBatch* batch = draw.p_rec_no == 0 ? nullptr : batches.find(draw.p_rec_no);
+        if (draw.p_rec_no == 0 || (batch && batch->received >= from))
+            earlier[key.first].insert(key.second);
+    }
+    std::vector<int> listed = items.codes;
+    std::ranges::sort(listed);
+    constexpr std::size_t keys_per_query = 10'000;
+    for (const auto& [kind, query] : days_of_lines) {
+        const std::set<int>& keys = earlier[kind];
+        const std::vector<int> all(keys.begin(), keys.end());
+        for (std::size_t at = 0; at < all.size(); at += keys_per_query)
+            db.each<DayOfLine>(
+                query + items.lock(),
+                {db::list(std::span(all).subspan(at, std::min(keys_per_query, all.size() - at)))},
+                [&](const DayOfLine& line) {
+                    if (line.date < from &&
+                        (items.are_all() || std::ranges::binary_search(listed, line.item_code)))
+                        from = line.date;
+                });
+    }
+    return from;
+}
+
 } // namespace
 
 void purge_draws(db::Connection& db, const ListedItems& items, const Progress& progress) {
@@ -407,6 +472,46 @@ void regenerate_draws(const Year& year, const ListedItems& items, WorkingSet& ba
     writer.hold_serials(lines);
     replay(lines, progress, [&](ReplayedLine& line) { writer.allocate(line); });
     writer.finish(progress);
+}
+
+void regenerate_draws_from(const Year& year, const ListedItems& items, WorkingSet& batches,
+                           const QDate& from) {
+    std::vector<ReplayedLine> lines = read_outgoing_lines(year, items, {}, from);
+    std::vector<LineKey> replayed = keys_of(lines);
+    // One pass over all the draws costs the server less than finding the lines of so many.
+    std::vector<StoredDraw> draws =
+        year.db.all<StoredDraw>("SELECT auto_id, rec_type, s_rec_no, p_rec_no, quantity, rec_type = 'S' AS "
+                                "is_sale, online_status IS NOT NULL AS is_marked FROM c_order3" +
+                                items.lock());
+    if (const QDate first = first_day_drawn_afresh(year.db, items, batches, from, replayed, draws);
+        first < from) {
+        lines = read_outgoing_lines(year, items, {}, first);
+        replayed = keys_of(lines);
+    }
+    std::erase_if(
+        draws, [&](const StoredDraw& draw) { return !std::ranges::binary_search(replayed, key_of(draw)); });
+
+    // Each batch as it stood before the first of those lines drew on it.
+    std::ranges::sort(draws, {},
+                      [](const StoredDraw& draw) { return std::pair(key_of(draw), draw.auto_id); });
+    for (const ReplayedLine& line : lines) {
+        const auto drawn = std::ranges::equal_range(draws, LineKey{line.rec_type, line.rec_no}, {}, key_of);
+        if (drawn.empty() || sends_nowhere(batches, line))
+            continue;
+        for (const StoredDraw& draw : drawn)
+            if (OpenBatch* batch = draw.p_rec_no == line.own_batch ? nullptr : batches.find(draw.p_rec_no)) {
+                take_draw(*batch, line, -draw.quantity);
+                if (OpenBatch* arrival = arrival_of(batches, line))
+                    move_into(*arrival, -draw.quantity);
+            }
+    }
+
+    const Progress unseen;
+    StoredDraws stored(year.db, std::move(draws), items.locks, unseen);
+    DrawWriter writer(year, batches, &stored, items.locks);
+    writer.hold_serials(lines);
+    replay(lines, {}, [&](ReplayedLine& line) { writer.allocate(line); });
+    writer.finish();
 }
 
 bool check_draws(const Year& year, WorkingSet& batches, const Progress& progress) {

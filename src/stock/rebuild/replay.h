@@ -14,6 +14,15 @@ void purge_draws(db::Connection& db, const ListedItems& items, const Progress& p
 void regenerate_draws(const Year& year, const ListedItems& items, WorkingSet& batches,
                       const Progress& progress);
 
+/// Chooses afresh the batches of the items' lines from `from` on, and from the day of an earlier line of
+/// theirs that found no goods or took goods received from `from` on, as a regenerate of the items does: the
+/// lines before keep their draws, which a regenerate gives them again where the books stood where their
+/// rebuild puts them before documents of those days came in. The batches start as they are stored and get
+/// back what the lines drawn afresh took, so the items' batches and draws must agree, as the triggers keep
+/// them. The serials of those lines are marked sold as they are drawn, and the others stay as they are.
+void regenerate_draws_from(const Year& year, const ListedItems& items, WorkingSet& batches,
+                           const QDate& from);
+
 /// Keeps the draws that fit their batches and writes the other lines' afresh; true when there were any such.
 bool check_draws(const Year& year, WorkingSet& batches, const Progress& progress);
 

@@ -106,9 +106,11 @@ void mark_regenerated(db::Connection& db) {
     db.exec("DELETE FROM delete_log WHERE table_name = 'c_order3'");
 }
 
-void cum_stk_chk(const Year& year, const ListedItems& items, bool regenerates, const Progress& progress) {
+/// With a valid `from`, only the lines from that day on are drawn afresh (`regenerate_draws_from`).
+void cum_stk_chk(const Year& year, const ListedItems& items, bool regenerates, const Progress& progress,
+                 const QDate& from = {}) {
     db::Connection& db = year.db;
-    if (regenerates)
+    if (regenerates && !from.isValid())
         purge_draws(db, items, progress);
     progress("Update Product, Purchase File");
     mark_returns_in_loose_units(db, items);
@@ -117,9 +119,15 @@ void cum_stk_chk(const Year& year, const ListedItems& items, bool regenerates, c
         fill_case_sizes(db, items);
 
     WorkingSet batches(year, items, progress);
-    cor_veh_data(db, batches);
-    if (regenerates)
-        regenerate_draws(year, items, batches, progress);
+    if (from.isValid()) {
+        // What vehicle sales took stands in the stored stock.
+        batches.start_from_stored();
+        regenerate_draws_from(year, items, batches, from);
+    } else {
+        cor_veh_data(db, batches);
+        if (regenerates)
+            regenerate_draws(year, items, batches, progress);
+    }
     if ((regenerates || check_draws(year, batches, progress)) && items.are_all())
         mark_regenerated(db);
     if (keeps_batch_wise_stock(year)) {
@@ -158,12 +166,12 @@ void cor_stk(const Year& year, const Rebuild& rebuild, const Progress& progress)
     progress("Corrected");
 }
 
-void regenerate_items_in_place(const Year& year, const std::vector<int>& items) {
+void regenerate_items_in_place(const Year& year, const std::vector<int>& items, const QDate& from) {
     if (items.empty())
         return;
     const ListedItems listed{.codes = items, .locks = true};
     const db::SessionFlag posting(year.db, "stock_posted");
-    cum_stk_chk(year, listed, true, {});
+    cum_stk_chk(year, listed, true, {}, from);
 }
 
 void cor_stk(Session& session, const Rebuild& rebuild) {

@@ -2,6 +2,7 @@
 
 #include "session/progress.h"
 
+#include <QDate>
 #include <QStringList>
 
 #include <vector>
@@ -33,6 +34,9 @@ void cor_stk(Session& session, const Rebuild& rebuild = {});
 /// Rebuilds the stock of these items as `cor_stk` does, drawing their lines afresh, but inside the caller's
 /// transaction and with the triggers in place: the session's @stock_posted keeps those of batches, twins
 /// and draws out meanwhile. For a writer of many draws whose outcome only a replay of the items can give.
-void regenerate_items_in_place(const Year& year, const std::vector<int>& items);
+/// With a valid `from`, only the lines from that day on are drawn afresh, with those of earlier days that
+/// found no goods or took goods of a later day (`regenerate_draws_from`): for a writer of documents of
+/// those days into books that stand where their rebuild puts them, which then stand so again.
+void regenerate_items_in_place(const Year& year, const std::vector<int>& items, const QDate& from = {});
 
 } // namespace stock

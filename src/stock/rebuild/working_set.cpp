@@ -85,6 +85,14 @@ OpenBatch* WorkingSet::find(int p_rec_no) const {
     return found == open_.end() ? nullptr : found->second;
 }
 
+void WorkingSet::start_from_stored() {
+    for (std::size_t index = 0; index < batches_.size(); ++index)
+        if (StoredBatch& batch = batches_[index]; open_.contains(batch.p_rec_no)) {
+            batch.stock = starts_[index].stored.packs;
+            batch.stock1 = starts_[index].stored.units;
+        }
+}
+
 void WorkingSet::write_back() {
     write_side_b(write_side_a());
     write_totals();

@@ -19,6 +19,10 @@ public:
     /// Null for a batch that lines cannot draw on.
     OpenBatch* find(int p_rec_no) const;
 
+    /// Starts the open batches from what they hold as stored, in place of all that they brought in, for a
+    /// replay of only the later lines, which first gives back what those drew.
+    void start_from_stored();
+
     /// Stores what is left of every batch on both sides, and the items' totals. The triggers must be lifted.
     void write_back();
 
