@@ -210,7 +210,8 @@ void return_taken_back(const Year& year, const Request& request, std::vector<sto
              "SELECT r2.p_rec_no AS taken_back, c3.p_rec_no, c3.quantity FROM return2 r2 JOIN " + sale_lines +
                  " s1 ON r2.sp_rec_no <> 0 AND s1.s_rec_no = r2.sp_rec_no AND s1.item_code = r2.item_code "
                  "JOIN c_order3 c3 ON c3.rec_type = 'S' AND c3.s_rec_no = s1.s_rec_no AND c3.p_rec_no <> 0 "
-                 "WHERE r2.p_rec_no IN (?) AND r2.ccode IN (0, ?) ORDER BY r2.rt_rec_no, c3.auto_id",
+                 "WHERE r2.p_rec_no IN (?) AND " +
+                 names_this_years_sale("r2") + " ORDER BY r2.rt_rec_no, c3.auto_id",
              {db::list(taken_back), year.settings.inf.ccode}))
         if (at.contains(draw.p_rec_no) && draw.p_rec_no != draw.taken_back)
             sources[draw.taken_back].push_back(draw);
@@ -353,9 +354,8 @@ std::unordered_map<int, Decimal> sales_in_their_own_cases(const Year& year, cons
     // Goods that a customer brings back without a batch of their own go back into the batches that their
     // sale drew on, each row counting its own return line.
     db::Where back{
-        "r1.salepur = 'S' AND r2.p_rec_no = 0 AND r2.salepur <> 'B' AND r2.ccode = ? "
-        "AND r1.status <> 'X' AND r1.date >= ? AND r1.date < ? AND NOT " +
-            moves_no_stock("r1", "r2") +
+        "r1.salepur = 'S' AND r2.p_rec_no = 0 AND r2.salepur <> 'B' AND " + names_this_years_sale("r2") +
+            " AND r1.status <> 'X' AND r1.date >= ? AND r1.date < ? AND NOT " + moves_no_stock("r1", "r2") +
             " AND c3.p_rec_no IN (?) AND (r2.casesize <> b.casesize OR r2.casesize3 <> b.casesize3)",
         {year.settings.inf.ccode, year.settings.inf.finyr, start, db::list(keys)}};
     back.only("r1.br_code", request.br_code);
