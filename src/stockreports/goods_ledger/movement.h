@@ -99,6 +99,8 @@ struct Movement {
     Decimal scm_per;
     int godown_no = 0;
     QString godown_nm;
+    /// Goods too few for the three places that a row shows: it stands at 0, and is listed for its worth.
+    bool too_few_to_show = false;
 
     /// Whether the row moves the running balance.
     bool counts() const {
@@ -109,6 +111,14 @@ struct Movement {
         return nature != nature::memo && nature != nature::transfer && !cancelled;
     }
 };
+
+/// `exact` goods at the three places that `row` shows them; where too few for them, the row says so.
+Decimal to_places(Movement& row, Decimal exact);
+/// Whether a row that shows `shown` goods is listed: where it shows some, or where it holds goods too few to
+/// show that are worth a paisa or more, which it shows as 0 beside their worth, as the server's sum of them
+/// is not nothing. A row of neither quantity nor a paisa of worth is left out. The openings keep to the
+/// same rule.
+bool is_listed(const Movement& row, Decimal shown);
 
 /// The order of the running balance: undated rows first, then by date, side and bill number. Stable.
 void sort_by_date_nature(std::vector<Movement>& rows);

@@ -461,13 +461,12 @@ std::vector<Movement> free_openings(const Year& year, const Request& request, bo
             row.deal = deal_calc(line.free, line.deal);
             row.discount = line.discount;
         }
-        row.pur_qty = row.pur_qty.round(3);
-        if (row.pur_qty == 0)
-            continue;
         // Free goods below nothing have no value, as stock below nothing has none.
         if (row.pur_qty > 0)
             row.amount = divided_or_zero(opening.received_value * row.pur_qty, opening.received);
-        rows.push_back(std::move(row));
+        row.pur_qty = to_places(row, row.pur_qty);
+        if (is_listed(row, row.pur_qty))
+            rows.push_back(std::move(row));
     }
     return rows;
 }
@@ -541,10 +540,10 @@ std::vector<Movement> get_batchwise_os(const Year& year, const Request& request,
     std::vector<Movement> rows;
     for (const GroupKey& key : order) {
         Movement& row = groups[key];
-        row.pur_qty = row.pur_qty.round(3);
         // A remnant of loose units too small for three places still carries its worth, as the statement
         // values it; a row that would show neither quantity nor a paisa of worth is left out.
-        if (row.pur_qty != 0 || row.amount.round(2) != 0)
+        row.pur_qty = to_places(row, row.pur_qty);
+        if (is_listed(row, row.pur_qty))
             rows.push_back(std::move(row));
     }
     return rows;
