@@ -439,7 +439,8 @@ std::vector<Movement> free_openings(const Year& year, const Request& request, bo
             opening.row.p_rec_no = vehicle ? row.p_rec_no : 0;
         }
         opening.row.pur_qty += row.pur_qty - row.iss_qty;
-        if (row.nature == nature::receipt && row.tran_type == 1) {
+        // Goods too few to show stand at nothing, and would lift the rate of the rest by their worth.
+        if (row.nature == nature::receipt && row.tran_type == 1 && !row.too_few_to_show) {
             opening.received += row.pur_qty;
             opening.received_value += row.amount;
         }
