@@ -192,7 +192,7 @@ std::optional<Movement> return_row(const Build& build, const ReturnLine& line) {
                                 line.sale_type == static_cast<char>(SaleType::Retail) &&
                                 !written_in_packs(line);
     const bool loose = (line.salepur == 'S' || line.salepur == 'J') && line.retail == 'Y';
-    const auto [quantity, whole, free_held, whole_held] =
+    const auto [quantity, full, free_held, whole_held] =
         in_retail_bill ? retail_bill_quantity(build, line) : return_quantity(build, line, loose);
     if (line.salepur == 'P' || line.salepur == 'K') {
         row.doc_no = line.salepur == 'K' ? line.invno : line.ref_no;
