@@ -1,6 +1,7 @@
 #include "posting/returns.h"
 
 #include "db/by_code.h"
+#include "db/where.h"
 
 #include <unordered_map>
 
@@ -12,12 +13,9 @@ const std::string select_lines =
     "l.deal, l.rate, l.tax_in_rt, l.rate_of, l.exc_rate, l.vat_amt, l.cst_amt, l.igst_amt, l.gst, l.ic, "
     "l.vat_on, l.calcode, l.discount, l.discount1, l.disc_mth, l.disc_amt, l.oth_chr_am, l.prd_amt, "
     "l.not_to_stl";
-// A caller's condition may tie a return to other tables, such as the sales of its own party. For such a
-// condition the server may look up the returns by a range it works out afresh for every row it joins, and
-// when it also prefilters those look-ups by a second index it fails on rows that are there ("Can't find
-// record"), as it chooses that plan only on some of its sampled statistics. The prefilter is turned off for
-// these reads; they give the same rows either way.
-const std::string without_prefilter = "SET STATEMENT optimizer_switch = 'rowid_filter=off' FOR ";
+// A caller's condition may tie a return to other tables, such as the sales of its own party; the server's
+// prefilter of such reads fails on some of its statistics, so they go without it.
+using db::without_prefilter;
 const std::string headers_with_lines = " FROM return1 r JOIN return2 l ON l.return_no = r.return_no ";
 
 std::unordered_map<int, Decimal> schemes_by_line(const Year& year, const db::Where& where) {

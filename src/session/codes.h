@@ -99,6 +99,13 @@ inline std::string moves_no_stock(std::string_view header, std::string_view line
            ".not_ef_stk = 'Y')";
 }
 
+/// An SQL condition on the return line `line`: the sale line that it names is one of this year's. The line
+/// keeps the code of its sale's year; a code of 0 names no other year, so it is this year's, as the return
+/// window reads it. Takes the year's code as its one value.
+inline std::string names_this_years_sale(std::string_view line) {
+    return "(" + std::string(line) + ".ccode IN (0, ?))";
+}
+
 /// Whether it is a credit or debit note rather than a return of goods.
 constexpr bool is_note(ReturnKind kind) {
     return kind == ReturnKind::CompanyNote || kind == ReturnKind::PartyNote;

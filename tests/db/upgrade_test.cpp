@@ -781,6 +781,26 @@ TEST_F(Upgrade, LooseUnitsOfAThirdPlaceAreMarkedForCorrection) {
     }
 }
 
+/// Books holding a batch in strips that received fewer than one loose unit are corrected once: 0.5 units of
+/// 12 are marked, and so are 2 packs received 2 short with 0.5 units; one whole unit, strips of one, a
+/// batch without stock effect or goods moved in are not.
+TEST_F(Upgrade, LooseUnitsFewerThanOneAreMarkedForCorrection) {
+    const auto marked_after_step = [&] { return marks_for_stock_correction("loose_units_fewer_than_one"); };
+    const int item = db.insert("product1", {{"item_name", "ZINC"}});
+    db.insert("purch1", {{"item_code", item}, {"quantity", 0}, {"boxsize", 12}, {"l_qnt", 1}});
+    EXPECT_EQ(marked_after_step(), 0);
+    for (const char* fewer : {"l_qnt = 0.5", "quantity = 2, short_qnt = '2', l_qnt = 0.5"}) {
+        db.exec(std::string("UPDATE purch1 SET ") + fewer);
+        EXPECT_EQ(marked_after_step(), 1) << fewer;
+        for (const char* other : {"boxsize = 1", "not_ef_stk = 'Y'", "rec_type = 'T'"}) {
+            db.exec(std::string("UPDATE purch1 SET ") + other);
+            EXPECT_EQ(marked_after_step(), 0) << fewer << ", " << other;
+            db.exec("UPDATE purch1 SET boxsize = 12, not_ef_stk = '', rec_type = ''");
+        }
+        db.exec("UPDATE purch1 SET quantity = 0, short_qnt = '', l_qnt = 1");
+    }
+}
+
 /// A company made by the previous stage, which has only the seed rows, reaches the same rows as a new one.
 TEST_F(Upgrade, AnEarlierEmptyCompanyComesToTheSeedRowsOfANewOne) {
     const QString earlier = company.base_name() + "earlier";

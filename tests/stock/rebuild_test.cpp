@@ -162,7 +162,7 @@ TEST_F(StockRebuild, GoodsTakenBackInsideARetailBillKeepTheirLooseUnits) {
     EXPECT_EQ(left(back), stored);
 }
 
-TEST_F(StockRebuild, LessThanALooseUnitCountsOnlyInPacksAndATwinWithoutItsItemIsEmptied) {
+TEST_F(StockRebuild, LessThanALooseUnitCountsOnBothSidesAndATwinWithoutItsItemIsEmptied) {
     const int strip = books.item("Strip", {{"boxsize", 12}});
     books.purchase(supplier, "2025-04-01").line(strip, 0, 20).set_line("l_qnt", "0.5").save();
     const int orphan = books.insert("bpurch1", {{"item_code", 999}, {"quantity", 5}, {"stock", 3}});
@@ -170,8 +170,8 @@ TEST_F(StockRebuild, LessThanALooseUnitCountsOnlyInPacksAndATwinWithoutItsItemIs
 
     regenerate();
 
-    // 0.5 / 12 packs, but no whole loose unit on side A; side B sums its loose units as they are.
-    EXPECT_EQ(of_item(strip, "stock_qnt, stock1_qnt, bstock_qnt, bstock1_qn"), "0.0417|0|0.0417|0.5");
+    // 0.5 / 12 packs and 0.5 loose units, on both sides alike.
+    EXPECT_EQ(of_item(strip, "stock_qnt, stock1_qnt, bstock_qnt, bstock1_qn"), "0.0417|0.5|0.0417|0.5");
     EXPECT_EQ(row("stock", "bpurch1 WHERE p_rec_no = " + std::to_string(orphan)), "0");
 }
 
@@ -212,6 +212,33 @@ TEST_F(StockRebuild, LooseUnitsKeepTheirThirdPlaceInEveryRebuild) {
     EXPECT_EQ(figures(), expected);
     check();
     EXPECT_EQ(figures(), expected);
+}
+
+// An item's loose units are those of its batches, as the saving of their lines posts them, also where a batch
+// received fewer than one: 0.5 loose units of 12 bought are 0.0417 packs and 0.5 units, on both sides (a
+// rebuild left side A at 0 units); sold loose, they leave 0.0417 − 0.042 = −0.0003 packs and no unit (a
+// rebuild left side A at −0.5 units, where no batch holds any).
+TEST_F(StockRebuild, LooseUnitsFewerThanOneCountInTheirItem) {
+    const int strip = books.item("Strip", {{"boxsize", 12}});
+    const int batch =
+        books.purchase(supplier, "2025-04-01").line(strip, 0, 20).set_line("l_qnt", "0.5").save().lines[0];
+    const auto figures = [&] {
+        return left(batch) + ' ' + of_item(strip, "stock_qnt, stock1_qnt, bstock_qnt, bstock1_qn");
+    };
+    for (const bool sold_loose : {false, true}) {
+        SCOPED_TRACE(sold_loose ? "sold loose" : "held");
+        if (sold_loose)
+            sale(strip, "2025-04-05", Decimal("0.5")).retail().save();
+        const QString expected =
+            sold_loose ? "-0.0003|0 -0.0003|0|-0.0003|0" : "0.0417|0.5 0.0417|0.5|0.0417|0.5";
+        ASSERT_EQ(figures(), expected);
+        regenerate();
+        EXPECT_EQ(figures(), expected);
+        regenerate({strip});
+        EXPECT_EQ(figures(), expected);
+        check();
+        EXPECT_EQ(figures(), expected);
+    }
 }
 
 // A batch of 6 packs and 2 loose units of 12 holds 6.1667 packs, more places than a draw keeps: the draw on

@@ -119,9 +119,10 @@ WorkingSet::Remainder WorkingSet::gross_of(const StoredBatch& batch, bool is_ret
 }
 
 void WorkingSet::count_gross(Totals& totals, const StoredBatch& batch) const {
+    // Every loose unit counts, fewer than one too, as the saving of its line posts it: the item's loose units
+    // are those of its batches, and goods drawn from such a batch take none that it did not add.
     totals.packs += batch.stock;
-    if (batch.boxsize == 1 || batch.stock1 >= 1)
-        totals.units += batch.stock1;
+    totals.units += batch.stock1;
     // Free goods and loose units are stock like the rest, and a case size of none or 0 is one pack, as the
     // triggers count them.
     totals.cases += (batch.stock / or_one(leading_number(batch.casesize))).round(7);

@@ -21,9 +21,9 @@ struct NamedItem {
 };
 DB_ROW(NamedItem, item_code, item_name, packsize)
 
-void append_nonzero(std::vector<Movement>& rows, std::vector<Movement>& set, Decimal Movement::*quantity) {
+void append_listed(std::vector<Movement>& rows, std::vector<Movement>& set, Decimal Movement::*quantity) {
     for (Movement& row : set)
-        if (row.*quantity != 0)
+        if (is_listed(row, row.*quantity))
             rows.push_back(std::move(row));
 }
 
@@ -68,9 +68,9 @@ std::vector<Movement> gather(const Build& build) {
     get_return(build, returns);
     get_breakage(build, breakage);
 
-    append_nonzero(rows, receipts, &Movement::pur_qty);
-    append_nonzero(rows, issues, &Movement::iss_qty);
-    append_nonzero(rows, breakage, &Movement::iss_qty);
+    append_listed(rows, receipts, &Movement::pur_qty);
+    append_listed(rows, issues, &Movement::iss_qty);
+    append_listed(rows, breakage, &Movement::iss_qty);
     name_godowns(build.year.db, rows);
     for (Movement& row : returns)
         rows.push_back(std::move(row));

@@ -110,12 +110,10 @@ Movement sale_row(const Build& build, const SaleLine& line, const DrawnParts& pa
     // The fixed secondary quantity stands as it is; the free goods of the free goods ledger take the factor
     // on every choice, as a purchase's do, so that both sides of the ledger count in one unit.
     Movement row;
-    const Decimal converted = (units.convert(part, line.casesize, line.casesize3) / per_pack).round(3);
-    const Decimal full =
-        units.reads_case_qnt() ? divided_or_zero(line.case_qnt * part, whole).round(3) : converted;
-    row.iss_qty = build.is_free_ledger()
-                      ? (units.convert(free, line.casesize, line.casesize3) / per_pack).round(3)
-                      : full;
+    const Decimal converted = units.convert(part, line.casesize, line.casesize3) / per_pack;
+    const Decimal full = units.reads_case_qnt() ? divided_or_zero(line.case_qnt * part, whole) : converted;
+    row.iss_qty = to_places(
+        row, build.is_free_ledger() ? units.convert(free, line.casesize, line.casesize3) / per_pack : full);
 
     const bool no_batch = !drawn_part;
     const bool marked = no_batch && !build.estimates_count() && line.not_ef_stk != 'Y';

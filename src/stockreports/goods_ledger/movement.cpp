@@ -51,6 +51,17 @@ void share_out(Movement& row, const std::vector<BatchShare>& shares) {
     row.drawn_apart = std::move(apart);
 }
 
+Decimal to_places(Movement& row, Decimal exact) {
+    const Decimal shown = exact.round(3);
+    if (shown == 0 && exact != 0)
+        row.too_few_to_show = true;
+    return shown;
+}
+
+bool is_listed(const Movement& row, Decimal shown) {
+    return shown != 0 || (row.too_few_to_show && row.amount.round(2) != 0);
+}
+
 void sort_by_date_nature(std::vector<Movement>& rows) {
     if (std::is_sorted(rows.begin(), rows.end(), goes_before))
         return;

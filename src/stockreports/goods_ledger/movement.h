@@ -134,6 +134,8 @@ struct Movement {
     /// into a batch of another branch), which the ledger lists only under a batch or MRP condition that keeps
     /// a batch it moved goods between.
     bool listed_under_batches_only = false;
+    /// Goods too few for the three places that a row shows: it stands at 0, and is listed for its worth.
+    bool too_few_to_show = false;
 
     /// Whether the row moves the running balance.
     bool counts() const {
@@ -148,6 +150,13 @@ struct Movement {
 /// Gives `row` the shares of what it moved on each batch it drew on, in the run's unit, where some of them
 /// name another batch number or MRP than the row; shares of one number, expiry and MRP are taken together.
 void share_out(Movement& row, const std::vector<BatchShare>& shares);
+/// `exact` goods at the three places that `row` shows them; where too few for them, the row says so.
+Decimal to_places(Movement& row, Decimal exact);
+/// Whether a row that shows `shown` goods is listed: where it shows some, or where it holds goods too few to
+/// show that are worth a paisa or more, which it shows as 0 beside their worth, as the server's sum of them
+/// is not nothing. A row of neither quantity nor a paisa of worth is left out. The openings keep to the
+/// same rule.
+bool is_listed(const Movement& row, Decimal shown);
 
 /// The order of the running balance: undated rows first, then by date, side and bill number. Stable.
 void sort_by_date_nature(std::vector<Movement>& rows);

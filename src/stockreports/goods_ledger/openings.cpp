@@ -202,7 +202,8 @@ void return_taken_back(const Year& year, const Request& request, std::vector<sto
              "SELECT r2.p_rec_no AS taken_back, c3.p_rec_no, c3.quantity FROM return2 r2 JOIN " + sale_lines +
                  " s1 ON r2.sp_rec_no <> 0 AND s1.s_rec_no = r2.sp_rec_no AND s1.item_code = r2.item_code "
                  "JOIN c_order3 c3 ON c3.rec_type = 'S' AND c3.s_rec_no = s1.s_rec_no AND c3.p_rec_no <> 0 "
-                 "WHERE r2.p_rec_no IN (?) AND r2.ccode IN (0, ?) ORDER BY r2.rt_rec_no, c3.auto_id",
+                 "WHERE r2.p_rec_no IN (?) AND " +
+                 names_this_years_sale("r2") + " ORDER BY r2.rt_rec_no, c3.auto_id",
              {db::list(taken_back), year.settings.inf.ccode}))
         if (at.contains(draw.p_rec_no) && draw.p_rec_no != draw.taken_back)
             sources[draw.taken_back].push_back(draw);
@@ -345,9 +346,8 @@ std::unordered_map<int, Decimal> sales_in_their_own_cases(const Year& year, cons
     // Goods that a customer brings back without a batch of their own go back into the batches that their
     // sale drew on, each row counting its own return line.
     db::Where back{
-        "r1.salepur = 'S' AND r2.p_rec_no = 0 AND r2.salepur <> 'B' AND r2.ccode = ? "
-        "AND r1.status <> 'X' AND r1.date >= ? AND r1.date < ? AND NOT " +
-            moves_no_stock("r1", "r2") +
+        "r1.salepur = 'S' AND r2.p_rec_no = 0 AND r2.salepur <> 'B' AND " + names_this_years_sale("r2") +
+            " AND r1.status <> 'X' AND r1.date >= ? AND r1.date < ? AND NOT " + moves_no_stock("r1", "r2") +
             " AND c3.p_rec_no IN (?) AND (r2.casesize <> b.casesize OR r2.casesize3 <> b.casesize3)",
         {year.settings.inf.ccode, year.settings.inf.finyr, start, db::list(keys)}};
     back.only("r1.br_code", request.br_code);
@@ -427,7 +427,8 @@ std::vector<Movement> free_openings(const Year& year, const Request& request, bo
             opening.row.p_rec_no = vehicle ? row.p_rec_no : 0;
         }
         opening.row.pur_qty += row.pur_qty - row.iss_qty;
-        if (row.nature == nature::receipt && row.tran_type == 1) {
+        // Goods too few to show stand at nothing, and would lift the rate of the rest by their worth.
+        if (row.nature == nature::receipt && row.tran_type == 1 && !row.too_few_to_show) {
             opening.received += row.pur_qty;
             opening.received_value += row.amount;
         }
@@ -449,13 +450,12 @@ std::vector<Movement> free_openings(const Year& year, const Request& request, bo
             row.deal = deal_calc(line.free, line.deal);
             row.discount = line.discount;
         }
-        row.pur_qty = row.pur_qty.round(3);
-        if (row.pur_qty == 0)
-            continue;
         // Free goods below nothing have no value, as stock below nothing has none.
         if (row.pur_qty > 0)
             row.amount = divided_or_zero(opening.received_value * row.pur_qty, opening.received);
-        rows.push_back(std::move(row));
+        row.pur_qty = to_places(row, row.pur_qty);
+        if (is_listed(row, row.pur_qty))
+            rows.push_back(std::move(row));
     }
     return rows;
 }
@@ -543,10 +543,10 @@ std::vector<Movement> get_batchwise_os(const Year& year, const Request& request,
     std::vector<Movement> rows;
     for (const GroupKey& key : order) {
         Movement& row = groups[key];
-        row.pur_qty = row.pur_qty.round(3);
         // A remnant of loose units too small for three places still carries its worth, as the statement
         // values it; a row that would show neither quantity nor a paisa of worth is left out.
-        if (row.pur_qty != 0 || row.amount.round(2) != 0)
+        row.pur_qty = to_places(row, row.pur_qty);
+        if (is_listed(row, row.pur_qty))
             rows.push_back(std::move(row));
     }
     return rows;

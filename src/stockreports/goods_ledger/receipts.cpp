@@ -50,11 +50,11 @@ Movement from_line(const Build& build, const ReceiptLine& line, Decimal& full) {
     const Decimal packs = line.quantity + plain_free + line.l_qnt / or_one(Decimal(line.boxsize));
     // The free goods ledger reads no fixed secondary quantity: its free goods, and the line they came on,
     // stand in the unit's own factor.
-    full = units.reads_case_qnt() && !build.is_free_ledger()
-               ? line.case_qnt
-               : units.convert(packs, line.casesize, line.casesize3).round(3);
-
     Movement row;
+    full = to_places(row, units.reads_case_qnt() && !build.is_free_ledger()
+                              ? line.case_qnt
+                              : units.convert(packs, line.casesize, line.casesize3));
+
     row.item_code = line.item_code;
     row.p_rec_no = line.p_rec_no;
     row.batch = line.batch.trimmed();
@@ -69,9 +69,9 @@ Movement from_line(const Build& build, const ReceiptLine& line, Decimal& full) {
     row.eff_stock = line.not_ef_stk != 'Y';
     row.pur_qty = full;
     if (build.is_free_ledger()) {
-        row.pur_qty =
-            units.convert(free_part(line.free, line.deal, line.quantity), line.casesize, line.casesize3)
-                .round(3);
+        row.too_few_to_show = false;
+        row.pur_qty = to_places(row, units.convert(free_part(line.free, line.deal, line.quantity),
+                                                   line.casesize, line.casesize3));
         // The free goods carry their share of the line, weighed in packs before either is rounded into the
         // run's unit: a fixed secondary quantity holds no free goods to weigh them against.
         row.amount = free_share_of(row.amount, free_part(line.free, line.deal, line.quantity), packs);

@@ -60,8 +60,9 @@ Decimal free_count(const ReturnLine& line) {
     return is_blank(line.deal) ? leading_number(line.free) : Decimal{};
 }
 
-/// The quantities of a line in the run's unit, what it counts and what it carries whole, and the free goods
-/// and the whole as the line holds them, by which the free goods' value is shared before either is rounded.
+/// The quantities of a line in the run's unit, what it counts and what it carries whole, before they are
+/// rounded to a row's places, and the free goods and the whole as the line holds them, by which the free
+/// goods' value is shared before either is rounded.
 struct Counted {
     Decimal counted, whole, free_held, whole_held;
 };
@@ -70,7 +71,7 @@ struct Counted {
 /// retail document, as a retail sale's rows count.
 Decimal in_unit(const Build& build, const ReturnLine& line, Decimal quantity, bool loose) {
     const Decimal packs = loose && line.boxsize != 0 ? quantity / Decimal(line.boxsize) : quantity;
-    return build.units.convert(packs, line.casesize, line.casesize3).round(3);
+    return build.units.convert(packs, line.casesize, line.casesize3);
 }
 
 /// On "Fixed on Secondary Unit" the line's fixed secondary quantity stands as it is, as on the purchase and
@@ -105,7 +106,7 @@ Counted retail_bill_quantity(const Build& build, const ReturnLine& line) {
     const Decimal box = or_one(Decimal(line.boxsize));
     // Its free goods come back with it, as on every other return.
     const Decimal packs = line.case_qnt + (line.quantity + free_count(line)) / box;
-    const Decimal whole = build.units.convert_unfixed(packs, line.casesize, line.casesize3).round(3);
+    const Decimal whole = build.units.convert_unfixed(packs, line.casesize, line.casesize3);
     const Decimal held_free = free_part(line.free, line.deal, line.quantity);
     const Decimal free = in_unit(build, line, held_free, true);
     return {build.is_free_ledger() ? free : whole, whole, held_free / box, packs};
@@ -224,7 +225,7 @@ std::optional<Movement> return_row(const Build& build, const ReturnLine& line) {
     }
     if (build.is_free_ledger())
         row.amount = free_share_of(row.amount, free_held, whole_held);
-    put_quantity(row, quantity);
+    put_quantity(row, to_places(row, quantity));
     return row;
 }
 
@@ -414,7 +415,7 @@ void get_breakage(const Build& build, std::vector<Movement>& rows) {
         // them.
         const bool loose = line.salepur != 'M' && line.retail == 'Y';
         const Counted counted = breakage_quantity(build, line, loose);
-        const Decimal quantity = counted.counted;
+        const Decimal quantity = to_places(row, counted.counted);
         // The free goods broken carry their share of the line's value, as those of a return do.
         if (build.is_free_ledger())
             row.amount = free_share_of(row.amount, counted.free_held, counted.whole_held);
@@ -468,7 +469,7 @@ void get_breakage(const Build& build, std::vector<Movement>& rows) {
             put_quantity(row, quantity);
         else
             row.iss_qty = quantity;
-        if (!of_breakage && quantity == 0)
+        if (!of_breakage && !is_listed(row, quantity))
             continue;
         if (line.salepur != 'G' || of_breakage) {
             rows.push_back(std::move(row));

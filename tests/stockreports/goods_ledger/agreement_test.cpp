@@ -348,7 +348,6 @@ public:
             return Request{.type = ReportType::FreeLedger, .code = item, .br_code = request.br_code};
         };
         std::map<int, std::map<RowKey, std::vector<const Movement*>>> packs;
-        std::map<int, std::multimap<RowKey, const Movement*>> goods_in_packs;
         for (const auto& [key, rows] : values_of(free)) {
             const int item = std::get<5>(key);
             if (!packs.contains(item))
@@ -356,27 +355,13 @@ public:
             Decimal value, wanted;
             for (const Movement* row : rows)
                 value += row->amount;
-            const auto found = packs[item].find(key);
-            Decimal slack;
-            if (found != packs[item].end()) {
+            // Goods too few to show in one unit stand at 0 with their worth; only a row worth less than a
+            // paisa is left out, which the compare's paisa covers.
+            if (const auto found = packs[item].find(key); found != packs[item].end())
                 for (const Movement* row : found->second)
                     wanted += row->amount;
-            } else {
-                // Rows stand to three places and a row of nothing is left out: the free goods of a few loose
-                // units drawn on a batch may round to nothing in packs and not in a smaller unit. Such a row
-                // may be worth what half a thousandth of a pack of its line is.
-                if (!goods_in_packs.contains(item))
-                    for (const Movement& row : rows_of({.code = item, .br_code = request.br_code}))
-                        goods_in_packs[item].emplace(key_of(row), &row);
-                const auto line = goods_in_packs[item].find(key);
-                if (line != goods_in_packs[item].end() && line->second->pur_qty + line->second->iss_qty != 0)
-                    slack = (line->second->amount * Decimal("0.0005") /
-                             (line->second->pur_qty + line->second->iss_qty))
-                                .abs();
-            }
             expect_value(value, wanted,
-                         name + " item " + std::to_string(item) + " " + describe(key) + " value as in packs",
-                         slack);
+                         name + " item " + std::to_string(item) + " " + describe(key) + " value as in packs");
         }
         if (request.group || request.unit != QuantityOn::Primary)
             return;

@@ -170,6 +170,37 @@ TEST_F(Movements, TheFreeGoodsCarryTheirShareOfTheLineWhateverTheUnit) {
     }
 }
 
+/// Goods too few for a row's three places in the run's unit are listed at 0 with their worth, so that a row's
+/// value is the same on every unit. Boxes of 100 units, 4 boxes to the third unit; a retail bill draws 39.92
+/// units and 0.08 free at 10 (399.20), and 0.1 unit at 10 (1.00). In boxes the free goods are 0.0008, shown
+/// 0.001, and 0.1 unit is 0.001; in the third unit they are 0.0002 and 0.00025, shown 0, and both rows were
+/// left out with their worth: the free goods' 399.20 × 0.08 / 40 = 0.80, and the 1.00.
+TEST_F(Movements, GoodsTooFewToShowAreListedAtNothingWithTheirWorth) {
+    const auto in_boxes = [](samples::Entry& entry) -> samples::Entry& {
+        return entry.set_line("boxsize", 100).set_line("casesize3", "4");
+    };
+    samples::Entry bought = books.purchase(supplier, "2025-05-01").line(zinc, 10, 20).batch("B1");
+    const int batch = in_boxes(bought).save().lines[0];
+    samples::Entry sold = books.sale(party, "2025-05-02").retail();
+    sold.line(zinc, "39.92", 10).free("0.08").from(batch, 40);
+    in_boxes(sold);
+    sold.line(zinc, "0.1", 10).from(batch, "0.1");
+    in_boxes(sold).save();
+
+    const auto sales = [&](ReportType type, QuantityOn unit) {
+        std::vector<std::string> listed;
+        for (const Movement& row : ledger({.type = type, .code = zinc, .unit = unit}))
+            if (row.src_rec.startsWith('S'))
+                listed.push_back(row.iss_qty.text().toStdString() + " " +
+                                 row.amount.round(2).text(2).toStdString());
+        return listed;
+    };
+    EXPECT_THAT(sales(ReportType::GoodsLedger, QuantityOn::Primary), ElementsAre("0.4 399.20", "0.001 1.00"));
+    EXPECT_THAT(sales(ReportType::GoodsLedger, QuantityOn::Third), ElementsAre("0.1 399.20", "0 1.00"));
+    EXPECT_THAT(sales(ReportType::FreeLedger, QuantityOn::Primary), ElementsAre("0.001 0.80"));
+    EXPECT_THAT(sales(ReportType::FreeLedger, QuantityOn::Third), ElementsAre("0 0.80"));
+}
+
 /// A line that drew in part on no batch is two rows, which share its value as they share its quantity: a
 /// self breakage of 11 at 20 drawing 5 on the batch gives 100 and 120; a purchase return of 10 at 20 drawing
 /// 4 gives 80 and 120 (each row carried the whole value); a breakage of 8 and 2 free at 10 drawing 4 of its

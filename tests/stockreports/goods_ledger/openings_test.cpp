@@ -1036,6 +1036,37 @@ TEST_F(Openings, GoodsBroughtBackIntoABatchOfOtherCasesOpenAsTheirRowCountsThem)
     }
 }
 
+/// A return line that names its sale line but no year (a year code of 0, which only another program writes)
+/// names a sale of this year, as the return window reads it: its goods come back into the batch they were
+/// sold from in the statement and the opening as in the ledger's rows. 100 packs bought in cases of 10, the
+/// item then packed in cases of 20; 20 sold and 10 brought back on a line of cases of 20 with no batch of its
+/// own. From 01/05 the ledger opens at 100 − 20 + 10 = 90 packs, and in cases at 10 − 1 + 0.5 = 9.5; the
+/// statement opens at 90 packs (all three left the return out: 80, 9 and 80).
+TEST_F(Openings, GoodsBroughtBackOnALineNamingNoYearComeBackIntoTheBatchTheyLeft) {
+    company.db().exec("UPDATE product1 SET casesize = '10' WHERE item_code = ?", {zinc});
+    const int batch = buy(zinc, "2025-04-02", 100, 20);
+    company.db().exec("UPDATE product1 SET casesize = '20' WHERE item_code = ?", {zinc});
+    const int sold = books.sale(party, "2025-04-10").line(zinc, 20, 30).from(batch).save().lines[0];
+    books.sale_return(party, "2025-04-20")
+        .line(zinc, 10, 30)
+        .set_line("sp_rec_no", sold)
+        .set_line("ccode", 0)
+        .set_line("p_rec_no", 0)
+        .save();
+
+    struct Case {
+        QuantityOn unit;
+        Decimal wanted;
+    };
+    for (const Case& c : {Case{QuantityOn::Primary, 90}, Case{QuantityOn::Secondary, Decimal("9.5")}}) {
+        const Ends run = ends({.code = zinc, .unit = c.unit}, may);
+        EXPECT_EQ(run.opening, c.wanted) << static_cast<int>(c.unit);
+        EXPECT_EQ(run.closing, c.wanted) << static_cast<int>(c.unit);
+        EXPECT_EQ(run.whole_closing, c.wanted) << static_cast<int>(c.unit);
+    }
+    EXPECT_EQ(statement_opening(zinc, may), 90) << "the statement";
+}
+
 /// Goods taken back that are sold again and brought back once more go on to the batch that they first left:
 /// 100 bought, 10 sold, 4 of them brought back and sold again, and 2 of those brought back. From 01/05 the
 /// ledger opens at 92, the balance of its rows (it opened at 90: the last 2 went to the goods taken back
