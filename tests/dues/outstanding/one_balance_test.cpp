@@ -3407,6 +3407,36 @@ TEST(OneBalance, WhatAReturnSetsAgainstABillCountsFromItsCreditNote) {
 
 /// A few chosen seeds, or every seed up to RANDOM_RUN_SEEDS when that is set; 400 steps, or as many as
 /// RANDOM_RUN_STEPS says.
+/// A purchase may name the seller of the goods beside its supplier; no document posts anything to the
+/// seller, and the trial balance owes the bill to the supplier alone. Veda sells us 1,000 on 05/04 with Asha
+/// as the seller, and 500 on 06/04 with himself; a cancelled bill of 200 names Asha too. Asha's ledger took
+/// the 1,000 as her debit (1,000 where the trial balance has 0) and Veda's the 500 back (-1,000 where
+/// -1,500); each bill now stands in its seller's ledger as a memorandum with its value, counting in no
+/// balance.
+TEST(OneBalance, APurchaseStandsInItsSellersLedgerAsAMemorandum) {
+    TestCompany company;
+    company.db().exec("UPDATE ac_dbf SET ask_seller_in_purch = 'Y'");
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha");
+    const int veda = books.supplier("Veda");
+    books.purchase(veda, "2025-04-05")
+        .line("Zinc", 10, 100)
+        .set("seller_code", asha)
+        .set("invno", "V/7")
+        .save();
+    books.purchase(veda, "2025-04-06").line("Zinc", 10, 50).set("seller_code", veda).save();
+    books.cancel(books.purchase(veda, "2025-04-07").line("Zinc", 10, 20).set("seller_code", asha).save());
+    const Year year = company.year();
+    const ledger::Ledger ashas = ledger::build_ledger(year, {asha});
+    EXPECT_EQ(ashas.closing_balance(), Decimal(0));
+    std::vector<QString> texts;
+    for (const ledger::Row& row : ashas.rows)
+        texts.push_back(row.particular.trimmed());
+    EXPECT_THAT(texts, testing::Contains(QString("Memorandum: Pur.Inv.No.V/7 of Veda: 1,000.00")));
+    EXPECT_EQ(ledger::build_ledger(year, {veda}).closing_balance(), Decimal(-1500));
+    expect_every_report_agrees(company);
+}
+
 std::vector<unsigned> audited_seeds() {
     const char* wanted = std::getenv("RANDOM_RUN_SEEDS");
     if (!wanted)
@@ -3432,3 +3462,4 @@ INSTANTIATE_TEST_SUITE_P(Seeds, OneBalanceInBillSeries, testing::ValuesIn(seeds_
 
 } // namespace
 } // namespace outstanding
+
