@@ -3437,6 +3437,42 @@ TEST(OneBalance, APurchaseStandsInItsSellersLedgerAsAMemorandum) {
     expect_every_report_agrees(company);
 }
 
+/// A return of goods marked as a credit note reaches no account until that note has a day, as the trial
+/// balance and the party's ledger have it. Asha buys 560 on 05/04 and Veda sells us 1,120; then, their notes
+/// not yet dated, Asha returns goods of 44.80 (rounded to 45) and of 10.50 at VAT 5% and breaks 33.60, and we
+/// send Veda 56 back and 22.40 broken, beside a return of 112 whose note is dated. The running totals and the
+/// dues of Asha's bills took them (470.90 where her ledger has 560; Veda -929.60 where -1,008), and so did
+/// the tax ledgers (OUTPUT SGST 6% -25.80 where -30, INPUT SGST 6% 49.80 where 54).
+TEST(OneBalance, AReturnWhoseCreditNoteHasNoDayYetReachesNoAccount) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha");
+    const int veda = books.supplier("Veda");
+    books.purchase(veda, "2025-04-05").line("Zinc", 10, 100, samples::Gst{12}).save();
+    books.sale(asha, "2025-04-05").line("Zinc", 5, 100, samples::Gst{12}).save();
+    books.purchase_return(veda, "2025-06-10").line("Zinc", 1, 100, samples::Gst{12}).save();
+    books.purchase_return(veda, "2025-06-11").line("Zinc", 1, 50, samples::Gst{12}).save();
+    books.sale_return(asha, "2025-06-12").line("Zinc", 1, 40, samples::Gst{12}).rounded().save();
+    books.customer_breakage(asha, "2025-06-13").line("Zinc", 1, 30, samples::Gst{12}).save();
+    books.damage_return(veda, "2025-06-14").line("Zinc", 1, 20, samples::Gst{12}).save();
+    books.sale_return(asha, "2025-06-15").line("Zinc", 1, 10, samples::Vat{5}).save();
+    company.db().exec("UPDATE return1 SET cn_date = '' WHERE date > '20250610'");
+    const Year year = company.year();
+    const auto running = [&](int account) {
+        return year.db.value<Decimal>("SELECT cldr - clcr FROM led_dbf WHERE ledcode = ?", {account});
+    };
+    EXPECT_EQ(running(asha), Decimal(560));
+    EXPECT_EQ(running(veda), Decimal(-1008));
+    EXPECT_EQ(billprint::party_dues(year, asha), Decimal(560));
+    const auto slab = [&](const char* column) {
+        return year.db.value<int>(std::string("SELECT ") + column +
+                                  " FROM tax_slab WHERE is_gst = 'Y' AND tax_per = 12 AND out_state <> 'Y'");
+    };
+    EXPECT_EQ(ledger::build_ledger(year, {slab("o_sgst")}).closing_balance(), Decimal(-30));
+    EXPECT_EQ(ledger::build_ledger(year, {slab("i_sgst")}).closing_balance(), Decimal(54));
+    expect_every_report_agrees(company);
+}
+
 std::vector<unsigned> audited_seeds() {
     const char* wanted = std::getenv("RANDOM_RUN_SEEDS");
     if (!wanted)
@@ -3462,4 +3498,3 @@ INSTANTIATE_TEST_SUITE_P(Seeds, OneBalanceInBillSeries, testing::ValuesIn(seeds_
 
 } // namespace
 } // namespace outstanding
-
