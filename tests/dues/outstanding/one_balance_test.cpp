@@ -1651,6 +1651,7 @@ void work_at_random(TestCompany& company, unsigned seed, bool before_gst = false
     run.write_notes_to_suppliers();
     run.resume_cancelled_notes();
     run.date_credit_notes_apart();
+    run.vary_company_settings();
     if (series)
         run.keep_bill_series();
     run.vary_postings();
