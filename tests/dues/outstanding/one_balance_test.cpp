@@ -3474,6 +3474,24 @@ TEST(OneBalance, AReturnWhoseCreditNoteHasNoDayYetReachesNoAccount) {
     expect_every_report_agrees(company);
 }
 
+/// A voucher line that names neither side (another program's) posts nothing in the trial balance and the
+/// running totals. Rent is debited 100 on 10/04, and 40 on 11/04 by a line whose side is blank: its ledger
+/// took the 40 as a debit (140); it closes at 100, as the trial balance and its running totals.
+TEST(OneBalance, AVoucherLineOfNeitherSidePostsNothing) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha");
+    const int rent = books.expense("Rent");
+    books.voucher("2025-04-10").debit(rent, 100).credit(asha, 100).save();
+    const auto sideless = books.voucher("2025-04-11").debit(rent, 40).credit(asha, 40).save();
+    company.db().exec("UPDATE vouchar SET cr_dr = ' ' WHERE vno = ? AND ledcode = ?", {sideless.key, rent});
+    const Year year = company.year();
+    EXPECT_EQ(ledger::build_ledger(year, {rent}).closing_balance(), Decimal(100));
+    EXPECT_EQ(year.db.value<Decimal>("SELECT cldr - clcr FROM led_dbf WHERE ledcode = ?", {rent}),
+              Decimal(100));
+    EXPECT_EQ(ledger::build_ledger(year, {asha}).closing_balance(), Decimal(-140));
+}
+
 std::vector<unsigned> audited_seeds() {
     const char* wanted = std::getenv("RANDOM_RUN_SEEDS");
     if (!wanted)
