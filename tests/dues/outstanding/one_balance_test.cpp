@@ -3492,6 +3492,34 @@ TEST(OneBalance, AVoucherLineOfNeitherSidePostsNothing) {
     EXPECT_EQ(ledger::build_ledger(year, {asha}).closing_balance(), Decimal(-140));
 }
 
+/// A payment or receipt is cancelled by the status 'X' alone; another program may store another status on a
+/// live one, which the ledgers, the running totals and the outstanding take as live. Asha buys 500 and pays
+/// 100 by cheque; we pay Veda 50, with 3 of commission; both drafts hold the status 'B'. The trial balance
+/// and the cash book counted neither amount (Asha 500 where her ledger has 400, Veda 0 where 50, the bank -3
+/// where 47).
+TEST(OneBalance, ADraftOfAnyStatusButCancelledCountsInTheTrialBalance) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha");
+    const int veda = books.supplier("Veda");
+    const int bank = books.bank("Bank");
+    books.sale(asha, "2025-04-05").line("Zinc", 5, 100).save();
+    books.receipt(asha, "2025-05-10", 100).cheque(bank).commission(2).save();
+    books.payment(veda, "2025-05-11", 50).cheque(bank).commission(3).save();
+    company.db().exec("UPDATE draft SET dd_status = 'B'");
+    stock::cor_bal(company.year());
+    const Year year = company.year();
+    const posting::TrialBalance trb = posting::compute_trial_balance(year, posting::Scope::whole(year, 0));
+    const auto closing = [&](int account) {
+        const posting::TrialRow* row = trb.account(account);
+        return row ? row->bal_dr - row->bal_cr : Decimal{};
+    };
+    EXPECT_EQ(closing(asha), Decimal(400));
+    EXPECT_EQ(closing(veda), Decimal(50));
+    EXPECT_EQ(closing(bank), Decimal(47));
+    expect_every_report_agrees(company);
+}
+
 std::vector<unsigned> audited_seeds() {
     const char* wanted = std::getenv("RANDOM_RUN_SEEDS");
     if (!wanted)
