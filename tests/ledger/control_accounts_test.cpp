@@ -177,10 +177,14 @@ TEST_F(ControlAccounts, ServiceLinesGoToTheirItemsIncomeAccount) {
     books.cancel(bill(asha));
     books.sale(asha, "2025-04-11").line(repair, 1, 50).no_stock().set("sale_type", 'S').unbilled().save();
 
+    // The walk-in customer's bill is the till's, and its service is income all the same.
     EXPECT_EQ(rows(income),
-              (Lines{"10/04 Asha [Ser] Cr 90.00 S1", "  Bill No.1", "11/04 Asha [Ser] Cr 50.00 S4"}));
+              (Lines{"10/04 Asha [Ser] Cr 90.00 S1", "  Bill No.1", "10/04 CASH A/C [Ser] Cr 90.00 S2",
+                     "  Bill No.2", "11/04 Asha [Ser] Cr 50.00 S4"}));
+    EXPECT_EQ(trial_balance_of(income), -230);
     options.show_ledger_of = View::Billed;
-    EXPECT_EQ(rows(income), (Lines{"10/04 Asha [Ser] Cr 90.00 S1", "  Bill No.1"}));
+    EXPECT_EQ(rows(income), (Lines{"10/04 Asha [Ser] Cr 90.00 S1", "  Bill No.1",
+                                   "10/04 CASH A/C [Ser] Cr 90.00 S2", "  Bill No.2"}));
 }
 
 TEST_F(ControlAccounts, RoundOffIsNettedByDayAndEachBillIsRoundedOnce) {

@@ -161,11 +161,11 @@ void chk_gst_out(Build& build) {
             "1 l ON l.order_no = o.order_no JOIN product1 i ON i.item_code = l.item_code "
             "WHERE o.sale_type = 'S' AND o.bil_status <> 'X' AND i.grp_prod = 'N' AND i.under IN (?) ORDER BY l.s_rec_no",
         {build.accounts()}, [&](const ServiceLine& sold) {
-            if (!build.exists(sold.ledcode))
-                return;
+            // A bill of a walk-in or cash customer, who has no account, is the till's, and its service is the
+            // income of the item's account as much as a party's, as the trial balance credits it.
             Sheet& sheet = *build.sheet(sold.under);
-            Line line{sold.date, build.name(sold.ledcode), sale_key(sold.order_no), TranType::Service,
-                      DataType::Entry};
+            Line line{sold.date, build.name(build.exists(sold.ledcode) ? sold.ledcode : build.ac.cash_ac),
+                      sale_key(sold.order_no), TranType::Service, DataType::Entry};
             sheet.credit(line, sold.prd_amt - sold.disc_per_amt + sold.vat_eff);
             line.serial = Serial::Same;
             sheet.remark(line.saying(labelled("Bill No.", sold.bill_no)));

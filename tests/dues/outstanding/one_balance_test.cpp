@@ -3520,6 +3520,26 @@ TEST(OneBalance, ADraftOfAnyStatusButCancelledCountsInTheTrialBalance) {
     expect_every_report_agrees(company);
 }
 
+/// A service bill (kind S) credits its item's income account whoever it is billed to, as the trial balance
+/// posts it. Two repairs at 50 less 10% come to 90 on each of three bills, to Asha, to a walk-in customer and
+/// as a cash bill: the income account's ledger held Asha's alone (-90 where the trial balance has -270).
+TEST(OneBalance, AServiceBillWithoutAnAccountCreditsItsItemsIncome) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha");
+    const int income = books.expense("Repairs");
+    const int repair = books.item("Repair", {{"grp_prod", 'N'}, {"under", income}});
+    for (const int party : {asha, -1, 0})
+        books.sale(party, "2025-04-10")
+            .line(repair, 2, 50, samples::Gst{18})
+            .no_stock()
+            .discount(10)
+            .set("sale_type", 'S')
+            .save();
+    EXPECT_EQ(ledger::build_ledger(company.year(), {income}).closing_balance(), Decimal(-270));
+    expect_every_report_agrees(company);
+}
+
 std::vector<unsigned> audited_seeds() {
     const char* wanted = std::getenv("RANDOM_RUN_SEEDS");
     if (!wanted)
