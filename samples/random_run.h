@@ -160,9 +160,11 @@ public:
     /// Gives the company, by dice of its own, settings of the sale and purchase windows that the plain run
     /// leaves at their defaults: bills rounded up to the next rupee, schemes kept in the taxable value, taxed
     /// bill charges counted as sale value, and purchases that name a seller. From then on, by the same dice,
-    /// some purchases name a seller beside their supplier, and some returns of goods keep their credit note
-    /// undated, as another program writes one before the note comes. Call it before the first step; the
-    /// other documents stay those of a run without it.
+    /// some purchases name a seller beside their supplier, some returns of goods keep their credit note
+    /// undated, as another program writes one before the note comes, and now and then a service bill (kind
+    /// S) of a repair, whose income goes to its item's account, is made to a customer, a walk-in customer or
+    /// as a cash bill. Call it before the first step; the other documents stay those of a run without it, but
+    /// for the steps that this takes.
     void vary_company_settings();
 
     /// From now on also works stock as the item and stock windows do besides the documents: now and then it
@@ -304,6 +306,8 @@ private:
     /// Tax collected at source on a note or return, now and then.
     /// What `date_credit_notes_apart` makes of a return or note just saved.
     void date_credit_note_apart(const Saved& saved);
+    /// Saves a service bill of `vary_company_settings`.
+    std::string bill_a_service();
     /// What `vary_company_settings` does to a document just saved.
     void vary_by_settings(const Saved& saved);
     Entry with_returned_tcs(Entry entry);
@@ -419,6 +423,7 @@ private:
     bool resume_notes_ = false;
     bool credit_notes_apart_ = false;
     bool varied_settings_ = false;
+    int service_item_ = 0; ///< the repair of `vary_company_settings`
     bool names_sellers_ = false;
     bool numbered_batches_ = false;
     /// A cash account besides the company's, which some bills are made out to; 0 until the first of them.

@@ -155,12 +155,16 @@ void chk_sl_transfers(Build& build, Sheet& sheet) {
 
 void chk_gst_out(Build& build) {
     const std::string table = sale_table(build.viewed_side());
+    // A branch's ledger takes the service bills of that branch alone, as its trial balance does.
+    db::Where where = build.in_branch("o.br_code");
+    where.add("o.sale_type = 'S' AND o.bil_status <> 'X' AND i.grp_prod = 'N' AND i.under IN (?)",
+              {build.accounts()});
     build.db.each<ServiceLine>(
         "SELECT i.under, o.order_no, o.ledcode, o.date, o.bill_no, l.prd_amt, l.disc_per_amt, l.vat_eff FROM " +
             table + " o JOIN " + table +
-            "1 l ON l.order_no = o.order_no JOIN product1 i ON i.item_code = l.item_code "
-            "WHERE o.sale_type = 'S' AND o.bil_status <> 'X' AND i.grp_prod = 'N' AND i.under IN (?) ORDER BY l.s_rec_no",
-        {build.accounts()}, [&](const ServiceLine& sold) {
+            "1 l ON l.order_no = o.order_no JOIN product1 i ON i.item_code = l.item_code WHERE " + where.sql +
+            " ORDER BY l.s_rec_no",
+        where.values, [&](const ServiceLine& sold) {
             // A bill of a walk-in or cash customer, who has no account, is the till's, and its service is the
             // income of the item's account as much as a party's, as the trial balance credits it.
             Sheet& sheet = *build.sheet(sold.under);

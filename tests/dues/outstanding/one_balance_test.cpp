@@ -3538,6 +3538,18 @@ TEST(OneBalance, AServiceBillWithoutAnAccountCreditsItsItemsIncome) {
             .save();
     EXPECT_EQ(ledger::build_ledger(company.year(), {income}).closing_balance(), Decimal(-270));
     expect_every_report_agrees(company);
+    // Of a branch, its own bills alone: a repair of 45 on branch 2 beside Asha's 90 moved to branch 1 (each
+    // branch's ledger held both).
+    company.db().exec("UPDATE c_order SET br_code = 1 WHERE ledcode = ?", {asha});
+    books.sale(asha, "2025-04-11")
+        .branch(2)
+        .line(repair, 1, 50, samples::Gst{18})
+        .no_stock()
+        .discount(10)
+        .set("sale_type", 'S')
+        .save();
+    EXPECT_EQ(ledger::build_ledger(company.year(), {income}, {.branch = 1}).closing_balance(), Decimal(-90));
+    EXPECT_EQ(ledger::build_ledger(company.year(), {income}, {.branch = 2}).closing_balance(), Decimal(-45));
 }
 
 std::vector<unsigned> audited_seeds() {
