@@ -85,15 +85,16 @@ constexpr auto all_draws =
     "FROM c_order3 d LEFT JOIN purch1 b ON b.p_rec_no = d.p_rec_no "
     "LEFT JOIN gud_tran t ON d.rec_type = 'T' AND t.t_rec_no = d.s_rec_no WHERE d.rec_type IN ('T', 'J')";
 
-/// A return or note of `r` posted in the year, or with no day: one that waits for its credit note on that
-/// note's day. One of the year before that the carry brought over (linked to its original) is in the
-/// openings; goods taken back beside a sale bill, which the carry never brings, and a sale or purchase return
-/// or a note that another program dated before the year post whatever their day, as a bill does.
+/// A return or note of `r` posted in the year. A return of goods by or to a party posts on its credit note's
+/// day, and nothing while that note has none. One of the year before that the carry brought over (linked to
+/// its original) is in the openings; goods taken back beside a sale bill, which the carry never brings, and a
+/// sale or purchase return or a note that another program dated before the year post whatever their day, as
+/// a bill does.
 constexpr auto return_of_the_year =
-    "(r.salepur = 'J' OR IF(r.salepur IN ('S', 'C', 'P', 'M'), r.cn_date, r.date) = '' OR "
+    "(r.salepur = 'J' OR (r.salepur NOT IN ('S', 'C', 'P', 'M') OR r.cn_date <> '') AND (IF(r.salepur IN ('S', 'C', 'P', 'M'), r.cn_date, r.date) = '' OR "
     "IF(r.salepur IN ('S', 'C', 'P', 'M'), r.cn_date, r.date) >= (SELECT finyr FROM compinfo LIMIT 1) OR "
     "r.salepur IN ('S', 'C', 'P', 'M', 'L', 'X') AND NOT EXISTS (SELECT 1 FROM l_y_file f WHERE "
-    "f.ent_type = 'R1' AND f.curr_rec = r.return_no))";
+    "f.ent_type = 'R1' AND f.curr_rec = r.return_no)))";
 
 /// A payment or receipt of `d` posted in the year, or with no day; or one dated before the year that the
 /// carry did not bring over (it links each copy that it makes to its original).

@@ -100,7 +100,8 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       supplier_receipt_dice_(seed + 301303), bill_split_dice_(seed + 317711),
       packed_anew_dice_(seed + 327673), header_mark_dice_(seed + 337919), supplier_note_dice_(seed + 324011),
       resume_dice_(seed + 336209), credit_note_dice_(seed + 331333), batch_number_dice_(seed + 331999),
-      service_dice_(seed + 341233), year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
+      service_dice_(seed + 341233), settings_dice_(seed + 345647),
+      year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
                   books_.customer("Chetan", {{"balmthd", 'O'}})};
@@ -132,7 +133,32 @@ void RandomRun::make_every_kind() {
                               {"print_name", "Cartage"}});
 }
 
+void RandomRun::vary_company_settings() {
+    varied_settings_ = true;
+    names_sellers_ = settings_dice_.chance(50);
+    db_.exec("UPDATE ask_field SET round_style = ?", {settings_dice_.chance(50) ? "U" : ""});
+    db_.exec("UPDATE oth_setting SET show_sep_schm = ?, oth_charge_in_sl_aceff = ?",
+             {settings_dice_.chance(40) ? "Y" : "", settings_dice_.chance(50) ? "1" : ""});
+    db_.exec("UPDATE ac_dbf SET ask_seller_in_purch = ?", {names_sellers_ ? "Y" : ""});
+    service_item_ =
+        books_.item("Repair", {{"grp_prod", 'N'}, {"under", books_.expense("Repairs")}, {"boxsize", 0}});
+}
+
+std::string RandomRun::bill_a_service() {
+    const int party = settings_dice_.one_of({customers_[0], customers_[1], -1, 0});
+    const Saved saved = books_.sale(party, year_start_.addDays(settings_dice_.between(0, 350)))
+                            .line(service_item_, settings_dice_.between(1, 3),
+                                  Decimal(settings_dice_.between(100, 50'000)) / 100, Gst{18})
+                            .no_stock()
+                            .discount(settings_dice_.one_of({0, 10}))
+                            .set("sale_type", 'S')
+                            .save();
+    return "saved " + name_of(saved);
+}
+
 std::string RandomRun::step() {
+    if (varied_settings_ && settings_dice_.chance(2))
+        return bill_a_service();
     if (varied_postings_ && !documents_.empty() && posting_dice_.chance(3))
         return vary_a_posting();
     if (stock_work_ && !documents_.empty() && stock_work_dice_.chance(3))
@@ -535,6 +561,7 @@ std::string RandomRun::save_new() {
         document.party = voucher_dice_.one_of(suppliers_);
     document.saved = composed(document).save();
     date_credit_note_apart(document.saved);
+    vary_by_settings(document.saved);
     put_in_series(document);
     keep_serials(document.saved);
     carry_rows(document.saved);
@@ -572,6 +599,7 @@ std::string RandomRun::change(std::size_t position) {
             notes::release_settlements(db_, old.key);
         document.saved = entry.save_over(old);
         date_credit_note_apart(document.saved);
+        vary_by_settings(document.saved);
         put_in_series(document);
         keep_serials(document.saved);
         carry_rows(document.saved);
@@ -1431,6 +1459,22 @@ Entry RandomRun::with_note_terms(Entry entry) {
     return with_returned_tcs(entry.add_less(dice_.between(-3, 3))
                                  .set("eff_amount", dice_.chance(80))
                                  .set("eff_tax_ac", dice_.chance(50)));
+}
+
+void RandomRun::vary_by_settings(const Saved& saved) {
+    if (!varied_settings_)
+        return;
+    // A purchase names one of the customers, or its own supplier, as the seller of its goods.
+    if (saved.kind == Kind::Purchase && names_sellers_ && settings_dice_.chance(30)) {
+        const int seller = settings_dice_.chance(25) ? 0 : settings_dice_.one_of(customers_);
+        db_.exec("UPDATE purchase SET seller_code = IF(? = 0, ledcode, ?) WHERE pno = ?",
+                 {seller, seller, saved.key});
+    }
+    // A return of goods marked as a credit note whose note has not come yet.
+    const bool goods = saved.kind == Kind::SaleReturn || saved.kind == Kind::PurchaseReturn ||
+                       saved.kind == Kind::CustomerBreakage || saved.kind == Kind::DamageReturn;
+    if (goods && settings_dice_.chance(10))
+        db_.exec("UPDATE return1 SET cn_date = '' WHERE return_no = ? AND credit_nt = 1", {saved.key});
 }
 
 void RandomRun::date_credit_note_apart(const Saved& saved) {

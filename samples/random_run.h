@@ -157,6 +157,16 @@ public:
     /// which and when, so that the documents are otherwise those of a run without it.
     void date_credit_notes_apart() { credit_notes_apart_ = true; }
 
+    /// Gives the company, by dice of its own, settings of the sale and purchase windows that the plain run
+    /// leaves at their defaults: bills rounded up to the next rupee, schemes kept in the taxable value, taxed
+    /// bill charges counted as sale value, and purchases that name a seller. From then on, by the same dice,
+    /// some purchases name a seller beside their supplier, some returns of goods keep their credit note
+    /// undated, as another program writes one before the note comes, and now and then a service bill (kind
+    /// S) of a repair, whose income goes to its item's account, is made to a customer, a walk-in customer or
+    /// as a cash bill. Call it before the first step; the other documents stay those of a run without it, but
+    /// for the steps that this takes.
+    void vary_company_settings();
+
     /// From now on also works stock as the item and stock windows do besides the documents: now and then it
     /// merges one item into another packed alike, writes a batch off as expiring, and cancels the goods sent
     /// back inside a purchase bill while the bill stands. Some
@@ -303,6 +313,10 @@ private:
     /// Tax collected at source on a note or return, now and then.
     /// What `date_credit_notes_apart` makes of a return or note just saved.
     void date_credit_note_apart(const Saved& saved);
+    /// Saves a service bill of `vary_company_settings`.
+    std::string bill_a_service();
+    /// What `vary_company_settings` does to a document just saved.
+    void vary_by_settings(const Saved& saved);
     Entry with_returned_tcs(Entry entry);
     /// Saves a job card with its lines, or deletes one.
     std::string work_a_job_card();
@@ -368,6 +382,7 @@ private:
     Dice credit_note_dice_;  ///< chooses the returns and notes of `date_credit_notes_apart`, and their days
     Dice batch_number_dice_; ///< chooses the batch numbers, expiries and MRPs of `number_batches`
     Dice service_dice_;      ///< chooses the bills of `write_service_bills` and their lines and terms
+    Dice settings_dice_; ///< chooses the settings of `vary_company_settings`, its sellers and undated notes
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
@@ -415,6 +430,9 @@ private:
     bool supplier_notes_ = false;
     bool resume_notes_ = false;
     bool credit_notes_apart_ = false;
+    bool varied_settings_ = false;
+    int service_item_ = 0; ///< the repair of `vary_company_settings`
+    bool names_sellers_ = false;
     bool numbered_batches_ = false;
     bool service_bills_ = false;
     /// The service items, each under an income account of its own; none until the first service bill.

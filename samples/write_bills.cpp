@@ -24,7 +24,10 @@ QString free_deal_text(const Line& line) {
 Saved Writer::sale() {
     if (old_)
         clear_sale_details();
-    saved_.total = rounded(bill_total());
+    // A rounded bill comes to the next rupee where the company rounds bills up.
+    const bool up =
+        document_.rounded && store_.db().exists("SELECT 1 FROM ask_field WHERE round_style = 'U'");
+    saved_.total = up ? bill_total().ceil() : rounded(bill_total());
     const Decimal cash = cash_paid();
     const bool cash_sale = document_.party <= 0 || (cash == saved_.total && !cash.is_zero());
     write_header(tables::sales, sale_numbers().set_all({{"date", document_.date},

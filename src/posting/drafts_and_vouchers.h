@@ -22,8 +22,9 @@ struct Draft {
     QString dd_no;
     QString cheque;
 
-    /// The amount, or nothing when the draft is cancelled.
-    Decimal counted_amount() const { return dd_status == ' ' ? amount : 0; }
+    /// The amount, or nothing when the draft is cancelled ('X'). Any other status another program stored is
+    /// a live draft's, as the ledgers, the running totals and the outstanding take it.
+    Decimal counted_amount() const { return dd_status == 'X' ? 0 : amount; }
     /// The commission that the books take. A receipt's stays on the document: the running totals, the
     /// party's ledger and its dues credit the party with the amount alone, and so the trial balance does.
     Decimal posted_commission() const { return dd_nature == DraftNature::Payment ? commission : 0; }

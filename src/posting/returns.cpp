@@ -48,6 +48,11 @@ std::string posted_on(const std::string& alias) {
            "date)";
 }
 
+std::string dated_if_credited(const std::string& alias) {
+    const std::string r = alias + ".";
+    return "(" + r + "salepur NOT IN ('S', 'C', 'P', 'M') OR " + r + "cn_date <> '')";
+}
+
 QDate posted_on(const ReturnHeader& header) {
     switch (header.salepur) {
     case ReturnKind::Sale:

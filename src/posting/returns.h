@@ -110,6 +110,11 @@ std::string posted_on(const std::string& alias);
 /// The same day of a return or note read.
 QDate posted_on(const ReturnHeader& header);
 
+/// Whether a return or note whose header is `alias` can reach an account, in SQL: a return of goods by or to
+/// a party (S, C, P, M) reaches none until its credit note has a day, as the trial balance and the party's
+/// ledger have it; every other document may.
+std::string dated_if_credited(const std::string& alias);
+
 /// One stored line, for whoever saves it.
 ReturnLine read_return_line(const Year& year, int rt_rec_no);
 

@@ -45,9 +45,11 @@ TEST_F(PartyDues, NotesAddTheirLinesAndCashPartiesOweNothing) {
     // A note with lines is worth its lines, 100 + 5, whatever amount its header holds, as the books post it.
     EXPECT_EQ(dues(), Decimal("105"));
 
-    // A return without lines is worth the amount it states.
-    books.insert("return1",
-                 {{"ledcode", asha}, {"salepur", "S"}, {"credit_nt", 1}, {"eff_ac", "Y"}, {"amount", 25}});
+    // A return without lines is worth the amount it states, from the day of its credit note.
+    const int lineless = books.insert(
+        "return1", {{"ledcode", asha}, {"salepur", "S"}, {"credit_nt", 1}, {"eff_ac", "Y"}, {"amount", 25}});
+    EXPECT_EQ(dues(), Decimal("105"));
+    company.db().exec("UPDATE return1 SET cn_date = '20250601' WHERE return_no = ?", {lineless});
     EXPECT_EQ(dues(), Decimal("80"));
 
     EXPECT_EQ(party_dues(company.year(), -1), 0);

@@ -588,6 +588,30 @@ TEST_F(Upgrade, DocumentsKeptFromTheAccountsAreMarkedForCorrection) {
     EXPECT_EQ(marked_after_step(), 1);
 }
 
+/// Books holding a live return of goods marked as a credit note whose note has no day are corrected once at
+/// their next opening; a dated one, a note without a day of its own and a cancelled return are left alone.
+TEST_F(Upgrade, ReturnsAwaitingTheirCreditNoteAreMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("returns_awaiting_their_credit_note", "correct_balances");
+    };
+    const auto back = [&](char salepur, int credit_nt, const char* cn_date, const char* status) {
+        const int key =
+            db.insert("return1", {{"salepur", salepur}, {"credit_nt", credit_nt}, {"status", status}});
+        db.exec("UPDATE return1 SET cn_date = ? WHERE return_no = ?", {cn_date, key});
+        return key;
+    };
+    back('S', 1, "20250610", "");
+    back('P', 0, "", "");
+    back('M', 1, "", "X");
+    back('X', 1, "", "");
+    EXPECT_EQ(marked_after_step(), 0);
+    for (const char salepur : {'S', 'C', 'P', 'M'}) {
+        const int waiting = back(salepur, 1, "", "");
+        EXPECT_EQ(marked_after_step(), 1) << salepur;
+        db.exec("DELETE FROM return1 WHERE return_no = ?", {waiting});
+    }
+}
+
 /// Books holding a retail self breakage with whole boxes whose draws name less than its loose units and boxes
 /// together are corrected once at their next opening; other breakages and returns are left alone.
 TEST_F(Upgrade, RetailBreakageDrawnWithoutItsWholeBoxesIsMarkedForCorrection) {

@@ -95,16 +95,21 @@ TEST_F(LedgerTriggers, ReturnsPostByTheirKind) {
     const std::pair<std::string, const char*> cases[] = {
         {"'J', with_bill = 'N'", from_customer},
         {"'J', with_bill = 'Y'", ""},
-        {"'S', credit_nt = 1, eff_ac = 'Y'", from_customer},
-        {"'C', credit_nt = 1, eff_ac = 'Y'", from_customer},
-        {"'S', credit_nt = 0, eff_ac = 'Y'", ""},
+        {"'S', credit_nt = 1, eff_ac = 'Y', cn_date = '20250601'", from_customer},
+        {"'C', credit_nt = 1, eff_ac = 'Y', cn_date = '20250601'", from_customer},
+        {"'S', credit_nt = 0, eff_ac = 'Y', cn_date = '20250601'", ""},
         // A customer's return credited apart reaches the accounts only when it is marked to.
-        {"'S', credit_nt = 1", ""},
-        {"'C', credit_nt = 1, eff_ac = 'N'", ""},
+        {"'S', credit_nt = 1, cn_date = '20250601'", ""},
+        {"'C', credit_nt = 1, eff_ac = 'N', cn_date = '20250601'", ""},
         {"'K'", to_supplier},
-        {"'P', credit_nt = 1", to_supplier},
-        {"'M', credit_nt = 1", to_supplier},
-        {"'M', credit_nt = 0", ""},
+        {"'P', credit_nt = 1, cn_date = '20250601'", to_supplier},
+        {"'M', credit_nt = 1, cn_date = '20250601'", to_supplier},
+        {"'M', credit_nt = 0, cn_date = '20250601'", ""},
+        // A return of goods whose credit note has no day yet reaches no account.
+        {"'S', credit_nt = 1, eff_ac = 'Y'", ""},
+        {"'C', credit_nt = 1, eff_ac = 'Y'", ""},
+        {"'P', credit_nt = 1", ""},
+        {"'M', credit_nt = 1", ""},
         {"'G', credit_nt = 1", ""},
     };
     for (const auto& [kind, posting] : cases)

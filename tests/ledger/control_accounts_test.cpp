@@ -67,7 +67,9 @@ TEST_F(ControlAccounts, CashAndBankTakeWhatMovesWithBills) {
     books.insert("rtl_sale", {{"order_no", sale(-2, "2025-04-04", 70).save().key}, {"ac_eff", bank}});
     sale(asha, "2025-04-05", "250.10").rounded().set("sale_type", 'C').save();
     purchase("2025-04-06", 80).cash(8).save();
-    books.sale_return(-1, "2025-04-07").line("Zinc", 1, 9).set("cn_date", "").save();
+    books.sale_return(-1, "2025-04-07").line("Zinc", 1, 9).save();
+    // A return whose credit note has no day yet refunds nothing, as the trial balance has it.
+    books.sale_return(-1, "2025-04-07").line("Zinc", 1, 4).set("cn_date", "").save();
     books.cancel(sale(asha, "2025-04-08", 100).cash(30).card(machine, 1).set("bank", bank).save());
 
     EXPECT_EQ(rows(cash),
@@ -79,6 +81,7 @@ TEST_F(ControlAccounts, CashAndBankTakeWhatMovesWithBills) {
     EXPECT_EQ(rows(bank), (Lines{"03/04 Bill No.2 Card No.77 [Rcpt] Dr 45.00 S3"}));
     EXPECT_EQ(trial_balance_of(bank), 45);
     EXPECT_EQ(trial_balance_of(asha), 70 + 250);
+    EXPECT_EQ(trial_balance_of(cash), built({cash}).closing_balance());
     EXPECT_EQ(rows(machine), Lines{});
 
     run("UPDATE ac_dbf SET brk_exp_cd = cash_ac");

@@ -221,8 +221,9 @@ TEST_F(PartyRows, APurchaseListsItsItemsAndPostingsAndACancelledOneStandsAtNil) 
                      "04/04 Pur.dt.04/04/25 [] nil P2", "  + Zinc/1.00  @ 50.00",
                      "31/03 Pur.Inv.No.P3 dt.01/04/26 [Pur.] Cr 70.00 P3", "  + Zinc/1.00  @ 70.00",
                      "  PURCHASE GST 0% 70.00"}));
+    // The seller named on the bill is owed nothing by it: it stands in her ledger as a memorandum.
     EXPECT_EQ(rows(asha),
-              (Lines{"02/04 Pur.Inv.No.P1 dt.02/04/25 [Sale] Dr 112.00 P1", "  Cheque 9", "  Urgent"}));
+              (Lines{"02/04 Memorandum: Pur.Inv.No.P1 of Veda: 112.00 [] nil P1", "  Cheque 9", "  Urgent"}));
 }
 
 TEST_F(PartyRows, ALongPayeeNameUnderAChequeGivesWayToItsAmount) {

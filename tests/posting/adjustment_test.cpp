@@ -301,6 +301,22 @@ TEST_F(Adjustment, ANoteToAPartyIsPaidByItsSplits) {
     EXPECT_THAT(shown(draft), ElementsAre("N4 118/0/118"));
 }
 
+// Our debit note to a customer is owed by her, as what a payment to her debits: the list of what we are to
+// pay her offered it ("DN/N4 100/0/0"), and a payment set against it took from both. It stands in the list
+// of what she is to pay alone.
+TEST_F(Adjustment, ADebitNoteToACustomerIsNoItemOfWhatWeAreToPayHer) {
+    books.debit_note_to(customer, "2025-05-01", expense)
+        .amount(100)
+        .set("cn_no", 4)
+        .set("ref_no", "N4")
+        .save();
+    pymt_adj(year, tadj, customer, {});
+    EXPECT_THAT(shown(), ElementsAre("ADVANCE 0/0/0"));
+    tadj.clear();
+    rcpt_adj(year, tadj, customer, {});
+    EXPECT_THAT(shown(), ElementsAre(" 0/0/0", "DN/4 100/0/0"));
+}
+
 TEST_F(Adjustment, ANoteToACustomerSetAgainstASaleReopensWithWhatItsSaveWrote) {
     sale("2025-04-10", "A/17", 500);
     // A credit note pays the sale; a debit note asks for more, so the sale keeps what it had paid.

@@ -107,13 +107,15 @@ Decimal dues_of(const Year& year, int ledcode, std::optional<QDate> until) {
 std::vector<PartyReturn> party_returns(const Year& year, int ledcode) {
     // A return made on a bill but credited by itself is the party's credit as any other return; one deducted
     // on the bill is already out of its total. A customer's return that does not reach the accounts (`EFF_AC`
-    // not 'Y') is no credit, as in its ledger.
+    // not 'Y') is no credit, as in its ledger, and nor is a return whose credit note has no day yet.
     const Year side_a{year.db, year.settings, Side::A};
-    auto documents = posting::read_returns(
-        side_a, db::Where().add("r.ledcode = ? AND (r.salepur IN ('M', 'P', 'L', 'X') OR "
-                                "r.salepur IN ('S', 'C') AND r.eff_ac = 'Y' OR "
-                                "r.salepur = 'J' AND r.with_bill <> 'Y')",
-                                {ledcode}));
+    auto documents =
+        posting::read_returns(side_a, db::Where()
+                                          .add("r.ledcode = ? AND (r.salepur IN ('M', 'P', 'L', 'X') OR "
+                                               "r.salepur IN ('S', 'C') AND r.eff_ac = 'Y' OR "
+                                               "r.salepur = 'J' AND r.with_bill <> 'Y')",
+                                               {ledcode})
+                                          .add(posting::dated_if_credited("r")));
     std::ranges::stable_sort(documents, {}, &posting::ReturnDocument::date);
     std::vector<PartyReturn> returns;
     for (const posting::ReturnDocument& document : documents)

@@ -818,10 +818,12 @@ private:
     /// for, chosen by the same date: a note of kind "X" or "L" by its lines with its addition and round-off,
     /// a return by the date of its credit note.
     void add_earlier_returns() {
-        const std::string where =
-            "r.ledcode IN (?) AND r.status <> 'X' AND (r.salepur NOT IN ('S', 'C') OR "
-            "r.eff_ac = 'Y') AND IF(r.salepur IN ('L', 'X'), r.date, r.cn_date) < ? AND (" +
-            of_the_year("IF(r.salepur IN ('L', 'X'), r.date, r.cn_date)") + " OR " + of_another_writer + ")";
+        const std::string where = "r.ledcode IN (?) AND r.status <> 'X' AND (r.salepur NOT IN ('S', 'C') OR "
+                                  "r.eff_ac = 'Y') AND " +
+                                  posting::dated_if_credited("r") +
+                                  " AND IF(r.salepur IN ('L', 'X'), r.date, r.cn_date) < ? AND (" +
+                                  of_the_year("IF(r.salepur IN ('L', 'X'), r.date, r.cn_date)") + " OR " +
+                                  of_another_writer + ")";
         const db::Values values{open_item_parties(), dates_.from, year_.settings.inf.finyr,
                                 year_.settings.inf.finyr};
         const std::map<int, Decimal> lines = note_values(where, values);

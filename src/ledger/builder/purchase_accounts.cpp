@@ -7,6 +7,7 @@
 #include "db/where.h"
 #include "ledger/builder/rates.h"
 #include "ledger/builder/sources.h"
+#include "ledger/builder/texts.h"
 #include "posting/return_postings.h"
 #include "session/codes.h"
 #include "session/document_key.h"
@@ -107,12 +108,6 @@ void chk_br_exp(Build& build, Sheet& sheet) {
         }
 }
 
-/// A text that ends with an amount, which it is cut to keep.
-QString with_amount(const QString& text, Decimal amount) {
-    const QString figure = ": " + Picture("999,99,99,999.99").in_full(amount).trimmed();
-    return cut(text, particular_width - figure.size()).trimmed() + figure;
-}
-
 // The claims for goods received short are a register kept beside the account: no document posts them, so they
 // stand as memoranda after its postings, each under its bill, with their own total, and count in no balance.
 // A claim stands under its bill: a cancelled bill brought no goods to claim for, and a batch carried from an
@@ -135,15 +130,15 @@ void chk_claim(Build& build, Sheet& sheet) {
         const Decimal claim =
             line.quantity.is_zero() ? 0 : paise(line.short_qnt * line.flat_rate / line.quantity);
         total += claim;
-        sheet.remark(memo.saying(with_amount(line.item_name.trimmed() + " A/c (" + digits(line.quantity) +
-                                                 line.u_name.trimmed() + ")",
-                                             claim)));
+        sheet.remark(memo.saying(memorandum_text(line.item_name.trimmed() + " A/c (" + digits(line.quantity) +
+                                                     line.u_name.trimmed() + ")",
+                                                 claim)));
         sheet.remark(memo.saying(
             "  " + joined({labelled("Inv.No.", line.invno),
                            "dt. " + dmy_short(line.invsedt) + ", received " + dmy_short(line.invrcvdt)},
                           " ")));
     }
-    sheet.remark(memo.saying(with_amount("Total of the claims", total)));
+    sheet.remark(memo.saying(memorandum_text("Total of the claims", total)));
 }
 
 } // namespace ledger

@@ -5,6 +5,7 @@
 #include "ledger/builder/item_lines.h"
 #include "ledger/builder/settlements.h"
 #include "ledger/builder/sources.h"
+#include "ledger/builder/texts.h"
 #include "posting/purchases.h"
 #include "posting/tax_slabs.h"
 #include "session/codes.h"
@@ -60,17 +61,36 @@ public:
 private:
     void write_bill(Sheet& sheet, const Bill& bill) const {
         const bool as_supplier = role_ == Role::Supplier;
-        const TranType type = as_supplier ? TranType::Purchase : TranType::Sale;
         const Line line{bill.invrcvdt, "Pur." + invoice_number(bill.invno) + "dt." + dmy_short(bill.invsedt),
-                        purchase_key(bill.pno), bill.cancelled ? TranType::None : type, DataType::Entry};
-        Row& row = sheet.post(line, as_supplier ? DrCr::Cr : DrCr::Dr, bill.cancelled ? 0 : bill.invval);
+                        purchase_key(bill.pno), bill.cancelled ? TranType::None : TranType::Purchase,
+                        DataType::Entry};
+        if (!as_supplier) {
+            write_for_seller(sheet, bill, line);
+            return;
+        }
+        Row& row = sheet.post(line, DrCr::Cr, bill.cancelled ? 0 : bill.invval);
         row.can_grow = build_.year.settings.inf.led_w_item == 'Y';
         if (bill.account == bill.ledcode)
             write_contents(sheet, bill, line);
         // A cancelled purchase took no cash, as the books and the cash book hold.
-        if (as_supplier && !bill.cancelled && !build_.is_cash(bill.account))
+        if (!bill.cancelled && !build_.is_cash(bill.account))
             sheet.post_any({line.date, "Cash Pymt ", line.key, TranType::Payment, DataType::Money}, DrCr::Dr,
                            bill.cash);
+        sheet.remark(line.below(labelled("Cheque ", bill.chq_dd_no)));
+        sheet.narration(line.below(narrations_.of(bill.pno)));
+    }
+
+    // No document posts a purchase to the seller that it names: the books owe its value to the supplier
+    // alone. So the seller's ledger lists it as a memorandum under its day, its value in its text, and it
+    // counts in no balance, as the trial balance has it.
+    void write_for_seller(Sheet& sheet, const Bill& bill, const Line& line) const {
+        if (bill.cancelled)
+            return;
+        const QString text =
+            "Memorandum: Pur." + invoice_number(bill.invno) + "of " + build_.name(bill.ledcode);
+        Row& memo = sheet.append({line.date, memorandum_text(text.simplified(), bill.invval), line.key});
+        memo.show_date = true;
+        memo.yes_rem = true;
         sheet.remark(line.below(labelled("Cheque ", bill.chq_dd_no)));
         sheet.narration(line.below(narrations_.of(bill.pno)));
     }

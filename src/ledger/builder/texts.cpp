@@ -3,6 +3,7 @@
 #include "core/phrases.h"
 #include "core/picture.h"
 #include "core/text.h"
+#include "ledger/row.h"
 
 #include <algorithm>
 
@@ -13,6 +14,11 @@ QString digits(Decimal number, int most) { return fixed_width(number, most).trim
 QString sale_title(const QString& bill_no, Decimal s_no, bool has_serial) {
     return "Sale " +
            (is_blank(bill_no) && has_serial ? "S.No. " + digits(s_no) : labelled("Bill No. ", bill_no));
+}
+
+QString memorandum_text(const QString& text, Decimal amount) {
+    const QString figure = ": " + Picture("999,99,99,999.99").in_full(amount).trimmed();
+    return cut(text, particular_width - figure.size()).trimmed() + figure;
 }
 
 QString invoice_number(const QString& invno) {

@@ -20,6 +20,9 @@ QString sale_title(const QString& bill_no, Decimal s_no, bool has_serial = true)
 /// "Inv.No.512 ", to stand before the invoice's date; nothing for an invoice without a number.
 QString invoice_number(const QString& invno);
 
+/// A memorandum's text, which ends with its amount and is cut to keep it: "Total of the claims: 12.50".
+QString memorandum_text(const QString& text, Decimal amount);
+
 /// A bill number taken apart at its last "/".
 struct BillNumber {
     QString series;

@@ -44,10 +44,11 @@ struct Purchase {
 };
 DB_ROW(Purchase, vno, pno, ledcode, invno, invsedt, invrcvdt, billed)
 
-/// The accounts' own lines, by the numbers in `key`.
+/// The accounts' own lines, by the numbers in `key`. A line that names neither side posts nothing, as the
+/// trial balance and the running totals have it.
 Selection own_lines(const Build& build, const std::string& key) {
     db::Where where = build.own("w.ledcode");
-    build.up_to_end(where.add("w.transact NOT IN ('I', 'E')"), "w.date")
+    build.up_to_end(where.add("w.transact NOT IN ('I', 'E') AND w.cr_dr IN ('D', 'C')"), "w.date")
         .only("w.br_code", build.options.branch);
     return {"vouchar w", key, where};
 }

@@ -69,11 +69,6 @@ AdjustmentRow called(AdjustmentRow row, const QString& reference) {
     return row;
 }
 
-AdjustmentRow worth(AdjustmentRow row, Decimal bill_amt) {
-    row.bill_amt = bill_amt;
-    return row;
-}
-
 QString debit_note_number(const PartyItems::Note& note) { return "DN/" + QString::number(note.cn_no); }
 
 void list_payable_openings(Listing& listing, const PartyItems& items, const PartyItems::Opening& opening) {
@@ -89,13 +84,15 @@ void list_payable_openings(Listing& listing, const PartyItems& items, const Part
 }
 
 void list_payable_notes(Listing& listing, const PartyItems& items, bool is_supplier) {
-    const auto notes = items.notes({"credit_nt <> 1 AND status <> 'X' AND salepur = ?",
-                                    {is_supplier ? ReturnKind::CompanyNote : ReturnKind::PartyNote}});
+    // A company's debit note credits its supplier and is his to be paid. Our debit note to any other party
+    // debits him, as a payment to him does: he owes it, its list is of what he is to pay us (`rcpt_adj`),
+    // and a payment set against it would take from both.
+    if (!is_supplier)
+        return;
+    const auto notes =
+        items.notes({"credit_nt <> 1 AND status <> 'X' AND salepur = ?", {ReturnKind::CompanyNote}});
     for (const PartyItems::Note& note : notes)
         listing.add_if_due(called(note.row, "DN/" + note.row.dues_natur));
-    for (const PartyItems::Note& note : notes)
-        if (note.is_to_party)
-            listing.add_if_due(called(worth(note.row, note.header_amount), debit_note_number(note)));
 }
 
 void list_receivable_openings(Listing& listing, const PartyItems& items) {

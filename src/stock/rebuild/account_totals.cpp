@@ -5,6 +5,7 @@
 #include "db/groups.h"
 #include "posting/drafts_and_vouchers.h"
 #include "posting/job_cards.h"
+#include "posting/returns.h"
 #include "session/codes.h"
 #include "session/year.h"
 
@@ -166,7 +167,7 @@ public:
             "salepur IN ('L', 'X') AND EXISTS (SELECT 1 FROM return2 l "
             "WHERE l.return_no = r.return_no) AS has_lines "
             "FROM return1 r WHERE r.status <> 'X' AND " +
-                return_posted_in_year,
+                posting::dated_if_credited("r") + " AND " + return_posted_in_year,
             {}, [&](const Note& note) {
                 if (is_note(note.salepur))
                     post_note(note);

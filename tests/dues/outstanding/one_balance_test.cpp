@@ -1659,6 +1659,7 @@ void work_at_random(TestCompany& company, unsigned seed, bool before_gst = false
     run.resume_cancelled_notes();
     run.date_credit_notes_apart();
     run.write_service_bills();
+    run.vary_company_settings();
     if (series)
         run.keep_bill_series();
     run.vary_postings();
@@ -3539,6 +3540,150 @@ TEST(OneBalance, ServiceLinesStandInTheirIncomeAccountsAsTheTrialBalancePostsThe
 
 /// A few chosen seeds, or every seed up to RANDOM_RUN_SEEDS when that is set; 400 steps, or as many as
 /// RANDOM_RUN_STEPS says.
+/// A purchase may name the seller of the goods beside its supplier; no document posts anything to the
+/// seller, and the trial balance owes the bill to the supplier alone. Veda sells us 1,000 on 05/04 with Asha
+/// as the seller, and 500 on 06/04 with himself; a cancelled bill of 200 names Asha too. Asha's ledger took
+/// the 1,000 as her debit (1,000 where the trial balance has 0) and Veda's the 500 back (-1,000 where
+/// -1,500); each bill now stands in its seller's ledger as a memorandum with its value, counting in no
+/// balance.
+TEST(OneBalance, APurchaseStandsInItsSellersLedgerAsAMemorandum) {
+    TestCompany company;
+    company.db().exec("UPDATE ac_dbf SET ask_seller_in_purch = 'Y'");
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha");
+    const int veda = books.supplier("Veda");
+    books.purchase(veda, "2025-04-05")
+        .line("Zinc", 10, 100)
+        .set("seller_code", asha)
+        .set("invno", "V/7")
+        .save();
+    books.purchase(veda, "2025-04-06").line("Zinc", 10, 50).set("seller_code", veda).save();
+    books.cancel(books.purchase(veda, "2025-04-07").line("Zinc", 10, 20).set("seller_code", asha).save());
+    const Year year = company.year();
+    const ledger::Ledger ashas = ledger::build_ledger(year, {asha});
+    EXPECT_EQ(ashas.closing_balance(), Decimal(0));
+    std::vector<QString> texts;
+    for (const ledger::Row& row : ashas.rows)
+        texts.push_back(row.particular.trimmed());
+    EXPECT_THAT(texts, testing::Contains(QString("Memorandum: Pur.Inv.No.V/7 of Veda: 1,000.00")));
+    EXPECT_EQ(ledger::build_ledger(year, {veda}).closing_balance(), Decimal(-1500));
+    expect_every_report_agrees(company);
+}
+
+/// A return of goods marked as a credit note reaches no account until that note has a day, as the trial
+/// balance and the party's ledger have it. Asha buys 560 on 05/04 and Veda sells us 1,120; then, their notes
+/// not yet dated, Asha returns goods of 44.80 (rounded to 45) and of 10.50 at VAT 5% and breaks 33.60, and we
+/// send Veda 56 back and 22.40 broken, beside a return of 112 whose note is dated. The running totals and the
+/// dues of Asha's bills took them (470.90 where her ledger has 560; Veda -929.60 where -1,008), and so did
+/// the tax ledgers (OUTPUT SGST 6% -25.80 where -30, INPUT SGST 6% 49.80 where 54).
+TEST(OneBalance, AReturnWhoseCreditNoteHasNoDayYetReachesNoAccount) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha");
+    const int veda = books.supplier("Veda");
+    books.purchase(veda, "2025-04-05").line("Zinc", 10, 100, samples::Gst{12}).save();
+    books.sale(asha, "2025-04-05").line("Zinc", 5, 100, samples::Gst{12}).save();
+    books.purchase_return(veda, "2025-06-10").line("Zinc", 1, 100, samples::Gst{12}).save();
+    books.purchase_return(veda, "2025-06-11").line("Zinc", 1, 50, samples::Gst{12}).save();
+    books.sale_return(asha, "2025-06-12").line("Zinc", 1, 40, samples::Gst{12}).rounded().save();
+    books.customer_breakage(asha, "2025-06-13").line("Zinc", 1, 30, samples::Gst{12}).save();
+    books.damage_return(veda, "2025-06-14").line("Zinc", 1, 20, samples::Gst{12}).save();
+    books.sale_return(asha, "2025-06-15").line("Zinc", 1, 10, samples::Vat{5}).save();
+    company.db().exec("UPDATE return1 SET cn_date = '' WHERE date > '20250610'");
+    const Year year = company.year();
+    const auto running = [&](int account) {
+        return year.db.value<Decimal>("SELECT cldr - clcr FROM led_dbf WHERE ledcode = ?", {account});
+    };
+    EXPECT_EQ(running(asha), Decimal(560));
+    EXPECT_EQ(running(veda), Decimal(-1008));
+    EXPECT_EQ(billprint::party_dues(year, asha), Decimal(560));
+    const auto slab = [&](const char* column) {
+        return year.db.value<int>(std::string("SELECT ") + column +
+                                  " FROM tax_slab WHERE is_gst = 'Y' AND tax_per = 12 AND out_state <> 'Y'");
+    };
+    EXPECT_EQ(ledger::build_ledger(year, {slab("o_sgst")}).closing_balance(), Decimal(-30));
+    EXPECT_EQ(ledger::build_ledger(year, {slab("i_sgst")}).closing_balance(), Decimal(54));
+    expect_every_report_agrees(company);
+}
+
+/// A voucher line that names neither side (another program's) posts nothing in the trial balance and the
+/// running totals. Rent is debited 100 on 10/04, and 40 on 11/04 by a line whose side is blank: its ledger
+/// took the 40 as a debit (140); it closes at 100, as the trial balance and its running totals.
+TEST(OneBalance, AVoucherLineOfNeitherSidePostsNothing) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha");
+    const int rent = books.expense("Rent");
+    books.voucher("2025-04-10").debit(rent, 100).credit(asha, 100).save();
+    const auto sideless = books.voucher("2025-04-11").debit(rent, 40).credit(asha, 40).save();
+    company.db().exec("UPDATE vouchar SET cr_dr = ' ' WHERE vno = ? AND ledcode = ?", {sideless.key, rent});
+    const Year year = company.year();
+    EXPECT_EQ(ledger::build_ledger(year, {rent}).closing_balance(), Decimal(100));
+    EXPECT_EQ(year.db.value<Decimal>("SELECT cldr - clcr FROM led_dbf WHERE ledcode = ?", {rent}),
+              Decimal(100));
+    EXPECT_EQ(ledger::build_ledger(year, {asha}).closing_balance(), Decimal(-140));
+}
+
+/// A payment or receipt is cancelled by the status 'X' alone; another program may store another status on a
+/// live one, which the ledgers, the running totals and the outstanding take as live. Asha buys 500 and pays
+/// 100 by cheque; we pay Veda 50, with 3 of commission; both drafts hold the status 'B'. The trial balance
+/// and the cash book counted neither amount (Asha 500 where her ledger has 400, Veda 0 where 50, the bank -3
+/// where 47).
+TEST(OneBalance, ADraftOfAnyStatusButCancelledCountsInTheTrialBalance) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha");
+    const int veda = books.supplier("Veda");
+    const int bank = books.bank("Bank");
+    books.sale(asha, "2025-04-05").line("Zinc", 5, 100).save();
+    books.receipt(asha, "2025-05-10", 100).cheque(bank).commission(2).save();
+    books.payment(veda, "2025-05-11", 50).cheque(bank).commission(3).save();
+    company.db().exec("UPDATE draft SET dd_status = 'B'");
+    stock::cor_bal(company.year());
+    const Year year = company.year();
+    const posting::TrialBalance trb = posting::compute_trial_balance(year, posting::Scope::whole(year, 0));
+    const auto closing = [&](int account) {
+        const posting::TrialRow* row = trb.account(account);
+        return row ? row->bal_dr - row->bal_cr : Decimal{};
+    };
+    EXPECT_EQ(closing(asha), Decimal(400));
+    EXPECT_EQ(closing(veda), Decimal(50));
+    EXPECT_EQ(closing(bank), Decimal(47));
+    expect_every_report_agrees(company);
+}
+
+/// A service bill (kind S) credits its item's income account whoever it is billed to, as the trial balance
+/// posts it. Two repairs at 50 less 10% come to 90 on each of three bills, to Asha, to a walk-in customer and
+/// as a cash bill: the income account's ledger held Asha's alone (-90 where the trial balance has -270).
+TEST(OneBalance, AServiceBillWithoutAnAccountCreditsItsItemsIncome) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha");
+    const int income = books.expense("Repairs");
+    const int repair = books.item("Repair", {{"grp_prod", 'N'}, {"under", income}});
+    for (const int party : {asha, -1, 0})
+        books.sale(party, "2025-04-10")
+            .line(repair, 2, 50, samples::Gst{18})
+            .no_stock()
+            .discount(10)
+            .set("sale_type", 'S')
+            .save();
+    EXPECT_EQ(ledger::build_ledger(company.year(), {income}).closing_balance(), Decimal(-270));
+    expect_every_report_agrees(company);
+    // Of a branch, its own bills alone: a repair of 45 on branch 2 beside Asha's 90 moved to branch 1 (each
+    // branch's ledger held both).
+    company.db().exec("UPDATE c_order SET br_code = 1 WHERE ledcode = ?", {asha});
+    books.sale(asha, "2025-04-11")
+        .branch(2)
+        .line(repair, 1, 50, samples::Gst{18})
+        .no_stock()
+        .discount(10)
+        .set("sale_type", 'S')
+        .save();
+    EXPECT_EQ(ledger::build_ledger(company.year(), {income}, {.branch = 1}).closing_balance(), Decimal(-90));
+    EXPECT_EQ(ledger::build_ledger(company.year(), {income}, {.branch = 2}).closing_balance(), Decimal(-45));
+}
+
 std::vector<unsigned> audited_seeds() {
     const char* wanted = std::getenv("RANDOM_RUN_SEEDS");
     if (!wanted)

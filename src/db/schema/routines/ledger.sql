@@ -27,14 +27,15 @@ CREATE FUNCTION carried_return(return_no INT) RETURNS BOOL READS SQL DATA
 -- sale bill (kind J) are never brought over by the carry: like their bill, they count whatever their day,
 -- one of the year before in the openings. So does a sale or purchase return or a note posted before the
 -- year that the carry did not bring (another program may write one); only the carry's own copies post
--- nothing.
+-- nothing. A return of goods whose credit note has no day yet posts nothing, as the trial balance has it.
 CREATE FUNCTION return_status(return_no INT, status CHAR(1), kind CHAR(1), day CHAR(8), cn_day CHAR(8))
     RETURNS CHAR(1) READS SQL DATA
     RETURN IF(kind = 'J', status,
-              IF(kind IN ('S', 'C', 'P', 'M', 'L', 'X'),
-                 IF(before_the_year(IF(kind IN ('L', 'X'), day, cn_day)),
-                    IF(carried_return(return_no), 'X', status), status),
-                 IF(before_the_year(day), 'X', status)))//
+              IF(kind IN ('S', 'C', 'P', 'M') AND cn_day = '', 'X',
+                 IF(kind IN ('S', 'C', 'P', 'M', 'L', 'X'),
+                    IF(before_the_year(IF(kind IN ('L', 'X'), day, cn_day)),
+                       IF(carried_return(return_no), 'X', status), status),
+                    IF(before_the_year(day), 'X', status))))//
 
 -- A voucher line reaches its account on the side that it names, as the trial balance has it; an item's line
 -- (`TRANSACT` I or E) names an item's code, not an account, and a line of neither side names no side.
