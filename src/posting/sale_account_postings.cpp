@@ -74,7 +74,9 @@ void add_row(SaleSums& sums, const SaleBill& bill, const SaleRow& row, const Yea
         return;
     }
 
-    if (bill.sale_type == SaleType::Service)
+    // A taxed charge counted as sale value on a service bill names no item: it goes to the sale account of
+    // its rate, as on any other bill.
+    if (bill.sale_type == SaleType::Service && row.item_code != 0)
         sums.services[row.item_code] += row.basic_amt;
     else
         sums.goods[group] += row;

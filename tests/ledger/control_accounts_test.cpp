@@ -188,6 +188,31 @@ TEST_F(ControlAccounts, ServiceLinesGoToTheirItemsIncomeAccount) {
                                    "10/04 CASH A/C [Ser] Cr 90.00 S2", "  Bill No.2"}));
 }
 
+/// Where taxed charges count as sale value, one on a service bill names no item: it stands in the sale
+/// account of its rate, in the ledger and the trial balance alike, and the service in its item's income
+/// account. Asha owes 100 + 18 + 50 + 9 = 177.
+TEST_F(ControlAccounts, ATaxedChargeOnAServiceBillStandsInTheSaleAccountOfItsRate) {
+    run("UPDATE oth_setting SET oth_charge_in_sl_aceff = '1'");
+    const int income = books.expense("Repairs");
+    const int repair = books.item("Repair", {{"grp_prod", 'N'}, {"under", income}});
+    const int freight = books.expense("Freight");
+    books.sale(asha, "2025-04-10")
+        .line(repair, 1, 100, Gst{18})
+        .no_stock()
+        .charge(freight, 50, Gst{18})
+        .set("sale_type", 'S')
+        .save();
+
+    const struct {
+        int account;
+        Decimal closing; // debit positive
+    } figures[] = {{asha, 177}, {income, -100}, {code_of("SALES GST 18%"), -50}, {freight, 0}};
+    for (const auto& [account, closing] : figures) {
+        EXPECT_EQ(trial_balance_of(account), closing) << account;
+        EXPECT_EQ(built({account}).closing_balance(), closing) << account;
+    }
+}
+
 TEST_F(ControlAccounts, RoundOffIsNettedByDayAndEachBillIsRoundedOnce) {
     sale(asha, "2025-04-01", "10.30").rounded().save();
     sale(asha, "2025-04-01", "10.70").rounded().save();

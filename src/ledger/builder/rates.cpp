@@ -126,12 +126,14 @@ void write_roles(Build& build, Sheet& sheet, const Roles& roles) {
         chk_ogst(build, sheet, any_of(roles.sale_tax), roles.reach, roles.rates, roles.type);
     if (roles.vat)
         chk_vat(build, sheet);
-    // The items of a service bill name their own income accounts, cash lent on a bill is no sale, and a
-    // transfer stands in the transfer sale account.
+    // The items of a service bill name their own income accounts (a taxed charge counted as sale value on it
+    // names none, and stands here), cash lent on a bill is no sale, and a transfer stands in the transfer
+    // sale account.
     if (!roles.sales.empty())
         chk_sl(build, sheet, [test = any_of(roles.sales)](const SaleBill& bill, const SaleRow& row) {
-            return bill.sale_type != SaleType::Service && bill.sale_type != SaleType::CashOnCredit &&
-                   bill.sale_type != SaleType::Transfer && test(bill, row);
+            return (bill.sale_type != SaleType::Service || row.item_code == 0) &&
+                   bill.sale_type != SaleType::CashOnCredit && bill.sale_type != SaleType::Transfer &&
+                   test(bill, row);
         });
     if (!roles.purchases.empty())
         chk_pur1(build, sheet, any_of(roles.purchases), roles.reach);
