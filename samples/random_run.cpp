@@ -140,20 +140,12 @@ void RandomRun::vary_company_settings() {
     db_.exec("UPDATE oth_setting SET show_sep_schm = ?, oth_charge_in_sl_aceff = ?",
              {settings_dice_.chance(40) ? "Y" : "", settings_dice_.chance(50) ? "1" : ""});
     db_.exec("UPDATE ac_dbf SET ask_seller_in_purch = ?", {names_sellers_ ? "Y" : ""});
-    service_item_ =
-        books_.item("Repair", {{"grp_prod", 'N'}, {"under", books_.expense("Repairs")}, {"boxsize", 0}});
 }
 
 std::string RandomRun::bill_a_service() {
     const int party = settings_dice_.one_of({customers_[0], customers_[1], -1, 0});
-    const Saved saved = books_.sale(party, year_start_.addDays(settings_dice_.between(0, 350)))
-                            .line(service_item_, settings_dice_.between(1, 3),
-                                  Decimal(settings_dice_.between(100, 50'000)) / 100, Gst{18})
-                            .no_stock()
-                            .discount(settings_dice_.one_of({0, 10}))
-                            .set("sale_type", 'S')
-                            .save();
-    return "saved " + name_of(saved);
+    return "saved " +
+           name_of(service_bill(party, year_start_.addDays(settings_dice_.between(0, 350))).save());
 }
 
 std::string RandomRun::step() {

@@ -288,7 +288,8 @@ private:
     /// cards and cash.
     Entry stock_issue(int buyer, QDate date);
     Entry with_note_terms(Entry entry);
-    /// A bill of services to `buyer`, by the dice of `write_service_bills`.
+    /// A bill of services to `buyer`, by the dice of `write_service_bills`, which `vary_company_settings`
+    /// bills too.
     Entry service_bill(int buyer, QDate date);
     /// Names the walk-in customer of a counter bill, and now and then books the bill to another account.
     void name_the_counter(const Saved& saved);
@@ -313,7 +314,7 @@ private:
     /// Tax collected at source on a note or return, now and then.
     /// What `date_credit_notes_apart` makes of a return or note just saved.
     void date_credit_note_apart(const Saved& saved);
-    /// Saves a service bill of `vary_company_settings`.
+    /// Saves a service bill of `vary_company_settings`, its party and day by that switch's dice.
     std::string bill_a_service();
     /// What `vary_company_settings` does to a document just saved.
     void vary_by_settings(const Saved& saved);
@@ -431,7 +432,6 @@ private:
     bool resume_notes_ = false;
     bool credit_notes_apart_ = false;
     bool varied_settings_ = false;
-    int service_item_ = 0; ///< the repair of `vary_company_settings`
     bool names_sellers_ = false;
     bool numbered_batches_ = false;
     bool service_bills_ = false;
