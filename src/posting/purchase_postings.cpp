@@ -10,13 +10,14 @@ namespace {
 
 using Row = PurchaseRow;
 
-/// The invoice as its parts add up.
+/// The invoice as its parts add up. A bill entered by control totals is no other: its lines are what its
+/// accounts take, and the deduction that its totals state is a discount beside the cash discount, so that the
+/// difference account takes what those leave unexplained, which is nothing where the totals agree with the
+/// lines.
 Decimal recomputed_total(const PurchaseBill& bill) {
-    const Decimal added = bill.round_off() + bill.untaxed_charges;
-    if (bill.cntrl_box)
-        return bill.control_total - bill.cs_dis_amt + added;
     // The TCS account takes a bill's TCS in either era, and so it is part of what the bill adds up to.
-    Decimal total = added - bill.cash_discount() + bill.tcs_amt;
+    Decimal total =
+        bill.round_off() + bill.untaxed_charges - bill.cash_discount() - bill.deduction() + bill.tcs_amt;
     for (const Row& row : bill.rows) {
         total += row.kbas_amt - row.kdisc_amt;
         if (bill.is_gst)
@@ -92,7 +93,7 @@ Decimal PurchaseBill::cash_discount() const {
 }
 
 Decimal PurchaseBill::discount_in_account() const {
-    return sum(&Row::kdisc_amt) - sum(&Row::keff_dis) + cash_discount();
+    return sum(&Row::kdisc_amt) - sum(&Row::keff_dis) + cash_discount() + deduction();
 }
 
 Decimal PurchaseBill::round_off() const {

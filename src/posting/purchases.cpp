@@ -149,8 +149,7 @@ private:
         year_.db.each<PurchaseHeader>(
             "SELECT p.pno, p.ledcode, a.ledname, a.org_group, c.out_state, p.invno, p.invsedt, p.invrcvdt, "
             "p.inv_type, p.is_gst, p.tax_in_rt, p.vat_on, p.invval, p.cash, p.rnd_amt, p.tcs_amt, p.cash_dis, "
-            "p.cs_dis_on, p.cs_dis_amt, p.cntrl_box, "
-            "p.prd_val1 + p.prd_val2 + p.prd_val3 + p.tax1 + p.tax2 + p.tax3 - p.less AS control_total "
+            "p.cs_dis_on, p.cs_dis_amt, p.cntrl_box, p.less "
             "FROM purchase p JOIN led_dbf a ON a.ledcode = p.ledcode "
             "LEFT JOIN city c ON c.city_code = a.city_code WHERE " +
                 where_.sql + " ORDER BY p.pno",

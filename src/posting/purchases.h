@@ -64,15 +64,15 @@ struct PurchaseHeader {
     Decimal cash{};
     Decimal rnd_amt{};
     Decimal tcs_amt{};
-    Decimal cash_dis{};      ///< cash discount in per cent
-    Decimal cs_dis_on{};     ///< the amount that it is taken on, if not the goods
-    Decimal cs_dis_amt{};    ///< cash discount as an amount
-    bool cntrl_box = false;  ///< entered by control totals
-    Decimal control_total{}; ///< their values and taxes, less their deduction
+    Decimal cash_dis{};     ///< cash discount in per cent
+    Decimal cs_dis_on{};    ///< the amount that it is taken on, if not the goods
+    Decimal cs_dis_amt{};   ///< cash discount as an amount
+    bool cntrl_box = false; ///< entered by control totals
+    Decimal less{};         ///< the deduction that control totals state
 };
 DB_ROW(PurchaseHeader, pno, ledcode, ledname, org_group, out_state, invno, invsedt, invrcvdt, inv_type,
        is_gst, tax_in_rt, vat_on, invval, cash, rnd_amt, tcs_amt, cash_dis, cs_dis_on, cs_dis_amt, cntrl_box,
-       control_total)
+       less)
 
 /// A purchase, valued once for the trial balance and the ledgers.
 struct PurchaseBill : PurchaseHeader {
@@ -83,8 +83,10 @@ struct PurchaseBill : PurchaseHeader {
     Decimal sum(Decimal PurchaseRow::*amount) const;
     /// The cash discount in rupees.
     Decimal cash_discount() const;
-    /// The credit of the purchase discount account: the cash discount and the discounts that are not taken
-    /// off the purchase accounts.
+    /// The deduction that a bill entered by control totals states beside them; nothing on any other bill.
+    Decimal deduction() const { return cntrl_box ? less : Decimal(); }
+    /// The credit of the purchase discount account: the cash discount, the deduction and the discounts that
+    /// are not taken off the purchase accounts.
     Decimal discount_in_account() const;
     /// The debit of the round-off account. On opening stock and conversions the round-off stays in the
     /// difference.

@@ -74,8 +74,8 @@ void add_row(SaleSums& sums, const SaleBill& bill, const SaleRow& row, const Yea
         return;
     }
 
-    // A taxed charge counted as sale value on a service bill names no item: it goes to the sale account of
-    // its rate, as on any other bill.
+    // A service item's line goes to its income account; a goods item on a service bill, and a taxed charge
+    // counted as sale value on it, go to the sale account of their rate, as on any other bill.
     if (bill.sale_type == SaleType::Service && row.item_code != 0)
         sums.services[row.item_code] += row.basic_amt;
     else

@@ -5,6 +5,7 @@
 #include "db/where.h"
 
 #include <algorithm>
+#include <set>
 
 namespace posting {
 namespace {
@@ -48,6 +49,8 @@ struct Rules {
     bool separate_schemes;
     bool taxed_charges_are_sales;
     QDate period_start;
+    /// The items that are services (`GRP_PROD` 'N'), read only when a bill of services is among the bills.
+    std::set<int> services{};
 };
 
 /// Brings a line's amounts to the paisa and its item-wise charge to where the company wants it.
@@ -89,13 +92,16 @@ Decimal share_of_total(const Line& line) {
     return line.is_return ? total : total + line.vat_eff;
 }
 
-SaleRate rate_of(const Line& line, const SaleHeader& bill) {
+/// On a bill of services a service item's line goes to the income account that the item names; a goods item
+/// there is sold as on any other bill, at its rate.
+SaleRate rate_of(const Line& line, const SaleHeader& bill, const Rules& rules) {
+    const bool service = bill.sale_type == SaleType::Service && rules.services.contains(line.item_code);
     return {.is_return = line.is_return,
             .is_gst = line.is_gst,
             .out_state = line.out_state,
             .calcode = line.calcode,
             .pr_vat_on = is_any_of(line.pr_vat_on, " S") ? on_rate : line.pr_vat_on,
-            .item_code = bill.sale_type == SaleType::Service ? line.item_code : 0,
+            .item_code = service ? line.item_code : 0,
             .gst = line.gst,
             .ic = line.ic,
             .unplaced = line.unplaced};
@@ -109,7 +115,7 @@ SaleRow value_line(const Line& line, const SaleHeader& bill, const Rules& rules)
     const bool vat_goes_with_sale =
         line.pr_vat_on == on_mrp && !rules.separate_mrp_vat && bill.inv_type != out_of_state_invoice;
 
-    SaleRow row{rate_of(line, bill)};
+    SaleRow row{rate_of(line, bill, rules)};
     row.basic_amt = signed_amount(sale_account_amount(line, schemes_apart));
     Decimal& vat = vat_goes_with_sale               ? row.ic_amt
                    : bill.date < rules.period_start ? row.pvat_amt
@@ -145,6 +151,7 @@ public:
             read_headers();
             if (bills_.empty())
                 return;
+            read_services();
             read_lines();
             read_kept_returns();
         });
@@ -174,6 +181,13 @@ private:
                 serial + " FROM " + table_ + " o WHERE " + where_.sql,
             where_.values, [&](const SaleHeader& header) { bills_.push_back({header}); });
         std::ranges::sort(bills_, {}, &SaleBill::order_no);
+    }
+
+    void read_services() {
+        if (std::ranges::any_of(bills_,
+                                [](const SaleBill& bill) { return bill.sale_type == SaleType::Service; }))
+            for (const int item : year_.db.all<int>("SELECT item_code FROM product1 WHERE grp_prod = 'N'"))
+                rules_.services.insert(item);
     }
 
     void read_lines() {

@@ -29,7 +29,7 @@ struct SaleRate {
     bool out_state = false;
     char calcode = ' ';
     char pr_vat_on = on_rate; ///< VAT basis of the sale account: R rate, M retail price, O as out of state
-    int item_code = 0;        ///< on service bills only; 0 for a charge
+    int item_code = 0;        ///< a service item's on a bill of services; else 0
     Decimal gst{};
     Decimal ic{};          ///< VAT rate
     bool unplaced = false; ///< its document is marked neither within the state nor out of it

@@ -139,7 +139,9 @@ TEST_F(ControlAccounts, ASaleAccountListsSeriesByDayOrElseEveryBill) {
     run("UPDATE ask_field SET sale_ac_style = 2");
     for (const char* number : {"A/101", "A/105", "B/7"})
         sale(asha, "2025-04-10", 100, Gst{12}).line("Zinc", 1, 9, Gst{5}).set("bill_no", number).save();
-    sale(asha, "2025-04-10", 1000, Gst{12}).set("sale_type", 'S').save();
+    // A bill of services stands in its items' income account.
+    const int repair = books.item("Repair", {{"grp_prod", 'N'}, {"under", books.expense("Repairs")}});
+    books.sale(asha, "2025-04-10").line(repair, 1, 1000, Gst{12}).no_stock().set("sale_type", 'S').save();
     sale(asha, "2025-04-11", 20, Gst{12}).out_of_state().set("sale_type", 'F').set("bill_no", "T/1").save();
     EXPECT_EQ(rows("SALES GST 12%"),
               (Lines{"10/04 Sale Bill B/7 [Sale] Cr 100.00", "10/04 Sale Bill A/101-105 [Sale] Cr 200.00"}));

@@ -89,7 +89,7 @@ TEST_F(Periods, SchemesDiscountsServicesTransfersAndCstBeforeThePeriodOpenTheirA
                               {"sout_state", 'Y'},
                               {"sale_ac", books.expense("Outstate Sales")},
                               {"tax_ac", books.expense("Outstate VAT")}});
-    const int repair = books.item("Repair", {{"under", books.expense("Repairs")}});
+    const int repair = books.item("Repair", {{"grp_prod", 'N'}, {"under", books.expense("Repairs")}});
     // Under code A nothing comes off before the tax: 1,000 less 100 and 30, with 100 of VAT, is 970, and the
     // discount and the scheme go to their accounts.
     books.sale(asha, "2025-04-10").calcode('A').line("Zinc", 10, 100, Vat{10}).discount(10).scheme(30).save();
@@ -156,7 +156,7 @@ TEST_F(Periods, APartysBillBelowNothingPassesThroughTheTillWithTheCashPaidOnIt) 
 }
 
 TEST_F(Periods, EveryBillThatChargesTcsCreditsItToItsAccount) {
-    const int repair = books.item("Repair", {{"under", books.expense("Repairs")}});
+    const int repair = books.item("Repair", {{"grp_prod", 'N'}, {"under", books.expense("Repairs")}});
     books.sale(asha, "2025-04-10").set("sale_type", 'S').line(repair, 1, 1).tcs(1).save();
     books.sale(asha, "2025-04-10").set("sale_type", 'F').line("Zinc", 1, 20).tcs(2).save();
     books.sale(asha, "2025-04-10").set("sale_type", 'I').line("Zinc", 1, 4000).tcs(4).save();

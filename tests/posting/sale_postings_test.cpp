@@ -222,7 +222,7 @@ TEST_F(SalePostings, ItemWiseChargeIsCessOrItsHeadsOrPartOfTheSale) {
 }
 
 TEST_F(SalePostings, SpecialSaleTypesHaveAccountsOfTheirOwn) {
-    const int repair = books.item("Repair", {{"under", books.expense("Repairs")}});
+    const int repair = books.item("Repair", {{"grp_prod", 'N'}, {"under", books.expense("Repairs")}});
     books.sale(asha, "2025-04-10").set("sale_type", 'S').line(repair, 1, 1).save();
     books.sale(asha, "2025-04-10").set("sale_type", 'F').line("Zinc", 1, 20).save();
     books.sale(asha, "2025-04-10").set("sale_type", 'C').line("Zinc", 1, 300).save();

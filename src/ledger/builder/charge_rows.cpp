@@ -5,6 +5,7 @@
 #include "db/where.h"
 #include "ledger/builder/sources.h"
 #include "posting/purchases.h"
+#include "posting/return_value.h"
 #include "session/codes.h"
 #include "session/document_key.h"
 #include "session/side_tables.h"
@@ -115,14 +116,17 @@ void debit_purchases(const Build& build, Sheet& sheet, const std::string& table,
                        DrCr::Dr, bill.amount);
 }
 
+/// The cess that goods sent back to a supplier take back, as the trial balance posts it: on the day of the
+/// return's credit note, whatever its sign and whatever an item-wise purchase head makes of a purchase line's
+/// charge, since a returned line's charge is always cess.
 void credit_returned_cess(const Build& build, Sheet& sheet) {
-    for (const posting::ReturnDocument& document : posting::read_returns(
-             build.year, build.in_branch("r.br_code").add("r.salepur IN ('P', 'M') AND r.credit_nt = 1"),
-             posting::ReturnLines::ToSettle))
-        if (const Decimal cess = sum_of_lines(document, &posting::ReturnLine::oth_chr_am); cess > 0)
-            sheet.credit({credited_on(document), "Pur.Return Debit Note " + QString::number(document.cn_no),
-                          return_key(document.return_no), TranType::Sale, DataType::Entry},
-                         cess);
+    for (const posting::ReturnDocument& document :
+         build.returns("r.salepur IN ('P', 'M') AND r.credit_nt = 1", {}, posting::ReturnLines::ToSettle)) {
+        const Decimal cess = posting::chk_pr_retu(document).gcess;
+        sheet.post_any({credited_on(document), "Pur.Return Debit Note " + QString::number(document.cn_no),
+                        return_key(document.return_no), TranType::Sale, DataType::Entry},
+                       cess > 0 ? DrCr::Cr : DrCr::Dr, cess.abs());
+    }
 }
 
 /// What the lines carry is cess, unless an item-wise head makes it part of their taxable value.
@@ -164,8 +168,7 @@ void chk_cess_ac(Build& build, Sheet& sheet) {
     // not, as the trial balance posts them; only without a head are they cess.
     if (!posting::sale_item_wise_head(build.year))
         credit_sales(build, sheet, build.viewed_side(), TranType::Sale, "l.oth_chr_am");
-    if (on_purchases)
-        credit_returned_cess(build, sheet);
+    credit_returned_cess(build, sheet);
 }
 
 void chk_ad_chr_u(Build& build, Sheet& sheet) {

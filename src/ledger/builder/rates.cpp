@@ -126,9 +126,9 @@ void write_roles(Build& build, Sheet& sheet, const Roles& roles) {
         chk_ogst(build, sheet, any_of(roles.sale_tax), roles.reach, roles.rates, roles.type);
     if (roles.vat)
         chk_vat(build, sheet);
-    // The items of a service bill name their own income accounts (a taxed charge counted as sale value on it
-    // names none, and stands here), cash lent on a bill is no sale, and a transfer stands in the transfer
-    // sale account.
+    // The service items of a service bill name their own income accounts (its goods items and a taxed charge
+    // counted as sale value on it stand here), cash lent on a bill is no sale, and a transfer stands in the
+    // transfer sale account.
     if (!roles.sales.empty())
         chk_sl(build, sheet, [test = any_of(roles.sales)](const SaleBill& bill, const SaleRow& row) {
             return (bill.sale_type != SaleType::Service || row.item_code == 0) &&

@@ -50,6 +50,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <tuple>
 
 namespace outstanding {
 namespace {
@@ -3682,6 +3683,113 @@ TEST(OneBalance, AServiceBillWithoutAnAccountCreditsItsItemsIncome) {
         .save();
     EXPECT_EQ(ledger::build_ledger(company.year(), {income}, {.branch = 1}).closing_balance(), Decimal(-90));
     EXPECT_EQ(ledger::build_ledger(company.year(), {income}, {.branch = 2}).closing_balance(), Decimal(-45));
+}
+
+/// A goods item on a service bill (another program's) is sold as goods: its value goes to the sale account
+/// of its rate, as on any other bill, and only a service item's to the income account that it names. Asha is
+/// billed on 10/05 for a repair of 100 at 18% and 2 of Zinc at 50 at 12%, Zinc filed under a maker whose
+/// code is also Rent's; a walk-in customer on 15/08 for 1 of Gauze at 200 at 12%, filed under no maker; and
+/// Asha on 10/10 for 1 of Zinc at 80, of which 30 is taken back on the bill. The trial balance credited Rent
+/// with Zinc (-100 -80 +30: -150, where its ledger has 0) and dropped Gauze (out by 200); SALES GST 12%
+/// closes at -(100 + 200 + 80 - 30) = -350 and Repairs at -100.
+TEST(OneBalance, AGoodsItemOnAServiceBillIsSoldAtItsRate) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha");
+    const int rent = books.expense("Rent");
+    const int income = books.expense("Repairs");
+    const int repair = books.item("Repair", {{"grp_prod", 'N'}, {"under", income}});
+    const int maker = books.company("Maker", {{"item_code", rent}});
+    const int zinc = books.item("Zinc", {{"under", maker}});
+    const int gauze = books.item("Gauze", {{"under", 0}});
+    books.sale(asha, "2025-05-10")
+        .line(repair, 1, 100, samples::Gst{18})
+        .no_stock()
+        .line(zinc, 2, 50, samples::Gst{12})
+        .no_stock()
+        .set("sale_type", 'S')
+        .save();
+    books.sale(-1, "2025-08-15")
+        .line(gauze, 1, 200, samples::Gst{12})
+        .no_stock()
+        .set("sale_type", 'S')
+        .save();
+    books.sale(asha, "2025-10-10")
+        .line(zinc, 1, 80, samples::Gst{12})
+        .no_stock()
+        .line(zinc, 1, 30, samples::Gst{12})
+        .no_stock()
+        .returned()
+        .set("sale_type", 'S')
+        .save();
+    const Year year = company.year();
+    const int sales = year.db.value<int>("SELECT ledcode FROM led_dbf WHERE ledname = 'SALES GST 12%'");
+    expect_opens_and_closes(year,
+                            {{"Rent", rent, 0, 0}, {"Repairs", income, 0, -100}, {"Sales", sales, 0, -350}});
+    expect_every_report_agrees(company);
+}
+
+/// The cess on a line of goods sent back to a supplier may stand below nothing (another program's): the
+/// cess account takes back what the trial balance posts, whatever its sign, on the day of the credit note.
+/// Veda is sent 1 of Zinc at 100 at 12% on 15/08 with a cess of -5 (107 in all), and on 10/10 1 at 50 with
+/// a cess of 3 (59); a return of 10/01 with a cess of 2 has no credit note day yet, and posts nothing. The
+/// cess account's ledger left the first out and took the third (-5 where the trial balance has 2): it closes
+/// at 5 - 3 = 2. With an item-wise purchase head in the taxable value, which makes a purchase line's charge
+/// part of its value, a returned line's cess is still cess, as the trial balance posts it (its ledger held
+/// nothing).
+TEST(OneBalance, ACessBelowNothingOnGoodsSentBackIsTakenBackByTheCessAccount) {
+    for (const bool head : {false, true}) {
+        TestCompany company;
+        samples::Books books(company.db());
+        const int veda = books.supplier("Veda");
+        if (head)
+            books.insert("oth_charge", {{"ent_type", "PUE"},
+                                        {"itemwise", 'Y'},
+                                        {"eff_vat", 'Y'},
+                                        {"ledcode", books.expense("Cartage")}});
+        books.purchase(veda, "2025-05-10").line("Zinc", 10, 100, samples::Gst{12}).save();
+        for (const auto& [date, rate, cess] : std::initializer_list<std::tuple<const char*, int, int>>{
+                 {"2025-08-15", 100, -5}, {"2025-10-10", 50, 3}, {"2026-01-10", 50, 2}}) {
+            samples::Entry back = books.purchase_return(veda, date).line("Zinc", 1, rate, samples::Gst{12});
+            back.set_line("oth_chr_am", QString::number(cess));
+            back.set("amount", back.total() + cess).save();
+        }
+        company.db().exec("UPDATE return1 SET cn_date = '' WHERE date = '20260110'");
+        const Year year = company.year();
+        const int cess = year.db.value<int>("SELECT cess_ac FROM oth_setting");
+        // 1,120 owed less 107 and 59 sent back.
+        expect_opens_and_closes(year, {{"Cess", cess, 0, 2}, {"Veda", veda, 0, -954}});
+        expect_every_report_agrees(company);
+    }
+}
+
+/// A purchase entered by control totals (another program's) states a deduction from its bill beside them.
+/// The trial balance left it in no account and did not balance. It is a deduction that the supplier gives,
+/// as the cash discount beside it: the purchase discount account takes it, and the purchase difference what
+/// the lines and the deduction leave unexplained. Veda sells us 10 of Zinc at 100 at 12% on 10/05 (1,120),
+/// entered by control totals of 1,000 and 60 and 60 less 5, an invoice of 1,115; and on 15/08 the same
+/// again, its totals typed as 990 and 60 and 60 less 5. Each credits the purchase discount 5 (-10 in all),
+/// and no difference stands (the second took 10 there, where the lines explain the invoice).
+TEST(OneBalance, AControlTotalsDeductionIsADiscountOnThePurchase) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int veda = books.supplier("Veda");
+    for (const auto& [date, goods] :
+         std::initializer_list<std::pair<const char*, int>>{{"2025-05-10", 1000}, {"2025-08-15", 990}})
+        books.purchase(veda, date)
+            .line("Zinc", 10, 100, samples::Gst{12})
+            .set("cntrl_box", 'Y')
+            .set("prd_val1", goods)
+            .set("tax1", 60)
+            .set("tax2", 60)
+            .set("less", 5)
+            .set("invval", 1115)
+            .save();
+    const Year year = company.year();
+    expect_opens_and_closes(year, {{"Veda", veda, 0, -2230},
+                                   {"Discount", books.control_account("pur_dis_ac"), 0, -10},
+                                   {"Difference", books.control_account("pur_dif_ac"), 0, 0}});
+    expect_every_report_agrees(company);
 }
 
 std::vector<unsigned> audited_seeds() {
