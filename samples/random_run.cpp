@@ -100,7 +100,7 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       supplier_receipt_dice_(seed + 301303), bill_split_dice_(seed + 317711),
       packed_anew_dice_(seed + 327673), header_mark_dice_(seed + 337919), supplier_note_dice_(seed + 324011),
       resume_dice_(seed + 336209), credit_note_dice_(seed + 331333), batch_number_dice_(seed + 331999),
-      service_dice_(seed + 341233), settings_dice_(seed + 345647),
+      service_dice_(seed + 341233), settings_dice_(seed + 345647), other_program_dice_(seed + 350003),
       year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
@@ -554,6 +554,7 @@ std::string RandomRun::save_new() {
     document.saved = composed(document).save();
     date_credit_note_apart(document.saved);
     vary_by_settings(document.saved);
+    store_as_other_programs(document.saved);
     put_in_series(document);
     keep_serials(document.saved);
     carry_rows(document.saved);
@@ -1314,6 +1315,17 @@ Entry RandomRun::service_bill(int buyer, QDate date) {
         if (service_dice_.chance(25))
             bill.discount(service_dice_.between(1, 10));
     }
+    // Another program may bill goods on it too, which are sold at their rate.
+    if (other_programs_ && other_program_dice_.chance(30)) {
+        const int item = other_program_dice_.one_of(items_);
+        const int quantity = other_program_dice_.between(1, 3);
+        const Decimal rate = Decimal(other_program_dice_.between(100, 20'000)) / 100;
+        if (vat_era_)
+            bill.line(item, quantity, rate, Vat{5});
+        else
+            bill.line(item, quantity, rate, Gst{12});
+        bill.no_stock();
+    }
     if (service_dice_.chance(15)) {
         bill.line(service_dice_.one_of(services_), 1, service_dice_.between(10, 90),
                   vat_era_ ? Gst{} : Gst{18});
@@ -1467,6 +1479,27 @@ void RandomRun::vary_by_settings(const Saved& saved) {
                        saved.kind == Kind::CustomerBreakage || saved.kind == Kind::DamageReturn;
     if (goods && settings_dice_.chance(10))
         db_.exec("UPDATE return1 SET cn_date = '' WHERE return_no = ? AND credit_nt = 1", {saved.key});
+}
+
+void RandomRun::store_as_other_programs(const Saved& saved) {
+    if (!other_programs_)
+        return;
+    // A cess below nothing on a line of goods sent back; the stated amount stays, so that whatever was set
+    // against the return still fits it.
+    const bool to_supplier = saved.kind == Kind::PurchaseReturn || saved.kind == Kind::DamageReturn;
+    if (to_supplier && other_program_dice_.chance(25)) {
+        const int line =
+            db_.value<int>("SELECT IFNULL(MIN(rt_rec_no), 0) FROM return2 WHERE return_no = ?", {saved.key});
+        const Decimal cess = Decimal(other_program_dice_.between(1, 900)) / 100;
+        if (line != 0)
+            db_.exec("UPDATE return2 SET oth_chr_am = ? WHERE rt_rec_no = ?", {(-cess).std_text(), line});
+    }
+    // Control totals that add up to the invoice, with a deduction beside them.
+    if (saved.kind == Kind::Purchase && other_program_dice_.chance(15)) {
+        const Decimal less = Decimal(other_program_dice_.between(1, 2'000)) / 100;
+        db_.exec("UPDATE purchase SET cntrl_box = 'Y', prd_val1 = invval + ?, less = ? WHERE pno = ?",
+                 {less, less, saved.key});
+    }
 }
 
 void RandomRun::date_credit_note_apart(const Saved& saved) {

@@ -213,6 +213,12 @@ public:
     /// TCS, cash and a card, of a party or a walk-in customer. Its own dice choose which bills and what, so
     /// that the documents are otherwise those of a run without it.
     void write_service_bills() { service_bills_ = true; }
+    /// From now on, now and then, stores kinds of document that only another program writes: a goods line
+    /// on a service bill (of `write_service_bills` or `vary_company_settings`), a cess below nothing on a
+    /// line of goods sent back to a supplier, and a purchase entered by control totals that state a
+    /// deduction beside them. Its own dice choose which and what, so that the documents are otherwise those
+    /// of a run without it.
+    void write_other_programs_kinds() { other_programs_ = true; }
 
 private:
     /// A document that has not been deleted.
@@ -318,6 +324,8 @@ private:
     std::string bill_a_service();
     /// What `vary_company_settings` does to a document just saved.
     void vary_by_settings(const Saved& saved);
+    /// What `write_other_programs_kinds` does to a document just saved.
+    void store_as_other_programs(const Saved& saved);
     Entry with_returned_tcs(Entry entry);
     /// Saves a job card with its lines, or deletes one.
     std::string work_a_job_card();
@@ -384,6 +392,7 @@ private:
     Dice batch_number_dice_; ///< chooses the batch numbers, expiries and MRPs of `number_batches`
     Dice service_dice_;      ///< chooses the bills of `write_service_bills` and their lines and terms
     Dice settings_dice_; ///< chooses the settings of `vary_company_settings`, its sellers and undated notes
+    Dice other_program_dice_; ///< chooses the documents of `write_other_programs_kinds` and what they hold
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
@@ -435,6 +444,7 @@ private:
     bool names_sellers_ = false;
     bool numbered_batches_ = false;
     bool service_bills_ = false;
+    bool other_programs_ = false;
     /// The service items, each under an income account of its own; none until the first service bill.
     std::vector<int> services_;
     /// A cash account besides the company's, which some bills are made out to; 0 until the first of them.

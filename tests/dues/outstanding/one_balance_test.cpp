@@ -1660,6 +1660,7 @@ void work_at_random(TestCompany& company, unsigned seed, bool before_gst = false
     run.resume_cancelled_notes();
     run.date_credit_notes_apart();
     run.write_service_bills();
+    run.write_other_programs_kinds();
     run.vary_company_settings();
     if (series)
         run.keep_bill_series();
