@@ -540,7 +540,8 @@ private:
                                     .due_date = due,
                                     .bill_date = sale.date,
                                     .bill_amt = amount,
-                                    .bill_no = bill_no(sale)});
+                                    .bill_no = bill_no(sale),
+                                    .order_no = sale.order_no});
                 }
                 if (bill_wise(i))
                     add_settlement(ledcode, settled, sale.order_no);
