@@ -2,7 +2,7 @@
 #include "db/row.h"
 #include "dues/dueslist/dues.h"
 #include "dues/dueslist/run_dates.h"
-#include "session/side_tables.h"
+#include "posting/scope.h"
 
 #include <algorithm>
 #include <map>
@@ -167,8 +167,8 @@ std::vector<DuesParty> parties_of(const Year& year, const DuesCriteria& criteria
     }
     values.insert(values.end(), {*criteria.salesman_bills, *criteria.salesman_bills});
     return year.db.all<DuesParty>(
-        party_columns + std::string("WHERE l.ledcode IN (SELECT s.ledcode FROM ") + sale_table(year.side) +
-            " s WHERE " + dated +
+        party_columns + std::string("WHERE l.ledcode IN (SELECT s.ledcode FROM ") +
+            posting::sale_table(year) + " s WHERE " + dated +
             " AND s.sale_type NOT IN ('I', 'P') AND s.bil_status <> 'X' AND EXISTS (SELECT 1 FROM oth_info o "
             "WHERE o.ent_type = 'SLMR' AND o.data_code = ? AND o.src_rec_no = s.order_no)) "
             "OR l.ledcode IN (SELECT ledcode FROM op_date WHERE rep_code = ?)" +
