@@ -162,8 +162,9 @@ std::vector<DuesParty> parties_of(const Year& year, const DuesCriteria& criteria
     if (dates.period)
         values = {dates.from, dates.last};
     else {
+        // As the run reads the sales: without grace, on the year's last day those dated after it too.
         dated = "s.date <= ?";
-        values = {dates.from.addDays(-criteria.grace)};
+        values = {criteria.grace == 0 ? dates.last : dates.from.addDays(-criteria.grace)};
     }
     values.insert(values.end(), {*criteria.salesman_bills, *criteria.salesman_bills});
     return year.db.all<DuesParty>(
