@@ -93,8 +93,8 @@ void prep_due_sales(const Year& year, const Year* next_year, Side side, QDate da
 void search(const std::function<void()>& read) {
     try {
         read();
-    } catch (const db::Error& error) {
-        // A reminder is a courtesy: the company opens without it.
+    } catch (const Failure& error) {
+        // A reminder is a courtesy: the company opens without it, as without a year whose settings are gone.
         qWarning("Due bills could not be read: %s", error.what());
     }
 }
