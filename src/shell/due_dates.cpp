@@ -2,16 +2,20 @@
 
 #include "core/failure.h"
 #include "core/picture.h"
+#include "dues/dueslist/dues.h"
 #include "dues/outstanding/due_dates.h"
 #include "posting/scope.h"
 #include "session/connections.h"
 #include "session/reminders.h"
 #include "session/session.h"
 #include "session/settings.h"
+#include "session/side_tables.h"
 #include "session/working_date.h"
 #include "session/year.h"
 
 #include <functional>
+#include <map>
+#include <optional>
 
 namespace shell {
 namespace {
@@ -34,11 +38,13 @@ struct DueBill {
 };
 DB_ROW(DueBill, ledname, number, amount)
 
-/// A cancelled sale bill, a stock issue and a replacement owe nothing.
-constexpr const char* unsettled_sales_sql =
-    "SELECT l.ledname, s.bill_no AS number, s.total AS amount FROM c_order s JOIN led_dbf l USING (ledcode) "
-    "WHERE s.due_on = ? AND s.bil_status <> 'X' AND s.sale_type NOT IN ('I', 'P') "
-    "AND NOT EXISTS (SELECT 1 FROM rct_det WHERE sorc_rec = s.order_no AND sorc_type = 'S') ORDER BY s.order_no";
+struct DueSale {
+    int order_no = 0;
+    int ledcode = 0;
+    QString ledname;
+    QString number;
+};
+DB_ROW(DueSale, order_no, ledcode, ledname, number)
 
 /// The purchases of one year that fall due on the day and still owe something, each as the due-date report
 /// takes it. Of the year before, what the open year paid on the bill carried from it counts too.
@@ -55,46 +61,70 @@ void prep_due_purchases(db::Connection& db, db::Connection* carried_into, Side s
     }
 }
 
-void prep_due_sales(db::Connection& db, QDate day, std::vector<DueBill>& bills) {
-    db.each<DueBill>(unsettled_sales_sql, {day}, [&](DueBill& bill) {
-        bill.kind = &sales;
-        bills.push_back(bill);
-    });
+/// The sale bills of one year that fall due on the day and still owe something, each for what the dues list
+/// leaves of it as on that day. A cancelled bill, a stock issue and a replacement owe nothing. Of the year
+/// before, what the open year set against the opening carried from it counts too.
+void prep_due_sales(const Year& year, const Year* next_year, Side side, QDate day,
+                    std::vector<DueBill>& bills) {
+    const std::vector<DueSale> due = year.db.all<DueSale>(
+        "SELECT s.order_no, s.ledcode, l.ledname, s.bill_no AS number FROM " + sale_table(side) +
+            " s JOIN led_dbf l USING (ledcode) WHERE s.due_on = ? AND s.bil_status <> 'X' AND "
+            "s.sale_type NOT IN ('I', 'P') ORDER BY s.order_no",
+        {day});
+    if (due.empty())
+        return;
+    std::vector<int> parties;
+    for (const DueSale& sale : due)
+        parties.push_back(sale.ledcode);
+    const std::map<int, dues::DuesEntry> owed = dues::sales_owed(year, parties, day, next_year);
+    for (const DueSale& sale : due) {
+        const auto found = owed.find(sale.order_no);
+        if (found == owed.end())
+            continue;
+        bills.push_back({.ledname = sale.ledname,
+                         .number = sale.number,
+                         .amount = found->second.amount,
+                         .kind = &sales,
+                         .paid_in_part = found->second.amount != found->second.bill_amt});
+    }
 }
 
 /// Runs one search; one that fails yields no bills.
 void search(const std::function<void()>& read) {
     try {
         read();
-    } catch (const db::Error& error) {
-        // A reminder is a courtesy: the company opens without it.
+    } catch (const Failure& error) {
+        // A reminder is a courtesy: the company opens without it, as without a year whose settings are gone.
         qWarning("Due bills could not be read: %s", error.what());
     }
 }
 
-void prep_due_dt(db::Connection& db, db::Connection* carried_into, Side side, bool with_sales, QDate day,
+/// The bills of `year` due on the day; `next_year` is the open year when `year` is the one before it.
+void prep_due_dt(const Year& year, const Year* next_year, Side side, bool with_sales, QDate day,
                  std::vector<DueBill>& bills) {
-    search([&] { prep_due_purchases(db, carried_into, side, day, bills); });
+    search([&] { prep_due_purchases(year.db, next_year ? &next_year->db : nullptr, side, day, bills); });
     if (with_sales)
-        search([&] { prep_due_sales(db, day, bills); });
+        search([&] { prep_due_sales(year, next_year, side, day, bills); });
 }
 
 std::vector<DueBill> bills_due(Session& session, QDate day) {
     const YearSettings& company = session.context();
     const bool with_sales = company.ask.ask_pym_dt == 'Y';
-    // The purchases of the side in force, as the due-date report lists them. A company whose options cannot
-    // be read computes no books, and so is reminded of nothing.
+    // The bills of the side in force, as the due-date report and the dues list take them. A company whose
+    // options cannot be read computes no books, and so is reminded of nothing.
+    std::optional<Year> open_year;
     Side side = Side::A;
     try {
-        side = posting::book_side(session.year());
+        open_year.emplace(session.year());
+        side = posting::book_side(*open_year);
     } catch (const Failure&) {
         return {};
     }
     std::vector<DueBill> bills;
-    prep_due_dt(session.db(), nullptr, side, with_sales, day, bills);
+    prep_due_dt(*open_year, nullptr, side, with_sales, day, bills);
     if (company.inf.backcode != 0)
         if (db::Connection* last_year = session.connections().connect_to_backyr(company.inf.backcode))
-            prep_due_dt(*last_year, &session.db(), side, with_sales, day, bills);
+            search([&] { prep_due_dt(session.year(last_year), &*open_year, side, with_sales, day, bills); });
     return bills;
 }
 

@@ -497,8 +497,12 @@ TEST_F(DueDates, BothYearsAndSalesThatOweCountTogether) {
     add_party(last_year);
     purchases(last_year, 7, 7);
     db.exec("UPDATE compinfo SET backcode = 2");
-    db.exec(
-        "INSERT INTO c_order (order_no, bill_no, ledcode, total, due_on) VALUES (1, '41', 900, 1000000, '20250610')");
+    samples::Books(db)
+        .sale(900, "2025-06-01")
+        .line("Zinc 20", 1, 1000000)
+        .set("bill_no", "41")
+        .set("due_on", "20250610")
+        .save();
     // A cancelled bill, a stock issue and a replacement owe nothing.
     db.exec("INSERT INTO c_order (order_no, bill_no, ledcode, total, due_on, bil_status, sale_type) VALUES "
             "(2, '42', 900, 50, '20250610', 'X', ' '), (3, '43', 900, 60, '20250610', '', 'I'), "
@@ -600,6 +604,60 @@ TEST_F(CompanyOpen, TheDueReminderTakesEachPurchaseForWhatItStillOwes) {
     EXPECT_EQ(prompter.take_messages(), QStringList{expected.join('\n')});
     EXPECT_EQ(ticker_lines(session), (QStringList{"Veda Labs - Inv.No.OPEN", "Veda Labs - Inv.No.PART",
                                                   "Veda Labs - Inv.No.PART-SINCE"}));
+}
+
+/// Each sale due on the working day is reminded for what the dues list leaves of it as on that day, each
+/// party's receipts set against its oldest bills first; all are due 10/06. Of the open year: Asha's 1,000
+/// unpaid; Bala's 500 with 200 in cash on the bill; Chitra's 400 paid by card on the bill; Deva's 800 with a
+/// receipt of 300 split against it; Esha's 600 beside her older bill of 200 due 01/06, with 500 received on
+/// account (200 to the older, 300 to this one). Of the year before: Gopal's 900, carried as his opening,
+/// with 400 received in the open year; Hari's 300, carried as his opening bill and paid in full there.
+/// Owed: 1,000 + 300 + 500 + 300 + 500 = 2,600 in five bills, where the rule of no settlement reminded every
+/// bill for its whole total but Deva's: 1,000 + 500 + 400 + 600 + 900 + 300 = 3,700 in six.
+TEST_F(CompanyOpen, TheDueReminderTakesEachSaleForWhatTheDuesListLeavesOfIt) {
+    db.exec("UPDATE ask_field SET due_dt_in_pur = 'Y', ask_pym_dt = 'Y'");
+    db::Connection& last_year = company.add_company(2, financial_year_of(day("2025-04-01").addYears(-1)));
+    db.exec("UPDATE compinfo SET backcode = 2");
+    samples::Books books(db), before(last_year);
+    const auto bill = [](samples::Books& year, int party, const char* date, const char* number, int amount,
+                         const char* due = "20250610") {
+        return year.sale(party, date).line("Zinc 20", 1, amount).set("bill_no", number).set("due_on", due);
+    };
+    bill(books, books.customer("Asha"), "2025-05-01", "A1", 1000).save();
+    bill(books, books.customer("Bala"), "2025-05-02", "B1", 500).cash(200).save();
+    const int card = books.card("Wallet");
+    bill(books, books.customer("Chitra"), "2025-05-03", "C1", 400).cash(0).card(card, 400).save();
+    const int deva = books.customer("Deva");
+    const samples::Saved split = bill(books, deva, "2025-05-04", "D1", 800).save();
+    books.receipt(deva, "2025-05-20", 300).settles(split, 300).save();
+    const int esha = books.customer("Esha");
+    bill(books, esha, "2025-04-20", "E1", 200, "20250601").save();
+    bill(books, esha, "2025-05-05", "E2", 600).save();
+    books.receipt(esha, "2025-06-05", 500).save();
+
+    const int gopal_before = before.customer("Gopal");
+    bill(before, gopal_before, "2025-02-01", "G1", 900).save();
+    const int gopal = books.customer("Gopal", {{"l_y_code", gopal_before}});
+    books.opening_balance(gopal, 900);
+    books.receipt(gopal, "2025-05-20", 400).save();
+    const int hari_before = before.customer("Hari");
+    const samples::Saved sold_before = bill(before, hari_before, "2025-02-02", "H1", 300).save();
+    const int hari = books.customer("Hari", {{"l_y_code", hari_before}, {"balmthd", "B"}});
+    const samples::Saved carried = books.opening_bill(hari, "H1", "2025-02-02", 300,
+                                                      {{"l_y_code", "S" + QString::number(sold_before.key)}});
+    books.receipt(hari, "2025-05-21", 300).settles(carried, 300).save();
+
+    reload();
+    chk_due_dt(session);
+    EXPECT_EQ(
+        prompter.take_messages(),
+        (QStringList{"Asha - Bill.No.A1\nBala - Bill.No.B1 (Rest Amount 300.00)\nDeva - Bill.No.D1 (Rest "
+                     "Amount 500.00)\nEsha - Bill.No.E2 (Rest Amount 300.00)\nGopal - Bill.No.G1 (Rest "
+                     "Amount 500.00)",
+                     "Total : \n5 Invoices,  Total Amount   2600.00"}));
+    EXPECT_EQ(ticker_lines(session),
+              (QStringList{"Asha - Bill.No.A1", "Bala - Bill.No.B1", "Deva - Bill.No.D1", "Esha - Bill.No.E2",
+                           "Gopal - Bill.No.G1"}));
 }
 
 TEST(DatabaseList, HoldsBaseNamesOnly) {

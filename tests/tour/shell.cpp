@@ -85,7 +85,7 @@ TEST_F(Tour, FromTheFirstUserToTheLogin) {
 }
 
 TEST_F(Tour, DueBills) {
-    session.db().exec("UPDATE ask_field SET due_dt_in_pur = 'Y'");
+    session.db().exec("UPDATE ask_field SET due_dt_in_pur = 'Y', ask_pym_dt = 'Y'");
     const std::string owes =
         "UPDATE purchase p SET due_date = ? WHERE invno <> '' AND inv_stat <> 'X' AND inv_type NOT IN ('G', 'R') "
         "AND pur_type <> 'A' AND cash = 0 AND ";
@@ -96,8 +96,12 @@ TEST_F(Tour, DueBills) {
     session.db().exec(owes + "(SELECT SUM(amount) FROM rct_det WHERE sorc_rec = p.pno AND sorc_type = 'P') "
                              "BETWEEN 1 AND invval - 1 ORDER BY pno DESC LIMIT 1",
                       {working_date(session)});
+    // The last sale bills on credit, each reminded for what its party's dues list leaves of it.
+    session.db().exec("UPDATE c_order SET due_on = ? WHERE bill_no <> '' AND bil_status <> 'X' AND sale_type "
+                      "NOT IN ('I', 'P') AND cash = 0 ORDER BY order_no DESC LIMIT 4",
+                      {working_date(session)});
     session.create_master();
-    // With the sale bills that fall due today, they fill two boxes of five and a third of the total.
+    // Fourteen bills fill two boxes of five and a third of four with the total.
     on_dialog([&] { shot("shell-due-bills"); });
     on_dialog([] {});
     on_dialog([&] { shot("shell-due-bills-total"); });

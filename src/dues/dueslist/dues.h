@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -57,6 +58,7 @@ struct DuesEntry {
     QDate bill_date{}; ///< the document's date
     Decimal bill_amt{};
     QString bill_no{};
+    int order_no = 0; ///< the sale bill that a debit stands for; 0 for any other document
 
     bool operator==(const DuesEntry&) const = default;
 };
@@ -152,6 +154,14 @@ int period_of(int days, const YearSettings& settings);
 
 /// What is added to (or taken off) an amount of that period and age.
 Decimal add_less(int period, Decimal amount, int days);
+
+/// What each sale bill of the parties still owes as on `day`, by its number, as the list counts it by due
+/// date: each party's credits up to that day set against its debits due by then, oldest first. A bill that
+/// they cover is left out; `bill_amt` holds what the bill came to. For a year before the open one, give the
+/// open year as `next_year`: what it set against the party's opening carried from this year settles this
+/// year's oldest debits too. Throws `db::Error`.
+std::map<int, DuesEntry> sales_owed(const Year& year, const std::vector<int>& parties, QDate day,
+                                    const Year* next_year = nullptr);
 
 /// The whole run: parties, lists, matching, ageing, city rows and summary. Throws `db::Error`.
 Dues get_data(const Year& year, const DuesCriteria& criteria, const Progress& progress = {});

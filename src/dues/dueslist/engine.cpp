@@ -2,10 +2,11 @@
 #include "db/row.h"
 #include "dues/dueslist/dues.h"
 #include "dues/dueslist/run_dates.h"
-#include "session/side_tables.h"
+#include "posting/scope.h"
 
 #include <algorithm>
 #include <map>
+#include <ranges>
 #include <set>
 
 namespace dues {
@@ -161,13 +162,14 @@ std::vector<DuesParty> parties_of(const Year& year, const DuesCriteria& criteria
     if (dates.period)
         values = {dates.from, dates.last};
     else {
+        // As the run reads the sales: without grace, on the year's last day those dated after it too.
         dated = "s.date <= ?";
-        values = {dates.from.addDays(-criteria.grace)};
+        values = {criteria.grace == 0 ? dates.last : dates.from.addDays(-criteria.grace)};
     }
     values.insert(values.end(), {*criteria.salesman_bills, *criteria.salesman_bills});
     return year.db.all<DuesParty>(
-        party_columns + std::string("WHERE l.ledcode IN (SELECT s.ledcode FROM ") + sale_table(year.side) +
-            " s WHERE " + dated +
+        party_columns + std::string("WHERE l.ledcode IN (SELECT s.ledcode FROM ") +
+            posting::sale_table(year) + " s WHERE " + dated +
             " AND s.sale_type NOT IN ('I', 'P') AND s.bil_status <> 'X' AND EXISTS (SELECT 1 FROM oth_info o "
             "WHERE o.ent_type = 'SLMR' AND o.data_code = ? AND o.src_rec_no = s.order_no)) "
             "OR l.ledcode IN (SELECT ledcode FROM op_date WHERE rep_code = ?)" +
@@ -236,6 +238,72 @@ Decimal add_less(int period, Decimal amount, int days) {
     case 3: return 0;
     default: return (amount * 2 * days / 3000).round(2);
     }
+}
+
+namespace {
+
+struct CarriedParty {
+    int ledcode = 0;
+    int l_y_code = 0;
+};
+DB_ROW(CarriedParty, ledcode, l_y_code)
+
+/// What the year after set against each party's opening debits up to `day`, by the party's code in the year
+/// before. Its carry links each account to the one that it came from.
+std::map<int, Decimal> paid_on_openings(const Year& next_year, const std::vector<int>& parties, QDate day) {
+    std::map<int, int> earlier; // by the code in the year after
+    for (const CarriedParty& party : next_year.db.all<CarriedParty>(
+             "SELECT ledcode, l_y_code FROM led_dbf WHERE l_y_code IN (?)", {db::list(parties)}))
+        earlier.emplace(party.ledcode, party.l_y_code);
+    std::map<int, Decimal> paid;
+    if (earlier.empty())
+        return paid;
+    DuesCriteria criteria{.from = day};
+    for (const int ledcode : std::views::keys(earlier))
+        criteria.parties.push_back(ledcode);
+    const std::vector<DuesParty> listed = parties_of(next_year, criteria);
+    std::vector<PartyLists> lists = read_lists(next_year, criteria, listed);
+    const QDate first_day = next_year.settings.inf.finyr;
+    const auto opening = [&](const DuesEntry& entry) { return entry.bill_date < first_day; };
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        Decimal owed{};
+        for (const DuesEntry& entry : lists[i].debits)
+            if (opening(entry) && entry.amount > 0)
+                owed += entry.amount;
+        for (const DuesEntry& entry : match(std::move(lists[i]), false))
+            if (opening(entry))
+                owed -= entry.amount;
+        if (owed > 0)
+            paid[earlier.at(listed[i].ledcode)] += owed;
+    }
+    return paid;
+}
+
+} // namespace
+
+std::map<int, DuesEntry> sales_owed(const Year& year, const std::vector<int>& parties, QDate day,
+                                    const Year* next_year) {
+    std::map<int, DuesEntry> owed;
+    const DuesCriteria criteria{.from = day, .report_on = ReportOn::DueDate, .parties = parties};
+    const std::vector<DuesParty> listed = parties_of(year, criteria);
+    if (listed.empty())
+        return owed;
+    std::vector<PartyLists> lists = read_lists(year, criteria, listed);
+    if (next_year) {
+        std::vector<int> codes;
+        for (const DuesParty& party : listed)
+            codes.push_back(party.ledcode);
+        const std::map<int, Decimal> paid = paid_on_openings(*next_year, codes, day);
+        // A credit settles the oldest debits whatever its day.
+        for (std::size_t i = 0; i < listed.size(); ++i)
+            if (const auto found = paid.find(listed[i].ledcode); found != paid.end())
+                lists[i].credits.push_back({.date = day, .amount = found->second, .bill_amt = found->second});
+    }
+    for (PartyLists& party : lists)
+        for (DuesEntry& entry : match(std::move(party), false))
+            if (entry.order_no != 0)
+                owed.emplace(entry.order_no, std::move(entry));
+    return owed;
 }
 
 Dues get_data(const Year& year, const DuesCriteria& criteria, const Progress& progress) {

@@ -9,6 +9,7 @@
 #include "posting/return_postings.h"
 #include "posting/returns.h"
 #include "posting/sales.h"
+#include "posting/scope.h"
 #include "session/side_tables.h"
 
 #include <algorithm>
@@ -183,8 +184,9 @@ const std::string live_split = "NOT (d.vrec_type = 'D' AND EXISTS (SELECT 1 FROM
 class Reader {
 public:
     Reader(const Year& year, const DuesCriteria& criteria, const std::vector<DuesParty>& parties)
-        : year_(year), criteria_(criteria), dates_(run_dates(year.settings, criteria)), parties_(parties),
-          lists_(parties.size()), opening_(parties.size()) {
+        : year_{year.db, year.settings, posting::book_side(year)}, criteria_(criteria),
+          dates_(run_dates(year.settings, criteria)), parties_(parties), lists_(parties.size()),
+          opening_(parties.size()) {
         for (std::size_t i = 0; i < parties.size(); ++i)
             place_[parties[i].ledcode] = i;
         codes_ = db::list(std::views::keys(place_));
@@ -540,7 +542,8 @@ private:
                                     .due_date = due,
                                     .bill_date = sale.date,
                                     .bill_amt = amount,
-                                    .bill_no = bill_no(sale)});
+                                    .bill_no = bill_no(sale),
+                                    .order_no = sale.order_no});
                 }
                 if (bill_wise(i))
                     add_settlement(ledcode, settled, sale.order_no);
@@ -914,7 +917,8 @@ private:
         }
     }
 
-    const Year& year_;
+    /// The books on the side that they are kept on, which the company may fix whatever the user works on.
+    const Year year_;
     const DuesCriteria& criteria_;
     const RunDates dates_;
     const std::vector<DuesParty>& parties_;

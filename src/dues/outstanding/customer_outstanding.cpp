@@ -44,7 +44,7 @@ QString item_text(const QString& number, QDate date) {
 class CustomerBuild {
 public:
     CustomerBuild(const Year& year, const OutstandingRequest& request)
-        : year_(year), db_(year.db), request_(request),
+        : year_{year.db, year.settings, posting::book_side(year)}, db_(year.db), request_(request),
           as_on_(request.as_on.isValid() ? request.as_on : year.settings.inf.finyr1),
           reads_to_(year.settings.counts_up_to(as_on_)), ageing_(Ageing::of(year, as_on_)),
           parties_(read_parties(db_, request.parties)), several_(request.parties.size() > 1) {
@@ -512,7 +512,8 @@ private:
         }
     }
 
-    const Year& year_;
+    /// The books on the side that they are kept on, which the company may fix whatever the user works on.
+    const Year year_;
     db::Connection& db_;
     const OutstandingRequest& request_;
     QDate as_on_;

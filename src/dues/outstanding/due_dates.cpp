@@ -45,7 +45,11 @@ QString heading_text() {
         .text();
 }
 
-QString value_text(Decimal value) { return value.is_zero() ? QString(11, ' ') : value_picture.format(value); }
+/// A figure too large for the picture prints whole, as long as the column holds it.
+QString value_text(Decimal value) {
+    return value.is_zero() ? QString(value_picture.width(), ' ')
+                           : value_picture.in_full(value).rightJustified(value_picture.width());
+}
 
 QString row_text(const DueBill& bill) {
     return PrintLine{pad_right(cut(bill.ledname, 30), 30)}

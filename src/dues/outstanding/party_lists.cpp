@@ -90,13 +90,15 @@ std::vector<ListedParty> supplier_list(db::Connection& db) {
     return entries_of(stored);
 }
 
-std::vector<ListedParty> customer_list(db::Connection& db, const std::vector<int>& places) {
-    const auto stored = db.all<StoredEntry>(
-        std::string("SELECT ") + entry_columns +
-            " FROM led_dbf l LEFT JOIN city c ON c.city_code = l.city_code WHERE l.org_group = ?"
-            " AND (l.city_code IN (?) OR l.rpt_area IN (?)) ORDER BY l.ledname",
-        {db::group::customers, db::list(places), db::list(places)});
-    return entries_of(stored);
+std::vector<ListedParty> customer_list(db::Connection& db, const std::vector<int>* places) {
+    std::string sql = std::string("SELECT ") + entry_columns +
+                      " FROM led_dbf l LEFT JOIN city c ON c.city_code = l.city_code WHERE l.org_group = ?";
+    db::Values values{db::group::customers};
+    if (places) {
+        sql += " AND (l.city_code IN (?) OR l.rpt_area IN (?))";
+        values.insert(values.end(), {db::list(*places), db::list(*places)});
+    }
+    return entries_of(db.all<StoredEntry>(sql + " ORDER BY l.ledname", values));
 }
 
 std::vector<ListedParty> salesman_party_list(db::Connection& db, int salesman) {

@@ -34,8 +34,9 @@ std::vector<int> places_under(db::Connection& db, const std::vector<int>& cities
 /// Every supplier, once with each of its place and area that is a place, and again under its alias.
 std::vector<ListedParty> supplier_list(db::Connection& db);
 
-/// The customers whose place or area is one of `places`, under their name and their alias.
-std::vector<ListedParty> customer_list(db::Connection& db, const std::vector<int>& places);
+/// The customers whose place or area is one of `places`, or without them every customer, those of no place
+/// too; under their name and their alias.
+std::vector<ListedParty> customer_list(db::Connection& db, const std::vector<int>* places);
 
 /// The parties with a live sale bill or an opening bill of the salesman, each once.
 std::vector<ListedParty> salesman_party_list(db::Connection& db, int salesman);

@@ -434,6 +434,19 @@ TEST_F(DuesList, ASalesmansOwnBillsAreSettledByTheirOwnSplits) {
     EXPECT_THAT(open_amounts(run(criteria)), ElementsAre("300.00", "600.00"));
 }
 
+/// On the year's last day a document dated after it counts too, as the ledger has it; so does a salesman's
+/// party whose only bill of his is dated so: Chetan's bill of 900 of 02/04 next year, which his list as on
+/// 31/03 left out with its party (nothing where the ledger holds 900).
+TEST_F(DuesList, ASalesmansOwnBillDatedAfterTheYearCountsOnItsLastDayWithItsParty) {
+    const int ravi = books.salesman("Ravi");
+    const int chetan = books.customer("Chetan Pharma");
+    books.sale(chetan, "2026-04-02").line("Zinc 20", 1, 900).salesman(ravi).save();
+
+    DuesCriteria criteria = as_on("2026-03-31", {});
+    criteria.salesman_bills = ravi;
+    EXPECT_THAT(open_amounts(run(criteria)), ElementsAre("900.00"));
+}
+
 TEST_F(DuesList, ASalesmansOwnBillsLeaveOutTheOpeningBillsOfOtherSalesmen) {
     const int ravi = books.salesman("Ravi");
     const int mohan = books.salesman("Mohan");

@@ -107,6 +107,28 @@ TEST_F(DueDates, APrintOfOnePageHasThePageLengthAndALongerOneBreaksBeforeTheFoot
     EXPECT_TRUE(longer.lines()[22].text().contains("Page No.    2"));
 }
 
+/// A figure of ten lakh or more does not fit the picture of its column, which printed it as asterisks; it
+/// prints whole in the column's eleven characters, up to a crore.
+TEST_F(DueDates, AFigureTooLargeForItsPicturePrintsWholeInItsColumn) {
+    struct Case {
+        int amount, paid;
+        const char *value, *paid_text;
+    };
+    for (const Case& c :
+         {Case{999999, 0, "9,99,999.00", "           "}, Case{1250000, 1000000, " 1250000.00", " 1000000.00"},
+          Case{10000000, 0, "10000000.00", "           "}}) {
+        platform::Printout out(platform::PrintSetup{.page_length = 20});
+        print_due_bills(out, {.to_printer = false, .from = "01/05/2025", .to = "31/05/2025"},
+                        {DueBill{.ledname = "VEDA LABS",
+                                 .amount = c.amount,
+                                 .due_date = day("2025-05-02"),
+                                 .paid_amt = c.paid}});
+        const QString row = out.lines()[8].text();
+        EXPECT_EQ(row.mid(63, 11), c.value) << c.amount;
+        EXPECT_EQ(row.mid(83, 11), c.paid_text) << c.amount;
+    }
+}
+
 TEST_F(DueDates, DrawnPagesNumberTheDateLineAndRuleTheColumnHeadingWithoutAClosingRule) {
     platform::Printout out(platform::PrintSetup{
         .type = platform::PrintType::Pages, .font = {.family = "Courier New", .points = 8, .bold = true}});

@@ -34,6 +34,7 @@
 #include "posting/return_value.h"
 #include "posting/returns.h"
 #include "posting/sales.h"
+#include "posting/scope.h"
 #include "reports/declarations/statement.h"
 #include "samples/audit.h"
 #include "samples/books.h"
@@ -151,7 +152,7 @@ public:
         }
         hold_joint_ledgers();
         // The running totals keep all the documents, of which the billed side shows only some.
-        if (year_.side == Side::A)
+        if (posting::book_side(year_) == Side::A)
             hold_running_totals();
         hold_gst_ledgers();
         hold_day_books();
@@ -577,7 +578,7 @@ private:
         // The entry windows serve documents that both sides share (a receipt and its splits, a bill being
         // made), and so offer and show what is owed on all the documents, whichever side is in force; the
         // advance report lists what those documents keep as advances, to be set against bills later.
-        if (year_.side == Side::A) {
+        if (posting::book_side(year_) == Side::A) {
             hold_adjustment(suppliers, chosen, who);
             hold_advances(suppliers, chosen, who);
             hold_dues_of_bills(parties, who);
@@ -596,7 +597,8 @@ private:
         for (const OutstandingRow& row : supplier_outstanding(year_, {.parties = chosen}).rows)
             if (row.kind == RowKind::Item && row.sorc_id.startsWith('P'))
                 owed[row.sorc_id] += row.outstanding();
-        for (const DueBill& bill : bills_due(year_.db, year_.settings.inf.finyr, {}, nullptr, year_.side))
+        for (const DueBill& bill :
+             bills_due(year_.db, year_.settings.inf.finyr, {}, nullptr, posting::book_side(year_)))
             if (bill_wise.contains(bill.ledcode) && bill.rest_amt != owed[bill.sorc_rec])
                 found("supplier " + std::to_string(bill.ledcode) + " " + bill.sorc_rec.toStdString() +
                       ": due-date report " + money(bill.rest_amt) + ", outstanding " +
@@ -1831,6 +1833,27 @@ TEST(OneBalance, WhatAReceiptSetAgainstABillNotBilledStandsOnAccountOnTheBilledS
             EXPECT_EQ(owed_on(year, asha, false, day(as_on)), owed) << as_on;
     }
     EXPECT_EQ(disagreements(company.year(Side::B)), "");
+}
+
+/// A company that fixes the side of its books (`LEDGER_BILL_CHAL`) has every report read that side, whichever
+/// side the user works on. Asha is billed 1,000 and given goods of 500 without a bill, with 300 received on
+/// account. Fixed on side A, on the user's side B her ledger holds 1,500 - 300 = 1,200, where her dues list
+/// and outstanding read the billed bill alone, 1,000 - 300 = 700; fixed on B, on the user's side A, the
+/// ledger holds 700, where they read both bills, 1,200.
+TEST(OneBalance, AFixedSideIsTheSideOfEveryReportWhicheverSideTheUserWorksOn) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha");
+    books.sale(asha, "2025-04-10").line("Zinc", 1, 1000).cash(0).save();
+    books.sale(asha, "2025-04-20").line("Zinc", 1, 500).cash(0).unbilled().save();
+    books.receipt(asha, "2025-05-05", 300).save();
+    for (const auto& [fixed, worked, owed] : {std::tuple('A', Side::B, 1200), {'B', Side::A, 700}}) {
+        company.db().exec("UPDATE ask_field SET ledger_bill_chal = ?", {QString(fixed)});
+        const Year year = company.year(worked);
+        EXPECT_EQ(ledger::build_ledger(year, {asha}).closing_balance(), owed) << fixed;
+        EXPECT_EQ(owed_on(year, asha, false), owed) << fixed;
+        EXPECT_EQ(disagreements(year), "") << fixed;
+    }
 }
 
 /// Purchases booked through their vouchers whose lines were written after them. One of 400 with cartage of 20

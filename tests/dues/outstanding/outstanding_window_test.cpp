@@ -150,6 +150,29 @@ TEST_F(OutstandingWindow, TakesTheCurrentCityWithThePlacesUnderItAndSumsEachCust
                                                       reports.filePath("PARTY OUTSTANDING DTL.xlsx")));
 }
 
+/// Every city ticked takes every customer: Bala of no city and Chitra of a rack, which the city list leaves
+/// out, stood in the dues list but not in the outstanding of all cities, which listed Asha alone (100 where
+/// the three owe 100 + 200 + 300 = 600).
+TEST_F(OutstandingWindow, EveryCityTickedTakesEveryCustomerThoseOfNoCityToo) {
+    const int salem = books.city("Salem");
+    books.city("Erode");
+    const int shelf = books.city("Shelf 4", {{"city_type", "RACK"}});
+    const int asha = books.customer("Asha", {{"city_code", salem}});
+    const int bala = books.customer("Bala");
+    const int chitra = books.customer("Chitra", {{"city_code", shelf}});
+    books.sale(asha, "2025-04-10").line("Zinc 20", 1, 100).set("bill_no", "A/1").save();
+    books.sale(bala, "2025-04-11").line("Zinc 20", 1, 200).set("bill_no", "B/1").save();
+    books.sale(chitra, "2025-04-12").line("Zinc 20", 1, 300).set("bill_no", "C/1").save();
+
+    open("MBILL_RCVBLE");
+    press("Ctrl+A Return");
+    EXPECT_THAT(lines_of("grdParty"), testing::ElementsAre("x|Asha|Salem", "x|Bala|", "x|Chitra|Shelf 4"));
+    find("txtSDate").setFocus();
+    type("300425\n");
+    press("Alt+O");
+    EXPECT_EQ(text_of("Label5"), "Total Dues :         600.00");
+}
+
 TEST_F(OutstandingWindow, EveryPrintStartsWithTheChequeColumnAsTheCompanyKeepsIt) {
     company.db().exec("UPDATE ask_field SET ask_pur_ddno = 'Y'");
     session.create_master();

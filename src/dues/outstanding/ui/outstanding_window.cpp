@@ -219,9 +219,9 @@ private:
 
     void city_continue() {
         auto& grid = cities_->grid();
-        if (grid.line_count() == 0)
-            return;
         if (mode_ == Mode::Salesman) {
+            if (grid.line_count() == 0)
+                return;
             const ui::TickRow* salesman = grid.current() ? grid.current() : &grid.at(grid.line_count() - 1);
             salesman_ = salesman->code;
             city_choice_.clear();
@@ -229,6 +229,13 @@ private:
         } else {
             std::vector<int> chosen = cities_->ticked();
             city_choice_ = "All City";
+            // Every city ticked, or none to tick, takes every customer, those of no city or of a place that
+            // the list leaves out as well.
+            if (chosen.size() == static_cast<std::size_t>(grid.line_count())) {
+                load_parties(customer_list(session().db(), nullptr));
+                show_form(party_form_);
+                return;
+            }
             if (chosen.empty()) {
                 if (!grid.current())
                     grid.set_current_line(0);
@@ -237,7 +244,8 @@ private:
                 chosen = {grid.current()->code};
                 city_choice_ = grid.current()->name;
             }
-            load_parties(customer_list(session().db(), places_under(session().db(), chosen)));
+            const std::vector<int> places = places_under(session().db(), chosen);
+            load_parties(customer_list(session().db(), &places));
         }
         show_form(party_form_);
     }
