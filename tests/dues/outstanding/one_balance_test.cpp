@@ -210,9 +210,11 @@ private:
                         !(row.db_amt - row.cr_amt).is_zero())
                         of_vouchers_[account.ledcode].push_back(
                             {row.date, row.src_rec, row.data_type, row.db_amt - row.cr_amt, row.ledcode});
+                // The tax payable on a reverse-charge entry (a journal row of no document) is no sale's.
                 if (output_taxes.contains(account.ledcode))
                     for (const ledger::Row& row : built.rows)
-                        if (row.date.isValid() && !(row.db_amt - row.cr_amt).is_zero())
+                        if (row.date.isValid() && !(row.db_amt - row.cr_amt).is_zero() &&
+                            !(row.tran_type == ledger::TranType::Journal && row.src_rec.isEmpty()))
                             taxed_[row.src_rec].push_back({row.date, row.src_rec, row.data_type,
                                                            row.cr_amt - row.db_amt, account.ledcode});
             });
@@ -1659,6 +1661,7 @@ void work_at_random(TestCompany& company, unsigned seed, bool before_gst = false
     run.resume_cancelled_notes();
     run.date_credit_notes_apart();
     run.write_service_bills();
+    run.write_reverse_charges();
     run.vary_company_settings();
     if (series)
         run.keep_bill_series();
@@ -3684,12 +3687,95 @@ TEST(OneBalance, AServiceBillWithoutAnAccountCreditsItsItemsIncome) {
     EXPECT_EQ(ledger::build_ledger(company.year(), {income}, {.branch = 2}).closing_balance(), Decimal(-45));
 }
 
+/// A reverse-charge entry posts the tax of its lines on its day, in the trial balance, every ledger and the
+/// running totals alike: tax payable to the credit of the output accounts of its rate and the debit of the
+/// account of tax on reverse charge, tax claimed to the debit of the input accounts and that account's
+/// credit. On 10/05 one line at 18% of SGST 9 and CGST 9, payable and claimed, and one at 5% of IGST 10,
+/// payable; on 20/08 one at 12% of SGST 6 and CGST 6, claimed; on 20/03, before the year, one at 18% of IGST
+/// 36, payable, which stands in the openings; and one of SGST 50 and CGST 50 payable with no day, which
+/// posts nothing. The trial balance posted none of them, and the output SGST 9% ledger took the undated one
+/// (-59), the account of tax on reverse charge all but the claims' days (134).
+TEST(OneBalance, ReverseChargeTaxStandsInEveryReportAsTheTrialBalancePostsIt) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const auto entry = [&](const char* date, const std::vector<samples::Fields>& lines) {
+        const int idrc = books.insert("rev_charge", {{"bdate", QString(date).remove(QChar('-'))},
+                                                     {"invno", "RC/" + QString::number(lines.size())}});
+        std::vector<int> keys;
+        for (samples::Fields line : lines) {
+            line.set("idrc", idrc);
+            keys.push_back(books.insert("rev_charge1", line));
+        }
+        return std::pair{idrc, keys};
+    };
+    const std::vector<int> may_lines =
+        entry("2025-05-10",
+              {{{"gst", 18}, {"sgst_amt", 9}, {"cgst_amt", 9}, {"yes_rcm", 'Y'}, {"input_claim", 'Y'}},
+               {{"gst", 5}, {"igst_amt", 10}, {"yes_rcm", 'Y'}}})
+            .second;
+    const int august =
+        entry("2025-08-20", {{{"gst", 12}, {"sgst_amt", 6}, {"cgst_amt", 6}, {"input_claim", 'Y'}}}).first;
+    entry("2025-03-20", {{{"gst", 18}, {"igst_amt", 36}, {"yes_rcm", 'Y'}}});
+    entry("", {{{"gst", 18}, {"sgst_amt", 50}, {"cgst_amt", 50}, {"yes_rcm", 'Y'}}});
+    const Year year = company.year();
+    const int rcm = year.settings.oth.tax_on_rev_charg_ac;
+    ASSERT_NE(rcm, 0);
+    const auto slab = [&](int rate, const char* column) {
+        return year.db.value<int>(
+            std::string("SELECT ") + column +
+                " FROM tax_slab WHERE is_gst = 'Y' AND tax_per = ? ORDER BY taxid LIMIT 1",
+            {rate});
+    };
+    const posting::TrialBalance trb = posting::compute_trial_balance(year, posting::Scope::whole(year));
+    const auto running = [&](int account) {
+        return year.db.value<Decimal>("SELECT cldr - clcr FROM led_dbf WHERE ledcode = ?", {account});
+    };
+    struct Closing {
+        int account;
+        int closing; ///< debit above 0
+        int opening;
+    };
+    for (const auto& [account, closing, opening] : {Closing{slab(18, "o_sgst"), -9, 0},
+                                                    {slab(18, "o_cgst"), -9, 0},
+                                                    {slab(18, "o_igst"), -36, -36},
+                                                    {slab(5, "o_igst"), -10, 0},
+                                                    {slab(18, "i_sgst"), 9, 0},
+                                                    {slab(18, "i_cgst"), 9, 0},
+                                                    {slab(12, "i_sgst"), 6, 0},
+                                                    {slab(12, "i_cgst"), 6, 0},
+                                                    {rcm, 34, 36}}) {
+        const posting::TrialRow* row = trb.account(account);
+        ASSERT_NE(row, nullptr) << account;
+        EXPECT_EQ(row->bal_dr - row->bal_cr, Decimal(closing)) << account;
+        EXPECT_EQ(row->op_dr - row->op_cr, Decimal(opening)) << account;
+        const ledger::Ledger ledger = ledger::build_ledger(year, {account});
+        EXPECT_EQ(ledger.closing_balance(), Decimal(closing)) << account;
+        EXPECT_EQ(running(account), Decimal(closing)) << account;
+    }
+    // The entries name no branch: they count in all branches together and in no branch's.
+    EXPECT_EQ(ledger::build_ledger(year, {rcm}, {.branch = 1}).closing_balance(), Decimal(0));
+    expect_every_report_agrees(company);
+
+    // The running totals follow a line changed, and an entry taken out with its lines: the 5% line's IGST
+    // 10 -> 20 raises the account to 44; the claim of 20/08 gone, it stands at 56.
+    company.db().exec("UPDATE rev_charge1 SET igst_amt = 20 WHERE r_rec_no = ?", {may_lines[1]});
+    EXPECT_EQ(running(rcm), Decimal(44));
+    company.db().exec("DELETE FROM rev_charge WHERE idrc = ?", {august});
+    EXPECT_EQ(running(rcm), Decimal(56));
+    EXPECT_EQ(running(slab(12, "i_sgst")), Decimal(0));
+    EXPECT_EQ(company.db().value<int>("SELECT COUNT(*) FROM rev_charge1 WHERE idrc = ?", {august}), 0);
+    expect_every_report_agrees(company);
+}
+
+/// A few chosen seeds, or every seed up to RANDOM_RUN_SEEDS when that is set, from RANDOM_RUN_FIRST_SEED
+/// when that is set too.
 std::vector<unsigned> audited_seeds() {
     const char* wanted = std::getenv("RANDOM_RUN_SEEDS");
     if (!wanted)
         return {1U, 2U, 3U, 5U, 6U, 11U, 16U, 17U};
+    const char* first = std::getenv("RANDOM_RUN_FIRST_SEED");
     std::vector<unsigned> seeds;
-    for (int seed = 1; seed <= std::max(std::atoi(wanted), 1); ++seed)
+    for (int seed = first ? std::max(std::atoi(first), 1) : 1; seed <= std::max(std::atoi(wanted), 1); ++seed)
         seeds.push_back(static_cast<unsigned>(seed));
     return seeds;
 }

@@ -480,3 +480,48 @@ BEGIN
         CALL post_job_card(1, h_billed, h_customer, h_rounded, worth_after);
     END IF;
 END//
+
+-- One line of a reverse-charge entry, as the trial balance posts it: tax payable is credited to the output
+-- accounts of its rate and debited to the account of tax on reverse charge, tax claimed debited to the input
+-- accounts and credited to that account, each of SGST, CGST and IGST to its own account of the rate's first
+-- slab.
+CREATE PROCEDURE post_reverse_charge_line_as(direction INT, rate DECIMAL(18,2), sgst DECIMAL(18,2),
+                                             cgst DECIMAL(18,2), igst DECIMAL(18,2), payable CHAR(1),
+                                             claimed CHAR(1))
+BEGIN
+    DECLARE whole DECIMAL(18,2) DEFAULT sgst + cgst + igst;
+    DECLARE rcm_account INT DEFAULT (SELECT tax_on_rev_charg_ac FROM oth_setting LIMIT 1);
+    IF payable = 'Y' THEN
+        CALL post_to_side((SELECT o_sgst FROM tax_slab WHERE is_gst = 'Y' AND tax_per = rate ORDER BY taxid LIMIT 1),
+                          FALSE, direction * sgst);
+        CALL post_to_side((SELECT o_cgst FROM tax_slab WHERE is_gst = 'Y' AND tax_per = rate ORDER BY taxid LIMIT 1),
+                          FALSE, direction * cgst);
+        CALL post_to_side((SELECT o_igst FROM tax_slab WHERE is_gst = 'Y' AND tax_per = rate ORDER BY taxid LIMIT 1),
+                          FALSE, direction * igst);
+        CALL post_to_side(rcm_account, TRUE, direction * whole);
+    END IF;
+    IF claimed = 'Y' THEN
+        CALL post_to_side((SELECT i_sgst FROM tax_slab WHERE is_gst = 'Y' AND tax_per = rate ORDER BY taxid LIMIT 1),
+                          TRUE, direction * sgst);
+        CALL post_to_side((SELECT i_cgst FROM tax_slab WHERE is_gst = 'Y' AND tax_per = rate ORDER BY taxid LIMIT 1),
+                          TRUE, direction * cgst);
+        CALL post_to_side((SELECT i_igst FROM tax_slab WHERE is_gst = 'Y' AND tax_per = rate ORDER BY taxid LIMIT 1),
+                          TRUE, direction * igst);
+        CALL post_to_side(rcm_account, FALSE, direction * whole);
+    END IF;
+END//
+
+-- A line posts while its entry has a day; one without a day posts nothing.
+CREATE PROCEDURE post_reverse_charge_line(direction INT, entry INT, rate DECIMAL(18,2), sgst DECIMAL(18,2),
+                                          cgst DECIMAL(18,2), igst DECIMAL(18,2), payable CHAR(1),
+                                          claimed CHAR(1))
+    IF EXISTS (SELECT 1 FROM rev_charge WHERE idrc = entry AND bdate <> '') THEN
+        CALL post_reverse_charge_line_as(direction, rate, sgst, cgst, igst, payable, claimed);
+    END IF//
+
+-- Every line of an entry, as though it had a day.
+CREATE PROCEDURE post_reverse_charge_lines(direction INT, entry INT)
+    FOR line IN (SELECT gst, sgst_amt, cgst_amt, igst_amt, yes_rcm, input_claim FROM rev_charge1 WHERE idrc = entry) DO
+        CALL post_reverse_charge_line_as(direction, line.gst, line.sgst_amt, line.cgst_amt, line.igst_amt,
+                                         line.yes_rcm, line.input_claim);
+    END FOR//
