@@ -162,16 +162,23 @@ std::string RandomRun::work_a_reverse_charge() {
         const int entry = dice.one_of(reverse_charge_entries_);
         const std::string named = "reverse-charge entry " + std::to_string(entry);
         const int throw_of_dice = dice.between(1, 100);
-        if (throw_of_dice <= 30) {
+        // Deleting the entry deletes the voucher of its expense, which the entry window would not do while a
+        // payment is set against that voucher's lines.
+        const bool settled = db_.exists(
+            "SELECT 1 FROM rct_det s JOIN vouchar v ON s.sorc_type = 'V' AND s.sorc_rec = v.v_rec_no "
+            "JOIN rev_charge e ON e.vno = v.vno AND v.from_other = 'R' WHERE e.idrc = ?",
+            {entry});
+        if (throw_of_dice <= 30 && !settled) {
             db_.exec("DELETE FROM rev_charge WHERE idrc = ?", {entry});
             std::erase(reverse_charge_entries_, entry);
             return "deleted " + named;
         }
         if (throw_of_dice <= 70) {
+            // Its tax doubles, its claim turns, and now and then it is no longer payable.
             db_.exec("UPDATE rev_charge1 SET sgst_amt = sgst_amt * 2, cgst_amt = cgst_amt * 2, "
-                     "igst_amt = igst_amt * 2, input_claim = IF(input_claim = 'Y', '', 'Y'), "
-                     "yes_rcm = IF(? AND yes_rcm = 'Y', '', 'Y') WHERE idrc = ? ORDER BY r_rec_no LIMIT 1",
-                     {dice.chance(30), entry});
+                     "igst_amt = igst_amt * 2, input_claim = IF(input_claim = 'Y', '', 'Y'), yes_rcm = ? "
+                     "WHERE idrc = ? ORDER BY r_rec_no LIMIT 1",
+                     {dice.chance(30) ? "" : "Y", entry});
             return "changed the first line of " + named;
         }
         if (dice.chance(20)) {
@@ -184,16 +191,18 @@ std::string RandomRun::work_a_reverse_charge() {
     const int supplier = dice.one_of(suppliers_);
     const bool outside = supplier == suppliers_[1];
     const QDate date = some_day();
-    // The voucher of the expense, which the entry names; deleting the entry deletes it.
+    // The voucher of the expense, which the entry names; deleting the entry deletes it. An entry made for a
+    // purchase, which goes with its purchase, has none.
+    const bool for_a_purchase = dice.chance(30);
     int voucher = 0;
-    if (dice.chance(50)) {
+    if (!for_a_purchase && dice.chance(50)) {
         const Decimal value = Decimal(dice.between(1'000, 200'000)) / 100;
         voucher = books_.voucher(date).debit(heads_.front(), value).credit(supplier, value).save().key;
         db_.exec("UPDATE vouchar SET from_other = 'R' WHERE vno = ?", {voucher});
     }
     // A purchase holds one entry at most; deleting the purchase deletes it.
     int purchase = 0;
-    if (dice.chance(30)) {
+    if (for_a_purchase) {
         const std::vector<int> free = db_.all<int>(
             "SELECT pno FROM purchase WHERE ledcode = ? AND pno NOT IN (SELECT pno FROM rev_charge) ORDER BY pno",
             {supplier});

@@ -3687,6 +3687,53 @@ TEST(OneBalance, AServiceBillWithoutAnAccountCreditsItsItemsIncome) {
     EXPECT_EQ(ledger::build_ledger(company.year(), {income}, {.branch = 2}).closing_balance(), Decimal(-45));
 }
 
+/// A purchase from an account of the cash group other than the till is paid from the till by its cash
+/// column, as from any supplier, and that account is owed the rest. Counter Cash sells us goods of 1,000,
+/// 300 of it in cash: its ledger and trial-balance line -1,000 -> -700, as its running totals had it, and the
+/// till's line -200 -> -500, as its ledger had it. The till's own purchase of 200 in cash leaves it at -200.
+TEST(OneBalance, APurchaseFromAnotherCashAccountIsPaidFromTheTillByItsCash) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int counter = books.account("Counter Cash", db::group::cash);
+    const int till = books.control_account("cash_ac");
+    books.purchase(counter, "2025-05-10").line("Zinc", 10, 100).cash(300).save();
+    books.purchase(till, "2025-05-11").line("Zinc", 2, 100).in_cash().save();
+    const Year year = company.year();
+    const posting::TrialBalance trb = posting::compute_trial_balance(year, posting::Scope::whole(year));
+    for (const auto& [account, closing] : {std::pair{counter, -700}, {till, -500}}) {
+        EXPECT_EQ(trb.account(account)->bal_dr - trb.account(account)->bal_cr, Decimal(closing)) << account;
+        EXPECT_EQ(ledger::build_ledger(year, {account}).closing_balance(), Decimal(closing)) << account;
+    }
+    expect_every_report_agrees(company);
+}
+
+/// The account of other charges on purchase lines takes them from the purchases that the trial balance
+/// posts, not from a stock receipt, a purchase of type A or goods taken back. Lines of four purchases carry
+/// 3, 5, 7 and 11: the ledger took all (26); it closes at 3, the trial balance's line.
+TEST(OneBalance, OtherChargesOnPurchaseLinesStandAsTheTrialBalancePostsThem) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int veda = books.supplier("Veda");
+    const int other = books.expense("Other charges");
+    company.db().exec("UPDATE oth_setting SET othchr_pur_ac = ?", {other});
+    for (const auto& [date, column, value, charge] : {std::tuple{"2025-05-10", "inv_type", "", 3},
+                                                      {"2025-05-11", "inv_type", "R", 5},
+                                                      {"2025-05-12", "pur_type", "A", 7},
+                                                      {"2025-05-13", "inv_type", "G", 11}}) {
+        const int pno = books.purchase(veda, date).line("Zinc", 10, 100).set(column, value).save().key;
+        company.db().exec("UPDATE purch1 SET oth_charge = ? WHERE pno = ?", {charge, pno});
+    }
+    EXPECT_EQ(ledger::build_ledger(company.year(), {other}).closing_balance(), Decimal(3));
+    expect_every_report_agrees(company);
+    // So does the cess on purchase lines: 2, 4, 6 and 10 on the same four, 18 -> 2 (the stock receipt's
+    // was left out already).
+    const int cess = company.year().settings.oth.cess_ac;
+    ASSERT_NE(cess, 0);
+    company.db().exec("UPDATE purch1 SET oth_chr_am = oth_charge - 1");
+    EXPECT_EQ(ledger::build_ledger(company.year(), {cess}).closing_balance(), Decimal(2));
+    expect_every_report_agrees(company);
+}
+
 /// A reverse-charge entry posts the tax of its lines on its day, in the trial balance, every ledger and the
 /// running totals alike: tax payable to the credit of the output accounts of its rate and the debit of the
 /// account of tax on reverse charge, tax claimed to the debit of the input accounts and that account's
