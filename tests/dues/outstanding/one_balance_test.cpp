@@ -1392,10 +1392,10 @@ std::map<int, std::vector<Decimal>> taken_by_day(const Year& year, int branch) {
 }
 
 /// Where each document counts in the branch it names alone, and one that names none in no branch, the
-/// ledgers of the branches, of the documents of no branch and of the job cards (which have no branch) take
-/// together what the company's take, on each day of the audit. To reckon the documents of no branch apart
-/// they are put on a branch of their own, and to reckon the job cards apart they are taken away; so this
-/// changes the books, and comes last. Every account that parts, on a line of its own.
+/// ledgers of the branches, of the documents of no branch and of the job cards and reverse-charge entries
+/// (which have no branch) take together what the company's take, on each day of the audit. To reckon the
+/// documents of no branch apart they are put on a branch of their own, and to reckon the job cards and the
+/// lines of reverse-charge entries apart they are taken away; so this changes the books, and comes last. Every account that parts, on a line of its own.
 std::string parts_of_the_company(TestCompany& company, const std::vector<int>& branches) {
     const Year year = company.year();
     const std::map<int, std::vector<Decimal>> whole = taken_by_day(year, 0);
@@ -1418,6 +1418,7 @@ std::string parts_of_the_company(TestCompany& company, const std::vector<int>& b
     add(whole, 1);
     company.db().exec("DELETE FROM jcard_det");
     company.db().exec("DELETE FROM jcard");
+    company.db().exec("DELETE FROM rev_charge1");
     add(taken_by_day(year, 0), -1);
     const std::vector<QDate> days = audit_days(year);
     std::string lines;
@@ -3732,6 +3733,40 @@ TEST(OneBalance, OtherChargesOnPurchaseLinesStandAsTheTrialBalancePostsThem) {
     company.db().exec("UPDATE purch1 SET oth_chr_am = oth_charge - 1");
     EXPECT_EQ(ledger::build_ledger(company.year(), {cess}).closing_balance(), Decimal(2));
     expect_every_report_agrees(company);
+}
+
+/// The scheme of an MRP bill (`INV_TYPE` 'M') under GST is taken off once: where it goes to the scheme
+/// account the sale account keeps the whole value. Asha's bill of 2 at 100 and 12%, with a scheme of 5:
+/// - scheme effective on MRP bills (`MRP_SALE_SCM_EFF` 'Y'), deductions before tax (calcode B): tax 12% of
+///   195 = 23.40, she owes 218.40; the scheme account takes 5 and the sale account 200 (the trial balance
+///   took 195 there as well, and was out by 5);
+/// - not effective, deductions after tax (calcode A): tax 24, she owes 219; the scheme account takes 5 and
+///   the sale account 200 (its ledger took 195, the scheme off a second time).
+TEST(OneBalance, TheSchemeOfAnMrpBillIsTakenOffOnce) {
+    for (const auto& [effective, calcode, owed] : {std::tuple{"Y", 'B', "218.40"}, {"N", 'A', "219"}}) {
+        SCOPED_TRACE(effective);
+        TestCompany company;
+        samples::Books books(company.db());
+        const int asha = books.customer("Asha");
+        const int schemes = books.expense("Schemes");
+        company.db().exec("UPDATE ac_dbf SET mrp_sale_scm_eff = ?, scheme_ac = ?", {effective, schemes});
+        books.sale(asha, "2025-05-10")
+            .calcode(calcode)
+            .set("inv_type", "M")
+            .line("Zinc", 2, 100, samples::Gst{12})
+            .scheme(5)
+            .save();
+        const Year year = company.year();
+        const int sales =
+            year.db.value<int>("SELECT scgst_sl FROM tax_slab WHERE is_gst = 'Y' AND tax_per = 12");
+        const posting::TrialBalance trb = posting::compute_trial_balance(year, posting::Scope::whole(year));
+        for (const auto& [account, closing] :
+             {std::pair{asha, Decimal(owed)}, {schemes, Decimal(5)}, {sales, Decimal(-200)}}) {
+            EXPECT_EQ(trb.account(account)->bal_dr - trb.account(account)->bal_cr, closing) << account;
+            EXPECT_EQ(ledger::build_ledger(year, {account}).closing_balance(), closing) << account;
+        }
+        expect_every_report_agrees(company);
+    }
 }
 
 /// A reverse-charge entry posts the tax of its lines on its day, in the trial balance, every ledger and the

@@ -481,33 +481,30 @@ BEGIN
     END IF;
 END//
 
--- One line of a reverse-charge entry, as the trial balance posts it: tax payable is credited to the output
--- accounts of its rate and debited to the account of tax on reverse charge, tax claimed debited to the input
--- accounts and credited to that account, each of SGST, CGST and IGST to its own account of the rate's first
--- slab.
+-- The tax of one line of a reverse-charge entry, payable or (`claimed`) claimed, as the trial balance posts
+-- it: each of SGST, CGST and IGST to its own output account of the rate's first slab, credited, or to its
+-- input account, debited, and the whole to the other side of the account of tax on reverse charge.
+CREATE PROCEDURE post_reverse_charge_taxes(direction INT, rate DECIMAL(18,2), sgst DECIMAL(18,2),
+                                           cgst DECIMAL(18,2), igst DECIMAL(18,2), claimed BOOL)
+BEGIN
+    DECLARE slab INT DEFAULT (SELECT taxid FROM tax_slab WHERE is_gst = 'Y' AND tax_per = rate ORDER BY taxid LIMIT 1);
+    CALL post_to_side((SELECT IF(claimed, i_sgst, o_sgst) FROM tax_slab WHERE taxid = slab), claimed, direction * sgst);
+    CALL post_to_side((SELECT IF(claimed, i_cgst, o_cgst) FROM tax_slab WHERE taxid = slab), claimed, direction * cgst);
+    CALL post_to_side((SELECT IF(claimed, i_igst, o_igst) FROM tax_slab WHERE taxid = slab), claimed, direction * igst);
+    CALL post_to_side((SELECT tax_on_rev_charg_ac FROM oth_setting LIMIT 1), NOT claimed,
+                      direction * (sgst + cgst + igst));
+END//
+
+-- One line of a reverse-charge entry: its tax payable and its tax claimed.
 CREATE PROCEDURE post_reverse_charge_line_as(direction INT, rate DECIMAL(18,2), sgst DECIMAL(18,2),
                                              cgst DECIMAL(18,2), igst DECIMAL(18,2), payable CHAR(1),
                                              claimed CHAR(1))
 BEGIN
-    DECLARE whole DECIMAL(18,2) DEFAULT sgst + cgst + igst;
-    DECLARE rcm_account INT DEFAULT (SELECT tax_on_rev_charg_ac FROM oth_setting LIMIT 1);
     IF payable = 'Y' THEN
-        CALL post_to_side((SELECT o_sgst FROM tax_slab WHERE is_gst = 'Y' AND tax_per = rate ORDER BY taxid LIMIT 1),
-                          FALSE, direction * sgst);
-        CALL post_to_side((SELECT o_cgst FROM tax_slab WHERE is_gst = 'Y' AND tax_per = rate ORDER BY taxid LIMIT 1),
-                          FALSE, direction * cgst);
-        CALL post_to_side((SELECT o_igst FROM tax_slab WHERE is_gst = 'Y' AND tax_per = rate ORDER BY taxid LIMIT 1),
-                          FALSE, direction * igst);
-        CALL post_to_side(rcm_account, TRUE, direction * whole);
+        CALL post_reverse_charge_taxes(direction, rate, sgst, cgst, igst, FALSE);
     END IF;
     IF claimed = 'Y' THEN
-        CALL post_to_side((SELECT i_sgst FROM tax_slab WHERE is_gst = 'Y' AND tax_per = rate ORDER BY taxid LIMIT 1),
-                          TRUE, direction * sgst);
-        CALL post_to_side((SELECT i_cgst FROM tax_slab WHERE is_gst = 'Y' AND tax_per = rate ORDER BY taxid LIMIT 1),
-                          TRUE, direction * cgst);
-        CALL post_to_side((SELECT i_igst FROM tax_slab WHERE is_gst = 'Y' AND tax_per = rate ORDER BY taxid LIMIT 1),
-                          TRUE, direction * igst);
-        CALL post_to_side(rcm_account, FALSE, direction * whole);
+        CALL post_reverse_charge_taxes(direction, rate, sgst, cgst, igst, TRUE);
     END IF;
 END//
 
