@@ -1395,7 +1395,8 @@ std::map<int, std::vector<Decimal>> taken_by_day(const Year& year, int branch) {
 /// ledgers of the branches, of the documents of no branch and of the job cards and reverse-charge entries
 /// (which have no branch) take together what the company's take, on each day of the audit. To reckon the
 /// documents of no branch apart they are put on a branch of their own, and to reckon the job cards and the
-/// lines of reverse-charge entries apart they are taken away; so this changes the books, and comes last. Every account that parts, on a line of its own.
+/// lines of reverse-charge entries apart they are taken away; so this changes the books, and comes last.
+/// Every account that parts, on a line of its own.
 std::string parts_of_the_company(TestCompany& company, const std::vector<int>& branches) {
     const Year year = company.year();
     const std::map<int, std::vector<Decimal>> whole = taken_by_day(year, 0);
