@@ -3,6 +3,8 @@
 #include "core/amounts.h"
 #include "posting/adjustment/adjustment.h"
 
+#include <tuple>
+
 namespace samples {
 namespace {
 
@@ -338,6 +340,35 @@ std::map<int, Turnover> turnover_from_documents(db::Connection& db) {
             "WHERE r.salepur IN ('L', 'X') AND r.status <> 'X' AND " +
             return_of_the_year,
         {}, [&](const NoteLineRow& row) { post_note_line(accounts, row); });
+    // A reverse-charge entry with a day posts each tax of a line that is payable to the credit of its output
+    // account and the whole to the debit of the account of tax on reverse charge, and of one that is claimed
+    // to the debit of its input account and the credit of that account.
+    const auto line_slab = [](const std::string& account) {
+        return "COALESCE((SELECT s." + account +
+               " FROM tax_slab s WHERE s.is_gst = 'Y' AND s.tax_per = l.gst ORDER BY s.taxid LIMIT 1), 0)";
+    };
+    std::string reverse_charges;
+    for (const auto& [flag, prefix, debited] :
+         {std::tuple{"yes_rcm", "o_", false}, {"input_claim", "i_", true}})
+        for (const std::string tax : {"sgst", "cgst", "igst"}) {
+            const std::string amount = "l." + tax + "_amt";
+            reverse_charges +=
+                std::string(reverse_charges.empty() ? "" : " UNION ALL ") + "SELECT " +
+                line_slab(prefix + tax) + " AS account, " + (debited ? amount : "0") + " AS debit, " +
+                (debited ? "0" : amount) +
+                " AS credit FROM rev_charge e JOIN rev_charge1 l USING (idrc) WHERE e.bdate <> '' "
+                "AND l." +
+                flag +
+                " = 'Y' UNION ALL SELECT COALESCE((SELECT tax_on_rev_charg_ac FROM "
+                "oth_setting LIMIT 1), 0), " +
+                (debited ? "0" : amount) + ", " + (debited ? amount : "0") +
+                " FROM rev_charge e JOIN rev_charge1 l USING (idrc) WHERE e.bdate <> '' AND l." + flag +
+                " = 'Y'";
+        }
+    db.each<Moved>(reverse_charges, {}, [&](const Moved& row) {
+        accounts[row.account].debit += row.debit;
+        accounts[row.account].credit += row.credit;
+    });
     return accounts;
 }
 

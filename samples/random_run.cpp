@@ -101,7 +101,7 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       packed_anew_dice_(seed + 327673), header_mark_dice_(seed + 337919), supplier_note_dice_(seed + 324011),
       resume_dice_(seed + 336209), credit_note_dice_(seed + 331333), batch_number_dice_(seed + 331999),
       service_dice_(seed + 341233), settings_dice_(seed + 345647), other_program_dice_(seed + 350003),
-      year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
+      reverse_charge_dice_(seed + 351343), year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
                   books_.customer("Chetan", {{"balmthd", 'O'}})};
@@ -148,7 +148,92 @@ std::string RandomRun::bill_a_service() {
            name_of(service_bill(party, year_start_.addDays(settings_dice_.between(0, 350))).save());
 }
 
+std::string RandomRun::work_a_reverse_charge() {
+    Dice& dice = reverse_charge_dice_;
+    // A day of the year, now and then one before or after it.
+    const auto some_day = [&] {
+        if (dice.chance(8))
+            return year_start_.addDays(-dice.between(1, 40));
+        if (dice.chance(8))
+            return year_start_.addYears(1).addDays(dice.between(0, 20));
+        return year_start_.addDays(dice.between(0, 364));
+    };
+    if (!reverse_charge_entries_.empty() && dice.chance(30)) {
+        const int entry = dice.one_of(reverse_charge_entries_);
+        const std::string named = "reverse-charge entry " + std::to_string(entry);
+        const int throw_of_dice = dice.between(1, 100);
+        // Deleting the entry deletes the voucher of its expense, which the entry window would not do while a
+        // payment is set against that voucher's lines.
+        const bool settled = db_.exists(
+            "SELECT 1 FROM rct_det s JOIN vouchar v ON s.sorc_type = 'V' AND s.sorc_rec = v.v_rec_no "
+            "JOIN rev_charge e ON e.vno = v.vno AND v.from_other = 'R' WHERE e.idrc = ?",
+            {entry});
+        if (throw_of_dice <= 30 && !settled) {
+            db_.exec("DELETE FROM rev_charge WHERE idrc = ?", {entry});
+            std::erase(reverse_charge_entries_, entry);
+            return "deleted " + named;
+        }
+        if (throw_of_dice <= 70) {
+            // Its tax doubles, its claim turns, and now and then it is no longer payable.
+            db_.exec("UPDATE rev_charge1 SET sgst_amt = sgst_amt * 2, cgst_amt = cgst_amt * 2, "
+                     "igst_amt = igst_amt * 2, input_claim = IF(input_claim = 'Y', '', 'Y'), yes_rcm = ? "
+                     "WHERE idrc = ? ORDER BY r_rec_no LIMIT 1",
+                     {dice.chance(30) ? "" : "Y", entry});
+            return "changed the first line of " + named;
+        }
+        if (dice.chance(20)) {
+            db_.exec("UPDATE rev_charge SET bdate = '' WHERE idrc = ?", {entry});
+            return "took the day off " + named;
+        }
+        db_.exec("UPDATE rev_charge SET bdate = ? WHERE idrc = ?", {some_day(), entry});
+        return "moved " + named + " to another day";
+    }
+    const int supplier = dice.one_of(suppliers_);
+    const bool outside = supplier == suppliers_[1];
+    const QDate date = some_day();
+    // The voucher of the expense, which the entry names; deleting the entry deletes it. An entry made for a
+    // purchase, which goes with its purchase, has none.
+    const bool for_a_purchase = dice.chance(30);
+    int voucher = 0;
+    if (!for_a_purchase && dice.chance(50)) {
+        const Decimal value = Decimal(dice.between(1'000, 200'000)) / 100;
+        voucher = books_.voucher(date).debit(heads_.front(), value).credit(supplier, value).save().key;
+        db_.exec("UPDATE vouchar SET from_other = 'R' WHERE vno = ?", {voucher});
+    }
+    // A purchase holds one entry at most; deleting the purchase deletes it.
+    int purchase = 0;
+    if (for_a_purchase) {
+        const std::vector<int> free = db_.all<int>(
+            "SELECT pno FROM purchase WHERE ledcode = ? AND pno NOT IN (SELECT pno FROM rev_charge) ORDER BY pno",
+            {supplier});
+        if (!free.empty())
+            purchase = dice.one_of(free);
+    }
+    const int entry =
+        db_.insert("rev_charge", {{"bdate", dice.chance(5) ? QString() : date.toString("yyyyMMdd")},
+                                  {"invno", "RC/" + QString::number(reverse_charge_entries_.size() + 1)},
+                                  {"pno", purchase},
+                                  {"vno", voucher}});
+    reverse_charge_entries_.push_back(entry);
+    for (int line = dice.between(1, 2); line > 0; --line) {
+        const Decimal tax = Decimal(dice.between(2, 60'000)) / 100;
+        const Decimal half = (tax / 2).round(2);
+        const bool payable = dice.chance(85);
+        db_.insert("rev_charge1", {{"idrc", entry},
+                                   {"gst", dice.one_of({5, 12, 18, 28})},
+                                   {"sgst_amt", outside ? Decimal() : half},
+                                   {"cgst_amt", outside ? Decimal() : half},
+                                   {"igst_amt", outside ? tax : Decimal()},
+                                   {"yes_rcm", payable ? "Y" : ""},
+                                   {"input_claim", !payable || dice.chance(60) ? "Y" : ""}});
+    }
+    return "wrote " + std::string(outside ? "an out-of-state " : "a ") + "reverse-charge entry " +
+           std::to_string(entry);
+}
+
 std::string RandomRun::step() {
+    if (reverse_charges_ && !vat_era_ && reverse_charge_dice_.chance(3))
+        return work_a_reverse_charge();
     if (varied_settings_ && settings_dice_.chance(2))
         return bill_a_service();
     if (varied_postings_ && !documents_.empty() && posting_dice_.chance(3))

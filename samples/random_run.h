@@ -219,6 +219,13 @@ public:
     /// deduction beside them. Its own dice choose which and what, so that the documents are otherwise those
     /// of a run without it.
     void write_other_programs_kinds() { other_programs_ = true; }
+    /// From now on, on GST books, now and then writes a reverse-charge entry of a supplier's invoice: one or
+    /// two lines of a rate, within the state or outside it, their tax payable, claimed or both, on a day of
+    /// the year, before or after it or on none; now and then with the voucher of its expense (`FROM_OTHER`
+    /// 'R', deleted with it) and for one of the supplier's purchases (deleted with it). Later it changes a
+    /// line's tax or flags, moves an entry to another day or deletes it. Its own dice choose when and what,
+    /// so that the documents are otherwise those of a run without it, but for the steps that this takes.
+    void write_reverse_charges() { reverse_charges_ = true; }
 
 private:
     /// A document that has not been deleted.
@@ -322,6 +329,8 @@ private:
     void date_credit_note_apart(const Saved& saved);
     /// Saves a service bill of `vary_company_settings`, its party and day by that switch's dice.
     std::string bill_a_service();
+    /// One of the entries or changes that `write_reverse_charges` asks for.
+    std::string work_a_reverse_charge();
     /// What `vary_company_settings` does to a document just saved.
     void vary_by_settings(const Saved& saved);
     /// What `write_other_programs_kinds` does to a document just saved.
@@ -392,7 +401,8 @@ private:
     Dice batch_number_dice_; ///< chooses the batch numbers, expiries and MRPs of `number_batches`
     Dice service_dice_;      ///< chooses the bills of `write_service_bills` and their lines and terms
     Dice settings_dice_; ///< chooses the settings of `vary_company_settings`, its sellers and undated notes
-    Dice other_program_dice_; ///< chooses the documents of `write_other_programs_kinds` and what they hold
+    Dice other_program_dice_;  ///< chooses the documents of `write_other_programs_kinds` and what they hold
+    Dice reverse_charge_dice_; ///< chooses the entries of `write_reverse_charges`, their lines and changes
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
@@ -445,6 +455,9 @@ private:
     bool numbered_batches_ = false;
     bool service_bills_ = false;
     bool other_programs_ = false;
+    bool reverse_charges_ = false;
+    /// The reverse-charge entries written that stand.
+    std::vector<int> reverse_charge_entries_;
     /// The service items, each under an income account of its own; none until the first service bill.
     std::vector<int> services_;
     /// A cash account besides the company's, which some bills are made out to; 0 until the first of them.

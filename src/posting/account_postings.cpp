@@ -7,6 +7,7 @@
 #include "db/where.h"
 #include "posting/drafts_and_vouchers.h"
 #include "posting/engine.h"
+#include "posting/reverse_charge.h"
 #include "posting/steps.h"
 #include "session/codes.h"
 #include "session/prompter.h"
@@ -123,6 +124,16 @@ void chk_draft(const Run& run) {
             });
         note_missing_commission_account(run, ac.bnk_com_ac, DraftNature::Payment, missing_commission_account,
                                         "Bank Commission A/c");
+    });
+}
+
+void chk_rev_charge(const Run& run) {
+    if (run.scope.branch != 0)
+        return;
+    step("25", [&] {
+        for (const ReverseChargeLine& line : read_reverse_charges(run.year.db, run.scope.period.to))
+            run.trb.post(reverse_charge_postings(line, run.slabs, run.year.settings.oth.tax_on_rev_charg_ac),
+                         line.bdate);
     });
 }
 

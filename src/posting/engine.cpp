@@ -38,6 +38,7 @@ constexpr Source sources[] = {
     {"Returns and notes", &Take::returns, post_returns_and_notes},
     {"Other charges", &Take::othinfo, poth_info},
     {"Job cards", &Take::jcard, job_card},
+    {"Reverse charge", &Take::rev_charge, chk_rev_charge},
 };
 
 } // namespace

@@ -17,6 +17,7 @@ struct Take {
     bool returns = true; ///< and notes
     bool othinfo = true; ///< the charges of bills
     bool jcard = true;
+    bool rev_charge = true;     ///< reverse-charge entries
     bool closing_stock = false; ///< stock accounts close at the value that is noted on them
 };
 

@@ -116,7 +116,9 @@ Postings purchase_postings(const PurchaseBill& bill, const YearSettings& setting
                                      {settings.ac.pur_dis_ac, DrCr::Cr, bill.discount_in_account()},
                                      by_sign(settings.ac.sl_rnd_ac, DrCr::Dr, bill.round_off()),
                                      by_sign(settings.ac.pur_dif_ac, DrCr::Dr, bill.difference())});
-    if (bill.org_group != db::group::cash) {
+    // The till pays a supplier the cash of the bill, even one of the cash group; paying itself, it
+    // posts nothing.
+    if (bill.ledcode != settings.ac.cash_ac) {
         postings.push_back({bill.ledcode, DrCr::Dr, bill.cash});
         postings.push_back({settings.ac.cash_ac, DrCr::Cr, bill.cash});
     }

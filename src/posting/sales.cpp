@@ -47,6 +47,7 @@ struct Rules {
     bool charge_in_value; ///< an item-wise charge is part of the line's value
     bool separate_mrp_vat;
     bool separate_schemes;
+    bool mrp_schemes_apart; ///< the scheme of an MRP bill goes to the scheme account
     bool taxed_charges_are_sales;
     QDate period_start;
     /// The items that are services (`GRP_PROD` 'N'), read only when a bill of services is among the bills.
@@ -109,7 +110,10 @@ SaleRate rate_of(const Line& line, const SaleHeader& bill, const Rules& rules) {
 
 SaleRow value_line(const Line& line, const SaleHeader& bill, const Rules& rules) {
     const auto signed_amount = [&](Decimal amount) { return line.is_return ? -amount : amount; };
-    const bool schemes_apart = rules.separate_schemes || bill.sep_scm != 0;
+    // A scheme that goes to the scheme account stays in the sale account's value, or it would be taken off
+    // twice.
+    const bool schemes_apart = rules.separate_schemes || bill.sep_scm != 0 ||
+                               (bill.inv_type == mrp_invoice && rules.mrp_schemes_apart);
     const bool amount_discount_in_value =
         line.calcode == 'B' && !schemes_apart && (line.is_return || line.vat_on != on_mrp);
     const bool vat_goes_with_sale =
@@ -169,6 +173,7 @@ private:
         rules_ = {.charge_in_value = sale_item_wise_head(year_).value_or(ItemWiseHead{}).eff_vat,
                   .separate_mrp_vat = settings.ac.sl_sep_vat == 'Y',
                   .separate_schemes = settings.oth.show_sep_schm == 'Y',
+                  .mrp_schemes_apart = settings.ac.mrp_sale_scm_eff == 'Y',
                   .taxed_charges_are_sales = settings.oth.oth_charge_in_sl_aceff == '1',
                   .period_start = filter_.period.from};
     }

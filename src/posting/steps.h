@@ -37,6 +37,9 @@ void chk_breakage(const Run& run, const std::vector<ReturnDocument>& documents);
 void poth_info(const Run& run);
 /// Posts the labour bills of job cards.
 void job_card(const Run& run);
+/// Posts the tax of reverse-charge entries, which name no branch: only a trial balance of all branches
+/// takes them.
+void chk_rev_charge(const Run& run);
 /// Sets the closing debit of each stock account to the closing stock that is noted on it.
 void chk_stk_ac(TrialBalance& trb);
 

@@ -612,6 +612,25 @@ TEST_F(Upgrade, ReturnsAwaitingTheirCreditNoteAreMarkedForCorrection) {
     }
 }
 
+/// Books holding a dated reverse-charge line that is payable or claimed are corrected once at their next
+/// opening; an entry without a day, or a line neither payable nor claimed, leaves them alone.
+TEST_F(Upgrade, ReverseChargesAreMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("reverse_charges_in_totals", "correct_balances");
+    };
+    const int undated = db.insert("rev_charge", {{"bdate", ""}});
+    db.insert("rev_charge1",
+              {{"idrc", undated}, {"gst", 18}, {"sgst_amt", 9}, {"cgst_amt", 9}, {"yes_rcm", 'Y'}});
+    const int dated = db.insert("rev_charge", {{"bdate", "20250610"}});
+    const int line = db.insert("rev_charge1", {{"idrc", dated}, {"gst", 18}, {"igst_amt", 18}});
+    EXPECT_EQ(marked_after_step(), 0);
+    for (const char* flag : {"yes_rcm", "input_claim"}) {
+        db.exec(std::string("UPDATE rev_charge1 SET ") + flag + " = 'Y' WHERE r_rec_no = ?", {line});
+        EXPECT_EQ(marked_after_step(), 1) << flag;
+        db.exec("UPDATE rev_charge1 SET yes_rcm = '', input_claim = '' WHERE r_rec_no = ?", {line});
+    }
+}
+
 /// Books holding a retail self breakage with whole boxes whose draws name less than its loose units and boxes
 /// together are corrected once at their next opening; other breakages and returns are left alone.
 TEST_F(Upgrade, RetailBreakageDrawnWithoutItsWholeBoxesIsMarkedForCorrection) {

@@ -11,6 +11,7 @@
 #include "session/side_tables.h"
 
 #include <map>
+#include <set>
 
 namespace ledger {
 namespace {
@@ -103,17 +104,19 @@ void credit_sales(const Build& build, Sheet& sheet, Side side, TranType type, co
                        DrCr::Cr, bill.amount);
 }
 
-void debit_purchases(const Build& build, Sheet& sheet, const std::string& table, const std::string& amount,
-                     const std::string& condition) {
-    for (const auto& [pno, bill] :
-         sum_by_bill(build, "SELECT p.pno AS bill, p.invrcvdt AS date, p.invno AS number, " + amount +
-                                " AS amount FROM " + table +
-                                " p JOIN purch1 l ON l.pno = p.pno AND l.rec_type <> 'T' "
-                                "WHERE p.inv_stat <> 'X' AND " +
-                                condition + of_branch(build, "p.br_code")))
-        sheet.post_any({bill.date, "Purchase Inv.No. " + bill.number.trimmed(), purchase_key(pno),
-                        TranType::Purchase, DataType::Entry},
-                       DrCr::Dr, bill.amount);
+/// What the lines of each purchase that the books post carry, as the trial balance debits it: not a stock
+/// receipt, goods taken back, a purchase of type A or one booked through its voucher.
+/// The billed or unbilled view takes the purchases that have, or lack, a copy on side B.
+void debit_purchases(Build& build, Sheet& sheet, Decimal posting::PurchaseRow::*amount) {
+    std::set<int> billed;
+    if (build.options.show_ledger_of != View::All)
+        for (const int pno : build.db.all<int>("SELECT pno FROM bpurchase"))
+            billed.insert(pno);
+    for (const posting::PurchaseBill& bill : build.purchases(sheet))
+        if (build.options.show_ledger_of == View::All || build.takes_purchase(billed.contains(bill.pno)))
+            sheet.post_any({bill.invrcvdt, "Purchase Inv.No. " + bill.invno.trimmed(), purchase_key(bill.pno),
+                            TranType::Purchase, DataType::Entry},
+                           DrCr::Dr, bill.sum(amount));
 }
 
 /// The cess that goods sent back to a supplier take back, as the trial balance posts it: on the day of the
@@ -160,10 +163,7 @@ void charge_data(Build& build) {
 void chk_cess_ac(Build& build, Sheet& sheet) {
     const bool on_purchases = is_cess(posting::purchase_item_wise_head(build.year));
     if (on_purchases)
-        debit_purchases(
-            build, sheet, "purchase", "l.oth_chr_am",
-            "p.inv_type <> 'R' AND p.vno NOT IN (SELECT vno FROM vouchar)" +
-                std::string(build.views_side_a() ? "" : " AND p.pno IN (SELECT pno FROM bpurchase)"));
+        debit_purchases(build, sheet, &posting::PurchaseRow::cess_amt);
     // The charges that sale lines carry go to the first item-wise sale head whenever there is one, taxed or
     // not, as the trial balance posts them; only without a head are they cess.
     if (!posting::sale_item_wise_head(build.year))
@@ -176,7 +176,7 @@ void chk_ad_chr_u(Build& build, Sheet& sheet) {
 }
 
 void chk_othchr_pur(Build& build, Sheet& sheet) {
-    debit_purchases(build, sheet, purchase_table(build.viewed_side()), "l.oth_charge", "l.oth_charge <> 0");
+    debit_purchases(build, sheet, &posting::PurchaseRow::oth_charge);
 }
 
 void item_wise_oth_charge(Build& build, Sheet& sheet) {

@@ -35,12 +35,21 @@ DB_ROW(ReverseCharge, bdate, pno, invno, gst, sgst_amt, cgst_amt, igst_amt)
 
 const std::string is_payable = "yes_rcm = 'Y'";
 const std::string is_claimed = "input_claim = 'Y'";
-const std::string reverse_charge_lines = " FROM rev_charge JOIN rev_charge1 USING (idrc) WHERE ";
+/// The lines of the entries up to the ledger's end that meet `condition`. An entry names no branch, so it
+/// stands in the ledgers of all branches together and in no branch's, as the trial balance posts it; one
+/// without a day stands nowhere, and one dated before the year in the openings.
+std::string reverse_charge_lines(const Build& build, const std::string& condition, db::Values& values) {
+    values.push_back(build.reading().to);
+    return " FROM rev_charge JOIN rev_charge1 USING (idrc) WHERE bdate <> '' AND bdate <= ? AND " +
+           condition + (build.options.branch != 0 ? " AND FALSE" : "");
+}
 
 std::vector<ReverseCharge> reverse_charges(const Build& build, const std::string& condition,
                                            const Rates& rates) {
-    auto lines = build.db.all<ReverseCharge>("SELECT bdate, pno, gst, sgst_amt, cgst_amt, igst_amt" +
-                                             reverse_charge_lines + condition + " ORDER BY idrc, r_rec_no");
+    db::Values values;
+    const std::string from = reverse_charge_lines(build, condition, values);
+    auto lines = build.db.all<ReverseCharge>(
+        "SELECT bdate, pno, gst, sgst_amt, cgst_amt, igst_amt" + from + " ORDER BY idrc, r_rec_no", values);
     std::erase_if(lines, [&](const ReverseCharge& line) { return !rates.takes(line.gst); });
     return lines;
 }
@@ -88,13 +97,16 @@ void write_input_note(const Build& build, Sheet& sheet, const ReturnDocument& do
 void write_input_claim(const Build& build, Sheet& sheet, const ReverseCharge& charge, Reach reach,
                        TaxType type) {
     const Line line = charge.line(build.name(build.oth.tax_on_rev_charg_ac));
-    if (reach.within && !charge.sgst_amt.is_zero()) {
-        sheet.debit(line, reach == anywhere ? charge.sgst_amt : own_half(charge.tax(), reach, type));
-        if (reach == anywhere)
-            sheet.debit(line, charge.cgst_amt);
+    if (reach != anywhere) {
+        // An account of one tax takes that tax, as the trial balance posts it to each account on its own.
+        sheet.post_any(line, DrCr::Dr, own_half(charge.tax(), reach, type));
+        return;
     }
-    if (reach.outside)
-        sheet.post_any(line, DrCr::Dr, charge.igst_amt);
+    if (!charge.sgst_amt.is_zero()) {
+        sheet.debit(line, charge.sgst_amt);
+        sheet.debit(line, charge.cgst_amt);
+    }
+    sheet.post_any(line, DrCr::Dr, charge.igst_amt);
 }
 
 Line output_line(QDate date, TaxType type) {
@@ -180,11 +192,13 @@ struct OutputTax {
 /// of the input accounts.
 void write_reverse_charges(Build& build, Sheet& sheet, posting::GstFlow flow) {
     const bool claimed = flow == posting::GstFlow::Input;
+    db::Values values;
+    const std::string from = reverse_charge_lines(build, claimed ? is_claimed : is_payable, values);
     for (const ReverseCharge& charge : build.db.all<ReverseCharge>(
              "SELECT bdate, pno, invno, gst, SUM(sgst_amt) AS sgst_amt, SUM(cgst_amt) AS cgst_amt, "
              "SUM(igst_amt) AS igst_amt" +
-             reverse_charge_lines + (claimed ? is_claimed : is_payable) +
-             " GROUP BY idrc, gst, bdate, pno, invno ORDER BY idrc, gst")) {
+                 from + " GROUP BY idrc, gst, bdate, pno, invno ORDER BY idrc, gst",
+             values)) {
         posting::Postings taxes;
         for (const bool outside : {false, true})
             posting::add_gst(taxes, build.slabs().gst(charge.gst), flow, outside,

@@ -72,8 +72,9 @@ private:
         row.can_grow = build_.year.settings.inf.led_w_item == 'Y';
         if (bill.account == bill.ledcode)
             write_contents(sheet, bill, line);
-        // A cancelled purchase took no cash, as the books and the cash book hold.
-        if (!bill.cancelled && !build_.is_cash(bill.account))
+        // A cancelled purchase took no cash, as the books and the cash book hold. The till itself pays
+        // nothing to itself; another account of the cash group is paid from the till as any supplier.
+        if (!bill.cancelled && bill.account != build_.ac.cash_ac)
             sheet.post_any({line.date, "Cash Pymt ", line.key, TranType::Payment, DataType::Money}, DrCr::Dr,
                            bill.cash);
         sheet.remark(line.below(labelled("Cheque ", bill.chq_dd_no)));

@@ -36,7 +36,10 @@ DB_ROW(BillAmount, order_no, date, bill_no, s_no, amount)
 bool counts(const BillSum& sum) { return sum.basic_amt + sum.ic_amt != 0; }
 
 Decimal sale_amount(const Build& build, const BillSum& sum) {
-    const bool less_scheme = sum.bill->inv_type == posting::mrp_invoice && build.ac.mrp_sale_scm_eff != 'Y';
+    // Only a VAT sale account takes an MRP bill's scheme off, as the trial balance has it; a GST line's value
+    // has its scheme off already where the scheme stays out of the scheme account.
+    const bool less_scheme =
+        !sum.is_gst && sum.bill->inv_type == posting::mrp_invoice && build.ac.mrp_sale_scm_eff != 'Y';
     return sum.basic_amt + sum.ic_amt - (less_scheme ? sum.scm_amt : 0);
 }
 

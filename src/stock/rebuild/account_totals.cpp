@@ -6,6 +6,7 @@
 #include "posting/drafts_and_vouchers.h"
 #include "posting/job_cards.h"
 #include "posting/returns.h"
+#include "posting/reverse_charge.h"
 #include "session/codes.h"
 #include "session/year.h"
 
@@ -204,6 +205,15 @@ public:
             debit(card.is_cash() ? ac_.cash_ac : card.party(), posting::jcard_amt(card).mtotamt);
     }
 
+    /// The tax of every reverse-charge entry that has a day, as the trial balance posts it.
+    void post_reverse_charges() {
+        const posting::TaxSlabs slabs(db_);
+        for (const posting::ReverseChargeLine& line : posting::read_reverse_charges(db_, QDate(9999, 12, 31)))
+            for (const posting::Posting& posting :
+                 posting::reverse_charge_postings(line, slabs, oth_.tax_on_rev_charg_ac))
+                post_to(posting.ledcode, posting.side == DrCr::Dr, posting.amount);
+    }
+
     /// Codes that no account has, such as a cash customer's, are dropped.
     void write() {
         db::BulkUpdate update(db_, "led_dbf", {"ledcode", "cldr", "clcr"});
@@ -295,6 +305,7 @@ void correct_account_totals(const Year& year) {
     totals.post_money();
     totals.post_returns_and_notes();
     totals.post_job_cards(year);
+    totals.post_reverse_charges();
     totals.write();
 }
 

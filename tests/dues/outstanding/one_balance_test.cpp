@@ -212,9 +212,11 @@ private:
                         !(row.db_amt - row.cr_amt).is_zero())
                         of_vouchers_[account.ledcode].push_back(
                             {row.date, row.src_rec, row.data_type, row.db_amt - row.cr_amt, row.ledcode});
+                // The tax payable on a reverse-charge entry (a journal row of no document) is no sale's.
                 if (output_taxes.contains(account.ledcode))
                     for (const ledger::Row& row : built.rows)
-                        if (row.date.isValid() && !(row.db_amt - row.cr_amt).is_zero())
+                        if (row.date.isValid() && !(row.db_amt - row.cr_amt).is_zero() &&
+                            !(row.tran_type == ledger::TranType::Journal && row.src_rec.isEmpty()))
                             taxed_[row.src_rec].push_back({row.date, row.src_rec, row.data_type,
                                                            row.cr_amt - row.db_amt, account.ledcode});
             });
@@ -1393,10 +1395,11 @@ std::map<int, std::vector<Decimal>> taken_by_day(const Year& year, int branch) {
 }
 
 /// Where each document counts in the branch it names alone, and one that names none in no branch, the
-/// ledgers of the branches, of the documents of no branch and of the job cards (which have no branch) take
-/// together what the company's take, on each day of the audit. To reckon the documents of no branch apart
-/// they are put on a branch of their own, and to reckon the job cards apart they are taken away; so this
-/// changes the books, and comes last. Every account that parts, on a line of its own.
+/// ledgers of the branches, of the documents of no branch and of the job cards and reverse-charge entries
+/// (which have no branch) take together what the company's take, on each day of the audit. To reckon the
+/// documents of no branch apart they are put on a branch of their own, and to reckon the job cards and the
+/// lines of reverse-charge entries apart they are taken away; so this changes the books, and comes last.
+/// Every account that parts, on a line of its own.
 std::string parts_of_the_company(TestCompany& company, const std::vector<int>& branches) {
     const Year year = company.year();
     const std::map<int, std::vector<Decimal>> whole = taken_by_day(year, 0);
@@ -1419,6 +1422,7 @@ std::string parts_of_the_company(TestCompany& company, const std::vector<int>& b
     add(whole, 1);
     company.db().exec("DELETE FROM jcard_det");
     company.db().exec("DELETE FROM jcard");
+    company.db().exec("DELETE FROM rev_charge1");
     add(taken_by_day(year, 0), -1);
     const std::vector<QDate> days = audit_days(year);
     std::string lines;
@@ -1663,6 +1667,7 @@ void work_at_random(TestCompany& company, unsigned seed, bool before_gst = false
     run.date_credit_notes_apart();
     run.write_service_bills();
     run.write_other_programs_kinds();
+    run.write_reverse_charges();
     run.vary_company_settings();
     if (series)
         run.keep_bill_series();
@@ -3816,12 +3821,176 @@ TEST(OneBalance, AControlTotalsDeductionIsADiscountOnThePurchase) {
     expect_every_report_agrees(company);
 }
 
+/// A purchase from an account of the cash group other than the till is paid from the till by its cash
+/// column, as from any supplier, and that account is owed the rest. Counter Cash sells us goods of 1,000,
+/// 300 of it in cash: its ledger and trial-balance line -1,000 -> -700, as its running totals had it, and the
+/// till's line -200 -> -500, as its ledger had it. The till's own purchase of 200 in cash leaves it at -200.
+TEST(OneBalance, APurchaseFromAnotherCashAccountIsPaidFromTheTillByItsCash) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int counter = books.account("Counter Cash", db::group::cash);
+    const int till = books.control_account("cash_ac");
+    books.purchase(counter, "2025-05-10").line("Zinc", 10, 100).cash(300).save();
+    books.purchase(till, "2025-05-11").line("Zinc", 2, 100).in_cash().save();
+    const Year year = company.year();
+    const posting::TrialBalance trb = posting::compute_trial_balance(year, posting::Scope::whole(year));
+    for (const auto& [account, closing] : {std::pair{counter, -700}, {till, -500}}) {
+        EXPECT_EQ(trb.account(account)->bal_dr - trb.account(account)->bal_cr, Decimal(closing)) << account;
+        EXPECT_EQ(ledger::build_ledger(year, {account}).closing_balance(), Decimal(closing)) << account;
+    }
+    expect_every_report_agrees(company);
+}
+
+/// The account of other charges on purchase lines takes them from the purchases that the trial balance
+/// posts, not from a stock receipt, a purchase of type A or goods taken back. Lines of four purchases carry
+/// 3, 5, 7 and 11: the ledger took all (26); it closes at 3, the trial balance's line.
+TEST(OneBalance, OtherChargesOnPurchaseLinesStandAsTheTrialBalancePostsThem) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int veda = books.supplier("Veda");
+    const int other = books.expense("Other charges");
+    company.db().exec("UPDATE oth_setting SET othchr_pur_ac = ?", {other});
+    for (const auto& [date, column, value, charge] : {std::tuple{"2025-05-10", "inv_type", "", 3},
+                                                      {"2025-05-11", "inv_type", "R", 5},
+                                                      {"2025-05-12", "pur_type", "A", 7},
+                                                      {"2025-05-13", "inv_type", "G", 11}}) {
+        const int pno = books.purchase(veda, date).line("Zinc", 10, 100).set(column, value).save().key;
+        company.db().exec("UPDATE purch1 SET oth_charge = ? WHERE pno = ?", {charge, pno});
+    }
+    EXPECT_EQ(ledger::build_ledger(company.year(), {other}).closing_balance(), Decimal(3));
+    expect_every_report_agrees(company);
+    // So does the cess on purchase lines: 2, 4, 6 and 10 on the same four, 18 -> 2 (the stock receipt's
+    // was left out already).
+    const int cess = company.year().settings.oth.cess_ac;
+    ASSERT_NE(cess, 0);
+    company.db().exec("UPDATE purch1 SET oth_chr_am = oth_charge - 1");
+    EXPECT_EQ(ledger::build_ledger(company.year(), {cess}).closing_balance(), Decimal(2));
+    expect_every_report_agrees(company);
+}
+
+/// The scheme of an MRP bill (`INV_TYPE` 'M') under GST is taken off once: where it goes to the scheme
+/// account the sale account keeps the whole value. Asha's bill of 2 at 100 and 12%, with a scheme of 5:
+/// - scheme effective on MRP bills (`MRP_SALE_SCM_EFF` 'Y'), deductions before tax (calcode B): tax 12% of
+///   195 = 23.40, she owes 218.40; the scheme account takes 5 and the sale account 200 (the trial balance
+///   took 195 there as well, and was out by 5);
+/// - not effective, deductions after tax (calcode A): tax 24, she owes 219; the scheme account takes 5 and
+///   the sale account 200 (its ledger took 195, the scheme off a second time).
+TEST(OneBalance, TheSchemeOfAnMrpBillIsTakenOffOnce) {
+    for (const auto& [effective, calcode, owed] : {std::tuple{"Y", 'B', "218.40"}, {"N", 'A', "219"}}) {
+        SCOPED_TRACE(effective);
+        TestCompany company;
+        samples::Books books(company.db());
+        const int asha = books.customer("Asha");
+        const int schemes = books.expense("Schemes");
+        company.db().exec("UPDATE ac_dbf SET mrp_sale_scm_eff = ?, scheme_ac = ?", {effective, schemes});
+        books.sale(asha, "2025-05-10")
+            .calcode(calcode)
+            .set("inv_type", "M")
+            .line("Zinc", 2, 100, samples::Gst{12})
+            .scheme(5)
+            .save();
+        const Year year = company.year();
+        const int sales =
+            year.db.value<int>("SELECT scgst_sl FROM tax_slab WHERE is_gst = 'Y' AND tax_per = 12");
+        const posting::TrialBalance trb = posting::compute_trial_balance(year, posting::Scope::whole(year));
+        for (const auto& [account, closing] :
+             {std::pair{asha, Decimal(owed)}, {schemes, Decimal(5)}, {sales, Decimal(-200)}}) {
+            EXPECT_EQ(trb.account(account)->bal_dr - trb.account(account)->bal_cr, closing) << account;
+            EXPECT_EQ(ledger::build_ledger(year, {account}).closing_balance(), closing) << account;
+        }
+        expect_every_report_agrees(company);
+    }
+}
+
+/// A reverse-charge entry posts the tax of its lines on its day, in the trial balance, every ledger and the
+/// running totals alike: tax payable to the credit of the output accounts of its rate and the debit of the
+/// account of tax on reverse charge, tax claimed to the debit of the input accounts and that account's
+/// credit. On 10/05 one line at 18% of SGST 9 and CGST 9, payable and claimed, and one at 5% of IGST 10,
+/// payable; on 20/08 one at 12% of SGST 6 and CGST 6, claimed; on 20/03, before the year, one at 18% of IGST
+/// 36, payable, which stands in the openings; and one of SGST 50 and CGST 50 payable with no day, which
+/// posts nothing. The trial balance posted none of them, and the output SGST 9% ledger took the undated one
+/// (-59), the account of tax on reverse charge all but the claims' days (134).
+TEST(OneBalance, ReverseChargeTaxStandsInEveryReportAsTheTrialBalancePostsIt) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const auto entry = [&](const char* date, const std::vector<samples::Fields>& lines) {
+        const int idrc = books.insert("rev_charge", {{"bdate", QString(date).remove(QChar('-'))},
+                                                     {"invno", "RC/" + QString::number(lines.size())}});
+        std::vector<int> keys;
+        for (samples::Fields line : lines) {
+            line.set("idrc", idrc);
+            keys.push_back(books.insert("rev_charge1", line));
+        }
+        return std::pair{idrc, keys};
+    };
+    const std::vector<int> may_lines =
+        entry("2025-05-10",
+              {{{"gst", 18}, {"sgst_amt", 9}, {"cgst_amt", 9}, {"yes_rcm", 'Y'}, {"input_claim", 'Y'}},
+               {{"gst", 5}, {"igst_amt", 10}, {"yes_rcm", 'Y'}}})
+            .second;
+    const int august =
+        entry("2025-08-20", {{{"gst", 12}, {"sgst_amt", 6}, {"cgst_amt", 6}, {"input_claim", 'Y'}}}).first;
+    entry("2025-03-20", {{{"gst", 18}, {"igst_amt", 36}, {"yes_rcm", 'Y'}}});
+    entry("", {{{"gst", 18}, {"sgst_amt", 50}, {"cgst_amt", 50}, {"yes_rcm", 'Y'}}});
+    const Year year = company.year();
+    const int rcm = year.settings.oth.tax_on_rev_charg_ac;
+    ASSERT_NE(rcm, 0);
+    const auto slab = [&](int rate, const char* column) {
+        return year.db.value<int>(
+            std::string("SELECT ") + column +
+                " FROM tax_slab WHERE is_gst = 'Y' AND tax_per = ? ORDER BY taxid LIMIT 1",
+            {rate});
+    };
+    const posting::TrialBalance trb = posting::compute_trial_balance(year, posting::Scope::whole(year));
+    const auto running = [&](int account) {
+        return year.db.value<Decimal>("SELECT cldr - clcr FROM led_dbf WHERE ledcode = ?", {account});
+    };
+    struct Closing {
+        int account;
+        int closing; ///< debit above 0
+        int opening;
+    };
+    for (const auto& [account, closing, opening] : {Closing{slab(18, "o_sgst"), -9, 0},
+                                                    {slab(18, "o_cgst"), -9, 0},
+                                                    {slab(18, "o_igst"), -36, -36},
+                                                    {slab(5, "o_igst"), -10, 0},
+                                                    {slab(18, "i_sgst"), 9, 0},
+                                                    {slab(18, "i_cgst"), 9, 0},
+                                                    {slab(12, "i_sgst"), 6, 0},
+                                                    {slab(12, "i_cgst"), 6, 0},
+                                                    {rcm, 34, 36}}) {
+        const posting::TrialRow* row = trb.account(account);
+        ASSERT_NE(row, nullptr) << account;
+        EXPECT_EQ(row->bal_dr - row->bal_cr, Decimal(closing)) << account;
+        EXPECT_EQ(row->op_dr - row->op_cr, Decimal(opening)) << account;
+        const ledger::Ledger ledger = ledger::build_ledger(year, {account});
+        EXPECT_EQ(ledger.closing_balance(), Decimal(closing)) << account;
+        EXPECT_EQ(running(account), Decimal(closing)) << account;
+    }
+    // The entries name no branch: they count in all branches together and in no branch's.
+    EXPECT_EQ(ledger::build_ledger(year, {rcm}, {.branch = 1}).closing_balance(), Decimal(0));
+    expect_every_report_agrees(company);
+
+    // The running totals follow a line changed, and an entry taken out with its lines: the 5% line's IGST
+    // 10 -> 20 raises the account to 44; the claim of 20/08 gone, it stands at 56.
+    company.db().exec("UPDATE rev_charge1 SET igst_amt = 20 WHERE r_rec_no = ?", {may_lines[1]});
+    EXPECT_EQ(running(rcm), Decimal(44));
+    company.db().exec("DELETE FROM rev_charge WHERE idrc = ?", {august});
+    EXPECT_EQ(running(rcm), Decimal(56));
+    EXPECT_EQ(running(slab(12, "i_sgst")), Decimal(0));
+    EXPECT_EQ(company.db().value<int>("SELECT COUNT(*) FROM rev_charge1 WHERE idrc = ?", {august}), 0);
+    expect_every_report_agrees(company);
+}
+
+/// A few chosen seeds, or every seed up to RANDOM_RUN_SEEDS when that is set, from RANDOM_RUN_FIRST_SEED
+/// when that is set too.
 std::vector<unsigned> audited_seeds() {
     const char* wanted = std::getenv("RANDOM_RUN_SEEDS");
     if (!wanted)
         return {1U, 2U, 3U, 5U, 6U, 11U, 16U, 17U};
+    const char* first = std::getenv("RANDOM_RUN_FIRST_SEED");
     std::vector<unsigned> seeds;
-    for (int seed = 1; seed <= std::max(std::atoi(wanted), 1); ++seed)
+    for (int seed = first ? std::max(std::atoi(first), 1) : 1; seed <= std::max(std::atoi(wanted), 1); ++seed)
         seeds.push_back(static_cast<unsigned>(seed));
     return seeds;
 }

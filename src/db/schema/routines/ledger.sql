@@ -480,3 +480,45 @@ BEGIN
         CALL post_job_card(1, h_billed, h_customer, h_rounded, worth_after);
     END IF;
 END//
+
+-- The tax of one line of a reverse-charge entry, payable or (`claimed`) claimed, as the trial balance posts
+-- it: each of SGST, CGST and IGST to its own output account of the rate's first slab, credited, or to its
+-- input account, debited, and the whole to the other side of the account of tax on reverse charge.
+CREATE PROCEDURE post_reverse_charge_taxes(direction INT, rate DECIMAL(18,2), sgst DECIMAL(18,2),
+                                           cgst DECIMAL(18,2), igst DECIMAL(18,2), claimed BOOL)
+BEGIN
+    DECLARE slab INT DEFAULT (SELECT taxid FROM tax_slab WHERE is_gst = 'Y' AND tax_per = rate ORDER BY taxid LIMIT 1);
+    CALL post_to_side((SELECT IF(claimed, i_sgst, o_sgst) FROM tax_slab WHERE taxid = slab), claimed, direction * sgst);
+    CALL post_to_side((SELECT IF(claimed, i_cgst, o_cgst) FROM tax_slab WHERE taxid = slab), claimed, direction * cgst);
+    CALL post_to_side((SELECT IF(claimed, i_igst, o_igst) FROM tax_slab WHERE taxid = slab), claimed, direction * igst);
+    CALL post_to_side((SELECT tax_on_rev_charg_ac FROM oth_setting LIMIT 1), NOT claimed,
+                      direction * (sgst + cgst + igst));
+END//
+
+-- One line of a reverse-charge entry: its tax payable and its tax claimed.
+CREATE PROCEDURE post_reverse_charge_line_as(direction INT, rate DECIMAL(18,2), sgst DECIMAL(18,2),
+                                             cgst DECIMAL(18,2), igst DECIMAL(18,2), payable CHAR(1),
+                                             claimed CHAR(1))
+BEGIN
+    IF payable = 'Y' THEN
+        CALL post_reverse_charge_taxes(direction, rate, sgst, cgst, igst, FALSE);
+    END IF;
+    IF claimed = 'Y' THEN
+        CALL post_reverse_charge_taxes(direction, rate, sgst, cgst, igst, TRUE);
+    END IF;
+END//
+
+-- A line posts while its entry has a day; one without a day posts nothing.
+CREATE PROCEDURE post_reverse_charge_line(direction INT, entry INT, rate DECIMAL(18,2), sgst DECIMAL(18,2),
+                                          cgst DECIMAL(18,2), igst DECIMAL(18,2), payable CHAR(1),
+                                          claimed CHAR(1))
+    IF EXISTS (SELECT 1 FROM rev_charge WHERE idrc = entry AND bdate <> '') THEN
+        CALL post_reverse_charge_line_as(direction, rate, sgst, cgst, igst, payable, claimed);
+    END IF//
+
+-- Every line of an entry, as though it had a day.
+CREATE PROCEDURE post_reverse_charge_lines(direction INT, entry INT)
+    FOR line IN (SELECT gst, sgst_amt, cgst_amt, igst_amt, yes_rcm, input_claim FROM rev_charge1 WHERE idrc = entry) DO
+        CALL post_reverse_charge_line_as(direction, line.gst, line.sgst_amt, line.cgst_amt, line.igst_amt,
+                                         line.yes_rcm, line.input_claim);
+    END FOR//

@@ -69,11 +69,15 @@ END//
 CREATE TRIGGER del_bpurchase AFTER DELETE ON bpurchase FOR EACH ROW
     DELETE FROM bpurch1 WHERE pno = OLD.pno//
 
+-- The entry's tax leaves the running totals as it stood; its lines then find no entry and post nothing more.
 CREATE TRIGGER del_rev_charge AFTER DELETE ON rev_charge FOR EACH ROW
 BEGIN
     DELETE FROM vouchar WHERE vno = OLD.vno AND from_other = 'R';
     IF OLD.vno1 <> 0 THEN
         DELETE FROM vouchar WHERE vno = OLD.vno1 AND from_other = 'R';
+    END IF;
+    IF OLD.bdate <> '' THEN
+        CALL post_reverse_charge_lines(-1, OLD.idrc);
     END IF;
     DELETE FROM rev_charge1 WHERE idrc = OLD.idrc;
 END//
