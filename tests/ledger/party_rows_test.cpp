@@ -410,6 +410,8 @@ TEST_F(PartyRows, AReturnCountsOnceItIsCreditedAndOnlyWithTheLinesToBeSettled) {
                                  "01/05 SALES RETURN [C.N.] Cr 10.00 R1", "  Cr.Note No.CN/1"}));
 }
 
+// No document posts a return of goods to the account that it is raised against or to its claim account, so
+// both list it as memoranda, which count in no balance; the party and the return account take it.
 TEST_F(PartyRows, AClaimedReturnShowsOnTheClaimAccountAndOnTheOneItIsRaisedAgainst) {
     const int claims = books.expense("Claims");
     purchase("2025-04-01", 100).save();
@@ -420,9 +422,12 @@ TEST_F(PartyRows, AClaimedReturnShowsOnTheClaimAccountAndOnTheOneItIsRaisedAgain
         .save();
     books.damage_return(veda, "2025-04-11").line("Zinc", 1, 30).set("cn_no", 8).save();
 
-    EXPECT_EQ(rows(bank), (Lines{"10/04 Claims [Jrnl] Cr 100.00 R1"}));
-    EXPECT_EQ(rows(claims), (Lines{"10/04 PURCHASE RETURN [Jrnl] Dr 100.00", "10/04 VAT [Jrnl] Dr 5.00",
-                                   "10/04 Veda [Jrnl] Cr 105.00"}));
+    EXPECT_EQ(rows(bank), (Lines{"10/04 Memorandum: Cr Claims: 100.00 [] nil R1"}));
+    EXPECT_EQ(rows(claims), (Lines{"10/04 Memorandum: Dr PURCHASE RETURN: 100.00 [] nil R1",
+                                   "10/04 Memorandum: Dr VAT: 5.00 [] nil R1",
+                                   "10/04 Memorandum: Cr Veda: 105.00 [] nil R1"}));
+    EXPECT_EQ(built({bank}).closing_balance(), 0);
+    EXPECT_EQ(built({claims}).closing_balance(), 0);
     EXPECT_EQ(rows(veda), (Lines{"01/04 Pur.Inv.No.P1 dt.01/04/25 [Pur.] Cr 100.00 P1",
                                  "10/04 Pur. Return Ref. No. PR/1 [C.N.] Dr 105.00 R1",
                                  "11/04 Cr.Note No.CN/8 [C.N.] Dr 30.00 R2"}));

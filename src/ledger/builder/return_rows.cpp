@@ -63,10 +63,15 @@ public:
              !(is_note(document.salepur) && posting::counts_before_the_year(document, build_.period.from))) ||
             !build_.exists(document.ledcode))
             return;
+        // A return of goods posts nothing to the account that it is raised against, nor to its claim account:
+        // its goods and tax go where the trial balance and the running totals post them. So both list it
+        // as memoranda that count in no balance.
         if (goes_to_supplier(document.salepur))
-            sheet.credit({document.date, build_.name(document.claim_ac), return_key(document.return_no),
-                          TranType::Journal},
-                         posting::chk_pr_retu(document).goods_value(/*is_gst=*/false));
+            sheet.memorandum({document.date,
+                              "Memorandum: Cr " +
+                                  build_.name(document.claim_ac != 0 ? document.claim_ac : document.ledcode),
+                              return_key(document.return_no)},
+                             posting::chk_pr_retu(document).goods_value(/*is_gst=*/false));
         else if (is_note(document.salepur))
             write_note_against(sheet, document);
     }
@@ -77,8 +82,12 @@ public:
             return;
         const auto totals = posting::chk_pr_retu(document);
         const auto write = [&](int other, DrCr side, Decimal amount) {
-            sheet.post_any({.date = document.date, .text = build_.name(other), .type = TranType::Journal},
-                           side, amount);
+            if (!amount.is_zero())
+                sheet.memorandum(
+                    {document.date,
+                     QString("Memorandum: ") + (side == DrCr::Dr ? "Dr " : "Cr ") + build_.name(other),
+                     return_key(document.return_no)},
+                    amount);
         };
         write(build_.ac.pur_ret_ac, DrCr::Dr, totals.goods_value(/*is_gst=*/false));
         write(build_.ac.vat_ac, DrCr::Dr, totals.gvat_amt);
