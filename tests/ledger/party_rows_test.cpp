@@ -95,6 +95,27 @@ TEST_F(PartyRows, TheBilledAndUnbilledViewsShareOutBillsAndWhatSettledThem) {
     EXPECT_EQ(built({veda}).closing_balance(), -10);
 }
 
+// A bill of no value keeps its cash in the view that holds its header: a billed bill's in the billed view,
+// which reads its copy, an unbilled one's in the unbilled view; each once, as all the documents have them.
+TEST_F(PartyRows, ABillOfNoValueKeepsItsCashInTheViewThatHoldsIt) {
+    sale(asha, "2025-04-10", 0).set("sale_type", 'C').cash(114.01_d).save();
+    sale(asha, "2025-04-11", 0).set("sale_type", 'C').cash(20).unbilled().save();
+    const Lines billed{"10/04 Credit Sale  [Sale] nil S1", "10/04 Cash Rcpt [Rcpt] Cr 114.01 S1"};
+    const Lines unbilled{"11/04 Credit Sale  [Sale] nil S2", "11/04 Cash Rcpt [Rcpt] Cr 20.00 S2"};
+    Lines all = billed;
+    all.insert(all.end(), unbilled.begin(), unbilled.end());
+    EXPECT_EQ(rows(asha), all);
+    EXPECT_EQ(trial_balance_of(asha), -134.01_d);
+    options.show_ledger_of = View::Unbilled;
+    EXPECT_EQ(rows(asha), unbilled);
+    options.show_ledger_of = View::Billed;
+    EXPECT_EQ(rows(asha), billed);
+    options = {};
+    side = Side::B;
+    EXPECT_EQ(rows(asha), billed);
+    EXPECT_EQ(trial_balance_of(asha), -114.01_d);
+}
+
 TEST_F(PartyRows, ASeriesHasItsOwnOpeningAndDocumentsAndABranchItsOwnDocuments) {
     books.opening_bill(asha, "1", "2025-03-01", 300, {{"ser_code", 2}});
     books.opening_bill(asha, "2", "2025-03-01", -500, {{"ser_code", 2}});
