@@ -100,7 +100,7 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       supplier_receipt_dice_(seed + 301303), bill_split_dice_(seed + 317711),
       packed_anew_dice_(seed + 327673), header_mark_dice_(seed + 337919), supplier_note_dice_(seed + 324011),
       resume_dice_(seed + 336209), credit_note_dice_(seed + 331333), batch_number_dice_(seed + 331999),
-      service_dice_(seed + 341233), settings_dice_(seed + 345647),
+      service_dice_(seed + 341233), settings_dice_(seed + 345647), raised_dice_(seed + 352007),
       year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
@@ -554,6 +554,7 @@ std::string RandomRun::save_new() {
     document.saved = composed(document).save();
     date_credit_note_apart(document.saved);
     vary_by_settings(document.saved);
+    raise_against_accounts(document.saved);
     put_in_series(document);
     keep_serials(document.saved);
     carry_rows(document.saved);
@@ -592,6 +593,7 @@ std::string RandomRun::change(std::size_t position) {
         document.saved = entry.save_over(old);
         date_credit_note_apart(document.saved);
         vary_by_settings(document.saved);
+        raise_against_accounts(document.saved);
         put_in_series(document);
         keep_serials(document.saved);
         carry_rows(document.saved);
@@ -1467,6 +1469,31 @@ void RandomRun::vary_by_settings(const Saved& saved) {
                        saved.kind == Kind::CustomerBreakage || saved.kind == Kind::DamageReturn;
     if (goods && settings_dice_.chance(10))
         db_.exec("UPDATE return1 SET cn_date = '' WHERE return_no = ? AND credit_nt = 1", {saved.key});
+}
+
+void RandomRun::raise_against_accounts(const Saved& saved) {
+    if (!returns_raised_)
+        return;
+    // A return of its own, or the goods returned beside or inside the bill just saved.
+    std::string which = "return_no = ?";
+    if (saved.kind == Kind::Sale)
+        which = "salepur = 'J' AND order_no = ?";
+    else if (saved.kind == Kind::Purchase)
+        which = "salepur = 'K' AND order_no = ?";
+    else if (saved.kind != Kind::SaleReturn && saved.kind != Kind::CustomerBreakage &&
+             saved.kind != Kind::ReturnInSale && saved.kind != Kind::PurchaseReturn &&
+             saved.kind != Kind::DamageReturn && saved.kind != Kind::ReturnInPurchase)
+        return;
+    if (!raised_dice_.chance(30))
+        return;
+    const int against = raised_dice_.one_of(
+        {customers_[0], customers_[1], suppliers_[0], suppliers_[1], heads_[0], heads_[1], bank_});
+    const int claimed = raised_dice_.chance(60)
+                            ? raised_dice_.one_of({db_.value<int>("SELECT claim_ac FROM ac_dbf LIMIT 1"),
+                                                   bank_, customers_[2], suppliers_[1], heads_[1]})
+                            : 0;
+    db_.exec("UPDATE return1 SET against = ?, claim_ac = IF(salepur IN ('P', 'M'), ?, 0) WHERE " + which,
+             {against, claimed, saved.key});
 }
 
 void RandomRun::date_credit_note_apart(const Saved& saved) {

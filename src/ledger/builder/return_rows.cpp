@@ -65,8 +65,8 @@ public:
             return;
         // A return of goods posts nothing to the account that it is raised against, nor to its claim account:
         // its goods and tax go where the trial balance and the running totals post them. So both list it
-        // as memoranda that count in no balance.
-        if (goes_to_supplier(document.salepur))
+        // as memoranda that count in no balance, a ledger of one bill series those of its series alone.
+        if (goes_to_supplier(document.salepur) && build_.in_series(document.ser_code))
             sheet.memorandum({document.date,
                               "Memorandum: Cr " +
                                   build_.name(document.claim_ac != 0 ? document.claim_ac : document.ledcode),
@@ -78,7 +78,7 @@ public:
 
     void write_claim(Sheet& sheet, const ReturnDocument& document) const {
         if (!build_.reading().contains(document.date) || !goes_to_supplier(document.salepur) ||
-            !document.is_credit_note())
+            !document.is_credit_note() || !build_.in_series(document.ser_code))
             return;
         const auto totals = posting::chk_pr_retu(document);
         const auto write = [&](int other, DrCr side, Decimal amount) {

@@ -1658,6 +1658,7 @@ void work_at_random(TestCompany& company, unsigned seed, bool before_gst = false
     run.write_notes_to_suppliers();
     run.resume_cancelled_notes();
     run.date_credit_notes_apart();
+    run.raise_returns_against_accounts();
     run.write_service_bills();
     run.vary_company_settings();
     if (series)
