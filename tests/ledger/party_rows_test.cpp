@@ -441,12 +441,18 @@ TEST_F(PartyRows, AClaimedReturnShowsOnTheClaimAccountAndOnTheOneItIsRaisedAgain
         .set("claim_ac", claims)
         .set("against", bank)
         .save();
-    books.damage_return(veda, "2025-04-11").line("Zinc", 1, 30).set("cn_no", 8).save();
+    books.damage_return(veda, "2025-04-11")
+        .line("Zinc", 1, 30)
+        .set("cn_no", 8)
+        .set("claim_ac", claims)
+        .save();
 
     EXPECT_EQ(rows(bank), (Lines{"10/04 Memorandum: Cr Claims: 100.00 [] nil R1"}));
     EXPECT_EQ(rows(claims), (Lines{"10/04 Memorandum: Dr PURCHASE RETURN: 100.00 [] nil R1",
                                    "10/04 Memorandum: Dr VAT: 5.00 [] nil R1",
-                                   "10/04 Memorandum: Cr Veda: 105.00 [] nil R1"}));
+                                   "10/04 Memorandum: Cr Veda: 105.00 [] nil R1",
+                                   "11/04 Memorandum: Dr BREAKAGE & EXPIRY: 30.00 [] nil R2",
+                                   "11/04 Memorandum: Cr Veda: 30.00 [] nil R2"}));
     EXPECT_EQ(built({bank}).closing_balance(), 0);
     EXPECT_EQ(built({claims}).closing_balance(), 0);
     EXPECT_EQ(rows(veda), (Lines{"01/04 Pur.Inv.No.P1 dt.01/04/25 [Pur.] Cr 100.00 P1",

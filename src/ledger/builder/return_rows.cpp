@@ -89,7 +89,9 @@ public:
                      return_key(document.return_no)},
                     amount);
         };
-        write(build_.ac.pur_ret_ac, DrCr::Dr, totals.goods_value(/*is_gst=*/false));
+        // The goods of damage sent back go to the breakage account, as the trial balance posts them.
+        write(document.salepur == ReturnKind::Damage ? build_.ac.brk_exp_cd : build_.ac.pur_ret_ac, DrCr::Dr,
+              totals.goods_value(/*is_gst=*/false));
         write(build_.ac.vat_ac, DrCr::Dr, totals.gvat_amt);
         write(build_.ac.pur_dis_ac, DrCr::Cr, totals.gdisc_in_ac);
         if (document.cn_date.isValid())
