@@ -201,8 +201,8 @@ void post_return(std::map<int, Turnover>& accounts, const ReturnRow& row) {
         post(row.tcs_account, !party_debited, row.tcs_amt);
     } else if (is("J") ? !row.with_bill
                        : is("K") || (is("PM") && credited) || (is("SC") && credited && row.eff_ac)) {
+        // A return of goods posts nothing to the account that it names as raised against.
         post(row.ledcode, is("KPM"), row.amount);
-        post(row.against, !is("KPM"), row.amount);
     }
 }
 

@@ -101,7 +101,8 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       packed_anew_dice_(seed + 327673), header_mark_dice_(seed + 337919), supplier_note_dice_(seed + 324011),
       resume_dice_(seed + 336209), credit_note_dice_(seed + 331333), batch_number_dice_(seed + 331999),
       service_dice_(seed + 341233), settings_dice_(seed + 345647), other_program_dice_(seed + 350003),
-      reverse_charge_dice_(seed + 351343), year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
+      reverse_charge_dice_(seed + 351343), raised_dice_(seed + 352007),
+      year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
                   books_.customer("Chetan", {{"balmthd", 'O'}})};
@@ -640,6 +641,7 @@ std::string RandomRun::save_new() {
     date_credit_note_apart(document.saved);
     vary_by_settings(document.saved);
     store_as_other_programs(document.saved);
+    raise_against_accounts(document.saved);
     put_in_series(document);
     keep_serials(document.saved);
     carry_rows(document.saved);
@@ -678,6 +680,7 @@ std::string RandomRun::change(std::size_t position) {
         document.saved = entry.save_over(old);
         date_credit_note_apart(document.saved);
         vary_by_settings(document.saved);
+        raise_against_accounts(document.saved);
         put_in_series(document);
         keep_serials(document.saved);
         carry_rows(document.saved);
@@ -1585,6 +1588,31 @@ void RandomRun::store_as_other_programs(const Saved& saved) {
         db_.exec("UPDATE purchase SET cntrl_box = 'Y', prd_val1 = invval + ?, less = ? WHERE pno = ?",
                  {less, less, saved.key});
     }
+}
+
+void RandomRun::raise_against_accounts(const Saved& saved) {
+    if (!returns_raised_)
+        return;
+    // A return of its own, or the goods returned beside or inside the bill just saved.
+    std::string which = "return_no = ?";
+    if (saved.kind == Kind::Sale)
+        which = "salepur = 'J' AND order_no = ?";
+    else if (saved.kind == Kind::Purchase)
+        which = "salepur = 'K' AND order_no = ?";
+    else if (saved.kind != Kind::SaleReturn && saved.kind != Kind::CustomerBreakage &&
+             saved.kind != Kind::ReturnInSale && saved.kind != Kind::PurchaseReturn &&
+             saved.kind != Kind::DamageReturn && saved.kind != Kind::ReturnInPurchase)
+        return;
+    if (!raised_dice_.chance(30))
+        return;
+    const int against = raised_dice_.one_of(
+        {customers_[0], customers_[1], suppliers_[0], suppliers_[1], heads_[0], heads_[1], bank_});
+    const int claimed = raised_dice_.chance(60)
+                            ? raised_dice_.one_of({db_.value<int>("SELECT claim_ac FROM ac_dbf LIMIT 1"),
+                                                   bank_, customers_[2], suppliers_[1], heads_[1]})
+                            : 0;
+    db_.exec("UPDATE return1 SET against = ?, claim_ac = IF(salepur IN ('P', 'M'), ?, 0) WHERE " + which,
+             {against, claimed, saved.key});
 }
 
 void RandomRun::date_credit_note_apart(const Saved& saved) {

@@ -157,6 +157,13 @@ public:
     /// which and when, so that the documents are otherwise those of a run without it.
     void date_credit_notes_apart() { credit_notes_apart_ = true; }
 
+    /// From now on, as another program may write them, a return of goods (by a customer or to a supplier,
+    /// beside or inside a bill too) now and then names an account that it is raised against, a party, a head
+    /// or the bank, and a return to a supplier an account that it is claimed to; no window of this system
+    /// names either. Its own dice choose which and what, so that the documents are otherwise those of a run
+    /// without it.
+    void raise_returns_against_accounts() { returns_raised_ = true; }
+
     /// Gives the company, by dice of its own, settings of the sale and purchase windows that the plain run
     /// leaves at their defaults: bills rounded up to the next rupee, schemes kept in the taxable value, taxed
     /// bill charges counted as sale value, and purchases that name a seller. From then on, by the same dice,
@@ -335,6 +342,8 @@ private:
     void vary_by_settings(const Saved& saved);
     /// What `write_other_programs_kinds` does to a document just saved.
     void store_as_other_programs(const Saved& saved);
+    /// What `raise_returns_against_accounts` does to a document just saved.
+    void raise_against_accounts(const Saved& saved);
     Entry with_returned_tcs(Entry entry);
     /// Saves a job card with its lines, or deletes one.
     std::string work_a_job_card();
@@ -403,6 +412,7 @@ private:
     Dice settings_dice_; ///< chooses the settings of `vary_company_settings`, its sellers and undated notes
     Dice other_program_dice_;  ///< chooses the documents of `write_other_programs_kinds` and what they hold
     Dice reverse_charge_dice_; ///< chooses the entries of `write_reverse_charges`, their lines and changes
+    Dice raised_dice_;         ///< chooses the returns of `raise_returns_against_accounts` and their accounts
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
@@ -450,6 +460,7 @@ private:
     bool supplier_notes_ = false;
     bool resume_notes_ = false;
     bool credit_notes_apart_ = false;
+    bool returns_raised_ = false;
     bool varied_settings_ = false;
     bool names_sellers_ = false;
     bool numbered_batches_ = false;

@@ -631,6 +631,29 @@ TEST_F(Upgrade, ReverseChargesAreMarkedForCorrection) {
     }
 }
 
+/// Books holding a live return of goods that names an account it is raised against are corrected once at
+/// their next opening; a note against an account, a cancelled return and one that names none are left alone.
+TEST_F(Upgrade, ReturnsOfGoodsRaisedAgainstAnAccountAreMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("returns_raised_against_an_account", "correct_balances");
+    };
+    const auto back = [&](char salepur, int against, const char* status) {
+        const int key = db.insert("return1", {{"salepur", salepur}, {"status", status}});
+        db.exec("UPDATE return1 SET against = ? WHERE return_no = ?", {against, key});
+        return key;
+    };
+    back('L', 7, "");
+    back('X', 7, "");
+    back('P', 7, "X");
+    back('S', 0, "");
+    EXPECT_EQ(marked_after_step(), 0);
+    for (const char salepur : {'S', 'C', 'J', 'P', 'M', 'K'}) {
+        const int raised = back(salepur, 7, "");
+        EXPECT_EQ(marked_after_step(), 1) << salepur;
+        db.exec("DELETE FROM return1 WHERE return_no = ?", {raised});
+    }
+}
+
 /// Books holding a retail self breakage with whole boxes whose draws name less than its loose units and boxes
 /// together are corrected once at their next opening; other breakages and returns are left alone.
 TEST_F(Upgrade, RetailBreakageDrawnWithoutItsWholeBoxesIsMarkedForCorrection) {

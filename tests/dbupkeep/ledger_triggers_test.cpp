@@ -89,9 +89,11 @@ TEST_F(LedgerTriggers, SalesWrittenWithTheirAmountsPostTogetherAsEachWould) {
     EXPECT_EQ(totals(), "party 600/0, cash 600/0");
 }
 
+// A return of goods posts to its party alone: the account that it names as raised against takes nothing, as
+// in the trial balance.
 TEST_F(LedgerTriggers, ReturnsPostByTheirKind) {
-    const char* const from_customer = "party 0/100, other 100/0";
-    const char* const to_supplier = "party 100/0, other 0/100";
+    const char* const from_customer = "party 0/100";
+    const char* const to_supplier = "party 100/0";
     const std::pair<std::string, const char*> cases[] = {
         {"'J', with_bill = 'N'", from_customer},
         {"'J', with_bill = 'Y'", ""},

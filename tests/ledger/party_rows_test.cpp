@@ -95,6 +95,27 @@ TEST_F(PartyRows, TheBilledAndUnbilledViewsShareOutBillsAndWhatSettledThem) {
     EXPECT_EQ(built({veda}).closing_balance(), -10);
 }
 
+// A bill of no value keeps its cash in the view that holds its header: a billed bill's in the billed view,
+// which reads its copy, an unbilled one's in the unbilled view; each once, as all the documents have them.
+TEST_F(PartyRows, ABillOfNoValueKeepsItsCashInTheViewThatHoldsIt) {
+    sale(asha, "2025-04-10", 0).set("sale_type", 'C').cash(114.01_d).save();
+    sale(asha, "2025-04-11", 0).set("sale_type", 'C').cash(20).unbilled().save();
+    const Lines billed{"10/04 Credit Sale  [Sale] nil S1", "10/04 Cash Rcpt [Rcpt] Cr 114.01 S1"};
+    const Lines unbilled{"11/04 Credit Sale  [Sale] nil S2", "11/04 Cash Rcpt [Rcpt] Cr 20.00 S2"};
+    Lines all = billed;
+    all.insert(all.end(), unbilled.begin(), unbilled.end());
+    EXPECT_EQ(rows(asha), all);
+    EXPECT_EQ(trial_balance_of(asha), -134.01_d);
+    options.show_ledger_of = View::Unbilled;
+    EXPECT_EQ(rows(asha), unbilled);
+    options.show_ledger_of = View::Billed;
+    EXPECT_EQ(rows(asha), billed);
+    options = {};
+    side = Side::B;
+    EXPECT_EQ(rows(asha), billed);
+    EXPECT_EQ(trial_balance_of(asha), -114.01_d);
+}
+
 TEST_F(PartyRows, ASeriesHasItsOwnOpeningAndDocumentsAndABranchItsOwnDocuments) {
     books.opening_bill(asha, "1", "2025-03-01", 300, {{"ser_code", 2}});
     books.opening_bill(asha, "2", "2025-03-01", -500, {{"ser_code", 2}});
@@ -410,6 +431,8 @@ TEST_F(PartyRows, AReturnCountsOnceItIsCreditedAndOnlyWithTheLinesToBeSettled) {
                                  "01/05 SALES RETURN [C.N.] Cr 10.00 R1", "  Cr.Note No.CN/1"}));
 }
 
+// No document posts a return of goods to the account that it is raised against or to its claim account, so
+// both list it as memoranda, which count in no balance; the party and the return account take it.
 TEST_F(PartyRows, AClaimedReturnShowsOnTheClaimAccountAndOnTheOneItIsRaisedAgainst) {
     const int claims = books.expense("Claims");
     purchase("2025-04-01", 100).save();
@@ -418,11 +441,20 @@ TEST_F(PartyRows, AClaimedReturnShowsOnTheClaimAccountAndOnTheOneItIsRaisedAgain
         .set("claim_ac", claims)
         .set("against", bank)
         .save();
-    books.damage_return(veda, "2025-04-11").line("Zinc", 1, 30).set("cn_no", 8).save();
+    books.damage_return(veda, "2025-04-11")
+        .line("Zinc", 1, 30)
+        .set("cn_no", 8)
+        .set("claim_ac", claims)
+        .save();
 
-    EXPECT_EQ(rows(bank), (Lines{"10/04 Claims [Jrnl] Cr 100.00 R1"}));
-    EXPECT_EQ(rows(claims), (Lines{"10/04 PURCHASE RETURN [Jrnl] Dr 100.00", "10/04 VAT [Jrnl] Dr 5.00",
-                                   "10/04 Veda [Jrnl] Cr 105.00"}));
+    EXPECT_EQ(rows(bank), (Lines{"10/04 Memorandum: Cr Claims: 100.00 [] nil R1"}));
+    EXPECT_EQ(rows(claims), (Lines{"10/04 Memorandum: Dr PURCHASE RETURN: 100.00 [] nil R1",
+                                   "10/04 Memorandum: Dr VAT: 5.00 [] nil R1",
+                                   "10/04 Memorandum: Cr Veda: 105.00 [] nil R1",
+                                   "11/04 Memorandum: Dr BREAKAGE & EXPIRY: 30.00 [] nil R2",
+                                   "11/04 Memorandum: Cr Veda: 30.00 [] nil R2"}));
+    EXPECT_EQ(built({bank}).closing_balance(), 0);
+    EXPECT_EQ(built({claims}).closing_balance(), 0);
     EXPECT_EQ(rows(veda), (Lines{"01/04 Pur.Inv.No.P1 dt.01/04/25 [Pur.] Cr 100.00 P1",
                                  "10/04 Pur. Return Ref. No. PR/1 [C.N.] Dr 105.00 R1",
                                  "11/04 Cr.Note No.CN/8 [C.N.] Dr 30.00 R2"}));

@@ -98,7 +98,8 @@ TEST_F(FiguresAgree, ReturnsBesideABillNotesWithLinesAndCardTakingsPostBothSides
     sale(zinc, "2025-04-06", 2, 100).cash(50).card(books.card("Visa", bank), 150).save();
     books.cancel(sale(zinc, "2025-04-07", 1, 100).card(books.card("Wallet", bank), 70).save());
 
-    // The customer owes 500 + 200 - 50 and is paid 30 by the return and 150 by card. The supplier's note is
+    // The customer owes 500 + 200 - 50 and is paid 30 by the return and 150 by card; the account that the
+    // return names as raised against takes nothing of it, as in the trial balance. The supplier's note is
     // worth 100 and 18 of tax less 3, against its bill of 3,000, credited to the head, the input SGST and
     // CGST accounts of its rate (9 each) and the note add/less account; the VAT account takes none of it.
     const QStringList input =
@@ -110,7 +111,7 @@ TEST_F(FiguresAgree, ReturnsBesideABillNotesWithLinesAndCardTakingsPostBothSides
         (QStringList{totals(party), totals(returns), totals(supplier), totals(head), totals(input[0].toInt()),
                      totals(input[1].toInt()), totals(books.control_account("vat_ac")),
                      totals(books.control_account("ret_ad_ls")), totals(bank)}),
-        ElementsAre("650|180|0", "30|0|0", "115|3000|0", "0|100|0", "0|9|0", "0|9|0", "0|0|0", "3|0|0",
+        ElementsAre("650|180|0", "0|0|0", "115|3000|0", "0|100|0", "0|9|0", "0|9|0", "0|0|0", "3|0|0",
                     "150|0|0"));
     expect_kept();
 }

@@ -89,9 +89,7 @@ private:
             return;
         const QString text =
             "Memorandum: Pur." + invoice_number(bill.invno) + "of " + build_.name(bill.ledcode);
-        Row& memo = sheet.append({line.date, memorandum_text(text.simplified(), bill.invval), line.key});
-        memo.show_date = true;
-        memo.yes_rem = true;
+        sheet.memorandum({line.date, text.simplified(), line.key}, bill.invval);
         sheet.remark(line.below(labelled("Cheque ", bill.chq_dd_no)));
         sheet.narration(line.below(narrations_.of(bill.pno)));
     }

@@ -63,24 +63,35 @@ public:
              !(is_note(document.salepur) && posting::counts_before_the_year(document, build_.period.from))) ||
             !build_.exists(document.ledcode))
             return;
-        if (goes_to_supplier(document.salepur))
-            sheet.credit({document.date, build_.name(document.claim_ac), return_key(document.return_no),
-                          TranType::Journal},
-                         posting::chk_pr_retu(document).goods_value(/*is_gst=*/false));
+        // A return of goods posts nothing to the account that it is raised against, nor to its claim account:
+        // its goods and tax go where the trial balance and the running totals post them. So both list it
+        // as memoranda that count in no balance, a ledger of one bill series those of its series alone.
+        if (goes_to_supplier(document.salepur) && build_.in_series(document.ser_code))
+            sheet.memorandum({document.date,
+                              "Memorandum: Cr " +
+                                  build_.name(document.claim_ac != 0 ? document.claim_ac : document.ledcode),
+                              return_key(document.return_no)},
+                             posting::chk_pr_retu(document).goods_value(/*is_gst=*/false));
         else if (is_note(document.salepur))
             write_note_against(sheet, document);
     }
 
     void write_claim(Sheet& sheet, const ReturnDocument& document) const {
         if (!build_.reading().contains(document.date) || !goes_to_supplier(document.salepur) ||
-            !document.is_credit_note())
+            !document.is_credit_note() || !build_.in_series(document.ser_code))
             return;
         const auto totals = posting::chk_pr_retu(document);
         const auto write = [&](int other, DrCr side, Decimal amount) {
-            sheet.post_any({.date = document.date, .text = build_.name(other), .type = TranType::Journal},
-                           side, amount);
+            if (!amount.is_zero())
+                sheet.memorandum(
+                    {document.date,
+                     QString("Memorandum: ") + (side == DrCr::Dr ? "Dr " : "Cr ") + build_.name(other),
+                     return_key(document.return_no)},
+                    amount);
         };
-        write(build_.ac.pur_ret_ac, DrCr::Dr, totals.goods_value(/*is_gst=*/false));
+        // The goods of damage sent back go to the breakage account, as the trial balance posts them.
+        write(document.salepur == ReturnKind::Damage ? build_.ac.brk_exp_cd : build_.ac.pur_ret_ac, DrCr::Dr,
+              totals.goods_value(/*is_gst=*/false));
         write(build_.ac.vat_ac, DrCr::Dr, totals.gvat_amt);
         write(build_.ac.pur_dis_ac, DrCr::Cr, totals.gdisc_in_ac);
         if (document.cn_date.isValid())

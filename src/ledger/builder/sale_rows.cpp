@@ -28,9 +28,10 @@ struct Bill {
     QString bill_no, challan_no;
     int s_no = 0;
     QString cons_name, cn_mob; ///< the consumer at the counter
+    bool billed = false;       ///< it has a copy on side B
 };
 DB_ROW(Bill, order_no, ledcode, date, sale_type, cs_cr, rounded, bank, total, cash, tcs_amt, bill_no,
-       challan_no, s_no, cons_name, cn_mob)
+       challan_no, s_no, cons_name, cn_mob, billed)
 
 struct CardPayment {
     int order_no = 0;
@@ -99,7 +100,10 @@ public:
         const BillTotal& total = totals_.of(bill.order_no);
         const Decimal exact = total.value + bill.tcs_amt;
         const Decimal value = bill.rounded ? posting::rounded_bill(build_.year, exact) : exact;
-        if (value.is_zero() && build_.options.show_ledger_of != View::All)
+        // A bill worth nothing in a view stands there only when the view holds its header, with the cash and
+        // cards that the header took: the billed view reads the bill's copy, the unbilled view a bill that
+        // has none. So a bill's cash counts once among the views, as it does among all the documents.
+        if (value.is_zero() && build_.options.show_ledger_of == View::Unbilled && bill.billed)
             return;
 
         const Line line{bill.date, title(bill), receipt.key, TranType::Sale, DataType::Entry};
@@ -162,7 +166,8 @@ void sale_data(Build& build) {
     const auto bills = build.db.all<Bill>(
         "SELECT o.order_no, o.ledcode, o.date, o.sale_type, o.cs_cr, o.rounded, o.bank, o.total, o.cash, "
         "o.tcs_amt, "
-        "o.bill_no, o.challan_no, o.s_no, c.name AS cons_name, c.mobile1 AS cn_mob" +
+        "o.bill_no, o.challan_no, o.s_no, c.name AS cons_name, c.mobile1 AS cn_mob, "
+        "EXISTS (SELECT 1 FROM bsales b WHERE b.order_no = o.order_no) AS billed" +
             selection.from("LEFT JOIN rtl_sale t ON t.order_no = o.order_no "
                            "LEFT JOIN consumer c ON c.ledcode = t.ledcode") +
             " ORDER BY o.order_no",

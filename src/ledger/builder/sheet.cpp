@@ -2,6 +2,7 @@
 
 #include "core/amounts.h"
 #include "core/text.h"
+#include "ledger/builder/texts.h"
 
 namespace ledger {
 
@@ -37,6 +38,12 @@ void Sheet::pay_or_receive(Line line, Decimal debit) {
 void Sheet::remark(const Line& line) {
     if (!is_blank(line.text))
         append(line).yes_rem = true;
+}
+
+void Sheet::memorandum(const Line& line, Decimal amount) {
+    Row& row = append(line.saying(memorandum_text(line.text, amount)));
+    row.show_date = true;
+    row.yes_rem = true;
 }
 
 void Sheet::narration(const Line& line) {

@@ -55,6 +55,9 @@ public:
     void detail(QDate date, const QString& text);
     /// Appends a line without an amount that yet shows a balance and counts as a record.
     Row& append(const Line& line);
+    /// Appends a dated memorandum: a remark that ends with `amount` and counts in no balance, for what no
+    /// document posts to the account.
+    void memorandum(const Line& line, Decimal amount);
 
     /// The serial last given out.
     int msno() const { return msno_; }

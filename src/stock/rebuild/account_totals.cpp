@@ -243,19 +243,17 @@ private:
         return other;
     }
 
+    /// A return of goods posts to its party alone: the account that it names as raised against takes nothing
+    /// of it, as in the trial balance, and its goods and tax go to accounts whose totals are not kept.
     void post_return(const Note& note) {
         const bool is_credited = note.credit_nt == 1;
         // Goods kept back beside a bill, and not taken off it, are owed to the customer like any return; a
         // customer's return credited apart reaches the accounts only when it is marked to (`eff_ac`).
         if ((is_credited && note.eff_ac && comes_from_customer(note.salepur)) ||
-            (note.salepur == ReturnKind::InSale && !note.with_bill)) {
+            (note.salepur == ReturnKind::InSale && !note.with_bill))
             credit(note.ledcode, note.amount);
-            debit(note.against, note.amount);
-        } else if (note.salepur == ReturnKind::InPurchase ||
-                   (is_credited && goes_to_supplier(note.salepur))) {
+        else if (note.salepur == ReturnKind::InPurchase || (is_credited && goes_to_supplier(note.salepur)))
             debit(note.ledcode, note.amount);
-            credit(note.against, note.amount);
-        }
     }
 
     /// A company's credit note (L) and our debit note to a party (X) debit the party; a note is a credit note

@@ -1665,6 +1665,7 @@ void work_at_random(TestCompany& company, unsigned seed, bool before_gst = false
     run.write_notes_to_suppliers();
     run.resume_cancelled_notes();
     run.date_credit_notes_apart();
+    run.raise_returns_against_accounts();
     run.write_service_bills();
     run.write_other_programs_kinds();
     run.write_reverse_charges();
@@ -3633,6 +3634,55 @@ TEST(OneBalance, AReturnWhoseCreditNoteHasNoDayYetReachesNoAccount) {
     };
     EXPECT_EQ(ledger::build_ledger(year, {slab("o_sgst")}).closing_balance(), Decimal(-30));
     EXPECT_EQ(ledger::build_ledger(year, {slab("i_sgst")}).closing_balance(), Decimal(54));
+    expect_every_report_agrees(company);
+}
+
+/// A return of goods that names an account it is raised against (`AGAINST`) and a claim account (`CLAIM_AC`),
+/// as another program writes them, posts to its party and to the accounts of its goods and tax alone, as the
+/// trial balance has it; the two accounts list it as memoranda. Veda, outside the state, sells us 1,000 with
+/// IGST 50 on 05/04, and we owe Ravi 300 from 15/06. On 20/07 goods of 500 with IGST 25 go back to Veda,
+/// raised against Ravi and claimed to Transit Claims, their credit note of 10/08; on 01/10 Asha returns goods
+/// of 200 with 10 of tax, raised against Ravi too. Ravi's ledger took the 500 from 20/07 (-800 where his
+/// trial balance has -300) and his running totals -525 + 210 (-615); the claim account's ledger closed at
+/// -25 (500 of goods and 525 to Veda). Now Ravi stands at -300 and the claim account at 0 in every report, on
+/// every day, and Veda at -525 from 10/08.
+TEST(OneBalance, AReturnRaisedAgainstAnAccountAndClaimedToAnotherPostsToNeither) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha");
+    const int veda = books.supplier("Veda", {{"city_code", books.city("Surat", {{"out_state", 'Y'}})}});
+    const int ravi = books.supplier("Ravi");
+    const int claims = books.account("Transit Claims", db::group::current_assets);
+    books.purchase(veda, "2025-04-05").line("Zinc", 10, 100, samples::Gst{5}).save();
+    books.purchase(ravi, "2025-06-15").line("Zinc", 3, 100).save();
+    books.sale(asha, "2025-04-06").line("Zinc", 4, 100, samples::Gst{5}).save();
+    books.purchase_return(veda, "2025-07-20")
+        .line("Zinc", 5, 100, samples::Gst{5})
+        .set("cn_date", day("2025-08-10"))
+        .set("against", ravi)
+        .set("claim_ac", claims)
+        .save();
+    books.sale_return(asha, "2025-10-01").line("Zinc", 2, 100, samples::Gst{5}).set("against", ravi).save();
+    const Year year = company.year();
+    const auto running = [&](int account) {
+        return year.db.value<Decimal>("SELECT cldr - clcr FROM led_dbf WHERE ledcode = ?", {account});
+    };
+    const auto memoranda = [&](int account) {
+        std::vector<QString> texts;
+        for (const ledger::Row& row : ledger::build_ledger(year, {account}).rows)
+            if (row.yes_rem && row.show_date)
+                texts.push_back(row.particular.trimmed());
+        return texts;
+    };
+    EXPECT_EQ(running(ravi), Decimal(-300));
+    EXPECT_EQ(running(claims), Decimal(0));
+    EXPECT_EQ(running(veda), Decimal(-525));
+    EXPECT_EQ(ledger::build_ledger(year, {ravi}).closing_balance(), Decimal(-300));
+    EXPECT_EQ(owed_on(year, ravi, true, day("2025-07-31")), Decimal(300));
+    EXPECT_EQ(memoranda(ravi), (std::vector<QString>{"Memorandum: Cr Transit Claims: 500.00"}));
+    EXPECT_EQ(ledger::build_ledger(year, {claims}).closing_balance(), Decimal(0));
+    EXPECT_EQ(memoranda(claims), (std::vector<QString>{"Memorandum: Dr PURCHASE RETURN: 500.00",
+                                                       "Memorandum: Cr Veda: 525.00"}));
     expect_every_report_agrees(company);
 }
 

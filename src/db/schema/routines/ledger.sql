@@ -327,7 +327,9 @@ END//
 -- A note's header gives its party its add/less and its TCS, which goes to the TCS account of purchases (a
 -- company's note) or of sales (ours), and its add/less to the note add/less account. Its amount is its value
 -- only while it has no lines; a note with lines is worth what they are, and its lines post themselves. The
--- header's own tax and its export marks post nothing, as in the trial balance.
+-- header's own tax and its export marks post nothing, as in the trial balance. A return of goods posts to its
+-- party alone: its goods and tax go to accounts whose totals are not kept here, and the account that it names
+-- as raised against (`other`, which another program may fill in) takes nothing of it, as in the trial balance.
 CREATE PROCEDURE post_return(direction INT, status CHAR(1), kind CHAR(1), credit_nt INT, with_bill CHAR(1),
                              eff_ac CHAR(1), party INT, other INT, amount DECIMAL(18,2), add_less DECIMAL(18,2),
                              tcs DECIMAL(18,2), has_lines BOOL)
@@ -342,11 +344,9 @@ posting: BEGIN
         CALL post_to_account(IF(kind IN ('S', 'C') AND party IN (-1, -2), (SELECT cash_ac FROM ac_dbf LIMIT 1),
                                 party),
                              0, direction * amount);
-        CALL post_to_account(other, direction * amount, 0);
     ELSEIF kind = 'K' OR kind IN ('P', 'M') AND credit_nt = 1 THEN
         -- Goods back to a supplier.
         CALL post_to_account(party, direction * amount, 0);
-        CALL post_to_account(other, 0, direction * amount);
     ELSEIF kind IN ('L', 'X') THEN
         -- A company's credit note (L) and our debit note to a party (X) debit the party; a note is a credit
         -- note when `credit_nt` is 1 and a debit note whatever else it holds.
