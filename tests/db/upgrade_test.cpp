@@ -825,6 +825,22 @@ TEST_F(Upgrade, LooseUnitsFewerThanOneAreMarkedForCorrection) {
     }
 }
 
+TEST_F(Upgrade, ReturnsWithoutBatchesOfTheirOwnAreMarkedForCorrection) {
+    const auto marked_after_step = [&] { return marks_for_stock_correction("returns_without_batches"); };
+    const int back = db.insert("return1", {{"salepur", "S"}});
+    db.insert("return2", {{"return_no", back}, {"sp_rec_no", 7}, {"p_rec_no", 3}, {"salepur", "R"}});
+    EXPECT_EQ(marked_after_step(), 0) << "a batch of its own";
+    db.exec("UPDATE return2 SET p_rec_no = 0");
+    EXPECT_EQ(marked_after_step(), 1);
+    for (const char* other :
+         {"r.status = 'X'", "r.salepur = 'P'", "l.salepur = 'B'", "l.not_ef_stk = 'Y'", "l.sp_rec_no = 0"}) {
+        db.exec(std::string("UPDATE return1 r JOIN return2 l USING (return_no) SET ") + other);
+        EXPECT_EQ(marked_after_step(), 0) << other;
+        db.exec("UPDATE return1 r JOIN return2 l USING (return_no) SET r.status = '', r.salepur = 'S', "
+                "l.salepur = 'R', l.not_ef_stk = '', l.sp_rec_no = 7");
+    }
+}
+
 /// A company made by the previous stage, which has only the seed rows, reaches the same rows as a new one.
 TEST_F(Upgrade, AnEarlierEmptyCompanyComesToTheSeedRowsOfANewOne) {
     const QString earlier = company.base_name() + "earlier";

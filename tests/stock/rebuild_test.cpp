@@ -145,6 +145,42 @@ TEST_F(StockRebuild, BatchesStartFromWhatTheyBroughtIn) {
     EXPECT_EQ(of_item(tablet, "case_stk, bcase_stk"), "3.8|3.8");
 }
 
+/// A customer's return line that names its sale line and keeps no batch of its own (only another program
+/// writes one) brings its goods back into the batches that its sale line drew on, each its share, as the
+/// stock statement counts them, on every road of the rebuild, and a second changes nothing. 10 of B1 and 20
+/// of B2 bought; 16 sold, drawn 10 and 6; 8 brought back: B1 gets 8 × 10 / 16 = 5 and B2 8 × 6 / 16 = 3, so
+/// B1 holds 5 and B2 17, the item 30 − 16 + 8 = 22 (the rebuild gave 0, 14 and 14). A cancelled return of 4
+/// brings nothing.
+TEST_F(StockRebuild, GoodsBroughtBackWithoutABatchOfTheirOwnComeBackIntoTheBatchesTheyLeft) {
+    const int first = buy(zinc, "2025-04-01", 10, 20, "B1");
+    const int second = buy(zinc, "2025-04-02", 20, 20, "B2");
+    const int sold = sale(zinc, "2025-04-05", 16).set_line("batch", "").save().lines[0];
+    const int ccode = company.year().settings.inf.ccode;
+    const auto back_without_a_batch = [&](const char* date, Decimal quantity) {
+        return books.sale_return(party, date)
+            .line(zinc, quantity, 30)
+            .set_line("sp_rec_no", sold)
+            .set_line("ccode", ccode)
+            .set_line("p_rec_no", 0)
+            .save();
+    };
+    back_without_a_batch("2025-04-10", 8);
+    books.cancel(back_without_a_batch("2025-04-11", 4));
+    // Another program writes no batch for the goods brought back.
+    db.exec("DELETE FROM purch1 WHERE rec_type = 'G'");
+
+    const auto figures = [&] { return left(first) + " " + left(second) + " " + of_item(zinc); };
+    const QString wanted = "5|5 17|17 22|22";
+    regenerate();
+    EXPECT_EQ(figures(), wanted);
+    EXPECT_EQ(draws(sold), "B1|10 B2|6");
+    regenerate({zinc});
+    EXPECT_EQ(figures(), wanted);
+    expect_checks_keep(figures, wanted);
+    EXPECT_EQ(batch(first).cl_qnt, Decimal(5)) << "the statement";
+    EXPECT_EQ(batch(second).cl_qnt, Decimal(17)) << "the statement";
+}
+
 TEST_F(StockRebuild, GoodsTakenBackInsideARetailBillKeepTheirLooseUnits) {
     const int strip = books.item("Strip", {{"boxsize", 10}});
     const int batch = buy(strip, "2025-04-01", 20, 20);
