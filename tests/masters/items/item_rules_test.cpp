@@ -321,6 +321,48 @@ TEST_F(ItemRules, StripSizeKeepsTheLooseDrawsOfALineCoveringIt) {
     EXPECT_THAT(figures(), corrected);
 }
 
+// A line whose loose units come to two places in the new strips keeps the draws that the correction wrote at
+// three through a regenerate too, which draws loose units at three places as the saving of a line does. 12
+// units of 12, 11 of them drawn on a batch of 11 loose units and 1 on a batch of 5 packs, corrected to strips
+// of 7: the line 7 units, its draws 11 × 7 / 12 = 6.417 and the rest, 0.583; the first batch holds 6.417 −
+// 6.417 = 0 units, the second 35 − 0.583 = 34.417. (A regenerate drew 6.41 and 0.59, which left 0.007 units
+// in the first batch.)
+TEST_F(ItemRules, StripSizeWritesTheDrawsThatARegenerateWrites) {
+    const int code = books.item("Zinc", {{"boxsize", 12}});
+    const int veda = books.supplier("Veda");
+    const int first =
+        books.purchase(veda, "2025-04-02").line(code, 0, "8.00").set_line("l_qnt", 11).save().lines[0];
+    const int second = books.purchase(veda, "2025-04-03").line(code, 5, "8.00").save().lines[0];
+    books.sale(books.customer("Asha"), "2025-04-05")
+        .retail()
+        .line(code, 12, "20.00")
+        .from(first, 11)
+        .from(second, 1)
+        .save();
+    const auto figures = [&] {
+        std::vector<QString> all;
+        for (
+            const char* sql :
+            {"SELECT CONCAT_WS(' ', 'batch', ROUND(stock, 3), ROUND(stock1, 3)) FROM purch1 ORDER BY p_rec_no",
+             "SELECT CONCAT_WS(' ', 'draw', quantity) FROM c_order3 ORDER BY p_rec_no",
+             "SELECT CONCAT_WS(' ', 'item', ROUND(stock_qnt, 3), ROUND(stock1_qnt, 3)) FROM product1 "
+             "WHERE grp_prod = 'P'"})
+            for (QString& row : texts(sql))
+                all.push_back(std::move(row));
+        return all;
+    };
+
+    cor_strip_size(db, code, 7);
+
+    const auto corrected = ElementsAre("batch 0.000 0.000", "batch 4.917 34.417", "draw 6.417", "draw 0.583",
+                                       "item 4.917 34.417");
+    EXPECT_THAT(figures(), corrected);
+    for (const bool afresh : {true, false}) {
+        stock::cor_stk(company.year(), {.lregen = afresh});
+        EXPECT_THAT(figures(), corrected) << afresh;
+    }
+}
+
 TEST_F(ItemRules, MergeMovesEveryLineSoThatTheSourceCanBeDeleted) {
     const int source = books.item("Zink"), target = books.item("Zinc");
     const int party = books.customer("Asha");
