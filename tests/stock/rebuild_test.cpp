@@ -374,9 +374,10 @@ TEST_F(StockRebuild, LooseUnitsOfTheBatchsOwnBoxFitWhereTheirPacksAreThere) {
 
     const QString checked = "B1|2 B1|0.667 B1|6 0|-0.002 0";
     expect_checks_keep(figures, checked);
-    // Drawn in date order, the last line finds 5.998 units, of which its two places take 5.99.
+    // Drawn in date order, the last line finds 5.998 units and takes them, to the three places of loose
+    // units, and 0.002 find none: the batch is empty, 2 - 0.333 - 0.667 - 1 packs.
     regenerate();
-    EXPECT_EQ(figures(), "B1|2 B1|0.667 B1|5.99 -|0.01 0.002|0.008 0.002");
+    EXPECT_EQ(figures(), "B1|2 B1|0.667 B1|5.998 -|0.002 0|0 0");
 }
 
 // Every line with a misfit gives back what its draws took before any is drawn again. The first line here
@@ -729,6 +730,32 @@ TEST_F(StockRebuild, BatchWiseStockSumsByNumberAndRoundedMrp) {
     regenerate({tablet});
     EXPECT_THAT(rows("auto_id, batch, rcvd_qnt, sale_qnt", "batch_stock ORDER BY auto_id"),
                 ElementsAre("4|Z|7|0", "5|A|16|3.5", "6|X|0|4", "7|X|0|1"));
+}
+
+/// A batch's row of stock by batch number counts what the batch brought in, as the saving of a return line
+/// counts it and as the batch's own stock does: its short goods off, its loose units in packs. 10 packs of 10
+/// bought, 2 of them short and 5 loose units besides: 10 - 2 + 0.5 = 8.5; a retail return of a box and 6
+/// units brings 1.6 more, 10.1 in all, which a rebuild keeps (it counted 10 and then 11).
+TEST_F(StockRebuild, BatchWiseStockCountsWhatEachBatchBroughtIn) {
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    const int tablet = books.item("Tablet", {{"boxsize", 10}});
+    books.purchase(supplier, "2025-04-01")
+        .line(tablet, 10, 20)
+        .batch("A", "122027", "10")
+        .set_line("short_qnt", "2")
+        .set_line("l_qnt", 5)
+        .save();
+    regenerate();
+    EXPECT_EQ(row("batch, rcvd_qnt", "batch_stock"), "A|8.5");
+    books.sale_return(party, "2025-04-05")
+        .retail()
+        .line(tablet, 6, 3)
+        .batch("A", "122027", "10")
+        .set_line("case_qnt", 1)
+        .save();
+    EXPECT_EQ(row("batch, rcvd_qnt", "batch_stock"), "A|10.1") << "saved";
+    regenerate();
+    EXPECT_EQ(row("batch, rcvd_qnt", "batch_stock"), "A|10.1") << "rebuilt";
 }
 
 /// A cancelled return brings nothing in and takes nothing out of a batch number's stock.
