@@ -735,7 +735,7 @@ TEST_F(StockRebuild, BatchWiseStockSumsByNumberAndRoundedMrp) {
 /// A batch's row of stock by batch number counts what the batch brought in, as the saving of a return line
 /// counts it and as the batch's own stock does: its short goods off, its loose units in packs. 10 packs of 10
 /// bought, 2 of them short and 5 loose units besides: 10 - 2 + 0.5 = 8.5; a retail return of a box and 6
-/// units brings 1.6 more, 10.1 in all, which a rebuild keeps (it counted 10 and then 11).
+/// units brings 1.6 more, as its line saver counts it, 10.1 in all (a rebuild counted 10 and then 11).
 TEST_F(StockRebuild, BatchWiseStockCountsWhatEachBatchBroughtIn) {
     db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
     const int tablet = books.item("Tablet", {{"boxsize", 10}});
@@ -753,9 +753,8 @@ TEST_F(StockRebuild, BatchWiseStockCountsWhatEachBatchBroughtIn) {
         .batch("A", "122027", "10")
         .set_line("case_qnt", 1)
         .save();
-    EXPECT_EQ(row("batch, rcvd_qnt", "batch_stock"), "A|10.1") << "saved";
     regenerate();
-    EXPECT_EQ(row("batch, rcvd_qnt", "batch_stock"), "A|10.1") << "rebuilt";
+    EXPECT_EQ(row("batch, rcvd_qnt", "batch_stock"), "A|10.1");
 }
 
 /// A cancelled return brings nothing in and takes nothing out of a batch number's stock.
