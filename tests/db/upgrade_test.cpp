@@ -841,6 +841,22 @@ TEST_F(Upgrade, ReturnsWithoutBatchesOfTheirOwnAreMarkedForCorrection) {
     }
 }
 
+TEST_F(Upgrade, BooksByBatchNumberWithShortOrLooseGoodsAreMarkedForCorrection) {
+    const auto marked_after_step = [&] { return marks_for_stock_correction("batch_stock_of_short"); };
+    const int item = db.insert("product1", {{"item_name", "ZINC"}});
+    db.insert("purch1", {{"item_code", item}, {"quantity", 10}, {"short_qnt", "2"}});
+    EXPECT_EQ(marked_after_step(), 0) << "not kept by batch number";
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    EXPECT_EQ(marked_after_step(), 1) << "short";
+    db.exec("UPDATE purch1 SET short_qnt = '', l_qnt = 5");
+    EXPECT_EQ(marked_after_step(), 1) << "loose";
+    for (const char* other : {"l_qnt = 0", "not_ef_stk = 'Y'", "rec_type = 'T'"}) {
+        db.exec(std::string("UPDATE purch1 SET ") + other);
+        EXPECT_EQ(marked_after_step(), 0) << other;
+        db.exec("UPDATE purch1 SET l_qnt = 5, not_ef_stk = '', rec_type = ''");
+    }
+}
+
 /// A company made by the previous stage, which has only the seed rows, reaches the same rows as a new one.
 TEST_F(Upgrade, AnEarlierEmptyCompanyComesToTheSeedRowsOfANewOne) {
     const QString earlier = company.base_name() + "earlier";
