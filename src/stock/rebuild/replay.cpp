@@ -419,39 +419,13 @@ constexpr std::pair<DrawKind, const char*> days_of_lines[] = {
     {DrawKind::Conversion, "SELECT c_rec_no AS rec_no, item_code, date FROM conv_stk WHERE c_rec_no IN (?)"},
 };
 
-/// Whether the line reached the last pass of its allocation and there took goods that a closer step would
-/// now find in a batch received on or after `from`: goods of its own day or before that only the loosest
-/// steps let it take, or goods of a later day before `from`. The last pass walks the goods of every day by
-/// its closer steps before it takes any by the loosest, so such a line takes the later batch first.
-bool takes_later_goods_first(const Allocator& allocator, const WorkingSet& batches, const ReplayedLine& line,
-                             std::span<const StoredDraw> draws, QDate from) {
-    const bool reached_last_pass = std::ranges::any_of(draws, [&](const StoredDraw& draw) {
-        const OpenBatch* batch = batches.find(draw.p_rec_no);
-        return batch &&
-               (batch->received > line.date ? batch->received < from
-                                            : !allocator.admits_before_the_loosest_steps(line, *batch));
-    });
-    return reached_last_pass &&
-           std::ranges::any_of(batches.batches_of(line.item_code), [&](const OpenBatch* batch) {
-               return batch->received >= from && batch->p_rec_no != line.own_batch &&
-                      allocator.admits_before_the_loosest_steps(line, *batch);
-           });
-}
-
 /// The first day from which the items' lines must be drawn afresh: `from`, or the day of an earlier line of
 /// theirs that found no goods, or took goods received on or after `from`, since the last pass of its
-/// allocation may reach the goods of those days, or reached that pass and takes them first now
-/// (`takes_later_goods_first`). `later` are the lines from `from` on; the other lines of those draws are
-/// looked up by their keys.
-QDate first_day_drawn_afresh(const Year& year, const ListedItems& items, const WorkingSet& batches,
-                             const QDate from, std::span<const LineKey> later,
-                             std::span<const StoredDraw> draws) {
-    db::Connection& db = year.db;
-    const Allocator allocator(year.settings, count_godowns_in_use(db));
-    QDate first = from;
+/// allocation may reach the goods of those days. `later` are the lines from `from` on; the other lines of
+/// those draws are looked up by their keys.
+QDate first_day_drawn_afresh(db::Connection& db, const ListedItems& items, const WorkingSet& batches,
+                             QDate from, std::span<const LineKey> later, std::span<const StoredDraw> draws) {
     std::map<DrawKind, std::set<int>> earlier;
-    std::vector<LineKey> drawn_by_day;
-    std::vector<StoredDraw> on_batches_by_day;
     for (const StoredDraw& draw : draws) {
         const LineKey key = key_of(draw);
         if (std::ranges::binary_search(later, key))
@@ -459,10 +433,6 @@ QDate first_day_drawn_afresh(const Year& year, const ListedItems& items, const W
         const OpenBatch* batch = draw.p_rec_no == 0 ? nullptr : batches.find(draw.p_rec_no);
         if (draw.p_rec_no == 0 || (batch && batch->received >= from))
             earlier[key.first].insert(key.second);
-        else if (batch && allocator.may_draw_loosely()) {
-            drawn_by_day.push_back(key);
-            on_batches_by_day.push_back(draw);
-        }
     }
     std::vector<int> listed = items.codes;
     std::ranges::sort(listed);
@@ -475,28 +445,12 @@ QDate first_day_drawn_afresh(const Year& year, const ListedItems& items, const W
                 query + items.lock(),
                 {db::list(std::span(all).subspan(at, std::min(keys_per_query, all.size() - at)))},
                 [&](const DayOfLine& line) {
-                    if (line.date < first &&
+                    if (line.date < from &&
                         (items.are_all() || std::ranges::binary_search(listed, line.item_code)))
-                        first = line.date;
+                        from = line.date;
                 });
     }
-
-    std::ranges::sort(on_batches_by_day, {}, key_of);
-    std::ranges::sort(drawn_by_day);
-    drawn_by_day.erase(std::ranges::unique(drawn_by_day).begin(), drawn_by_day.end());
-    for (std::size_t at = 0; at < drawn_by_day.size(); at += keys_per_query) {
-        const auto keys =
-            std::span(drawn_by_day).subspan(at, std::min(keys_per_query, drawn_by_day.size() - at));
-        for (const ReplayedLine& line : read_outgoing_lines(year, items, keys))
-            if (line.date < first &&
-                takes_later_goods_first(allocator, batches, line,
-                                        std::ranges::equal_range(on_batches_by_day,
-                                                                 LineKey{line.rec_type, line.rec_no}, {},
-                                                                 key_of),
-                                        from))
-                first = line.date;
-    }
-    return first;
+    return from;
 }
 
 } // namespace
@@ -529,7 +483,7 @@ void regenerate_draws_from(const Year& year, const ListedItems& items, WorkingSe
         year.db.all<StoredDraw>("SELECT auto_id, rec_type, s_rec_no, p_rec_no, quantity, rec_type = 'S' AS "
                                 "is_sale, online_status IS NOT NULL AS is_marked FROM c_order3" +
                                 items.lock());
-    if (const QDate first = first_day_drawn_afresh(year, items, batches, from, replayed, draws);
+    if (const QDate first = first_day_drawn_afresh(year.db, items, batches, from, replayed, draws);
         first < from) {
         lines = read_outgoing_lines(year, items, {}, first);
         replayed = keys_of(lines);
