@@ -44,9 +44,9 @@ const std::string of_sale_lines = "FROM c_order1 l JOIN c_order o ON o.order_no 
 const std::string receipts =
     select_label +
     "l.wh_sl_rate, cal_purch1_qnt(l.quantity, l.free, l.deal, l.boxsize, l.casesize, l.short_qnt, l.l_qnt) AS "
-    "quantity, '' AS free FROM purch1 l WHERE l.not_ef_stk <> 'Y' AND l.rec_type <> 'T' AND (l.rec_type <> 'G' OR EXISTS (SELECT 1 "
-    "FROM return2 rl JOIN return1 rr ON rr.return_no = rl.return_no WHERE rl.p_rec_no = l.p_rec_no AND "
-    "rr.status <> 'X' AND NOT " +
+    "quantity, '' AS free FROM purch1 l WHERE l.not_ef_stk <> 'Y' AND l.rec_type <> 'T' AND (l.rec_type <> 'G' "
+    "OR EXISTS (SELECT 1 FROM return2 rl JOIN return1 rr ON rr.return_no = rl.return_no "
+    "WHERE rl.p_rec_no = l.p_rec_no AND rr.status <> 'X' AND NOT " +
     is_inside_cash_lent("rr") + " AND NOT " + moves_no_stock("rr", "rl") + ")) AND ";
 const std::string sales = select_label +
                           "l.tot_qnt AS quantity, IF(o.sale_type IN ('R', 'J'), l.boxsize, 0) AS per_pack " +
