@@ -499,6 +499,33 @@ TEST_F(Export, ALineOfAnEarlierDayThereThatFoundNoGoodsTakesThoseOfTheCopies) {
     EXPECT_THAT(corrected_there(), IsEmpty());
 }
 
+// Goods brought back there on a return line without a batch of its own (only another program writes one)
+// stand in the batch that their sale drew on, and stay there through the copy's redraw: 50 bought there on 2
+// April, 10 sold on 20 April, 4 of them brought back on 25 April; the copy sells 5 on 10 May, which takes the
+// same batch: 50 - 10 + 4 - 5 = 39.
+TEST_F(Export, GoodsBroughtBackThereWithoutABatchOfTheirOwnStayInTheBatchTheyLeft) {
+    const int zinc_there = there_of("product1", "item_code", zinc);
+    const int buyer_there = there_of("led_dbf", "ledcode", customer);
+    const int batch = fifty_bought_there();
+    const int sold =
+        books_there.sale(buyer_there, "2025-04-20").line(zinc_there, 10, "100.00", Gst{12}).save().lines[0];
+    books_there.sale_return(buyer_there, "2025-04-25")
+        .line(zinc_there, 4, "100.00", Gst{12})
+        .set_line("sp_rec_no", sold)
+        .set_line("ccode", YearSettings::read(there).inf.ccode)
+        .set_line("p_rec_no", 0)
+        .save();
+    there.exec("DELETE FROM purch1 WHERE rec_type = 'G'");
+    stock::cor_stk({there, YearSettings::read(there), Side::A}, {.lregen = true});
+    ASSERT_EQ(there.value<Decimal>("SELECT stock FROM purch1 WHERE p_rec_no = ?", {batch}), Decimal("44"));
+    books_here.sale(customer, "2025-05-10").line(zinc, 5, "100.00", Gst{12}).save();
+
+    export_documents(here, there, may);
+    EXPECT_EQ(there.value<Decimal>("SELECT stock FROM purch1 WHERE p_rec_no = ?", {batch}), Decimal("39"));
+    EXPECT_EQ(there_item(zinc, "stock_qnt"), Decimal("39"));
+    EXPECT_THAT(corrected_there(), IsEmpty());
+}
+
 // A conversion there that found too little stock waits for the rest, and a rebuild draws it again after the
 // lines of earlier days: a copied sale of 10 May takes the 2 packs that the conversion of 20 May held, and
 // the conversion then waits for all 5 it takes out.
