@@ -11,6 +11,8 @@ public:
 
     /// The server's or the client library's error number; 0 for a fault found on our side.
     unsigned code() const { return code_; }
+    /// The server ended a deadlock with another connection by rolling back this one's whole transaction.
+    bool is_deadlock() const;
 
 private:
     unsigned code_;

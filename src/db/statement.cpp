@@ -246,6 +246,8 @@ void Statement::check(int status) const {
     throw error_for(mysql_stmt_errno(handle_.get()), mysql_stmt_error(handle_.get()));
 }
 
+bool Error::is_deadlock() const { return code_ == ER_LOCK_DEADLOCK; }
+
 Error error_for(unsigned code, const char* text) {
     const QString detail = QString::fromUtf8(text);
     switch (code) {

@@ -6,6 +6,7 @@
 #include "core/text.h"
 #include "db/bulk_insert.h"
 #include "db/bulk_update.h"
+#include "db/error.h"
 #include "db/row_copy.h"
 #include "db/rows/bpurch1.h"
 #include "db/rows/bpurchase.h"
@@ -1011,7 +1012,9 @@ QStringList untagged_for_export(db::Connection& company, const Period& period) {
     return lines;
 }
 
-Exported export_documents(db::Connection& company, db::Connection& tagged, const Period& period) {
+namespace {
+
+Exported copy_period(db::Connection& company, db::Connection& tagged, const Period& period) {
     db::Snapshot snapshot(company);
     const Run run = read_run(company, period);
     Exported done;
@@ -1040,6 +1043,20 @@ Exported export_documents(db::Connection& company, db::Connection& tagged, const
     stock::regenerate_items_in_place({tagged, there, Side::A}, items, period.from);
     transaction.commit();
     return done;
+}
+
+} // namespace
+
+Exported export_documents(db::Connection& company, db::Connection& tagged, const Period& period) {
+    // The server ends a deadlock with another user's save by rolling back one whole transaction, and where
+    // that is the copy's, nothing of it is left there: it is made once more, from the start.
+    try {
+        return copy_period(company, tagged, period);
+    } catch (const db::Error& error) {
+        if (!error.is_deadlock())
+            throw;
+    }
+    return copy_period(company, tagged, period);
 }
 
 } // namespace transfer

@@ -867,6 +867,38 @@ TEST_F(Upgrade, LooseUnitsFewerThanOneAreMarkedForCorrection) {
     }
 }
 
+TEST_F(Upgrade, ReturnsWithoutBatchesOfTheirOwnAreMarkedForCorrection) {
+    const auto marked_after_step = [&] { return marks_for_stock_correction("returns_without_batches"); };
+    const int back = db.insert("return1", {{"salepur", "S"}});
+    db.insert("return2", {{"return_no", back}, {"sp_rec_no", 7}, {"p_rec_no", 3}, {"salepur", "R"}});
+    EXPECT_EQ(marked_after_step(), 0) << "a batch of its own";
+    db.exec("UPDATE return2 SET p_rec_no = 0");
+    EXPECT_EQ(marked_after_step(), 1);
+    for (const char* other :
+         {"r.status = 'X'", "r.salepur = 'P'", "l.salepur = 'B'", "l.not_ef_stk = 'Y'", "l.sp_rec_no = 0"}) {
+        db.exec(std::string("UPDATE return1 r JOIN return2 l USING (return_no) SET ") + other);
+        EXPECT_EQ(marked_after_step(), 0) << other;
+        db.exec("UPDATE return1 r JOIN return2 l USING (return_no) SET r.status = '', r.salepur = 'S', "
+                "l.salepur = 'R', l.not_ef_stk = '', l.sp_rec_no = 7");
+    }
+}
+
+TEST_F(Upgrade, BooksByBatchNumberWithShortOrLooseGoodsAreMarkedForCorrection) {
+    const auto marked_after_step = [&] { return marks_for_stock_correction("batch_stock_of_short"); };
+    const int item = db.insert("product1", {{"item_name", "ZINC"}});
+    db.insert("purch1", {{"item_code", item}, {"quantity", 10}, {"short_qnt", "2"}});
+    EXPECT_EQ(marked_after_step(), 0) << "not kept by batch number";
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    EXPECT_EQ(marked_after_step(), 1) << "short";
+    db.exec("UPDATE purch1 SET short_qnt = '', l_qnt = 5");
+    EXPECT_EQ(marked_after_step(), 1) << "loose";
+    for (const char* other : {"l_qnt = 0", "not_ef_stk = 'Y'", "rec_type = 'T'"}) {
+        db.exec(std::string("UPDATE purch1 SET ") + other);
+        EXPECT_EQ(marked_after_step(), 0) << other;
+        db.exec("UPDATE purch1 SET l_qnt = 5, not_ef_stk = '', rec_type = ''");
+    }
+}
+
 /// A company made by the previous stage, which has only the seed rows, reaches the same rows as a new one.
 TEST_F(Upgrade, AnEarlierEmptyCompanyComesToTheSeedRowsOfANewOne) {
     const QString earlier = company.base_name() + "earlier";

@@ -145,6 +145,42 @@ TEST_F(StockRebuild, BatchesStartFromWhatTheyBroughtIn) {
     EXPECT_EQ(of_item(tablet, "case_stk, bcase_stk"), "3.8|3.8");
 }
 
+/// A customer's return line that names its sale line and keeps no batch of its own (only another program
+/// writes one) brings its goods back into the batches that its sale line drew on, each its share, as the
+/// stock statement counts them, on every road of the rebuild, and a second changes nothing. 10 of B1 and 20
+/// of B2 bought; 16 sold, drawn 10 and 6; 8 brought back: B1 gets 8 × 10 / 16 = 5 and B2 8 × 6 / 16 = 3, so
+/// B1 holds 5 and B2 17, the item 30 − 16 + 8 = 22 (the rebuild gave 0, 14 and 14). A cancelled return of 4
+/// brings nothing.
+TEST_F(StockRebuild, GoodsBroughtBackWithoutABatchOfTheirOwnComeBackIntoTheBatchesTheyLeft) {
+    const int first = buy(zinc, "2025-04-01", 10, 20, "B1");
+    const int second = buy(zinc, "2025-04-02", 20, 20, "B2");
+    const int sold = sale(zinc, "2025-04-05", 16).set_line("batch", "").save().lines[0];
+    const int ccode = company.year().settings.inf.ccode;
+    const auto back_without_a_batch = [&](const char* date, Decimal quantity) {
+        return books.sale_return(party, date)
+            .line(zinc, quantity, 30)
+            .set_line("sp_rec_no", sold)
+            .set_line("ccode", ccode)
+            .set_line("p_rec_no", 0)
+            .save();
+    };
+    back_without_a_batch("2025-04-10", 8);
+    books.cancel(back_without_a_batch("2025-04-11", 4));
+    // Another program writes no batch for the goods brought back.
+    db.exec("DELETE FROM purch1 WHERE rec_type = 'G'");
+
+    const auto figures = [&] { return left(first) + " " + left(second) + " " + of_item(zinc); };
+    const QString wanted = "5|5 17|17 22|22";
+    regenerate();
+    EXPECT_EQ(figures(), wanted);
+    EXPECT_EQ(draws(sold), "B1|10 B2|6");
+    regenerate({zinc});
+    EXPECT_EQ(figures(), wanted);
+    expect_checks_keep(figures, wanted);
+    EXPECT_EQ(batch(first).cl_qnt, Decimal(5)) << "the statement";
+    EXPECT_EQ(batch(second).cl_qnt, Decimal(17)) << "the statement";
+}
+
 TEST_F(StockRebuild, GoodsTakenBackInsideARetailBillKeepTheirLooseUnits) {
     const int strip = books.item("Strip", {{"boxsize", 10}});
     const int batch = buy(strip, "2025-04-01", 20, 20);
@@ -338,9 +374,10 @@ TEST_F(StockRebuild, LooseUnitsOfTheBatchsOwnBoxFitWhereTheirPacksAreThere) {
 
     const QString checked = "B1|2 B1|0.667 B1|6 0|-0.002 0";
     expect_checks_keep(figures, checked);
-    // Drawn in date order, the last line finds 5.998 units, of which its two places take 5.99.
+    // Drawn in date order, the last line finds 5.998 units and takes them, to the three places of loose
+    // units, and 0.002 find none: the batch is empty, 2 - 0.333 - 0.667 - 1 packs.
     regenerate();
-    EXPECT_EQ(figures(), "B1|2 B1|0.667 B1|5.99 -|0.01 0.002|0.008 0.002");
+    EXPECT_EQ(figures(), "B1|2 B1|0.667 B1|5.998 -|0.002 0|0 0");
 }
 
 // Every line with a misfit gives back what its draws took before any is drawn again. The first line here
@@ -693,6 +730,31 @@ TEST_F(StockRebuild, BatchWiseStockSumsByNumberAndRoundedMrp) {
     regenerate({tablet});
     EXPECT_THAT(rows("auto_id, batch, rcvd_qnt, sale_qnt", "batch_stock ORDER BY auto_id"),
                 ElementsAre("4|Z|7|0", "5|A|16|3.5", "6|X|0|4", "7|X|0|1"));
+}
+
+/// A batch's row of stock by batch number counts what the batch brought in, as the saving of a return line
+/// counts it and as the batch's own stock does: its short goods off, its loose units in packs. 10 packs of 10
+/// bought, 2 of them short and 5 loose units besides: 10 - 2 + 0.5 = 8.5; a retail return of a box and 6
+/// units brings 1.6 more, as its line saver counts it, 10.1 in all (a rebuild counted 10 and then 11).
+TEST_F(StockRebuild, BatchWiseStockCountsWhatEachBatchBroughtIn) {
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    const int tablet = books.item("Tablet", {{"boxsize", 10}});
+    books.purchase(supplier, "2025-04-01")
+        .line(tablet, 10, 20)
+        .batch("A", "122027", "10")
+        .set_line("short_qnt", "2")
+        .set_line("l_qnt", 5)
+        .save();
+    regenerate();
+    EXPECT_EQ(row("batch, rcvd_qnt", "batch_stock"), "A|8.5");
+    books.sale_return(party, "2025-04-05")
+        .retail()
+        .line(tablet, 6, 3)
+        .batch("A", "122027", "10")
+        .set_line("case_qnt", 1)
+        .save();
+    regenerate();
+    EXPECT_EQ(row("batch, rcvd_qnt", "batch_stock"), "A|10.1");
 }
 
 /// A cancelled return brings nothing in and takes nothing out of a batch number's stock.

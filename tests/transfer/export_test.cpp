@@ -4,6 +4,7 @@
 
 #include "core/failure.h"
 
+#include "db/bulk_insert.h"
 #include "db/transaction.h"
 #include "samples/audit.h"
 #include "samples/books.h"
@@ -498,6 +499,33 @@ TEST_F(Export, ALineOfAnEarlierDayThereThatFoundNoGoodsTakesThoseOfTheCopies) {
     EXPECT_THAT(corrected_there(), IsEmpty());
 }
 
+// Goods brought back there on a return line without a batch of its own (only another program writes one)
+// stand in the batch that their sale drew on, and stay there through the copy's redraw: 50 bought there on 2
+// April, 10 sold on 20 April, 4 of them brought back on 25 April; the copy sells 5 on 10 May, which takes the
+// same batch: 50 - 10 + 4 - 5 = 39.
+TEST_F(Export, GoodsBroughtBackThereWithoutABatchOfTheirOwnStayInTheBatchTheyLeft) {
+    const int zinc_there = there_of("product1", "item_code", zinc);
+    const int buyer_there = there_of("led_dbf", "ledcode", customer);
+    const int batch = fifty_bought_there();
+    const int sold =
+        books_there.sale(buyer_there, "2025-04-20").line(zinc_there, 10, "100.00", Gst{12}).save().lines[0];
+    books_there.sale_return(buyer_there, "2025-04-25")
+        .line(zinc_there, 4, "100.00", Gst{12})
+        .set_line("sp_rec_no", sold)
+        .set_line("ccode", YearSettings::read(there).inf.ccode)
+        .set_line("p_rec_no", 0)
+        .save();
+    there.exec("DELETE FROM purch1 WHERE rec_type = 'G'");
+    stock::cor_stk({there, YearSettings::read(there), Side::A}, {.lregen = true});
+    ASSERT_EQ(there.value<Decimal>("SELECT stock FROM purch1 WHERE p_rec_no = ?", {batch}), Decimal("44"));
+    books_here.sale(customer, "2025-05-10").line(zinc, 5, "100.00", Gst{12}).save();
+
+    export_documents(here, there, may);
+    EXPECT_EQ(there.value<Decimal>("SELECT stock FROM purch1 WHERE p_rec_no = ?", {batch}), Decimal("39"));
+    EXPECT_EQ(there_item(zinc, "stock_qnt"), Decimal("39"));
+    EXPECT_THAT(corrected_there(), IsEmpty());
+}
+
 // A conversion there that found too little stock waits for the rest, and a rebuild draws it again after the
 // lines of earlier days: a copied sale of 10 May takes the 2 packs that the conversion of 20 May held, and
 // the conversion then waits for all 5 it takes out.
@@ -853,6 +881,68 @@ TEST_F(Export, ASaleSavedThereWhileTheCopyRunsKeepsItsDrawOnTheBatchesThatTheCop
     EXPECT_EQ(there_item(zinc, "stock_qnt"), Decimal("35"));
     EXPECT_EQ(there_item(zinc, "bstock_qnt"), Decimal("35"));
     EXPECT_THAT(corrected_there(), IsEmpty());
+}
+
+// Another user there saves a sale that holds a draw the copy must read, and then waits for the item that the
+// copy holds: the server ends the deadlock by rolling back the copy, which has written less, and the copy is
+// made once more, whole, once that user is done. 50 bought there and 5 sold on them; the copy brings 10 on
+// 2 May and sells 4: the item holds 50 - 5 + 10 - 4 = 51, and the copy stands there once.
+TEST_F(Export, ACopyRolledBackByADeadlockWithAnotherUsersSaveIsMadeOnceMore) {
+    const int zinc_there = there_of("product1", "item_code", zinc);
+    fifty_bought_there();
+    books_there.sale(there_of("led_dbf", "ledcode", customer), "2025-04-20")
+        .line(zinc_there, 5, "100.00", Gst{12})
+        .save();
+    books_here.purchase(supplier, "2025-05-02").line(zinc, 10, "80.00", Gst{12}).batch("Z2", "122027").save();
+    books_here.sale(customer, "2025-05-10").line(zinc, 4, "100.00", Gst{12}).save();
+
+    db::Connection other(there.endpoint(), there.database());
+    std::optional<db::Transaction> saving(std::in_place, other);
+    db::BulkInsert much(other, "delete_log", {"table_name", "p_key", "key_value"});
+    for (int row = 1; row <= 2'000; ++row)
+        much.add({"c_order1", "S_REC_NO", row});
+    much.finish();
+    other.all<int>("SELECT auto_id FROM c_order3 FOR UPDATE");
+    std::string failed;
+    std::thread copy([&] {
+        try {
+            export_documents(here, there, may);
+        } catch (const std::exception& failure) {
+            failed = failure.what();
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    other.all<int>("SELECT item_code FROM product1 WHERE item_code = ? FOR UPDATE", {zinc_there});
+    saving.reset();
+    copy.join();
+    ASSERT_EQ(failed, "");
+
+    EXPECT_EQ(there.value<int>("SELECT COUNT(*) FROM purchase WHERE invrcvdt = '20250502'"), 1);
+    EXPECT_EQ(there.value<int>("SELECT COUNT(*) FROM c_order WHERE date = '20250510'"), 1);
+    EXPECT_EQ(there_item(zinc, "stock_qnt"), Decimal("51"));
+    EXPECT_THAT(corrected_there(), IsEmpty());
+}
+
+// A copy that waits too long for another user's save is told so and leaves nothing there.
+TEST_F(Export, ACopyThatWaitsTooLongForAnotherUsersSaveSaysSoAndWritesNothing) {
+    const int zinc_there = there_of("product1", "item_code", zinc);
+    fifty_bought_there();
+    books_here.purchase(supplier, "2025-05-02").line(zinc, 10, "80.00", Gst{12}).batch("Z2", "122027").save();
+    const samples::Figures before = samples::stored_figures(there);
+
+    db::Connection other(there.endpoint(), there.database());
+    db::Transaction saving(other);
+    other.all<int>("SELECT item_code FROM purch1 WHERE item_code = ? FOR UPDATE", {zinc_there});
+    there.exec("SET SESSION innodb_lock_wait_timeout = 1");
+    try {
+        export_documents(here, there, may);
+        ADD_FAILURE() << "The copy did not wait";
+    } catch (const Failure& failure) {
+        EXPECT_TRUE(failure.message().startsWith("Another user was saving the same records. Try again."))
+            << failure.message().toStdString();
+    }
+    EXPECT_EQ(there.value<int>("SELECT COUNT(*) FROM purchase WHERE invrcvdt = '20250502'"), 0);
+    EXPECT_THAT(samples::changed_figures(before, samples::stored_figures(there)), IsEmpty());
 }
 
 /// A sale there of Zinc on 20 May, which finds no goods there, that another user saves while the copy runs:

@@ -93,8 +93,10 @@ ReplayedLine get_vars(DrawKind kind, const LineColumns& row, bool sales_ignore_b
         if (line.retail)
             line.s_qnt += row.case_qnt * line.box();
     }
-    // Goods sold by the gram keep their third place.
-    line.draw_places = row.quantity == row.quantity.round(2) ? 2 : 3;
+    // Goods sold by the gram keep their third place, and so do loose units, which a batch may hold to three
+    // places (strips of another size, packs of another box): drawn as the saving of a line and the
+    // strip-size correction draw them, so that a regenerate writes what they wrote.
+    line.draw_places = line.retail || row.quantity != row.quantity.round(2) ? 3 : 2;
     line.s_qnt = line.s_qnt.round(line.draw_places);
     return line;
 }

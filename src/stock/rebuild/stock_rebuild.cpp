@@ -100,6 +100,59 @@ void count_batchless_sales(db::Connection& db, const ListedItems& items) {
     lowered.finish();
 }
 
+/// A customer's return line without a batch of its own, which brings its goods back into the batches that its
+/// sale line drew on.
+struct UnbatchedReturn {
+    int sp_rec_no = 0;
+    bool retail = false;
+    int boxsize = 1;
+    Decimal returned;
+};
+DB_ROW(UnbatchedReturn, sp_rec_no, retail, boxsize, returned)
+
+struct SaleDraw {
+    int s_rec_no = 0;
+    int p_rec_no = 0;
+    Decimal quantity;
+};
+DB_ROW(SaleDraw, s_rec_no, p_rec_no, quantity)
+
+/// Puts into the batches (`direction` 1), or takes out of them (-1), the goods that the year's live returns
+/// of customers bring back on lines that keep no batch of their own (only another program writes them): each
+/// batch that the line's sale line drew on gets its share, by the draws as they stand, as the stock statement
+/// counts them. Goods brought back broken, and a line of another year's sale, come into no batch.
+void bring_back_unbatched_returns(const Year& year, const ListedItems& items, WorkingSet& batches,
+                                  int direction) {
+    const auto returns = year.db.all<UnbatchedReturn>(
+        "SELECT l.sp_rec_no, r.retail = 'Y' AS retail, IF(l.boxsize = 0, 1, l.boxsize) AS boxsize, "
+        "l.quantity + free_packs(l.free, l.deal) + IF(r.retail = 'Y', l.case_qnt * IF(l.boxsize = 0, 1, "
+        "l.boxsize), 0) AS returned FROM return2 l JOIN return1 r ON r.return_no = l.return_no "
+        "WHERE r.salepur = 'S' AND l.p_rec_no = 0 AND l.sp_rec_no > 0 AND l.salepur <> 'B' AND " +
+            names_this_years_sale("l") + " AND r.status <> 'X' AND r.date BETWEEN ? AND ? AND NOT " +
+            moves_no_stock("r", "l") + " AND " + items.has("l.item_code") + items.lock(),
+        {year.settings.inf.ccode, year.settings.inf.finyr, year.settings.inf.finyr1, items.value()});
+    if (returns.empty())
+        return;
+    std::vector<int> sales;
+    for (const UnbatchedReturn& line : returns)
+        sales.push_back(line.sp_rec_no);
+    std::map<int, std::vector<SaleDraw>> drawn;
+    year.db.each<SaleDraw>(
+        "SELECT s_rec_no, p_rec_no, quantity FROM c_order3 WHERE rec_type = 'S' AND s_rec_no IN (?)" +
+            items.lock(),
+        {db::list(sales)}, [&](const SaleDraw& draw) { drawn[draw.s_rec_no].push_back(draw); });
+    for (const UnbatchedReturn& line : returns) {
+        const std::vector<SaleDraw>& draws = drawn[line.sp_rec_no];
+        Decimal all;
+        for (const SaleDraw& draw : draws)
+            all += draw.quantity;
+        const OutgoingLine back{.retail = line.retail, .boxsize = line.boxsize};
+        for (const SaleDraw& draw : draws)
+            if (OpenBatch* batch = batches.find(draw.p_rec_no); batch && all > 0)
+                take_draw(*batch, back, -direction * (line.returned * draw.quantity / all).round(3));
+    }
+}
+
 /// Tells the online copy to take all draws anew, in place of following their deletions.
 void mark_regenerated(db::Connection& db) {
     db.exec("UPDATE compinfo SET regen_stk = 'Y'");
@@ -120,8 +173,10 @@ void cum_stk_chk(const Year& year, const ListedItems& items, bool regenerates, c
 
     WorkingSet batches(year, items, progress);
     if (from.isValid()) {
-        // What vehicle sales took stands in the stored stock.
+        // What vehicle sales took, and what returns without batches of their own brought back into the
+        // batches that their sales drew on, stand in the stored stock.
         batches.start_from_stored();
+        bring_back_unbatched_returns(year, items, batches, -1);
         regenerate_draws_from(year, items, batches, from);
     } else {
         cor_veh_data(db, batches);
@@ -130,6 +185,7 @@ void cum_stk_chk(const Year& year, const ListedItems& items, bool regenerates, c
     }
     if ((regenerates || check_draws(year, batches, progress)) && items.are_all())
         mark_regenerated(db);
+    bring_back_unbatched_returns(year, items, batches, 1);
     if (keeps_batch_wise_stock(year)) {
         progress("Correcting Batch Stock File");
         rebuild_batch_stock(db, items);

@@ -27,6 +27,39 @@ struct ItemRules : testing::Test {
         return db.insert("mfg", {{"ent_type", kind}, {"mfg_name", name}});
     }
     std::vector<QString> texts(std::string_view sql) { return db.all<QString>(sql); }
+    /// A strip item's batches, draws, lines and totals, each as a text.
+    std::vector<QString> loose_figures() {
+        std::vector<QString> all;
+        for (
+            const char* sql :
+            {"SELECT CONCAT_WS(' ', 'batch', ROUND(stock, 4), ROUND(stock1, 3)) FROM purch1 ORDER BY p_rec_no",
+             "SELECT CONCAT_WS(' ', 'draw', quantity) FROM c_order3 ORDER BY p_rec_no",
+             "SELECT CONCAT_WS(' ', 'line', quantity) FROM c_order1",
+             "SELECT CONCAT_WS(' ', 'item', ROUND(stock_qnt, 4), ROUND(stock1_qnt, 3)) FROM product1 "
+             "WHERE grp_prod = 'P'"})
+            for (QString& row : texts(sql))
+                all.push_back(std::move(row));
+        return all;
+    }
+    /// Zinc in strips of 12: `first` loose units of a batch of `packs` packs and `units` loose units, and
+    /// the rest of `sold` loose units on a batch of 5 packs bought after it, sold on one retail line.
+    int sold_over_two_batches(Decimal packs, Decimal units, Decimal first, Decimal sold) {
+        const int code = books.item("Zinc", {{"boxsize", 12}});
+        const int veda = books.supplier("Veda");
+        const int one = books.purchase(veda, "2025-04-02")
+                            .line(code, packs, "8.00")
+                            .set_line("l_qnt", units)
+                            .save()
+                            .lines[0];
+        const int two = books.purchase(veda, "2025-04-03").line(code, 5, "8.00").save().lines[0];
+        books.sale(books.customer("Asha"), "2025-04-05")
+            .retail()
+            .line(code, sold, "20.00")
+            .from(one, first)
+            .from(two, sold - first)
+            .save();
+        return code;
+    }
 
     TestCompany company;
     db::Connection& db = company.db();
@@ -287,30 +320,8 @@ TEST_F(ItemRules, StripSizeKeepsEveryStockFigureInPacks) {
 // batch holds 1 + 0.583 / 7 − 7.583 / 7 = 0.0003 packs and no unit, the second 5 − 0.083 = 4.917 packs and
 // 35 − 0.584 = 34.416 units; a check keeps all that.
 TEST_F(ItemRules, StripSizeKeepsTheLooseDrawsOfALineCoveringIt) {
-    const int code = books.item("Zinc", {{"boxsize", 12}});
-    const int veda = books.supplier("Veda");
-    const int first =
-        books.purchase(veda, "2025-04-02").line(code, 1, "8.00").set_line("l_qnt", 1).save().lines[0];
-    const int second = books.purchase(veda, "2025-04-03").line(code, 5, "8.00").save().lines[0];
-    books.sale(books.customer("Asha"), "2025-04-05")
-        .retail()
-        .line(code, 14, "20.00")
-        .from(first, 13)
-        .from(second, 1)
-        .save();
-    const auto figures = [&] {
-        std::vector<QString> all;
-        for (
-            const char* sql :
-            {"SELECT CONCAT_WS(' ', 'batch', ROUND(stock, 4), ROUND(stock1, 3)) FROM purch1 ORDER BY p_rec_no",
-             "SELECT CONCAT_WS(' ', 'draw', quantity) FROM c_order3 ORDER BY p_rec_no",
-             "SELECT CONCAT_WS(' ', 'line', quantity) FROM c_order1",
-             "SELECT CONCAT_WS(' ', 'item', ROUND(stock_qnt, 4), ROUND(stock1_qnt, 3)) FROM product1 "
-             "WHERE grp_prod = 'P'"})
-            for (QString& row : texts(sql))
-                all.push_back(std::move(row));
-        return all;
-    };
+    const int code = sold_over_two_batches(1, 1, 13, 14);
+    const auto figures = [&] { return loose_figures(); };
 
     cor_strip_size(db, code, 7);
 
@@ -319,6 +330,27 @@ TEST_F(ItemRules, StripSizeKeepsTheLooseDrawsOfALineCoveringIt) {
     EXPECT_THAT(figures(), corrected);
     stock::cor_stk(company.year(), {.lregen = false});
     EXPECT_THAT(figures(), corrected);
+}
+
+// A line whose loose units come to two places in the new strips keeps the draws that the correction wrote at
+// three through a regenerate too, which draws loose units at three places as the saving of a line does. 12
+// units of 12, 11 of them drawn on a batch of 11 loose units and 1 on a batch of 5 packs, corrected to strips
+// of 7: the line 7 units, its draws 11 × 7 / 12 = 6.417 and the rest, 0.583. The first batch holds 6.417 −
+// 6.417 = 0 units and 6.417 / 7 − 0.917 = −0.0003 packs, the second 35 − 0.583 = 34.417 units and 5 − 0.083
+// packs; the item 4.9167. (A regenerate drew 6.41 and 0.59, which left 0.007 units in the first batch.)
+TEST_F(ItemRules, StripSizeWritesTheDrawsThatARegenerateWrites) {
+    const int code = sold_over_two_batches(0, 11, 11, 12);
+    const auto figures = [&] { return loose_figures(); };
+
+    cor_strip_size(db, code, 7);
+
+    const auto corrected = ElementsAre("batch -0.0003 0.000", "batch 4.9170 34.417", "draw 6.417",
+                                       "draw 0.583", "line 7.000", "item 4.9167 34.417");
+    EXPECT_THAT(figures(), corrected);
+    for (const bool afresh : {true, false}) {
+        stock::cor_stk(company.year(), {.lregen = afresh});
+        EXPECT_THAT(figures(), corrected) << afresh;
+    }
 }
 
 TEST_F(ItemRules, MergeMovesEveryLineSoThatTheSourceCanBeDeleted) {
