@@ -100,7 +100,7 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       supplier_receipt_dice_(seed + 301303), bill_split_dice_(seed + 317711),
       packed_anew_dice_(seed + 327673), header_mark_dice_(seed + 337919), supplier_note_dice_(seed + 324011),
       resume_dice_(seed + 336209), credit_note_dice_(seed + 331333), batch_number_dice_(seed + 331999),
-      service_dice_(seed + 341233), settings_dice_(seed + 345647),
+      service_dice_(seed + 341233), settings_dice_(seed + 345647), foreign_mark_dice_(seed + 352109),
       year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
@@ -554,6 +554,7 @@ std::string RandomRun::save_new() {
     document.saved = composed(document).save();
     date_credit_note_apart(document.saved);
     vary_by_settings(document.saved);
+    mark_as_other_programs_do(document.saved);
     put_in_series(document);
     keep_serials(document.saved);
     carry_rows(document.saved);
@@ -592,6 +593,7 @@ std::string RandomRun::change(std::size_t position) {
         document.saved = entry.save_over(old);
         date_credit_note_apart(document.saved);
         vary_by_settings(document.saved);
+        mark_as_other_programs_do(document.saved);
         put_in_series(document);
         keep_serials(document.saved);
         carry_rows(document.saved);
@@ -771,6 +773,14 @@ Entry RandomRun::composed(const Kept& document) {
         entry.set("transact", document.transact)
             .set("nature",
                  std::ranges::find(natures, document.transact, &std::pair<char, int>::first)->second);
+    }
+    // Another program's voucher may hold a line of neither side, after the lines that balance it.
+    if (foreign_marks_ && document.saved.kind == Kind::Voucher && document.transact != 'I' &&
+        foreign_mark_dice_.chance(15)) {
+        const int account = foreign_mark_dice_.one_of(
+            {customers_[0], customers_[2], suppliers_[0], heads_.front(), heads_.back()});
+        entry.credit(account, foreign_mark_dice_.between(1, 300))
+            .set_line("cr_dr", foreign_mark_dice_.chance(50) ? "" : "N");
     }
     if (document.branch != 0)
         entry.branch(document.branch);
@@ -1467,6 +1477,13 @@ void RandomRun::vary_by_settings(const Saved& saved) {
                        saved.kind == Kind::CustomerBreakage || saved.kind == Kind::DamageReturn;
     if (goods && settings_dice_.chance(10))
         db_.exec("UPDATE return1 SET cn_date = '' WHERE return_no = ? AND credit_nt = 1", {saved.key});
+}
+
+void RandomRun::mark_as_other_programs_do(const Saved& saved) {
+    if (!foreign_marks_ || (saved.kind != Kind::Payment && saved.kind != Kind::Receipt))
+        return;
+    if (foreign_mark_dice_.chance(15))
+        db_.exec("UPDATE draft SET dd_status = 'B' WHERE d_rec_no = ? AND dd_status = ''", {saved.key});
 }
 
 void RandomRun::date_credit_note_apart(const Saved& saved) {

@@ -167,6 +167,12 @@ public:
     /// for the steps that this takes.
     void vary_company_settings();
 
+    /// From now on, as another program may write them, now and then a voucher holds a line of neither side
+    /// (its `CR_DR` neither 'D' nor 'C') beside its own, which reaches no account, and a payment or receipt
+    /// a status other than blank or cancelled ('B'), which stays live. Its own dice choose which, so that the
+    /// documents are otherwise those of a run without it.
+    void write_marks_of_other_programs() { foreign_marks_ = true; }
+
     /// From now on also works stock as the item and stock windows do besides the documents: now and then it
     /// merges one item into another packed alike, writes a batch off as expiring, and cancels the goods sent
     /// back inside a purchase bill while the bill stands. Some
@@ -318,6 +324,8 @@ private:
     std::string bill_a_service();
     /// What `vary_company_settings` does to a document just saved.
     void vary_by_settings(const Saved& saved);
+    /// Marks a payment or receipt just saved as `write_marks_of_other_programs` asks.
+    void mark_as_other_programs_do(const Saved& saved);
     Entry with_returned_tcs(Entry entry);
     /// Saves a job card with its lines, or deletes one.
     std::string work_a_job_card();
@@ -384,6 +392,7 @@ private:
     Dice batch_number_dice_; ///< chooses the batch numbers, expiries and MRPs of `number_batches`
     Dice service_dice_;      ///< chooses the bills of `write_service_bills` and their lines and terms
     Dice settings_dice_; ///< chooses the settings of `vary_company_settings`, its sellers and undated notes
+    Dice foreign_mark_dice_; ///< chooses the voucher lines and drafts of `write_marks_of_other_programs`
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
@@ -435,6 +444,7 @@ private:
     bool names_sellers_ = false;
     bool numbered_batches_ = false;
     bool service_bills_ = false;
+    bool foreign_marks_ = false;
     /// The service items, each under an income account of its own; none until the first service bill.
     std::vector<int> services_;
     /// A cash account besides the company's, which some bills are made out to; 0 until the first of them.

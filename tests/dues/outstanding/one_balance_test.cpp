@@ -1659,6 +1659,7 @@ void work_at_random(TestCompany& company, unsigned seed, bool before_gst = false
     run.resume_cancelled_notes();
     run.date_credit_notes_apart();
     run.write_service_bills();
+    run.write_marks_of_other_programs();
     run.vary_company_settings();
     if (series)
         run.keep_bill_series();
@@ -3622,6 +3623,34 @@ TEST(OneBalance, AVoucherLineOfNeitherSidePostsNothing) {
     EXPECT_EQ(year.db.value<Decimal>("SELECT cldr - clcr FROM led_dbf WHERE ledcode = ?", {rent}),
               Decimal(100));
     EXPECT_EQ(ledger::build_ledger(year, {asha}).closing_balance(), Decimal(-140));
+}
+
+/// A voucher line of neither side stays out of every ledger that reads its voucher, also where the voucher is
+/// read for the other accounts it names. Rent 60 against Asha 60, beside lines of neither side for Asha (25)
+/// and Freight (40): Asha's ledger took her line as a debit against Rent (-60 -> -35), and Freight's, built
+/// beside hers, its line (40 -> 0), where the trial balance posts neither.
+TEST(OneBalance, AVoucherLineOfNeitherSideStandsInNoLedgerThatReadsItsVoucher) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha");
+    const int rent = books.expense("Rent");
+    const int freight = books.expense("Freight");
+    books.voucher("2025-04-11")
+        .debit(rent, 60)
+        .credit(asha, 25)
+        .set_line("cr_dr", "")
+        .credit(asha, 60)
+        .credit(freight, 40)
+        .set_line("cr_dr", "N")
+        .save();
+    const Year year = company.year();
+    EXPECT_EQ(ledger::build_ledger(year, {asha}).closing_balance(), Decimal(-60));
+    std::vector<Decimal> closings(2);
+    ledger::each_ledger(year, {asha, freight}, {}, [&](std::size_t place, ledger::Ledger& built) {
+        closings[place] = built.closing_balance();
+    });
+    EXPECT_THAT(closings, testing::ElementsAre(Decimal(-60), Decimal(0)));
+    expect_every_report_agrees(company);
 }
 
 /// A payment or receipt is cancelled by the status 'X' alone; another program may store another status on a
