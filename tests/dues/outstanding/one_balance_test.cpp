@@ -3713,6 +3713,57 @@ TEST(OneBalance, AServiceBillWithoutAnAccountCreditsItsItemsIncome) {
     EXPECT_EQ(ledger::build_ledger(company.year(), {income}, {.branch = 2}).closing_balance(), Decimal(-45));
 }
 
+/// The till refunds a walk-in customer's return or breakage, and a return or breakage that the till itself
+/// takes back is its own document, which its ledger lists once; the breakage account takes a walk-in
+/// customer's breakage too, as the trial balance debits it. A walk-in bill of 10 at 100 with GST 12% brings
+/// in 1,120; a walk-in customer's breakage gives back 80, and the till takes back 70 of breakage and 60 of
+/// goods: the cash 1,120 - 80 - 70 - 60 = 910, where its ledger counted the till's own two twice (780); the
+/// breakage account 80 + 70 = 150, where it left the walk-in customer's out (70).
+TEST(OneBalance, TheTillsOwnReturnsStandOnceAndAWalkInBreakageInTheBreakageAccount) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int till = books.control_account("cash_ac");
+    const int breakage = books.control_account("brk_exp_cd");
+    books.sale(-1, "2025-04-10").line("Zinc", 10, 100, samples::Gst{12}).save();
+    books.customer_breakage(-2, "2025-05-02").line("Zinc", 1, 80).save();
+    books.customer_breakage(till, "2025-05-03").line("Zinc", 1, 70).save();
+    books.sale_return(till, "2025-05-04").line("Zinc", 1, 60).save();
+    EXPECT_EQ(ledger::build_ledger(company.year(), {till}).closing_balance(), Decimal(910));
+    EXPECT_EQ(ledger::build_ledger(company.year(), {breakage}).closing_balance(), Decimal(150));
+    expect_every_report_agrees(company);
+}
+
+/// The day book moves the cash of a return as the trial balance posts it to the till or a cash account: on
+/// the day of its credit note, not at all when it reaches no account, and for goods taken back beside a bill
+/// of the till too. A walk-in bill brings in 1,120 on 10/04 and a bill to the till 336 on 11/04; a walk-in
+/// return of 50 entered on 25/07 is credited on 05/08, one of 40 is not marked to reach the accounts, a
+/// breakage of 30 has no credit note day yet, and 112 is taken back beside the till's bill on 16/04. The day
+/// book to 31/07 closed its cash at 1,120 + 336 - 50 - 40 - 30 = 1,336 where the ledgers hold
+/// 1,120 + 336 - 112 = 1,344, and from 01/08 at 1,336 where they hold 1,344 - 50 = 1,294.
+TEST(OneBalance, TheDayBookMovesTheCashOfAReturnAsTheTrialBalancePostsIt) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int till = books.control_account("cash_ac");
+    books.sale(-1, "2025-04-10").line("Zinc", 10, 100, samples::Gst{12}).save();
+    const auto to_till = books.sale(till, "2025-04-11").line("Zinc", 3, 100, samples::Gst{12}).save();
+    books.return_beside(to_till, till, "2025-04-16").line("Zinc", 1, 100, samples::Gst{12}).save();
+    const auto late = books.sale_return(-1, "2025-07-25").line("Zinc", 1, 50).save();
+    company.db().exec("UPDATE return1 SET cn_date = '20250805' WHERE return_no = ?", {late.key});
+    const auto apart = books.sale_return(-2, "2025-07-26").line("Zinc", 1, 40).save();
+    company.db().exec("UPDATE return1 SET eff_ac = 'N' WHERE return_no = ?", {apart.key});
+    const auto undated = books.customer_breakage(-1, "2025-07-27").line("Zinc", 1, 30).save();
+    company.db().exec("UPDATE return1 SET cn_date = '' WHERE return_no = ?", {undated.key});
+    stock::cor_bal(company.year());
+    const Year year = company.year();
+    const auto closing = [&](Period period) {
+        const books::DayBook book = books::day_book(year, period);
+        return book.opening + book.inward - book.outward;
+    };
+    EXPECT_EQ(closing({QDate(2025, 4, 1), QDate(2025, 7, 31)}), Decimal(1'344));
+    EXPECT_EQ(closing({QDate(2025, 8, 1), QDate(2025, 8, 31)}), Decimal(1'294));
+    expect_every_report_agrees(company);
+}
+
 std::vector<unsigned> audited_seeds() {
     const char* wanted = std::getenv("RANDOM_RUN_SEEDS");
     if (!wanted)
