@@ -612,6 +612,30 @@ TEST_F(Upgrade, ReturnsAwaitingTheirCreditNoteAreMarkedForCorrection) {
     }
 }
 
+/// Books holding goods that a walk-in customer brought back beside a bill, posted apart from it, correct
+/// their running totals once at their next opening, since the till now refunds them; other returns beside
+/// bills and walk-in returns of their own are left alone.
+TEST_F(Upgrade, WalkInReturnsBesideBillsAreMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("walk_in_returns_beside_bills", "correct_balances");
+    };
+    const auto back = [&](char salepur, char with_bill, int ledcode, const char* status) {
+        return db.insert(
+            "return1",
+            {{"salepur", salepur}, {"with_bill", with_bill}, {"ledcode", ledcode}, {"status", status}});
+    };
+    back('J', 'Y', -1, "");
+    back('J', 'N', 150, "");
+    back('J', 'N', -2, "X");
+    back('S', 'N', -1, "");
+    EXPECT_EQ(marked_after_step(), 0);
+    for (const int walk_in : {-1, -2}) {
+        const int beside = back('J', 'N', walk_in, "");
+        EXPECT_EQ(marked_after_step(), 1) << walk_in;
+        db.exec("DELETE FROM return1 WHERE return_no = ?", {beside});
+    }
+}
+
 /// Books holding a retail self breakage with whole boxes whose draws name less than its loose units and boxes
 /// together are corrected once at their next opening; other breakages and returns are left alone.
 TEST_F(Upgrade, RetailBreakageDrawnWithoutItsWholeBoxesIsMarkedForCorrection) {

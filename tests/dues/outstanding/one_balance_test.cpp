@@ -3733,6 +3733,32 @@ TEST(OneBalance, TheTillsOwnReturnsStandOnceAndAWalkInBreakageInTheBreakageAccou
     expect_every_report_agrees(company);
 }
 
+/// Goods that a walk-in customer brings back beside a bill, posted apart from it, are refunded from the till,
+/// as a walk-in customer's return of its own is. A walk-in bill of 10 at 100 with GST 12% and TCS 1.10,
+/// rounded, brings 1,121 into the till; 1 at 100 with GST 12 and TCS 0.30 comes back beside it, rounded to
+/// 112. The trial balance credited nobody for it, so that it did not balance (1,233.40 Dr against
+/// 1,121.40 Cr), and every report kept the till at 1,121; it holds 1,121 - 112 = 1,009.
+TEST(OneBalance, AWalkInCustomersReturnBesideABillIsRefundedFromTheTill) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int till = books.control_account("cash_ac");
+    const auto bill =
+        books.sale(-1, "2025-04-10").line("Zinc", 10, 100, samples::Gst{12}).tcs("1.10").rounded().save();
+    books.return_beside(bill, -1, "2025-04-15")
+        .line("Zinc", 1, 100, samples::Gst{12})
+        .tcs("0.30")
+        .rounded()
+        .save();
+    const Year year = company.year();
+    const posting::TrialBalance trb = posting::compute_trial_balance(year, posting::Scope::whole(year, 0));
+    ASSERT_TRUE(trb.account(till));
+    EXPECT_EQ(trb.account(till)->bal_dr - trb.account(till)->bal_cr, Decimal(1'009));
+    EXPECT_EQ(ledger::build_ledger(year, {till}).closing_balance(), Decimal(1'009));
+    EXPECT_EQ(year.db.value<Decimal>("SELECT cldr - clcr FROM led_dbf WHERE ledcode = ?", {till}),
+              Decimal(1'009));
+    expect_every_report_agrees(company);
+}
+
 /// The day book moves the cash of a return as the trial balance posts it to the till or a cash account: on
 /// the day of its credit note, not at all when it reaches no account, and for goods taken back beside a bill
 /// of the till too. A walk-in bill brings in 1,120 on 10/04 and a bill to the till 336 on 11/04; a walk-in
