@@ -402,7 +402,7 @@ private:
         for (const posting::ReturnDocument& document : posting::read_returns(year_, db::Where())) {
             const bool counter = is_walk_in(document.ledcode);
             const auto day = posting::posting_date(document, books);
-            if ((counter || is_cash(document.ledcode)) && day) {
+            if ((has_no_account(document.ledcode) || is_cash(document.ledcode)) && day) {
                 const posting::Postings postings = posting::return_postings(document, year_, slabs);
                 if (!postings.empty() && is_cash(postings.front().ledcode)) {
                     const posting::Posting& till = postings.front();

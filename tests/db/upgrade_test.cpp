@@ -612,12 +612,12 @@ TEST_F(Upgrade, ReturnsAwaitingTheirCreditNoteAreMarkedForCorrection) {
     }
 }
 
-/// Books holding goods that a walk-in customer brought back beside a bill, posted apart from it, correct
-/// their running totals once at their next opening, since the till now refunds them; other returns beside
-/// bills and walk-in returns of their own are left alone.
-TEST_F(Upgrade, WalkInReturnsBesideBillsAreMarkedForCorrection) {
+/// Books holding what a customer without an account brought back and the till now refunds (goods taken back
+/// beside a bill and posted apart from it, by a walk-in customer or on a cash bill, and a cash bill's return
+/// or breakage) correct their running totals once at their next opening; others are left alone.
+TEST_F(Upgrade, ReturnsRefundedAtTheTillAreMarkedForCorrection) {
     const auto marked_after_step = [&] {
-        return marks_for_stock_correction("walk_in_returns_beside_bills", "correct_balances");
+        return marks_for_stock_correction("returns_refunded_at_the_till", "correct_balances");
     };
     const auto back = [&](char salepur, char with_bill, int ledcode, const char* status) {
         return db.insert(
@@ -628,11 +628,12 @@ TEST_F(Upgrade, WalkInReturnsBesideBillsAreMarkedForCorrection) {
     back('J', 'N', 150, "");
     back('J', 'N', -2, "X");
     back('S', 'N', -1, "");
+    back('P', 'N', 0, "");
     EXPECT_EQ(marked_after_step(), 0);
-    for (const int walk_in : {-1, -2}) {
-        const int beside = back('J', 'N', walk_in, "");
-        EXPECT_EQ(marked_after_step(), 1) << walk_in;
-        db.exec("DELETE FROM return1 WHERE return_no = ?", {beside});
+    for (const auto& [salepur, ledcode] : {std::pair('J', -1), {'J', -2}, {'J', 0}, {'S', 0}, {'C', 0}}) {
+        const int refunded = back(salepur, 'N', ledcode, "");
+        EXPECT_EQ(marked_after_step(), 1) << salepur << ledcode;
+        db.exec("DELETE FROM return1 WHERE return_no = ?", {refunded});
     }
 }
 

@@ -35,9 +35,9 @@ void credit_damage(const Build& build, Sheet& sheet, const ReturnDocument& damag
     sheet.remark({damage.cn_date, labelled("Ref.No.", damage.ref_no)});
 }
 
-/// A walk-in customer's breakage stands under the till, which refunded it.
+/// The breakage of a customer without an account stands under the till, which refunded it.
 void debit_breakage(const Build& build, Sheet& sheet, const ReturnDocument& breakage) {
-    const int payer = is_walk_in(breakage.ledcode) ? build.ac.cash_ac : breakage.ledcode;
+    const int payer = has_no_account(breakage.ledcode) ? build.ac.cash_ac : breakage.ledcode;
     const Line line{breakage.cn_date, build.name(payer), return_key(breakage.return_no),
                     TranType::CreditNote};
     sheet.debit(line, posting::returned_goods(breakage, build.year));
@@ -100,7 +100,7 @@ void chk_br_exp(Build& build, Sheet& sheet) {
                        "r.cn_date <> '' AND r.cn_date <= ?",
                        {build.reading().to}))
         if (build.exists(document.ledcode) ||
-            (document.salepur == ReturnKind::CustomerBreakage && is_walk_in(document.ledcode))) {
+            (document.salepur == ReturnKind::CustomerBreakage && has_no_account(document.ledcode))) {
             if (document.salepur == ReturnKind::Damage) {
                 credit_damage(build, sheet, document);
                 continue;

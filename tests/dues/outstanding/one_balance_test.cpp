@@ -3759,6 +3759,26 @@ TEST(OneBalance, AWalkInCustomersReturnBesideABillIsRefundedFromTheTill) {
     expect_every_report_agrees(company);
 }
 
+/// A cash bill names no party, and the till refunds what comes back on it, as it refunds a walk-in customer.
+/// A cash bill of 10 at 100 with GST 12% brings in 1,120; 112 comes back beside it, 50 on a return and 30 as
+/// breakage. The trial balance credited nobody for them and did not balance (1,312 Dr against 1,120 Cr),
+/// every report kept the till at 1,120 and the breakage account's ledger at nothing; the till holds
+/// 1,120 - 112 - 50 - 30 = 928 and the breakage account 30.
+TEST(OneBalance, WhatComesBackOnACashBillIsRefundedFromTheTill) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int till = books.control_account("cash_ac");
+    const int breakage = books.control_account("brk_exp_cd");
+    const auto bill = books.sale(0, "2025-04-10").line("Zinc", 10, 100, samples::Gst{12}).save();
+    books.return_beside(bill, 0, "2025-04-15").line("Zinc", 1, 100, samples::Gst{12}).save();
+    books.sale_return(0, "2025-05-01").line("Zinc", 1, 50).save();
+    books.customer_breakage(0, "2025-05-02").line("Zinc", 1, 30).save();
+    const Year year = company.year();
+    EXPECT_EQ(ledger::build_ledger(year, {till}).closing_balance(), Decimal(928));
+    EXPECT_EQ(ledger::build_ledger(year, {breakage}).closing_balance(), Decimal(30));
+    expect_every_report_agrees(company);
+}
+
 /// The day book moves the cash of a return as the trial balance posts it to the till or a cash account: on
 /// the day of its credit note, not at all when it reaches no account, and for goods taken back beside a bill
 /// of the till too. A walk-in bill brings in 1,120 on 10/04 and a bill to the till 336 on 11/04; a walk-in
