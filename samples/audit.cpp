@@ -303,7 +303,7 @@ std::map<int, Turnover> turnover_from_documents(db::Connection& db) {
         accounts[row.account].credit += row.credit;
     });
     db.each<ReturnRow>(
-        "SELECT salepur, credit_nt, IF(salepur IN ('S', 'C') AND ledcode IN (-1, -2), cash_ac, ledcode) AS "
+        "SELECT salepur, credit_nt, IF(salepur IN ('S', 'C', 'J') AND ledcode IN (0, -1, -2), cash_ac, ledcode) AS "
         "ledcode, against, with_bill, eff_ac = 'Y' AS eff_ac, amount, add_less, tcs_amt, ret_ad_ls AS "
         "add_less_account, "
         "COALESCE((SELECT IF(r.salepur = 'L', tcs_out_ac, tcs_in_sale_ac) FROM oth_setting LIMIT 1), 0) "

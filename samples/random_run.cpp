@@ -101,7 +101,7 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       packed_anew_dice_(seed + 327673), header_mark_dice_(seed + 337919), supplier_note_dice_(seed + 324011),
       resume_dice_(seed + 336209), credit_note_dice_(seed + 331333), batch_number_dice_(seed + 331999),
       service_dice_(seed + 341233), settings_dice_(seed + 345647), other_program_dice_(seed + 350003),
-      reverse_charge_dice_(seed + 351343), raised_dice_(seed + 352007),
+      reverse_charge_dice_(seed + 351343), raised_dice_(seed + 352007), foreign_mark_dice_(seed + 352109),
       year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
@@ -642,6 +642,7 @@ std::string RandomRun::save_new() {
     vary_by_settings(document.saved);
     store_as_other_programs(document.saved);
     raise_against_accounts(document.saved);
+    mark_as_other_programs_do(document.saved);
     put_in_series(document);
     keep_serials(document.saved);
     carry_rows(document.saved);
@@ -681,6 +682,7 @@ std::string RandomRun::change(std::size_t position) {
         date_credit_note_apart(document.saved);
         vary_by_settings(document.saved);
         raise_against_accounts(document.saved);
+        mark_as_other_programs_do(document.saved);
         put_in_series(document);
         keep_serials(document.saved);
         carry_rows(document.saved);
@@ -860,6 +862,14 @@ Entry RandomRun::composed(const Kept& document) {
         entry.set("transact", document.transact)
             .set("nature",
                  std::ranges::find(natures, document.transact, &std::pair<char, int>::first)->second);
+    }
+    // Another program's voucher may hold a line of neither side, after the lines that balance it.
+    if (foreign_marks_ && document.saved.kind == Kind::Voucher && document.transact != 'I' &&
+        foreign_mark_dice_.chance(15)) {
+        const int account = foreign_mark_dice_.one_of(
+            {customers_[0], customers_[2], suppliers_[0], heads_.front(), heads_.back()});
+        entry.credit(account, foreign_mark_dice_.between(1, 300))
+            .set_line("cr_dr", foreign_mark_dice_.chance(50) ? "" : "N");
     }
     if (document.branch != 0)
         entry.branch(document.branch);
@@ -1613,6 +1623,13 @@ void RandomRun::raise_against_accounts(const Saved& saved) {
                             : 0;
     db_.exec("UPDATE return1 SET against = ?, claim_ac = IF(salepur IN ('P', 'M'), ?, 0) WHERE " + which,
              {against, claimed, saved.key});
+}
+
+void RandomRun::mark_as_other_programs_do(const Saved& saved) {
+    if (!foreign_marks_ || (saved.kind != Kind::Payment && saved.kind != Kind::Receipt))
+        return;
+    if (foreign_mark_dice_.chance(15))
+        db_.exec("UPDATE draft SET dd_status = 'B' WHERE d_rec_no = ? AND dd_status = ''", {saved.key});
 }
 
 void RandomRun::date_credit_note_apart(const Saved& saved) {

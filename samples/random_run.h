@@ -174,6 +174,12 @@ public:
     /// for the steps that this takes.
     void vary_company_settings();
 
+    /// From now on, as another program may write them, now and then a voucher holds a line of neither side
+    /// (its `CR_DR` neither 'D' nor 'C') beside its own, which reaches no account, and a payment or receipt
+    /// a status other than blank or cancelled ('B'), which stays live. Its own dice choose which, so that the
+    /// documents are otherwise those of a run without it.
+    void write_marks_of_other_programs() { foreign_marks_ = true; }
+
     /// From now on also works stock as the item and stock windows do besides the documents: now and then it
     /// merges one item into another packed alike, writes a batch off as expiring, and cancels the goods sent
     /// back inside a purchase bill while the bill stands. Some
@@ -344,6 +350,8 @@ private:
     void store_as_other_programs(const Saved& saved);
     /// What `raise_returns_against_accounts` does to a document just saved.
     void raise_against_accounts(const Saved& saved);
+    /// Marks a payment or receipt just saved as `write_marks_of_other_programs` asks.
+    void mark_as_other_programs_do(const Saved& saved);
     Entry with_returned_tcs(Entry entry);
     /// Saves a job card with its lines, or deletes one.
     std::string work_a_job_card();
@@ -413,6 +421,7 @@ private:
     Dice other_program_dice_;  ///< chooses the documents of `write_other_programs_kinds` and what they hold
     Dice reverse_charge_dice_; ///< chooses the entries of `write_reverse_charges`, their lines and changes
     Dice raised_dice_;         ///< chooses the returns of `raise_returns_against_accounts` and their accounts
+    Dice foreign_mark_dice_;   ///< chooses the voucher lines and drafts of `write_marks_of_other_programs`
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
@@ -469,6 +478,7 @@ private:
     bool reverse_charges_ = false;
     /// The reverse-charge entries written that stand.
     std::vector<int> reverse_charge_entries_;
+    bool foreign_marks_ = false;
     /// The service items, each under an income account of its own; none until the first service bill.
     std::vector<int> services_;
     /// A cash account besides the company's, which some bills are made out to; 0 until the first of them.

@@ -387,8 +387,9 @@ private:
             });
     }
 
-    /// A return or note of a cash account or a counter customer moves the cash the way its party is
-    /// posted: out when that is credited, in when debited.
+    /// A return or note of a cash account or a counter customer moves the cash as the trial balance posts
+    /// it to the till or the cash account: out when that is credited, in when debited, on the day that posts
+    /// it (a return's credit note's), and not at all when it reaches no account.
     void returns() {
         const auto narrations = db::by_code<QString>(
             year_.db,
@@ -396,15 +397,19 @@ private:
         const auto products = db::by_code<int>(
             year_.db, "SELECT return_no AS code, COUNT(item_code) AS value FROM return2 GROUP BY return_no");
         const posting::TaxSlabs slabs(year_.db);
-        for (const posting::ReturnDocument& document :
-             posting::read_returns(year_, db::Where().add("r.date <= ?", {period_.to}))) {
+        const QDate year_start = year_.settings.inf.finyr;
+        const posting::Scope books{{year_start, period_.to}, year_start};
+        for (const posting::ReturnDocument& document : posting::read_returns(year_, db::Where())) {
             const bool counter = is_walk_in(document.ledcode);
-            if ((counter || is_cash(document.ledcode)) && document.salepur != ReturnKind::InSale) {
+            const auto day = posting::posting_date(document, books);
+            if ((has_no_account(document.ledcode) || is_cash(document.ledcode)) && day) {
                 const posting::Postings postings = posting::return_postings(document, year_, slabs);
-                const bool refunds = postings.empty() || postings.front().side == DrCr::Cr;
-                move_cash(document.date, refunds ? Decimal() : document.amount,
-                          refunds ? document.amount : Decimal(),
-                          !posting::counts_before_the_year(document, year_.settings.inf.finyr));
+                if (!postings.empty() && is_cash(postings.front().ledcode)) {
+                    const posting::Posting& till = postings.front();
+                    move_cash(*day, till.side == DrCr::Dr ? till.amount : Decimal(),
+                              till.side == DrCr::Cr ? till.amount : Decimal(),
+                              !posting::counts_before_the_year(document, year_start));
+                }
             }
             if (listed(document.date))
                 list_return(document, counter, narrations, products);

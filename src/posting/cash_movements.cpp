@@ -283,7 +283,7 @@ private:
 
     void read_returns_and_notes() {
         const auto documents = read_returns(
-            year_, db::Where().add("r.ledcode IN (?, -1, -2) OR r.against = ?", {cash_ac_, cash_ac_}));
+            year_, db::Where().add("r.ledcode IN (?, 0, -1, -2) OR r.against = ?", {cash_ac_, cash_ac_}));
         const TaxSlabs slabs(year_.db);
         // A return to a supplier is booked on its own date, even when its credit note came later in the year.
         for (const ReturnDocument& document : documents)

@@ -112,10 +112,12 @@ std::vector<Placed> sale_return_rows(const ReturnDocument& document, const Year&
                                      const TaxSlabs& slabs) {
     const rows::AcDbf& ac = year.settings.ac;
     const SaleReturnTotals totals = chk_sl_retu(document, rate_meaning(year));
-    // A walk-in customer, who has no account, is refunded from the till, as the cash ledger and the day book
-    // have it.
-    const int party =
-        comes_from_customer(document.salepur) && is_walk_in(document.ledcode) ? ac.cash_ac : document.ledcode;
+    // A walk-in customer, or one of a cash bill, has no account and is refunded from the till, as the cash
+    // ledger and the day book have it; so are goods that one brings back beside a bill, which the bill's
+    // total does not hold.
+    const bool from_customer =
+        comes_from_customer(document.salepur) || document.salepur == ReturnKind::InSale;
+    const int party = from_customer && has_no_account(document.ledcode) ? ac.cash_ac : document.ledcode;
     std::vector<Placed> placed{{1, {party, DrCr::Cr, credited_to_customer(document, year)}},
                                {2, {goods_account(document, ac), DrCr::Dr, returned_goods(document, year)}},
                                {3, {ac.disc_ac, DrCr::Cr, totals.gdisc_in_ac}},

@@ -30,6 +30,9 @@ inline constexpr int counter_customer = -2;
 
 /// Whether a party code is one of those.
 constexpr bool is_walk_in(int ledcode) { return ledcode == cash_customer || ledcode == counter_customer; }
+/// Whether a customer's code names no account: a walk-in customer's, or none at all on a cash bill. The till
+/// refunds what such a customer brings back.
+constexpr bool has_no_account(int ledcode) { return ledcode == 0 || is_walk_in(ledcode); }
 
 /// The kinds of sale bill (`sale_type`).
 enum class SaleType : char {

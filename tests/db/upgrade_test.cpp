@@ -654,6 +654,31 @@ TEST_F(Upgrade, ReturnsOfGoodsRaisedAgainstAnAccountAreMarkedForCorrection) {
     }
 }
 
+/// Books holding what a customer without an account brought back and the till now refunds (goods taken back
+/// beside a bill and posted apart from it, by a walk-in customer or on a cash bill, and a cash bill's return
+/// or breakage) correct their running totals once at their next opening; others are left alone.
+TEST_F(Upgrade, ReturnsRefundedAtTheTillAreMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("returns_refunded_at_the_till", "correct_balances");
+    };
+    const auto back = [&](char salepur, char with_bill, int ledcode, const char* status) {
+        return db.insert(
+            "return1",
+            {{"salepur", salepur}, {"with_bill", with_bill}, {"ledcode", ledcode}, {"status", status}});
+    };
+    back('J', 'Y', -1, "");
+    back('J', 'N', 150, "");
+    back('J', 'N', -2, "X");
+    back('S', 'N', -1, "");
+    back('P', 'N', 0, "");
+    EXPECT_EQ(marked_after_step(), 0);
+    for (const auto& [salepur, ledcode] : {std::pair('J', -1), {'J', -2}, {'J', 0}, {'S', 0}, {'C', 0}}) {
+        const int refunded = back(salepur, 'N', ledcode, "");
+        EXPECT_EQ(marked_after_step(), 1) << salepur << ledcode;
+        db.exec("DELETE FROM return1 WHERE return_no = ?", {refunded});
+    }
+}
+
 /// Books holding a retail self breakage with whole boxes whose draws name less than its loose units and boxes
 /// together are corrected once at their next opening; other breakages and returns are left alone.
 TEST_F(Upgrade, RetailBreakageDrawnWithoutItsWholeBoxesIsMarkedForCorrection) {

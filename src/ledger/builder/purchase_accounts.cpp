@@ -35,8 +35,10 @@ void credit_damage(const Build& build, Sheet& sheet, const ReturnDocument& damag
     sheet.remark({damage.cn_date, labelled("Ref.No.", damage.ref_no)});
 }
 
+/// The breakage of a customer without an account stands under the till, which refunded it.
 void debit_breakage(const Build& build, Sheet& sheet, const ReturnDocument& breakage) {
-    const Line line{breakage.cn_date, build.name(breakage.ledcode), return_key(breakage.return_no),
+    const int payer = has_no_account(breakage.ledcode) ? build.ac.cash_ac : breakage.ledcode;
+    const Line line{breakage.cn_date, build.name(payer), return_key(breakage.return_no),
                     TranType::CreditNote};
     sheet.debit(line, posting::returned_goods(breakage, build.year));
     if (breakage.cn_no != 0)
@@ -97,7 +99,8 @@ void chk_br_exp(Build& build, Sheet& sheet) {
          build.returns("(r.salepur = 'M' OR r.salepur = 'C' AND r.eff_ac = 'Y') AND r.credit_nt = 1 AND "
                        "r.cn_date <> '' AND r.cn_date <= ?",
                        {build.reading().to}))
-        if (build.exists(document.ledcode)) {
+        if (build.exists(document.ledcode) ||
+            (document.salepur == ReturnKind::CustomerBreakage && has_no_account(document.ledcode))) {
             if (document.salepur == ReturnKind::Damage) {
                 credit_damage(build, sheet, document);
                 continue;

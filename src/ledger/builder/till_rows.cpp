@@ -222,10 +222,12 @@ void cash_for_charges(Build& build, Sheet& sheet, const ChargedBills& bills) {
         });
 }
 
+/// The till refunds the return or breakage of a customer without an account (a walk-in one's or a cash
+/// bill's), and goods that one brings back beside a bill. One that the till itself took back stands in its
+/// ledger once, as its own document.
 void cash_for_returns(Build& build, Sheet& sheet) {
-    auto documents = build.returns(
-        "r.ledcode IN (?, -1, -2) AND r.credit_nt = 1 AND r.eff_ac = 'Y' AND r.salepur IN ('S', 'C')",
-        {build.ac.cash_ac});
+    auto documents = build.returns("r.ledcode IN (0, -1, -2) AND (r.credit_nt = 1 AND r.eff_ac = 'Y' AND "
+                                   "r.salepur IN ('S', 'C') OR r.salepur = 'J' AND r.with_bill <> 'Y')");
     std::ranges::stable_sort(documents, {}, &posting::ReturnHeader::date);
     for (const posting::ReturnHeader& document : documents) {
         const QString text = document.cn_no != 0 ? "Sales Return C.N.No. " + QString::number(document.cn_no)

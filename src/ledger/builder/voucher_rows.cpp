@@ -26,6 +26,8 @@ struct VoucherLine {
     QString ref, remark, item_name;
 
     DrCr side() const { return cr_dr == credit_side ? DrCr::Cr : DrCr::Dr; }
+    /// Whether the line names a side: one of neither posts nothing.
+    bool posts() const { return cr_dr == debit_side || cr_dr == credit_side; }
     bool counters(const VoucherLine& own) const {
         return cr_dr != own.cr_dr && (is_item || ledcode != own.ledcode);
     }
@@ -120,19 +122,25 @@ private:
             build_.options.show_ledger_of == View::All ? own.amount : settled_.of(own.v_rec_no);
         Decimal rest = amount;
         QDate last_date;
-        for (const VoucherLine* other : lines_.of(own.vno)) {
-            last_date = other->date;
-            const Decimal taken = std::min(other->amount, rest);
-            if (!other->counters(own) || taken.is_zero())
-                continue;
-            rest -= taken;
-            last_date = ledger_date(*other);
-            const Line line{
-                last_date,       name_of(*other), voucher_key(other->v_rec_no), tran_type_of(other->nature),
-                DataType::Money, other->ledcode};
-            sheet.post(line, own.side(), taken);
-            sheet.narration({line.date, own.remark, line.key});
-        }
+        // The lines on the other side name what the line is set against; the voucher's lines of neither side
+        // only name what those leave, as no other line stands against it then.
+        for (const bool sided : {true, false})
+            for (const VoucherLine* other : lines_.of(own.vno)) {
+                last_date = other->date;
+                const Decimal taken = std::min(other->amount, rest);
+                if (other->posts() != sided || !other->counters(own) || taken.is_zero())
+                    continue;
+                rest -= taken;
+                last_date = ledger_date(*other);
+                const Line line{last_date,
+                                name_of(*other),
+                                voucher_key(other->v_rec_no),
+                                tran_type_of(other->nature),
+                                DataType::Money,
+                                other->ledcode};
+                sheet.post(line, own.side(), taken);
+                sheet.narration({line.date, own.remark, line.key});
+            }
         if (amount > 0) {
             adjustments_.chk_adjustment(sheet, own.v_rec_no, last_date);
             write_narration(sheet, *lines_.of(own.vno).front());
@@ -174,8 +182,10 @@ void vouchar_data(Build& build) {
         return;
     const VoucherWriter writer(build, vouchers, lines);
     for (const VoucherLine& line : lines)
+        // A line of neither side stands in no ledger, as the trial balance and the running totals have it,
+        // though it was read with a voucher that another account's line brought in.
         if (Sheet* sheet = build.sheet(line.ledcode);
-            sheet && !line.is_item && build.in_series(line.ser_code))
+            sheet && !line.is_item && line.posts() && build.in_series(line.ser_code))
             writer.write(*sheet, line);
 }
 

@@ -160,9 +160,10 @@ public:
     }
 
     void post_returns_and_notes() {
-        // A walk-in customer's return is refunded from the till.
+        // A return of a customer without an account (a walk-in one's or a cash bill's) is refunded from the
+        // till, goods taken back beside a bill too.
         db_.each<Note>(
-            "SELECT salepur, credit_nt, IF(salepur IN ('S', 'C') AND ledcode IN (-1, -2), "
+            "SELECT salepur, credit_nt, IF(salepur IN ('S', 'C', 'J') AND ledcode IN (0, -1, -2), "
             "(SELECT cash_ac FROM ac_dbf LIMIT 1), ledcode) AS ledcode, against, with_bill, amount, "
             "add_less, tcs_amt, eff_ac = 'Y' AS eff_ac, "
             "salepur IN ('L', 'X') AND EXISTS (SELECT 1 FROM return2 l "

@@ -1669,6 +1669,7 @@ void work_at_random(TestCompany& company, unsigned seed, bool before_gst = false
     run.write_service_bills();
     run.write_other_programs_kinds();
     run.write_reverse_charges();
+    run.write_marks_of_other_programs();
     run.vary_company_settings();
     if (series)
         run.keep_bill_series();
@@ -3704,6 +3705,34 @@ TEST(OneBalance, AVoucherLineOfNeitherSidePostsNothing) {
     EXPECT_EQ(ledger::build_ledger(year, {asha}).closing_balance(), Decimal(-140));
 }
 
+/// A voucher line of neither side stays out of every ledger that reads its voucher, also where the voucher is
+/// read for the other accounts it names. Rent 60 against Asha 60, beside lines of neither side for Asha (25)
+/// and Freight (40): Asha's ledger took her line as a debit against Rent (-60 -> -35), and Freight's, built
+/// beside hers, its line (40 -> 0), where the trial balance posts neither.
+TEST(OneBalance, AVoucherLineOfNeitherSideStandsInNoLedgerThatReadsItsVoucher) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha");
+    const int rent = books.expense("Rent");
+    const int freight = books.expense("Freight");
+    books.voucher("2025-04-11")
+        .debit(rent, 60)
+        .credit(asha, 25)
+        .set_line("cr_dr", "")
+        .credit(asha, 60)
+        .credit(freight, 40)
+        .set_line("cr_dr", "N")
+        .save();
+    const Year year = company.year();
+    EXPECT_EQ(ledger::build_ledger(year, {asha}).closing_balance(), Decimal(-60));
+    std::vector<Decimal> closings(2);
+    ledger::each_ledger(year, {asha, freight}, {}, [&](std::size_t place, ledger::Ledger& built) {
+        closings[place] = built.closing_balance();
+    });
+    EXPECT_THAT(closings, testing::ElementsAre(Decimal(-60), Decimal(0)));
+    expect_every_report_agrees(company);
+}
+
 /// A payment or receipt is cancelled by the status 'X' alone; another program may store another status on a
 /// live one, which the ledgers, the running totals and the outstanding take as live. Asha buys 500 and pays
 /// 100 by cheque; we pay Veda 50, with 3 of commission; both drafts hold the status 'B'. The trial balance
@@ -4029,6 +4058,103 @@ TEST(OneBalance, ReverseChargeTaxStandsInEveryReportAsTheTrialBalancePostsIt) {
     EXPECT_EQ(running(rcm), Decimal(56));
     EXPECT_EQ(running(slab(12, "i_sgst")), Decimal(0));
     EXPECT_EQ(company.db().value<int>("SELECT COUNT(*) FROM rev_charge1 WHERE idrc = ?", {august}), 0);
+    expect_every_report_agrees(company);
+}
+
+/// The till refunds a walk-in customer's return or breakage, and a return or breakage that the till itself
+/// takes back is its own document, which its ledger lists once; the breakage account takes a walk-in
+/// customer's breakage too, as the trial balance debits it. A walk-in bill of 10 at 100 with GST 12% brings
+/// in 1,120; a walk-in customer's breakage gives back 80, and the till takes back 70 of breakage and 60 of
+/// goods: the cash 1,120 - 80 - 70 - 60 = 910, where its ledger counted the till's own two twice (780); the
+/// breakage account 80 + 70 = 150, where it left the walk-in customer's out (70).
+TEST(OneBalance, TheTillsOwnReturnsStandOnceAndAWalkInBreakageInTheBreakageAccount) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int till = books.control_account("cash_ac");
+    const int breakage = books.control_account("brk_exp_cd");
+    books.sale(-1, "2025-04-10").line("Zinc", 10, 100, samples::Gst{12}).save();
+    books.customer_breakage(-2, "2025-05-02").line("Zinc", 1, 80).save();
+    books.customer_breakage(till, "2025-05-03").line("Zinc", 1, 70).save();
+    books.sale_return(till, "2025-05-04").line("Zinc", 1, 60).save();
+    EXPECT_EQ(ledger::build_ledger(company.year(), {till}).closing_balance(), Decimal(910));
+    EXPECT_EQ(ledger::build_ledger(company.year(), {breakage}).closing_balance(), Decimal(150));
+    expect_every_report_agrees(company);
+}
+
+/// Goods that a walk-in customer brings back beside a bill, posted apart from it, are refunded from the till,
+/// as a walk-in customer's return of its own is. A walk-in bill of 10 at 100 with GST 12% and TCS 1.10,
+/// rounded, brings 1,121 into the till; 1 at 100 with GST 12 and TCS 0.30 comes back beside it, rounded to
+/// 112. The trial balance credited nobody for it, so that it did not balance (1,233.40 Dr against
+/// 1,121.40 Cr), and every report kept the till at 1,121; it holds 1,121 - 112 = 1,009.
+TEST(OneBalance, AWalkInCustomersReturnBesideABillIsRefundedFromTheTill) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int till = books.control_account("cash_ac");
+    const auto bill =
+        books.sale(-1, "2025-04-10").line("Zinc", 10, 100, samples::Gst{12}).tcs("1.10").rounded().save();
+    books.return_beside(bill, -1, "2025-04-15")
+        .line("Zinc", 1, 100, samples::Gst{12})
+        .tcs("0.30")
+        .rounded()
+        .save();
+    const Year year = company.year();
+    const posting::TrialBalance trb = posting::compute_trial_balance(year, posting::Scope::whole(year, 0));
+    ASSERT_TRUE(trb.account(till));
+    EXPECT_EQ(trb.account(till)->bal_dr - trb.account(till)->bal_cr, Decimal(1'009));
+    EXPECT_EQ(ledger::build_ledger(year, {till}).closing_balance(), Decimal(1'009));
+    EXPECT_EQ(year.db.value<Decimal>("SELECT cldr - clcr FROM led_dbf WHERE ledcode = ?", {till}),
+              Decimal(1'009));
+    expect_every_report_agrees(company);
+}
+
+/// A cash bill names no party, and the till refunds what comes back on it, as it refunds a walk-in customer.
+/// A cash bill of 10 at 100 with GST 12% brings in 1,120; 112 comes back beside it, 50 on a return and 30 as
+/// breakage. The trial balance credited nobody for them and did not balance (1,312 Dr against 1,120 Cr),
+/// every report kept the till at 1,120 and the breakage account's ledger at nothing; the till holds
+/// 1,120 - 112 - 50 - 30 = 928 and the breakage account 30.
+TEST(OneBalance, WhatComesBackOnACashBillIsRefundedFromTheTill) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int till = books.control_account("cash_ac");
+    const int breakage = books.control_account("brk_exp_cd");
+    const auto bill = books.sale(0, "2025-04-10").line("Zinc", 10, 100, samples::Gst{12}).save();
+    books.return_beside(bill, 0, "2025-04-15").line("Zinc", 1, 100, samples::Gst{12}).save();
+    books.sale_return(0, "2025-05-01").line("Zinc", 1, 50).save();
+    books.customer_breakage(0, "2025-05-02").line("Zinc", 1, 30).save();
+    const Year year = company.year();
+    EXPECT_EQ(ledger::build_ledger(year, {till}).closing_balance(), Decimal(928));
+    EXPECT_EQ(ledger::build_ledger(year, {breakage}).closing_balance(), Decimal(30));
+    expect_every_report_agrees(company);
+}
+
+/// The day book moves the cash of a return as the trial balance posts it to the till or a cash account: on
+/// the day of its credit note, not at all when it reaches no account, and for goods taken back beside a bill
+/// of the till too. A walk-in bill brings in 1,120 on 10/04 and a bill to the till 336 on 11/04; a walk-in
+/// return of 50 entered on 25/07 is credited on 05/08, one of 40 is not marked to reach the accounts, a
+/// breakage of 30 has no credit note day yet, and 112 is taken back beside the till's bill on 16/04. The day
+/// book to 31/07 closed its cash at 1,120 + 336 - 50 - 40 - 30 = 1,336 where the ledgers hold
+/// 1,120 + 336 - 112 = 1,344, and from 01/08 at 1,336 where they hold 1,344 - 50 = 1,294.
+TEST(OneBalance, TheDayBookMovesTheCashOfAReturnAsTheTrialBalancePostsIt) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int till = books.control_account("cash_ac");
+    books.sale(-1, "2025-04-10").line("Zinc", 10, 100, samples::Gst{12}).save();
+    const auto to_till = books.sale(till, "2025-04-11").line("Zinc", 3, 100, samples::Gst{12}).save();
+    books.return_beside(to_till, till, "2025-04-16").line("Zinc", 1, 100, samples::Gst{12}).save();
+    const auto late = books.sale_return(-1, "2025-07-25").line("Zinc", 1, 50).save();
+    company.db().exec("UPDATE return1 SET cn_date = '20250805' WHERE return_no = ?", {late.key});
+    const auto apart = books.sale_return(-2, "2025-07-26").line("Zinc", 1, 40).save();
+    company.db().exec("UPDATE return1 SET eff_ac = 'N' WHERE return_no = ?", {apart.key});
+    const auto undated = books.customer_breakage(-1, "2025-07-27").line("Zinc", 1, 30).save();
+    company.db().exec("UPDATE return1 SET cn_date = '' WHERE return_no = ?", {undated.key});
+    stock::cor_bal(company.year());
+    const Year year = company.year();
+    const auto closing = [&](Period period) {
+        const books::DayBook book = books::day_book(year, period);
+        return book.opening + book.inward - book.outward;
+    };
+    EXPECT_EQ(closing({QDate(2025, 4, 1), QDate(2025, 7, 31)}), Decimal(1'344));
+    EXPECT_EQ(closing({QDate(2025, 8, 1), QDate(2025, 8, 31)}), Decimal(1'294));
     expect_every_report_agrees(company);
 }
 

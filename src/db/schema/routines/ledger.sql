@@ -339,11 +339,11 @@ posting: BEGIN
     IF status = 'X' THEN
         LEAVE posting;
     ELSEIF kind = 'J' AND with_bill <> 'Y' OR kind IN ('S', 'C') AND credit_nt = 1 AND eff_ac = 'Y' THEN
-        -- Goods back from a customer; a walk-in customer, who has no account, is refunded from the till. One
-        -- credited apart from its bill reaches the accounts only when it is marked to (`eff_ac`).
-        CALL post_to_account(IF(kind IN ('S', 'C') AND party IN (-1, -2), (SELECT cash_ac FROM ac_dbf LIMIT 1),
-                                party),
-                             0, direction * amount);
+        -- Goods back from a customer; a walk-in customer or one of a cash bill, who has no account, is
+        -- refunded from the till, also for goods taken back beside a bill. One credited apart from its bill
+        -- reaches the accounts only when it is marked to (`eff_ac`).
+        CALL post_to_account(IF(party IN (0, -1, -2), (SELECT cash_ac FROM ac_dbf LIMIT 1), party), 0,
+                             direction * amount);
     ELSEIF kind = 'K' OR kind IN ('P', 'M') AND credit_nt = 1 THEN
         -- Goods back to a supplier.
         CALL post_to_account(party, direction * amount, 0);
