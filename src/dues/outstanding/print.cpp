@@ -475,8 +475,11 @@ SummaryPrint summary_print(const PrintRequest& request, const std::vector<Summar
     SummaryPrint print{.heading = title_of(request),
                        .qualifier = "Summary",
                        .as_on = "As on :" + request.as_on,
-                       .columns = "  " + pad_right("Party Name", 30) + QString(5, ' ') + " " + "   No." +
-                                  QString(5, ' ') + " " + pad_left("      Amount ", amount_width + 1),
+                       // The name's column is as wide as the names below it, so that the count and the
+                       // amount stand under their headings.
+                       .columns = "  " + pad_right("Party Name", name_width) + QString(5, ' ') + " " +
+                                  "   No." + QString(5, ' ') + " " +
+                                  pad_left("      Amount ", amount_width + 1),
                        .width = summary_width};
     for (const SummaryRow& row : summary)
         print.lines << "  " + pad_right(cut(row.ledname, name_width), name_width) + QString(5, ' ') +

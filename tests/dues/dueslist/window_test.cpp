@@ -65,6 +65,20 @@ TEST_F(DuesWindow, OkListsEachPartysOpenBillsAndTheSummarySumsThem) {
     EXPECT_TRUE(shows("txtParty"));
 }
 
+/// A crore is grouped in lakhs and crores in the balance and the city's total, as in the dues beside them:
+/// Bina owes 80 and then 1,00,00,000; her balance is 1,00,00,080.00 and the city's 1,00,00,380.00 (Asha's
+/// 300).
+TEST_F(DuesWindow, ACroreIsGroupedAlikeInTheBalanceAndTheCitysTotal) {
+    books.sale(bina, "2025-04-25").line("Zinc 20", 1, 10000000).set("bill_no", "S/4").save();
+    open("ABILL_RCVBLE");
+    show_all_parties();
+
+    const QStringList lines = lines_of("grdDuesList");
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_TRUE(lines[3].contains("|1,00,00,000.00|1,00,00,080.00|")) << lines[3].toStdString();
+    EXPECT_TRUE(lines[4].contains("1,00,00,380.00")) << lines[4].toStdString();
+}
+
 TEST_F(DuesWindow, EscInAListsBoxStepsBackAndInADateBoxLeavesTheWindow) {
     open("ABILL_RCVBLE");
     click("txtParty");

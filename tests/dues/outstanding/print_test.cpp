@@ -347,6 +347,9 @@ TEST(OutstandingPrint, TheSummaryHandsItsLinesOf67CharactersToTheLayout) {
     EXPECT_EQ(print.lines[0], "  ASHA MEDICALS" + QString(22, ' ') + QString(5, ' ') + QChar(0xA6) +
                                   "     3" + QString(5, ' ') + "|" + "    1,234.50");
     EXPECT_EQ(print.lines[2], QString(67, '_'));
+    // Each heading ends where its figures end: the count at the 49th character, the amount at the 67th.
+    EXPECT_EQ(print.columns.indexOf("No.") + 3, print.lines[0].indexOf("3") + 1);
+    EXPECT_EQ(print.columns.indexOf("Amount") + 6, 67);
     // Only what is owed adds to the total.
     EXPECT_EQ(print.lines[3], QString(5, ' ') + "Party : 2 Rs.:" + "       1,234.50");
 }

@@ -6,9 +6,10 @@ using namespace ui;
 
 namespace {
 
+/// Every amount is grouped alike, in lakhs and crores, so that a crore reads the same in every column.
 constexpr Picture dues_picture{"99,99,99,999.99"};
-constexpr Picture balance_picture{"99,99,999.99"};
-constexpr Picture period_picture{"99,99,999.99"};
+constexpr Picture balance_picture = dues_picture;
+constexpr Picture period_picture = dues_picture;
 
 QString party_cell(const DuesRow& row) {
     switch (row.kind) {
