@@ -12,6 +12,7 @@
 #include "session/side_tables.h"
 
 #include <numeric>
+#include <set>
 
 namespace outstanding {
 
@@ -53,6 +54,9 @@ public:
             if (party.balmthd == 'B')
                 bill_wise_.push_back(code);
         }
+        // A party chosen twice takes its first entry.
+        for (const ChosenParty& party : request_.parties)
+            entries_.try_emplace(party.ledcode, &party);
     }
 
     Outstanding run() {
@@ -205,16 +209,20 @@ private:
                 const QDate due = due_date_of(sale);
                 if (request_.report_on == ReportOn::DueDate && due > as_on_)
                     return;
-                OutstandingRow row = item(sale.ledcode, number_of(sale), sale.date, sale_key(sale.order_no));
-                row.due_on = due;
-                row.bill_amt = sale.total;
                 // Cash below nothing was paid back to the party, as the trial balance posts it.
-                row.paid_amt = sale.cash + sale.cards + settled(ItemKind::sale, sale.order_no);
+                Decimal paid = sale.cash + sale.cards + settled(ItemKind::sale, sale.order_no);
                 // Goods returned on the bill but credited apart settle it; more than it left open stands on
                 // account.
                 const auto back = returned.find(sale.order_no);
                 if (back != returned.end())
-                    row.paid_amt += back->second;
+                    paid += back->second;
+                // A bill settled in full makes no row, and most are: it is left before its row is made.
+                if (sale.total == paid)
+                    return;
+                OutstandingRow row = item(sale.ledcode, number_of(sale), sale.date, sale_key(sale.order_no));
+                row.due_on = due;
+                row.bill_amt = sale.total;
+                row.paid_amt = paid;
                 add_if(std::move(row));
             });
     }
@@ -263,7 +271,7 @@ private:
     /// A job card billed to the party is owed from its day of delivery; nothing is set against it.
     void add_job_cards() {
         for (const posting::JobCard& card : posting::read_job_cards(year_)) {
-            if (card.is_cash() || std::ranges::count(bill_wise_, card.party()) == 0 ||
+            if (card.is_cash() || !std::ranges::binary_search(bill_wise_, card.party()) ||
                 !card.del_date.isValid() || card.del_date > reads_to_)
                 continue;
             const QString number = card.lab_blno.trimmed();
@@ -301,10 +309,11 @@ private:
     }
 
     void add_opening_balances() {
-        const auto with_bills =
+        const auto listed =
             db_.all<int>("SELECT DISTINCT ledcode FROM op_date WHERE ledcode IN (?)", {db::list(all_codes_)});
+        const std::set<int> with_bills(listed.begin(), listed.end());
         for (const auto& [code, party] : parties_) {
-            if (party.opbal <= 0 || std::ranges::count(with_bills, code) > 0)
+            if (party.opbal <= 0 || with_bills.contains(code))
                 continue;
             // A credit balance carried without bills is money on account, and lowers the party's total.
             const int sign = party.opbalnat == 'C' ? -1 : 1;
@@ -476,8 +485,8 @@ private:
     }
 
     const ChosenParty* entry_of(int ledcode) const {
-        const auto found = std::ranges::find(request_.parties, ledcode, &ChosenParty::ledcode);
-        return found == request_.parties.end() ? nullptr : &*found;
+        const auto found = entries_.find(ledcode);
+        return found == entries_.end() ? nullptr : found->second;
     }
 
     void add_headings_and_totals() {
@@ -522,7 +531,9 @@ private:
     Ageing ageing_;
     std::map<int, PartyLedger> parties_;
     bool several_;
+    /// Both in the order of their codes, as the parties are read.
     std::vector<int> all_codes_, bill_wise_;
+    std::map<int, const ChosenParty*> entries_;
     std::vector<posting::SettlingSplit> splits_;
     std::map<posting::ItemKey, Decimal> settled_;
     /// In a run of one series, what its documents set against items outside it, which stands on account.
