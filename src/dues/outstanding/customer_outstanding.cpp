@@ -13,6 +13,7 @@
 
 #include <numeric>
 #include <set>
+#include <tuple>
 
 namespace outstanding {
 
@@ -26,9 +27,16 @@ struct Sale {
     QDate date, due_on;
     QString bill_no, challan_no;
     int s_no = 0;
-    Decimal total, cash, cards;
+    Decimal total, cash;
 };
-DB_ROW(Sale, order_no, ledcode, date, due_on, bill_no, challan_no, s_no, total, cash, cards)
+DB_ROW(Sale, order_no, ledcode, date, due_on, bill_no, challan_no, s_no, total, cash)
+
+/// What the cards and wallets paid on a sale.
+struct Cards {
+    int order_no = 0;
+    Decimal amount;
+};
+DB_ROW(Cards, order_no, amount)
 
 /// A document's number and its party.
 struct Owner {
@@ -201,16 +209,26 @@ private:
         if (request_.report_on == ReportOn::BillDate)
             where.add("s.date <= ?", {last_bill_date()});
         const std::map<int, Decimal> returned = returned_apart();
+        // The bills left open go in by date and number. They are put in that order here, not by the server,
+        // which would sort every bill read though most are settled.
+        std::vector<std::tuple<QDate, int, OutstandingRow>> open;
+        // The cards are read in one pass of their own: few bills have any.
+        std::map<int, Decimal> cards;
+        db_.each<Cards>("SELECT m.order_no, SUM(m.amount) AS amount FROM pymt_mode m JOIN " +
+                            sale_table(year_.side) + " s ON s.order_no = m.order_no WHERE " + where.sql +
+                            " GROUP BY m.order_no",
+                        where.values, [&](const Cards& paid) { cards[paid.order_no] = paid.amount; });
         db_.each<Sale>(
-            "SELECT s.order_no, s.ledcode, s.date, s.due_on, s.bill_no, s.challan_no, s.s_no, s.total, s.cash,"
-            " COALESCE((SELECT SUM(m.amount) FROM pymt_mode m WHERE m.order_no = s.order_no), 0) AS cards FROM " +
-                sale_table(year_.side) + " s WHERE " + where.sql + " ORDER BY s.date, s.order_no",
+            "SELECT s.order_no, s.ledcode, s.date, s.due_on, s.bill_no, s.challan_no, s.s_no, s.total, s.cash FROM " +
+                sale_table(year_.side) + " s WHERE " + where.sql,
             where.values, [&](const Sale& sale) {
                 const QDate due = due_date_of(sale);
                 if (request_.report_on == ReportOn::DueDate && due > as_on_)
                     return;
                 // Cash below nothing was paid back to the party, as the trial balance posts it.
-                Decimal paid = sale.cash + sale.cards + settled(ItemKind::sale, sale.order_no);
+                Decimal paid = sale.cash + settled(ItemKind::sale, sale.order_no);
+                if (const auto by_card = cards.find(sale.order_no); by_card != cards.end())
+                    paid += by_card->second;
                 // Goods returned on the bill but credited apart settle it; more than it left open stands on
                 // account.
                 const auto back = returned.find(sale.order_no);
@@ -223,8 +241,12 @@ private:
                 row.due_on = due;
                 row.bill_amt = sale.total;
                 row.paid_amt = paid;
-                add_if(std::move(row));
+                open.emplace_back(sale.date, sale.order_no, std::move(row));
             });
+        std::ranges::sort(open, {},
+                          [](const auto& bill) { return std::pair(std::get<0>(bill), std::get<1>(bill)); });
+        for (auto& bill : open)
+            add_if(std::move(std::get<2>(bill)));
     }
 
     /// The bills of the party of a return `r` that it owes for on the day: a return beside one of them
