@@ -12,6 +12,8 @@
 #include "session/side_tables.h"
 
 #include <numeric>
+#include <set>
+#include <tuple>
 
 namespace outstanding {
 
@@ -25,9 +27,16 @@ struct Sale {
     QDate date, due_on;
     QString bill_no, challan_no;
     int s_no = 0;
-    Decimal total, cash, cards;
+    Decimal total, cash;
 };
-DB_ROW(Sale, order_no, ledcode, date, due_on, bill_no, challan_no, s_no, total, cash, cards)
+DB_ROW(Sale, order_no, ledcode, date, due_on, bill_no, challan_no, s_no, total, cash)
+
+/// What the cards and wallets paid on a sale.
+struct Cards {
+    int order_no = 0;
+    Decimal amount;
+};
+DB_ROW(Cards, order_no, amount)
 
 /// A document's number and its party.
 struct Owner {
@@ -53,6 +62,9 @@ public:
             if (party.balmthd == 'B')
                 bill_wise_.push_back(code);
         }
+        // A party chosen twice takes its first entry.
+        for (const ChosenParty& party : request_.parties)
+            entries_.try_emplace(party.ledcode, &party);
     }
 
     Outstanding run() {
@@ -197,26 +209,44 @@ private:
         if (request_.report_on == ReportOn::BillDate)
             where.add("s.date <= ?", {last_bill_date()});
         const std::map<int, Decimal> returned = returned_apart();
+        // The bills left open go in by date and number. They are put in that order here, not by the server,
+        // which would sort every bill read though most are settled.
+        std::vector<std::tuple<QDate, int, OutstandingRow>> open;
+        // The cards are read in one pass of their own: few bills have any.
+        std::map<int, Decimal> cards;
+        db_.each<Cards>("SELECT m.order_no, SUM(m.amount) AS amount FROM pymt_mode m JOIN " +
+                            sale_table(year_.side) + " s ON s.order_no = m.order_no WHERE " + where.sql +
+                            " GROUP BY m.order_no",
+                        where.values, [&](const Cards& paid) { cards[paid.order_no] = paid.amount; });
         db_.each<Sale>(
-            "SELECT s.order_no, s.ledcode, s.date, s.due_on, s.bill_no, s.challan_no, s.s_no, s.total, s.cash,"
-            " COALESCE((SELECT SUM(m.amount) FROM pymt_mode m WHERE m.order_no = s.order_no), 0) AS cards FROM " +
-                sale_table(year_.side) + " s WHERE " + where.sql + " ORDER BY s.date, s.order_no",
+            "SELECT s.order_no, s.ledcode, s.date, s.due_on, s.bill_no, s.challan_no, s.s_no, s.total, s.cash FROM " +
+                sale_table(year_.side) + " s WHERE " + where.sql,
             where.values, [&](const Sale& sale) {
                 const QDate due = due_date_of(sale);
                 if (request_.report_on == ReportOn::DueDate && due > as_on_)
                     return;
-                OutstandingRow row = item(sale.ledcode, number_of(sale), sale.date, sale_key(sale.order_no));
-                row.due_on = due;
-                row.bill_amt = sale.total;
                 // Cash below nothing was paid back to the party, as the trial balance posts it.
-                row.paid_amt = sale.cash + sale.cards + settled(ItemKind::sale, sale.order_no);
+                Decimal paid = sale.cash + settled(ItemKind::sale, sale.order_no);
+                if (const auto by_card = cards.find(sale.order_no); by_card != cards.end())
+                    paid += by_card->second;
                 // Goods returned on the bill but credited apart settle it; more than it left open stands on
                 // account.
                 const auto back = returned.find(sale.order_no);
                 if (back != returned.end())
-                    row.paid_amt += back->second;
-                add_if(std::move(row));
+                    paid += back->second;
+                // A bill settled in full makes no row, and most are: it is left before its row is made.
+                if (sale.total == paid)
+                    return;
+                OutstandingRow row = item(sale.ledcode, number_of(sale), sale.date, sale_key(sale.order_no));
+                row.due_on = due;
+                row.bill_amt = sale.total;
+                row.paid_amt = paid;
+                open.emplace_back(sale.date, sale.order_no, std::move(row));
             });
+        std::ranges::sort(open, {},
+                          [](const auto& bill) { return std::pair(std::get<0>(bill), std::get<1>(bill)); });
+        for (auto& bill : open)
+            add_if(std::move(std::get<2>(bill)));
     }
 
     /// The bills of the party of a return `r` that it owes for on the day: a return beside one of them
@@ -263,7 +293,7 @@ private:
     /// A job card billed to the party is owed from its day of delivery; nothing is set against it.
     void add_job_cards() {
         for (const posting::JobCard& card : posting::read_job_cards(year_)) {
-            if (card.is_cash() || std::ranges::count(bill_wise_, card.party()) == 0 ||
+            if (card.is_cash() || !std::ranges::binary_search(bill_wise_, card.party()) ||
                 !card.del_date.isValid() || card.del_date > reads_to_)
                 continue;
             const QString number = card.lab_blno.trimmed();
@@ -301,10 +331,11 @@ private:
     }
 
     void add_opening_balances() {
-        const auto with_bills =
+        const auto listed =
             db_.all<int>("SELECT DISTINCT ledcode FROM op_date WHERE ledcode IN (?)", {db::list(all_codes_)});
+        const std::set<int> with_bills(listed.begin(), listed.end());
         for (const auto& [code, party] : parties_) {
-            if (party.opbal <= 0 || std::ranges::count(with_bills, code) > 0)
+            if (party.opbal <= 0 || with_bills.contains(code))
                 continue;
             // A credit balance carried without bills is money on account, and lowers the party's total.
             const int sign = party.opbalnat == 'C' ? -1 : 1;
@@ -476,8 +507,8 @@ private:
     }
 
     const ChosenParty* entry_of(int ledcode) const {
-        const auto found = std::ranges::find(request_.parties, ledcode, &ChosenParty::ledcode);
-        return found == request_.parties.end() ? nullptr : &*found;
+        const auto found = entries_.find(ledcode);
+        return found == entries_.end() ? nullptr : found->second;
     }
 
     void add_headings_and_totals() {
@@ -522,7 +553,9 @@ private:
     Ageing ageing_;
     std::map<int, PartyLedger> parties_;
     bool several_;
+    /// Both in the order of their codes, as the parties are read.
     std::vector<int> all_codes_, bill_wise_;
+    std::map<int, const ChosenParty*> entries_;
     std::vector<posting::SettlingSplit> splits_;
     std::map<posting::ItemKey, Decimal> settled_;
     /// In a run of one series, what its documents set against items outside it, which stands on account.

@@ -280,11 +280,29 @@ OutstandingRow heading_of(int ledcode, const QString& name, const QString& addre
 }
 
 void sort_rows(std::vector<OutstandingRow>& rows) {
-    std::ranges::stable_sort(rows, {}, [](const OutstandingRow& row) {
+    // Each row's key is made once, not at every comparison; the rows then move once into their places.
+    using Key = std::tuple<int, const QString*, int, int, int, qint64, const QString*>;
+    std::vector<std::pair<Key, std::size_t>> keys;
+    keys.reserve(rows.size());
+    for (std::size_t at = 0; at < rows.size(); ++at) {
+        const OutstandingRow& row = rows[at];
         const QDate date1 = row.kind == RowKind::Total ? total_sort_date : row.date1;
-        return std::tuple(row.prn_order, row.ledname1, row.ledcode, row.city_code, rank(row.kind),
-                          date1.isValid() ? date1.toJulianDay() : 0, row.bill_no1);
-    });
+        keys.push_back({{row.prn_order, &row.ledname1, row.ledcode, row.city_code, rank(row.kind),
+                         date1.isValid() ? date1.toJulianDay() : 0, &row.bill_no1},
+                        at});
+    }
+    const auto before = [](const Key& a, const Key& b) {
+        const auto& [a_order, a_name, a_code, a_city, a_rank, a_day, a_bill] = a;
+        const auto& [b_order, b_name, b_code, b_city, b_rank, b_day, b_bill] = b;
+        return std::tie(a_order, *a_name, a_code, a_city, a_rank, a_day, *a_bill) <
+               std::tie(b_order, *b_name, b_code, b_city, b_rank, b_day, *b_bill);
+    };
+    std::ranges::stable_sort(keys, before, &std::pair<Key, std::size_t>::first);
+    std::vector<OutstandingRow> sorted;
+    sorted.reserve(rows.size());
+    for (const auto& [key, at] : keys)
+        sorted.push_back(std::move(rows[at]));
+    rows = std::move(sorted);
 }
 
 std::vector<Note> valued_notes(db::Connection& db, const db::Where& where) {
