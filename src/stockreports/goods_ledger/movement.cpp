@@ -48,7 +48,7 @@ void share_out(Movement& row, const std::vector<BatchShare>& shares) {
             same->amount += share.amount;
         }
     }
-    row.drawn_apart = std::move(apart);
+    row.drawn_apart = std::make_shared<const DrawnApart>(std::move(apart));
 }
 
 Decimal to_places(Movement& row, Decimal exact) {
