@@ -205,7 +205,7 @@ struct PartySummary {
     Decimal pur_qty, iss_qty;
 };
 
-/// The rows grouped by party and kind, in name order.
+/// The rows grouped by party and kind, in name order, those of cancelled documents left out.
 std::vector<PartySummary> summarise_by_party(const std::vector<Movement>& rows);
 
 } // namespace goods_ledger
