@@ -23,6 +23,30 @@ const bench::Case item_from_mid_year{
         run.measure([&] { apply_filter(year, shown, filter); });
     }};
 
+/// The busiest item's ledger filtered on its batch number, or its MRP, of the most purchase lines: a filter
+/// that weighs what each row moved on the batches it keeps.
+void measure_batch_filter(bench::Run& run, bool on_mrp) {
+    const Year year = run.year();
+    const int item = run.busiest_item();
+    Run shown = run_report(year, {.code = item}, {}, 1);
+    Filter filter;
+    const std::string most = " FROM purch1 WHERE item_code = ? AND TRIM(batch) <> '' AND mrp <> 0 GROUP BY 1 "
+                             "ORDER BY COUNT(*) DESC, 1 LIMIT 1";
+    if (on_mrp)
+        filter.mrp = run.db().value<Decimal>("SELECT mrp" + most, {item});
+    else
+        filter.batch = run.db().value<QString>("SELECT batch" + most, {item});
+    run.measure([&] { apply_filter(year, shown, filter); });
+}
+
+const bench::Case item_on_a_batch{"goods ledger of the busiest item on a batch",
+                                  {.times_r = 0.1},
+                                  [](bench::Run& run) { measure_batch_filter(run, false); }};
+
+const bench::Case item_on_an_mrp{"goods ledger of the busiest item on an MRP",
+                                 {.times_r = 0.1},
+                                 [](bench::Run& run) { measure_batch_filter(run, true); }};
+
 const bench::Case stock_register{
     "stock register of the busiest item", {.times_r = 0.1}, [](bench::Run& run) {
         measure_run(run, {.type = ReportType::StockRegister, .code = run.busiest_item()});

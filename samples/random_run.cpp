@@ -419,9 +419,9 @@ std::string RandomRun::write_off_a_batch() {
     YearSettings settings = YearSettings::read(db_);
     settings.inf.currdate = day;
     const auto written = stockreports::write_off({db_, settings}, listed.rows);
-    return written
-               ? "wrote batch " + std::to_string(batch) + " off in note " + std::to_string(written->return_no)
-               : "wrote off no batch";
+    return written ? "wrote batch " + std::to_string(batch) + " off in note " +
+                         std::to_string(written->notes.front().return_no)
+                   : "wrote off no batch";
 }
 
 std::string RandomRun::cancel_goods_sent_back() {

@@ -170,6 +170,62 @@ TEST_F(GoodsLedgerTour, LongNamesAndLargeFigures) {
     shot("stockreports-goods-large-figures-party-summary");
 }
 
+/// An item whose sale drew on two batches of other numbers and MRPs, with goods brought back and sent back
+/// drawn on both, filtered on one batch and then on the other MRP, in the window and its prints.
+TEST_F(GoodsLedgerTour, FilteredOnABatchAndAnMrp) {
+    const db::Transaction undone(session.db());
+    samples::Books books(session.db());
+    const int item = books.item("FERRUM DROPS 30ML", {{"under", books.company("Veda")}});
+    const int supplier = books.supplier("LOTUS PHARMA AGENCIES");
+    const int customer = books.customer("ASHA MEDICAL STORES");
+    const int lot1 =
+        books.purchase(supplier, "2026-12-01").line(item, 50, 20).batch("LOT1", "122028", 40).save().lines[0];
+    const int lot2 =
+        books.purchase(supplier, "2026-12-02").line(item, 50, 20).batch("LOT2", "122028", 50).save().lines[0];
+    const int sold = books.sale(customer, "2026-12-10")
+                         .line(item, 80, 30)
+                         .batch("LOT2", "122028", 50)
+                         .from(lot2, 50)
+                         .from(lot1, 30)
+                         .set("bill_no", "T/1")
+                         .save()
+                         .lines[0];
+    books.sale_return(customer, "2026-12-20")
+        .line(item, 40, 30)
+        .batch("LOT2", "122028", 50)
+        .set_line("sp_rec_no", sold)
+        .set_line("ccode", session.db().value<int>("SELECT ccode FROM compinfo"))
+        .save();
+    books.purchase_return(supplier, "2026-12-24")
+        .line(item, 20, 20)
+        .batch("LOT2", "122028", 50)
+        .from(lot2, 10)
+        .from(lot1, 10)
+        .save();
+    open("GOODS_LEDGER");
+    type("FERRUM DROPS");
+    press("Enter");
+    shot("stockreports-goods-drawn-apart");
+    click("CmdFilter");
+    find<ui::ChoiceField>("cboBatch").set_value("LOT1");
+    shot("stockreports-goods-filter-batch");
+    click("CmdOk");
+    shot("stockreports-goods-filtered-batch");
+    print_preview("stockreports-goods-filtered-batch-preview");
+    press("Esc");
+    print_preview("stockreports-goods-filtered-batch-text-preview", Output::text);
+    press("Esc");
+    click("CmdFilter");
+    find<ui::ChoiceField>("cboBatch").setCurrentIndex(0);
+    auto& prices = find<ui::ChoiceField>("CboMRP");
+    for (int at = 1; at < prices.count(); ++at)
+        if (Decimal::parse(prices.itemText(at).trimmed().toStdString()) == Decimal(50))
+            prices.setCurrentIndex(at);
+    click("CmdOk");
+    shot("stockreports-goods-filtered-mrp");
+    print_preview("stockreports-goods-filtered-mrp-preview");
+}
+
 TEST_F(GoodsLedgerTour, BreakageLedger) {
     open("BRK_LEDGER");
     type(session.db().value<QString>(

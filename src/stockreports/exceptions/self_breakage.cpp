@@ -150,12 +150,13 @@ void write_lines(const stock::ReturnEntry& note, const std::vector<const ExpiryR
     stock::add_broken_stock(note, broken);
 }
 
-/// The branch whose stock the batches are, where the company keeps branches: the one that received them all,
-/// as the stock statement places each batch, so that its statement and goods ledger count what is written
-/// off. None where they came in several branches: one note cannot name them all.
-int branch_of(const Year& year, const std::vector<const ExpiryRow*>& rows) {
+/// The branch whose stock each batch is, where the company keeps branches: the one that received it, as the
+/// stock statement places each batch, so that its statement and goods ledger count what is written off. All
+/// 0 where the company keeps none.
+std::vector<int> branches_of(const Year& year, const std::vector<const ExpiryRow*>& rows) {
+    std::vector<int> branches(rows.size());
     if (year.settings.ac.ask_branch != 'Y')
-        return 0;
+        return branches;
     stock::StatementOptions options{.period = year.settings.period()};
     options.group_type = stock::GroupType::ItemList;
     for (const ExpiryRow* row : rows)
@@ -167,12 +168,26 @@ int branch_of(const Year& year, const std::vector<const ExpiryRow*>& rows) {
     std::unordered_map<int, int> received_in;
     for (const stock::BatchRow& batch : stock::batch_stock(year, options))
         received_in.emplace(batch.p_rec_no, batch.br_code);
-    std::set<int> branches;
-    for (const ExpiryRow* row : rows) {
-        const auto found = received_in.find(row->p_rec_no);
-        branches.insert(found == received_in.end() ? 0 : found->second);
+    for (std::size_t at = 0; at < rows.size(); ++at) {
+        const auto found = received_in.find(rows[at]->p_rec_no);
+        branches[at] = found == received_in.end() ? 0 : found->second;
     }
-    return branches.size() == 1 ? *branches.begin() : 0;
+    return branches;
+}
+
+/// The ticked rows of each branch, the branches in the order of their first row.
+std::vector<std::pair<int, std::vector<const ExpiryRow*>>>
+by_branch(const Year& year, const std::vector<const ExpiryRow*>& rows) {
+    const std::vector<int> branches = branches_of(year, rows);
+    std::vector<std::pair<int, std::vector<const ExpiryRow*>>> groups;
+    for (std::size_t at = 0; at < rows.size(); ++at) {
+        auto group =
+            std::ranges::find(groups, branches[at], &std::pair<int, std::vector<const ExpiryRow*>>::first);
+        if (group == groups.end())
+            group = groups.insert(groups.end(), {branches[at], {}});
+        group->second.push_back(rows[at]);
+    }
+    return groups;
 }
 
 } // namespace
@@ -187,23 +202,29 @@ std::optional<WriteOff> write_off(const Year& year, const std::vector<ExpiryRow>
 
     db::Connection& db = year.db;
     db::Transaction transaction(db);
-    const int br_code = branch_of(year, ticked);
+    const auto groups = by_branch(year, ticked);
     const Counters counters = db.value<Counters>("SELECT s_brk_no, vno FROM compinfo LIMIT 1 FOR UPDATE");
-    const int note_no = counters.s_brk_no + 1;
-    db.exec("UPDATE compinfo SET s_brk_no = ?, vno = vno + 1", {note_no});
+    const int notes = static_cast<int>(groups.size());
+    db.exec("UPDATE compinfo SET s_brk_no = s_brk_no + ?, vno = vno + ?", {notes, notes});
 
-    stock::ReturnEntry note{year, {}};
-    note.header.salepur = 'G';
-    note.header.ref_no = QString::number(note_no);
-    note.header.date = year.settings.inf.currdate;
-    note.header.return_no = db.insert("return1", {{"salepur", QString("G")},
-                                                  {"ref_no", note.header.ref_no},
-                                                  {"date", note.header.date},
-                                                  {"status", QString()},
-                                                  {"br_code", br_code}});
-    write_lines(note, ticked);
+    WriteOff done;
+    for (const auto& [br_code, rows] : groups) {
+        stock::ReturnEntry note{year, {}};
+        note.header.salepur = 'G';
+        const int note_no = counters.s_brk_no + 1 + static_cast<int>(done.notes.size());
+        note.header.ref_no = QString::number(note_no);
+        note.header.date = year.settings.inf.currdate;
+        note.header.return_no = db.insert("return1", {{"salepur", QString("G")},
+                                                      {"ref_no", note.header.ref_no},
+                                                      {"date", note.header.date},
+                                                      {"status", QString()},
+                                                      {"br_code", br_code}});
+        write_lines(note, rows);
+        done.notes.push_back({note.header.return_no, note_no, br_code, static_cast<int>(rows.size())});
+        done.lines += static_cast<int>(rows.size());
+    }
     transaction.commit();
-    return WriteOff{note.header.return_no, note_no, static_cast<int>(ticked.size())};
+    return done;
 }
 
 } // namespace stockreports

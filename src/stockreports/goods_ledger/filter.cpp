@@ -37,6 +37,15 @@ std::vector<Decimal> item_mrps(const Year& year, int item_code) {
     return distinct_of<Decimal>(year, "mrp", item_code);
 }
 
+std::vector<FilterParty> filter_parties(const std::vector<Movement>& rows) {
+    std::set<FilterParty> parties;
+    for (const Movement& row : rows)
+        if (row.ledcode != 0)
+            parties.insert(
+                {row.ledname.trimmed().isEmpty() ? QString("Cash Sale") : row.ledname, row.ledcode});
+    return {parties.begin(), parties.end()};
+}
+
 bool Filter::has_nature() const {
     return !nature.isEmpty() && nature.compare("All", Qt::CaseInsensitive) != 0;
 }

@@ -60,6 +60,20 @@ std::vector<QString> item_batches(const Year& year, int item_code);
 /// The MRPs of those lines, each once, in order.
 std::vector<Decimal> item_mrps(const Year& year, int item_code);
 
+/// A party that the filter offers: its name as listed and its code.
+struct FilterParty {
+    QString name;
+    int ledcode = 0;
+    bool operator==(const FilterParty&) const = default;
+    bool operator<(const FilterParty& other) const {
+        return name != other.name ? name < other.name : ledcode < other.ledcode;
+    }
+};
+
+/// The parties of a built ledger's rows, each name and code once, in order of name: what the filter offers. A
+/// counter bill that names no customer is listed as "Cash Sale", the sales statement's name for it.
+std::vector<FilterParty> filter_parties(const std::vector<Movement>& rows);
+
 /// Which of the godown moves `asked` the openings do not count, because an end of theirs is not counted in
 /// the run (another branch's batch, or one that the side does not hold), and so no row does.
 struct MovesAsked {

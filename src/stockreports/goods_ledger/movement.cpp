@@ -48,7 +48,7 @@ void share_out(Movement& row, const std::vector<BatchShare>& shares) {
             same->amount += share.amount;
         }
     }
-    row.drawn_apart = std::move(apart);
+    row.drawn_apart = std::make_shared<const DrawnApart>(std::move(apart));
 }
 
 Decimal to_places(Movement& row, Decimal exact) {
@@ -176,6 +176,9 @@ void finish_rows(std::vector<Movement>& rows) {
 std::vector<PartySummary> summarise_by_party(const std::vector<Movement>& rows) {
     std::map<std::tuple<int, QString, QString>, PartySummary> groups;
     for (const Movement& row : rows) {
+        // A cancelled document moved and sold nothing; the detail lists it, marked.
+        if (row.cancelled)
+            continue;
         PartySummary& group = groups[{row.ledcode, row.ledname, row.tran_nat}];
         group.ledcode = row.ledcode;
         group.ledname = row.ledname;

@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QString>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -129,7 +130,9 @@ struct Movement {
     Decimal scm_per;
     int godown_no = 0;
     QString godown_nm;
-    std::optional<DrawnApart> drawn_apart; ///< none where the row moved the batches it names alone
+    /// None where the row moved the batches it names alone. Few rows have one, and it is not changed once
+    /// made, so that copies of a row share it and a row without one stays narrow.
+    std::shared_ptr<const DrawnApart> drawn_apart;
     /// A godown move without a row of its own (of goods that came on no listed bill, or, in a branch's run,
     /// into a batch of another branch), which the ledger lists only under a batch or MRP condition that keeps
     /// a batch it moved goods between.
@@ -202,7 +205,7 @@ struct PartySummary {
     Decimal pur_qty, iss_qty;
 };
 
-/// The rows grouped by party and kind, in name order.
+/// The rows grouped by party and kind, in name order, those of cancelled documents left out.
 std::vector<PartySummary> summarise_by_party(const std::vector<Movement>& rows);
 
 } // namespace goods_ledger

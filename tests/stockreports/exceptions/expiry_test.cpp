@@ -181,12 +181,14 @@ TEST_F(SelfBreakage, WritesTheTickedBatchesOffInOneNote) {
     ASSERT_TRUE(done);
     EXPECT_EQ(done->lines, 3);
     EXPECT_EQ(counters(), before) << "each counter is raised by one";
-    EXPECT_EQ(db.value<QString>("SELECT ref_no FROM return1 WHERE return_no = ?", {done->return_no}),
-              before.section('|', 0, 0));
+    EXPECT_EQ(
+        db.value<QString>("SELECT ref_no FROM return1 WHERE return_no = ?", {done->notes.at(0).return_no}),
+        before.section('|', 0, 0));
     EXPECT_EQ(db.value<QString>("SELECT CONCAT(salepur, '|', date) FROM return1 WHERE return_no = ?",
-                                {done->return_no}),
+                                {done->notes.at(0).return_no}),
               "G|" + company.year().settings.inf.currdate.toString("yyyyMMdd"));
-    EXPECT_EQ(db.value<Decimal>("SELECT SUM(quantity) FROM return2 WHERE return_no = ?", {done->return_no}),
+    EXPECT_EQ(db.value<Decimal>("SELECT SUM(quantity) FROM return2 WHERE return_no = ?",
+                                {done->notes.at(0).return_no}),
               15.5_d);
     for (const int batch : {first, second, other})
         EXPECT_EQ(stock_of(batch), 0);
@@ -208,8 +210,10 @@ TEST_F(SelfBreakage, WritesTheTickedBatchesOffInOneNote) {
 
 /// Where the company keeps branches, the note names the branch that received every batch written off, so
 /// that its statement counts the breakage: zinc 10 and balm 3 bought in branch 2 close there at 0 (they stood
-/// at 10 and 3 while the whole closed at 0). Batches of two branches leave the note without one.
-TEST_F(SelfBreakage, TheNoteNamesTheBranchThatReceivedTheBatches) {
+/// at 10 and 3 while the whole closed at 0). Batches of two branches are written off in a note for each,
+/// numbered one after the other: zinc 4 of branch 1 and 5 of branch 2 close at 0 in each branch (they stood
+/// at 4 and 5 under one note of no branch).
+TEST_F(SelfBreakage, EachNoteNamesTheBranchThatReceivedItsBatches) {
     db.exec("UPDATE ac_dbf SET ask_branch = 'Y'");
     const auto bought = [&](int item, Decimal quantity, const char* batch, int branch) {
         return books.purchase(supplier, "2025-04-05")
@@ -223,16 +227,32 @@ TEST_F(SelfBreakage, TheNoteNamesTheBranchThatReceivedTheBatches) {
     bought(balm, 3, "B1", 2);
     const std::optional<WriteOff> one = write_off(company.year(), ticked_list().rows);
     ASSERT_TRUE(one);
-    EXPECT_EQ(db.value<int>("SELECT br_code FROM return1 WHERE return_no = ?", {one->return_no}), 2);
+    ASSERT_EQ(one->notes.size(), 1u);
+    EXPECT_EQ(db.value<int>("SELECT br_code FROM return1 WHERE return_no = ?", {one->notes.at(0).return_no}),
+              2);
     EXPECT_EQ(closing(zinc, 2), 0);
     EXPECT_EQ(closing(balm, 2), 0);
     EXPECT_EQ(closing(zinc), 0);
 
     bought(zinc, 4, "Z2", 1);
     bought(zinc, 5, "Z3", 2);
+    const QString before = counters(2);
     const std::optional<WriteOff> two = write_off(company.year(), ticked_list().rows);
     ASSERT_TRUE(two);
-    EXPECT_EQ(db.value<int>("SELECT br_code FROM return1 WHERE return_no = ?", {two->return_no}), 0);
+    ASSERT_EQ(two->notes.size(), 2u);
+    EXPECT_EQ(two->lines, 2);
+    EXPECT_EQ(counters(), before) << "each counter is raised by one a note";
+    EXPECT_EQ(db.value<QString>("SELECT GROUP_CONCAT(CONCAT(r.br_code, ':', l.batch, ':', l.quantity + 0) "
+                                "ORDER BY r.br_code SEPARATOR ' ') FROM return1 r JOIN return2 l "
+                                "ON l.return_no = r.return_no WHERE r.return_no IN (?, ?)",
+                                {two->notes[0].return_no, two->notes[1].return_no}),
+              "1:Z2:4.000 2:Z3:5.000");
+    EXPECT_EQ(two->notes[1].note_no, two->notes[0].note_no + 1);
+    EXPECT_EQ(db.value<QString>("SELECT ref_no FROM return1 WHERE return_no = ?", {two->notes[1].return_no}),
+              before.section('|', 0, 0));
+    EXPECT_EQ(closing(zinc, 1), 0);
+    EXPECT_EQ(closing(zinc, 2), 0);
+    EXPECT_EQ(closing(zinc), 0);
 }
 
 TEST_F(SelfBreakage, AnItemKeptByItemTakesTheStockFromItsOtherBatches) {

@@ -10,6 +10,7 @@
 #include "stockreports/goods_ledger/ledger_fixture.h"
 #include "stockreports/goods_ledger/random_books.h"
 #include "stockreports/goods_ledger/registers.h"
+#include "stockreports/goods_ledger/run.h"
 #include "support/scripted_prompter.h"
 
 #include <cstdlib>
@@ -62,8 +63,14 @@ public:
                 carried += moved(row);
         expect(all.opening, carried, name + " opens the year at its carried rows");
 
+        // The register of the goods ledger's items as its own window runs it, from rows built for it.
         std::vector<Movement> register_rows = rows;
-        const std::vector<RegisterRow> days = stock_register(year_, register_rows);
+        Request of_register = request;
+        of_register.type = ReportType::StockRegister;
+        const std::vector<RegisterRow> days =
+            request.type == ReportType::GoodsLedger
+                ? run_report(year_, of_register, {.item_code = request.code}, 3).registers
+                : stock_register(year_, register_rows);
         const auto last_day =
             std::find_if(days.rbegin(), days.rend(), [](const RegisterRow& day) { return day.show_date; });
         if (last_day != days.rend())

@@ -1,6 +1,7 @@
 #include "stock/rebuild/stock_rebuild.h"
 #include "stock/statement/chosen_items.h"
 #include "stock/statement/statement.h"
+#include "stockreports/exceptions/self_breakage.h"
 #include "stockreports/goods_ledger/ledger_fixture.h"
 #include "stockreports/goods_ledger/registers.h"
 
@@ -105,6 +106,38 @@ TEST_F(Openings, ACancelledReturnOrBreakageMovesNoStock) {
     for (const Movement& row : ledger_of(zinc))
         cancelled += row.src_rec.startsWith('R') && row.cancelled ? 1 : 0;
     EXPECT_EQ(cancelled, 3) << "listed, and marked";
+}
+
+/// Branch 1 buys Z2 4 and branch 2 Z3 5, of which it sells 1 on 02/05; both batches are written off from the
+/// expiry list. Each branch's ledger, stock register and statement close at what its batches hold, 0 (branch
+/// 1 stood at 4 and branch 2 at 4, one note of no branch counting in neither), and so does the whole.
+TEST_F(Openings, AWriteOffOfBatchesOfSeveralBranchesCountsInTheBranchOfEachBatch) {
+    company.db().exec("UPDATE ac_dbf SET ask_branch = 'Y'");
+    for (const auto& [branch, batch, quantity] : {std::tuple(1, "Z2", 4), std::tuple(2, "Z3", 5)})
+        books.purchase(supplier, "2025-04-05")
+            .branch(branch)
+            .line(zinc, quantity, 20)
+            .batch(batch, "082025", 50)
+            .save();
+    const int sold = company.db().value<int>("SELECT p_rec_no FROM purch1 WHERE batch = 'Z3'");
+    books.sale(party, "2025-05-02").branch(2).line(zinc, 1, 30).from(sold).save();
+    stockreports::ExpiryList listed =
+        stockreports::expiring_batches(company.db(), {.limits = {400}, .as_on = day("2025-06-01")});
+    for (stockreports::ExpiryRow& row : listed.rows)
+        row.ticked = true;
+    ASSERT_TRUE(stockreports::write_off(company.year(), listed.rows));
+
+    const QDate to = company.year().settings.period().to;
+    for (const int branch : {0, 1, 2}) {
+        SCOPED_TRACE("branch " + std::to_string(branch));
+        EXPECT_EQ(ends({.code = zinc, .br_code = branch}, may).whole_closing, 0);
+        std::vector<Movement> rows =
+            ledger({.type = ReportType::StockRegister, .code = zinc, .br_code = branch});
+        const std::vector<RegisterRow> days = stock_register(company.year(), rows);
+        ASSERT_FALSE(days.empty());
+        EXPECT_EQ(days.back().show_date ? days.back().closing : days.end()[-2].closing, 0);
+        EXPECT_EQ(statement_row(zinc, to, branch).cl_qnt, 0);
+    }
 }
 
 /// The breakage ledger's stock is the broken goods. 20 bought; 2 broken here on 10/04, 3 brought back broken

@@ -337,6 +337,28 @@ TEST(WholeYear, TheCategoryReportGivesTheSameRowsHoweverItReadsThem) {
     }
 }
 
+/// Asha bought 6 and 4 more on bills since cancelled, and sent back 2 and 1 more on a return since cancelled:
+/// the summary sells 6 on one bill and takes back 2 on one return, as the detail's live rows do (it sold 10
+/// on two and took back 3 on two, the cancelled documents counted).
+TEST_F(Views, ThePartySummaryLeavesCancelledDocumentsOut) {
+    const int batch = buy(zinc, "2025-05-01", 20, 20);
+    const auto bill = books.sale(party, "2025-05-02").line(zinc, 6, 30).from(batch).save();
+    books.cancel(books.sale(party, "2025-05-03").line(zinc, 4, 30).from(batch).save());
+    books.sale_return(party, "2025-05-04").line(zinc, 2, 30).from(bill.lines[0]).save();
+    books.cancel(books.sale_return(party, "2025-05-05").line(zinc, 1, 30).from(bill.lines[0]).save());
+
+    const auto rows = ledger({.type = ReportType::PartySalePurchase, .code = party});
+    ASSERT_EQ(rows.size(), 4u) << "the detail lists every document";
+    std::vector<std::string> lines;
+    for (const PartySummary& group : summarise_by_party(rows))
+        lines.push_back(QString("%1 %2 %3 %4")
+                            .arg(group.tran_nat.trimmed())
+                            .arg(group.no_of_rec)
+                            .arg(group.pur_qty.text(), group.iss_qty.text())
+                            .toStdString());
+    EXPECT_THAT(lines, testing::UnorderedElementsAre("Sale 1 0 6", "Sl.Ret. 1 2 0"));
+}
+
 } // namespace
 } // namespace goods_ledger
 

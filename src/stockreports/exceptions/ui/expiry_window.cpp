@@ -351,7 +351,8 @@ private:
         // The stored stock is lowered already, so the item lists are read anew rather than told of the
         // change.
         lookups::stock_corrected(session());
-        emit session().document_changed({.kind = 'R', .number = done->return_no});
+        for (const WrittenNote& note : done->notes)
+            emit session().document_changed({.kind = 'R', .number = note.return_no});
         rebuild();
         session().prompter().notice("DONE");
     }

@@ -42,15 +42,9 @@ FilterForm::FilterForm(Session& session, std::function<void(const Filter&)> appl
 
 void FilterForm::start(const Run& run) {
     held_ = run.filter;
-    // A counter bill that names no customer is listed as a cash sale, not as a second empty entry.
-    std::set<std::pair<QString, int>> parties;
-    for (const Movement& row : run.rows)
-        if (row.ledcode != 0)
-            parties.emplace(row.ledname.trimmed().isEmpty() ? QString("Cash Sale") : row.ledname,
-                            row.ledcode);
     std::vector<Choice> party_choices{{"", 0}};
-    for (const auto& [name, code] : parties)
-        party_choices.push_back({name, code});
+    for (const FilterParty& party : filter_parties(run.rows))
+        party_choices.push_back({party.name, party.ledcode});
     party_->set_choices(party_choices);
     party_->set_value(held_.ledcode);
 
