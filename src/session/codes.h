@@ -105,6 +105,10 @@ inline std::string moves_no_stock(std::string_view header, std::string_view line
 inline std::string names_this_years_sale(std::string_view line) {
     return "(" + std::string(line) + ".ccode IN (0, ?))";
 }
+/// The same of a line's code, given the year's.
+constexpr bool names_this_years_sale(int line_ccode, int year_ccode) {
+    return line_ccode == 0 || line_ccode == year_ccode;
+}
 
 /// Whether it is a credit or debit note rather than a return of goods.
 constexpr bool is_note(ReturnKind kind) {

@@ -142,16 +142,9 @@ void check_over_stock(const Year& year, const Books& books, QDate day, Ledgers& 
                                                .with_expired = true,
                                                .chosen = stockreports::idle_choices(year.db)});
     const QDate from = std::max(day.addDays(-30), year.settings.inf.finyr);
-    // The statement leaves out a batch below nothing that nothing moved in the period, which the ledger's
-    // rows do not.
-    std::set<int> apart;
-    for (const stock::BatchRow& batch :
-         stock::batch_stock(year, {.period = {from, day}, .companies = stock::all_companies(year.db)}))
-        if ((batch.op_qnt < 0 || batch.cl_qnt < 0) && !moved_in_period(batch))
-            apart.insert(batch.item_code);
     for (const stock::StatementRow& row : report.over_stock) {
         if (std::ranges::find(books.items, row.item_code) == books.items.end() ||
-            books.apart_on_side_b.contains(row.item_code) || apart.contains(row.item_code))
+            books.apart_on_side_b.contains(row.item_code))
             continue;
         const LedgerDay ledger = ledger_to(rows_of(year, ledgers, row.item_code), day, from);
         const std::string what = on + " item " + std::to_string(row.item_code) + " over stock";

@@ -1067,6 +1067,95 @@ TEST_F(Openings, GoodsBroughtBackOnALineNamingNoYearComeBackIntoTheBatchTheyLeft
     EXPECT_EQ(statement_opening(zinc, may), 90) << "the statement";
 }
 
+/// Goods brought back on a line without a batch of its own come back only into the batches that this year's
+/// sale line drew on: a line naming another year's sale, or none, brings them into no batch, as the statement
+/// and the stock count it. 100 bought, 20 sold on 10/04, 10 brought back on 20/04 on such a line: from 01/05
+/// the ledger opens at 80 and closes 90 → 80, the whole ledger 90 → 80; the return is listed.
+TEST_F(Openings, GoodsBroughtBackForNoSaleOfThisYearComeIntoNoBatch) {
+    const int ccode = company.year().settings.inf.ccode;
+    const int batch = buy(zinc, "2025-04-02", 100, 20);
+    const int sold = books.sale(party, "2025-04-10").line(zinc, 20, 30).from(batch).save().lines[0];
+    struct Case {
+        const char* what;
+        int sp_rec_no, ccode;
+    };
+    for (const Case& c : {Case{"another year's sale", sold, ccode + 1}, Case{"no sale line", 0, ccode}}) {
+        const samples::Saved back = books.sale_return(party, "2025-04-20")
+                                        .line(zinc, 10, 30)
+                                        .set_line("sp_rec_no", c.sp_rec_no)
+                                        .set_line("ccode", c.ccode)
+                                        .set_line("p_rec_no", 0)
+                                        .save();
+        const Ends run = ends({.code = zinc}, may);
+        EXPECT_EQ(run.opening, 80) << c.what;
+        EXPECT_EQ(run.closing, 80) << c.what;
+        EXPECT_EQ(run.whole_closing, 80) << c.what;
+        EXPECT_EQ(statement_opening(zinc, may), 80) << c.what;
+        EXPECT_THAT(outline(shown({.code = zinc})), testing::Contains("Sl.Ret. 10 0 80")) << c.what;
+        company.db().exec("DELETE FROM return1 WHERE return_no = ?", {back.key});
+    }
+}
+
+/// Goods brought back without a batch of their own come back into the batches by what each gave their sale,
+/// and what it drew on no batch, or a sale that is gone, brings nothing back, as the statement counts them:
+/// 10 bought; 10 sold on 10/04, 6 drawn on the batch and 4 on none (which move no stock here), and 5 of them
+/// back on 20/04: the whole ledger closed at 10 − 6 + 5 = 9 where the statement stands at 10 − 6 + 3 = 7;
+/// 4 sold from the batch, 2 back, and the sale deleted: 12 where 10. The return is listed whole.
+TEST_F(Openings, GoodsBroughtBackIntoTheirBatchesComeBackByWhatEachGaveTheSale) {
+    struct Case {
+        const char* what;
+        Decimal closing;
+        std::vector<std::string> returned;
+    };
+    for (const Case& c : {Case{"drawn in part on no batch", 7, {"Sl.Ret. 3 0 7", "Sl.Ret. 2 0 7"}},
+                          Case{"a sale that is gone", 10, {"Sl.Ret. 2 0 10"}}}) {
+        const int item = books.item(c.closing == 7 ? "Iron" : "Copper", {{"under", maker}});
+        const int batch = buy(item, "2025-04-02", 10, 20);
+        const bool gone = c.closing == 10;
+        samples::Entry sale = books.sale(party, "2025-04-10");
+        if (gone)
+            sale.line(item, 4, 30).from(batch, 4);
+        else
+            sale.line(item, 10, 30).from(batch, 6).from(0, 4);
+        const samples::Saved sold = sale.save();
+        books.sale_return(party, "2025-04-20")
+            .line(item, gone ? 2 : 5, 30)
+            .set_line("sp_rec_no", sold.lines[0])
+            .set_line("ccode", 0)
+            .set_line("p_rec_no", 0)
+            .save();
+        if (gone)
+            books.remove(sold);
+
+        const Ends run = ends({.code = item}, may);
+        EXPECT_EQ(run.opening, c.closing) << c.what;
+        EXPECT_EQ(run.whole_closing, c.closing) << c.what;
+        EXPECT_EQ(statement_opening(item, may), c.closing) << c.what;
+        std::vector<std::string> returned;
+        for (const std::string& row : outline(shown({.code = item})))
+            if (row.starts_with("Sl.Ret."))
+                returned.push_back(row);
+        EXPECT_EQ(returned, c.returned) << c.what;
+    }
+}
+
+/// A batch below nothing that nothing moves in the period still counts in its item, as in the ledger and the
+/// stored stock: B1 bought 10 and drawn 12 in April, B2 bought 5. From 01/05 the statement opened and closed
+/// at 5, leaving B1's −2 out, where the ledger stands at 3; so did the over stock's closing.
+TEST_F(Openings, ABatchBelowNothingThatNothingMovesCountsInTheStatement) {
+    const int short_batch = buy(zinc, "2025-04-02", 10, 20, "B1");
+    buy(zinc, "2025-04-03", 5, 20, "B2");
+    books.sale(party, "2025-04-10").line(zinc, 12, 30).from(short_batch, 12).save();
+
+    const Ends run = ends({.code = zinc}, may);
+    ASSERT_EQ(run.opening, 3) << "the ledger";
+    ASSERT_EQ(run.closing, 3) << "the ledger";
+    const stock::StatementRow row = statement_row(zinc, may);
+    EXPECT_EQ(row.op_qnt, 3);
+    EXPECT_EQ(row.cl_qnt, 3);
+    EXPECT_EQ(row.cl_value, 100) << "the batch below nothing is worth nothing, B2 is worth 5 x 20";
+}
+
 /// Goods taken back that are sold again and brought back once more go on to the batch that they first left:
 /// 100 bought, 10 sold, 4 of them brought back and sold again, and 2 of those brought back. From 01/05 the
 /// ledger opens at 92, the balance of its rows (it opened at 90: the last 2 went to the goods taken back

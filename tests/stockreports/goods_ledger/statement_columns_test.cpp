@@ -374,8 +374,7 @@ std::vector<std::string> branch_faults(db::Connection& db, const std::vector<int
                                    period.from.toString(Qt::ISODate).toStdString() + " to " +
                                    period.to.toString(Qt::ISODate).toStdString();
             std::map<int, stock::Figures> batches, batches_of_branches, items, items_of_branches;
-            // The statement leaves out a batch below nothing that nothing moved in the period, and values
-            // one below nothing at nothing.
+            // The statement values a batch below nothing at nothing.
             std::set<int> left_out = apart_on_side_b, valued_apart;
             const auto read = [&](int branch, std::map<int, stock::Figures>& by_batch,
                                   std::map<int, stock::Figures>& by_item) {
@@ -385,11 +384,8 @@ std::vector<std::string> branch_faults(db::Connection& db, const std::vector<int
                     if (apart_on_side_b.contains(batch.item_code))
                         continue;
                     by_batch[batch.p_rec_no] += batch;
-                    if (batch.op_qnt < 0 || batch.cl_qnt < 0) {
+                    if (batch.op_qnt < 0 || batch.cl_qnt < 0)
                         valued_apart.insert(batch.item_code);
-                        if (!moved_in_period(batch))
-                            left_out.insert(batch.item_code);
-                    }
                 }
                 for (const stock::StatementRow& row : stock::stock_statement(year, options).items)
                     if (row.data_type == stock::DataType::Goods)
