@@ -100,7 +100,7 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       supplier_receipt_dice_(seed + 301303), bill_split_dice_(seed + 317711),
       packed_anew_dice_(seed + 327673), header_mark_dice_(seed + 337919), supplier_note_dice_(seed + 324011),
       resume_dice_(seed + 336209), credit_note_dice_(seed + 331333), batch_number_dice_(seed + 331999),
-      service_dice_(seed + 341233), settings_dice_(seed + 345647),
+      service_dice_(seed + 341233), settings_dice_(seed + 345647), into_sold_batches_dice_(seed + 350003),
       year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
@@ -462,6 +462,9 @@ void RandomRun::take_back(Entry& entry, const SoldLine& sold) {
     entry.set_line("sp_rec_no", sold.s_rec_no)
         .set_line("ccode", db_.value<int>("SELECT ccode FROM compinfo"))
         .set_line("casesize", sold.casesize);
+    // Goods brought back into the batches that the sale drew on, on a line that names no year.
+    if (into_sold_batches_ && into_sold_batches_dice_.chance(40))
+        entry.set_line("ccode", 0).set_line("p_rec_no", 0);
 }
 
 void RandomRun::take_back_from_a_sale(Entry& entry, int party, QDate date) {

@@ -199,6 +199,11 @@ public:
     /// batches it drew on. Its own dice choose when and what, so that the documents are otherwise those of
     /// a run without it, but for the steps that this takes and the lines that it adds.
     void return_goods_packed_anew() { packed_anew_ = true; }
+    /// With `return_goods_packed_anew`, from now on some of the lines that take goods back from a sale line
+    /// keep no batch of their own and a year code of 0, as another program writes them: their goods come
+    /// back into the batches that the sale line drew on. Its own dice choose which lines, so that the
+    /// documents are otherwise those of a run without it.
+    void bring_goods_back_into_their_batches() { into_sold_batches_ = true; }
     /// From now on, now and then, marks a return or breakage as moving no stock on its header alone, its
     /// lines unmarked, as another program may write one; its lines then move nothing, as every reader takes
     /// the header's mark outside a sale bill. Its own dice choose which.
@@ -384,6 +389,7 @@ private:
     Dice batch_number_dice_; ///< chooses the batch numbers, expiries and MRPs of `number_batches`
     Dice service_dice_;      ///< chooses the bills of `write_service_bills` and their lines and terms
     Dice settings_dice_; ///< chooses the settings of `vary_company_settings`, its sellers and undated notes
+    Dice into_sold_batches_dice_; ///< chooses the lines of `bring_goods_back_into_their_batches`
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
@@ -427,6 +433,7 @@ private:
     bool supplier_receipts_ = false;
     bool bill_splits_ = false;
     bool packed_anew_ = false;
+    bool into_sold_batches_ = false;
     bool header_marks_ = false;
     bool supplier_notes_ = false;
     bool resume_notes_ = false;
