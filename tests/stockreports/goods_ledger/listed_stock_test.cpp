@@ -111,20 +111,16 @@ void check_statement(const Year& year, int maker, const Books& books, QDate day,
             if (row.data_type == stock::DataType::Goods)
                 closing[row.item_code] += row.cl_qnt;
         Decimal company;
-        bool below_nothing = false;
         const std::string at = on + " branch " + std::to_string(branch);
         for (const int item : books.items) {
             if (books.apart_on_side_b.contains(item))
                 continue;
             const LedgerDay ledger = ledger_to(rows_of(year, ledgers, item, branch), day);
             company += ledger.balance;
-            below_nothing = below_nothing || ledger.balance < 0;
             expect_near(faults, at + " item " + std::to_string(item) + " closes in the statement",
                         closing[item], ledger.balance);
         }
-        // A company's total leaves out an item that is worth nothing and holds nothing, which takes in one
-        // whose stock stands below nothing.
-        if (below_nothing || !books.apart_on_side_b.empty() || books.items.size() < closing.size())
+        if (!books.apart_on_side_b.empty() || books.items.size() < closing.size())
             continue;
         for (const stock::CompanyTotal& total : statement.companies)
             if (total.item_code == maker)

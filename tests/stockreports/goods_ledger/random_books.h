@@ -133,6 +133,16 @@ inline QString earlier_small_year(const TestCompany& company) {
     return name;
 }
 
+/// Whether anything came into or went out of the batch within the statement's period.
+inline bool moved_in_period(const stock::BatchRow& batch) {
+    for (const Decimal figure :
+         {batch.sl_qnt, batch.iss_qnt, batch.pur_qnt, batch.rcvd_qnt, batch.trnsit_qnt, batch.s_ret_qnt,
+          batch.p_ret_qnt, batch.s_brk_qnt, batch.stk_in, batch.stk_out})
+        if (figure != 0)
+            return true;
+    return false;
+}
+
 /// Makes the sample company that a new installation is given beside the company; gives the name of the
 /// database of its second year.
 inline QString sample_second_year(const TestCompany& company) {
