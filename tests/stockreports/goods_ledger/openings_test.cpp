@@ -1139,6 +1139,32 @@ TEST_F(Openings, GoodsBroughtBackIntoTheirBatchesComeBackByWhatEachGaveTheSale) 
     }
 }
 
+/// A conversion out of goods that came back on a return (kind 'R') moves the stock on its own day, as its row
+/// stands, whatever sale line its `s_rec_no` may seem to name: 10 bought, 4 and 2 converted on 05/04, the
+/// first naming no sale line and the second the sale of 1 on 10/05. From 01/05 the ledger opens at 4 and
+/// closes at 3; the statement opened at 10 and closed at 7, the first left out and the second put on 10/05.
+TEST_F(Openings, AConversionOfGoodsReturnedMovesTheStockOnItsOwnDay) {
+    const int batch = buy(zinc, "2025-04-02", 10, 20);
+    const int sold = books.sale(party, "2025-05-10").line(zinc, 1, 30).from(batch).save().lines[0];
+    books.conversion("2025-04-05")
+        .line(zinc, 4, 10)
+        .from(batch, 4)
+        .set_line("etype", "R")
+        .set_line("s_rec_no", sold + 1000)
+        .save();
+    books.conversion("2025-04-05")
+        .line(zinc, 2, 10)
+        .from(batch, 2)
+        .set_line("etype", "R")
+        .set_line("s_rec_no", sold)
+        .save();
+
+    const Ends run = ends({.code = zinc}, may);
+    ASSERT_EQ(run.opening, 4) << "the ledger";
+    EXPECT_EQ(statement_opening(zinc, may), 4);
+    EXPECT_EQ(statement_row(zinc, may).cl_qnt, 3);
+}
+
 /// A batch below nothing that nothing moves in the period still counts in its item, as in the ledger and the
 /// stored stock: B1 bought 10 and drawn 12 in April, B2 bought 5. From 01/05 the statement opened and closed
 /// at 5, leaving B1's −2 out, where the ledger stands at 3; so did the over stock's closing.
