@@ -104,7 +104,8 @@ void add_sale_returns(const Run& run, Batches& batches) {
                                 &Figures::s_ret_qnt2};
     Query query =
         returns_query(run, draws_of_the_sale, "r1.salepur = 'S' AND r2.p_rec_no = 0 AND r2.salepur <> 'B'");
-    query.where.add(names_this_years_sale("r2"), {run.year.settings.inf.ccode});
+    query.where.add(names_this_years_sale("r2"), {run.year.settings.inf.ccode})
+        .add(names_a_sale_of_its_item("r2"));
     each_on_batch<ReturnDraw>(run, batches, query, [&](const ReturnDraw& draw, BatchRow& batch) {
         // A return is worth something to the period it falls in, as its quantity and the sales are.
         if (!run.is_before(draw.date))

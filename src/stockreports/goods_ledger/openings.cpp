@@ -347,6 +347,7 @@ std::unordered_map<int, Decimal> sales_in_their_own_cases(const Year& year, cons
     // sale drew on, each row counting its own return line.
     db::Where back{
         "r1.salepur = 'S' AND r2.p_rec_no = 0 AND r2.salepur <> 'B' AND " + names_this_years_sale("r2") +
+            " AND " + names_a_sale_of_its_item("r2") +
             " AND r1.status <> 'X' AND r1.date >= ? AND r1.date < ? AND NOT " + moves_no_stock("r1", "r2") +
             " AND c3.p_rec_no IN (?) AND (r2.casesize <> b.casesize OR r2.casesize3 <> b.casesize3)",
         {year.settings.inf.ccode, year.settings.inf.finyr, start, db::list(keys)}};

@@ -355,7 +355,7 @@ void put_drawn_share(Movement row, const BreakageDraws& draws, std::vector<Movem
 /// what each gave.
 std::unordered_map<int, BreakageDraws> drawn_by_their_sales(const Build& build) {
     db::Where where{"r.salepur = 'S' AND r2.p_rec_no = 0 AND r2.sp_rec_no <> 0 AND " +
-                        names_this_years_sale("r2"),
+                        names_this_years_sale("r2") + " AND " + names_a_sale_of_its_item("r2"),
                     {build.year.settings.inf.ccode}};
     build.only_items(where, "r2.item_code");
     std::unordered_map<int, BreakageDraws> found;

@@ -1139,6 +1139,30 @@ TEST_F(Openings, GoodsBroughtBackIntoTheirBatchesComeBackByWhatEachGaveTheSale) 
     }
 }
 
+/// A line without a batch of its own that names a sale line now of another item brings nothing back, into
+/// neither item: Zinc 10 bought and 4 sold on 10/04, Iron 5 bought, and 2 of Iron brought back on 20/04 on a
+/// line naming Zinc's sale. From 01/05 Zinc's statement opened at 10 − 4 + 2 = 8 where its ledger stands at
+/// 6, and Iron's ledger closed at 7 where its statement stands at 5.
+TEST_F(Openings, GoodsBroughtBackForASaleOfAnotherItemComeIntoNoBatch) {
+    const int iron = books.item("Iron", {{"under", maker}});
+    const int batch = buy(zinc, "2025-04-02", 10, 20);
+    buy(iron, "2025-04-02", 5, 20);
+    const int sold = books.sale(party, "2025-04-10").line(zinc, 4, 30).from(batch).save().lines[0];
+    books.sale_return(party, "2025-04-20")
+        .line(iron, 2, 30)
+        .set_line("sp_rec_no", sold)
+        .set_line("ccode", 0)
+        .set_line("p_rec_no", 0)
+        .save();
+
+    for (const auto& [item, stock] : {std::pair{zinc, 6}, std::pair{iron, 5}}) {
+        const Ends run = ends({.code = item}, may);
+        EXPECT_EQ(run.opening, stock) << item;
+        EXPECT_EQ(run.whole_closing, stock) << item;
+        EXPECT_EQ(statement_opening(item, may), stock) << item;
+    }
+}
+
 /// A conversion out of goods that came back on a return (kind 'R') moves the stock on its own day, as its row
 /// stands, whatever sale line its `s_rec_no` may seem to name: 10 bought, 4 and 2 converted on 05/04, the
 /// first naming no sale line and the second the sale of 1 on 10/05. From 01/05 the ledger opens at 4 and
