@@ -122,9 +122,16 @@ void check_statement(const Year& year, int maker, const Books& books, QDate day,
         }
         if (!books.apart_on_side_b.empty() || books.items.size() < closing.size())
             continue;
+        // An item adds up its batch rows each rounded to the paisa, as the company adds up its items: the
+        // total may part from the ledger's rows of three places by half a thousandth a batch row.
+        const auto batch_rows = std::ranges::count_if(statement.batches, [](const stock::StatementRow& row) {
+            return row.data_type == stock::DataType::Goods && row.prd_type == stock::PrdType::Batch;
+        });
+        const Decimal slack =
+            std::max(Decimal("0.02"), Decimal("0.005") * Decimal(static_cast<int>(batch_rows)));
         for (const stock::CompanyTotal& total : statement.companies)
             if (total.item_code == maker)
-                expect_near(faults, at + " the company's total closes", total.cl_qnt, company);
+                expect_near(faults, at + " the company's total closes", total.cl_qnt, company, slack);
     }
 }
 
