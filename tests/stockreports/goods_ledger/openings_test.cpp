@@ -38,6 +38,16 @@ protected:
     Decimal statement_opening(int item, QDate from, int br_code = 0, Side side = Side::A) {
         return statement_row(item, from, br_code, side).op_qnt;
     }
+    /// Brings `quantity` of `item` back on 20/04 on a line without a batch of its own that names the sale
+    /// line `sold` and the year code `ccode`.
+    samples::Saved bring_back(int item, Decimal quantity, int sold, int ccode = 0) {
+        return books.sale_return(party, "2025-04-20")
+            .line(item, quantity, 30)
+            .set_line("sp_rec_no", sold)
+            .set_line("ccode", ccode)
+            .set_line("p_rec_no", 0)
+            .save();
+    }
     const QDate may = day("2025-05-01");
 };
 
@@ -1047,12 +1057,7 @@ TEST_F(Openings, GoodsBroughtBackOnALineNamingNoYearComeBackIntoTheBatchTheyLeft
     const int batch = buy(zinc, "2025-04-02", 100, 20);
     company.db().exec("UPDATE product1 SET casesize = '20' WHERE item_code = ?", {zinc});
     const int sold = books.sale(party, "2025-04-10").line(zinc, 20, 30).from(batch).save().lines[0];
-    books.sale_return(party, "2025-04-20")
-        .line(zinc, 10, 30)
-        .set_line("sp_rec_no", sold)
-        .set_line("ccode", 0)
-        .set_line("p_rec_no", 0)
-        .save();
+    bring_back(zinc, 10, sold);
 
     struct Case {
         QuantityOn unit;
@@ -1070,7 +1075,8 @@ TEST_F(Openings, GoodsBroughtBackOnALineNamingNoYearComeBackIntoTheBatchTheyLeft
 /// Goods brought back on a line without a batch of its own come back only into the batches that this year's
 /// sale line drew on: a line naming another year's sale, or none, brings them into no batch, as the statement
 /// and the stock count it. 100 bought, 20 sold on 10/04, 10 brought back on 20/04 on such a line: from 01/05
-/// the ledger opens at 80 and closes 90 → 80, the whole ledger 90 → 80; the return is listed.
+/// the ledger opens and closes at 80 (the return before that day, as before), and the whole ledger closes
+/// 90 → 80; the return is listed.
 TEST_F(Openings, GoodsBroughtBackForNoSaleOfThisYearComeIntoNoBatch) {
     const int ccode = company.year().settings.inf.ccode;
     const int batch = buy(zinc, "2025-04-02", 100, 20);
@@ -1080,12 +1086,7 @@ TEST_F(Openings, GoodsBroughtBackForNoSaleOfThisYearComeIntoNoBatch) {
         int sp_rec_no, ccode;
     };
     for (const Case& c : {Case{"another year's sale", sold, ccode + 1}, Case{"no sale line", 0, ccode}}) {
-        const samples::Saved back = books.sale_return(party, "2025-04-20")
-                                        .line(zinc, 10, 30)
-                                        .set_line("sp_rec_no", c.sp_rec_no)
-                                        .set_line("ccode", c.ccode)
-                                        .set_line("p_rec_no", 0)
-                                        .save();
+        const samples::Saved back = bring_back(zinc, 10, c.sp_rec_no, c.ccode);
         const Ends run = ends({.code = zinc}, may);
         EXPECT_EQ(run.opening, 80) << c.what;
         EXPECT_EQ(run.closing, 80) << c.what;
@@ -1118,12 +1119,7 @@ TEST_F(Openings, GoodsBroughtBackIntoTheirBatchesComeBackByWhatEachGaveTheSale) 
         else
             sale.line(item, 10, 30).from(batch, 6).from(0, 4);
         const samples::Saved sold = sale.save();
-        books.sale_return(party, "2025-04-20")
-            .line(item, gone ? 2 : 5, 30)
-            .set_line("sp_rec_no", sold.lines[0])
-            .set_line("ccode", 0)
-            .set_line("p_rec_no", 0)
-            .save();
+        bring_back(item, gone ? 2 : 5, sold.lines[0]);
         if (gone)
             books.remove(sold);
 
@@ -1148,12 +1144,7 @@ TEST_F(Openings, GoodsBroughtBackForASaleOfAnotherItemComeIntoNoBatch) {
     const int batch = buy(zinc, "2025-04-02", 10, 20);
     buy(iron, "2025-04-02", 5, 20);
     const int sold = books.sale(party, "2025-04-10").line(zinc, 4, 30).from(batch).save().lines[0];
-    books.sale_return(party, "2025-04-20")
-        .line(iron, 2, 30)
-        .set_line("sp_rec_no", sold)
-        .set_line("ccode", 0)
-        .set_line("p_rec_no", 0)
-        .save();
+    bring_back(iron, 2, sold);
 
     for (const auto& [item, stock] : {std::pair{zinc, 6}, std::pair{iron, 5}}) {
         const Ends run = ends({.code = item}, may);
