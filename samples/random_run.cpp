@@ -100,7 +100,7 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       supplier_receipt_dice_(seed + 301303), bill_split_dice_(seed + 317711),
       packed_anew_dice_(seed + 327673), header_mark_dice_(seed + 337919), supplier_note_dice_(seed + 324011),
       resume_dice_(seed + 336209), credit_note_dice_(seed + 331333), batch_number_dice_(seed + 331999),
-      service_dice_(seed + 341233), settings_dice_(seed + 345647), into_sold_batches_dice_(seed + 350003),
+      service_dice_(seed + 341233), settings_dice_(seed + 345647), into_sold_batches_dice_(seed + 356887),
       year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
