@@ -1197,6 +1197,35 @@ TEST_F(Openings, ABatchBelowNothingThatNothingMovesCountsInTheStatement) {
     EXPECT_EQ(row.cl_value, 100) << "the batch below nothing is worth nothing, B2 is worth 5 x 20";
 }
 
+/// A sale that drew on the goods that came back from it later (a line drawn afresh on goods received after
+/// its day) keeps their batches in the opening: 10 bought; 3 sold on 19/06 from the batch, 2 and 1 of them
+/// taken back on 20/10 and 10/02 as batches of their own, and the sale then drawn 2 and 1 on those. From
+/// 01/07 the ledger opened at 10 where its rows reach 7: the goods taken back went round from one to the
+/// other and were lost.
+TEST_F(Openings, ASaleDrawnOnTheGoodsTakenBackFromItKeepsThemInTheOpening) {
+    const int ccode = company.year().settings.inf.ccode;
+    const int batch = buy(zinc, "2025-04-02", 10, 20);
+    const int sold = books.sale(party, "2025-06-19").line(zinc, 3, 30).from(batch).save().lines[0];
+    std::vector<int> taken_back;
+    for (const auto& [date, quantity] : {std::pair{"2025-10-20", 2}, std::pair{"2026-02-10", 1}}) {
+        books.sale_return(party, date)
+            .line(zinc, quantity, 30)
+            .set_line("sp_rec_no", sold)
+            .set_line("ccode", ccode)
+            .save();
+        taken_back.push_back(
+            company.db().value<int>("SELECT MAX(p_rec_no) FROM return2 WHERE sp_rec_no = ?", {sold}));
+    }
+    company.db().exec("DELETE FROM c_order3 WHERE rec_type = 'S' AND s_rec_no = ?", {sold});
+    company.db().exec("INSERT INTO c_order3 (rec_type, s_rec_no, p_rec_no, quantity) VALUES ('S', ?, ?, 2), "
+                      "('S', ?, ?, 1)",
+                      {sold, taken_back[0], sold, taken_back[1]});
+
+    const Ends run = ends({.code = zinc}, day("2025-07-01"));
+    EXPECT_EQ(run.opening, 7);
+    EXPECT_EQ(run.whole_closing, 10);
+}
+
 /// Goods taken back that are sold again and brought back once more go on to the batch that they first left:
 /// 100 bought, 10 sold, 4 of them brought back and sold again, and 2 of those brought back. From 01/05 the
 /// ledger opens at 92, the balance of its rows (it opened at 90: the last 2 went to the goods taken back
