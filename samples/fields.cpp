@@ -28,6 +28,10 @@ Fields& Fields::set_all(const Fields& others) {
     return *this;
 }
 
+bool Fields::has(std::string_view column) const {
+    return std::ranges::find(columns_, column, &db::Assignment::column) != columns_.end();
+}
+
 QString Fields::text(std::string_view column) const {
     const auto found = std::ranges::find(columns_, column, &db::Assignment::column);
     if (found == columns_.end())

@@ -33,6 +33,8 @@ public:
     /// Sets every column of `others`.
     Fields& set_all(const Fields& others);
 
+    /// Whether a column is set.
+    bool has(std::string_view column) const;
     /// A column's text; empty when it is not set.
     QString text(std::string_view column) const;
     /// A column's leading number; 0 when it is not set.

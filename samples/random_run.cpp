@@ -102,7 +102,7 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       resume_dice_(seed + 336209), credit_note_dice_(seed + 331333), batch_number_dice_(seed + 331999),
       service_dice_(seed + 341233), settings_dice_(seed + 345647), other_program_dice_(seed + 350003),
       reverse_charge_dice_(seed + 351343), raised_dice_(seed + 352007), foreign_mark_dice_(seed + 352109),
-      year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
+      into_sold_batches_dice_(seed + 356887), year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
                   books_.customer("Chetan", {{"balmthd", 'O'}})};
@@ -548,6 +548,9 @@ void RandomRun::take_back(Entry& entry, const SoldLine& sold) {
     entry.set_line("sp_rec_no", sold.s_rec_no)
         .set_line("ccode", db_.value<int>("SELECT ccode FROM compinfo"))
         .set_line("casesize", sold.casesize);
+    // Goods brought back into the batches that the sale drew on, on a line that names no year.
+    if (into_sold_batches_ && into_sold_batches_dice_.chance(40))
+        entry.set_line("ccode", 0).set_line("p_rec_no", 0);
 }
 
 void RandomRun::take_back_from_a_sale(Entry& entry, int party, QDate date) {

@@ -212,6 +212,11 @@ public:
     /// batches it drew on. Its own dice choose when and what, so that the documents are otherwise those of
     /// a run without it, but for the steps that this takes and the lines that it adds.
     void return_goods_packed_anew() { packed_anew_ = true; }
+    /// With `return_goods_packed_anew`, from now on some of the lines that take goods back from a sale line
+    /// keep no batch of their own and a year code of 0, as another program writes them: their goods come
+    /// back into the batches that the sale line drew on. Its own dice choose which lines, so that the
+    /// documents are otherwise those of a run without it.
+    void bring_goods_back_into_their_batches() { into_sold_batches_ = true; }
     /// From now on, now and then, marks a return or breakage as moving no stock on its header alone, its
     /// lines unmarked, as another program may write one; its lines then move nothing, as every reader takes
     /// the header's mark outside a sale bill. Its own dice choose which.
@@ -422,6 +427,7 @@ private:
     Dice reverse_charge_dice_; ///< chooses the entries of `write_reverse_charges`, their lines and changes
     Dice raised_dice_;         ///< chooses the returns of `raise_returns_against_accounts` and their accounts
     Dice foreign_mark_dice_;   ///< chooses the voucher lines and drafts of `write_marks_of_other_programs`
+    Dice into_sold_batches_dice_; ///< chooses the lines of `bring_goods_back_into_their_batches`
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
@@ -465,6 +471,7 @@ private:
     bool supplier_receipts_ = false;
     bool bill_splits_ = false;
     bool packed_anew_ = false;
+    bool into_sold_batches_ = false;
     bool header_marks_ = false;
     bool supplier_notes_ = false;
     bool resume_notes_ = false;

@@ -176,11 +176,14 @@ void Writer::write_return_line(const Valued& valued) {
     const Goods goods = line.moves_stock && (!broken || rule.always_broken) ? rule.goods : Goods::Stay;
     const Allocation allocation = goods == Goods::GoOut ? allocate(valued) : Allocation{};
 
+    // A line that names its batch of goods taken back itself, none as another program writes it, keeps it:
+    // goods that come back into no batch of their own go back into the batches that their sale drew on.
+    const bool takes_back = goods == Goods::ComeBack && !line.overrides.has("p_rec_no");
     Fields row = return_line_columns(valued);
     row.set_all({{"salepur", broken ? 'B' : 'R'},
                  {"sell_rate", broken ? 0 : line.rate},
                  {"sp_rec_no", allocation.first.p_rec_no},
-                 {"p_rec_no", goods == Goods::ComeBack ? take_back(valued) : 0}});
+                 {"p_rec_no", takes_back ? take_back(valued) : 0}});
     const int key = store_.add(tables::return_lines,
                                row.set_all(label_of(line, allocation.first)).set_all(line.overrides));
     saved_.lines.push_back(key);
@@ -207,8 +210,7 @@ int Writer::take_back(const Valued& valued) {
                                document_.billed);
     Fields batch = batch_columns(valued, pno, 'G').set("wh_sl_rate", valued.line.rate);
     // The goods come back packed as their line is, which may be as the sale that they left was.
-    if (std::ranges::any_of(valued.line.overrides.columns(),
-                            [](const db::Assignment& column) { return column.column == "casesize"; }))
+    if (valued.line.overrides.has("casesize"))
         batch.set("casesize", valued.line.overrides.text("casesize"));
     // A retail line's whole boxes come back beside its loose units, and another line keeps its fixed cases,
     // as the return screens keep them. A return inside a retail bill is in loose units, as its bill is.

@@ -108,6 +108,19 @@ inline std::string moves_no_stock(std::string_view header, std::string_view line
 inline std::string names_this_years_sale(std::string_view line) {
     return "(" + std::string(line) + ".ccode IN (0, ?))";
 }
+/// An SQL condition on the return line `line`: the sale line that it names holds the line's item, so that its
+/// goods, without a batch of their own, come back into that sale line's batches. A line that names a sale
+/// line of another item brings nothing back.
+inline std::string names_a_sale_of_its_item(std::string_view line) {
+    const std::string named(line);
+    return "EXISTS (SELECT 1 FROM c_order1 sold WHERE sold.s_rec_no = " + named +
+           ".sp_rec_no AND sold.item_code = " + named + ".item_code)";
+}
+
+/// The same of a line's code, given the year's.
+constexpr bool names_this_years_sale(int line_ccode, int year_ccode) {
+    return line_ccode == 0 || line_ccode == year_ccode;
+}
 
 /// Whether it is a credit or debit note rather than a return of goods.
 constexpr bool is_note(ReturnKind kind) {

@@ -124,8 +124,10 @@ TEST_F(Statements, NegativeStockBreakageAndItemTypeKeepOnlyTheirItems) {
     const int glass = books.item("Glass", {{"under", maker}});
     books.self_breakage("2025-06-05").line(glass, 1).from(buy(glass, "2025-05-01", 3, 5)).save();
 
+    // The company's total counts the shortage of 3 (it had no total).
     options.subject = Subject::NegativeStock;
-    EXPECT_THAT(outline(statement().items), ElementsAre("A Veda 0", "BB Zinc 0"));
+    EXPECT_THAT(outline(statement().items), ElementsAre("A Veda 0", "BB Zinc 0", "D Veda 0"));
+    EXPECT_EQ(statement().items.back().cl_qnt, -3);
     options.subject = Subject::Breakage;
     EXPECT_THAT(outline(statement().items), ElementsAre("A Veda 0", "BB Glass 10", "D Veda 10"));
     options.subject = Subject::AllStock;
@@ -133,15 +135,39 @@ TEST_F(Statements, NegativeStockBreakageAndItemTypeKeepOnlyTheirItems) {
     EXPECT_THAT(outline(statement().items), ElementsAre("A Veda 0", "BB Van 900", "D Veda 900"));
 }
 
+/// A batch sent back below nothing before the period stands at −2 in the whole statement too, as in the
+/// stock and the goods ledger (the whole statement left it out, at 0).
 TEST_F(Statements, NegativeStockShowsAShortageThatAroseBeforeThePeriod) {
     books.purchase_return(supplier, "2025-05-05")
         .line(zinc, 12, 20)
         .from(buy(zinc, "2025-05-01", 10, 20))
         .save();
 
-    EXPECT_EQ(item_row(zinc).cl_qnt, 0);
+    EXPECT_EQ(item_row(zinc).cl_qnt, -2);
     options.subject = Subject::NegativeStock;
     EXPECT_EQ(item_row(zinc).cl_qnt, -2);
+}
+
+/// A company's total counts an item whose stock stands below nothing, as its main company's does: Zinc holds
+/// 10 bought in May, Iron was bought 10 and sent back 12 in May, and nothing moved in June. The company
+/// closes at 10 − 2 = 8 (it closed at 10, Iron worth nothing and left out), its value stays 10 × 20 = 200.
+TEST_F(Statements, ACompanysTotalCountsAnItemBelowNothing) {
+    buy(zinc, "2025-05-01", 10, 20);
+    const int iron = books.item("Iron", {{"under", maker}});
+    books.purchase_return(supplier, "2025-05-05")
+        .line(iron, 12, 20)
+        .from(buy(iron, "2025-05-01", 10, 20))
+        .save();
+
+    const Statement all = statement();
+    EXPECT_EQ(item_row(iron).cl_qnt, -2);
+    const auto total = std::ranges::find(all.items, DataType::Total, &StatementRow::data_type);
+    ASSERT_NE(total, all.items.end());
+    EXPECT_EQ(total->cl_qnt, 8);
+    EXPECT_EQ(total->op_qnt, 8);
+    EXPECT_EQ(total->cl_value, 200);
+    ASSERT_EQ(all.companies.size(), 1U);
+    EXPECT_EQ(all.companies[0].cl_qnt, 8);
 }
 
 /// A party left out of the orders is left out of the period's sold quantity, but the goods it took are gone:

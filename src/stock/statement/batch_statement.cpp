@@ -33,16 +33,17 @@ bool matters(const Run& run, const BatchRow& batch) {
         return true;
 
     const Decimal movement = receipts_and_returns(batch);
-    // A batch below nothing stays out when nothing moved it in the period; one that moved is kept, or the
-    // period's sales and the stock they left would be lost from the item's figures.
+    // A batch that nothing moved in the period stays out when it holds nothing. One below nothing is kept,
+    // moved or not, or the item's figures would stand above the stock that it holds.
     const bool moved = batch.sl_qnt != 0 || batch.iss_qnt != 0 || movement != 0 || batch.s_brk_qnt != 0 ||
                        batch.stk_in != 0 || batch.stk_out != 0;
-    if (!run.is_cumulative() && !moved &&
+    const bool below_nothing = batch.op_qnt < 0 || batch.cl_qnt < 0;
+    if (!run.is_cumulative() && !moved && !below_nothing &&
         batch.op_qnt + batch.cl_qnt + batch.sl_qnt + batch.iss_qnt + movement <= 0)
         return false;
     if (run.options.received_before.isValid())
         return movement > 0 && batch.invrcvdt < run.options.received_before;
-    return moved || batch.cl_qnt > 0 || batch.sl_befo > 0 || batch.op_qnt > 0;
+    return moved || below_nothing || batch.cl_qnt > 0 || batch.sl_befo > 0 || batch.op_qnt > 0;
 }
 
 auto identity(const BatchRow& row) {

@@ -45,14 +45,16 @@ Rows headers(const Run& run, const Rows& items) {
     return rows;
 }
 
-/// Items that are worth nothing are not totalled, and a group of only such items has no total.
+/// Items that are worth nothing are not totalled, and a group of only such items has no total. Where the
+/// totals carry quantities, an item that holds or moved any is totalled, one below nothing too, so that the
+/// group stands at the stock of its items.
 Rows totals(const Run& run, const Rows& items, bool with_quantities) {
     Rows rows;
     std::map<int, std::size_t> positions;
     for (const StatementRow& item : items) {
         const Decimal values = item.op_value + item.pur_value + item.sl_value + item.cl_value;
-        const Decimal quantities = item.op_qnt + item.pur_qnt + item.sl_qnt + item.cl_qnt;
-        if ((with_quantities ? values + quantities : values) <= 0)
+        const bool holds_any = item.op_qnt != 0 || item.pur_qnt != 0 || item.sl_qnt != 0 || item.cl_qnt != 0;
+        if (values <= 0 && !(with_quantities && holds_any))
             continue;
         const auto [entry, is_new] = positions.try_emplace(group_code(run, item), rows.size());
         if (is_new)

@@ -104,7 +104,8 @@ void add_sale_returns(const Run& run, Batches& batches) {
                                 &Figures::s_ret_qnt2};
     Query query =
         returns_query(run, draws_of_the_sale, "r1.salepur = 'S' AND r2.p_rec_no = 0 AND r2.salepur <> 'B'");
-    query.where.add(names_this_years_sale("r2"), {run.year.settings.inf.ccode});
+    query.where.add(names_this_years_sale("r2"), {run.year.settings.inf.ccode})
+        .add(names_a_sale_of_its_item("r2"));
     each_on_batch<ReturnDraw>(run, batches, query, [&](const ReturnDraw& draw, BatchRow& batch) {
         // A return is worth something to the period it falls in, as its quantity and the sales are.
         if (!run.is_before(draw.date))
@@ -191,14 +192,16 @@ void proc_purch1(const Run& run, Batches& batches) {
 }
 
 void chk_otransfer(const Run& run, Batches& batches) {
-    // A conversion made for a sale line moves the stock on the day of the sale.
+    // A conversion made for a sale line moves the stock on the day of the sale. One of goods that came back
+    // on a return (kind 'R') names no sale line and moves it on its own day, as the goods ledger's row
+    // stands.
     Query query{R"(
-        SELECT c3.p_rec_no, c3.quantity, IF(cv.s_rec_no = 0, cv.date, c.date) AS date
+        SELECT c3.p_rec_no, c3.quantity, IF(c.order_no IS NULL, cv.date, c.date) AS date
         FROM conv_stk cv
         STRAIGHT_JOIN c_order3 c3 ON c3.rec_type = 'J' AND c3.s_rec_no = cv.c_rec_no
-        LEFT JOIN c_order1 c1 ON c1.s_rec_no = cv.s_rec_no
+        LEFT JOIN c_order1 c1 ON cv.s_rec_no <> 0 AND cv.etype <> 'R' AND c1.s_rec_no = cv.s_rec_no
         LEFT JOIN c_order c ON c.order_no = c1.order_no)",
-                {"cv.nature = 'O' AND (cv.s_rec_no = 0 OR c.order_no IS NOT NULL)"}};
+                {"cv.nature = 'O' AND (cv.s_rec_no = 0 OR cv.etype = 'R' OR c.order_no IS NOT NULL)"}};
     query.where.add("cv.date <= ?", {run.options.period.to}).only("cv.br_code", run.options.br_code);
     each_on_batch<Draw>(run, batches, query, [&](const Draw& draw, BatchRow& batch) {
         (run.is_before(draw.date) ? batch.sl_befo : batch.sl_qnt) += draw.quantity;

@@ -275,9 +275,10 @@ DrawsOf conversion_draws(const Build& build) {
     db::Where where{"c3.rec_type = 'J' AND cv.nature = 'O'"};
     build.only_items(where, "cv.item_code");
     return group_draws(build.year.db.all<Draw>(
-        "SELECT c3.s_rec_no, c3.p_rec_no, c3.quantity, b.mrp, b.batch, b.exp_dt, b.casesize, b.casesize3 "
+        "SELECT c3.s_rec_no, c3.p_rec_no, c3.quantity, b.mrp, b.batch, b.exp_dt, "
+        "COALESCE(b.casesize, pr.casesize) AS casesize, COALESCE(b.casesize3, pr.casesize3) AS casesize3 "
         "FROM c_order3 c3 JOIN conv_stk cv ON cv.c_rec_no = c3.s_rec_no LEFT JOIN purch1 b ON c3.p_rec_no <> 0 "
-        "AND b.p_rec_no = c3.p_rec_no WHERE " +
+        "AND b.p_rec_no = c3.p_rec_no LEFT JOIN product1 pr ON pr.item_code = cv.item_code WHERE " +
             where.sql + " ORDER BY c3.auto_id",
         where.values));
 }
@@ -310,8 +311,8 @@ void chk_conversions_out(const Build& build, std::vector<Movement>& rows) {
             row.iss_qty += build.units.convert_unfixed(draw->quantity, draw->casesize, draw->casesize3);
         for (const Draw* draw : parts.without_batch)
             undrawn += build.units.convert_unfixed(draw->quantity, draw->casesize, draw->casesize3);
-        row.iss_qty = build.is_free_ledger() ? Decimal{} : row.iss_qty.round(3);
-        undrawn = build.is_free_ledger() ? Decimal{} : undrawn.round(3);
+        // Goods too few for three places are listed at nothing with their worth, as on every other row.
+        row.iss_qty = build.is_free_ledger() ? Decimal{} : to_places(row, row.iss_qty);
         // Each batch gives its draw in its own cases, as the row counts it.
         std::vector<BatchShare> shares;
         if (batch_shares.active())
@@ -348,10 +349,11 @@ void chk_conversions_out(const Build& build, std::vector<Movement>& rows) {
             row.tdate = conversion.sale_date.isValid() ? conversion.sale_date : conversion.date;
             row.doc_no = conversion.bill_no;
         }
-        if (undrawn != 0) {
+        if (parts.undrawn != 0 && !build.is_free_ledger()) {
             // The two rows share the conversion's value as they share what it drew.
             Movement without_batch = row;
-            without_batch.iss_qty = undrawn;
+            without_batch.too_few_to_show = false;
+            without_batch.iss_qty = to_places(without_batch, undrawn);
             without_batch.amount =
                 divided_or_zero(conversion.amount * parts.undrawn, parts.drawn + parts.undrawn);
             row.amount -= without_batch.amount;

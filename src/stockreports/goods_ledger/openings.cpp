@@ -213,28 +213,37 @@ void return_taken_back(const Year& year, const Request& request, std::vector<sto
             all_drawn[key] += draw.quantity;
     std::erase_if(all_drawn, [](const auto& drawn) { return drawn.second <= 0; });
     // Goods taken back may be sold again and brought back once more: they then go on to where those came
-    // from, so that every share ends in a batch that stays.
-    const std::function<void(int, Decimal, int, std::map<int, Decimal>&)> ends =
-        [&](int key, Decimal share, int depth, std::map<int, Decimal>& found) {
+    // from, so that every share ends in a batch that stays. A sale may even have drawn on the goods that
+    // came back from it later: a batch met again on the way is where such a share ends, and it stays.
+    const std::function<void(int, Decimal, std::vector<int>&, std::map<int, Decimal>&)> ends =
+        [&](int key, Decimal share, std::vector<int>& path, std::map<int, Decimal>& found) {
+            path.push_back(key);
             for (const SourceDraw& draw : sources.at(key)) {
                 const Decimal part = share * draw.quantity / all_drawn.at(key);
-                if (all_drawn.contains(draw.p_rec_no) && depth < 20)
-                    ends(draw.p_rec_no, part, depth + 1, found);
+                const bool met_again = std::ranges::find(path, draw.p_rec_no) != path.end();
+                if (all_drawn.contains(draw.p_rec_no) && !met_again && path.size() < 20)
+                    ends(draw.p_rec_no, part, path, found);
                 else
                     found[draw.p_rec_no] += part;
             }
+            path.pop_back();
         };
     std::unordered_set<int> moved;
     for (const auto& [key, draws] : sources) {
         if (!all_drawn.contains(key))
             continue;
-        const stock::BatchRow& kept = batches[at.at(key)];
+        stock::BatchRow& kept = batches[at.at(key)];
         const LineTerms& returned = terms.at(key);
         std::map<int, Decimal> found;
-        ends(key, Decimal{1}, 0, found);
+        std::vector<int> path;
+        ends(key, Decimal{1}, path, found);
         const auto own = added.find(key);
         const Decimal added_by_rows = own == added.end() ? Decimal{} : own->second;
+        const auto stays = found.find(key);
+        const Decimal stayed = stays == found.end() ? Decimal{} : stays->second;
         for (const auto& [to, share] : found) {
+            if (to == key)
+                continue;
             added[to] += added_by_rows * share;
             stock::BatchRow& source = batches[at.at(to)];
             const Decimal packs = kept.op_qnt * share;
@@ -246,7 +255,15 @@ void return_taken_back(const Year& year, const Request& request, std::vector<sto
                 added[to] += units.convert_unfixed(packs, returned.casesize, returned.casesize3) -
                              units.convert_unfixed(packs, sold->second.casesize, sold->second.casesize3);
         }
-        moved.insert(key);
+        if (stayed == 0) {
+            moved.insert(key);
+            continue;
+        }
+        for (const stock::Figure figure : {&stock::Figures::op_qnt, &stock::Figures::op_qnt2,
+                                           &stock::Figures::cl_qnt, &stock::Figures::sl_qnt})
+            kept.*figure *= stayed;
+        if (const auto kept_added = added.find(key); kept_added != added.end())
+            kept_added->second *= stayed;
     }
     std::erase_if(batches, [&](const stock::BatchRow& batch) { return moved.contains(batch.p_rec_no); });
 }
@@ -347,6 +364,7 @@ std::unordered_map<int, Decimal> sales_in_their_own_cases(const Year& year, cons
     // sale drew on, each row counting its own return line.
     db::Where back{
         "r1.salepur = 'S' AND r2.p_rec_no = 0 AND r2.salepur <> 'B' AND " + names_this_years_sale("r2") +
+            " AND " + names_a_sale_of_its_item("r2") +
             " AND r1.status <> 'X' AND r1.date >= ? AND r1.date < ? AND NOT " + moves_no_stock("r1", "r2") +
             " AND c3.p_rec_no IN (?) AND (r2.casesize <> b.casesize OR r2.casesize3 <> b.casesize3)",
         {year.settings.inf.ccode, year.settings.inf.finyr, start, db::list(keys)}};

@@ -10,7 +10,8 @@ namespace {
 
 /// A line of a return, breakage or damage note with its header and what it joins.
 struct ReturnLine {
-    int return_no = 0, rt_rec_no = 0, order_no = 0, cn_no = 0, item_code = 0, boxsize = 0, sp_rec_no = 0;
+    int return_no = 0, rt_rec_no = 0, order_no = 0, cn_no = 0, item_code = 0, boxsize = 0, sp_rec_no = 0,
+        ccode = 0;
     int taken_back = 0;       ///< the batch that the line's goods came back as
     Decimal taken_back_loose; ///< the loose units that batch holds
     char salepur = ' ', line_kind = ' ', retail = ' ', with_bill = ' ', header_not_ef = ' ',
@@ -25,7 +26,7 @@ struct ReturnLine {
     std::optional<int> ledcode;
     QString ledname, dlno;
 };
-DB_ROW(ReturnLine, return_no, rt_rec_no, order_no, cn_no, item_code, boxsize, sp_rec_no, taken_back,
+DB_ROW(ReturnLine, return_no, rt_rec_no, order_no, cn_no, item_code, boxsize, sp_rec_no, ccode, taken_back,
        taken_back_loose, salepur, line_kind, retail, with_bill, header_not_ef, line_not_ef, status, qnt_unit,
        sale_type, date, ref_no, free, deal, casesize, casesize3, batch, exp_dt, reason, invno, bill_no,
        narration, item_name, quantity, case_qnt, rate, discount, prd_amt, disc_per_amt, disc_amt, vat_amt,
@@ -37,7 +38,7 @@ std::vector<ReturnLine> lines_of(const Build& build, const std::string& kinds, d
     if (build.free_lines_only)
         where.add("r2.free <> ''");
     return build.year.db.all<ReturnLine>(
-        "SELECT r.return_no, r2.rt_rec_no, r.order_no, r.cn_no, r2.item_code, r2.boxsize, r2.sp_rec_no, "
+        "SELECT r.return_no, r2.rt_rec_no, r.order_no, r.cn_no, r2.item_code, r2.boxsize, r2.sp_rec_no, r2.ccode, "
         "r2.p_rec_no AS taken_back, COALESCE(tb.l_qnt, 0) AS taken_back_loose, r.salepur, "
         "r2.salepur AS line_kind, r.retail, r.with_bill, r.not_ef_stk AS header_not_ef, "
         "r2.not_ef_stk AS line_not_ef, r.status, r2.qnt_unit, s.sale_type, r.date, r.ref_no, r2.free, r2.deal, "
@@ -206,6 +207,12 @@ std::optional<Movement> return_row(const Build& build, const ReturnLine& line) {
         row.tran_nat = "Sl.Ret.";
         row.nature = nature::receipt;
         row.tran_type = 4;
+        // Goods without a batch of their own come back into the batches that their sale drew on, which only
+        // a sale return naming a sale line of this year has: any other such line is listed and brings nothing
+        // back, as no batch and no stock counts it.
+        if (line.taken_back == 0 && !(line.salepur == 'S' && line.sp_rec_no != 0 &&
+                                      names_this_years_sale(line.ccode, build.year.settings.inf.ccode)))
+            row.eff_stock = false;
         if (line.salepur == 'S') {
             row.doc_no = line.ref_no;
             if (line.retail == 'Y') {
@@ -309,12 +316,9 @@ struct LineShares {
             share_out(row, taken);
             return;
         }
-        if (const auto found = of_sales.find(line.rt_rec_no); found != of_sales.end()) {
-            Decimal all;
-            for (const Draw& draw : found->second)
-                all += draw.quantity;
-            shares.share_by_draws(row, found->second, all);
-        }
+        // The row holds what came back into batches, what its sale drew on none standing apart.
+        if (const auto found = of_sales.find(line.rt_rec_no); found != of_sales.end())
+            shares.share_by_draws(row, found->second, drawn_of(found->second));
     }
 
     static Decimal drawn_of(const std::vector<Draw>& draws) {
@@ -329,20 +333,41 @@ struct LineShares {
 /// Puts `row` in as the share of `quantity` that its line drew on batches, and the rest on a row of its own
 /// that is listed and moves nothing; the two add up to the line, in quantity and in value.
 void put_drawn_share(Movement row, const BreakageDraws& draws, std::vector<Movement>& rows,
-                     const LineShares& shares, const ReturnLine& line) {
-    const Decimal quantity = row.iss_qty;
+                     const LineShares& shares, const ReturnLine& line,
+                     Decimal Movement::*counted = &Movement::iss_qty) {
+    const Decimal quantity = row.*counted;
     const Decimal drawn = divided_or_zero(quantity * draws.drawn, draws.drawn + draws.undrawn).round(3);
     if (drawn != 0) {
         Movement drawn_row = row;
-        drawn_row.iss_qty = drawn;
+        drawn_row.*counted = drawn;
         drawn_row.amount = divided_or_zero(row.amount * draws.drawn, draws.drawn + draws.undrawn);
         row.amount -= drawn_row.amount;
         shares.give(drawn_row, line);
         rows.push_back(std::move(drawn_row));
     }
-    row.iss_qty = quantity - drawn;
+    row.*counted = quantity - drawn;
     row.eff_stock = false;
     rows.push_back(std::move(row));
+}
+
+/// What the sale lines of this year that the run's sale returns bring goods back from, without a batch of
+/// their own, drew on batches and on none, by the return line. Such goods come back into those batches by
+/// what each gave.
+std::unordered_map<int, BreakageDraws> drawn_by_their_sales(const Build& build) {
+    db::Where where{"r.salepur = 'S' AND r2.p_rec_no = 0 AND r2.sp_rec_no <> 0 AND " +
+                        names_this_years_sale("r2") + " AND " + names_a_sale_of_its_item("r2"),
+                    {build.year.settings.inf.ccode}};
+    build.only_items(where, "r2.item_code");
+    std::unordered_map<int, BreakageDraws> found;
+    for (BreakageDraws& draws : build.year.db.all<BreakageDraws>(
+             "SELECT r2.rt_rec_no, SUM(IF(c3.p_rec_no <> 0, c3.quantity, 0)) AS drawn, "
+             "SUM(IF(c3.p_rec_no = 0, c3.quantity, 0)) AS undrawn FROM return2 r2 "
+             "JOIN return1 r ON r.return_no = r2.return_no JOIN c_order3 c3 ON c3.rec_type = 'S' "
+             "AND c3.s_rec_no = r2.sp_rec_no WHERE " +
+                 where.sql + " GROUP BY r2.rt_rec_no",
+             where.values))
+        found.emplace(draws.rt_rec_no, draws);
+    return found;
 }
 
 } // namespace
@@ -350,12 +375,22 @@ void put_drawn_share(Movement row, const BreakageDraws& draws, std::vector<Movem
 void get_return(const Build& build, std::vector<Movement>& rows) {
     // A purchase return takes out of stock only what it drew on batches, as a self breakage does.
     const auto undrawn = taken_without_batch(build, "'P', 'K'");
+    const auto drawn_by_sales = drawn_by_their_sales(build);
     const LineShares shares(build, "'P', 'K'", "'S', 'J'");
     for (const ReturnLine& line : lines_of(build, kinds_of_return))
         if (std::optional<Movement> row = return_row(build, line)) {
             const auto split = row->nature == nature::issue ? undrawn.find(line.rt_rec_no) : undrawn.end();
             if (split != undrawn.end() && row->iss_qty != 0) {
                 put_drawn_share(std::move(*row), split->second, rows, shares, line);
+            } else if (const auto drawn = drawn_by_sales.find(line.rt_rec_no);
+                       row->nature == nature::receipt && line.taken_back == 0 && row->eff_stock &&
+                       (drawn == drawn_by_sales.end() || drawn->second.undrawn != 0)) {
+                // Goods brought back into the batches that their sale drew on: what it drew on none, or a
+                // sale line that is gone, brings nothing back.
+                put_drawn_share(std::move(*row),
+                                drawn != drawn_by_sales.end() ? drawn->second
+                                                              : BreakageDraws{.rt_rec_no = line.rt_rec_no},
+                                rows, shares, line, &Movement::pur_qty);
             } else {
                 shares.give(*row, line);
                 rows.push_back(std::move(*row));

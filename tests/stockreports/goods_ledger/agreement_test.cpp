@@ -446,12 +446,6 @@ private:
                                         .companies = stock::all_companies(year_.db),
                                         .br_code = request.br_code};
         options.date_type = request.by_invoice_date ? stock::DateType::Invoiced : stock::DateType::Received;
-        // The statement leaves out a batch below nothing that nothing moved in the period, which its rows do
-        // not.
-        for (const stock::BatchRow& batch : stock::batch_stock(year_, options))
-            if (batch.item_code == request.code && (batch.op_qnt < 0 || batch.cl_qnt < 0) &&
-                !moved_in_period(batch))
-                return;
         // On side B the statement holds only the batches that side B received (or took back, or made), and
         // what its documents drew on any other batch stays out of it, where the ledger counts it.
         if (year_.side == Side::B && draws_on_batches_side_b_lacks(request.code))

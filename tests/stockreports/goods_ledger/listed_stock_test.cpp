@@ -111,24 +111,27 @@ void check_statement(const Year& year, int maker, const Books& books, QDate day,
             if (row.data_type == stock::DataType::Goods)
                 closing[row.item_code] += row.cl_qnt;
         Decimal company;
-        bool below_nothing = false;
         const std::string at = on + " branch " + std::to_string(branch);
         for (const int item : books.items) {
             if (books.apart_on_side_b.contains(item))
                 continue;
             const LedgerDay ledger = ledger_to(rows_of(year, ledgers, item, branch), day);
             company += ledger.balance;
-            below_nothing = below_nothing || ledger.balance < 0;
             expect_near(faults, at + " item " + std::to_string(item) + " closes in the statement",
                         closing[item], ledger.balance);
         }
-        // A company's total leaves out an item that is worth nothing and holds nothing, which takes in one
-        // whose stock stands below nothing.
-        if (below_nothing || !books.apart_on_side_b.empty() || books.items.size() < closing.size())
+        if (!books.apart_on_side_b.empty() || books.items.size() < closing.size())
             continue;
+        // An item adds up its batch rows each rounded to the paisa, as the company adds up its items: the
+        // total may part from the ledger's rows of three places by half a thousandth a batch row.
+        const auto batch_rows = std::ranges::count_if(statement.batches, [](const stock::StatementRow& row) {
+            return row.data_type == stock::DataType::Goods && row.prd_type == stock::PrdType::Batch;
+        });
+        const Decimal slack =
+            std::max(Decimal("0.02"), Decimal("0.005") * Decimal(static_cast<int>(batch_rows)));
         for (const stock::CompanyTotal& total : statement.companies)
             if (total.item_code == maker)
-                expect_near(faults, at + " the company's total closes", total.cl_qnt, company);
+                expect_near(faults, at + " the company's total closes", total.cl_qnt, company, slack);
     }
 }
 
@@ -142,16 +145,9 @@ void check_over_stock(const Year& year, const Books& books, QDate day, Ledgers& 
                                                .with_expired = true,
                                                .chosen = stockreports::idle_choices(year.db)});
     const QDate from = std::max(day.addDays(-30), year.settings.inf.finyr);
-    // The statement leaves out a batch below nothing that nothing moved in the period, which the ledger's
-    // rows do not.
-    std::set<int> apart;
-    for (const stock::BatchRow& batch :
-         stock::batch_stock(year, {.period = {from, day}, .companies = stock::all_companies(year.db)}))
-        if ((batch.op_qnt < 0 || batch.cl_qnt < 0) && !moved_in_period(batch))
-            apart.insert(batch.item_code);
     for (const stock::StatementRow& row : report.over_stock) {
         if (std::ranges::find(books.items, row.item_code) == books.items.end() ||
-            books.apart_on_side_b.contains(row.item_code) || apart.contains(row.item_code))
+            books.apart_on_side_b.contains(row.item_code))
             continue;
         const LedgerDay ledger = ledger_to(rows_of(year, ledgers, row.item_code), day, from);
         const std::string what = on + " item " + std::to_string(row.item_code) + " over stock";

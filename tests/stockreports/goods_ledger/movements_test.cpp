@@ -201,6 +201,27 @@ TEST_F(Movements, GoodsTooFewToShowAreListedAtNothingWithTheirWorth) {
     EXPECT_THAT(sales(ReportType::FreeLedger, QuantityOn::Third), ElementsAre("0 0.80"));
 }
 
+/// A conversion out keeps its worth where its draws are too few for a row's three places, as every other row
+/// does: 2 packs of cases of 10,000 converted at 10 are 0.0002 cases, shown 0 worth 20.00, and 1 pack of them
+/// drawn on no batch 0.0001 cases worth 10.00, which moves nothing (both rows were left out with their
+/// worth).
+TEST_F(Movements, AConversionOfGoodsTooFewToShowIsListedAtNothingWithItsWorth) {
+    company.db().exec("UPDATE product1 SET casesize = '10000' WHERE item_code = ?", {zinc});
+    const int batch = buy(zinc, "2025-05-01", 50, 20);
+    books.conversion("2025-05-05").line(zinc, 3, 10).from(batch, 2).from(0, 1).save();
+
+    const auto converted = [&](QuantityOn unit) {
+        std::vector<std::string> listed;
+        for (const Movement& row : ledger({.code = zinc, .unit = unit}))
+            if (row.src_rec.startsWith('J'))
+                listed.push_back(row.iss_qty.text().toStdString() + " " +
+                                 row.amount.round(2).text(2).toStdString() + (row.counts() ? "" : " (none)"));
+        return listed;
+    };
+    EXPECT_THAT(converted(QuantityOn::Primary), ElementsAre("2 20.00", "1 10.00 (none)"));
+    EXPECT_THAT(converted(QuantityOn::Secondary), ElementsAre("0 20.00", "0 10.00 (none)"));
+}
+
 /// A line that drew in part on no batch is two rows, which share its value as they share its quantity: a
 /// self breakage of 11 at 20 drawing 5 on the batch gives 100 and 120; a purchase return of 10 at 20 drawing
 /// 4 gives 80 and 120 (each row carried the whole value); a breakage of 8 and 2 free at 10 drawing 4 of its

@@ -39,6 +39,16 @@ protected:
     Decimal statement_opening(int item, QDate from, int br_code = 0, Side side = Side::A) {
         return statement_row(item, from, br_code, side).op_qnt;
     }
+    /// Brings `quantity` of `item` back on 20/04 on a line without a batch of its own that names the sale
+    /// line `sold` and the year code `ccode`.
+    samples::Saved bring_back(int item, Decimal quantity, int sold, int ccode = 0) {
+        return books.sale_return(party, "2025-04-20")
+            .line(item, quantity, 30)
+            .set_line("sp_rec_no", sold)
+            .set_line("ccode", ccode)
+            .set_line("p_rec_no", 0)
+            .save();
+    }
     const QDate may = day("2025-05-01");
 };
 
@@ -1080,12 +1090,7 @@ TEST_F(Openings, GoodsBroughtBackOnALineNamingNoYearComeBackIntoTheBatchTheyLeft
     const int batch = buy(zinc, "2025-04-02", 100, 20);
     company.db().exec("UPDATE product1 SET casesize = '20' WHERE item_code = ?", {zinc});
     const int sold = books.sale(party, "2025-04-10").line(zinc, 20, 30).from(batch).save().lines[0];
-    books.sale_return(party, "2025-04-20")
-        .line(zinc, 10, 30)
-        .set_line("sp_rec_no", sold)
-        .set_line("ccode", 0)
-        .set_line("p_rec_no", 0)
-        .save();
+    bring_back(zinc, 10, sold);
 
     struct Case {
         QuantityOn unit;
@@ -1098,6 +1103,160 @@ TEST_F(Openings, GoodsBroughtBackOnALineNamingNoYearComeBackIntoTheBatchTheyLeft
         EXPECT_EQ(run.whole_closing, c.wanted) << static_cast<int>(c.unit);
     }
     EXPECT_EQ(statement_opening(zinc, may), 90) << "the statement";
+}
+
+/// Goods brought back on a line without a batch of its own come back only into the batches that this year's
+/// sale line drew on: a line naming another year's sale, or none, brings them into no batch, as the statement
+/// and the stock count it. 100 bought, 20 sold on 10/04, 10 brought back on 20/04 on such a line: from 01/05
+/// the ledger opens and closes at 80 (the return before that day, as before), and the whole ledger closes
+/// 90 → 80; the return is listed.
+TEST_F(Openings, GoodsBroughtBackForNoSaleOfThisYearComeIntoNoBatch) {
+    const int ccode = company.year().settings.inf.ccode;
+    const int batch = buy(zinc, "2025-04-02", 100, 20);
+    const int sold = books.sale(party, "2025-04-10").line(zinc, 20, 30).from(batch).save().lines[0];
+    struct Case {
+        const char* what;
+        int sp_rec_no, ccode;
+    };
+    for (const Case& c : {Case{"another year's sale", sold, ccode + 1}, Case{"no sale line", 0, ccode}}) {
+        const samples::Saved back = bring_back(zinc, 10, c.sp_rec_no, c.ccode);
+        const Ends run = ends({.code = zinc}, may);
+        EXPECT_EQ(run.opening, 80) << c.what;
+        EXPECT_EQ(run.closing, 80) << c.what;
+        EXPECT_EQ(run.whole_closing, 80) << c.what;
+        EXPECT_EQ(statement_opening(zinc, may), 80) << c.what;
+        EXPECT_THAT(outline(shown({.code = zinc})), testing::Contains("Sl.Ret. 10 0 80")) << c.what;
+        company.db().exec("DELETE FROM return1 WHERE return_no = ?", {back.key});
+    }
+}
+
+/// Goods brought back without a batch of their own come back into the batches by what each gave their sale,
+/// and what it drew on no batch, or a sale that is gone, brings nothing back, as the statement counts them:
+/// 10 bought; 10 sold on 10/04, 6 drawn on the batch and 4 on none (which move no stock here), and 5 of them
+/// back on 20/04: the whole ledger closed at 10 − 6 + 5 = 9 where the statement stands at 10 − 6 + 3 = 7;
+/// 4 sold from the batch, 2 back, and the sale deleted: 12 where 10. The return is listed whole.
+TEST_F(Openings, GoodsBroughtBackIntoTheirBatchesComeBackByWhatEachGaveTheSale) {
+    struct Case {
+        const char* what;
+        Decimal closing;
+        std::vector<std::string> returned;
+    };
+    for (const Case& c : {Case{"drawn in part on no batch", 7, {"Sl.Ret. 3 0 7", "Sl.Ret. 2 0 7"}},
+                          Case{"a sale that is gone", 10, {"Sl.Ret. 2 0 10"}}}) {
+        const int item = books.item(c.closing == 7 ? "Iron" : "Copper", {{"under", maker}});
+        const int batch = buy(item, "2025-04-02", 10, 20);
+        const bool gone = c.closing == 10;
+        samples::Entry sale = books.sale(party, "2025-04-10");
+        if (gone)
+            sale.line(item, 4, 30).from(batch, 4);
+        else
+            sale.line(item, 10, 30).from(batch, 6).from(0, 4);
+        const samples::Saved sold = sale.save();
+        bring_back(item, gone ? 2 : 5, sold.lines[0]);
+        if (gone)
+            books.remove(sold);
+
+        const Ends run = ends({.code = item}, may);
+        EXPECT_EQ(run.opening, c.closing) << c.what;
+        EXPECT_EQ(run.whole_closing, c.closing) << c.what;
+        EXPECT_EQ(statement_opening(item, may), c.closing) << c.what;
+        std::vector<std::string> returned;
+        for (const std::string& row : outline(shown({.code = item})))
+            if (row.starts_with("Sl.Ret."))
+                returned.push_back(row);
+        EXPECT_EQ(returned, c.returned) << c.what;
+    }
+}
+
+/// A line without a batch of its own that names a sale line now of another item brings nothing back, into
+/// neither item: Zinc 10 bought and 4 sold on 10/04, Iron 5 bought, and 2 of Iron brought back on 20/04 on a
+/// line naming Zinc's sale. From 01/05 Zinc's statement opened at 10 − 4 + 2 = 8 where its ledger stands at
+/// 6, and Iron's ledger closed at 7 where its statement stands at 5.
+TEST_F(Openings, GoodsBroughtBackForASaleOfAnotherItemComeIntoNoBatch) {
+    const int iron = books.item("Iron", {{"under", maker}});
+    const int batch = buy(zinc, "2025-04-02", 10, 20);
+    buy(iron, "2025-04-02", 5, 20);
+    const int sold = books.sale(party, "2025-04-10").line(zinc, 4, 30).from(batch).save().lines[0];
+    bring_back(iron, 2, sold);
+
+    for (const auto& [item, stock] : {std::pair{zinc, 6}, std::pair{iron, 5}}) {
+        const Ends run = ends({.code = item}, may);
+        EXPECT_EQ(run.opening, stock) << item;
+        EXPECT_EQ(run.whole_closing, stock) << item;
+        EXPECT_EQ(statement_opening(item, may), stock) << item;
+    }
+}
+
+/// A conversion out of goods that came back on a return (kind 'R') moves the stock on its own day, as its row
+/// stands, whatever sale line its `s_rec_no` may seem to name: 10 bought, 4 and 2 converted on 05/04, the
+/// first naming no sale line and the second the sale of 1 on 10/05. From 01/05 the ledger opens at 4 and
+/// closes at 3; the statement opened at 10 and closed at 7, the first left out and the second put on 10/05.
+TEST_F(Openings, AConversionOfGoodsReturnedMovesTheStockOnItsOwnDay) {
+    const int batch = buy(zinc, "2025-04-02", 10, 20);
+    const int sold = books.sale(party, "2025-05-10").line(zinc, 1, 30).from(batch).save().lines[0];
+    books.conversion("2025-04-05")
+        .line(zinc, 4, 10)
+        .from(batch, 4)
+        .set_line("etype", "R")
+        .set_line("s_rec_no", sold + 1000)
+        .save();
+    books.conversion("2025-04-05")
+        .line(zinc, 2, 10)
+        .from(batch, 2)
+        .set_line("etype", "R")
+        .set_line("s_rec_no", sold)
+        .save();
+
+    const Ends run = ends({.code = zinc}, may);
+    ASSERT_EQ(run.opening, 4) << "the ledger";
+    EXPECT_EQ(statement_opening(zinc, may), 4);
+    EXPECT_EQ(statement_row(zinc, may).cl_qnt, 3);
+}
+
+/// A batch below nothing that nothing moves in the period still counts in its item, as in the ledger and the
+/// stored stock: B1 bought 10 and drawn 12 in April, B2 bought 5. From 01/05 the statement opened and closed
+/// at 5, leaving B1's −2 out, where the ledger stands at 3; so did the over stock's closing.
+TEST_F(Openings, ABatchBelowNothingThatNothingMovesCountsInTheStatement) {
+    const int short_batch = buy(zinc, "2025-04-02", 10, 20, "B1");
+    buy(zinc, "2025-04-03", 5, 20, "B2");
+    books.sale(party, "2025-04-10").line(zinc, 12, 30).from(short_batch, 12).save();
+
+    const Ends run = ends({.code = zinc}, may);
+    ASSERT_EQ(run.opening, 3) << "the ledger";
+    ASSERT_EQ(run.closing, 3) << "the ledger";
+    const stock::StatementRow row = statement_row(zinc, may);
+    EXPECT_EQ(row.op_qnt, 3);
+    EXPECT_EQ(row.cl_qnt, 3);
+    EXPECT_EQ(row.cl_value, 100) << "the batch below nothing is worth nothing, B2 is worth 5 x 20";
+}
+
+/// A sale that drew on the goods that came back from it later (a line drawn afresh on goods received after
+/// its day) keeps their batches in the opening: 10 bought; 3 sold on 19/06 from the batch, 2 and 1 of them
+/// taken back on 20/10 and 10/02 as batches of their own, and the sale then drawn 2 and 1 on those. From
+/// 01/07 the ledger opened at 10 where its rows reach 7: the goods taken back went round from one to the
+/// other and were lost.
+TEST_F(Openings, ASaleDrawnOnTheGoodsTakenBackFromItKeepsThemInTheOpening) {
+    const int ccode = company.year().settings.inf.ccode;
+    const int batch = buy(zinc, "2025-04-02", 10, 20);
+    const int sold = books.sale(party, "2025-06-19").line(zinc, 3, 30).from(batch).save().lines[0];
+    std::vector<int> taken_back;
+    for (const auto& [date, quantity] : {std::pair{"2025-10-20", 2}, std::pair{"2026-02-10", 1}}) {
+        books.sale_return(party, date)
+            .line(zinc, quantity, 30)
+            .set_line("sp_rec_no", sold)
+            .set_line("ccode", ccode)
+            .save();
+        taken_back.push_back(
+            company.db().value<int>("SELECT MAX(p_rec_no) FROM return2 WHERE sp_rec_no = ?", {sold}));
+    }
+    company.db().exec("DELETE FROM c_order3 WHERE rec_type = 'S' AND s_rec_no = ?", {sold});
+    company.db().exec("INSERT INTO c_order3 (rec_type, s_rec_no, p_rec_no, quantity) VALUES ('S', ?, ?, 2), "
+                      "('S', ?, ?, 1)",
+                      {sold, taken_back[0], sold, taken_back[1]});
+
+    const Ends run = ends({.code = zinc}, day("2025-07-01"));
+    EXPECT_EQ(run.opening, 7);
+    EXPECT_EQ(run.whole_closing, 10);
 }
 
 /// Goods taken back that are sold again and brought back once more go on to the batch that they first left:

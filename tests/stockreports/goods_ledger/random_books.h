@@ -57,7 +57,8 @@ struct BookOptions {
     bool before_gst = false;
     /// Items merged into others packed in strips or cases of other sizes.
     bool merged_apart = false;
-    /// Items packed anew in cases of other sizes, and sale returns that take goods back from their sale.
+    /// Items packed anew in cases of other sizes, and sale returns that take goods back from their sale, some
+    /// into the batches that it drew on.
     bool packed_anew = false;
     /// Returns and breakage marked as moving no stock on their header alone.
     bool marked_on_header = false;
@@ -92,8 +93,10 @@ inline void write_random_books(TestCompany& company, unsigned seed, const BookOp
         run.make_vat_era();
     if (wanted.merged_apart)
         run.merge_items_packed_apart();
-    if (wanted.packed_anew)
+    if (wanted.packed_anew) {
         run.return_goods_packed_anew();
+        run.bring_goods_back_into_their_batches();
+    }
     if (wanted.marked_on_header)
         run.mark_returns_on_their_header();
     const char* steps = std::getenv("RANDOM_RUN_STEPS");
@@ -130,14 +133,6 @@ inline QString earlier_small_year(const TestCompany& company) {
     return name;
 }
 
-/// Makes the sample company that a new installation is given beside the company; gives the name of the
-/// database of its second year.
-inline QString sample_second_year(const TestCompany& company) {
-    const QString base = company.base_name() + "sample";
-    samples::make_sample_company(test_server(), base, day("2026-06-15"));
-    return db::company_database(base, samples::sample_this_year);
-}
-
 /// Whether anything came into or went out of the batch within the statement's period.
 inline bool moved_in_period(const stock::BatchRow& batch) {
     for (const Decimal figure :
@@ -146,6 +141,14 @@ inline bool moved_in_period(const stock::BatchRow& batch) {
         if (figure != 0)
             return true;
     return false;
+}
+
+/// Makes the sample company that a new installation is given beside the company; gives the name of the
+/// database of its second year.
+inline QString sample_second_year(const TestCompany& company) {
+    const QString base = company.base_name() + "sample";
+    samples::make_sample_company(test_server(), base, day("2026-06-15"));
+    return db::company_database(base, samples::sample_this_year);
 }
 
 /// Lists a fault where a figure parts from the one it must equal by more than `slack`. Quantities are

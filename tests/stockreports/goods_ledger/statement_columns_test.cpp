@@ -374,8 +374,9 @@ std::vector<std::string> branch_faults(db::Connection& db, const std::vector<int
                                    period.from.toString(Qt::ISODate).toStdString() + " to " +
                                    period.to.toString(Qt::ISODate).toStdString();
             std::map<int, stock::Figures> batches, batches_of_branches, items, items_of_branches;
-            // The statement leaves out a batch below nothing that nothing moved in the period, and values
-            // one below nothing at nothing.
+            // A branch keeps a batch below nothing that nothing moved in the period, which another branch's
+            // documents drew on, where the whole leaves out that batch if it holds nothing, with its columns
+            // of goods received and drawn before; and a batch below nothing is worth nothing.
             std::set<int> left_out = apart_on_side_b, valued_apart;
             const auto read = [&](int branch, std::map<int, stock::Figures>& by_batch,
                                   std::map<int, stock::Figures>& by_item) {
