@@ -94,7 +94,7 @@ TEST_F(Tour, UnadjustedAdvances) {
 
 TEST_F(Tour, PurchaseBillsByDueDate) {
     open("DUES_DATE_RPT");
-    type("010426\n300426\n");
+    type("011226\n310127\n");
     shot("dues-outstanding-due-dates");
     press("F5");
     shot("dues-outstanding-due-dates-summary");
