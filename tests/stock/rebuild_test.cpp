@@ -150,7 +150,8 @@ TEST_F(StockRebuild, BatchesStartFromWhatTheyBroughtIn) {
 /// stock statement counts them, on every road of the rebuild, and a second changes nothing. 10 of B1 and 20
 /// of B2 bought; 16 sold, drawn 10 and 6; 8 brought back: B1 gets 8 × 10 / 16 = 5 and B2 8 × 6 / 16 = 3, so
 /// B1 holds 5 and B2 17, the item 30 − 16 + 8 = 22 (the rebuild gave 0, 14 and 14). A cancelled return of 4
-/// brings nothing.
+/// brings nothing, and neither does a line of 3 of Iron that names the sale of Zinc: Zinc stays at 22 and
+/// Iron at the 5 bought (the rebuild brought the 3 into Zinc's batches, B1 6.875, B2 18.125 and Zinc 25).
 TEST_F(StockRebuild, GoodsBroughtBackWithoutABatchOfTheirOwnComeBackIntoTheBatchesTheyLeft) {
     const int first = buy(zinc, "2025-04-01", 10, 20, "B1");
     const int second = buy(zinc, "2025-04-02", 20, 20, "B2");
@@ -166,11 +167,21 @@ TEST_F(StockRebuild, GoodsBroughtBackWithoutABatchOfTheirOwnComeBackIntoTheBatch
     };
     back_without_a_batch("2025-04-10", 8);
     books.cancel(back_without_a_batch("2025-04-11", 4));
+    const int iron = books.item("Iron");
+    buy(iron, "2025-04-01", 5, 20, "I1");
+    books.sale_return(party, "2025-04-12")
+        .line(iron, 3, 30)
+        .set_line("sp_rec_no", sold)
+        .set_line("ccode", ccode)
+        .set_line("p_rec_no", 0)
+        .save();
     // Another program writes no batch for the goods brought back.
     db.exec("DELETE FROM purch1 WHERE rec_type = 'G'");
 
-    const auto figures = [&] { return left(first) + " " + left(second) + " " + of_item(zinc); };
-    const QString wanted = "5|5 17|17 22|22";
+    const auto figures = [&] {
+        return left(first) + " " + left(second) + " " + of_item(zinc) + " " + of_item(iron);
+    };
+    const QString wanted = "5|5 17|17 22|22 5|5";
     regenerate();
     EXPECT_EQ(figures(), wanted);
     EXPECT_EQ(draws(sold), "B1|10 B2|6");

@@ -387,6 +387,16 @@ TEST_P(RandomListedStock, EveryListShowsTheLedgersStockWhereSalesWithoutABatchDo
     expect_none(listed_faults(db, goods_items(db), {45, 300}, {0, 1}, false));
 }
 
+/// Items packed anew, and goods brought back without a batch of their own on lines naming their sale, which
+/// every rebuild brings back into the batches that the sale drew on, as the statement and the ledger count
+/// them.
+TEST_P(RandomListedStock, EveryListShowsTheLedgersStockWhereGoodsComeBackIntoTheBatchesTheirSaleDrew) {
+    TestCompany company;
+    write_random_books(company, GetParam(), {.packed_anew = true});
+    db::Connection& db = company.db();
+    expect_none(listed_faults(db, goods_items(db), {45, 300}, {0, 2}));
+}
+
 /// Gives every sale line of the estimate report a batch as its window does: the first batch that its pick
 /// list offers on the bill's day holding stock, over and over while a divided line's rest still finds one.
 /// Gives the number of draws that were given a batch.
