@@ -924,6 +924,33 @@ TEST_F(Upgrade, BooksByBatchNumberWithShortOrLooseGoodsAreMarkedForCorrection) {
     }
 }
 
+TEST_F(Upgrade, GoodsTakenBackThatTheRebuildCountsOtherwiseAreMarkedForCorrection) {
+    const auto marked_after_step = [&] { return marks_for_stock_correction("goods_taken_back_as"); };
+    const int item = db.insert("product1", {{"item_name", "ZINC"}});
+    const int batch = db.insert("purch1", {{"item_code", item}, {"rec_type", 'G'}, {"quantity", 6}});
+    const int header = db.insert("return1", {{"salepur", 'S'}});
+    db.insert("return2", {{"return_no", header}, {"item_code", item}, {"p_rec_no", batch}});
+    EXPECT_EQ(marked_after_step(), 0) << "a plain return";
+    const std::pair<const char*, const char*> kinds[] = {
+        {"UPDATE return2 SET not_ef_stk = 'Y'", "UPDATE return2 SET not_ef_stk = 'N'"},
+        {"UPDATE return1 r JOIN purch1 p SET r.case_eff = 'Y', p.case_qnt = 1",
+         "UPDATE return1 SET case_eff = 'N'"},
+        {"UPDATE ac_dbf a JOIN return1 r SET a.stk_ded_mth = -1, r.retail = 'Y'",
+         "UPDATE ac_dbf SET stk_ded_mth = 0"},
+    };
+    for (const auto& [marking, undoing] : kinds) {
+        db.exec(marking);
+        EXPECT_EQ(marked_after_step(), 1) << marking;
+        db.exec(undoing);
+    }
+    EXPECT_EQ(marked_after_step(), 0) << "retail, not kept by batch number";
+    const int part = db.insert("purch1", {{"item_code", item}, {"rec_type", 'J'}, {"stock", 8}});
+    db.insert("conv_stk", {{"etype", 'R'}, {"nature", 'I'}, {"p_rec_no", part}});
+    EXPECT_EQ(marked_after_step(), 1) << "a kit's part without loose units";
+    db.exec("UPDATE purch1 SET stock1 = 8 WHERE p_rec_no = ?", {part});
+    EXPECT_EQ(marked_after_step(), 0) << "a kit's part with them";
+}
+
 /// A company made by the previous stage, which has only the seed rows, reaches the same rows as a new one.
 TEST_F(Upgrade, AnEarlierEmptyCompanyComesToTheSeedRowsOfANewOne) {
     const QString earlier = company.base_name() + "earlier";

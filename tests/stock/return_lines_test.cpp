@@ -1,4 +1,5 @@
 #include "samples/audit.h"
+#include "stock/batch_figures.h"
 #include "stock/rebuild/line_draws.h"
 #include "stock/rebuild/stock_rebuild.h"
 #include "stock/rebuild_fixture.h"
@@ -48,6 +49,27 @@ struct ReturnLines : StoredStock {
         return twin;
     }
     QString batch_totals() { return row("batch, rcvd_qnt", "batch_stock ORDER BY batch"); }
+    /// What a stock rebuild changes of the stored figures, the stock by batch number among them, and where
+    /// the stored batches part from the statement; nothing when the savings left the stock as it puts it.
+    std::vector<std::string> what_a_rebuild_changes() {
+        const auto by_number = [&] {
+            return rows("item_code, batch, ROUND(mrp, 2), SUM(rcvd_qnt), SUM(sale_qnt)",
+                        "batch_stock GROUP BY item_code, batch, ROUND(mrp, 2) HAVING SUM(rcvd_qnt) <> 0 OR "
+                        "SUM(sale_qnt) <> 0 ORDER BY item_code, batch, ROUND(mrp, 2)");
+        };
+        std::vector<std::string> changes = batches_apart_from_statement(company.year());
+        const samples::Figures saved = samples::stored_figures(db);
+        const QStringList numbered = by_number();
+        for (const bool lregen : {false, true}) {
+            cor_stk(company.year(), {.lregen = lregen});
+            for (std::string& change : samples::changed_figures(saved, samples::stored_figures(db)))
+                changes.push_back(std::move(change));
+            if (by_number() != numbered)
+                changes.push_back("batch_stock " + numbered.join(' ').toStdString() + " then " +
+                                  by_number().join(' ').toStdString());
+        }
+        return changes;
+    }
 };
 
 TEST_F(ReturnLines, GoodsTakenBackBecomeABatchThatFollowsTheLine) {
@@ -109,7 +131,7 @@ TEST_F(ReturnLines, LooseUnitsAndCasesAreTakenOffAsTheyWereAdded) {
     ReturnEntry entry = new_return('S');
     entry.header.case_eff = 'Y';
     const std::pair<SaleType, const char*> cases[] = {{SaleType::Retail, "1|7|1.7|17|45"},
-                                                      {SaleType::Ordinary, "5|0|11|110|270"}};
+                                                      {SaleType::Ordinary, "5|0|7|70|270"}};
     for (const auto& [sale_type, batch] : cases) {
         SaleReturnRow line = goods(-5, "2");
         line.source = LineSource::Typed;
@@ -311,6 +333,81 @@ TEST_F(ReturnLines, BreakageSentBackIsGivenBackAsItWasStored) {
     line.quantity = 9;
     pr_br_save::del_record(entry, line, 'B');
     EXPECT_EQ(broken() + ' ' + row("quantity", "return2"), "0 0 5");
+}
+
+/// Whatever a saving of a customer's return line writes, the stock rebuild puts the same, and the statement
+/// closes each batch where it stands.
+TEST_F(ReturnLines, ASavedLineLeavesTheStockAsTheRebuildPutsIt) {
+    struct Case {
+        const char* name;
+        int method;
+        std::function<void(ReturnEntry&, SaleReturnRow&)> save;
+    };
+    const Case cases[] = {
+        {"packs and free goods", 0,
+         [](ReturnEntry& entry, SaleReturnRow& line) { sr_br_save::add_record(entry, line, 'R'); }},
+        {"cases that count", 0,
+         [&](ReturnEntry& entry, SaleReturnRow& line) {
+             entry.header.case_eff = 'Y';
+             db.exec("UPDATE return1 SET case_eff = 'Y'");
+             line.case_qnt = 1;
+             line.casesize = "4";
+             sr_br_save::add_record(entry, line, 'R');
+         }},
+        {"loose units", 0,
+         [&](ReturnEntry& entry, SaleReturnRow& line) {
+             entry.header.retail = 'Y';
+             db.exec("UPDATE return1 SET retail = 'Y'");
+             line.case_qnt = 1;
+             sr_br_save::add_record(entry, line, 'R', SaleType::Retail);
+         }},
+        {"stock effect taken off", -1,
+         [&](ReturnEntry& entry, SaleReturnRow& line) {
+             sr_br_save::add_record(entry, line, 'R');
+             line.eff_stk = false;
+             sr_br_save::add_record(entry, line, 'R');
+         }},
+        {"deleted loose units", -1,
+         [&](ReturnEntry& entry, SaleReturnRow& line) {
+             entry.header.retail = 'Y';
+             db.exec("UPDATE return1 SET retail = 'Y'");
+             line.case_qnt = 1;
+             sr_br_save::add_record(entry, line, 'R', SaleType::Retail);
+             sr_br_save::del_record(entry, line, 'R');
+         }},
+        {"broken loose units", 0,
+         [&](ReturnEntry& entry, SaleReturnRow& line) {
+             entry.header.retail = 'Y';
+             db.exec("UPDATE return1 SET retail = 'Y'");
+             line.case_qnt = 1;
+             sr_br_save::add_record(entry, line, 'B', SaleType::Retail);
+         }},
+        {"taken apart", 0,
+         [&](ReturnEntry& entry, SaleReturnRow& line) {
+             const int cap = books.item("Cap");
+             db.insert("itemformula",
+                       {{"f_item_code", zinc}, {"f_qty", 1}, {"r_item_code", cap}, {"r_qty", 2}});
+             sr_br_save::add_record(entry, line, 'R', SaleType::BreakUp);
+         }},
+        {"waiting sales", -1,
+         [&](ReturnEntry& entry, SaleReturnRow& line) {
+             sale(zinc, "2025-05-03", 3).estimate().batch("B1", "", 50).save();
+             cor_stk(company.year(), {.lregen = true});
+             sr_br_save::add_record(entry, line, 'R');
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* table : {"c_order", "return1", "purchase", "bpurchase", "purch1", "bpurch1",
+                                  "c_order3", "batch_stock", "itemformula", "conv_stk"})
+            db.exec(std::string("DELETE FROM ") + table);
+        db.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {c.method});
+        cor_stk(company.year(), {.lregen = true});
+        ReturnEntry entry = new_return('S');
+        SaleReturnRow line = goods(6, "2");
+        c.save(entry, line);
+        EXPECT_THAT(what_a_rebuild_changes(), IsEmpty());
+    }
 }
 
 } // namespace

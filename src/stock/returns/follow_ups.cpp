@@ -91,13 +91,15 @@ ConversionRow convert(const ReturnEntry& entry, const rows::Return2& line, char 
             batch};
 }
 
-/// Side B goes first: side A's trigger copies the stock to it.
+/// Side B goes first: side A's trigger copies the stock to it. The batch's loose units follow its packs, as
+/// every batch keeps both.
 void resize_component_batch(db::Connection& db, int p_rec_no, int item_code, Decimal quantity) {
     for (const std::string table : {"bpurch1", "purch1"})
         db.exec("UPDATE " + table +
-                    " SET stock = stock - quantity + ?, quantity = ?, item_code = ?, calcode = 'A' "
+                    " SET stock1 = stock1 + (? - quantity) * IF(boxsize = 0, 1, boxsize), "
+                    "stock = stock - quantity + ?, quantity = ?, item_code = ?, calcode = 'A' "
                     "WHERE p_rec_no = ?",
-                {quantity, quantity, item_code, p_rec_no});
+                {quantity, quantity, quantity, item_code, p_rec_no});
 }
 
 } // namespace

@@ -129,6 +129,9 @@ rows::Return2 add_record(const ReturnEntry& entry, SaleReturnRow& row, char line
             serve_waiting_sales(entry.year, batch);
             if (sale_type == SaleType::BreakUp && batch.brings_stock)
                 break_up(entry, line);
+        } else if (line.p_rec_no > 0) {
+            give_back(entry, line);
+            line.p_rec_no = 0;
         }
     });
     if (mjust_save)

@@ -68,18 +68,19 @@ Decimal received_packs(const rows::Purch1& batch) {
         .packs();
 }
 
-/// The paid goods of a batch: loose units on a retail return, otherwise packs.
-Decimal paid_quantity(const ReturnEntry& entry, const rows::Purch1& batch, bool retail) {
-    if (retail)
-        return batch.quantity * batch.boxsize + batch.l_qnt;
+/// The paid goods of an ordinary return's batch, its cases among them where the return counts them.
+Decimal paid_quantity(const ReturnEntry& entry, const rows::Purch1& batch) {
     return batch.quantity +
            (entry.header.case_eff == 'Y' ? batch.case_qnt * leading_number(batch.casesize) : 0);
 }
 
-/// Puts the batch's own goods into its stock, or takes them out by the same measure.
-void count_goods(const ReturnEntry& entry, rows::Purch1& batch, bool retail, int direction) {
-    const Decimal goods =
-        (paid_quantity(entry, batch, retail) + free_on_top(batch.free, batch.deal)) * direction;
+/// Puts the batch's own goods into its stock, or takes them out by the same measure. A batch holds its packs
+/// and free goods, or on a retail return its whole boxes and loose units: its cases are not counted again,
+/// since every other road (the rebuild, the statement, the stock by batch number) counts the batch so.
+void count_goods(rows::Purch1& batch, bool retail, int direction) {
+    const Decimal goods = ((retail ? batch.quantity * batch.boxsize + batch.l_qnt : batch.quantity) +
+                           free_on_top(batch.free, batch.deal)) *
+                          direction;
     const Decimal box = or_one(batch.boxsize);
     batch.stock += retail ? (goods / box).round(4) : goods;
     batch.stock1 += retail ? goods : goods * box;
@@ -112,7 +113,7 @@ Decimal flat_rate(db::Connection& db, const rows::Purch1& batch, const rows::Ret
 /// return are loose units, and join the batch's loose units, since a batch's free goods are read as packs
 /// wherever its stock is worked out again.
 void refill(const ReturnEntry& entry, rows::Purch1& batch, const rows::Return2& line, bool retail) {
-    count_goods(entry, batch, retail, -1);
+    count_goods(batch, retail, -1);
     const Decimal free_units = retail ? free_on_top(line.free, line.deal) : Decimal();
     batch.batch = line.batch;
     batch.exp_dt = line.exp_dt;
@@ -126,9 +127,9 @@ void refill(const ReturnEntry& entry, rows::Purch1& batch, const rows::Return2& 
     batch.l_qnt = retail ? line.quantity + free_units : 0;
     if (!retail)
         batch.case_qnt = line.case_qnt;
-    count_goods(entry, batch, retail, +1);
+    count_goods(batch, retail, +1);
     const Decimal paid =
-        retail ? batch.quantity * batch.boxsize + line.quantity : paid_quantity(entry, batch, false);
+        retail ? batch.quantity * batch.boxsize + line.quantity : paid_quantity(entry, batch);
     batch.pur_price = paid * line.sell_rate / (retail ? batch.boxsize : 1);
     batch.flat_rate = flat_rate(entry.year.db, batch, line).text(7);
 }
@@ -213,6 +214,25 @@ bool is_inside_cash_lent(const ReturnEntry& entry) {
 
 } // namespace
 
+void give_back(const ReturnEntry& entry, const rows::Return2& line) {
+    db::Connection& db = entry.year.db;
+    const std::optional<rows::Purch1> batch = find_batch(db, line.p_rec_no);
+    if (!batch)
+        return;
+    add_received(db, *batch, -received_packs(*batch));
+    db.update("return2", {{"p_rec_no", 0}}, "rt_rec_no = ?", {line.rt_rec_no});
+    if (entry.twin) {
+        for (const std::string table : {"bpurch1", "purch1"})
+            entry.twin->exec("DELETE FROM " + table + " WHERE tag_id = ?", {batch->p_rec_no});
+        if (entry.mirror())
+            entry.twin->update("return2", {{"p_rec_no", 0}}, "tag_id = ?", {line.rt_rec_no});
+    }
+    // As the line's own delete does: the draws on the batch wait first, then its trigger takes what is left
+    // of it off the item and deletes its twin.
+    db.exec("UPDATE c_order3 SET p_rec_no = 0 WHERE p_rec_no = ?", {batch->p_rec_no});
+    db.exec("DELETE FROM purch1 WHERE p_rec_no = ?", {batch->p_rec_no});
+}
+
 TakenBack take_back(const ReturnEntry& entry, const SaleReturnRow& row, const rows::Return2& line,
                     Keeping keeping) {
     db::Connection& db = entry.year.db;
@@ -222,11 +242,11 @@ TakenBack take_back(const ReturnEntry& entry, const SaleReturnRow& row, const ro
     // by a write of its stock alone, since new quantities on an unchanged remainder would move the item.
     const bool brings_stock = !is_inside_cash_lent(entry);
     if (!brings_stock && old)
-        count_goods(entry, batch, keeping.retail, +1);
+        count_goods(batch, keeping.retail, +1);
     refill(entry, batch, line, keeping.retail);
     write_batch(entry, batch.p_rec_no, columns_of(batch, line, row), keeping.billed);
     if (!brings_stock) {
-        count_goods(entry, batch, keeping.retail, -1);
+        count_goods(batch, keeping.retail, -1);
         write_batch(entry, batch.p_rec_no, {{"stock", batch.stock}, {"stock1", batch.stock1}},
                     keeping.billed);
     }

@@ -25,4 +25,9 @@ struct Keeping {
 TakenBack take_back(const ReturnEntry& entry, const SaleReturnRow& row, const rows::Return2& line,
                     Keeping keeping);
 
+/// Takes away the batch of a line saved again as moving no stock, with its copies and its batch-wise total,
+/// as deleting the line would; the sales drawn on it wait for a batch. A later save that moves stock makes a
+/// new one.
+void give_back(const ReturnEntry& entry, const rows::Return2& line);
+
 } // namespace stock

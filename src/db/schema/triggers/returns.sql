@@ -67,8 +67,10 @@ CREATE TRIGGER update_return2 AFTER UPDATE ON return2 FOR EACH ROW
 
 CREATE TRIGGER del_return2 BEFORE DELETE ON return2 FOR EACH ROW
 BEGIN
+    -- What the batch brought in, as its saving counted it into the stock by batch number.
     DECLARE taken_back DECIMAL(20,4) DEFAULT (
-        SELECT quantity + free_packs(free, deal) FROM purch1 WHERE p_rec_no = OLD.p_rec_no);
+        SELECT cal_purch1_qnt(quantity, free, deal, boxsize, casesize, short_qnt, l_qnt) FROM purch1
+        WHERE p_rec_no = OLD.p_rec_no);
 
     CALL post_note_line(-1, OLD.return_no, 1, leading_number(OLD.prd_amt), OLD.gst, OLD.ic, OLD.vat_amt,
                         leading_number(OLD.cst_amt), OLD.igst_amt);
