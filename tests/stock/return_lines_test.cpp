@@ -395,6 +395,40 @@ TEST_F(ReturnLines, ASavedLineLeavesTheStockAsTheRebuildPutsIt) {
              cor_stk(company.year(), {.lregen = true});
              sr_br_save::add_record(entry, line, 'R');
          }},
+        {"on a bill lending cash", -1,
+         [&](ReturnEntry& entry, SaleReturnRow& line) {
+             buy(zinc, "2025-04-01", 20, 30);
+             const samples::Saved lent =
+                 books.sale(party, "2025-04-20").set("sale_type", 'C').line(zinc, 3, 30).save();
+             cor_stk(company.year(), {.lregen = true});
+             entry.header.salepur = 'J';
+             entry.header.order_no = lent.key;
+             db.exec("UPDATE return1 SET salepur = 'J', order_no = ?", {lent.key});
+             sr_br_save::add_record(entry, line, 'R');
+             SaleReturnRow deleted = line;
+             deleted.rt_rec_no = 0;
+             sr_br_save::add_record(entry, deleted, 'R');
+             sr_br_save::del_record(entry, deleted, 'R');
+         }},
+        {"sent back", 0,
+         [&](ReturnEntry&, SaleReturnRow&) {
+             buy(zinc, "2025-04-01", 10, 20);
+             cor_stk(company.year(), {.lregen = true});
+             const ReturnEntry sent = new_return('P');
+             auto back = goods<PurchaseReturnRow>(4, "1");
+             back.rt_rec_no = pr_br_save::add_record(sent, back, 'R').rt_rec_no;
+             prec_in_c3(sent.year, {.rec_type = DrawKind::Return,
+                                    .rec_no = back.rt_rec_no,
+                                    .item_code = zinc,
+                                    .date = sent.header.date,
+                                    .s_qnt = 5,
+                                    .batch = "B1",
+                                    .mrp = 50,
+                                    .rate = 30});
+             auto broken = goods<PurchaseReturnRow>(2, "1");
+             pr_br_save::add_record(sent, broken, 'B');
+             pr_br_save::add_record(new_return('M'), broken, 'B');
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

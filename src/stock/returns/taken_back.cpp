@@ -251,8 +251,10 @@ TakenBack take_back(const ReturnEntry& entry, const SaleReturnRow& row, const ro
                     keeping.billed);
     }
 
+    // Goods that never left are not counted as come in by batch number either, as its rebuild counts them.
     const TakenBack taken{batch, !old, received_packs(batch), brings_stock};
-    count_received(db, old, taken);
+    if (brings_stock)
+        count_received(db, old, taken);
     return taken;
 }
 
