@@ -944,11 +944,13 @@ TEST_F(Upgrade, GoodsTakenBackThatTheRebuildCountsOtherwiseAreMarkedForCorrectio
         db.exec(undoing);
     }
     EXPECT_EQ(marked_after_step(), 0) << "retail, not kept by batch number";
-    const int part = db.insert("purch1", {{"item_code", item}, {"rec_type", 'J'}, {"stock", 8}});
-    db.insert("conv_stk", {{"etype", 'R'}, {"nature", 'I'}, {"p_rec_no", part}});
-    EXPECT_EQ(marked_after_step(), 1) << "a kit's part without loose units";
-    db.exec("UPDATE purch1 SET stock1 = 8 WHERE p_rec_no = ?", {part});
-    EXPECT_EQ(marked_after_step(), 0) << "a kit's part with them";
+    db.exec("UPDATE ac_dbf a JOIN return1 r SET a.stk_ded_mth = -1, r.retail = 'N', r.salepur = 'J', "
+            "r.order_no = 5");
+    EXPECT_EQ(marked_after_step(), 1) << "beside a bill, kept by batch number";
+    db.exec("UPDATE return1 SET salepur = 'S', order_no = 0");
+    EXPECT_EQ(marked_after_step(), 0) << "a plain return kept by batch number";
+    db.insert("conv_stk", {{"etype", 'R'}, {"nature", 'O'}});
+    EXPECT_EQ(marked_after_step(), 1) << "a kit taken apart";
 }
 
 /// A company made by the previous stage, which has only the seed rows, reaches the same rows as a new one.

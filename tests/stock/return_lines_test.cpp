@@ -429,6 +429,22 @@ TEST_F(ReturnLines, ASavedLineLeavesTheStockAsTheRebuildPutsIt) {
              pr_br_save::add_record(sent, broken, 'B');
              pr_br_save::add_record(new_return('M'), broken, 'B');
          }},
+        {"taken apart beside goods bought", 0,
+         [&](ReturnEntry& entry, SaleReturnRow& line) {
+             buy(zinc, "2025-04-01", 10, 30);
+             const int cap = books.item("Cap");
+             db.insert("itemformula",
+                       {{"f_item_code", zinc}, {"f_qty", 1}, {"r_item_code", cap}, {"r_qty", 2}});
+             cor_stk(company.year(), {.lregen = true});
+             sr_br_save::add_record(entry, line, 'R', SaleType::BreakUp);
+         }},
+        {"taken apart by batch number", -1,
+         [&](ReturnEntry& entry, SaleReturnRow& line) {
+             const int cap = books.item("Cap");
+             db.insert("itemformula",
+                       {{"f_item_code", zinc}, {"f_qty", 1}, {"r_item_code", cap}, {"r_qty", 2}});
+             sr_br_save::add_record(entry, line, 'R', SaleType::BreakUp);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -175,8 +175,10 @@ Allocation Allocator::allocate(const OutgoingLine& line, std::span<OpenBatch* co
                     break;
                 if (batch->is_moved_in && is_later)
                     continue;
-                if (can_give(*batch, line) >= least && batch->p_rec_no != line.own_batch &&
-                    meets(conditions, line, *batch) && draw(*batch, line, allocation))
+                const bool may_take = line.only_batch != 0 ? batch->p_rec_no == line.only_batch
+                                                           : meets(conditions, line, *batch);
+                if (can_give(*batch, line) >= least && batch->p_rec_no != line.own_batch && may_take &&
+                    draw(*batch, line, allocation))
                     return allocation;
             }
         }

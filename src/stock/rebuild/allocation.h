@@ -34,6 +34,9 @@ struct OutgoingLine {
     int boxsize = 1;
     SaleType sale_type = SaleType::Ordinary;
     int own_batch = 0; ///< The batch that a transfer made, and so cannot take from.
+    /// The one batch that the line takes from, whatever it matches: that of the goods taken back which a
+    /// conversion of a returned line takes apart. 0 for any.
+    int only_batch = 0;
     /// Whether the last pass may take from batches received after the line's date.
     bool takes_later_receipts = true;
     /// The places that its draws are written with: a batch gives it no more than that many places can hold.

@@ -13,7 +13,7 @@ namespace stock {
 namespace {
 
 struct LineColumns {
-    int rec_no = 0, item_code = 0, godown_no = 0, boxsize = 1, own_batch = 0;
+    int rec_no = 0, item_code = 0, godown_no = 0, boxsize = 1, own_batch = 0, only_batch = 0;
     QDate date;
     QString batch, casesize;
     Decimal quantity, free, case_qnt, mrp, rate, value;
@@ -21,8 +21,8 @@ struct LineColumns {
     char qnt_unit = ' ', not_ef_stk = ' ';
     bool case_eff = false;
 };
-DB_ROW(LineColumns, rec_no, item_code, godown_no, boxsize, own_batch, date, batch, casesize, quantity, free,
-       case_qnt, mrp, rate, value, sale_type, qnt_unit, not_ef_stk, case_eff)
+DB_ROW(LineColumns, rec_no, item_code, godown_no, boxsize, own_batch, only_batch, date, batch, casesize,
+       quantity, free, case_qnt, mrp, rate, value, sale_type, qnt_unit, not_ef_stk, case_eff)
 
 const std::string goods_columns = "l.item_code, l.godown_no, l.boxsize, h.date, l.batch, l.quantity, "
                                   "IF(l.deal = '', l.free, '') AS free, l.mrp, l.not_ef_stk, ";
@@ -44,8 +44,12 @@ const std::string return_lines = "SELECT l.rt_rec_no AS rec_no, " + goods_column
                                  "AND (h.salepur = 'G' OR h.salepur = 'P' AND l.salepur <> 'B' "
                                  "OR h.salepur = 'K' AND l.salepur = 'R') AND ";
 
-const std::string conversions = "SELECT c_rec_no AS rec_no, item_code, date, quantity, amount AS value "
-                                "FROM conv_stk l WHERE nature = 'O' AND ";
+/// A returned line taken apart into the items of its formula takes apart the goods that it took back.
+const std::string conversions =
+    "SELECT l.c_rec_no AS rec_no, l.item_code, l.date, l.quantity, l.amount AS value, "
+    "COALESCE(r.p_rec_no, 0) AS only_batch FROM conv_stk l "
+    "LEFT JOIN return2 r ON l.etype = 'R' AND r.rt_rec_no = l.s_rec_no AND r.p_rec_no > 0 "
+    "WHERE l.nature = 'O' AND ";
 
 const std::string transfers =
     "SELECT t_rec_no AS rec_no, item_code, tran_date AS date, quantity, batch, mrp, "
@@ -81,7 +85,8 @@ ReplayedLine get_vars(DrawKind kind, const LineColumns& row, bool sales_ignore_b
                        .godown_no = row.godown_no,
                        .boxsize = row.boxsize,
                        .sale_type = row.sale_type,
-                       .own_batch = row.own_batch},
+                       .own_batch = row.own_batch,
+                       .only_batch = row.only_batch},
                       batch,
                       row.quantity};
     line.never_has_batch = row.not_ef_stk == 'A';

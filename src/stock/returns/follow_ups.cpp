@@ -124,8 +124,12 @@ void break_up(const ReturnEntry& entry, const rows::Return2& line) {
                                                    "WHERE f_item_code = ? AND r_qty <> 0 AND f_qty <> 0",
                                                    {line.item_code})) {
         const Decimal quantity = (line.quantity * part.r_qty / part.f_qty).round(3);
-        resize_component_batch(db, convert(entry, line, 'I', part.r_item_code, quantity).p_rec_no,
-                               part.r_item_code, quantity);
+        const int batch = convert(entry, line, 'I', part.r_item_code, quantity).p_rec_no;
+        const Decimal before = db.value<Decimal>("SELECT quantity FROM purch1 WHERE p_rec_no = ?", {batch});
+        resize_component_batch(db, batch, part.r_item_code, quantity);
+        // The part came in by batch number too, as the rebuild of that stock counts every batch made.
+        if (const auto made = db.first<rows::Purch1>("SELECT * FROM purch1 WHERE p_rec_no = ?", {batch}))
+            receive_by_batch_number(db, *made, quantity - before);
     }
 }
 

@@ -194,15 +194,7 @@ bool add_received(db::Connection& db, const rows::Purch1& batch, Decimal packs) 
 void count_received(db::Connection& db, const std::optional<rows::Purch1>& old, const TakenBack& taken) {
     if (old)
         add_received(db, *old, -received_packs(*old));
-    const rows::Purch1& batch = taken.row;
-    if (!add_received(db, batch, taken.received))
-        db.insert("batch_stock", {{"item_code", batch.item_code},
-                                  {"batch", batch.batch},
-                                  {"mrp", batch.mrp},
-                                  {"exp_dt", batch.exp_dt},
-                                  {"rcvd_qnt", taken.received},
-                                  {"wh_sl_rate", batch.wh_sl_rate},
-                                  {"godown_no", batch.godown_no}});
+    receive_by_batch_number(db, taken.row, taken.received);
 }
 
 /// Whether the return is kept on or beside a bill lending cash, which took no goods out.
@@ -213,6 +205,17 @@ bool is_inside_cash_lent(const ReturnEntry& entry) {
 }
 
 } // namespace
+
+void receive_by_batch_number(db::Connection& db, const rows::Purch1& batch, Decimal packs) {
+    if (!add_received(db, batch, packs))
+        db.insert("batch_stock", {{"item_code", batch.item_code},
+                                  {"batch", batch.batch},
+                                  {"mrp", batch.mrp},
+                                  {"exp_dt", batch.exp_dt},
+                                  {"rcvd_qnt", packs},
+                                  {"wh_sl_rate", batch.wh_sl_rate},
+                                  {"godown_no", batch.godown_no}});
+}
 
 void give_back(const ReturnEntry& entry, const rows::Return2& line) {
     db::Connection& db = entry.year.db;
