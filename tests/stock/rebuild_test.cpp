@@ -591,6 +591,24 @@ TEST_F(StockRebuild, AVehicleStaysWithItsSale) {
     }
 }
 
+/// A vehicle that stands on a purchase cancelled by another program, which left its lines unmarked, is none
+/// that the replay may draw on, so no vehicle sale takes it either: the vehicle sold is the earliest one
+/// there.
+TEST_F(StockRebuild, AVehicleThatIsNotThereIsNotSold) {
+    const int scooter = books.item("Scooter", {{"prd_type", 'V'}});
+    const int cancelled = buy(scooter, "2025-04-01", 1, 500, "V1");
+    const int bought = buy(scooter, "2025-04-02", 1, 500, "V2");
+    db.exec("UPDATE purchase SET inv_stat = 'X' WHERE pno = (SELECT pno FROM purch1 WHERE p_rec_no = ?)",
+            {cancelled});
+    const int bare = sale(scooter, "2025-04-11", 1).set("sale_type", 'V').save().lines[0];
+    db.exec("DELETE FROM c_order3 WHERE s_rec_no = ?", {bare});
+
+    for (const std::vector<int>& items : {std::vector<int>{}, {scooter}}) {
+        regenerate(items);
+        EXPECT_EQ(draws(bare) + ' ' + left(bought), "V2|1 0|0");
+    }
+}
+
 TEST_F(StockRebuild, SerialsSoldWithoutAReplayedChoiceStaySold) {
     const int batch = buy(zinc, "2025-04-01", 3, 500);
     const auto serial = [&] {

@@ -195,7 +195,7 @@ void cum_stk_chk(const Year& year, const ListedItems& items, bool regenerates, c
     progress("Finalising Stock");
     batches.write_back();
     progress("CORRECTING v STOCK");
-    cor_veh_stk(year);
+    cor_veh_stk(year, items, batches);
     if (year.settings.ac.adj_est_sl_pur == 'Y' || keeps_batch_wise_stock(year))
         count_batchless_sales(db, items);
 }

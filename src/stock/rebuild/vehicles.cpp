@@ -66,13 +66,19 @@ void cor_veh_data(db::Connection& db, WorkingSet& batches) {
         });
 }
 
-void cor_veh_stk(const Year& year) {
+void cor_veh_stk(const Year& year, const ListedItems& items, const WorkingSet& batches) {
     std::vector<Vehicle> vehicles = year.db.all<Vehicle>(
         "SELECT STRAIGHT_JOIN p.p_rec_no, p.item_code, IF(p.boxsize = 0, 1, p.boxsize) AS boxsize, p.quantity, "
         "p.stock, p.stock1, p.casesize, "
         "(SELECT 1 FROM c_order3 d WHERE d.p_rec_no = p.p_rec_no LIMIT 1) AS is_drawn_on FROM product1 i "
         "JOIN purch1 p ON p.item_code = i.item_code LEFT JOIN purchase h ON h.pno = p.pno "
-        "WHERE i.prd_type = 'V' AND p.not_ef_stk <> 'Y' ORDER BY h.invrcvdt, p.p_rec_no");
+        "WHERE i.prd_type = 'V' AND p.not_ef_stk <> 'Y' AND p.in_transit <> 'Y' AND NOT h.inv_stat <=> 'X' "
+        "ORDER BY h.invrcvdt, p.p_rec_no");
+    std::erase_if(vehicles, [&](const Vehicle& vehicle) {
+        const bool is_rebuilt =
+            items.are_all() || std::ranges::find(items.codes, vehicle.item_code) != items.codes.end();
+        return is_rebuilt && !batches.find(vehicle.p_rec_no);
+    });
     for (Vehicle& vehicle : vehicles)
         if (vehicle.stock <= 0 && !vehicle.is_drawn_on)
             restock(year.db, vehicle, vehicle.quantity);
