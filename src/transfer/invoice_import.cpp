@@ -8,6 +8,8 @@
 #include "db/rows/purchase.h"
 #include "db/transaction.h"
 #include "session/year.h"
+#include "stock/rebuild/allocation.h"
+#include "stock/rebuild/batch_wise_stock.h"
 #include "stock/rebuild/stored_batches.h"
 
 #include <map>
@@ -167,6 +169,14 @@ Imported import_invoice(db::Connection& company, db::Connection& tagged, int pno
     imported.pno = write_purchase(company, invoice, party);
     for (const rows::Purch1& line : lines)
         write_line(company, imported.pno, line, items_here.at(line.p_rec_no));
+    // Books kept by batch number count the goods in at once, for the batches that the carry into the next
+    // year finds short, as their rebuild counts the items' batches.
+    if (company.value<int>("SELECT stk_ded_mth FROM ac_dbf LIMIT 1") == stock::batch_wise_stock) {
+        std::vector<int> items;
+        for (const auto& [line, item] : items_here)
+            items.push_back(item);
+        stock::rebuild_batch_stock(company, {.codes = items, .locks = true});
+    }
     transaction.commit();
 
     try {

@@ -1,3 +1,5 @@
+#include "stock/rebuild/stock_rebuild.h"
+#include "transfer/batch_wise_figures.h"
 #include "transfer/invoice_import.h"
 
 #include "core/failure.h"
@@ -173,6 +175,27 @@ TEST_F(ImportInvoice, ALineWithoutStockEffectBringsNoneOnEitherSide) {
                   Decimal(10))
             << column;
     EXPECT_EQ(samples::stock_faults(here), std::vector<std::string>{});
+}
+
+/// Books kept by batch number count an imported purchase in their stock by batch number at once, as its
+/// rebuild counts it: Z1 12 (10 and 2 free), I7 19 (20 under a deal, one short), beside the 3 of Z1 already
+/// sold, which had come in as nothing.
+TEST_F(ImportInvoice, BooksKeptByBatchNumberCountTheGoodsInAtOnce) {
+    here.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    books_here.sale(books_here.customer("Asha Medicals"), "2025-04-20")
+        .line(zinc_here, 3, "90.00")
+        .estimate()
+        .batch("Z1", "122027", "120.00")
+        .save();
+    stock::cor_stk(company.year(), {.lregen = true});
+    import_invoice(here, there, invoice().key);
+
+    const samples::Figures imported = batch_wise_figures(here);
+    EXPECT_EQ(imported.at("batch_stock " + std::to_string(zinc_here) + " Z1 120.0000"),
+              "12.000 3.000 0.0000");
+    EXPECT_EQ(imported.at("batch_stock " + std::to_string(iron_here) + " I7 60.0000"), "19.000 0.000 0.0000");
+    stock::cor_stk(company.year(), {.lregen = false});
+    EXPECT_EQ(batch_wise_figures(here), imported);
 }
 
 TEST_F(ImportInvoice, AgainMakesASecondPurchaseWhichTheMarkThenNames) {
