@@ -342,6 +342,7 @@ TEST_F(ReturnLines, ASavedLineLeavesTheStockAsTheRebuildPutsIt) {
         const char* name;
         int method;
         std::function<void(ReturnEntry&, SaleReturnRow&)> save;
+        char adj_est_sl_pur = 'N'; ///< Sales without a batch lower the items, and wait for one.
     };
     const Case cases[] = {
         {"packs and free goods", 0,
@@ -445,13 +446,20 @@ TEST_F(ReturnLines, ASavedLineLeavesTheStockAsTheRebuildPutsIt) {
                        {{"f_item_code", zinc}, {"f_qty", 1}, {"r_item_code", cap}, {"r_qty", 2}});
              sr_br_save::add_record(entry, line, 'R', SaleType::BreakUp);
          }},
+        {"an estimate adjusted", 0,
+         [&](ReturnEntry& entry, SaleReturnRow& line) {
+             sale(zinc, "2025-05-03", 12).estimate().save();
+             cor_stk(company.year(), {.lregen = true});
+             sr_br_save::add_record(entry, line, 'R');
+         },
+         'Y'},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (const char* table : {"c_order", "return1", "purchase", "bpurchase", "purch1", "bpurch1",
                                   "c_order3", "batch_stock", "itemformula", "conv_stk"})
             db.exec(std::string("DELETE FROM ") + table);
-        db.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {c.method});
+        db.exec("UPDATE ac_dbf SET stk_ded_mth = ?, adj_est_sl_pur = ?", {c.method, c.adj_est_sl_pur});
         cor_stk(company.year(), {.lregen = true});
         ReturnEntry entry = new_return('S');
         SaleReturnRow line = goods(6, "2");
