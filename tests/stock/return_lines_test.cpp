@@ -453,6 +453,22 @@ TEST_F(ReturnLines, ASavedLineLeavesTheStockAsTheRebuildPutsIt) {
              sr_br_save::add_record(entry, line, 'R');
          },
          'Y'},
+        {"taken apart, then deleted or moving no stock", 0,
+         [&](ReturnEntry& entry, SaleReturnRow& line) {
+             buy(zinc, "2025-04-01", 10, 30);
+             const int cap = books.item("Cap");
+             db.insert("itemformula",
+                       {{"f_item_code", zinc}, {"f_qty", 1}, {"r_item_code", cap}, {"r_qty", 2}});
+             cor_stk(company.year(), {.lregen = true});
+             SaleReturnRow idle = line;
+             sr_br_save::add_record(entry, line, 'R', SaleType::BreakUp);
+             sr_br_save::del_record(entry, line, 'R');
+             sr_br_save::add_record(entry, idle, 'R', SaleType::BreakUp);
+             idle.eff_stk = false;
+             sr_br_save::add_record(entry, idle, 'R', SaleType::BreakUp);
+             // Neither line has goods to take apart: no caps were made of them.
+             EXPECT_EQ(of_item(cap) + ' ' + row("COUNT(*)", "conv_stk"), "0|0 0");
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

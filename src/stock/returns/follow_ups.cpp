@@ -133,4 +133,10 @@ void break_up(const ReturnEntry& entry, const rows::Return2& line) {
     }
 }
 
+void undo_break_up(const ReturnEntry& entry, const rows::Return2& line) {
+    // The triggers give back the draw of the goods taken apart and take the parts' batches out.
+    entry.year.db.exec("DELETE FROM conv_stk WHERE etype = 'R' AND conv_id = ? AND s_rec_no = ?",
+                       {line.return_no, line.rt_rec_no});
+}
+
 } // namespace stock

@@ -130,6 +130,7 @@ rows::Return2 add_record(const ReturnEntry& entry, SaleReturnRow& row, char line
             if (sale_type == SaleType::BreakUp && batch.brings_stock)
                 break_up(entry, line);
         } else if (line.p_rec_no > 0) {
+            undo_break_up(entry, line);
             give_back(entry, line);
             line.p_rec_no = 0;
         }
@@ -141,8 +142,11 @@ rows::Return2 add_record(const ReturnEntry& entry, SaleReturnRow& row, char line
 
 void del_record(const ReturnEntry& entry, const SaleReturnRow& row, char line_type, bool retail) {
     write_as_one(entry, [&] {
-        if (const auto line = find_line(entry.year.db, row.rt_rec_no); line && line_type == breakage_line)
-            move_broken_stock(entry, *line, retail, -1);
+        if (const auto line = find_line(entry.year.db, row.rt_rec_no)) {
+            if (line_type == breakage_line)
+                move_broken_stock(entry, *line, retail, -1);
+            undo_break_up(entry, *line);
+        }
         delete_line(entry, row.rt_rec_no);
     });
 }
