@@ -469,6 +469,21 @@ TEST_F(ReturnLines, ASavedLineLeavesTheStockAsTheRebuildPutsIt) {
              // Neither line has goods to take apart: no caps were made of them.
              EXPECT_EQ(of_item(cap) + ' ' + row("COUNT(*)", "conv_stk"), "0|0 0");
          }},
+        {"returned, then broken", -1,
+         [&](ReturnEntry& entry, SaleReturnRow& line) {
+             sr_br_save::add_record(entry, line, 'R');
+             sr_br_save::add_record(entry, line, 'B');
+         }},
+        {"broken, then returned", -1,
+         [&](ReturnEntry& entry, SaleReturnRow& line) {
+             sr_br_save::add_record(entry, line, 'B');
+             sr_br_save::add_record(entry, line, 'R');
+         }},
+        {"broken, then deleted as returned", 0,
+         [&](ReturnEntry& entry, SaleReturnRow& line) {
+             sr_br_save::add_record(entry, line, 'B');
+             sr_br_save::del_record(entry, line, 'R');
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -115,10 +115,16 @@ rows::Return2 add_record(const ReturnEntry& entry, SaleReturnRow& row, char line
 
     rows::Return2 line;
     write_as_one(entry, [&] {
+        // What the line did at its last save comes off by the type that it had then: broken goods leave the
+        // broken stock, and goods taken back that are now broken leave their batch.
         if (row.rt_rec_no != 0) {
             line = stored_line(db, row.rt_rec_no);
-            if (line_type == breakage_line)
+            if (line.salepur == breakage_line) {
                 move_broken_stock(entry, line, retail, -1);
+            } else if (line_type == breakage_line && line.p_rec_no > 0) {
+                undo_break_up(entry, line);
+                give_back(entry, line);
+            }
         }
         line = stored_line(db, write_line(entry, row, line_type, retail));
         if (line_type == breakage_line) {
@@ -140,10 +146,10 @@ rows::Return2 add_record(const ReturnEntry& entry, SaleReturnRow& row, char line
     return line;
 }
 
-void del_record(const ReturnEntry& entry, const SaleReturnRow& row, char line_type, bool retail) {
+void del_record(const ReturnEntry& entry, const SaleReturnRow& row, char /*line_type*/, bool retail) {
     write_as_one(entry, [&] {
         if (const auto line = find_line(entry.year.db, row.rt_rec_no)) {
-            if (line_type == breakage_line)
+            if (line->salepur == breakage_line)
                 move_broken_stock(entry, *line, retail, -1);
             undo_break_up(entry, *line);
         }

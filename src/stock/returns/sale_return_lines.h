@@ -12,7 +12,8 @@ namespace stock::sr_br_save {
 rows::Return2 add_record(const ReturnEntry& entry, SaleReturnRow& row, char line_type,
                          SaleType sale_type = SaleType::Ordinary, bool mjust_save = true);
 
-/// Deletes a line that was taken out of the document, with what it did to the stock.
+/// Deletes a line that was taken out of the document, with what it did to the stock: a broken line's goods
+/// leave the broken stock by the type that the line was saved with, whatever type is passed.
 void del_record(const ReturnEntry& entry, const SaleReturnRow& row, char line_type, bool retail = false);
 
 } // namespace stock::sr_br_save
