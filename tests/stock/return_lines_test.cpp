@@ -479,6 +479,13 @@ TEST_F(ReturnLines, ASavedLineLeavesTheStockAsTheRebuildPutsIt) {
              sr_br_save::add_record(entry, line, 'B');
              sr_br_save::add_record(entry, line, 'R');
          }},
+        {"broken goods sent back, deleted as a return", 0,
+         [&](ReturnEntry&, SaleReturnRow&) {
+             const ReturnEntry sent = new_return('P');
+             auto broken = goods<PurchaseReturnRow>(2, "1");
+             broken.rt_rec_no = pr_br_save::add_record(sent, broken, 'B').rt_rec_no;
+             pr_br_save::del_record(sent, broken, 'R');
+         }},
         {"broken, then deleted as returned", 0,
          [&](ReturnEntry& entry, SaleReturnRow& line) {
              sr_br_save::add_record(entry, line, 'B');

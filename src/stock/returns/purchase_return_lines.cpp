@@ -78,14 +78,16 @@ rows::Return2 add_record(const ReturnEntry& entry, const PurchaseReturnRow& row,
 
 void del_record(const ReturnEntry& entry, const PurchaseReturnRow& row, char line_type) {
     write_as_one(entry, [&] {
-        if (line_type != breakage_line) {
-            delete_line(entry, row.rt_rec_no);
-        } else if (const auto line = find_line(entry.year.db, row.rt_rec_no)) {
-            add_broken_stock(entry, line->item_code, packs_of(*line));
-        } else {
+        // Broken goods go back to the broken stock by the type that the line was saved with.
+        if (const auto line = find_line(entry.year.db, row.rt_rec_no)) {
+            if (line->salepur == breakage_line)
+                add_broken_stock(entry, line->item_code, packs_of(*line));
+        } else if (line_type == breakage_line) {
             const auto [free, deal] = FreeDeal::split(row.freedeal);
             add_broken_stock(entry, row.item_code, row.quantity.abs() + free_on_top(free, deal));
         }
+        if (line_type != breakage_line)
+            delete_line(entry, row.rt_rec_no);
     });
 }
 
