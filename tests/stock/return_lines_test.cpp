@@ -411,7 +411,7 @@ TEST_F(ReturnLines, ASavedLineLeavesTheStockAsTheRebuildPutsIt) {
              sr_br_save::add_record(entry, deleted, 'R');
              sr_br_save::del_record(entry, deleted, 'R');
          }},
-        {"sent back", 0,
+        {"sent back", -1,
          [&](ReturnEntry&, SaleReturnRow&) {
              buy(zinc, "2025-04-01", 10, 20);
              cor_stk(company.year(), {.lregen = true});

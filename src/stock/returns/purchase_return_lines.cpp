@@ -3,6 +3,7 @@
 #include "core/deal.h"
 #include "db/twin.h"
 #include "posting/return_value.h"
+#include "stock/rebuild/batch_wise_stock.h"
 
 namespace stock::pr_br_save {
 namespace {
@@ -40,6 +41,16 @@ db::Assignments amounts_of(const ReturnEntry& entry, int rt_rec_no) {
         {"prd_amt", value.kprd_amt.text(2)}, {"disc_per_amt", value.keff_dis.text(2)}, {"scm_amt", "0.00"}};
 }
 
+/// Books kept by batch number count what goes back to suppliers as gone out of the items' batch numbers, as
+/// the rebuild of that stock counts it.
+void count_by_batch_number(const ReturnEntry& entry, std::vector<int> items) {
+    if (entry.year.settings.ac.stk_ded_mth != batch_wise_stock)
+        return;
+    std::erase(items, 0);
+    if (!items.empty())
+        rebuild_batch_stock(entry.year.db, {.codes = std::move(items), .locks = true});
+}
+
 void take_off_last_save(const ReturnEntry& entry, const rows::Return2& line, char line_type) {
     if (line_type == breakage_line)
         add_broken_stock(entry, line.item_code, packs_of(line));
@@ -54,8 +65,12 @@ rows::Return2 add_record(const ReturnEntry& entry, const PurchaseReturnRow& row,
     db::Connection& db = entry.year.db;
     rows::Return2 line;
     write_as_one(entry, [&] {
-        if (row.rt_rec_no != 0)
-            take_off_last_save(entry, stored_line(db, row.rt_rec_no), line_type);
+        int earlier_item = 0;
+        if (row.rt_rec_no != 0) {
+            const rows::Return2 stored = stored_line(db, row.rt_rec_no);
+            earlier_item = stored.item_code;
+            take_off_last_save(entry, stored, line_type);
+        }
         const int key = row.rt_rec_no != 0 ? row.rt_rec_no : insert_line(entry, {{"salepur", line_type}});
 
         const db::Assignments columns =
@@ -72,6 +87,7 @@ rows::Return2 add_record(const ReturnEntry& entry, const PurchaseReturnRow& row,
         line = stored_line(db, key);
         if (line_type == breakage_line)
             add_broken_stock(entry, line.item_code, -packs_of(line));
+        count_by_batch_number(entry, {earlier_item, line.item_code});
     });
     return line;
 }
@@ -86,8 +102,10 @@ void del_record(const ReturnEntry& entry, const PurchaseReturnRow& row, char lin
             const auto [free, deal] = FreeDeal::split(row.freedeal);
             add_broken_stock(entry, row.item_code, row.quantity.abs() + free_on_top(free, deal));
         }
-        if (line_type != breakage_line)
+        if (line_type != breakage_line) {
             delete_line(entry, row.rt_rec_no);
+            count_by_batch_number(entry, {row.item_code});
+        }
     });
 }
 
