@@ -49,6 +49,18 @@ struct ReturnLines : StoredStock {
         return twin;
     }
     QString batch_totals() { return row("batch, rcvd_qnt", "batch_stock ORDER BY batch"); }
+    /// The document is retail, and the line a box besides its loose units.
+    void in_loose_units(ReturnEntry& entry, SaleReturnRow& line) {
+        entry.header.retail = 'Y';
+        db.exec("UPDATE return1 SET retail = 'Y' WHERE return_no = ?", {entry.header.return_no});
+        line.case_qnt = 1;
+    }
+    /// Zinc is a kit of two caps; gives the caps' code.
+    int kit_of_caps() {
+        const int cap = books.item("Cap");
+        db.insert("itemformula", {{"f_item_code", zinc}, {"f_qty", 1}, {"r_item_code", cap}, {"r_qty", 2}});
+        return cap;
+    }
     /// What a stock rebuild changes of the stored figures, the stock by batch number among them, and where
     /// the stored batches part from the statement; nothing when the savings left the stock as it puts it.
     std::vector<std::string> what_a_rebuild_changes() {
@@ -357,9 +369,7 @@ TEST_F(ReturnLines, ASavedLineLeavesTheStockAsTheRebuildPutsIt) {
          }},
         {"loose units", 0,
          [&](ReturnEntry& entry, SaleReturnRow& line) {
-             entry.header.retail = 'Y';
-             db.exec("UPDATE return1 SET retail = 'Y'");
-             line.case_qnt = 1;
+             in_loose_units(entry, line);
              sr_br_save::add_record(entry, line, 'R', SaleType::Retail);
          }},
         {"stock effect taken off", -1,
@@ -370,24 +380,18 @@ TEST_F(ReturnLines, ASavedLineLeavesTheStockAsTheRebuildPutsIt) {
          }},
         {"deleted loose units", -1,
          [&](ReturnEntry& entry, SaleReturnRow& line) {
-             entry.header.retail = 'Y';
-             db.exec("UPDATE return1 SET retail = 'Y'");
-             line.case_qnt = 1;
+             in_loose_units(entry, line);
              sr_br_save::add_record(entry, line, 'R', SaleType::Retail);
              sr_br_save::del_record(entry, line, 'R');
          }},
         {"broken loose units", 0,
          [&](ReturnEntry& entry, SaleReturnRow& line) {
-             entry.header.retail = 'Y';
-             db.exec("UPDATE return1 SET retail = 'Y'");
-             line.case_qnt = 1;
+             in_loose_units(entry, line);
              sr_br_save::add_record(entry, line, 'B', SaleType::Retail);
          }},
         {"taken apart", 0,
          [&](ReturnEntry& entry, SaleReturnRow& line) {
-             const int cap = books.item("Cap");
-             db.insert("itemformula",
-                       {{"f_item_code", zinc}, {"f_qty", 1}, {"r_item_code", cap}, {"r_qty", 2}});
+             kit_of_caps();
              sr_br_save::add_record(entry, line, 'R', SaleType::BreakUp);
          }},
         {"waiting sales", -1,
@@ -433,17 +437,13 @@ TEST_F(ReturnLines, ASavedLineLeavesTheStockAsTheRebuildPutsIt) {
         {"taken apart beside goods bought", 0,
          [&](ReturnEntry& entry, SaleReturnRow& line) {
              buy(zinc, "2025-04-01", 10, 30);
-             const int cap = books.item("Cap");
-             db.insert("itemformula",
-                       {{"f_item_code", zinc}, {"f_qty", 1}, {"r_item_code", cap}, {"r_qty", 2}});
+             kit_of_caps();
              cor_stk(company.year(), {.lregen = true});
              sr_br_save::add_record(entry, line, 'R', SaleType::BreakUp);
          }},
         {"taken apart by batch number", -1,
          [&](ReturnEntry& entry, SaleReturnRow& line) {
-             const int cap = books.item("Cap");
-             db.insert("itemformula",
-                       {{"f_item_code", zinc}, {"f_qty", 1}, {"r_item_code", cap}, {"r_qty", 2}});
+             kit_of_caps();
              sr_br_save::add_record(entry, line, 'R', SaleType::BreakUp);
          }},
         {"an estimate adjusted", 0,
@@ -456,9 +456,7 @@ TEST_F(ReturnLines, ASavedLineLeavesTheStockAsTheRebuildPutsIt) {
         {"taken apart, then deleted or moving no stock", 0,
          [&](ReturnEntry& entry, SaleReturnRow& line) {
              buy(zinc, "2025-04-01", 10, 30);
-             const int cap = books.item("Cap");
-             db.insert("itemformula",
-                       {{"f_item_code", zinc}, {"f_qty", 1}, {"r_item_code", cap}, {"r_qty", 2}});
+             const int cap = kit_of_caps();
              cor_stk(company.year(), {.lregen = true});
              SaleReturnRow idle = line;
              sr_br_save::add_record(entry, line, 'R', SaleType::BreakUp);
