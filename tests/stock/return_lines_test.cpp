@@ -414,6 +414,10 @@ TEST_F(ReturnLines, ASavedLineLeavesTheStockAsTheRebuildPutsIt) {
              deleted.rt_rec_no = 0;
              sr_br_save::add_record(entry, deleted, 'R');
              sr_br_save::del_record(entry, deleted, 'R');
+             deleted.rt_rec_no = 0;
+             sr_br_save::add_record(entry, deleted, 'R');
+             deleted.eff_stk = false;
+             sr_br_save::add_record(entry, deleted, 'R');
          }},
         {"sent back", -1,
          [&](ReturnEntry&, SaleReturnRow&) {

@@ -222,7 +222,8 @@ void give_back(const ReturnEntry& entry, const rows::Return2& line) {
     const std::optional<rows::Purch1> batch = find_batch(db, line.p_rec_no);
     if (!batch)
         return;
-    add_received(db, *batch, -received_packs(*batch));
+    if (!is_inside_cash_lent(entry))
+        add_received(db, *batch, -received_packs(*batch));
     db.update("return2", {{"p_rec_no", 0}}, "rt_rec_no = ?", {line.rt_rec_no});
     if (entry.twin) {
         for (const std::string table : {"bpurch1", "purch1"})
