@@ -29,6 +29,8 @@ struct Account {
     QString group_code{};
     QString org_group{}; ///< root group; "18" for every account of a combined GST ledger
     Decimal opening{};   ///< debit positive
+    /// What documents dated before the year add to the opening, as the trial balance counts them.
+    Decimal before_the_year{};
     /// It is kept bill by bill, and its opening bills do not add up to its opening balance.
     bool opening_bills_differ = false;
 };
@@ -61,7 +63,8 @@ std::vector<MonthRow> create_tmon(QDate first, QDate last);
 void get_bal(Ledger& ledger);
 
 /// Takes an account's changed opening balance into a ledger of the open year, and balances it again.
-/// False when that does not concern the ledger. The rows keep their places.
+/// False when that does not concern the ledger. The rows keep their places, and the documents dated before
+/// the year keep their part of the opening.
 bool change_opening(Ledger& ledger, const AccountChange& change);
 
 } // namespace ledger
