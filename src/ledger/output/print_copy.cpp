@@ -4,7 +4,6 @@
 #include "ledger/output/figures.h"
 
 #include <algorithm>
-
 #include <unordered_map>
 
 namespace ledger {
