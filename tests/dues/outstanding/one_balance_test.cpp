@@ -1071,6 +1071,8 @@ private:
                         found(named + std::to_string(party) +
                               ": ledger of the series takes its documents at " + money(own) +
                               ", the ledger of all series at " + money(whole));
+                    hold_ledger_views({.ledname = QString::fromStdString(named + std::to_string(party))},
+                                      built, on);
                 });
             for (std::size_t day = 0; day < days_.size(); ++day) {
                 std::map<int, Decimal> open;
