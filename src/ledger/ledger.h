@@ -20,6 +20,9 @@ struct MonthRow {
     QString bal_nat{};  ///< "Dr.", "Cr." or "Nett"; empty where no balance is given
     Decimal bal_amt{};  ///< the balance at the period's end, without its sign
     bool taken = false; ///< the period has rows
+
+    /// The name with its days, as the month view and its chart show it: "April (1-15)".
+    QString name() const { return (mon_name + ' ' + ad_mon_nm).simplified(); }
 };
 
 /// An account that a ledger was built from.
