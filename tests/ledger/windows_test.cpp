@@ -254,6 +254,17 @@ TEST_F(LedgerWindow, AChangedOpeningKeepsWhatDocumentsBeforeTheYearAddToIt) {
     EXPECT_EQ(text_of("lblBalCaption") + text_of("lblBal"), "Cr.Balance :150.00");
 }
 
+/// Asha stands at 300 Dr. at the end of May and pays it off in June: June's detail view closes at "Nett"
+/// under no caption, not under the "Dr.Balance" that May's left there.
+TEST_F(LedgerWindow, ANilBalanceStandsUnderNoCaption) {
+    books.receipt(asha, "2025-06-01", 300).save();
+    open({"ACLEDGER", asha});
+    press("Home Down Down Enter");
+    EXPECT_EQ(text_of("lblBalCaption") + '|' + text_of("lblBal"), "Dr.Balance|300.00");
+    press("Esc Down Enter");
+    EXPECT_EQ(text_of("lblBalCaption") + '|' + text_of("lblBal"), "|Nett");
+}
+
 TEST_F(LedgerWindow, FindGoesRoundAndKeepsToTheColumnThatMatchedFirst) {
     books.sale(asha, "2025-06-01").line("Zinc", 5, 100).save();
     open({"ACLEDGER", asha});
