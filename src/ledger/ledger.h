@@ -32,10 +32,10 @@ struct Account {
     QString group_code{};
     QString org_group{}; ///< root group; "18" for every account of a combined GST ledger
     Decimal opening{};   ///< debit positive
-    /// What documents dated before the year add to the opening, as the trial balance counts them.
-    Decimal before_the_year{};
     /// It is kept bill by bill, and its opening bills do not add up to its opening balance.
     bool opening_bills_differ = false;
+    /// What documents dated before the year add to the opening, as the trial balance counts them.
+    Decimal before_the_year{};
 };
 
 /// The ledger of one account, or of several together, for one financial year.
