@@ -1,5 +1,6 @@
 #include "ledger/analysis.h"
 
+#include <algorithm>
 #include <map>
 
 namespace ledger {
@@ -23,8 +24,11 @@ std::vector<TypeTotal> statistics(const Ledger& ledger) {
 }
 
 std::vector<DayBalance> daily_bal(const Ledger& ledger) {
+    // A reconciliation's rows may stand on days after the year, when the bank cleared them; the days go on
+    // to the last of them, as its months do.
+    const QDate last = std::max(ledger.year.to, ledger.rows.empty() ? QDate() : ledger.rows.back().date);
     std::vector<DayBalance> days;
-    for (QDate day = ledger.year.from; day.isValid() && day <= ledger.year.to; day = day.addDays(1))
+    for (QDate day = ledger.year.from; day.isValid() && day <= last; day = day.addDays(1))
         days.push_back({day});
     if (days.empty())
         return days;
@@ -35,7 +39,7 @@ std::vector<DayBalance> daily_bal(const Ledger& ledger) {
     for (const Row& row : ledger.rows) {
         if (!row.date.isValid()) {
             undated += row.db_amt - row.cr_amt;
-        } else if (ledger.year.contains(row.date)) {
+        } else if (row.date >= ledger.year.from) {
             DayBalance& day = days[static_cast<std::size_t>(ledger.year.from.daysTo(row.date))];
             day.db_amt += row.db_amt;
             day.cr_amt += row.cr_amt;

@@ -30,7 +30,7 @@ struct DayBalance {
     Decimal cash_chng() const { return db_amt - cr_amt; }
 };
 
-/// Every day of the ledger's year.
+/// Every day of the ledger's year, and on to its last row where that stands later.
 std::vector<DayBalance> daily_bal(const Ledger& ledger);
 
 } // namespace ledger

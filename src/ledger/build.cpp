@@ -162,6 +162,7 @@ Ledger enter(Ledger ledger, std::span<const Sheet> sheets, const std::set<QStrin
         if (sheet.account.ledcode != 0) {
             ledger.accounts.push_back(sheet.account);
             ledger.accounts.back().opening += before_the_year;
+            ledger.accounts.back().before_the_year += before_the_year;
         } else {
             undated_opening += before_the_year;
         }
@@ -182,6 +183,7 @@ Ledger enter(Ledger ledger, std::span<const Sheet> sheets, const std::set<QStrin
         if (ledger.accounts.empty())
             ledger.accounts.push_back({});
         ledger.accounts.front().opening += undated_opening;
+        ledger.accounts.front().before_the_year += undated_opening;
     }
     get_bal(ledger);
     return ledger;

@@ -144,7 +144,7 @@ bool change_opening(Ledger& ledger, const AccountChange& change) {
     const auto account = std::ranges::find(ledger.accounts, change.ledcode, &Account::ledcode);
     if (account == ledger.accounts.end() || ledger.of_one_series)
         return false;
-    account->opening = change.new_opening.signed_amount();
+    account->opening = change.new_opening.signed_amount() + account->before_the_year;
     get_bal(ledger);
     return true;
 }

@@ -20,6 +20,9 @@ struct MonthRow {
     QString bal_nat{};  ///< "Dr.", "Cr." or "Nett"; empty where no balance is given
     Decimal bal_amt{};  ///< the balance at the period's end, without its sign
     bool taken = false; ///< the period has rows
+
+    /// The name with its days, as the month view and its chart show it: "April (1-15)".
+    QString name() const { return (mon_name + ' ' + ad_mon_nm).simplified(); }
 };
 
 /// An account that a ledger was built from.
@@ -31,6 +34,8 @@ struct Account {
     Decimal opening{};   ///< debit positive
     /// It is kept bill by bill, and its opening bills do not add up to its opening balance.
     bool opening_bills_differ = false;
+    /// What documents dated before the year add to the opening, as the trial balance counts them.
+    Decimal before_the_year{};
 };
 
 /// The ledger of one account, or of several together, for one financial year.
@@ -61,7 +66,8 @@ std::vector<MonthRow> create_tmon(QDate first, QDate last);
 void get_bal(Ledger& ledger);
 
 /// Takes an account's changed opening balance into a ledger of the open year, and balances it again.
-/// False when that does not concern the ledger. The rows keep their places.
+/// False when that does not concern the ledger. The rows keep their places, and the documents dated before
+/// the year keep their part of the opening.
 bool change_opening(Ledger& ledger, const AccountChange& change);
 
 } // namespace ledger

@@ -14,7 +14,7 @@ struct DetailTotals {
     QString opening_caption{}; ///< empty, like the next, when nothing is brought forward
     QString opening{};
     bool opening_is_debit = false; ///< it stands over the debit column, else over the credit column
-    std::optional<QString> balance_caption{}; ///< none for a nil balance, which leaves the caption as it was
+    std::optional<QString> balance_caption{}; ///< none for a nil balance, which stands under no caption
     QString balance{};
 };
 

@@ -1,3 +1,4 @@
+#include "ledger/analysis.h"
 #include "ledger/shown.h"
 #include "ledger/totals.h"
 
@@ -69,6 +70,19 @@ TEST(LedgerBalances, MonthsShowABalanceOnlyFromTheFirstRowToTheLastAndFollowACha
     EXPECT_TRUE(change_opening(ledger, {.ledcode = 7, .new_opening = {30, false}}));
     EXPECT_THAT(balances(ledger, DispType::Month, 5), ElementsAre("", "Cr.180", "Cr.180", "Cr.130", ""));
     EXPECT_EQ(calc_total(ledger.months, DispType::HalfMonth).balance.simplified(), "Cr. 130.00");
+}
+
+/// A reconciliation lists a cheque on the day the bank cleared it, which may come after the year: 100 brought
+/// forward, 500 in on 02/05/25 and 200 out on 05/04/26 give 370 days, the last at 400, where the days stopped
+/// at 31/03/26 at 600.
+TEST(LedgerBalances, DayWiseBalancesRunOnToARowClearedAfterTheYear) {
+    const std::vector<DayBalance> days =
+        daily_bal(balanced({posting("2025-05-02", 500), posting("2026-04-05", -200, 2)}, {{.opening = 100}}));
+    ASSERT_EQ(days.size(), 370u);
+    EXPECT_EQ(days.back().date, QDate(2026, 4, 5));
+    EXPECT_EQ(days.back().balance, 400);
+    EXPECT_EQ(days.back().cum_cr_amt, 200);
+    EXPECT_EQ(days[364].balance, 600);
 }
 
 TEST(LedgerBalances, BrokenAndOverlongYearsAreLabelled) {

@@ -165,6 +165,18 @@ TEST_F(Printed, ARangeOpensWithTheBalanceBeforeIt) {
     EXPECT_TRUE(prepare_print(books, {{}, april(1)}, false).rows.empty());
 }
 
+/// A reconciliation lists a cheque on the day the bank cleared it, which may come after the year's last day,
+/// and a print without an end day takes it as the screen does: 500 deposited on 10/04/25 and 200 paid that
+/// the bank cleared on 05/04/26 close at 300, where the print left the payment out and closed at 500.
+TEST_F(Printed, APrintWithoutAnEndDayTakesTheRowsClearedAfterTheYear) {
+    post(10, "Cheque 1", 500);
+    books.rows.push_back(
+        {.sno = ++serial, .date = {2026, 4, 5}, .particular = "Cheque 2", .show_date = true, .cr_amt = 200});
+    EXPECT_THAT(ledgers(), Contains(line({{11, "Dr.  Closing Balance"}, {-78, "300.00"}})));
+    EXPECT_THAT(letter(), Contains(line({{11, "Dr.  Closing Balance"}, {-77, "300.00"}})));
+    EXPECT_EQ(prepare_print(books, {{}, april(30)}, false).rows.size(), 1u);
+}
+
 TEST_F(Printed, ALongNarrationTakesTwoLines) {
     post(1, "Bill 1", 100);
     remark(QString(49, 'a') + ' ' + QString(30, 'b'));

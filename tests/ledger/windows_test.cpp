@@ -241,6 +241,30 @@ TEST_F(LedgerWindow, AnOpenLedgerFollowsOpeningsAndDocumentsAndKeepsItsPlace) {
     EXPECT_THAT(current_row(), testing::EndsWith("|200.00||Dr 807.00"));
 }
 
+/// A sale of 50 dated before the year counts in Asha's opening, as the trial balance counts it: 100 + 50 =
+/// 150 Dr. When her opening becomes 400 Cr. while her ledger is open, it opens at 350 Cr. (-400 + 50), not at
+/// 400 Cr., and closes at 150 Cr. (-350 + 500 + 200 - 500).
+TEST_F(LedgerWindow, AChangedOpeningKeepsWhatDocumentsBeforeTheYearAddToIt) {
+    books.sale(asha, "2025-03-20").line("Zinc", 1, 50).save();
+    open({"ACLEDGER", asha});
+    EXPECT_EQ(lines_of("grdMonLedger").value(0), "Opening Balance|150.00||");
+    emit session.account_changed({asha, {100, true}, {400, false}});
+    EXPECT_EQ(lines_of("grdMonLedger").value(0), "Opening Balance||350.00|");
+    press("F5");
+    EXPECT_EQ(text_of("lblBalCaption") + text_of("lblBal"), "Cr.Balance :150.00");
+}
+
+/// Asha stands at 300 Dr. at the end of May and pays it off in June: June's detail view closes at "Nett"
+/// under no caption, not under the "Dr.Balance" that May's left there.
+TEST_F(LedgerWindow, ANilBalanceStandsUnderNoCaption) {
+    books.receipt(asha, "2025-06-01", 300).save();
+    open({"ACLEDGER", asha});
+    press("Home Down Down Enter");
+    EXPECT_EQ(text_of("lblBalCaption") + '|' + text_of("lblBal"), "Dr.Balance|300.00");
+    press("Esc Down Enter");
+    EXPECT_EQ(text_of("lblBalCaption") + '|' + text_of("lblBal"), "|Nett");
+}
+
 TEST_F(LedgerWindow, FindGoesRoundAndKeepsToTheColumnThatMatchedFirst) {
     books.sale(asha, "2025-06-01").line("Zinc", 5, 100).save();
     open({"ACLEDGER", asha});

@@ -32,6 +32,9 @@ TEST_F(LedgerTour, Customer) {
     shot("ledger-months");
     press("F3");
     shot("ledger-half-months");
+    click("cmdGraph");
+    press("Enter", [&] { shot("ledger-chart-half-months"); });
+    press("Esc");
     press("F3 F5");
     shot("ledger-detail");
     press("F7");

@@ -3,6 +3,7 @@
 #include "core/text.h"
 #include "ledger/output/figures.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace ledger {
@@ -61,7 +62,10 @@ std::vector<std::span<const PrintRow>> PrintCopy::days() const {
 
 PrintCopy prepare_print(const Ledger& ledger, const Period& range, bool with_items) {
     const std::vector<Row>& rows = ledger.rows;
-    const QDate last_day = range.to.isValid() ? range.to : ledger.year.to;
+    // Without a last day every row is printed, as the screen lists them: in a reconciliation also those that
+    // the bank cleared after the year.
+    const QDate last_day =
+        range.to.isValid() ? range.to : std::max(ledger.year.to, rows.empty() ? QDate() : rows.back().date);
     const auto first = std::ranges::lower_bound(rows, range.from, {}, &Row::date);
     const auto last = std::ranges::upper_bound(first, rows.end(), last_day, {}, &Row::date);
     const bool follows_a_posting = first != rows.begin() && std::prev(first)->date.isValid();

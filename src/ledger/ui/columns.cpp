@@ -8,13 +8,10 @@ using ui::Chars;
 
 ui::Columns<MonthRow> month_columns() {
     static constexpr Picture amount("99,99,99,999.99");
-    const auto name = [](const MonthRow& month) {
-        return (month.mon_name + ' ' + month.ad_mon_nm).simplified();
-    };
     const auto balance = [](const MonthRow& month) {
         return month.bal_amt.is_zero() ? QString() : month.bal_nat + ' ' + amount.in_full(month.bal_amt);
     };
-    return {{"   Month", name, Chars{20}},
+    return {{"   Month", &MonthRow::name, Chars{20}},
             {"Debit   \nAmount   ", &MonthRow::db_amt, Chars{22}, amount, BlankWhenZero},
             {"Credit  \nAmount   ", &MonthRow::cr_amt, Chars{22}, amount, BlankWhenZero},
             {" Balance ", balance, Chars{25}, AlignRight}};

@@ -41,7 +41,8 @@ ui::Chart month_chart(const Shown& shown) {
     for (const MonthRow& month : shown.ledger.months) {
         if (!shown.lists(month) || (month.db_amt + month.cr_amt).is_zero())
             continue;
-        chart.labels << month.mon_name;
+        // The halves of a month are told apart by their days.
+        chart.labels << month.name();
         chart.series[0].values.push_back(month.db_amt);
         chart.series[1].values.push_back(month.cr_amt);
     }

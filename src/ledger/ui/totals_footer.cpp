@@ -43,7 +43,7 @@ void DetailFooter::show_totals(std::span<const Row* const> listed, Decimal broug
     opening_->set(totals.opening_caption, totals.opening);
     debit_->set("Dr.Total ", totals.debit);
     credit_->set("Cr.Total ", totals.credit);
-    balance_->set(totals.balance_caption.value_or(balance_->caption()), totals.balance);
+    balance_->set(totals.balance_caption.value_or(QString()), totals.balance);
     place(opening_, opening_line, totals.opening_is_debit ? detail_debit : detail_credit);
 }
 

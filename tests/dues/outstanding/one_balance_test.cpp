@@ -21,7 +21,11 @@
 #include "dues/outstanding/summary.h"
 #include "ledger/analysis.h"
 #include "ledger/build.h"
+#include "ledger/output/confirmation.h"
+#include "ledger/output/ledger_print.h"
 #include "ledger/output/print_copy.h"
+#include "ledger/shown.h"
+#include "ledger/totals.h"
 #include "ledger/uncleared.h"
 #include "notes/note.h"
 #include "posting/adjustment/adjustment.h"
@@ -308,6 +312,106 @@ private:
                 found(name + "print of " + dd_mm(from) + " to " + dd_mm(days_[day]) + " opens at " +
                       money(opening) + ", comes to " + money(sum) + ", its rows " + money(before) + " and " +
                       money(balances[day]));
+        }
+        hold_shown_figures(name, built, balances);
+    }
+
+    /// A figure as printed or shown, with its commas; nothing for a blank.
+    static Decimal figure_in(QString text) {
+        text.remove(',');
+        return Decimal::parse(text.trimmed().toStdString()).value_or(Decimal());
+    }
+
+    /// The balance that a printed "Dr.  Closing Balance" or "Cr.  Closing Balance" line states, debit
+    /// positive; nil when no such line follows the totals.
+    static Decimal closing_printed(const QStringList& lines) {
+        for (auto line = lines.crbegin(); line != lines.crend(); ++line)
+            if (const qsizetype at = line->indexOf("Closing Balance"); at >= 4) {
+                const Decimal amount = figure_in(line->mid(at + 15));
+                return line->mid(at - 5, 3) == "Dr." ? amount : -amount;
+            }
+        return {};
+    }
+
+    /// What the window and every output of a ledger show of each period between the days: the detail
+    /// view's opening and balance, and the printed ledger (on pages short enough to carry its totals over),
+    /// the letter and the month summary, stand at the ledger's balances.
+    void hold_shown_figures(const std::string& name, const ledger::Ledger& built,
+                            const std::vector<Decimal>& balances) {
+        ledger::Shown shown{.ledger = built, .detail = true};
+        YearSettings company = year_.settings;
+        company.inf.page_len = 24;
+        for (std::size_t day = 0; day < days_.size(); ++day) {
+            const Period period = period_to(day);
+            const Decimal before = day == 0 ? built.r_op_bal() : balances[day - 1];
+            const std::string of = name + dd_mm(period.from) + " to " + dd_mm(period.to) + ": ";
+
+            shown.period = period;
+            std::vector<const ledger::Row*> listed;
+            for (const ledger::Row& row : shown.ledger.rows)
+                if (shown.lists(row))
+                    listed.push_back(&row);
+            const ledger::DetailTotals totals = ledger::calc_total(listed, shown.brought_forward());
+            const Decimal opened =
+                totals.opening_is_debit ? figure_in(totals.opening) : -figure_in(totals.opening);
+            const Decimal closed = totals.balance_caption && totals.balance_caption->startsWith("Cr")
+                                       ? -figure_in(totals.balance)
+                                       : figure_in(totals.balance);
+            if (opened != before || closed != balances[day])
+                found(of + "the detail view opens at " + money(opened) + " and closes at " + money(closed) +
+                      ", its rows " + money(before) + " and " + money(balances[day]));
+
+            const ledger::PrintOptions options{
+                .range = period, .with_narration = true, .with_balance = true, .with_items = true};
+            platform::Printout printout(platform::PrintSetup{.page_length = 24});
+            ledger::LedgerPrint(printout, company, options).prn_ledger(built, {});
+            QStringList lines;
+            for (const platform::PrintLine& line : printout.lines())
+                lines << line.text();
+            // Each page carries over the balance of its last row, and the next brings forward the same.
+            std::optional<Decimal> last_row;
+            std::optional<Decimal> carried;
+            for (const QString& line : lines) {
+                const QString words = line.simplified();
+                if (words.startsWith("C/F ") || words.startsWith("B/F ")) {
+                    const QStringList amounts = words.split(' ');
+                    const Decimal net = figure_in(amounts.value(1)) - figure_in(amounts.value(2));
+                    if ((words.startsWith("C/F ") && last_row && net != *last_row) ||
+                        (words.startsWith("B/F ") && carried && net != *carried))
+                        found(of + "the printed ledger carries " + money(net) + " where its rows stand at " +
+                              money(last_row.value_or(Decimal())));
+                    carried = net;
+                } else if (const QString sign = line.mid(80, 3);
+                           line.size() >= 95 && sign.size() == 3 &&
+                           QStringList{"Dr.", "Cr.", "(+)", "(-)"}.contains(sign)) {
+                    const Decimal amount = figure_in(line.mid(83));
+                    last_row = sign == "Dr." || sign == "(+)" ? amount : -amount;
+                }
+            }
+            if (closing_printed(lines) != balances[day])
+                found(of + "the printed ledger closes at " + money(closing_printed(lines)) + ", its rows " +
+                      money(balances[day]));
+
+            platform::Printout letter(platform::PrintSetup{.page_length = 24});
+            ledger::prn_confirmation(letter, company, options, built, {});
+            QStringList letter_lines;
+            for (const platform::PrintLine& line : letter.lines())
+                letter_lines << line.text();
+            if (closing_printed(letter_lines) != balances[day])
+                found(of + "the letter closes at " + money(closing_printed(letter_lines)) + ", its rows " +
+                      money(balances[day]));
+        }
+        // The month summary's total line states the year's closing balance.
+        for (const ledger::DispType kind : {ledger::DispType::Month, ledger::DispType::HalfMonth}) {
+            platform::Printout summary;
+            ledger::LedgerPrint(summary, company, {}).prn_summary(built, kind, {});
+            const QString total = summary.lines().back().text().simplified();
+            const QStringList words = total.split(' ');
+            const Decimal stated =
+                words.value(words.size() - 2) == "Dr." ? figure_in(words.back()) : -figure_in(words.back());
+            if (!total.startsWith("Total ") || stated != balances.back())
+                found(name + "the month summary totals \"" + total.toStdString() + "\", its rows " +
+                      money(balances.back()));
         }
     }
 
@@ -967,6 +1071,8 @@ private:
                         found(named + std::to_string(party) +
                               ": ledger of the series takes its documents at " + money(own) +
                               ", the ledger of all series at " + money(whole));
+                    hold_ledger_views({.ledname = QString::fromStdString(named + std::to_string(party))},
+                                      built, on);
                 });
             for (std::size_t day = 0; day < days_.size(); ++day) {
                 std::map<int, Decimal> open;
