@@ -22,6 +22,10 @@ Run run_report(const Year& year, const Request& request, const ListRow& chosen, 
     Run run{.request = request, .chosen = chosen, .stock_decimals = stock_decimals};
     if (request.group)
         run.stock_decimals = 2;
+    // The prescription register and the category report count in cases too: a sale of a few packs is a part
+    // of one, which the print and the sheet show to two places, and the grid no fewer.
+    if (request.type == ReportType::PrescriptionRegister || request.type == ReportType::CategoryReport)
+        run.stock_decimals = std::max(run.stock_decimals, 2);
     if (!request.group && request.type != ReportType::PartySalePurchase && !run.request.items.empty())
         run.request.items.clear();
     run.vehicle = !request.group && request.type != ReportType::PartySalePurchase &&
