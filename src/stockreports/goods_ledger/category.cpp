@@ -232,6 +232,8 @@ public:
         rows_.reserve(rows_.size() + waiting_.size() + std::min(sales, most_reserved));
         platform::prefer_large_pages(rows_.data() + rows_.size(),
                                      (rows_.capacity() - rows_.size()) * sizeof(Movement));
+        pages_.emplace(rows_.data() + rows_.size(), (rows_.capacity() - rows_.size()) * sizeof(Movement));
+        pages_from_ = rows_.size();
     }
     /// A sale row at its place, which `make` gives where it stands in the ledger: a large category has many,
     /// which are then neither moved nor copied.
@@ -241,9 +243,12 @@ public:
         flush_before(&at);
         append(at);
         rows_.emplace_back(MadeWhereItStands<Make>{std::move(make)});
+        if (pages_)
+            pages_->written((rows_.size() - pages_from_) * sizeof(Movement));
     }
     void finish() {
         flush_before(nullptr);
+        pages_.reset();
         if (in_order_)
             return;
         std::vector<std::uint32_t> order(places_.size());
@@ -313,6 +318,9 @@ private:
     std::size_t next_waiting_ = 0;
     std::vector<Place> places_;
     bool in_order_ = true;
+    /// The pages of the rows to come, given ahead of them.
+    std::optional<platform::PagesAhead> pages_;
+    std::size_t pages_from_ = 0;
 };
 
 Movement item_row(const ItemName& item, Masters& masters, int item_code, const QString& batch,
