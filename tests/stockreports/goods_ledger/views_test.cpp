@@ -393,6 +393,28 @@ TEST_F(Views, TheSheetListsTheRowsInViewUnderTheirOpenings) {
     EXPECT_EQ(figure(book.rows.back().cells[column("Balance")]), 7);
 }
 
+/// Under a party's condition, or a nature's, the rows reach no stock balance, which the grid and the print
+/// leave out: Asha's sale of 8 stands on the sheet with no balance, where it stood at -8, and so do the two
+/// purchase rows of 10 and 5 under the nature "Purchase", where they stood at 10 and 15.
+TEST_F(Views, TheSheetShowsNoBalanceOfOnePartysOrOneNaturesRows) {
+    books.opening_stock().line(zinc, 10, 20).batch("OLD", "122027", 50).save();
+    buy(zinc, "2025-05-02", 10, 20, "NEW");
+    buy(zinc, "2025-05-04", 5, 20, "NEW");
+    books.sale(party, "2025-05-06").line(zinc, 8, 30).save();
+    const Year year = company.year();
+    goods_ledger::Run run = run_report(year, {.code = zinc}, {.item_name = "Zinc", .item_code = zinc}, 0);
+    for (const Filter& filter : {Filter{.ledcode = party}, Filter{.nature = "Purchase"}}) {
+        apply_filter(year, run, filter);
+        const platform::Workbook book = workbook_of(run, year.settings).book;
+        const auto balance = static_cast<std::size_t>(
+            std::ranges::find(book.columns, QString("Balance"), &platform::SheetColumn::title) -
+            book.columns.begin());
+        ASSERT_EQ(book.rows.size(), filter.has_party() ? 1u : 2u);
+        for (const platform::SheetRow& row : book.rows)
+            EXPECT_TRUE(std::holds_alternative<std::monostate>(row.cells[balance]));
+    }
+}
+
 } // namespace
 } // namespace goods_ledger
 
