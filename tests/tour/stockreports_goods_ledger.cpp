@@ -226,6 +226,32 @@ TEST_F(GoodsLedgerTour, FilteredOnABatchAndAnMrp) {
     print_preview("stockreports-goods-filtered-mrp-preview");
 }
 
+/// The three items sold most often, put in one category: its category report with sales and purchases, on
+/// screen and on both kinds of page, and its prescription register of sales alone.
+TEST_F(GoodsLedgerTour, CategoryReportAndPrescriptionRegister) {
+    const db::Transaction undone(session.db());
+    samples::Books books(session.db());
+    const int category =
+        books.insert("mfg", {{"mfg_name", "ANTIBIOTICS AND ANTI INFECTIVES"}, {"ent_type", "C"}});
+    session.db().exec("UPDATE product1 SET type_code = ? WHERE item_code IN (SELECT item_code FROM (SELECT "
+                      "item_code FROM c_order1 GROUP BY item_code ORDER BY COUNT(*) DESC LIMIT 3) busiest)",
+                      {category});
+    open("CAT_W_RPT");
+    find<ui::ChoiceField>("CboSalePurchase").set_value(1);
+    shot("stockreports-goods-categories");
+    press("Enter");
+    shot("stockreports-goods-category-report");
+    print_preview("stockreports-goods-category-preview");
+    press("Esc");
+    print_preview("stockreports-goods-category-text-preview", Output::text);
+    press("Esc");
+    press("Esc");
+    open("PRES_REG");
+    press("Enter");
+    shot("stockreports-goods-prescription-register");
+    print_preview("stockreports-goods-prescription-preview");
+}
+
 TEST_F(GoodsLedgerTour, BreakageLedger) {
     open("BRK_LEDGER");
     type(session.db().value<QString>(

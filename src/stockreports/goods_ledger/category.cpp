@@ -225,13 +225,21 @@ public:
         waiting_places_.push_back(place(row.tdate, row.nature, row.bill_val, 0, key, waiting_.size()));
         waiting_.push_back(std::move(row));
     }
-    /// The sales are about to come, at most `sales` of them.
-    void expect_sales(std::size_t sales) {
-        std::sort(waiting_places_.begin(), waiting_places_.end());
+    /// Room for at most `purchases` and `sales` rows, made before any is read, and the pages of the first of
+    /// them given while the masters, the batches and the draws are read.
+    void expect(std::size_t purchases, std::size_t sales) {
         constexpr std::size_t most_reserved = 1'500'000;
-        rows_.reserve(rows_.size() + waiting_.size() + std::min(sales, most_reserved));
-        platform::prefer_large_pages(rows_.data() + rows_.size(),
-                                     (rows_.capacity() - rows_.size()) * sizeof(Movement));
+        rows_.reserve(rows_.size() + purchases + std::min(sales, most_reserved));
+        give_pages();
+    }
+    /// The sales are about to come, the purchases all read.
+    void expect_sales() {
+        std::sort(waiting_places_.begin(), waiting_places_.end());
+        if (rows_.capacity() - rows_.size() < waiting_.size()) {
+            finish_pages();
+            rows_.reserve(rows_.size() + waiting_.size());
+            give_pages();
+        }
     }
     /// A sale row at its place, which `make` gives where it stands in the ledger: a large category has many,
     /// which are then neither moved nor copied.
@@ -240,10 +248,14 @@ public:
         const Place at = place(date, side, bill_val, 1, key, 0);
         flush_before(&at);
         append(at);
+        before_one_more();
         rows_.emplace_back(MadeWhereItStands<Make>{std::move(make)});
+        if (pages_)
+            pages_->written((rows_.size() - pages_from_) * sizeof(Movement));
     }
     void finish() {
         flush_before(nullptr);
+        finish_pages();
         if (in_order_)
             return;
         std::vector<std::uint32_t> order(places_.size());
@@ -302,6 +314,7 @@ private:
              ++next_waiting_) {
             const Place& waiting = waiting_places_[next_waiting_];
             append(waiting);
+            before_one_more();
             rows_.push_back(std::move(waiting_[waiting.at]));
         }
     }
@@ -313,6 +326,30 @@ private:
     std::size_t next_waiting_ = 0;
     std::vector<Place> places_;
     bool in_order_ = true;
+    /// Asks for large pages for the room not yet written, and has the pages given ahead of the rows.
+    void give_pages() {
+        const std::size_t room = (rows_.capacity() - rows_.size()) * sizeof(Movement);
+        platform::prefer_large_pages(rows_.data() + rows_.size(), room);
+        // About what the first sale rows and the purchases need: the writer takes the rest as it goes.
+        constexpr std::size_t lead = std::size_t{256} << 20;
+        pages_.emplace(rows_.data() + rows_.size(), room, std::min(room, lead));
+        pages_from_ = rows_.size();
+    }
+    /// No more pages are given, and those given past the rows go back.
+    void finish_pages() {
+        if (pages_)
+            pages_->finish((rows_.size() - pages_from_) * sizeof(Movement));
+        pages_.reset();
+    }
+    /// The room would move with one more row: the pages are given no longer.
+    void before_one_more() {
+        if (pages_ && rows_.size() == rows_.capacity())
+            finish_pages();
+    }
+
+    /// The pages of the rows to come, given ahead of them.
+    std::optional<platform::PagesAhead> pages_;
+    std::size_t pages_from_ = 0;
 };
 
 Movement item_row(const ItemName& item, Masters& masters, int item_code, const QString& batch,
@@ -544,11 +581,13 @@ Keyed<SaleBill> sale_bills(const Build& build, Masters& masters) {
     return bills;
 }
 
-void chk_category_sales(const Build& build, Masters& masters, bool most_items,
-                        const Keyed<DrawnBatch>& batches, const Keyed<SaleBill>& bills,
-                        InBalanceOrder& read) {
+/// The sale lines that the category may have: the largest key of them all, and at most how many.
+struct SaleKeys {
+    int largest = 0, count = 0;
+};
+
+SaleKeys sale_keys(const Build& build, bool most_items) {
     const int largest_key = build.year.db.value<int>("SELECT IFNULL(MAX(s_rec_no), 0) FROM bsales1");
-    const DrawnSums draws = category_draws(build, most_items, largest_key);
     // No sale line has a key above the largest, and pages reserved but not used cost nothing; the lines of a
     // category of few items are counted, which their index makes cheap.
     db::Where counted;
@@ -557,7 +596,28 @@ void chk_category_sales(const Build& build, Masters& masters, bool most_items,
                           ? largest_key
                           : build.year.db.value<int>("SELECT COUNT(*) FROM bsales1 s1 WHERE " + counted.sql,
                                                      counted.values);
-    read.expect_sales(static_cast<std::size_t>(std::max(sales, 0)));
+    return {largest_key, std::max(sales, 0)};
+}
+
+/// At most how many purchase rows the category may have: no batch line has a key above the largest, and the
+/// lines of a category of few items are counted.
+std::size_t purchases_at_most(const Build& build, bool most_items) {
+    if (build.request.sale_purchase == SalePurchase::SaleOnly)
+        return 0;
+    db::Where counted;
+    only_category(build, most_items, counted, "p1.item_code");
+    return static_cast<std::size_t>(
+        std::max(most_items ? build.year.db.value<int>("SELECT IFNULL(MAX(p_rec_no), 0) FROM bpurch1")
+                            : build.year.db.value<int>("SELECT COUNT(*) FROM bpurch1 p1 WHERE " + counted.sql,
+                                                       counted.values),
+                 0));
+}
+
+void chk_category_sales(const Build& build, Masters& masters, bool most_items, int largest_key,
+                        const Keyed<DrawnBatch>& batches, const Keyed<SaleBill>& bills,
+                        InBalanceOrder& read) {
+    const DrawnSums draws = category_draws(build, most_items, largest_key);
+    read.expect_sales();
     // No view, print or sheet of these reports shows a sale's rate, discount or deal, so they are not read.
     const std::string casesize = build.units.choice == QuantityOn::Third ? "s1.casesize3" : "s1.casesize";
     db::Where where;
@@ -649,15 +709,18 @@ void chk_category_sales(const Build& build, Masters& masters, bool most_items,
 // The batch lines, the draws and the sale lines of a large category are many rows of numbers and short texts,
 // which travel as text (`db::Transfer::Text`): the client then reads each where it arrives.
 void get_category_rows(const Build& build, std::vector<Movement>& rows) {
-    const SalePurchase choice = build.request.sale_purchase;
+    const bool with_sales = build.request.sale_purchase != SalePurchase::PurchaseOnly;
     const bool most_items = holds_most_items(build);
-    Masters masters = read_masters(build);
+    const SaleKeys sales = with_sales ? sale_keys(build, most_items) : SaleKeys{};
     InBalanceOrder read(rows);
+    read.expect(purchases_at_most(build, most_items), static_cast<std::size_t>(sales.count));
+    Masters masters = read_masters(build);
     const Keyed<DrawnBatch> batches = chk_category_batches(build, masters, most_items, read);
-    if (choice != SalePurchase::PurchaseOnly)
-        chk_category_sales(build, masters, most_items, batches, sale_bills(build, masters), read);
+    if (with_sales)
+        chk_category_sales(build, masters, most_items, sales.largest, batches, sale_bills(build, masters),
+                           read);
     else
-        read.expect_sales(0);
+        read.expect_sales();
     read.finish();
 }
 

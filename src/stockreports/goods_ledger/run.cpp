@@ -22,6 +22,10 @@ Run run_report(const Year& year, const Request& request, const ListRow& chosen, 
     Run run{.request = request, .chosen = chosen, .stock_decimals = stock_decimals};
     if (request.group)
         run.stock_decimals = 2;
+    // The prescription register and the category report count in cases too: a sale of a few packs is a part
+    // of one, which the print and the sheet show to two places, and the grid no fewer.
+    if (request.type == ReportType::PrescriptionRegister || request.type == ReportType::CategoryReport)
+        run.stock_decimals = std::max(run.stock_decimals, 2);
     if (!request.group && request.type != ReportType::PartySalePurchase && !run.request.items.empty())
         run.request.items.clear();
     run.vehicle = !request.group && request.type != ReportType::PartySalePurchase &&
@@ -83,6 +87,24 @@ QString sheet_name_of(const Run& run, const YearSettings& settings) {
     if (searches_by_code(settings) && !code.isEmpty())
         return code + " (" + name + ")";
     return pack.isEmpty() ? name : name + " (" + pack + ")";
+}
+
+Sheet workbook_of(const Run& run, const YearSettings& settings) {
+    const ReportType type = run.request.type;
+    if (type == ReportType::PrescriptionRegister || type == ReportType::CategoryReport) {
+        const ShownReport shown = shown_report(run, settings, run.rows, nullptr);
+        return {category_workbook(shown, run.request.sale_purchase, run.chosen.item_name),
+                type == ReportType::PrescriptionRegister ? "PRESCRIPTION REGISTER" : "CATEGORYWISEREPORT"};
+    }
+    const std::vector<Movement> in_view = run.rows_in_view(settings.period());
+    const ShownReport shown = shown_report(run, settings, in_view, nullptr);
+    const int ask_batch = settings.ask.ask_batch, ask_expiry = settings.ask.ask_expiry;
+    const bool batches = ask_batch != 1 && settings.ac.batch_nat.trimmed().isEmpty() &&
+                         (ask_batch != 2 || run.chosen.batch == 'Y');
+    const bool expiry = ask_expiry != 1 && (ask_expiry != 2 || run.chosen.expiry == 'Y');
+    return {goods_ledger_workbook(settings, shown, run.summary, sheet_name_of(run, settings), batches, expiry,
+                                  run.vehicle),
+            "GOODS LEDGER"};
 }
 
 ShownReport shown_report(const Run& run, const YearSettings& settings,

@@ -47,6 +47,18 @@ QString particular_of(const Run& run, const YearSettings& settings, bool with_pa
 /// name alone.
 QString sheet_name_of(const Run& run, const YearSettings& settings);
 
+/// A workbook of the report in view and the name of its file.
+struct Sheet {
+    platform::Workbook book;
+    QString file;
+};
+
+/// The workbook that Export makes of the run. A ledger, register, free ledger or party report lists the rows
+/// in view, as the grid and the print do: under a date, batch or MRP condition the openings that the
+/// condition made stand for the rows before them, so that the balances and totals are those of the rows
+/// listed. The prescription register and the category report list every row of the run.
+Sheet workbook_of(const Run& run, const YearSettings& settings);
+
 /// The report in view, for printing and exports.
 ShownReport shown_report(const Run& run, const YearSettings& settings,
                          const std::vector<Movement>& rows_in_view,

@@ -1,6 +1,7 @@
 #include "db/schema.h"
 #include "db/upgrade.h"
 #include "dbupkeep/triggers.h"
+#include "platform/printout.h"
 #include "samples/company/sample_company.h"
 #include "samples/random_run.h"
 #include "stock/batch_figures.h"
@@ -113,7 +114,62 @@ public:
                 check_statement(request, from, before, all.balance, at);
             if (!request.group)
                 check_batch_filters(request, rows, from, at);
+            check_outputs(request, rows, filter, before, all.balance, at);
         }
+    }
+
+    /// The print and the sheet of the ledger filtered from a day, as the window makes them: the print's
+    /// closing lines stand at the opening of that day and at the close, and the sheet's rows that move stock
+    /// take it from nothing to the close, the balance of the last of them the close.
+    void check_outputs(const Request& request, const std::vector<Movement>& rows, const Filter& filter,
+                       Decimal opening, Decimal closing, const std::string& at) {
+        Run run{.request = request, .stock_decimals = 3, .rows = rows, .built = rows};
+        apply_filter(year_, run, filter);
+        const std::vector<Movement> in_view = run.rows_in_view(year_.settings.period());
+
+        platform::Printout out;
+        print_ledger(out, shown_report(run, year_.settings, in_view, nullptr),
+                     printed_columns(default_columns(request.type), figure_columns()));
+        std::map<QString, QString> closing_lines;
+        for (const platform::PrintLine& line : out.lines())
+            for (const char* label : {"Opening Qnty. : ", "Balance Qnty. : "})
+                if (line.text().startsWith(label))
+                    closing_lines[label] = line.text().mid(static_cast<qsizetype>(strlen(label))).trimmed();
+        for (const auto& [label, wanted] :
+             {std::pair{"Opening Qnty. : ", opening}, {"Balance Qnty. : ", closing}}) {
+            const QString printed = closing_lines[label];
+            // A total too wide for its room prints whole.
+            expect_value(Decimal::parse(printed.toStdString()).value_or(Decimal{}), wanted,
+                         at + " print's " + QString(label).trimmed().toStdString(),
+                         printed.contains('.') ? Decimal{} : Decimal("0.5"));
+        }
+
+        const platform::Workbook book = workbook_of(run, year_.settings).book;
+        const auto column = [&](const char* title) {
+            return static_cast<std::size_t>(
+                std::ranges::find(book.columns, QString(title), &platform::SheetColumn::title) -
+                book.columns.begin());
+        };
+        const auto figure = [](const std::vector<platform::CellValue>& cells, std::size_t at) {
+            return at < cells.size() && std::holds_alternative<Decimal>(cells[at])
+                       ? std::get<Decimal>(cells[at])
+                       : Decimal{};
+        };
+        if (book.rows.size() != in_view.size()) {
+            faults.push_back(at + " sheet lists " + std::to_string(book.rows.size()) + " rows where " +
+                             std::to_string(in_view.size()) + " are in view");
+            return;
+        }
+        Decimal moved_on_sheet, last_balance;
+        for (std::size_t line = 0; line < in_view.size(); ++line) {
+            if (!in_view[line].counts())
+                continue;
+            const std::vector<platform::CellValue>& cells = book.rows[line].cells;
+            moved_on_sheet += figure(cells, column("Received")) - figure(cells, column("Issued"));
+            last_balance = figure(cells, column("Balance"));
+        }
+        expect(moved_on_sheet, closing, at + " sheet's rows reach the close");
+        expect(last_balance, closing, at + " sheet's last balance is the close");
     }
 
     /// The same ledger under a batch, part-of-batch or MRP condition from the day: it opens at the balance

@@ -3,6 +3,7 @@
 #include "stock/statement/statement.h"
 #include "stockreports/goods_ledger/ledger_fixture.h"
 #include "stockreports/goods_ledger/registers.h"
+#include "stockreports/goods_ledger/run.h"
 #include "stockreports/goods_ledger/statistics.h"
 #include "stockreports/goods_ledger/tracking.h"
 
@@ -357,6 +358,61 @@ TEST_F(Views, ThePartySummaryLeavesCancelledDocumentsOut) {
                             .arg(group.pur_qty.text(), group.iss_qty.text())
                             .toStdString());
     EXPECT_THAT(lines, testing::UnorderedElementsAre("Sale 1 0 6", "Sl.Ret. 1 2 0"));
+}
+
+/// Zinc opens with 10 of OLD, 5 of NEW come on 02/05 and 8 go on 06/05. Filtered from 03/05 the ledger opens
+/// with the two batches, 10 and 5, and sells 8: the sheet lists those three rows, receives 15, issues 8 and
+/// closes at 7, as the grid does. The purchase of 02/05 stands in the openings, not beside them as well.
+TEST_F(Views, TheSheetListsTheRowsInViewUnderTheirOpenings) {
+    books.opening_stock().line(zinc, 10, 20).batch("OLD", "122027", 50).save();
+    buy(zinc, "2025-05-02", 5, 20, "NEW");
+    books.sale(party, "2025-05-06").line(zinc, 8, 30).save();
+    const Year year = company.year();
+    goods_ledger::Run run = run_report(year, {.code = zinc}, {.item_name = "Zinc", .item_code = zinc}, 0);
+    apply_filter(year, run, {.from = day("2025-05-03")});
+
+    const platform::Workbook book = workbook_of(run, year.settings).book;
+    const auto column = [&](const char* title) {
+        const auto found = std::ranges::find(book.columns, QString(title), &platform::SheetColumn::title);
+        return static_cast<std::size_t>(found - book.columns.begin());
+    };
+    const auto figure = [](const platform::CellValue& cell) {
+        return std::holds_alternative<Decimal>(cell) ? std::get<Decimal>(cell) : Decimal{};
+    };
+    std::vector<QString> natures;
+    Decimal received, issued;
+    for (const platform::SheetRow& row : book.rows) {
+        natures.push_back(std::get<QString>(row.cells[column("Nature")]).trimmed());
+        received += figure(row.cells[column("Received")]);
+        issued += figure(row.cells[column("Issued")]);
+    }
+    EXPECT_THAT(natures, ElementsAre("OS", "OS", "Sale"));
+    EXPECT_EQ(received, 15);
+    EXPECT_EQ(issued, 8);
+    ASSERT_FALSE(book.rows.empty());
+    EXPECT_EQ(figure(book.rows.back().cells[column("Balance")]), 7);
+}
+
+/// Under a party's condition, or a nature's, the rows reach no stock balance, which the grid and the print
+/// leave out: Asha's sale of 8 stands on the sheet with no balance, where it stood at -8, and so do the two
+/// purchase rows of 10 and 5 under the nature "Purchase", where they stood at 10 and 15.
+TEST_F(Views, TheSheetShowsNoBalanceOfOnePartysOrOneNaturesRows) {
+    books.opening_stock().line(zinc, 10, 20).batch("OLD", "122027", 50).save();
+    buy(zinc, "2025-05-02", 10, 20, "NEW");
+    buy(zinc, "2025-05-04", 5, 20, "NEW");
+    books.sale(party, "2025-05-06").line(zinc, 8, 30).save();
+    const Year year = company.year();
+    goods_ledger::Run run = run_report(year, {.code = zinc}, {.item_name = "Zinc", .item_code = zinc}, 0);
+    for (const Filter& filter : {Filter{.ledcode = party}, Filter{.nature = "Purchase"}}) {
+        apply_filter(year, run, filter);
+        const platform::Workbook book = workbook_of(run, year.settings).book;
+        const auto balance = static_cast<std::size_t>(
+            std::ranges::find(book.columns, QString("Balance"), &platform::SheetColumn::title) -
+            book.columns.begin());
+        ASSERT_EQ(book.rows.size(), filter.has_party() ? 1u : 2u);
+        for (const platform::SheetRow& row : book.rows)
+            EXPECT_TRUE(std::holds_alternative<std::monostate>(row.cells[balance]));
+    }
 }
 
 } // namespace

@@ -269,4 +269,26 @@ TEST_F(GoodsLedgerWindow, TheCompanyFreeLedgerSumsTheFreeGoodsOfEachItem) {
     press("Esc");
 }
 
+/// A category counts in cases: 10 packs bought and 8 sold from cases of 10 are 1 case and 0.8 of one, which
+/// the grid shows to two places, as the print and the sheet do, though the Decimal box asks for none.
+TEST_F(GoodsLedgerWindow, ACategoryShowsItsCasesToTwoPlaces) {
+    const int category = books.insert("mfg", {{"mfg_name", "Antibiotics"}, {"ent_type", "C"}});
+    const int amox = books.item("Amox", {{"under", maker}, {"type_code", category}});
+    const int batch = books.purchase(veda, "2025-05-02")
+                          .line(amox, 10, 20)
+                          .batch("A1", "122027", 50)
+                          .set_line("casesize", "10")
+                          .save()
+                          .lines[0];
+    books.sale(asha, "2025-05-06").line(amox, 8, 30).from(batch).set_line("casesize", "10").save();
+    open("CAT_W_RPT");
+    find<ui::NumberField>("spnStkDeci").set_value(0);
+    find<ui::ChoiceField>("CboSalePurchase").set_value(1);
+    press("Return");
+    const QStringList lines = lines_of("grdLedger");
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].contains("|1.00|")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].contains("|0.80|")) << lines[1].toStdString();
+}
+
 } // namespace

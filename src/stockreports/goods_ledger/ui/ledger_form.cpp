@@ -598,23 +598,8 @@ void LedgerForm::export_report() {
     const ReportType type = run_.request.type;
     if (type == ReportType::PurchaseTracking)
         return;
-    const YearSettings& settings = session().context();
-    const std::vector<Movement> rows = run_.rows;
-    const ShownReport shown = shown_report(run_, settings, rows, nullptr);
-    if (type == ReportType::PrescriptionRegister || type == ReportType::CategoryReport) {
-        export_workbook(
-            session(), category_workbook(shown, run_.request.sale_purchase, run_.chosen.item_name),
-            type == ReportType::PrescriptionRegister ? "PRESCRIPTION REGISTER" : "CATEGORYWISEREPORT");
-        return;
-    }
-    const int ask_batch = settings.ask.ask_batch, ask_expiry = settings.ask.ask_expiry;
-    const bool batches = ask_batch != 1 && settings.ac.batch_nat.trimmed().isEmpty() &&
-                         (ask_batch != 2 || run_.chosen.batch == 'Y');
-    const bool expiry = ask_expiry != 1 && (ask_expiry != 2 || run_.chosen.expiry == 'Y');
-    export_workbook(session(),
-                    goods_ledger_workbook(settings, shown, run_.summary, sheet_name_of(run_, settings),
-                                          batches, expiry, run_.vehicle),
-                    "GOODS LEDGER");
+    const Sheet sheet = workbook_of(run_, session().context());
+    export_workbook(session(), sheet.book, sheet.file);
 }
 
 } // namespace goods_ledger
