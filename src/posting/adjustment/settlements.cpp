@@ -185,18 +185,19 @@ std::vector<SettlingSplit> settling_splits(db::Connection& db, const std::vector
     }
     const std::string lead =
         "SELECT s.rct_rec_no, s.sorc_type, s.sorc_rec, s.vrec_type, s.v_rec_no, s.amount, ";
-    const std::string chosen = " WHERE (" + where.sql + ") AND ";
-    // Nearly every split is a payment's or a receipt's. Read apart, they are joined to the drafts alone,
-    // where one statement for all looked for each of them in every table of documents: these are the columns
-    // below as they come out for a split of the letter D.
-    const std::string of_drafts_sql =
+    // Nearly every split is a payment's or a receipt's. One pass over the splits joins them to the drafts
+    // alone, where a statement for all looked for each of them in every table of documents: these are the
+    // columns of the full reading below as they come out for a split of the letter D. The few others are
+    // then read by their numbers with every table.
+    const std::string of_drafts =
         lead +
         "d.d_rec_no IS NOT NULL AS found, COALESCE(d.dd_status = 'X', FALSE) AS cancelled, TRUE AS takes,"
         " COALESCE(d.date, '') AS date, COALESCE(d.paid_to, 0) AS account, COALESCE(d.ser_code, 0) AS ser_code,"
         " 0 AS cn_no, '' AS ref_no, COALESCE(d.cheque, '') AS cheque, COALESCE(d.dd_no, '') AS dd_no,"
-        " 0 AS ob_amount FROM rct_det s LEFT JOIN draft d ON d.d_rec_no = s.v_rec_no" +
-        chosen + "s.vrec_type = 'D'";
-    const std::string of_others_sql =
+        " 0 AS ob_amount FROM rct_det s LEFT JOIN draft d ON s.vrec_type = 'D' AND d.d_rec_no = s.v_rec_no"
+        " WHERE " +
+        where.sql + " ORDER BY s.rct_rec_no";
+    const std::string in_full =
         lead + found_column + ", " + cancelled_column + ", " + takes_from_item("s") + " AS takes" +
         ", IF(s.vrec_type = 'O', '', COALESCE(" + posted_on("r") +
         ", p.invrcvdt, c.date, d.date, v.date, '')) AS date,"
@@ -205,38 +206,36 @@ std::vector<SettlingSplit> settling_splits(db::Connection& db, const std::vector
         " COALESCE(r.cn_no, 0) AS cn_no, COALESCE(r.ref_no, '') AS ref_no, COALESCE(d.cheque, '') AS cheque,"
         " COALESCE(d.dd_no, '') AS dd_no, COALESCE(o.amount, 0) AS ob_amount"
         " FROM rct_det s" +
-        settling_joins + chosen + "s.vrec_type <> 'D'";
-    using Numbered = std::pair<int, SettlingSplit>;
-    const auto read = [&](const std::string& sql, std::vector<Numbered>& into) {
-        db.each<StoredSplit>(sql + " ORDER BY s.rct_rec_no", where.values, [&](const StoredSplit& stored) {
-            if (!parties.empty() && !items[ItemKind{stored.sorc_type}].contains(stored.sorc_rec))
-                return;
-            into.emplace_back(stored.rct_rec_no,
-                              SettlingSplit{.item = {ItemKind{stored.sorc_type}, stored.sorc_rec},
-                                            .vrec_type = stored.vrec_type,
-                                            .v_rec_no = stored.v_rec_no,
-                                            .amount = stored.amount,
-                                            .found = stored.found,
-                                            .cancelled = stored.cancelled,
-                                            .takes = stored.takes,
-                                            .date = stored.found ? stored.date : QDate(),
-                                            .account = stored.account,
-                                            .ser_code = stored.ser_code,
-                                            .reference = reference_of(stored)});
-        });
+        settling_joins + " WHERE s.rct_rec_no IN (?)";
+    const auto split_of = [](const StoredSplit& stored) {
+        return SettlingSplit{.item = {ItemKind{stored.sorc_type}, stored.sorc_rec},
+                             .vrec_type = stored.vrec_type,
+                             .v_rec_no = stored.v_rec_no,
+                             .amount = stored.amount,
+                             .found = stored.found,
+                             .cancelled = stored.cancelled,
+                             .takes = stored.takes,
+                             .date = stored.found ? stored.date : QDate(),
+                             .account = stored.account,
+                             .ser_code = stored.ser_code,
+                             .reference = reference_of(stored)};
     };
-    std::vector<Numbered> of_drafts, of_others;
-    read(of_drafts_sql, of_drafts);
-    read(of_others_sql, of_others);
     std::vector<SettlingSplit> splits;
-    splits.reserve(of_drafts.size() + of_others.size());
-    auto draft = of_drafts.begin();
-    auto other = of_others.begin();
-    // In the order in which they were saved, as one statement gave them.
-    while (draft != of_drafts.end() || other != of_others.end()) {
-        const bool take_draft =
-            other == of_others.end() || (draft != of_drafts.end() && draft->first < other->first);
-        splits.push_back(std::move((take_draft ? draft++ : other++)->second));
+    std::map<int, std::size_t> others; // by split number, its place among the splits
+    db.each<StoredSplit>(of_drafts, where.values, [&](const StoredSplit& stored) {
+        if (!parties.empty() && !items[ItemKind{stored.sorc_type}].contains(stored.sorc_rec))
+            return;
+        if (stored.vrec_type != 'D')
+            others.emplace(stored.rct_rec_no, splits.size());
+        splits.push_back(split_of(stored));
+    });
+    if (!others.empty()) {
+        std::vector<int> numbers;
+        for (const auto& [number, place] : others)
+            numbers.push_back(number);
+        db.each<StoredSplit>(in_full, {db::list(numbers)}, [&](const StoredSplit& stored) {
+            splits[others.at(stored.rct_rec_no)] = split_of(stored);
+        });
     }
     return splits;
 }
