@@ -219,6 +219,32 @@ TEST_F(BodiesTest, ADuesSlipTakesOffWhatReturnsSettled) {
     EXPECT_EQ(context.amounts.gprd_amt, Decimal("460.00"));
 }
 
+// Asha's bill of 500 had a return of 120 set against it, and one of 70 whose note was then cancelled: the
+// cancelled note takes nothing off the bill, as in her ledger and outstanding, so the slip asks for 500 - 120
+// = 380, where it asked for 310.
+TEST_F(BodiesTest, ADuesSlipTakesOffNothingForACancelledReturn) {
+    const int asha = books.customer("Asha Medicals");
+    const auto bill = books.sale(asha, "2024-04-01").line("Zinc", 5, "100.00").save();
+    for (const auto& [amount, status] : {std::pair{120, ""}, {70, "X"}}) {
+        const int note = books.insert(
+            "return1",
+            {{"ledcode", asha}, {"salepur", "S"}, {"credit_nt", 1}, {"amount", amount}, {"status", status}});
+        books.insert("rct_det", {{"vrec_type", "R"},
+                                 {"v_rec_no", note},
+                                 {"sorc_type", "S"},
+                                 {"sorc_rec", bill.key},
+                                 {"amount", amount}});
+    }
+    columns(Kind::DuesSlip, {RowBuilder('M', "BILL_NO", 1).column(4).blanks(0, 1),
+                             RowBuilder('M', "FIN_AMT", 2).column(8).picture("99999.99")});
+    PartyBillsDocument slip{asha, QDate(2024, 5, 10), 4, {}};
+    slip.bills.push_back({bill.key, "A/1", QDate(2024, 4, 1), {}, asha, Decimal("500.00"), true});
+    bodies.dues_slip(context, slip);
+
+    EXPECT_THAT(lines(), ElementsAre("A/1    380.00"));
+    EXPECT_EQ(context.amounts.gnet_amt, Decimal("380.00"));
+}
+
 TEST_F(BodiesTest, Form22PrintsTheVehiclesNumbersInColumn46) {
     const int party = books.customer("Asha Medicals");
     const auto sale = books.sale(party, "2024-04-01").line("Hero Splendor", 1, "70000.00").save();

@@ -123,6 +123,42 @@ TEST_F(PrintedValuesTest, MrpTotalsCountEachLineOnceACopy) {
     }
 }
 
+// Asha owes 250 on an earlier bill. A credit bill of 300 prints dues of 550, of which 250 were owed before
+// it; a stock issue, a replacement or a cancelled bill of 300 adds nothing to her dues, so the dues before
+// it are her 250 (they came to nothing, 250 less 300, when every bill was taken off).
+TEST_F(PrintedValuesTest, DuesBeforeABillTakeOffOnlyWhatTheBillAddedToThem) {
+    books.sale(asha, "2025-04-05").line("Zinc", 1, "250.00").cash(0).save();
+    const struct {
+        const char* what;
+        const char* sale_type;
+        const char* bil_status;
+        int dues, before;
+    } cases[] = {{"credit bill", "", "", 550, 250},
+                 {"stock issue", "I", "", 250, 250},
+                 {"replacement", "P", "", 250, 250},
+                 {"cancelled bill", "", "X", 250, 250}};
+    for (const auto& c : cases) {
+        auto bill = books.sale(asha, "2025-04-10").line("Zinc", 3, "100.00").cash(0);
+        if (*c.sale_type)
+            bill.set("sale_type", c.sale_type);
+        if (*c.bil_status)
+            bill.set("bil_status", c.bil_status);
+        const auto sale = bill.save();
+        const Document document = load_document(year, Kind::Sale, sale.key);
+        context = {};
+        printed.back_dues_calc(context, asha, std::nullopt);
+        context.amounts.gprd_amt = 300;
+        context.rates.dtax = {0};
+        context.rates.damt = {{300, 0}};
+        context.rates.dfamt = {300};
+        printed.final_values(context, document, 2);
+        EXPECT_EQ(context.header.document.mbackdues, c.dues) << c.what;
+        EXPECT_EQ(context.header.document.mback_bef_dues, c.before) << c.what;
+        company.db().exec("DELETE FROM c_order1 WHERE order_no = ?", {sale.key});
+        company.db().exec("DELETE FROM c_order WHERE order_no = ?", {sale.key});
+    }
+}
+
 TEST_F(PrintedValuesTest, TitleLabelAndDuesOfASale) {
     const auto sale =
         books.sale(asha, "2025-04-10").line("Zinc", 10, "100.00").cash("400.00").set("cs_cr", "").save();

@@ -122,3 +122,45 @@ TEST_F(Tour, OutstandingOfACrore) {
             find<ui::CheckField>(box).setChecked(true);
     });
 }
+
+/// The customers' criteria filled in (by due date, due after 30 days, with the unadjusted entries), the
+/// report they give, its mail panel, and its export to a text file under a name typed with a point at its
+/// end.
+TEST_F(Tour, OutstandingCriteriaMailAndExport) {
+    open("MBILL_RCVBLE");
+    press("Ctrl+A Alt+O");
+    find("txtSDate").setFocus();
+    press("Tab Down");
+    press("Tab");
+    type("30");
+    find<ui::CheckField>("chkunadjusted").setChecked(true);
+    shot("dues-outstanding-criteria");
+    press("Alt+O");
+    shot("dues-outstanding-by-due-date");
+    on_dialog([&] {
+        shot("dues-outstanding-mail");
+        press("Esc");
+    });
+    click("cmdmail");
+    const QString folder = session.settings().rep_path();
+    QFile::remove(folder + "/TOURTEXT.TXT");
+    press("Alt+X", [&] {
+        shot("dues-outstanding-export-chooser");
+        press("Down Down Down");
+        // The chooser closes before the criteria open, with its choice of a text file.
+        on_dialog([&] {
+            shot("dues-outstanding-export-text");
+            press("Alt+O", [&] {
+                shot("dues-outstanding-export-name");
+                // The saved file is then shown, which a screen without a viewer cannot do.
+                on_dialog([&] { press("Esc"); });
+                type("TOURTEXT.\n");
+            });
+        });
+        press("Alt+O");
+    });
+    ASSERT_TRUE(QFile::exists(folder + "/TOURTEXT.TXT")) << folder.toStdString();
+    const QString pictures = qEnvironmentVariable("TOUR_PICTURES", ".");
+    QFile::remove(pictures + "/dues-outstanding-export.txt");
+    QFile::copy(folder + "/TOURTEXT.TXT", pictures + "/dues-outstanding-export.txt");
+}

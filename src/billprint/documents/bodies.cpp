@@ -11,6 +11,7 @@
 #include "db/connection.h"
 #include "db/row.h"
 #include "platform/word_document.h"
+#include "posting/adjustment/adjustment.h"
 #include "session/year.h"
 
 #include <functional>
@@ -455,8 +456,10 @@ void DocumentBodies::dues_slip(PrintContext& context, const PartyBillsDocument& 
     std::map<int, Decimal> settled;
     std::map<int, int> credit_days;
     if (!keys.empty()) {
-        db.each<Settled>("SELECT sorc_rec, amount FROM rct_det WHERE sorc_type = 'S' AND vrec_type = 'R' AND "
-                         "sorc_rec IN (?)",
+        // A cancelled note's splits take nothing off the bill, as in the party's ledger.
+        db.each<Settled>("SELECT s.sorc_rec, s.amount FROM rct_det s WHERE s.sorc_type = 'S' AND "
+                         "s.vrec_type = 'R' AND s.sorc_rec IN (?) AND " +
+                             posting::takes_from_item("s"),
                          {db::list(keys)}, [&](const Settled& row) { settled[row.sorc_rec] += row.amount; });
         std::vector<int> parties;
         for (const auto& bill : bills.bills)

@@ -139,9 +139,11 @@ void complete_totals(PrintContext& context, std::vector<RateRow>& rates,
     s.mamt_a_rnd2 = a.mamt_a_rnd;
 
     // The dues took in the stored total less the cash and cards paid on it: all come off again, rounded as
-    // the bill is, so that the figure is what the party owed before it.
+    // the bill is, so that the figure is what the party owed before it. A sale that the dues never took in
+    // leaves them as they are.
     if (kind != Kind::Acknowledgement && kind != Kind::Purchase) {
-        const Decimal before = context.header.document.mbackdues - (a.mamt_a_rnd - terms.cash - terms.cards);
+        const Decimal added = terms.owed ? a.mamt_a_rnd - terms.cash - terms.cards : Decimal();
+        const Decimal before = context.header.document.mbackdues - added;
         context.header.document.mback_bef_dues = before < 0 ? Decimal() : before;
     }
 

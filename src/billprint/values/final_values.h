@@ -26,12 +26,14 @@ struct FinalTerms {
     Kind kind = Kind::Sale;
     bool gst = false;
     bool out_state = false;
-    bool rounded = false;          ///< the header's `ROUNDED`
-    bool round_up = false;         ///< `ROUND_STYLE` 'U'
-    Decimal cash, cash1;           ///< the header's payments; 0 for documents without them
-    Decimal cards;                 ///< what a sale of side A was paid by card or other modes
-    Decimal rnd_amt;               ///< a purchase's stored round-off
-    bool billed_side = false;      ///< a side B sale
+    bool rounded = false;     ///< the header's `ROUNDED`
+    bool round_up = false;    ///< `ROUND_STYLE` 'U'
+    Decimal cash, cash1;      ///< the header's payments; 0 for documents without them
+    Decimal cards;            ///< what a sale of side A was paid by card or other modes
+    Decimal rnd_amt;          ///< a purchase's stored round-off
+    bool billed_side = false; ///< a side B sale
+    bool owed =
+        true; ///< a sale that the party's dues take in: neither cancelled, nor a stock issue or a replacement
     bool adds_to_together = false; ///< the last pass of a document's first copy
 };
 

@@ -176,6 +176,8 @@ FinalTerms PrintedValues::final_terms(const PrintContext& context, const Documen
         terms.cash = sale->header.cash;
         terms.cash1 = sale->header.cash1;
         terms.billed_side = sale->side_b;
+        terms.owed = sale->c_order.bil_status != 'X' && sale->c_order.sale_type != 'I' &&
+                     sale->c_order.sale_type != 'P';
         if (!sale->side_b) {
             if (!cards_of_ || cards_of_->first != document.key)
                 cards_of_ = {

@@ -28,6 +28,7 @@ constexpr const char* cancelled_column =
     "COALESCE(r.status = 'X', p.inv_stat = 'X', c.bil_status = 'X', d.dd_status = 'X', FALSE) AS cancelled";
 
 struct StoredSplit {
+    int rct_rec_no = 0;
     char sorc_type = ' ';
     int sorc_rec = 0;
     char vrec_type = ' ';
@@ -43,8 +44,8 @@ struct StoredSplit {
     QString ref_no, cheque, dd_no;
     Decimal ob_amount;
 };
-DB_ROW(StoredSplit, sorc_type, sorc_rec, vrec_type, v_rec_no, amount, found, cancelled, takes, date, account,
-       ser_code, cn_no, ref_no, cheque, dd_no, ob_amount)
+DB_ROW(StoredSplit, rct_rec_no, sorc_type, sorc_rec, vrec_type, v_rec_no, amount, found, cancelled, takes,
+       date, account, ser_code, cn_no, ref_no, cheque, dd_no, ob_amount)
 
 /// How the warning of a supplier's outstanding names a settling document of another account.
 QString reference_of(const StoredSplit& split) {
@@ -182,9 +183,22 @@ std::vector<SettlingSplit> settling_splits(db::Connection& db, const std::vector
             numbers.insert(of_kind.begin(), of_kind.end());
         where.add("s.sorc_rec IN (?)", {db::list(std::vector<int>(numbers.begin(), numbers.end()))});
     }
-    const std::string sql =
-        std::string("SELECT s.sorc_type, s.sorc_rec, s.vrec_type, s.v_rec_no, s.amount, ") + found_column +
-        ", " + cancelled_column + ", " + takes_from_item("s") + " AS takes" +
+    const std::string lead =
+        "SELECT s.rct_rec_no, s.sorc_type, s.sorc_rec, s.vrec_type, s.v_rec_no, s.amount, ";
+    // Nearly every split is a payment's or a receipt's. One pass over the splits joins them to the drafts
+    // alone, where a statement for all looked for each of them in every table of documents: these are the
+    // columns of the full reading below as they come out for a split of the letter D. The few others are
+    // then read by their numbers with every table.
+    const std::string of_drafts =
+        lead +
+        "d.d_rec_no IS NOT NULL AS found, COALESCE(d.dd_status = 'X', FALSE) AS cancelled, TRUE AS takes,"
+        " COALESCE(d.date, '') AS date, COALESCE(d.paid_to, 0) AS account, COALESCE(d.ser_code, 0) AS ser_code,"
+        " 0 AS cn_no, '' AS ref_no, COALESCE(d.cheque, '') AS cheque, COALESCE(d.dd_no, '') AS dd_no,"
+        " 0 AS ob_amount FROM rct_det s LEFT JOIN draft d ON s.vrec_type = 'D' AND d.d_rec_no = s.v_rec_no"
+        " WHERE " +
+        where.sql + " ORDER BY s.rct_rec_no";
+    const std::string in_full =
+        lead + found_column + ", " + cancelled_column + ", " + takes_from_item("s") + " AS takes" +
         ", IF(s.vrec_type = 'O', '', COALESCE(" + posted_on("r") +
         ", p.invrcvdt, c.date, d.date, v.date, '')) AS date,"
         " COALESCE(r.ledcode, d.paid_to, o.ledcode, p.ledcode, c.ledcode, v.ledcode, 0) AS account,"
@@ -192,23 +206,37 @@ std::vector<SettlingSplit> settling_splits(db::Connection& db, const std::vector
         " COALESCE(r.cn_no, 0) AS cn_no, COALESCE(r.ref_no, '') AS ref_no, COALESCE(d.cheque, '') AS cheque,"
         " COALESCE(d.dd_no, '') AS dd_no, COALESCE(o.amount, 0) AS ob_amount"
         " FROM rct_det s" +
-        settling_joins + " WHERE " + where.sql + " ORDER BY s.rct_rec_no";
+        settling_joins + " WHERE s.rct_rec_no IN (?)";
+    const auto split_of = [](const StoredSplit& stored) {
+        return SettlingSplit{.item = {ItemKind{stored.sorc_type}, stored.sorc_rec},
+                             .vrec_type = stored.vrec_type,
+                             .v_rec_no = stored.v_rec_no,
+                             .amount = stored.amount,
+                             .found = stored.found,
+                             .cancelled = stored.cancelled,
+                             .takes = stored.takes,
+                             .date = stored.found ? stored.date : QDate(),
+                             .account = stored.account,
+                             .ser_code = stored.ser_code,
+                             .reference = reference_of(stored)};
+    };
     std::vector<SettlingSplit> splits;
-    db.each<StoredSplit>(sql, where.values, [&](const StoredSplit& stored) {
+    std::map<int, std::size_t> others; // by split number, its place among the splits
+    db.each<StoredSplit>(of_drafts, where.values, [&](const StoredSplit& stored) {
         if (!parties.empty() && !items[ItemKind{stored.sorc_type}].contains(stored.sorc_rec))
             return;
-        splits.push_back({.item = {ItemKind{stored.sorc_type}, stored.sorc_rec},
-                          .vrec_type = stored.vrec_type,
-                          .v_rec_no = stored.v_rec_no,
-                          .amount = stored.amount,
-                          .found = stored.found,
-                          .cancelled = stored.cancelled,
-                          .takes = stored.takes,
-                          .date = stored.found ? stored.date : QDate(),
-                          .account = stored.account,
-                          .ser_code = stored.ser_code,
-                          .reference = reference_of(stored)});
+        if (stored.vrec_type != 'D')
+            others.emplace(stored.rct_rec_no, splits.size());
+        splits.push_back(split_of(stored));
     });
+    if (!others.empty()) {
+        std::vector<int> numbers;
+        for (const auto& [number, place] : others)
+            numbers.push_back(number);
+        db.each<StoredSplit>(in_full, {db::list(numbers)}, [&](const StoredSplit& stored) {
+            splits[others.at(stored.rct_rec_no)] = split_of(stored);
+        });
+    }
     return splits;
 }
 

@@ -132,10 +132,11 @@ void check_rest(db::Connection& db, DocumentKey document, const AdjustmentRow& r
 std::string takes_from_item(const std::string& split) {
     // A cancelled note's splits take nothing. A debit note stands on the credit side when it is a company's
     // and on the debit side when it is ours; each kind of item stands where the books post it. The advance of
-    // a debit note to a supplier stands on account against what we owe him.
+    // a debit note to a supplier stands on account against what we owe him. Any other document's split takes
+    // what it sets, which its letter tells without a look at the notes.
     static const std::string rule =
-        "NOT EXISTS (SELECT 1 FROM return1 settling_note WHERE #.vrec_type IN ('R', 'B', 'C')"
-        " AND settling_note.return_no = #.v_rec_no AND (settling_note.status = 'X' OR settling_note.credit_nt <> 1"
+        "(#.vrec_type NOT IN ('R', 'B', 'C') OR NOT EXISTS (SELECT 1 FROM return1 settling_note WHERE"
+        " settling_note.return_no = #.v_rec_no AND (settling_note.status = 'X' OR settling_note.credit_nt <> 1"
         " AND settling_note.salepur IN ('L', 'X') AND (settling_note.salepur = 'L') = CASE #.sorc_type"
         " WHEN 'P' THEN TRUE WHEN 'S' THEN FALSE"
         " WHEN 'R' THEN (SELECT (item_note.salepur = 'L') <> (item_note.credit_nt = 1) FROM return1 item_note"
@@ -148,7 +149,7 @@ std::string takes_from_item(const std::string& split) {
         " WHERE item_owner.ledcode = #.sorc_rec)"
         " WHEN 'A' THEN settling_note.salepur = 'L' OR (SELECT TRIM(note_party.org_group) = '31'"
         " FROM led_dbf note_party WHERE note_party.ledcode = settling_note.ledcode)"
-        " END))";
+        " END)))";
     std::string sql;
     for (const char c : rule)
         if (c == '#')
