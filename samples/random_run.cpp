@@ -102,7 +102,8 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       resume_dice_(seed + 336209), credit_note_dice_(seed + 331333), batch_number_dice_(seed + 331999),
       service_dice_(seed + 341233), settings_dice_(seed + 345647), other_program_dice_(seed + 350003),
       reverse_charge_dice_(seed + 351343), raised_dice_(seed + 352007), foreign_mark_dice_(seed + 352109),
-      into_sold_batches_dice_(seed + 356887), year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
+      into_sold_batches_dice_(seed + 356887), other_nature_dice_(seed + 361279),
+      year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
                   books_.customer("Chetan", {{"balmthd", 'O'}})};
@@ -646,6 +647,7 @@ std::string RandomRun::save_new() {
     store_as_other_programs(document.saved);
     raise_against_accounts(document.saved);
     mark_as_other_programs_do(document.saved);
+    give_another_nature(document.saved);
     put_in_series(document);
     keep_serials(document.saved);
     carry_rows(document.saved);
@@ -686,6 +688,7 @@ std::string RandomRun::change(std::size_t position) {
         vary_by_settings(document.saved);
         raise_against_accounts(document.saved);
         mark_as_other_programs_do(document.saved);
+        give_another_nature(document.saved);
         put_in_series(document);
         keep_serials(document.saved);
         carry_rows(document.saved);
@@ -1633,6 +1636,20 @@ void RandomRun::mark_as_other_programs_do(const Saved& saved) {
         return;
     if (foreign_mark_dice_.chance(15))
         db_.exec("UPDATE draft SET dd_status = 'B' WHERE d_rec_no = ? AND dd_status = ''", {saved.key});
+}
+
+void RandomRun::give_another_nature(const Saved& saved) {
+    if (!other_natures_ || (saved.kind != Kind::Payment && saved.kind != Kind::Receipt) ||
+        !other_nature_dice_.chance(20))
+        return;
+    // Such a document is a receipt, whose party is its payer: a payment that its payee's splits follow
+    // would leave them with no document of his.
+    if (saved.kind == Kind::Payment &&
+        db_.exists("SELECT 1 FROM rct_det WHERE vrec_type = 'D' AND v_rec_no = ?", {saved.key}))
+        return;
+    const std::vector<QString> natures{"", "R", "Z"};
+    db_.exec("UPDATE draft SET dd_nature = ? WHERE d_rec_no = ?",
+             {other_nature_dice_.one_of(natures), saved.key});
 }
 
 void RandomRun::date_credit_note_apart(const Saved& saved) {
