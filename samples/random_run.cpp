@@ -164,13 +164,9 @@ std::string RandomRun::work_a_reverse_charge() {
         const int entry = dice.one_of(reverse_charge_entries_);
         const std::string named = "reverse-charge entry " + std::to_string(entry);
         const int throw_of_dice = dice.between(1, 100);
-        // Deleting the entry deletes the voucher of its expense, which the entry window would not do while a
-        // payment is set against that voucher's lines.
-        const bool settled = db_.exists(
-            "SELECT 1 FROM rct_det s JOIN vouchar v ON s.sorc_type = 'V' AND s.sorc_rec = v.v_rec_no "
-            "JOIN rev_charge e ON e.vno = v.vno AND v.from_other = 'R' WHERE e.idrc = ?",
-            {entry});
-        if (throw_of_dice <= 30 && !settled) {
+        // Deleting the entry deletes the voucher of its expense; what was set against its lines stands on
+        // account then.
+        if (throw_of_dice <= 30) {
             db_.exec("DELETE FROM rev_charge WHERE idrc = ?", {entry});
             std::erase(reverse_charge_entries_, entry);
             return "deleted " + named;
