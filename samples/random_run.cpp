@@ -1800,7 +1800,7 @@ void RandomRun::release_splits_against(const Saved& bill) {
     // The party of the settling document: a receipt's payer, a payment's payee, a note's or a voucher
     // line's own.
     const std::string settler =
-        "COALESCE((SELECT IF(d.dd_nature = 'I', d.paid_by, d.paid_to) FROM draft d WHERE s.vrec_type = 'D' "
+        "COALESCE((SELECT IF(d.dd_nature = 'O', d.paid_to, d.paid_by) FROM draft d WHERE s.vrec_type = 'D' "
         "AND d.d_rec_no = s.v_rec_no), (SELECT r.ledcode FROM return1 r WHERE s.vrec_type = 'R' AND "
         "r.return_no = s.v_rec_no), (SELECT v.ledcode FROM vouchar v WHERE s.vrec_type = 'V' AND "
         "v.v_rec_no = s.v_rec_no))";

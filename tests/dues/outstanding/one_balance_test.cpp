@@ -996,7 +996,7 @@ private:
     void hold_cash_received_register() {
         std::set<QString> in_cash;
         for (const int number :
-             year_.db.all<int>("SELECT d_rec_no FROM draft WHERE dd_nature = 'I' AND cash_bank = 'C'"))
+             year_.db.all<int>("SELECT d_rec_no FROM draft WHERE dd_nature <> 'O' AND cash_bank = 'C'"))
             in_cash.insert(QString("D") + QString::number(number));
         // The cash of each billed sale, as the customer's ledger of the billed side shows it received.
         std::vector<int> customers(customers_.begin(), customers_.end());

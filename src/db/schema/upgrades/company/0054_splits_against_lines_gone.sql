@@ -1,5 +1,5 @@
 -- What other documents set against a voucher line now stands on account when the line goes, also where
--- another row's delete takes it (`release_splits_against_line`): a purchase's or a reverse-charge entry's
+-- another row's delete takes it (`release_splits_against`): a purchase's or a reverse-charge entry's
 -- vouchers go with it. Splits that an earlier version left against lines no longer stored become their
 -- documents' advances here, but a purchase's own adjustment, which keeps none and is owed on the bill again,
 -- goes; books that held any correct their paid figures once at their next opening, where the balance
