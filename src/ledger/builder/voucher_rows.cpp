@@ -91,7 +91,9 @@ public:
     Decimal write(Sheet& sheet, const VoucherLine& own, Decimal uncovered, bool last) const {
         if (const Purchase& purchase = purchases_.of(own.vno); own.of_purchase && purchase.pno != 0) {
             write_purchase(sheet, own, purchase);
-            return {};
+            if (last)
+                write_uncovered(sheet, own, uncovered);
+            return uncovered;
         }
         return write_counter_lines(sheet, own, uncovered, last);
     }
@@ -152,17 +154,24 @@ private:
         // as the counterpart of a line without an account does; where the account's lines cover each other
         // (a line on each side), nothing is left.
         uncovered += own.side() == DrCr::Dr ? rest : -rest;
-        if (last && !uncovered.is_zero()) {
-            const Line line{
-                ledger_date(own), {}, voucher_key(own.v_rec_no), tran_type_of(own.nature), DataType::Money};
-            sheet.post(line, uncovered > 0 ? DrCr::Dr : DrCr::Cr, uncovered.abs());
-            sheet.narration({line.date, own.remark, line.key});
-        }
+        if (last)
+            write_uncovered(sheet, own, uncovered);
         if (amount > 0) {
             adjustments_.chk_adjustment(sheet, own.v_rec_no, last_date);
             write_narration(sheet, *lines_.of(own.vno).front());
         }
         return uncovered;
+    }
+
+    /// What the lines on the other side left of the account's lines, a debit above 0, on a row against no
+    /// account after its last line.
+    void write_uncovered(Sheet& sheet, const VoucherLine& last, Decimal uncovered) const {
+        if (uncovered.is_zero())
+            return;
+        const Line line{
+            ledger_date(last), {}, voucher_key(last.v_rec_no), tran_type_of(last.nature), DataType::Money};
+        sheet.post(line, uncovered > 0 ? DrCr::Dr : DrCr::Cr, uncovered.abs());
+        sheet.narration({line.date, last.remark, line.key});
     }
 
     void write_narration(Sheet& sheet, const VoucherLine& first) const {
