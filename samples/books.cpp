@@ -58,11 +58,29 @@ void release_splits(db::Connection& db, char sorc_type, const std::vector<int>& 
     posting::release_splits_against(db, posting::ItemKind{sorc_type}, items);
 }
 
-void remove_voucher_lines(Store& store, const std::vector<int>& lines) {
+/// Undoes what voucher lines about to go set against items, and turns what was set against them into
+/// advances.
+void let_voucher_lines_go(Store& store, const std::vector<int>& lines) {
     for (const int line : lines)
         undo_splits(store, 'V', line);
     release_splits(store.db(), 'V', lines);
+}
+
+void remove_voucher_lines(Store& store, const std::vector<int>& lines) {
+    let_voucher_lines_go(store, lines);
     store.db().exec("DELETE FROM vouchar WHERE v_rec_no IN (?)", {db::list(lines)});
+}
+
+/// The lines of the vouchers that a purchase's delete takes with it: those that it made, and those of its
+/// reverse-charge entries. The server lets no purchase be written while one is being deleted, so what was set
+/// against them is released before.
+std::vector<int> lines_going_with_purchase(db::Connection& db, int pno) {
+    return db.all<int>(
+        "SELECT v.v_rec_no FROM vouchar v JOIN purchase p ON p.pno = ? WHERE v.from_other = 'P' AND (v.vno = p.vno "
+        "OR v.vno = (SELECT e.vno1 FROM rev_charge e WHERE e.pno = p.pno ORDER BY e.idrc LIMIT 1)) "
+        "OR v.from_other = 'R' AND v.vno IN (SELECT e.vno FROM rev_charge e WHERE e.pno = p.pno UNION "
+        "SELECT e.vno1 FROM rev_charge e WHERE e.pno = p.pno AND e.vno1 <> 0) ORDER BY v.v_rec_no",
+        {pno});
 }
 
 void remove_document(Store& store, const Saved& document) {
@@ -78,6 +96,7 @@ void remove_document(Store& store, const Saved& document) {
         remove_returns_inside(store, 'K', key, false);
         undo_splits(store, 'P', key);
         release_splits(db, 'P', {key});
+        let_voucher_lines_go(store, lines_going_with_purchase(db, key));
         db.exec("DELETE FROM purchase WHERE pno = ?", {key});
         break;
     case Kind::OpeningStock:

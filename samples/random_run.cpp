@@ -102,7 +102,8 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       resume_dice_(seed + 336209), credit_note_dice_(seed + 331333), batch_number_dice_(seed + 331999),
       service_dice_(seed + 341233), settings_dice_(seed + 345647), other_program_dice_(seed + 350003),
       reverse_charge_dice_(seed + 351343), raised_dice_(seed + 352007), foreign_mark_dice_(seed + 352109),
-      into_sold_batches_dice_(seed + 356887), year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
+      into_sold_batches_dice_(seed + 356887), other_nature_dice_(seed + 361279),
+      year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
                   books_.customer("Chetan", {{"balmthd", 'O'}})};
@@ -163,13 +164,9 @@ std::string RandomRun::work_a_reverse_charge() {
         const int entry = dice.one_of(reverse_charge_entries_);
         const std::string named = "reverse-charge entry " + std::to_string(entry);
         const int throw_of_dice = dice.between(1, 100);
-        // Deleting the entry deletes the voucher of its expense, which the entry window would not do while a
-        // payment is set against that voucher's lines.
-        const bool settled = db_.exists(
-            "SELECT 1 FROM rct_det s JOIN vouchar v ON s.sorc_type = 'V' AND s.sorc_rec = v.v_rec_no "
-            "JOIN rev_charge e ON e.vno = v.vno AND v.from_other = 'R' WHERE e.idrc = ?",
-            {entry});
-        if (throw_of_dice <= 30 && !settled) {
+        // Deleting the entry deletes the voucher of its expense; what was set against its lines stands on
+        // account then.
+        if (throw_of_dice <= 30) {
             db_.exec("DELETE FROM rev_charge WHERE idrc = ?", {entry});
             std::erase(reverse_charge_entries_, entry);
             return "deleted " + named;
@@ -646,6 +643,7 @@ std::string RandomRun::save_new() {
     store_as_other_programs(document.saved);
     raise_against_accounts(document.saved);
     mark_as_other_programs_do(document.saved);
+    give_another_nature(document.saved);
     put_in_series(document);
     keep_serials(document.saved);
     carry_rows(document.saved);
@@ -686,6 +684,7 @@ std::string RandomRun::change(std::size_t position) {
         vary_by_settings(document.saved);
         raise_against_accounts(document.saved);
         mark_as_other_programs_do(document.saved);
+        give_another_nature(document.saved);
         put_in_series(document);
         keep_serials(document.saved);
         carry_rows(document.saved);
@@ -1635,6 +1634,20 @@ void RandomRun::mark_as_other_programs_do(const Saved& saved) {
         db_.exec("UPDATE draft SET dd_status = 'B' WHERE d_rec_no = ? AND dd_status = ''", {saved.key});
 }
 
+void RandomRun::give_another_nature(const Saved& saved) {
+    if (!other_natures_ || (saved.kind != Kind::Payment && saved.kind != Kind::Receipt) ||
+        !other_nature_dice_.chance(20))
+        return;
+    // Such a document is a receipt, whose party is its payer: a payment that its payee's splits follow
+    // would leave them with no document of his.
+    if (saved.kind == Kind::Payment &&
+        db_.exists("SELECT 1 FROM rct_det WHERE vrec_type = 'D' AND v_rec_no = ?", {saved.key}))
+        return;
+    const std::vector<QString> natures{"", "R", "Z"};
+    db_.exec("UPDATE draft SET dd_nature = ? WHERE d_rec_no = ?",
+             {other_nature_dice_.one_of(natures), saved.key});
+}
+
 void RandomRun::date_credit_note_apart(const Saved& saved) {
     if (!credit_notes_apart_)
         return;
@@ -1787,7 +1800,7 @@ void RandomRun::release_splits_against(const Saved& bill) {
     // The party of the settling document: a receipt's payer, a payment's payee, a note's or a voucher
     // line's own.
     const std::string settler =
-        "COALESCE((SELECT IF(d.dd_nature = 'I', d.paid_by, d.paid_to) FROM draft d WHERE s.vrec_type = 'D' "
+        "COALESCE((SELECT IF(d.dd_nature = 'O', d.paid_to, d.paid_by) FROM draft d WHERE s.vrec_type = 'D' "
         "AND d.d_rec_no = s.v_rec_no), (SELECT r.ledcode FROM return1 r WHERE s.vrec_type = 'R' AND "
         "r.return_no = s.v_rec_no), (SELECT v.ledcode FROM vouchar v WHERE s.vrec_type = 'V' AND "
         "v.v_rec_no = s.v_rec_no))";

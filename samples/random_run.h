@@ -244,6 +244,11 @@ public:
     /// line's tax or flags, moves an entry to another day or deletes it. Its own dice choose when and what,
     /// so that the documents are otherwise those of a run without it, but for the steps that this takes.
     void write_reverse_charges() { reverse_charges_ = true; }
+    /// From now on, as another program may store them, now and then a receipt, or a payment that sets
+    /// nothing against anything, holds a nature other than a payment's or a receipt's (`DD_NATURE` blank,
+    /// 'R' or 'Z'): the books take it as a receipt, whose party is its payer. Its own dice choose which, so
+    /// that the documents are otherwise those of a run without it.
+    void write_drafts_of_other_natures() { other_natures_ = true; }
 
 private:
     /// A document that has not been deleted.
@@ -357,6 +362,8 @@ private:
     void raise_against_accounts(const Saved& saved);
     /// Marks a payment or receipt just saved as `write_marks_of_other_programs` asks.
     void mark_as_other_programs_do(const Saved& saved);
+    /// Gives a payment or receipt just saved another nature, as `write_drafts_of_other_natures` asks.
+    void give_another_nature(const Saved& saved);
     Entry with_returned_tcs(Entry entry);
     /// Saves a job card with its lines, or deletes one.
     std::string work_a_job_card();
@@ -428,6 +435,7 @@ private:
     Dice raised_dice_;         ///< chooses the returns of `raise_returns_against_accounts` and their accounts
     Dice foreign_mark_dice_;   ///< chooses the voucher lines and drafts of `write_marks_of_other_programs`
     Dice into_sold_batches_dice_; ///< chooses the lines of `bring_goods_back_into_their_batches`
+    Dice other_nature_dice_;      ///< chooses the drafts of `write_drafts_of_other_natures` and their natures
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
@@ -486,6 +494,7 @@ private:
     /// The reverse-charge entries written that stand.
     std::vector<int> reverse_charge_entries_;
     bool foreign_marks_ = false;
+    bool other_natures_ = false;
     /// The service items, each under an income account of its own; none until the first service bill.
     std::vector<int> services_;
     /// A cash account besides the company's, which some bills are made out to; 0 until the first of them.

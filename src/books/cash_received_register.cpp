@@ -36,7 +36,7 @@ std::map<std::pair<int, QDate>, Decimal> receipts_of(const Year& year, Period pe
         values, add);
     year.db.each<Receipt>("SELECT x.paid_by AS ledcode, x.date, x.amount AS cash FROM draft x "
                           "JOIN led_dbf l ON l.ledcode = x.paid_by AND l.org_group = ? "
-                          "WHERE x.dd_nature = 'I' AND x.cash_bank = 'C' AND x.dd_status <> 'X' "
+                          "WHERE x.dd_nature <> 'O' AND x.cash_bank = 'C' AND x.dd_status <> 'X' "
                           "AND x.date BETWEEN ? AND ?",
                           values, add);
     return received;

@@ -473,7 +473,8 @@ private:
                                                  : Decimal());
                 if (draft.cancelled || !listed(draft.date))
                     return;
-                const bool receipt = draft.dd_nature == static_cast<char>(DraftNature::Receipt);
+                // Every nature but a payment's is a receipt's, as the books post it.
+                const bool receipt = !payment;
                 book_.items.push_back({.date = draft.date,
                                        .section = receipt ? Section::DraftsIn : Section::DraftsOut,
                                        .ref = receipt

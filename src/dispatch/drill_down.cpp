@@ -71,7 +71,8 @@ public:
             year_.first<DraftNature>("SELECT dd_nature FROM draft WHERE d_rec_no = ?", {d_rec_no});
         if (!nature)
             return std::nullopt;
-        return Command{*nature == DraftNature::Receipt ? "DD_FROM_PARTY" : "DD_TO_COMPANY", d_rec_no,
+        // Every nature but a payment's is a receipt's, as the books post it and the receipt list shows it.
+        return Command{*nature == DraftNature::Payment ? "DD_TO_COMPANY" : "DD_FROM_PARTY", d_rec_no,
                        called_by_, &year_};
     }
 

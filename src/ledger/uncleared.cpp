@@ -156,7 +156,7 @@ void add_cheques_of(std::vector<EarlierCheque>& cheques, const Year& year, db::C
                 direction.other + " WHERE " + direction.bank +
                 " IN (?) AND d.date <> '' AND d.date <= ? AND NOT " + posting::carried_draft() +
                 " AND ? IN (0, d.br_code) AND d.cash_bank IN ('Q', 'D') "
-                "AND d.dd_nature IN ('O', 'I') AND (d.clear_date = '' AND d.dd_status <> 'X' OR "
+                "AND (d.clear_date = '' AND d.dd_status <> 'X' OR "
                 "d.clear_date <> '' AND d.clear_date >= ? AND NOT ?) ORDER BY d.d_rec_no",
             {db::list(std::views::keys(in_this_year)), counted_to, branch, first_day, only_still_out},
             [&](EarlierCheque& cheque) {

@@ -53,6 +53,15 @@ TEST_F(CashReceived, SumsEachPartysCashOfADayFromBillsVouchersAndReceipts) {
                 ElementsAre("12/04|Bela|70.00", "12/04|Total|70.00"));
 }
 
+/// A receipt that another program stored with a nature of its own is a receipt, as the books post it: its
+/// cash counts (Asha 50 -> 53 on 10/04).
+TEST_F(CashReceived, AReceiptOfAnotherNatureCountsItsCash) {
+    const auto receipt = books.receipt(asha, "2025-04-10", 3).save();
+    company.db().exec("UPDATE draft SET dd_nature = 'Z' WHERE d_rec_no = ?", {receipt.key});
+    EXPECT_THAT(lines(), ElementsAre("10/04|Asha|53.00", "10/04|Total|53.00", "12/04|Asha|5.00",
+                                     "12/04|Bela|70.00", "12/04|Total|75.00"));
+}
+
 TEST_F(CashReceived, AVouchersItemLineIsNoAccountWhateverItsCode) {
     // A customer's code on an item line of a cash voucher, and the cash account's code on the first debit
     // line, an item's, of a bank receipt: neither is cash received.

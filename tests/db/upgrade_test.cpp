@@ -953,6 +953,36 @@ TEST_F(Upgrade, GoodsTakenBackThatTheRebuildCountsOtherwiseAreMarkedForCorrectio
     EXPECT_EQ(marked_after_step(), 1) << "a kit taken apart";
 }
 
+/// What an earlier version left set against voucher lines that no longer stand becomes the settling
+/// document's advance, and a purchase's own adjustment goes; books that held any are corrected once at their
+/// next opening. Splits against lines that stand are left alone.
+TEST_F(Upgrade, SplitsAgainstLinesGoneStandOnAccount) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("splits_against_lines_gone", "correct_balances");
+    };
+    const int line = db.insert("vouchar", {{"cr_dr", 'C'}, {"amount", 0}});
+    const auto split = [&](char vrec_type, int item) {
+        return db.insert("rct_det", {{"vrec_type", vrec_type},
+                                     {"v_rec_no", 5},
+                                     {"sorc_type", 'V'},
+                                     {"sorc_rec", item},
+                                     {"amount", 60}});
+    };
+    const auto splits = [&] {
+        return db.all<QString>(
+            "SELECT CONCAT(rct_rec_no, vrec_type, sorc_type, sorc_rec) FROM rct_det ORDER BY 1");
+    };
+    const int standing = split('D', line);
+    EXPECT_EQ(marked_after_step(), 0);
+    const int payments = split('D', line + 1);
+    const int notes = split('R', line + 1);
+    split('P', line + 1);
+    EXPECT_EQ(marked_after_step(), 1);
+    EXPECT_THAT(splits(), testing::ElementsAre(QString("%1DV%2").arg(standing).arg(line),
+                                               QString("%1DA0").arg(payments), QString("%1RA0").arg(notes)));
+    EXPECT_EQ(marked_after_step(), 0);
+}
+
 /// A company made by the previous stage, which has only the seed rows, reaches the same rows as a new one.
 TEST_F(Upgrade, AnEarlierEmptyCompanyComesToTheSeedRowsOfANewOne) {
     const QString earlier = company.base_name() + "earlier";

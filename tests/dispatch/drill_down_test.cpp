@@ -15,7 +15,7 @@ TEST_F(DrillDown, OpensEachKindOfDocumentInItsOwnYear) {
         INSERT INTO c_order (order_no, sale_type) VALUES (123, 'R'), (1234567, 'X');
         INSERT INTO return1 (return_no, salepur, retail, order_no) VALUES
             (1, 'S', 'Y', 0), (2, 'S', '', 0), (3, 'X', '', 0), (4, 'J', '', 123), (5, 'J', '', 9), (6, 'Q', '', 0);
-        INSERT INTO draft (d_rec_no, dd_nature) VALUES (1, 'I'), (2, 'O');
+        INSERT INTO draft (d_rec_no, dd_nature) VALUES (1, 'I'), (2, 'O'), (3, 'Z'), (4, '');
         INSERT INTO vouchar (v_rec_no, vno, from_other) VALUES (1, 70, 'P'), (2, 71, 'P'), (123456, 72, 'R'), (1234567, 73, '');
     )");
     const std::pair<const char*, Command> cases[] = {
@@ -32,6 +32,8 @@ TEST_F(DrillDown, OpensEachKindOfDocumentInItsOwnYear) {
         {"R4", {"SALE_ENTRY", 123, "W", "R", false, year}},
         {"D1", {"DD_FROM_PARTY", 1, "W", year}},
         {"D2", {"DD_TO_COMPANY", 2, "W", year}},
+        {"D3", {"DD_FROM_PARTY", 3, "W", year}},
+        {"D4", {"DD_FROM_PARTY", 4, "W", year}},
         {"V1", {"PURCHASE_ENTRY", 2, "W", "I", year}},
         {"V123456", {"VOUCHAR", 72, "W", year}},
         {"V1234567", {"VOUCHAR", 73, "W", year}},

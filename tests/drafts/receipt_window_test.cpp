@@ -436,6 +436,23 @@ TEST_F(ReceiptWindow, AReceiptDrilledIntoShowsItsBranchAndClosesOnSave) {
     EXPECT_EQ(db.value<QString>("SELECT CONCAT(amount, '|', br_code = ?) FROM draft", {north + 1}), "6.00|1");
 }
 
+/// Another program may store a receipt of a nature of its own, which the list shows among the receipts and
+/// the books post as one: it opens here, where it said it had been deleted, and a save keeps its nature.
+TEST_F(ReceiptWindow, AReceiptOfAnotherNatureOpensAndKeepsItsNature) {
+    const int key = db.insert("draft", {{"sno", "1"}, {"dd_nature", 'Z'}});
+    db.update("draft",
+              {{"date", "20250601"}, {"paid_to", 1}, {"paid_by", bharat}, {"amount", 5}, {"cash_bank", 'C'}},
+              "d_rec_no = ?", {key});
+    dispatch::switch_prog(session, "D" + QString::number(key), "");
+    EXPECT_THAT(prompter.take_messages(), IsEmpty());
+    EXPECT_EQ(text_of("txtAmount"), "5.00");
+    find<QWidget>("txtAmount").setFocus();
+    press("Ctrl+A");
+    type("6\n");
+    press("Alt+S");
+    EXPECT_EQ(db.value<QString>("SELECT CONCAT(amount, '|', dd_nature) FROM draft"), "6.00|Z");
+}
+
 TEST_F(ReceiptWindow, AReceiptEditedWhileSalesmenAreNotAskedKeepsItsSalesman) {
     // Taken by a salesman while the company asked for one; it no longer does.
     const int ravi = books.salesman("RAVI");

@@ -197,6 +197,33 @@ TEST_F(PartyRows, AVoucherLineShowsAsItsCounterLinesUpToItsOwnAmount) {
               (Lines{"10/04 Asha [Jrnl] Cr 600.00 V1", "  Set off", "11/04 Zinc [Jrnl] Cr 5.00 V5"}));
 }
 
+/// A voucher whose lines do not balance, as only another program writes one, stands in each account's ledger
+/// as the trial balance and the running totals post it: what the lines on the other side leave of a line
+/// stands against no account, as the counterpart of a line without an account does. Rent 100 against Asha 60,
+/// and Asha 90 against Freight 50: Rent's ledger 60 -> 100 and Asha's 30 -> 70, where the trial balance has
+/// 100 and 70. An account's lines on both sides of a voucher that balances leave nothing: Asha 100 against
+/// herself 60 and the bank 40.
+TEST_F(PartyRows, AVoucherThatDoesNotBalanceStandsInEachLedgerAsTheTrialBalancePostsIt) {
+    const int rent = books.expense("Rent");
+    const int freight = books.expense("Freight");
+    books.voucher("2025-04-10").debit(rent, 100).credit(asha, 60).save();
+    books.voucher("2025-05-12").debit(asha, 90).credit(freight, 50).save();
+    books.voucher("2025-05-15").debit(asha, 100).credit(asha, 60).credit(bank, 40).save();
+
+    EXPECT_EQ(rows(rent), (Lines{"10/04 Asha [Jrnl] Dr 60.00 V2", "10/04  [Jrnl] Dr 40.00 V1"}));
+    EXPECT_EQ(rows(asha), (Lines{"10/04 Rent [Jrnl] Cr 60.00 V1", "12/05 Freight [Jrnl] Dr 50.00 V4",
+                                 "12/05  [Jrnl] Dr 40.00 V3", "15/05 Bank [Jrnl] Dr 40.00 V7"}));
+    const Year year = company.year();
+    const posting::TrialBalance trb = posting::compute_trial_balance(year, posting::Scope::whole(year));
+    for (const auto& [account, balance] : {std::pair(rent, 100), {asha, 70}, {freight, -50}, {bank, -40}}) {
+        EXPECT_EQ(built({account}).closing_balance(), Decimal(balance)) << account;
+        EXPECT_EQ(trb.account(account)->bal_dr - trb.account(account)->bal_cr, Decimal(balance)) << account;
+        EXPECT_EQ(year.db.value<Decimal>("SELECT cldr - clcr FROM led_dbf WHERE ledcode = ?", {account}),
+                  Decimal(balance))
+            << account;
+    }
+}
+
 TEST_F(PartyRows, APurchaseThatMadeAVoucherShowsThroughItAlone) {
     const int goods = code_of("PURCHASE GST 0%");
     const auto voucher = books.voucher("2025-04-02")

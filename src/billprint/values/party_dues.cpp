@@ -87,7 +87,7 @@ Decimal dues_of(const Year& year, int ledcode, std::optional<QDate> until) {
     const QDate year_start = year.settings.inf.finyr;
     add("SELECT COALESCE(SUM(CASE WHEN d.paid_to = ? THEN d.amount END), 0) AS debit, "
         "COALESCE(SUM(CASE WHEN d.paid_by = ? THEN d.amount END), 0) AS credit FROM draft d "
-        "WHERE d.dd_nature IN ('O', 'I') AND d.dd_status <> 'X' AND (d.paid_to = ? OR d.paid_by = ?) "
+        "WHERE d.dd_status <> 'X' AND (d.paid_to = ? OR d.paid_by = ?) "
         "AND NOT " +
             posting::carried_draft(),
         {ledcode, ledcode, ledcode, ledcode});

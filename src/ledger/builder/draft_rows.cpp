@@ -42,6 +42,7 @@ struct Document {
     QString cheque, dd_no, bank, mr_no;
     int ser_code = 0;
 
+    /// Every nature but a payment's is a receipt's, as the trial balance and the running totals post it.
     bool is_payment() const { return dd_nature == DraftNature::Payment; }
     Decimal counted_amount() const { return cancelled ? 0 : amount; }
 };
@@ -114,7 +115,7 @@ public:
         build.db.each<Document>(
             "SELECT d_rec_no, date, clear_date, paid_by, paid_to, dd_nature, dd_status = 'X' AS cancelled, cash_bank, "
             "amount, commission, cheque, dd_no, bank, mr_no, ser_code" +
-                selection_.from() + " AND dd_nature IN ('O', 'I') ORDER BY d_rec_no",
+                selection_.from() + " ORDER BY d_rec_no",
             selection_.where.values, [&](Document& document) { take(document); });
     }
 

@@ -5,6 +5,8 @@
 #include "session/codes.h"
 #include "session/document_key.h"
 
+#include <map>
+
 namespace ledger {
 namespace {
 
@@ -83,11 +85,17 @@ public:
                                 [&](const Purchase& purchase) { purchases_[purchase.vno] = purchase; });
     }
 
-    void write(Sheet& sheet, const VoucherLine& own) const {
-        if (const Purchase& purchase = purchases_.of(own.vno); own.of_purchase && purchase.pno != 0)
+    /// Writes a line, and answers what its counter lines leave of it, a debit above 0. `uncovered` is what
+    /// they left of the account's earlier lines of the voucher; on its last (`last`) the whole stands on a
+    /// row of its own.
+    Decimal write(Sheet& sheet, const VoucherLine& own, Decimal uncovered, bool last) const {
+        if (const Purchase& purchase = purchases_.of(own.vno); own.of_purchase && purchase.pno != 0) {
             write_purchase(sheet, own, purchase);
-        else
-            write_counter_lines(sheet, own);
+            if (last)
+                write_uncovered(sheet, own, uncovered);
+            return uncovered;
+        }
+        return write_counter_lines(sheet, own, uncovered, last);
     }
 
 private:
@@ -117,7 +125,7 @@ private:
         }
     }
 
-    void write_counter_lines(Sheet& sheet, const VoucherLine& own) const {
+    Decimal write_counter_lines(Sheet& sheet, const VoucherLine& own, Decimal uncovered, bool last) const {
         const Decimal amount =
             build_.options.show_ledger_of == View::All ? own.amount : settled_.of(own.v_rec_no);
         Decimal rest = amount;
@@ -141,10 +149,29 @@ private:
                 sheet.post(line, own.side(), taken);
                 sheet.narration({line.date, own.remark, line.key});
             }
+        // The trial balance posts the account's lines whole. What the lines on the other side leave of them
+        // (in a voucher that does not balance, as only another program writes one) stands against no account,
+        // as the counterpart of a line without an account does; where the account's lines cover each other
+        // (a line on each side), nothing is left.
+        uncovered += own.side() == DrCr::Dr ? rest : -rest;
+        if (last)
+            write_uncovered(sheet, own, uncovered);
         if (amount > 0) {
             adjustments_.chk_adjustment(sheet, own.v_rec_no, last_date);
             write_narration(sheet, *lines_.of(own.vno).front());
         }
+        return uncovered;
+    }
+
+    /// What the lines on the other side left of the account's lines, a debit above 0, on a row against no
+    /// account after its last line.
+    void write_uncovered(Sheet& sheet, const VoucherLine& last, Decimal uncovered) const {
+        if (uncovered.is_zero())
+            return;
+        const Line line{
+            ledger_date(last), {}, voucher_key(last.v_rec_no), tran_type_of(last.nature), DataType::Money};
+        sheet.post(line, uncovered > 0 ? DrCr::Dr : DrCr::Cr, uncovered.abs());
+        sheet.narration({line.date, last.remark, line.key});
     }
 
     void write_narration(Sheet& sheet, const VoucherLine& first) const {
@@ -181,12 +208,21 @@ void vouchar_data(Build& build) {
     if (lines.empty())
         return;
     const VoucherWriter writer(build, vouchers, lines);
+    // A line of neither side stands in no ledger, as the trial balance and the running totals have it, though
+    // it was read with a voucher that another account's line brought in.
+    std::vector<const VoucherLine*> own;
+    std::map<std::pair<int, int>, const VoucherLine*> last_of_account;
     for (const VoucherLine& line : lines)
-        // A line of neither side stands in no ledger, as the trial balance and the running totals have it,
-        // though it was read with a voucher that another account's line brought in.
-        if (Sheet* sheet = build.sheet(line.ledcode);
-            sheet && !line.is_item && line.posts() && build.in_series(line.ser_code))
-            writer.write(*sheet, line);
+        if (build.sheet(line.ledcode) && !line.is_item && line.posts() && build.in_series(line.ser_code)) {
+            own.push_back(&line);
+            last_of_account[{line.vno, line.ledcode}] = &line;
+        }
+    std::map<std::pair<int, int>, Decimal> uncovered;
+    for (const VoucherLine* line : own) {
+        Decimal& left = uncovered[{line->vno, line->ledcode}];
+        left = writer.write(*build.sheet(line->ledcode), *line, left,
+                            last_of_account.at({line->vno, line->ledcode}) == line);
+    }
 }
 
 } // namespace ledger

@@ -4,6 +4,7 @@
 #include "db/connection.h"
 #include "db/where.h"
 #include "posting/returns.h"
+#include "session/codes.h"
 
 #include <set>
 
@@ -83,11 +84,12 @@ DB_ROW(StoredAdvance, vrec_type, v_rec_no, amount, found, cancelled, dd_nature, 
        entry_date, dd_date, cn_date, due_date, ser_code, cheque, dd_no, ref_no, cn_no, doc_amt, credits_party)
 
 /// Whether the document of an advance stands on the credit side of its party's account: a receipt, a
-/// customer's return, a credit note to a party, a debit note from a company, a credit line or opening.
+/// customer's return, a credit note to a party, a debit note from a company, a credit line or opening. Every
+/// nature of a draft but a payment's is a receipt's, whose party is its payer.
 constexpr const char* credits_party_column =
     "COALESCE(IF(r.return_no IS NULL, NULL, r.salepur IN ('S', 'C', 'J')"
     " OR r.salepur = 'X' AND r.credit_nt = 1 OR r.salepur = 'L' AND r.credit_nt <> 1),"
-    " IF(d.d_rec_no IS NULL, NULL, d.dd_nature = 'I'),"
+    " IF(d.d_rec_no IS NULL, NULL, d.dd_nature <> 'O'),"
     " IF(o.o_rec_no IS NULL, NULL, COALESCE(NULLIF(o.nature, ''),"
     " (SELECT l.opbalnat FROM led_dbf l WHERE l.ledcode = o.ledcode)) = 'C'),"
     " IF(v.v_rec_no IS NULL, NULL, v.cr_dr = 'C'), TRUE) AS credits_party";
@@ -124,7 +126,7 @@ AdvanceSplit described(const StoredAdvance& stored) {
                          .credits_party = stored.credits_party};
     switch (advance.vrec_type) {
     case 'D':
-        if (stored.dd_nature == 'I') {
+        if (stored.dd_nature != static_cast<char>(DraftNature::Payment)) {
             advance.shown_date = stored.dd_date;
             advance.doc_no = stored.dd_no.trimmed();
             advance.doc_type = receipt_type(stored.cash_bank);
@@ -307,7 +309,7 @@ std::vector<AdvanceSplit> advance_splits(db::Connection& db, const std::vector<i
         std::string("SELECT s.vrec_type, s.v_rec_no, s.amount, ") + found_column + ", " + cancelled_column +
         ", COALESCE(d.dd_nature, '') AS dd_nature, COALESCE(d.cash_bank, '') AS cash_bank,"
         " COALESCE(r.salepur, '') AS salepur,"
-        " COALESCE(r.ledcode, IF(d.dd_nature = 'I', d.paid_by, d.paid_to), o.ledcode, v.ledcode, 0) AS ledcode,"
+        " COALESCE(r.ledcode, IF(d.dd_nature = 'O', d.paid_to, d.paid_by), o.ledcode, v.ledcode, 0) AS ledcode,"
         " COALESCE(" +
         posted_on("r") +
         ", d.date, o.inv_date, v.date, '') AS entry_date,"

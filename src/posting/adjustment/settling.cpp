@@ -167,19 +167,10 @@ std::string stands_beside_bills(const std::string& note) {
 }
 
 void release_splits_against(db::Connection& db, ItemKind kind, const std::vector<int>& numbers) {
-    if (numbers.empty())
-        return;
-    const db::Values values{static_cast<char>(kind), db::list(numbers)};
+    // The server does it, as the delete of a voucher line does it for the line.
     db::Transaction releasing(db);
-    for (const char* purchases : {"purchase", "bpurchase"})
-        db.exec(std::string("UPDATE ") + purchases +
-                    " p JOIN (SELECT v_rec_no, SUM(amount) AS amount FROM rct_det WHERE vrec_type = 'P' "
-                    "AND sorc_type = ? AND sorc_rec IN (?) GROUP BY v_rec_no) s ON s.v_rec_no = p.pno "
-                    "SET p.paid_amt = p.paid_amt - s.amount",
-                values);
-    db.exec("DELETE FROM rct_det WHERE vrec_type = 'P' AND sorc_type = ? AND sorc_rec IN (?)", values);
-    db.exec("UPDATE rct_det SET sorc_type = 'A', sorc_rec = 0 WHERE sorc_type = ? AND sorc_rec IN (?)",
-            values);
+    for (const int number : numbers)
+        db.exec("CALL release_splits_against(?, ?)", {static_cast<char>(kind), number});
     releasing.commit();
 }
 

@@ -48,6 +48,8 @@
 #include "support/test_company.h"
 #include "support/test_server.h"
 
+#include "one_balance.h"
+
 #include <gmock/gmock.h>
 
 #include <cstdlib>
@@ -1100,7 +1102,7 @@ private:
     void hold_cash_received_register() {
         std::set<QString> in_cash;
         for (const int number :
-             year_.db.all<int>("SELECT d_rec_no FROM draft WHERE dd_nature = 'I' AND cash_bank = 'C'"))
+             year_.db.all<int>("SELECT d_rec_no FROM draft WHERE dd_nature <> 'O' AND cash_bank = 'C'"))
             in_cash.insert(QString("D") + QString::number(number));
         // The cash of each billed sale, as the customer's ledger of the billed side shows it received.
         std::vector<int> customers(customers_.begin(), customers_.end());
@@ -1712,7 +1714,7 @@ TEST(OneBalance, BillsToASecondCashAccountAgreeInEveryReport) {
 /// and are left alone.
 std::vector<QString> impossible_splits(db::Connection& db) {
     const std::string party =
-        "COALESCE(IF(d.dd_nature = 'I', d.paid_by, d.paid_to), n.ledcode, w.ledcode, b.ledcode)";
+        "COALESCE(IF(d.dd_nature = 'O', d.paid_to, d.paid_by), n.ledcode, w.ledcode, b.ledcode)";
     return db.all<QString>(
         "SELECT CONCAT_WS(' ', s.vrec_type, s.v_rec_no, 'against', s.sorc_type, s.sorc_rec, s.amount) FROM "
         "rct_det s LEFT JOIN draft d ON s.vrec_type = 'D' AND d.d_rec_no = s.v_rec_no AND d.dd_status <> 'X' "
@@ -1724,14 +1726,14 @@ std::vector<QString> impossible_splits(db::Connection& db) {
         "AND c.ledcode = " +
         party +
         " AND c.bil_status <> 'X' AND c.sale_type NOT IN ('I', 'P') "
-        "LEFT JOIN purchase p ON s.sorc_type = 'P' AND p.pno = s.sorc_rec AND NOT d.dd_nature <=> 'I' "
+        "LEFT JOIN purchase p ON s.sorc_type = 'P' AND p.pno = s.sorc_rec AND (d.d_rec_no IS NULL OR d.dd_nature = 'O') "
         "AND p.ledcode = " +
         party +
         " AND p.inv_stat <> 'X' AND p.inv_type NOT IN ('G', 'R') "
         "LEFT JOIN vouchar v ON s.sorc_type = 'V' AND v.v_rec_no = s.sorc_rec AND v.transact NOT IN ('S', 'H', "
         "'I', 'E') AND v.ledcode = " +
         party +
-        " AND (d.d_rec_no IS NULL OR d.dd_nature = 'I' AND v.cr_dr = 'D' OR d.dd_nature = 'O' AND "
+        " AND (d.d_rec_no IS NULL OR d.dd_nature <> 'O' AND v.cr_dr = 'D' OR d.dd_nature = 'O' AND "
         "v.cr_dr = 'C' AND v.from_other <> 'P') AND NOT (b.pno IS NOT NULL AND v.cr_dr <> 'D') "
         "LEFT JOIN op_date o ON s.sorc_type = 'O' AND o.o_rec_no = s.sorc_rec AND o.ledcode = " +
         party +
@@ -1776,6 +1778,7 @@ void work_at_random(TestCompany& company, unsigned seed, bool before_gst = false
     run.write_other_programs_kinds();
     run.write_reverse_charges();
     run.write_marks_of_other_programs();
+    run.write_drafts_of_other_natures();
     run.vary_company_settings();
     if (series)
         run.keep_bill_series();
@@ -4291,4 +4294,20 @@ INSTANTIATE_TEST_SUITE_P(Seeds, OneBalanceOnTwoBranches, testing::ValuesIn(seeds
 INSTANTIATE_TEST_SUITE_P(Seeds, OneBalanceInBillSeries, testing::ValuesIn(seeds_before_gst()));
 
 } // namespace
+
+namespace one_balance {
+
+std::string disagreements(const Year& year, std::vector<int> branches) {
+    return outstanding::disagreements(year, std::move(branches));
+}
+
+void expect_every_report_agrees(TestCompany& company, const std::vector<int>& branches) {
+    outstanding::expect_every_report_agrees(company, branches);
+}
+
+Decimal owed_on(const Year& year, int party, bool supplier, QDate as_on) {
+    return outstanding::owed_on(year, party, supplier, as_on);
+}
+
+} // namespace one_balance
 } // namespace outstanding

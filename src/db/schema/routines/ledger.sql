@@ -301,6 +301,30 @@ BEGIN
     END IF;
 END//
 
+-- What other documents set against an item that can take it no more becomes their advance, but a
+-- purchase's own adjustment: a purchase keeps no advance and is paid by what it set there no longer
+-- (`posting::release_splits_against` calls it for notes and bills, the delete of a voucher line for the line).
+-- Inside a purchase's own delete the server lets no purchase be written, so there its writer releases them
+-- first, and what it left stays as it stood.
+CREATE PROCEDURE release_splits_against(kind CHAR(1), item INT)
+BEGIN
+    IF EXISTS (SELECT 1 FROM rct_det WHERE sorc_rec = item AND sorc_type = kind AND vrec_type = 'P') THEN
+        paid: BEGIN
+            DECLARE EXIT HANDLER FOR 1442 BEGIN END;
+            UPDATE purchase p JOIN (SELECT v_rec_no, SUM(amount) AS amount FROM rct_det
+                                    WHERE vrec_type = 'P' AND sorc_type = kind AND sorc_rec = item
+                                    GROUP BY v_rec_no) s ON s.v_rec_no = p.pno
+            SET p.paid_amt = p.paid_amt - s.amount;
+            UPDATE bpurchase p JOIN (SELECT v_rec_no, SUM(amount) AS amount FROM rct_det
+                                     WHERE vrec_type = 'P' AND sorc_type = kind AND sorc_rec = item
+                                     GROUP BY v_rec_no) s ON s.v_rec_no = p.pno
+            SET p.paid_amt = p.paid_amt - s.amount;
+            DELETE FROM rct_det WHERE vrec_type = 'P' AND sorc_type = kind AND sorc_rec = item;
+        END paid;
+    END IF;
+    UPDATE rct_det SET sorc_type = 'A', sorc_rec = 0 WHERE sorc_type = kind AND sorc_rec = item AND vrec_type <> 'P';
+END//
+
 -- Whether a payment or receipt dated `day` is a copy that the year's carry brought over from the year
 -- before: the carry links each copy that it makes to its original before the copy's amounts go in.
 CREATE FUNCTION carried_draft(draft INT, day CHAR(8)) RETURNS BOOL READS SQL DATA

@@ -38,7 +38,9 @@ CREATE TRIGGER update_vouchar AFTER UPDATE ON vouchar FOR EACH ROW
         END IF;
     END IF//
 
--- The narrations of the whole voucher go with any one of its lines.
+-- The narrations of the whole voucher go with any one of its lines. What other documents set against the
+-- line stands on account, as when a note goes (`release_splits_against`), also where another row's trigger
+-- deletes the line.
 CREATE TRIGGER del_vouchar AFTER DELETE ON vouchar FOR EACH ROW
 BEGIN
     CALL post_voucher_line(-1, OLD.ledcode, OLD.cr_dr, OLD.transact, OLD.amount);
@@ -47,4 +49,7 @@ BEGIN
     DELETE FROM narration WHERE s_no = OLD.v_rec_no AND ent_type = 'V1';
     DELETE FROM rct_det WHERE v_rec_no = OLD.v_rec_no AND vrec_type = 'V';
     DELETE FROM narration WHERE s_no = OLD.vno AND ent_type = 'SO';
+    IF EXISTS (SELECT 1 FROM rct_det WHERE sorc_rec = OLD.v_rec_no AND sorc_type = 'V') THEN
+        CALL release_splits_against('V', OLD.v_rec_no);
+    END IF;
 END//

@@ -637,7 +637,8 @@ private:
     std::pair<ui::DocumentMode, QString> load_document(int d_rec_no) override {
         entry_lists_for(document_year());
         const std::optional<StoredDraft> stored = read_draft(document_year().db, d_rec_no);
-        if (!stored || stored->dd_nature != static_cast<char>(DraftNature::Receipt))
+        // The list holds every nature but a payment's, which another program may have stored.
+        if (!stored || stored->dd_nature == static_cast<char>(DraftNature::Payment))
             throw Failure(entry_gone_text(DraftNature::Receipt));
         tadj_.clear();
         serial_->setText(stored->sno);

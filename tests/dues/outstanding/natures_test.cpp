@@ -1,0 +1,67 @@
+// Payments and receipts that another program stored with a nature of its own: every nature but a payment's
+// is a receipt's, as the trial balance and the running totals take it.
+
+#include "ledger/build.h"
+#include "posting/engine.h"
+#include "posting/scope.h"
+#include "samples/books.h"
+#include "support/test_company.h"
+
+#include "one_balance.h"
+
+#include <gmock/gmock.h>
+
+namespace outstanding {
+namespace {
+
+using one_balance::expect_every_report_agrees;
+using one_balance::owed_on;
+
+/// A ledger's balance at the end of a day, debit above 0.
+Decimal ledger_on(const Year& year, int account, QDate day) {
+    const ledger::Ledger built = ledger::build_ledger(year, {account});
+    Decimal balance = built.r_op_bal();
+    for (const ledger::Row& row : built.rows)
+        if (row.date.isValid() && row.date <= day)
+            balance += row.db_amt - row.cr_amt;
+    return balance;
+}
+
+/// Asha, kept bill by bill, buys 500 on 05/04 and pays 100 on 10/05, all of it on account, and 150 on 12/08,
+/// 120 of it set against her bill; Veda, kept by balance, sells 800 on 20/04 and is paid 300 on 15/10 from
+/// the bank, with 5 of commission. All three documents hold the nature 'Z'. The trial balance and the running
+/// totals post each by its two accounts, the commission of none (it is no payment): Asha 400, 250, 250, 250
+/// on 31/07, 31/08, 30/11 and 31/03, Veda -800, -800, -500, -500, the bank 100, 250, -50, -50. The ledgers
+/// took none of them (Asha 500, Veda -800 and the bank 0 on every day), and the outstanding left her advances
+/// out (500, 380, 380, 380).
+TEST(OtherNatures, ADraftOfAnotherNatureIsAReceiptInEveryReport) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha");
+    const int veda = books.supplier("Veda", {{"balmthd", 'O'}});
+    const int bank = books.bank("Bank");
+    const auto sale = books.sale(asha, "2025-04-05").line("Zinc", 5, 100).save();
+    books.purchase(veda, "2025-04-20").line("Zinc", 8, 100).save();
+    books.receipt(asha, "2025-05-10", 100).cheque(bank).save();
+    books.receipt(asha, "2025-08-12", 150).cheque(bank).settles(sale, 120).save();
+    books.payment(veda, "2025-10-15", 300).cheque(bank).commission(5).save();
+    company.db().exec("UPDATE draft SET dd_nature = 'Z'");
+    const Year year = company.year();
+    struct Day {
+        const char* date;
+        int asha, veda, bank;
+    };
+    for (const Day& on : {Day{"2025-07-31", 400, -800, 100}, Day{"2025-08-31", 250, -800, 250},
+                          Day{"2025-11-30", 250, -500, -50}, Day{"2026-03-31", 250, -500, -50}}) {
+        EXPECT_EQ(ledger_on(year, asha, day(on.date)), Decimal(on.asha)) << on.date;
+        EXPECT_EQ(owed_on(year, asha, false, day(on.date)), Decimal(on.asha)) << on.date;
+        EXPECT_EQ(ledger_on(year, veda, day(on.date)), Decimal(on.veda)) << on.date;
+        EXPECT_EQ(ledger_on(year, bank, day(on.date)), Decimal(on.bank)) << on.date;
+    }
+    const posting::TrialBalance trb = posting::compute_trial_balance(year, posting::Scope::whole(year));
+    EXPECT_EQ(trb.account(bank)->bal_dr - trb.account(bank)->bal_cr, Decimal(-50));
+    expect_every_report_agrees(company);
+}
+
+} // namespace
+} // namespace outstanding
