@@ -86,6 +86,14 @@ Entry& Entry::deal(int paid, int free) {
     return with(last_line().deal, free);
 }
 
+Entry& Entry::scheme_on_first_line(Number percent) {
+    if (document_.lines.empty())
+        return *this;
+    Line& first = document_.lines.front();
+    first.scheme = (first.quantity * first.rate * Decimal(percent) / 100).round(2);
+    return *this;
+}
+
 Entry& Entry::discount(Number percent, Number second) {
     last_line().discount = percent;
     return with(last_line().second_discount, second);

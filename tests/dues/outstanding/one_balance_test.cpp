@@ -17,6 +17,7 @@
 #include "dues/interest/interest.h"
 #include "dues/outstanding/advances.h"
 #include "dues/outstanding/due_dates.h"
+#include "dues/outstanding/one_balance.h"
 #include "dues/outstanding/outstanding.h"
 #include "dues/outstanding/summary.h"
 #include "ledger/analysis.h"
@@ -1670,6 +1671,9 @@ void work_at_random(TestCompany& company, unsigned seed, bool before_gst = false
     run.write_other_programs_kinds();
     run.write_reverse_charges();
     run.write_marks_of_other_programs();
+    run.give_schemes_on_bills();
+    run.vary_purchase_terms();
+    run.take_back_at_the_counter();
     run.vary_company_settings();
     if (series)
         run.keep_bill_series();
@@ -4185,4 +4189,11 @@ INSTANTIATE_TEST_SUITE_P(Seeds, OneBalanceOnTwoBranches, testing::ValuesIn(seeds
 INSTANTIATE_TEST_SUITE_P(Seeds, OneBalanceInBillSeries, testing::ValuesIn(seeds_before_gst()));
 
 } // namespace
+
+std::string report_disagreements(const Year& year, std::vector<int> branches) {
+    return disagreements(year, std::move(branches));
+}
+
+void expect_the_reports_to_agree(TestCompany& company) { expect_every_report_agrees(company); }
+
 } // namespace outstanding

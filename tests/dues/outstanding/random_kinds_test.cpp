@@ -1,0 +1,72 @@
+// Documents and terms that the clerks at a counter and the purchase window make, held to the one rule: every
+// report of an account takes each of them as the trial balance and the running totals post it.
+
+#include "dues/outstanding/one_balance.h"
+#include "ledger/build.h"
+#include "posting/engine.h"
+#include "posting/scope.h"
+#include "samples/books.h"
+
+#include <gmock/gmock.h>
+
+namespace outstanding {
+namespace {
+
+Decimal trial_line(const Year& year, int account) {
+    const posting::TrialBalance trb = posting::compute_trial_balance(year, posting::Scope::whole(year));
+    const posting::TrialRow* row = trb.account(account);
+    return row ? row->bal_dr - row->bal_cr : Decimal();
+}
+
+/// Before GST too, the other charges and cess on a purchase's lines are part of what the bill adds up to, as
+/// their accounts take them, so that the difference account takes none of them again. Veda sells us 10 at
+/// 100 with VAT 5%, and the line carries other charges of 10 and 5 besides, which the invoice of 1,065 takes
+/// in: the purchase account 1,000, VAT 50 and other charges 10; the 5 goes to the cess account, or, where
+/// the company's item-wise purchase head is part of the taxable value, to the purchase account (1,005). The
+/// difference account took the 15 a second time, so that the trial balance stood at 1,080 Dr against
+/// 1,065 Cr; it takes nothing.
+TEST(RandomKinds, ChargesOnThePurchaseLinesOfAVatBillAreNoDifference) {
+    for (const bool in_value : {false, true}) {
+        SCOPED_TRACE(in_value);
+        TestCompany company;
+        samples::Books books(company.db());
+        const int veda = books.supplier("Veda");
+        const int purchases = books.expense("PURCHASE VAT 5%");
+        books.insert("tax_slab", {{"tax_per", 5},
+                                  {"tax_on", 'R'},
+                                  {"sale_ac", books.expense("SALES VAT 5%")},
+                                  {"purchase_ac", purchases}});
+        if (in_value)
+            books.insert("oth_charge", {{"ent_type", "PUE"}, {"itemwise", 'Y'}, {"eff_vat", 'Y'}});
+        const auto bought = books.purchase(veda, "2025-05-10").line("Zinc", 10, 100, samples::Vat{5}).save();
+        for (const char* table : {"purch1", "bpurch1"})
+            company.db().exec(std::string("UPDATE ") + table +
+                                  " SET oth_charge = 10, oth_chr_am = 5 WHERE pno = ?",
+                              {bought.key});
+        for (const char* table : {"purchase", "bpurchase"})
+            company.db().exec(std::string("UPDATE ") + table + " SET invval = 1065 WHERE pno = ?",
+                              {bought.key});
+        const Year year = company.year();
+        const int vat = year.settings.ac.vat_ac;
+        const int cess = year.settings.oth.cess_ac;
+        const int other = year.settings.oth.othchr_pur_ac;
+        const int difference = year.settings.ac.pur_dif_ac;
+        struct Closing {
+            int account;
+            Decimal closing; ///< debit above 0
+        };
+        for (const auto& [account, closing] : {Closing{veda, Decimal(-1'065)},
+                                               {purchases, Decimal(in_value ? 1'005 : 1'000)},
+                                               {vat, Decimal(50)},
+                                               {other, Decimal(10)},
+                                               {cess, Decimal(in_value ? 0 : 5)},
+                                               {difference, Decimal()}}) {
+            EXPECT_EQ(trial_line(year, account), closing) << account;
+            EXPECT_EQ(ledger::build_ledger(year, {account}).closing_balance(), closing) << account;
+        }
+        expect_the_reports_to_agree(company);
+    }
+}
+
+} // namespace
+} // namespace outstanding
