@@ -111,18 +111,15 @@ void debit_sale_schemes(const Build& build, Sheet& sheet) {
 }
 
 void credit_returned_schemes(const Build& build, Sheet& sheet) {
-    const std::string in_sale_counts =
-        "NOT (r.with_bill = 'Y' AND r.order_no IN (SELECT order_no FROM c_order WHERE bil_status = 'X'))" +
-        std::string(build.side_a() ? "" : " AND r.order_no IN (SELECT order_no FROM bsales)");
-    for (const ReturnDocument& document :
-         build.returns("r.credit_nt = 1 AND (r.salepur = 'S' AND r.eff_ac = 'Y' AND r.cn_date <> '' OR "
-                       "r.salepur = 'J' AND " +
-                       in_sale_counts + ")")) {
-        Decimal scheme;
-        for (const ReturnLine& line : document.lines)
-            if (is_any_of(line.calcode, "AC"))
-                scheme += line.scheme + (line.calcode == 'C' ? line.disc_amt : 0);
-        sheet.post_any({returned_on(document), "Sale Return CN/" + QString::number(document.cn_no),
+    // The scheme account takes back the schemes that the trial balance credits it with: of the lines that
+    // deduct them after tax, of each return of goods from a customer, breakage and goods taken back beside a
+    // bill too, on the day that it posts the return.
+    for (const ReturnDocument& document : build.returns(
+             "r.credit_nt = 1 AND r.salepur IN ('S', 'C') AND r.eff_ac = 'Y' AND r.cn_date <> '' OR "
+             "r.salepur = 'J' AND r.with_bill <> 'Y'")) {
+        const Decimal scheme =
+            posting::chk_sl_retu(document, posting::rate_meaning(build.year)).gscm_amt_in_ac;
+        sheet.post_any({credited_on(document), "Sale Return CN/" + QString::number(document.cn_no),
                         return_key(document.return_no), TranType::Payment, DataType::Entry},
                        DrCr::Cr, scheme);
     }

@@ -68,5 +68,40 @@ TEST(RandomKinds, ChargesOnThePurchaseLinesOfAVatBillAreNoDifference) {
     }
 }
 
+/// The scheme account takes back what the trial balance credits it with of a customer's returns: the
+/// schemes of lines that deduct them after tax (calcode other than B and D), on a return, a breakage and
+/// goods taken back beside a bill alike. Asha returns 2 at 100 under calcode blank with a scheme of 5, and
+/// breaks 1 at 100 under A with a scheme of 3; a walk-in customer brings back 1 at 100 beside his bill under
+/// A with a scheme of 2; a return under B keeps its scheme of 4 in its value. The account's ledger took only
+/// the lines of A and C of returns with a credit note (nothing here) where the trial balance credits
+/// 5 + 3 + 2 = 10.
+TEST(RandomKinds, TheSchemesOfReturnsStandInTheSchemeAccountAsTheTrialBalancePostsThem) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha");
+    books.sale_return(asha, "2025-05-10")
+        .calcode(' ')
+        .line("Zinc", 2, 100, samples::Gst{12})
+        .scheme(5)
+        .save();
+    books.customer_breakage(asha, "2025-05-11")
+        .calcode('A')
+        .line("Zinc", 1, 100, samples::Gst{12})
+        .scheme(3)
+        .save();
+    const auto bill = books.sale(-1, "2025-05-12").line("Zinc", 5, 100, samples::Gst{12}).save();
+    books.return_beside(bill, -1, "2025-05-13")
+        .calcode('A')
+        .line("Zinc", 1, 100, samples::Gst{12})
+        .scheme(2)
+        .save();
+    books.sale_return(asha, "2025-05-14").line("Zinc", 1, 100, samples::Gst{12}).scheme(4).save();
+    const Year year = company.year();
+    const int schemes = year.settings.ac.scheme_ac;
+    EXPECT_EQ(trial_line(year, schemes), Decimal(-10));
+    EXPECT_EQ(ledger::build_ledger(year, {schemes}).closing_balance(), Decimal(-10));
+    expect_the_reports_to_agree(company);
+}
+
 } // namespace
 } // namespace outstanding
