@@ -103,5 +103,31 @@ TEST(RandomKinds, TheSchemesOfReturnsStandInTheSchemeAccountAsTheTrialBalancePos
     expect_the_reports_to_agree(company);
 }
 
+/// Before GST, the scheme of a line taxed on the printed retail price, deducted before tax on a bill that is
+/// not itself one on that price, comes off the sale value, as on a line taxed on its rate: no other account
+/// takes it. Asha buys 2 at 100 with VAT 5% on the printed price and a scheme of 10 under calcode B: VAT 5%
+/// of 190 = 9.50, she owes 199.50, and the sale account, which takes VAT on the printed price with the
+/// goods, 190 + 9.50 = 199.50. It took 209.50, so that the trial balance stood at 199.50 Dr against
+/// 209.50 Cr.
+TEST(RandomKinds, TheSchemeOfALineTaxedOnThePrintedPriceComesOffTheSale) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha");
+    const int sales = books.expense("SALES ON MRP 5%");
+    books.insert("tax_slab", {{"tax_per", 5}, {"tax_on", 'M'}, {"sale_ac", sales}});
+    books.sale(asha, "2025-05-10")
+        .line("Zinc", 2, 100, samples::Vat{5})
+        .set_line("vat_on", 'M')
+        .set_line("pr_vat_on", 'M')
+        .scheme(10)
+        .save();
+    const Year year = company.year();
+    for (const auto& [account, closing] : {std::pair{asha, Decimal("199.50")}, {sales, Decimal("-199.50")}}) {
+        EXPECT_EQ(trial_line(year, account), closing) << account;
+        EXPECT_EQ(ledger::build_ledger(year, {account}).closing_balance(), closing) << account;
+    }
+    expect_the_reports_to_agree(company);
+}
+
 } // namespace
 } // namespace outstanding
