@@ -154,15 +154,15 @@ void RandomRun::vary_terms(Entry& entry, const Kept& document) {
     const Kind kind = document.saved.kind;
     const bool own_kind = kind == Kind::Sale && entry.has_own_kind();
     if (schemes_ && (kind == Kind::Sale || kind == Kind::SaleReturn) && !own_kind &&
-        !entry.is_retail_bill() && scheme_dice_.chance(25)) {
+        !entry.is_retail_bill() && scheme_dice_.chance(50)) {
         entry.calcode(scheme_dice_.one_of({' ', 'A', 'B', 'D'}))
             .scheme_on_first_line(scheme_dice_.between(1, 10));
-        if (kind == Kind::Sale && !vat_era_ && scheme_dice_.chance(40))
+        if (kind == Kind::Sale && !vat_era_ && scheme_dice_.chance(50))
             entry.set("inv_type", "M");
     }
-    if (purchase_terms_ && kind == Kind::Purchase && purchase_terms_dice_.chance(30)) {
+    if (purchase_terms_ && kind == Kind::Purchase && purchase_terms_dice_.chance(40)) {
         entry.calcode(purchase_terms_dice_.one_of({' ', 'A', 'B', 'D'}));
-        if (purchase_terms_dice_.chance(60))
+        if (purchase_terms_dice_.chance(70))
             entry.cash_discount(purchase_terms_dice_.between(1, 5));
     }
 }
