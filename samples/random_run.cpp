@@ -155,8 +155,10 @@ void RandomRun::vary_terms(Entry& entry, const Kept& document) {
     const bool own_kind = kind == Kind::Sale && entry.has_own_kind();
     if (schemes_ && (kind == Kind::Sale || kind == Kind::SaleReturn) && !own_kind &&
         !entry.is_retail_bill() && scheme_dice_.chance(50)) {
+        // A bill may take an amount off beside; a return's amount off counts by rules of its own.
+        const int off = kind == Kind::Sale && scheme_dice_.chance(40) ? scheme_dice_.between(1, 5) : 0;
         entry.calcode(scheme_dice_.one_of({' ', 'A', 'B', 'D'}))
-            .scheme_on_first_line(scheme_dice_.between(1, 10));
+            .scheme_on_first_line(scheme_dice_.between(1, 10), off);
         if (kind == Kind::Sale && !vat_era_ && scheme_dice_.chance(50))
             entry.set("inv_type", "M");
     }

@@ -86,8 +86,10 @@ std::vector<BillSum> by_bill_number(const std::vector<BillSum>& bills) {
 void debit_sale_schemes(const Build& build, Sheet& sheet) {
     const bool always_apart = build.oth.show_sep_schm == 'Y';
     const std::string table = sale_table(build.side());
+    // The amount off goes with the scheme wherever the trial balance takes the scheme to this account: on a
+    // bill whose deductions come after tax, and on one that keeps its schemes apart.
     const std::string discount_is_scheme =
-        always_apart ? "TRUE" : "o.calcode IN ('A', 'C') OR o.calcode IN ('B', 'D') AND o.inv_type = 'M'";
+        always_apart ? "TRUE" : "o.calcode NOT IN ('B', 'D') OR o.sep_scm = 1 OR o.inv_type = 'M'";
     // Stock issues, replacements and cash lent on a bill sell nothing, and have no scheme to give.
     db::Where where =
         build.in_branch("o.br_code").add("o.bil_status <> 'X' AND o.sale_type NOT IN ('I', 'P', 'C')");

@@ -129,5 +129,30 @@ TEST(RandomKinds, TheSchemeOfALineTaxedOnThePrintedPriceComesOffTheSale) {
     expect_the_reports_to_agree(company);
 }
 
+/// The scheme account takes from a bill what the trial balance debits it with: the scheme and the amount off
+/// of a bill whose deductions come after tax (calcode other than B and D) or that keeps its schemes apart
+/// (`SEP_SCM` 1). Asha's bill of 2 at 100 with GST 12% has 7 off and a scheme of 3: the account takes 10,
+/// where its ledger took the amount off only of a bill of A or C, or of B and D on an MRP bill (3).
+TEST(RandomKinds, TheAmountOffABillStandsInTheSchemeAccountWhereTheTrialBalancePostsIt) {
+    for (const auto& [calcode, apart] : {std::pair{' ', 0}, {'B', 1}}) {
+        SCOPED_TRACE(calcode);
+        TestCompany company;
+        samples::Books books(company.db());
+        const int asha = books.customer("Asha");
+        books.sale(asha, "2025-05-10")
+            .calcode(calcode)
+            .set("sep_scm", apart)
+            .line("Zinc", 2, 100, samples::Gst{12})
+            .discount_amount(7)
+            .scheme(3)
+            .save();
+        const Year year = company.year();
+        const int schemes = year.settings.ac.scheme_ac;
+        EXPECT_EQ(trial_line(year, schemes), Decimal(10));
+        EXPECT_EQ(ledger::build_ledger(year, {schemes}).closing_balance(), Decimal(10));
+        expect_the_reports_to_agree(company);
+    }
+}
+
 } // namespace
 } // namespace outstanding
