@@ -159,7 +159,7 @@ void RandomRun::vary_terms(Entry& entry, const Kept& document) {
         const int off = kind == Kind::Sale && scheme_dice_.chance(40) ? scheme_dice_.between(1, 5) : 0;
         entry.calcode(scheme_dice_.one_of({' ', 'A', 'B', 'D'}))
             .scheme_on_first_line(scheme_dice_.between(1, 10), off);
-        if (kind == Kind::Sale && !vat_era_ && scheme_dice_.chance(50))
+        if (kind == Kind::Sale && scheme_dice_.chance(50))
             entry.set("inv_type", "M");
     }
     if (purchase_terms_ && kind == Kind::Purchase && purchase_terms_dice_.chance(40)) {

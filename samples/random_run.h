@@ -247,9 +247,9 @@ public:
     /// Gives the company, by dice of its own, whether the scheme of a bill on the printed retail price goes
     /// to the scheme account (`MRP_SALE_SCM_EFF`), and from then on, by the same dice, now and then gives a
     /// bill of goods that is neither retail nor of a kind of its own, or a customer's return, a scheme off
-    /// its first line under one of the four orders of deductions (calcode blank, A, B or D); on GST books
-    /// some of those bills are bills on the printed retail price (`INV_TYPE` 'M'). Call it before the first
-    /// step; the documents are otherwise those of a run without it.
+    /// its first line under one of the four orders of deductions (calcode blank, A, B or D), a bill now and
+    /// then an amount off beside; some of those bills are bills on the printed retail price (`INV_TYPE` 'M').
+    /// Call it before the first step; the documents are otherwise those of a run without it.
     void give_schemes_on_bills();
     /// From now on, now and then, buys from the second cash account, enters a purchase under another order
     /// of deductions with a cash discount, and gives a line of a purchase other charges and cess, which its

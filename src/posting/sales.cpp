@@ -72,9 +72,8 @@ bool discount_is_in_value(const Line& line) {
 }
 
 /// A scheme and an amount off that come off before tax and go to no account of their own come off the sale
-/// value. The bill on the printed retail price takes those of its lines taxed on that price off its sale
-/// account instead; a line taxed so on another bill has no other place for them.
-Decimal sale_account_amount(const Line& line, bool schemes_apart, bool mrp_bill) {
+/// value, on every line and every bill: the scheme account takes the others, and no account takes any again.
+Decimal sale_account_amount(const Line& line, bool schemes_apart) {
     Decimal amount = line.prd_amt;
     if (discount_is_in_value(line))
         amount -= line.disc_per_amt;
@@ -82,7 +81,7 @@ Decimal sale_account_amount(const Line& line, bool schemes_apart, bool mrp_bill)
         amount -= line.cst_amt;
     if (line.is_return)
         return amount;
-    if (is_any_of(line.calcode, "BD") && (line.vat_on != on_mrp || !mrp_bill) && !schemes_apart)
+    if (is_any_of(line.calcode, "BD") && !schemes_apart)
         amount -= line.scm_amt + line.disc_amt;
     return amount + line.vat_eff;
 }
@@ -123,7 +122,7 @@ SaleRow value_line(const Line& line, const SaleHeader& bill, const Rules& rules)
         line.pr_vat_on == on_mrp && !rules.separate_mrp_vat && bill.inv_type != out_of_state_invoice;
 
     SaleRow row{rate_of(line, bill, rules)};
-    row.basic_amt = signed_amount(sale_account_amount(line, schemes_apart, bill.inv_type == mrp_invoice));
+    row.basic_amt = signed_amount(sale_account_amount(line, schemes_apart));
     Decimal& vat = vat_goes_with_sale               ? row.ic_amt
                    : bill.date < rules.period_start ? row.pvat_amt
                                                     : row.vat_amt;

@@ -35,13 +35,9 @@ DB_ROW(BillAmount, order_no, date, bill_no, s_no, amount)
 
 bool counts(const BillSum& sum) { return sum.basic_amt + sum.ic_amt != 0; }
 
-Decimal sale_amount(const Build& build, const BillSum& sum) {
-    // Only a VAT sale account takes an MRP bill's scheme off, as the trial balance has it; a GST line's value
-    // has its scheme off already where the scheme stays out of the scheme account.
-    const bool less_scheme =
-        !sum.is_gst && sum.bill->inv_type == posting::mrp_invoice && build.ac.mrp_sale_scm_eff != 'Y';
-    return sum.basic_amt + sum.ic_amt - (less_scheme ? sum.scm_amt : 0);
-}
+/// What the trial balance credits the sale account with: the value has its schemes off already where they go
+/// to no account, on an MRP bill as on any other.
+Decimal sale_amount(const BillSum& sum) { return sum.basic_amt + sum.ic_amt; }
 
 void write_bill(const Build& build, Sheet& sheet, const BillSum& sum, const ByNumber<QString>& customers) {
     constexpr int typed_name_width = 35;
@@ -49,7 +45,7 @@ void write_bill(const Build& build, Sheet& sheet, const BillSum& sum, const ByNu
     const bool at_counter = bill.sale_type == SaleType::Retail || is_walk_in(bill.ledcode);
     const QString party =
         at_counter ? cut(customers.of(bill.order_no), typed_name_width) : build.name(bill.ledcode);
-    sheet.credit({bill.date, party, sale_key(bill.order_no), TranType::Sale}, sale_amount(build, sum));
+    sheet.credit({bill.date, party, sale_key(bill.order_no), TranType::Sale}, sale_amount(sum));
     sheet.remark({bill.date, build.ask.maintain_stock == 'Y' ? sale_title(bill.bill_no, bill.s_no)
                                                              : QString("Sale ") + "Sale As Per Cash Memo"});
 }
@@ -59,8 +55,8 @@ void write_series(const Build& build, Sheet& sheet, QDate date, const std::vecto
     std::vector<BillRange> ranges{BillRange(BillNumber::of(bills.front().bill->bill_no))};
     Decimal total;
     for (const BillSum& sum : bills | std::views::filter(counts)) {
-        add_to_series(ranges, BillNumber::of(sum.bill->bill_no), sale_amount(build, sum));
-        total += sale_amount(build, sum) + sum.oth_chr_am;
+        add_to_series(ranges, BillNumber::of(sum.bill->bill_no), sale_amount(sum));
+        total += sale_amount(sum) + sum.oth_chr_am;
     }
     if (total.is_zero())
         return;

@@ -154,5 +154,57 @@ TEST(RandomKinds, TheAmountOffABillStandsInTheSchemeAccountWhereTheTrialBalanceP
     }
 }
 
+/// The scheme of a bill on the printed retail price (`INV_TYPE` 'M') before GST is taken off once: by the
+/// scheme account where it goes there, else off the sale value, whichever its line is taxed on. Asha buys 2
+/// at 100 with VAT 5%, on the rate or on the printed price, with a scheme of 10:
+/// - deducted after tax (calcode A): VAT 10, she owes 200; the scheme account takes 10, and the sale account
+///   200 (with the VAT of the printed price, 210);
+/// - deducted before tax (B): VAT 9.50 of 190, she owes 199.50; where the scheme goes to the scheme account
+///   (`MRP_SALE_SCM_EFF` 'Y') the sale account keeps 200 (209.50), else it takes 190 (199.50).
+/// Where the setting was not 'Y' the sale account took the scheme off once more, so that the trial balance
+/// was out by 10, but for a line on the printed price before tax, whose value kept it.
+TEST(RandomKinds, TheSchemeOfAnMrpBillBeforeGstIsTakenOffOnce) {
+    struct Case {
+        const char* taxed_on;
+        char calcode;
+        const char* effective;
+        Decimal owed, schemes, sales;
+    };
+    for (const auto& [taxed_on, calcode, effective, owed, schemes, sales] :
+         {Case{"R", 'A', "", Decimal(200), Decimal(10), Decimal(200)},
+          {"M", 'A', "", Decimal(200), Decimal(10), Decimal(210)},
+          {"R", 'B', "", Decimal("199.50"), Decimal(), Decimal(190)},
+          {"M", 'B', "", Decimal("199.50"), Decimal(), Decimal("199.50")},
+          {"R", 'A', "Y", Decimal(200), Decimal(10), Decimal(200)},
+          {"R", 'B', "Y", Decimal("199.50"), Decimal(10), Decimal(200)},
+          {"M", 'B', "Y", Decimal("199.50"), Decimal(10), Decimal("209.50")}}) {
+        SCOPED_TRACE(std::string(taxed_on) + calcode + effective);
+        TestCompany company;
+        samples::Books books(company.db());
+        const int asha = books.customer("Asha");
+        const int on_price = books.expense("SALES ON MRP 5%");
+        const int on_rate = books.expense("SALES VAT 5%");
+        books.insert("tax_slab", {{"tax_per", 5}, {"tax_on", 'M'}, {"sale_ac", on_price}});
+        books.insert("tax_slab", {{"tax_per", 5}, {"tax_on", 'R'}, {"sale_ac", on_rate}});
+        company.db().exec("UPDATE ac_dbf SET mrp_sale_scm_eff = ?", {effective});
+        books.sale(asha, "2025-05-10")
+            .calcode(calcode)
+            .set("inv_type", "M")
+            .line("Zinc", 2, 100, samples::Vat{5})
+            .set_line("vat_on", taxed_on)
+            .set_line("pr_vat_on", taxed_on)
+            .scheme(10)
+            .save();
+        const Year year = company.year();
+        for (const auto& [account, closing] : {std::pair{asha, owed},
+                                               {year.settings.ac.scheme_ac, schemes},
+                                               {QString(taxed_on) == "M" ? on_price : on_rate, -sales}}) {
+            EXPECT_EQ(trial_line(year, account), closing) << account;
+            EXPECT_EQ(ledger::build_ledger(year, {account}).closing_balance(), closing) << account;
+        }
+        expect_the_reports_to_agree(company);
+    }
+}
+
 } // namespace
 } // namespace outstanding
