@@ -4190,10 +4190,6 @@ INSTANTIATE_TEST_SUITE_P(Seeds, OneBalanceInBillSeries, testing::ValuesIn(seeds_
 
 } // namespace
 
-std::string report_disagreements(const Year& year, std::vector<int> branches) {
-    return disagreements(year, std::move(branches));
-}
-
 void expect_the_reports_to_agree(TestCompany& company) { expect_every_report_agrees(company); }
 
 } // namespace outstanding
