@@ -111,12 +111,23 @@ void debit_sale_schemes(const Build& build, Sheet& sheet) {
 void credit_returned_schemes(const Build& build, Sheet& sheet) {
     // The scheme account takes back the schemes that the trial balance credits it with: of the lines that
     // deduct them after tax, of each return of goods from a customer, breakage and goods taken back beside a
-    // bill too, on the day that it posts the return.
+    // bill too, on the day that it posts the return; and of the goods returned on a bill that counts, which
+    // the bill nets, with the amount off that goes with their schemes.
+    const std::string kept_on_a_bill_that_counts =
+        "r.salepur = 'J' AND r.with_bill = 'Y' AND r.order_no IN (SELECT order_no FROM " +
+        sale_table(build.side()) + " WHERE bil_status <> 'X' AND sale_type NOT IN ('I', 'P', 'C'))";
     for (const ReturnDocument& document : build.returns(
              "r.credit_nt = 1 AND r.salepur IN ('S', 'C') AND r.eff_ac = 'Y' AND r.cn_date <> '' OR "
-             "r.salepur = 'J' AND r.with_bill <> 'Y'")) {
-        const Decimal scheme =
-            posting::chk_sl_retu(document, posting::rate_meaning(build.year)).gscm_amt_in_ac;
+             "r.salepur = 'J' AND r.with_bill <> 'Y' OR " +
+             kept_on_a_bill_that_counts)) {
+        Decimal scheme;
+        if (document.with_bill == 'Y') {
+            for (const posting::ReturnLine& line : document.lines)
+                if (!is_any_of(line.calcode, "BD"))
+                    scheme += line.scheme + line.disc_amt;
+        } else {
+            scheme = posting::chk_sl_retu(document, posting::rate_meaning(build.year)).gscm_amt_in_ac;
+        }
         sheet.post_any({credited_on(document), "Sale Return CN/" + QString::number(document.cn_no),
                         return_key(document.return_no), TranType::Payment, DataType::Entry},
                        DrCr::Cr, scheme);
