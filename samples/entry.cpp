@@ -86,6 +86,16 @@ Entry& Entry::deal(int paid, int free) {
     return with(last_line().deal, free);
 }
 
+Entry& Entry::scheme_on_first_line(Number percent, Number off_percent) {
+    if (document_.lines.empty())
+        return *this;
+    Line& first = document_.lines.front();
+    const Decimal gross = first.quantity * first.rate;
+    first.scheme = (gross * Decimal(percent) / 100).round(2);
+    first.discount_amount = (gross * Decimal(off_percent) / 100).round(2);
+    return *this;
+}
+
 Entry& Entry::discount(Number percent, Number second) {
     last_line().discount = percent;
     return with(last_line().second_discount, second);

@@ -54,6 +54,9 @@ public:
     Entry& discount_amount(Number amount) { return with(last_line().discount_amount, amount); }
     /// A scheme amount off a line of a sale or of a sale return.
     Entry& scheme(Number amount) { return with(last_line().scheme, amount); }
+    /// A scheme of `percent` per cent of the first line's quantity at its rate, to the paisa, and an amount
+    /// off of `off_percent` per cent of it likewise; nothing where the document has no line.
+    Entry& scheme_on_first_line(Number percent, Number off_percent = {});
     /// Central sales tax on the first line, of a document before GST.
     Entry& cst(Number amount) { return with(document_.lines.at(0).cst, amount); }
     /// The batch text, the expiry as MMYYYY and the MRP. An outgoing line takes those of its batch.

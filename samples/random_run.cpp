@@ -102,7 +102,8 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       resume_dice_(seed + 336209), credit_note_dice_(seed + 331333), batch_number_dice_(seed + 331999),
       service_dice_(seed + 341233), settings_dice_(seed + 345647), other_program_dice_(seed + 350003),
       reverse_charge_dice_(seed + 351343), raised_dice_(seed + 352007), foreign_mark_dice_(seed + 352109),
-      into_sold_batches_dice_(seed + 356887), other_nature_dice_(seed + 361279),
+      into_sold_batches_dice_(seed + 356887), other_nature_dice_(seed + 361279), scheme_dice_(seed + 361213),
+      purchase_terms_dice_(seed + 364717), counter_dice_(seed + 368021),
       year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
@@ -142,6 +143,84 @@ void RandomRun::vary_company_settings() {
     db_.exec("UPDATE oth_setting SET show_sep_schm = ?, oth_charge_in_sl_aceff = ?",
              {settings_dice_.chance(40) ? "Y" : "", settings_dice_.chance(50) ? "1" : ""});
     db_.exec("UPDATE ac_dbf SET ask_seller_in_purch = ?", {names_sellers_ ? "Y" : ""});
+}
+
+void RandomRun::give_schemes_on_bills() {
+    schemes_ = true;
+    db_.exec("UPDATE ac_dbf SET mrp_sale_scm_eff = ?", {scheme_dice_.chance(50) ? "Y" : ""});
+}
+
+void RandomRun::vary_terms(Entry& entry, const Kept& document) {
+    const Kind kind = document.saved.kind;
+    const bool own_kind = kind == Kind::Sale && entry.has_own_kind();
+    if (schemes_ && (kind == Kind::Sale || kind == Kind::SaleReturn) && !own_kind &&
+        !entry.is_retail_bill() && scheme_dice_.chance(50)) {
+        // A bill may take an amount off beside; a return's amount off counts by rules of its own.
+        const int off = kind == Kind::Sale && scheme_dice_.chance(40) ? scheme_dice_.between(1, 5) : 0;
+        entry.calcode(scheme_dice_.one_of({' ', 'A', 'B', 'D'}))
+            .scheme_on_first_line(scheme_dice_.between(1, 10), off);
+        if (kind == Kind::Sale && scheme_dice_.chance(50))
+            entry.set("inv_type", "M");
+    }
+    if (purchase_terms_ && kind == Kind::Purchase && purchase_terms_dice_.chance(40)) {
+        entry.calcode(purchase_terms_dice_.one_of({' ', 'A', 'B', 'D'}));
+        if (purchase_terms_dice_.chance(70))
+            entry.cash_discount(purchase_terms_dice_.between(1, 5));
+    }
+}
+
+void RandomRun::charge_purchase_lines(const Saved& saved) {
+    if (!purchase_terms_ || saved.kind != Kind::Purchase || saved.lines.empty() ||
+        !purchase_terms_dice_.chance(25))
+        return;
+    const int line = purchase_terms_dice_.one_of(saved.lines);
+    const Decimal other =
+        purchase_terms_dice_.chance(60) ? Decimal(purchase_terms_dice_.between(1, 5'000)) / 100 : Decimal();
+    const Decimal cess =
+        purchase_terms_dice_.chance(60) ? Decimal(purchase_terms_dice_.between(1, 3'000)) / 100 : Decimal();
+    // The line's charges, on the billed side's copy too; the invoice takes them in, and a bill paid all in
+    // cash pays them in cash as well.
+    for (const char* table : {"purch1", "bpurch1"})
+        db_.exec(std::string("UPDATE ") + table + " SET oth_charge = ?, oth_chr_am = ? WHERE p_rec_no = ?",
+                 {other, cess, line});
+    for (const char* table : {"purchase", "bpurchase"})
+        db_.exec(std::string("UPDATE ") + table +
+                     " SET cash = IF(cash = invval, cash + ?, cash), invval = invval + ? WHERE pno = ?",
+                 {other + cess, other + cess, saved.key});
+}
+
+void RandomRun::return_at_the_counter(Kept& document) {
+    if (!counter_returns_)
+        return;
+    const Kind kind = document.saved.kind;
+    const int till = books_.control_account("cash_ac");
+    if ((kind == Kind::SaleReturn || kind == Kind::CustomerBreakage) && counter_dice_.chance(25)) {
+        document.party = counter_dice_.one_of({0, -1, -2, till});
+        return;
+    }
+    if (kind != Kind::ReturnInSale || !counter_dice_.chance(40))
+        return;
+    // Goods brought back beside a bill of goods of one who has no account, or of the till.
+    std::vector<int> sales;
+    for (const Kept& kept : documents_)
+        if (kept.saved.kind == Kind::Sale)
+            sales.push_back(kept.saved.key);
+    const std::vector<int> counter_bills =
+        sales.empty()
+            ? std::vector<int>{}
+            : db_.all<int>("SELECT order_no FROM c_order WHERE order_no IN (?) AND (ledcode <= 0 OR "
+                           "ledcode = ?) AND bil_status <> 'X' AND COALESCE(sale_type, '') IN ('', "
+                           "' ', 'R') ORDER BY order_no",
+                           {db::list(sales), till});
+    if (counter_bills.empty())
+        return;
+    const int bill = counter_dice_.one_of(counter_bills);
+    const Kept& sale = *std::ranges::find(documents_, bill, [](const Kept& kept) {
+        return kept.saved.kind == Kind::Sale ? kept.saved.key : 0;
+    });
+    document.sale = bill;
+    document.branch = sale.branch;
+    document.party = db_.value<int>("SELECT ledcode FROM c_order WHERE order_no = ?", {bill});
 }
 
 std::string RandomRun::bill_a_service() {
@@ -594,6 +673,9 @@ std::string RandomRun::save_new() {
         return work_a_job_card();
     Kept document{{dice_.one_of(kinds)}};
     document.party = dice_.one_of(is_with_supplier(document.saved.kind) ? suppliers_ : customers_);
+    // Goods bought from an account of the cash group other than the till.
+    if (purchase_terms_ && document.saved.kind == Kind::Purchase && purchase_terms_dice_.chance(10))
+        document.party = second_cash();
     if (supplier_notes_ && document.saved.kind == Kind::PartyNote && supplier_note_dice_.chance(50))
         document.party = supplier_note_dice_.one_of(suppliers_);
     if (document.saved.kind == Kind::ReturnInSale) {
@@ -604,6 +686,7 @@ std::string RandomRun::save_new() {
         document.sale = sale->saved.key;
         document.branch = sale->branch;
     }
+    return_at_the_counter(document);
     // Where some documents name no branch, a return beside a bill takes its bill's, whether it names one or
     // not.
     const bool follows_its_bill = no_branch_ && document.saved.kind == Kind::ReturnInSale;
@@ -641,6 +724,7 @@ std::string RandomRun::save_new() {
     date_credit_note_apart(document.saved);
     vary_by_settings(document.saved);
     store_as_other_programs(document.saved);
+    charge_purchase_lines(document.saved);
     raise_against_accounts(document.saved);
     mark_as_other_programs_do(document.saved);
     give_another_nature(document.saved);
@@ -682,6 +766,7 @@ std::string RandomRun::change(std::size_t position) {
         document.saved = entry.save_over(old);
         date_credit_note_apart(document.saved);
         vary_by_settings(document.saved);
+        charge_purchase_lines(document.saved);
         raise_against_accounts(document.saved);
         mark_as_other_programs_do(document.saved);
         give_another_nature(document.saved);
@@ -891,6 +976,7 @@ Entry RandomRun::composed(const Kept& document) {
         entry.no_stock_anywhere();
     else if (header_marks_ && goes_back && header_mark_dice_.chance(10))
         entry.no_stock_on_the_header();
+    vary_terms(entry, document);
     return entry;
 }
 

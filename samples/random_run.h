@@ -249,6 +249,22 @@ public:
     /// 'R' or 'Z'): the books take it as a receipt, whose party is its payer. Its own dice choose which, so
     /// that the documents are otherwise those of a run without it.
     void write_drafts_of_other_natures() { other_natures_ = true; }
+    /// Gives the company, by dice of its own, whether the scheme of a bill on the printed retail price goes
+    /// to the scheme account (`MRP_SALE_SCM_EFF`), and from then on, by the same dice, now and then gives a
+    /// bill of goods that is neither retail nor of a kind of its own, or a customer's return, a scheme off
+    /// its first line under one of the four orders of deductions (calcode blank, A, B or D), a bill now and
+    /// then an amount off beside; some of those bills are bills on the printed retail price (`INV_TYPE` 'M').
+    /// Call it before the first step; the documents are otherwise those of a run without it.
+    void give_schemes_on_bills();
+    /// From now on, now and then, buys from the second cash account, enters a purchase under another order
+    /// of deductions with a cash discount, and gives a line of a purchase other charges and cess, which its
+    /// invoice value (and its cash, where it was paid in cash) takes in as the purchase window adds them. Its
+    /// own dice choose which and what, so that the documents are otherwise those of a run without it.
+    void vary_purchase_terms() { purchase_terms_ = true; }
+    /// From now on, now and then, takes goods back from those without an account of their own: a walk-in
+    /// customer, a cash bill (party 0) and the till, on returns and breakage of their own, and beside one of
+    /// their bills. Its own dice choose which, so that the documents are otherwise those of a run without it.
+    void take_back_at_the_counter() { counter_returns_ = true; }
 
 private:
     /// A document that has not been deleted.
@@ -360,6 +376,13 @@ private:
     void store_as_other_programs(const Saved& saved);
     /// What `raise_returns_against_accounts` does to a document just saved.
     void raise_against_accounts(const Saved& saved);
+    /// What `give_schemes_on_bills` and `vary_purchase_terms` do to a document being composed.
+    void vary_terms(Entry& entry, const Kept& document);
+    /// What `vary_purchase_terms` does to the lines of a purchase just saved.
+    void charge_purchase_lines(const Saved& saved);
+    /// What `take_back_at_the_counter` makes of a return about to be composed: its party, and beside which
+    /// bill it goes.
+    void return_at_the_counter(Kept& document);
     /// Marks a payment or receipt just saved as `write_marks_of_other_programs` asks.
     void mark_as_other_programs_do(const Saved& saved);
     /// Gives a payment or receipt just saved another nature, as `write_drafts_of_other_natures` asks.
@@ -436,6 +459,9 @@ private:
     Dice foreign_mark_dice_;   ///< chooses the voucher lines and drafts of `write_marks_of_other_programs`
     Dice into_sold_batches_dice_; ///< chooses the lines of `bring_goods_back_into_their_batches`
     Dice other_nature_dice_;      ///< chooses the drafts of `write_drafts_of_other_natures` and their natures
+    Dice scheme_dice_;            ///< chooses the setting and the schemes of `give_schemes_on_bills`
+    Dice purchase_terms_dice_;    ///< chooses the purchases of `vary_purchase_terms` and their terms
+    Dice counter_dice_;           ///< chooses the returns of `take_back_at_the_counter` and their parties
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
@@ -495,6 +521,9 @@ private:
     std::vector<int> reverse_charge_entries_;
     bool foreign_marks_ = false;
     bool other_natures_ = false;
+    bool schemes_ = false;
+    bool purchase_terms_ = false;
+    bool counter_returns_ = false;
     /// The service items, each under an income account of its own; none until the first service bill.
     std::vector<int> services_;
     /// A cash account besides the company's, which some bills are made out to; 0 until the first of them.

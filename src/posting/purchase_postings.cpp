@@ -15,14 +15,14 @@ using Row = PurchaseRow;
 /// difference account takes what those leave unexplained, which is nothing where the totals agree with the
 /// lines.
 Decimal recomputed_total(const PurchaseBill& bill) {
-    // The TCS account takes a bill's TCS in either era, and so it is part of what the bill adds up to.
+    // The TCS account takes a bill's TCS in either era, and so it is part of what the bill adds up to; so
+    // are the other charges and cess of its lines, which their accounts take in either era too.
     Decimal total =
         bill.round_off() + bill.untaxed_charges - bill.cash_discount() - bill.deduction() + bill.tcs_amt;
     for (const Row& row : bill.rows) {
-        total += row.kbas_amt - row.kdisc_amt;
+        total += row.kbas_amt - row.kdisc_amt + row.oth_charge + row.pr_eql_amt + row.cess_amt;
         if (bill.is_gst)
-            total += row.ksgst_amt + row.kcgst_amt + row.kigst_amt + row.oth_charge + row.pr_eql_amt +
-                     row.cess_amt;
+            total += row.ksgst_amt + row.kcgst_amt + row.kigst_amt;
         else
             total += row.kcst_amt + row.kvat_amt + row.kic_amt + row.keff_exc;
     }

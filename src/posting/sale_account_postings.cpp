@@ -185,9 +185,9 @@ const rows::TaxSlab& vat_sale_slab(const TaxSlabs& slabs, const TaxGroup& group)
 void post_vat_sale(const Column& column, const TaxGroup& group, const SaleRow& sum) {
     const Run& run = column.run;
     const rows::TaxSlab& slab = vat_sale_slab(run.slabs, group);
+    // An MRP bill's schemes are in the value as on any other bill: off it where they go to no account.
     const Decimal value = sum.basic_amt + sum.ic_amt;
-    const bool less_scheme = group.inv_type == mrp_invoice && run.year.settings.ac.mrp_sale_scm_eff != 'Y';
-    column.post(slab.sale_ac, DrCr::Cr, less_scheme ? value - sum.scm_amt : value);
+    column.post(slab.sale_ac, DrCr::Cr, value);
     if (slab.sale_ac == 0 && value != 0)
         run.trb.addtonotfoundac(
             type_number(group.pr_vat_on == on_mrp ? missing_mrp_sale_account : missing_sale_account,

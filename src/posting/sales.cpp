@@ -71,6 +71,8 @@ bool discount_is_in_value(const Line& line) {
     return line.calcode == 'A' && (line.ic == 0 || line.pr_vat_on == on_mrp);
 }
 
+/// A scheme and an amount off that come off before tax and go to no account of their own come off the sale
+/// value, on every line and every bill: the scheme account takes the others, and no account takes any again.
 Decimal sale_account_amount(const Line& line, bool schemes_apart) {
     Decimal amount = line.prd_amt;
     if (discount_is_in_value(line))
@@ -79,7 +81,7 @@ Decimal sale_account_amount(const Line& line, bool schemes_apart) {
         amount -= line.cst_amt;
     if (line.is_return)
         return amount;
-    if (is_any_of(line.calcode, "BD") && line.vat_on != on_mrp && !schemes_apart)
+    if (is_any_of(line.calcode, "BD") && !schemes_apart)
         amount -= line.scm_amt + line.disc_amt;
     return amount + line.vat_eff;
 }

@@ -35,13 +35,9 @@ DB_ROW(BillAmount, order_no, date, bill_no, s_no, amount)
 
 bool counts(const BillSum& sum) { return sum.basic_amt + sum.ic_amt != 0; }
 
-Decimal sale_amount(const Build& build, const BillSum& sum) {
-    // Only a VAT sale account takes an MRP bill's scheme off, as the trial balance has it; a GST line's value
-    // has its scheme off already where the scheme stays out of the scheme account.
-    const bool less_scheme =
-        !sum.is_gst && sum.bill->inv_type == posting::mrp_invoice && build.ac.mrp_sale_scm_eff != 'Y';
-    return sum.basic_amt + sum.ic_amt - (less_scheme ? sum.scm_amt : 0);
-}
+/// What the trial balance credits the sale account with: the value has its schemes off already where they go
+/// to no account, on an MRP bill as on any other.
+Decimal sale_amount(const BillSum& sum) { return sum.basic_amt + sum.ic_amt; }
 
 void write_bill(const Build& build, Sheet& sheet, const BillSum& sum, const ByNumber<QString>& customers) {
     constexpr int typed_name_width = 35;
@@ -49,7 +45,7 @@ void write_bill(const Build& build, Sheet& sheet, const BillSum& sum, const ByNu
     const bool at_counter = bill.sale_type == SaleType::Retail || is_walk_in(bill.ledcode);
     const QString party =
         at_counter ? cut(customers.of(bill.order_no), typed_name_width) : build.name(bill.ledcode);
-    sheet.credit({bill.date, party, sale_key(bill.order_no), TranType::Sale}, sale_amount(build, sum));
+    sheet.credit({bill.date, party, sale_key(bill.order_no), TranType::Sale}, sale_amount(sum));
     sheet.remark({bill.date, build.ask.maintain_stock == 'Y' ? sale_title(bill.bill_no, bill.s_no)
                                                              : QString("Sale ") + "Sale As Per Cash Memo"});
 }
@@ -59,8 +55,8 @@ void write_series(const Build& build, Sheet& sheet, QDate date, const std::vecto
     std::vector<BillRange> ranges{BillRange(BillNumber::of(bills.front().bill->bill_no))};
     Decimal total;
     for (const BillSum& sum : bills | std::views::filter(counts)) {
-        add_to_series(ranges, BillNumber::of(sum.bill->bill_no), sale_amount(build, sum));
-        total += sale_amount(build, sum) + sum.oth_chr_am;
+        add_to_series(ranges, BillNumber::of(sum.bill->bill_no), sale_amount(sum));
+        total += sale_amount(sum) + sum.oth_chr_am;
     }
     if (total.is_zero())
         return;
@@ -86,8 +82,10 @@ std::vector<BillSum> by_bill_number(const std::vector<BillSum>& bills) {
 void debit_sale_schemes(const Build& build, Sheet& sheet) {
     const bool always_apart = build.oth.show_sep_schm == 'Y';
     const std::string table = sale_table(build.side());
+    // The amount off goes with the scheme wherever the trial balance takes the scheme to this account: on a
+    // bill whose deductions come after tax, and on one that keeps its schemes apart.
     const std::string discount_is_scheme =
-        always_apart ? "TRUE" : "o.calcode IN ('A', 'C') OR o.calcode IN ('B', 'D') AND o.inv_type = 'M'";
+        always_apart ? "TRUE" : "o.calcode NOT IN ('B', 'D') OR o.sep_scm = 1 OR o.inv_type = 'M'";
     // Stock issues, replacements and cash lent on a bill sell nothing, and have no scheme to give.
     db::Where where =
         build.in_branch("o.br_code").add("o.bil_status <> 'X' AND o.sale_type NOT IN ('I', 'P', 'C')");
@@ -111,18 +109,26 @@ void debit_sale_schemes(const Build& build, Sheet& sheet) {
 }
 
 void credit_returned_schemes(const Build& build, Sheet& sheet) {
-    const std::string in_sale_counts =
-        "NOT (r.with_bill = 'Y' AND r.order_no IN (SELECT order_no FROM c_order WHERE bil_status = 'X'))" +
-        std::string(build.side_a() ? "" : " AND r.order_no IN (SELECT order_no FROM bsales)");
-    for (const ReturnDocument& document :
-         build.returns("r.credit_nt = 1 AND (r.salepur = 'S' AND r.eff_ac = 'Y' AND r.cn_date <> '' OR "
-                       "r.salepur = 'J' AND " +
-                       in_sale_counts + ")")) {
+    // The scheme account takes back the schemes that the trial balance credits it with: of the lines that
+    // deduct them after tax, of each return of goods from a customer, breakage and goods taken back beside a
+    // bill too, on the day that it posts the return; and of the goods returned on a bill that counts, which
+    // the bill nets, with the amount off that goes with their schemes.
+    const std::string kept_on_a_bill_that_counts =
+        "r.salepur = 'J' AND r.with_bill = 'Y' AND r.order_no IN (SELECT order_no FROM " +
+        sale_table(build.side()) + " WHERE bil_status <> 'X' AND sale_type NOT IN ('I', 'P', 'C'))";
+    for (const ReturnDocument& document : build.returns(
+             "r.credit_nt = 1 AND r.salepur IN ('S', 'C') AND r.eff_ac = 'Y' AND r.cn_date <> '' OR "
+             "r.salepur = 'J' AND r.with_bill <> 'Y' OR " +
+             kept_on_a_bill_that_counts)) {
         Decimal scheme;
-        for (const ReturnLine& line : document.lines)
-            if (is_any_of(line.calcode, "AC"))
-                scheme += line.scheme + (line.calcode == 'C' ? line.disc_amt : 0);
-        sheet.post_any({returned_on(document), "Sale Return CN/" + QString::number(document.cn_no),
+        if (document.with_bill == 'Y') {
+            for (const posting::ReturnLine& line : document.lines)
+                if (!is_any_of(line.calcode, "BD"))
+                    scheme += line.scheme + line.disc_amt;
+        } else {
+            scheme = posting::chk_sl_retu(document, posting::rate_meaning(build.year)).gscm_amt_in_ac;
+        }
+        sheet.post_any({credited_on(document), "Sale Return CN/" + QString::number(document.cn_no),
                         return_key(document.return_no), TranType::Payment, DataType::Entry},
                        DrCr::Cr, scheme);
     }

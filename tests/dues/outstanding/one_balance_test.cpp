@@ -17,6 +17,7 @@
 #include "dues/interest/interest.h"
 #include "dues/outstanding/advances.h"
 #include "dues/outstanding/due_dates.h"
+#include "dues/outstanding/one_balance.h"
 #include "dues/outstanding/outstanding.h"
 #include "dues/outstanding/summary.h"
 #include "ledger/analysis.h"
@@ -1779,6 +1780,9 @@ void work_at_random(TestCompany& company, unsigned seed, bool before_gst = false
     run.write_reverse_charges();
     run.write_marks_of_other_programs();
     run.write_drafts_of_other_natures();
+    run.give_schemes_on_bills();
+    run.vary_purchase_terms();
+    run.take_back_at_the_counter();
     run.vary_company_settings();
     if (series)
         run.keep_bill_series();

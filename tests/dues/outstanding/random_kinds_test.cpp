@@ -1,0 +1,210 @@
+// Documents and terms that the clerks at a counter and the purchase window make, held to the one rule: every
+// report of an account takes each of them as the trial balance and the running totals post it.
+
+#include "dues/outstanding/one_balance.h"
+#include "ledger/build.h"
+#include "posting/engine.h"
+#include "posting/scope.h"
+#include "samples/books.h"
+
+#include <gmock/gmock.h>
+
+namespace outstanding {
+namespace {
+
+Decimal trial_line(const Year& year, int account) {
+    const posting::TrialBalance trb = posting::compute_trial_balance(year, posting::Scope::whole(year));
+    const posting::TrialRow* row = trb.account(account);
+    return row ? row->bal_dr - row->bal_cr : Decimal();
+}
+
+/// Before GST too, the other charges and cess on a purchase's lines are part of what the bill adds up to, as
+/// their accounts take them, so that the difference account takes none of them again. Veda sells us 10 at
+/// 100 with VAT 5%, and the line carries other charges of 10 and 5 besides, which the invoice of 1,065 takes
+/// in: the purchase account 1,000, VAT 50 and other charges 10; the 5 goes to the cess account, or, where
+/// the company's item-wise purchase head is part of the taxable value, to the purchase account (1,005). The
+/// difference account took the 15 a second time, so that the trial balance stood at 1,080 Dr against
+/// 1,065 Cr; it takes nothing.
+TEST(RandomKinds, ChargesOnThePurchaseLinesOfAVatBillAreNoDifference) {
+    for (const bool in_value : {false, true}) {
+        SCOPED_TRACE(in_value);
+        TestCompany company;
+        samples::Books books(company.db());
+        const int veda = books.supplier("Veda");
+        const int purchases = books.expense("PURCHASE VAT 5%");
+        books.insert("tax_slab", {{"tax_per", 5},
+                                  {"tax_on", 'R'},
+                                  {"sale_ac", books.expense("SALES VAT 5%")},
+                                  {"purchase_ac", purchases}});
+        if (in_value)
+            books.insert("oth_charge", {{"ent_type", "PUE"}, {"itemwise", 'Y'}, {"eff_vat", 'Y'}});
+        const auto bought = books.purchase(veda, "2025-05-10").line("Zinc", 10, 100, samples::Vat{5}).save();
+        for (const char* table : {"purch1", "bpurch1"})
+            company.db().exec(std::string("UPDATE ") + table +
+                                  " SET oth_charge = 10, oth_chr_am = 5 WHERE pno = ?",
+                              {bought.key});
+        for (const char* table : {"purchase", "bpurchase"})
+            company.db().exec(std::string("UPDATE ") + table + " SET invval = 1065 WHERE pno = ?",
+                              {bought.key});
+        const Year year = company.year();
+        const int vat = year.settings.ac.vat_ac;
+        const int cess = year.settings.oth.cess_ac;
+        const int other = year.settings.oth.othchr_pur_ac;
+        const int difference = year.settings.ac.pur_dif_ac;
+        struct Closing {
+            int account;
+            Decimal closing; ///< debit above 0
+        };
+        for (const auto& [account, closing] : {Closing{veda, Decimal(-1'065)},
+                                               {purchases, Decimal(in_value ? 1'005 : 1'000)},
+                                               {vat, Decimal(50)},
+                                               {other, Decimal(10)},
+                                               {cess, Decimal(in_value ? 0 : 5)},
+                                               {difference, Decimal()}}) {
+            EXPECT_EQ(trial_line(year, account), closing) << account;
+            EXPECT_EQ(ledger::build_ledger(year, {account}).closing_balance(), closing) << account;
+        }
+        one_balance::expect_every_report_agrees(company);
+    }
+}
+
+/// The scheme account takes back what the trial balance credits it with of a customer's returns: the
+/// schemes of lines that deduct them after tax (calcode other than B and D), on a return, a breakage and
+/// goods taken back beside a bill alike. Asha returns 2 at 100 under calcode blank with a scheme of 5, and
+/// breaks 1 at 100 under A with a scheme of 3; a walk-in customer brings back 1 at 100 beside his bill under
+/// A with a scheme of 2; a return under B keeps its scheme of 4 in its value. The account's ledger took only
+/// the lines of A and C of returns with a credit note (nothing here) where the trial balance credits
+/// 5 + 3 + 2 = 10.
+TEST(RandomKinds, TheSchemesOfReturnsStandInTheSchemeAccountAsTheTrialBalancePostsThem) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha");
+    books.sale_return(asha, "2025-05-10")
+        .calcode(' ')
+        .line("Zinc", 2, 100, samples::Gst{12})
+        .scheme(5)
+        .save();
+    books.customer_breakage(asha, "2025-05-11")
+        .calcode('A')
+        .line("Zinc", 1, 100, samples::Gst{12})
+        .scheme(3)
+        .save();
+    const auto bill = books.sale(-1, "2025-05-12").line("Zinc", 5, 100, samples::Gst{12}).save();
+    books.return_beside(bill, -1, "2025-05-13")
+        .calcode('A')
+        .line("Zinc", 1, 100, samples::Gst{12})
+        .scheme(2)
+        .save();
+    books.sale_return(asha, "2025-05-14").line("Zinc", 1, 100, samples::Gst{12}).scheme(4).save();
+    const Year year = company.year();
+    const int schemes = year.settings.ac.scheme_ac;
+    EXPECT_EQ(trial_line(year, schemes), Decimal(-10));
+    EXPECT_EQ(ledger::build_ledger(year, {schemes}).closing_balance(), Decimal(-10));
+    one_balance::expect_every_report_agrees(company);
+}
+
+/// Before GST, the scheme of a line taxed on the printed retail price, deducted before tax on a bill that is
+/// not itself one on that price, comes off the sale value, as on a line taxed on its rate: no other account
+/// takes it. Asha buys 2 at 100 with VAT 5% on the printed price and a scheme of 10 under calcode B: VAT 5%
+/// of 190 = 9.50, she owes 199.50, and the sale account, which takes VAT on the printed price with the
+/// goods, 190 + 9.50 = 199.50. It took 209.50, so that the trial balance stood at 199.50 Dr against
+/// 209.50 Cr.
+TEST(RandomKinds, TheSchemeOfALineTaxedOnThePrintedPriceComesOffTheSale) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha");
+    const int sales = books.expense("SALES ON MRP 5%");
+    books.insert("tax_slab", {{"tax_per", 5}, {"tax_on", 'M'}, {"sale_ac", sales}});
+    books.sale(asha, "2025-05-10")
+        .line("Zinc", 2, 100, samples::Vat{5})
+        .set_line("vat_on", 'M')
+        .set_line("pr_vat_on", 'M')
+        .scheme(10)
+        .save();
+    const Year year = company.year();
+    for (const auto& [account, closing] : {std::pair{asha, Decimal("199.50")}, {sales, Decimal("-199.50")}}) {
+        EXPECT_EQ(trial_line(year, account), closing) << account;
+        EXPECT_EQ(ledger::build_ledger(year, {account}).closing_balance(), closing) << account;
+    }
+    one_balance::expect_every_report_agrees(company);
+}
+
+/// The scheme account takes from a bill what the trial balance debits it with: the scheme and the amount off
+/// of a bill whose deductions come after tax (calcode other than B and D) or that keeps its schemes apart
+/// (`SEP_SCM` 1). Asha's bill of 2 at 100 with GST 12% has 7 off and a scheme of 3: the account takes 10,
+/// where its ledger took the amount off only of a bill of A or C, or of B and D on an MRP bill (3).
+TEST(RandomKinds, TheAmountOffABillStandsInTheSchemeAccountWhereTheTrialBalancePostsIt) {
+    for (const auto& [calcode, apart] : {std::pair{' ', 0}, {'B', 1}}) {
+        SCOPED_TRACE(calcode);
+        TestCompany company;
+        samples::Books books(company.db());
+        const int asha = books.customer("Asha");
+        books.sale(asha, "2025-05-10")
+            .calcode(calcode)
+            .set("sep_scm", apart)
+            .line("Zinc", 2, 100, samples::Gst{12})
+            .discount_amount(7)
+            .scheme(3)
+            .save();
+        const Year year = company.year();
+        const int schemes = year.settings.ac.scheme_ac;
+        EXPECT_EQ(trial_line(year, schemes), Decimal(10));
+        EXPECT_EQ(ledger::build_ledger(year, {schemes}).closing_balance(), Decimal(10));
+        one_balance::expect_every_report_agrees(company);
+    }
+}
+
+/// The scheme of a bill on the printed retail price (`INV_TYPE` 'M') before GST is taken off once: by the
+/// scheme account where it goes there, else off the sale value, whichever its line is taxed on. Asha buys 2
+/// at 100 with VAT 5%, on the rate or on the printed price, with a scheme of 10:
+/// - deducted after tax (calcode A): VAT 10, she owes 200; the scheme account takes 10, and the sale account
+///   200 (with the VAT of the printed price, 210);
+/// - deducted before tax (B): VAT 9.50 of 190, she owes 199.50; where the scheme goes to the scheme account
+///   (`MRP_SALE_SCM_EFF` 'Y') the sale account keeps 200 (209.50), else it takes 190 (199.50).
+/// Where the setting was not 'Y' the sale account took the scheme off once more, so that the trial balance
+/// was out by 10, but for a line on the printed price before tax, whose value kept it.
+TEST(RandomKinds, TheSchemeOfAnMrpBillBeforeGstIsTakenOffOnce) {
+    struct Case {
+        const char* taxed_on;
+        char calcode;
+        const char* effective;
+        Decimal owed, schemes, sales;
+    };
+    for (const auto& [taxed_on, calcode, effective, owed, schemes, sales] :
+         {Case{"R", 'A', "", Decimal(200), Decimal(10), Decimal(200)},
+          {"M", 'A', "", Decimal(200), Decimal(10), Decimal(210)},
+          {"R", 'B', "", Decimal("199.50"), Decimal(), Decimal(190)},
+          {"M", 'B', "", Decimal("199.50"), Decimal(), Decimal("199.50")},
+          {"R", 'A', "Y", Decimal(200), Decimal(10), Decimal(200)},
+          {"R", 'B', "Y", Decimal("199.50"), Decimal(10), Decimal(200)},
+          {"M", 'B', "Y", Decimal("199.50"), Decimal(10), Decimal("209.50")}}) {
+        SCOPED_TRACE(std::string(taxed_on) + calcode + effective);
+        TestCompany company;
+        samples::Books books(company.db());
+        const int asha = books.customer("Asha");
+        const int on_price = books.expense("SALES ON MRP 5%");
+        const int on_rate = books.expense("SALES VAT 5%");
+        books.insert("tax_slab", {{"tax_per", 5}, {"tax_on", 'M'}, {"sale_ac", on_price}});
+        books.insert("tax_slab", {{"tax_per", 5}, {"tax_on", 'R'}, {"sale_ac", on_rate}});
+        company.db().exec("UPDATE ac_dbf SET mrp_sale_scm_eff = ?", {effective});
+        books.sale(asha, "2025-05-10")
+            .calcode(calcode)
+            .set("inv_type", "M")
+            .line("Zinc", 2, 100, samples::Vat{5})
+            .set_line("vat_on", taxed_on)
+            .set_line("pr_vat_on", taxed_on)
+            .scheme(10)
+            .save();
+        const Year year = company.year();
+        for (const auto& [account, closing] : {std::pair{asha, owed},
+                                               {year.settings.ac.scheme_ac, schemes},
+                                               {QString(taxed_on) == "M" ? on_price : on_rate, -sales}}) {
+            EXPECT_EQ(trial_line(year, account), closing) << account;
+            EXPECT_EQ(ledger::build_ledger(year, {account}).closing_balance(), closing) << account;
+        }
+        one_balance::expect_every_report_agrees(company);
+    }
+}
+
+} // namespace
+} // namespace outstanding
