@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 
 namespace samples {
 namespace {
@@ -103,7 +104,7 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       service_dice_(seed + 341233), settings_dice_(seed + 345647), other_program_dice_(seed + 350003),
       reverse_charge_dice_(seed + 351343), raised_dice_(seed + 352007), foreign_mark_dice_(seed + 352109),
       into_sold_batches_dice_(seed + 356887), other_nature_dice_(seed + 361279), scheme_dice_(seed + 361213),
-      purchase_terms_dice_(seed + 364717), counter_dice_(seed + 368021),
+      purchase_terms_dice_(seed + 364717), counter_dice_(seed + 368021), write_off_dice_(seed + 359929),
       year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
@@ -478,26 +479,35 @@ std::string RandomRun::write_off_a_batch() {
         db_.all<int>("SELECT p_rec_no FROM purch1 WHERE stock > 0 AND not_ef_stk <> 'Y' ORDER BY p_rec_no");
     if (batches.empty())
         return "wrote off no batch";
-    const int batch = stock_work_dice_.one_of(batches);
+    std::set<int> chosen{stock_work_dice_.one_of(batches)};
     // The working day of the write-off, some time in the second half of the year; the batch expires two
     // months later, as its purchase was typed, unless it already names an expiry.
     const QDate day = year_start_.addDays(stock_work_dice_.between(180, 360));
+    if (several_write_offs_ && write_off_dice_.chance(50))
+        for (int more = write_off_dice_.between(1, 3); more > 0; --more)
+            chosen.insert(write_off_dice_.one_of(batches));
     for (const char* table : {"purch1", "bpurch1"})
-        db_.exec(std::string("UPDATE ") + table + " SET exp_dt = ? WHERE p_rec_no = ? AND TRIM(exp_dt) = ''",
-                 {day.addMonths(2).toString("MMyyyy"), batch});
+        db_.exec(
+            std::string("UPDATE ") + table + " SET exp_dt = ? WHERE p_rec_no IN (?) AND TRIM(exp_dt) = ''",
+            {day.addMonths(2).toString("MMyyyy"), db::list(std::vector<int>(chosen.begin(), chosen.end()))});
     stockreports::ExpiryList listed = stockreports::expiring_batches(db_, {.limits = {36'500}, .as_on = day});
-    bool ticked = false;
+    std::string ticked;
     for (stockreports::ExpiryRow& row : listed.rows)
-        if (row.is_batch() && row.p_rec_no == batch)
-            ticked = row.ticked = true;
-    if (!ticked)
+        if (row.is_batch() && chosen.contains(row.p_rec_no) && !row.ticked) {
+            row.ticked = true;
+            ticked += (ticked.empty() ? "" : ", ") + std::to_string(row.p_rec_no);
+        }
+    if (ticked.empty())
         return "wrote off no batch";
     YearSettings settings = YearSettings::read(db_);
     settings.inf.currdate = day;
     const auto written = stockreports::write_off({db_, settings}, listed.rows);
-    return written ? "wrote batch " + std::to_string(batch) + " off in note " +
-                         std::to_string(written->notes.front().return_no)
-                   : "wrote off no batch";
+    if (!written)
+        return "wrote off no batch";
+    std::string notes;
+    for (const stockreports::WrittenNote& note : written->notes)
+        notes += (notes.empty() ? "" : ", ") + std::to_string(note.return_no);
+    return "wrote batches " + ticked + " off in notes " + notes;
 }
 
 std::string RandomRun::cancel_goods_sent_back() {

@@ -217,6 +217,11 @@ public:
     /// back into the batches that the sale line drew on. Its own dice choose which lines, so that the
     /// documents are otherwise those of a run without it.
     void bring_goods_back_into_their_batches() { into_sold_batches_ = true; }
+    /// With `vary_stock_work`, from now on now and then ticks more batches beside the one that a write-off
+    /// from the expiry list takes, of any branch, so that one write-off may write off several batches, in a
+    /// note for each branch that received them. Its own dice choose how many and which, so that the
+    /// documents are otherwise those of a run without it.
+    void write_off_several_batches() { several_write_offs_ = true; }
     /// From now on, now and then, marks a return or breakage as moving no stock on its header alone, its
     /// lines unmarked, as another program may write one; its lines then move nothing, as every reader takes
     /// the header's mark outside a sale bill. Its own dice choose which.
@@ -462,6 +467,7 @@ private:
     Dice scheme_dice_;            ///< chooses the setting and the schemes of `give_schemes_on_bills`
     Dice purchase_terms_dice_;    ///< chooses the purchases of `vary_purchase_terms` and their terms
     Dice counter_dice_;           ///< chooses the returns of `take_back_at_the_counter` and their parties
+    Dice write_off_dice_;         ///< chooses the batches that `write_off_several_batches` adds
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
@@ -506,6 +512,7 @@ private:
     bool bill_splits_ = false;
     bool packed_anew_ = false;
     bool into_sold_batches_ = false;
+    bool several_write_offs_ = false;
     bool header_marks_ = false;
     bool supplier_notes_ = false;
     bool resume_notes_ = false;

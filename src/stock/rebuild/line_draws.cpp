@@ -21,11 +21,12 @@ bool draw_serials(const Year& year, const OutgoingLine& line) {
     return !serials.empty();
 }
 
-Decimal draw_batches(const Year& year, const OutgoingLine& line) {
+Decimal draw_batches(const Year& year, const OutgoingLine& line,
+                     const std::function<bool(int)>& may_draw_on) {
     std::vector<StoredBatch> batches = read_batches(year.db, {{line.item_code}});
     std::vector<OpenBatch*> in_stock;
     for (StoredBatch& batch : batches)
-        if (batch.is_here && batch.stock > 0)
+        if (batch.is_here && batch.stock > 0 && (!may_draw_on || may_draw_on(batch.p_rec_no)))
             in_stock.push_back(&batch);
 
     const Allocation allocation =
@@ -54,10 +55,10 @@ void write_draws(const Year& year, const std::vector<PendingDraw>& draws) {
     insert.finish();
 }
 
-Decimal prec_in_c3(const Year& year, OutgoingLine line) {
+Decimal prec_in_c3(const Year& year, OutgoingLine line, const std::function<bool(int)>& may_draw_on) {
     line.batch = trim_right(line.batch);
     db::Transaction transaction(year.db);
-    const Decimal unmet = draw_serials(year, line) ? 0 : draw_batches(year, line);
+    const Decimal unmet = draw_serials(year, line) ? 0 : draw_batches(year, line, may_draw_on);
     transaction.commit();
     return unmet;
 }

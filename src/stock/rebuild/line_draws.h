@@ -2,6 +2,8 @@
 
 #include "stock/rebuild/allocation.h"
 
+#include <functional>
+
 struct Year;
 
 namespace stock {
@@ -22,7 +24,8 @@ struct PendingDraw {
 void write_draws(const Year& year, const std::vector<PendingDraw>& draws);
 
 /// Chooses the batches of one saved line and writes its draws, all or none. Gives the quantity that found no
-/// stock and was written without a batch. For a mirrored line pass the transfer company's connection.
-Decimal prec_in_c3(const Year& year, OutgoingLine line);
+/// stock and was written without a batch. For a mirrored line pass the transfer company's connection. Given
+/// `may_draw_on`, the line takes nothing from a batch for whose key it is false.
+Decimal prec_in_c3(const Year& year, OutgoingLine line, const std::function<bool(int)>& may_draw_on = {});
 
 } // namespace stock

@@ -13,6 +13,7 @@
 #include "stock/statement/statement.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <unordered_map>
@@ -39,6 +40,9 @@ DB_ROW(Bought, p_rec_no, free, deal, quantity, discount, vat_amt, cst_amt, igst_
        bst, cst, casesize, flat_rate, boxsize, vat_on, tax_o_free, calcode)
 
 constexpr Picture amount_picture{"9999999.99"};
+
+/// The branch of each batch, by its key.
+using Branches = std::unordered_map<int, int>;
 
 /// Per unit of the purchase, for the quantity written off; 0 when the purchase has no quantity.
 Decimal share_of(Decimal amount, const Bought& bought, Decimal quantity) {
@@ -99,10 +103,38 @@ std::unordered_map<int, Bought> bought_lines(db::Connection& db, const std::vect
     return bought;
 }
 
+/// The branch that received each batch of the rows' items, where the company keeps branches, as the stock
+/// statement places each batch, so that its statement and goods ledger count what is written off. None where
+/// it keeps none.
+std::optional<Branches> receiving_branches(const Year& year, const std::vector<const ExpiryRow*>& rows) {
+    if (year.settings.ac.ask_branch != 'Y')
+        return std::nullopt;
+    stock::StatementOptions options{.period = year.settings.period()};
+    options.group_type = stock::GroupType::ItemList;
+    for (const ExpiryRow* row : rows)
+        if (std::ranges::find(options.item_list, row->icode) == options.item_list.end()) {
+            options.item_list.push_back(row->icode);
+            options.companies.push_back({row->icode, {}, false});
+        }
+    options.quantities_only = true;
+    Branches received_in;
+    for (const stock::BatchRow& batch : stock::batch_stock(year, options))
+        received_in.emplace(batch.p_rec_no, batch.br_code);
+    return received_in;
+}
+
+int branch_of(const std::optional<Branches>& branches, int p_rec_no) {
+    if (!branches)
+        return 0;
+    const auto found = branches->find(p_rec_no);
+    return found == branches->end() ? 0 : found->second;
+}
+
 /// Writes the batches off as lines of the note: the lines, then their values, then their draws and the
 /// items' broken stock, each step for all the lines with as few statements as it takes. Each batch's listed
 /// stock leaves saleable stock.
-void write_lines(const stock::ReturnEntry& note, const std::vector<const ExpiryRow*>& rows) {
+void write_lines(const stock::ReturnEntry& note, const std::vector<const ExpiryRow*>& rows, int br_code,
+                 const std::optional<Branches>& branches) {
     db::Connection& db = note.year.db;
     const std::unordered_map<int, Bought> bought = bought_lines(db, rows);
     std::vector<int> keys;
@@ -123,7 +155,11 @@ void write_lines(const stock::ReturnEntry& note, const std::vector<const ExpiryR
     values.finish();
 
     // The draws follow the lines, whose box sizes their trigger reads. A batch of an item kept by item takes
-    // its stock from the item's batches after the draws before it, as one at a time would.
+    // its stock from the item's batches after the draws before it, as one at a time would: those of the
+    // note's branch, where the company keeps branches, since the note takes the goods out of that branch.
+    std::function<bool(int)> of_the_branch;
+    if (branches)
+        of_the_branch = [&](int p_rec_no) { return branch_of(branches, p_rec_no) == br_code; };
     std::vector<stock::PendingDraw> draws;
     std::map<int, Decimal> broken;
     for (std::size_t at = 0; at < rows.size(); ++at) {
@@ -132,15 +168,17 @@ void write_lines(const stock::ReturnEntry& note, const std::vector<const ExpiryR
         if (row.cum_stk == 'Y' && row.prd_type != 'V') {
             stock::write_draws(note.year, std::exchange(draws, {}));
             const Bought& from = bought.at(row.p_rec_no);
-            stock::prec_in_c3(note.year, {.rec_type = stock::DrawKind::Return,
-                                          .rec_no = keys[at],
-                                          .item_code = row.icode,
-                                          .date = note.header.date,
-                                          .s_qnt = row.stock,
-                                          .batch = row.batch.trimmed(),
-                                          .mrp = from.mrp,
-                                          .rate = leading_number(from.flat_rate),
-                                          .boxsize = from.boxsize});
+            stock::prec_in_c3(note.year,
+                              {.rec_type = stock::DrawKind::Return,
+                               .rec_no = keys[at],
+                               .item_code = row.icode,
+                               .date = note.header.date,
+                               .s_qnt = row.stock,
+                               .batch = row.batch.trimmed(),
+                               .mrp = from.mrp,
+                               .rate = leading_number(from.flat_rate),
+                               .boxsize = from.boxsize},
+                              of_the_branch);
         } else {
             draws.push_back({stock::DrawKind::Return, keys[at], row.p_rec_no, row.stock});
         }
@@ -150,42 +188,17 @@ void write_lines(const stock::ReturnEntry& note, const std::vector<const ExpiryR
     stock::add_broken_stock(note, broken);
 }
 
-/// The branch whose stock each batch is, where the company keeps branches: the one that received it, as the
-/// stock statement places each batch, so that its statement and goods ledger count what is written off. All
-/// 0 where the company keeps none.
-std::vector<int> branches_of(const Year& year, const std::vector<const ExpiryRow*>& rows) {
-    std::vector<int> branches(rows.size());
-    if (year.settings.ac.ask_branch != 'Y')
-        return branches;
-    stock::StatementOptions options{.period = year.settings.period()};
-    options.group_type = stock::GroupType::ItemList;
-    for (const ExpiryRow* row : rows)
-        if (std::ranges::find(options.item_list, row->icode) == options.item_list.end()) {
-            options.item_list.push_back(row->icode);
-            options.companies.push_back({row->icode, {}, false});
-        }
-    options.quantities_only = true;
-    std::unordered_map<int, int> received_in;
-    for (const stock::BatchRow& batch : stock::batch_stock(year, options))
-        received_in.emplace(batch.p_rec_no, batch.br_code);
-    for (std::size_t at = 0; at < rows.size(); ++at) {
-        const auto found = received_in.find(rows[at]->p_rec_no);
-        branches[at] = found == received_in.end() ? 0 : found->second;
-    }
-    return branches;
-}
-
 /// The ticked rows of each branch, the branches in the order of their first row.
 std::vector<std::pair<int, std::vector<const ExpiryRow*>>>
-by_branch(const Year& year, const std::vector<const ExpiryRow*>& rows) {
-    const std::vector<int> branches = branches_of(year, rows);
+by_branch(const std::optional<Branches>& branches, const std::vector<const ExpiryRow*>& rows) {
     std::vector<std::pair<int, std::vector<const ExpiryRow*>>> groups;
-    for (std::size_t at = 0; at < rows.size(); ++at) {
+    for (const ExpiryRow* row : rows) {
+        const int br_code = branch_of(branches, row->p_rec_no);
         auto group =
-            std::ranges::find(groups, branches[at], &std::pair<int, std::vector<const ExpiryRow*>>::first);
+            std::ranges::find(groups, br_code, &std::pair<int, std::vector<const ExpiryRow*>>::first);
         if (group == groups.end())
-            group = groups.insert(groups.end(), {branches[at], {}});
-        group->second.push_back(rows[at]);
+            group = groups.insert(groups.end(), {br_code, {}});
+        group->second.push_back(row);
     }
     return groups;
 }
@@ -202,7 +215,8 @@ std::optional<WriteOff> write_off(const Year& year, const std::vector<ExpiryRow>
 
     db::Connection& db = year.db;
     db::Transaction transaction(db);
-    const auto groups = by_branch(year, ticked);
+    const std::optional<Branches> branches = receiving_branches(year, ticked);
+    const auto groups = by_branch(branches, ticked);
     const Counters counters = db.value<Counters>("SELECT s_brk_no, vno FROM compinfo LIMIT 1 FOR UPDATE");
     const int notes = static_cast<int>(groups.size());
     db.exec("UPDATE compinfo SET s_brk_no = s_brk_no + ?, vno = vno + ?", {notes, notes});
@@ -219,7 +233,7 @@ std::optional<WriteOff> write_off(const Year& year, const std::vector<ExpiryRow>
                                                       {"date", note.header.date},
                                                       {"status", QString()},
                                                       {"br_code", br_code}});
-        write_lines(note, rows);
+        write_lines(note, rows, br_code, branches);
         done.notes.push_back({note.header.return_no, note_no, br_code, static_cast<int>(rows.size())});
         done.lines += static_cast<int>(rows.size());
     }

@@ -9,6 +9,8 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+
 namespace stockreports {
 namespace {
 
@@ -266,6 +268,40 @@ TEST_F(SelfBreakage, AnItemKeptByItemTakesTheStockFromItsOtherBatches) {
 
     EXPECT_EQ(stock_of(listed), 0);
     EXPECT_EQ(stock_of(other), 5) << "the listed batch was sold meanwhile";
+    EXPECT_EQ(broken(item), 5);
+}
+
+/// Where the company keeps branches, an item kept by item takes what a note writes off from the batches of
+/// the note's branch alone: branch 1 buys S1 10 on 02/04 and branch 2 S1 5, expiring, on 05/04; branch 2's
+/// batch is written off. Branch 1's batch keeps its 10 and branch 2's goes to 0, so that each branch's
+/// stored stock stands at its statement's closing, 10 and 0 (the note took the 5 from branch 1's older
+/// batch: 5 and 5, the expired goods still in stock).
+TEST_F(SelfBreakage, AnItemKeptByItemTakesTheStockFromTheBatchesOfItsNotesBranch) {
+    db.exec("UPDATE ac_dbf SET ask_branch = 'Y'");
+    const int item = books.item("Syrup", {{"under", veda}, {"cum_stk", "Y"}});
+    std::map<int, int> batch_of;
+    for (const auto& [branch, date, quantity, expiry] :
+         {std::tuple(1, "2025-04-02", 10, "122027"), std::tuple(2, "2025-04-05", 5, "082025")})
+        batch_of[branch] = books.purchase(supplier, date)
+                               .branch(branch)
+                               .line(item, quantity, 20)
+                               .batch("S1", expiry, 50)
+                               .save()
+                               .lines[0];
+
+    const std::optional<WriteOff> done = write_off(company.year(), ticked_list().rows);
+
+    ASSERT_TRUE(done);
+    ASSERT_EQ(done->notes.size(), 1u);
+    EXPECT_EQ(done->notes[0].br_code, 2);
+    for (const auto& [branch, held] : {std::pair(1, 10), std::pair(2, 0)}) {
+        SCOPED_TRACE("branch " + std::to_string(branch));
+        EXPECT_EQ(stock_of(batch_of[branch]), held);
+        EXPECT_EQ(db.value<Decimal>("SELECT SUM(stock) FROM purch1 WHERE item_code = ? AND br_code = ?",
+                                    {item, branch}),
+                  closing(item, branch));
+    }
+    EXPECT_EQ(closing(item), 10);
     EXPECT_EQ(broken(item), 5);
 }
 

@@ -966,6 +966,41 @@ TEST_F(Openings, AGodownMoveBetweenBatchesOfOtherCasesOpensWhereTheRowsLeaveIt) 
     EXPECT_EQ(run.whole_closing, 10);
 }
 
+/// A godown move drawn on goods received after it, as the last pass of a line's allocation may draw it, nets
+/// out on every unit as well: 20 bought on 02/04 in cases of 10 and 10 on 01/06 in cases of 20; on 10/04,
+/// in cases of 5, 10 moved to a depot out of the goods of 01/06, and 4 of them sold there. From 01/05 the
+/// ledger opens at the balance of its rows, 20 − 4 = 16 packs or 2 − 0.8 = 1.2 cases, and closes at 26 packs
+/// or 1.2 + 0.5 = 1.7 cases.
+TEST_F(Openings, AGodownMoveDrawnOnGoodsReceivedAfterItOpensWhereTheRowsLeaveIt) {
+    const auto packed_in = [&](const char* size) {
+        company.db().exec("UPDATE product1 SET casesize = ? WHERE item_code = ?", {QString(size), zinc});
+    };
+    packed_in("10");
+    buy(zinc, "2025-04-02", 20, 20);
+    packed_in("20");
+    const int later = buy(zinc, "2025-06-01", 10, 20);
+    packed_in("5");
+    const int move =
+        books.transfer(books.godown("DEPOT"), "2025-04-10").line(zinc, 10).from(later).save().lines[0];
+    const int made = company.db().value<int>("SELECT n_p_rec_no FROM gud_tran WHERE t_rec_no = ?", {move});
+    ASSERT_EQ(company.db().value<QString>(
+                  "SELECT GROUP_CONCAT(casesize ORDER BY p_rec_no) FROM purch1 WHERE p_rec_no IN (?, ?)",
+                  {later, made}),
+              "20,5");
+    books.sale(party, "2025-04-20").line(zinc, 4, 30).from(made).save();
+
+    for (const auto& [unit, opening, closing] :
+         {std::tuple(QuantityOn::Primary, Decimal(16), Decimal(26)),
+          std::tuple(QuantityOn::Secondary, Decimal("1.2"), Decimal("1.7"))}) {
+        SCOPED_TRACE(static_cast<int>(unit));
+        const Ends run = ends({.code = zinc, .unit = unit}, may);
+        EXPECT_EQ(run.opening, opening);
+        EXPECT_EQ(run.closing, closing);
+        EXPECT_EQ(run.whole_closing, closing);
+    }
+    EXPECT_EQ(statement_opening(zinc, may), 16);
+}
+
 /// A godown move between batches of other numbers or MRPs moves goods from one to the other, as a rebuild
 /// that draws the move again may leave it: under a batch or MRP condition its row counts what it took out of
 /// the batches kept, or brought into them, as the openings count each batch's own stock. 10 of LOT1 at MRP

@@ -198,6 +198,16 @@ TEST_P(RandomRoads, SalesStatementsCategoryAndBreakageGiveTheLedgersFigures) {
     expect_none(road_faults(db, goods_items(db), {45, 160}));
 }
 
+/// Items packed anew, and goods brought back without a batch of their own on lines naming their sale, which
+/// come back into the batches that the sale drew on.
+TEST_P(RandomRoads,
+       SalesStatementsCategoryAndBreakageGiveTheLedgersFiguresWhereGoodsComeBackIntoTheirBatches) {
+    TestCompany company;
+    write_random_books(company, GetParam(), {.packed_anew = true});
+    db::Connection& db = company.db();
+    expect_none(road_faults(db, goods_items(db), {45, 160}));
+}
+
 /// The sample company that a new installation is given, in its second year.
 TEST(SampleRoads, SalesStatementsCategoryAndBreakageGiveTheLedgersFigures) {
     TestCompany company;
@@ -413,6 +423,12 @@ std::vector<std::string> new_year_faults(const QString& base_name, int ccode_now
 TEST_P(RandomRoads, ANewYearOpensEveryFigureOfStockWhereTheYearClosed) {
     TestCompany company;
     write_random_books(company, GetParam());
+    expect_none(new_year_faults(company.base_name(), TestCompany::ccode, company.db()));
+}
+
+TEST_P(RandomRoads, ANewYearOpensEveryFigureOfStockWhereTheYearClosedWhereGoodsComeBackIntoTheirBatches) {
+    TestCompany company;
+    write_random_books(company, GetParam(), {.packed_anew = true});
     expect_none(new_year_faults(company.base_name(), TestCompany::ccode, company.db()));
 }
 

@@ -51,7 +51,8 @@ inline void give_third_units(db::Connection& db) {
 
 /// What the random books hold besides the kinds that every run makes.
 struct BookOptions {
-    /// Every document on one of two branches, as a company that keeps branches names one on each.
+    /// Every document on one of two branches, as a company that keeps branches names one on each, and
+    /// write-offs that take batches of both.
     bool on_branches = false;
     /// Taxed with VAT, as in the years before GST.
     bool before_gst = false;
@@ -85,9 +86,11 @@ inline void write_random_books(TestCompany& company, unsigned seed, const BookOp
     if (wanted.numbered_batches)
         run.number_batches();
     if (wanted.on_branches) {
-        // A company that keeps branches says so, and its expiry list's write-offs then name theirs.
+        // A company that keeps branches says so, and its expiry list's write-offs then name theirs, a note
+        // for each branch whose batches one write-off takes.
         db.exec("UPDATE ac_dbf SET ask_branch = 'Y'");
         run.put_on_two_branches();
+        run.write_off_several_batches();
     }
     if (wanted.before_gst)
         run.make_vat_era();
