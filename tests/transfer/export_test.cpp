@@ -473,6 +473,34 @@ INSTANTIATE_TEST_SUITE_P(
             "AnotherLineWithoutGoods", true, {Decimal()}, Decimal(), {"R|none|5.000", "S|bought|5.000"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A draw there that the copies move is written over in its own row, which the online copy, having taken it
+// before, then finds edited: one change in place of a deletion in the journal and a new row. There: 10 bought
+// on 1 June and 5 of them sold on 20 June, all taken by the online copy; the copy of 2 May brings 10, which
+// the sale takes. Its draw keeps its key, now on the copy's batch and marked 'E', and nothing is journalled.
+TEST_F(Export, ADrawThereThatTheCopiesMoveIsOneEditForTheOnlineCopy) {
+    const int zinc_there = there_of("product1", "item_code", zinc);
+    books_there.purchase(there_of("led_dbf", "ledcode", supplier), "2025-06-01")
+        .line(zinc_there, 10, "80.00", Gst{12})
+        .batch("Z2")
+        .save();
+    books_there.sale(there_of("led_dbf", "ledcode", customer), "2025-06-20")
+        .line(zinc_there, 5, "100.00", Gst{12})
+        .set_line("batch", "")
+        .save();
+    there.exec("UPDATE c_order3 SET online_status = 'I'");
+    const int draw = there.value<int>("SELECT auto_id FROM c_order3");
+    books_here.purchase(supplier, "2025-05-02").line(zinc, 10, "80.00", Gst{12}).batch("Z2").save();
+
+    export_documents(here, there, may);
+    const int copied_batch = there.value<int>("SELECT MAX(p_rec_no) FROM purch1");
+    EXPECT_THAT(there.all<QString>("SELECT CONCAT_WS('|', auto_id, p_rec_no, quantity, online_status) "
+                                   "FROM c_order3"),
+                ElementsAre(QString("%1|%2|5.000|E").arg(draw).arg(copied_batch)));
+    EXPECT_EQ(there.value<int>("SELECT COUNT(*) FROM delete_log WHERE table_name = 'c_order3'"), 0);
+    EXPECT_THAT(there_batches(zinc, "purch1"), ElementsAre(Decimal("10"), Decimal("5")));
+    EXPECT_THAT(corrected_there(), IsEmpty());
+}
+
 // A line there of an earlier day than the copies that found no goods takes the goods that they bring, as the
 // last pass of a rebuild's allocation reaches goods of any later day, and the lines after it find what it
 // leaves. There: a sale of 4 on 10 April that found nothing, and a sale of 5 on 20 May. The copy of 2 May

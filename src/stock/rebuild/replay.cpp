@@ -1,6 +1,7 @@
 #include "stock/rebuild/replay.h"
 
 #include "db/bulk_update.h"
+#include "db/transaction.h"
 #include "stock/rebuild/outgoing_lines.h"
 #include "stock/rebuild/stored_draws.h"
 
@@ -33,10 +34,12 @@ class DrawWriter {
 public:
     /// The draws are numbered by the server, or above what is left of `stored` when it is given: the server's
     /// counter cannot be turned back inside the transaction.
-    /// Where the rebuild `locks` its reads, the serials chosen are read as they stand now.
-    DrawWriter(const Year& year, WorkingSet& batches, StoredDraws* stored = nullptr, bool locks = false)
-        : batches_(batches), allocator_(year.settings, count_godowns_in_use(year.db)),
-          serials_(read_chosen_serials(year.db, 0, locks)), stored_(stored),
+    /// Where the rebuild `locks` its reads, the serials chosen are read as they stand now. Where it
+    /// `rewrites`, new draws are written over the rows of stored ones that go (`StoredDraws::remove_rest`).
+    DrawWriter(const Year& year, WorkingSet& batches, StoredDraws* stored = nullptr, bool locks = false,
+               bool rewrites = false)
+        : db_(year.db), batches_(batches), allocator_(year.settings, count_godowns_in_use(year.db)),
+          serials_(read_chosen_serials(year.db, 0, locks)), stored_(stored), rewrites_(rewrites),
           draws_(year.db, "c_order3", {"auto_id", "rec_type", "s_rec_no", "p_rec_no", "quantity"}),
           sold_serials_(year.db, "purch2", {"pp_rec_no", "stock"}),
           estimates_(year.db, "c_order1", {"s_rec_no", "batch"}) {}
@@ -71,13 +74,23 @@ public:
 
     void finish(const Progress& progress = {}) {
         if (stored_) {
-            int key = stored_->remove_rest();
+            auto [rewritten, key] = stored_->remove_rest(rewrites_ ? fresh_.size() : 0);
             progress(generating);
+            // Each line's draws keep the order of their keys: those written over rows come first, in order,
+            // and the rows above them all after.
+            db::BulkUpdate over(db_, "c_order3", {"auto_id", "rec_type", "s_rec_no", "p_rec_no", "quantity"});
+            std::optional<db::SessionFlag> rewriting;
+            if (!rewritten.empty())
+                rewriting.emplace(db_, "draws_rewritten");
             qint64 written = 0;
             for (const auto& [line, draw] : fresh_) {
-                draws_.add({++key, line.first, line.second, draw.p_rec_no, draw.quantity});
+                if (std::cmp_less(written, rewritten.size()))
+                    over.add({rewritten[written], line.first, line.second, draw.p_rec_no, draw.quantity});
+                else
+                    draws_.add({++key, line.first, line.second, draw.p_rec_no, draw.quantity});
                 show_share(progress, ++written, std::ssize(fresh_));
             }
+            over.finish();
         }
         draws_.finish();
         sold_serials_.finish();
@@ -128,10 +141,12 @@ private:
         made_.clear();
     }
 
+    db::Connection& db_;
     WorkingSet& batches_;
     Allocator allocator_;
     std::map<LineKey, std::vector<ChosenSerial>> serials_;
     StoredDraws* stored_;
+    bool rewrites_;
     std::vector<Drawn> made_;                      ///< Of the line being allocated.
     std::vector<std::pair<LineKey, Drawn>> fresh_; ///< To be numbered once the old draws are gone.
     db::BulkInsert draws_;
@@ -508,7 +523,9 @@ void regenerate_draws_from(const Year& year, const ListedItems& items, WorkingSe
 
     const Progress unseen;
     StoredDraws stored(year.db, std::move(draws), items.locks, unseen);
-    DrawWriter writer(year, batches, &stored, items.locks);
+    // The triggers of draws are in place here, and the rows of those that go are written over: each changed
+    // draw is one change for the online copy, and the server's work on rows is about half.
+    DrawWriter writer(year, batches, &stored, items.locks, true);
     writer.hold_serials(lines);
     replay(lines, {}, [&](ReplayedLine& line) { writer.allocate(line); });
     writer.finish();
