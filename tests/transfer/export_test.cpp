@@ -554,6 +554,40 @@ TEST_F(Export, GoodsBroughtBackThereWithoutABatchOfTheirOwnStayInTheBatchTheyLef
     EXPECT_THAT(corrected_there(), IsEmpty());
 }
 
+// A line there of an earlier day that took, in the last pass of its allocation, goods of its own day that
+// match it loosely takes the copies' goods of its batch number first, as a rebuild reaches the goods of every
+// later day by its closer steps before its loosest. Batch by batch number (method 3) and MRP: there 10 of B5
+// at MRP 120 bought on 1 April, and a sale of 5 of B7 at MRP 150 on 10 April, which only the loosest step
+// lets take B5; the copy brings 10 of B7 on 2 May. The sale takes B7: B5 keeps 10, B7 10 - 5 = 5. (It kept B5
+// before: 5 and 10.)
+TEST_F(Export, ALineOfAnEarlierDayThereThatTookGoodsOfAnotherBatchTakesTheCopiesOfItsOwn) {
+    there.exec("UPDATE ac_dbf SET stk_ded_mth = 3");
+    const int zinc_there = there_of("product1", "item_code", zinc);
+    books_there.purchase(there_of("led_dbf", "ledcode", supplier), "2025-04-01")
+        .line(zinc_there, 10, "80.00", Gst{12})
+        .batch("B5", "122027", "120.00")
+        .save();
+    books_there.sale(there_of("led_dbf", "ledcode", customer), "2025-04-10")
+        .line(zinc_there, 5, "100.00", Gst{12})
+        .batch("B7", "122027", "150.00")
+        .save();
+    // The books there stand where their rebuild puts them.
+    stock::cor_stk({there, YearSettings::read(there), Side::A}, {.lregen = true});
+    books_here.purchase(supplier, "2025-05-02")
+        .line(zinc, 10, "80.00", Gst{12})
+        .batch("B7", "122027", "150.00")
+        .save();
+
+    export_documents(here, there, may);
+    EXPECT_THAT(there.all<QString>("SELECT CONCAT(p.batch, '|', d.quantity) FROM c_order3 d JOIN purch1 p "
+                                   "ON p.p_rec_no = d.p_rec_no"),
+                ElementsAre("B7|5.000"));
+    EXPECT_THAT(there_batches(zinc, "purch1"), ElementsAre(Decimal("10"), Decimal("5")));
+    EXPECT_THAT(there_batches(zinc, "bpurch1"), ElementsAre(Decimal("10"), Decimal("5")));
+    EXPECT_EQ(there_item(zinc, "stock_qnt"), Decimal("15"));
+    EXPECT_THAT(corrected_there(), IsEmpty());
+}
+
 // A conversion there that found too little stock waits for the rest, and a rebuild draws it again after the
 // lines of earlier days: a copied sale of 10 May takes the 2 packs that the conversion of 20 May held, and
 // the conversion then waits for all 5 it takes out.

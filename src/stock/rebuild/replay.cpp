@@ -1,5 +1,6 @@
 #include "stock/rebuild/replay.h"
 
+#include "core/text.h"
 #include "db/bulk_update.h"
 #include "db/transaction.h"
 #include "stock/rebuild/outgoing_lines.h"
@@ -434,13 +435,95 @@ constexpr std::pair<DrawKind, const char*> days_of_lines[] = {
     {DrawKind::Conversion, "SELECT c_rec_no AS rec_no, item_code, date FROM conv_stk WHERE c_rec_no IN (?)"},
 };
 
+/// Whether the line reached the last pass of its allocation and there took goods that a closer step would
+/// now find in a batch received on or after `from`: goods of its own day or before that only the loosest
+/// steps let it take, or goods of a later day before `from`. The last pass walks the goods of every day by
+/// its closer steps before it takes any by the loosest, so such a line takes the later batch first.
+bool takes_later_goods_first(const Allocator& allocator, const WorkingSet& batches, const ReplayedLine& line,
+                             std::span<const StoredDraw> draws, QDate from) {
+    const bool reached_last_pass = std::ranges::any_of(draws, [&](const StoredDraw& draw) {
+        const OpenBatch* batch = batches.find(draw.p_rec_no);
+        return batch &&
+               (batch->received > line.date ? batch->received < from
+                                            : !allocator.admits_before_the_loosest_steps(line, *batch));
+    });
+    return reached_last_pass &&
+           std::ranges::any_of(batches.batches_of(line.item_code), [&](const OpenBatch* batch) {
+               return batch->received >= from && batch->p_rec_no != line.own_batch &&
+                      allocator.admits_before_the_loosest_steps(line, *batch);
+           });
+}
+
+/// What the choice of an earlier line's batches looks at, read alone for every such line of the items.
+struct LabelOfLine {
+    int rec_no = 0;
+    QDate date;
+    QString batch;
+    Decimal mrp;
+    int godown_no = 0;
+};
+DB_ROW(LabelOfLine, rec_no, date, batch, mrp, godown_no)
+
+/// The labels of a kind of line before a day, by kind.
+constexpr std::pair<DrawKind, const char*> labels_before[] = {
+    {DrawKind::Sale,
+     "SELECT l.s_rec_no AS rec_no, o.date, l.batch, l.mrp, l.godown_no FROM c_order1 l "
+     "JOIN c_order o ON o.order_no = l.order_no WHERE o.sale_type <> 'V' AND o.date < ? AND "},
+    {DrawKind::Return, "SELECT l.rt_rec_no AS rec_no, h.date, l.batch, l.mrp, l.godown_no FROM return2 l "
+                       "JOIN return1 h ON h.return_no = l.return_no WHERE h.date < ? AND "},
+    {DrawKind::Transfer, "SELECT t_rec_no AS rec_no, tran_date AS date, batch, mrp, from_cd AS godown_no "
+                         "FROM gud_tran l WHERE tran_date < ? AND "},
+    {DrawKind::Conversion, "SELECT c_rec_no AS rec_no, date, '' AS batch, 0 AS mrp, 0 AS godown_no "
+                           "FROM conv_stk l WHERE date < ? AND "},
+};
+
+/// The lines of the items before `from` that may have reached the last pass of their allocation on a batch
+/// received before `from`: a line with a draw on a batch of a later day than its own, or of another batch
+/// number, MRP or godown than its own. Any other draw a closer step admits, unless every closer step weighs
+/// rates, when all the lines drawn on such batches are given. Read by their labels alone, since most of the
+/// lines of the year come before `from`, and the few given are then read whole.
+std::vector<LineKey> lines_that_may_have_drawn_loosely(db::Connection& db, const ListedItems& items,
+                                                       const Allocator& allocator, const WorkingSet& batches,
+                                                       QDate from, std::span<const StoredDraw> earlier) {
+    std::vector<LineKey> keys;
+    if (earlier.empty())
+        return keys;
+    if (allocator.closer_steps_weigh_rates()) {
+        for (const StoredDraw& draw : earlier)
+            keys.push_back(key_of(draw));
+        return keys;
+    }
+    for (const auto& [kind, query] : labels_before)
+        db.each<LabelOfLine>(
+            query + items.has("l.item_code"), {from, items.value()}, [&](const LabelOfLine& line) {
+                const QString batch_number = trim_right(line.batch);
+                for (const StoredDraw& draw :
+                     std::ranges::equal_range(earlier, LineKey{kind, line.rec_no}, {}, key_of)) {
+                    const OpenBatch* batch = batches.find(draw.p_rec_no);
+                    if (batch && (batch->received > line.date || batch->mrp != line.mrp ||
+                                  (!batch_number.isEmpty() && batch->batch != batch_number) ||
+                                  (line.godown_no != 0 && batch->godown_no != line.godown_no))) {
+                        keys.emplace_back(kind, line.rec_no);
+                        return;
+                    }
+                }
+            });
+    return keys;
+}
+
 /// The first day from which the items' lines must be drawn afresh: `from`, or the day of an earlier line of
 /// theirs that found no goods, or took goods received on or after `from`, since the last pass of its
-/// allocation may reach the goods of those days. `later` are the lines from `from` on; the other lines of
-/// those draws are looked up by their keys.
-QDate first_day_drawn_afresh(db::Connection& db, const ListedItems& items, const WorkingSet& batches,
-                             QDate from, std::span<const LineKey> later, std::span<const StoredDraw> draws) {
+/// allocation may reach the goods of those days, or reached that pass and takes them first now
+/// (`takes_later_goods_first`). `later` are the lines from `from` on; the other lines of those draws are
+/// looked up by their keys.
+QDate first_day_drawn_afresh(const Year& year, const ListedItems& items, const WorkingSet& batches,
+                             const QDate from, std::span<const LineKey> later,
+                             std::span<const StoredDraw> draws) {
+    db::Connection& db = year.db;
+    const Allocator allocator(year.settings, count_godowns_in_use(db));
+    QDate first = from;
     std::map<DrawKind, std::set<int>> earlier;
+    std::vector<StoredDraw> on_batches_by_day;
     for (const StoredDraw& draw : draws) {
         const LineKey key = key_of(draw);
         if (std::ranges::binary_search(later, key))
@@ -448,6 +531,8 @@ QDate first_day_drawn_afresh(db::Connection& db, const ListedItems& items, const
         const OpenBatch* batch = draw.p_rec_no == 0 ? nullptr : batches.find(draw.p_rec_no);
         if (draw.p_rec_no == 0 || (batch && batch->received >= from))
             earlier[key.first].insert(key.second);
+        else if (batch && allocator.may_draw_loosely())
+            on_batches_by_day.push_back(draw);
     }
     std::vector<int> listed = items.codes;
     std::ranges::sort(listed);
@@ -460,12 +545,29 @@ QDate first_day_drawn_afresh(db::Connection& db, const ListedItems& items, const
                 query + items.lock(),
                 {db::list(std::span(all).subspan(at, std::min(keys_per_query, all.size() - at)))},
                 [&](const DayOfLine& line) {
-                    if (line.date < from &&
+                    if (line.date < first &&
                         (items.are_all() || std::ranges::binary_search(listed, line.item_code)))
-                        from = line.date;
+                        first = line.date;
                 });
     }
-    return from;
+
+    std::ranges::sort(on_batches_by_day, {}, key_of);
+    std::vector<LineKey> loose =
+        lines_that_may_have_drawn_loosely(db, items, allocator, batches, from, on_batches_by_day);
+    std::ranges::sort(loose);
+    loose.erase(std::ranges::unique(loose).begin(), loose.end());
+    for (std::size_t at = 0; at < loose.size(); at += keys_per_query) {
+        const auto keys = std::span(loose).subspan(at, std::min(keys_per_query, loose.size() - at));
+        for (const ReplayedLine& line : read_outgoing_lines(year, items, keys))
+            if (line.date < first &&
+                takes_later_goods_first(allocator, batches, line,
+                                        std::ranges::equal_range(on_batches_by_day,
+                                                                 LineKey{line.rec_type, line.rec_no}, {},
+                                                                 key_of),
+                                        from))
+                first = line.date;
+    }
+    return first;
 }
 
 } // namespace
@@ -498,7 +600,7 @@ void regenerate_draws_from(const Year& year, const ListedItems& items, WorkingSe
         year.db.all<StoredDraw>("SELECT auto_id, rec_type, s_rec_no, p_rec_no, quantity, rec_type = 'S' AS "
                                 "is_sale, online_status IS NOT NULL AS is_marked FROM c_order3" +
                                 items.lock());
-    if (const QDate first = first_day_drawn_afresh(year.db, items, batches, from, replayed, draws);
+    if (const QDate first = first_day_drawn_afresh(year, items, batches, from, replayed, draws);
         first < from) {
         lines = read_outgoing_lines(year, items, {}, first);
         replayed = keys_of(lines);
