@@ -6,6 +6,7 @@
 #include "stock/rebuild/outgoing_lines.h"
 #include "stock/rebuild/stored_draws.h"
 
+#include <future>
 #include <set>
 
 namespace stock {
@@ -477,14 +478,25 @@ constexpr std::pair<DrawKind, const char*> labels_before[] = {
                            "FROM conv_stk l WHERE date < ? AND "},
 };
 
+/// The labels of the items' lines before `from`, by kind.
+using Labels = std::vector<std::pair<DrawKind, LabelOfLine>>;
+
+Labels read_labels_before(db::Connection& db, const ListedItems& items, QDate from) {
+    Labels labels;
+    for (const auto& [kind, query] : labels_before)
+        db.each<LabelOfLine>(query + items.has("l.item_code"), {from, items.value()},
+                             [&](const LabelOfLine& line) { labels.emplace_back(kind, line); });
+    return labels;
+}
+
 /// The lines of the items before `from` that may have reached the last pass of their allocation on a batch
 /// received before `from`: a line with a draw on a batch of a later day than its own, or of another batch
 /// number, MRP or godown than its own. Any other draw a closer step admits, unless every closer step weighs
-/// rates, when all the lines drawn on such batches are given. Read by their labels alone, since most of the
+/// rates, when all the lines drawn on such batches are given. Told by their labels alone, since most of the
 /// lines of the year come before `from`, and the few given are then read whole.
-std::vector<LineKey> lines_that_may_have_drawn_loosely(db::Connection& db, const ListedItems& items,
-                                                       const Allocator& allocator, const WorkingSet& batches,
-                                                       QDate from, std::span<const StoredDraw> earlier) {
+std::vector<LineKey> lines_that_may_have_drawn_loosely(const Allocator& allocator, const WorkingSet& batches,
+                                                       std::future<Labels>& labels,
+                                                       std::span<const StoredDraw> earlier) {
     std::vector<LineKey> keys;
     if (earlier.empty())
         return keys;
@@ -493,21 +505,19 @@ std::vector<LineKey> lines_that_may_have_drawn_loosely(db::Connection& db, const
             keys.push_back(key_of(draw));
         return keys;
     }
-    for (const auto& [kind, query] : labels_before)
-        db.each<LabelOfLine>(
-            query + items.has("l.item_code"), {from, items.value()}, [&](const LabelOfLine& line) {
-                const QString batch_number = trim_right(line.batch);
-                for (const StoredDraw& draw :
-                     std::ranges::equal_range(earlier, LineKey{kind, line.rec_no}, {}, key_of)) {
-                    const OpenBatch* batch = batches.find(draw.p_rec_no);
-                    if (batch && (batch->received > line.date || batch->mrp != line.mrp ||
-                                  (!batch_number.isEmpty() && batch->batch != batch_number) ||
-                                  (line.godown_no != 0 && batch->godown_no != line.godown_no))) {
-                        keys.emplace_back(kind, line.rec_no);
-                        return;
-                    }
-                }
-            });
+    for (const auto& [kind, line] : labels.get()) {
+        const QString batch_number = trim_right(line.batch);
+        for (const StoredDraw& draw :
+             std::ranges::equal_range(earlier, LineKey{kind, line.rec_no}, {}, key_of)) {
+            const OpenBatch* batch = batches.find(draw.p_rec_no);
+            if (batch && (batch->received > line.date || batch->mrp != line.mrp ||
+                          (!batch_number.isEmpty() && batch->batch != batch_number) ||
+                          (line.godown_no != 0 && batch->godown_no != line.godown_no))) {
+                keys.emplace_back(kind, line.rec_no);
+                break;
+            }
+        }
+    }
     return keys;
 }
 
@@ -516,11 +526,10 @@ std::vector<LineKey> lines_that_may_have_drawn_loosely(db::Connection& db, const
 /// allocation may reach the goods of those days, or reached that pass and takes them first now
 /// (`takes_later_goods_first`). `later` are the lines from `from` on; the other lines of those draws are
 /// looked up by their keys.
-QDate first_day_drawn_afresh(const Year& year, const ListedItems& items, const WorkingSet& batches,
-                             const QDate from, std::span<const LineKey> later,
-                             std::span<const StoredDraw> draws) {
+QDate first_day_drawn_afresh(const Year& year, const ListedItems& items, const Allocator& allocator,
+                             const WorkingSet& batches, const QDate from, std::span<const LineKey> later,
+                             std::span<const StoredDraw> draws, std::future<Labels>& labels) {
     db::Connection& db = year.db;
-    const Allocator allocator(year.settings, count_godowns_in_use(db));
     QDate first = from;
     std::map<DrawKind, std::set<int>> earlier;
     std::vector<StoredDraw> on_batches_by_day;
@@ -553,7 +562,7 @@ QDate first_day_drawn_afresh(const Year& year, const ListedItems& items, const W
 
     std::ranges::sort(on_batches_by_day, {}, key_of);
     std::vector<LineKey> loose =
-        lines_that_may_have_drawn_loosely(db, items, allocator, batches, from, on_batches_by_day);
+        lines_that_may_have_drawn_loosely(allocator, batches, labels, on_batches_by_day);
     std::ranges::sort(loose);
     loose.erase(std::ranges::unique(loose).begin(), loose.end());
     for (std::size_t at = 0; at < loose.size(); at += keys_per_query) {
@@ -593,6 +602,18 @@ void regenerate_draws(const Year& year, const ListedItems& items, WorkingSet& ba
 
 void regenerate_draws_from(const Year& year, const ListedItems& items, WorkingSet& batches,
                            const QDate& from) {
+    const Allocator allocator(year.settings, count_godowns_in_use(year.db));
+    // The labels of the earlier lines come meanwhile on a connection of their own, as committed: the writer
+    // leaves the lines of days before its documents as they stand, and those that the labels pick out are
+    // read again, locked, before any is drawn.
+    std::future<Labels> labels =
+        allocator.may_draw_loosely() && !allocator.closer_steps_weigh_rates()
+            ? std::async(std::launch::async,
+                         [&] {
+                             db::Connection reader(year.db.endpoint(), year.db.database());
+                             return read_labels_before(reader, items, from);
+                         })
+            : std::async(std::launch::deferred, [] { return Labels{}; });
     std::vector<ReplayedLine> lines = read_outgoing_lines(year, items, {}, from);
     std::vector<LineKey> replayed = keys_of(lines);
     // One pass over all the draws costs the server less than finding the lines of so many.
@@ -600,7 +621,8 @@ void regenerate_draws_from(const Year& year, const ListedItems& items, WorkingSe
         year.db.all<StoredDraw>("SELECT auto_id, rec_type, s_rec_no, p_rec_no, quantity, rec_type = 'S' AS "
                                 "is_sale, online_status IS NOT NULL AS is_marked FROM c_order3" +
                                 items.lock());
-    if (const QDate first = first_day_drawn_afresh(year, items, batches, from, replayed, draws);
+    if (const QDate first =
+            first_day_drawn_afresh(year, items, allocator, batches, from, replayed, draws, labels);
         first < from) {
         lines = read_outgoing_lines(year, items, {}, first);
         replayed = keys_of(lines);
