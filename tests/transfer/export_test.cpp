@@ -116,6 +116,19 @@ struct Export : ::testing::Test {
         return there.value<int>("SELECT n_p_rec_no FROM gud_tran WHERE to_cd = ?", {godown});
     }
 
+    /// 10 packs of Zinc bought there on 1 June as Z2, and 5 of them sold on 20 June on no batch named.
+    void sold_in_june_there() {
+        const int zinc_there = there_of("product1", "item_code", zinc);
+        books_there.purchase(there_of("led_dbf", "ledcode", supplier), "2025-06-01")
+            .line(zinc_there, 10, "80.00", Gst{12})
+            .batch("Z2")
+            .save();
+        books_there.sale(there_of("led_dbf", "ledcode", customer), "2025-06-20")
+            .line(zinc_there, 5, "100.00", Gst{12})
+            .set_line("batch", "")
+            .save();
+    }
+
     /// 50 packs of Zinc bought there on 2 April: their batch.
     int fifty_bought_there() {
         return books_there.purchase(there_of("led_dbf", "ledcode", supplier), "2025-04-02")
@@ -438,14 +451,7 @@ TEST_P(LinesOfLaterDaysThere, DrawAgainAsTheTaggedCompanysRebuildDrawsThemAfterT
         books_here.sale(customer, "2025-05-10").line(zinc, 5, "100.00", Gst{12}).set_line("batch", "").save();
     } else {
         // 10 bought on 1 June, 5 of them sold on 20 June; a purchase of 10 on 2 May.
-        books_there.purchase(seller_there, "2025-06-01")
-            .line(zinc_there, 10, "80.00", Gst{12})
-            .batch("Z2")
-            .save();
-        books_there.sale(there_of("led_dbf", "ledcode", customer), "2025-06-20")
-            .line(zinc_there, 5, "100.00", Gst{12})
-            .set_line("batch", "")
-            .save();
+        sold_in_june_there();
         books_here.purchase(supplier, "2025-05-02").line(zinc, 10, "80.00", Gst{12}).batch("Z2").save();
     }
 
@@ -478,15 +484,7 @@ INSTANTIATE_TEST_SUITE_P(
 // on 1 June and 5 of them sold on 20 June, all taken by the online copy; the copy of 2 May brings 10, which
 // the sale takes. Its draw keeps its key, now on the copy's batch and marked 'E', and nothing is journalled.
 TEST_F(Export, ADrawThereThatTheCopiesMoveIsOneEditForTheOnlineCopy) {
-    const int zinc_there = there_of("product1", "item_code", zinc);
-    books_there.purchase(there_of("led_dbf", "ledcode", supplier), "2025-06-01")
-        .line(zinc_there, 10, "80.00", Gst{12})
-        .batch("Z2")
-        .save();
-    books_there.sale(there_of("led_dbf", "ledcode", customer), "2025-06-20")
-        .line(zinc_there, 5, "100.00", Gst{12})
-        .set_line("batch", "")
-        .save();
+    sold_in_june_there();
     there.exec("UPDATE c_order3 SET online_status = 'I'");
     const int draw = there.value<int>("SELECT auto_id FROM c_order3");
     books_here.purchase(supplier, "2025-05-02").line(zinc, 10, "80.00", Gst{12}).batch("Z2").save();
