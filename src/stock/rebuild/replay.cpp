@@ -648,7 +648,7 @@ void regenerate_draws_from(const Year& year, const ListedItems& items, WorkingSe
     const Progress unseen;
     StoredDraws stored(year.db, std::move(draws), items.locks, unseen);
     // The triggers of draws are in place here, and the rows of those that go are written over: each changed
-    // draw is one change for the online copy, and the server's work on rows is about half.
+    // draw is one change for the online copy, and the server writes them in about two thirds of the time.
     DrawWriter writer(year, batches, &stored, items.locks, true);
     writer.hold_serials(lines);
     replay(lines, {}, [&](ReplayedLine& line) { writer.allocate(line); });
