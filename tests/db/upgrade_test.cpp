@@ -1,8 +1,10 @@
 #include "db/upgrade.h"
 
 #include "core/decimal.h"
+#include "db/transaction.h"
 #include "dbupkeep/triggers.h"
 #include "support/faults.h"
+#include "support/scripted_prompter.h"
 #include "support/test_company.h"
 #include "support/test_server.h"
 
@@ -981,6 +983,32 @@ TEST_F(Upgrade, SplitsAgainstLinesGoneStandOnAccount) {
     EXPECT_THAT(splits(), testing::ElementsAre(QString("%1DV%2").arg(standing).arg(line),
                                                QString("%1DA0").arg(payments), QString("%1RA0").arg(notes)));
     EXPECT_EQ(marked_after_step(), 0);
+}
+
+/// Books of the version before the update trigger of draws gave way to a rebuild that writes draws over
+/// others get that trigger when the opening lays the triggers anew after the step: 10 bought, 4 drawn, then
+/// the draw written over as 1 under the flag leaves the batch at 6, where the earlier trigger gave 3 back
+/// (9).
+TEST_F(Upgrade, BooksBeforeDrawsWereWrittenOverInPlaceGetTheTriggerThatGivesWayToIt) {
+    db.exec("DROP TRIGGER upd_c_order3");
+    db.exec("CREATE TRIGGER upd_c_order3 AFTER UPDATE ON c_order3 FOR EACH ROW BEGIN "
+            "CALL post_draw('+', OLD.rec_type, OLD.s_rec_no, OLD.p_rec_no, OLD.quantity); "
+            "CALL post_draw('-', NEW.rec_type, NEW.s_rec_no, NEW.p_rec_no, NEW.quantity); END");
+    const int item = db.insert("product1", {{"item_name", "ZINC"}});
+    const int batch = db.insert("purch1", {{"item_code", item}});
+    db.exec("UPDATE purch1 SET quantity = 10, stock = 10, stock1 = 10 WHERE p_rec_no = ?", {batch});
+    const int draw =
+        db.insert("c_order3", {{"rec_type", 'T'}, {"s_rec_no", 1}, {"p_rec_no", batch}, {"quantity", 4}});
+    db.exec("UPDATE schema_version SET version = 53");
+
+    ASSERT_EQ(db::upgrade(db, db::Structure::company), newest - 53);
+    ScriptedPrompter user;
+    dbupkeep::sql_triger(db, user);
+    {
+        const db::SessionFlag rewriting(db, "draws_rewritten");
+        db.exec("UPDATE c_order3 SET quantity = 1 WHERE auto_id = ?", {draw});
+    }
+    EXPECT_EQ(db.value<Decimal>("SELECT stock FROM purch1 WHERE p_rec_no = ?", {batch}), Decimal(6));
 }
 
 /// A company made by the previous stage, which has only the seed rows, reaches the same rows as a new one.

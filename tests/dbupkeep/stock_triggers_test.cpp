@@ -157,6 +157,23 @@ TEST_F(StockTriggers, AWriterThatPostsTheStockItselfIsLeftToPostIt) {
     EXPECT_EQ(side_b(), "6 60 1.2");
 }
 
+// A rebuild that works out what its batches hold writes new draws over the rows of draws that go: while it
+// does, a changed draw moves neither its old batch nor its new one, nor an item by a draw on no batch.
+// Without the flag the batch would get its 4 back and give 3 loose units (6 + 4 - 0.3 = 9.7), and the item
+// would take 2 more and get 15 loose units back by its estimates.
+TEST_F(StockTriggers, ADrawWrittenOverAnotherByAWriterThatPostsTheStockItselfMovesNothing) {
+    run("UPDATE ac_dbf SET adj_est_sl_pur = 'Y';");
+    draw('S', 1, 1, 4);
+    draw('S', 2, 0, 15);
+    {
+        const db::SessionFlag rewriting(db, "draws_rewritten");
+        run("UPDATE c_order3 SET p_rec_no = 0, quantity = 2 WHERE s_rec_no = 1;");
+        run("UPDATE c_order3 SET p_rec_no = 1, quantity = 3 WHERE s_rec_no = 2;");
+    }
+    EXPECT_EQ(batches(), "6 60");
+    EXPECT_EQ(side_a(), "4.5 45 0.9");
+}
+
 TEST_F(StockTriggers, AChangedDrawGivesItsOldQuantityBackToItsOldBatch) {
     run(R"(INSERT INTO purch1 (p_rec_no, item_code) VALUES (2, 1);
            UPDATE purch1 SET quantity = 6, boxsize = 10, stock = 6, stock1 = 60 WHERE p_rec_no = 2;)");

@@ -116,6 +116,19 @@ struct Export : ::testing::Test {
         return there.value<int>("SELECT n_p_rec_no FROM gud_tran WHERE to_cd = ?", {godown});
     }
 
+    /// 10 packs of Zinc bought there on 1 June as Z2, and 5 of them sold on 20 June on no batch named.
+    void sold_in_june_there() {
+        const int zinc_there = there_of("product1", "item_code", zinc);
+        books_there.purchase(there_of("led_dbf", "ledcode", supplier), "2025-06-01")
+            .line(zinc_there, 10, "80.00", Gst{12})
+            .batch("Z2")
+            .save();
+        books_there.sale(there_of("led_dbf", "ledcode", customer), "2025-06-20")
+            .line(zinc_there, 5, "100.00", Gst{12})
+            .set_line("batch", "")
+            .save();
+    }
+
     /// 50 packs of Zinc bought there on 2 April: their batch.
     int fifty_bought_there() {
         return books_there.purchase(there_of("led_dbf", "ledcode", supplier), "2025-04-02")
@@ -438,14 +451,7 @@ TEST_P(LinesOfLaterDaysThere, DrawAgainAsTheTaggedCompanysRebuildDrawsThemAfterT
         books_here.sale(customer, "2025-05-10").line(zinc, 5, "100.00", Gst{12}).set_line("batch", "").save();
     } else {
         // 10 bought on 1 June, 5 of them sold on 20 June; a purchase of 10 on 2 May.
-        books_there.purchase(seller_there, "2025-06-01")
-            .line(zinc_there, 10, "80.00", Gst{12})
-            .batch("Z2")
-            .save();
-        books_there.sale(there_of("led_dbf", "ledcode", customer), "2025-06-20")
-            .line(zinc_there, 5, "100.00", Gst{12})
-            .set_line("batch", "")
-            .save();
+        sold_in_june_there();
         books_here.purchase(supplier, "2025-05-02").line(zinc, 10, "80.00", Gst{12}).batch("Z2").save();
     }
 
@@ -472,6 +478,26 @@ INSTANTIATE_TEST_SUITE_P(
         LaterLines{
             "AnotherLineWithoutGoods", true, {Decimal()}, Decimal(), {"R|none|5.000", "S|bought|5.000"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A draw there that the copies move is written over in its own row, which the online copy, having taken it
+// before, then finds edited: one change in place of a deletion in the journal and a new row. There: 10 bought
+// on 1 June and 5 of them sold on 20 June, all taken by the online copy; the copy of 2 May brings 10, which
+// the sale takes. Its draw keeps its key, now on the copy's batch and marked 'E', and nothing is journalled.
+TEST_F(Export, ADrawThereThatTheCopiesMoveIsOneEditForTheOnlineCopy) {
+    sold_in_june_there();
+    there.exec("UPDATE c_order3 SET online_status = 'I'");
+    const int draw = there.value<int>("SELECT auto_id FROM c_order3");
+    books_here.purchase(supplier, "2025-05-02").line(zinc, 10, "80.00", Gst{12}).batch("Z2").save();
+
+    export_documents(here, there, may);
+    const int copied_batch = there.value<int>("SELECT MAX(p_rec_no) FROM purch1");
+    EXPECT_THAT(there.all<QString>("SELECT CONCAT_WS('|', auto_id, p_rec_no, quantity, online_status) "
+                                   "FROM c_order3"),
+                ElementsAre(QString("%1|%2|5.000|E").arg(draw).arg(copied_batch)));
+    EXPECT_EQ(there.value<int>("SELECT COUNT(*) FROM delete_log WHERE table_name = 'c_order3'"), 0);
+    EXPECT_THAT(there_batches(zinc, "purch1"), ElementsAre(Decimal("10"), Decimal("5")));
+    EXPECT_THAT(corrected_there(), IsEmpty());
+}
 
 // A line there of an earlier day than the copies that found no goods takes the goods that they bring, as the
 // last pass of a rebuild's allocation reaches goods of any later day, and the lines after it find what it
@@ -523,6 +549,40 @@ TEST_F(Export, GoodsBroughtBackThereWithoutABatchOfTheirOwnStayInTheBatchTheyLef
     export_documents(here, there, may);
     EXPECT_EQ(there.value<Decimal>("SELECT stock FROM purch1 WHERE p_rec_no = ?", {batch}), Decimal("39"));
     EXPECT_EQ(there_item(zinc, "stock_qnt"), Decimal("39"));
+    EXPECT_THAT(corrected_there(), IsEmpty());
+}
+
+// A line there of an earlier day that took, in the last pass of its allocation, goods of its own day that
+// match it loosely takes the copies' goods of its batch number first, as a rebuild reaches the goods of every
+// later day by its closer steps before its loosest. Batch by batch number (method 3) and MRP: there 10 of B5
+// at MRP 120 bought on 1 April, and a sale of 5 of B7 at MRP 150 on 10 April, which only the loosest step
+// lets take B5; the copy brings 10 of B7 on 2 May. The sale takes B7: B5 keeps 10, B7 10 - 5 = 5. (It kept B5
+// before: 5 and 10.)
+TEST_F(Export, ALineOfAnEarlierDayThereThatTookGoodsOfAnotherBatchTakesTheCopiesOfItsOwn) {
+    there.exec("UPDATE ac_dbf SET stk_ded_mth = 3");
+    const int zinc_there = there_of("product1", "item_code", zinc);
+    books_there.purchase(there_of("led_dbf", "ledcode", supplier), "2025-04-01")
+        .line(zinc_there, 10, "80.00", Gst{12})
+        .batch("B5", "122027", "120.00")
+        .save();
+    books_there.sale(there_of("led_dbf", "ledcode", customer), "2025-04-10")
+        .line(zinc_there, 5, "100.00", Gst{12})
+        .batch("B7", "122027", "150.00")
+        .save();
+    // The books there stand where their rebuild puts them.
+    stock::cor_stk({there, YearSettings::read(there), Side::A}, {.lregen = true});
+    books_here.purchase(supplier, "2025-05-02")
+        .line(zinc, 10, "80.00", Gst{12})
+        .batch("B7", "122027", "150.00")
+        .save();
+
+    export_documents(here, there, may);
+    EXPECT_THAT(there.all<QString>("SELECT CONCAT(p.batch, '|', d.quantity) FROM c_order3 d JOIN purch1 p "
+                                   "ON p.p_rec_no = d.p_rec_no"),
+                ElementsAre("B7|5.000"));
+    EXPECT_THAT(there_batches(zinc, "purch1"), ElementsAre(Decimal("10"), Decimal("5")));
+    EXPECT_THAT(there_batches(zinc, "bpurch1"), ElementsAre(Decimal("10"), Decimal("5")));
+    EXPECT_EQ(there_item(zinc, "stock_qnt"), Decimal("15"));
     EXPECT_THAT(corrected_there(), IsEmpty());
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <ranges>
 
 namespace stock {
 namespace {
@@ -184,6 +185,29 @@ Allocation Allocator::allocate(const OutgoingLine& line, std::span<OpenBatch* co
         }
     }
     return allocation;
+}
+
+bool Allocator::admits_before_the_loosest_steps(const OutgoingLine& line, const OpenBatch& batch) const {
+    const Method& method = method_for(method_, line);
+    constexpr std::size_t closer_steps = 4;
+    return std::ranges::any_of(method.steps | std::views::take(closer_steps),
+                               [&](unsigned step) { return step != skip && meets(step, line, batch); });
+}
+
+bool Allocator::may_draw_loosely() const {
+    // By batch number a line never leaves its batch, and where every step admits any batch of a godown, only
+    // godowns can set the loosest steps apart.
+    constexpr int any_batch = 6, godowns_alone = 5;
+    return method_ != batch_wise_stock && method_ != any_batch && (method_ != godowns_alone || has_godowns_);
+}
+
+bool Allocator::closer_steps_weigh_rates() const {
+    const Method& method = method_for(method_, {});
+    constexpr std::size_t closer_steps = 4;
+    const unsigned rates = (matches_rate_ ? unsigned{rate} : 0u) | (keeps_mrp_ ? 0u : unsigned{mrp_or_rate});
+    return rates != 0 &&
+           std::ranges::all_of(method.steps | std::views::take(closer_steps),
+                               [&](unsigned step) { return step == skip || (step & rates) != 0; });
 }
 
 bool Allocator::meets(unsigned conditions, const OutgoingLine& line, const OpenBatch& batch) const {

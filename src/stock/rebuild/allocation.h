@@ -101,6 +101,16 @@ public:
     /// Finds the line's quantity in its item's batches, which are in order of receipt, and lowers them.
     Allocation allocate(const OutgoingLine& line, std::span<OpenBatch* const> batches) const;
 
+    /// Whether a step before the last two lets the line take from the batch, whatever its day: the steps by
+    /// which the first two passes find goods, and by which the last one reaches the goods of later days
+    /// before its loosest steps take any other.
+    bool admits_before_the_loosest_steps(const OutgoingLine& line, const OpenBatch& batch) const;
+    /// Whether the loosest steps may take a batch that no step before them would let the line take.
+    bool may_draw_loosely() const;
+    /// Whether every step before the last two weighs a line's rate against its batch's, so that a batch of
+    /// the line's own number, MRP and godown may still be one that only the loosest steps let it take.
+    bool closer_steps_weigh_rates() const;
+
 private:
     bool meets(unsigned conditions, const OutgoingLine& line, const OpenBatch& batch) const;
 

@@ -171,4 +171,21 @@ std::vector<ReplayedLine> read_outgoing_lines(const Year& year, const ListedItem
                       progress);
 }
 
+std::vector<ReplayedLine> read_outgoing_lines(const Year& year, const ListedItems& items,
+                                              std::span<const std::pair<DrawKind, int>> keys) {
+    const auto of_kind = [&](DrawKind kind, const std::string& key) {
+        std::vector<int> listed;
+        for (const auto& [key_kind, rec_no] : keys)
+            if (key_kind == kind)
+                listed.push_back(rec_no);
+        if (listed.empty())
+            return Condition{"FALSE"};
+        return Condition{key + " IN (?) AND " + items.has("l.item_code") + items.lock(),
+                         {db::list(listed), items.value()}};
+    };
+    return read_lines(year, of_kind(DrawKind::Sale, "l.s_rec_no"), of_kind(DrawKind::Return, "l.rt_rec_no"),
+                      of_kind(DrawKind::Conversion, "l.c_rec_no"), of_kind(DrawKind::Transfer, "l.t_rec_no"),
+                      {});
+}
+
 } // namespace stock

@@ -22,4 +22,9 @@ struct ReplayedLine : OutgoingLine {
 std::vector<ReplayedLine> read_outgoing_lines(const Year& year, const ListedItems& items,
                                               const Progress& progress, const QDate& from = {});
 
+/// The lines of these keys, of the items, as `read_outgoing_lines` reads them: a key that names a line that
+/// the replay does not read names none.
+std::vector<ReplayedLine> read_outgoing_lines(const Year& year, const ListedItems& items,
+                                              std::span<const std::pair<DrawKind, int>> keys);
+
 } // namespace stock

@@ -1,9 +1,12 @@
 #include "stock/rebuild/replay.h"
 
+#include "core/text.h"
 #include "db/bulk_update.h"
+#include "db/transaction.h"
 #include "stock/rebuild/outgoing_lines.h"
 #include "stock/rebuild/stored_draws.h"
 
+#include <future>
 #include <set>
 
 namespace stock {
@@ -33,10 +36,12 @@ class DrawWriter {
 public:
     /// The draws are numbered by the server, or above what is left of `stored` when it is given: the server's
     /// counter cannot be turned back inside the transaction.
-    /// Where the rebuild `locks` its reads, the serials chosen are read as they stand now.
-    DrawWriter(const Year& year, WorkingSet& batches, StoredDraws* stored = nullptr, bool locks = false)
-        : batches_(batches), allocator_(year.settings, count_godowns_in_use(year.db)),
-          serials_(read_chosen_serials(year.db, 0, locks)), stored_(stored),
+    /// Where the rebuild `locks` its reads, the serials chosen are read as they stand now. Where it
+    /// `rewrites`, new draws are written over the rows of stored ones that go (`StoredDraws::remove_rest`).
+    DrawWriter(const Year& year, WorkingSet& batches, StoredDraws* stored = nullptr, bool locks = false,
+               bool rewrites = false)
+        : db_(year.db), batches_(batches), allocator_(year.settings, count_godowns_in_use(year.db)),
+          serials_(read_chosen_serials(year.db, 0, locks)), stored_(stored), rewrites_(rewrites),
           draws_(year.db, "c_order3", {"auto_id", "rec_type", "s_rec_no", "p_rec_no", "quantity"}),
           sold_serials_(year.db, "purch2", {"pp_rec_no", "stock"}),
           estimates_(year.db, "c_order1", {"s_rec_no", "batch"}) {}
@@ -71,13 +76,23 @@ public:
 
     void finish(const Progress& progress = {}) {
         if (stored_) {
-            int key = stored_->remove_rest();
+            auto [rewritten, key] = stored_->remove_rest(rewrites_ ? fresh_.size() : 0);
             progress(generating);
+            // Each line's draws keep the order of their keys: those written over rows come first, in order,
+            // and the rows above them all after.
+            db::BulkUpdate over(db_, "c_order3", {"auto_id", "rec_type", "s_rec_no", "p_rec_no", "quantity"});
+            std::optional<db::SessionFlag> rewriting;
+            if (!rewritten.empty())
+                rewriting.emplace(db_, "draws_rewritten");
             qint64 written = 0;
             for (const auto& [line, draw] : fresh_) {
-                draws_.add({++key, line.first, line.second, draw.p_rec_no, draw.quantity});
+                if (std::cmp_less(written, rewritten.size()))
+                    over.add({rewritten[written], line.first, line.second, draw.p_rec_no, draw.quantity});
+                else
+                    draws_.add({++key, line.first, line.second, draw.p_rec_no, draw.quantity});
                 show_share(progress, ++written, std::ssize(fresh_));
             }
+            over.finish();
         }
         draws_.finish();
         sold_serials_.finish();
@@ -128,10 +143,12 @@ private:
         made_.clear();
     }
 
+    db::Connection& db_;
     WorkingSet& batches_;
     Allocator allocator_;
     std::map<LineKey, std::vector<ChosenSerial>> serials_;
     StoredDraws* stored_;
+    bool rewrites_;
     std::vector<Drawn> made_;                      ///< Of the line being allocated.
     std::vector<std::pair<LineKey, Drawn>> fresh_; ///< To be numbered once the old draws are gone.
     db::BulkInsert draws_;
@@ -419,13 +436,103 @@ constexpr std::pair<DrawKind, const char*> days_of_lines[] = {
     {DrawKind::Conversion, "SELECT c_rec_no AS rec_no, item_code, date FROM conv_stk WHERE c_rec_no IN (?)"},
 };
 
+/// Whether the line reached the last pass of its allocation and there took goods that a closer step would
+/// now find in a batch received on or after `from`: goods of its own day or before that only the loosest
+/// steps let it take, or goods of a later day before `from`. The last pass walks the goods of every day by
+/// its closer steps before it takes any by the loosest, so such a line takes the later batch first.
+bool takes_later_goods_first(const Allocator& allocator, const WorkingSet& batches, const ReplayedLine& line,
+                             std::span<const StoredDraw> draws, QDate from) {
+    const bool reached_last_pass = std::ranges::any_of(draws, [&](const StoredDraw& draw) {
+        const OpenBatch* batch = batches.find(draw.p_rec_no);
+        return batch &&
+               (batch->received > line.date ? batch->received < from
+                                            : !allocator.admits_before_the_loosest_steps(line, *batch));
+    });
+    return reached_last_pass &&
+           std::ranges::any_of(batches.batches_of(line.item_code), [&](const OpenBatch* batch) {
+               return batch->received >= from && batch->p_rec_no != line.own_batch &&
+                      allocator.admits_before_the_loosest_steps(line, *batch);
+           });
+}
+
+/// What the choice of an earlier line's batches looks at, read alone for every such line of the items.
+struct LabelOfLine {
+    int rec_no = 0;
+    QDate date;
+    QString batch;
+    Decimal mrp;
+    int godown_no = 0;
+};
+DB_ROW(LabelOfLine, rec_no, date, batch, mrp, godown_no)
+
+/// The labels of a kind of line before a day, by kind.
+constexpr std::pair<DrawKind, const char*> labels_before[] = {
+    {DrawKind::Sale,
+     "SELECT l.s_rec_no AS rec_no, o.date, l.batch, l.mrp, l.godown_no FROM c_order1 l "
+     "JOIN c_order o ON o.order_no = l.order_no WHERE o.sale_type <> 'V' AND o.date < ? AND "},
+    {DrawKind::Return, "SELECT l.rt_rec_no AS rec_no, h.date, l.batch, l.mrp, l.godown_no FROM return2 l "
+                       "JOIN return1 h ON h.return_no = l.return_no WHERE h.date < ? AND "},
+    {DrawKind::Transfer, "SELECT t_rec_no AS rec_no, tran_date AS date, batch, mrp, from_cd AS godown_no "
+                         "FROM gud_tran l WHERE tran_date < ? AND "},
+    {DrawKind::Conversion, "SELECT c_rec_no AS rec_no, date, '' AS batch, 0 AS mrp, 0 AS godown_no "
+                           "FROM conv_stk l WHERE date < ? AND "},
+};
+
+/// The labels of the items' lines before `from`, by kind.
+using Labels = std::vector<std::pair<DrawKind, LabelOfLine>>;
+
+Labels read_labels_before(db::Connection& db, const ListedItems& items, QDate from) {
+    Labels labels;
+    for (const auto& [kind, query] : labels_before)
+        db.each<LabelOfLine>(query + items.has("l.item_code"), {from, items.value()},
+                             [&](const LabelOfLine& line) { labels.emplace_back(kind, line); });
+    return labels;
+}
+
+/// The lines of the items before `from` that may have reached the last pass of their allocation on a batch
+/// received before `from`: a line with a draw on a batch of a later day than its own, or of another batch
+/// number, MRP or godown than its own. Any other draw a closer step admits, unless every closer step weighs
+/// rates, when all the lines drawn on such batches are given. Told by their labels alone, since most of the
+/// lines of the year come before `from`, and the few given are then read whole.
+std::vector<LineKey> lines_that_may_have_drawn_loosely(const Allocator& allocator, const WorkingSet& batches,
+                                                       std::future<Labels>& labels,
+                                                       std::span<const StoredDraw> earlier) {
+    std::vector<LineKey> keys;
+    if (earlier.empty())
+        return keys;
+    if (allocator.closer_steps_weigh_rates()) {
+        for (const StoredDraw& draw : earlier)
+            keys.push_back(key_of(draw));
+        return keys;
+    }
+    for (const auto& [kind, line] : labels.get()) {
+        const QString batch_number = trim_right(line.batch);
+        for (const StoredDraw& draw :
+             std::ranges::equal_range(earlier, LineKey{kind, line.rec_no}, {}, key_of)) {
+            const OpenBatch* batch = batches.find(draw.p_rec_no);
+            if (batch && (batch->received > line.date || batch->mrp != line.mrp ||
+                          (!batch_number.isEmpty() && batch->batch != batch_number) ||
+                          (line.godown_no != 0 && batch->godown_no != line.godown_no))) {
+                keys.emplace_back(kind, line.rec_no);
+                break;
+            }
+        }
+    }
+    return keys;
+}
+
 /// The first day from which the items' lines must be drawn afresh: `from`, or the day of an earlier line of
 /// theirs that found no goods, or took goods received on or after `from`, since the last pass of its
-/// allocation may reach the goods of those days. `later` are the lines from `from` on; the other lines of
-/// those draws are looked up by their keys.
-QDate first_day_drawn_afresh(db::Connection& db, const ListedItems& items, const WorkingSet& batches,
-                             QDate from, std::span<const LineKey> later, std::span<const StoredDraw> draws) {
+/// allocation may reach the goods of those days, or reached that pass and takes them first now
+/// (`takes_later_goods_first`). `later` are the lines from `from` on; the other lines of those draws are
+/// looked up by their keys.
+QDate first_day_drawn_afresh(const Year& year, const ListedItems& items, const Allocator& allocator,
+                             const WorkingSet& batches, const QDate from, std::span<const LineKey> later,
+                             std::span<const StoredDraw> draws, std::future<Labels>& labels) {
+    db::Connection& db = year.db;
+    QDate first = from;
     std::map<DrawKind, std::set<int>> earlier;
+    std::vector<StoredDraw> on_batches_by_day;
     for (const StoredDraw& draw : draws) {
         const LineKey key = key_of(draw);
         if (std::ranges::binary_search(later, key))
@@ -433,6 +540,8 @@ QDate first_day_drawn_afresh(db::Connection& db, const ListedItems& items, const
         const OpenBatch* batch = draw.p_rec_no == 0 ? nullptr : batches.find(draw.p_rec_no);
         if (draw.p_rec_no == 0 || (batch && batch->received >= from))
             earlier[key.first].insert(key.second);
+        else if (batch && allocator.may_draw_loosely())
+            on_batches_by_day.push_back(draw);
     }
     std::vector<int> listed = items.codes;
     std::ranges::sort(listed);
@@ -445,12 +554,29 @@ QDate first_day_drawn_afresh(db::Connection& db, const ListedItems& items, const
                 query + items.lock(),
                 {db::list(std::span(all).subspan(at, std::min(keys_per_query, all.size() - at)))},
                 [&](const DayOfLine& line) {
-                    if (line.date < from &&
+                    if (line.date < first &&
                         (items.are_all() || std::ranges::binary_search(listed, line.item_code)))
-                        from = line.date;
+                        first = line.date;
                 });
     }
-    return from;
+
+    std::ranges::sort(on_batches_by_day, {}, key_of);
+    std::vector<LineKey> loose =
+        lines_that_may_have_drawn_loosely(allocator, batches, labels, on_batches_by_day);
+    std::ranges::sort(loose);
+    loose.erase(std::ranges::unique(loose).begin(), loose.end());
+    for (std::size_t at = 0; at < loose.size(); at += keys_per_query) {
+        const auto keys = std::span(loose).subspan(at, std::min(keys_per_query, loose.size() - at));
+        for (const ReplayedLine& line : read_outgoing_lines(year, items, keys))
+            if (line.date < first &&
+                takes_later_goods_first(allocator, batches, line,
+                                        std::ranges::equal_range(on_batches_by_day,
+                                                                 LineKey{line.rec_type, line.rec_no}, {},
+                                                                 key_of),
+                                        from))
+                first = line.date;
+    }
+    return first;
 }
 
 } // namespace
@@ -476,6 +602,18 @@ void regenerate_draws(const Year& year, const ListedItems& items, WorkingSet& ba
 
 void regenerate_draws_from(const Year& year, const ListedItems& items, WorkingSet& batches,
                            const QDate& from) {
+    const Allocator allocator(year.settings, count_godowns_in_use(year.db));
+    // The labels of the earlier lines come meanwhile on a connection of their own, as committed: the writer
+    // leaves the lines of days before its documents as they stand, and those that the labels pick out are
+    // read again, locked, before any is drawn.
+    std::future<Labels> labels =
+        allocator.may_draw_loosely() && !allocator.closer_steps_weigh_rates()
+            ? std::async(std::launch::async,
+                         [&] {
+                             db::Connection reader(year.db.endpoint(), year.db.database());
+                             return read_labels_before(reader, items, from);
+                         })
+            : std::async(std::launch::deferred, [] { return Labels{}; });
     std::vector<ReplayedLine> lines = read_outgoing_lines(year, items, {}, from);
     std::vector<LineKey> replayed = keys_of(lines);
     // One pass over all the draws costs the server less than finding the lines of so many.
@@ -483,7 +621,8 @@ void regenerate_draws_from(const Year& year, const ListedItems& items, WorkingSe
         year.db.all<StoredDraw>("SELECT auto_id, rec_type, s_rec_no, p_rec_no, quantity, rec_type = 'S' AS "
                                 "is_sale, online_status IS NOT NULL AS is_marked FROM c_order3" +
                                 items.lock());
-    if (const QDate first = first_day_drawn_afresh(year.db, items, batches, from, replayed, draws);
+    if (const QDate first =
+            first_day_drawn_afresh(year, items, allocator, batches, from, replayed, draws, labels);
         first < from) {
         lines = read_outgoing_lines(year, items, {}, first);
         replayed = keys_of(lines);
@@ -508,7 +647,9 @@ void regenerate_draws_from(const Year& year, const ListedItems& items, WorkingSe
 
     const Progress unseen;
     StoredDraws stored(year.db, std::move(draws), items.locks, unseen);
-    DrawWriter writer(year, batches, &stored, items.locks);
+    // The triggers of draws are in place here, and the rows of those that go are written over: each changed
+    // draw is one change for the online copy, and the server writes them in about two thirds of the time.
+    DrawWriter writer(year, batches, &stored, items.locks, true);
     writer.hold_serials(lines);
     replay(lines, {}, [&](ReplayedLine& line) { writer.allocate(line); });
     writer.finish();

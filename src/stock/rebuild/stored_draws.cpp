@@ -82,7 +82,7 @@ bool StoredDraws::keep(const LineKey& line, std::span<const Drawn> draws) {
     return true;
 }
 
-int StoredDraws::remove_rest() {
+StoredDraws::Room StoredDraws::remove_rest(std::size_t wanted) {
     std::vector<int> going;
     std::vector<int> marked;
     int last_key = last_staying_;
@@ -96,15 +96,25 @@ int StoredDraws::remove_rest() {
             marked.push_back(draw.auto_id);
     }
     std::ranges::sort(going);
+    Room room;
+    // A regeneration of all items has the online copy take every draw anew, so its rows are not kept.
+    if (!is_whole_) {
+        const auto kept = std::min(wanted, going.size());
+        room.rewritten.assign(going.begin(), going.begin() + static_cast<std::ptrdiff_t>(kept));
+        going.erase(going.begin(), going.begin() + static_cast<std::ptrdiff_t>(kept));
+    }
     delete_draws(db_, going, progress_);
     // The draws of the other items stay, and the new ones are numbered above them all.
-    if (!is_whole_)
-        return db_.value<int>(std::string("SELECT COALESCE(MAX(auto_id), 0) FROM c_order3") +
-                              (locks_ ? " FOR UPDATE" : ""));
+    if (!is_whole_) {
+        room.last_key = db_.value<int>(std::string("SELECT COALESCE(MAX(auto_id), 0) FROM c_order3") +
+                                       (locks_ ? " FOR UPDATE" : ""));
+        return room;
+    }
     by_stretches(marked, [&](std::span<const int> some) {
         db_.exec("UPDATE c_order3 SET online_status = NULL WHERE auto_id IN (?)", {db::list(some)});
     });
-    return last_key;
+    room.last_key = last_key;
+    return room;
 }
 
 } // namespace stock

@@ -51,9 +51,18 @@ public:
     /// True when the line's draws are stored as `draws`, which then stay. A line is kept once at most.
     bool keep(const LineKey& line, std::span<const Drawn> draws);
 
+    /// Where the new draws go: first over the rows of draws that were not kept, in the order of their keys,
+    /// then above the highest key left.
+    struct Room {
+        std::vector<int> rewritten;
+        int last_key = 0;
+    };
+
     /// Deletes the draws that were not kept, and takes from those that were the marks for the online copy,
-    /// which a new row does not have. Gives the highest key left, above which the new draws are numbered.
-    int remove_rest();
+    /// which a new row does not have. In a regeneration of some items, `wanted` of the draws that go keep
+    /// their rows for new draws to be written over (`rewritten`), so that the online copy, which follows an
+    /// updated row as it follows a deletion and a new row, learns of one change where it would learn of two.
+    Room remove_rest(std::size_t wanted = 0);
 
 private:
     /// Sets apart the sale draws whose lines were not replayed but which stay all the same.

@@ -123,13 +123,17 @@ CREATE TRIGGER add_c_order3 AFTER INSERT ON c_order3 FOR EACH ROW
     END IF;
     END IF//
 
+-- While @draws_rewritten is set, a rebuild that works out what every batch holds itself writes new draws over
+-- the rows of draws that go, so that each is one change for the online copy in place of a deletion and a row.
 CREATE TRIGGER upd_c_order3 AFTER UPDATE ON c_order3 FOR EACH ROW
+    IF @draws_rewritten IS NULL THEN
     IF NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E' THEN
         -- A batch that is being deleted gets nothing back: the server would refuse even an update of no row.
         IF OLD.p_rec_no = 0 OR EXISTS (SELECT 1 FROM purch1 WHERE p_rec_no = OLD.p_rec_no) THEN
             CALL post_draw('+', OLD.rec_type, OLD.s_rec_no, OLD.p_rec_no, OLD.quantity);
         END IF;
         CALL post_draw('-', NEW.rec_type, NEW.s_rec_no, NEW.p_rec_no, NEW.quantity);
+    END IF;
     END IF//
 
 -- While @stock_posted is set, the writer itself gives back what the draws that it takes out took.

@@ -1,0 +1,4 @@
+-- The update trigger of draws now leaves at once while the session's @draws_rewritten is set, for a rebuild
+-- of some items that works out what their batches hold itself and writes new draws over the rows of the
+-- draws that go. Nothing stored changes: the triggers that an opening lays anew after any step are all that
+-- this version brings.
