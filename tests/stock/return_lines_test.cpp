@@ -471,6 +471,18 @@ TEST_F(ReturnLines, ASavedLineLeavesTheStockAsTheRebuildPutsIt) {
              // Neither line has goods to take apart: no caps were made of them.
              EXPECT_EQ(of_item(cap) + ' ' + row("COUNT(*)", "conv_stk"), "0|0 0");
          }},
+        // Each line takes 6 zinc apart into 12 caps; with both lines gone, or moving no stock, the stock by
+        // batch number holds no caps, as its rebuild counts (it was left holding 24).
+        {"taken apart by batch number, then deleted or moving no stock", -1,
+         [&](ReturnEntry& entry, SaleReturnRow& line) {
+             kit_of_caps();
+             SaleReturnRow idle = line;
+             sr_br_save::add_record(entry, line, 'R', SaleType::BreakUp);
+             sr_br_save::del_record(entry, line, 'R');
+             sr_br_save::add_record(entry, idle, 'R', SaleType::BreakUp);
+             idle.eff_stk = false;
+             sr_br_save::add_record(entry, idle, 'R', SaleType::BreakUp);
+         }},
         {"returned, then broken", -1,
          [&](ReturnEntry& entry, SaleReturnRow& line) {
              sr_br_save::add_record(entry, line, 'R');

@@ -134,9 +134,16 @@ void break_up(const ReturnEntry& entry, const rows::Return2& line) {
 }
 
 void undo_break_up(const ReturnEntry& entry, const rows::Return2& line) {
+    db::Connection& db = entry.year.db;
+    // The parts leave the stock by batch number as `break_up` counted them into it.
+    for (const rows::Purch1& part :
+         db.all<rows::Purch1>("SELECT p.* FROM conv_stk c JOIN purch1 p ON p.p_rec_no = c.p_rec_no "
+                              "WHERE c.etype = 'R' AND c.conv_id = ? AND c.s_rec_no = ? AND c.nature = 'I'",
+                              {line.return_no, line.rt_rec_no}))
+        receive_by_batch_number(db, part, -part.quantity);
     // The triggers give back the draw of the goods taken apart and take the parts' batches out.
-    entry.year.db.exec("DELETE FROM conv_stk WHERE etype = 'R' AND conv_id = ? AND s_rec_no = ?",
-                       {line.return_no, line.rt_rec_no});
+    db.exec("DELETE FROM conv_stk WHERE etype = 'R' AND conv_id = ? AND s_rec_no = ?",
+            {line.return_no, line.rt_rec_no});
 }
 
 } // namespace stock
