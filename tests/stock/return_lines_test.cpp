@@ -356,6 +356,15 @@ TEST_F(ReturnLines, ASavedLineLeavesTheStockAsTheRebuildPutsIt) {
         std::function<void(ReturnEntry&, SaleReturnRow&)> save;
         char adj_est_sl_pur = 'N'; ///< Sales without a batch lower the items, and wait for one.
     };
+    // A line taken apart and deleted, and another taken apart and saved again as moving no stock.
+    const auto taken_apart_then_undone = [](ReturnEntry& entry, SaleReturnRow& line) {
+        SaleReturnRow idle = line;
+        sr_br_save::add_record(entry, line, 'R', SaleType::BreakUp);
+        sr_br_save::del_record(entry, line, 'R');
+        sr_br_save::add_record(entry, idle, 'R', SaleType::BreakUp);
+        idle.eff_stk = false;
+        sr_br_save::add_record(entry, idle, 'R', SaleType::BreakUp);
+    };
     const Case cases[] = {
         {"packs and free goods", 0,
          [](ReturnEntry& entry, SaleReturnRow& line) { sr_br_save::add_record(entry, line, 'R'); }},
@@ -462,12 +471,7 @@ TEST_F(ReturnLines, ASavedLineLeavesTheStockAsTheRebuildPutsIt) {
              buy(zinc, "2025-04-01", 10, 30);
              const int cap = kit_of_caps();
              cor_stk(company.year(), {.lregen = true});
-             SaleReturnRow idle = line;
-             sr_br_save::add_record(entry, line, 'R', SaleType::BreakUp);
-             sr_br_save::del_record(entry, line, 'R');
-             sr_br_save::add_record(entry, idle, 'R', SaleType::BreakUp);
-             idle.eff_stk = false;
-             sr_br_save::add_record(entry, idle, 'R', SaleType::BreakUp);
+             taken_apart_then_undone(entry, line);
              // Neither line has goods to take apart: no caps were made of them.
              EXPECT_EQ(of_item(cap) + ' ' + row("COUNT(*)", "conv_stk"), "0|0 0");
          }},
@@ -476,12 +480,7 @@ TEST_F(ReturnLines, ASavedLineLeavesTheStockAsTheRebuildPutsIt) {
         {"taken apart by batch number, then deleted or moving no stock", -1,
          [&](ReturnEntry& entry, SaleReturnRow& line) {
              kit_of_caps();
-             SaleReturnRow idle = line;
-             sr_br_save::add_record(entry, line, 'R', SaleType::BreakUp);
-             sr_br_save::del_record(entry, line, 'R');
-             sr_br_save::add_record(entry, idle, 'R', SaleType::BreakUp);
-             idle.eff_stk = false;
-             sr_br_save::add_record(entry, idle, 'R', SaleType::BreakUp);
+             taken_apart_then_undone(entry, line);
          }},
         {"returned, then broken", -1,
          [&](ReturnEntry& entry, SaleReturnRow& line) {
