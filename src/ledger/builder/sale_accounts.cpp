@@ -113,17 +113,25 @@ void credit_returned_schemes(const Build& build, Sheet& sheet) {
     // deduct them after tax, of each return of goods from a customer, breakage and goods taken back beside a
     // bill too, on the day that it posts the return; and of the goods returned on a bill that counts, which
     // the bill nets, with the amount off that goes with their schemes.
+    const std::string table = sale_table(build.side());
     const std::string kept_on_a_bill_that_counts =
-        "r.salepur = 'J' AND r.with_bill = 'Y' AND r.order_no IN (SELECT order_no FROM " +
-        sale_table(build.side()) + " WHERE bil_status <> 'X' AND sale_type NOT IN ('I', 'P', 'C'))";
+        "r.salepur = 'J' AND r.with_bill = 'Y' AND r.order_no IN (SELECT order_no FROM " + table +
+        " WHERE bil_status <> 'X' AND sale_type NOT IN ('I', 'P', 'C'))";
+    // A bill that keeps its schemes apart gives them back here whatever its goods' calcodes, as it took them.
+    std::set<int> schemes_apart;
+    for (const int order_no : build.db.all<int>(
+             "SELECT order_no FROM " + table + " WHERE ? = 'Y' OR sep_scm = 1 OR inv_type = 'M' AND ? = 'Y'",
+             {build.oth.show_sep_schm, build.ac.mrp_sale_scm_eff}))
+        schemes_apart.insert(order_no);
     for (const ReturnDocument& document : build.returns(
              "r.credit_nt = 1 AND r.salepur IN ('S', 'C') AND r.eff_ac = 'Y' AND r.cn_date <> '' OR "
              "r.salepur = 'J' AND r.with_bill <> 'Y' OR " +
              kept_on_a_bill_that_counts)) {
         Decimal scheme;
         if (document.with_bill == 'Y') {
+            const bool apart = schemes_apart.contains(document.order_no);
             for (const posting::ReturnLine& line : document.lines)
-                if (!is_any_of(line.calcode, "BD"))
+                if (apart || !is_any_of(line.calcode, "BD"))
                     scheme += line.scheme + line.disc_amt;
         } else {
             scheme = posting::chk_sl_retu(document, posting::rate_meaning(build.year)).gscm_amt_in_ac;

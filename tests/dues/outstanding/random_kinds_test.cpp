@@ -214,22 +214,27 @@ TEST(RandomKinds, TheSchemeOfAnMrpBillBeforeGstIsTakenOffOnce) {
 ///   The return's sale value kept its 8, which no account took: the trial balance was out by 8.
 /// - A and blank: GST 6 + 6 on 100, the return 100 + 12 - 6 = 106: she owes 454, the sale account -400,
 ///   each output tax -24, the scheme account -6. The dues list took the return back at 112: 448.
+/// - B on a bill that keeps its schemes apart (`SEP_SCM` 1): as B, but the scheme account gives back the 8
+///   and the sale account keeps the whole 100: -400.
 TEST(RandomKinds, GoodsReturnedOnABillGiveBackTheirSchemeAsTheBillTakesIt) {
     struct Case {
         char calcode;
+        int apart;
         Decimal off, owed, sales, each_tax, schemes;
     };
-    for (const auto& [calcode, off, owed, sales, each_tax, schemes] :
-         {Case{'B', Decimal(2), Decimal("456.96"), Decimal(-408), Decimal("-24.48"), Decimal()},
-          {'D', Decimal(2), Decimal("456.96"), Decimal(-408), Decimal("-24.48"), Decimal()},
-          {'A', Decimal(), Decimal(454), Decimal(-400), Decimal(-24), Decimal(-6)},
-          {' ', Decimal(), Decimal(454), Decimal(-400), Decimal(-24), Decimal(-6)}}) {
-        SCOPED_TRACE(calcode);
+    for (const auto& [calcode, apart, off, owed, sales, each_tax, schemes] :
+         {Case{'B', 0, Decimal(2), Decimal("456.96"), Decimal(-408), Decimal("-24.48"), Decimal()},
+          {'D', 0, Decimal(2), Decimal("456.96"), Decimal(-408), Decimal("-24.48"), Decimal()},
+          {'A', 0, Decimal(), Decimal(454), Decimal(-400), Decimal(-24), Decimal(-6)},
+          {' ', 0, Decimal(), Decimal(454), Decimal(-400), Decimal(-24), Decimal(-6)},
+          {'B', 1, Decimal(2), Decimal("456.96"), Decimal(-400), Decimal("-24.48"), Decimal(-8)}}) {
+        SCOPED_TRACE(std::string(1, calcode) + std::to_string(apart));
         TestCompany company;
         samples::Books books(company.db());
         const int asha = books.customer("Asha");
         books.sale(asha, "2025-05-10")
             .calcode(calcode)
+            .set("sep_scm", apart)
             .line("Zinc", 5, 100, samples::Gst{12})
             .line("Zinc", 1, 100, samples::Gst{12})
             .returned()
