@@ -215,24 +215,30 @@ TEST(RandomKinds, TheSchemeOfAnMrpBillBeforeGstIsTakenOffOnce) {
 /// - A and blank: GST 6 + 6 on 100, the return 100 + 12 - 6 = 106: she owes 454, the sale account -400,
 ///   each output tax -24, the scheme account -6. The dues list took the return back at 112: 448.
 /// - B on a bill that keeps its schemes apart (`SEP_SCM` 1): as B, but the scheme account gives back the 8
-///   and the sale account keeps the whole 100: -400.
+///   and the sale account keeps the whole 100: -400. Its ledger gave back nothing: 0.
+/// - A on a bill of 01/03, before the year, which the carry never brings: the figures of A, in the openings.
+///   The scheme account's ledger left the 6 out, as a return of the year before: 0.
 TEST(RandomKinds, GoodsReturnedOnABillGiveBackTheirSchemeAsTheBillTakesIt) {
     struct Case {
         char calcode;
         int apart;
+        const char* day;
         Decimal off, owed, sales, each_tax, schemes;
     };
-    for (const auto& [calcode, apart, off, owed, sales, each_tax, schemes] :
-         {Case{'B', 0, Decimal(2), Decimal("456.96"), Decimal(-408), Decimal("-24.48"), Decimal()},
-          {'D', 0, Decimal(2), Decimal("456.96"), Decimal(-408), Decimal("-24.48"), Decimal()},
-          {'A', 0, Decimal(), Decimal(454), Decimal(-400), Decimal(-24), Decimal(-6)},
-          {' ', 0, Decimal(), Decimal(454), Decimal(-400), Decimal(-24), Decimal(-6)},
-          {'B', 1, Decimal(2), Decimal("456.96"), Decimal(-400), Decimal("-24.48"), Decimal(-8)}}) {
-        SCOPED_TRACE(std::string(1, calcode) + std::to_string(apart));
+    for (const auto& [calcode, apart, day, off, owed, sales, each_tax, schemes] :
+         {Case{'B', 0, "2025-05-10", Decimal(2), Decimal("456.96"), Decimal(-408), Decimal("-24.48"),
+               Decimal()},
+          {'D', 0, "2025-05-10", Decimal(2), Decimal("456.96"), Decimal(-408), Decimal("-24.48"), Decimal()},
+          {'A', 0, "2025-05-10", Decimal(), Decimal(454), Decimal(-400), Decimal(-24), Decimal(-6)},
+          {' ', 0, "2025-05-10", Decimal(), Decimal(454), Decimal(-400), Decimal(-24), Decimal(-6)},
+          {'B', 1, "2025-05-10", Decimal(2), Decimal("456.96"), Decimal(-400), Decimal("-24.48"),
+           Decimal(-8)},
+          {'A', 0, "2025-03-01", Decimal(), Decimal(454), Decimal(-400), Decimal(-24), Decimal(-6)}}) {
+        SCOPED_TRACE(std::string(1, calcode) + std::to_string(apart) + day);
         TestCompany company;
         samples::Books books(company.db());
         const int asha = books.customer("Asha");
-        books.sale(asha, "2025-05-10")
+        books.sale(asha, day)
             .calcode(calcode)
             .set("sep_scm", apart)
             .line("Zinc", 5, 100, samples::Gst{12})
