@@ -126,9 +126,9 @@ void credit_returned_schemes(const Build& build, Sheet& sheet) {
     const std::string kept_on_a_bill_that_counts =
         "r.salepur = 'J' AND r.with_bill = 'Y' AND r.order_no IN (SELECT order_no FROM " + table +
         " WHERE bil_status <> 'X' AND sale_type NOT IN ('I', 'P', 'C'))";
-    // Goods returned on a bill give back their schemes with the bill, on its day and under its key, as the
-    // trial balance posts them (so that those of a bill before the year count in the opening, as the bill
-    // does); a bill that keeps its schemes apart gives them back whatever its goods' calcodes.
+    // Goods returned on a bill give back their schemes with the bill, on its day, as the trial balance posts
+    // them (so that those of a bill before the year count in the opening, as the bill does); a bill that
+    // keeps its schemes apart gives them back whatever its goods' calcodes.
     std::map<int, KeptOn> bills;
     build.db.each<KeptOn>(
         "SELECT order_no, date, ? = 'Y' OR sep_scm = 1 OR inv_type = 'M' AND ? = 'Y' AS apart "
@@ -151,7 +151,6 @@ void credit_returned_schemes(const Build& build, Sheet& sheet) {
                 if (bill.apart || !is_any_of(returned.calcode, "BD"))
                     scheme += returned.scheme + returned.disc_amt;
             line.date = bill.date;
-            line.key = sale_key(bill.order_no);
         } else {
             scheme = posting::chk_sl_retu(document, posting::rate_meaning(build.year)).gscm_amt_in_ac;
         }
