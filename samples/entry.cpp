@@ -1,5 +1,7 @@
 #include "samples/entry.h"
 
+#include <algorithm>
+
 #include "samples/books.h"
 
 #include <stdexcept>
@@ -94,6 +96,21 @@ Entry& Entry::scheme_on_first_line(Number percent, Number off_percent) {
     first.scheme = (gross * Decimal(percent) / 100).round(2);
     first.discount_amount = (gross * Decimal(off_percent) / 100).round(2);
     return *this;
+}
+
+Entry& Entry::scheme_on_returned_lines(Number percent, Number off_percent) {
+    for (Line& line : document_.lines) {
+        if (!line.returned)
+            continue;
+        const Decimal gross = line.quantity * line.rate;
+        line.scheme = (gross * Decimal(percent) / 100).round(2);
+        line.discount_amount = (gross * Decimal(off_percent) / 100).round(2);
+    }
+    return *this;
+}
+
+bool Entry::has_returned_lines() const {
+    return std::ranges::any_of(document_.lines, [](const Line& line) { return line.returned; });
 }
 
 Entry& Entry::discount(Number percent, Number second) {

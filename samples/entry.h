@@ -57,6 +57,10 @@ public:
     /// A scheme of `percent` per cent of the first line's quantity at its rate, to the paisa, and an amount
     /// off of `off_percent` per cent of it likewise; nothing where the document has no line.
     Entry& scheme_on_first_line(Number percent, Number off_percent = {});
+    /// The same on every line returned on the bill; whether it has such a line.
+    Entry& scheme_on_returned_lines(Number percent, Number off_percent = {});
+    bool has_returned_lines() const;
+    char calcode() const { return document_.calcode; }
     /// Central sales tax on the first line, of a document before GST.
     Entry& cst(Number amount) { return with(document_.lines.at(0).cst, amount); }
     /// The batch text, the expiry as MMYYYY and the MRP. An outgoing line takes those of its batch.

@@ -1,5 +1,6 @@
 #include "samples/random_run.h"
 
+#include "core/text.h"
 #include "db/connection.h"
 #include "db/groups.h"
 #include "masters/items/item_corrections.h"
@@ -105,7 +106,7 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       reverse_charge_dice_(seed + 351343), raised_dice_(seed + 352007), foreign_mark_dice_(seed + 352109),
       into_sold_batches_dice_(seed + 356887), other_nature_dice_(seed + 361279), scheme_dice_(seed + 361213),
       purchase_terms_dice_(seed + 364717), counter_dice_(seed + 368021), write_off_dice_(seed + 359929),
-      year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
+      returned_scheme_dice_(seed + 372871), year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
                   books_.customer("Chetan", {{"balmthd", 'O'}})};
@@ -162,6 +163,17 @@ void RandomRun::vary_terms(Entry& entry, const Kept& document) {
             .scheme_on_first_line(scheme_dice_.between(1, 10), off);
         if (kind == Kind::Sale && scheme_dice_.chance(50))
             entry.set("inv_type", "M");
+    }
+    // Goods returned on a bill give back a scheme of their own, under the bill's calcode, with an amount off
+    // beside where it comes off before tax.
+    if (schemes_ && kind == Kind::Sale && !own_kind && !entry.is_retail_bill() &&
+        entry.has_returned_lines() && returned_scheme_dice_.chance(50)) {
+        if (returned_scheme_dice_.chance(50))
+            entry.calcode(returned_scheme_dice_.one_of({' ', 'A', 'B', 'D'}));
+        const bool before_tax = is_any_of(entry.calcode(), "BD");
+        const int off =
+            before_tax && returned_scheme_dice_.chance(40) ? returned_scheme_dice_.between(1, 5) : 0;
+        entry.scheme_on_returned_lines(returned_scheme_dice_.between(1, 10), off);
     }
     if (purchase_terms_ && kind == Kind::Purchase && purchase_terms_dice_.chance(40)) {
         entry.calcode(purchase_terms_dice_.one_of({' ', 'A', 'B', 'D'}));

@@ -468,6 +468,8 @@ private:
     Dice purchase_terms_dice_;    ///< chooses the purchases of `vary_purchase_terms` and their terms
     Dice counter_dice_;           ///< chooses the returns of `take_back_at_the_counter` and their parties
     Dice write_off_dice_;         ///< chooses the batches that `write_off_several_batches` adds
+    Dice returned_scheme_dice_;   ///< chooses the goods returned on a bill that `give_schemes_on_bills` gives
+                                  ///< a scheme
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;

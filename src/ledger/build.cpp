@@ -111,14 +111,15 @@ Ledger blank_ledger(const Build& build, QDate last) {
 }
 
 /// The keys of the returns posted before the year that count in its openings all the same, as a bill of
-/// those days does: goods taken back beside a sale bill, which the carry never brings, and a sale or purchase
-/// return credited then or a note of those days that the carry did not copy (it links each copy that it makes
-/// to its original).
+/// those days does: goods taken back beside a sale bill, which the carry never brings, goods returned on a
+/// bill (whose rows stand on their bill's day), and a sale or purchase return credited then or a note of
+/// those days that the carry did not copy (it links each copy that it makes to its original).
 std::set<QString> counted_before_the_year(const Build& build) {
     std::set<QString> keys;
     for (
         const int number : build.db.all<int>(
-            "SELECT return_no FROM return1 r WHERE r.status <> 'X' AND (r.salepur = 'J' AND r.with_bill <> 'Y' "
+            "SELECT return_no FROM return1 r WHERE r.status <> 'X' AND (r.salepur = 'J' AND r.with_bill = 'Y' OR "
+            "r.salepur = 'J' AND r.with_bill <> 'Y' "
             "AND r.date <> '' AND r.date < ? OR (r.salepur IN ('S', 'C', 'P', 'M') AND r.credit_nt = 1 AND "
             "r.cn_date <> '' AND r.cn_date < ? OR r.salepur IN ('L', 'X') AND r.date <> '' AND r.date < ?) "
             "AND NOT EXISTS (SELECT 1 FROM l_y_file f WHERE f.ent_type = 'R1' AND f.curr_rec = r.return_no))",

@@ -73,17 +73,16 @@ bool discount_is_in_value(const Line& line) {
 
 /// A scheme and an amount off that come off before tax and go to no account of their own come off the sale
 /// value, on every line and every bill: the scheme account takes the others, and no account takes any again.
+/// Goods returned on the bill give them back the same way, by their own calcode.
 Decimal sale_account_amount(const Line& line, bool schemes_apart) {
     Decimal amount = line.prd_amt;
     if (discount_is_in_value(line))
         amount -= line.disc_per_amt;
     if (line.out_state)
         amount -= line.cst_amt;
-    if (line.is_return)
-        return amount;
     if (is_any_of(line.calcode, "BD") && !schemes_apart)
         amount -= line.scm_amt + line.disc_amt;
-    return amount + line.vat_eff;
+    return line.is_return ? amount : amount + line.vat_eff;
 }
 
 Decimal share_of_total(const Line& line) {

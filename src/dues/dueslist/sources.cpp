@@ -76,11 +76,12 @@ struct ReturnLine {
     Decimal vat_amt{};
     QString disc_per_amt{};
     Decimal disc_amt{};
+    QString scm_amt{};
     QString cst_amt{};
     Decimal igst_amt{};
 };
-DB_ROW(ReturnLine, order_no, return_no, with_bill, is_gst, prd_amt, vat_amt, disc_per_amt, disc_amt, cst_amt,
-       igst_amt)
+DB_ROW(ReturnLine, order_no, return_no, with_bill, is_gst, prd_amt, vat_amt, disc_per_amt, disc_amt, scm_amt,
+       cst_amt, igst_amt)
 
 struct Charge {
     int src_rec_no = 0;
@@ -447,15 +448,18 @@ private:
         std::map<int, KeptReturns> kept;
         year_.db.each<ReturnLine>(
             "SELECT r.order_no, r.return_no, r.with_bill, r.is_gst, l.prd_amt, l.vat_amt, l.disc_per_amt, "
-            "l.disc_amt, l.cst_amt, l.igst_amt FROM return1 r JOIN " +
+            "l.disc_amt, l.scm_amt, l.cst_amt, l.igst_amt FROM return1 r JOIN " +
                 sale_table(year_.side) +
                 " s ON s.order_no = r.order_no LEFT JOIN return2 l ON l.return_no = r.return_no "
                 "WHERE r.salepur = 'J' AND r.with_bill = 'Y' AND r.status <> 'X' AND " +
                 where + " ORDER BY r.order_no, r.return_no",
             values, [&](const ReturnLine& line) {
                 KeptReturns& sale = kept[line.order_no];
+                // The goods come back at what the bill's lines charge for them: less their scheme, as the
+                // party's ledger and the trial balance take them back.
                 sale.value += leading_number(line.prd_amt) + line.vat_amt -
-                              leading_number(line.disc_per_amt) - line.disc_amt;
+                              leading_number(line.disc_per_amt) - line.disc_amt -
+                              leading_number(line.scm_amt);
                 if (line.is_gst == 'Y')
                     sale.value += leading_number(line.cst_amt) + line.igst_amt;
             });

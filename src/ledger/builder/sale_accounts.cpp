@@ -11,6 +11,7 @@
 #include "session/document_key.h"
 #include "session/side_tables.h"
 
+#include <map>
 #include <set>
 
 namespace ledger {
@@ -32,6 +33,14 @@ struct BillAmount {
     Decimal amount;
 };
 DB_ROW(BillAmount, order_no, date, bill_no, s_no, amount)
+
+/// A bill that goods were returned on: its day, and whether it keeps its schemes apart.
+struct KeptOn {
+    int order_no = 0;
+    QDate date;
+    bool apart = false;
+};
+DB_ROW(KeptOn, order_no, date, apart)
 
 bool counts(const BillSum& sum) { return sum.basic_amt + sum.ic_amt != 0; }
 
@@ -113,24 +122,39 @@ void credit_returned_schemes(const Build& build, Sheet& sheet) {
     // deduct them after tax, of each return of goods from a customer, breakage and goods taken back beside a
     // bill too, on the day that it posts the return; and of the goods returned on a bill that counts, which
     // the bill nets, with the amount off that goes with their schemes.
+    const std::string table = sale_table(build.side());
     const std::string kept_on_a_bill_that_counts =
-        "r.salepur = 'J' AND r.with_bill = 'Y' AND r.order_no IN (SELECT order_no FROM " +
-        sale_table(build.side()) + " WHERE bil_status <> 'X' AND sale_type NOT IN ('I', 'P', 'C'))";
+        "r.salepur = 'J' AND r.with_bill = 'Y' AND r.order_no IN (SELECT order_no FROM " + table +
+        " WHERE bil_status <> 'X' AND sale_type NOT IN ('I', 'P', 'C'))";
+    // Goods returned on a bill give back their schemes with the bill, on its day, as the trial balance posts
+    // them (so that those of a bill before the year count in the opening, as the bill does); a bill that
+    // keeps its schemes apart gives them back whatever its goods' calcodes.
+    std::map<int, KeptOn> bills;
+    build.db.each<KeptOn>(
+        "SELECT order_no, date, ? = 'Y' OR sep_scm = 1 OR inv_type = 'M' AND ? = 'Y' AS apart "
+        "FROM " +
+            table +
+            " WHERE order_no IN (SELECT order_no FROM return1 WHERE salepur = 'J' AND "
+            "with_bill = 'Y')",
+        {build.oth.show_sep_schm, build.ac.mrp_sale_scm_eff},
+        [&](const KeptOn& bill) { bills.emplace(bill.order_no, bill); });
     for (const ReturnDocument& document : build.returns(
              "r.credit_nt = 1 AND r.salepur IN ('S', 'C') AND r.eff_ac = 'Y' AND r.cn_date <> '' OR "
              "r.salepur = 'J' AND r.with_bill <> 'Y' OR " +
              kept_on_a_bill_that_counts)) {
         Decimal scheme;
+        Line line{credited_on(document), "Sale Return CN/" + QString::number(document.cn_no),
+                  return_key(document.return_no), TranType::Payment, DataType::Entry};
         if (document.with_bill == 'Y') {
-            for (const posting::ReturnLine& line : document.lines)
-                if (!is_any_of(line.calcode, "BD"))
-                    scheme += line.scheme + line.disc_amt;
+            const KeptOn& bill = bills.at(document.order_no);
+            for (const posting::ReturnLine& returned : document.lines)
+                if (bill.apart || !is_any_of(returned.calcode, "BD"))
+                    scheme += returned.scheme + returned.disc_amt;
+            line.date = bill.date;
         } else {
             scheme = posting::chk_sl_retu(document, posting::rate_meaning(build.year)).gscm_amt_in_ac;
         }
-        sheet.post_any({credited_on(document), "Sale Return CN/" + QString::number(document.cn_no),
-                        return_key(document.return_no), TranType::Payment, DataType::Entry},
-                       DrCr::Cr, scheme);
+        sheet.post_any(line, DrCr::Cr, scheme);
     }
 }
 

@@ -206,5 +206,68 @@ TEST(RandomKinds, TheSchemeOfAnMrpBillBeforeGstIsTakenOffOnce) {
     }
 }
 
+/// Goods returned on a bill give back their scheme as the bill's own lines take it: deducted before tax
+/// (calcode B or D) it comes off the return's sale value, after tax (A or blank) the scheme account gives it
+/// back. Asha buys 5 at 100 with GST 12% (560) and returns 1 at 100 on the same bill with a scheme of 6:
+/// - B and D, with 2 off besides: taxable 100 - 6 - 2 = 92, GST 5.52 + 5.52, the return 103.04: she owes
+///   456.96, the sale account -500 + 92 = -408, each output tax -30 + 5.52 = -24.48, the scheme account 0.
+///   The return's sale value kept its 8, which no account took: the trial balance was out by 8.
+/// - A and blank: GST 6 + 6 on 100, the return 100 + 12 - 6 = 106: she owes 454, the sale account -400,
+///   each output tax -24, the scheme account -6. The dues list took the return back at 112: 448.
+/// - B on a bill that keeps its schemes apart (`SEP_SCM` 1): as B, but the scheme account gives back the 8
+///   and the sale account keeps the whole 100: -400. Its ledger gave back nothing: 0.
+/// - A on a bill of 01/03, before the year, which the carry never brings: the figures of A, in the openings.
+///   The scheme account's ledger left the 6 out, as a return of the year before: 0.
+TEST(RandomKinds, GoodsReturnedOnABillGiveBackTheirSchemeAsTheBillTakesIt) {
+    struct Case {
+        char calcode;
+        int apart;
+        const char* day;
+        Decimal off, owed, sales, each_tax, schemes;
+    };
+    for (const auto& [calcode, apart, day, off, owed, sales, each_tax, schemes] :
+         {Case{'B', 0, "2025-05-10", Decimal(2), Decimal("456.96"), Decimal(-408), Decimal("-24.48"),
+               Decimal()},
+          {'D', 0, "2025-05-10", Decimal(2), Decimal("456.96"), Decimal(-408), Decimal("-24.48"), Decimal()},
+          {'A', 0, "2025-05-10", Decimal(), Decimal(454), Decimal(-400), Decimal(-24), Decimal(-6)},
+          {' ', 0, "2025-05-10", Decimal(), Decimal(454), Decimal(-400), Decimal(-24), Decimal(-6)},
+          {'B', 1, "2025-05-10", Decimal(2), Decimal("456.96"), Decimal(-400), Decimal("-24.48"),
+           Decimal(-8)},
+          {'A', 0, "2025-03-01", Decimal(), Decimal(454), Decimal(-400), Decimal(-24), Decimal(-6)}}) {
+        SCOPED_TRACE(std::string(1, calcode) + std::to_string(apart) + day);
+        TestCompany company;
+        samples::Books books(company.db());
+        const int asha = books.customer("Asha");
+        books.sale(asha, day)
+            .calcode(calcode)
+            .set("sep_scm", apart)
+            .line("Zinc", 5, 100, samples::Gst{12})
+            .line("Zinc", 1, 100, samples::Gst{12})
+            .returned()
+            .scheme(6)
+            .discount_amount(off)
+            .save();
+        const Year year = company.year();
+        const auto slab = [&](const char* column) {
+            return company.db().value<int>(std::string("SELECT ") + column +
+                                           " FROM tax_slab WHERE is_gst = 'Y' AND tax_per = 12 LIMIT 1");
+        };
+        struct Closing {
+            int account;
+            Decimal closing; ///< debit above 0
+        };
+        for (const auto& [account, closing] : {Closing{asha, owed},
+                                               {slab("scgst_sl"), sales},
+                                               {slab("o_sgst"), each_tax},
+                                               {slab("o_cgst"), each_tax},
+                                               {year.settings.ac.scheme_ac, schemes}}) {
+            EXPECT_EQ(trial_line(year, account), closing) << account;
+            EXPECT_EQ(ledger::build_ledger(year, {account}).closing_balance(), closing) << account;
+        }
+        EXPECT_EQ(one_balance::owed_on(year, asha, false), owed);
+        one_balance::expect_every_report_agrees(company);
+    }
+}
+
 } // namespace
 } // namespace outstanding
