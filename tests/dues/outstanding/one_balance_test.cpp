@@ -25,6 +25,7 @@
 #include "ledger/output/confirmation.h"
 #include "ledger/output/ledger_print.h"
 #include "ledger/output/print_copy.h"
+#include "ledger/output/workbooks.h"
 #include "ledger/shown.h"
 #include "ledger/totals.h"
 #include "ledger/uncleared.h"
@@ -403,7 +404,26 @@ private:
             if (closing_printed(letter_lines) != balances[day])
                 found(of + "the letter closes at " + money(closing_printed(letter_lines)) + ", its rows " +
                       money(balances[day]));
+
+            // Printed with a last day alone, and without balances, narrations or items, the ledger and the
+            // letter open at the year's opening and close on that day.
+            const ledger::PrintOptions up_to{.confirmation = false, .range = {{}, period.to}};
+            for (const bool as_letter : {false, true}) {
+                platform::Printout out(platform::PrintSetup{.page_length = 24});
+                if (as_letter)
+                    ledger::prn_confirmation(out, company, up_to, built, {});
+                else
+                    ledger::LedgerPrint(out, company, up_to).prn_ledger(built, {});
+                QStringList printed;
+                for (const platform::PrintLine& line : out.lines())
+                    printed << line.text();
+                if (closing_printed(printed) != balances[day])
+                    found(name + "up to " + dd_mm(period.to) + (as_letter ? ": the letter" : ": the ledger") +
+                          " closes at " + money(closing_printed(printed)) + ", its rows " +
+                          money(balances[day]));
+            }
         }
+        hold_workbook(name, built, balances.back());
         // The month summary's total line states the year's closing balance.
         for (const ledger::DispType kind : {ledger::DispType::Month, ledger::DispType::HalfMonth}) {
             platform::Printout summary;
@@ -416,6 +436,30 @@ private:
                 found(name + "the month summary totals \"" + total.toStdString() + "\", its rows " +
                       money(balances.back()));
         }
+    }
+
+    /// The ledger's workbook lists every row of the year: its debit and credit columns, the opening row
+    /// within, come to the closing balance, and so does the balance of its last posting.
+    void hold_workbook(const std::string& name, const ledger::Ledger& built, Decimal closing) {
+        const platform::Workbook book = ledger::ledger_workbook(year_.settings, built, {});
+        const auto amount = [](const platform::CellValue& cell) {
+            return std::holds_alternative<Decimal>(cell) ? std::get<Decimal>(cell) : Decimal();
+        };
+        Decimal sum;
+        std::optional<Decimal> last;
+        for (const platform::SheetRow& row : book.rows) {
+            sum += amount(row.cells.at(3)) - amount(row.cells.at(4));
+            if (row.cells.size() < 6 || !std::holds_alternative<QString>(row.cells[5]))
+                continue;
+            const QString balance = std::get<QString>(row.cells[5]).trimmed();
+            if (!balance.isEmpty()) {
+                const Decimal figure = figure_in(balance.mid(4));
+                last = balance.startsWith("Cr.") || balance.startsWith("(-)") ? -figure : figure;
+            }
+        }
+        if (sum != closing || last.value_or(closing) != closing)
+            found(name + "the workbook totals " + money(sum) + " and ends at " +
+                  money(last.value_or(Decimal())) + ", its rows " + money(closing));
     }
 
     Decimal balance_on(int ledcode, std::size_t day) const { return balances_.at(ledcode)[day]; }
