@@ -5,6 +5,9 @@
 #include "samples/company/sample_company.h"
 #include "tour/fixture/tour.h"
 
+#include <QDir>
+#include <QFile>
+
 namespace {
 
 struct LedgerOutputTour : Tour {
@@ -33,6 +36,49 @@ TEST_F(LedgerOutputTour, OneAccount) {
     print_pages("ledger-print", [&] { click("ChkPrnBalance"); });
     print_pages("ledger-print-letter", [&] { find<ui::OptionField>("OptLed_conf").set_index(1); });
     press("Alt+M", [&] { shot("ledger-mail"); });
+}
+
+/// A month of the ledger printed with its products and balances, as text and drawn; the half-month summary;
+/// and the workbook of the whole year, kept beside the pictures to read its cells.
+TEST_F(LedgerOutputTour, AMonthWithItsProducts) {
+    session.db().exec("UPDATE compinfo SET led_w_item = 'Y'");
+    session.create_master();
+    type(
+        session.db().value<QString>("SELECT ledname FROM led_dbf WHERE org_group = '32' ORDER BY cldr DESC"));
+    press("Enter F3");
+    print_pages("ledger-print-half-months", [] {});
+    press("F3 Down Down Enter");
+    shot("ledger-detail-month");
+    const auto with_products = [&] {
+        click("Chk_with_item");
+        click("ChkPrnBalance");
+    };
+    print_pages("ledger-print-month-products", with_products);
+    press("Ctrl+P", [&] {
+        find<ui::OptionField>("OptPrintType").set_index(0);
+        find<ui::CheckField>("ChkPreview").setChecked(true);
+        click("ChkPrnBalance");
+        on_dialog([&] {
+            shot("ledger-print-month-products-text");
+            save_previewed("ledger-print-month-products-text");
+        });
+        click("cmdOk");
+    });
+    on_dialog([&] {
+        shot("ledger-export");
+        press("Alt+O");
+    });
+    on_dialog([&] {
+        shot("ledger-workbook-message");
+        press("Enter");
+    });
+    click("CmdExcel");
+    const QDir pictures(qEnvironmentVariable("TOUR_PICTURES", "."));
+    QFile::remove(pictures.filePath("ledger-workbook.xlsx"));
+    EXPECT_TRUE(QFile::copy(QDir(session.settings().rep_path()).filePath("ACBOOK.xlsx"),
+                            pictures.filePath("ledger-workbook.xlsx")));
+    session.db().exec("UPDATE compinfo SET led_w_item = 'N'");
+    session.create_master();
 }
 
 TEST_F(LedgerOutputTour, LaterPages) {
