@@ -170,10 +170,10 @@ private:
     bool fir_date_ = false; ///< the day's date is still to be printed
 };
 
-QString period_text(const PrintOptions& options, const Period& year) {
+QString period_text(const PrintOptions& options, const Ledger& ledger) {
     if (options.range.from.isNull() && options.range.to.isNull())
         return {};
-    const Period period = options.period_in(year);
+    const Period period = printed_period(ledger, options.range);
     return dmy(period.from) + " to " + dmy(period.to);
 }
 
@@ -184,7 +184,7 @@ void prn_confirmation(Printout& out, const YearSettings& company, const PrintOpt
     out.set_page_length(company.inf.page_len > 0 ? company.inf.page_len : default_page_length);
     out.set_font(letter_font(out));
     Letter letter(out, company, party);
-    const auto heading = [&](Printout& page) { letter.prn2head(page, period_text(options, ledger.year)); };
+    const auto heading = [&](Printout& page) { letter.prn2head(page, period_text(options, ledger)); };
     if (out.lines_used() > 0 && out.lines_left() < out.measure(heading) + room_for_closing)
         out.new_page();
     heading(out);

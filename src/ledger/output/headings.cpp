@@ -44,10 +44,9 @@ void titles(Printout& out, const PrintedAccount& account) {
         minor_title(out, account.sub_title);
 }
 
-void period_and_page_no(Printout& out, const PrintOptions& options, const Period& year, bool numbered) {
+void period_and_page_no(Printout& out, const PrintOptions& options, const Period& period, bool numbered) {
     if (!options.date_range && !options.page_no)
         return;
-    const Period period = options.period_in(year);
     PrintLine line =
         options.date_range ? out.centre(dmy(period.from) + " to " + dmy(period.to)) : PrintLine{};
     const QString number = QString("Page No. %1").arg(out.page_no(), 4);
@@ -70,14 +69,14 @@ void Headings::prn1head(Printout& out) const {
     titles(out, account);
     if (!account.title.isEmpty())
         out.centred("(" + account.group_name + ")", heading_font());
-    period_and_page_no(out, options, year, numbered);
+    period_and_page_no(out, options, period, numbered);
 }
 
 void Headings::prn1a_head(Printout& out) const {
     out.blank();
     out.text_only();
     titles(out, account);
-    period_and_page_no(out, options, year, true);
+    period_and_page_no(out, options, period, true);
 }
 
 void Headings::each1pageprn(Printout& out) const {

@@ -9,7 +9,8 @@ namespace ledger {
 struct Headings {
     const PrintOptions& options;
     const PrintedAccount& account;
-    Period year;
+    Period year;   ///< the financial year, which the year line names
+    Period period; ///< the days that the period line names
     int top_margin = 0;
     bool with_firm = true; ///< the firm and the year stand above the title
     bool numbered = true;  ///< the first page has not shown its number yet

@@ -192,7 +192,8 @@ LedgerPrint::LedgerPrint(Printout& out, const YearSettings& company, const Print
 
 void LedgerPrint::prn_ledger(const Ledger& ledger, const PrintedAccount& account) {
     const bool follows_on = !std::exchange(is_first_account_, false) && options_.continuous;
-    Headings headings{options_, account, ledger.year, top_margin_, !follows_on, options_.reset_page_no};
+    Headings headings{options_,    account,     ledger.year,           printed_period(ledger, options_.range),
+                      top_margin_, !follows_on, options_.reset_page_no};
     if (follows_on)
         make_room_for(out_, headings);
     headings.numbered = headings.numbered || out_.lines_used() == 0;
@@ -212,7 +213,7 @@ void LedgerPrint::prn_summary(const Ledger& ledger, DispType months, const Print
     const PrintLine captions =
         PrintLine{"Month"}.ending_at(46, "Dr.Amount").ending_at(62, "Cr.Amount").ending_at(82, "Balance");
     const QString rule(captions.width(), '=');
-    Headings{options_, account, ledger.year, top_margin_}.prn1head(out_);
+    Headings{options_, account, ledger.year, printed_period(ledger, {}), top_margin_}.prn1head(out_);
     out_.line(code_of(style_for(captions.width(), out_.setup().page_width)) + captions);
     out_.line(rule);
 

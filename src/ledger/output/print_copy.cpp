@@ -60,12 +60,17 @@ std::vector<std::span<const PrintRow>> PrintCopy::days() const {
     return days;
 }
 
+Period printed_period(const Ledger& ledger, const Period& range) {
+    const QDate last_row = ledger.rows.empty() ? QDate() : ledger.rows.back().date;
+    return {range.from.isValid() ? range.from : ledger.year.from,
+            range.to.isValid() ? range.to : std::max(ledger.year.to, last_row)};
+}
+
 PrintCopy prepare_print(const Ledger& ledger, const Period& range, bool with_items) {
     const std::vector<Row>& rows = ledger.rows;
     // Without a last day every row is printed, as the screen lists them: in a reconciliation also those that
     // the bank cleared after the year.
-    const QDate last_day =
-        range.to.isValid() ? range.to : std::max(ledger.year.to, rows.empty() ? QDate() : rows.back().date);
+    const QDate last_day = printed_period(ledger, range).to;
     const auto first = std::ranges::lower_bound(rows, range.from, {}, &Row::date);
     const auto last = std::ranges::upper_bound(first, rows.end(), last_day, {}, &Row::date);
     const bool follows_a_posting = first != rows.begin() && std::prev(first)->date.isValid();

@@ -33,6 +33,10 @@ struct PrintCopy {
     std::vector<std::span<const PrintRow>> days() const;
 };
 
+/// The days that a print of `range` spans, the year's where it names none. Without a last day it runs on to
+/// the ledger's last row where that stands later, as a reconciliation's cheques cleared after the year do.
+Period printed_period(const Ledger& ledger, const Period& range);
+
 /// The rows of `range`, of which either day may be null; a bill's items and charges only `with_items`.
 PrintCopy prepare_print(const Ledger& ledger, const Period& range, bool with_items);
 

@@ -18,11 +18,6 @@ struct PrintOptions {
     bool with_items = false;
     bool continuous = false;    ///< an account follows the last one on its page
     bool reset_page_no = false; ///< each account's pages are numbered anew
-
-    /// The range, with the days of `year` where it has none.
-    Period period_in(const Period& year) const {
-        return {range.from.isValid() ? range.from : year.from, range.to.isValid() ? range.to : year.to};
-    }
 };
 
 /// The account as a print names it.
