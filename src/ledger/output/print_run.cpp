@@ -7,8 +7,13 @@
 namespace ledger {
 namespace {
 
-PrintedAccount addressed(const ListedAccount& listed, const AccountDetails& party) {
-    return {.title = "Ledger of " + listed.ledname,
+/// A reconciliation is printed under the name its window bears, not as the bank's ledger.
+QString title_of(const Request& request, const QString& name) {
+    return (request.options.is_brs ? "Bank Reconcillation Statement of " : "Ledger of ") + name;
+}
+
+PrintedAccount addressed(const Request& request, const ListedAccount& listed, const AccountDetails& party) {
+    return {.title = title_of(request, listed.ledname),
             .sub_title = listed.fuladr,
             .group_name = listed.group_name,
             .ledname = party.ledname.trimmed(),
@@ -28,14 +33,13 @@ PrintedAccount printed_account(db::Connection& open_year, const Shown& shown) {
         const std::vector<ListedAccount>& accounts = shown.request.accounts;
         const QString group = accounts.empty() ? "" : accounts.back().group_name;
         return addressed(
+            shown.request,
             {.ledname = shown.name(), .group_name = shown.request.gst ? tax_group(open_year) : group},
             {.ledname = shown.name()});
     }
     const AccountDetails party = details_of(open_year, single->ledcode);
-    PrintedAccount account = addressed(*single, party);
-    // A reconciliation is printed under the name its window bears, not as the bank's ledger.
-    account.title =
-        (shown.request.options.is_brs ? "Bank Reconcillation Statement of " : "Ledger of ") + account.ledname;
+    PrintedAccount account = addressed(shown.request, *single, party);
+    account.title = title_of(shown.request, account.ledname);
     if (const QString gstin = party.gstin.trimmed(); !gstin.isEmpty())
         account.title += " (GSTIN-" + gstin + ")";
     return account;
@@ -74,7 +78,7 @@ int PrintRun::print_each(const Year& year, const Request& request, const std::ve
             warn(ledger);
         if (ledger.rows.empty())
             return;
-        print(ledger, addressed(request.accounts[place], accounts[codes[place]]));
+        print(ledger, addressed(request, request.accounts[place], accounts[codes[place]]));
         ++printed;
     };
     each_ledger(year, codes, request.options, print_one, progress);
