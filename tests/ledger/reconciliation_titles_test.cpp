@@ -1,10 +1,12 @@
 #include "framework/fields.h"
 #include "ledger/ui/screens.h"
+#include "platform/archive.h"
 #include "platform/files.h"
 #include "samples/books.h"
 #include "support/windows/window_test.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -49,6 +51,21 @@ TEST_F(ReconciliationTitles, EachBankPrintedFromTheListBearsTheTitleOfItsStateme
     });
     EXPECT_THAT(titles(), testing::ElementsAre("Bank Reconcillation Statement of APEX BANK",
                                                "Bank Reconcillation Statement of ZENITH BANK"));
+}
+
+/// So does its workbook, which was titled "A/c Ledger ZENITH BANK".
+TEST_F(ReconciliationTitles, AReconciliationsWorkbookBearsTheTitleOfItsStatement) {
+    open("BANK_RECON");
+    type("zenith b\n");
+    press("Alt+X", [&] { press("Alt+O"); });
+    ASSERT_FALSE(prompter.opened.empty());
+    const QTemporaryDir unpacked;
+    platform::extract_archive(prompter.opened.back(), unpacked.path());
+    QByteArray sheet = platform::read_file(unpacked.filePath("xl/worksheets/sheet1.xml"));
+    if (QFile::exists(unpacked.filePath("xl/sharedStrings.xml")))
+        sheet += platform::read_file(unpacked.filePath("xl/sharedStrings.xml"));
+    EXPECT_TRUE(sheet.contains("Bank Reconcillation Statement of Zenith Bank"));
+    EXPECT_FALSE(sheet.contains("A/c Ledger"));
 }
 
 } // namespace

@@ -47,8 +47,10 @@ QString food_licence(const AccountDetails& account) {
 
 } // namespace
 
-Workbook ledger_workbook(const YearSettings& company, const Ledger& ledger, const QString& ledname) {
-    Workbook book = headed(company, "AC BOOK", "A/c Ledger " + ledname, 4);
+Workbook ledger_workbook(const YearSettings& company, const Ledger& ledger, const QString& ledname,
+                         bool reconciliation) {
+    const QString title = (reconciliation ? "Bank Reconcillation Statement of " : "A/c Ledger ") + ledname;
+    Workbook book = headed(company, "AC BOOK", title, 4);
     if (ledger.r_op_bal() != 0) {
         const Totals opening = Totals::of_balance(ledger.r_op_bal());
         book.rows.push_back({{{}, QString("Opening Balance"), {}, opening.tot_dr, opening.tot_cr}});

@@ -53,7 +53,9 @@ void LedgerOutput::export_ledger(const Shown& shown) {
     const ExportFormat format = ui::frmexport(session_, window_);
     if (format == ExportFormat::Excel) {
         const QString name = printed_account(session_.db(), shown).ledname;
-        ui::export_workbook(session_, ledger_workbook(session_.context(), shown.ledger, name), "ACBOOK");
+        ui::export_workbook(
+            session_, ledger_workbook(session_.context(), shown.ledger, name, shown.request.options.is_brs),
+            "ACBOOK");
     } else if (const auto purpose = ui::purpose_of(format)) {
         deliver(print_criteria(), *purpose, shown);
     }
