@@ -115,6 +115,121 @@ public:
             if (!request.group)
                 check_batch_filters(request, rows, from, at);
             check_outputs(request, rows, filter, before, all.balance, at);
+            check_conditions(request, rows, from, before, all.balance, at);
+        }
+    }
+
+    /// The same ledger from the day under each nature and under a party: a nature's rows make no openings
+    /// and list exactly the rows of that nature, so that the natures' rows together move the stock from the
+    /// day's opening to the close; "Sale&Purchase" lists the sales and the purchases together. One item under
+    /// a party lists that party's rows alone, with no openings; a company's run under a party keeps the
+    /// openings of the day.
+    void check_conditions(const Request& request, const std::vector<Movement>& rows, QDate from,
+                          Decimal opening, Decimal closing, const std::string& at) {
+        const Period year = year_.settings.period();
+        const auto dated_from = [&](const Movement& row) { return row.tdate.isValid() && row.tdate >= from; };
+        std::set<QString> natures;
+        for (const Movement& row : rows)
+            if (!row.tran_nat.trimmed().isEmpty())
+                natures.insert(row.tran_nat.trimmed());
+        const auto in_view_under = [&](const Filter& filter) {
+            Run run{.request = request, .stock_decimals = 3, .rows = rows, .built = rows};
+            apply_filter(year_, run, filter);
+            return std::pair{run.rows_in_view(year), run.totals};
+        };
+        const auto moved_by = [](const std::vector<Movement>& listed) {
+            Decimal sum;
+            for (const Movement& row : listed)
+                if (row.counts())
+                    sum += moved(row);
+            return sum;
+        };
+        Decimal over_natures, sales_and_purchases;
+        for (const QString& kind : natures) {
+            const auto [listed, totals] = in_view_under({.from = from, .nature = kind});
+            const std::string what = at + " nature '" + kind.toStdString() + "'";
+            std::size_t wanted = 0;
+            for (const Movement& row : rows)
+                if (dated_from(row) && row.tran_nat.trimmed() == kind && passes(row, {}, year))
+                    ++wanted;
+            if (std::ranges::any_of(listed, &Movement::filter_opening))
+                faults.push_back(what + " makes openings");
+            if (listed.size() != wanted)
+                faults.push_back(what + " lists " + std::to_string(listed.size()) + " rows where " +
+                                 std::to_string(wanted) + " are of that nature");
+            expect(totals.balance, moved_by(listed), what + " balance of its rows");
+            over_natures += moved_by(listed);
+            if (kind.startsWith("Sale") || kind.startsWith("Purchase"))
+                sales_and_purchases += moved_by(listed);
+        }
+        expect(opening + over_natures, closing, at + " natures' rows move the opening to the close");
+        if (!natures.empty()) {
+            const auto [listed, totals] = in_view_under({.from = from, .nature = "Sale&Purchase"});
+            expect(moved_by(listed), sales_and_purchases, at + " nature 'Sale&Purchase' sales and purchases");
+        }
+
+        const auto party = std::ranges::find_if(rows, [&](const Movement& row) {
+            return row.ledcode > 0 && dated_from(row) && row.is_listed_movement();
+        });
+        if (party == rows.end())
+            return;
+        const std::string what = at + " party " + std::to_string(party->ledcode);
+        const auto [listed, totals] = in_view_under({.ledcode = party->ledcode, .from = from});
+        if (request.group) {
+            expect(totals.opening, opening, what + " company run opens at the day's opening");
+            return;
+        }
+        std::size_t wanted = 0;
+        for (const Movement& row : rows)
+            if (dated_from(row) && row.ledcode == party->ledcode && passes(row, {}, year))
+                ++wanted;
+        if (std::ranges::any_of(listed, &Movement::filter_opening))
+            faults.push_back(what + " makes openings");
+        if (listed.size() != wanted)
+            faults.push_back(what + " lists " + std::to_string(listed.size()) + " rows where " +
+                             std::to_string(wanted) + " are the party's");
+    }
+
+    /// The ledger with "With Breakage": the breakage that it lists besides, from customers and sent to the
+    /// maker, is shown for information and moves nothing; every other row is the ledger's own, so that it
+    /// opens and closes where the ledger without them does.
+    void check_with_breakage(const Request& request) {
+        Request with = request;
+        with.with_breakage = true;
+        const std::vector<Movement>& plain = rows_of(request);
+        const std::vector<Movement> rows = get_data(year_, with);
+        const std::string name = label(request) + " with breakage";
+        using Key = std::tuple<QString, char, int, QString, QString>;
+        std::map<Key, std::pair<Decimal, Decimal>> own, listed;
+        for (const Movement& row : plain)
+            if (row.is_listed_movement()) {
+                auto& [in, out] = own[{row.src_rec, row.nature, row.tran_type, row.batch, row.tran_nat}];
+                in += row.pur_qty;
+                out += row.iss_qty;
+            }
+        for (const Movement& row : rows) {
+            if (row.nature == nature::memo) {
+                if (row.tran_type != 5 && row.tran_type != 6)
+                    faults.push_back(name + " " + row.src_rec.toStdString() + " breakage of class " +
+                                     std::to_string(row.tran_type));
+                continue;
+            }
+            if (row.is_listed_movement()) {
+                auto& [in, out] = listed[{row.src_rec, row.nature, row.tran_type, row.batch, row.tran_nat}];
+                in += row.pur_qty;
+                out += row.iss_qty;
+            }
+        }
+        std::map<Key, std::pair<Decimal, Decimal>> keys = own;
+        keys.insert(listed.begin(), listed.end());
+        for (const auto& [key, unused] : keys) {
+            const auto mine = listed.contains(key) ? listed[key] : std::pair<Decimal, Decimal>{};
+            const auto theirs = own.contains(key) ? own[key] : std::pair<Decimal, Decimal>{};
+            const std::string at = name + " " + std::get<0>(key).toStdString() + " " +
+                                   std::get<4>(key).toStdString() + " batch " +
+                                   std::get<3>(key).toStdString();
+            expect(mine.first, theirs.first, at + " received as without");
+            expect(mine.second, theirs.second, at + " issued as without");
         }
     }
 
@@ -582,6 +697,11 @@ std::vector<std::string> faults_of(db::Connection& db, const Coverage& coverage)
                                                 .br_code = branch});
                         if (type == ReportType::FreeLedger)
                             agreement.check_free_values({.code = item, .unit = unit, .br_code = branch});
+                        agreement.check_with_breakage({.type = type,
+                                                       .code = item,
+                                                       .unit = unit,
+                                                       .by_invoice_date = coverage.by_invoice_date,
+                                                       .br_code = branch});
                     }
                     const Request company{.type = type,
                                           .code = maker,
@@ -591,6 +711,7 @@ std::vector<std::string> faults_of(db::Connection& db, const Coverage& coverage)
                                           .by_invoice_date = coverage.by_invoice_date,
                                           .br_code = branch};
                     agreement.check_ledger(company);
+                    agreement.check_with_breakage(company);
                     if (type == ReportType::GoodsLedger)
                         agreement.check_company(company);
                     if (type == ReportType::FreeLedger) {
