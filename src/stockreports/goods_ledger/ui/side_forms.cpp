@@ -113,6 +113,9 @@ FindForm::FindForm(Session& session, Grid<Movement>& grid)
     });
     chain().on_key(text_, Qt::Key_Return, [this] { find_next(); });
     chain().on_key(date_, Qt::Key_Return, [this] { find_next(); });
+    // A search starts afresh at the current row whenever the text is entered again.
+    chain().on_enter(text_, [this] { searching_ = false; });
+    chain().on_enter(date_, [this] { searching_ = false; });
     connect(text_, &QLineEdit::textEdited, this, [this] { searching_ = false; });
     connect(date_, &QLineEdit::textEdited, this, [this] { searching_ = false; });
 }
@@ -135,8 +138,10 @@ void FindForm::choose() {
 bool FindForm::matches(const Movement& row) const {
     const QString typed = text_->value();
     switch (option_->index()) {
-    case 0: return row.doc_no.trimmed().startsWith(typed);
-    case 1: return row.ledname.trimmed().startsWith(typed);
+    // The text is typed in capitals: a document or a party of any letter case is found by it, and a batch,
+    // whose letters tell batches apart, only as it is written.
+    case 0: return row.doc_no.trimmed().startsWith(typed, Qt::CaseInsensitive);
+    case 1: return row.ledname.trimmed().startsWith(typed, Qt::CaseInsensitive);
     case 2: return row.batch.trimmed().startsWith(typed);
     default: return row.tdate == date_->date();
     }
