@@ -112,8 +112,7 @@ public:
             if (!request.group && request.unit == QuantityOn::Primary &&
                 request.type == ReportType::GoodsLedger)
                 check_statement(request, from, before, all.balance, at);
-            if (!request.group)
-                check_batch_filters(request, rows, from, at);
+            check_batch_filters(request, rows, from, at);
             check_outputs(request, rows, filter, before, all.balance, at);
             check_conditions(request, rows, from, before, all.balance, at);
         }
@@ -292,12 +291,15 @@ public:
     void check_batch_filters(const Request& request, const std::vector<Movement>& rows, QDate from,
                              const std::string& at) {
         std::vector<Filter> filters;
-        const std::vector<QString> batches = item_batches(year_, request.code);
+        // A company's run offers no list of batches, but takes a part of a batch typed: that of its first
+        // item's batches.
+        const int item = request.group ? (request.items.empty() ? 0 : request.items.front()) : request.code;
+        const std::vector<QString> batches = item_batches(year_, item);
         for (std::size_t i = 0; i < batches.size() && i < 3; ++i)
             filters.push_back({.batch = batches[i], .from = from});
         if (!batches.empty() && batches.front().size() > 1)
             filters.push_back({.batch_part = batches.front().left(batches.front().size() - 1), .from = from});
-        const std::vector<Decimal> mrps = item_mrps(year_, request.code);
+        const std::vector<Decimal> mrps = item_mrps(year_, item);
         for (std::size_t i = 0; i < mrps.size() && i < 2; ++i)
             if (mrps[i] != 0)
                 filters.push_back({.mrp = mrps[i], .from = from});
