@@ -136,6 +136,18 @@ public:
             apply_filter(year_, run, filter);
             return std::pair{run.rows_in_view(year), run.totals};
         };
+        // Under such a condition the ledger makes no openings and lists the rows from the day that it keeps.
+        const auto expect_alone = [&](const std::vector<Movement>& listed, const std::string& what,
+                                      const std::function<bool(const Movement&)>& kept) {
+            const auto wanted = std::ranges::count_if(rows, [&](const Movement& row) {
+                return dated_from(row) && kept(row) && passes(row, {}, year);
+            });
+            if (std::ranges::any_of(listed, &Movement::filter_opening))
+                faults.push_back(what + " makes openings");
+            if (std::cmp_not_equal(listed.size(), wanted))
+                faults.push_back(what + " lists " + std::to_string(listed.size()) + " rows where " +
+                                 std::to_string(wanted) + " are kept");
+        };
         const auto moved_by = [](const std::vector<Movement>& listed) {
             Decimal sum;
             for (const Movement& row : listed)
@@ -147,15 +159,7 @@ public:
         for (const QString& kind : natures) {
             const auto [listed, totals] = in_view_under({.from = from, .nature = kind});
             const std::string what = at + " nature '" + kind.toStdString() + "'";
-            std::size_t wanted = 0;
-            for (const Movement& row : rows)
-                if (dated_from(row) && row.tran_nat.trimmed() == kind && passes(row, {}, year))
-                    ++wanted;
-            if (std::ranges::any_of(listed, &Movement::filter_opening))
-                faults.push_back(what + " makes openings");
-            if (listed.size() != wanted)
-                faults.push_back(what + " lists " + std::to_string(listed.size()) + " rows where " +
-                                 std::to_string(wanted) + " are of that nature");
+            expect_alone(listed, what, [&](const Movement& row) { return row.tran_nat.trimmed() == kind; });
             expect(totals.balance, moved_by(listed), what + " balance of its rows");
             over_natures += moved_by(listed);
             if (kind.startsWith("Sale") || kind.startsWith("Purchase"))
@@ -178,15 +182,7 @@ public:
             expect(totals.opening, opening, what + " company run opens at the day's opening");
             return;
         }
-        std::size_t wanted = 0;
-        for (const Movement& row : rows)
-            if (dated_from(row) && row.ledcode == party->ledcode && passes(row, {}, year))
-                ++wanted;
-        if (std::ranges::any_of(listed, &Movement::filter_opening))
-            faults.push_back(what + " makes openings");
-        if (listed.size() != wanted)
-            faults.push_back(what + " lists " + std::to_string(listed.size()) + " rows where " +
-                             std::to_string(wanted) + " are the party's");
+        expect_alone(listed, what, [&](const Movement& row) { return row.ledcode == party->ledcode; });
     }
 
     /// The ledger with "With Breakage": the breakage that it lists besides, from customers and sent to the
