@@ -5,6 +5,7 @@
 #include "framework/fields.h"
 #include "session/session.h"
 
+#include <QHBoxLayout>
 #include <map>
 #include <set>
 
@@ -103,8 +104,15 @@ FindForm::FindForm(Session& session, Grid<Movement>& grid)
     option_ =
         rows->add("Find  :", new OptionField("OptFindOption",
                                              {{"Invoice", 0}, {"Party", 1}, {"Batch", 2}, {"Date", 3}}));
-    text_ = rows->add("Find What", new TextField("TxtFindStr", 25, Typing::Upper));
-    date_ = rows->beside("", new DateBox("txtFindDate", year_rules(session)));
+    // The text and the date share one place under "Find What", which stays whichever of them is shown.
+    auto* what = rows->add("Find What", new QWidget);
+    auto* line = new QHBoxLayout(what);
+    line->setContentsMargins(0, 0, 0, 0);
+    text_ = new TextField("TxtFindStr", 25, Typing::Upper);
+    date_ = new DateBox("txtFindDate", year_rules(session));
+    line->addWidget(text_);
+    line->addWidget(date_);
+    line->addStretch();
     add_button(cmdfindnext, [this] { find_next(); });
     add_button(cmdback, [this] { dismiss(); });
     option_->on_change([this, rows] {
