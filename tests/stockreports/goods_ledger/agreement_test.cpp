@@ -632,14 +632,9 @@ private:
     }
 
     bool draws_on_batches_side_b_lacks(int item) {
-        return year_.db.value<int>(
-                   "SELECT COUNT(*) FROM c_order3 c3 JOIN purch1 p1 ON p1.p_rec_no = c3.p_rec_no "
-                   "WHERE p1.item_code = ? AND p1.rec_type NOT IN ('G', 'J') AND c3.rec_type IN ('S', 'R', 'J') "
-                   "AND NOT EXISTS (SELECT 1 FROM bpurch1 b WHERE b.p_rec_no = p1.p_rec_no) "
-                   "AND (c3.rec_type <> 'S' OR EXISTS (SELECT 1 FROM bsales1 b1 WHERE b1.s_rec_no = c3.s_rec_no) "
-                   "OR EXISTS (SELECT 1 FROM return2 r2 JOIN return1 r1 ON r1.return_no = r2.return_no "
-                   "WHERE r1.salepur = 'S' AND r2.p_rec_no = 0 AND r2.sp_rec_no = c3.s_rec_no))",
-                   {item}) > 0;
+        if (!apart_on_side_b_)
+            apart_on_side_b_ = drawn_on_batches_side_b_lacks(year_.db);
+        return apart_on_side_b_->contains(item);
     }
 
     void expect(Decimal got, Decimal wanted, const std::string& what) {
@@ -659,6 +654,7 @@ private:
     const Year& year_;
     std::vector<QDate> froms_;
     std::map<std::tuple<int, int, bool, int, int>, std::vector<Movement>> cache_;
+    std::optional<std::set<int>> apart_on_side_b_;
 };
 
 /// Every check over the items, units, branches and sides asked for.
