@@ -36,6 +36,27 @@ TEST_F(GoodsLedgerTour, ItemLedger) {
     print_preview("stockreports-goods-preview", Output::drawn, "stockreports-goods-print-criteria");
 }
 
+/// The find window over the ledger, on the row of the first party typed as a clerk types it, in capitals.
+TEST_F(GoodsLedgerTour, Find) {
+    open("GOODS_LEDGER");
+    type_busiest_item();
+    press("Enter");
+    press("Ctrl+F");
+    shot("stockreports-goods-find");
+    find<ui::OptionField>("OptFindOption").set_index(1);
+    type(
+        session.db()
+            .value<QString>("SELECT l.ledname FROM c_order s JOIN led_dbf l USING (ledcode) "
+                            "JOIN c_order1 s1 USING (order_no) JOIN product1 p ON p.item_code = s1.item_code "
+                            "WHERE l.ledcode > 0 GROUP BY s1.item_code, l.ledname "
+                            "ORDER BY COUNT(*) DESC, l.ledname LIMIT 1")
+            .left(4)
+            .toUpper());
+    press("Enter");
+    press("Enter");
+    shot("stockreports-goods-found");
+}
+
 /// The filter by a party, which hides the opening and the balance, and by a kind of document.
 TEST_F(GoodsLedgerTour, FilteredByPartyAndNature) {
     open("GOODS_LEDGER");

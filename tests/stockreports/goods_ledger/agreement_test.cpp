@@ -112,9 +112,119 @@ public:
             if (!request.group && request.unit == QuantityOn::Primary &&
                 request.type == ReportType::GoodsLedger)
                 check_statement(request, from, before, all.balance, at);
-            if (!request.group)
-                check_batch_filters(request, rows, from, at);
+            check_batch_filters(request, rows, from, at);
             check_outputs(request, rows, filter, before, all.balance, at);
+            check_conditions(request, rows, from, before, all.balance, at);
+        }
+    }
+
+    /// The same ledger from the day under each nature and under a party: a nature's rows make no openings
+    /// and list exactly the rows of that nature, so that the natures' rows together move the stock from the
+    /// day's opening to the close; "Sale&Purchase" lists the sales and the purchases together. One item under
+    /// a party lists that party's rows alone, with no openings; a company's run under a party keeps the
+    /// openings of the day.
+    void check_conditions(const Request& request, const std::vector<Movement>& rows, QDate from,
+                          Decimal opening, Decimal closing, const std::string& at) {
+        const Period year = year_.settings.period();
+        const auto dated_from = [&](const Movement& row) { return row.tdate.isValid() && row.tdate >= from; };
+        std::set<QString> natures;
+        for (const Movement& row : rows)
+            if (!row.tran_nat.trimmed().isEmpty())
+                natures.insert(row.tran_nat.trimmed());
+        const auto in_view_under = [&](const Filter& filter) {
+            Run run{.request = request, .stock_decimals = 3, .rows = rows, .built = rows};
+            apply_filter(year_, run, filter);
+            return std::pair{run.rows_in_view(year), run.totals};
+        };
+        // Under such a condition the ledger makes no openings and lists the rows from the day that it keeps.
+        const auto expect_alone = [&](const std::vector<Movement>& listed, const std::string& what,
+                                      const std::function<bool(const Movement&)>& kept) {
+            const auto wanted = std::ranges::count_if(rows, [&](const Movement& row) {
+                return dated_from(row) && kept(row) && passes(row, {}, year);
+            });
+            if (std::ranges::any_of(listed, &Movement::filter_opening))
+                faults.push_back(what + " makes openings");
+            if (std::cmp_not_equal(listed.size(), wanted))
+                faults.push_back(what + " lists " + std::to_string(listed.size()) + " rows where " +
+                                 std::to_string(wanted) + " are kept");
+        };
+        const auto moved_by = [](const std::vector<Movement>& listed) {
+            Decimal sum;
+            for (const Movement& row : listed)
+                if (row.counts())
+                    sum += moved(row);
+            return sum;
+        };
+        Decimal over_natures, sales_and_purchases;
+        for (const QString& kind : natures) {
+            const auto [listed, totals] = in_view_under({.from = from, .nature = kind});
+            const std::string what = at + " nature '" + kind.toStdString() + "'";
+            expect_alone(listed, what, [&](const Movement& row) { return row.tran_nat.trimmed() == kind; });
+            expect(totals.balance, moved_by(listed), what + " balance of its rows");
+            over_natures += moved_by(listed);
+            if (kind.startsWith("Sale") || kind.startsWith("Purchase"))
+                sales_and_purchases += moved_by(listed);
+        }
+        expect(opening + over_natures, closing, at + " natures' rows move the opening to the close");
+        if (!natures.empty()) {
+            const auto [listed, totals] = in_view_under({.from = from, .nature = "Sale&Purchase"});
+            expect(moved_by(listed), sales_and_purchases, at + " nature 'Sale&Purchase' sales and purchases");
+        }
+
+        const auto party = std::ranges::find_if(rows, [&](const Movement& row) {
+            return row.ledcode > 0 && dated_from(row) && row.is_listed_movement();
+        });
+        if (party == rows.end())
+            return;
+        const std::string what = at + " party " + std::to_string(party->ledcode);
+        const auto [listed, totals] = in_view_under({.ledcode = party->ledcode, .from = from});
+        if (request.group) {
+            expect(totals.opening, opening, what + " company run opens at the day's opening");
+            return;
+        }
+        expect_alone(listed, what, [&](const Movement& row) { return row.ledcode == party->ledcode; });
+    }
+
+    /// The ledger with "With Breakage": the breakage that it lists besides, from customers and sent to the
+    /// maker, is shown for information and moves nothing; every other row is the ledger's own, so that it
+    /// opens and closes where the ledger without them does.
+    void check_with_breakage(const Request& request) {
+        Request with = request;
+        with.with_breakage = true;
+        const std::vector<Movement>& plain = rows_of(request);
+        const std::vector<Movement> rows = get_data(year_, with);
+        const std::string name = label(request) + " with breakage";
+        using Key = std::tuple<QString, char, int, QString, QString>;
+        std::map<Key, std::pair<Decimal, Decimal>> own, listed;
+        for (const Movement& row : plain)
+            if (row.is_listed_movement()) {
+                auto& [in, out] = own[{row.src_rec, row.nature, row.tran_type, row.batch, row.tran_nat}];
+                in += row.pur_qty;
+                out += row.iss_qty;
+            }
+        for (const Movement& row : rows) {
+            if (row.nature == nature::memo) {
+                if (row.tran_type != 5 && row.tran_type != 6)
+                    faults.push_back(name + " " + row.src_rec.toStdString() + " breakage of class " +
+                                     std::to_string(row.tran_type));
+                continue;
+            }
+            if (row.is_listed_movement()) {
+                auto& [in, out] = listed[{row.src_rec, row.nature, row.tran_type, row.batch, row.tran_nat}];
+                in += row.pur_qty;
+                out += row.iss_qty;
+            }
+        }
+        std::map<Key, std::pair<Decimal, Decimal>> keys = own;
+        keys.insert(listed.begin(), listed.end());
+        for (const auto& [key, unused] : keys) {
+            const auto mine = listed.contains(key) ? listed[key] : std::pair<Decimal, Decimal>{};
+            const auto theirs = own.contains(key) ? own[key] : std::pair<Decimal, Decimal>{};
+            const std::string at = name + " " + std::get<0>(key).toStdString() + " " +
+                                   std::get<4>(key).toStdString() + " batch " +
+                                   std::get<3>(key).toStdString();
+            expect(mine.first, theirs.first, at + " received as without");
+            expect(mine.second, theirs.second, at + " issued as without");
         }
     }
 
@@ -177,12 +287,15 @@ public:
     void check_batch_filters(const Request& request, const std::vector<Movement>& rows, QDate from,
                              const std::string& at) {
         std::vector<Filter> filters;
-        const std::vector<QString> batches = item_batches(year_, request.code);
+        // A company's run offers no list of batches, but takes a part of a batch typed: that of its first
+        // item's batches.
+        const int item = request.group ? (request.items.empty() ? 0 : request.items.front()) : request.code;
+        const std::vector<QString> batches = item_batches(year_, item);
         for (std::size_t i = 0; i < batches.size() && i < 3; ++i)
             filters.push_back({.batch = batches[i], .from = from});
         if (!batches.empty() && batches.front().size() > 1)
             filters.push_back({.batch_part = batches.front().left(batches.front().size() - 1), .from = from});
-        const std::vector<Decimal> mrps = item_mrps(year_, request.code);
+        const std::vector<Decimal> mrps = item_mrps(year_, item);
         for (std::size_t i = 0; i < mrps.size() && i < 2; ++i)
             if (mrps[i] != 0)
                 filters.push_back({.mrp = mrps[i], .from = from});
@@ -503,7 +616,8 @@ private:
                                         .br_code = request.br_code};
         options.date_type = request.by_invoice_date ? stock::DateType::Invoiced : stock::DateType::Received;
         // On side B the statement holds only the batches that side B received (or took back, or made), and
-        // what its documents drew on any other batch stays out of it, where the ledger counts it.
+        // what its documents drew on any other batch, or a return brought back into those that a sale of
+        // side A alone drew on, stays out of it, where the ledger counts it.
         if (year_.side == Side::B && draws_on_batches_side_b_lacks(request.code))
             return;
         const stock::Statement statement = stock::item_statement(year_, options);
@@ -518,12 +632,9 @@ private:
     }
 
     bool draws_on_batches_side_b_lacks(int item) {
-        return year_.db.value<int>(
-                   "SELECT COUNT(*) FROM c_order3 c3 JOIN purch1 p1 ON p1.p_rec_no = c3.p_rec_no "
-                   "WHERE p1.item_code = ? AND p1.rec_type NOT IN ('G', 'J') AND c3.rec_type IN ('S', 'R', 'J') "
-                   "AND NOT EXISTS (SELECT 1 FROM bpurch1 b WHERE b.p_rec_no = p1.p_rec_no) "
-                   "AND (c3.rec_type <> 'S' OR EXISTS (SELECT 1 FROM bsales1 b1 WHERE b1.s_rec_no = c3.s_rec_no))",
-                   {item}) > 0;
+        if (!apart_on_side_b_)
+            apart_on_side_b_ = drawn_on_batches_side_b_lacks(year_.db);
+        return apart_on_side_b_->contains(item);
     }
 
     void expect(Decimal got, Decimal wanted, const std::string& what) {
@@ -543,6 +654,7 @@ private:
     const Year& year_;
     std::vector<QDate> froms_;
     std::map<std::tuple<int, int, bool, int, int>, std::vector<Movement>> cache_;
+    std::optional<std::set<int>> apart_on_side_b_;
 };
 
 /// Every check over the items, units, branches and sides asked for.
@@ -582,6 +694,11 @@ std::vector<std::string> faults_of(db::Connection& db, const Coverage& coverage)
                                                 .br_code = branch});
                         if (type == ReportType::FreeLedger)
                             agreement.check_free_values({.code = item, .unit = unit, .br_code = branch});
+                        agreement.check_with_breakage({.type = type,
+                                                       .code = item,
+                                                       .unit = unit,
+                                                       .by_invoice_date = coverage.by_invoice_date,
+                                                       .br_code = branch});
                     }
                     const Request company{.type = type,
                                           .code = maker,
@@ -591,6 +708,7 @@ std::vector<std::string> faults_of(db::Connection& db, const Coverage& coverage)
                                           .by_invoice_date = coverage.by_invoice_date,
                                           .br_code = branch};
                     agreement.check_ledger(company);
+                    agreement.check_with_breakage(company);
                     if (type == ReportType::GoodsLedger)
                         agreement.check_company(company);
                     if (type == ReportType::FreeLedger) {

@@ -1,4 +1,5 @@
 #include "support/windows/window_test.h"
+#include "framework/date_box.h"
 #include "framework/fields.h"
 #include "framework/grid_view.h"
 #include "samples/books.h"
@@ -114,6 +115,64 @@ TEST_F(GoodsLedgerWindow, ACounterBillIsListedAsACashSale) {
     ASSERT_EQ(lines.size(), 1);
     EXPECT_TRUE(lines[0].contains("|Sale|")) << lines[0].toStdString();
     EXPECT_TRUE(text_of("Label2").startsWith("Party Cash Sale"));
+}
+
+/// Find Next goes down from the current row to the next invoice that begins with the text, wraps to the first
+/// row in view after the last, and never finds a row that the filter hides.
+TEST_F(GoodsLedgerWindow, FindGoesDownTheRowsInViewAndWrapsToTheFirst) {
+    for (const auto& [date, number] :
+         {std::pair{"2025-05-08", "12"}, {"2025-05-09", "5"}, {"2025-05-10", "123"}, {"2025-05-11", "12/A"}})
+        books.sale(asha, date).line(zinc, 1, 30).set("bill_no", number).save();
+    open("GOODS_LEDGER");
+    type("ZINC");
+    press("Return");
+    const auto& grid = find<ui::GridView>("grdLedger");
+    // OS, the purchase, the sale of 06/05, then the bills 12, 5, 123 and 12/A.
+    ASSERT_EQ(grid.line_count(), 7);
+    const auto found = [&] {
+        return grid.current_line() < 0 ? QString() : grid.text(grid.current_line(), 2);
+    };
+
+    press("Ctrl+F");
+    find<ui::OptionField>("OptFindOption").set_index(0);
+    type("12");
+    QStringList seen;
+    for (int time = 0; time < 4; ++time) {
+        press("Return");
+        seen << found();
+    }
+    EXPECT_THAT(seen, ElementsAre("12", "123", "12/A", "12")) << "the fourth search wraps to the first";
+
+    // A new search starts at the current row, the bill 12, and goes down: the supplier's purchase stands
+    // above it. The next one starts again at the first row.
+    find<ui::OptionField>("OptFindOption").set_index(1);
+    type("VEDA");
+    press("Return");
+    EXPECT_EQ(grid.current_line(), -1);
+    EXPECT_THAT(prompter.notices, ElementsAre(" No Record Found ! "));
+    press("Return");
+    ASSERT_EQ(grid.current_line(), 1);
+    EXPECT_TRUE(lines_of("grdLedger")[1].contains("|Veda Labs|"));
+    type(" LABS X");
+    press("Return");
+    EXPECT_EQ(grid.current_line(), -1);
+    EXPECT_EQ(prompter.notices.size(), 2);
+    press("Escape");
+
+    // Under a filter from 10/05 the bill 12 of 08/05 is out of view.
+    press("Alt+L");
+    find<ui::DateBox>("txtSDate").set_date(QDate(2025, 5, 10));
+    find<ui::DateBox>("txtLDate").set_date(QDate(2025, 5, 31));
+    click("CmdOk");
+    press("Ctrl+F");
+    find<ui::OptionField>("OptFindOption").set_index(0);
+    type("12");
+    seen.clear();
+    for (int time = 0; time < 3; ++time) {
+        press("Return");
+        seen << found();
+    }
+    EXPECT_THAT(seen, ElementsAre("123", "12/A", "123"));
 }
 
 TEST_F(GoodsLedgerWindow, EnterOnAPurchaseOpensItAndAnOpeningOpensNothing) {

@@ -5,6 +5,7 @@
 #include "framework/fields.h"
 #include "session/session.h"
 
+#include <QHBoxLayout>
 #include <map>
 #include <set>
 
@@ -103,8 +104,15 @@ FindForm::FindForm(Session& session, Grid<Movement>& grid)
     option_ =
         rows->add("Find  :", new OptionField("OptFindOption",
                                              {{"Invoice", 0}, {"Party", 1}, {"Batch", 2}, {"Date", 3}}));
-    text_ = rows->add("Find What", new TextField("TxtFindStr", 25, Typing::Upper));
-    date_ = rows->beside("", new DateBox("txtFindDate", year_rules(session)));
+    // The text and the date share one place under "Find What", which stays whichever of them is shown.
+    auto* what = rows->add("Find What", new QWidget);
+    auto* line = new QHBoxLayout(what);
+    line->setContentsMargins(0, 0, 0, 0);
+    text_ = new TextField("TxtFindStr", 25, Typing::Upper);
+    date_ = new DateBox("txtFindDate", year_rules(session));
+    line->addWidget(text_);
+    line->addWidget(date_);
+    line->addStretch();
     add_button(cmdfindnext, [this] { find_next(); });
     add_button(cmdback, [this] { dismiss(); });
     option_->on_change([this, rows] {
@@ -113,6 +121,9 @@ FindForm::FindForm(Session& session, Grid<Movement>& grid)
     });
     chain().on_key(text_, Qt::Key_Return, [this] { find_next(); });
     chain().on_key(date_, Qt::Key_Return, [this] { find_next(); });
+    // A search starts afresh at the current row whenever the text is entered again.
+    chain().on_enter(text_, [this] { searching_ = false; });
+    chain().on_enter(date_, [this] { searching_ = false; });
     connect(text_, &QLineEdit::textEdited, this, [this] { searching_ = false; });
     connect(date_, &QLineEdit::textEdited, this, [this] { searching_ = false; });
 }
@@ -135,8 +146,10 @@ void FindForm::choose() {
 bool FindForm::matches(const Movement& row) const {
     const QString typed = text_->value();
     switch (option_->index()) {
-    case 0: return row.doc_no.trimmed().startsWith(typed);
-    case 1: return row.ledname.trimmed().startsWith(typed);
+    // The text is typed in capitals: a document or a party of any letter case is found by it, and a batch,
+    // whose letters tell batches apart, only as it is written.
+    case 0: return row.doc_no.trimmed().startsWith(typed, Qt::CaseInsensitive);
+    case 1: return row.ledname.trimmed().startsWith(typed, Qt::CaseInsensitive);
     case 2: return row.batch.trimmed().startsWith(typed);
     default: return row.tdate == date_->date();
     }
