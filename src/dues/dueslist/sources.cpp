@@ -126,12 +126,13 @@ struct VoucherLine {
 };
 DB_ROW(VoucherLine, ledcode, date, sec_date, dt_type, cr_dr, amount, ref)
 
-struct Dated {
+struct Card {
+    int order_no = 0;
     int ledcode = 0;
     QDate date{};
     Decimal amount{};
 };
-DB_ROW(Dated, ledcode, date, amount)
+DB_ROW(Card, order_no, ledcode, date, amount)
 
 /// A payment or receipt of a party.
 struct Draft {
@@ -545,6 +546,7 @@ private:
                                                         : sale.date;
                 const bool by_due = criteria_.report_on == ReportOn::DueDate;
                 if (by_due ? due <= dates_.reference : sale.date <= dates_.last) {
+                    taken_sales_.insert(sale.order_no);
                     const Decimal amount = sale_amount(sale, of(base, sale.order_no),
                                                        of(charges, sale.order_no), of(kept, sale.order_no));
                     // Cash below nothing was paid back, as the trial balance posts it. Settled bill by bill,
@@ -709,14 +711,19 @@ private:
                 {open_item_parties(), dates_.from});
     }
 
+    /// The cards paid on the bills that the run takes: a bill that it leaves out (not yet due, or within the
+    /// grace) leaves out its cards, as it does its cash.
     void add_cards() {
         db::Values values{open_item_parties()};
         const std::string chosen = in_run("s.date", values);
-        year_.db.each<Dated>(
-            "SELECT s.ledcode, s.date, p.amount FROM pymt_mode p JOIN " + sale_table(year_.side) +
+        year_.db.each<Card>(
+            "SELECT s.order_no, s.ledcode, s.date, p.amount FROM pymt_mode p JOIN " + sale_table(year_.side) +
                 " s ON s.order_no = p.order_no WHERE s.ledcode IN (?) AND " + std::string(owing_sale) +
                 " AND " + chosen + " ORDER BY s.date, s.order_no, p.pid",
-            values, [&](const Dated& card) { credit(card.ledcode, entry(card.date, card.amount)); });
+            values, [&](const Card& card) {
+                if (taken_sales_.contains(card.order_no))
+                    credit(card.ledcode, entry(card.date, card.amount));
+            });
     }
 
     /// A job card billed to a party's account is owed from its day of delivery, at what the books post.
@@ -953,6 +960,7 @@ private:
     std::vector<Decimal> opening_;  ///< the balance carried into a period
     std::set<int> opened_by_bills_; ///< the parties that open as on a day with the bills that they carried
     std::map<posting::ItemKey, Decimal> settled_{}; ///< what was set against the bill-wise parties' items
+    std::set<int> taken_sales_{};                   ///< the sale bills that the run lists
     bool splits_read_ = false;
     std::map<int, std::size_t> place_;
     db::Value codes_;
