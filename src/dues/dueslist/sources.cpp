@@ -560,7 +560,9 @@ private:
                                     .bill_no = bill_no(sale),
                                     .order_no = sale.order_no});
                 }
-                if (bill_wise(i))
+                // What was set against a bill counts only with the bill: one not yet due takes nothing off
+                // the others.
+                if (bill_wise(i) && taken_sales_.contains(sale.order_no))
                     add_settlement(ledcode, settled, sale.order_no);
             }
         }

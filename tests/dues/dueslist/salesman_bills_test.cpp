@@ -13,8 +13,8 @@ namespace {
 /// A salesman's own bills of a party kept bill by bill: each bill less what was paid on it by the run's day.
 class SalesmanBills : public testing::Test {
 protected:
-    QStringList open_amounts(const char* as_on) {
-        DuesCriteria criteria{.from = day(as_on), .report_on = ReportOn::BillDate, .with_advance = true};
+    QStringList open_amounts(const char* as_on, ReportOn on = ReportOn::BillDate, int grace = 0) {
+        DuesCriteria criteria{.from = day(as_on), .grace = grace, .report_on = on, .with_advance = true};
         criteria.salesman_bills = ravi;
         criteria.today = day("2025-07-01");
         QStringList amounts;
@@ -50,6 +50,23 @@ TEST_F(SalesmanBills, ASplitCountsFromTheDayOfItsDocument) {
     books.receipt(chetan, "2025-05-20", 300).settles(first, 300).save();
     EXPECT_THAT(open_amounts("2025-05-10"), ElementsAre("800.00", "500.00"));
     EXPECT_THAT(open_amounts("2025-05-31"), ElementsAre("500.00", "500.00"));
+}
+
+/// Bills of 500 (01/06) and of 1,000 (20/06, due 15/07); a receipt of 25/06 sets 600 against the second. A
+/// run that leaves the second out (by due date as on 30/06, or within 15 days' grace) leaves out what was set
+/// against it: the first owes 500 (it listed an advance of 100, the second bill's money taken off the first).
+TEST_F(SalesmanBills, ABillLeftOutLeavesOutWhatWasSetAgainstIt) {
+    books.sale(chetan, "2025-06-01").line("Zinc 20", 1, 500).salesman(ravi).save();
+    const samples::Saved second = books.sale(chetan, "2025-06-20")
+                                      .line("Zinc 20", 1, 1000)
+                                      .set("due_on", day("2025-07-15"))
+                                      .salesman(ravi)
+                                      .save();
+    books.receipt(chetan, "2025-06-25", 600).settles(second, 600).save();
+    EXPECT_THAT(open_amounts("2025-06-30", ReportOn::DueDate), ElementsAre("500.00"));
+    EXPECT_THAT(open_amounts("2025-06-30", ReportOn::BillDate, 15), ElementsAre("500.00"));
+    // Once both are due, 1,500 less 600, the oldest settled first.
+    EXPECT_THAT(open_amounts("2025-07-31", ReportOn::DueDate), ElementsAre("900.00"));
 }
 
 } // namespace
