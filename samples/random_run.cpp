@@ -106,7 +106,8 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       reverse_charge_dice_(seed + 351343), raised_dice_(seed + 352007), foreign_mark_dice_(seed + 352109),
       into_sold_batches_dice_(seed + 356887), other_nature_dice_(seed + 361279), scheme_dice_(seed + 361213),
       purchase_terms_dice_(seed + 364717), counter_dice_(seed + 368021), write_off_dice_(seed + 359929),
-      returned_scheme_dice_(seed + 372871), year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
+      returned_scheme_dice_(seed + 372871), area_dice_(seed + 376133),
+      year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
                   books_.customer("Chetan", {{"balmthd", 'O'}})};
@@ -152,7 +153,32 @@ void RandomRun::give_schemes_on_bills() {
     db_.exec("UPDATE ac_dbf SET mrp_sale_scm_eff = ?", {scheme_dice_.chance(50) ? "Y" : ""});
 }
 
+void RandomRun::book_to_areas_and_salesmen() {
+    const int north = books_.city("North", {{"city_type", "Area"}});
+    const int ward = books_.city("Ward 3", {{"city_type", "Beat"}, {"under", north}});
+    const int lane = books_.city("Lane 5", {{"city_type", "Route"}, {"under", ward}});
+    const int south = books_.city("South", {{"city_type", "Area"}});
+    salesmen_ = {books_.salesman("Ravi"), books_.salesman("Mohan")};
+    const std::vector<int> places{0, north, ward, lane, south};
+    std::vector<int> parties = customers_;
+    parties.insert(parties.end(), suppliers_.begin(), suppliers_.end());
+    for (const int party : parties) {
+        const bool customer = std::ranges::find(customers_, party) != customers_.end();
+        const int salesman = customer && area_dice_.chance(70) ? area_dice_.one_of(salesmen_) : 0;
+        db_.exec(
+            "UPDATE led_dbf SET city_code = IF(city_code = 0, ?, city_code), rpt_area = ?, ledalias = ?, "
+            "mr_code = ? WHERE ledcode = ?",
+            {area_dice_.one_of(places), area_dice_.chance(40) ? area_dice_.one_of(places) : 0,
+             area_dice_.chance(40) ? "ALIAS " + QString::number(party) : QString(), salesman, party});
+    }
+    for (const int opening : db_.all<int>("SELECT o_rec_no FROM op_date ORDER BY o_rec_no"))
+        db_.exec("UPDATE op_date SET rep_code = ? WHERE o_rec_no = ?",
+                 {area_dice_.chance(60) ? area_dice_.one_of(salesmen_) : 0, opening});
+}
+
 void RandomRun::vary_terms(Entry& entry, const Kept& document) {
+    if (!salesmen_.empty() && document.saved.kind == Kind::Sale && area_dice_.chance(30))
+        entry.salesman(area_dice_.one_of(salesmen_));
     const Kind kind = document.saved.kind;
     const bool own_kind = kind == Kind::Sale && entry.has_own_kind();
     if (schemes_ && (kind == Kind::Sale || kind == Kind::SaleReturn) && !own_kind &&

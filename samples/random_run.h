@@ -270,6 +270,12 @@ public:
     /// customer, a cash bill (party 0) and the till, on returns and breakage of their own, and beside one of
     /// their bills. Its own dice choose which, so that the documents are otherwise those of a run without it.
     void take_back_at_the_counter() { counter_returns_ = true; }
+    /// Places the parties in areas, some of them lying in others, and names some by an alias; makes two
+    /// salesmen, gives some customers one of them and some opening bills one, and from then on, now and then,
+    /// books a bill to a salesman other than its party's, as the bill window lets a clerk do. Its own dice
+    /// choose which and what; no party that has a place of its own is moved, so that the documents are
+    /// otherwise those of a run without it. Call it before the first step.
+    void book_to_areas_and_salesmen();
 
 private:
     /// A document that has not been deleted.
@@ -470,6 +476,7 @@ private:
     Dice write_off_dice_;         ///< chooses the batches that `write_off_several_batches` adds
     Dice returned_scheme_dice_;   ///< chooses the goods returned on a bill that `give_schemes_on_bills` gives
                                   ///< a scheme
+    Dice area_dice_; ///< chooses the places, aliases and salesmen of `book_to_areas_and_salesmen`
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
@@ -533,6 +540,8 @@ private:
     bool schemes_ = false;
     bool purchase_terms_ = false;
     bool counter_returns_ = false;
+    /// The salesmen of `book_to_areas_and_salesmen`; none without it.
+    std::vector<int> salesmen_;
     /// The service items, each under an income account of its own; none until the first service bill.
     std::vector<int> services_;
     /// A cash account besides the company's, which some bills are made out to; 0 until the first of them.

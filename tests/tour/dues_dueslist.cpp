@@ -58,6 +58,27 @@ TEST_F(Tour, DuesToSuppliers) {
     save_previewed("dues-page-summary");
 }
 
+/// A salesman's own bills, with what stands on account beside them, by keyboard: his name typed in the list.
+TEST_F(Tour, DuesOfASalesmansBills) {
+    open("S_BBILL_RCVBLE");
+    click("chkWithAdvance");
+    click("txtArea");
+    press("M E Tab");
+    shot("dues-salesman-criteria");
+    press("Alt+O");
+    shot("dues-salesman-detail");
+    press("Ctrl+P", [&] {
+        find<ui::OptionField>("optStyle").set_index(1);
+        find<ui::OptionField>("OptPrintType").set_index(1);
+        find<ui::CheckField>("ChkPreview").setChecked(true);
+        click("cmdOk");
+    });
+    shot("dues-salesman-style2-drawn");
+    save_previewed("dues-salesman-style2-drawn");
+    press("Esc F4");
+    shot("dues-salesman-summary");
+}
+
 /// A customer of a long name who owes a bill of a crore, in both styles and the summary, as text and drawn.
 TEST_F(Tour, DuesListOfACrore) {
     const db::Transaction undone(session.db());

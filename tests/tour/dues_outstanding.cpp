@@ -106,6 +106,14 @@ TEST_F(Tour, PurchaseBillsByDueDate) {
     });
     shot("dues-outstanding-due-dates-preview");
     save_previewed("dues-outstanding-due-dates-preview");
+    press("Esc");
+    press("Ctrl+P", [&] {
+        find<ui::OptionField>("OptPrintType").set_index(1);
+        find<ui::CheckField>("chkBold").setChecked(true);
+        press("Alt+O");
+    });
+    shot("dues-outstanding-due-dates-pages");
+    save_previewed("dues-outstanding-due-dates-pages");
 }
 
 /// A customer of a long name who owes a bill of a crore, on screen and in both styles, as text and drawn.

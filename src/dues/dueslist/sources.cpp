@@ -3,6 +3,7 @@
 #include "dues/dueslist/dues.h"
 #include "dues/dueslist/run_dates.h"
 #include "posting/adjustment/adjustment.h"
+#include "posting/adjustment/settlements.h"
 #include "posting/drafts_and_vouchers.h"
 #include "posting/job_cards.h"
 #include "posting/purchases.h"
@@ -90,12 +91,11 @@ struct Charge {
 };
 DB_ROW(Charge, src_rec_no, ent_type, owed)
 
-struct Settled {
-    char sorc_type = ' ';
-    int sorc_rec = 0;
+struct SaleSum {
+    int order_no = 0;
     Decimal amount{};
 };
-DB_ROW(Settled, sorc_type, sorc_rec, amount)
+DB_ROW(SaleSum, order_no, amount)
 
 struct PartySum {
     int ledcode = 0;
@@ -126,12 +126,13 @@ struct VoucherLine {
 };
 DB_ROW(VoucherLine, ledcode, date, sec_date, dt_type, cr_dr, amount, ref)
 
-struct Dated {
+struct Card {
+    int order_no = 0;
     int ledcode = 0;
     QDate date{};
     Decimal amount{};
 };
-DB_ROW(Dated, ledcode, date, amount)
+DB_ROW(Card, order_no, ledcode, date, amount)
 
 /// A payment or receipt of a party.
 struct Draft {
@@ -172,14 +173,6 @@ const std::string of_another_writer =
 /// A sale that its party owes for: neither cancelled nor a stock issue or replacement, which the books leave
 /// out whole, with what was paid on them.
 constexpr const char* owing_sale = "s.sale_type NOT IN ('I', 'P') AND s.bil_status <> 'X'";
-
-/// A split counts unless the document that made it is cancelled, or it takes nothing from its item (a debit
-/// note's beside a bill on its own side); an opening item always counts.
-const std::string live_split = "NOT (d.vrec_type = 'D' AND EXISTS (SELECT 1 FROM draft x "
-                               "WHERE x.d_rec_no = d.v_rec_no AND x.dd_status = 'X')) "
-                               "AND NOT (d.vrec_type IN ('R', 'B') AND EXISTS (SELECT 1 FROM return1 x "
-                               "WHERE x.return_no = d.v_rec_no AND x.status = 'X')) AND " +
-                               posting::takes_from_item("d");
 
 /// Reads the sources of one run into the lists of its parties.
 class Reader {
@@ -348,7 +341,7 @@ private:
 
     /// What the live splits set against each of the given items of a kind, for a salesman's own bills.
     template <class Items>
-    std::map<int, Decimal> settlements(char kind, const Items& by_party) const {
+    std::map<int, Decimal> settlements(char kind, const Items& by_party) {
         std::vector<int> numbers;
         for (const auto& [ledcode, items] : by_party)
             if (bill_wise(place_.at(ledcode)))
@@ -361,16 +354,30 @@ private:
         return settled_items(kind, numbers);
     }
 
-    /// What the live splits set against each of the given items of a kind.
-    std::map<int, Decimal> settled_items(char kind, const std::vector<int>& numbers) const {
+    /// What the live splits made by the run's last day set against each of the given items of a kind: a split
+    /// counts from the day of the document that made it, as the outstanding as on a day takes it.
+    std::map<int, Decimal> settled_items(char kind, const std::vector<int>& numbers) {
         std::map<int, Decimal> sums;
         if (numbers.empty())
             return sums;
-        year_.db.each<Settled>("SELECT d.sorc_type, d.sorc_rec, SUM(d.amount) AS amount FROM rct_det d "
-                               "WHERE d.sorc_type = ? AND d.sorc_rec IN (?) AND " +
-                                   live_split + " GROUP BY d.sorc_type, d.sorc_rec",
-                               {kind, db::list(numbers)},
-                               [&](const Settled& row) { sums[row.sorc_rec] = row.amount; });
+        if (!splits_read_) {
+            std::vector<int> codes;
+            for (std::size_t i = 0; i < parties_.size(); ++i)
+                if (bill_wise(i))
+                    codes.push_back(parties_[i].ledcode);
+            using posting::ItemKind;
+            // Given no party, the splits would be read for all of them.
+            if (!codes.empty())
+                settled_ = posting::settled_on(
+                    posting::settling_splits(
+                        year_.db, {ItemKind::sale, ItemKind::opening_bill, ItemKind::opening_balance}, codes),
+                    dates_.last);
+            splits_read_ = true;
+        }
+        for (const int number : numbers)
+            if (const auto found = settled_.find({static_cast<posting::ItemKind>(kind), number});
+                found != settled_.end())
+                sums[number] = found->second;
         return sums;
     }
 
@@ -525,6 +532,7 @@ private:
         const std::map<int, KeptReturns> kept = kept_returns();
         const std::map<int, Decimal> charges = other_charges();
         const std::map<int, Decimal> settled = settlements('S', sales);
+        const std::map<int, Decimal> by_card = cards_on_own_bills();
         const auto of = [](const auto& map, int key) {
             const auto found = map.find(key);
             return found == map.end() ? typename std::decay_t<decltype(map)>::mapped_type{} : found->second;
@@ -538,21 +546,40 @@ private:
                                                         : sale.date;
                 const bool by_due = criteria_.report_on == ReportOn::DueDate;
                 if (by_due ? due <= dates_.reference : sale.date <= dates_.last) {
+                    taken_sales_.insert(sale.order_no);
                     const Decimal amount = sale_amount(sale, of(base, sale.order_no),
                                                        of(charges, sale.order_no), of(kept, sale.order_no));
+                    // Cash below nothing was paid back, as the trial balance posts it. Settled bill by bill,
+                    // a bill is also paid by the cards taken on it, which no other list of this run holds.
+                    const Decimal paid = sale.cash + (bill_wise(i) ? of(by_card, sale.order_no) : Decimal());
                     debit(ledcode, {.date = by_due ? due : sale.date,
-                                    // Cash below nothing was paid back, as the trial balance posts it.
-                                    .amount = amount - sale.cash,
+                                    .amount = amount - paid,
                                     .due_date = due,
                                     .bill_date = sale.date,
                                     .bill_amt = amount,
                                     .bill_no = bill_no(sale),
                                     .order_no = sale.order_no});
                 }
-                if (bill_wise(i))
+                // What was set against a bill counts only with the bill: one not yet due takes nothing off
+                // the others.
+                if (bill_wise(i) && taken_sales_.contains(sale.order_no))
                     add_settlement(ledcode, settled, sale.order_no);
             }
         }
+    }
+
+    /// What the cards paid on each of a salesman's own bills of the parties settled bill by bill.
+    std::map<int, Decimal> cards_on_own_bills() const {
+        std::map<int, Decimal> paid;
+        if (!criteria_.salesman_bills)
+            return paid;
+        db::Values values;
+        const std::string where = sales_where(values);
+        year_.db.each<SaleSum>("SELECT p.order_no, SUM(p.amount) AS amount FROM pymt_mode p JOIN " +
+                                   sale_table(year_.side) + " s ON s.order_no = p.order_no WHERE " + where +
+                                   " GROUP BY p.order_no",
+                               values, [&](const SaleSum& card) { paid[card.order_no] = card.amount; });
+        return paid;
     }
 
     /// Adds each party's sum of a query to its period opening, with a sign.
@@ -686,14 +713,19 @@ private:
                 {open_item_parties(), dates_.from});
     }
 
+    /// The cards paid on the bills that the run takes: a bill that it leaves out (not yet due, or within the
+    /// grace) leaves out its cards, as it does its cash.
     void add_cards() {
         db::Values values{open_item_parties()};
         const std::string chosen = in_run("s.date", values);
-        year_.db.each<Dated>(
-            "SELECT s.ledcode, s.date, p.amount FROM pymt_mode p JOIN " + sale_table(year_.side) +
+        year_.db.each<Card>(
+            "SELECT s.order_no, s.ledcode, s.date, p.amount FROM pymt_mode p JOIN " + sale_table(year_.side) +
                 " s ON s.order_no = p.order_no WHERE s.ledcode IN (?) AND " + std::string(owing_sale) +
                 " AND " + chosen + " ORDER BY s.date, s.order_no, p.pid",
-            values, [&](const Dated& card) { credit(card.ledcode, entry(card.date, card.amount)); });
+            values, [&](const Card& card) {
+                if (taken_sales_.contains(card.order_no))
+                    credit(card.ledcode, entry(card.date, card.amount));
+            });
     }
 
     /// A job card billed to a party's account is owed from its day of delivery, at what the books post.
@@ -929,6 +961,9 @@ private:
     std::vector<PartyLists> lists_;
     std::vector<Decimal> opening_;  ///< the balance carried into a period
     std::set<int> opened_by_bills_; ///< the parties that open as on a day with the bills that they carried
+    std::map<posting::ItemKey, Decimal> settled_{}; ///< what was set against the bill-wise parties' items
+    std::set<int> taken_sales_{};                   ///< the sale bills that the run lists
+    bool splits_read_ = false;
     std::map<int, std::size_t> place_;
     db::Value codes_;
 };

@@ -13,12 +13,14 @@
 #include "db/schema.h"
 #include "db/upgrade.h"
 #include "dbupkeep/triggers.h"
+#include "dues/dueslist/criteria.h"
 #include "dues/dueslist/dues.h"
 #include "dues/interest/interest.h"
 #include "dues/outstanding/advances.h"
 #include "dues/outstanding/due_dates.h"
 #include "dues/outstanding/one_balance.h"
 #include "dues/outstanding/outstanding.h"
+#include "dues/outstanding/party_lists.h"
 #include "dues/outstanding/summary.h"
 #include "ledger/analysis.h"
 #include "ledger/build.h"
@@ -692,6 +694,7 @@ private:
         };
         for (std::size_t day = 0; day < days_.size(); ++day) {
             hold_dues_list({.from = days_[day]}, day, "as on that day");
+            hold_chosen_parties(suppliers, day);
             const QDate from = day == 0 ? year_.settings.inf.finyr.addMonths(1) : days_[day - 1].addDays(1);
             hold_dues_list({.from = from, .period = true, .to = days_[day]}, day, "from " + dd_mm(from));
 
@@ -738,6 +741,152 @@ private:
         }
         if (suppliers)
             hold_due_dates(chosen);
+    }
+
+    /// The places that lie in `place`, itself with them, at any depth, read from the places themselves.
+    std::set<int> places_in(int place) const {
+        std::set<int> inside{place};
+        for (std::size_t known = 0; known != inside.size();) {
+            known = inside.size();
+            for (const int under :
+                 year_.db.all<int>("SELECT city_code FROM city WHERE under IN (?)",
+                                   {db::list(std::vector<int>(inside.begin(), inside.end()))}))
+                inside.insert(under);
+        }
+        return inside;
+    }
+
+    /// What the ledgers of the parties of a root group that a condition on `l` chooses come to on a day.
+    Decimal ledgers_of(const char* group, const std::string& chosen, const db::Values& values,
+                       std::size_t day) const {
+        db::Values all{group};
+        all.insert(all.end(), values.begin(), values.end());
+        // The account that takes what purchases miss by is never offered.
+        all.push_back(year_.settings.ac.pur_dif_ac);
+        Decimal sum;
+        for (const int party :
+             year_.db.all<int>("SELECT l.ledcode FROM led_dbf l WHERE l.org_group = ? AND " + chosen +
+                                   " AND l.ledcode <> ?",
+                               all))
+            sum += balance_on(party, day);
+        return sum;
+    }
+
+    /// The parties that the dues list and the outstanding choose by place or salesman owe what the ledgers of
+    /// the parties that lie there do: the dues list of each area (with the areas in it) and of each
+    /// salesman's parties sums to their ledgers, and so does the outstanding of each place's customers (by
+    /// their place or area). A salesman's own bills of a bill-wise customer come to what the outstanding of
+    /// his bills leaves open of them.
+    void hold_chosen_parties(bool suppliers, std::size_t day) {
+        const char* group = suppliers ? db::group::suppliers : db::group::customers;
+        const int sign = suppliers ? -1 : 1;
+        const std::string who = suppliers ? "suppliers " : "customers ";
+        const auto listed = [&](dues::DuesCriteria criteria) {
+            criteria.from = days_[day];
+            criteria.suppliers = suppliers;
+            criteria.report_on = dues::ReportOn::BillDate;
+            criteria.with_advance = true;
+            Decimal sum;
+            for (const dues::PartyDues& party : dues::get_data(year_, criteria).summary)
+                sum += party.amount;
+            return sum * sign;
+        };
+        for (const bool by_salesman : {false, true}) {
+            if (by_salesman && suppliers)
+                continue;
+            const dues::DuesMode mode{.suppliers = suppliers, .salesmanwise = by_salesman};
+            const dues::CriteriaLists lists = dues::read_criteria_lists(year_, mode);
+            std::set<int> groups;
+            for (const dues::GroupNode& node : lists.groups)
+                if (node.ticked)
+                    groups.insert(node.code);
+            for (const dues::Area& area : lists.areas) {
+                const std::set<int> chosen{area.code};
+                dues::DuesCriteria criteria;
+                for (const dues::OfferedParty& party : dues::party_list(lists, mode, groups, &chosen))
+                    criteria.parties.push_back(party.ledcode);
+                const std::set<int> inside = places_in(area.code);
+                const Decimal ledgers =
+                    by_salesman ? ledgers_of(group, "l.mr_code = ?", {area.code}, day)
+                                : ledgers_of(group, "l.city_code IN (?)",
+                                             {db::list(std::vector<int>(inside.begin(), inside.end()))}, day);
+                if (const Decimal dues = listed(criteria); dues != ledgers)
+                    found(who + (by_salesman ? "of salesman " : "of area ") + area.name.toStdString() +
+                          " on " + dd_mm(days_[day]) + ": ledgers " + money(ledgers) + ", dues list " +
+                          money(dues));
+            }
+        }
+        if (suppliers)
+            return;
+        std::set<int> bill_wise;
+        for (const Account& account : accounts_)
+            if (account.org_group == group && account.balmthd == 'B')
+                bill_wise.insert(account.ledcode);
+        for (const outstanding::ListedPlace& place : outstanding::outstanding_cities(year_.db)) {
+            std::vector<outstanding::ChosenParty> chosen;
+            std::set<int> codes;
+            const std::vector<int> under = outstanding::places_under(year_.db, {place.city_code});
+            // Of a party not kept bill by bill the outstanding lists only some documents.
+            for (const outstanding::ListedParty& party : outstanding::customer_list(year_.db, &under))
+                if (bill_wise.contains(party.ledcode) && codes.insert(party.ledcode).second)
+                    chosen.push_back({.ledcode = party.ledcode});
+            Decimal open;
+            for (const OutstandingRow& row :
+                 customer_outstanding(year_,
+                                      {.as_on = days_[day], .parties = chosen, .with_unadjusted = true})
+                     .rows)
+                if (row.kind == RowKind::Item)
+                    open += row.outstanding();
+            const std::set<int> inside = places_in(place.city_code);
+            const db::Value places = db::list(std::vector<int>(inside.begin(), inside.end()));
+            const Decimal ledgers =
+                ledgers_of(group, "l.balmthd = 'B' AND (l.city_code IN (?) OR l.rpt_area IN (?))",
+                           {places, places}, day);
+            if (open != ledgers && std::getenv("DEBUG_PLACES")) {
+                for (const auto& c : chosen)
+                    std::cerr << "chosen " << c.ledcode << "\n";
+                for (const OutstandingRow& row :
+                     customer_outstanding(year_,
+                                          {.as_on = days_[day], .parties = chosen, .with_unadjusted = true})
+                         .rows)
+                    if (row.kind == RowKind::Item)
+                        std::cerr << row.ledcode << " " << row.sorc_id.toStdString() << " "
+                                  << row.bill_no.toStdString() << " " << money(row.outstanding()) << "\n";
+            }
+            if (open != ledgers)
+                found("customers of place " + place.city_name.toStdString() + " on " + dd_mm(days_[day]) +
+                      ": ledgers " + money(ledgers) + ", outstanding " + money(open));
+        }
+        for (const Choice& salesman : outstanding::outstanding_salesmen(year_.db)) {
+            const int code = salesman.code();
+            dues::DuesCriteria criteria;
+            criteria.salesman_bills = code;
+            dues::DuesCriteria run = criteria;
+            run.from = days_[day];
+            run.report_on = dues::ReportOn::BillDate;
+            run.with_advance = true;
+            std::map<int, Decimal> his;
+            for (const dues::PartyDues& party : dues::get_data(year_, run).summary)
+                his[party.ledcode] += party.amount;
+            std::vector<outstanding::ChosenParty> parties;
+            for (const int party : bill_wise)
+                parties.push_back({.ledcode = party});
+            // His bills and opening bills; the balance of a party that carried no bills stands in the
+            // outstanding of every salesman, in his dues list only beside bills of his.
+            std::map<int, Decimal> open;
+            for (const OutstandingRow& row :
+                 customer_outstanding(year_, {.as_on = days_[day], .parties = parties, .salesman = code})
+                     .rows)
+                if (row.kind == RowKind::Item &&
+                    (row.sorc_id.isEmpty() || row.sorc_id.startsWith(sale_key(0).left(1))) &&
+                    (his.contains(row.ledcode) || row.bill_no != "Op.Balance"))
+                    open[row.ledcode] += row.outstanding();
+            for (const int party : bill_wise)
+                if (his[party] != open[party])
+                    found("customer " + std::to_string(party) + " of salesman " +
+                          salesman.text.toStdString() + " on " + dd_mm(days_[day]) + ": his bills " +
+                          money(his[party]) + ", their outstanding " + money(open[party]));
+        }
     }
 
     /// The due-date report leaves each bill of a bill-wise supplier owed what the year-end outstanding leaves
@@ -1827,6 +1976,7 @@ void work_at_random(TestCompany& company, unsigned seed, bool before_gst = false
     run.give_schemes_on_bills();
     run.vary_purchase_terms();
     run.take_back_at_the_counter();
+    run.book_to_areas_and_salesmen();
     run.vary_company_settings();
     if (series)
         run.keep_bill_series();
