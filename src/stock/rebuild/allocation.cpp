@@ -97,6 +97,11 @@ bool draw(OpenBatch& batch, const OutgoingLine& line, Allocation& allocation) {
 
 } // namespace
 
+bool may_draw_on(const OutgoingLine& line, const OpenBatch& batch) {
+    return (line.only_batch == 0 || batch.p_rec_no == line.only_batch) &&
+           (line.br_code == 0 || batch.br_code == line.br_code);
+}
+
 /// Loose units of different boxes compare through packs, so that only the packs left count there.
 Decimal can_give(const OpenBatch& batch, const OutgoingLine& line) {
     if (line.retail)
@@ -176,8 +181,8 @@ Allocation Allocator::allocate(const OutgoingLine& line, std::span<OpenBatch* co
                     break;
                 if (batch->is_moved_in && is_later)
                     continue;
-                const bool may_take = line.only_batch != 0 ? batch->p_rec_no == line.only_batch
-                                                           : meets(conditions, line, *batch);
+                const bool may_take =
+                    may_draw_on(line, *batch) && (line.only_batch != 0 || meets(conditions, line, *batch));
                 if (can_give(*batch, line) >= least && batch->p_rec_no != line.own_batch && may_take &&
                     draw(*batch, line, allocation))
                     return allocation;

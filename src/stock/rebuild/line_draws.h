@@ -2,8 +2,6 @@
 
 #include "stock/rebuild/allocation.h"
 
-#include <functional>
-
 struct Year;
 
 namespace stock {
@@ -24,8 +22,8 @@ struct PendingDraw {
 void write_draws(const Year& year, const std::vector<PendingDraw>& draws);
 
 /// Chooses the batches of one saved line and writes its draws, all or none. Gives the quantity that found no
-/// stock and was written without a batch. For a mirrored line pass the transfer company's connection. Given
-/// `may_draw_on`, the line takes nothing from a batch for whose key it is false.
-Decimal prec_in_c3(const Year& year, OutgoingLine line, const std::function<bool(int)>& may_draw_on = {});
+/// stock and was written without a batch. For a mirrored line pass the transfer company's connection. A line
+/// that keeps to a branch (`OutgoingLine::br_code`) takes only from the batches that the branch received.
+Decimal prec_in_c3(const Year& year, OutgoingLine line);
 
 } // namespace stock
