@@ -8,6 +8,7 @@
 #include "posting/return_value.h"
 #include "posting/returns.h"
 #include "session/year.h"
+#include "stock/rebuild/batch_wise_stock.h"
 #include "stock/rebuild/line_draws.h"
 #include "stock/returns/line_saving.h"
 #include "stock/statement/statement.h"
@@ -175,6 +176,14 @@ void write_lines(const stock::ReturnEntry& note, const std::vector<const ExpiryR
     }
     stock::write_draws(note.year, draws);
     stock::add_broken_stock(note, broken);
+    // Books kept by batch number count what is written off as gone out of its batch number at once, as the
+    // rebuild of that stock counts it, so that the next year's carry of short batches reads it.
+    if (note.year.settings.ac.stk_ded_mth == stock::batch_wise_stock) {
+        std::vector<int> items;
+        for (const auto& [item, quantity] : broken)
+            items.push_back(item);
+        stock::rebuild_batch_stock(db, {.codes = std::move(items), .locks = true});
+    }
 }
 
 /// The ticked rows of each branch, the branches in the order of their first row.

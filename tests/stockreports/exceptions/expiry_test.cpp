@@ -380,6 +380,28 @@ TEST_F(SelfBreakage, EveryRebuildDrawsTheBatchesThatAWriteOffTook) {
     }
 }
 
+/// Books kept by batch number count what a write-off takes as gone out of its batch number at once, as the
+/// rebuild of that stock counts it: Z1 10 bought, 4 sold, the 6 left written off: received 10, gone out 4 + 6
+/// = 10 (it stood at 4 until a rebuild), and a rebuild changes no row.
+TEST_F(SelfBreakage, BooksKeptByBatchNumberCountWhatIsWrittenOffAtOnce) {
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    const int bought = buy(zinc, 10, "Z1", "082025");
+    books.sale(books.customer("Asha"), "2025-05-02").line(zinc, 4, 30).from(bought).save();
+    stock::cor_stk(company.year(), {.lregen = true});
+    const auto by_batch_number = [&] {
+        return db.value<QString>(
+            "SELECT GROUP_CONCAT(CONCAT_WS('|', batch, rcvd_qnt + 0, sale_qnt + 0)) FROM "
+            "batch_stock WHERE item_code = ?",
+            {zinc});
+    };
+    ASSERT_EQ(by_batch_number(), "Z1|10.000|4.000");
+
+    ASSERT_TRUE(write_off(company.year(), ticked_list().rows));
+    EXPECT_EQ(by_batch_number(), "Z1|10.000|10.000");
+    stock::cor_stk(company.year(), {.lregen = true});
+    EXPECT_EQ(by_batch_number(), "Z1|10.000|10.000");
+}
+
 TEST_F(SelfBreakage, NothingTickedWritesNothing) {
     buy(zinc, 10, "Z1", "082025");
     ExpiryList list = expiring_batches(db, {.limits = {400}, .as_on = QDate(2025, 6, 1)});
