@@ -37,6 +37,9 @@ struct OutgoingLine {
     /// The one batch that the line takes from, whatever it matches: that of the goods taken back which a
     /// conversion of a returned line takes apart. 0 for any.
     int only_batch = 0;
+    /// The batch that the line takes from before any other, whatever it matches: the one that a line of self
+    /// breakage names as the batch that it writes off. 0 for none.
+    int first_batch = 0;
     /// The branch whose batches alone the line takes from, as a write-off of expired goods of an item kept by
     /// item takes them from its note's branch. 0 for any.
     int br_code = 0;
@@ -69,7 +72,7 @@ struct OpenBatch {
 };
 
 /// Whether the line may take from the batch at all: its one batch where it names one, and a batch of its
-/// branch where it keeps to one.
+/// branch where it keeps to one. A stored draw on any other is a misfit.
 bool may_draw_on(const OutgoingLine& line, const OpenBatch& batch);
 
 /// What the batch can give the line, in the units of the line.

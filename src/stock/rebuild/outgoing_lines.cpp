@@ -38,8 +38,9 @@ const std::string sale_lines =
 
 /// A retail return counts its quantities in loose units and its whole boxes apart, as a retail sale does. A
 /// return whose header is marked as moving no stock draws on no batch, whatever its lines' marks. A line of
-/// self breakage that names the batch of its item that it wrote off (`sp_rec_no`) is drawn as the write-off
-/// drew it: on that batch, or, for an item kept by item, by the rules on the batches of its note's branch.
+/// self breakage that names the batch of its item that it writes off (`sp_rec_no`) is drawn as the write-off
+/// drew it: on that batch first, or, for an item kept by item, by the rules on the batches of its note's
+/// branch.
 const std::string return_lines = "SELECT l.rt_rec_no AS rec_no, " + goods_columns +
                                  "l.rate, l.case_qnt, IF(h.retail = 'Y', 'R', ' ') AS sale_type, "
                                  "COALESCE(w.p_rec_no, 0) AS written_off, h.br_code, "
@@ -102,7 +103,7 @@ ReplayedLine get_vars(DrawKind kind, const LineColumns& row, const YearSettings&
                       row.quantity};
     line.never_has_batch = row.not_ef_stk == 'A';
     if (row.written_off != 0 && !row.kept_by_item)
-        line.only_batch = row.written_off;
+        line.first_batch = row.written_off;
     else if (row.written_off != 0 && settings.ac.ask_branch == 'Y')
         line.br_code = row.br_code;
     if (kind == DrawKind::Sale)
