@@ -22,12 +22,15 @@ bool draw_serials(const Year& year, const OutgoingLine& line) {
     return !serials.empty();
 }
 
-Decimal draw_batches(const Year& year, const OutgoingLine& line) {
+Decimal draw_batches(const Year& year, const OutgoingLine& line,
+                     const std::unordered_map<int, int>* branches) {
     std::vector<StoredBatch> batches = read_batches(year.db, {{line.item_code}});
     if (line.br_code != 0) {
-        const auto branches = receiving_branches(year, std::span(&line.item_code, 1));
+        std::unordered_map<int, int> read;
+        if (!branches)
+            branches = &(read = receiving_branches(year, std::span(&line.item_code, 1)));
         for (StoredBatch& batch : batches)
-            if (const auto found = branches.find(batch.p_rec_no); found != branches.end())
+            if (const auto found = branches->find(batch.p_rec_no); found != branches->end())
                 batch.br_code = found->second;
     }
     std::vector<OpenBatch*> in_stock;
@@ -61,10 +64,10 @@ void write_draws(const Year& year, const std::vector<PendingDraw>& draws) {
     insert.finish();
 }
 
-Decimal prec_in_c3(const Year& year, OutgoingLine line) {
+Decimal prec_in_c3(const Year& year, OutgoingLine line, const std::unordered_map<int, int>* branches) {
     line.batch = trim_right(line.batch);
     db::Transaction transaction(year.db);
-    const Decimal unmet = draw_serials(year, line) ? 0 : draw_batches(year, line);
+    const Decimal unmet = draw_serials(year, line) ? 0 : draw_batches(year, line, branches);
     transaction.commit();
     return unmet;
 }

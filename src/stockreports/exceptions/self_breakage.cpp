@@ -159,16 +159,18 @@ void write_lines(const stock::ReturnEntry& note, const std::vector<const ExpiryR
         if (row.cum_stk == 'Y' && row.prd_type != 'V') {
             stock::write_draws(note.year, std::exchange(draws, {}));
             const Bought& from = bought.at(row.p_rec_no);
-            stock::prec_in_c3(note.year, {.rec_type = stock::DrawKind::Return,
-                                          .rec_no = keys[at],
-                                          .item_code = row.icode,
-                                          .date = note.header.date,
-                                          .s_qnt = row.stock,
-                                          .batch = row.batch.trimmed(),
-                                          .mrp = from.mrp,
-                                          .rate = leading_number(from.flat_rate),
-                                          .boxsize = from.boxsize,
-                                          .br_code = branches ? br_code : 0});
+            stock::prec_in_c3(note.year,
+                              {.rec_type = stock::DrawKind::Return,
+                               .rec_no = keys[at],
+                               .item_code = row.icode,
+                               .date = note.header.date,
+                               .s_qnt = row.stock,
+                               .batch = row.batch.trimmed(),
+                               .mrp = from.mrp,
+                               .rate = leading_number(from.flat_rate),
+                               .boxsize = from.boxsize,
+                               .br_code = branches ? br_code : 0},
+                              branches ? &*branches : nullptr);
         } else {
             draws.push_back({stock::DrawKind::Return, keys[at], row.p_rec_no, row.stock});
         }
