@@ -106,7 +106,7 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       reverse_charge_dice_(seed + 351343), raised_dice_(seed + 352007), foreign_mark_dice_(seed + 352109),
       into_sold_batches_dice_(seed + 356887), other_nature_dice_(seed + 361279), scheme_dice_(seed + 361213),
       purchase_terms_dice_(seed + 364717), counter_dice_(seed + 368021), write_off_dice_(seed + 359929),
-      returned_scheme_dice_(seed + 372871), area_dice_(seed + 376133),
+      returned_scheme_dice_(seed + 372871), area_dice_(seed + 376133), kept_by_item_dice_(seed + 377911),
       year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
@@ -524,6 +524,13 @@ std::string RandomRun::write_off_a_batch() {
     if (several_write_offs_ && write_off_dice_.chance(50))
         for (int more = write_off_dice_.between(1, 3); more > 0; --more)
             chosen.insert(write_off_dice_.one_of(batches));
+    if (!items_by_item_.empty() && kept_by_item_dice_.chance(50)) {
+        const auto theirs = db_.all<int>("SELECT p_rec_no FROM purch1 WHERE stock > 0 AND not_ef_stk <> 'Y' "
+                                         "AND item_code IN (?) ORDER BY p_rec_no",
+                                         {db::list(items_by_item_)});
+        if (!theirs.empty())
+            chosen.insert(kept_by_item_dice_.one_of(theirs));
+    }
     for (const char* table : {"purch1", "bpurch1"})
         db_.exec(
             std::string("UPDATE ") + table + " SET exp_dt = ? WHERE p_rec_no IN (?) AND TRIM(exp_dt) = ''",
@@ -546,6 +553,15 @@ std::string RandomRun::write_off_a_batch() {
     for (const stockreports::WrittenNote& note : written->notes)
         notes += (notes.empty() ? "" : ", ") + std::to_string(note.return_no);
     return "wrote batches " + ticked + " off in notes " + notes;
+}
+
+void RandomRun::keep_items_by_item() {
+    for (const int item : items_)
+        if (kept_by_item_dice_.chance(50))
+            items_by_item_.push_back(item);
+    if (items_by_item_.empty())
+        items_by_item_.push_back(kept_by_item_dice_.one_of(items_));
+    db_.exec("UPDATE product1 SET cum_stk = 'Y' WHERE item_code IN (?)", {db::list(items_by_item_)});
 }
 
 std::string RandomRun::cancel_goods_sent_back() {

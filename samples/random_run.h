@@ -222,6 +222,12 @@ public:
     /// note for each branch that received them. Its own dice choose how many and which, so that the
     /// documents are otherwise those of a run without it.
     void write_off_several_batches() { several_write_offs_ = true; }
+    /// From now on keeps some of the run's items by item (`cum_stk` 'Y'), as the item window makes them in a
+    /// company that keeps its stock so, and with `vary_stock_work` now and then ticks a batch of one of them
+    /// beside the one that a write-off from the expiry list takes, of any branch: the write-off takes the
+    /// expired goods of such an item from the batches of its note's branch by the company's rules. Its own
+    /// dice choose the items and the batches, so that the documents are otherwise those of a run without it.
+    void keep_items_by_item();
     /// From now on, now and then, marks a return or breakage as moving no stock on its header alone, its
     /// lines unmarked, as another program may write one; its lines then move nothing, as every reader takes
     /// the header's mark outside a sale bill. Its own dice choose which.
@@ -476,7 +482,8 @@ private:
     Dice write_off_dice_;         ///< chooses the batches that `write_off_several_batches` adds
     Dice returned_scheme_dice_;   ///< chooses the goods returned on a bill that `give_schemes_on_bills` gives
                                   ///< a scheme
-    Dice area_dice_; ///< chooses the places, aliases and salesmen of `book_to_areas_and_salesmen`
+    Dice area_dice_;         ///< chooses the places, aliases and salesmen of `book_to_areas_and_salesmen`
+    Dice kept_by_item_dice_; ///< chooses the items of `keep_items_by_item` and the batches written off
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
@@ -522,6 +529,8 @@ private:
     bool packed_anew_ = false;
     bool into_sold_batches_ = false;
     bool several_write_offs_ = false;
+    /// The items that `keep_items_by_item` keeps by item.
+    std::vector<int> items_by_item_;
     bool header_marks_ = false;
     bool supplier_notes_ = false;
     bool resume_notes_ = false;

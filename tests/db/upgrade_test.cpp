@@ -1011,6 +1011,61 @@ TEST_F(Upgrade, BooksBeforeDrawsWereWrittenOverInPlaceGetTheTriggerThatGivesWayT
     EXPECT_EQ(db.value<Decimal>("SELECT stock FROM purch1 WHERE p_rec_no = ?", {batch}), Decimal(6));
 }
 
+/// Lines of self breakage that an earlier version's write-off drew whole on one batch of their item and batch
+/// number name that batch, so that every stock correction leaves them there; a line of an item kept by item,
+/// one drawn on two batches, on another batch number or for less, one whose free goods count and a line sent
+/// back to a supplier name none. Books that hold a cancelled purchase's batch with stock are corrected once
+/// at their next opening.
+TEST_F(Upgrade, WriteOffsNameTheirBatchAndCancelledPurchasesWithStockAreMarkedForCorrection) {
+    const auto marked_after_step = [&] { return marks_for_stock_correction("write_offs_and_cancelled"); };
+    const int zinc = db.insert("product1", {{"item_name", "ZINC"}});
+    const int syrup = db.insert("product1", {{"item_name", "SYRUP"}, {"cum_stk", "Y"}});
+    const auto batch = [&](int item, const char* number) {
+        return db.insert("purch1", {{"item_code", item}, {"batch", number}, {"quantity", 10}});
+    };
+    const int first = batch(zinc, "S1"), second = batch(zinc, "S1"), of_syrup = batch(syrup, "S1"),
+              other = batch(zinc, "S2");
+    const int note = db.insert("return1", {{"salepur", 'G'}});
+    const int sent_back = db.insert("return1", {{"salepur", 'P'}});
+    struct Written {
+        int header, item;
+        const char* free;
+        std::vector<std::pair<int, int>> draws;
+    };
+    const Written lines[] = {
+        {note, zinc, "", {{second, 5}}},
+        {note, syrup, "", {{of_syrup, 5}}},
+        {note, zinc, "", {{first, 3}, {second, 2}}},
+        {note, zinc, "", {{other, 5}}},
+        {note, zinc, "", {{first, 4}}},
+        {note, zinc, "1", {{first, 5}}},
+        {sent_back, zinc, "", {{first, 5}}},
+    };
+    std::vector<int> keys;
+    for (const Written& line : lines) {
+        keys.push_back(db.insert("return2", {{"return_no", line.header},
+                                             {"item_code", line.item},
+                                             {"batch", "S1"},
+                                             {"quantity", 5},
+                                             {"free", line.free}}));
+        for (const auto& [drawn, quantity] : line.draws)
+            db.insert(
+                "c_order3",
+                {{"rec_type", 'R'}, {"s_rec_no", keys.back()}, {"p_rec_no", drawn}, {"quantity", quantity}});
+    }
+    EXPECT_EQ(marked_after_step(), 0);
+    EXPECT_THAT(db.all<int>("SELECT sp_rec_no FROM return2 WHERE rt_rec_no IN (?) ORDER BY rt_rec_no",
+                            {db::list(keys)}),
+                ElementsAre(second, 0, 0, 0, 0, 0, 0));
+
+    const int cancelled = db.insert("purchase", {{"inv_stat", "X"}});
+    const int left = db.insert("purch1", {{"item_code", zinc}, {"pno", cancelled}, {"quantity", 3}});
+    db.exec("UPDATE purch1 SET stock = 3, stock1 = 3 WHERE p_rec_no = ?", {left});
+    EXPECT_EQ(marked_after_step(), 1) << "a cancelled purchase's batch with stock";
+    db.exec("UPDATE purch1 SET stock = 0, stock1 = 0 WHERE p_rec_no = ?", {left});
+    EXPECT_EQ(marked_after_step(), 0) << "one that holds none";
+}
+
 /// A company made by the previous stage, which has only the seed rows, reaches the same rows as a new one.
 TEST_F(Upgrade, AnEarlierEmptyCompanyComesToTheSeedRowsOfANewOne) {
     const QString earlier = company.base_name() + "earlier";

@@ -684,6 +684,7 @@ TEST_P(RandomRebuilds, ACheckKeepsWhatARegenerateWrote) {
             {static_cast<int>(GetParam() % 8) - 1, GetParam() % 2 == 0 ? "Y" : "N"});
     samples::RandomRun run(db, GetParam());
     run.vary_stock_work();
+    run.keep_items_by_item();
     run.correct_strip_sizes();
     for (int step = from_environment("RANDOM_RUN_STEPS", 300); step > 0; --step)
         run.step();
@@ -701,6 +702,7 @@ TEST_P(RandomRebuilds, ACheckAfterACheckChangesNothing) {
             {static_cast<int>(GetParam() % 8) - 1, GetParam() % 2 == 0 ? "N" : "Y"});
     samples::RandomRun run(db, GetParam());
     run.vary_stock_work();
+    run.keep_items_by_item();
     run.correct_strip_sizes();
     for (int step = from_environment("RANDOM_RUN_STEPS", 300); step > 0; --step)
         run.step();
@@ -721,6 +723,7 @@ TEST_P(RandomRebuilds, AnItemCorrectedAloneKeepsWhatTheWholeRebuildWrote) {
     run.make_every_kind();
     run.send_back_broken_goods();
     run.vary_stock_work();
+    run.keep_items_by_item();
     run.correct_strip_sizes();
     for (int step = from_environment("RANDOM_RUN_STEPS", 250); step > 0; --step)
         run.step();

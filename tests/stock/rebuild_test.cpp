@@ -145,6 +145,32 @@ TEST_F(StockRebuild, BatchesStartFromWhatTheyBroughtIn) {
     EXPECT_EQ(of_item(tablet, "case_stk, bcase_stk"), "3.8|3.8");
 }
 
+/// A purchase that another program cancels without marking its lines brings nothing, as the stock statement
+/// counts it: 10 bought on 01/04 and cancelled after 3 sold on 05/04 were drawn on them, 5 bought on 02/04. A
+/// regenerate and a check leave the cancelled batch and its twin at 0, the other batch at 5 - 3 = 2 and the
+/// item at 2 on both sides (they left 10, 2 and 12).
+TEST_F(StockRebuild, APurchaseCancelledByAnotherProgramBringsNothing) {
+    const int zinc = books.item("Zinc");
+    const int cancelled = books.purchase(supplier, "2025-04-01").line(zinc, 10, 20).save().lines[0];
+    const int kept = books.purchase(supplier, "2025-04-02").line(zinc, 5, 20).save().lines[0];
+    sold(zinc, "2025-04-05", 3);
+    for (const char* bills : {"purchase", "bpurchase"})
+        db.exec(std::string("UPDATE ") + bills +
+                    " SET inv_stat = 'X' WHERE pno = (SELECT pno FROM purch1 WHERE p_rec_no = ?)",
+                {cancelled});
+    const auto figures = [&] {
+        return QStringList{left(cancelled), left(kept),
+                           row("stock", "bpurch1 WHERE p_rec_no = " + std::to_string(cancelled)),
+                           of_item(zinc)}
+            .join(' ');
+    };
+    regenerate();
+    EXPECT_EQ(figures(), "0|0 2|2 0 2|2");
+    spoil_totals();
+    check();
+    EXPECT_EQ(figures(), "0|0 2|2 0 2|2");
+}
+
 /// A customer's return line that names its sale line and keeps no batch of its own (only another program
 /// writes one) brings its goods back into the batches that its sale line drew on, each its share, as the
 /// stock statement counts them, on every road of the rebuild, and a second changes nothing. 10 of B1 and 20

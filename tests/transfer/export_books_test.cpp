@@ -152,6 +152,7 @@ struct RandomExportOfEveryKind : ExportedBooks, testing::WithParamInterface<unsi
         run.vary_goods();
         run.send_back_broken_goods();
         run.vary_stock_work();
+        run.keep_items_by_item();
         run.move_moved_goods();
         run.correct_strip_sizes();
         for (int step = from_environment("RANDOM_RUN_STEPS", 400); step > 0; --step)

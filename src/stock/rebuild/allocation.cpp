@@ -97,6 +97,11 @@ bool draw(OpenBatch& batch, const OutgoingLine& line, Allocation& allocation) {
 
 } // namespace
 
+bool may_draw_on(const OutgoingLine& line, const OpenBatch& batch) {
+    return (line.only_batch == 0 || batch.p_rec_no == line.only_batch) &&
+           (line.br_code == 0 || batch.br_code == line.br_code);
+}
+
 /// Loose units of different boxes compare through packs, so that only the packs left count there.
 Decimal can_give(const OpenBatch& batch, const OutgoingLine& line) {
     if (line.retail)
@@ -164,6 +169,15 @@ Allocation Allocator::allocate(const OutgoingLine& line, std::span<OpenBatch* co
     const Method& method = method_for(method_, line);
     const Decimal least = least_draw(line.draw_places);
     Allocation allocation{{}, line.s_qnt.round(line.draw_places)};
+    const auto may_draw = [&](const OpenBatch& batch) {
+        return can_give(batch, line) >= least && batch.p_rec_no != line.own_batch && may_draw_on(line, batch);
+    };
+    // A batch that the line names as its first it takes from before any other, on whatever day it came in.
+    if (line.first_batch != 0)
+        for (OpenBatch* batch : batches)
+            if (batch->p_rec_no == line.first_batch && !(batch->is_moved_in && batch->received > line.date) &&
+                may_draw(*batch) && draw(*batch, line, allocation))
+                return allocation;
     for (const Pass& pass : passes) {
         for (std::size_t step = 0; step < pass.steps; ++step) {
             const unsigned conditions =
@@ -176,10 +190,8 @@ Allocation Allocator::allocate(const OutgoingLine& line, std::span<OpenBatch* co
                     break;
                 if (batch->is_moved_in && is_later)
                     continue;
-                const bool may_take = line.only_batch != 0 ? batch->p_rec_no == line.only_batch
-                                                           : meets(conditions, line, *batch);
-                if (can_give(*batch, line) >= least && batch->p_rec_no != line.own_batch && may_take &&
-                    draw(*batch, line, allocation))
+                const bool may_take = line.only_batch != 0 || meets(conditions, line, *batch);
+                if (may_take && may_draw(*batch) && draw(*batch, line, allocation))
                     return allocation;
             }
         }

@@ -37,6 +37,12 @@ struct OutgoingLine {
     /// The one batch that the line takes from, whatever it matches: that of the goods taken back which a
     /// conversion of a returned line takes apart. 0 for any.
     int only_batch = 0;
+    /// The batch that the line takes from before any other, whatever it matches: the one that a line of self
+    /// breakage names as the batch that it writes off. 0 for none.
+    int first_batch = 0;
+    /// The branch whose batches alone the line takes from, as a write-off of expired goods of an item kept by
+    /// item takes them from its note's branch. 0 for any.
+    int br_code = 0;
     /// Whether the last pass may take from batches received after the line's date.
     bool takes_later_receipts = true;
     /// The places that its draws are written with: a batch gives it no more than that many places can hold.
@@ -60,7 +66,14 @@ struct OpenBatch {
     Decimal stock1 = {}; ///< Loose units left.
     /// Goods moved in from another godown, which are there only from the day of their transfer.
     bool is_moved_in = false;
+    /// The branch that received it, as the stock statement places it; given only where a line of its item
+    /// keeps to a branch (`OutgoingLine::br_code`).
+    int br_code = 0;
 };
+
+/// Whether the line may take from the batch at all: its one batch where it names one, and a batch of its
+/// branch where it keeps to one. A stored draw on any other is a misfit.
+bool may_draw_on(const OutgoingLine& line, const OpenBatch& batch);
 
 /// What the batch can give the line, in the units of the line.
 Decimal can_give(const OpenBatch& batch, const OutgoingLine& line);

@@ -5,6 +5,7 @@
 #include "db/transaction.h"
 #include "session/year.h"
 #include "stock/rebuild/stored_batches.h"
+#include "stock/statement/statement.h"
 
 namespace stock {
 namespace {
@@ -22,11 +23,19 @@ bool draw_serials(const Year& year, const OutgoingLine& line) {
 }
 
 Decimal draw_batches(const Year& year, const OutgoingLine& line,
-                     const std::function<bool(int)>& may_draw_on) {
+                     const std::unordered_map<int, int>* branches) {
     std::vector<StoredBatch> batches = read_batches(year.db, {{line.item_code}});
+    if (line.br_code != 0) {
+        std::unordered_map<int, int> read;
+        if (!branches)
+            branches = &(read = receiving_branches(year, std::span(&line.item_code, 1)));
+        for (StoredBatch& batch : batches)
+            if (const auto found = branches->find(batch.p_rec_no); found != branches->end())
+                batch.br_code = found->second;
+    }
     std::vector<OpenBatch*> in_stock;
     for (StoredBatch& batch : batches)
-        if (batch.is_here && batch.stock > 0 && (!may_draw_on || may_draw_on(batch.p_rec_no)))
+        if (batch.is_here && batch.stock > 0)
             in_stock.push_back(&batch);
 
     const Allocation allocation =
@@ -55,10 +64,10 @@ void write_draws(const Year& year, const std::vector<PendingDraw>& draws) {
     insert.finish();
 }
 
-Decimal prec_in_c3(const Year& year, OutgoingLine line, const std::function<bool(int)>& may_draw_on) {
+Decimal prec_in_c3(const Year& year, OutgoingLine line, const std::unordered_map<int, int>* branches) {
     line.batch = trim_right(line.batch);
     db::Transaction transaction(year.db);
-    const Decimal unmet = draw_serials(year, line) ? 0 : draw_batches(year, line, may_draw_on);
+    const Decimal unmet = draw_serials(year, line) ? 0 : draw_batches(year, line, branches);
     transaction.commit();
     return unmet;
 }

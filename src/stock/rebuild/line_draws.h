@@ -2,7 +2,7 @@
 
 #include "stock/rebuild/allocation.h"
 
-#include <functional>
+#include <unordered_map>
 
 struct Year;
 
@@ -24,8 +24,10 @@ struct PendingDraw {
 void write_draws(const Year& year, const std::vector<PendingDraw>& draws);
 
 /// Chooses the batches of one saved line and writes its draws, all or none. Gives the quantity that found no
-/// stock and was written without a batch. For a mirrored line pass the transfer company's connection. Given
-/// `may_draw_on`, the line takes nothing from a batch for whose key it is false.
-Decimal prec_in_c3(const Year& year, OutgoingLine line, const std::function<bool(int)>& may_draw_on = {});
+/// stock and was written without a batch. For a mirrored line pass the transfer company's connection. A line
+/// that keeps to a branch (`OutgoingLine::br_code`) takes only from the batches that the branch received, by
+/// `branches` where the caller has read them (`receiving_branches`).
+Decimal prec_in_c3(const Year& year, OutgoingLine line,
+                   const std::unordered_map<int, int>* branches = nullptr);
 
 } // namespace stock

@@ -14,6 +14,8 @@ namespace {
 
 struct LineColumns {
     int rec_no = 0, item_code = 0, godown_no = 0, boxsize = 1, own_batch = 0, only_batch = 0;
+    int written_off = 0, br_code = 0; ///< Of a line that writes a batch off, and its note's branch.
+    bool kept_by_item = false;
     QDate date;
     QString batch, casesize;
     Decimal quantity, free, case_qnt, mrp, rate, value;
@@ -21,8 +23,9 @@ struct LineColumns {
     char qnt_unit = ' ', not_ef_stk = ' ';
     bool case_eff = false;
 };
-DB_ROW(LineColumns, rec_no, item_code, godown_no, boxsize, own_batch, only_batch, date, batch, casesize,
-       quantity, free, case_qnt, mrp, rate, value, sale_type, qnt_unit, not_ef_stk, case_eff)
+DB_ROW(LineColumns, rec_no, item_code, godown_no, boxsize, own_batch, only_batch, written_off, br_code,
+       kept_by_item, date, batch, casesize, quantity, free, case_qnt, mrp, rate, value, sale_type, qnt_unit,
+       not_ef_stk, case_eff)
 
 const std::string goods_columns = "l.item_code, l.godown_no, l.boxsize, h.date, l.batch, l.quantity, "
                                   "IF(l.deal = '', l.free, '') AS free, l.mrp, l.not_ef_stk, ";
@@ -34,10 +37,18 @@ const std::string sale_lines =
     "WHERE l.not_ef_stk <> 'Y' AND h.sale_type NOT IN ('C', 'V') AND h.bil_status <> 'X' AND ";
 
 /// A retail return counts its quantities in loose units and its whole boxes apart, as a retail sale does. A
-/// return whose header is marked as moving no stock draws on no batch, whatever its lines' marks.
+/// return whose header is marked as moving no stock draws on no batch, whatever its lines' marks. A line of
+/// self breakage that names the batch of its item that it writes off (`sp_rec_no`) is drawn as the write-off
+/// drew it: on that batch first, or, for an item kept by item, by the rules on the batches of its note's
+/// branch.
 const std::string return_lines = "SELECT l.rt_rec_no AS rec_no, " + goods_columns +
-                                 "l.rate, l.case_qnt, IF(h.retail = 'Y', 'R', ' ') AS sale_type "
+                                 "l.rate, l.case_qnt, IF(h.retail = 'Y', 'R', ' ') AS sale_type, "
+                                 "COALESCE(w.p_rec_no, 0) AS written_off, h.br_code, "
+                                 "COALESCE(i.cum_stk = 'Y' AND i.prd_type <> 'V', FALSE) AS kept_by_item "
                                  "FROM return2 l JOIN return1 h ON h.return_no = l.return_no "
+                                 "LEFT JOIN purch1 w ON h.salepur = 'G' AND l.sp_rec_no > 0 "
+                                 "AND w.p_rec_no = l.sp_rec_no AND w.item_code = l.item_code "
+                                 "LEFT JOIN product1 i ON i.item_code = l.item_code "
                                  "WHERE NOT " +
                                  moves_no_stock("h", "l") +
                                  " AND h.status <> 'X' AND h.date BETWEEN ? AND ? "
@@ -72,7 +83,8 @@ void count_larger_units(ReplayedLine& line, const LineColumns& row) {
 }
 
 /// The values by which a line's batches are chosen.
-ReplayedLine get_vars(DrawKind kind, const LineColumns& row, bool sales_ignore_batch) {
+ReplayedLine get_vars(DrawKind kind, const LineColumns& row, const YearSettings& settings) {
+    const bool sales_ignore_batch = settings.ac.bat_to_qnt == 'Y';
     const QString batch = trim_right(row.batch);
     ReplayedLine line{{.rec_type = kind,
                        .rec_no = row.rec_no,
@@ -90,6 +102,10 @@ ReplayedLine get_vars(DrawKind kind, const LineColumns& row, bool sales_ignore_b
                       batch,
                       row.quantity};
     line.never_has_batch = row.not_ef_stk == 'A';
+    if (row.written_off != 0 && !row.kept_by_item)
+        line.first_batch = row.written_off;
+    else if (row.written_off != 0 && settings.ac.ask_branch == 'Y')
+        line.br_code = row.br_code;
     if (kind == DrawKind::Sale)
         count_larger_units(line, row);
     else if (kind == DrawKind::Return) {
@@ -137,7 +153,7 @@ std::vector<ReplayedLine> read_lines(const Year& year, const Condition& sales, c
         year.db.each<LineColumns>(query + condition.where, values, [&](const LineColumns& row) {
             if (lines.size() % lines_per_report == 0)
                 progress("Taking Transactions-");
-            lines.push_back(get_vars(kind, row, year.settings.ac.bat_to_qnt == 'Y'));
+            lines.push_back(get_vars(kind, row, year.settings));
         });
     };
     // Where a line without a batch leaves the stock alone, an estimate that found none when it was saved

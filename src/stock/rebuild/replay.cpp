@@ -5,6 +5,7 @@
 #include "db/transaction.h"
 #include "stock/rebuild/outgoing_lines.h"
 #include "stock/rebuild/stored_draws.h"
+#include "stock/statement/statement.h"
 
 #include <future>
 #include <set>
@@ -207,7 +208,8 @@ public:
             named += draw.quantity;
             const OpenBatch* batch =
                 sends_nowhere || draw.p_rec_no == line.own_batch ? nullptr : batches_.find(draw.p_rec_no);
-            draw.is_taken = batch ? holds_draw(*batch, line, draw.quantity) : draw.quantity <= 0;
+            draw.is_taken = batch ? may_draw_on(line, *batch) && holds_draw(*batch, line, draw.quantity)
+                                  : draw.quantity <= 0;
             if (!draw.is_taken)
                 continue;
             move_batch(line, draw, -1);
@@ -579,6 +581,21 @@ QDate first_day_drawn_afresh(const Year& year, const ListedItems& items, const A
     return first;
 }
 
+/// Gives the batches of the items whose lines keep to a branch the branch that received each, as the stock
+/// statement places it, so that those lines take only from their branch's batches.
+void place_branches(const Year& year, WorkingSet& batches, std::span<const ReplayedLine> lines) {
+    std::set<int> items;
+    for (const ReplayedLine& line : lines)
+        if (line.br_code != 0)
+            items.insert(line.item_code);
+    if (items.empty())
+        return;
+    for (const auto& [p_rec_no, br_code] :
+         receiving_branches(year, std::vector<int>(items.begin(), items.end())))
+        if (OpenBatch* batch = batches.find(p_rec_no))
+            batch->br_code = br_code;
+}
+
 } // namespace
 
 void purge_draws(db::Connection& db, const ListedItems& items, const Progress& progress) {
@@ -594,6 +611,7 @@ void regenerate_draws(const Year& year, const ListedItems& items, WorkingSet& ba
         stored.emplace(year.db, lines, progress);
     else
         stored.emplace(year.db, draws_of_lines_of(year.db, items), items.locks, progress);
+    place_branches(year, batches, lines);
     DrawWriter writer(year, batches, &*stored, items.locks);
     writer.hold_serials(lines);
     replay(lines, progress, [&](ReplayedLine& line) { writer.allocate(line); });
@@ -645,6 +663,7 @@ void regenerate_draws_from(const Year& year, const ListedItems& items, WorkingSe
             }
     }
 
+    place_branches(year, batches, lines);
     const Progress unseen;
     StoredDraws stored(year.db, std::move(draws), items.locks, unseen);
     // The triggers of draws are in place here, and the rows of those that go are written over: each changed
@@ -657,6 +676,7 @@ void regenerate_draws_from(const Year& year, const ListedItems& items, WorkingSe
 
 bool check_draws(const Year& year, WorkingSet& batches, const Progress& progress) {
     std::vector<ReplayedLine> lines = read_outgoing_lines(year, {}, progress);
+    place_branches(year, batches, lines);
     DrawCheck check(year, batches);
     check.hold_serials(lines);
     replay(lines, progress, [&](ReplayedLine& line) { check.check_p_rec(line); });

@@ -11,11 +11,12 @@ struct BatchColumns {
     char rec_type = ' ';
     QString batch, casesize;
     Decimal mrp, wh_sl_rate, stock, stock1, quantity, free, short_qnt, l_qnt;
-    bool not_ef_stk = false, in_transit = false, is_bought = false;
+    bool not_ef_stk = false, in_transit = false, is_bought = false, is_cancelled = false;
     std::optional<QDate> received; ///< Null without a live document.
 };
 DB_ROW(BatchColumns, p_rec_no, item_code, godown_no, boxsize, rec_type, batch, casesize, mrp, wh_sl_rate,
-       stock, stock1, quantity, free, short_qnt, l_qnt, not_ef_stk, in_transit, is_bought, received)
+       stock, stock1, quantity, free, short_qnt, l_qnt, not_ef_stk, in_transit, is_bought, is_cancelled,
+       received)
 
 struct SerialMarker {
     DrawKind ent_type = DrawKind::Sale;
@@ -34,6 +35,7 @@ StoredBatch batch_of(const BatchColumns& row) {
             row.casesize,
             row.not_ef_stk,
             row.is_bought,
+            row.is_cancelled,
             row.received && !row.in_transit && !row.not_ef_stk};
 }
 
@@ -44,7 +46,7 @@ std::vector<StoredBatch> read_batches(db::Connection& db, const ListedItems& ite
     db.each<BatchColumns>(
         "SELECT p.p_rec_no, p.item_code, p.godown_no, p.boxsize, p.rec_type, p.batch, p.casesize, p.mrp, "
         "p.wh_sl_rate, p.stock, p.stock1, p.quantity, IF(p.deal = '', p.free, '') AS free, p.short_qnt, "
-        "p.l_qnt, p.not_ef_stk, p.in_transit, h.pno AS is_bought, CASE "
+        "p.l_qnt, p.not_ef_stk, p.in_transit, h.pno AS is_bought, x.pno IS NOT NULL AS is_cancelled, CASE "
         " WHEN h.pno IS NOT NULL THEN h.invrcvdt "
         " WHEN p.rec_type = 'O' THEN '' "
         " WHEN p.rec_type = 'J' THEN (SELECT MIN(date) FROM conv_stk c WHERE c.p_rec_no = p.p_rec_no" +
@@ -54,7 +56,9 @@ std::vector<StoredBatch> read_batches(db::Connection& db, const ListedItems& ite
             items.lock() +
             ") "
             "END AS received FROM purch1 p "
-            "LEFT JOIN purchase h ON h.pno = p.pno AND h.inv_stat <> 'X' AND p.rec_type NOT IN ('O', 'T') WHERE " +
+            "LEFT JOIN purchase h ON h.pno = p.pno AND h.inv_stat <> 'X' AND p.rec_type NOT IN ('O', 'T') "
+            "LEFT JOIN purchase x ON x.pno = p.pno AND x.inv_stat = 'X' AND p.rec_type NOT IN ('O', 'T', 'G') "
+            "WHERE " +
             items.has("p.item_code") + items.lock(),
         {items.value()}, [&](const BatchColumns& row) { batches.push_back(batch_of(row)); });
     std::ranges::sort(batches, {}, [](const StoredBatch& batch) {

@@ -29,7 +29,9 @@ struct StoredBatch : OpenBatch {
     QString casesize = {};
     bool not_ef_stk = false;
     bool is_bought = false; ///< It stands on a purchase that is not cancelled.
-    bool is_here = false;   ///< It has a live document, is not in transit and counts in stock.
+    /// It stands on a purchase that is cancelled, whose lines another program may have left unmarked.
+    bool is_cancelled = false;
+    bool is_here = false; ///< It has a live document, is not in transit and counts in stock.
 };
 
 /// The batches of the items, in order of receipt; on one day goods taken back come first. Where the items

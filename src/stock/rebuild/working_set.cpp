@@ -109,8 +109,9 @@ WorkingSet::Remainder WorkingSet::gross_of(const StoredBatch& batch, bool is_ret
     const Remainder all{batch.brought.packs(), batch.brought.units()};
     if (batch.rec_type == taken_back_batch)
         return is_returned_this_year ? all : Remainder{};
-    // What a transfer brings is what it drew on batches that hold stock, given as it is replayed.
-    if (batch.not_ef_stk || batch.rec_type == transferred_batch)
+    // What a transfer brings is what it drew on batches that hold stock, given as it is replayed. A cancelled
+    // purchase brought nothing, as the statement counts it, whether or not its lines were marked so.
+    if (batch.not_ef_stk || batch.rec_type == transferred_batch || batch.is_cancelled)
         return {};
     // Loose units keep every place that their line gives them, in a rebuild of all items as in one of some:
     // a strip-size correction leaves three places in a batch's loose units, and so does the saving of a
@@ -143,8 +144,8 @@ std::unordered_map<int, WorkingSet::Remainder> WorkingSet::write_side_a() {
         if (left != gross)
             items_.at(batch.item_code).side_a.move(gross, left, batch.casesize);
         // The twins of goods taken back and of goods transferred have no gross stock of their own, so they
-        // follow even an untouched batch.
-        if (left != gross || (is_any_of(batch.rec_type, "GT") && !batch.not_ef_stk))
+        // follow even an untouched batch, and so do those of a cancelled purchase, which keep theirs.
+        if (left != gross || (is_any_of(batch.rec_type, "GT") && !batch.not_ef_stk) || batch.is_cancelled)
             copied[batch.p_rec_no] = left;
         if (open_.contains(batch.p_rec_no) && done++ % batches_per_report == 0)
             progress_(QString("%1/%2").arg(done).arg(open_count), done, open_count);

@@ -4,6 +4,8 @@
 #include "db/transaction.h"
 #include "stock/statement/run.h"
 
+#include <algorithm>
+
 namespace stock {
 namespace {
 
@@ -98,6 +100,21 @@ Result on_snapshot(const Year& year, const StatementOptions& options, const Prog
 std::vector<BatchRow> batch_stock(const Year& year, const StatementOptions& options,
                                   const Progress& progress) {
     return on_snapshot(year, options, progress, gather_batches);
+}
+
+std::unordered_map<int, int> receiving_branches(const Year& year, std::span<const int> items) {
+    StatementOptions options{.period = year.settings.period()};
+    options.group_type = GroupType::ItemList;
+    for (const int item : items)
+        if (std::ranges::find(options.item_list, item) == options.item_list.end()) {
+            options.item_list.push_back(item);
+            options.companies.push_back({item, {}, false});
+        }
+    options.quantities_only = true;
+    std::unordered_map<int, int> received_in;
+    for (const BatchRow& batch : batch_stock(year, options))
+        received_in.emplace(batch.p_rec_no, batch.br_code);
+    return received_in;
 }
 
 Statement item_statement(const Year& year, const StatementOptions& options, const Progress& progress) {

@@ -4,6 +4,9 @@
 #include "stock/statement/options.h"
 #include "stock/statement/rows.h"
 
+#include <span>
+#include <unordered_map>
+
 struct Year;
 
 /// The stock statement: opening stock, the movements of a period and closing stock, by batch and by item.
@@ -32,6 +35,10 @@ bool counts_move(const StatementOptions& options, const BatchRow* batch, const B
 /// Every purchase line with its quantities and cost, and nothing summed: what a new year carries forward.
 std::vector<BatchRow> batch_stock(const Year& year, const StatementOptions& options,
                                   const Progress& progress = {});
+
+/// The branch that received each batch of the items, by its key, as the statement of a branch places it: what
+/// a write-off of expired goods of an item kept by item may draw on, on saving and in every rebuild alike.
+std::unordered_map<int, int> receiving_branches(const Year& year, std::span<const int> items);
 
 /// The batches, items and immovable stock, without header and total rows: for the exception reports.
 Statement item_statement(const Year& year, const StatementOptions& options, const Progress& progress = {});

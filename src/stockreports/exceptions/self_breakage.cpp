@@ -8,12 +8,12 @@
 #include "posting/return_value.h"
 #include "posting/returns.h"
 #include "session/year.h"
+#include "stock/rebuild/batch_wise_stock.h"
 #include "stock/rebuild/line_draws.h"
 #include "stock/returns/line_saving.h"
 #include "stock/statement/statement.h"
 
 #include <algorithm>
-#include <functional>
 #include <map>
 #include <set>
 #include <unordered_map>
@@ -60,6 +60,8 @@ db::Assignments line_columns(const ExpiryRow& row, const Bought& bought) {
         {"item_code", row.icode},
         {"batch", row.batch},
         {"exp_dt", row.exp_dt},
+        // The batch written off, which every rebuild draws the line on again.
+        {"sp_rec_no", row.p_rec_no},
         {"quantity", row.stock},
         {"free", has_deal ? bought.free : QString()},
         {"deal", has_deal ? bought.deal : QString()},
@@ -109,18 +111,10 @@ std::unordered_map<int, Bought> bought_lines(db::Connection& db, const std::vect
 std::optional<Branches> receiving_branches(const Year& year, const std::vector<const ExpiryRow*>& rows) {
     if (year.settings.ac.ask_branch != 'Y')
         return std::nullopt;
-    stock::StatementOptions options{.period = year.settings.period()};
-    options.group_type = stock::GroupType::ItemList;
+    std::vector<int> items;
     for (const ExpiryRow* row : rows)
-        if (std::ranges::find(options.item_list, row->icode) == options.item_list.end()) {
-            options.item_list.push_back(row->icode);
-            options.companies.push_back({row->icode, {}, false});
-        }
-    options.quantities_only = true;
-    Branches received_in;
-    for (const stock::BatchRow& batch : stock::batch_stock(year, options))
-        received_in.emplace(batch.p_rec_no, batch.br_code);
-    return received_in;
+        items.push_back(row->icode);
+    return stock::receiving_branches(year, items);
 }
 
 int branch_of(const std::optional<Branches>& branches, int p_rec_no) {
@@ -157,9 +151,6 @@ void write_lines(const stock::ReturnEntry& note, const std::vector<const ExpiryR
     // The draws follow the lines, whose box sizes their trigger reads. A batch of an item kept by item takes
     // its stock from the item's batches after the draws before it, as one at a time would: those of the
     // note's branch, where the company keeps branches, since the note takes the goods out of that branch.
-    std::function<bool(int)> of_the_branch;
-    if (branches)
-        of_the_branch = [&](int p_rec_no) { return branch_of(branches, p_rec_no) == br_code; };
     std::vector<stock::PendingDraw> draws;
     std::map<int, Decimal> broken;
     for (std::size_t at = 0; at < rows.size(); ++at) {
@@ -177,8 +168,9 @@ void write_lines(const stock::ReturnEntry& note, const std::vector<const ExpiryR
                                .batch = row.batch.trimmed(),
                                .mrp = from.mrp,
                                .rate = leading_number(from.flat_rate),
-                               .boxsize = from.boxsize},
-                              of_the_branch);
+                               .boxsize = from.boxsize,
+                               .br_code = branches ? br_code : 0},
+                              branches ? &*branches : nullptr);
         } else {
             draws.push_back({stock::DrawKind::Return, keys[at], row.p_rec_no, row.stock});
         }
@@ -186,6 +178,14 @@ void write_lines(const stock::ReturnEntry& note, const std::vector<const ExpiryR
     }
     stock::write_draws(note.year, draws);
     stock::add_broken_stock(note, broken);
+    // Books kept by batch number count what is written off as gone out of its batch number at once, as the
+    // rebuild of that stock counts it, so that the next year's carry of short batches reads it.
+    if (note.year.settings.ac.stk_ded_mth == stock::batch_wise_stock) {
+        std::vector<int> items;
+        for (const auto& [item, quantity] : broken)
+            items.push_back(item);
+        stock::rebuild_batch_stock(db, {.codes = std::move(items), .locks = true});
+    }
 }
 
 /// The ticked rows of each branch, the branches in the order of their first row.

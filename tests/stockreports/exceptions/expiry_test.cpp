@@ -3,12 +3,15 @@
 #include "stock/statement/statement.h"
 #include "stockreports/exceptions/self_breakage.h"
 
+#include "db/transaction.h"
+#include "samples/audit.h"
 #include "samples/books.h"
 #include "support/faults.h"
 #include "support/test_company.h"
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <map>
 
 namespace stockreports {
@@ -303,6 +306,100 @@ TEST_F(SelfBreakage, AnItemKeptByItemTakesTheStockFromTheBatchesOfItsNotesBranch
     }
     EXPECT_EQ(closing(item), 10);
     EXPECT_EQ(broken(item), 5);
+}
+
+/// Every rebuild draws a write-off's line on the batches that the write-off took. S1 10 is bought on 02/04
+/// and S1 5, expiring, on 05/04, by branches 1 and 2 or by the one branch; the expiring batch is written
+/// off. Kept by batch the note takes the 5 from that batch; kept by item it takes them by the rules from its
+/// branch's batches, which is that batch again where each branch bought one, and the older batch of the
+/// number where one branch bought both. The batches stand at 10 and 0 after the write-off (5 and 5 kept by
+/// item in one branch), and a regenerate, the item's correction, a check and a redraw from 01/04, as an
+/// export makes, change no stored figure (where they stood at 10 and 0, each made them 5 and 5). Each
+/// branch's statement closes at its batches' stock.
+TEST_F(SelfBreakage, EveryRebuildDrawsTheBatchesThatAWriteOffTook) {
+    struct Case {
+        const char* name;
+        bool branches;
+        bool by_item;
+        Decimal older, expiring;
+    };
+    // The company keeps branches from the third case on, which leaves the items of one branch as they were.
+    const Case cases[] = {
+        {"one branch, kept by batch", false, false, 10, 0},
+        {"one branch, kept by item", false, true, 5, 5},
+        {"two branches, kept by batch", true, false, 10, 0},
+        {"two branches, kept by item", true, true, 10, 0},
+    };
+    int made = 0;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        db.exec("UPDATE ac_dbf SET ask_branch = ?", {test.branches ? "Y" : ""});
+        const int item = books.item("Syrup " + QString::number(++made),
+                                    {{"under", veda}, {"cum_stk", test.by_item ? "Y" : ""}});
+        std::vector<int> batches;
+        for (const auto& [branch, date, quantity, expiry] :
+             {std::tuple(1, "2025-04-02", 10, "122027"), std::tuple(2, "2025-04-05", 5, "082025")})
+            batches.push_back(books.purchase(supplier, date)
+                                  .branch(test.branches ? branch : 0)
+                                  .line(item, quantity, 20)
+                                  .batch("S1", expiry, 50)
+                                  .save()
+                                  .lines[0]);
+        ExpiryList list = expiring_batches(db, {.limits = {400}, .as_on = QDate(2025, 6, 1)});
+        for (ExpiryRow& row : list.rows)
+            row.ticked = row.is_batch() && row.icode == item;
+        ASSERT_TRUE(write_off(company.year(), list.rows));
+        EXPECT_EQ(stock_of(batches[0]), test.older);
+        EXPECT_EQ(stock_of(batches[1]), test.expiring);
+        EXPECT_EQ(broken(item), 5);
+        if (test.branches) {
+            for (const int branch : {1, 2})
+                EXPECT_EQ(
+                    db.value<Decimal>("SELECT SUM(stock) FROM purch1 WHERE item_code = ? AND br_code = ?",
+                                      {item, branch}),
+                    closing(item, branch))
+                    << "branch " << branch;
+        }
+
+        const samples::Figures stored = samples::stored_figures(db);
+        const auto unchanged_by = [&](const char* road, const std::function<void(const Year&)>& rebuild) {
+            const Year year = company.year();
+            rebuild(year);
+            EXPECT_THAT(samples::changed_figures(stored, samples::stored_figures(db)), testing::IsEmpty())
+                << road;
+        };
+        unchanged_by("a regenerate", [](const Year& year) { stock::cor_stk(year, {.lregen = true}); });
+        unchanged_by("the item's correction",
+                     [&](const Year& year) { stock::cor_stk(year, {.items = {item}}); });
+        unchanged_by("a check", [](const Year& year) { stock::cor_stk(year); });
+        unchanged_by("a redraw from a day", [&](const Year& year) {
+            db::Transaction transaction(db);
+            stock::regenerate_items_in_place(year, {item}, QDate(2025, 4, 1));
+            transaction.commit();
+        });
+    }
+}
+
+/// Books kept by batch number count what a write-off takes as gone out of its batch number at once, as the
+/// rebuild of that stock counts it: Z1 10 bought, 4 sold, the 6 left written off: received 10, gone out 4 + 6
+/// = 10 (it stood at 4 until a rebuild), and a rebuild changes no row.
+TEST_F(SelfBreakage, BooksKeptByBatchNumberCountWhatIsWrittenOffAtOnce) {
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    const int bought = buy(zinc, 10, "Z1", "082025");
+    books.sale(books.customer("Asha"), "2025-05-02").line(zinc, 4, 30).from(bought).save();
+    stock::cor_stk(company.year(), {.lregen = true});
+    const auto by_batch_number = [&] {
+        return db.value<QString>(
+            "SELECT GROUP_CONCAT(CONCAT_WS('|', batch, rcvd_qnt + 0, sale_qnt + 0)) FROM "
+            "batch_stock WHERE item_code = ?",
+            {zinc});
+    };
+    ASSERT_EQ(by_batch_number(), "Z1|10.000|4.000");
+
+    ASSERT_TRUE(write_off(company.year(), ticked_list().rows));
+    EXPECT_EQ(by_batch_number(), "Z1|10.000|10.000");
+    stock::cor_stk(company.year(), {.lregen = true});
+    EXPECT_EQ(by_batch_number(), "Z1|10.000|10.000");
 }
 
 TEST_F(SelfBreakage, NothingTickedWritesNothing) {

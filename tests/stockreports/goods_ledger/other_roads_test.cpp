@@ -360,8 +360,10 @@ std::vector<std::string> new_year_faults(const QString& base_name, int ccode_now
     std::vector<std::string> faults;
     const std::map<LedgerBatch, Decimal> free = free_at_close(old_year, held.items, faults);
     // A year whose goods were all sold, sent back or broken carries nothing, and that is held too; but the
-    // statement must find the stock that the batches hold.
-    if (held.items.empty() && !only && old_db.exists("SELECT 1 FROM purch1 WHERE stock > 0 LIMIT 1"))
+    // statement must find the stock that the batches hold, to the three places that it is held to: loose
+    // draws may leave a batch a rounding above nothing in packs, with no loose unit.
+    if (held.items.empty() && !only &&
+        old_db.exists("SELECT 1 FROM purch1 WHERE ROUND(stock, 3) > 0 LIMIT 1"))
         faults.emplace_back("the year holds no stock by the statement, where its batches hold some");
     admin::YearRun run{test_server(), base_name, ccode_now, Side::A, true};
     run.free_goods_left = free_goods_left;

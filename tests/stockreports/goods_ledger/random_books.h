@@ -52,7 +52,7 @@ inline void give_third_units(db::Connection& db) {
 /// What the random books hold besides the kinds that every run makes.
 struct BookOptions {
     /// Every document on one of two branches, as a company that keeps branches names one on each, and
-    /// write-offs that take batches of both.
+    /// write-offs that take batches of both, some of items kept by item.
     bool on_branches = false;
     /// Taxed with VAT, as in the years before GST.
     bool before_gst = false;
@@ -87,10 +87,12 @@ inline void write_random_books(TestCompany& company, unsigned seed, const BookOp
         run.number_batches();
     if (wanted.on_branches) {
         // A company that keeps branches says so, and its expiry list's write-offs then name theirs, a note
-        // for each branch whose batches one write-off takes.
+        // for each branch whose batches one write-off takes; an item kept by item takes what its note writes
+        // off from that branch's batches.
         db.exec("UPDATE ac_dbf SET ask_branch = 'Y'");
         run.put_on_two_branches();
         run.write_off_several_batches();
+        run.keep_items_by_item();
     }
     if (wanted.before_gst)
         run.make_vat_era();
