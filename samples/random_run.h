@@ -2,6 +2,7 @@
 
 #include "samples/books.h"
 #include "samples/dice.h"
+#include "stock/returns/work_row.h"
 
 #include <optional>
 
@@ -270,6 +271,15 @@ public:
     /// customer, a cash bill (party 0) and the till, on returns and breakage of their own, and beside one of
     /// their bills. Its own dice choose which, so that the documents are otherwise those of a run without it.
     void take_back_at_the_counter() { counter_returns_ = true; }
+    /// From now on, now and then, works lines as the return windows and the estimate report save them,
+    /// through their savers rather than straight into the tables: a customer's line taken back or broken,
+    /// in packs or, on a retail return, in boxes beside loose units; a line sent back to a supplier, drawn
+    /// on a batch in stock, or sent back broken; each of them now and then saved again with other goods,
+    /// another type or no stock effect, or deleted; and a sale line that waits for a batch given one that
+    /// held stock on its day, divided where the batch is short. The returns that hold these lines are its
+    /// own. Its own dice choose when and what, so that the documents are otherwise those of a run without
+    /// it, but for the steps that this takes.
+    void save_lines_as_the_windows_do() { window_lines_ = true; }
 
 private:
     /// A document that has not been deleted.
@@ -300,6 +310,14 @@ private:
     std::string merge_two_items();
     /// Gives a batch in stock an expiry, if it has none, and writes it off from the expiry list.
     std::string write_off_a_batch();
+    /// One of the savings of `save_lines_as_the_windows_do`.
+    std::string save_as_a_window();
+    /// Saves a new line of goods taken back or sent back through its saver, on a return of its own.
+    std::string save_a_return_line();
+    /// Saves one of the lines of `save_a_return_line` again, otherwise, or deletes it.
+    std::string save_a_return_line_again();
+    /// Gives a sale line that waits for a batch one in stock, as the estimate report does.
+    std::string give_a_waiting_line_a_batch();
     /// Cancels a return kept inside a purchase bill that stands.
     std::string cancel_goods_sent_back();
     /// One of the draws that `move_moved_goods` asks for.
@@ -470,6 +488,7 @@ private:
     Dice write_off_dice_;         ///< chooses the batches that `write_off_several_batches` adds
     Dice returned_scheme_dice_;   ///< chooses the goods returned on a bill that `give_schemes_on_bills` gives
                                   ///< a scheme
+    Dice window_line_dice_;       ///< chooses the savings of `save_lines_as_the_windows_do` and their lines
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
@@ -533,6 +552,17 @@ private:
     bool schemes_ = false;
     bool purchase_terms_ = false;
     bool counter_returns_ = false;
+    bool window_lines_ = false;
+    /// A line saved through its saver that stands: on which return, as what, and as it was last saved.
+    struct WindowLine {
+        int return_no = 0;
+        char salepur = 0; ///< of its return: 'S' from a customer, 'P' to a supplier
+        char line_type = 0;
+        bool retail = false;
+        stock::SaleReturnRow taken_back = {};
+        stock::PurchaseReturnRow sent_back = {};
+    };
+    std::vector<WindowLine> window_lines_saved_;
     /// The service items, each under an income account of its own; none until the first service bill.
     std::vector<int> services_;
     /// A cash account besides the company's, which some bills are made out to; 0 until the first of them.
