@@ -327,6 +327,34 @@ TEST_F(Estimates, ABatchGivenLeavesTheStockAsTheRebuildPutsIt) {
              divided_then_given(
                  books.sale(party, "2025-06-03").retail().line(zinc, 75, 3).estimate().set_line("mrp", 50));
          }},
+        {"cases entered as the quantity", 0, 'N',
+         [&] {
+             // 2 cases of 10 and 2 free wait as 22 packs, as the rebuild reads the line: B1 takes 7 and B2
+             // the rest of 15.
+             const int first = buy(7, "B1");
+             const int other = buy(30, "B2");
+             const auto sale = waiting_line()
+                                   .set_line("quantity", 2)
+                                   .set_line("casesize", "10")
+                                   .set_line("qnt_unit", "C")
+                                   .save();
+             db.exec("UPDATE c_order3 SET quantity = 22 WHERE rec_type = 'S' AND s_rec_no = ?",
+                     {sale.lines[0]});
+             const ConversionResult divided = convert(db, *listed(sale.lines[0]), first);
+             ASSERT_EQ(divided.outcome, Conversion::Divided);
+             ASSERT_EQ(convert(db, *divided.rest, other).outcome, Conversion::Converted);
+         }},
+        {"a batch received after the line's day", 0, 'N',
+         [&] {
+             const int later = books.purchase(supplier, "2025-06-20")
+                                   .line(zinc, 30, 20)
+                                   .batch("B3", "122027", 50)
+                                   .save()
+                                   .lines[0];
+             stock::cor_stk(company.year(), {.lregen = true});
+             const auto sale = waiting_line().save();
+             ASSERT_EQ(convert(db, *listed(sale.lines[0]), later).outcome, Conversion::Converted);
+         }},
         {"a line partly drawn", 0, 'N',
          [&] {
              const int first = buy(4, "B1");
