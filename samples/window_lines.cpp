@@ -182,6 +182,11 @@ std::string RandomRun::give_a_waiting_line_a_batch() {
         return "found no batch for sale line " + std::to_string(line.s_rec_no);
     const stockreports::ConversionResult result =
         stockreports::convert(db_, line, dice.one_of(batches).p_rec_no);
+    // The line that takes the rest is the bill's as much as the others, which a later edit rewrites.
+    if (result.rest)
+        for (Kept& document : documents_)
+            if (document.saved.kind == Kind::Sale && document.saved.key == line.order_no)
+                document.saved.lines.push_back(result.rest->s_rec_no);
     return (result.outcome == stockreports::Conversion::Divided ? "divided sale line "
                                                                 : "gave a batch to sale line ") +
            std::to_string(line.s_rec_no);
