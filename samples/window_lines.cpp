@@ -14,16 +14,16 @@ namespace {
 /// A batch that a line sent back, or a waiting sale line, may draw on.
 struct BatchInStock {
     int p_rec_no = 0;
-    QString batch;
+    QString batch, exp_dt;
     Decimal mrp, stock;
 };
-DB_ROW(BatchInStock, p_rec_no, batch, mrp, stock)
+DB_ROW(BatchInStock, p_rec_no, batch, exp_dt, mrp, stock)
 
 /// The batches of an item that hold stock on a day, as the batch windows offer them: of no purchase
 /// cancelled, moving stock, and received by that day.
 std::vector<BatchInStock> batches_in_stock(db::Connection& db, int item_code, QDate day) {
     return db.all<BatchInStock>(
-        "SELECT l.p_rec_no, l.batch, l.mrp, l.stock FROM purch1 l LEFT JOIN purchase h ON h.pno = l.pno "
+        "SELECT l.p_rec_no, l.batch, l.exp_dt, l.mrp, l.stock FROM purch1 l LEFT JOIN purchase h ON h.pno = l.pno "
         "WHERE l.item_code = ? AND l.stock > 0 AND l.not_ef_stk <> 'Y' AND l.rec_type <> 'G' "
         "AND COALESCE(h.inv_stat, '') <> 'X' AND COALESCE(h.invrcvdt, '') <= ? ORDER BY l.p_rec_no",
         {item_code, day.toString("yyyyMMdd")});
@@ -89,8 +89,12 @@ std::string RandomRun::save_a_return_line() {
                          .calcode = 'B'};
     if (from_customer) {
         saved.line_type = dice.chance(30) ? stock::breakage_line : 'R';
+        // A batch number of its own, at the printed price that the item's goods bought last carry.
         goods.batch = "W" + QString::number(saved.return_no);
-        goods.mrp = 50;
+        goods.mrp = db_.value<Decimal>(
+            "SELECT COALESCE(MAX(mrp), 0) FROM purch1 WHERE p_rec_no = (SELECT MAX(p_rec_no) FROM purch1 "
+            "WHERE item_code = ? AND rec_type NOT IN ('G', 'R'))",
+            {item});
         static_cast<stock::WorkRow&>(saved.taken_back) = goods;
         if (saved.retail)
             saved.taken_back.case_qnt = dice.between(0, 1);
@@ -103,9 +107,14 @@ std::string RandomRun::save_a_return_line() {
     const std::vector<BatchInStock> batches = batches_in_stock(db_, item, day);
     saved.line_type = batches.empty() || dice.chance(25) ? stock::breakage_line : 'R';
     if (saved.line_type == 'R') {
+        // The line takes the batch as the pick list offers it: its number, its expiry and its printed price.
         const BatchInStock& batch = dice.one_of(batches);
+        const QString expiry = batch.exp_dt.trimmed();
         goods.batch = batch.batch.trimmed();
+        goods.exp_dt = expiry.isEmpty() ? QString() : expiry.left(2) + '/' + expiry.mid(2);
         goods.mrp = batch.mrp;
+    } else {
+        goods.exp_dt.clear();
     }
     static_cast<stock::WorkRow&>(saved.sent_back) = goods;
     const rows::Return2 line = stock::pr_br_save::add_record(entry, saved.sent_back, saved.line_type);
