@@ -83,7 +83,7 @@ inline void write_random_books(TestCompany& company, unsigned seed, const BookOp
     run.send_back_broken_goods();
     run.vary_stock_work();
     run.correct_strip_sizes();
-    if (!std::getenv("NO_WINDOW_LINES")) run.save_lines_as_the_windows_do();
+    run.save_lines_as_the_windows_do();
     if (wanted.numbered_batches)
         run.number_batches();
     if (wanted.on_branches) {
