@@ -29,6 +29,14 @@ std::vector<BatchInStock> batches_in_stock(db::Connection& db, int item_code, QD
         {item_code, day.toString("yyyyMMdd")});
 }
 
+/// What a saved line may have had changed by the item windows.
+struct StoredLine {
+    int item_code = 0;
+    int boxsize = 0;
+    QString casesize;
+};
+DB_ROW(StoredLine, item_code, boxsize, casesize)
+
 stock::ReturnEntry entry_of(db::Connection& db, int return_no) {
     return {Year{db, YearSettings::read(db)},
             db.value<rows::Return1>("SELECT * FROM return1 WHERE return_no = ?", {return_no}), false};
@@ -131,6 +139,19 @@ std::string RandomRun::save_a_return_line_again() {
         static_cast<std::size_t>(dice.between(0, static_cast<int>(window_lines_saved_.size()) - 1));
     WindowLine& saved = window_lines_saved_[position];
     const stock::ReturnEntry entry = entry_of(db_, saved.return_no);
+    // The window reads the line as it stands: a merge of items or a correction of strip sizes may have
+    // changed it since.
+    stock::WorkRow& row = saved.salepur == 'S' ? static_cast<stock::WorkRow&>(saved.taken_back)
+                                               : static_cast<stock::WorkRow&>(saved.sent_back);
+    const std::optional<StoredLine> as_stored = db_.first<StoredLine>(
+        "SELECT item_code, boxsize, casesize FROM return2 WHERE rt_rec_no = ?", {row.rt_rec_no});
+    if (!as_stored) {
+        window_lines_saved_.erase(window_lines_saved_.begin() + static_cast<std::ptrdiff_t>(position));
+        return "found the line gone on return " + std::to_string(entry.header.return_no);
+    }
+    row.item_code = as_stored->item_code;
+    row.boxsize = as_stored->boxsize;
+    row.casesize = as_stored->casesize;
     const int throw_of_dice = dice.between(1, 100);
     const std::string which = " on return " + std::to_string(saved.return_no);
 
