@@ -107,7 +107,7 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       into_sold_batches_dice_(seed + 356887), other_nature_dice_(seed + 361279), scheme_dice_(seed + 361213),
       purchase_terms_dice_(seed + 364717), counter_dice_(seed + 368021), write_off_dice_(seed + 359929),
       returned_scheme_dice_(seed + 372871), area_dice_(seed + 376133), kept_by_item_dice_(seed + 377911),
-      year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
+      window_line_dice_(seed + 377789), year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
                   books_.customer("Chetan", {{"balmthd", 'O'}})};
@@ -362,6 +362,8 @@ std::string RandomRun::step() {
         return give_another_strip_size();
     if (packed_anew_ && !documents_.empty() && packed_anew_dice_.chance(3))
         return pack_an_item_anew();
+    if (window_lines_ && !documents_.empty() && window_line_dice_.chance(8))
+        return save_as_a_window();
     if (resume_notes_ && resume_dice_.chance(4))
         if (std::optional<std::string> resumed = resume_a_note())
             return *resumed;

@@ -2,6 +2,7 @@
 
 #include "samples/books.h"
 #include "samples/dice.h"
+#include "stock/returns/work_row.h"
 
 #include <optional>
 
@@ -282,6 +283,15 @@ public:
     /// choose which and what; no party that has a place of its own is moved, so that the documents are
     /// otherwise those of a run without it. Call it before the first step.
     void book_to_areas_and_salesmen();
+    /// From now on, now and then, works lines as the return windows and the estimate report save them,
+    /// through their savers rather than straight into the tables: a customer's line taken back or broken,
+    /// in packs or, on a retail return, in boxes beside loose units; a line sent back to a supplier, drawn
+    /// on a batch in stock, or sent back broken; each of them now and then saved again with other goods,
+    /// another type or no stock effect, or deleted; and a sale line that waits for a batch given one that
+    /// held stock on its day, divided where the batch is short. The returns that hold these lines are its
+    /// own. Its own dice choose when and what, so that the documents are otherwise those of a run without
+    /// it, but for the steps that this takes.
+    void save_lines_as_the_windows_do() { window_lines_ = true; }
 
 private:
     /// A document that has not been deleted.
@@ -312,6 +322,14 @@ private:
     std::string merge_two_items();
     /// Gives a batch in stock an expiry, if it has none, and writes it off from the expiry list.
     std::string write_off_a_batch();
+    /// One of the savings of `save_lines_as_the_windows_do`.
+    std::string save_as_a_window();
+    /// Saves a new line of goods taken back or sent back through its saver, on a return of its own.
+    std::string save_a_return_line();
+    /// Saves one of the lines of `save_a_return_line` again, otherwise, or deletes it.
+    std::string save_a_return_line_again();
+    /// Gives a sale line that waits for a batch one in stock, as the estimate report does.
+    std::string give_a_waiting_line_a_batch();
     /// Cancels a return kept inside a purchase bill that stands.
     std::string cancel_goods_sent_back();
     /// One of the draws that `move_moved_goods` asks for.
@@ -484,6 +502,7 @@ private:
                                   ///< a scheme
     Dice area_dice_;         ///< chooses the places, aliases and salesmen of `book_to_areas_and_salesmen`
     Dice kept_by_item_dice_; ///< chooses the items of `keep_items_by_item` and the batches written off
+    Dice window_line_dice_;  ///< chooses the savings of `save_lines_as_the_windows_do` and their lines
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
@@ -551,6 +570,17 @@ private:
     bool counter_returns_ = false;
     /// The salesmen of `book_to_areas_and_salesmen`; none without it.
     std::vector<int> salesmen_;
+    bool window_lines_ = false;
+    /// A line saved through its saver that stands: on which return, as what, and as it was last saved.
+    struct WindowLine {
+        int return_no = 0;
+        char salepur = 0; ///< of its return: 'S' from a customer, 'P' to a supplier
+        char line_type = 0;
+        bool retail = false;
+        stock::SaleReturnRow taken_back = {};
+        stock::PurchaseReturnRow sent_back = {};
+    };
+    std::vector<WindowLine> window_lines_saved_;
     /// The service items, each under an income account of its own; none until the first service bill.
     std::vector<int> services_;
     /// A cash account besides the company's, which some bills are made out to; 0 until the first of them.

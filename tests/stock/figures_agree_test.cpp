@@ -686,6 +686,7 @@ TEST_P(RandomRebuilds, ACheckKeepsWhatARegenerateWrote) {
     run.vary_stock_work();
     run.keep_items_by_item();
     run.correct_strip_sizes();
+    run.save_lines_as_the_windows_do();
     for (int step = from_environment("RANDOM_RUN_STEPS", 300); step > 0; --step)
         run.step();
     cor_stk(company.year(), {.lregen = true});
@@ -704,6 +705,7 @@ TEST_P(RandomRebuilds, ACheckAfterACheckChangesNothing) {
     run.vary_stock_work();
     run.keep_items_by_item();
     run.correct_strip_sizes();
+    run.save_lines_as_the_windows_do();
     for (int step = from_environment("RANDOM_RUN_STEPS", 300); step > 0; --step)
         run.step();
     cor_stk(company.year(), {.lregen = false});
@@ -725,6 +727,7 @@ TEST_P(RandomRebuilds, AnItemCorrectedAloneKeepsWhatTheWholeRebuildWrote) {
     run.vary_stock_work();
     run.keep_items_by_item();
     run.correct_strip_sizes();
+    run.save_lines_as_the_windows_do();
     for (int step = from_environment("RANDOM_RUN_STEPS", 250); step > 0; --step)
         run.step();
     // The broken stock that the documents saved, goods brought back broken on a sale return and sent back
@@ -755,6 +758,7 @@ TEST_P(RandomRebuilds, ReturnsMarkedOnTheirHeaderAloneMoveNoStockOnAnyRoad) {
     run.vary_goods();
     run.make_every_kind();
     run.mark_returns_on_their_header();
+    run.save_lines_as_the_windows_do();
     const auto holds_a_marked_return = [&] {
         return db.exists("SELECT 1 FROM return1 r JOIN return2 l USING (return_no) WHERE r.not_ef_stk = 'Y' "
                          "AND l.not_ef_stk <> 'Y' AND r.salepur <> 'J'");

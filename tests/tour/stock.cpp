@@ -11,12 +11,13 @@ namespace {
 
 /// Each of the statement's drawn layouts in preview, saved as PREFIX and its name; with `dialog`, a picture
 /// of the print dialog first.
-void print_every_layout(Tour& tour, const QString& prefix, const QString& dialog = {}) {
+void print_every_layout(Tour& tour, const QString& prefix, const QString& dialog = {},
+                        Tour::Output output = Tour::Output::drawn) {
     int printout = 0;
     for (const char* name : {"summary", "detail", "company-wise", "profit"}) {
         tour.press("Ctrl+P", [&] {
             if (printout == 0)
-                tour.find<ui::OptionField>("OptPrintType").set_index(1);
+                tour.find<ui::OptionField>("OptPrintType").set_index(output == Tour::Output::drawn ? 1 : 0);
             tour.find<ui::CheckField>("ChkPreview").setChecked(true);
             auto& layouts = tour.find<ui::ChoiceField>("cmbLayout");
             layouts.setCurrentIndex(printout);
@@ -44,6 +45,7 @@ TEST_F(Tour, StockStatement) {
     shot("stock-companies");
 
     print_every_layout(*this, "stock-page-", "stock-print-");
+    print_every_layout(*this, "stock-text-page-", {}, Output::text);
 
     press("F6");
     press("Ctrl+P", [&] {

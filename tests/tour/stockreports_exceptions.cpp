@@ -1,5 +1,7 @@
+#include "db/transaction.h"
 #include "framework/date_box.h"
 #include "framework/fields.h"
+#include "samples/books.h"
 #include "session/year.h"
 #include "tour/fixture/tour.h"
 
@@ -16,6 +18,23 @@ TEST_F(Tour, Estimates) {
     find<ui::DateRange>("dateRange").set_dates(QDate(2026, 12, 24), session.context().inf.finyr1);
     press("Ctrl+C");
     shot("stockreports-estimates-batches");
+    press("Esc");
+}
+
+/// A line billed today without a batch, which the list offers, and the batches that the window offers it.
+TEST_F(Tour, EstimateGivenABatch) {
+    const db::Transaction undone(session.db());
+    samples::Books books(session.db());
+    books.sale(books.customer("ANANTHA MEDICAL AND GENERAL STORES"), session.context().inf.currdate)
+        .line("ALACIN 250 TAB", 400, 95)
+        .free(20)
+        .estimate()
+        .save();
+    open("EST_RPT");
+    shot("stockreports-estimates-today");
+    press("Ctrl+C");
+    shot("stockreports-estimates-stock-detail");
+    press("Enter", [&] { shot("stockreports-estimates-short-batch"); });
     press("Esc");
 }
 

@@ -3,6 +3,8 @@
 #include "core/text.h"
 #include "db/connection.h"
 #include "db/transaction.h"
+#include "stock/rebuild/allocation.h"
+#include "stock/rebuild/batch_wise_stock.h"
 #include "stock/returns/sale_history.h"
 
 #include <algorithm>
@@ -91,6 +93,13 @@ private:
 
 QString free_text(Decimal units) { return units.is_zero() ? QString() : units.text(2); }
 
+/// Books kept by batch number count the line's goods as gone out of the batch number that it now names, as
+/// the rebuild of that stock counts them.
+void count_by_batch_number(db::Connection& db, int item_code) {
+    if (db.value<int>("SELECT stk_ded_mth FROM ac_dbf LIMIT 1") == stock::batch_wise_stock)
+        stock::rebuild_batch_stock(db, {.codes = {item_code}, .locks = true});
+}
+
 } // namespace
 
 std::vector<Estimate> unbatched_lines(db::Connection& db) {
@@ -153,6 +162,7 @@ ConversionResult convert(db::Connection& db, const Estimate& estimate, int p_rec
                   {estimate.s_rec_no});
     if (stock >= waiting || units <= 0) {
         db.update("c_order3", {{"p_rec_no", p_rec_no}}, "auto_id = ?", {estimate.auto_id});
+        count_by_batch_number(db, estimate.item_code);
         transaction.commit();
         return {Conversion::Converted};
     }
@@ -220,6 +230,7 @@ ConversionResult convert(db::Connection& db, const Estimate& estimate, int p_rec
     db.update("c_order1", moved, "s_rec_no = ?", {new_key});
     const int new_draw = db.insert(
         "c_order3", {{"rec_type", QString("S")}, {"s_rec_no", new_key}, {"p_rec_no", 0}, {"quantity", rest}});
+    count_by_batch_number(db, estimate.item_code);
     transaction.commit();
 
     Estimate rest_row = estimate;

@@ -1,7 +1,9 @@
 #include "stock/rebuild/stock_rebuild.h"
 #include "stockreports/exceptions/estimates.h"
 
+#include "samples/audit.h"
 #include "samples/books.h"
+#include "stock/batch_figures.h"
 #include "support/test_company.h"
 
 #include <gmock/gmock.h>
@@ -10,6 +12,7 @@ namespace stockreports {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class Estimates : public testing::Test {
 protected:
@@ -47,6 +50,31 @@ protected:
             "SUM(sale_price), SUM(disc_amt), SUM(disc_per_amt + 0), SUM(vat_amt), SUM(cst_amt + 0), "
             "SUM(igst_amt), SUM(tot_qnt), SUM(oth_chr_am + 0), SUM(vat_eff + 0)) FROM c_order1 WHERE order_no = ?",
             {order_no});
+    }
+
+    /// What a stock rebuild, a check and then a regenerate, changes of the stored figures, the stock by batch
+    /// number among them, and where the stored batches part from the statement: nothing when the batches
+    /// given left the stock as the rebuild puts it.
+    std::vector<std::string> what_a_rebuild_changes() {
+        const auto by_number = [&] {
+            return db.value<QString>(
+                "SELECT GROUP_CONCAT(b ORDER BY b SEPARATOR ' ') FROM (SELECT "
+                "CONCAT_WS('|', item_code, batch, ROUND(mrp, 2), SUM(rcvd_qnt), SUM(sale_qnt)) AS b FROM "
+                "batch_stock GROUP BY item_code, batch, ROUND(mrp, 2) HAVING SUM(rcvd_qnt) <> 0 OR "
+                "SUM(sale_qnt) <> 0) t");
+        };
+        std::vector<std::string> changes = stock::batches_apart_from_statement(company.year());
+        const samples::Figures saved = samples::stored_figures(db);
+        const QString numbered = by_number();
+        for (const bool lregen : {false, true}) {
+            stock::cor_stk(company.year(), {.lregen = lregen});
+            for (std::string& change : samples::changed_figures(saved, samples::stored_figures(db)))
+                changes.push_back((lregen ? "regenerate: " : "check: ") + change);
+            if (by_number() != numbered)
+                changes.push_back("batch_stock " + numbered.toStdString() + " then " +
+                                  by_number().toStdString());
+        }
+        return changes;
     }
 
     TestCompany company;
@@ -255,6 +283,102 @@ TEST_F(Estimates, TheStockRebuildAgreesWithTheDrawsAfterConversions) {
     stock::cor_stk(company.year());
 
     EXPECT_EQ(stored(), before);
+}
+
+/// A batch given to a waiting line leaves every stored figure where a stock rebuild puts it: batches, their
+/// side-B copies, the items on both sides, broken stock, draws and the stock by batch number.
+TEST_F(Estimates, ABatchGivenLeavesTheStockAsTheRebuildPutsIt) {
+    struct Case {
+        const char* name;
+        int method;
+        char adj_est_sl_pur;
+        std::function<void()> give;
+    };
+    // 7 bought in B1 and 30 in B2; a line of 10 and 2 free waits: B1 takes 7, the rest of 5 goes to B2.
+    const auto divided_then_given = [&](samples::Entry sale) {
+        const int first = buy(7, "B1");
+        const int other = buy(30, "B2");
+        stock::cor_stk(company.year(), {.lregen = true});
+        const auto saved = sale.save();
+        const ConversionResult divided = convert(db, *listed(saved.lines[0]), first);
+        ASSERT_EQ(divided.outcome, Conversion::Divided);
+        ASSERT_EQ(convert(db, *divided.rest, other).outcome, Conversion::Converted);
+    };
+    // A line names the printed price of the goods that it waits for, as the bill window types it.
+    const auto waiting_line = [&] {
+        return books.sale(party, "2025-06-03").line(zinc, 10, 30).free(2).estimate().set_line("mrp", 50);
+    };
+    const Case cases[] = {
+        {"packs and free goods", 0, 'N', [&] { divided_then_given(waiting_line()); }},
+        {"estimates lowering the item", 0, 'Y', [&] { divided_then_given(waiting_line()); }},
+        {"kept by batch number", -1, 'N', [&] { divided_then_given(waiting_line()); }},
+        {"kept by batch number, estimates lowering the item", -1, 'Y',
+         [&] { divided_then_given(waiting_line()); }},
+        {"a bill without its side-B copy", 0, 'N', [&] { divided_then_given(waiting_line().unbilled()); }},
+        {"loose units", 0, 'N',
+         [&] {
+             db.exec("UPDATE product1 SET boxsize = 10 WHERE item_code = ?", {zinc});
+             divided_then_given(
+                 books.sale(party, "2025-06-03").retail().line(zinc, 75, 3).estimate().set_line("mrp", 50));
+         }},
+        {"loose units kept by batch number", -1, 'N',
+         [&] {
+             db.exec("UPDATE product1 SET boxsize = 10 WHERE item_code = ?", {zinc});
+             divided_then_given(
+                 books.sale(party, "2025-06-03").retail().line(zinc, 75, 3).estimate().set_line("mrp", 50));
+         }},
+        {"cases entered as the quantity", 0, 'N',
+         [&] {
+             // 2 cases of 10 and 2 free wait as 22 packs, as the rebuild reads the line: B1 takes 7 and B2
+             // the rest of 15.
+             const int first = buy(7, "B1");
+             const int other = buy(30, "B2");
+             const auto sale = waiting_line()
+                                   .set_line("quantity", 2)
+                                   .set_line("casesize", "10")
+                                   .set_line("qnt_unit", "C")
+                                   .save();
+             db.exec("UPDATE c_order3 SET quantity = 22 WHERE rec_type = 'S' AND s_rec_no = ?",
+                     {sale.lines[0]});
+             const ConversionResult divided = convert(db, *listed(sale.lines[0]), first);
+             ASSERT_EQ(divided.outcome, Conversion::Divided);
+             ASSERT_EQ(convert(db, *divided.rest, other).outcome, Conversion::Converted);
+         }},
+        {"a batch received after the line's day", 0, 'N',
+         [&] {
+             const int later = books.purchase(supplier, "2025-06-20")
+                                   .line(zinc, 30, 20)
+                                   .batch("B3", "122027", 50)
+                                   .save()
+                                   .lines[0];
+             stock::cor_stk(company.year(), {.lregen = true});
+             const auto sale = waiting_line().save();
+             ASSERT_EQ(convert(db, *listed(sale.lines[0]), later).outcome, Conversion::Converted);
+         }},
+        {"a line partly drawn", 0, 'N',
+         [&] {
+             const int first = buy(4, "B1");
+             const int second = buy(2, "B2");
+             const int third = buy(9, "B3");
+             stock::cor_stk(company.year(), {.lregen = true});
+             const auto sale =
+                 books.sale(party, "2025-06-03").line(zinc, 10, 30).from(first, 4).from(0, 6).save();
+             const ConversionResult divided = convert(db, *listed(sale.lines[0]), second);
+             ASSERT_EQ(divided.outcome, Conversion::Divided);
+             ASSERT_EQ(convert(db, *divided.rest, third).outcome, Conversion::Converted);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* table : {"c_order", "c_order1", "bsales", "bsales1", "purchase", "bpurchase",
+                                  "purch1", "bpurch1", "c_order3", "batch_stock"})
+            db.exec(std::string("DELETE FROM ") + table);
+        db.exec("UPDATE product1 SET boxsize = 0 WHERE item_code = ?", {zinc});
+        db.exec("UPDATE ac_dbf SET stk_ded_mth = ?, adj_est_sl_pur = ?", {c.method, c.adj_est_sl_pur});
+        stock::cor_stk(company.year(), {.lregen = true});
+        c.give();
+        EXPECT_THAT(what_a_rebuild_changes(), IsEmpty());
+    }
 }
 
 } // namespace

@@ -750,7 +750,7 @@ void expect_ledgers_where_their_rows_stand(unsigned seed, const BookOptions& wan
 
 TEST_P(RandomBooks, EveryLedgerOpensAndClosesWhereItsRowsStand) {
     TestCompany company;
-    write_random_books(company, GetParam());
+    write_random_books(company, GetParam(), {.saved_as_the_windows_do = true});
     db::Connection& db = company.db();
 
     const QDate start = company.year().settings.inf.finyr;
@@ -835,7 +835,7 @@ TEST_P(RandomBooks, EveryLedgerOpensAndClosesWhereItsRowsStandWithPurchasesDated
 /// transfers drawn in part on no batch and transfers into batches that hold no stock among them.
 TEST_P(RandomBooks, EveryBatchStandsWhereTheStatementClosesIt) {
     TestCompany company;
-    write_random_books(company, GetParam());
+    write_random_books(company, GetParam(), {.saved_as_the_windows_do = true});
     expect_none(stock::batches_apart_from_statement(company.year()));
 }
 

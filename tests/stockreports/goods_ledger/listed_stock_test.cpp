@@ -463,7 +463,7 @@ void expect_estimates_given_batches_agree(db::Connection& db, const std::vector<
 
 TEST_P(RandomListedStock, EveryListShowsTheLedgersStockOnceSalesWithoutABatchAreGivenOne) {
     TestCompany company;
-    write_random_books(company, GetParam());
+    write_random_books(company, GetParam(), {.saved_as_the_windows_do = true});
     db::Connection& db = company.db();
     expect_estimates_given_batches_agree(db, goods_items(db), {45, 300}, {0, 1, 2});
 }

@@ -65,6 +65,9 @@ struct BookOptions {
     bool marked_on_header = false;
     /// Goods bought with batch numbers, expiries and MRPs, a few of each per item.
     bool numbered_batches = false;
+    /// Return lines saved through their savers, saved again and deleted, and sale lines given a batch as the
+    /// estimate report gives one.
+    bool saved_as_the_windows_do = false;
 };
 
 /// Seeded random work makes every kind of goods row: purchases with free, loose and short goods, retail sales
@@ -83,6 +86,8 @@ inline void write_random_books(TestCompany& company, unsigned seed, const BookOp
     run.send_back_broken_goods();
     run.vary_stock_work();
     run.correct_strip_sizes();
+    if (wanted.saved_as_the_windows_do)
+        run.save_lines_as_the_windows_do();
     if (wanted.numbered_batches)
         run.number_batches();
     if (wanted.on_branches) {
