@@ -470,6 +470,8 @@ private:
     Dice write_off_dice_;         ///< chooses the batches that `write_off_several_batches` adds
     Dice returned_scheme_dice_;   ///< chooses the goods returned on a bill that `give_schemes_on_bills` gives
                                   ///< a scheme
+    Dice returned_off_dice_;      ///< chooses the returned goods that `give_schemes_on_bills` gives an amount
+                                  ///< off under calcode A or none
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
