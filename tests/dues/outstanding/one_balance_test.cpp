@@ -503,7 +503,8 @@ private:
     void hold_trial_balances() {
         // What the openings leave unbalanced, which documents cannot change.
         const Decimal openings = year_.db.value<Decimal>(
-            "SELECT COALESCE(SUM(IF(opbalnat = 'C', -opbal, opbal)), 0) FROM led_dbf WHERE org_group NOT IN "
+            "SELECT COALESCE(SUM(IF(opbalnat = 'C', -opbal, IF(opbalnat = 'D', opbal, 0))), 0) FROM led_dbf "
+            "WHERE org_group NOT IN "
             "('DR', 'SR')");
         Decimal all_ledgers;
         for (const Account& account : accounts_)
