@@ -20,6 +20,7 @@
 #include "dues/outstanding/one_balance.h"
 #include "dues/outstanding/outstanding.h"
 #include "dues/outstanding/summary.h"
+#include "ledger/account_list.h"
 #include "ledger/analysis.h"
 #include "ledger/build.h"
 #include "ledger/output/confirmation.h"
@@ -174,6 +175,7 @@ public:
         hold_journal_book();
         hold_cheques_not_in_the_bank();
         hold_bill_series();
+        hold_account_list();
         return std::move(found_);
     }
 
@@ -200,6 +202,8 @@ private:
                 for (const ledger::Row& row : built.rows) {
                     if (!row.date.isValid())
                         continue;
+                    if (!row.db_amt.is_zero() || !row.cr_amt.is_zero())
+                        posted_.insert(account.ledcode);
                     for (std::size_t day = 0; day < days_.size(); ++day)
                         if (row.date <= days_[day])
                             balances[day] += row.db_amt - row.cr_amt;
@@ -491,6 +495,15 @@ private:
             if (account.balance != closing(account.ledcode))
                 found(std::to_string(account.ledcode) + ": running totals " + money(account.balance) +
                       ", ledger " + money(closing(account.ledcode)));
+    }
+
+    /// The ledger list's filter of the accounts having transactions keeps every account whose ledger holds
+    /// a row that posts, under each of its names.
+    void hold_account_list() {
+        for (const ledger::ListedAccount& line : ledger::account_list(year_.db, ledger::ListOf::Accounts))
+            if (posted_.contains(line.ledcode) && !line.has_transactions)
+                found("the account list's filter leaves out " + line.ledname.trimmed().toStdString() +
+                      ", whose ledger has rows");
     }
 
     void found(std::string text) {
@@ -1229,6 +1242,7 @@ private:
     const std::vector<Account> accounts_;
     std::map<int, Decimal> openings_;
     std::map<int, std::vector<Decimal>> balances_;
+    std::set<int> posted_; ///< the accounts whose ledgers hold a row that posts
     std::map<int, std::vector<Posting>> postings_;
     std::map<int, std::vector<Posting>> of_vouchers_; ///< every account's postings from vouchers
     std::map<QString, std::vector<Posting>> taxed_;   ///< the output tax accounts' postings, by document
