@@ -4328,5 +4328,23 @@ Decimal owed_on(const Year& year, int party, bool supplier, QDate as_on) {
     return outstanding::owed_on(year, party, supplier, as_on);
 }
 
+Decimal trial_line(const Year& year, int account) {
+    const posting::TrialBalance trb = posting::compute_trial_balance(year, posting::Scope::whole(year));
+    const posting::TrialRow* row = trb.account(account);
+    return row ? row->bal_dr - row->bal_cr : Decimal();
+}
+
+void expect_closings(const Year& year, const std::vector<Closing>& closings) {
+    for (const auto& [account, closing] : closings) {
+        EXPECT_EQ(trial_line(year, account), closing) << account;
+        EXPECT_EQ(ledger::build_ledger(year, {account}).closing_balance(), closing) << account;
+    }
+}
+
+int gst_slab_account(db::Connection& db, const std::string& column, int rate) {
+    return db.value<int>("SELECT " + column + " FROM tax_slab WHERE is_gst = 'Y' AND tax_per = ? LIMIT 1",
+                         {rate});
+}
+
 } // namespace one_balance
 } // namespace outstanding

@@ -4,8 +4,6 @@
 #include "dues/outstanding/one_balance.h"
 #include "ledger/build.h"
 #include "posting/cash_book.h"
-#include "posting/engine.h"
-#include "posting/scope.h"
 #include "samples/books.h"
 
 #include <gmock/gmock.h>
@@ -34,10 +32,7 @@ TEST(OpeningsOfNoSide, AnOpeningOfNoSideCountsInNoBook) {
                           {Decimal(300), QString(side), cash});
         const Year year = company.year();
 
-        const posting::TrialBalance trb = posting::compute_trial_balance(year, posting::Scope::whole(year));
-        const posting::TrialRow* row = trb.account(asha);
-        ASSERT_NE(row, nullptr);
-        EXPECT_EQ(row->bal_dr - row->bal_cr, Decimal(112));
+        EXPECT_EQ(one_balance::trial_line(year, asha), Decimal(112));
         const ledger::Ledger hers = ledger::build_ledger(year, {asha});
         EXPECT_EQ(hers.r_op_bal(), Decimal());
         EXPECT_EQ(hers.closing_balance(), Decimal(112));

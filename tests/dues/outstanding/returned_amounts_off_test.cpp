@@ -3,20 +3,12 @@
 
 #include "dues/outstanding/one_balance.h"
 #include "ledger/build.h"
-#include "posting/engine.h"
-#include "posting/scope.h"
 #include "samples/books.h"
 
 #include <gmock/gmock.h>
 
 namespace outstanding {
 namespace {
-
-Decimal trial_line(const Year& year, int account) {
-    const posting::TrialBalance trb = posting::compute_trial_balance(year, posting::Scope::whole(year));
-    const posting::TrialRow* row = trb.account(account);
-    return row ? row->bal_dr - row->bal_cr : Decimal();
-}
 
 /// A line returned on a bill under calculation code A gives its amount off after tax, as the bill's own lines
 /// under A take theirs: the customer takes the goods back at their value with tax, less the amount off, and
@@ -47,21 +39,13 @@ TEST(ReturnedAmountsOff, AReturnedLineUnderCodeAGivesItsAmountOffAfterTaxInEvery
             .save();
         const Year year = company.year();
         const auto slab = [&](const char* column) {
-            return company.db().value<int>(std::string("SELECT ") + column +
-                                           " FROM tax_slab WHERE is_gst = 'Y' AND tax_per = 12 LIMIT 1");
+            return one_balance::gst_slab_account(company.db(), column, 12);
         };
-        struct Closing {
-            int account;
-            Decimal closing; ///< debit above 0
-        };
-        for (const auto& [account, closing] : {Closing{asha, owed},
-                                               {slab("scgst_sl"), Decimal(-400)},
-                                               {slab("o_sgst"), Decimal(-24)},
-                                               {slab("o_cgst"), Decimal(-24)},
-                                               {year.settings.ac.scheme_ac, schemes}}) {
-            EXPECT_EQ(trial_line(year, account), closing) << account;
-            EXPECT_EQ(ledger::build_ledger(year, {account}).closing_balance(), closing) << account;
-        }
+        one_balance::expect_closings(year, {{asha, owed},
+                                            {slab("scgst_sl"), Decimal(-400)},
+                                            {slab("o_sgst"), Decimal(-24)},
+                                            {slab("o_cgst"), Decimal(-24)},
+                                            {year.settings.ac.scheme_ac, schemes}});
         EXPECT_EQ(one_balance::owed_on(year, asha, false), owed);
         one_balance::expect_every_report_agrees(company);
     }
