@@ -53,8 +53,9 @@ std::vector<ListedAccount> read_lines(db::Connection& db, ListOf which, const st
 }
 
 /// The accounts that the year's documents post to: those they name (their parties, the banks and cards
-/// that bills are paid into, the accounts of charges, of note lines and of claims), and, where the year
-/// holds any document, those that the company's settings, tax rates and services name for their postings.
+/// that bills are paid into, the banks that those cards settle into, the accounts of charges, of note lines
+/// and of claims), and, where the year holds any document, those that the company's settings, tax rates and
+/// services name for their postings.
 std::vector<int> posted_accounts(db::Connection& db) {
     auto used =
         db.all<int>("SELECT DISTINCT ledcode FROM c_order UNION SELECT DISTINCT bank FROM c_order "
@@ -63,6 +64,7 @@ std::vector<int> posted_accounts(db::Connection& db) {
                     "UNION SELECT DISTINCT claim_ac FROM return1 UNION SELECT DISTINCT ledcode FROM return2 "
                     "UNION SELECT DISTINCT paid_to FROM draft UNION SELECT DISTINCT paid_by FROM draft "
                     "UNION SELECT DISTINCT ledcode FROM pymt_mode "
+                    "UNION SELECT DISTINCT card_receiver(ledcode) FROM pymt_mode "
                     "UNION SELECT DISTINCT data_code FROM oth_info WHERE ent_type IN ('+', '-')");
     const bool holds_documents =
         db.exists("SELECT 1 FROM c_order UNION ALL SELECT 1 FROM purchase UNION ALL SELECT 1 FROM return1 "
