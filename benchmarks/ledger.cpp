@@ -3,6 +3,7 @@
 #include "benchmarks/harness/bench.h"
 #include "db/groups.h"
 #include "db/schema.h"
+#include "ledger/account_list.h"
 #include "ledger/build.h"
 #include "ledger/output/print_run.h"
 #include "platform/files.h"
@@ -68,6 +69,11 @@ const bench::Case reconciliation_with_the_year_before{
         run.measure(
             [&] { ledger::build_ledger(next_year, {bank}, {.is_brs = true, .years_before = years_before}); });
     }};
+
+/// The ledger window opens on the list of accounts, each marked whether the year posts to it.
+const bench::Case list{"the account list with its marks", {.times_r = 0.5}, [](bench::Run& run) {
+                           run.measure([&] { ledger::account_list(run.db(), ledger::ListOf::Accounts); });
+                       }};
 
 void print_all_customers(bench::Run& run) {
     const Year year = run.year();

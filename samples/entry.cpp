@@ -109,6 +109,14 @@ Entry& Entry::scheme_on_returned_lines(Number percent, Number off_percent) {
     return *this;
 }
 
+Entry& Entry::amount_off_returned_lines(Number percent) {
+    const bool on_a_bill = has_returned_lines();
+    for (Line& line : document_.lines)
+        if (line.returned || !on_a_bill)
+            line.discount_amount = (line.quantity * line.rate * Decimal(percent) / 100).round(2);
+    return *this;
+}
+
 bool Entry::has_returned_lines() const {
     return std::ranges::any_of(document_.lines, [](const Line& line) { return line.returned; });
 }

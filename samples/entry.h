@@ -60,6 +60,9 @@ public:
     /// The same on every line returned on the bill; whether it has such a line.
     Entry& scheme_on_returned_lines(Number percent, Number off_percent = {});
     bool has_returned_lines() const;
+    /// An amount off of `percent` per cent of the quantity at the rate, to the paisa, on every line returned
+    /// on the bill, or on every line of a return.
+    Entry& amount_off_returned_lines(Number percent);
     char calcode() const { return document_.calcode; }
     /// Central sales tax on the first line, of a document before GST.
     Entry& cst(Number amount) { return with(document_.lines.at(0).cst, amount); }

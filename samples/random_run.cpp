@@ -107,7 +107,8 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       into_sold_batches_dice_(seed + 356887), other_nature_dice_(seed + 361279), scheme_dice_(seed + 361213),
       purchase_terms_dice_(seed + 364717), counter_dice_(seed + 368021), write_off_dice_(seed + 359929),
       returned_scheme_dice_(seed + 372871), area_dice_(seed + 376133), kept_by_item_dice_(seed + 377911),
-      window_line_dice_(seed + 377789), year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
+      window_line_dice_(seed + 377789), returned_off_dice_(seed + 376841),
+      year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
                   books_.customer("Chetan", {{"balmthd", 'O'}})};
@@ -200,6 +201,16 @@ void RandomRun::vary_terms(Entry& entry, const Kept& document) {
         const int off =
             before_tax && returned_scheme_dice_.chance(40) ? returned_scheme_dice_.between(1, 5) : 0;
         entry.scheme_on_returned_lines(returned_scheme_dice_.between(1, 10), off);
+    }
+    // Returned goods under calcode A, or none, now and then carry an amount off: on a bill they give it after
+    // tax, as the bill's own lines do; a return of its own under A is valued without it.
+    const bool returned_on_bill = kind == Kind::Sale && entry.has_returned_lines();
+    if (schemes_ && (returned_on_bill || kind == Kind::SaleReturn) && !own_kind && !entry.is_retail_bill() &&
+        returned_off_dice_.chance(30)) {
+        if (returned_on_bill && returned_off_dice_.chance(50))
+            entry.calcode('A');
+        if (!is_any_of(entry.calcode(), "BCD"))
+            entry.amount_off_returned_lines(returned_off_dice_.between(1, 5));
     }
     if (purchase_terms_ && kind == Kind::Purchase && purchase_terms_dice_.chance(40)) {
         entry.calcode(purchase_terms_dice_.one_of({' ', 'A', 'B', 'D'}));

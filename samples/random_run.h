@@ -503,6 +503,8 @@ private:
     Dice area_dice_;         ///< chooses the places, aliases and salesmen of `book_to_areas_and_salesmen`
     Dice kept_by_item_dice_; ///< chooses the items of `keep_items_by_item` and the batches written off
     Dice window_line_dice_;  ///< chooses the savings of `save_lines_as_the_windows_do` and their lines
+    Dice returned_off_dice_; ///< chooses the returned goods that `give_schemes_on_bills` gives an amount
+                             ///< off under calcode A or none
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;

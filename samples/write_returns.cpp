@@ -111,7 +111,12 @@ Saved Writer::goods_return() {
     const ReturnRule& rule = rule_of(document_.kind);
     const bool inside_bill = rule.salepur == 'J' || rule.salepur == 'K';
     const bool has_note = !inside_bill && rule.salepur != 'G';
-    const Decimal exact = bill_total();
+    Decimal exact = bill_total();
+    // A customer's return of its own under calcode A gives no amount off: its lines are valued without it, as
+    // the return window values them. Goods returned on a bill give theirs after tax, as the bill's lines do.
+    if (document_.calcode == 'A' && !kept_on_bill_ && is_any_of(rule.salepur, "SCJ"))
+        for (const Valued& valued : lines_)
+            exact += valued.line.discount_amount;
     saved_.total = rounded(exact);
     // A purchase's invoice value is net of its return, which the triggers would take off the supplier again.
     const Decimal amount = rule.salepur == 'K' ? 0 : saved_.total;

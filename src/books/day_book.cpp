@@ -143,7 +143,7 @@ private:
             {}, [&](const Account& account) {
                 accounts_[account.ledcode] = account;
                 if (account.org_group == cash_group)
-                    book_.opening += account.opbalnat == debit_side ? account.opbal : -account.opbal;
+                    book_.opening += opening_as_debit(account.opbal, account.opbalnat);
             });
     }
 

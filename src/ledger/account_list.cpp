@@ -5,8 +5,10 @@
 #include "db/connection.h"
 #include "db/groups.h"
 #include "ledger/build.h"
+#include "session/year.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace ledger {
 
@@ -50,11 +52,42 @@ std::vector<ListedAccount> read_lines(db::Connection& db, ListOf which, const st
     return lines;
 }
 
+/// The accounts that the year's documents post to: those they name (their parties, the banks and cards
+/// that bills are paid into, the banks that those cards settle into, the accounts of charges, of note lines
+/// and of claims), and, where the year holds any document, those that the company's settings, tax rates and
+/// services name for their postings.
+std::vector<int> posted_accounts(db::Connection& db) {
+    auto used =
+        db.all<int>("SELECT DISTINCT ledcode FROM c_order UNION SELECT DISTINCT bank FROM c_order "
+                    "UNION SELECT DISTINCT ledcode FROM purchase UNION SELECT DISTINCT ledcode FROM vouchar "
+                    "UNION SELECT DISTINCT ledcode FROM return1 UNION SELECT DISTINCT against FROM return1 "
+                    "UNION SELECT DISTINCT claim_ac FROM return1 UNION SELECT DISTINCT ledcode FROM return2 "
+                    "UNION SELECT DISTINCT paid_to FROM draft UNION SELECT DISTINCT paid_by FROM draft "
+                    "UNION SELECT DISTINCT ledcode FROM pymt_mode "
+                    "UNION SELECT DISTINCT card_receiver(ledcode) FROM pymt_mode "
+                    "UNION SELECT DISTINCT data_code FROM oth_info WHERE ent_type IN ('+', '-')");
+    const bool holds_documents =
+        db.exists("SELECT 1 FROM c_order UNION ALL SELECT 1 FROM purchase UNION ALL SELECT 1 FROM return1 "
+                  "UNION ALL SELECT 1 FROM draft UNION ALL SELECT 1 FROM vouchar LIMIT 1");
+    if (holds_documents) {
+        std::ranges::copy(YearSettings::read(db).posting_accounts(), std::back_inserter(used));
+        std::ranges::copy(
+            db.all<int>("SELECT under FROM product1 WHERE grp_prod = 'N' AND under <> 0 "
+                        "UNION SELECT sale_ac FROM tax_slab UNION SELECT purchase_ac FROM tax_slab "
+                        "UNION SELECT vat_ac FROM tax_slab UNION SELECT tax_ac FROM tax_slab "
+                        "UNION SELECT o_sgst FROM tax_slab UNION SELECT o_cgst FROM tax_slab "
+                        "UNION SELECT o_igst FROM tax_slab UNION SELECT i_sgst FROM tax_slab "
+                        "UNION SELECT i_cgst FROM tax_slab UNION SELECT i_igst FROM tax_slab "
+                        "UNION SELECT scgst_sl FROM tax_slab UNION SELECT igst_sl FROM tax_slab "
+                        "UNION SELECT scgst_pur FROM tax_slab UNION SELECT igst_pur FROM tax_slab"),
+            std::back_inserter(used));
+    }
+    std::ranges::sort(used);
+    return used;
+}
+
 void mark_transactions(db::Connection& db, std::vector<ListedAccount>& lines) {
-    const auto used = db.all<int>(
-        "SELECT DISTINCT ledcode FROM c_order UNION SELECT DISTINCT ledcode FROM purchase "
-        "UNION SELECT DISTINCT ledcode FROM vouchar UNION SELECT DISTINCT ledcode FROM return1 "
-        "UNION SELECT DISTINCT paid_to FROM draft UNION SELECT DISTINCT paid_by FROM draft ORDER BY 1");
+    const std::vector<int> used = posted_accounts(db);
     const QStringList posted_by_bills{db::group::purchases, db::group::sales, db::group::taxes};
     for (ListedAccount& line : lines)
         line.has_transactions =

@@ -22,7 +22,8 @@ struct ListedAccount {
     QString city_name{};
     QString address1{};
     QString fuladr{}; ///< the first address line and the city; empty for a bank
-    /// The year holds a transaction of it, or it is a sale, purchase or tax account, on which bills post.
+    /// The year holds a transaction of it: a document names it, or posts to it by the company's settings, tax
+    /// rates or items; or it is a sale, purchase or tax account, on which bills post.
     bool has_transactions = false;
     bool ticked = false;   ///< for a joint ledger
     bool print_me = false; ///< for the printing of many ledgers

@@ -49,10 +49,12 @@ TrialRow row_of(const Account& account) {
     row.under = account.group_code;
     row.org_group = account.org_group;
     row.depth = account.depth;
-    if (account.opbalnat == debit_side)
-        row.op_dr = row.final_dr = account.opbal;
-    if (account.opbalnat == credit_side)
-        row.op_cr = row.final_cr = account.opbal;
+    if (const std::optional<char> side = opening_side(account.opbalnat)) {
+        if (*side == debit_side)
+            row.op_dr = row.final_dr = account.opbal;
+        else
+            row.op_cr = row.final_cr = account.opbal;
+    }
     return row;
 }
 

@@ -183,7 +183,7 @@ CashBook cashbook(const Year& year, Period period, const Progress& progress) {
 
     CashBook book;
     const Account& cash = accounts[year.settings.ac.cash_ac];
-    book.r_op_bal = cash.opbalnat == debit_side ? cash.opbal : -cash.opbal;
+    book.r_op_bal = opening_as_debit(cash.opbal, cash.opbalnat);
     const auto is_earlier = [&](const CashMovement& movement) { return movement.date < period.from; };
     for (const CashMovement& movement : movements | std::views::filter(is_earlier))
         book.r_op_bal += movement.side == DrCr::Dr ? movement.amount : -movement.amount;

@@ -138,6 +138,14 @@ SaleReturnTotals chk_sl_retu(const ReturnDocument& document, RateMeaning meaning
     return totals;
 }
 
+Decimal taken_off_their_bill(const ReturnDocument& document, const SaleReturnTotals& totals) {
+    Decimal value = totals.totamt;
+    for (const ReturnLine& line : document.lines)
+        if (line.calcode == 'A')
+            value -= line.disc_amt;
+    return value;
+}
+
 PurchaseReturnLineValue chk_pr_val(const ReturnHeader& header, const ReturnLine& line,
                                    PurchaseReturnTotals& totals) {
     PurchaseReturnLineValue value;

@@ -64,6 +64,11 @@ SaleReturnLineValue chk_sr_val(const ReturnHeader& header, const ReturnLine& lin
 /// Values a whole sale return.
 SaleReturnTotals chk_sl_retu(const ReturnDocument& document, RateMeaning meaning);
 
+/// What goods returned on a bill take off what its party owes, from their valuation `totals`: their net
+/// value, and besides it the amount off of a line under calculation code A, which such a line gives after tax
+/// as the bill's own lines under A take theirs (the scheme account gives it back).
+Decimal taken_off_their_bill(const ReturnDocument& document, const SaleReturnTotals& totals);
+
 /// One line of a purchase return, valued.
 struct PurchaseReturnLineValue {
     Decimal kprd_amt;    ///< gross value, not rounded

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/decimal.h"
+
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,6 +12,22 @@
 /// The letters of `opbalnat`, `cr_dr` and an opening bill's `nature`, for the columns that may also be blank.
 inline constexpr char debit_side = 'D';
 inline constexpr char credit_side = 'C';
+
+/// The side of an account's opening balance (`opbalnat`): 'D' and 'C' name one; any other letter, or none,
+/// names no side, and the account opens at nothing, as the trial balance and the running totals count it.
+/// Every book and list of accounts reads the opening by this rule.
+inline std::optional<char> opening_side(char opbalnat) {
+    if (opbalnat == debit_side || opbalnat == credit_side)
+        return opbalnat;
+    return std::nullopt;
+}
+
+/// What an account's opening balance `opbal` on the side `opbalnat` puts on its debit side, by the rule of
+/// `opening_side`.
+inline Decimal opening_as_debit(Decimal opbal, char opbalnat) {
+    const std::optional<char> side = opening_side(opbalnat);
+    return !side ? Decimal() : *side == debit_side ? opbal : -opbal;
+}
 
 /// The two sides of an account.
 enum class DrCr : char { Dr = debit_side, Cr = credit_side };

@@ -7,6 +7,8 @@
 #include "db/rows/compinfo.h"
 #include "db/rows/oth_setting.h"
 
+#include <vector>
+
 /// Which documents count: side A holds them all, side B the billed ones.
 enum class Side : char { A = 'A', B = 'B' };
 
@@ -22,6 +24,10 @@ struct YearSettings {
 
     /// The financial year.
     Period period() const { return {inf.finyr, inf.finyr1}; }
+
+    /// The accounts that these settings name for the postings of bills, returns, notes, drafts and charges
+    /// (cash, round-off, schemes, discounts, taxes, TCS, cess, commission, breakage and the like), without 0.
+    std::vector<int> posting_accounts() const;
 
     /// The last day whose documents a report that ends on `to` counts. A document dated after the year's last
     /// day (which only another program writes) counts on that day, so that no balance of the year loses it

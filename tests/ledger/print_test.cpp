@@ -380,6 +380,21 @@ TEST_F(Printed, AnOpeningBalanceTooWideForItsColumnIsNotCutToASmallerOne) {
     EXPECT_THAT(lines, Contains(" Veda   Cr. 12.50"));
 }
 
+/// An opening stored under no side ('D' and 'C' are the only ones) counts in no book, so the list shows none,
+/// as for a nil opening; it showed "Dr. 500.00".
+TEST_F(Printed, AnOpeningOfNoSideIsListedAsNone) {
+    const QStringList lines = composed([&](Printout& out) {
+        print_ac_list(out,
+                      {{.ledname = "Asha", .opbal = 500, .opbalnat = 'X'},
+                       {.ledname = "Bina", .opbal = 500, .opbalnat = ' '},
+                       {.ledname = "Veda", .opbal = 500, .opbalnat = 'C'}},
+                      {{"LEDNAME", "Name", 6}, {"OPBAL", "Opening", 15}});
+    });
+    EXPECT_THAT(lines, Contains(" Asha"));
+    EXPECT_THAT(lines, Contains(" Bina"));
+    EXPECT_THAT(lines, Contains(" Veda   Cr.      500.00"));
+}
+
 TEST_F(Printed, TheSummaryListsMonthsOrTheirHalves) {
     opening() = 100;
     post(10, "Bill 1", 1500);

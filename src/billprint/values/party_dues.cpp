@@ -1,4 +1,5 @@
 #include "billprint/values/party_dues.h"
+#include "session/codes.h"
 
 #include "db/error.h"
 #include "db/row.h"
@@ -48,7 +49,8 @@ Decimal dues_of(const Year& year, int ledcode, std::optional<QDate> until) {
         return 0;
 
     Decimal debit, credit;
-    (party->opbalnat == 'D' ? debit : credit) += party->opbal;
+    const Decimal opening = opening_as_debit(party->opbal, party->opbalnat);
+    (opening > 0 ? debit : credit) += opening.abs();
     const auto add = [&](std::string_view sql, const db::Values& values) {
         const Sides sides = db.value<Sides>(sql, values);
         debit += sides.debit;

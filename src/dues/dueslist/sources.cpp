@@ -273,10 +273,11 @@ private:
     void add_openings() {
         std::vector<int> with_balance;
         for (std::size_t i = 0; i < parties_.size(); ++i) {
-            if (parties_[i].opbal == 0)
+            // An opening of no side counts in no book.
+            if (parties_[i].opbal == 0 || !opening_side(parties_[i].opbalnat))
                 continue;
             if (dates_.period)
-                opening_[i] += parties_[i].opbalnat == credit_side ? -parties_[i].opbal : parties_[i].opbal;
+                opening_[i] += opening_as_debit(parties_[i].opbal, parties_[i].opbalnat);
             else
                 with_balance.push_back(parties_[i].ledcode);
         }

@@ -335,7 +335,8 @@ private:
             db_.all<int>("SELECT DISTINCT ledcode FROM op_date WHERE ledcode IN (?)", {db::list(all_codes_)});
         const std::set<int> with_bills(listed.begin(), listed.end());
         for (const auto& [code, party] : parties_) {
-            if (party.opbal <= 0 || with_bills.contains(code))
+            // An opening of no side counts in no book.
+            if (party.opbal <= 0 || with_bills.contains(code) || !opening_side(party.opbalnat))
                 continue;
             // A credit balance carried without bills is money on account, and lowers the party's total.
             const int sign = party.opbalnat == 'C' ? -1 : 1;

@@ -278,7 +278,8 @@ private:
             if (bills.contains(code)) {
                 for (const OpeningBill& bill : bills.at(code))
                     add_opening_bill(party, bill);
-            } else if (party.opbal > 0) {
+            } else if (party.opbal > 0 && opening_side(party.opbalnat)) {
+                // An opening of no side counts in no book.
                 add_opening_balance(party);
             }
         }

@@ -66,7 +66,7 @@ void deduct_kept_returns(const Build& build, const Selection& bills, ByNumber<Bi
     for (const posting::ReturnDocument& document : posting::read_returns(build.year, kept)) {
         const auto returned = posting::chk_sl_retu(document, posting::rate_meaning(build.year));
         BillTotal& total = totals[document.order_no];
-        total.value -= returned.totamt;
+        total.value -= posting::taken_off_their_bill(document, returned);
         total.sgst -= returned.g_vat_amt;
         total.cgst -= returned.g_cst_amt;
         total.igst -= returned.g_igst_amt;

@@ -32,7 +32,7 @@ Decimal as_debit(const OpeningBill& bill, const StoredAccount& account) {
 
 Decimal opening_of(const StoredAccount& account, const std::vector<OpeningBill>& bills, int series) {
     if (series == 0)
-        return account.opbalnat == ' ' ? 0 : as_debit(account.opbal, account.opbalnat);
+        return opening_as_debit(account.opbal, account.opbalnat);
     Decimal sum;
     for (const OpeningBill& bill : bills)
         if (bill.ser_code == series)
@@ -52,7 +52,7 @@ bool bills_differ(const StoredAccount& account, const std::vector<OpeningBill>& 
         sum += bill.amount;
         net += as_debit(bill, account);
     }
-    return sum != account.opbal && net != as_debit(account.opbal, account.opbalnat);
+    return sum != account.opbal && net != opening_as_debit(account.opbal, account.opbalnat);
 }
 
 } // namespace

@@ -43,6 +43,8 @@ struct AccountDetails {
     QString mobile2{};
     QString whatsapp{};
 
+    /// Whether the opening balance counts in the books: it is not nil and has a side.
+    bool has_opening() const { return opbal != 0 && ::opening_side(opbalnat); }
     /// "Dr." or "Cr." of the opening balance.
     QString opening_side() const { return opbalnat == credit_side ? "Cr." : "Dr."; }
     /// The identity document's kind and number.

@@ -17,7 +17,8 @@ QString full_address(const AccountDetails& account) {
 }
 
 QString opening_balance(const AccountDetails& account) {
-    return account.opbal == 0 ? "" : account.opening_side() + " " + fixed_width(account.opbal, 11, 2);
+    // An opening of no side counts in no book, and stands as none.
+    return !account.has_opening() ? "" : account.opening_side() + " " + fixed_width(account.opbal, 11, 2);
 }
 
 auto both(QString AccountDetails::*first, QString AccountDetails::*second) {

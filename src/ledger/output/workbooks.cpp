@@ -38,7 +38,9 @@ auto amount_of(Decimal Row::*amount) {
 }
 
 QString opening_text(const AccountDetails& account) {
-    return (account.opbal == 0 ? "   " : account.opening_side()) + fixed_width(account.opbal, 11, 2);
+    // An opening of no side counts in no book, and stands as none.
+    return account.has_opening() ? account.opening_side() + fixed_width(account.opbal, 11, 2)
+                                 : "   " + fixed_width(Decimal(), 11, 2);
 }
 
 QString food_licence(const AccountDetails& account) {

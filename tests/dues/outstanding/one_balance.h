@@ -22,4 +22,19 @@ void expect_every_report_agrees(TestCompany& company, const std::vector<int>& br
 /// given), with what stands on account beside them.
 Decimal owed_on(const Year& year, int party, bool supplier, QDate as_on = {});
 
+/// An account's closing line in the trial balance of the whole year, debit above 0.
+Decimal trial_line(const Year& year, int account);
+
+/// An account and where it closes, debit above 0.
+struct Closing {
+    int account = 0;
+    Decimal closing{};
+};
+
+/// Each account closes at its figure in the year's trial balance and in its ledger.
+void expect_closings(const Year& year, const std::vector<Closing>& closings);
+
+/// The account that a column of the GST tax slab of a rate names, such as "scgst_sl" or "o_sgst".
+int gst_slab_account(db::Connection& db, const std::string& column, int rate);
+
 } // namespace outstanding::one_balance

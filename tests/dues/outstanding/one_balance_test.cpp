@@ -22,6 +22,7 @@
 #include "dues/outstanding/outstanding.h"
 #include "dues/outstanding/party_lists.h"
 #include "dues/outstanding/summary.h"
+#include "ledger/account_list.h"
 #include "ledger/analysis.h"
 #include "ledger/build.h"
 #include "ledger/output/confirmation.h"
@@ -177,6 +178,7 @@ public:
         hold_journal_book();
         hold_cheques_not_in_the_bank();
         hold_bill_series();
+        hold_account_list();
         return std::move(found_);
     }
 
@@ -203,6 +205,8 @@ private:
                 for (const ledger::Row& row : built.rows) {
                     if (!row.date.isValid())
                         continue;
+                    if (!row.db_amt.is_zero() || !row.cr_amt.is_zero())
+                        posted_.insert(account.ledcode);
                     for (std::size_t day = 0; day < days_.size(); ++day)
                         if (row.date <= days_[day])
                             balances[day] += row.db_amt - row.cr_amt;
@@ -539,6 +543,15 @@ private:
                       ", ledger " + money(closing(account.ledcode)));
     }
 
+    /// The ledger list's filter of the accounts having transactions keeps every account whose ledger holds
+    /// a row that posts, under each of its names.
+    void hold_account_list() {
+        for (const ledger::ListedAccount& line : ledger::account_list(year_.db, ledger::ListOf::Accounts))
+            if (posted_.contains(line.ledcode) && !line.has_transactions)
+                found("the account list's filter leaves out " + line.ledname.trimmed().toStdString() +
+                      ", whose ledger has rows");
+    }
+
     void found(std::string text) {
         found_.push_back((branch_ == 0 ? "" : "branch " + std::to_string(branch_) + ": ") + std::move(text));
     }
@@ -549,7 +562,8 @@ private:
     void hold_trial_balances() {
         // What the openings leave unbalanced, which documents cannot change.
         const Decimal openings = year_.db.value<Decimal>(
-            "SELECT COALESCE(SUM(IF(opbalnat = 'C', -opbal, opbal)), 0) FROM led_dbf WHERE org_group NOT IN "
+            "SELECT COALESCE(SUM(IF(opbalnat = 'C', -opbal, IF(opbalnat = 'D', opbal, 0))), 0) FROM led_dbf "
+            "WHERE org_group NOT IN "
             "('DR', 'SR')");
         Decimal all_ledgers;
         for (const Account& account : accounts_)
@@ -1421,6 +1435,7 @@ private:
     const std::vector<Account> accounts_;
     std::map<int, Decimal> openings_;
     std::map<int, std::vector<Decimal>> balances_;
+    std::set<int> posted_; ///< the accounts whose ledgers hold a row that posts
     std::map<int, std::vector<Posting>> postings_;
     std::map<int, std::vector<Posting>> of_vouchers_; ///< every account's postings from vouchers
     std::map<QString, std::vector<Posting>> taxed_;   ///< the output tax accounts' postings, by document
@@ -4505,6 +4520,24 @@ void expect_every_report_agrees(TestCompany& company, const std::vector<int>& br
 
 Decimal owed_on(const Year& year, int party, bool supplier, QDate as_on) {
     return outstanding::owed_on(year, party, supplier, as_on);
+}
+
+Decimal trial_line(const Year& year, int account) {
+    const posting::TrialBalance trb = posting::compute_trial_balance(year, posting::Scope::whole(year));
+    const posting::TrialRow* row = trb.account(account);
+    return row ? row->bal_dr - row->bal_cr : Decimal();
+}
+
+void expect_closings(const Year& year, const std::vector<Closing>& closings) {
+    for (const auto& [account, closing] : closings) {
+        EXPECT_EQ(trial_line(year, account), closing) << account;
+        EXPECT_EQ(ledger::build_ledger(year, {account}).closing_balance(), closing) << account;
+    }
+}
+
+int gst_slab_account(db::Connection& db, const std::string& column, int rate) {
+    return db.value<int>("SELECT " + column + " FROM tax_slab WHERE is_gst = 'Y' AND tax_per = ? LIMIT 1",
+                         {rate});
 }
 
 } // namespace one_balance

@@ -3,8 +3,6 @@
 
 #include "dues/outstanding/one_balance.h"
 #include "ledger/build.h"
-#include "posting/engine.h"
-#include "posting/scope.h"
 #include "samples/books.h"
 
 #include <gmock/gmock.h>
@@ -12,11 +10,7 @@
 namespace outstanding {
 namespace {
 
-Decimal trial_line(const Year& year, int account) {
-    const posting::TrialBalance trb = posting::compute_trial_balance(year, posting::Scope::whole(year));
-    const posting::TrialRow* row = trb.account(account);
-    return row ? row->bal_dr - row->bal_cr : Decimal();
-}
+using one_balance::trial_line;
 
 /// Before GST too, the other charges and cess on a purchase's lines are part of what the bill adds up to, as
 /// their accounts take them, so that the difference account takes none of them again. Veda sells us 10 at
@@ -249,21 +243,13 @@ TEST(RandomKinds, GoodsReturnedOnABillGiveBackTheirSchemeAsTheBillTakesIt) {
             .save();
         const Year year = company.year();
         const auto slab = [&](const char* column) {
-            return company.db().value<int>(std::string("SELECT ") + column +
-                                           " FROM tax_slab WHERE is_gst = 'Y' AND tax_per = 12 LIMIT 1");
+            return one_balance::gst_slab_account(company.db(), column, 12);
         };
-        struct Closing {
-            int account;
-            Decimal closing; ///< debit above 0
-        };
-        for (const auto& [account, closing] : {Closing{asha, owed},
-                                               {slab("scgst_sl"), sales},
-                                               {slab("o_sgst"), each_tax},
-                                               {slab("o_cgst"), each_tax},
-                                               {year.settings.ac.scheme_ac, schemes}}) {
-            EXPECT_EQ(trial_line(year, account), closing) << account;
-            EXPECT_EQ(ledger::build_ledger(year, {account}).closing_balance(), closing) << account;
-        }
+        one_balance::expect_closings(year, {{asha, owed},
+                                            {slab("scgst_sl"), sales},
+                                            {slab("o_sgst"), each_tax},
+                                            {slab("o_cgst"), each_tax},
+                                            {year.settings.ac.scheme_ac, schemes}});
         EXPECT_EQ(one_balance::owed_on(year, asha, false), owed);
         one_balance::expect_every_report_agrees(company);
     }
