@@ -499,6 +499,50 @@ TEST_F(Export, ADrawThereThatTheCopiesMoveIsOneEditForTheOnlineCopy) {
     EXPECT_THAT(corrected_there(), IsEmpty());
 }
 
+// A line there whose draws the copies move keeps its rows: its new draw is written over the first of its own,
+// and the row that it no longer needs takes a copy's draw, so that no row is journalled or added. There: 5 of
+// Zinc bought on 1 April as Z1 and 10 on 1 June as Z2, and a sale of 8 on 20 June, which takes Z1's 5 and 3
+// of Z2 on two rows, all taken by the online copy. The copied sale of 5 on 10 May takes Z1's 5, and June's
+// sale then takes 8 of Z2: its first row holds Z2 8, its second the copy's Z1 5, both edited; Z1 5 - 5 = 0
+// and Z2 10 - 8 = 2. (Written over in the order of the replay, the copy's draw took the first row and June's
+// the second.)
+TEST_F(Export, ALineThereWhoseDrawsTheCopiesMoveKeepsItsOwnRows) {
+    const int zinc_there = there_of("product1", "item_code", zinc);
+    const int seller_there = there_of("led_dbf", "ledcode", supplier);
+    const int z1 = books_there.purchase(seller_there, "2025-04-01")
+                       .line(zinc_there, 5, "80.00", Gst{12})
+                       .batch("Z1")
+                       .save()
+                       .lines.front();
+    const int z2 = books_there.purchase(seller_there, "2025-06-01")
+                       .line(zinc_there, 10, "80.00", Gst{12})
+                       .batch("Z2")
+                       .save()
+                       .lines.front();
+    const int june = books_there.sale(there_of("led_dbf", "ledcode", customer), "2025-06-20")
+                         .line(zinc_there, 8, "100.00", Gst{12})
+                         .set_line("batch", "")
+                         .save()
+                         .lines.front();
+    const std::string draws =
+        "SELECT CONCAT_WS('|', s_rec_no, p_rec_no, quantity, online_status) FROM c_order3 "
+        "ORDER BY auto_id";
+    ASSERT_THAT(there.all<QString>(draws), ElementsAre(QString("%1|%2|5.000").arg(june).arg(z1),
+                                                       QString("%1|%2|3.000").arg(june).arg(z2)));
+    const std::vector<int> rows = there.all<int>("SELECT auto_id FROM c_order3 ORDER BY auto_id");
+    there.exec("UPDATE c_order3 SET online_status = 'I'");
+    books_here.sale(customer, "2025-05-10").line(zinc, 5, "100.00", Gst{12}).set_line("batch", "").save();
+
+    export_documents(here, there, may);
+    const int copy = there.value<int>("SELECT MAX(s_rec_no) FROM c_order1");
+    EXPECT_THAT(there.all<QString>(draws), ElementsAre(QString("%1|%2|8.000|E").arg(june).arg(z2),
+                                                       QString("%1|%2|5.000|E").arg(copy).arg(z1)));
+    EXPECT_EQ(there.all<int>("SELECT auto_id FROM c_order3 ORDER BY auto_id"), rows);
+    EXPECT_EQ(there.value<int>("SELECT COUNT(*) FROM delete_log WHERE table_name = 'c_order3'"), 0);
+    EXPECT_THAT(there_batches(zinc, "purch1"), ElementsAre(Decimal("0"), Decimal("2")));
+    EXPECT_THAT(corrected_there(), IsEmpty());
+}
+
 // A line there of an earlier day than the copies that found no goods takes the goods that they bring, as the
 // last pass of a rebuild's allocation reaches goods of any later day, and the lines after it find what it
 // leaves. There: a sale of 4 on 10 April that found nothing, and a sale of 5 on 20 May. The copy of 2 May

@@ -8,6 +8,7 @@
 #include "stock/statement/statement.h"
 
 #include <future>
+#include <queue>
 #include <set>
 
 namespace stock {
@@ -38,14 +39,21 @@ public:
     /// The draws are numbered by the server, or above what is left of `stored` when it is given: the server's
     /// counter cannot be turned back inside the transaction.
     /// Where the rebuild `locks` its reads, the serials chosen are read as they stand now. Where it
-    /// `rewrites`, new draws are written over the rows of stored ones that go (`StoredDraws::remove_rest`).
+    /// `rewrites`, new draws are written over the rows of stored ones that go, as the lines are replayed
+    /// (`write_over`).
     DrawWriter(const Year& year, WorkingSet& batches, StoredDraws* stored = nullptr, bool locks = false,
                bool rewrites = false)
         : db_(year.db), batches_(batches), allocator_(year.settings, count_godowns_in_use(year.db)),
-          serials_(read_chosen_serials(year.db, 0, locks)), stored_(stored), rewrites_(rewrites),
+          serials_(read_chosen_serials(year.db, 0, locks)), stored_(stored), rewrites_(rewrites && stored),
           draws_(year.db, "c_order3", {"auto_id", "rec_type", "s_rec_no", "p_rec_no", "quantity"}),
           sold_serials_(year.db, "purch2", {"pp_rec_no", "stock"}),
-          estimates_(year.db, "c_order1", {"s_rec_no", "batch"}) {}
+          estimates_(year.db, "c_order1", {"s_rec_no", "batch"}),
+          over_(year.db, "c_order3", {"auto_id", "rec_type", "s_rec_no", "p_rec_no", "quantity"}) {
+        // The update trigger of draws then stands aside, as the rebuild works out every batch, twin and total
+        // itself.
+        if (rewrites_)
+            rewriting_.emplace(db_, "draws_rewritten");
+    }
 
     void allocate(const ReplayedLine& line) {
         if (const auto chosen = serials_.find({line.rec_type, line.rec_no}); chosen != serials_.end())
@@ -76,24 +84,17 @@ public:
     }
 
     void finish(const Progress& progress = {}) {
+        if (rewrites_)
+            finish_writing_over();
         if (stored_) {
-            auto [rewritten, key] = stored_->remove_rest(rewrites_ ? fresh_.size() : 0);
+            int key = stored_->remove_rest();
             progress(generating);
-            // Each line's draws keep the order of their keys: those written over rows come first, in order,
-            // and the rows above them all after.
-            db::BulkUpdate over(db_, "c_order3", {"auto_id", "rec_type", "s_rec_no", "p_rec_no", "quantity"});
-            std::optional<db::SessionFlag> rewriting;
-            if (!rewritten.empty())
-                rewriting.emplace(db_, "draws_rewritten");
+            // Each line's draws keep the order of their keys: the rows above them all come after.
             qint64 written = 0;
             for (const auto& [line, draw] : fresh_) {
-                if (std::cmp_less(written, rewritten.size()))
-                    over.add({rewritten[written], line.first, line.second, draw.p_rec_no, draw.quantity});
-                else
-                    draws_.add({++key, line.first, line.second, draw.p_rec_no, draw.quantity});
+                draws_.add({++key, line.first, line.second, draw.p_rec_no, draw.quantity});
                 show_share(progress, ++written, std::ssize(fresh_));
             }
-            over.finish();
         }
         draws_.finish();
         sold_serials_.finish();
@@ -135,13 +136,66 @@ private:
             made_.clear();
             return;
         }
-        for (const Drawn& draw : made_) {
-            if (stored_)
-                fresh_.emplace_back(key, draw);
-            else
-                draws_.add({std::nullopt, line.rec_type, line.rec_no, draw.p_rec_no, draw.quantity});
-        }
+        if (rewrites_)
+            write_over(key);
+        else
+            for (const Drawn& draw : made_) {
+                if (stored_)
+                    fresh_.emplace_back(key, draw);
+                else
+                    draws_.add({std::nullopt, line.rec_type, line.rec_no, draw.p_rec_no, draw.quantity});
+            }
         made_.clear();
+    }
+
+    /// Writes the line's draws over the rows of its own stored draws, in the order of their keys, so that a
+    /// row keeps its line and often its batch and the server has the least to change; a line that had none
+    /// takes rows that others left, the lowest first. What finds no row waits for `finish`, which writes it
+    /// over rows left then or numbers it above them all. So each line's draws keep the order of their keys.
+    void write_over(const LineKey& key) {
+        const std::vector<int> own = stored_->take_rows(key);
+        const std::size_t paired = std::min(own.size(), made_.size());
+        for (std::size_t at = 0; at < paired; ++at)
+            write_over(own[at], key, made_[at]);
+        for (std::size_t at = paired; at < own.size(); ++at)
+            left_.push(own[at]);
+        if (made_.size() == paired)
+            return;
+        if (own.empty() && left_.size() >= made_.size())
+            for (const Drawn& draw : made_)
+                write_over(take_left(), key, draw);
+        else
+            waiting_.push_back(
+                {key, {made_.begin() + static_cast<std::ptrdiff_t>(paired), made_.end()}, !own.empty()});
+    }
+
+    void write_over(int row, const LineKey& key, const Drawn& draw) {
+        over_.add({row, key.first, key.second, draw.p_rec_no, draw.quantity});
+    }
+
+    int take_left() {
+        const int row = left_.top();
+        left_.pop();
+        return row;
+    }
+
+    /// Writes over the rows left what waited for one, and gives the rest to the rows above them all; the rows
+    /// still left go.
+    void finish_writing_over() {
+        for (Waiting& line : waiting_) {
+            if (!line.after_own_rows && left_.size() >= line.draws.size())
+                for (const Drawn& draw : line.draws)
+                    write_over(take_left(), line.key, draw);
+            else
+                for (const Drawn& draw : line.draws)
+                    fresh_.emplace_back(line.key, draw);
+        }
+        over_.finish();
+        rewriting_.reset();
+        std::vector<int> going;
+        for (; !left_.empty(); left_.pop())
+            going.push_back(left_.top());
+        delete_draws(db_, going);
     }
 
     db::Connection& db_;
@@ -155,6 +209,18 @@ private:
     db::BulkInsert draws_;
     db::BulkUpdate sold_serials_;
     db::BulkUpdate estimates_;
+    /// A line's draws that wait for `finish`: for rows that other lines leave, or, where the line had rows of
+    /// its own, for rows above them all.
+    struct Waiting {
+        LineKey key;
+        std::vector<Drawn> draws;
+        bool after_own_rows = false;
+    };
+    std::vector<Waiting> waiting_;
+    /// The rows of stored draws that their lines left, for others' draws.
+    std::priority_queue<int, std::vector<int>, std::greater<>> left_;
+    db::BulkUpdate over_;
+    std::optional<db::SessionFlag> rewriting_;
 };
 
 /// Visits the lines in order, showing the share that is reached.
@@ -667,7 +733,8 @@ void regenerate_draws_from(const Year& year, const ListedItems& items, WorkingSe
     const Progress unseen;
     StoredDraws stored(year.db, std::move(draws), items.locks, unseen);
     // The triggers of draws are in place here, and the rows of those that go are written over: each changed
-    // draw is one change for the online copy, and the server writes them in about two thirds of the time.
+    // draw is one change for the online copy, and a line's new draws over its own rows leave most of their
+    // indexes as they are.
     DrawWriter writer(year, batches, &stored, items.locks, true);
     writer.hold_serials(lines);
     replay(lines, {}, [&](ReplayedLine& line) { writer.allocate(line); });

@@ -82,11 +82,22 @@ bool StoredDraws::keep(const LineKey& line, std::span<const Drawn> draws) {
     return true;
 }
 
-StoredDraws::Room StoredDraws::remove_rest(std::size_t wanted) {
+std::vector<int> StoredDraws::take_rows(const LineKey& line) {
+    std::vector<int> keys;
+    for (StoredDraw& draw : std::ranges::equal_range(
+             draws_, std::pair(static_cast<char>(line.first), line.second), {}, &StoredDraw::line))
+        if (!draw.is_kept && !std::exchange(draw.is_taken, true))
+            keys.push_back(draw.auto_id);
+    return keys;
+}
+
+int StoredDraws::remove_rest() {
     std::vector<int> going;
     std::vector<int> marked;
     int last_key = last_staying_;
     for (const StoredDraw& draw : draws_) {
+        if (draw.is_taken)
+            continue;
         if (!draw.is_kept) {
             going.push_back(draw.auto_id);
             continue;
@@ -96,25 +107,16 @@ StoredDraws::Room StoredDraws::remove_rest(std::size_t wanted) {
             marked.push_back(draw.auto_id);
     }
     std::ranges::sort(going);
-    Room room;
-    // A regeneration of all items has the online copy take every draw anew, so its rows are not kept.
-    if (!is_whole_) {
-        const auto kept = std::min(wanted, going.size());
-        room.rewritten.assign(going.begin(), going.begin() + static_cast<std::ptrdiff_t>(kept));
-        going.erase(going.begin(), going.begin() + static_cast<std::ptrdiff_t>(kept));
-    }
     delete_draws(db_, going, progress_);
     // The draws of the other items stay, and the new ones are numbered above them all.
-    if (!is_whole_) {
-        room.last_key = db_.value<int>(std::string("SELECT COALESCE(MAX(auto_id), 0) FROM c_order3") +
-                                       (locks_ ? " FOR UPDATE" : ""));
-        return room;
-    }
+    if (!is_whole_)
+        return db_.value<int>(std::string("SELECT COALESCE(MAX(auto_id), 0) FROM c_order3") +
+                              (locks_ ? " FOR UPDATE" : ""));
+    // A regeneration of all items has the online copy take every draw anew, so its marks go.
     by_stretches(marked, [&](std::span<const int> some) {
         db_.exec("UPDATE c_order3 SET online_status = NULL WHERE auto_id IN (?)", {db::list(some)});
     });
-    room.last_key = last_key;
-    return room;
+    return last_key;
 }
 
 } // namespace stock

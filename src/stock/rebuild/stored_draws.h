@@ -30,6 +30,7 @@ struct StoredDraw {
     bool is_sale = false;   ///< As the server compares its kind with 'S'.
     bool is_marked = false; ///< For the online copy.
     bool is_kept = false;
+    bool is_taken = false; ///< Its row is written over with a new draw.
 
     std::pair<char, int> line() const { return {rec_type, s_rec_no}; }
 };
@@ -51,18 +52,13 @@ public:
     /// True when the line's draws are stored as `draws`, which then stay. A line is kept once at most.
     bool keep(const LineKey& line, std::span<const Drawn> draws);
 
-    /// Where the new draws go: first over the rows of draws that were not kept, in the order of their keys,
-    /// then above the highest key left.
-    struct Room {
-        std::vector<int> rewritten;
-        int last_key = 0;
-    };
+    /// The keys of the line's stored draws that are not kept, in their order, whose rows its new draws or
+    /// others are then written over: they no longer go.
+    std::vector<int> take_rows(const LineKey& line);
 
-    /// Deletes the draws that were not kept, and takes from those that were the marks for the online copy,
-    /// which a new row does not have. In a regeneration of some items, `wanted` of the draws that go keep
-    /// their rows for new draws to be written over (`rewritten`), so that the online copy, which follows an
-    /// updated row as it follows a deletion and a new row, learns of one change where it would learn of two.
-    Room remove_rest(std::size_t wanted = 0);
+    /// Deletes the draws that were neither kept nor taken, and takes from those that were kept the marks for
+    /// the online copy, which a new row does not have. Gives the key above which new draws are numbered.
+    int remove_rest();
 
 private:
     /// Sets apart the sale draws whose lines were not replayed but which stay all the same.
