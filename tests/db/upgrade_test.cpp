@@ -1011,6 +1011,27 @@ TEST_F(Upgrade, BooksBeforeDrawsWereWrittenOverInPlaceGetTheTriggerThatGivesWayT
     EXPECT_EQ(db.value<Decimal>("SELECT stock FROM purch1 WHERE p_rec_no = ?", {batch}), Decimal(6));
 }
 
+/// Books of the version before a voucher line's delete took its own splits off their items get that trigger
+/// when the opening lays the triggers anew after the step: a sale of 500 paid 300 by a line's split is paid
+/// 0 once the line goes, where the earlier trigger left it at 300.
+TEST_F(Upgrade, BooksBeforeLineSplitsCameOffTheirItemsGetTheTriggerThatTakesThemOff) {
+    db.exec("DROP TRIGGER del_vouchar");
+    db.exec("CREATE TRIGGER del_vouchar AFTER DELETE ON vouchar FOR EACH ROW "
+            "DELETE FROM rct_det WHERE v_rec_no = OLD.v_rec_no AND vrec_type = 'V'");
+    const int sale = db.insert("c_order", {{"total", 500}, {"paid_amt", 300}});
+    const int line = db.insert("vouchar", {{"cr_dr", 'C'}, {"amount", 0}});
+    db.insert(
+        "rct_det",
+        {{"vrec_type", 'V'}, {"v_rec_no", line}, {"sorc_type", 'S'}, {"sorc_rec", sale}, {"amount", 300}});
+    db.exec("UPDATE schema_version SET version = 56");
+
+    ASSERT_EQ(db::upgrade(db, db::Structure::company), newest - 56);
+    ScriptedPrompter user;
+    dbupkeep::sql_triger(db, user);
+    db.exec("DELETE FROM vouchar WHERE v_rec_no = ?", {line});
+    EXPECT_EQ(db.value<Decimal>("SELECT paid_amt FROM c_order WHERE order_no = ?", {sale}), Decimal(0));
+}
+
 /// A company made by the previous stage, which has only the seed rows, reaches the same rows as a new one.
 TEST_F(Upgrade, AnEarlierEmptyCompanyComesToTheSeedRowsOfANewOne) {
     const QString earlier = company.base_name() + "earlier";
