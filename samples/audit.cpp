@@ -513,6 +513,7 @@ Figures stored_figures(db::Connection& db) {
         {"draft", "d_rec_no", {"adj_amt"}},
         {"return1", "return_no", {"adj_amt"}},
         {"purchase", "pno", {"paid_amt"}},
+        {"bpurchase", "pno", {"paid_amt"}},
         {"c_order", "order_no", {"paid_amt"}},
         {"bsales", "order_no", {"paid_amt"}},
     };

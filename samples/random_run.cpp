@@ -107,7 +107,7 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       into_sold_batches_dice_(seed + 356887), other_nature_dice_(seed + 361279), scheme_dice_(seed + 361213),
       purchase_terms_dice_(seed + 364717), counter_dice_(seed + 368021), write_off_dice_(seed + 359929),
       returned_scheme_dice_(seed + 372871), area_dice_(seed + 376133), kept_by_item_dice_(seed + 377911),
-      window_line_dice_(seed + 377789), returned_off_dice_(seed + 376841),
+      window_line_dice_(seed + 377789), returned_off_dice_(seed + 376841), raw_delete_dice_(seed + 376039),
       year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
@@ -866,7 +866,10 @@ std::string RandomRun::change(std::size_t position) {
         release_splits_against(old);
         return "cancelled " + name_of(old);
     }
-    books_.remove(old);
+    if (raw_voucher_deletes_ && old.kind == Kind::Voucher && raw_delete_dice_.chance(50))
+        db_.exec("DELETE FROM vouchar WHERE v_rec_no IN (?)", {db::list(old.lines)});
+    else
+        books_.remove(old);
     documents_.erase(documents_.begin() + static_cast<std::ptrdiff_t>(position));
     if (old.kind == Kind::Sale)
         std::erase_if(documents_, [&](const Kept& kept) { return kept.sale == old.key; });

@@ -261,6 +261,10 @@ public:
     /// 'R' or 'Z'): the books take it as a receipt, whose party is its payer. Its own dice choose which, so
     /// that the documents are otherwise those of a run without it.
     void write_drafts_of_other_natures() { other_natures_ = true; }
+    /// From now on, now and then a voucher that goes is deleted as another program deletes it, with nothing
+    /// that its lines set against items undone first: the server takes it off those items as the lines go.
+    /// Its own dice choose which, so that the documents are otherwise those of a run without it.
+    void delete_vouchers_as_other_programs() { raw_voucher_deletes_ = true; }
     /// Gives the company, by dice of its own, whether the scheme of a bill on the printed retail price goes
     /// to the scheme account (`MRP_SALE_SCM_EFF`), and from then on, by the same dice, now and then gives a
     /// bill of goods that is neither retail nor of a kind of its own, or a customer's return, a scheme off
@@ -505,6 +509,7 @@ private:
     Dice window_line_dice_;  ///< chooses the savings of `save_lines_as_the_windows_do` and their lines
     Dice returned_off_dice_; ///< chooses the returned goods that `give_schemes_on_bills` gives an amount
                              ///< off under calcode A or none
+    Dice raw_delete_dice_;   ///< chooses the vouchers of `delete_vouchers_as_other_programs`
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
@@ -567,6 +572,7 @@ private:
     std::vector<int> reverse_charge_entries_;
     bool foreign_marks_ = false;
     bool other_natures_ = false;
+    bool raw_voucher_deletes_ = false;
     bool schemes_ = false;
     bool purchase_terms_ = false;
     bool counter_returns_ = false;

@@ -33,8 +33,16 @@ int Store::add(const Table& table, const Fields& row, bool billed) {
 
 void Store::rewrite(const Table& table, int key, const Fields& row, bool billed) {
     if (billed) {
+        const bool twin_is_new =
+            !db_.exists(std::string("SELECT 1 FROM ") + table.twin + " WHERE " + by_key(table), {key});
         db_.exec(std::string("INSERT IGNORE INTO ") + table.twin + " (" + table.key + ") VALUES (?)", {key});
         db_.update(table.twin, row.columns(), by_key(table), {key});
+        // A document billed now is paid on side B by what others have set against it already.
+        if (twin_is_new && table.settled)
+            db_.exec(std::string("UPDATE ") + table.twin + " t JOIN " + table.name + " m ON m." + table.key +
+                         " = t." + table.key + " SET t." + table.settled + " = m." + table.settled +
+                         " WHERE t." + table.key + " = ?",
+                     {key});
     } else if (table.twin) {
         db_.exec(std::string("DELETE FROM ") + table.twin + " WHERE " + by_key(table), {key});
     }

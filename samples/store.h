@@ -15,12 +15,14 @@ struct Table {
     bool posts_on_update = false;
     /// Its side B table.
     const char* twin = nullptr;
+    /// What the splits of other documents raise on it, which stands on its twin too.
+    const char* settled = nullptr;
 };
 
 namespace tables {
-inline constexpr Table sales{"c_order", "order_no", true, "bsales"};
+inline constexpr Table sales{"c_order", "order_no", true, "bsales", "paid_amt"};
 inline constexpr Table sale_lines{"c_order1", "s_rec_no", true, "bsales1"};
-inline constexpr Table purchases{"purchase", "pno", false, "bpurchase"};
+inline constexpr Table purchases{"purchase", "pno", false, "bpurchase", "paid_amt"};
 inline constexpr Table batches{"purch1", "p_rec_no", true, "bpurch1"};
 inline constexpr Table draws{"c_order3", "auto_id"};
 inline constexpr Table returns{"return1", "return_no", true};

@@ -205,15 +205,15 @@ int next_serial(const Year& year, DraftNature nature) {
                                   "WHERE dd_nature = 'O' AND date BETWEEN ? AND ?",
                                   {period.from, period.to});
     }
-    // Receipts count over every row, whatever their year.
+    // Receipts count over every row, whatever their year; every nature but a payment's is a receipt's.
     const std::vector<QString> serials =
-        year.db.all<QString>("SELECT DISTINCT sno FROM draft WHERE dd_nature = 'I'");
+        year.db.all<QString>("SELECT DISTINCT sno FROM draft WHERE dd_nature <> 'O'");
     return static_cast<int>(largest(serials)) + 1;
 }
 
 int receipt_serial_preview(const Year& year, bool cash) {
     const std::vector<QString> serials = year.db.all<QString>(
-        "SELECT DISTINCT sno FROM draft WHERE dd_nature = 'I' AND cash_bank1 = ?", {cash ? '2' : '1'});
+        "SELECT DISTINCT sno FROM draft WHERE dd_nature <> 'O' AND cash_bank1 = ?", {cash ? '2' : '1'});
     return static_cast<int>(largest(serials)) + 1;
 }
 
@@ -425,7 +425,7 @@ std::optional<QDate> freeze_date(db::Connection& db, DraftNature nature) {
         const auto latest_of =
             payment ? std::array{"SELECT MAX(date) FROM draft WHERE dd_nature = 'O' AND date <> ''",
                                  "SELECT MAX(date) FROM vouchar WHERE transact = 'P' AND date <> ''"}
-                    : std::array{"SELECT MAX(date) FROM draft WHERE dd_nature = 'I' AND date <> ''",
+                    : std::array{"SELECT MAX(date) FROM draft WHERE dd_nature <> 'O' AND date <> ''",
                                  "SELECT MAX(date) FROM vouchar WHERE transact = 'R' AND date <> ''"};
         for (const char* sql : latest_of) {
             const QString last = db.value<QString>(sql);

@@ -81,6 +81,15 @@ void check_settled_lines(db::Connection& db, const Voucher& voucher, const std::
     }
 }
 
+/// Deletes a stored line, its splits undone and gone first: the line's delete would take off its items what
+/// its splits raised once more.
+void remove_line(db::Connection& db, int v_rec_no) {
+    const DocumentKey line{DocumentKind::Voucher, v_rec_no};
+    posting::reset_adj(db, line);
+    db.exec("DELETE FROM rct_det WHERE vrec_type = ? AND v_rec_no = ?", {line.kind, line.number});
+    db.exec("DELETE FROM vouchar WHERE v_rec_no = ?", {v_rec_no});
+}
+
 /// The rows of the adjustment table that a row saves.
 std::vector<const AdjustmentRow*> splits_of(const AdjustmentTable& tadj, const VoucherRow& row) {
     std::vector<const AdjustmentRow*> found;
@@ -239,8 +248,7 @@ SavedVoucher save_voucher(const Year& year, const Voucher& typed, const Adjustme
         const auto kept = std::ranges::find(voucher.rows, line.v_rec_no, &VoucherRow::v_rec_no);
         if (kept != voucher.rows.end() && kept->is_stored())
             continue;
-        posting::reset_adj(db, {DocumentKind::Voucher, line.v_rec_no});
-        db.exec("DELETE FROM vouchar WHERE v_rec_no = ?", {line.v_rec_no});
+        remove_line(db, line.v_rec_no);
     }
     SavedVoucher saved{voucher.vno, std::vector<int>(voucher.rows.size()), accounts_of(stored, voucher)};
     for (size_t index = 0; index < voucher.rows.size(); ++index) {
@@ -306,8 +314,7 @@ std::vector<int> delete_voucher(const Year& year, int vno) {
         throw Failure(transaction_locked);
     check_settled_lines(db, {.vno = vno}, stored);
     for (const StoredLine& line : stored) {
-        posting::reset_adj(db, {DocumentKind::Voucher, line.v_rec_no});
-        db.exec("DELETE FROM vouchar WHERE v_rec_no = ?", {line.v_rec_no});
+        remove_line(db, line.v_rec_no);
     }
     transaction.commit();
     return accounts_of(stored, {});

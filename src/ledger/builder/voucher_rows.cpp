@@ -6,6 +6,7 @@
 #include "session/document_key.h"
 
 #include <map>
+#include <tuple>
 
 namespace ledger {
 namespace {
@@ -86,8 +87,8 @@ public:
     }
 
     /// Writes a line, and answers what its counter lines leave of it, a debit above 0. `uncovered` is what
-    /// they left of the account's earlier lines of the voucher; on its last (`last`) the whole stands on a
-    /// row of its own.
+    /// they left of the account's earlier lines of the voucher on the line's day; on its last of that day
+    /// (`last`) the whole stands on a row of its own.
     Decimal write(Sheet& sheet, const VoucherLine& own, Decimal uncovered, bool last) const {
         if (const Purchase& purchase = purchases_.of(own.vno); own.of_purchase && purchase.pno != 0) {
             write_purchase(sheet, own, purchase);
@@ -140,7 +141,10 @@ private:
                     continue;
                 rest -= taken;
                 last_date = ledger_date(*other);
-                const Line line{last_date,
+                // A row stands on its own line's day, as the trial balance posts the line, where another
+                // program dated the voucher's lines apart; a reconciliation takes the day the bank cleared
+                // the counter line.
+                const Line line{is_cleared(*other) ? other->sec_date : own.date,
                                 name_of(*other),
                                 voucher_key(other->v_rec_no),
                                 tran_type_of(other->nature),
@@ -179,11 +183,10 @@ private:
         sheet.narration({ledger_date(first), text.remove('\x02').remove('\r'), voucher_key(first.v_rec_no)});
     }
 
-    QDate ledger_date(const VoucherLine& line) const {
-        const bool cleared =
-            build_.options.is_brs && line.dt_type == has_second_date && line.sec_date.isValid();
-        return cleared ? line.sec_date : line.date;
+    bool is_cleared(const VoucherLine& line) const {
+        return build_.options.is_brs && line.dt_type == has_second_date && line.sec_date.isValid();
     }
+    QDate ledger_date(const VoucherLine& line) const { return is_cleared(line) ? line.sec_date : line.date; }
 
     QString name_of(const VoucherLine& line) const {
         if (line.is_item)
@@ -210,18 +213,22 @@ void vouchar_data(Build& build) {
     const VoucherWriter writer(build, vouchers, lines);
     // A line of neither side stands in no ledger, as the trial balance and the running totals have it, though
     // it was read with a voucher that another account's line brought in.
+    // What the other side leaves of an account's lines is netted over its lines of one voucher and one day,
+    // on which the trial balance posts them.
     std::vector<const VoucherLine*> own;
-    std::map<std::pair<int, int>, const VoucherLine*> last_of_account;
+    using Group = std::tuple<int, int, QDate>;
+    const auto group_of = [](const VoucherLine& line) { return Group{line.vno, line.ledcode, line.date}; };
+    std::map<Group, const VoucherLine*> last_of_group;
     for (const VoucherLine& line : lines)
         if (build.sheet(line.ledcode) && !line.is_item && line.posts() && build.in_series(line.ser_code)) {
             own.push_back(&line);
-            last_of_account[{line.vno, line.ledcode}] = &line;
+            last_of_group[group_of(line)] = &line;
         }
-    std::map<std::pair<int, int>, Decimal> uncovered;
+    std::map<Group, Decimal> uncovered;
     for (const VoucherLine* line : own) {
-        Decimal& left = uncovered[{line->vno, line->ledcode}];
-        left = writer.write(*build.sheet(line->ledcode), *line, left,
-                            last_of_account.at({line->vno, line->ledcode}) == line);
+        Decimal& left = uncovered[group_of(*line)];
+        left =
+            writer.write(*build.sheet(line->ledcode), *line, left, last_of_group.at(group_of(*line)) == line);
     }
 }
 

@@ -47,7 +47,10 @@ BEGIN
     CALL follow_voucher_line(-1, OLD.vno, TRUE, OLD.from_other <=> 'P');
     DELETE FROM narration WHERE s_no = OLD.vno AND ent_type = 'VO';
     DELETE FROM narration WHERE s_no = OLD.v_rec_no AND ent_type = 'V1';
-    DELETE FROM rct_det WHERE v_rec_no = OLD.v_rec_no AND vrec_type = 'V';
+    IF EXISTS (SELECT 1 FROM rct_det WHERE v_rec_no = OLD.v_rec_no AND vrec_type = 'V') THEN
+        CALL take_line_splits_off_items(OLD.v_rec_no);
+        DELETE FROM rct_det WHERE v_rec_no = OLD.v_rec_no AND vrec_type = 'V';
+    END IF;
     DELETE FROM narration WHERE s_no = OLD.vno AND ent_type = 'SO';
     IF EXISTS (SELECT 1 FROM rct_det WHERE sorc_rec = OLD.v_rec_no AND sorc_type = 'V') THEN
         CALL release_splits_against('V', OLD.v_rec_no);

@@ -1,0 +1,3 @@
+-- The delete of a voucher line now takes off its items what the line's own splits raised before the splits
+-- go with it, whichever program deletes the line. Nothing stored changes: the triggers and routines that an
+-- opening lays anew after any step are all that this version brings.

@@ -1,0 +1,46 @@
+#include "ledger/built_ledgers.h"
+
+#include "posting/engine.h"
+
+namespace ledger {
+namespace {
+
+using VoucherDays = BuiltLedgers;
+
+/// Another program may date a voucher's lines apart. Each line's rows then stand on its own day, as the trial
+/// balance posts the line, so that a ledger and the trial balance of a period that ends between the days
+/// agree. Rent 100 on 20/07 against Asha 100 on 10/08; and Rent 100 on 20/07 and 30 on 10/08 against Freight
+/// 60 on 20/07, which leaves 40 of the first Rent line uncovered. On 31/07 the trial balance has Rent 200,
+/// Asha 0 and Freight -60, where the rows gave Rent 60 + 30 = 90 (each counter row on its counter line's day,
+/// the rest on Rent's last line) and Asha -100.
+TEST_F(VoucherDays, EachLineStandsOnItsOwnDayAsTheTrialBalancePostsIt) {
+    const int rent = books.expense("Rent");
+    const int freight = books.expense("Freight");
+    const auto apart = books.voucher("2025-07-20").debit(rent, 100).credit(asha, 100).save();
+    run("UPDATE vouchar SET date = '20250810' WHERE vno = ? AND ledcode = ?", {apart.key, asha});
+    const auto short_one =
+        books.voucher("2025-07-20").debit(rent, 100).debit(rent, 30).credit(freight, 60).save();
+    run("UPDATE vouchar SET date = '20250810' WHERE vno = ? AND amount = 30", {short_one.key});
+
+    EXPECT_EQ(rows(rent), (Lines{"20/07 Asha [Jrnl] Dr 100.00 V2", "20/07 Freight [Jrnl] Dr 60.00 V5",
+                                 "20/07  [Jrnl] Dr 40.00 V3", "10/08 Freight [Jrnl] Dr 30.00 V5"}));
+    EXPECT_EQ(rows(asha), (Lines{"10/08 Rent [Jrnl] Cr 100.00 V1"}));
+    EXPECT_EQ(rows(freight), (Lines{"20/07 Rent [Jrnl] Cr 60.00 V3"}));
+
+    const Year year = company.year();
+    posting::Scope july = posting::Scope::whole(year);
+    july.period.to = day("2025-07-31");
+    const posting::TrialBalance trb = posting::compute_trial_balance(year, july);
+    for (const auto& [account, balance] : {std::pair(rent, 200), {asha, 0}, {freight, -60}}) {
+        const posting::TrialRow* line = trb.account(account);
+        EXPECT_EQ(line ? line->bal_dr - line->bal_cr : Decimal(), Decimal(balance)) << account;
+        Decimal rows_to_july;
+        for (const Row& row : built({account}).rows)
+            if (row.date.isValid() && row.date <= day("2025-07-31"))
+                rows_to_july += row.db_amt - row.cr_amt;
+        EXPECT_EQ(rows_to_july, Decimal(balance)) << account;
+    }
+}
+
+} // namespace
+} // namespace ledger
