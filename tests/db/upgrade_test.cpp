@@ -1064,114 +1064,112 @@ TEST_F(Upgrade, WriteOffsNameTheirBatchAndCancelledPurchasesWithStockAreMarkedFo
     EXPECT_EQ(marked_after_step(), 1) << "a cancelled purchase's batch with stock";
     db.exec("UPDATE purch1 SET stock = 0, stock1 = 0 WHERE p_rec_no = ?", {left});
     EXPECT_EQ(marked_after_step(), 0) << "one that holds none";
-    /// Books of the version before a voucher line's delete took its own splits off their items get that
-    /// trigger when the opening lays the triggers anew after the step: a sale of 500 paid 300 by a line's
-    /// split is paid 0 once the line goes, where the earlier trigger left it at 300.
-    TEST_F(Upgrade, BooksBeforeLineSplitsCameOffTheirItemsGetTheTriggerThatTakesThemOff) {
-        db.exec("DROP TRIGGER del_vouchar");
-        db.exec("CREATE TRIGGER del_vouchar AFTER DELETE ON vouchar FOR EACH ROW "
-                "DELETE FROM rct_det WHERE v_rec_no = OLD.v_rec_no AND vrec_type = 'V'");
-        const int sale = db.insert("c_order", {{"total", 500}, {"paid_amt", 300}});
-        const int line = db.insert("vouchar", {{"cr_dr", 'C'}, {"amount", 0}});
-        db.insert("rct_det", {{"vrec_type", 'V'},
-                              {"v_rec_no", line},
-                              {"sorc_type", 'S'},
-                              {"sorc_rec", sale},
-                              {"amount", 300}});
-        db.exec("UPDATE schema_version SET version = 57");
+}
 
-        ASSERT_EQ(db::upgrade(db, db::Structure::company), newest - 57);
-        ScriptedPrompter user;
-        dbupkeep::sql_triger(db, user);
-        db.exec("DELETE FROM vouchar WHERE v_rec_no = ?", {line});
-        EXPECT_EQ(db.value<Decimal>("SELECT paid_amt FROM c_order WHERE order_no = ?", {sale}), Decimal(0));
-    }
+/// Books of the version before a voucher line's delete took its own splits off their items get that
+/// trigger when the opening lays the triggers anew after the step: a sale of 500 paid 300 by a line's
+/// split is paid 0 once the line goes, where the earlier trigger left it at 300.
+TEST_F(Upgrade, BooksBeforeLineSplitsCameOffTheirItemsGetTheTriggerThatTakesThemOff) {
+    db.exec("DROP TRIGGER del_vouchar");
+    db.exec("CREATE TRIGGER del_vouchar AFTER DELETE ON vouchar FOR EACH ROW "
+            "DELETE FROM rct_det WHERE v_rec_no = OLD.v_rec_no AND vrec_type = 'V'");
+    const int sale = db.insert("c_order", {{"total", 500}, {"paid_amt", 300}});
+    const int line = db.insert("vouchar", {{"cr_dr", 'C'}, {"amount", 0}});
+    db.insert(
+        "rct_det",
+        {{"vrec_type", 'V'}, {"v_rec_no", line}, {"sorc_type", 'S'}, {"sorc_rec", sale}, {"amount", 300}});
+    db.exec("UPDATE schema_version SET version = 57");
 
-    /// A company made by the previous stage, which has only the seed rows, reaches the same rows as a new
-    /// one.
-    TEST_F(Upgrade, AnEarlierEmptyCompanyComesToTheSeedRowsOfANewOne) {
-        const QString earlier = company.base_name() + "earlier";
-        load_earlier(earlier, "new_company.sql");
-        db::Connection upgraded(test_server(), earlier);
-        ASSERT_EQ(db::structure_version(upgraded), db::unrecorded_version);
+    ASSERT_EQ(db::upgrade(db, db::Structure::company), newest - 57);
+    ScriptedPrompter user;
+    dbupkeep::sql_triger(db, user);
+    db.exec("DELETE FROM vouchar WHERE v_rec_no = ?", {line});
+    EXPECT_EQ(db.value<Decimal>("SELECT paid_amt FROM c_order WHERE order_no = ?", {sale}), Decimal(0));
+}
 
-        EXPECT_EQ(db::upgrade(upgraded, db::Structure::company), newest - db::unrecorded_version);
-        dbupkeep::equip_company(upgraded);
+/// A company made by the previous stage, which has only the seed rows, reaches the same rows as a new
+/// one.
+TEST_F(Upgrade, AnEarlierEmptyCompanyComesToTheSeedRowsOfANewOne) {
+    const QString earlier = company.base_name() + "earlier";
+    load_earlier(earlier, "new_company.sql");
+    db::Connection upgraded(test_server(), earlier);
+    ASSERT_EQ(db::structure_version(upgraded), db::unrecorded_version);
 
-        db::Connection& made =
-            company.add_company(2, financial_year_of(day("2025-04-01")), "NIRMAL MEDICAL AGENCIES");
-        auto columns = columns_of(made);
-        EXPECT_EQ(columns_of(upgraded), columns);
-        // The upgraded books wait for the correction of their balances that their next opening makes.
-        EXPECT_EQ(upgraded.value<int>("SELECT correct_balances FROM schema_version"), 1);
-        EXPECT_EQ(made.value<int>("SELECT correct_balances FROM schema_version"), 0);
-        columns["schema_version"].removeAll("correct_balances");
-        EXPECT_EQ(row_digests(upgraded, columns), row_digests(made, columns));
-    }
+    EXPECT_EQ(db::upgrade(upgraded, db::Structure::company), newest - db::unrecorded_version);
+    dbupkeep::equip_company(upgraded);
 
-    /// The rows of the ready-made formats that the designer shows, with their captions, in one text per row.
-    std::vector<QString> format_captions(db::Connection & db, const char* table) {
-        return db.all<QString>(
-            std::string("SELECT CONCAT_WS('|', for_name, `portion`, fld_name, prn_order, sub_order, "
-                        "txt_al_cd, descr) FROM ") +
-            table + " WHERE `portion` IN ('U', 'V', 'L') ORDER BY 1");
-    }
+    db::Connection& made =
+        company.add_company(2, financial_year_of(day("2025-04-01")), "NIRMAL MEDICAL AGENCIES");
+    auto columns = columns_of(made);
+    EXPECT_EQ(columns_of(upgraded), columns);
+    // The upgraded books wait for the correction of their balances that their next opening makes.
+    EXPECT_EQ(upgraded.value<int>("SELECT correct_balances FROM schema_version"), 1);
+    EXPECT_EQ(made.value<int>("SELECT correct_balances FROM schema_version"), 0);
+    columns["schema_version"].removeAll("correct_balances");
+    EXPECT_EQ(row_digests(upgraded, columns), row_digests(made, columns));
+}
 
-    /// An earlier company whose ready-made formats hold field names where the designer's catalog gives
-    /// captions comes to the captions of a new one; a format that the designer saved keeps its own.
-    TEST_F(Upgrade, TheReadyMadeFormatsOfAnEarlierCompanyTakeTheCaptionsOfANewOne) {
-        const QString earlier = company.base_name() + "earlier";
-        load_earlier(earlier, "new_company.sql");
-        db::Connection upgraded(test_server(), earlier);
-        std::vector<db::UpgradeStep> to_eight = db::upgrade_steps(db::Structure::company);
-        std::erase_if(to_eight, [](const db::UpgradeStep& step) { return step.number > 8; });
-        ASSERT_EQ(db::upgrade(upgraded, to_eight), 7);
+/// The rows of the ready-made formats that the designer shows, with their captions, in one text per row.
+std::vector<QString> format_captions(db::Connection& db, const char* table) {
+    return db.all<QString>(
+        std::string("SELECT CONCAT_WS('|', for_name, `portion`, fld_name, prn_order, sub_order, "
+                    "txt_al_cd, descr) FROM ") +
+        table + " WHERE `portion` IN ('U', 'V', 'L') ORDER BY 1");
+}
 
-        // The rows as the version of step 8 left them: every named row of the upper part and the page header,
-        // and the firm, the amount in words, the remark and the comments below, captioned by its field name.
-        for (const char* table : {"bil_form", "definedformat"})
-            upgraded.exec(
-                std::string("UPDATE ") + table +
-                " SET descr = fld_name WHERE fld_name <> '' AND for_name <> 'JOB CARD' AND "
-                "(`portion` IN ('U', 'V') OR (`portion` = 'L' AND (fld_name IN ('PRN_CNAME', 'MINWORD', "
-                "'MREMARK') OR fld_name LIKE 'MCOMMENT%')))");
+/// An earlier company whose ready-made formats hold field names where the designer's catalog gives
+/// captions comes to the captions of a new one; a format that the designer saved keeps its own.
+TEST_F(Upgrade, TheReadyMadeFormatsOfAnEarlierCompanyTakeTheCaptionsOfANewOne) {
+    const QString earlier = company.base_name() + "earlier";
+    load_earlier(earlier, "new_company.sql");
+    db::Connection upgraded(test_server(), earlier);
+    std::vector<db::UpgradeStep> to_eight = db::upgrade_steps(db::Structure::company);
+    std::erase_if(to_eight, [](const db::UpgradeStep& step) { return step.number > 8; });
+    ASSERT_EQ(db::upgrade(upgraded, to_eight), 7);
+
+    // The rows as the version of step 8 left them: every named row of the upper part and the page header,
+    // and the firm, the amount in words, the remark and the comments below, captioned by its field name.
+    for (const char* table : {"bil_form", "definedformat"})
         upgraded.exec(
-            "UPDATE definedformat SET descr = 'Address of the Firm' WHERE for_name = 'JOB CARD' AND "
-            "fld_name = 'CADD1'");
-        upgraded.exec("UPDATE definedformat SET descr = 'City of the Firm' WHERE for_name = 'JOB CARD' AND "
-                      "fld_name = 'CCITY'");
-        ASSERT_EQ(upgraded.value<QString>("SELECT descr FROM bil_form WHERE for_name = 'GST Invoice' AND "
-                                          "`portion` = 'U' AND fld_name = 'CADD1'"),
-                  "CADD1");
-        // The user saved the dues slip in the designer, which stored its heading slots.
-        upgraded.exec(
-            "INSERT INTO bil_form (for_name, `portion`, descr) VALUES ('Dues Slip', 'H', 'Heading')");
-        const auto saved_slip = [&] {
-            return upgraded.all<QString>("SELECT CONCAT_WS('|', `portion`, fld_name, descr) FROM bil_form "
-                                         "WHERE for_name = 'Dues Slip' ORDER BY fld_id");
-        };
-        const auto slip = saved_slip();
+            std::string("UPDATE ") + table +
+            " SET descr = fld_name WHERE fld_name <> '' AND for_name <> 'JOB CARD' AND "
+            "(`portion` IN ('U', 'V') OR (`portion` = 'L' AND (fld_name IN ('PRN_CNAME', 'MINWORD', "
+            "'MREMARK') OR fld_name LIKE 'MCOMMENT%')))");
+    upgraded.exec("UPDATE definedformat SET descr = 'Address of the Firm' WHERE for_name = 'JOB CARD' AND "
+                  "fld_name = 'CADD1'");
+    upgraded.exec("UPDATE definedformat SET descr = 'City of the Firm' WHERE for_name = 'JOB CARD' AND "
+                  "fld_name = 'CCITY'");
+    ASSERT_EQ(upgraded.value<QString>("SELECT descr FROM bil_form WHERE for_name = 'GST Invoice' AND "
+                                      "`portion` = 'U' AND fld_name = 'CADD1'"),
+              "CADD1");
+    // The user saved the dues slip in the designer, which stored its heading slots.
+    upgraded.exec("INSERT INTO bil_form (for_name, `portion`, descr) VALUES ('Dues Slip', 'H', 'Heading')");
+    const auto saved_slip = [&] {
+        return upgraded.all<QString>("SELECT CONCAT_WS('|', `portion`, fld_name, descr) FROM bil_form "
+                                     "WHERE for_name = 'Dues Slip' ORDER BY fld_id");
+    };
+    const auto slip = saved_slip();
 
-        EXPECT_EQ(db::upgrade(upgraded, db::Structure::company), newest - 8);
-        const auto made_formats = format_captions(db, "bil_form");
-        auto upgraded_formats = format_captions(upgraded, "bil_form");
-        EXPECT_EQ(saved_slip(), slip);
-        EXPECT_THAT(slip, testing::Contains("U|MDSNO|MDSNO"));
-        std::erase_if(upgraded_formats, [](const QString& row) { return row.startsWith("Dues Slip|"); });
-        auto made_without_slip = made_formats;
-        std::erase_if(made_without_slip, [](const QString& row) { return row.startsWith("Dues Slip|"); });
-        EXPECT_EQ(upgraded_formats, made_without_slip);
-        EXPECT_THAT(made_formats, testing::Contains("GST Invoice|U|CADD1|2|1|2|ADDRESS #1"));
-        EXPECT_THAT(made_formats, testing::Contains("Quotation|U|MDATE|5|0|3|Date"));
-        EXPECT_EQ(format_captions(upgraded, "definedformat"), format_captions(db, "definedformat"));
+    EXPECT_EQ(db::upgrade(upgraded, db::Structure::company), newest - 8);
+    const auto made_formats = format_captions(db, "bil_form");
+    auto upgraded_formats = format_captions(upgraded, "bil_form");
+    EXPECT_EQ(saved_slip(), slip);
+    EXPECT_THAT(slip, testing::Contains("U|MDSNO|MDSNO"));
+    std::erase_if(upgraded_formats, [](const QString& row) { return row.startsWith("Dues Slip|"); });
+    auto made_without_slip = made_formats;
+    std::erase_if(made_without_slip, [](const QString& row) { return row.startsWith("Dues Slip|"); });
+    EXPECT_EQ(upgraded_formats, made_without_slip);
+    EXPECT_THAT(made_formats, testing::Contains("GST Invoice|U|CADD1|2|1|2|ADDRESS #1"));
+    EXPECT_THAT(made_formats, testing::Contains("Quotation|U|MDATE|5|0|3|Date"));
+    EXPECT_EQ(format_captions(upgraded, "definedformat"), format_captions(db, "definedformat"));
 
-        // Run again, the step finds nothing left to change.
-        const auto before = table_checksums(upgraded);
-        for (const db::UpgradeStep& step : db::upgrade_steps(db::Structure::company))
-            if (step.name.endsWith("_format_captions"))
-                step.run(upgraded);
-        EXPECT_EQ(table_checksums(upgraded), before);
-    }
+    // Run again, the step finds nothing left to change.
+    const auto before = table_checksums(upgraded);
+    for (const db::UpgradeStep& step : db::upgrade_steps(db::Structure::company))
+        if (step.name.endsWith("_format_captions"))
+            step.run(upgraded);
+    EXPECT_EQ(table_checksums(upgraded), before);
+}
 
 } // namespace
 
