@@ -2,6 +2,7 @@
 
 #include "db/row.h"
 #include "db/value.h"
+#include "session/codes.h"
 
 namespace billprint {
 namespace {
@@ -159,6 +160,9 @@ void LineValuers::note(PrintContext& context, const ReturnDocument& note, const 
     const Reads& read = reads({'R', note.header.return_no}, note.lines, 'R', ' ');
     ReturnValuing valuing = return_valuing(context, note.header.is_gst == 'Y');
     valuing.retail = note.header.retail == 'Y';
+    const char kind = note.header.salepur;
+    valuing.amount_off_under_a = !is_any_of(kind, "SCJ") || (kind == static_cast<char>(ReturnKind::InSale) &&
+                                                             note.header.with_bill == 'Y');
     ReturnLineTerms terms;
     if (const auto scheme = read.schemes.find(row.rt_rec_no); scheme != read.schemes.end())
         terms.scheme = *scheme;

@@ -197,6 +197,7 @@ LineValues return_line_values(const rows::Return2& line, const ReturnLineTerms& 
                                            leading_number(line.cst_amt), line.igst_amt);
     const auto& [vat, sgst, cgst, igst] = taxes;
     const Decimal line_tax = taxes.total();
+    const Decimal amount_off = line.calcode == 'A' && !valuing.amount_off_under_a ? Decimal() : line.disc_amt;
 
     // A retail return's rate is per pack and its quantity in loose units, so both rates are per unit.
     const Decimal unit = unit_rate(line, valuing);
@@ -236,10 +237,10 @@ LineValues return_line_values(const rows::Return2& line, const ReturnLineTerms& 
         d2 = ((line.disc_mth == 1 ? discount_base : discount_base - d1) * line.discount1 / 100).round(2);
     } else {
         if (line.dis_pr_mth == 2)
-            discount_base -= line.disc_amt;
+            discount_base -= amount_off;
         d1 = ((discount_base * line.discount).round(2) / 100).round(2);
         d2 = ((line.disc_mth == 1 ? discount_base : discount_base - d1) * line.discount1 / 100).round(2);
-        running += line_tax - d1 - d2 - line.disc_amt;
+        running += line_tax - d1 - d2 - amount_off;
     }
 
     Decimal scheme_by_rate, scheme_by_percent;
@@ -254,13 +255,13 @@ LineValues return_line_values(const rows::Return2& line, const ReturnLineTerms& 
     }
     const bool scheme_first = valuing.disc_calc == "2" || valuing.disc_calc == "3";
     scheme_by_percent =
-        ((scheme.after_discounts && !scheme_first ? gross - d1 - line.disc_amt : gross) * scheme.per / 100)
+        ((scheme.after_discounts && !scheme_first ? gross - d1 - amount_off : gross) * scheme.per / 100)
             .round(2);
 
     out.oth_chr_pr_amt = leading_number(line.oth_chr_am);
     out.ad_chr_p_unit = line.oth_charge;
     running += -stored_scheme + out.oth_chr_pr_amt + line.oth_charge;
-    out.amtwodis = running + d1 + line.disc_amt;
+    out.amtwodis = running + d1 + amount_off;
     out.prop_scm_per_amt = scheme_by_percent;
 
     if (line.not_to_stl != 'Y') {
@@ -270,7 +271,7 @@ LineValues return_line_values(const rows::Return2& line, const ReturnLineTerms& 
         out.prop_scm_amt = scheme_by_rate;
         out.prop_final_amt = running;
         out.prop_disc_amt = d1 + d2;
-        out.prop_disc1_amt = line.disc_amt;
+        out.prop_disc1_amt = amount_off;
         out.prop_net_rate = share(running, line.quantity + free_on_top(line.free, line.deal));
         out.prop_vat_amt = vat;
         out.prop_cst_amt = valuing.gst ? Decimal() : cst_amount;

@@ -32,6 +32,9 @@ struct ReturnValuing {
     bool keeps_stock = true;   ///< `MAINTAIN_STOCK`
     QString disc_calc;         ///< `DISC_CALC`
     bool printed_alone = true; ///< the return is the document, not a part of a sale or purchase
+    /// Whether a line under calculation code A takes its amount off (`DISC_AMT`). A customer's return of its
+    /// own values such a line without it, and credits it so; goods returned on a bill give it after tax.
+    bool amount_off_under_a = true;
 };
 
 /// What is read for a return line: its scheme row, and its item's units.
