@@ -83,6 +83,7 @@ struct ReturnLine {
     char calcode = ' ';
     Decimal mrp;
     char salepur = ' ', retail = ' ', qnt_unit = ' ';
+    char with_bill = ' '; ///< "Y": goods returned on their bill, which takes them off its total
     char bill_type = ' '; ///< the sale type of the bill that a return inside a bill stands in
     Decimal case_qnt;     ///< a retail return's whole boxes, beside its loose units
     int boxsize = 0;
@@ -129,7 +130,7 @@ DB_ROW(SaleLine, order_no, s_rec_no, item_code, quantity, free, deal, deal_writt
        igst_amt, ad_chr_per_u, mrp)
 DB_ROW(ReturnLine, return_no, ledcode, date, ref_no, amount, rt_rec_no, item_code, quantity, free, deal,
        prd_amt, disc_per_amt, disc_amt, scm_amt, vat_amt, cst_amt, igst_amt, calcode, mrp, salepur, retail,
-       qnt_unit, bill_type, case_qnt, boxsize, casesize)
+       qnt_unit, with_bill, bill_type, case_qnt, boxsize, casesize)
 DB_ROW(PurchaseLine, pno, ledcode, date, invsedt, invno, invval, p_rec_no, item_code, quantity, free, deal,
        l_qnt, boxsize, casesize, flat_rate, vat_amt, cst_amt, igst_amt, mrp)
 DB_ROW(OrderLine, order_no, ledcode, date, ref_no, amount, o_rec_no, item_code, quantity, casesize, qnt_unit,
@@ -424,9 +425,13 @@ void add_return_row(const ReturnLine& line, const Build& build, std::vector<Deta
     DetailRow& row = *started;
     row.ret_qnt = returned_packs(line);
     const Decimal cst = line.cst_amt;
+    // Goods returned on their bill under calculation code A give their amount off after tax, as the bill's
+    // own lines take theirs and its total has them; a return of its own under A is valued without it.
+    const bool on_their_bill = line.salepur == 'J' && line.with_bill == 'Y';
+    const bool amount_off = line.calcode == 'B' || (line.calcode == 'A' && on_their_bill);
     row.ret_val = line.prd_amt.round(3) + build.taxes(line.vat_amt, cst, line.igst_amt) -
                   line.disc_per_amt.round(3) - line.scm_amt.round(3) -
-                  (line.calcode == 'B' ? line.disc_amt : Decimal());
+                  (amount_off ? line.disc_amt : Decimal());
     // The line's own case size, so that on the secondary unit its packs turn into cases as a sale's do and
     // sales less returns stand in one unit; a line without one counts in packs.
     row.casesize = is_blank(line.casesize) ? build.shared("1") : build.shared(line.casesize);
@@ -443,7 +448,7 @@ void add_return_row(const ReturnLine& line, const Build& build, std::vector<Deta
 constexpr char return_columns[] =
     "SELECT r.return_no, r.ledcode, r.date, r.ref_no, r.amount, r2.rt_rec_no, r2.item_code, r2.quantity, r2.free, "
     "r2.deal, r2.prd_amt, r2.disc_per_amt, r2.disc_amt, r2.scm_amt, r2.vat_amt, r2.cst_amt, r2.igst_amt, "
-    "r2.calcode, r2.mrp, r.salepur, r.retail, r2.qnt_unit, "
+    "r2.calcode, r2.mrp, r.salepur, r.retail, r2.qnt_unit, r.with_bill, "
     "(SELECT s.sale_type FROM c_order s WHERE r.salepur = 'J' AND s.order_no = r.order_no) AS bill_type, "
     "r2.case_qnt, r2.boxsize, r2.casesize";
 
