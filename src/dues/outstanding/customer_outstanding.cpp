@@ -310,6 +310,9 @@ private:
             " FROM op_date WHERE ledcode IN (?) ORDER BY ledcode, o_rec_no",
             {db::list(bill_wise_)}, [&](const OpeningBill& bill) {
                 const PartyLedger& party = parties_.at(bill.ledcode);
+                // A party whose opening has no side opens at nothing, its opening bills too.
+                if (!opening_side(party.opbalnat))
+                    return;
                 const char nature = bill.nature == ' ' ? party.opbalnat : bill.nature;
                 const bool on_account = nature == 'C';
                 if ((!on_account && bill.bill_no.trimmed() == "ADVANCE") ||

@@ -275,11 +275,13 @@ private:
             " WHERE ledcode IN (?) ORDER BY ledcode, o_rec_no",
             {db::list(codes_)}, [&](const OpeningBill& bill) { bills[bill.ledcode].push_back(bill); });
         for (const auto& [code, party] : parties_) {
+            // An opening of no side counts in no book, nor do its bills.
+            if (!opening_side(party.opbalnat))
+                continue;
             if (bills.contains(code)) {
                 for (const OpeningBill& bill : bills.at(code))
                     add_opening_bill(party, bill);
-            } else if (party.opbal > 0 && opening_side(party.opbalnat)) {
-                // An opening of no side counts in no book.
+            } else if (party.opbal > 0) {
                 add_opening_balance(party);
             }
         }
