@@ -52,10 +52,15 @@ std::vector<ListedAccount> read_lines(db::Connection& db, ListOf which, const st
     return lines;
 }
 
-/// The accounts that the year's documents post to: those they name (their parties, the banks and cards
-/// that bills are paid into, the banks that those cards settle into, the accounts of charges, of note lines
-/// and of claims), and, where the year holds any document, those that the company's settings, tax rates and
-/// services name for their postings.
+/// A job card that a labour bill has billed, and the party it is billed to: `cname` holds a leading blank and
+/// the party's code in six characters, or a cash customer's name, which names none.
+const std::string billed_job_card = "lab_blno <> '' AND del_date IS NOT NULL";
+const std::string billed_job_card_party = "CAST(SUBSTRING(cname, 2, 6) AS UNSIGNED)";
+
+/// The accounts that the year's documents post to: those they name (their parties, job cards' too, the banks
+/// and cards that bills are paid into, the banks that those cards settle into, the accounts of charges, of
+/// note lines and of claims), and, where the year holds any document, those that the company's settings, tax
+/// rates and services name for their postings.
 std::vector<int> posted_accounts(db::Connection& db) {
     auto used =
         db.all<int>("SELECT DISTINCT ledcode FROM c_order UNION SELECT DISTINCT bank FROM c_order "
@@ -65,10 +70,13 @@ std::vector<int> posted_accounts(db::Connection& db) {
                     "UNION SELECT DISTINCT paid_to FROM draft UNION SELECT DISTINCT paid_by FROM draft "
                     "UNION SELECT DISTINCT ledcode FROM pymt_mode "
                     "UNION SELECT DISTINCT card_receiver(ledcode) FROM pymt_mode "
-                    "UNION SELECT DISTINCT data_code FROM oth_info WHERE ent_type IN ('+', '-')");
-    const bool holds_documents =
-        db.exists("SELECT 1 FROM c_order UNION ALL SELECT 1 FROM purchase UNION ALL SELECT 1 FROM return1 "
-                  "UNION ALL SELECT 1 FROM draft UNION ALL SELECT 1 FROM vouchar LIMIT 1");
+                    "UNION SELECT DISTINCT data_code FROM oth_info WHERE ent_type IN ('+', '-') "
+                    "UNION SELECT DISTINCT " +
+                    billed_job_card_party + " FROM jcard WHERE " + billed_job_card);
+    const bool holds_documents = db.exists(
+        "SELECT 1 FROM c_order UNION ALL SELECT 1 FROM purchase UNION ALL SELECT 1 FROM return1 "
+        "UNION ALL SELECT 1 FROM draft UNION ALL SELECT 1 FROM vouchar UNION ALL SELECT 1 FROM jcard WHERE " +
+        billed_job_card + " LIMIT 1");
     if (holds_documents) {
         std::ranges::copy(YearSettings::read(db).posting_accounts(), std::back_inserter(used));
         std::ranges::copy(
