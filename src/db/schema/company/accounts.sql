@@ -27,7 +27,7 @@ CREATE TABLE led_dbf (
     group_code VARCHAR(6) NOT NULL DEFAULT '', -- its group in t_group
     org_group VARCHAR(6) NOT NULL DEFAULT '', -- the built-in group that it falls under; SR salesman
     opbal DECIMAL(14,2) NOT NULL DEFAULT 0, -- opening balance, unsigned
-    opbalnat CHAR(1) NOT NULL DEFAULT '', -- opening side D/C; anything else counts as credit
+    opbalnat CHAR(1) NOT NULL DEFAULT '', -- opening side D/C; any other letter, or none, names no side and counts nothing
     cldr DECIMAL(14,2) NOT NULL DEFAULT 0, -- the year's debits, kept by the triggers
     clcr DECIMAL(14,2) NOT NULL DEFAULT 0, -- the year's credits, kept by the triggers
     achead_gst DECIMAL(8,2) NOT NULL DEFAULT 0, -- GST rate of a head; roots 18-21
