@@ -825,9 +825,14 @@ void copy_returns(db::Connection& to, const Run& run, const ReturnRows& read, Co
         new_headers.add(header, {return_no, run.tags.ledger_there(header.ledcode), Decimal()});
         for (const rows::Return2* line : rows_of(lines, key)) {
             const int rt_rec_no = line_keys.take();
-            // Goods taken back stand in a batch of their own, which the line names there too.
+            // Goods taken back stand in a batch of their own, which the line names there too. A write-off
+            // names the batch that it took, which a rebuild draws it on; there it names that batch's copy
+            // where the run copies it, and otherwise none, so that it is drawn by its batch number.
             const auto back = copied.taken_back.find(line->p_rec_no);
-            new_lines.add(*line, {rt_rec_no, return_no, run.tags.item_there(line->item_code), 0,
+            const auto taken =
+                header.salepur == 'G' ? copied.batches.find(line->sp_rec_no) : copied.batches.end();
+            new_lines.add(*line, {rt_rec_no, return_no, run.tags.item_there(line->item_code),
+                                  taken == copied.batches.end() ? 0 : taken->second,
                                   back == copied.taken_back.end() ? 0 : back->second});
         }
         amounts.add({return_no, header.amount, header.tax_amt, header.add_less});

@@ -916,6 +916,29 @@ TEST_F(Export, ReturnsTakeBackOrOutWhatTheirKindAndStateSay) {
     EXPECT_THAT(corrected_there(), IsEmpty());
 }
 
+// A write-off names the batch it takes, and its copy names that batch's copy, so that the tagged company
+// draws it there and not on an older batch of the same number. Two purchases bring S1 10 on 2 May and S1 5,
+// expiring, on 5 May; the 5 are written off on 10 May. There, as here after a regenerate: 10 and 5 - 5 = 0,
+// broken stock 5. (Named by number alone the copy took the older batch: 5 and 5.)
+TEST_F(Export, AWriteOffTakesThereTheCopyOfTheBatchItTookHere) {
+    const int salt = twin_item("Salt 1");
+    books_here.purchase(supplier, "2025-05-02").line(salt, 10, "20.00", Gst{12}).batch("S1", "122027").save();
+    const int expiring = books_here.purchase(supplier, "2025-05-05")
+                             .line(salt, 5, "20.00", Gst{12})
+                             .batch("S1", "062025")
+                             .save()
+                             .lines.front();
+    books_here.self_breakage("2025-05-10").line(salt, 5, "20.00", Gst{12}).from(expiring).save();
+    stock::cor_stk(company.year(), {.lregen = true});
+    ASSERT_EQ(here.value<Decimal>("SELECT stock FROM purch1 WHERE p_rec_no = ?", {expiring}), Decimal());
+
+    export_documents(here, there, may);
+    EXPECT_THAT(there_batches(salt, "purch1"), ElementsAre(Decimal("10"), Decimal()));
+    EXPECT_EQ(there_item(salt, "stock_qnt"), Decimal("10"));
+    EXPECT_EQ(there_item(salt, "brk_stock"), Decimal("5"));
+    EXPECT_THAT(corrected_there(), IsEmpty());
+}
+
 TEST_F(Export, ACancelledPurchaseAndALineWithoutStockBringNoneOnEitherSide) {
     books_here.purchase(supplier, "2025-05-02").line(zinc, 20, "80.00", Gst{12}).save();
     books_here.cancel(books_here.purchase(supplier, "2025-05-03").line(zinc, 9, "80.00", Gst{12}).save());
