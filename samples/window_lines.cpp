@@ -37,8 +37,9 @@ struct StoredLine {
 };
 DB_ROW(StoredLine, item_code, boxsize, casesize)
 
-stock::ReturnEntry entry_of(db::Connection& db, int return_no) {
-    return {Year{db, YearSettings::read(db)},
+/// A return as its window opens it, under the settings that the caller keeps for as long as it saves lines.
+stock::ReturnEntry entry_of(db::Connection& db, const YearSettings& settings, int return_no) {
+    return {Year{db, settings},
             db.value<rows::Return1>("SELECT * FROM return1 WHERE return_no = ?", {return_no}), false};
 }
 
@@ -84,7 +85,8 @@ std::string RandomRun::save_a_return_line() {
     if (two_branches_)
         header.push_back({"br_code", dice.between(1, 2)});
     saved.return_no = db_.insert("return1", header);
-    const stock::ReturnEntry entry = entry_of(db_, saved.return_no);
+    const YearSettings settings = YearSettings::read(db_);
+    const stock::ReturnEntry entry = entry_of(db_, settings, saved.return_no);
 
     stock::WorkRow goods{.source = stock::LineSource::History,
                          .item_code = item,
@@ -138,7 +140,8 @@ std::string RandomRun::save_a_return_line_again() {
     const std::size_t position =
         static_cast<std::size_t>(dice.between(0, static_cast<int>(window_lines_saved_.size()) - 1));
     WindowLine& saved = window_lines_saved_[position];
-    const stock::ReturnEntry entry = entry_of(db_, saved.return_no);
+    const YearSettings settings = YearSettings::read(db_);
+    const stock::ReturnEntry entry = entry_of(db_, settings, saved.return_no);
     // The window reads the line as it stands: a merge of items or a correction of strip sizes may have
     // changed it since.
     stock::WorkRow& row = saved.salepur == 'S' ? static_cast<stock::WorkRow&>(saved.taken_back)

@@ -5,6 +5,8 @@
 #include "stock/rebuild_fixture.h"
 #include "stock/returns/purchase_return_lines.h"
 #include "stock/returns/sale_return_lines.h"
+#include "stock/statement/chosen_items.h"
+#include "stock/statement/statement.h"
 #include "support/faults.h"
 
 namespace stock {
@@ -115,6 +117,26 @@ TEST_F(ReturnLines, GoodsTakenBackBecomeABatchThatFollowsTheLine) {
 
     sr_br_save::del_record(entry, line, 'R');
     EXPECT_EQ(of_item(zinc) + ' ' + batch_totals(), "0|0 B1|0 B2|0");
+}
+
+// Goods taken back on a return of branch 2 stand in branch 2's stock: 10 and 2 free, 12 packs (they stood on
+// no branch, so that the branches' statements left them out of the whole's).
+TEST_F(ReturnLines, GoodsTakenBackStandInTheirReturnsBranch) {
+    ReturnEntry entry = new_return('S');
+    db.exec("UPDATE return1 SET br_code = 2");
+    entry.header.br_code = 2;
+    SaleReturnRow line = goods(10, "2");
+    sr_br_save::add_record(entry, line, 'R');
+
+    const auto closing = [&](int branch) {
+        Decimal packs;
+        for (const BatchRow& batch : batch_stock(company.year(), {.period = company.year().settings.period(),
+                                                                 .companies = all_companies(db),
+                                                                 .br_code = branch}))
+            packs += batch.cl_qnt;
+        return packs.text(3).toStdString();
+    };
+    EXPECT_EQ(closing(2) + ' ' + closing(1) + ' ' + closing(0), "12.000 0.000 12.000");
 }
 
 TEST_F(ReturnLines, GoodsReturnedOnABillLendingCashComeBackAsNothing) {

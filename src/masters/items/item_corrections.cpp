@@ -82,11 +82,13 @@ std::string rescaled_free(const std::string& line) {
 /// A sale that counts its goods in loose units: a retail bill, and a job card, which sells its parts so.
 const std::string sold_loose = "o.sale_type IN ('R', 'J')";
 
-/// A customer's return or a self breakage, the kinds that take the new size, in loose units: a retail one,
-/// and one on or beside a retail bill, as its bill counts.
+/// A line of a customer's return or a self breakage, the kinds that take the new size, in loose units: one of
+/// a retail return, and goods taken back on or beside a retail bill, as its bill counts. Broken goods beside
+/// a bill count into the broken stock as they were typed, in packs unless their return is retail, and a bill
+/// with only broken goods beside it may turn retail or back; they keep their quantity.
 const std::string returned_loose =
-    "r.salepur IN ('S', 'J', 'G') AND (r.retail = 'Y' OR r.salepur = 'J' AND EXISTS (SELECT 1 FROM c_order s "
-    "WHERE s.order_no = r.order_no AND s.sale_type = 'R'))";
+    "r.salepur IN ('S', 'J', 'G') AND (r.retail = 'Y' OR r.salepur = 'J' AND l.salepur <> 'B' AND EXISTS "
+    "(SELECT 1 FROM c_order s WHERE s.order_no = r.order_no AND s.sale_type = 'R'))";
 
 /// A draw in loose units of one of the item's lines that take the new size, with its line's loose units, free
 /// units and whole boxes, as its draws count them, before and after.

@@ -31,7 +31,8 @@ Keys insert_everywhere(const ReturnEntry& entry, const std::string& table, const
     return keys;
 }
 
-/// Makes an empty batch under a purchase of its own, and gives its key.
+/// Makes an empty batch under a purchase of its own, and gives its key. The goods come back to the branch of
+/// their return, whose stock they are in.
 int insert_batch(const ReturnEntry& entry, const rows::Return2& line, bool billed) {
     db::Connection& db = entry.year.db;
     const auto twin_code = [&](const char* table, const char* column, int code) {
@@ -42,7 +43,8 @@ int insert_batch(const ReturnEntry& entry, const rows::Return2& line, bool bille
                                             {{"invsedt", header.date},
                                              {"invrcvdt", header.date},
                                              {"ledcode", header.ledcode},
-                                             {"inv_type", PurchaseType::TakenBack}},
+                                             {"inv_type", PurchaseType::TakenBack},
+                                             {"br_code", header.br_code}},
                                             {twin_code("led_dbf", "ledcode", header.ledcode)});
     const Keys batch = insert_everywhere(entry, "purch1", "p_rec_no", billed,
                                          {{"pno", purchase.local},

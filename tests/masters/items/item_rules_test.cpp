@@ -313,6 +313,34 @@ TEST_F(ItemRules, StripSizeKeepsEveryStockFigureInPacks) {
     }
 }
 
+// Broken goods beside a bill count into the broken stock as they were typed: beside an ordinary bill, 4 of
+// them are 4 packs, and the bill may turn retail since nothing beside it came back into a batch. Corrected
+// from strips of 10 to 7, the line keeps its 4 and the broken stock stays 4, as a rebuild counts it (the line
+// rescaled to 4 × 7 / 10 = 2.8 left the item at 4 where a rebuild made 2.8, and saving the return again took
+// off 2.8 of the 4 it had added). A retail return's broken line counts its loose units: 5 of 10, then 3.5 of
+// 7, are 0.5 packs both ways.
+TEST_F(ItemRules, StripSizeLeavesTheBrokenPacksBesideABill) {
+    const int code = books.item("Gauze", {{"boxsize", 10}});
+    const int party = books.customer("Asha");
+    books.purchase(books.supplier("Veda"), "2025-04-02").line(code, 10, "8.00").save();
+    const auto bill = books.sale(party, "2025-04-03").line(code, 2, "20.00").save();
+    books.return_beside(bill, party, "2025-04-04").line(code, 4, "20.00").broken().save();
+    db.exec("UPDATE c_order SET sale_type = 'R'");
+    books.sale_return(party, "2025-04-05").retail().line(code, 5, "20.00").broken().save();
+    const auto broken = [&] {
+        return texts("SELECT ROUND(brk_stock, 3) FROM product1 WHERE item_code = " + std::to_string(code));
+    };
+    ASSERT_THAT(broken(), ElementsAre("4.500"));
+
+    cor_strip_size(db, code, 7);
+
+    EXPECT_THAT(texts("SELECT CONCAT_WS(' ', quantity, boxsize) FROM return2 ORDER BY rt_rec_no"),
+                ElementsAre("4.000 7", "3.500 7"));
+    EXPECT_THAT(broken(), ElementsAre("4.500"));
+    stock::cor_stk(company.year(), {.lregen = false, .items = {code}});
+    EXPECT_THAT(broken(), ElementsAre("4.500"));
+}
+
 // The loose draws of a line keep covering it in strips that hold no whole number of the old ones. 14 units of
 // 12, 13 of them drawn on a batch of 1 pack and 1 unit and 1 on a batch of 5 packs, corrected to strips of 7:
 // the line 14 × 7 / 12 = 8.167 units, its first draw 13 × 7 / 12 = 7.583 and its second the rest, 0.584

@@ -448,7 +448,7 @@ TEST_P(RandomStatementColumns, EveryPartOfTheStockAddsUpToTheWhole) {
 /// Books whose every document names one of two branches.
 TEST_P(RandomStatementColumns, TheBranchesAddUpToTheWhole) {
     TestCompany company;
-    write_random_books(company, GetParam(), {.on_branches = true});
+    write_random_books(company, GetParam(), {.on_branches = true, .saved_as_the_windows_do = true});
     expect_none(branch_faults(company.db(), {1, 2}, {{0, 364}, {45, 200}, {160, 160}, {300, 364}}));
 }
 

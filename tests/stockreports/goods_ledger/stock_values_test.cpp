@@ -129,7 +129,7 @@ class RandomStockValues : public testing::TestWithParam<unsigned> {};
 
 TEST_P(RandomStockValues, EveryReportValuesTheSameMovementsAlike) {
     TestCompany company;
-    write_random_books(company, GetParam());
+    write_random_books(company, GetParam(), {.saved_as_the_windows_do = true});
     db::Connection& db = company.db();
     expect_none(value_faults(db, goods_items(db), {0, 45, 160, 300}, {0, 1, 2}));
 }
