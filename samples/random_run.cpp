@@ -699,7 +699,7 @@ void RandomRun::take_back(Entry& entry, const SoldLine& sold) {
     // case's.
     const Decimal case_size = leading_number(sold.casesize).round(3);
     const bool in_cases = cases_returns_ && case_size >= 2 && case_size == case_size.floor() &&
-                          sold.quantity >= case_size && cases_returns_dice_.chance(30);
+                          sold.quantity >= case_size && cases_returns_dice_.chance(70);
     if (in_cases) {
         quantity = cases_returns_dice_.between(1, (sold.quantity / case_size).floor().to_int());
         rate = sold.rate * case_size;
