@@ -696,12 +696,13 @@ void RandomRun::take_back(Entry& entry, const SoldLine& sold) {
     int quantity = packed_anew_dice_.between(1, sold.quantity.floor().to_int());
     Decimal rate = sold.rate;
     // Now and then whole cases of the sale's size come back, on a line that counts them so: its rate is a
-    // case's.
+    // case's. A case larger than the sale comes back whole, as a customer may bring back more than the line
+    // shows.
     const Decimal case_size = leading_number(sold.casesize).round(3);
-    const bool in_cases = cases_returns_ && case_size >= 2 && case_size == case_size.floor() &&
-                          sold.quantity >= case_size && cases_returns_dice_.chance(70);
+    const bool in_cases =
+        cases_returns_ && case_size >= 2 && case_size == case_size.floor() && cases_returns_dice_.chance(70);
     if (in_cases) {
-        quantity = cases_returns_dice_.between(1, (sold.quantity / case_size).floor().to_int());
+        quantity = cases_returns_dice_.between(1, std::max(1, (sold.quantity / case_size).floor().to_int()));
         rate = sold.rate * case_size;
     }
     if (vat_era_)
