@@ -108,7 +108,7 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       purchase_terms_dice_(seed + 364717), counter_dice_(seed + 368021), write_off_dice_(seed + 359929),
       returned_scheme_dice_(seed + 372871), area_dice_(seed + 376133), kept_by_item_dice_(seed + 377911),
       window_line_dice_(seed + 377789), returned_off_dice_(seed + 376841), raw_delete_dice_(seed + 376039),
-      year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
+      cases_returns_dice_(seed + 380557), year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
                   books_.customer("Chetan", {{"balmthd", 'O'}})};
@@ -693,14 +693,27 @@ std::vector<SoldLine> RandomRun::sold_lines(int party, QDate by) {
 }
 
 void RandomRun::take_back(Entry& entry, const SoldLine& sold) {
-    const int quantity = packed_anew_dice_.between(1, sold.quantity.floor().to_int());
+    int quantity = packed_anew_dice_.between(1, sold.quantity.floor().to_int());
+    Decimal rate = sold.rate;
+    // Now and then whole cases of the sale's size come back, on a line that counts them so: its rate is a
+    // case's. A case larger than the sale comes back whole, as a customer may bring back more than the line
+    // shows.
+    const Decimal case_size = leading_number(sold.casesize).round(3);
+    const bool in_cases =
+        cases_returns_ && case_size >= 2 && case_size == case_size.floor() && cases_returns_dice_.chance(70);
+    if (in_cases) {
+        quantity = cases_returns_dice_.between(1, std::max(1, (sold.quantity / case_size).floor().to_int()));
+        rate = sold.rate * case_size;
+    }
     if (vat_era_)
-        entry.line(sold.item_code, quantity, sold.rate, Vat{"5"});
+        entry.line(sold.item_code, quantity, rate, Vat{"5"});
     else
-        entry.line(sold.item_code, quantity, sold.rate, Gst{12});
+        entry.line(sold.item_code, quantity, rate, Gst{12});
     entry.set_line("sp_rec_no", sold.s_rec_no)
         .set_line("ccode", db_.value<int>("SELECT ccode FROM compinfo"))
         .set_line("casesize", sold.casesize);
+    if (in_cases)
+        entry.set_line("qnt_unit", "C");
     // Goods brought back into the batches that the sale drew on, on a line that names no year.
     if (into_sold_batches_ && into_sold_batches_dice_.chance(40))
         entry.set_line("ccode", 0).set_line("p_rec_no", 0);

@@ -218,6 +218,11 @@ public:
     /// back into the batches that the sale line drew on. Its own dice choose which lines, so that the
     /// documents are otherwise those of a run without it.
     void bring_goods_back_into_their_batches() { into_sold_batches_ = true; }
+    /// With `return_goods_packed_anew`, from now on some of the lines that take goods back from a sale line
+    /// count their quantity in whole cases of the sale's size (`qnt_unit` 'C'), as another program writes
+    /// them. Its own dice choose which lines and how many cases, so that the documents are otherwise those
+    /// of a run without it.
+    void return_goods_in_cases() { cases_returns_ = true; }
     /// With `vary_stock_work`, from now on now and then ticks more batches beside the one that a write-off
     /// from the expiry list takes, of any branch, so that one write-off may write off several batches, in a
     /// note for each branch that received them. Its own dice choose how many and which, so that the
@@ -504,12 +509,13 @@ private:
     Dice write_off_dice_;         ///< chooses the batches that `write_off_several_batches` adds
     Dice returned_scheme_dice_;   ///< chooses the goods returned on a bill that `give_schemes_on_bills` gives
                                   ///< a scheme
-    Dice area_dice_;         ///< chooses the places, aliases and salesmen of `book_to_areas_and_salesmen`
-    Dice kept_by_item_dice_; ///< chooses the items of `keep_items_by_item` and the batches written off
-    Dice window_line_dice_;  ///< chooses the savings of `save_lines_as_the_windows_do` and their lines
-    Dice returned_off_dice_; ///< chooses the returned goods that `give_schemes_on_bills` gives an amount
-                             ///< off under calcode A or none
-    Dice raw_delete_dice_;   ///< chooses the vouchers of `delete_vouchers_as_other_programs`
+    Dice area_dice_;          ///< chooses the places, aliases and salesmen of `book_to_areas_and_salesmen`
+    Dice kept_by_item_dice_;  ///< chooses the items of `keep_items_by_item` and the batches written off
+    Dice window_line_dice_;   ///< chooses the savings of `save_lines_as_the_windows_do` and their lines
+    Dice returned_off_dice_;  ///< chooses the returned goods that `give_schemes_on_bills` gives an amount
+                              ///< off under calcode A or none
+    Dice raw_delete_dice_;    ///< chooses the vouchers of `delete_vouchers_as_other_programs`
+    Dice cases_returns_dice_; ///< chooses the lines of `return_goods_in_cases` and their cases
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
@@ -554,6 +560,7 @@ private:
     bool bill_splits_ = false;
     bool packed_anew_ = false;
     bool into_sold_batches_ = false;
+    bool cases_returns_ = false;
     bool several_write_offs_ = false;
     /// The items that `keep_items_by_item` keeps by item.
     std::vector<int> items_by_item_;

@@ -1,5 +1,6 @@
 #include "samples/writer.h"
 
+#include "core/deal.h"
 #include "posting/adjustment/adjustment.h"
 #include "session/codes.h"
 
@@ -228,6 +229,10 @@ int Writer::take_back(const Valued& valued) {
         batch.set_all({{"quantity", cases}, {"free", ""}, {"l_qnt", quantity_with_free(valued.line)}});
     else
         batch.set("case_qnt", cases);
+    // A line that counts its quantity in cases brings back its cases by their size, as the return window's
+    // saving puts them.
+    if (!document_.retail && bill_type != "R" && valued.line.overrides.text("qnt_unit") == "C")
+        batch.set("quantity", valued.line.quantity * units_per_returned('C', batch.text("casesize")));
     // A bill that lends cash took no goods out, so what is returned on or beside it brings none back.
     return write_batch(std::move(batch), 0, bill_type != "C");
 }

@@ -41,6 +41,11 @@ Decimal free_on_top(const QString& free, const QString& deal) {
     return is_blank(deal) ? leading_number(free) : Decimal{};
 }
 
+Decimal units_per_returned(char qnt_unit, const QString& casesize) {
+    const Decimal case_size = leading_number(casesize).round(3);
+    return qnt_unit == 'C' && case_size > 0 ? case_size : Decimal{1};
+}
+
 Decimal free_on_top(const QString& freedeal) {
     return freedeal.contains('+') ? Decimal{} : leading_number(freedeal);
 }

@@ -39,6 +39,11 @@ Decimal free_on_top(const QString& free, const QString& deal);
 /// The same for the single text of entry screens: its number, unless a "+" makes it a deal.
 Decimal free_on_top(const QString& freedeal);
 
+/// The units that one of a return line's `QUANTITY` stands for: the line's case size, read to three places,
+/// where its unit is 'C' (cases) and that size is above 0; else 1. A retail return counts loose units and
+/// takes no case size.
+Decimal units_per_returned(char qnt_unit, const QString& casesize);
+
 /// The free units that the GST sale rule taxes on top: `free`, unless `deal` holds a number other than 0.
 Decimal free_unless_deal_is_given(const QString& free, const QString& deal);
 

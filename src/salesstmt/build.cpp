@@ -403,15 +403,14 @@ std::vector<DetailRow> Build::sale_lines() const {
 
 /// The packs that a return line took back, counted as a sale's are (formula 1): a line kept in cases counts
 /// their packs, and a retail return, whose line holds its loose units apart from its whole boxes, counts both
-/// in packs by the line's box size.
+/// in packs by the line's box size; its loose units take no case size, as the stock counts them.
 Decimal returned_packs(const ReturnLine& line) {
-    const Decimal case_size = leading_number(line.casesize).round(3);
-    const Decimal taken = line.quantity * (line.qnt_unit == 'C' && case_size > 0 ? case_size : Decimal{1}) +
-                          free_on_top(line.free, line.deal);
     const bool with_customer = line.salepur == 'S' || line.salepur == 'J';
     const bool retail =
         with_customer && (line.retail == 'Y' ||
                           (line.salepur == 'J' && line.bill_type == static_cast<char>(SaleType::Retail)));
+    const Decimal per_returned = retail ? Decimal{1} : units_per_returned(line.qnt_unit, line.casesize);
+    const Decimal taken = line.quantity * per_returned + free_on_top(line.free, line.deal);
     if (!retail)
         return taken;
     return line.case_qnt + taken / or_one(Decimal(line.boxsize));

@@ -136,6 +136,16 @@ inline std::string names_a_sale_of_its_item(std::string_view line) {
            ".sp_rec_no AND sold.item_code = " + named + ".item_code)";
 }
 
+/// An SQL expression on the return header `header` and its line `line`: the units that one of the line's
+/// `QUANTITY` stands for, its case size where it counts cases, as `units_per_returned` reads it; 1 on a
+/// retail return, which counts loose units.
+inline std::string units_per_returned(std::string_view header, std::string_view line) {
+    const std::string l(line);
+    const std::string size = "ROUND(leading_number(" + l + ".casesize), 3)";
+    return "IF(" + std::string(header) + ".retail <> 'Y' AND " + l + ".qnt_unit = 'C' AND " + size +
+           " > 0, " + size + ", 1)";
+}
+
 /// The same of a line's code, given the year's.
 constexpr bool names_this_years_sale(int line_ccode, int year_ccode) {
     return line_ccode == 0 || line_ccode == year_ccode;

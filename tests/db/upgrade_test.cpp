@@ -894,6 +894,26 @@ TEST_F(Upgrade, LooseUnitsFewerThanOneAreMarkedForCorrection) {
     }
 }
 
+TEST_F(Upgrade, ReturnsWithoutBatchesOfTheirOwnInCasesAreMarkedForCorrection) {
+    const auto marked_after_step = [&] { return marks_for_stock_correction("goods_brought_back_in_cases"); };
+    const int back = db.insert("return1", {{"salepur", "S"}});
+    db.insert("return2", {{"return_no", back},
+                          {"sp_rec_no", 7},
+                          {"p_rec_no", 0},
+                          {"salepur", "R"},
+                          {"quantity", 2},
+                          {"qnt_unit", "C"},
+                          {"casesize", "12"}});
+    EXPECT_EQ(marked_after_step(), 1);
+    for (const char* other : {"l.p_rec_no = 3", "l.qnt_unit = 'P'", "l.casesize = '1'", "l.casesize = ''",
+                              "r.retail = 'Y'", "r.status = 'X'", "l.not_ef_stk = 'Y'", "l.sp_rec_no = 0"}) {
+        db.exec(std::string("UPDATE return1 r JOIN return2 l USING (return_no) SET ") + other);
+        EXPECT_EQ(marked_after_step(), 0) << other;
+        db.exec("UPDATE return1 r JOIN return2 l USING (return_no) SET l.p_rec_no = 0, l.qnt_unit = 'C', "
+                "l.casesize = '12', r.retail = '', r.status = '', l.not_ef_stk = '', l.sp_rec_no = 7");
+    }
+}
+
 TEST_F(Upgrade, ReturnsWithoutBatchesOfTheirOwnAreMarkedForCorrection) {
     const auto marked_after_step = [&] { return marks_for_stock_correction("returns_without_batches"); };
     const int back = db.insert("return1", {{"salepur", "S"}});

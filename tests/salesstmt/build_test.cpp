@@ -99,14 +99,21 @@ TEST_F(Build, RetailSalesCountStripsAndLooseUnits) {
 
 TEST_F(Build, ReturnsCountTheirPacksAsSalesDoAndACancelledReturnTakesNothingBack) {
     // Ten units a pack: 2 boxes and 6 units sold are 2.6 packs, their total units counting the boxes; 1 box
-    // and 4 units taken back, which the return keeps apart, are 1.4.
+    // and 4 units taken back, which the return keeps apart, are 1.4, whatever unit the line names: loose
+    // units take no case size (with cases of 5 they were 1 + 4 x 5 / 10 = 3).
     books.sale(party, "2025-05-10")
         .retail()
         .line(zinc, 6, 2)
         .set_line("tot_qnt", "26")
         .set_line("case_qnt", 2)
         .save();
-    books.sale_return(party, "2025-05-12").retail().line(zinc, 4, 2).set_line("case_qnt", 1).save();
+    books.sale_return(party, "2025-05-12")
+        .retail()
+        .line(zinc, 4, 2)
+        .set_line("case_qnt", 1)
+        .set_line("qnt_unit", "C")
+        .set_line("casesize", "5")
+        .save();
     // Packs taken back in cases of 5: 2 cases and 1 free are 11 packs.
     books.sale_return(party, "2025-05-13")
         .line(zinc, 2, 100)

@@ -687,6 +687,10 @@ TEST_P(RandomRebuilds, ACheckKeepsWhatARegenerateWrote) {
     run.keep_items_by_item();
     run.correct_strip_sizes();
     run.save_lines_as_the_windows_do();
+    // Goods taken back from their sale lines, some into the sale's batches and some counted in cases.
+    run.return_goods_packed_anew();
+    run.bring_goods_back_into_their_batches();
+    run.return_goods_in_cases();
     for (int step = from_environment("RANDOM_RUN_STEPS", 300); step > 0; --step)
         run.step();
     cor_stk(company.year(), {.lregen = true});

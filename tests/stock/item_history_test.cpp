@@ -130,6 +130,19 @@ TEST_F(ItemHistory, FreeGoodsCountOnlyOutsideADeal) {
     EXPECT_THAT(listed({.item_code = zinc, .mparty = party}), ElementsAre("1:11/11", "1:5/12", "0:0/0"));
 }
 
+/// 2 cases of 12 that came back on a line counting cases leave 30 - 24 = 6 of a sale of 30 (28 before).
+TEST_F(ItemHistory, CasesThatCameBackCountByTheirSize) {
+    const int line = books.sale(party, "2025-04-01").line(zinc, 30, 30).save().lines[0];
+    books.customer_breakage(party, "2025-06-01")
+        .line(zinc, 2, 360)
+        .set_line("ccode", 1)
+        .set_line("sp_rec_no", line)
+        .set_line("qnt_unit", "C")
+        .set_line("casesize", "12")
+        .save();
+    EXPECT_THAT(listed({.item_code = zinc, .mparty = party}), ElementsAre("1:6/30", "0:0/0"));
+}
+
 TEST_F(ItemHistory, BoxesSoldAtTheCounterStayReturnableByTheUnit) {
     const int line = books.sale(-2, "2025-04-01").line(zinc, 1, 30).estimate().retail().save().lines[0];
     db.exec("UPDATE c_order1 SET boxsize = 10, case_qnt = 2");

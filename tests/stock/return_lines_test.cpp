@@ -179,6 +179,24 @@ TEST_F(ReturnLines, LooseUnitsAndCasesAreTakenOffAsTheyWereAdded) {
     }
 }
 
+/// A line that counts its quantity in cases (as another program writes it) brings back its cases by their
+/// size when it is saved again: 2 cases of 12 and 1 free at 30 make the batch 24 packs, 25 in stock, 250
+/// loose units of 10 to a pack and worth 24 x 30 = 720 (before: 2, 3, 30, 60); deleted, the item stands at
+/// nothing.
+TEST_F(ReturnLines, ALineInCasesBringsBackItsCasesBySize) {
+    ReturnEntry entry = new_return('S');
+    SaleReturnRow line = goods(2, "1");
+    line.casesize = "12";
+    line.rt_rec_no = sr_br_save::add_record(entry, line, 'R').rt_rec_no;
+    db.exec("UPDATE return2 SET qnt_unit = 'C'");
+    sr_br_save::add_record(entry, line, 'R');
+    EXPECT_EQ(row("quantity, stock, stock1, pur_price", "purch1"), "24|25|250|720");
+    EXPECT_EQ(of_item(zinc), "25|25") << "both sides";
+    EXPECT_THAT(what_a_rebuild_changes(), IsEmpty());
+    sr_br_save::del_record(entry, line, 'R');
+    EXPECT_EQ(of_item(zinc), "0|0");
+}
+
 /// The goods of a retail return come into their batch at the four places that a batch keeps, and loose units
 /// go out of it at three, on every road: saving, and the rebuild in both its modes.
 TEST_F(ReturnLines, ARetailReturnsLooseAndFreeUnitsCountAlikeWhicheverRoadCountsThem) {

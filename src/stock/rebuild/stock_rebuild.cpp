@@ -125,9 +125,11 @@ void bring_back_unbatched_returns(const Year& year, const ListedItems& items, Wo
                                   int direction) {
     const auto returns = year.db.all<UnbatchedReturn>(
         "SELECT l.sp_rec_no, r.retail = 'Y' AS retail, IF(l.boxsize = 0, 1, l.boxsize) AS boxsize, "
-        "l.quantity + free_packs(l.free, l.deal) + IF(r.retail = 'Y', l.case_qnt * IF(l.boxsize = 0, 1, "
-        "l.boxsize), 0) AS returned FROM return2 l JOIN return1 r ON r.return_no = l.return_no "
-        "WHERE r.salepur = 'S' AND l.p_rec_no = 0 AND l.sp_rec_no > 0 AND l.salepur <> 'B' AND " +
+        "l.quantity * " +
+            units_per_returned("r", "l") +
+            " + free_packs(l.free, l.deal) + IF(r.retail = 'Y', "
+            "l.case_qnt * IF(l.boxsize = 0, 1, l.boxsize), 0) AS returned FROM return2 l JOIN return1 r ON r.return_no = l.return_no "
+            "WHERE r.salepur = 'S' AND l.p_rec_no = 0 AND l.sp_rec_no > 0 AND l.salepur <> 'B' AND " +
             names_this_years_sale("l") + " AND " + names_a_sale_of_its_item("l") +
             " AND r.status <> 'X' AND r.date BETWEEN ? AND ? AND NOT " + moves_no_stock("r", "l") + " AND " +
             items.has("l.item_code") + items.lock(),

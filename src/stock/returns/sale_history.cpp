@@ -106,13 +106,15 @@ std::vector<SoldColumns> read_sold(const ItemInYear& year, std::set<int> parties
 }
 
 /// Adds what came back in a year to the sale lines, of that year or an earlier one, that it names: a retail
-/// return's whole boxes with its loose units, and nothing of a cancelled return.
+/// return's whole boxes with its loose units, a line's cases by their size, and nothing of a cancelled
+/// return.
 void add_returns(const ItemInYear& year, std::map<std::pair<int, int>, Decimal>& returned) {
     year.db->each<ReturnedGoods>(
-        "SELECT l.ccode, l.sp_rec_no, l.quantity, l.free, l.deal, "
-        "IF(r.retail = 'Y', l.case_qnt * IF(l.boxsize = 0, 1, l.boxsize), 0) AS boxes FROM return2 l "
-        "JOIN return1 r ON r.return_no = l.return_no "
-        "WHERE r.salepur IN ('S', 'C', 'X') AND r.status <> 'X' AND l.item_code = ?",
+        "SELECT l.ccode, l.sp_rec_no, l.quantity * " + units_per_returned("r", "l") +
+            " AS quantity, l.free, l.deal, "
+            "IF(r.retail = 'Y', l.case_qnt * IF(l.boxsize = 0, 1, l.boxsize), 0) AS boxes FROM return2 l "
+            "JOIN return1 r ON r.return_no = l.return_no "
+            "WHERE r.salepur IN ('S', 'C', 'X') AND r.status <> 'X' AND l.item_code = ?",
         {year.item_code}, [&](const ReturnedGoods& goods) {
             returned[{goods.ccode, goods.sp_rec_no}] +=
                 goods.boxes + goods.quantity + free_on_top(goods.free, goods.deal);

@@ -125,7 +125,10 @@ void refill(const ReturnEntry& entry, rows::Purch1& batch, const rows::Return2& 
     batch.casesize = line.casesize.trimmed();
     batch.free = free_units.is_zero() ? line.free : QString();
     batch.deal = line.deal;
-    batch.quantity = retail ? line.case_qnt : line.quantity;
+    // A line that counts its quantity in cases brings back its cases by their size, as the goods ledger and
+    // the return's value count them.
+    batch.quantity =
+        retail ? line.case_qnt : line.quantity * units_per_returned(line.qnt_unit, line.casesize);
     batch.l_qnt = retail ? line.quantity + free_units : 0;
     if (!retail)
         batch.case_qnt = line.case_qnt;

@@ -33,15 +33,19 @@ struct ReturnDraw {
     Decimal all_drawn; ///< the same from all batches
     bool retail = false, not_ef_stk = false;
     Decimal quantity, case_qnt, boxsize;
-    QString free, deal;
+    QString free, deal, casesize;
+    char qnt_unit = ' ';
     Decimal prd_amt, disc_per_amt, disc_amt, scm_amt, vat_amt, cst_amt, igst_amt, cst;
 
     /// This batch's part of one of the line's figures.
     Decimal share_of(Decimal figure) const { return divided_or_zero(figure * drawn, all_drawn); }
     Decimal in_packs(Decimal units) const { return retail ? units / or_one(boxsize) : units; }
-    /// What the line gives back. A retail line counts its whole boxes apart from its loose units.
+    /// What the line gives back. A retail line counts its whole boxes apart from its loose units; any other
+    /// counts its quantity in cases where it says so.
     Decimal returned() const {
-        return quantity + free_on_top(free, deal) + (retail ? case_qnt * or_one(boxsize) : Decimal{});
+        if (retail)
+            return quantity + free_on_top(free, deal) + case_qnt * or_one(boxsize);
+        return quantity * units_per_returned(qnt_unit, casesize) + free_on_top(free, deal);
     }
     Decimal value() const {
         const Decimal goods = prd_amt.round(2);
@@ -50,7 +54,7 @@ struct ReturnDraw {
     }
 };
 DB_ROW(ReturnDraw, p_rec_no, date, drawn, all_drawn, retail, not_ef_stk, quantity, case_qnt, boxsize, free,
-       deal, prd_amt, disc_per_amt, disc_amt, scm_amt, vat_amt, cst_amt, igst_amt, cst)
+       deal, casesize, qnt_unit, prd_amt, disc_per_amt, disc_amt, scm_amt, vat_amt, cst_amt, igst_amt, cst)
 
 /// Where one kind of return is counted.
 struct Counters {
@@ -61,7 +65,7 @@ struct Counters {
 Query returns_query(const Run& run, const std::string& link, const std::string& kind) {
     Query query{R"(
         SELECT c3.p_rec_no, r1.date, c3.quantity AS drawn, r1.retail, r2.quantity, r2.case_qnt, r2.boxsize,
-               r2.free, r2.deal, r2.prd_amt, r2.disc_per_amt, r2.disc_amt, r2.scm_amt, r2.vat_amt, r2.cst_amt,
+               r2.free, r2.deal, r2.casesize, r2.qnt_unit, r2.prd_amt, r2.disc_per_amt, r2.disc_amt, r2.scm_amt, r2.vat_amt, r2.cst_amt,
                r2.igst_amt, r2.cst, )" +
                 moves_no_stock("r1", "r2") + R"( AS not_ef_stk,
                (SELECT SUM(quantity) FROM c_order3 other

@@ -1,4 +1,5 @@
 #include "core/amounts.h"
+#include "core/deal.h"
 #include "core/text.h"
 #include "session/codes.h"
 #include "stockreports/goods_ledger/sources.h"
@@ -89,10 +90,11 @@ Decimal boxes_in_units(const ReturnLine& line, bool loose) {
     return loose ? line.case_qnt * or_one(Decimal(line.boxsize)) : Decimal{};
 }
 
+/// A line counts its quantity in cases where it says so, but on a retail return, whose quantity is loose
+/// units, as the stock and the return's value count it.
 Counted return_quantity(const Build& build, const ReturnLine& line, bool loose) {
-    const Decimal case_size = leading_number(line.casesize).round(3);
-    const Decimal primary = line.quantity * (line.qnt_unit == 'C' && case_size > 0 ? case_size : Decimal{1}) +
-                            free_count(line) + boxes_in_units(line, loose);
+    const Decimal per_returned = loose ? Decimal{1} : units_per_returned(line.qnt_unit, line.casesize);
+    const Decimal primary = line.quantity * per_returned + free_count(line) + boxes_in_units(line, loose);
     return counted_as(build, line, primary, loose);
 }
 

@@ -1203,6 +1203,69 @@ TEST_F(Openings, GoodsBroughtBackIntoTheirBatchesComeBackByWhatEachGaveTheSale) 
     }
 }
 
+/// A line without a batch of its own that counts its quantity in cases brings back its cases by their size,
+/// into the batches of its sale, on every road: 100 bought on 02/04, 30 sold on 10/04 and 2 cases of 12 back
+/// on 20/04 leave 100 - 30 + 24 = 94. The ledger's rows reach 94; from 01/04, 15/04, 20/04 and 01/05 the
+/// ledger and the statement open at 0, 70, 70 and 94 (72 from 01/05 before), on both sides, and close at
+/// 94; the item stands at 94 after a rebuild (72 before). A retail return's quantity is loose units, which
+/// take no case size: 6 units of 12 to a box back are half a box, not 6 cases (6 before).
+TEST_F(Openings, GoodsBroughtBackInCasesComeBackByTheCaseSize) {
+    const int batch = buy(zinc, "2025-04-02", 100, 20);
+    const int sold = books.sale(party, "2025-04-10").line(zinc, 30, 30).from(batch).save().lines[0];
+    books.sale_return(party, "2025-04-20")
+        .line(zinc, 2, 360)
+        .set_line("qnt_unit", "C")
+        .set_line("casesize", "12")
+        .set_line("sp_rec_no", sold)
+        .set_line("p_rec_no", 0)
+        .save();
+
+    EXPECT_THAT(outline(shown({.code = zinc})),
+                testing::ElementsAre("Purchase 100 0 100", "Sale 0 30 70", "Sl.Ret. 24 0 94"));
+    struct From {
+        const char* day;
+        Decimal opening;
+    };
+    for (const Side side : {Side::A, Side::B}) {
+        request_side = side;
+        for (const From& from : {From{"2025-04-01", 0}, From{"2025-04-15", 70}, From{"2025-04-20", 70},
+                                 From{"2025-05-01", 94}}) {
+            const std::string what = std::string(from.day) + (side == Side::A ? " side A" : " side B");
+            const Ends run = ends({.code = zinc}, day(from.day));
+            EXPECT_EQ(run.opening, from.opening) << what;
+            EXPECT_EQ(run.closing, 94) << what;
+            EXPECT_EQ(run.whole_closing, 94) << what;
+            EXPECT_EQ(statement_opening(zinc, day(from.day), 0, side), from.opening) << what;
+        }
+    }
+    request_side = Side::A;
+    stock::cor_stk(company.year(), {.lregen = true});
+    EXPECT_EQ(company.db().value<Decimal>("SELECT stock_qnt FROM product1 WHERE item_code = ?", {zinc}), 94);
+
+    const int iron = books.item("Iron", {{"under", maker}});
+    const int boxes = buy(iron, "2025-04-02", 10, 20);
+    const int loose = books.sale(party, "2025-04-10")
+                          .retail()
+                          .line(iron, 12, 3)
+                          .set_line("boxsize", 12)
+                          .from(boxes, 12)
+                          .save()
+                          .lines[0];
+    books.sale_return(party, "2025-04-20")
+        .retail()
+        .line(iron, 6, 3)
+        .set_line("boxsize", 12)
+        .set_line("qnt_unit", "C")
+        .set_line("casesize", "12")
+        .set_line("sp_rec_no", loose)
+        .set_line("p_rec_no", 0)
+        .save();
+    const Ends retail = ends({.code = iron}, may);
+    EXPECT_EQ(retail.opening, Decimal("9.5")) << "a retail return";
+    EXPECT_EQ(retail.whole_closing, Decimal("9.5")) << "a retail return";
+    EXPECT_EQ(statement_opening(iron, may), Decimal("9.5")) << "a retail return";
+}
+
 /// A line without a batch of its own that names a sale line now of another item brings nothing back, into
 /// neither item: Zinc 10 bought and 4 sold on 10/04, Iron 5 bought, and 2 of Iron brought back on 20/04 on a
 /// line naming Zinc's sale. From 01/05 Zinc's statement opened at 10 − 4 + 2 = 8 where its ledger stands at

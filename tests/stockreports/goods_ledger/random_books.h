@@ -106,6 +106,7 @@ inline void write_random_books(TestCompany& company, unsigned seed, const BookOp
     if (wanted.packed_anew) {
         run.return_goods_packed_anew();
         run.bring_goods_back_into_their_batches();
+        run.return_goods_in_cases();
     }
     if (wanted.marked_on_header)
         run.mark_returns_on_their_header();
