@@ -392,7 +392,7 @@ TEST_P(RandomListedStock, EveryListShowsTheLedgersStockWhereSalesWithoutABatchDo
 /// them.
 TEST_P(RandomListedStock, EveryListShowsTheLedgersStockWhereGoodsComeBackIntoTheBatchesTheirSaleDrew) {
     TestCompany company;
-    write_random_books(company, GetParam(), {.packed_anew = true, .returned_in_cases = true});
+    write_random_books(company, GetParam(), {.packed_anew = true});
     db::Connection& db = company.db();
     expect_none(listed_faults(db, goods_items(db), {45, 300}, {0, 2}));
 }

@@ -203,7 +203,7 @@ TEST_P(RandomRoads, SalesStatementsCategoryAndBreakageGiveTheLedgersFigures) {
 TEST_P(RandomRoads,
        SalesStatementsCategoryAndBreakageGiveTheLedgersFiguresWhereGoodsComeBackIntoTheirBatches) {
     TestCompany company;
-    write_random_books(company, GetParam(), {.packed_anew = true, .returned_in_cases = true});
+    write_random_books(company, GetParam(), {.packed_anew = true});
     db::Connection& db = company.db();
     expect_none(road_faults(db, goods_items(db), {45, 160}));
 }
@@ -430,7 +430,7 @@ TEST_P(RandomRoads, ANewYearOpensEveryFigureOfStockWhereTheYearClosed) {
 
 TEST_P(RandomRoads, ANewYearOpensEveryFigureOfStockWhereTheYearClosedWhereGoodsComeBackIntoTheirBatches) {
     TestCompany company;
-    write_random_books(company, GetParam(), {.packed_anew = true, .returned_in_cases = true});
+    write_random_books(company, GetParam(), {.packed_anew = true});
     expect_none(new_year_faults(company.base_name(), TestCompany::ccode, company.db()));
 }
 

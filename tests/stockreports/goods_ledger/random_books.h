@@ -68,8 +68,6 @@ struct BookOptions {
     /// Return lines saved through their savers, saved again and deleted, and sale lines given a batch as the
     /// estimate report gives one.
     bool saved_as_the_windows_do = false;
-    /// With items packed anew, some customers' return lines counted in cases.
-    bool returned_in_cases = false;
 };
 
 /// Seeded random work makes every kind of goods row: purchases with free, loose and short goods, retail sales
@@ -108,8 +106,7 @@ inline void write_random_books(TestCompany& company, unsigned seed, const BookOp
     if (wanted.packed_anew) {
         run.return_goods_packed_anew();
         run.bring_goods_back_into_their_batches();
-        if (wanted.returned_in_cases)
-            run.return_goods_in_cases();
+        run.return_goods_in_cases();
     }
     if (wanted.marked_on_header)
         run.mark_returns_on_their_header();
