@@ -275,18 +275,20 @@ struct ReturnedDraw {
     Decimal drawn, all_drawn, quantity, case_qnt;
     int boxsize = 0;
     bool retail = false;
+    char qnt_unit = ' ';
     QString free, deal, casesize, casesize3, batch_casesize, batch_casesize3;
 
     /// The batch's share of what the line brought back, in packs: a retail line its whole boxes beside its
-    /// loose units.
+    /// loose units, a line in cases its cases by their size.
     Decimal packs() const {
-        const Decimal units =
-            quantity + free_on_top(free, deal) + (retail ? case_qnt * or_one(Decimal(boxsize)) : Decimal{});
+        const Decimal units = quantity * (retail ? Decimal{1} : units_per_returned(qnt_unit, casesize)) +
+                              free_on_top(free, deal) +
+                              (retail ? case_qnt * or_one(Decimal(boxsize)) : Decimal{});
         return divided_or_zero(units * drawn, all_drawn) / (retail ? or_one(Decimal(boxsize)) : Decimal{1});
     }
 };
-DB_ROW(ReturnedDraw, p_rec_no, drawn, all_drawn, quantity, case_qnt, boxsize, retail, free, deal, casesize,
-       casesize3, batch_casesize, batch_casesize3)
+DB_ROW(ReturnedDraw, p_rec_no, drawn, all_drawn, quantity, case_qnt, boxsize, retail, qnt_unit, free, deal,
+       casesize, casesize3, batch_casesize, batch_casesize3)
 
 /// What a godown move drew on a batch, with the sizes of that batch and of the one it made.
 struct MovedDraw {
@@ -373,8 +375,8 @@ std::unordered_map<int, Decimal> sales_in_their_own_cases(const Year& year, cons
         const ReturnedDraw& draw : year.db.all<ReturnedDraw>(
             "SELECT c3.p_rec_no, c3.quantity AS drawn, (SELECT SUM(o.quantity) FROM c_order3 o WHERE "
             "o.rec_type = 'S' AND o.s_rec_no = c3.s_rec_no) AS all_drawn, r2.quantity, r2.case_qnt, "
-            "r2.boxsize, r1.retail = 'Y' AS retail, r2.free, r2.deal, r2.casesize, r2.casesize3, "
-            "b.casesize AS batch_casesize, b.casesize3 AS batch_casesize3 FROM return1 r1 JOIN return2 r2 ON "
+            "r2.boxsize, r1.retail = 'Y' AS retail, r2.qnt_unit, r2.free, r2.deal, r2.casesize, "
+            "r2.casesize3, b.casesize AS batch_casesize, b.casesize3 AS batch_casesize3 FROM return1 r1 JOIN return2 r2 ON "
             "r2.return_no = r1.return_no JOIN c_order3 c3 ON c3.rec_type = 'S' AND c3.s_rec_no = r2.sp_rec_no "
             "JOIN purch1 b ON b.p_rec_no = c3.p_rec_no WHERE " +
                 back.sql,

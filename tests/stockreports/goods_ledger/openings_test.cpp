@@ -1086,31 +1086,48 @@ TEST_F(Openings, AGodownMoveIntoABatchOfAnotherBranchCountsInTheBranchOfTheMove)
 /// are taken back: 100 packs bought in cases of 10, the item then packed in cases of 20; 20 packs sold from
 /// the batch and 10 of them brought back in April, on lines in cases of 20. The rows count 10 cases in, 1 out
 /// and 0.5 back in: from 01/05 the secondary unit opens at 9.5 (it opened at 10, the 10 packs back counted by
-/// the batch's cases), and closes at 9.5. The same whether the goods come back as a batch of their own or
-/// into the batch they were sold from.
+/// the batch's cases), and closes at 9.5, and in packs at 90. The same whether the goods come back as a batch
+/// of their own or into the batch they were sold from. A line that counts its quantity in cases brings back
+/// its cases by their size there too: 40 packs sold and 1 case of 20 back, 10 − 2 + 1 = 9 cases, 80 packs
+/// (into the batch sold from it opened at 9.95, the case taken for one pack).
 TEST_F(Openings, GoodsBroughtBackIntoABatchOfOtherCasesOpenAsTheirRowCountsThem) {
-    for (const bool own_batch : {true, false}) {
-        SCOPED_TRACE(own_batch ? "a batch of their own" : "the batch they were sold from");
-        const int item = books.item(own_batch ? "Iron" : "Copper", {{"under", maker}, {"casesize", "10"}});
+    struct Case {
+        bool own_batch, in_cases;
+        Decimal sold, back, cases, packs;
+    };
+    int made = 0;
+    for (const Case& c :
+         {Case{true, false, 20, 10, Decimal("9.5"), 90}, Case{false, false, 20, 10, Decimal("9.5"), 90},
+          Case{true, true, 40, 1, 9, 80}, Case{false, true, 40, 1, 9, 80}}) {
+        const std::string what =
+            std::string(c.own_batch ? "a batch of their own" : "the batch they were sold from") +
+            (c.in_cases ? ", in cases" : ", in packs");
+        SCOPED_TRACE(what);
+        const int item = books.item(QString("Item %1").arg(++made), {{"under", maker}, {"casesize", "10"}});
         const int batch = books.purchase(supplier, "2025-04-02")
                               .line(item, 100, 20)
                               .batch("B1", "122027", 50)
                               .save()
                               .lines[0];
         company.db().exec("UPDATE product1 SET casesize = '20' WHERE item_code = ?", {item});
-        const int sold = books.sale(party, "2025-04-10").line(item, 20, 30).from(batch).save().lines[0];
+        const int sold = books.sale(party, "2025-04-10").line(item, c.sold, 30).from(batch).save().lines[0];
         samples::Entry back = books.sale_return(party, "2025-04-20");
-        back.line(item, 10, 30)
+        back.line(item, c.back, c.in_cases ? 600 : 30)
             .set_line("sp_rec_no", sold)
             .set_line("ccode", company.year().settings.inf.ccode);
-        if (!own_batch)
+        if (c.in_cases)
+            back.set_line("qnt_unit", "C").set_line("casesize", "20");
+        if (!c.own_batch)
             back.set_line("p_rec_no", 0);
         back.save();
 
         const Ends run = ends({.code = item, .unit = QuantityOn::Secondary}, may);
-        EXPECT_EQ(run.opening, Decimal("9.5"));
-        EXPECT_EQ(run.closing, Decimal("9.5"));
-        EXPECT_EQ(run.whole_closing, Decimal("9.5"));
+        EXPECT_EQ(run.opening, c.cases);
+        EXPECT_EQ(run.closing, c.cases);
+        EXPECT_EQ(run.whole_closing, c.cases);
+        const Ends in_packs = ends({.code = item}, may);
+        EXPECT_EQ(in_packs.opening, c.packs);
+        EXPECT_EQ(in_packs.whole_closing, c.packs);
     }
 }
 
