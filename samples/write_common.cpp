@@ -1,5 +1,6 @@
 #include "samples/writer.h"
 
+#include "core/deal.h"
 #include "stock/rebuild/allocation.h"
 
 namespace samples {
@@ -223,8 +224,16 @@ Decimal Writer::moved(const Valued& valued) const {
     // A retail sale or breakage line gives whole boxes beside its loose units, and both leave stock.
     const bool boxes =
         document_.retail && (document_.kind == Kind::Sale || document_.kind == Kind::SelfBreakage);
-    return quantity_with_free(valued.line) +
-           (boxes ? valued.line.overrides.number("case_qnt") * valued.item.units_per_pack() : Decimal());
+    // A line sent back to a supplier that counts its quantity in cases sends back its cases by their size.
+    const bool sent_back = document_.kind == Kind::PurchaseReturn || document_.kind == Kind::ReturnInPurchase;
+    const Line& line = valued.line;
+    if (sent_back && !document_.retail && line.overrides.text("qnt_unit") == "C") {
+        const QString casesize =
+            line.overrides.has("casesize") ? line.overrides.text("casesize") : valued.item.casesize;
+        return quantity_with_free(line) + line.quantity * (units_per_returned('C', casesize) - 1);
+    }
+    return quantity_with_free(line) +
+           (boxes ? line.overrides.number("case_qnt") * valued.item.units_per_pack() : Decimal());
 }
 
 Writer::Allocation Writer::allocate(const Valued& valued) {

@@ -914,6 +914,25 @@ TEST_F(Upgrade, ReturnsWithoutBatchesOfTheirOwnInCasesAreMarkedForCorrection) {
     }
 }
 
+TEST_F(Upgrade, GoodsSentBackInCasesAreMarkedForCorrection) {
+    const auto marked_after_step = [&] { return marks_for_stock_correction("goods_sent_back_in_cases"); };
+    const int back = db.insert("return1", {{"salepur", "P"}});
+    db.insert(
+        "return2",
+        {{"return_no", back}, {"salepur", "R"}, {"quantity", 2}, {"qnt_unit", "C"}, {"casesize", "12"}});
+    EXPECT_EQ(marked_after_step(), 1) << "a purchase return";
+    db.exec("UPDATE return1 SET salepur = 'K'");
+    EXPECT_EQ(marked_after_step(), 1) << "inside a purchase bill";
+    for (const char* other :
+         {"l.qnt_unit = 'P'", "l.casesize = '1'", "l.casesize = ''", "r.status = 'X'", "l.not_ef_stk = 'Y'",
+          "r.not_ef_stk = 'Y'", "l.salepur = 'B'", "r.salepur = 'S'", "r.salepur = 'G'"}) {
+        db.exec(std::string("UPDATE return1 r JOIN return2 l USING (return_no) SET ") + other);
+        EXPECT_EQ(marked_after_step(), 0) << other;
+        db.exec("UPDATE return1 r JOIN return2 l USING (return_no) SET l.qnt_unit = 'C', l.casesize = '12', "
+                "r.status = '', l.not_ef_stk = '', r.not_ef_stk = '', l.salepur = 'R', r.salepur = 'K'");
+    }
+}
+
 TEST_F(Upgrade, ReturnsWithoutBatchesOfTheirOwnAreMarkedForCorrection) {
     const auto marked_after_step = [&] { return marks_for_stock_correction("returns_without_batches"); };
     const int back = db.insert("return1", {{"salepur", "S"}});

@@ -51,8 +51,11 @@ const std::string receipts =
 const std::string sales = select_label +
                           "l.tot_qnt AS quantity, IF(o.sale_type IN ('R', 'J'), l.boxsize, 0) AS per_pack " +
                           of_sale_lines + "l.not_ef_stk <> 'Y' AND o.sale_type NOT IN ('C', 'O') AND ";
+// Goods sent back to a supplier on a line that counts cases went in cases of its size; a self breakage
+// counts its quantity as typed.
 const std::string returns_out =
-    select_label + with_free +
+    select_label + "l.quantity * IF(r.salepur = 'P', " + units_per_returned("r", "l") +
+    ", 1) AS quantity, IF(l.deal = '', l.free, '') AS free "
     "FROM return2 l JOIN return1 r ON r.return_no = l.return_no WHERE (r.salepur = 'G' OR r.salepur = 'P' AND "
     "l.salepur <> 'B') AND r.status <> 'X' AND NOT " +
     moves_no_stock("r", "l") + " AND ";

@@ -1,6 +1,7 @@
 #include "stock/rebuild/outgoing_lines.h"
 
 #include "core/amounts.h"
+#include "core/deal.h"
 #include "core/text.h"
 #include "session/codes.h"
 #include "session/year.h"
@@ -36,13 +37,16 @@ const std::string sale_lines =
     "FROM c_order1 l JOIN c_order h ON h.order_no = l.order_no "
     "WHERE l.not_ef_stk <> 'Y' AND h.sale_type NOT IN ('C', 'V') AND h.bil_status <> 'X' AND ";
 
-/// A retail return counts its quantities in loose units and its whole boxes apart, as a retail sale does. A
+/// A retail return counts its quantities in loose units and its whole boxes apart, as a retail sale does; a
+/// line sent back to a supplier that counts its quantity in cases sends back its cases by their size, as its
+/// goods ledger row and its value count them, where a self breakage counts its quantity as typed. A
 /// return whose header is marked as moving no stock draws on no batch, whatever its lines' marks. A line of
 /// self breakage that names the batch of its item that it writes off (`sp_rec_no`) is drawn as the write-off
 /// drew it: on that batch first, or, for an item kept by item, by the rules on the batches of its note's
 /// branch.
 const std::string return_lines = "SELECT l.rt_rec_no AS rec_no, " + goods_columns +
-                                 "l.rate, l.case_qnt, IF(h.retail = 'Y', 'R', ' ') AS sale_type, "
+                                 "l.rate, l.case_qnt, IF(h.retail = 'Y', 'R', ' ') AS sale_type, l.casesize, "
+                                 "IF(h.salepur = 'G', ' ', l.qnt_unit) AS qnt_unit, "
                                  "COALESCE(w.p_rec_no, 0) AS written_off, h.br_code, "
                                  "COALESCE(i.cum_stk = 'Y' AND i.prd_type <> 'V', FALSE) AS kept_by_item "
                                  "FROM return2 l JOIN return1 h ON h.return_no = l.return_no "
@@ -113,6 +117,8 @@ ReplayedLine get_vars(DrawKind kind, const LineColumns& row, const YearSettings&
         line.retail = counts_loose(row.sale_type);
         if (line.retail)
             line.s_qnt += row.case_qnt * line.box();
+        else
+            line.s_qnt = row.quantity * units_per_returned(row.qnt_unit, row.casesize) + row.free;
     }
     // Goods sold by the gram keep their third place, and so do loose units, which a batch may hold to three
     // places (strips of another size, packs of another box): drawn as the saving of a line and the

@@ -1,3 +1,4 @@
+#include "stock/rebuild/batch_wise_stock.h"
 #include "stock/rebuild/stock_rebuild.h"
 #include "stock/statement/chosen_items.h"
 #include "stock/statement/statement.h"
@@ -942,6 +943,48 @@ TEST_F(Openings, GoodsSentBackOrBrokenInCasesOfAnotherSizeThanTheirBatchOpenAsTh
     EXPECT_EQ(run.opening, Decimal("8.5"));
     EXPECT_EQ(run.closing, Decimal("8.5"));
     EXPECT_EQ(run.whole_closing, Decimal("8.5"));
+}
+
+/// A line sent back to a supplier that counts its quantity in cases sends back its cases by their size, on a
+/// purchase return and inside a purchase bill alike, as its row and the supplier's credit count it: 100
+/// bought on 02/04, 2 cases of 12 sent back on 10/04 and 1 case of 12 inside a bill on 12/04 leave 100 − 24 −
+/// 12 =
+/// 64. The rows reach 64; from 01/05 the ledger and the statement open at 64, and so do the batch and the
+/// item as written and after a rebuild (all stood at 97 after a rebuild, the cases taken for packs, where the
+/// rows reached 64). By batch number the purchase return's 24 have gone out (2 before); a return inside a
+/// bill counts nowhere there.
+TEST_F(Openings, GoodsSentBackInCasesLeaveByTheCaseSize) {
+    const int batch = buy(zinc, "2025-04-02", 100, 20);
+    books.purchase_return(supplier, "2025-04-10")
+        .line(zinc, 2, 240)
+        .set_line("qnt_unit", "C")
+        .set_line("casesize", "12")
+        .save();
+    books.purchase(supplier, "2025-04-12")
+        .line(zinc, 1, 240)
+        .set_line("qnt_unit", "C")
+        .set_line("casesize", "12")
+        .from(batch)
+        .returned()
+        .save();
+
+    for (const bool rebuilt : {false, true}) {
+        SCOPED_TRACE(rebuilt ? "after a rebuild" : "as written");
+        if (rebuilt)
+            stock::cor_stk(company.year(), {.lregen = true});
+        EXPECT_THAT(outline(shown({.code = zinc})),
+                    testing::ElementsAre("Purchase 100 0 100", "Pr.Ret. 0 24 76", "Pr.Ret. 0 12 64"));
+        const Ends run = ends({.code = zinc}, may);
+        EXPECT_EQ(run.opening, 64);
+        EXPECT_EQ(run.closing, 64);
+        EXPECT_EQ(statement_opening(zinc, may), 64);
+        EXPECT_EQ(company.db().value<Decimal>("SELECT stock FROM purch1 WHERE p_rec_no = ?", {batch}), 64);
+        EXPECT_EQ(company.db().value<Decimal>("SELECT stock_qnt FROM product1 WHERE item_code = ?", {zinc}),
+                  64);
+    }
+    stock::rebuild_batch_stock(company.db(), {.codes = {zinc}});
+    EXPECT_EQ(company.db().value<Decimal>("SELECT sale_qnt FROM batch_stock WHERE item_code = ?", {zinc}),
+              24);
 }
 
 /// The rows count no godown move, so it nets out in any unit: 100 packs carried in cases of 10, the item then
