@@ -318,6 +318,24 @@ TEST_F(ReturnLines, AKitIsTakenApartIntoItsFormula) {
                 ElementsAre("0|0", "10|10", "15|15"));
 }
 
+/// A line that counts its quantity in cases takes apart all the cases it took back, by their size: 2 cases
+/// of 12 of a kit of two caps come apart into 48 caps and leave no kit (2 came apart into 4 caps, and 22 kits
+/// stayed), and a rebuild changes nothing.
+TEST_F(ReturnLines, AKitInCasesIsTakenApartCaseByCase) {
+    const int cap = kit_of_caps();
+    const ReturnEntry entry = new_return('S');
+    SaleReturnRow line = goods(2);
+    line.casesize = "12";
+    line.rt_rec_no = sr_br_save::add_record(entry, line, 'R', SaleType::BreakUp).rt_rec_no;
+    db.exec("UPDATE return2 SET qnt_unit = 'C'");
+    sr_br_save::add_record(entry, line, 'R', SaleType::BreakUp);
+
+    EXPECT_EQ(row("nature, quantity", "conv_stk ORDER BY c_rec_no"), "O|24 I|48");
+    EXPECT_EQ(draws(1, 'J'), "B1|24");
+    EXPECT_THAT((QStringList{of_item(zinc), of_item(cap)}), ElementsAre("0|0", "48|48"));
+    EXPECT_THAT(what_a_rebuild_changes(), IsEmpty());
+}
+
 TEST_F(ReturnLines, TheTwinGetsCopiesUnderItsOwnCodesOrNothing) {
     ReturnEntry entry = new_return('S');
     db::Connection& twin = add_twin(entry);

@@ -1,5 +1,6 @@
 #include "stock/returns/follow_ups.h"
 
+#include "core/deal.h"
 #include "stock/rebuild/line_draws.h"
 
 namespace stock {
@@ -116,14 +117,16 @@ void serve_waiting_sales(const Year& year, const TakenBack& batch) {
 
 void break_up(const ReturnEntry& entry, const rows::Return2& line) {
     db::Connection& db = entry.year.db;
-    const int conversion = convert(entry, line, 'O', line.item_code, line.quantity).c_rec_no;
+    // A line that counts its quantity in cases took back its cases by their size, and all of them come apart.
+    const Decimal taken_apart = line.quantity * units_per_returned(line.qnt_unit, line.casesize);
+    const int conversion = convert(entry, line, 'O', line.item_code, taken_apart).c_rec_no;
     db.exec("DELETE FROM c_order3 WHERE rec_type = ? AND s_rec_no = ?", {DrawKind::Conversion, conversion});
-    write_draw(entry.year, DrawKind::Conversion, conversion, line.p_rec_no, line.quantity);
+    write_draw(entry.year, DrawKind::Conversion, conversion, line.p_rec_no, taken_apart);
 
     for (const Component& part : db.all<Component>("SELECT r_item_code, r_qty, f_qty FROM itemformula "
                                                    "WHERE f_item_code = ? AND r_qty <> 0 AND f_qty <> 0",
                                                    {line.item_code})) {
-        const Decimal quantity = (line.quantity * part.r_qty / part.f_qty).round(3);
+        const Decimal quantity = (taken_apart * part.r_qty / part.f_qty).round(3);
         const int batch = convert(entry, line, 'I', part.r_item_code, quantity).p_rec_no;
         const Decimal before = db.value<Decimal>("SELECT quantity FROM purch1 WHERE p_rec_no = ?", {batch});
         resize_component_batch(db, batch, part.r_item_code, quantity);
