@@ -85,6 +85,7 @@ struct ReturnLine {
     char salepur = ' ', retail = ' ', qnt_unit = ' ';
     char with_bill = ' '; ///< "Y": goods returned on their bill, which takes them off its total
     char bill_type = ' '; ///< the sale type of the bill that a return inside a bill stands in
+    char line_kind = ' '; ///< 'B': broken goods
     Decimal case_qnt;     ///< a retail return's whole boxes, beside its loose units
     int boxsize = 0;
     QString casesize;
@@ -130,7 +131,7 @@ DB_ROW(SaleLine, order_no, s_rec_no, item_code, quantity, free, deal, deal_writt
        igst_amt, ad_chr_per_u, mrp)
 DB_ROW(ReturnLine, return_no, ledcode, date, ref_no, amount, rt_rec_no, item_code, quantity, free, deal,
        prd_amt, disc_per_amt, disc_amt, scm_amt, vat_amt, cst_amt, igst_amt, calcode, mrp, salepur, retail,
-       qnt_unit, with_bill, bill_type, case_qnt, boxsize, casesize)
+       qnt_unit, with_bill, bill_type, case_qnt, boxsize, casesize, line_kind)
 DB_ROW(PurchaseLine, pno, ledcode, date, invsedt, invno, invval, p_rec_no, item_code, quantity, free, deal,
        l_qnt, boxsize, casesize, flat_rate, vat_amt, cst_amt, igst_amt, mrp)
 DB_ROW(OrderLine, order_no, ledcode, date, ref_no, amount, o_rec_no, item_code, quantity, casesize, qnt_unit,
@@ -403,12 +404,14 @@ std::vector<DetailRow> Build::sale_lines() const {
 
 /// The packs that a return line took back, counted as a sale's are (formula 1): a line kept in cases counts
 /// their packs, and a retail return, whose line holds its loose units apart from its whole boxes, counts both
-/// in packs by the line's box size; its loose units take no case size, as the stock counts them.
+/// in packs by the line's box size; its loose units take no case size, as the stock counts them. Goods taken
+/// back beside a retail bill are loose units as the bill's are, while broken goods beside it follow their
+/// return's own mark, as the broken stock counts them.
 Decimal returned_packs(const ReturnLine& line) {
     const bool with_customer = line.salepur == 'S' || line.salepur == 'J';
-    const bool retail =
-        with_customer && (line.retail == 'Y' ||
-                          (line.salepur == 'J' && line.bill_type == static_cast<char>(SaleType::Retail)));
+    const bool beside_retail_bill =
+        line.salepur == 'J' && line.line_kind != 'B' && line.bill_type == static_cast<char>(SaleType::Retail);
+    const bool retail = with_customer && (line.retail == 'Y' || beside_retail_bill);
     const Decimal per_returned = retail ? Decimal{1} : units_per_returned(line.qnt_unit, line.casesize);
     const Decimal taken = line.quantity * per_returned + free_on_top(line.free, line.deal);
     if (!retail)
@@ -449,7 +452,7 @@ constexpr char return_columns[] =
     "r2.deal, r2.prd_amt, r2.disc_per_amt, r2.disc_amt, r2.scm_amt, r2.vat_amt, r2.cst_amt, r2.igst_amt, "
     "r2.calcode, r2.mrp, r.salepur, r.retail, r2.qnt_unit, r.with_bill, "
     "(SELECT s.sale_type FROM c_order s WHERE r.salepur = 'J' AND s.order_no = r.order_no) AS bill_type, "
-    "r2.case_qnt, r2.boxsize, r2.casesize";
+    "r2.case_qnt, r2.boxsize, r2.casesize, r2.salepur AS line_kind";
 
 std::vector<DetailRow> Build::return_lines(const std::optional<std::vector<int>>& salesmen) const {
     // The kinds of return that count, each with whether the salesman choice narrows it.

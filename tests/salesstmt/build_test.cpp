@@ -1,6 +1,7 @@
 #include "salesstmt/levels.h"
 #include "salesstmt/month_wise.h"
 #include "salesstmt/product_summaries.h"
+#include "stock/rebuild/stock_rebuild.h"
 #include "tests/salesstmt/statement_fixture.h"
 
 #include <map>
@@ -136,6 +137,33 @@ TEST_F(Build, ReturnsCountTheirPacksAsSalesDoAndACancelledReturnTakesNothingBack
     ASSERT_NE(summary, nullptr);
     EXPECT_EQ(summary->qnt, 2.6_d);
     EXPECT_EQ(summary->ret_qnt, 12.4_d);
+}
+
+/// Broken goods beside a bill made retail after them, on a return that is not retail, are packs, as the
+/// broken stock counts them: 4 broken beside a bill of 3, ten units a pack, are 4 packs (0.4 before), while
+/// goods taken back beside it follow the bill and are loose units, 5 of them half a pack.
+TEST_F(Build, BrokenGoodsBesideABillMadeRetailCountAsTheBrokenStockCountsThem) {
+    const samples::Saved bill = books.sale(party, "2025-05-10")
+                                    .line(zinc, 3, 20)
+                                    .line(zinc, 4, 2)
+                                    .returned()
+                                    .broken()
+                                    .line(zinc, 5, 2)
+                                    .returned()
+                                    .save();
+    run("UPDATE c_order SET sale_type = 'R' WHERE order_no = " + std::to_string(bill.key));
+    run("UPDATE return1 SET retail = '' WHERE salepur = 'J'");
+    stock::cor_stk(company.year(), {.lregen = true});
+
+    Criteria criteria = criteria_of(Mode::Sale);
+    criteria.options.with_return = true;
+    const Statement statement = build(criteria);
+    std::vector<std::string> returned;
+    for (const DetailRow* row : lines_of(statement, zinc))
+        if (row->tran_type == 'R')
+            returned.push_back(row->ret_qnt.std_text());
+    EXPECT_THAT(returned, testing::UnorderedElementsAre("4", "0.5"));
+    EXPECT_EQ(company.db().value<Decimal>("SELECT brk_stock FROM product1 WHERE item_code = ?", {zinc}), 4);
 }
 
 TEST_F(Build, TheSaleStatementCountsNoStockIssueAndNoBillLendingCash) {
