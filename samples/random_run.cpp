@@ -87,6 +87,13 @@ struct Booked {
 };
 DB_ROW(Booked, ledcode, invrcvdt, owed, invval, cash)
 
+/// An item and the cases that it is packed in.
+struct PackedItem {
+    int item_code = 0;
+    QString casesize;
+};
+DB_ROW(PackedItem, item_code, casesize)
+
 } // namespace
 
 DB_ROW(SoldLine, s_rec_no, item_code, ledcode, date, br_code, quantity, rate, casesize, packed_apart)
@@ -108,7 +115,8 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       purchase_terms_dice_(seed + 364717), counter_dice_(seed + 368021), write_off_dice_(seed + 359929),
       returned_scheme_dice_(seed + 372871), area_dice_(seed + 376133), kept_by_item_dice_(seed + 377911),
       window_line_dice_(seed + 377789), returned_off_dice_(seed + 376841), raw_delete_dice_(seed + 376039),
-      cases_returns_dice_(seed + 380557), year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
+      cases_returns_dice_(seed + 380557), cases_sent_back_dice_(seed + 383029),
+      year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
                   books_.customer("Chetan", {{"balmthd", 'O'}})};
@@ -719,6 +727,28 @@ void RandomRun::take_back(Entry& entry, const SoldLine& sold) {
         entry.set_line("ccode", 0).set_line("p_rec_no", 0);
 }
 
+void RandomRun::send_back_a_case(Entry& entry) {
+    std::vector<PackedItem> packed;
+    for (PackedItem& item : db_.all<PackedItem>(
+             "SELECT item_code, casesize FROM product1 WHERE item_code IN (?) ORDER BY item_code",
+             {db::list(items_)})) {
+        const Decimal size = leading_number(item.casesize).round(3);
+        if (size >= 2 && size == size.floor())
+            packed.push_back(std::move(item));
+    }
+    if (packed.empty())
+        return;
+    const PackedItem& item = cases_sent_back_dice_.one_of(packed);
+    // The rate is a case's, as on a line that counts cases.
+    const Decimal rate =
+        Decimal(cases_sent_back_dice_.between(5, 20)) * leading_number(item.casesize).round(3);
+    if (vat_era_)
+        entry.line(item.item_code, 1, rate, Vat{"5"});
+    else
+        entry.line(item.item_code, 1, rate, Gst{12});
+    entry.set_line("qnt_unit", "C").set_line("casesize", item.casesize);
+}
+
 void RandomRun::take_back_from_a_sale(Entry& entry, int party, QDate date) {
     if (!packed_anew_ || entry.is_retail_bill() || !packed_anew_dice_.chance(40))
         return;
@@ -1225,6 +1255,8 @@ Entry RandomRun::compose(const Kept& document) {
                      std::min(date.addDays(dice_.between(1, 40)), year_start_.addYears(1).addDays(-1)));
         Entry lineless = back;
         Entry whole = with_returned_tcs(with_lines(std::move(back), kind));
+        if (cases_returns_ && cases_sent_back_dice_.chance(30))
+            send_back_a_case(whole);
         with_central_tax(whole, party);
         // Some returns state only what they are worth and hold no lines, half of them with TCS of 1% within
         // it. The choice takes no draw of its own, so that the other documents stay as they were.

@@ -220,8 +220,9 @@ public:
     void bring_goods_back_into_their_batches() { into_sold_batches_ = true; }
     /// With `return_goods_packed_anew`, from now on some of the lines that take goods back from a sale line
     /// count their quantity in whole cases of the sale's size (`qnt_unit` 'C'), as another program writes
-    /// them. Its own dice choose which lines and how many cases, so that the documents are otherwise those
-    /// of a run without it.
+    /// them, and some returns to suppliers send back a case of an item packed in cases on a line of their
+    /// own that counts it so. Its own dice choose which lines and how many cases, so that the documents are
+    /// otherwise those of a run without it.
     void return_goods_in_cases() { cases_returns_ = true; }
     /// With `vary_stock_work`, from now on now and then ticks more batches beside the one that a write-off
     /// from the expiry list takes, of any branch, so that one write-off may write off several batches, in a
@@ -352,6 +353,9 @@ private:
     void take_back(Entry& entry, const SoldLine& sold);
     /// Adds to a sale return a line that takes goods back from one of the party's sale lines, now and then.
     void take_back_from_a_sale(Entry& entry, int party, QDate date);
+    /// With `return_goods_in_cases`, now and then adds to goods sent back to a supplier a line of one whole
+    /// case of an item packed in cases, counted so (`qnt_unit` 'C').
+    void send_back_a_case(Entry& entry);
     /// Dates some lines of a voucher that books a purchase of `purchased` away from it: all before, all
     /// after, or its payment of the supplier from the till after.
     void redate_booking(int voucher, QDate purchased, int supplier, int till);
@@ -509,13 +513,15 @@ private:
     Dice write_off_dice_;         ///< chooses the batches that `write_off_several_batches` adds
     Dice returned_scheme_dice_;   ///< chooses the goods returned on a bill that `give_schemes_on_bills` gives
                                   ///< a scheme
-    Dice area_dice_;          ///< chooses the places, aliases and salesmen of `book_to_areas_and_salesmen`
-    Dice kept_by_item_dice_;  ///< chooses the items of `keep_items_by_item` and the batches written off
-    Dice window_line_dice_;   ///< chooses the savings of `save_lines_as_the_windows_do` and their lines
-    Dice returned_off_dice_;  ///< chooses the returned goods that `give_schemes_on_bills` gives an amount
-                              ///< off under calcode A or none
-    Dice raw_delete_dice_;    ///< chooses the vouchers of `delete_vouchers_as_other_programs`
-    Dice cases_returns_dice_; ///< chooses the lines of `return_goods_in_cases` and their cases
+    Dice area_dice_;            ///< chooses the places, aliases and salesmen of `book_to_areas_and_salesmen`
+    Dice kept_by_item_dice_;    ///< chooses the items of `keep_items_by_item` and the batches written off
+    Dice window_line_dice_;     ///< chooses the savings of `save_lines_as_the_windows_do` and their lines
+    Dice returned_off_dice_;    ///< chooses the returned goods that `give_schemes_on_bills` gives an amount
+                                ///< off under calcode A or none
+    Dice raw_delete_dice_;      ///< chooses the vouchers of `delete_vouchers_as_other_programs`
+    Dice cases_returns_dice_;   ///< chooses the lines of `return_goods_in_cases` and their cases
+    Dice cases_sent_back_dice_; ///< chooses the returns to suppliers of `return_goods_in_cases` that send
+                                ///< back a case
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
