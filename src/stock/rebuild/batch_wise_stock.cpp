@@ -33,7 +33,6 @@ Label label_of(const Labelled& line) {
 }
 
 const std::string select_label = "SELECT l.item_code, l.batch, l.mrp, l.exp_dt, ";
-const std::string with_free = "l.quantity, IF(l.deal = '', l.free, '') AS free ";
 const std::string of_sale_lines = "FROM c_order1 l JOIN c_order o ON o.order_no = l.order_no WHERE ";
 
 // Goods taken back came in while a live return names their batch: a cancelled one took nothing back, nor did
