@@ -1,6 +1,7 @@
 #include "admin/carry.h"
 #include "core/text.h"
 #include "db/bulk_insert.h"
+#include "stock/rebuild/batch_wise_stock.h"
 
 #include <functional>
 #include <future>
@@ -204,9 +205,13 @@ void cary_batch_neg_stock(Carry& carry) { prepare_batch_neg_stock(carry)(); }
 std::function<void()> prepare_batch_neg_stock(Carry& carry) {
     if (carry.to.value<int>("SELECT stk_ded_mth FROM ac_dbf LIMIT 1") != -1)
         return [&carry] { carry.progress("Carrying Batch Wise Stock"); };
-    std::vector<ShortBatch> short_batches = carry.from.all<ShortBatch>(
-        "SELECT item_code, batch, mrp, exp_dt, wh_sl_rate, sale_qnt - rcvd_qnt AS short_qnt FROM batch_stock"
-        " WHERE sale_qnt > rcvd_qnt ORDER BY auto_id");
+    // The year's stock by batch number as its rebuild makes it from the documents: sales and self breakage
+    // that another program wrote are in the stored table only from the year's next rebuild.
+    std::vector<ShortBatch> short_batches;
+    for (const stock::BatchStockRow& row : stock::batch_stock_rows(carry.from, {}))
+        if (row.sale_qnt > row.rcvd_qnt)
+            short_batches.push_back(
+                {row.item_code, row.batch, row.mrp, row.exp_dt, row.wh_sl_rate, row.sale_qnt - row.rcvd_qnt});
     return
         [&carry, short_batches = std::move(short_batches)] { write_batch_neg_stock(carry, short_batches); };
 }

@@ -2,6 +2,7 @@
 #include "db/schema.h"
 #include "posting/return_postings.h"
 #include "samples/books.h"
+#include "stock/rebuild/stock_rebuild.h"
 #include "stockreports/goods_ledger/build.h"
 #include "support/test_company.h"
 #include "support/test_server.h"
@@ -937,12 +938,43 @@ TEST_F(CarryStep, ChallansThatMoveGiveBackTheirStockAndLeaveNothingOfTheirLines)
                             QString("c_order1 %1").arg(pack_line), QString("c_order %1").arg(packs.key)));
 }
 
-TEST_F(CarryStep, BatchesSoldBeyondWhatTheyReceivedBecomeOneIssueSale) {
+/// Books kept by batch number that bought `bought` of a batch of Short Syrup at a sale rate of 2.5 and sold
+/// `sold` of it; gives the item's code.
+struct ShortBatches : CarryStep {
+    ShortBatches() { old_year.exec("UPDATE ac_dbf SET stk_ded_mth = -1"); }
+
+    void bought(const char* batch, int quantity) {
+        books.purchase(supplier, "2025-04-05")
+            .line(item, quantity, "2.00")
+            .batch(batch, "122027", 10)
+            .set_line("wh_sl_rate", "2.5")
+            .save();
+    }
+    void sold(const char* batch, int quantity) {
+        books.sale(party, "2025-05-01").line(item, quantity, "3.00").batch(batch, "122027", 10).save();
+    }
+
+    const int supplier = books.supplier("Short Labs");
+    const int party = books.customer("Short Chemists");
     const int item = books.item("Short Syrup");
-    old_year.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
-    old_year.exec("INSERT INTO batch_stock (item_code, batch, mrp, exp_dt, wh_sl_rate, rcvd_qnt, sale_qnt)"
-                  " VALUES (?, 'S1', 10, '122027', 2.5, 4, 10), (?, 'S2', 10, '122027', 2.5, 5, 5)",
-                  {item, item});
+};
+
+// The carry counts each batch number as the stock correction would count it from the documents: a sale and
+// a self breakage that another program wrote after the last correction count too. S1: 4 received, 3 + 5 sold
+// and 2 broken, 6 short at 2.5; S2: 5 received and 5 sold.
+TEST_F(ShortBatches, BatchesSoldBeyondWhatTheyReceivedBecomeOneIssueSale) {
+    bought("S1", 4);
+    bought("S2", 5);
+    sold("S1", 3);
+    sold("S2", 5);
+    stock::cor_stk(company.year(), {true, {}});
+    ASSERT_EQ(old_year.value<QString>(
+                  "SELECT CONCAT_WS(' ', rcvd_qnt, sale_qnt) FROM batch_stock WHERE batch = 'S1'"),
+              "4.000 3.000");
+    // Written by another program, which leaves the stock by batch number as it stands.
+    sold("S1", 5);
+    books.self_breakage("2025-06-01").line(item, 2, "2.00").batch("S1", "122027", 10).save();
+
     db::Connection& next = next_year({});
     const auto issues = [&] {
         return next.all<QString>(
@@ -957,13 +989,11 @@ TEST_F(CarryStep, BatchesSoldBeyondWhatTheyReceivedBecomeOneIssueSale) {
     EXPECT_EQ(next.value<int>("SELECT COUNT(*) FROM c_order"), 1);
 }
 
-TEST_F(CarryStep, AYearWithoutOtherSettingsStillKeepsOneIssueSale) {
+TEST_F(ShortBatches, AYearWithoutOtherSettingsStillKeepsOneIssueSale) {
     // A company made from another has no row of other settings, and neither has the year made from it.
     old_year.exec("DELETE FROM oth_setting");
-    old_year.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
-    old_year.exec("INSERT INTO batch_stock (item_code, batch, mrp, exp_dt, wh_sl_rate, rcvd_qnt, sale_qnt)"
-                  " VALUES (?, 'S1', 10, '122027', 2.5, 4, 10)",
-                  {books.item("Short Drops")});
+    bought("S1", 4);
+    sold("S1", 10);
     db::Connection& next = next_year({});
     carry_again({.items = true, .heads = false, .stock = true});
     EXPECT_EQ(next.value<int>("SELECT COUNT(*) FROM c_order WHERE sale_type = 'I'"), 1);

@@ -933,6 +933,31 @@ TEST_F(Upgrade, GoodsSentBackInCasesAreMarkedForCorrection) {
     }
 }
 
+// A header of goods taken back that an earlier version made without a branch takes its return's, and so
+// does its billed copy; a header that names a branch, one whose return names none, one that returns of two
+// branches name and an ordinary purchase keep theirs.
+TEST_F(Upgrade, GoodsTakenBackStandOnTheirReturnsBranch) {
+    const auto taken_back = [&](std::vector<int> branches, int own = 0, char type = 'G') {
+        const int header = db.insert("purchase", {{"inv_type", type}, {"br_code", own}});
+        db.exec("INSERT INTO bpurchase SELECT * FROM purchase WHERE pno = ?", {header});
+        for (const int branch : branches) {
+            const int batch = db.insert("purch1", {{"pno", header}, {"rec_type", 'G'}});
+            const int back = db.insert("return1", {{"salepur", 'S'}, {"br_code", branch}});
+            db.insert("return2", {{"return_no", back}, {"p_rec_no", batch}, {"salepur", 'R'}});
+        }
+        return header;
+    };
+    const std::vector<int> headers = {taken_back({2}),    taken_back({2}, 3), taken_back({0}),
+                                      taken_back({2, 3}), taken_back({2, 2}), taken_back({2}, 0, 'P')};
+    EXPECT_EQ(marks_for_stock_correction("on_their_returns_branch"), 0);
+    for (const char* table : {"purchase", "bpurchase"})
+        EXPECT_THAT(
+            db.all<int>(std::string("SELECT br_code FROM ") + table + " WHERE pno IN (?) ORDER BY pno",
+                        {db::list(headers)}),
+            ElementsAre(2, 3, 0, 0, 2, 0))
+            << table;
+}
+
 TEST_F(Upgrade, ReturnsWithoutBatchesOfTheirOwnAreMarkedForCorrection) {
     const auto marked_after_step = [&] { return marks_for_stock_correction("returns_without_batches"); };
     const int back = db.insert("return1", {{"salepur", "S"}});

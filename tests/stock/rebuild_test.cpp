@@ -431,6 +431,59 @@ TEST_F(StockRebuild, LinesWithAMisfitGiveBackWhatTheyTookBeforeAnyIsDrawnAgain) 
     expect_checks_keep(figures, "B2|5 A1|5 0|0 0|0");
 }
 
+// By batch number a line takes only a batch of its own number, MRP and godown, so a draw that an earlier
+// method stored on another (books turned to stock by batch number later) is one that no rebuild would make:
+// the check draws the line again, and what finds no batch of its own waits, as a regenerate leaves it. 10 of
+// B1 bought at MRP 50 in godown 1 and 10 of B2 in godown 2; a sale of 1 drawn on B1. The item then holds 19
+// packs on side A, the sale waiting (20 - 1), and 20 on side B, where waiting sales take nothing.
+TEST_F(StockRebuild, ByBatchNumberALineDrawnOnABatchThatIsNotItsOwnWaits) {
+    db.exec("UPDATE ask_field SET ask_mrp = 'Y'");
+    const int b1 = buy(zinc, "2025-04-01", 10, 20, "B1");
+    const int b2 = buy(zinc, "2025-04-01", 10, 20, "B2");
+    db.exec("UPDATE purch1 SET godown_no = IF(p_rec_no = ?, 1, 2)", {b1});
+    struct Case {
+        const char* name;
+        const char* batch;
+        int mrp, godown;
+        char sale_type;
+        const char* drawn; ///< The line's draws after a check and after a regenerate.
+        const char* batches;
+        const char* item;
+    };
+    const Case cases[] = {
+        {"another number", "W1", 50, 1, ' ', "-|1", "10|10 10|10", "19|20"},
+        {"another MRP", "B1", 60, 1, ' ', "-|1", "10|10 10|10", "19|20"},
+        {"another godown", "B1", 50, 2, ' ', "-|1", "10|10 10|10", "19|20"},
+        {"its own batch", "B1", 50, 1, ' ', "B1|1", "9|9 10|10", "19|19"},
+        {"a line broken up, which takes any batch", "W1", 50, 2, 'B', "B1|1", "9|9 10|10", "19|19"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        db.exec("UPDATE ac_dbf SET stk_ded_mth = 0");
+        const int line = sale(zinc, "2025-04-10", 1)
+                             .batch(c.batch, "122027", c.mrp)
+                             .from(b1, 1)
+                             .set_line("godown_no", c.godown)
+                             .set("sale_type", c.sale_type)
+                             .save()
+                             .lines[0];
+        db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+        const auto figures = [&] {
+            return draws(line) + ' ' + left(b1) + ' ' + left(b2) + ' ' + of_item(zinc);
+        };
+        const QString expected = QString("%1 %2 %3").arg(c.drawn, c.batches, c.item);
+        // A line that waits is drawn again by every check (its draw finds no batch), and finds none again.
+        for (const auto& rebuild : {std::function([&] { check(); }), std::function([&] { check(); }),
+                                    std::function([&] { regenerate(); })}) {
+            rebuild();
+            EXPECT_EQ(figures(), expected);
+        }
+        db.exec("DELETE FROM c_order3 WHERE s_rec_no = ?", {line});
+        db.exec("DELETE FROM c_order1 WHERE s_rec_no = ?", {line});
+        regenerate();
+    }
+}
+
 TEST_F(StockRebuild, AnItemIsRebuiltAlone) {
     const int iron = books.item("Iron");
     const int zinc_line = sold(zinc, "2025-04-15", 4);

@@ -206,6 +206,14 @@ bool Allocator::admits_before_the_loosest_steps(const OutgoingLine& line, const 
                                [&](unsigned step) { return step != skip && meets(step, line, batch); });
 }
 
+bool Allocator::may_ever_take(const OutgoingLine& line, const OpenBatch& batch) const {
+    if (line.only_batch != 0 || (line.first_batch != 0 && batch.p_rec_no == line.first_batch))
+        return true;
+    const Method& method = method_for(method_, line);
+    const auto admits = [&](unsigned step) { return step != skip && meets(step, line, batch); };
+    return admits(method.opening_step) || std::ranges::any_of(method.steps, admits);
+}
+
 bool Allocator::may_draw_loosely() const {
     // By batch number a line never leaves its batch, and where every step admits any batch of a godown, only
     // godowns can set the loosest steps apart.

@@ -118,6 +118,10 @@ public:
     /// which the first two passes find goods, and by which the last one reaches the goods of later days
     /// before its loosest steps take any other.
     bool admits_before_the_loosest_steps(const OutgoingLine& line, const OpenBatch& batch) const;
+    /// Whether some step of the company's method lets the line take from the batch, on whatever day it came
+    /// in. By batch number a line takes only batches of its own number, MRP and godown, so a stored draw on
+    /// another is one that no rebuild would make, and a check takes it for a misfit.
+    bool may_ever_take(const OutgoingLine& line, const OpenBatch& batch) const;
     /// Whether the loosest steps may take a batch that no step before them would let the line take.
     bool may_draw_loosely() const;
     /// Whether every step before the last two weighs a line's rate against its batch's, so that a batch of

@@ -92,28 +92,35 @@ std::map<Label, Decimal> last_sale_rates(db::Connection& db, const ByLabel& sold
 
 } // namespace
 
-void rebuild_batch_stock(db::Connection& db, const ListedItems& items) {
+std::vector<BatchStockRow> batch_stock_rows(db::Connection& db, const ListedItems& items) {
     const ByLabel received = sum_by_label(db, receipts, items);
     ByLabel sold = sum_by_label(db, sales, items);
     ByLabel returned = sum_by_label(db, returns_out, items);
 
-    db.exec("DELETE FROM batch_stock WHERE " + items.has("item_code"), {items.value()});
-    db::BulkInsert table(
-        db, "batch_stock",
-        {"auto_id", "item_code", "batch", "mrp", "exp_dt", "wh_sl_rate", "rcvd_qnt", "sale_qnt"});
-    int count = 0;
+    std::vector<BatchStockRow> rows;
     const auto add = [&](const Labelled& goods, Decimal rate, Decimal came_in, Decimal went_out) {
-        table.add({items.are_all() ? db::Value(++count) : db::Value(), goods.item_code,
-                   trim_right(goods.batch), goods.mrp.round(2), goods.exp_dt, rate.round(2), came_in.round(2),
-                   went_out.round(2)});
+        rows.push_back({goods.item_code, trim_right(goods.batch), goods.mrp.round(2), goods.exp_dt,
+                        rate.round(2), came_in.round(2), went_out.round(2)});
     };
-
     for (const auto& [label, goods] : received)
         add(goods, goods.wh_sl_rate, goods.quantity, take(sold, label) + take(returned, label));
     auto rates = last_sale_rates(db, sold, returned, items);
     for (const ByLabel* never_received : {&sold, &returned})
         for (const auto& [label, goods] : *never_received)
             add(goods, rates[label], 0, goods.quantity);
+    return rows;
+}
+
+void rebuild_batch_stock(db::Connection& db, const ListedItems& items) {
+    const std::vector<BatchStockRow> rows = batch_stock_rows(db, items);
+    db.exec("DELETE FROM batch_stock WHERE " + items.has("item_code"), {items.value()});
+    db::BulkInsert table(
+        db, "batch_stock",
+        {"auto_id", "item_code", "batch", "mrp", "exp_dt", "wh_sl_rate", "rcvd_qnt", "sale_qnt"});
+    int count = 0;
+    for (const BatchStockRow& row : rows)
+        table.add({items.are_all() ? db::Value(++count) : db::Value(), row.item_code, row.batch, row.mrp,
+                   row.exp_dt, row.wh_sl_rate, row.rcvd_qnt, row.sale_qnt});
     table.finish();
 }
 

@@ -55,6 +55,8 @@ public:
             rewriting_.emplace(db_, "draws_rewritten");
     }
 
+    const Allocator& allocator() const { return allocator_; }
+
     void allocate(const ReplayedLine& line) {
         if (const auto chosen = serials_.find({line.rec_type, line.rec_no}); chosen != serials_.end())
             draw_serials(line, chosen->second);
@@ -274,7 +276,9 @@ public:
             named += draw.quantity;
             const OpenBatch* batch =
                 sends_nowhere || draw.p_rec_no == line.own_batch ? nullptr : batches_.find(draw.p_rec_no);
-            draw.is_taken = batch ? may_draw_on(line, *batch) && holds_draw(*batch, line, draw.quantity)
+            draw.is_taken = batch ? may_draw_on(line, *batch) &&
+                                        writer_.allocator().may_ever_take(line, *batch) &&
+                                        holds_draw(*batch, line, draw.quantity)
                                   : draw.quantity <= 0;
             if (!draw.is_taken)
                 continue;
