@@ -36,6 +36,7 @@
 #include <ranges>
 #include <set>
 #include <span>
+#include <tuple>
 
 namespace transfer {
 namespace {
@@ -108,14 +109,14 @@ const Names return_columns{"vno",        "date",       "salepur",   "ser_chr",  
                            "eff_tax_ac", "eff_amount", "doc_no",    "doc_date",   "order_no", "claim_ac",
                            "mr_code",    "with_bill",  "eff_ac",    "not_ef_stk", "case_eff", "is_gst"};
 const Names return_line_columns{
-    "batch",        "org_qnt",   "quantity",   "calcode",    "rate",      "sell_rate", "ic",
-    "cst",          "discount",  "ccode",      "bill_no",    "bill_date", "vat_amt",   "cst_amt",
-    "igst_amt",     "exc_rate",  "tax_o_free", "incl_tax",   "vat_on",    "discount1", "mrp",
-    "casesize",     "pr_vat_on", "boxsize",    "exp_dt",     "reason",    "tax_in_rt", "salepur",
-    "rate_of",      "disc_amt",  "inv_no",     "inv_date",   "ledcode",   "pur_price", "pvat_on",
-    "ptax_o_fre",   "p_disc",    "p_freedeal", "p_exc_rate", "p_bst",     "p_cst",     "p_calcode",
-    "not_ef_stk",   "case_qnt",  "qnt_unit",   "vat_eff",    "godown_no", "scm_amt",   "prd_amt",
-    "disc_per_amt", "free",      "deal",       "gst"};
+    "batch",     "org_qnt",    "quantity",   "calcode",   "rate",      "sell_rate", "ic",
+    "cst",       "discount",   "bill_no",    "bill_date", "vat_amt",   "cst_amt",   "igst_amt",
+    "exc_rate",  "tax_o_free", "incl_tax",   "vat_on",    "discount1", "mrp",       "casesize",
+    "pr_vat_on", "boxsize",    "exp_dt",     "reason",    "tax_in_rt", "salepur",   "rate_of",
+    "disc_amt",  "inv_no",     "inv_date",   "ledcode",   "pur_price", "pvat_on",   "ptax_o_fre",
+    "p_disc",    "p_freedeal", "p_exc_rate", "p_bst",     "p_cst",     "p_calcode", "not_ef_stk",
+    "case_qnt",  "qnt_unit",   "vat_eff",    "godown_no", "scm_amt",   "prd_amt",   "disc_per_amt",
+    "free",      "deal",       "gst"};
 
 db::CopyColumns taking(const Names& columns) { return {.only = columns, .new_key = true}; }
 
@@ -810,10 +811,95 @@ ReturnRows read_returns(db::Connection& from, const db::Values& period) {
                     &rows::Return2::return_no)};
 }
 
-void copy_returns(db::Connection& to, const Run& run, const ReturnRows& read, Copied& copied,
-                  Exported& done) {
+/// A bought line and what its copy in another company is known by, there as here: the party, invoice number
+/// and day of receipt of its purchase, its item and batch number, and how many lines of that purchase with
+/// that item and number come before it (a godown move's batch, which stands under the purchase's number and
+/// is never copied, aside).
+struct BoughtLabel {
+    int p_rec_no = 0;
+    int party = 0;
+    QString invno;
+    QDate invrcvdt;
+    int item = 0;
+    QString batch;
+    int place = 0;
+
+    auto label() const { return std::tie(party, invno, invrcvdt, item, batch, place); }
+};
+DB_ROW(BoughtLabel, p_rec_no, party, invno, invrcvdt, item, batch, place)
+
+const std::string place_in_purchase =
+    "(SELECT COUNT(*) FROM purch1 o WHERE o.pno = l.pno AND o.item_code = l.item_code AND o.batch = l.batch "
+    "AND o.rec_type <> 'T' AND o.p_rec_no < l.p_rec_no) AS place";
+
+/// The copies there of the bought lines here `keys` that earlier exports made, by their keys here: the lines
+/// there that bear the same label, of the latest purchase where one was copied more than once. A line whose
+/// copy was changed there, or is gone, has none. Nothing else records which batch there is the copy of one
+/// here, and a label survives every export, whichever made the copy.
+std::map<int, int> earlier_copies(db::Connection& from, db::Connection& to, const std::set<int>& keys) {
+    std::map<int, int> copies;
+    if (keys.empty())
+        return copies;
+    std::map<std::tuple<int, QString, QDate, int, QString, int>, std::vector<int>> wanted;
+    std::set<int> parties, items;
+    std::set<QString> batches;
+    for (const BoughtLabel& line : from.all<BoughtLabel>(
+             "SELECT l.p_rec_no, IF(a.ledcode IS NULL, h.ledcode, a.tag_id) AS party, h.invno, h.invrcvdt, "
+             "IF(i.item_code IS NULL, l.item_code, i.tag_id) AS item, l.batch, " +
+                 place_in_purchase +
+                 " FROM purch1 l JOIN purchase h ON h.pno = l.pno LEFT JOIN product1 i ON i.item_code = "
+                 "l.item_code LEFT JOIN led_dbf a ON a.ledcode = h.ledcode WHERE l.p_rec_no IN (?) AND "
+                 "l.rec_type <> 'T'",
+             {db::list(keys)})) {
+        wanted[line.label()].push_back(line.p_rec_no);
+        parties.insert(line.party);
+        items.insert(line.item);
+        batches.insert(line.batch);
+    }
+    if (wanted.empty())
+        return copies;
+    // In the order of the purchases there, so that a later copy of the same purchase is taken.
+    for (
+        const BoughtLabel& line : to.all<BoughtLabel>(
+            "SELECT l.p_rec_no, h.ledcode AS party, h.invno, h.invrcvdt, l.item_code AS item, l.batch, " +
+                place_in_purchase +
+                " FROM purch1 l JOIN purchase h ON h.pno = l.pno WHERE l.item_code IN (?) AND l.batch IN (?) "
+                "AND l.rec_type <> 'T' AND h.ledcode IN (?) ORDER BY l.pno",
+            {db::list(items), db::list(batches), db::list(parties)}))
+        if (const auto found = wanted.find(line.label()); found != wanted.end())
+            for (const int key : found->second)
+                copies[key] = line.p_rec_no;
+    return copies;
+}
+
+/// Whether a line of a return names one of this year's bought lines here (`sp_rec_no`): a write-off the batch
+/// that it writes off, goods sent back to a supplier the purchase line that they came on. A line names this
+/// year's line by the year's code or by none.
+bool names_bought_line(const rows::Return1& header, const rows::Return2& line, int ccode) {
+    const auto kind = static_cast<ReturnKind>(header.salepur);
+    return (kind == ReturnKind::SelfBreakage || kind == ReturnKind::Purchase || kind == ReturnKind::Damage) &&
+           line.sp_rec_no > 0 && (line.ccode == 0 || line.ccode == ccode);
+}
+
+void copy_returns(db::Connection& from, db::Connection& to, const Run& run, const ReturnRows& read,
+                  const YearSettings& there, const Copied& copied, Exported& done) {
     const std::vector<int> keys = documents_of(run.returns.parties);
     const auto& [headers, lines] = read;
+    const int ccode = from.value<int>("SELECT ccode FROM compinfo LIMIT 1");
+    // The bought lines that the returns name and the run does not copy, whose copies earlier runs made.
+    std::set<int> named_earlier;
+    for (const auto& [key, line] : lines)
+        if (const auto header = headers.find(key); header != headers.end() &&
+                                                   names_bought_line(header->second, line, ccode) &&
+                                                   !copied.batches.contains(line.sp_rec_no))
+            named_earlier.insert(line.sp_rec_no);
+    const std::map<int, int> earlier = earlier_copies(from, to, named_earlier);
+    const auto copy_of = [&](int p_rec_no) {
+        if (const auto found = copied.batches.find(p_rec_no); found != copied.batches.end())
+            return found->second;
+        const auto found = earlier.find(p_rec_no);
+        return found == earlier.end() ? 0 : found->second;
+    };
     Keys return_keys(to, {"return1"}, "return_no"), line_keys(to, {"return2"}, "rt_rec_no");
     Pending<rows::Return1> new_headers;
     Pending<rows::Return2> new_lines;
@@ -826,14 +912,15 @@ void copy_returns(db::Connection& to, const Run& run, const ReturnRows& read, Co
         for (const rows::Return2* line : rows_of(lines, key)) {
             const int rt_rec_no = line_keys.take();
             // Goods taken back stand in a batch of their own, which the line names there too. A write-off
-            // names the batch that it took, which a rebuild draws it on; there it names that batch's copy
-            // where the run copies it, and otherwise none, so that it is drawn by its batch number.
+            // names the batch that it took, which a rebuild draws it on, and goods sent back the purchase
+            // line that they came on: there the line names that line's copy, made by this run or an earlier
+            // one, and the year there; with none found it names none, and a write-off is drawn by its batch
+            // number.
             const auto back = copied.taken_back.find(line->p_rec_no);
-            const auto taken =
-                header.salepur == 'G' ? copied.batches.find(line->sp_rec_no) : copied.batches.end();
-            new_lines.add(*line, {rt_rec_no, return_no, run.tags.item_there(line->item_code),
-                                  taken == copied.batches.end() ? 0 : taken->second,
-                                  back == copied.taken_back.end() ? 0 : back->second});
+            const int named = names_bought_line(header, *line, ccode) ? copy_of(line->sp_rec_no) : 0;
+            new_lines.add(*line, {rt_rec_no, return_no, run.tags.item_there(line->item_code), named,
+                                  back == copied.taken_back.end() ? 0 : back->second,
+                                  named != 0 && line->ccode != 0 ? there.inf.ccode : line->ccode});
         }
         amounts.add({return_no, header.amount, header.tax_amt, header.add_less});
         ++done.returns;
@@ -841,7 +928,7 @@ void copy_returns(db::Connection& to, const Run& run, const ReturnRows& read, Co
     new_headers.write(to, {.only = return_columns}, {"return_no", "ledcode", "adj_amt"});
     // The lines post as they are written; the notes' own amounts post by the update that follows.
     new_lines.write(to, {.only = return_line_columns},
-                    {"rt_rec_no", "return_no", "item_code", "sp_rec_no", "p_rec_no"});
+                    {"rt_rec_no", "return_no", "item_code", "sp_rec_no", "p_rec_no", "ccode"});
     amounts.write(to);
 }
 
@@ -1041,7 +1128,7 @@ Exported copy_period(db::Connection& company, db::Connection& tagged, const Peri
     copy_purchases(tagged, run, purchases, there, copied, done);
     const auto [sales, returns] = reading.get();
     copy_sales(tagged, run, sales, copied, done);
-    copy_returns(tagged, run, returns, copied, done);
+    copy_returns(company, tagged, run, returns, there, copied, done);
     draw_vehicle_sales(tagged, copied);
     // The copied items' lines, the copies and the lines there of their days and after, are drawn as the
     // tagged company's own rebuild draws them, and their batches, twins, totals and broken stock written so.
