@@ -52,6 +52,7 @@ struct Export : ::testing::Test {
     db::Connection& there = company.add_company(2, financial_year_of(day("2025-04-01")));
     samples::Books books_here{here};
     samples::Books books_there{there};
+    const Period april{day("2025-04-01"), day("2025-04-30")};
     const Period may{day("2025-05-01"), day("2025-05-31")};
 
     /// A party or account in both, tagged both ways.
@@ -951,7 +952,7 @@ TEST_F(Export, AWriteOffOfABatchThatAnEarlierExportCopiedTakesThereThatCopy) {
                              .batch("S1", "062025")
                              .save()
                              .lines.front();
-    export_documents(here, there, {day("2025-04-01"), day("2025-04-30")});
+    export_documents(here, there, april);
     books_here.self_breakage("2025-05-10").line(salt, 5, "20.00", Gst{12}).from(expiring).save();
 
     export_documents(here, there, may);
@@ -966,12 +967,12 @@ TEST_F(Export, AWriteOffOfABatchThatAnEarlierExportCopiedTakesThereThatCopy) {
 // copied it, and the year there. Zinc bought on 2 April (copied in April) and on 5 May: the April line named
 // by a return, the May one by a return and by a breakage sent back. (Copied, they named none.)
 TEST_F(Export, GoodsSentBackNameThereTheCopyOfTheirPurchaseLine) {
-    const int april = books_here.purchase(supplier, "2025-04-02")
-                          .line(zinc, 20, "80.00", Gst{12})
-                          .batch("Z1", "122027")
-                          .save()
-                          .lines.front();
-    export_documents(here, there, {day("2025-04-01"), day("2025-04-30")});
+    const int april_line = books_here.purchase(supplier, "2025-04-02")
+                               .line(zinc, 20, "80.00", Gst{12})
+                               .batch("Z1", "122027")
+                               .save()
+                               .lines.front();
+    export_documents(here, there, april);
     const int may_line = books_here.purchase(supplier, "2025-05-05")
                              .line(zinc, 20, "80.00", Gst{12})
                              .batch("Z1")
@@ -985,7 +986,7 @@ TEST_F(Export, GoodsSentBackNameThereTheCopyOfTheirPurchaseLine) {
             .set_line("ccode", ccode_here)
             .save();
     };
-    send_back(books_here.purchase_return(supplier, "2025-05-10"), april);
+    send_back(books_here.purchase_return(supplier, "2025-05-10"), april_line);
     send_back(books_here.purchase_return(supplier, "2025-05-11"), may_line);
     send_back(books_here.damage_return(supplier, "2025-05-12"), may_line);
 
