@@ -1003,6 +1003,39 @@ TEST_F(Export, GoodsSentBackNameThereTheCopyOfTheirPurchaseLine) {
     EXPECT_THAT(corrected_there(), IsEmpty());
 }
 
+// A customer's goods brought back on a line without a batch of its own come there into the batches of the
+// copy of the sale line that they name, whichever export copied it. Z1 20 bought on 2 April and 10 sold on 10
+// April, April exported; 4 of those back on 3 May, 5 sold on 5 May and 1 of them back on 20 May, May
+// exported. There, as here: 20 - 10 + 4 - 5 + 1 = 10. (Copied, the lines named no sale: 5.)
+TEST_F(Export, GoodsBroughtBackWithoutABatchComeThereIntoTheBatchesOfTheirSale) {
+    books_here.purchase(supplier, "2025-04-02").line(zinc, 20, "80.00", Gst{12}).batch("Z1", "122027").save();
+    const auto sold = [&](const char* date, int quantity) {
+        return books_here.sale(customer, date).line(zinc, quantity, "100.00", Gst{12}).save().lines.front();
+    };
+    const int ccode_here = here.value<int>("SELECT ccode FROM compinfo");
+    const auto bring_back = [&](const char* date, int sale_line, int quantity) {
+        books_here.sale_return(customer, date)
+            .line(zinc, quantity, "100.00", Gst{12})
+            .set_line("sp_rec_no", sale_line)
+            .set_line("ccode", ccode_here)
+            .set_line("p_rec_no", 0)
+            .save();
+    };
+    const int in_april = sold("2025-04-10", 10);
+    export_documents(here, there, april);
+    bring_back("2025-05-03", in_april, 4);
+    bring_back("2025-05-20", sold("2025-05-05", 5), 1);
+    stock::cor_stk(company.year(), {.lregen = true});
+    ASSERT_EQ(here.value<Decimal>("SELECT stock_qnt FROM product1 WHERE item_code = ?", {zinc}),
+              Decimal("10"));
+
+    export_documents(here, there, may);
+    EXPECT_THAT(there_batches(zinc, "purch1"), ElementsAre(Decimal("10")));
+    EXPECT_EQ(there_item(zinc, "stock_qnt"), Decimal("10"));
+    EXPECT_EQ(there_item(zinc, "bstock_qnt"), Decimal("10"));
+    EXPECT_THAT(corrected_there(), IsEmpty());
+}
+
 TEST_F(Export, ACancelledPurchaseAndALineWithoutStockBringNoneOnEitherSide) {
     books_here.purchase(supplier, "2025-05-02").line(zinc, 20, "80.00", Gst{12}).save();
     books_here.cancel(books_here.purchase(supplier, "2025-05-03").line(zinc, 9, "80.00", Gst{12}).save());
