@@ -834,16 +834,17 @@ struct LineLabel {
 DB_ROW(LineLabel, line, document, party, number, day, item, batch)
 
 /// Where a kind of line stands and what labels it: its table and key, its document's table, key, number and
-/// day, and the lines that a copy leaves out.
+/// day, its batch number as it labels it, and the lines that a copy leaves out.
 struct LabelledLines {
-    std::string lines, key, heads, head_key, number, day, copied;
+    std::string lines, key, heads, head_key, number, day, batch, copied;
 };
 
 /// Purchase lines: a godown move's batch stands under its purchase's number and is never copied.
-const LabelledLines bought_lines{"purch1", "p_rec_no", "purchase",         "pno",
-                                 "invno",  "invrcvdt", "l.rec_type <> 'T'"};
-/// Sale lines, all copied.
-const LabelledLines sold_lines{"c_order1", "s_rec_no", "c_order", "order_no", "bill_no", "date", "TRUE"};
+const LabelledLines bought_lines{"purch1", "p_rec_no", "purchase", "pno",
+                                 "invno",  "invrcvdt", "l.batch",  "l.rec_type <> 'T'"};
+/// Sale lines, all copied, whose batch number a redraw may give there otherwise than here.
+const LabelledLines sold_lines{"c_order1", "s_rec_no", "c_order", "order_no",
+                               "bill_no",  "date",     "''",      "TRUE"};
 
 /// Gives each line its place, of lines read in the order of their documents and keys.
 std::vector<LineLabel> placed(std::vector<LineLabel> lines) {
@@ -873,7 +874,8 @@ std::map<int, int> earlier_copies(db::Connection& from, db::Connection& to, cons
     std::set<QDate> days;
     for (const LineLabel& line : placed(from.all<LineLabel>(
              columns + "IF(a.ledcode IS NULL, h.ledcode, a.tag_id)" + labels +
-                 "IF(i.item_code IS NULL, l.item_code, i.tag_id) AS item, l.batch" + joined +
+                 "IF(i.item_code IS NULL, l.item_code, i.tag_id) AS item, " + kind.batch + " AS batch" +
+                 joined +
                  " LEFT JOIN product1 i ON i.item_code = l.item_code LEFT JOIN led_dbf a ON a.ledcode = "
                  "h.ledcode WHERE (l." +
                  kind.head_key + ", l.item_code) IN (SELECT n." + kind.head_key + ", n.item_code FROM " +
@@ -889,8 +891,8 @@ std::map<int, int> earlier_copies(db::Connection& from, db::Connection& to, cons
         return copies;
     // There in the order of the documents, so that a later copy of the same document is taken.
     for (const LineLabel& line :
-         placed(to.all<LineLabel>(columns + "h.ledcode" + labels + "l.item_code AS item, l.batch" + joined +
-                                      " WHERE h." + kind.day +
+         placed(to.all<LineLabel>(columns + "h.ledcode" + labels + "l.item_code AS item, " + kind.batch +
+                                      " AS batch" + joined + " WHERE h." + kind.day +
                                       " IN (?) AND h.ledcode IN (?) AND l.item_code IN "
                                       "(?) AND " +
                                       kind.copied + order,
