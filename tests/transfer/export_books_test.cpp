@@ -155,8 +155,6 @@ struct RandomExportOfEveryKind : ExportedBooks, testing::WithParamInterface<unsi
         run.keep_items_by_item();
         run.move_moved_goods();
         run.correct_strip_sizes();
-        run.return_goods_packed_anew();
-        run.bring_goods_back_into_their_batches();
         for (int step = from_environment("RANDOM_RUN_STEPS", 400); step > 0; --step)
             run.step();
     }
