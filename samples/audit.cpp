@@ -2,6 +2,7 @@
 
 #include "core/amounts.h"
 #include "posting/adjustment/adjustment.h"
+#include "session/codes.h"
 
 #include <tuple>
 
@@ -245,7 +246,33 @@ Stock& Stock::operator+=(const Stock& other) {
     return *this;
 }
 
-StockFigures stock_from_documents(db::Connection& db) {
+/// A share of a draw of a sale line that a customer's line without a batch of its own brought back.
+struct BroughtBack {
+    int p_rec_no = 0, item_code = 0, boxsize = 0, batch_box = 0;
+    Decimal casesize;
+    bool loose = false;
+    Decimal returned, share, all;
+};
+DB_ROW(BroughtBack, p_rec_no, item_code, boxsize, batch_box, casesize, loose, returned, share, all)
+
+/// The draws of sale lines that live returns of the year's customers brought goods back into on lines that
+/// keep no batch of their own: broken goods, lines of another year's sale or of another item, and lines that
+/// move no stock bring none.
+const std::string brought_back =
+    "SELECT d.p_rec_no, l.item_code, IF(l.boxsize = 0, 1, l.boxsize) AS boxsize, b.boxsize AS batch_box, "
+    "l.casesize, r.retail = 'Y' AS loose, l.quantity * " +
+    units_per_returned("r", "l") +
+    " + free_packs(l.free, l.deal) + IF(r.retail = 'Y', l.case_qnt * IF(l.boxsize = 0, 1, l.boxsize), 0) AS "
+    "returned, d.quantity AS share, (SELECT SUM(a.quantity) FROM c_order3 a WHERE a.rec_type = 'S' AND "
+    "a.s_rec_no = l.sp_rec_no) AS `all` FROM return2 l JOIN return1 r ON r.return_no = l.return_no JOIN "
+    "c_order3 d ON d.rec_type = 'S' AND d.s_rec_no = l.sp_rec_no JOIN purch1 b ON b.p_rec_no = d.p_rec_no "
+    "WHERE r.salepur = 'S' AND l.p_rec_no = 0 AND l.sp_rec_no > 0 AND l.salepur <> 'B' AND l.ccode IN (0, "
+    "(SELECT ccode FROM compinfo LIMIT 1)) AND EXISTS (SELECT 1 FROM c_order1 s WHERE s.s_rec_no = "
+    "l.sp_rec_no AND s.item_code = l.item_code) AND r.status <> 'X' AND r.date BETWEEN (SELECT finyr FROM "
+    "compinfo LIMIT 1) AND (SELECT finyr1 FROM compinfo LIMIT 1) AND NOT " +
+    moves_no_stock("r", "l");
+
+StockFigures stock_from_documents(db::Connection& db, StockRules rules) {
     const bool estimates_count =
         db.exists("SELECT 1 FROM ac_dbf WHERE adj_est_sl_pur = 'Y' OR stk_ded_mth = -1");
     StockFigures figures;
@@ -261,6 +288,17 @@ StockFigures stock_from_documents(db::Connection& db) {
         if (row.p_rec_no > 0 && row.arrival > 0 && row.arrival != row.p_rec_no)
             moved_in[row.arrival] += row.quantity;
     });
+    if (rules.unbatched_returns)
+        db.each<BroughtBack>(brought_back, {}, [&](const BroughtBack& back) {
+            if (back.all > 0)
+                taken[back.p_rec_no] += drawn({.p_rec_no = back.p_rec_no,
+                                               .item_code = back.item_code,
+                                               .boxsize = back.boxsize,
+                                               .batch_box = back.batch_box,
+                                               .quantity = -(back.returned * back.share / back.all).round(3),
+                                               .casesize = back.casesize,
+                                               .loose = back.loose});
+        });
     db.each<BatchRow>(
         "SELECT p_rec_no, p.item_code, p.boxsize, p.quantity, p.free, p.short_qnt, p.l_qnt, "
         "p.casesize, p.deal, p.not_ef_stk, b.pno IS NOT NULL AS billed, "
@@ -372,8 +410,8 @@ std::map<int, Turnover> turnover_from_documents(db::Connection& db) {
     return accounts;
 }
 
-std::vector<std::string> stock_faults(db::Connection& db) {
-    const StockFigures due = stock_from_documents(db);
+std::vector<std::string> stock_faults(db::Connection& db, StockRules rules) {
+    const StockFigures due = stock_from_documents(db, rules);
     const std::string batches = "SELECT p_rec_no AS code, stock AS packs, stock1 AS units FROM ";
     std::vector<std::string> faults;
     compare_stock(db, "batch", batches + "purch1", due.batches, faults);

@@ -30,13 +30,21 @@ struct Turnover {
     Decimal credit;
 };
 
+/// What the stock worked out from the documents counts besides their draws.
+struct StockRules {
+    /// Goods that customers brought back on lines without a batch of their own, naming a sale line of the
+    /// year of their item, are back in the batches that the sale line drew on, each its share of the draws,
+    /// as a stock correction brings them back: books stand so after one, or after a writer that redraws so.
+    bool unbatched_returns = false;
+};
+
 /// Batches less their draws; items as the sums of their batches, less the estimates where those count.
-StockFigures stock_from_documents(db::Connection& db);
+StockFigures stock_from_documents(db::Connection& db, StockRules rules = {});
 /// By account code, cash customers included.
 std::map<int, Turnover> turnover_from_documents(db::Connection& db);
 
 /// A line for each batch, twin or item whose stored stock is not what the documents give.
-std::vector<std::string> stock_faults(db::Connection& db);
+std::vector<std::string> stock_faults(db::Connection& db, StockRules rules = {});
 /// A line for each serial that is sold without a line that took it, or in stock although one did, and for
 /// each marker of a line that is gone.
 std::vector<std::string> serial_faults(db::Connection& db);

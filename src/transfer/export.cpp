@@ -36,6 +36,7 @@
 #include <ranges>
 #include <set>
 #include <span>
+#include <tuple>
 
 namespace transfer {
 namespace {
@@ -108,14 +109,14 @@ const Names return_columns{"vno",        "date",       "salepur",   "ser_chr",  
                            "eff_tax_ac", "eff_amount", "doc_no",    "doc_date",   "order_no", "claim_ac",
                            "mr_code",    "with_bill",  "eff_ac",    "not_ef_stk", "case_eff", "is_gst"};
 const Names return_line_columns{
-    "batch",        "org_qnt",   "quantity",   "calcode",    "rate",      "sell_rate", "ic",
-    "cst",          "discount",  "ccode",      "bill_no",    "bill_date", "vat_amt",   "cst_amt",
-    "igst_amt",     "exc_rate",  "tax_o_free", "incl_tax",   "vat_on",    "discount1", "mrp",
-    "casesize",     "pr_vat_on", "boxsize",    "exp_dt",     "reason",    "tax_in_rt", "salepur",
-    "rate_of",      "disc_amt",  "inv_no",     "inv_date",   "ledcode",   "pur_price", "pvat_on",
-    "ptax_o_fre",   "p_disc",    "p_freedeal", "p_exc_rate", "p_bst",     "p_cst",     "p_calcode",
-    "not_ef_stk",   "case_qnt",  "qnt_unit",   "vat_eff",    "godown_no", "scm_amt",   "prd_amt",
-    "disc_per_amt", "free",      "deal",       "gst"};
+    "batch",     "org_qnt",    "quantity",   "calcode",   "rate",      "sell_rate", "ic",
+    "cst",       "discount",   "bill_no",    "bill_date", "vat_amt",   "cst_amt",   "igst_amt",
+    "exc_rate",  "tax_o_free", "incl_tax",   "vat_on",    "discount1", "mrp",       "casesize",
+    "pr_vat_on", "boxsize",    "exp_dt",     "reason",    "tax_in_rt", "salepur",   "rate_of",
+    "disc_amt",  "inv_no",     "inv_date",   "ledcode",   "pur_price", "pvat_on",   "ptax_o_fre",
+    "p_disc",    "p_freedeal", "p_exc_rate", "p_bst",     "p_cst",     "p_calcode", "not_ef_stk",
+    "case_qnt",  "qnt_unit",   "vat_eff",    "godown_no", "scm_amt",   "prd_amt",   "disc_per_amt",
+    "free",      "deal",       "gst"};
 
 db::CopyColumns taking(const Names& columns) { return {.only = columns, .new_key = true}; }
 
@@ -390,6 +391,10 @@ struct Copied {
     std::map<int, int> taken_back;
     /// Every batch copied, by its keys here and there.
     std::map<int, int> batches;
+    /// Every sale line copied, by its keys here and there.
+    std::map<int, int> sale_lines;
+    /// The key there of the first return line copied; those after it are copies too.
+    int first_return_line = 0;
     /// A vehicle sale keeps the vehicles that it took, which no rebuild chooses again.
     std::vector<VehicleDraw> vehicles;
     std::set<int> vehicle_items;
@@ -760,6 +765,7 @@ void copy_sales(db::Connection& to, const Run& run, const SaleRows& read, Copied
         for (const rows::COrder1* line : rows_of(lines, key)) {
             const int item = run.tags.item_there(line->item_code);
             const int s_rec_no = line_keys.take();
+            copied.sale_lines.emplace(line->s_rec_no, s_rec_no);
             new_lines.add(*line, {s_rec_no, order_no, item});
             for (const rows::Bsales1* twin : rows_of(twin_lines, line->s_rec_no)) {
                 if (holds_its_line(*twin, *line, line_columns))
@@ -810,10 +816,135 @@ ReturnRows read_returns(db::Connection& from, const db::Values& period) {
                     &rows::Return2::return_no)};
 }
 
-void copy_returns(db::Connection& to, const Run& run, const ReturnRows& read, Copied& copied,
-                  Exported& done) {
+/// A line of a document and what its copy in another company is known by, there as here: the party, number
+/// and day of its document, its item and batch number, and how many lines of that document with that item and
+/// number come before it.
+struct LineLabel {
+    int line = 0;
+    int document = 0;
+    int party = 0;
+    QString number;
+    QDate day;
+    int item = 0;
+    QString batch;
+    int place = 0;
+
+    auto label() const { return std::tie(party, number, day, item, batch, place); }
+};
+DB_ROW(LineLabel, line, document, party, number, day, item, batch)
+
+/// Where a kind of line stands and what labels it: its table and key, its document's table, key, number and
+/// day, its batch number as it labels it, and the lines that a copy leaves out.
+struct LabelledLines {
+    std::string lines, key, heads, head_key, number, day, batch, copied;
+};
+
+/// Purchase lines: a godown move's batch stands under its purchase's number and is never copied.
+const LabelledLines bought_lines{"purch1", "p_rec_no", "purchase", "pno",
+                                 "invno",  "invrcvdt", "l.batch",  "l.rec_type <> 'T'"};
+/// Sale lines, all copied, whose batch number a redraw may give there otherwise than here.
+const LabelledLines sold_lines{"c_order1", "s_rec_no", "c_order", "order_no",
+                               "bill_no",  "date",     "''",      "TRUE"};
+
+/// Gives each line its place, of lines read in the order of their documents and keys.
+std::vector<LineLabel> placed(std::vector<LineLabel> lines) {
+    std::map<std::tuple<int, int, QString>, int> before;
+    for (LineLabel& line : lines)
+        line.place = before[{line.document, line.item, line.batch}]++;
+    return lines;
+}
+
+/// The copies there of the lines here `keys` of a kind, made by earlier exports, by their keys here: the
+/// lines there that bear the same label, of the latest document where one was copied more than once. A line
+/// whose copy was changed there, or is gone, has none. Nothing else records which line there is the copy of
+/// one here, and a label stands whichever export made the copy.
+std::map<int, int> earlier_copies(db::Connection& from, db::Connection& to, const LabelledLines& kind,
+                                  const std::set<int>& keys) {
+    std::map<int, int> copies;
+    if (keys.empty())
+        return copies;
+    const std::string columns = "SELECT l." + kind.key + " AS line, h." + kind.head_key + " AS document, ";
+    const std::string labels = " AS party, h." + kind.number + " AS number, h." + kind.day + " AS day, ";
+    const std::string joined = " FROM " + kind.lines + " l JOIN " + kind.heads + " h ON h." + kind.head_key +
+                               " = l." + kind.head_key;
+    const std::string order = " ORDER BY h." + kind.head_key + ", l." + kind.key;
+    // Here every line of the same documents and items, so that each line's place is counted.
+    std::map<std::tuple<int, QString, QDate, int, QString, int>, std::vector<int>> wanted;
+    std::set<int> parties, items;
+    std::set<QDate> days;
+    for (const LineLabel& line : placed(from.all<LineLabel>(
+             columns + "IF(a.ledcode IS NULL, h.ledcode, a.tag_id)" + labels +
+                 "IF(i.item_code IS NULL, l.item_code, i.tag_id) AS item, " + kind.batch + " AS batch" +
+                 joined +
+                 " LEFT JOIN product1 i ON i.item_code = l.item_code LEFT JOIN led_dbf a ON a.ledcode = "
+                 "h.ledcode WHERE (l." +
+                 kind.head_key + ", l.item_code) IN (SELECT n." + kind.head_key + ", n.item_code FROM " +
+                 kind.lines + " n WHERE n." + kind.key + " IN (?)) AND " + kind.copied + order,
+             {db::list(keys)})))
+        if (keys.contains(line.line)) {
+            wanted[line.label()].push_back(line.line);
+            parties.insert(line.party);
+            items.insert(line.item);
+            days.insert(line.day);
+        }
+    if (wanted.empty())
+        return copies;
+    // There in the order of the documents, so that a later copy of the same document is taken.
+    for (const LineLabel& line :
+         placed(to.all<LineLabel>(columns + "h.ledcode" + labels + "l.item_code AS item, " + kind.batch +
+                                      " AS batch" + joined + " WHERE h." + kind.day +
+                                      " IN (?) AND h.ledcode IN (?) AND l.item_code IN "
+                                      "(?) AND " +
+                                      kind.copied + order,
+                                  {db::list(days), db::list(parties), db::list(items)})))
+        if (const auto found = wanted.find(line.label()); found != wanted.end())
+            for (const int key : found->second)
+                copies[key] = line.line;
+    return copies;
+}
+
+/// What a line of a return names here (`sp_rec_no`) of this year's lines, by the year's code or by none: a
+/// write-off the batch that it writes off, goods sent back to a supplier the purchase line that they came on,
+/// a customer's goods the sale line that they were sold on.
+const LabelledLines* named_line(const rows::Return1& header, const rows::Return2& line, int ccode) {
+    if (line.sp_rec_no <= 0 || (line.ccode != 0 && line.ccode != ccode))
+        return nullptr;
+    switch (static_cast<ReturnKind>(header.salepur)) {
+    case ReturnKind::SelfBreakage:
+    case ReturnKind::Purchase:
+    case ReturnKind::Damage: return &bought_lines;
+    case ReturnKind::Sale:
+    case ReturnKind::CustomerBreakage: return &sold_lines;
+    default: return nullptr;
+    }
+}
+
+void copy_returns(db::Connection& from, db::Connection& to, const Run& run, const ReturnRows& read,
+                  const YearSettings& there, Copied& copied, Exported& done) {
     const std::vector<int> keys = documents_of(run.returns.parties);
     const auto& [headers, lines] = read;
+    const int ccode = from.value<int>("SELECT ccode FROM compinfo LIMIT 1");
+    // The lines that the returns name and the run does not copy, whose copies earlier runs made.
+    const auto copied_by_run = [&](const LabelledLines* kind) -> const std::map<int, int>& {
+        return kind == &bought_lines ? copied.batches : copied.sale_lines;
+    };
+    std::map<const LabelledLines*, std::set<int>> named_earlier;
+    for (const auto& [key, line] : lines)
+        if (const auto header = headers.find(key); header != headers.end())
+            if (const LabelledLines* kind = named_line(header->second, line, ccode);
+                kind && !copied_by_run(kind).contains(line.sp_rec_no))
+                named_earlier[kind].insert(line.sp_rec_no);
+    std::map<const LabelledLines*, std::map<int, int>> earlier;
+    for (const LabelledLines* kind : {&bought_lines, &sold_lines})
+        earlier[kind] = earlier_copies(from, to, *kind, named_earlier[kind]);
+    const auto copy_of = [&](const LabelledLines* kind, int key) {
+        if (!kind)
+            return 0;
+        if (const auto found = copied_by_run(kind).find(key); found != copied_by_run(kind).end())
+            return found->second;
+        const auto found = earlier[kind].find(key);
+        return found == earlier[kind].end() ? 0 : found->second;
+    };
     Keys return_keys(to, {"return1"}, "return_no"), line_keys(to, {"return2"}, "rt_rec_no");
     Pending<rows::Return1> new_headers;
     Pending<rows::Return2> new_lines;
@@ -825,15 +956,19 @@ void copy_returns(db::Connection& to, const Run& run, const ReturnRows& read, Co
         new_headers.add(header, {return_no, run.tags.ledger_there(header.ledcode), Decimal()});
         for (const rows::Return2* line : rows_of(lines, key)) {
             const int rt_rec_no = line_keys.take();
+            if (copied.first_return_line == 0)
+                copied.first_return_line = rt_rec_no;
             // Goods taken back stand in a batch of their own, which the line names there too. A write-off
-            // names the batch that it took, which a rebuild draws it on; there it names that batch's copy
-            // where the run copies it, and otherwise none, so that it is drawn by its batch number.
+            // names the batch that it took, which a rebuild draws it on, goods sent back the purchase line
+            // that they came on, and a customer's goods the sale line, into whose batches a line without a
+            // batch of its own brings them back: there the line names that line's copy, made by this run or
+            // an earlier one, and the year there; with none found it names none, and a write-off is drawn by
+            // its batch number.
             const auto back = copied.taken_back.find(line->p_rec_no);
-            const auto taken =
-                header.salepur == 'G' ? copied.batches.find(line->sp_rec_no) : copied.batches.end();
-            new_lines.add(*line, {rt_rec_no, return_no, run.tags.item_there(line->item_code),
-                                  taken == copied.batches.end() ? 0 : taken->second,
-                                  back == copied.taken_back.end() ? 0 : back->second});
+            const int named = copy_of(named_line(header, *line, ccode), line->sp_rec_no);
+            new_lines.add(*line, {rt_rec_no, return_no, run.tags.item_there(line->item_code), named,
+                                  back == copied.taken_back.end() ? 0 : back->second,
+                                  named != 0 && line->ccode != 0 ? there.inf.ccode : line->ccode});
         }
         amounts.add({return_no, header.amount, header.tax_amt, header.add_less});
         ++done.returns;
@@ -841,7 +976,7 @@ void copy_returns(db::Connection& to, const Run& run, const ReturnRows& read, Co
     new_headers.write(to, {.only = return_columns}, {"return_no", "ledcode", "adj_amt"});
     // The lines post as they are written; the notes' own amounts post by the update that follows.
     new_lines.write(to, {.only = return_line_columns},
-                    {"rt_rec_no", "return_no", "item_code", "sp_rec_no", "p_rec_no"});
+                    {"rt_rec_no", "return_no", "item_code", "sp_rec_no", "p_rec_no", "ccode"});
     amounts.write(to);
 }
 
@@ -1041,11 +1176,11 @@ Exported copy_period(db::Connection& company, db::Connection& tagged, const Peri
     copy_purchases(tagged, run, purchases, there, copied, done);
     const auto [sales, returns] = reading.get();
     copy_sales(tagged, run, sales, copied, done);
-    copy_returns(tagged, run, returns, copied, done);
+    copy_returns(company, tagged, run, returns, there, copied, done);
     draw_vehicle_sales(tagged, copied);
     // The copied items' lines, the copies and the lines there of their days and after, are drawn as the
     // tagged company's own rebuild draws them, and their batches, twins, totals and broken stock written so.
-    stock::regenerate_items_in_place({tagged, there, Side::A}, items, period.from);
+    stock::regenerate_items_in_place({tagged, there, Side::A}, items, period.from, copied.first_return_line);
     transaction.commit();
     return done;
 }

@@ -76,7 +76,7 @@ std::vector<std::string> rebuilt_changes(db::Connection& there) {
     const Year year{there, YearSettings::read(there), Side::A};
     const samples::Figures copied = written_figures(there);
     std::vector<std::string> changes;
-    for (std::string& fault : samples::stock_faults(there))
+    for (std::string& fault : samples::stock_faults(there, {.unbatched_returns = true}))
         changes.push_back("from the documents: " + std::move(fault));
     stock::cor_stk(year, {.lregen = false});
     std::ranges::move(samples::changed_figures(copied, written_figures(there)), std::back_inserter(changes));
@@ -100,9 +100,9 @@ std::vector<std::string> exported_and_rebuilt(db::Connection& here, db::Connecti
     else
         for (const Period& month : months_of(period, runs, seed))
             export_documents(here, there, month);
-    // The stock worked out from the documents alone agrees, lines without stock effect and goods taken back
-    // by returns that were not copied among them; then the rebuild that keeps the draws that fit, and the one
-    // that draws everything afresh.
+    // The stock worked out from the documents alone agrees, lines without stock effect, goods taken back by
+    // returns that were not copied and goods brought back into the batches of their sale among them; then the
+    // rebuild that keeps the draws that fit, and the one that draws everything afresh.
     return rebuilt_changes(there);
 }
 
@@ -155,6 +155,8 @@ struct RandomExportOfEveryKind : ExportedBooks, testing::WithParamInterface<unsi
         run.keep_items_by_item();
         run.move_moved_goods();
         run.correct_strip_sizes();
+        run.return_goods_packed_anew();
+        run.bring_goods_back_into_their_batches();
         for (int step = from_environment("RANDOM_RUN_STEPS", 400); step > 0; --step)
             run.step();
     }

@@ -52,6 +52,7 @@ struct Export : ::testing::Test {
     db::Connection& there = company.add_company(2, financial_year_of(day("2025-04-01")));
     samples::Books books_here{here};
     samples::Books books_there{there};
+    const Period april{day("2025-04-01"), day("2025-04-30")};
     const Period may{day("2025-05-01"), day("2025-05-31")};
 
     /// A party or account in both, tagged both ways.
@@ -936,6 +937,102 @@ TEST_F(Export, AWriteOffTakesThereTheCopyOfTheBatchItTookHere) {
     EXPECT_THAT(there_batches(salt, "purch1"), ElementsAre(Decimal("10"), Decimal()));
     EXPECT_EQ(there_item(salt, "stock_qnt"), Decimal("10"));
     EXPECT_EQ(there_item(salt, "brk_stock"), Decimal("5"));
+    EXPECT_THAT(corrected_there(), IsEmpty());
+}
+
+// A batch copied by the export of an earlier month is known there by its purchase and place: a write-off of
+// it in a later month takes that copy, not the older batch of its number. S1 10 bought on 2 April and S1 5,
+// expiring, on 5 April, April exported; the 5 written off on 10 May, May exported. There: 10 and 5 - 5 = 0,
+// the item 10, broken stock 5. (Named by number alone the copy took the older batch: 5 and 5.)
+TEST_F(Export, AWriteOffOfABatchThatAnEarlierExportCopiedTakesThereThatCopy) {
+    const int salt = twin_item("Salt 1");
+    books_here.purchase(supplier, "2025-04-02").line(salt, 10, "20.00", Gst{12}).batch("S1", "122027").save();
+    const int expiring = books_here.purchase(supplier, "2025-04-05")
+                             .line(salt, 5, "20.00", Gst{12})
+                             .batch("S1", "062025")
+                             .save()
+                             .lines.front();
+    export_documents(here, there, april);
+    books_here.self_breakage("2025-05-10").line(salt, 5, "20.00", Gst{12}).from(expiring).save();
+
+    export_documents(here, there, may);
+    EXPECT_THAT(there_batches(salt, "purch1"), ElementsAre(Decimal("10"), Decimal()));
+    EXPECT_THAT(there_batches(salt, "bpurch1"), ElementsAre(Decimal("10"), Decimal()));
+    EXPECT_EQ(there_item(salt, "stock_qnt"), Decimal("10"));
+    EXPECT_EQ(there_item(salt, "brk_stock"), Decimal("5"));
+    EXPECT_THAT(corrected_there(), IsEmpty());
+}
+
+// Goods sent back to a supplier name there the copy of the purchase line that they came on, whichever export
+// copied it, and the year there. Zinc bought on 2 April (copied in April) and on 5 May: the April line named
+// by a return, the May one by a return and by a breakage sent back. (Copied, they named none.)
+TEST_F(Export, GoodsSentBackNameThereTheCopyOfTheirPurchaseLine) {
+    const int april_line = books_here.purchase(supplier, "2025-04-02")
+                               .line(zinc, 20, "80.00", Gst{12})
+                               .batch("Z1", "122027")
+                               .save()
+                               .lines.front();
+    export_documents(here, there, april);
+    const int may_line = books_here.purchase(supplier, "2025-05-05")
+                             .line(zinc, 20, "80.00", Gst{12})
+                             .batch("Z1")
+                             .save()
+                             .lines.front();
+    const int ccode_here = here.value<int>("SELECT ccode FROM compinfo");
+    const auto send_back = [&](samples::Entry entry, int line) {
+        entry.line(zinc, 2, "80.00", Gst{12})
+            .from(line)
+            .set_line("sp_rec_no", line)
+            .set_line("ccode", ccode_here)
+            .save();
+    };
+    send_back(books_here.purchase_return(supplier, "2025-05-10"), april_line);
+    send_back(books_here.purchase_return(supplier, "2025-05-11"), may_line);
+    send_back(books_here.damage_return(supplier, "2025-05-12"), may_line);
+
+    export_documents(here, there, may);
+    const int ccode_there = there.value<int>("SELECT ccode FROM compinfo");
+    EXPECT_THAT(
+        there.all<QString>("SELECT CONCAT(r.date, '|', COALESCE(h.invrcvdt, 'none'), '|', l.ccode) FROM "
+                           "return2 l JOIN return1 r ON r.return_no = l.return_no LEFT JOIN purch1 b "
+                           "ON b.p_rec_no = l.sp_rec_no AND b.item_code = l.item_code LEFT JOIN "
+                           "purchase h ON h.pno = b.pno ORDER BY r.date"),
+        ElementsAre(QString("20250510|20250402|%1").arg(ccode_there),
+                    QString("20250511|20250505|%1").arg(ccode_there),
+                    QString("20250512|20250505|%1").arg(ccode_there)));
+    EXPECT_THAT(corrected_there(), IsEmpty());
+}
+
+// A customer's goods brought back on a line without a batch of its own come there into the batches of the
+// copy of the sale line that they name, whichever export copied it. Z1 20 bought on 2 April and 10 sold on 10
+// April, April exported; 4 of those back on 3 May, 5 sold on 5 May and 1 of them back on 20 May, May
+// exported. There, as here: 20 - 10 + 4 - 5 + 1 = 10. (Copied, the lines named no sale: 5.)
+TEST_F(Export, GoodsBroughtBackWithoutABatchComeThereIntoTheBatchesOfTheirSale) {
+    books_here.purchase(supplier, "2025-04-02").line(zinc, 20, "80.00", Gst{12}).batch("Z1", "122027").save();
+    const auto sold = [&](const char* date, int quantity) {
+        return books_here.sale(customer, date).line(zinc, quantity, "100.00", Gst{12}).save().lines.front();
+    };
+    const int ccode_here = here.value<int>("SELECT ccode FROM compinfo");
+    const auto bring_back = [&](const char* date, int sale_line, int quantity) {
+        books_here.sale_return(customer, date)
+            .line(zinc, quantity, "100.00", Gst{12})
+            .set_line("sp_rec_no", sale_line)
+            .set_line("ccode", ccode_here)
+            .set_line("p_rec_no", 0)
+            .save();
+    };
+    const int in_april = sold("2025-04-10", 10);
+    export_documents(here, there, april);
+    bring_back("2025-05-03", in_april, 4);
+    bring_back("2025-05-20", sold("2025-05-05", 5), 1);
+    stock::cor_stk(company.year(), {.lregen = true});
+    ASSERT_EQ(here.value<Decimal>("SELECT stock_qnt FROM product1 WHERE item_code = ?", {zinc}),
+              Decimal("10"));
+
+    export_documents(here, there, may);
+    EXPECT_THAT(there_batches(zinc, "purch1"), ElementsAre(Decimal("10")));
+    EXPECT_EQ(there_item(zinc, "stock_qnt"), Decimal("10"));
+    EXPECT_EQ(there_item(zinc, "bstock_qnt"), Decimal("10"));
     EXPECT_THAT(corrected_there(), IsEmpty());
 }
 

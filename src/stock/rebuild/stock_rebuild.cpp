@@ -120,9 +120,10 @@ DB_ROW(SaleDraw, s_rec_no, p_rec_no, quantity)
 /// Puts into the batches (`direction` 1), or takes out of them (-1), the goods that the year's live returns
 /// of customers bring back on lines that keep no batch of their own (only another program writes them): each
 /// batch that the line's sale line drew on gets its share, by the draws as they stand, as the stock statement
-/// counts them. Goods brought back broken, and a line of another year's sale, come into no batch.
+/// counts them. Goods brought back broken, and a line of another year's sale, come into no batch. Only the
+/// lines keyed below `written_from` are taken, where it is above 0.
 void bring_back_unbatched_returns(const Year& year, const ListedItems& items, WorkingSet& batches,
-                                  int direction) {
+                                  int direction, int written_from = 0) {
     const auto returns = year.db.all<UnbatchedReturn>(
         "SELECT l.sp_rec_no, r.retail = 'Y' AS retail, IF(l.boxsize = 0, 1, l.boxsize) AS boxsize, "
         "l.quantity * " +
@@ -131,9 +132,10 @@ void bring_back_unbatched_returns(const Year& year, const ListedItems& items, Wo
             "l.case_qnt * IF(l.boxsize = 0, 1, l.boxsize), 0) AS returned FROM return2 l JOIN return1 r ON r.return_no = l.return_no "
             "WHERE r.salepur = 'S' AND l.p_rec_no = 0 AND l.sp_rec_no > 0 AND l.salepur <> 'B' AND " +
             names_this_years_sale("l") + " AND " + names_a_sale_of_its_item("l") +
-            " AND r.status <> 'X' AND r.date BETWEEN ? AND ? AND NOT " + moves_no_stock("r", "l") + " AND " +
-            items.has("l.item_code") + items.lock(),
-        {year.settings.inf.ccode, year.settings.inf.finyr, year.settings.inf.finyr1, items.value()});
+            " AND r.status <> 'X' AND r.date BETWEEN ? AND ? AND NOT " + moves_no_stock("r", "l") +
+            " AND (? = 0 OR l.rt_rec_no < ?) AND " + items.has("l.item_code") + items.lock(),
+        {year.settings.inf.ccode, year.settings.inf.finyr, year.settings.inf.finyr1, written_from,
+         written_from, items.value()});
     if (returns.empty())
         return;
     std::vector<int> sales;
@@ -164,7 +166,7 @@ void mark_regenerated(db::Connection& db) {
 
 /// With a valid `from`, only the lines from that day on are drawn afresh (`regenerate_draws_from`).
 void cum_stk_chk(const Year& year, const ListedItems& items, bool regenerates, const Progress& progress,
-                 const QDate& from = {}) {
+                 const QDate& from = {}, int returns_written_from = 0) {
     db::Connection& db = year.db;
     if (regenerates && !from.isValid())
         purge_draws(db, items, progress);
@@ -177,9 +179,10 @@ void cum_stk_chk(const Year& year, const ListedItems& items, bool regenerates, c
     WorkingSet batches(year, items, progress);
     if (from.isValid()) {
         // What vehicle sales took, and what returns without batches of their own brought back into the
-        // batches that their sales drew on, stand in the stored stock.
+        // batches that their sales drew on, stand in the stored stock; the caller's new lines brought
+        // nothing.
         batches.start_from_stored();
-        bring_back_unbatched_returns(year, items, batches, -1);
+        bring_back_unbatched_returns(year, items, batches, -1, returns_written_from);
         regenerate_draws_from(year, items, batches, from);
     } else {
         cor_veh_data(db, batches);
@@ -225,12 +228,13 @@ void cor_stk(const Year& year, const Rebuild& rebuild, const Progress& progress)
     progress("Corrected");
 }
 
-void regenerate_items_in_place(const Year& year, const std::vector<int>& items, const QDate& from) {
+void regenerate_items_in_place(const Year& year, const std::vector<int>& items, const QDate& from,
+                               int returns_written_from) {
     if (items.empty())
         return;
     const ListedItems listed{.codes = items, .locks = true};
     const db::SessionFlag posting(year.db, "stock_posted");
-    cum_stk_chk(year, listed, true, {}, from);
+    cum_stk_chk(year, listed, true, {}, from, returns_written_from);
 }
 
 void cor_stk(Session& session, const Rebuild& rebuild) {

@@ -36,7 +36,10 @@ void cor_stk(Session& session, const Rebuild& rebuild = {});
 /// and draws out meanwhile. For a writer of many draws whose outcome only a replay of the items can give.
 /// With a valid `from`, only the lines from that day on are drawn afresh, with those of earlier days that
 /// found no goods or took goods of a later day (`regenerate_draws_from`): for a writer of documents of
-/// those days into books that stand where their rebuild puts them, which then stand so again.
-void regenerate_items_in_place(const Year& year, const std::vector<int>& items, const QDate& from = {});
+/// those days into books that stand where their rebuild puts them, which then stand so again. Lines of
+/// customers' returns keyed from `returns_written_from` on (above 0), which the writer has just written,
+/// have brought nothing into the stored stock yet: those without a batch of their own bring their goods in.
+void regenerate_items_in_place(const Year& year, const std::vector<int>& items, const QDate& from = {},
+                               int returns_written_from = 0);
 
 } // namespace stock
