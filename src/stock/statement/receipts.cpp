@@ -120,7 +120,8 @@ std::vector<Kind> kinds_of_receipt(const StatementOptions& options) {
         "ly.quantity AS first_quantity, ly.free AS first_free, ly.deal AS first_deal";
     const std::string header = " JOIN purchase p ON p.pno = p1.pno AND p.inv_stat = ''";
     const std::string transfer = " JOIN gud_tran gt ON gt.n_p_rec_no = p1.p_rec_no";
-    const std::string carried = " LEFT JOIN l_y_stk ly ON ly.t_p_rec_no = p1.p_rec_no";
+    const std::string carried =
+        std::string(" LEFT JOIN ") + first_carry_rows + " ly ON ly.t_p_rec_no = p1.p_rec_no";
     const std::string bought = "p1.not_ef_stk <> 'Y' AND p1.pno <> 0";
     const std::string opening = "p1.not_ef_stk <> 'Y' AND p1.pno = 0";
     const std::string moved = " AND p1.rec_type = 'T'";
