@@ -6,6 +6,7 @@
 #include "core/text.h"
 #include "db/transaction.h"
 #include "lookups/deal.h"
+#include "session/codes.h"
 
 #include <algorithm>
 #include <map>
@@ -120,11 +121,12 @@ std::vector<KnownBatch> batch_list(db::Connection& db, int item_code, QDate date
         "SELECT l.batch, l.mrp, l.exp_dt, l.wh_sl_rate AS rate, l.quantity, l.free, l.deal, l.discount, "
         "l.pur_price, l.bst AS tax, l.exc_rate AS ex_duty, l.stock, COALESCE(y.invno, h.invno) AS invno, "
         "COALESCE(y.invsedt, h.invsedt) AS invdate, COALESCE(y.ledcode, h.ledcode) AS ledcode, a.ledname, "
-        "COALESCE(y.f_p_rec_no, h.pno) AS has_invoice FROM purch1 l "
-        "LEFT JOIN l_y_stk y ON l.rec_type = 'O' AND y.t_p_rec_no = l.p_rec_no "
-        "LEFT JOIN purchase h ON l.rec_type <> 'O' AND h.pno = l.pno "
-        "LEFT JOIN led_dbf a ON a.ledcode = COALESCE(y.ledcode, h.ledcode) "
-        "WHERE l.item_code = ? ORDER BY l.rec_type <> 'O', l.p_rec_no",
+        "COALESCE(y.f_p_rec_no, h.pno) AS has_invoice FROM purch1 l LEFT JOIN " +
+            std::string(first_carry_rows) +
+            " y ON l.rec_type = 'O' AND y.t_p_rec_no = l.p_rec_no "
+            "LEFT JOIN purchase h ON l.rec_type <> 'O' AND h.pno = l.pno "
+            "LEFT JOIN led_dbf a ON a.ledcode = COALESCE(y.ledcode, h.ledcode) "
+            "WHERE l.item_code = ? ORDER BY l.rec_type <> 'O', l.p_rec_no",
         {item_code}, [&](const Source& line) { collector.add_purchase(line); });
 
     std::vector<KnownBatch> batches = collector.take();

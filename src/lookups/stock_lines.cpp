@@ -38,8 +38,10 @@ const std::string origin_columns =
     "COALESCE(h.ledcode, y.ledcode) AS ledcode, COALESCE(h.invno, y.invno) AS invno, "
     "COALESCE(h.invsedt, y.invsedt) AS invsedt, IF(l.rec_type = 'G', '', l.item_descr) AS item_descr, "
     "b.p_rec_no IS NOT NULL AS billing";
-const std::string lines_with_origins = " FROM purch1 l LEFT JOIN purchase h ON h.pno = l.pno"
-                                       " LEFT JOIN l_y_stk y ON l.pno = 0 AND y.t_p_rec_no = l.p_rec_no"
+const std::string lines_with_origins = std::string(" FROM purch1 l LEFT JOIN purchase h ON h.pno = l.pno"
+                                                   " LEFT JOIN ") +
+                                       first_carry_rows +
+                                       " y ON l.pno = 0 AND y.t_p_rec_no = l.p_rec_no"
                                        " LEFT JOIN bpurch1 b ON b.p_rec_no = l.p_rec_no"
                                        " LEFT JOIN godown g ON g.godown_no = l.godown_no";
 

@@ -99,6 +99,12 @@ enum class ReturnKind : char {
     PartyNote = 'X',
 };
 
+/// The carry rows of the year, joined in place of `l_y_stk`: one for each carried batch. Where another
+/// program names a batch in several, the first stands for the purchase that first brought it, so that the
+/// batch is still one batch wherever it is read.
+inline constexpr char first_carry_rows[] =
+    "(SELECT * FROM l_y_stk WHERE f_p_rec_no IN (SELECT MIN(f_p_rec_no) FROM l_y_stk GROUP BY t_p_rec_no))";
+
 /// An SQL condition on the return header `header`: it is kept on or beside a bill that lends cash. Such a
 /// bill took no goods out of stock, so its returns bring none back.
 inline std::string is_inside_cash_lent(std::string_view header) {

@@ -155,6 +155,8 @@ TEST_F(Batches, EachKindOfLineTellsWhereItCameFrom) {
                              {"invrcvdt", day("2025-01-05")},
                              {"quantity", 500},
                              {"free", "100000"}});
+    // A second carry row of the batch, such as another program may write, names no second batch.
+    books.insert("l_y_stk", {{"t_p_rec_no", carried}, {"ledcode", veda}, {"invno", "LY2"}});
     const int shed = books.godown("Shed");
     db.exec("UPDATE godown SET alow_sale = 'N', user_code = 'SH' WHERE godown_no = ?", {shed});
     db.exec("UPDATE ask_field SET ask_godown = 'Y'");
@@ -173,6 +175,9 @@ TEST_F(Batches, EachKindOfLineTellsWhereItCameFrom) {
     EXPECT_TRUE(found[1].god_lock);
     EXPECT_EQ(found[2].invsedt, day("2025-07-01"));
     EXPECT_EQ(stock({.bill_level = 1, .ledcode = veda}), "OLD 200|MADE 3");
+    EXPECT_EQ(listed(batch_list(db, zinc, day("2025-09-01")),
+                     [](const KnownBatch& row) { return row.batch + ' ' + row.invno; }),
+              "OLD LY1|MADE ");
 }
 
 TEST_F(Batches, TheCompanyChoosesTheOrder) {

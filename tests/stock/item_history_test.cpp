@@ -50,6 +50,8 @@ TEST_F(ItemHistory, ACarriedBatchIsListedOnceAndLendsItsTerms) {
                           {"invno", "OLD"},
                           {"quantity", 100},
                           {"pur_price", 800}});
+    // A second carry row of the batch, such as another program may write, lists it no second time.
+    db.insert("l_y_stk", {{"f_p_rec_no", old_batch + 1000}, {"t_p_rec_no", carried}, {"ledcode", supplier}});
     const int bought = books.purchase(supplier, "2025-04-02")
                            .line(zinc, 11, 9)
                            .deal(10, 1)

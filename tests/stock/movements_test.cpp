@@ -462,6 +462,32 @@ TEST_F(Movements, GoodsTakenBackInLooseUnitsBearTheirTaxOverAllTheyBroughtBack) 
     EXPECT_THAT(values(), testing::ElementsAre("150", "50"));
 }
 
+/// VAT charged on the printed price cannot be claimed back, so a line's flat rate already holds it, whether
+/// the line or its bill says that the VAT is on the MRP. 10 at 20 with VAT of 25: on the MRP the flat rate is
+/// 22.5 and the closing with tax 10 x 22.5 = 225, on the line or on the bill alike (the bill's said 250, the
+/// VAT counted twice); on the rate the flat rate is 20 and the VAT is added, 10 x (20 + 2.5) = 225.
+TEST_F(Movements, VatOnTheMrpIsInTheCostWhetherTheLineOrItsBillSaysSo) {
+    const auto bought = [&](char line_vat_on, char bill_vat_on, const char* flat_rate) {
+        const samples::Saved saved = books.purchase(supplier, "2025-05-01")
+                                         .line(zinc, 10, 20, samples::Vat{"12.5"})
+                                         .batch("B1", "", 50)
+                                         .save();
+        company.db().exec("UPDATE purchase SET vat_on = ? WHERE pno = ?", {QString(bill_vat_on), saved.key});
+        company.db().exec(
+            "UPDATE purch1 SET vat_on = ?, vat_amt = 25, cst_amt = 0, igst_amt = 0, flat_rate = ? WHERE pno = ?",
+            {QString(line_vat_on), flat_rate, saved.key});
+        return saved.lines[0];
+    };
+    const int on_the_line = bought('M', 'R', "22.5000000");
+    const int on_the_bill = bought(' ', 'M', "22.5000000");
+    const int on_the_rate = bought('R', 'R', "20.0000000");
+    options.with_tax = true;
+    for (const int line : {on_the_line, on_the_bill, on_the_rate}) {
+        const BatchRow held = batch(line);
+        EXPECT_EQ((held.flat_rate * held.cl_qnt).round(2), 225) << line;
+    }
+}
+
 TEST_F(Movements, OptionsNarrowAndValue) {
     const int key = books.purchase(supplier, "2025-05-01")
                         .line(zinc, 10, 20, Gst{10})

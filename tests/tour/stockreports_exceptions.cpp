@@ -5,6 +5,9 @@
 #include "session/year.h"
 #include "tour/fixture/tour.h"
 
+#include <QDir>
+#include <QFile>
+
 namespace {
 
 TEST_F(Tour, Estimates) {
@@ -56,6 +59,42 @@ TEST_F(Tour, Expiry) {
         click("cmdOk");
     });
     shot("stockreports-expiry-text");
+}
+
+/// The list of three limits sent to a workbook, kept beside the pictures to read its cells, and to a text
+/// file through the export chooser.
+TEST_F(Tour, ExpiryExported) {
+    open("EXP_RPT");
+    type("30\n90\n180\n\n");
+    press("Alt+X", [&] {
+        shot("stockreports-expiry-export");
+        on_dialog([&] {
+            shot("stockreports-expiry-workbook-message");
+            press("Enter");
+        });
+        press("Alt+O");
+    });
+    const QDir pictures(qEnvironmentVariable("TOUR_PICTURES", "."));
+    QFile::remove(pictures.filePath("stockreports-expiry-workbook.xlsx"));
+    EXPECT_TRUE(QFile::copy(QDir(session.settings().rep_path()).filePath("ExpiryReport.xlsx"),
+                            pictures.filePath("stockreports-expiry-workbook.xlsx")));
+    press("Alt+X", [&] {
+        find<ui::ChoiceField>("cboFormat").setCurrentIndex(3);
+        on_dialog([&] {
+            shot("stockreports-expiry-text-criteria");
+            on_dialog([&] {
+                shot("stockreports-expiry-text-file");
+                on_dialog([&] {
+                    shot("stockreports-expiry-text-file-message");
+                    press("Enter");
+                });
+                press("Enter");
+            });
+            click("cmdOk");
+        });
+        press("Alt+O");
+    });
+    shot("stockreports-expiry-after-export");
 }
 
 TEST_F(Tour, ImmovableStock) {

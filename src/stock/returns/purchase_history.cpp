@@ -5,6 +5,7 @@
 #include "core/expiry.h"
 #include "core/text.h"
 #include "lookups/deal.h"
+#include "session/codes.h"
 #include "session/connections.h"
 #include "session/session.h"
 #include "stock/returns/year_chain.h"
@@ -31,7 +32,8 @@ DB_ROW(InvoicedBatch, p_rec_no, prv_prec, ledcode, boxsize, is_carried, vat_on_f
 
 // In the queries `p` is the batch, and `h` its purchase or its row of `l_y_stk`.
 const std::string bought = " JOIN purchase h ON h.pno = p.pno AND p.rec_type <> 'O' ";
-const std::string carried = " JOIN l_y_stk h ON h.t_p_rec_no = p.p_rec_no AND p.rec_type = 'O' ";
+const std::string carried =
+    std::string(" JOIN ") + first_carry_rows + " h ON h.t_p_rec_no = p.p_rec_no AND p.rec_type = 'O' ";
 const std::string header_terms = ", h.vat_on AS header_vat_on, h.vat_on_fr";
 
 /// The columns of an `InvoicedBatch`, whose price terms are those of table `priced`.

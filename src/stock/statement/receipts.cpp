@@ -37,6 +37,9 @@ struct Receipt {
         return full_quantity() + (brings_loose ? l_qnt / or_one(boxsize) : Decimal{}) - shortage;
     }
     Decimal cases() const { return case_qnt - shortage2; }
+    /// What the VAT is charged on: the line's own basis, or its bill's where the line names none, as the
+    /// line's flat rate was worked out.
+    char vat_basis() const { return vat_on == ' ' ? header_vat_on : vat_on; }
 };
 DB_ROW(Receipt, p_rec_no, item_code, godown_no, rec_type, inv_type, vat_on, header_vat_on, in_transit,
        incl_tax, batch, exp_dt, barcode, free, deal, casesize, quantity, l_qnt, boxsize, case_qnt, mrp,
@@ -117,7 +120,8 @@ std::vector<Kind> kinds_of_receipt(const StatementOptions& options) {
         "ly.quantity AS first_quantity, ly.free AS first_free, ly.deal AS first_deal";
     const std::string header = " JOIN purchase p ON p.pno = p1.pno AND p.inv_stat = ''";
     const std::string transfer = " JOIN gud_tran gt ON gt.n_p_rec_no = p1.p_rec_no";
-    const std::string carried = " LEFT JOIN l_y_stk ly ON ly.t_p_rec_no = p1.p_rec_no";
+    const std::string carried =
+        std::string(" LEFT JOIN ") + first_carry_rows + " ly ON ly.t_p_rec_no = p1.p_rec_no";
     const std::string bought = "p1.not_ef_stk <> 'Y' AND p1.pno <> 0";
     const std::string opening = "p1.not_ef_stk <> 'Y' AND p1.pno = 0";
     const std::string moved = " AND p1.rec_type = 'T'";
@@ -181,7 +185,7 @@ Query receipts_query(const Run& run, const Kind& kind) {
 }
 
 bool is_of_type(const Receipt& line, InvoiceType type) {
-    const char vat_on = line.vat_on == ' ' ? line.header_vat_on : line.vat_on;
+    const char vat_on = line.vat_basis();
     if (type == InvoiceType::OnRate)
         return vat_on == ' ' || vat_on == on_rate;
     return type == InvoiceType::All || vat_on == on_mrp;
@@ -193,9 +197,9 @@ bool is_chosen(const Receipt& line, const StatementOptions& options) {
            (!options.gst_per || line.gst == *options.gst_per) && is_of_type(line, options.inv_type);
 }
 
-/// VAT on MRP is in the stored cost already.
+/// VAT on MRP is in the stored cost already, whether the line or its bill puts the VAT there.
 Decimal cost_per_unit(const Receipt& line, bool with_tax) {
-    if (!with_tax || line.vat_on == on_mrp)
+    if (!with_tax || line.vat_basis() == on_mrp)
         return line.flat_rate.round(7);
     // Goods taken back in loose units are costed over their loose units too, so their tax is shared as far.
     const bool loose_taken_back = line.rec_type == taken_back_batch && line.brings_loose;

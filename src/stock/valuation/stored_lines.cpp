@@ -2,6 +2,7 @@
 
 #include "db/by_code.h"
 #include "db/connection.h"
+#include "session/codes.h"
 
 namespace stock {
 
@@ -27,15 +28,14 @@ Decimal gst_extra_cost(db::Connection& db, int p_rec_no) {
 }
 
 PurchaseCost chk_p_cost(db::Connection& db, int p_rec_no) {
-    auto line = db.value<PurchaseLine>(R"(
+    auto line = db.value<PurchaseLine>(std::string(R"(
         SELECT p1.quantity, p1.free, p1.deal, p1.pur_price, p1.discount, p1.discount1, p1.disc_amt,
                p1.disc_mth, p1.exc_rate, p1.calcode, p1.cst, p1.vat_amt, p1.tax_in_rt,
                IF(p1.vat_on = '', p.vat_on, p1.vat_on) = 'M' AS vat_on_mrp,
                IF(p1.pno = 0, ly.cash_dis, p.cash_dis) AS cash_dis
         FROM purch1 p1
         LEFT JOIN purchase p ON p.pno = p1.pno
-        LEFT JOIN l_y_stk ly ON ly.t_p_rec_no = p1.p_rec_no
-        WHERE p1.p_rec_no = ?)",
+        LEFT JOIN )") + first_carry_rows + " ly ON ly.t_p_rec_no = p1.p_rec_no WHERE p1.p_rec_no = ?",
                                        {p_rec_no});
     line.extra_cost = vat_extra_cost(db, p_rec_no);
     return flat_rate_calc(line);

@@ -76,10 +76,11 @@ Candidates read_candidates(db::Connection& db, int company) {
                                        "SELECT pno AS `key`, ledcode, invno, invsedt, inv_stat = 'X' AS "
                                        "cancelled FROM purchase",
                                        &Invoice::key);
-    // The first purchases of carried opening stock, by the batch that they opened.
-    std::map<int, std::vector<Invoice>> carried;
+    // The first purchase of carried opening stock, by the batch that it opened. A batch that several carry
+    // rows name is still one batch, shown with the first of them.
+    std::unordered_map<int, Invoice> carried;
     db.each<Invoice>("SELECT t_p_rec_no AS `key`, ledcode, invno, invsedt FROM l_y_stk ORDER BY f_p_rec_no",
-                     {}, [&](Invoice& first) { carried[first.key].push_back(std::move(first)); });
+                     {}, [&](Invoice& first) { carried.try_emplace(first.key, std::move(first)); });
     const auto ledgers = by_key<Ledger>(db, "SELECT ledcode, ledname FROM led_dbf", &Ledger::ledcode);
 
     std::string sql =
@@ -126,10 +127,7 @@ Candidates read_candidates(db::Connection& db, int company) {
             if (!line.opening)
                 return take(line, item->second, bill == bills.end() ? nullptr : &bill->second);
             const auto first = carried.find(line.p_rec_no);
-            if (first == carried.end())
-                return take(line, item->second, nullptr);
-            for (const Invoice& invoice : first->second)
-                take(line, item->second, &invoice);
+            take(line, item->second, first == carried.end() ? nullptr : &first->second);
         },
         db::Transfer::Text);
     std::ranges::stable_sort(found.batches, {},

@@ -260,7 +260,9 @@ void chk_bought(const Build& build, std::vector<Movement>& rows, std::vector<Mov
         " p ON p1.pno <> 0 AND p.pno = p1.pno"
         " LEFT JOIN gud_tran gt ON p1.rec_type = 'T' AND gt.n_p_rec_no = p1.p_rec_no"
         " LEFT JOIN godown gf ON gf.godown_no = gt.from_cd LEFT JOIN godown gto ON gto.godown_no = gt.to_cd"
-        " LEFT JOIN l_y_stk ly ON p1.pno = 0 AND ly.t_p_rec_no = p1.p_rec_no"
+        " LEFT JOIN " +
+        first_carry_rows +
+        " ly ON p1.pno = 0 AND ly.t_p_rec_no = p1.p_rec_no"
         " LEFT JOIN led_dbf l ON l.ledcode = IF(p1.pno = 0, ly.ledcode, p.ledcode)"
         " LEFT JOIN city c ON c.city_code = l.city_code WHERE " +
         where.sql + " ORDER BY p1.p_rec_no";

@@ -3,6 +3,7 @@
 #include "core/amounts.h"
 #include "core/text.h"
 #include "db/transaction.h"
+#include "session/codes.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -69,8 +70,8 @@ std::vector<TrackingRow> get_pur_comp(db::Connection& db, int item_code) {
             " FROM purch1 p1 JOIN purchase p ON p.pno = p1.pno LEFT JOIN led_dbf l ON l.ledcode = p.ledcode"
             " WHERE p1.item_code = ? AND p1.pno <> 0 AND p1.rec_type NOT IN ('J', 'G', 'T')"
             " UNION ALL SELECT 0 AS pno, l.ledname, ly.invno, ly.invsedt AS date, " +
-            line_columns +
-            " FROM purch1 p1 LEFT JOIN l_y_stk ly ON ly.t_p_rec_no = p1.p_rec_no"
+            line_columns + " FROM purch1 p1 LEFT JOIN " + first_carry_rows +
+            " ly ON ly.t_p_rec_no = p1.p_rec_no"
             " LEFT JOIN led_dbf l ON l.ledcode = ly.ledcode"
             " WHERE p1.item_code = ? AND p1.pno = 0 AND p1.rec_type NOT IN ('J', 'G', 'T')",
         {item_code, item_code});

@@ -108,7 +108,9 @@ TEST_F(Expiry, ExpiredBatchesComeLatestFirstWithoutCancelledPurchases) {
 
 /// A bought batch shows its bill's supplier and invoice, carried opening stock those of its first purchase,
 /// and a line without a bill none; batches of one item and expiry stand in the order of their lines. The
-/// item's total stock is 10 + 4 + 8 + 3, with the cancelled 5 and the 2 kept out of stock left out.
+/// item's total stock is 10 + 4 + 8 + 3, with the cancelled 5 and the 2 kept out of stock left out. A carried
+/// batch that two carry rows name (only another program writes them) is listed once, with the supplier of
+/// the first, so that its 8 at 20 count 160 in the list's total once: 4 batches worth 200 + 80 + 160 + 60.
 TEST_F(Expiry, EachBatchShowsTheSupplierOfItsFirstPurchaseAndStandsInTheOrderOfItsLine) {
     const int bought = buy(zinc, 10, "BOUGHT", "082025");
     const int later = buy(zinc, 4, "LATER", "082025", "2025-04-09");
@@ -125,8 +127,9 @@ TEST_F(Expiry, EachBatchShowsTheSupplierOfItsFirstPurchaseAndStandsInTheOrderOfI
             {cancelled});
     db.exec("UPDATE purch1 SET not_ef_stk = 'Y' WHERE p_rec_no = ?", {kept_out});
     const int earlier_supplier = books.supplier("Ayur Traders");
-    db.exec("INSERT INTO l_y_stk (t_p_rec_no, ledcode, invno, invsedt) VALUES (?, ?, 'OLD/7', '20240310')",
-            {carried, earlier_supplier});
+    db.exec("INSERT INTO l_y_stk (f_p_rec_no, t_p_rec_no, ledcode, invno, invsedt) VALUES "
+            "(70, ?, ?, 'OLD/7', '20240310'), (71, ?, ?, 'OLD/8', '20240311')",
+            {carried, earlier_supplier, carried, books.supplier("Other Traders")});
     for (const auto& [line, invno, date] :
          {std::tuple(bought, "V/12", "20250405"), {later, "V/13", "20250409"}})
         db.exec(
@@ -143,6 +146,7 @@ TEST_F(Expiry, EachBatchShowsTheSupplierOfItsFirstPurchaseAndStandsInTheOrderOfI
     EXPECT_THAT(batches,
                 ElementsAre("BOUGHT|Veda Labs|V/12|2025-04-05|30", "LATER|Veda Labs|V/13|2025-04-09|30",
                             "CARRIED|Ayur Traders|OLD/7|2024-03-10|30", "LOOSE||||30"));
+    EXPECT_EQ(std::tie(list.count, list.total), std::tuple(4, 500));
 }
 
 class SelfBreakage : public Expiry {

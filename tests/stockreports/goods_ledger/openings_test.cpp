@@ -5,6 +5,7 @@
 #include "stockreports/exceptions/self_breakage.h"
 #include "stockreports/goods_ledger/ledger_fixture.h"
 #include "stockreports/goods_ledger/registers.h"
+#include "stockreports/goods_ledger/tracking.h"
 
 namespace goods_ledger {
 namespace {
@@ -82,6 +83,27 @@ TEST_F(Openings, ABranchRunKeepsTheStockCarriedIntoIt) {
     ASSERT_NE(first_of_may, days.end());
     EXPECT_EQ(first_of_may->opening, 27) << "the register of the same run";
     EXPECT_EQ(ends({.code = zinc}, may).closing, 82) << "every branch";
+}
+
+/// A carried batch of 7 that two carry rows name (only another program writes them) is one batch carried
+/// once, as the statement counts it: one opening row, opening and closing 7 (the ledger listed it twice: 14).
+TEST_F(Openings, ACarriedBatchThatTwoCarryRowsNameIsCarriedOnce) {
+    const int carried = books.opening_stock().line(zinc, 7, 15).batch("OLD", "122027", 50).save().lines[0];
+    for (const int first : {900, 901})
+        books.insert("l_y_stk", {{"t_p_rec_no", carried}, {"f_p_rec_no", first}, {"item_code", zinc}});
+    buy(zinc, "2025-05-05", 10, 20);
+
+    const std::vector<Movement> rows = ledger({.code = zinc});
+    EXPECT_EQ(std::ranges::count_if(rows, [](const Movement& row) { return row.tran_nat == "OS"; }), 1);
+    const Ends whole = ends({.code = zinc}, may);
+    EXPECT_EQ(std::tie(whole.opening, whole.whole_closing), std::tuple(7, 17));
+    EXPECT_EQ(statement_opening(zinc, may), 7);
+    std::vector<Movement> register_rows = ledger({.type = ReportType::StockRegister, .code = zinc});
+    const std::vector<RegisterRow> days = stock_register(company.year(), register_rows);
+    const auto first_day = std::ranges::find_if(days, [](const RegisterRow& row) { return row.show_date; });
+    ASSERT_NE(first_day, days.end());
+    EXPECT_EQ(first_day->opening, 7);
+    EXPECT_EQ(get_pur_comp(company.db(), zinc).size(), 2U);
 }
 
 /// 100 bought on both sides, a challan of 10 on side A alone, then a billed sale of 5: side B from 01/05

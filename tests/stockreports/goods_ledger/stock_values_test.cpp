@@ -107,20 +107,22 @@ std::vector<std::string> value_faults(db::Connection& db, const std::vector<int>
         stock::batch_stock(year, {.period = settings.period(), .companies = stock::all_companies(db)});
     for (const stock::BatchRow& batch : batches)
         closing[batch.p_rec_no] = &batch;
+    // A batch listed more than once would count its worth more than once in the list's total.
+    std::map<int, Decimal> listed;
     for (const stockreports::ExpiryRow& row :
-         stockreports::expiring_batches(db, {.limits = {36'500}, .as_on = settings.inf.finyr}).rows) {
-        if (!row.is_batch())
-            continue;
+         stockreports::expiring_batches(db, {.limits = {36'500}, .as_on = settings.inf.finyr}).rows)
+        if (row.is_batch())
+            listed[row.p_rec_no] += row.amount;
+    for (const auto& [p_rec_no, amount] : listed) {
         // The list values a batch at the stock it shows, to two places (0.0067 packs at 333.55 are 0.01 packs
         // worth 3.34), so it may stand a hundredth of a pack's worth from the closing's value.
-        const auto found = closing.find(row.p_rec_no);
+        const auto found = closing.find(p_rec_no);
         const Decimal worth =
             found == closing.end() ? Decimal{} : (found->second->flat_rate * found->second->cl_qnt).round(2);
         const Decimal slack = found == closing.end()
                                   ? value_slack
                                   : found->second->flat_rate.abs() * Decimal("0.01") + value_slack;
-        expect_near(faults, "line " + std::to_string(row.p_rec_no) + " in the expiry list", row.amount, worth,
-                    slack);
+        expect_near(faults, "line " + std::to_string(p_rec_no) + " in the expiry list", amount, worth, slack);
     }
     return faults;
 }
@@ -131,6 +133,19 @@ TEST_P(RandomStockValues, EveryReportValuesTheSameMovementsAlike) {
     TestCompany company;
     write_random_books(company, GetParam(), {.saved_as_the_windows_do = true});
     db::Connection& db = company.db();
+    expect_none(value_faults(db, goods_items(db), {0, 45, 160, 300}, {0, 1, 2}));
+}
+
+/// Another program may name a carried batch in two carry rows, as if two purchases had first brought it.
+/// Every batch is given an expiry, so that the expiry list holds them all.
+TEST_P(RandomStockValues, EveryReportValuesTheSameMovementsAlikeWhereACarriedBatchHasTwoCarryRows) {
+    TestCompany company;
+    write_random_books(company, GetParam(), {.saved_as_the_windows_do = true});
+    db::Connection& db = company.db();
+    for (const char* lines : {"purch1", "bpurch1"})
+        db.exec(std::string("UPDATE ") + lines + " SET exp_dt = '122099' WHERE TRIM(exp_dt) = ''");
+    db.exec("INSERT INTO l_y_stk (t_p_rec_no, item_code, ledcode, br_code, invno, invrcvdt, invsedt) "
+            "SELECT t_p_rec_no, item_code, ledcode, br_code, 'AGAIN', invrcvdt, invsedt FROM l_y_stk");
     expect_none(value_faults(db, goods_items(db), {0, 45, 160, 300}, {0, 1, 2}));
 }
 
