@@ -51,6 +51,10 @@ GoodsValue goods_value(const ReturnHeader& header, const ReturnLine& line, const
     return {gross, gross - tax};
 }
 
+Decimal percent_discount_of(const ReturnLine& line, const Deal& deal, const GoodsValue& goods) {
+    return percent_in_paise(goods.gross - excise_of(line, deal), line.discount);
+}
+
 bool sale_discount_goes_to_account(const ReturnHeader& header, const ReturnLine& line) {
     if (line.calcode != 'A')
         return false;
@@ -112,7 +116,7 @@ SaleReturnLineValue chk_sr_val(const ReturnHeader& header, const ReturnLine& lin
 
     SaleReturnLineValue value;
     value.mprd_amt = goods.taxable;
-    value.mdis_amt = percent_in_paise(goods.gross - excise_of(line, deal), line.discount);
+    value.mdis_amt = percent_discount_of(line, deal, goods);
     if (line.calcode != 'A')
         value.mdis_amt += line.disc_amt;
     (sale_discount_goes_to_account(header, line) ? value.mdisc_in_ac : value.meff_dis) = value.mdis_amt;
@@ -127,6 +131,11 @@ SaleReturnLineValue chk_sr_val(const ReturnHeader& header, const ReturnLine& lin
     (is_any_of(line.calcode, "BD") ? totals.geff_scm : totals.gscm_amt_in_ac) += value.mon_amt;
     add_sale_taxes(header, line, totals);
     return value;
+}
+
+Decimal percent_discount(const ReturnHeader& header, const ReturnLine& line, RateMeaning meaning) {
+    const Deal deal = Deal::when_both_are_given(line.free, line.deal);
+    return percent_discount_of(line, deal, goods_value(header, line, deal, meaning));
 }
 
 SaleReturnTotals chk_sl_retu(const ReturnDocument& document, RateMeaning meaning) {

@@ -61,6 +61,10 @@ struct SaleReturnTotals {
 SaleReturnLineValue chk_sr_val(const ReturnHeader& header, const ReturnLine& line, RateMeaning meaning,
                                SaleReturnTotals& totals);
 
+/// The discount of a sale-return line by its percent alone, which it takes under every calculation code;
+/// `chk_sr_val` adds the line's amount off to it under every code but A.
+Decimal percent_discount(const ReturnHeader& header, const ReturnLine& line, RateMeaning meaning);
+
 /// Values a whole sale return.
 SaleReturnTotals chk_sl_retu(const ReturnDocument& document, RateMeaning meaning);
 

@@ -3,6 +3,7 @@
 #include <QSet>
 #include <map>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "core/amounts.h"
 #include "core/deal.h"
@@ -11,6 +12,7 @@
 #include "db/transaction.h"
 #include "db/where.h"
 #include "platform/large_pages.h"
+#include "posting/return_value.h"
 #include "session/codes.h"
 #include "session/report_columns.h"
 #include "session/side_tables.h"
@@ -419,21 +421,64 @@ Decimal returned_packs(const ReturnLine& line) {
     return line.case_qnt + taken / or_one(Decimal(line.boxsize));
 }
 
+/// Whether a line comes back from a customer: the books value its return by the rate, quantity and
+/// percents of its lines (`posting::chk_sr_val`).
+bool from_customer(const ReturnLine& line) { return is_any_of(line.salepur, "SCJ"); }
+
+/// What comes off a return line's goods (formula 5). A customer's line gives what the books take off it: its
+/// discounts with its amount off (`DISC_AMT`) under every code but A, and under A that too where the goods
+/// were returned on their bill, which take it off after tax as the bill's own lines do; a return of its own
+/// under A is valued without it. Such a line's stored discount (`DISC_PER_AMT`) holds the amount off where
+/// it was saved as the books value it, and not where it holds the percent alone: `holds_amount_off` tells
+/// which, so that the amount off comes off once. Any other line takes its amount off under code B alone.
+Decimal taken_off(const ReturnLine& line, bool holds_amount_off) {
+    const Decimal stored = line.disc_per_amt.round(3) + line.scm_amt.round(3);
+    if (!from_customer(line))
+        return stored + (line.calcode == 'B' ? line.disc_amt : Decimal());
+    const bool on_their_bill = line.salepur == 'J' && line.with_bill == 'Y';
+    const bool takes_amount_off = line.calcode != 'A' || on_their_bill;
+    return stored - (holds_amount_off ? line.disc_amt : Decimal()) +
+           (takes_amount_off ? line.disc_amt : Decimal());
+}
+
+/// The customers' return lines of `lines` whose stored discount holds their amount off: it is, to the
+/// paisa, the discount that the books work out from the line's percent, plus the amount off. A line without
+/// an amount off holds none; only the returns of lines with one are read again.
+std::unordered_set<int> discounts_holding_amount_off(const Year& year, const std::vector<ReturnLine>& lines) {
+    std::unordered_map<int, Decimal> stored;
+    std::vector<int> returns;
+    for (const ReturnLine& line : lines)
+        if (from_customer(line) && !line.disc_amt.is_zero()) {
+            stored.emplace(line.rt_rec_no, line.disc_per_amt.round(2));
+            returns.push_back(line.return_no);
+        }
+    std::unordered_set<int> holding;
+    if (returns.empty())
+        return holding;
+    const posting::RateMeaning meaning = posting::rate_meaning(year);
+    for (const posting::ReturnDocument& document :
+         posting::read_returns(year, db::Where().add("r.return_no IN (?)", {db::list(returns)})))
+        for (const posting::ReturnLine& line : document.lines)
+            if (const auto found = stored.find(line.rt_rec_no);
+                found != stored.end() &&
+                found->second ==
+                    (posting::percent_discount(document, line, meaning) + line.disc_amt).round(2))
+                holding.insert(line.rt_rec_no);
+    return holding;
+}
+
 /// A return line as the statement keeps it (formula 5), appended unless the product list lacks its item.
-void add_return_row(const ReturnLine& line, const Build& build, std::vector<DetailRow>& rows) {
+void add_return_row(const ReturnLine& line, bool holds_amount_off, const Build& build,
+                    std::vector<DetailRow>& rows) {
     DetailRow* started = build.start_row(rows, line, line.return_no);
     if (!started)
         return;
     DetailRow& row = *started;
     row.ret_qnt = returned_packs(line);
     const Decimal cst = line.cst_amt;
-    // Goods returned on their bill under calculation code A give their amount off after tax, as the bill's
-    // own lines take theirs and its total has them; a return of its own under A is valued without it.
-    const bool on_their_bill = line.salepur == 'J' && line.with_bill == 'Y';
-    const bool amount_off = line.calcode == 'B' || (line.calcode == 'A' && on_their_bill);
-    row.ret_val = line.prd_amt.round(3) + build.taxes(line.vat_amt, cst, line.igst_amt) -
-                  line.disc_per_amt.round(3) - line.scm_amt.round(3) -
-                  (amount_off ? line.disc_amt : Decimal());
+    row.ret_goods = line.prd_amt.round(3);
+    row.ret_disc = taken_off(line, holds_amount_off);
+    row.ret_val = row.ret_goods + build.taxes(line.vat_amt, cst, line.igst_amt) - row.ret_disc;
     // The line's own case size, so that on the secondary unit its packs turn into cases as a sale's do and
     // sales less returns stand in one unit; a line without one counts in packs.
     row.casesize = is_blank(line.casesize) ? build.shared("1") : build.shared(line.casesize);
@@ -445,6 +490,13 @@ void add_return_row(const ReturnLine& line, const Build& build, std::vector<Deta
     row.cst_amt = cst;
     row.igst_amt = line.igst_amt;
     row.rec_no = line.rt_rec_no;
+}
+
+/// Adds the rows of return lines read.
+void add_return_rows(const std::vector<ReturnLine>& lines, const Build& build, std::vector<DetailRow>& rows) {
+    const std::unordered_set<int> holding = discounts_holding_amount_off(build.year, lines);
+    for (const ReturnLine& line : lines)
+        add_return_row(line, holding.contains(line.rt_rec_no), build, rows);
 }
 
 constexpr char return_columns[] =
@@ -485,8 +537,7 @@ std::vector<DetailRow> Build::return_lines(const std::optional<std::vector<int>>
                                 std::string(" FROM return1 r JOIN return2 r2 ON r2.return_no = "
                                             "r.return_no WHERE ") +
                                 where.sql;
-        year.db.each<ReturnLine>(sql, where.values,
-                                 [&](const ReturnLine& line) { add_return_row(line, *this, rows); });
+        add_return_rows(year.db.all<ReturnLine>(sql, where.values), *this, rows);
     }
     return rows;
 }
@@ -541,8 +592,7 @@ std::vector<DetailRow> Build::purchase_returns() const {
         return_columns + std::string(" FROM return1 r JOIN return2 r2 ON r2.return_no = r.return_no WHERE ") +
         where.sql;
     std::vector<DetailRow> rows;
-    year.db.each<ReturnLine>(sql, where.values,
-                             [&](const ReturnLine& line) { add_return_row(line, *this, rows); });
+    add_return_rows(year.db.all<ReturnLine>(sql, where.values), *this, rows);
     return rows;
 }
 

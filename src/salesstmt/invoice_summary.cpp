@@ -11,7 +11,7 @@
 namespace salesstmt {
 namespace {
 
-/// The stored amounts of a sale or return line.
+/// The stored amounts of a sale line.
 struct LineAmounts {
     int rec_no = 0;
     Decimal prd_amt, disc_per_amt, cst_amt, scm_amt; ///< kept as text, read by their leading number
@@ -28,22 +28,17 @@ DB_ROW(SalesmanName, ledcode, ledname)
 
 using Amounts = std::unordered_map<int, LineAmounts>;
 
-/// The amounts of the lines of one kind in the statement, read in one query over the period's documents.
-Amounts line_amounts(db::Connection& db, const Statement& statement, char kind) {
+/// The stored amounts of the statement's sale lines, read in one query over the period's sales.
+Amounts sale_amounts(db::Connection& db, const Statement& statement) {
     Amounts amounts;
     const bool wanted = std::any_of(statement.tsldtl.begin(), statement.tsldtl.end(),
-                                    [&](const DetailRow& row) { return row.tran_type == kind; });
+                                    [&](const DetailRow& row) { return row.tran_type == 'S'; });
     if (!wanted)
         return amounts;
-    const char* sql =
-        kind == 'S'
-            ? "SELECT l.s_rec_no AS rec_no, l.prd_amt, l.disc_per_amt, l.cst_amt, l.scm_amt, l.disc_amt, "
-              "l.vat_amt, l.igst_amt FROM c_order o JOIN c_order1 l ON l.order_no = o.order_no "
-              "WHERE o.date BETWEEN ? AND ?"
-            : "SELECT l.rt_rec_no AS rec_no, l.prd_amt, l.disc_per_amt, l.cst_amt, l.scm_amt, l.disc_amt, "
-              "l.vat_amt, l.igst_amt FROM return1 r JOIN return2 l ON l.return_no = r.return_no "
-              "WHERE r.date BETWEEN ? AND ?";
-    db.each<LineAmounts>(sql, {statement.period.from, statement.period.to},
+    db.each<LineAmounts>("SELECT l.s_rec_no AS rec_no, l.prd_amt, l.disc_per_amt, l.cst_amt, l.scm_amt, "
+                         "l.disc_amt, l.vat_amt, l.igst_amt FROM c_order o JOIN c_order1 l ON l.order_no = "
+                         "o.order_no WHERE o.date BETWEEN ? AND ?",
+                         {statement.period.from, statement.period.to},
                          [&](const LineAmounts& line) { amounts.emplace(line.rec_no, line); });
     return amounts;
 }
@@ -59,29 +54,35 @@ void add_line(InvoiceRow& row, const LineAmounts& line) {
                    line.cst_amt + line.igst_amt;
 }
 
+/// A return line counts its goods and what comes off them as the statement's own row values it, so that the
+/// summary nets each return as the detail does, its taxes whole.
+void add_returned(InvoiceRow& row, const DetailRow& line) {
+    ++row.no_of_item;
+    row.amount += line.ret_goods;
+    row.disc_amt += line.ret_disc;
+    row.vat_amt += line.vat_amt;
+    row.cst_amt += line.cst_amt;
+    row.igst_amt += line.igst_amt;
+    row.net_amt += line.ret_goods - line.ret_disc + line.vat_amt + line.cst_amt + line.igst_amt;
+}
+
 /// Adds a line of the document by the statement's mode.
-void add_to_document(InvoiceRow& row, const DetailRow& line, Mode mode, const Amounts& sales,
-                     const Amounts& returns) {
+void add_to_document(InvoiceRow& row, const DetailRow& line, Mode mode, const Amounts& sales) {
+    if (line.tran_type == 'R')
+        return add_returned(row, line);
     if (mode == Mode::Purchase || mode == Mode::Order) {
-        if (line.tran_type == 'R') {
-            if (const auto found = returns.find(line.rec_no); found != returns.end())
-                add_line(row, found->second);
-            return;
-        }
         ++row.no_of_item;
         row.amount += line.value;
         return;
     }
-    const Amounts& source = line.tran_type == 'S' ? sales : returns;
-    if (const auto found = source.find(line.rec_no); found != source.end())
+    if (const auto found = sales.find(line.rec_no); found != sales.end())
         add_line(row, found->second);
 }
 
 } // namespace
 
 std::vector<InvoiceRow> invoice_summary(db::Connection& db, const Statement& statement) {
-    const Amounts sales = line_amounts(db, statement, 'S');
-    const Amounts returns = line_amounts(db, statement, 'R');
+    const Amounts sales = sale_amounts(db, statement);
     std::vector<const DetailRow*> lines;
     lines.reserve(statement.tsldtl.size());
     for (const DetailRow& line : statement.tsldtl)
@@ -103,7 +104,7 @@ std::vector<InvoiceRow> invoice_summary(db::Connection& db, const Statement& sta
             row.invdt = line->invdt;
             row.ttype = line->tran_type;
         }
-        add_to_document(rows.back(), *line, statement.mode(), sales, returns);
+        add_to_document(rows.back(), *line, statement.mode(), sales);
     }
     return rows;
 }

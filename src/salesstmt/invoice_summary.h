@@ -34,9 +34,10 @@ struct InvoiceRow {
 enum class SummaryOf { Invoices, Salesmen };
 
 /// One row per document of the statement, in number order, a sale and a return of one number apart. The
-/// lines' amounts are read again: sale lines from the sale lines of side A (whose numbers the billed side
-/// shares), return lines from the return lines, one query each. A purchase sums its lines' values; an order
-/// counts its lines and sums their values.
+/// sale lines' amounts are read again from the sale lines of side A (whose numbers the billed side shares),
+/// in one query; a return line counts its goods, discount and taxes as its row in the statement values it,
+/// so that each return nets to its rows. A purchase sums its lines' values; an order counts its lines and
+/// sums their values.
 std::vector<InvoiceRow> invoice_summary(db::Connection& db, const Statement& statement);
 
 /// One row per salesman of the sale lines, in salesman order, with their count and value; return lines

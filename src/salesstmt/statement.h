@@ -31,6 +31,9 @@ struct DetailRow {
     QString address;    ///< the two address lines joined by ","
     Decimal value;      ///< `_VALUE`: the line's net value; 0 on a return line
     Decimal ret_qnt, ret_val;
+    Decimal ret_goods; ///< a return line's goods, `PRD_AMT`
+    Decimal
+        ret_disc; ///< what comes off a return line's goods: its discounts and scheme, as the books take them
     char qnt_unit = ' ';
     QString casesize; ///< a number, or two joined by "/"; on the secondary unit of modes S and P rewritten
     QString written_casesize; ///< a rewritten "a/b" as the line wrote it, by which its quantities convert

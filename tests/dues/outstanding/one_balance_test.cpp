@@ -45,6 +45,9 @@
 #include "posting/sales.h"
 #include "posting/scope.h"
 #include "reports/declarations/statement.h"
+#include "salesstmt/build.h"
+#include "salesstmt/criteria_lists.h"
+#include "salesstmt/invoice_summary.h"
 #include "samples/audit.h"
 #include "samples/books.h"
 #include "samples/company/sample_company.h"
@@ -88,6 +91,13 @@ struct Numbered {
     int ledcode = 0;
 };
 DB_ROW(Numbered, number, ledcode)
+
+/// An item, by its code and name.
+struct NamedItem {
+    int item_code = 0;
+    QString item_name;
+};
+DB_ROW(NamedItem, item_code, item_name)
 
 /// A document's number and its day.
 struct KeyDay {
@@ -179,6 +189,7 @@ public:
         hold_cheques_not_in_the_bank();
         hold_bill_series();
         hold_account_list();
+        hold_sales_statement();
         return std::move(found_);
     }
 
@@ -550,6 +561,64 @@ private:
             if (posted_.contains(line.ledcode) && !line.has_transactions)
                 found("the account list's filter leaves out " + line.ledname.trimmed().toStdString() +
                       ", whose ledger has rows");
+    }
+
+    /// The sale statement of the year, with every customer's returns, values the goods that each return
+    /// takes back as the books credit them: a return of its own at the net value of its lines, goods returned
+    /// on their bill at what they take off it (`taken_off_their_bill`), before TCS and rounding. Its invoice
+    /// summary nets each return to the same. Lines of items that the statement does not list are left out of
+    /// both.
+    void hold_sales_statement() {
+        salesstmt::Criteria criteria;
+        criteria.mode = salesstmt::Mode::Sale;
+        criteria.areas.rows = salesstmt::area_list(year_.db);
+        criteria.parties.rows = salesstmt::party_list(year_.db, criteria.mode, year_.settings);
+        criteria.companies.rows = salesstmt::company_list(year_.db);
+        criteria.products.rows = salesstmt::product_list(year_.db, year_.settings);
+        // The list holds the items that have a company; the random books' items have none, and are listed
+        // here by themselves, as they would be under a company.
+        for (const NamedItem& item : year_.db.all<NamedItem>(
+                 "SELECT i.item_code, i.item_name FROM product1 i WHERE i.grp_prod = 'P' AND NOT EXISTS "
+                 "(SELECT 1 FROM product1 c WHERE c.item_code = i.under)"))
+            criteria.products.rows.push_back({.item_name = item.item_name, .item_code = item.item_code});
+        criteria.salesmen.rows = salesstmt::mr_list(year_.db);
+        criteria.options.with_return = true;
+        criteria.options.with_cust_brk_return = true;
+        const salesstmt::Statement statement = salesstmt::build_statement(year_, criteria, {});
+        std::map<int, Decimal> listed;
+        for (const salesstmt::DetailRow& row : statement.tsldtl)
+            if (row.tran_type == 'R')
+                listed.emplace(row.rec_no, row.ret_val);
+        std::map<int, Decimal> summed;
+        for (const salesstmt::InvoiceRow& row : salesstmt::invoice_summary(year_.db, statement))
+            if (row.ttype == 'R')
+                summed[row.order_no.toInt()] = row.net_amt;
+        const posting::RateMeaning meaning = posting::rate_meaning(year_);
+        for (posting::ReturnDocument& back : posting::read_returns(
+                 year_, db::Where()
+                            .add("r.salepur IN ('S', 'C', 'J')")
+                            .add("r.date BETWEEN ? AND ?", {statement.period.from, statement.period.to}))) {
+            Decimal in_statement;
+            std::erase_if(back.lines, [&](const posting::ReturnLine& line) {
+                const auto found = listed.find(line.rt_rec_no);
+                if (found == listed.end())
+                    return true;
+                in_statement += found->second;
+                return false;
+            });
+            if (back.lines.empty())
+                continue;
+            const posting::SaleReturnTotals totals = posting::chk_sl_retu(back, meaning);
+            const bool on_its_bill = back.salepur == ReturnKind::InSale && back.with_bill == 'Y';
+            const Decimal books = on_its_bill ? posting::taken_off_their_bill(back, totals) : totals.totamt;
+            const std::string which = "return " + std::to_string(back.return_no) + " (" +
+                                      static_cast<char>(back.salepur) +
+                                      "): the books take its goods back at " + money(books);
+            if (in_statement != books)
+                found(which + ", the sale statement at " + money(in_statement));
+            if (summed[back.return_no] != books)
+                found(which + ", the sale statement's invoice summary at " + money(summed[back.return_no]));
+        }
     }
 
     void found(std::string text) {
