@@ -1107,6 +1107,27 @@ TEST_F(Upgrade, BooksBeforeLineSplitsCameOffTheirItemsGetTheTriggerThatTakesThem
     EXPECT_EQ(db.value<Decimal>("SELECT paid_amt FROM c_order WHERE order_no = ?", {sale}), Decimal(0));
 }
 
+/// Books of the version before a payment's or receipt's delete took its own splits off their items get that
+/// trigger when the opening lays the triggers anew after the step: a sale of 1,000 paid 400 by a receipt's
+/// split is paid 0 once the receipt goes, where the earlier trigger left it at 400.
+TEST_F(Upgrade, BooksBeforeDraftSplitsCameOffTheirItemsGetTheTriggerThatTakesThemOff) {
+    db.exec("DROP TRIGGER del_draft");
+    db.exec("CREATE TRIGGER del_draft AFTER DELETE ON draft FOR EACH ROW "
+            "DELETE FROM rct_det WHERE v_rec_no = OLD.d_rec_no AND vrec_type = 'D'");
+    const int sale = db.insert("c_order", {{"total", 1000}, {"paid_amt", 400}});
+    const int receipt = db.insert("draft", {{"dd_nature", 'I'}});
+    db.insert(
+        "rct_det",
+        {{"vrec_type", 'D'}, {"v_rec_no", receipt}, {"sorc_type", 'S'}, {"sorc_rec", sale}, {"amount", 400}});
+    db.exec("UPDATE schema_version SET version = 59");
+
+    ASSERT_EQ(db::upgrade(db, db::Structure::company), newest - 59);
+    ScriptedPrompter user;
+    dbupkeep::sql_triger(db, user);
+    db.exec("DELETE FROM draft WHERE d_rec_no = ?", {receipt});
+    EXPECT_EQ(db.value<Decimal>("SELECT paid_amt FROM c_order WHERE order_no = ?", {sale}), Decimal(0));
+}
+
 /// A company made by the previous stage, which has only the seed rows, reaches the same rows as a new
 /// one.
 TEST_F(Upgrade, AnEarlierEmptyCompanyComesToTheSeedRowsOfANewOne) {

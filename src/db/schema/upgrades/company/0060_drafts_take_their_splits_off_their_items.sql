@@ -1,0 +1,3 @@
+-- A payment or receipt that goes, or is cancelled, now takes off its items what its own splits raised before
+-- the splits go with it, whichever program deletes or cancels it. Nothing stored changes: the triggers and
+-- routines that an opening lays anew after any step are all that this version brings.
