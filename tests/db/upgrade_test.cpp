@@ -1128,6 +1128,29 @@ TEST_F(Upgrade, BooksBeforeDraftSplitsCameOffTheirItemsGetTheTriggerThatTakesThe
     EXPECT_EQ(db.value<Decimal>("SELECT paid_amt FROM c_order WHERE order_no = ?", {sale}), Decimal(0));
 }
 
+/// Books holding a split against a bill by a live note from the party that is no credit note are corrected
+/// once at their next opening; a credit note's, a cancelled note's and a debit note to the party's are left
+/// alone.
+TEST_F(Upgrade, BillsPaidByNotesThatAreNoCreditNotesAreMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("drafts_take_their_splits", "correct_balances");
+    };
+    const int sale = db.insert("c_order", {{"total", 500}});
+    const auto note = [&](char salepur, int credit_nt, const char* status) {
+        const int key =
+            db.insert("return1", {{"salepur", salepur}, {"credit_nt", credit_nt}, {"status", status}});
+        return db.insert(
+            "rct_det",
+            {{"vrec_type", 'R'}, {"v_rec_no", key}, {"sorc_type", 'S'}, {"sorc_rec", sale}, {"amount", 10}});
+    };
+    note('L', 1, "");
+    note('L', 0, "X");
+    note('X', 0, "");
+    EXPECT_EQ(marked_after_step(), 0);
+    note('L', 0, "");
+    EXPECT_EQ(marked_after_step(), 1);
+}
+
 /// A company made by the previous stage, which has only the seed rows, reaches the same rows as a new
 /// one.
 TEST_F(Upgrade, AnEarlierEmptyCompanyComesToTheSeedRowsOfANewOne) {
