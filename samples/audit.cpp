@@ -502,8 +502,7 @@ std::vector<std::string> settlement_faults(db::Connection& db) {
          "SELECT sorc_rec AS owner, amount FROM rct_det WHERE sorc_type = 'P'" + takes +
              " UNION ALL SELECT v_rec_no, amount FROM rct_det WHERE vrec_type = 'P'"},
         {"c_order", "order_no", "paid_amt",
-         "SELECT sorc_rec AS owner, amount FROM rct_det WHERE sorc_type = 'S' AND (vrec_type <> 'R' OR v_rec_no IN " +
-             credit_notes + ")" + takes},
+         "SELECT sorc_rec AS owner, amount FROM rct_det WHERE sorc_type = 'S'" + takes},
     };
     std::vector<std::string> faults;
     for (const Figure& figure : figures) {

@@ -115,7 +115,7 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       purchase_terms_dice_(seed + 364717), counter_dice_(seed + 368021), write_off_dice_(seed + 359929),
       returned_scheme_dice_(seed + 372871), area_dice_(seed + 376133), kept_by_item_dice_(seed + 377911),
       window_line_dice_(seed + 377789), returned_off_dice_(seed + 376841), raw_delete_dice_(seed + 376039),
-      cases_returns_dice_(seed + 380557), cases_sent_back_dice_(seed + 383029),
+      cases_returns_dice_(seed + 380557), cases_sent_back_dice_(seed + 383029), raw_draft_dice_(seed + 383011),
       year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
@@ -911,6 +911,9 @@ std::string RandomRun::change(std::size_t position) {
     }
     if (raw_voucher_deletes_ && old.kind == Kind::Voucher && raw_delete_dice_.chance(50))
         db_.exec("DELETE FROM vouchar WHERE v_rec_no IN (?)", {db::list(old.lines)});
+    else if (raw_draft_deletes_ && (old.kind == Kind::Payment || old.kind == Kind::Receipt) &&
+             raw_draft_dice_.chance(50))
+        db_.exec("DELETE FROM draft WHERE d_rec_no = ?", {old.key});
     else
         books_.remove(old);
     documents_.erase(documents_.begin() + static_cast<std::ptrdiff_t>(position));
@@ -2028,14 +2031,9 @@ void RandomRun::release_splits_against(const Saved& bill) {
     const Decimal any = db_.value<Decimal>("SELECT COALESCE(SUM(s.amount), 0)" + released, values);
     if (any.is_zero())
         return;
-    // A debit note's splits never paid the sale, nor what stands on its own side.
+    // A debit note's splits never paid what stands on its own side.
     const Decimal amount = db_.value<Decimal>(
-        "SELECT COALESCE(SUM(IF(" + posting::takes_from_item("s") +
-            (sale ? " AND NOT (s.vrec_type = 'R' AND NOT EXISTS (SELECT 1 FROM return1 r WHERE r.return_no = "
-                    "s.v_rec_no AND r.credit_nt = 1))"
-                  : "") +
-            ", s.amount, 0)), 0)" + released,
-        values);
+        "SELECT COALESCE(SUM(IF(" + posting::takes_from_item("s") + ", s.amount, 0)), 0)" + released, values);
     db_.exec("UPDATE rct_det SET sorc_type = 'A', sorc_rec = 0 WHERE rct_rec_no IN (SELECT rct_rec_no FROM "
              "(SELECT s.rct_rec_no" +
                  released + ") chosen)",

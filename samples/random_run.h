@@ -271,6 +271,10 @@ public:
     /// that its lines set against items undone first: the server takes it off those items as the lines go.
     /// Its own dice choose which, so that the documents are otherwise those of a run without it.
     void delete_vouchers_as_other_programs() { raw_voucher_deletes_ = true; }
+    /// From now on, now and then a payment or receipt that goes is deleted as another program deletes it,
+    /// with nothing that it set against items undone first: the server takes it off those items as it goes.
+    /// Its own dice choose which, so that the documents are otherwise those of a run without it.
+    void delete_drafts_as_other_programs() { raw_draft_deletes_ = true; }
     /// Gives the company, by dice of its own, whether the scheme of a bill on the printed retail price goes
     /// to the scheme account (`MRP_SALE_SCM_EFF`), and from then on, by the same dice, now and then gives a
     /// bill of goods that is neither retail nor of a kind of its own, or a customer's return, a scheme off
@@ -522,6 +526,7 @@ private:
     Dice cases_returns_dice_;   ///< chooses the lines of `return_goods_in_cases` and their cases
     Dice cases_sent_back_dice_; ///< chooses the returns to suppliers of `return_goods_in_cases` that send
                                 ///< back a case
+    Dice raw_draft_dice_;       ///< chooses the payments and receipts of `delete_drafts_as_other_programs`
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
@@ -586,6 +591,7 @@ private:
     bool foreign_marks_ = false;
     bool other_natures_ = false;
     bool raw_voucher_deletes_ = false;
+    bool raw_draft_deletes_ = false;
     bool schemes_ = false;
     bool purchase_terms_ = false;
     bool counter_returns_ = false;

@@ -453,10 +453,11 @@ void carry_payments(Carry& carry) {
     // A payment with nothing left over, or no longer in the year before, loses its copy.
     const auto remove_copy = [&](int old_payment, int copy, bool copy_exists) {
         const auto remove = [&](db::Connection& db, int key, bool exists) {
+            // Its splits go before it, once undone, so that its delete takes nothing off their items again.
             if (exists)
                 posting::reset_adj(db, {DocumentKind::Draft, key});
-            db.exec("DELETE FROM draft WHERE d_rec_no = ?", {key});
             db.exec("DELETE FROM rct_det WHERE vrec_type = 'D' AND v_rec_no = ?", {key});
+            db.exec("DELETE FROM draft WHERE d_rec_no = ?", {key});
             db.exec("DELETE FROM l_y_file WHERE ent_type = 'DR' AND l_y_code = ?", {old_payment});
         };
         if (const int twin_copy = twin_of(carry, twin_payment, copy))

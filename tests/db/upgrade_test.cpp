@@ -1151,6 +1151,50 @@ TEST_F(Upgrade, BooksBeforeLineSplitsCameOffTheirItemsGetTheTriggerThatTakesThem
     EXPECT_EQ(db.value<Decimal>("SELECT paid_amt FROM c_order WHERE order_no = ?", {sale}), Decimal(0));
 }
 
+/// Books of the version before a payment's or receipt's delete took its own splits off their items get that
+/// trigger when the opening lays the triggers anew after the step: a sale of 1,000 paid 400 by a receipt's
+/// split is paid 0 once the receipt goes, where the earlier trigger left it at 400.
+TEST_F(Upgrade, BooksBeforeDraftSplitsCameOffTheirItemsGetTheTriggerThatTakesThemOff) {
+    db.exec("DROP TRIGGER del_draft");
+    db.exec("CREATE TRIGGER del_draft AFTER DELETE ON draft FOR EACH ROW "
+            "DELETE FROM rct_det WHERE v_rec_no = OLD.d_rec_no AND vrec_type = 'D'");
+    const int sale = db.insert("c_order", {{"total", 1000}, {"paid_amt", 400}});
+    const int receipt = db.insert("draft", {{"dd_nature", 'I'}});
+    db.insert(
+        "rct_det",
+        {{"vrec_type", 'D'}, {"v_rec_no", receipt}, {"sorc_type", 'S'}, {"sorc_rec", sale}, {"amount", 400}});
+    db.exec("UPDATE schema_version SET version = 61");
+
+    ASSERT_EQ(db::upgrade(db, db::Structure::company), newest - 61);
+    ScriptedPrompter user;
+    dbupkeep::sql_triger(db, user);
+    db.exec("DELETE FROM draft WHERE d_rec_no = ?", {receipt});
+    EXPECT_EQ(db.value<Decimal>("SELECT paid_amt FROM c_order WHERE order_no = ?", {sale}), Decimal(0));
+}
+
+/// Books holding a split against a bill by a live note from the party that is no credit note are corrected
+/// once at their next opening; a credit note's, a cancelled note's and a debit note to the party's are left
+/// alone.
+TEST_F(Upgrade, BillsPaidByNotesThatAreNoCreditNotesAreMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("drafts_take_their_splits", "correct_balances");
+    };
+    const int sale = db.insert("c_order", {{"total", 500}});
+    const auto note = [&](char salepur, int credit_nt, const char* status) {
+        const int key =
+            db.insert("return1", {{"salepur", salepur}, {"credit_nt", credit_nt}, {"status", status}});
+        return db.insert(
+            "rct_det",
+            {{"vrec_type", 'R'}, {"v_rec_no", key}, {"sorc_type", 'S'}, {"sorc_rec", sale}, {"amount", 10}});
+    };
+    note('L', 1, "");
+    note('L', 0, "X");
+    note('X', 0, "");
+    EXPECT_EQ(marked_after_step(), 0);
+    note('L', 0, "");
+    EXPECT_EQ(marked_after_step(), 1);
+}
+
 /// A company made by the previous stage, which has only the seed rows, reaches the same rows as a new
 /// one.
 TEST_F(Upgrade, AnEarlierEmptyCompanyComesToTheSeedRowsOfANewOne) {

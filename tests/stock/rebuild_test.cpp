@@ -1189,5 +1189,20 @@ TEST_F(BalanceCorrection, SettledAmountsAreTheSumsOfTheSoundSettlements) {
                 ElementsAre("300 0", "40", "40", "300 60 0", "40 0 0", "60"));
 }
 
+/// A debit note that a party sends pays what the party owes as a receipt does: Asha's bill of 500 with a
+/// debit note from her of 200 set against it is paid 200 on both sides after the correction, as the settling
+/// left it, where the correction counted only credit notes and made it 0.
+TEST_F(BalanceCorrection, ADebitNoteFromThePartyPaysTheBillItIsSetAgainst) {
+    const auto bill = sale(zinc, "2025-04-03", 5, 100).save();
+    books.debit_note_from(party, "2025-04-04", books.expense("Rebate")).amount(200).settles(bill, 200).save();
+    for (const char* spoil : {"c_order SET paid_amt", "bsales SET paid_amt"})
+        db.exec(std::string("UPDATE ") + spoil + " = 999");
+
+    EXPECT_THAT(cor_bal(company.year()), IsEmpty());
+
+    EXPECT_THAT((QStringList{row("paid_amt", "c_order"), row("paid_amt", "bsales")}),
+                ElementsAre("200", "200"));
+}
+
 } // namespace
 } // namespace stock

@@ -87,10 +87,11 @@ void correct_settled_amounts(db::Connection& db, const Progress& progress) {
     for (const char* purchases : {"purchase", "bpurchase"})
         set_settled(db, purchases, "pno", "paid_amt", settling('P') + " UNION ALL " + settled_by("'P'"));
 
+    // A note from the party pays his bill as a receipt does, a debit note among them: what the settling
+    // raised, every split that takes from the bill.
     progress("Correcting Paid amount in Sale");
     for (const char* sales : {"c_order", "bsales"})
-        set_settled(db, sales, "order_no", "paid_amt",
-                    settling('S') + " AND (vrec_type <> 'R' OR " + by_credit_note + ")");
+        set_settled(db, sales, "order_no", "paid_amt", settling('S'));
 }
 
 } // namespace

@@ -1,11 +1,15 @@
-// What a voucher line set against bills comes off them when the line goes, whichever program deletes it.
+// What a voucher line, a payment or a receipt set against bills comes off them when it goes, whichever
+// program deletes it.
 
 #include "samples/books.h"
+#include "stock/rebuild/balance_rebuild.h"
 #include "support/test_company.h"
 
 #include "one_balance.h"
 
 #include <gmock/gmock.h>
+
+#include <string_view>
 
 namespace outstanding {
 namespace {
@@ -81,6 +85,47 @@ TEST(LineSplitsGone, ALineGoingWithItsPurchaseTakesWhatItSetOffTheBills) {
     books.db().exec("DELETE FROM purchase WHERE pno = ?", {bought.key});
     EXPECT_EQ(books.db().value<int>("SELECT COUNT(*) FROM vouchar"), 0);
     EXPECT_EQ(books.paid_on_the_opening(), Decimal(0));
+}
+
+/// With the journals gone: Asha's bill of 1,000 of 05/04 and a receipt of 400 of 10/05 set against it; a
+/// payment of 300 of 12/05 to Veda set 200 against his purchase of 800 and 100 against his opening bill of
+/// 150. Another program then deletes both drafts, or cancels them, with nothing undone first: the bill, the
+/// purchase (on both sides) and the opening bill are paid 0, where the splits went and left them paid 400,
+/// 200 and 100; cancelled, the drafts stand and post nothing.
+TEST(DraftSplitsGone, ADraftDeletedOrCancelledElsewhereTakesWhatItSetOffTheBills) {
+    const char* const ways[] = {"DELETE FROM draft WHERE d_rec_no IN (?, ?)",
+                                "UPDATE draft SET dd_status = 'X' WHERE d_rec_no IN (?, ?)"};
+    for (const char* way : ways) {
+        SCOPED_TRACE(way);
+        JournalAgainstBills books;
+        books.delete_the_journals();
+        const samples::Saved bill = books.books.sale(books.asha, "2025-04-05").line("Zinc", 10, 100).save();
+        const samples::Saved receipt =
+            books.books.receipt(books.asha, "2025-05-10", 400).settles(bill, 400).save();
+        const samples::Saved payment = books.books.payment(books.veda, "2025-05-12", 300)
+                                           .settles(books.purchase, 200)
+                                           .settles(books.opening, 100)
+                                           .save();
+        const auto paid_on_the_bill = [&] {
+            return books.figure("SELECT paid_amt FROM c_order WHERE order_no = ?", bill.key);
+        };
+        ASSERT_EQ(paid_on_the_bill(), Decimal(400));
+        ASSERT_EQ(books.paid_on_the_purchase(), Decimal(200));
+        ASSERT_EQ(books.paid_on_the_opening(), Decimal(100));
+        books.db().exec(way, {receipt.key, payment.key});
+        EXPECT_EQ(books.db().value<int>("SELECT COUNT(*) FROM rct_det"), 0);
+        EXPECT_EQ(paid_on_the_bill(), Decimal(0));
+        EXPECT_EQ(books.figure("SELECT paid_amt FROM bsales WHERE order_no = ?", bill.key), Decimal(0));
+        EXPECT_EQ(books.paid_on_the_purchase(), Decimal(0));
+        EXPECT_EQ(books.figure("SELECT paid_amt FROM bpurchase WHERE pno = ?", books.purchase.key),
+                  Decimal(0));
+        EXPECT_EQ(books.paid_on_the_opening(), Decimal(0));
+        // The server lets no trigger of a draft write the draft, so a cancelled one keeps the figure of what
+        // it had set, which no report reads, until the balances are next corrected.
+        if (std::string_view(way).starts_with("UPDATE"))
+            stock::cor_bal(books.company.year());
+        expect_every_report_agrees(books.company);
+    }
 }
 
 } // namespace

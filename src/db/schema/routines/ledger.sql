@@ -301,43 +301,43 @@ BEGIN
     END IF;
 END//
 
--- What a voucher line's own splits raised on their items comes off them as the splits go with the line, so
--- that whoever deletes the line leaves each item paid by the splits that still stand. This system's writers
--- undo the splits and delete them before the line, and leave nothing here to lower. Inside a purchase's own
--- delete the server lets no purchase be written, so a purchase's figures then stay as they stood; its writer
--- undoes the splits of the lines that go with it first.
-CREATE PROCEDURE take_line_splits_off_items(line INT)
+-- What the splits of a voucher line ('V') or of a payment or receipt ('D') raised on their items comes off
+-- them as the splits go with their document, so that whoever deletes or cancels it leaves each item paid by
+-- the splits that still stand. This system's writers undo the splits and delete them first, and leave nothing
+-- here to lower. Inside a purchase's own delete the server lets no purchase be written, so a purchase's
+-- figures then stay as they stood; its writer undoes the splits of the lines that go with it first.
+CREATE PROCEDURE take_splits_off_items(kind CHAR(1), settler INT)
 BEGIN
     UPDATE c_order c JOIN (SELECT sorc_rec, SUM(amount) AS amount FROM rct_det
-                           WHERE vrec_type = 'V' AND v_rec_no = line AND sorc_type = 'S' GROUP BY sorc_rec) s
+                           WHERE vrec_type = kind AND v_rec_no = settler AND sorc_type = 'S' GROUP BY sorc_rec) s
         ON s.sorc_rec = c.order_no
     SET c.paid_amt = c.paid_amt - s.amount;
     UPDATE bsales c JOIN (SELECT sorc_rec, SUM(amount) AS amount FROM rct_det
-                          WHERE vrec_type = 'V' AND v_rec_no = line AND sorc_type = 'S' GROUP BY sorc_rec) s
+                          WHERE vrec_type = kind AND v_rec_no = settler AND sorc_type = 'S' GROUP BY sorc_rec) s
         ON s.sorc_rec = c.order_no
     SET c.paid_amt = c.paid_amt - s.amount;
     UPDATE return1 r JOIN (SELECT sorc_rec, SUM(amount) AS amount FROM rct_det
-                           WHERE vrec_type = 'V' AND v_rec_no = line AND sorc_type = 'R' GROUP BY sorc_rec) s
+                           WHERE vrec_type = kind AND v_rec_no = settler AND sorc_type = 'R' GROUP BY sorc_rec) s
         ON s.sorc_rec = r.return_no
     SET r.adj_amt = r.adj_amt - s.amount;
     UPDATE led_dbf l JOIN (SELECT owner, SUM(amount) AS amount
                            FROM (SELECT sorc_rec AS owner, amount FROM rct_det
-                                 WHERE vrec_type = 'V' AND v_rec_no = line AND sorc_type = 'L'
+                                 WHERE vrec_type = kind AND v_rec_no = settler AND sorc_type = 'L'
                                  UNION ALL
                                  SELECT o.ledcode, s.amount FROM rct_det s JOIN op_date o ON o.o_rec_no = s.sorc_rec
-                                 WHERE s.vrec_type = 'V' AND s.v_rec_no = line AND s.sorc_type = 'O') parts
+                                 WHERE s.vrec_type = kind AND s.v_rec_no = settler AND s.sorc_type = 'O') parts
                            GROUP BY owner) s
         ON s.owner = l.ledcode
     SET l.ob_paid = l.ob_paid - s.amount;
-    IF EXISTS (SELECT 1 FROM rct_det WHERE vrec_type = 'V' AND v_rec_no = line AND sorc_type = 'P') THEN
+    IF EXISTS (SELECT 1 FROM rct_det WHERE vrec_type = kind AND v_rec_no = settler AND sorc_type = 'P') THEN
         paid: BEGIN
             DECLARE EXIT HANDLER FOR 1442 BEGIN END;
             UPDATE purchase p JOIN (SELECT sorc_rec, SUM(amount) AS amount FROM rct_det
-                                    WHERE vrec_type = 'V' AND v_rec_no = line AND sorc_type = 'P'
+                                    WHERE vrec_type = kind AND v_rec_no = settler AND sorc_type = 'P'
                                     GROUP BY sorc_rec) s ON s.sorc_rec = p.pno
             SET p.paid_amt = p.paid_amt - s.amount;
             UPDATE bpurchase p JOIN (SELECT sorc_rec, SUM(amount) AS amount FROM rct_det
-                                     WHERE vrec_type = 'V' AND v_rec_no = line AND sorc_type = 'P'
+                                     WHERE vrec_type = kind AND v_rec_no = settler AND sorc_type = 'P'
                                      GROUP BY sorc_rec) s ON s.sorc_rec = p.pno
             SET p.paid_amt = p.paid_amt - s.amount;
         END paid;

@@ -7,16 +7,24 @@ CREATE TRIGGER update_draft AFTER UPDATE ON draft FOR EACH ROW
         CALL post_draft(1, NEW.d_rec_no, NEW.dd_status, NEW.dd_nature, NEW.paid_by, NEW.paid_to, NEW.amount,
                         NEW.commission, NEW.date);
         IF NEW.dd_status = 'X' THEN
-            DELETE FROM rct_det WHERE v_rec_no = NEW.d_rec_no AND vrec_type = 'D';
+            IF EXISTS (SELECT 1 FROM rct_det WHERE v_rec_no = NEW.d_rec_no AND vrec_type = 'D') THEN
+                CALL take_splits_off_items('D', NEW.d_rec_no);
+                DELETE FROM rct_det WHERE v_rec_no = NEW.d_rec_no AND vrec_type = 'D';
+            END IF;
         END IF;
     END IF//
 
+-- What a payment or receipt still sets against items comes off them as its splits go, whichever program
+-- deletes or cancels it, as with a voucher line.
 CREATE TRIGGER del_draft AFTER DELETE ON draft FOR EACH ROW
 BEGIN
     CALL post_draft(-1, OLD.d_rec_no, OLD.dd_status, OLD.dd_nature, OLD.paid_by, OLD.paid_to, OLD.amount,
                     OLD.commission, OLD.date);
     DELETE FROM narration WHERE s_no = OLD.d_rec_no AND ent_type = 'DR';
-    DELETE FROM rct_det WHERE v_rec_no = OLD.d_rec_no AND vrec_type = 'D';
+    IF EXISTS (SELECT 1 FROM rct_det WHERE v_rec_no = OLD.d_rec_no AND vrec_type = 'D') THEN
+        CALL take_splits_off_items('D', OLD.d_rec_no);
+        DELETE FROM rct_det WHERE v_rec_no = OLD.d_rec_no AND vrec_type = 'D';
+    END IF;
 END//
 
 -- A line that bears a purchase's voucher number decides how that purchase posts (`follow_voucher_line`).
@@ -48,7 +56,7 @@ BEGIN
     DELETE FROM narration WHERE s_no = OLD.vno AND ent_type = 'VO';
     DELETE FROM narration WHERE s_no = OLD.v_rec_no AND ent_type = 'V1';
     IF EXISTS (SELECT 1 FROM rct_det WHERE v_rec_no = OLD.v_rec_no AND vrec_type = 'V') THEN
-        CALL take_line_splits_off_items(OLD.v_rec_no);
+        CALL take_splits_off_items('V', OLD.v_rec_no);
         DELETE FROM rct_det WHERE v_rec_no = OLD.v_rec_no AND vrec_type = 'V';
     END IF;
     DELETE FROM narration WHERE s_no = OLD.vno AND ent_type = 'SO';
