@@ -168,8 +168,7 @@ TEST_F(Adjustment, AReceiptListsBillsByDateAndNumber) {
 
 /// An opening bill whose side another program stored in small letters is offered on its side, as every report
 /// reads it: the customer's bill of 40 'd' is hers to pay and her 15 'c' is not; the supplier's 70 'c' is
-/// ours to pay. The 'd' bill was offered to neither (a receipt took it for no debit) and the 'c' bills to
-/// both.
+/// ours to pay. Read letter for letter, the 'd' bill was offered to a payment to her and not to her receipt.
 TEST_F(Adjustment, AnOpeningBillInSmallLettersIsOfferedOnItsSide) {
     books.opening_bill(customer, "9", "2025-03-01", 40);
     books.opening_bill(customer, "10", "2025-03-02", -15);
