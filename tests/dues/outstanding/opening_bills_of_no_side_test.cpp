@@ -43,14 +43,17 @@ TEST(OpeningBillsOfNoSide, APartyOpeningOnNoSideHasNoOpeningBillsInItsOutstandin
 /// payment whole. Asha carries an opening bill of 500 and pays 200 of it on 10/06; Bharat an opening balance
 /// of 400 without bills and pays 150 of it; Veda is owed an opening bill of 300 and is paid 100 of it. Their
 /// openings are stored under 'X': the ledgers close at 112 - 200 = -88, -150 and -112 + 100 = -12. The
-/// outstanding left out what was set against the openings with them, and came to 112, 0 and 112.
+/// outstanding left out what was set against the openings with them, and came to 112, 0 and 112. Asha's
+/// opening bill is Ravi's: his own bills of hers come to -200 in his dues list and in the outstanding of his
+/// bills, where the dues list left the 200 out with the bill.
 TEST(OpeningBillsOfNoSide, WhatWasPaidAgainstAnOpeningOfNoSideStillStands) {
     TestCompany company;
     samples::Books books(company.db());
     const int asha = books.customer("Asha");
     const int bharat = books.customer("Bharat");
     const int veda = books.supplier("Veda");
-    const auto hers = books.opening_bill(asha, "OB1", "2025-03-20", 500);
+    const int ravi = books.salesman("Ravi");
+    const auto hers = books.opening_bill(asha, "OB1", "2025-03-20", 500, {{"rep_code", ravi}});
     const auto his = books.opening_balance(bharat, 400);
     const auto owed = books.opening_bill(veda, "OB2", "2025-03-21", -300);
     books.sale(asha, "2025-05-10").line("Zinc", 1, 100, samples::Gst{12}).save();
