@@ -115,7 +115,8 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       purchase_terms_dice_(seed + 364717), counter_dice_(seed + 368021), write_off_dice_(seed + 359929),
       returned_scheme_dice_(seed + 372871), area_dice_(seed + 376133), kept_by_item_dice_(seed + 377911),
       window_line_dice_(seed + 377789), returned_off_dice_(seed + 376841), raw_delete_dice_(seed + 376039),
-      cases_returns_dice_(seed + 380557), cases_sent_back_dice_(seed + 383029), raw_draft_dice_(seed + 383011),
+      cases_returns_dice_(seed + 380557), cases_sent_back_dice_(seed + 383029),
+      raw_draft_dice_(seed + 383011), small_letter_dice_(seed + 383987),
       year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
@@ -183,6 +184,39 @@ void RandomRun::book_to_areas_and_salesmen() {
     for (const int opening : db_.all<int>("SELECT o_rec_no FROM op_date ORDER BY o_rec_no"))
         db_.exec("UPDATE op_date SET rep_code = ? WHERE o_rec_no = ?",
                  {area_dice_.chance(60) ? area_dice_.one_of(salesmen_) : 0, opening});
+}
+
+void RandomRun::store_letters_as_other_programs() {
+    small_letters_ = true;
+    for (const int account : db_.all<int>("SELECT ledcode FROM led_dbf WHERE opbal <> 0 ORDER BY ledcode")) {
+        if (small_letter_dice_.chance(15))
+            db_.exec("UPDATE led_dbf SET opbalnat = ? WHERE ledcode = ?",
+                     {small_letter_dice_.chance(50) ? "X" : "", account});
+        else if (small_letter_dice_.chance(40))
+            db_.exec("UPDATE led_dbf SET opbalnat = LOWER(opbalnat) WHERE ledcode = ?", {account});
+    }
+    for (const int opening : db_.all<int>("SELECT o_rec_no FROM op_date ORDER BY o_rec_no"))
+        if (small_letter_dice_.chance(40))
+            db_.exec("UPDATE op_date SET nature = LOWER(nature) WHERE o_rec_no = ?", {opening});
+    std::vector<int> kept = customers_;
+    kept.insert(kept.end(), suppliers_.begin(), suppliers_.end());
+    kept.insert(kept.end(), cards_.begin(), cards_.end());
+    for (const int account : kept)
+        if (small_letter_dice_.chance(30))
+            db_.exec("UPDATE led_dbf SET balmthd = LOWER(balmthd) WHERE ledcode = ?", {account});
+}
+
+void RandomRun::write_in_small_letters(const Saved& saved) {
+    if (!small_letters_)
+        return;
+    if (saved.kind == Kind::Voucher) {
+        for (const int line : saved.lines)
+            if (small_letter_dice_.chance(25))
+                db_.exec("UPDATE vouchar SET cr_dr = LOWER(cr_dr) WHERE v_rec_no = ?", {line});
+    } else if ((saved.kind == Kind::Payment || saved.kind == Kind::Receipt) &&
+               small_letter_dice_.chance(25)) {
+        db_.exec("UPDATE draft SET dd_nature = LOWER(dd_nature) WHERE d_rec_no = ?", {saved.key});
+    }
 }
 
 void RandomRun::vary_terms(Entry& entry, const Kept& document) {
@@ -848,6 +882,7 @@ std::string RandomRun::save_new() {
     raise_against_accounts(document.saved);
     mark_as_other_programs_do(document.saved);
     give_another_nature(document.saved);
+    write_in_small_letters(document.saved);
     put_in_series(document);
     keep_serials(document.saved);
     carry_rows(document.saved);
@@ -890,6 +925,7 @@ std::string RandomRun::change(std::size_t position) {
         raise_against_accounts(document.saved);
         mark_as_other_programs_do(document.saved);
         give_another_nature(document.saved);
+        write_in_small_letters(document.saved);
         put_in_series(document);
         keep_serials(document.saved);
         carry_rows(document.saved);

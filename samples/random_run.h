@@ -297,6 +297,13 @@ public:
     /// choose which and what; no party that has a place of its own is moved, so that the documents are
     /// otherwise those of a run without it. Call it before the first step.
     void book_to_areas_and_salesmen();
+    /// Stores some letters as another program may, in small letters: the sides of some accounts' openings
+    /// and of their opening bills, how some parties and cards are kept (`BALMTHD`), and from then on, now
+    /// and then, the sides of a voucher's lines and the nature of a payment or receipt; and leaves some
+    /// openings with no side at all ('X' or blank), so that the account opens at nothing. The server
+    /// compares such letters without regard to case, and so must every report. Its own dice choose which,
+    /// so that the documents are otherwise those of a run without it. Call it before the first step.
+    void store_letters_as_other_programs();
     /// From now on, now and then, works lines as the return windows and the estimate report save them,
     /// through their savers rather than straight into the tables: a customer's line taken back or broken,
     /// in packs or, on a retail return, in boxes beside loose units; a line sent back to a supplier, drawn
@@ -439,6 +446,9 @@ private:
     void mark_as_other_programs_do(const Saved& saved);
     /// Gives a payment or receipt just saved another nature, as `write_drafts_of_other_natures` asks.
     void give_another_nature(const Saved& saved);
+    /// Writes the sides or nature of a voucher, payment or receipt just saved in small letters, as
+    /// `store_letters_as_other_programs` asks.
+    void write_in_small_letters(const Saved& saved);
     Entry with_returned_tcs(Entry entry);
     /// Saves a job card with its lines, or deletes one.
     std::string work_a_job_card();
@@ -527,6 +537,7 @@ private:
     Dice cases_sent_back_dice_; ///< chooses the returns to suppliers of `return_goods_in_cases` that send
                                 ///< back a case
     Dice raw_draft_dice_;       ///< chooses the payments and receipts of `delete_drafts_as_other_programs`
+    Dice small_letter_dice_;    ///< chooses the letters of `store_letters_as_other_programs`
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
@@ -595,6 +606,7 @@ private:
     bool schemes_ = false;
     bool purchase_terms_ = false;
     bool counter_returns_ = false;
+    bool small_letters_ = false;
     /// The salesmen of `book_to_areas_and_salesmen`; none without it.
     std::vector<int> salesmen_;
     bool window_lines_ = false;

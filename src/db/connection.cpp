@@ -9,6 +9,8 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 
+#include <algorithm>
+#include <cctype>
 #include <csignal>
 
 namespace db {
@@ -29,6 +31,19 @@ constexpr const char* session_setup[] = {
     "SET SESSION sql_mode = 'STRICT_ALL_TABLES,NO_ENGINE_SUBSTITUTION', autocommit = 1",
     "SET SESSION TRANSACTION ISOLATION LEVEL REPEATABLE READ",
 };
+
+/// The columns of a side (`cr_dr`, `opbalnat`, an opening bill's `nature`) or of a nature (`dd_nature`,
+/// `balmthd`). The server compares their letters without regard to case, as the company's collation has it,
+/// so a statement takes a 'd' that another program wrote for 'D'. Such a letter is read in capitals, so that
+/// every reader in the code takes it as the statements do.
+constexpr std::string_view letter_columns[] = {"cr_dr", "opbalnat", "nature", "dd_nature", "balmthd"};
+
+bool is_letter_column(std::string_view column) {
+    return std::ranges::any_of(letter_columns, [&](std::string_view known) {
+        return std::ranges::equal(column, known, {},
+                                  [](char c) { return std::tolower(static_cast<unsigned char>(c)); });
+    });
+}
 
 Error last_error(MYSQL* handle) { return error_for(mysql_errno(handle), mysql_error(handle)); }
 
@@ -80,8 +95,16 @@ bool Rows::next(void* row) {
     if (!statement_->fetch())
         return false;
     for (std::size_t column = 0, count = fields_.size(); column < count; ++column)
-        if (const Field* field = fields_[column])
-            field->read(statement_->cell(column), field->in(row));
+        if (const Field* field = fields_[column]) {
+            Cell cell = statement_->cell(column);
+            char capital = 0;
+            if (cell.text.size() == 1 && cell.text.front() >= 'a' && cell.text.front() <= 'z' &&
+                is_letter_column(statement_->column_names()[column])) {
+                capital = static_cast<char>(cell.text.front() - 'a' + 'A');
+                cell.text = std::string_view(&capital, 1);
+            }
+            field->read(cell, field->in(row));
+        }
     return true;
 }
 

@@ -82,14 +82,14 @@ std::vector<SaleParty> party_list(const Year& year, SaleType sale_type, QDate bi
 CurrentBalance current_balance(db::Connection& db, int ledcode, const QString& after_side) {
     const auto [opbal, side, cldr, clcr] = db.value<RunningTotals>(
         "SELECT opbal, opbalnat, cldr, clcr FROM led_dbf WHERE ledcode = ?", {ledcode});
-    if (side != debit_side && side != credit_side && side != ' ')
-        return {};
-    const Decimal opening = side == debit_side ? opbal : side == credit_side ? -opbal : Decimal();
+    // An opening of no side counts nothing, as in every book; the rest of the balance shows all the same.
+    const std::optional<char> opened = opening_side(side);
+    const Decimal opening = opening_as_debit(opbal, side);
     const Decimal balance = opening + cldr - clcr;
     // An account that has a side but nothing on it shows that side; one that came to nothing shows none.
-    if (balance.is_zero() && (side == ' ' || !opening.is_zero()))
+    if (balance.is_zero() && (!opened || !opening.is_zero()))
         return {};
-    const bool owes = balance.is_zero() ? side == debit_side : balance > 0;
+    const bool owes = balance.is_zero() ? opened == debit_side : balance > 0;
     return {balance, (owes ? "Db." : "Cr.") + after_side + balance_picture.trimmed(balance.abs())};
 }
 

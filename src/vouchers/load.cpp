@@ -49,12 +49,7 @@ struct Ledger {
 DB_ROW(Ledger, ledcode, opbal, opbalnat, cldr, clcr)
 
 Decimal signed_balance(const Ledger& ledger) {
-    Decimal balance = ledger.cldr - ledger.clcr;
-    if (ledger.opbalnat == 'D')
-        balance += ledger.opbal;
-    else if (ledger.opbalnat == 'C')
-        balance -= ledger.opbal;
-    return balance;
+    return opening_as_debit(ledger.opbal, ledger.opbalnat) + ledger.cldr - ledger.clcr;
 }
 
 Balance balance_of(Decimal balance) {

@@ -76,6 +76,22 @@ TEST_F(Database, ValuesComeBackAsTheyWent) {
     EXPECT_EQ(db.value<QString>("SELECT CONCAT(date, nature, billed) FROM entry"), "20250410CY");
 }
 
+/// The server compares a side's letter without regard to case, so a 'c' that another program stored is read
+/// as 'C' wherever a column of a side or a nature comes back, by any road; other columns keep their letters.
+TEST_F(Database, ASideInSmallLettersIsReadAsTheServerComparesIt) {
+    db.exec("INSERT INTO entry (id, name, nature) VALUES (1, 'c', 'c')");
+    ASSERT_TRUE(db.exists("SELECT 1 FROM entry WHERE nature = 'C'"));
+    EXPECT_EQ(db.value<Entry>("SELECT * FROM entry").nature, Nature::Credit);
+    EXPECT_EQ(db.value<char>("SELECT nature FROM entry"), 'C');
+    EXPECT_EQ(db.value<char>("SELECT name AS NATURE FROM entry"), 'C');
+    Nature as_text = Nature::Debit;
+    db.each<Entry>(
+        "SELECT * FROM entry", {}, [&](const Entry& row) { as_text = row.nature; }, db::Transfer::Text);
+    EXPECT_EQ(as_text, Nature::Credit);
+    EXPECT_EQ(db.value<char>("SELECT name FROM entry"), 'c');
+    EXPECT_EQ(db.value<QString>("SELECT nature FROM entry WHERE nature = 'C'"), "C");
+}
+
 TEST_F(Database, ListsAndBulkInserts) {
     db::BulkInsert bulk(db, "entry", {"id", "amount"});
     for (int id = 1; id <= 25'000; ++id)

@@ -177,6 +177,19 @@ TEST_F(PartyRows, GoodsReturnedOnABillStandInTheBillsSeries) {
     EXPECT_EQ(built({asha}).closing_balance(), 1000 - 100 - 40 + 30);
 }
 
+/// An opening of no side counts nothing in every series, as in all of them together: Asha carries an opening
+/// bill of 500 in series 2 and one of 200 in series 1, her opening stored under 'X'. The ledger of series 2
+/// opened at 500 and of series 1 at 200, where the whole ledger opens at nothing.
+TEST_F(PartyRows, AnOpeningOfNoSideOpensEverySeriesAtNothing) {
+    books.opening_bill(asha, "OB1", "2025-03-20", 500, {{"ser_code", 2}});
+    books.opening_bill(asha, "OB2", "2025-03-21", 200, {{"ser_code", 1}});
+    run("UPDATE led_dbf SET opbalnat = 'X' WHERE ledcode = ?", {asha});
+    for (const int series : {0, 1, 2}) {
+        options = {.series = series};
+        EXPECT_EQ(built({asha}).r_op_bal(), 0) << series;
+    }
+}
+
 TEST_F(PartyRows, AVoucherLineShowsAsItsCounterLinesUpToItsOwnAmount) {
     books.voucher("2025-04-10")
         .debit(asha, 1000)

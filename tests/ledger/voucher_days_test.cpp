@@ -42,5 +42,25 @@ TEST_F(VoucherDays, EachLineStandsOnItsOwnDayAsTheTrialBalancePostsIt) {
     }
 }
 
+/// The settlements of a line stand under its last row, on its day: Asha's line of 20/07 pays 100 of her bill
+/// of 05/07, against Rent on 10/08, and she buys again on 01/08. The "Adj.in" line stood on 10/08, the day of
+/// the voucher's last line, below the bill of 01/08 and away from the row it belongs to.
+TEST_F(VoucherDays, ALinesSettlementsStandUnderItsOwnRow) {
+    const int rent = books.expense("Rent");
+    const auto bill = sale(asha, "2025-07-05", 100).save();
+    const auto apart =
+        books.voucher("2025-07-20").credit(asha, 100).settles(bill, 100).debit(rent, 100).save();
+    sale(asha, "2025-08-01", 40).save();
+    run("UPDATE vouchar SET date = '20250810' WHERE vno = ? AND ledcode = ?", {apart.key, rent});
+    run("UPDATE ac_dbf SET adj_dtl_in_ledger = 'Y'");
+
+    const Lines shown_rows = rows(asha);
+    ASSERT_EQ(shown_rows.size(), 4U) << testing::PrintToString(shown_rows);
+    EXPECT_EQ(shown_rows[1], "20/07 Rent [Jrnl] Cr 100.00 V2");
+    EXPECT_THAT(shown_rows[2], testing::StartsWith("  Adj.in "));
+    EXPECT_THAT(shown_rows[3], testing::StartsWith("01/08 "));
+    EXPECT_EQ(built({asha}).rows[2].date, day("2025-07-20"));
+}
+
 } // namespace
 } // namespace ledger

@@ -125,10 +125,20 @@ TEST_F(Parties, TheBalanceNamesItsSide) {
         char side;
         int opbal, cldr, clcr, backdues;
         const char* caption;
-    } cases[]{{' ', 9, 500, 375, 125, "Db.125.00"},  {'C', 200, 50, 0, -150, "Cr.150.00"},
-              {'D', 100, 0, 300, -200, "Cr.200.00"}, {' ', 0, 70, 70, 0, "Net Balance"},
-              {'C', 80, 80, 0, 0, "Net Balance"},    {'C', 0, 5, 5, 0, "Cr.0.00"},
-              {'D', 0, 5, 5, 0, "Db.0.00"},          {'D', 15000000, 0, 0, 15000000, "Db.1,50,00,000.00"}};
+    } cases[]{{' ', 9, 500, 375, 125, "Db.125.00"},
+              {'C', 200, 50, 0, -150, "Cr.150.00"},
+              {'D', 100, 0, 300, -200, "Cr.200.00"},
+              {' ', 0, 70, 70, 0, "Net Balance"},
+              {'C', 80, 80, 0, 0, "Net Balance"},
+              {'C', 0, 5, 5, 0, "Cr.0.00"},
+              {'D', 0, 5, 5, 0, "Db.0.00"},
+              {'D', 15000000, 0, 0, 15000000, "Db.1,50,00,000.00"},
+              // A side in small letters is the side, as the server compares it; an opening of no side counts
+              // nothing, and the rest of the balance still shows.
+              {'d', 100, 0, 30, 70, "Db.70.00"},
+              {'c', 100, 0, 30, -130, "Cr.130.00"},
+              {'X', 500, 300, 100, 200, "Db.200.00"},
+              {'X', 500, 0, 0, 0, "Net Balance"}};
     for (const auto& given : cases) {
         db.update(
             "led_dbf",

@@ -166,6 +166,24 @@ TEST_F(Adjustment, AReceiptListsBillsByDateAndNumber) {
     EXPECT_THAT(paid(), ElementsAre(0, 0, 0));
 }
 
+/// An opening bill whose side another program stored in small letters is offered on its side, as every report
+/// reads it: the customer's bill of 40 'd' is hers to pay and her 15 'c' is not; the supplier's 70 'c' is
+/// ours to pay. Read letter for letter, the 'd' bill was offered to a payment to her and not to her receipt.
+TEST_F(Adjustment, AnOpeningBillInSmallLettersIsOfferedOnItsSide) {
+    books.opening_bill(customer, "9", "2025-03-01", 40);
+    books.opening_bill(customer, "10", "2025-03-02", -15);
+    books.opening_bill(supplier, "11", "2025-03-03", -70);
+    db.exec("UPDATE op_date SET nature = LOWER(nature)");
+    rcpt_adj(year, tadj, customer, {});
+    EXPECT_THAT(shown(), ElementsAre(" 0/0/0", "OB-9 40/0/0"));
+    tadj.clear();
+    pymt_adj(year, tadj, customer, {});
+    EXPECT_THAT(shown(), ElementsAre("ADVANCE 0/0/0", "O.B.10 15/0/0"));
+    tadj.clear();
+    pymt_adj(year, tadj, supplier, {});
+    EXPECT_THAT(shown(), ElementsAre("ADVANCE 0/0/0", "O.B.11 70/0/0"));
+}
+
 // Only what the party owes in its outstanding is offered, at what is left of it there: not a stock issue, a
 // replacement, a stock receipt, a cancelled purchase or a cancelled note, and a bill less what cards paid on
 // it.

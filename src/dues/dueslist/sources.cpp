@@ -273,8 +273,10 @@ private:
     void add_openings() {
         std::vector<int> with_balance;
         for (std::size_t i = 0; i < parties_.size(); ++i) {
-            // An opening of no side counts in no book.
-            if (parties_[i].opbal == 0 || !opening_side(parties_[i].opbalnat))
+            // An opening of no side counts in no book; a salesman's own bills still take what was set against
+            // his opening bills of it, as the outstanding of his bills does.
+            if (parties_[i].opbal == 0 ||
+                (!opening_side(parties_[i].opbalnat) && (!bill_wise(i) || dates_.period)))
                 continue;
             if (dates_.period)
                 opening_[i] += opening_as_debit(parties_[i].opbal, parties_[i].opbalnat);
@@ -312,12 +314,14 @@ private:
             const DuesParty& party = parties_[i];
             if (with_bills.contains(ledcode) && !bills.contains(ledcode))
                 continue;
+            const bool counts = opening_side(party.opbalnat).has_value();
             if (!bills.contains(ledcode)) {
                 const QDate day_before = year_.settings.inf.finyr.addDays(-1);
                 if (party.opbalnat == credit_side) {
                     credit(ledcode, entry(day_before, party.opbal, {}, day_before));
                 } else {
-                    debit(ledcode, entry(day_before, party.opbal, "Opening", day_before));
+                    if (counts)
+                        debit(ledcode, entry(day_before, party.opbal, "Opening", day_before));
                     // Settled bill by bill, a balance owed is followed by what was set against it, as a bill
                     // is.
                     if (bill_wise(i))
@@ -325,13 +329,14 @@ private:
                 }
                 continue;
             }
-            opened_by_bills_.insert(ledcode);
+            if (counts)
+                opened_by_bills_.insert(ledcode);
             for (const OpeningBill& bill : bills[ledcode]) {
                 const char nature = bill.nature == ' ' ? party.opbalnat : bill.nature;
                 const QDate due = bill.due_date.isValid() ? bill.due_date : bill.inv_date;
-                if (nature == credit_side)
+                if (counts && nature == credit_side)
                     credit(ledcode, entry(bill.inv_date, bill.amount, {}, due));
-                else
+                else if (counts)
                     debit(ledcode, entry(bill.inv_date, bill.amount,
                                          is_blank(bill.bill_no) ? "Opening" : bill.bill_no, due));
                 if (bill_wise(i))

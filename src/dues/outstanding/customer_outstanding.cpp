@@ -310,9 +310,11 @@ private:
             " FROM op_date WHERE ledcode IN (?) ORDER BY ledcode, o_rec_no",
             {db::list(bill_wise_)}, [&](const OpeningBill& bill) {
                 const PartyLedger& party = parties_.at(bill.ledcode);
-                // A party whose opening has no side opens at nothing, its opening bills too.
+                // A party whose opening has no side opens at nothing, its opening bills too; what other
+                // documents set against them still stands, as its ledger takes those documents whole.
+                OpeningBill counted = bill;
                 if (!opening_side(party.opbalnat))
-                    return;
+                    counted.amount = Decimal();
                 const char nature = bill.nature == ' ' ? party.opbalnat : bill.nature;
                 const bool on_account = nature == 'C';
                 if ((!on_account && bill.bill_no.trimmed() == "ADVANCE") ||
@@ -324,9 +326,10 @@ private:
                 const Decimal settled_here = settled(ItemKind::opening_bill, bill.o_rec_no);
                 if (on_account) {
                     const auto found = used.find(bill.o_rec_no);
-                    set_on_account(row, bill, settled_here, found == used.end() ? Decimal() : found->second);
+                    set_on_account(row, counted, settled_here,
+                                   found == used.end() ? Decimal() : found->second);
                 } else {
-                    row.bill_amt = bill.amount;
+                    row.bill_amt = counted.amount;
                     row.paid_amt = settled_here;
                 }
                 add_if(std::move(row));
@@ -338,13 +341,13 @@ private:
             db_.all<int>("SELECT DISTINCT ledcode FROM op_date WHERE ledcode IN (?)", {db::list(all_codes_)});
         const std::set<int> with_bills(listed.begin(), listed.end());
         for (const auto& [code, party] : parties_) {
-            // An opening of no side counts in no book.
-            if (party.opbal <= 0 || with_bills.contains(code) || !opening_side(party.opbalnat))
+            if (party.opbal <= 0 || with_bills.contains(code))
                 continue;
-            // A credit balance carried without bills is money on account, and lowers the party's total.
+            // A credit balance carried without bills is money on account, and lowers the party's total. An
+            // opening of no side counts in no book, but what was set against it still stands.
             const int sign = party.opbalnat == 'C' ? -1 : 1;
             OutstandingRow row = item(code, "Op.Balance", year_.settings.inf.finyr, {});
-            row.bill_amt = party.opbal * sign;
+            row.bill_amt = opening_side(party.opbalnat) ? party.opbal * sign : Decimal();
             row.paid_amt = settled(ItemKind::opening_balance, code) * sign;
             add_if(std::move(row));
         }

@@ -275,9 +275,6 @@ private:
             " WHERE ledcode IN (?) ORDER BY ledcode, o_rec_no",
             {db::list(codes_)}, [&](const OpeningBill& bill) { bills[bill.ledcode].push_back(bill); });
         for (const auto& [code, party] : parties_) {
-            // An opening of no side counts in no book, nor do its bills.
-            if (!opening_side(party.opbalnat))
-                continue;
             if (bills.contains(code)) {
                 for (const OpeningBill& bill : bills.at(code))
                     add_opening_bill(party, bill);
@@ -287,7 +284,11 @@ private:
         }
     }
 
-    void add_opening_bill(const PartyLedger& party, const OpeningBill& bill) {
+    /// An opening of no side counts in no book, nor do its bills; what other documents set against them
+    /// still stands, as the party's ledger takes those documents whole.
+    void add_opening_bill(const PartyLedger& party, OpeningBill bill) {
+        if (!opening_side(party.opbalnat))
+            bill.amount = Decimal();
         // A bill without a nature of its own takes the ledger opening's.
         const char nature = bill.nature == ' ' ? party.opbalnat : bill.nature;
         const bool on_account = nature == 'D';
@@ -382,7 +383,7 @@ private:
         row.date = row.inv_date = row.date1 = row.tr_date = row.due_on = year_.settings.inf.finyr;
         // A debit balance carried without bills was paid on account, and lowers what is owed.
         const int sign = party.opbalnat == 'C' ? 1 : -1;
-        row.bill_amt = party.opbal * sign;
+        row.bill_amt = opening_side(party.opbalnat) ? party.opbal * sign : Decimal();
         row.paid_amt = settled(ItemKind::opening_balance, party.ledcode) * sign;
         add_if(std::move(row));
     }

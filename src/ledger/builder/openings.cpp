@@ -30,8 +30,10 @@ Decimal as_debit(const OpeningBill& bill, const StoredAccount& account) {
     return as_debit(bill.amount, bill.nature == ' ' ? account.opbalnat : bill.nature);
 }
 
+/// The account's opening, or of one bill series the sum of its opening bills of that series. An opening of
+/// no side counts nothing, nor do its bills, in every series as in all of them.
 Decimal opening_of(const StoredAccount& account, const std::vector<OpeningBill>& bills, int series) {
-    if (series == 0)
+    if (series == 0 || !opening_side(account.opbalnat))
         return opening_as_debit(account.opbal, account.opbalnat);
     Decimal sum;
     for (const OpeningBill& bill : bills)

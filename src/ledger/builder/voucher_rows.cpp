@@ -130,17 +130,17 @@ private:
         const Decimal amount =
             build_.options.show_ledger_of == View::All ? own.amount : settled_.of(own.v_rec_no);
         Decimal rest = amount;
-        QDate last_date;
+        // The line's settlements stand under its last row, on that row's day: the line's own, where another
+        // program dated the voucher's lines apart, or the day the bank cleared the counter line.
+        QDate last_row_day = own.date;
         // The lines on the other side name what the line is set against; the voucher's lines of neither side
         // only name what those leave, as no other line stands against it then.
         for (const bool sided : {true, false})
             for (const VoucherLine* other : lines_.of(own.vno)) {
-                last_date = other->date;
                 const Decimal taken = std::min(other->amount, rest);
                 if (other->posts() != sided || !other->counters(own) || taken.is_zero())
                     continue;
                 rest -= taken;
-                last_date = ledger_date(*other);
                 // A row stands on its own line's day, as the trial balance posts the line, where another
                 // program dated the voucher's lines apart; a reconciliation takes the day the bank cleared
                 // the counter line.
@@ -152,6 +152,7 @@ private:
                                 other->ledcode};
                 sheet.post(line, own.side(), taken);
                 sheet.narration({line.date, own.remark, line.key});
+                last_row_day = line.date;
             }
         // The trial balance posts the account's lines whole. What the lines on the other side leave of them
         // (in a voucher that does not balance, as only another program writes one) stands against no account,
@@ -161,7 +162,7 @@ private:
         if (last)
             write_uncovered(sheet, own, uncovered);
         if (amount > 0) {
-            adjustments_.chk_adjustment(sheet, own.v_rec_no, last_date);
+            adjustments_.chk_adjustment(sheet, own.v_rec_no, last_row_day);
             write_narration(sheet, *lines_.of(own.vno).front());
         }
         return uncovered;

@@ -20,7 +20,8 @@ struct Stored {
     QString reference;
     QDate date, invsedt, lr_date, due_date;
     Decimal bill_amt, paid_amt;
-    char letter = ' ';
+    char letter = ' '; ///< a note's kind
+    char nature = ' '; ///< an opening bill's side, read as every side is
     int serial = 0;
     QString challan_no;
     Decimal add_less, rnd_amt, tcs_amt;
@@ -29,8 +30,8 @@ struct Stored {
         return {{kind, number}, reference, date, invsedt, lr_date, due_date, bill_amt, paid_amt};
     }
 };
-DB_ROW(Stored, number, reference, date, invsedt, lr_date, due_date, bill_amt, paid_amt, letter, serial,
-       challan_no, add_less, rnd_amt, tcs_amt)
+DB_ROW(Stored, number, reference, date, invsedt, lr_date, due_date, bill_amt, paid_amt, letter, nature,
+       serial, challan_no, add_less, rnd_amt, tcs_amt)
 
 struct Ledger {
     Decimal opbal, ob_paid;
@@ -102,11 +103,11 @@ PartyItems::Opening PartyItems::opening() const {
 std::vector<PartyItems::OpeningBill> PartyItems::opening_bills() const {
     const std::string select =
         "SELECT o_rec_no AS number, bill_no AS reference, inv_date AS date, inv_date AS invsedt, lr_date, due_date,"
-        " nature AS letter, amount AS bill_amt, " +
+        " nature, amount AS bill_amt, " +
         splits_against(ItemKind::opening_bill, "o_rec_no") + " AS paid_amt FROM op_date item";
     std::vector<OpeningBill> bills;
     for (const Stored& bill : read_items(db_, ledcode_, select, {}))
-        bills.push_back({bill.row(ItemKind::opening_bill), bill.letter});
+        bills.push_back({bill.row(ItemKind::opening_bill), bill.nature});
     return bills;
 }
 

@@ -2063,6 +2063,7 @@ void work_at_random(TestCompany& company, unsigned seed, bool before_gst = false
     run.vary_purchase_terms();
     run.take_back_at_the_counter();
     run.book_to_areas_and_salesmen();
+    run.store_letters_as_other_programs();
     run.vary_company_settings();
     if (series)
         run.keep_bill_series();

@@ -39,5 +39,37 @@ TEST(OpeningBillsOfNoSide, APartyOpeningOnNoSideHasNoOpeningBillsInItsOutstandin
     }
 }
 
+/// What was paid against the opening of a party of no side still stands, as the party's ledger takes the
+/// payment whole. Asha carries an opening bill of 500 and pays 200 of it on 10/06; Bharat an opening balance
+/// of 400 without bills and pays 150 of it; Veda is owed an opening bill of 300 and is paid 100 of it. Their
+/// openings are stored under 'X': the ledgers close at 112 - 200 = -88, -150 and -112 + 100 = -12. The
+/// outstanding left out what was set against the openings with them, and came to 112, 0 and 112. Asha's
+/// opening bill is Ravi's: his own bills of hers come to -200 in his dues list and in the outstanding of his
+/// bills, where the dues list left the 200 out with the bill.
+TEST(OpeningBillsOfNoSide, WhatWasPaidAgainstAnOpeningOfNoSideStillStands) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha");
+    const int bharat = books.customer("Bharat");
+    const int veda = books.supplier("Veda");
+    const int ravi = books.salesman("Ravi");
+    const auto hers = books.opening_bill(asha, "OB1", "2025-03-20", 500, {{"rep_code", ravi}});
+    const auto his = books.opening_balance(bharat, 400);
+    const auto owed = books.opening_bill(veda, "OB2", "2025-03-21", -300);
+    books.sale(asha, "2025-05-10").line("Zinc", 1, 100, samples::Gst{12}).save();
+    books.purchase(veda, "2025-05-11").line("Zinc", 1, 100, samples::Gst{12}).save();
+    books.receipt(asha, "2025-06-10", 200).settles(hers, 200).save();
+    books.receipt(bharat, "2025-06-11", 150).settles(his, 150).save();
+    books.payment(veda, "2025-06-12", 100).settles(owed, 100).save();
+    company.db().exec("UPDATE led_dbf SET opbalnat = 'X' WHERE ledcode IN (?, ?, ?)", {asha, bharat, veda});
+    const Year year = company.year();
+
+    one_balance::expect_closings(year, {{asha, -88}, {bharat, -150}, {veda, -12}});
+    EXPECT_EQ(one_balance::owed_on(year, asha, false), Decimal(-88));
+    EXPECT_EQ(one_balance::owed_on(year, bharat, false), Decimal(-150));
+    EXPECT_EQ(one_balance::owed_on(year, veda, true), Decimal(12));
+    one_balance::expect_every_report_agrees(company);
+}
+
 } // namespace
 } // namespace outstanding

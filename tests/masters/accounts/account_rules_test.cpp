@@ -243,6 +243,33 @@ TEST_F(AccountRules, ASaveMarksThePurchasesAndTellsTheOpenWindows) {
     EXPECT_EQ(told.new_opening.signed_amount(), -400);
 }
 
+/// An opening that another program stored with no side ('X' or blank) loads with no side, as every book opens
+/// the account at nothing, and a save keeps it so until a side is chosen; the windows are told of an opening
+/// of nothing. It loaded as "Dr." and was saved 'D', so the account opened at 700 Dr after a save of its
+/// name. With no amount the side is the usual "Dr.", ready for an amount typed.
+TEST_F(AccountRules, AnOpeningOfNoSideKeepsNoSideUntilOneIsChosen) {
+    for (const char side : {'X', ' '}) {
+        SCOPED_TRACE(std::string(1, side));
+        const int supplier =
+            books.supplier(QString("VEDA %1").arg(side), {{"opbal", 700}, {"opbalnat", side}});
+        AccountChange told;
+        const auto connection = QObject::connect(&session, &Session::account_changed,
+                                                 [&](const AccountChange& change) { told = change; });
+        AccountEntry edit = load_account(session, supplier);
+        EXPECT_EQ(edit.opbalnat, side);
+        edit.ledname += " LABS";
+        EXPECT_EQ(saved(edit).opbalnat, side);
+        EXPECT_EQ(told.old_opening.signed_amount(), 0);
+        EXPECT_EQ(told.new_opening.signed_amount(), 0);
+        edit.opbalnat = 'C';
+        EXPECT_EQ(saved(edit).opbalnat, 'C');
+        EXPECT_EQ(told.new_opening.signed_amount(), -700);
+        QObject::disconnect(connection);
+    }
+    const int empty = books.supplier("NIL", {{"opbal", 0}, {"opbalnat", 'X'}});
+    EXPECT_EQ(load_account(session, empty).opbalnat, 'D');
+}
+
 TEST_F(AccountRules, TheTwinFollowsWithItsOwnCodesAndOpening) {
     const int older = books.customer("OLDER");
     db::Connection& transfer = add_transfer_company();

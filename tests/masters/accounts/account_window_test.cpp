@@ -99,6 +99,24 @@ TEST_F(AccountWindow, ArrowKeysPassTheSideAndTheMethodWithoutChangingThem) {
     EXPECT_THAT((std::vector{account("ASHA").opbalnat, account("ASHA").balmthd}), ElementsAre('C', 'B'));
 }
 
+/// An opening that another program stored with no side shows no side, as every book opens the account at
+/// nothing, and a save by keyboard keeps it so; the space bar then gives it "Dr.". It showed "Dr." and the
+/// save stored 'D'.
+TEST_F(AccountWindow, AnOpeningOfNoSideShowsNoSideUntilOneIsChosen) {
+    books.customer("ASHA", {{"opbal", 100}, {"opbalnat", 'X'}, {"balmthd", 'B'}});
+    edit("ASHA");
+    walk_to("TXTOPDC");
+    EXPECT_EQ(text_of("TXTOPDC"), "");
+    press("Alt+A");
+    EXPECT_EQ(account("ASHA").opbalnat, 'X');
+    edit("ASHA");
+    walk_to("TXTOPDC");
+    press("Space");
+    EXPECT_EQ(text_of("TXTOPDC"), "Dr.");
+    press("Alt+A");
+    EXPECT_EQ(account("ASHA").opbalnat, 'D');
+}
+
 TEST_F(AccountWindow, AnEmptiedGroupAndAnEmptyCarrierTakeTheHighlightedRow) {
     const int carrier = books.insert("carrier", {{"carrier_nm", "FAST"}});
     start_new("ASHA", "");

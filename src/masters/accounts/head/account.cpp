@@ -22,7 +22,10 @@ void settle_choices(AccountEntry& entry) {
     if (entry.balmthd == ' ')
         entry.balmthd = balancing::balance_only;
     settle(entry.balmthd, {balancing::balance_only}, balancing::bill_by_bill);
-    settle(entry.opbalnat, {credit_side}, debit_side);
+    // An opening of no side, as another program may store one, stays so: its side shows no entry and is
+    // stored as it was until one is chosen, as every book opens the account at nothing.
+    if (opening_side(entry.opbalnat) || entry.opbal == 0)
+        settle(entry.opbalnat, {credit_side}, debit_side);
     settle(entry.dl_type, {licence::drug_licence}, licence::registration);
     settle(entry.dl_type1, {licence::pharmacy}, licence::patient);
     settle(entry.ext_lic_typ, {identity::aadhaar, ' '}, identity::voter_card);
@@ -92,7 +95,7 @@ bool has_gstin(char gstn_type) {
 }
 
 OpeningBalance opening_of(const rows::LedDbf& account) {
-    return {account.opbal, account.opbalnat == debit_side};
+    return {opening_side(account.opbalnat) ? account.opbal : Decimal(), account.opbalnat == debit_side};
 }
 
 } // namespace masters

@@ -28,6 +28,8 @@ int series_of(const QString& number, const std::vector<Choice>& all_series) {
 } // namespace
 
 OpeningTotals OpeningTotals::with(Decimal amount, char side) const {
+    if (!opening_side(side))
+        return *this;
     return side == debit_side ? OpeningTotals{cldr + amount, clcr} : OpeningTotals{cldr, clcr + amount};
 }
 

@@ -1,0 +1,58 @@
+// Sides and natures that another program stored in small letters: the server compares them without regard
+// to case, and every report reads them as its statements do.
+
+#include "dues/outstanding/one_balance.h"
+#include "ledger/build.h"
+#include "lookups/parties.h"
+#include "samples/books.h"
+
+#include <gmock/gmock.h>
+
+namespace outstanding {
+namespace {
+
+/// Asha, kept bill by bill, opens at 500 'd' with one opening bill of 500 'd', buys 1 zinc at 100 with GST
+/// 12% on 10/05 (112), pays 100 against it on 15/06 by a receipt of nature 'i' and is credited 50 of discount
+/// on 20/07 by a journal whose lines are 'c' and 'd': 500 + 112 - 100 - 50 = 462 Dr. Veda opens at 300 'c'
+/// and is paid 200 on 12/08 from the bank by a payment of nature 'o' with 5 of commission: 300 - 200 = 100
+/// Cr; the bank takes in Asha's 100 and gives 205 (-105), and the commission account takes 5. Her outstanding
+/// is the opening bill 500 and the sale's 12 less the 50 on account; Veda is owed 100. Read letter for
+/// letter, Asha's opening counted nothing in the trial balance and her ledger (she closed at 12 against the
+/// running totals' 462), the journal's credit stood as a debit in the trial balance, and the payment was a
+/// receipt without its commission.
+TEST(SmallLetters, ASideOrNatureInSmallLettersIsReadAsInCapitals) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha");
+    const int veda = books.supplier("Veda");
+    const int bank = books.bank("Bank");
+    const int discount = books.expense("Discount");
+    books.opening_bill(asha, "OB1", "2025-03-20", 500, {{"nature", "D"}});
+    books.opening_balance(veda, -300);
+    const auto sale = books.sale(asha, "2025-05-10").line("Zinc", 1, 100, samples::Gst{12}).save();
+    books.receipt(asha, "2025-06-15", 100).cheque(bank).settles(sale, 100).save();
+    books.voucher("2025-07-20").debit(discount, 50).credit(asha, 50).save();
+    books.payment(veda, "2025-08-12", 200).cheque(bank).commission(5).save();
+    db::Connection& db = company.db();
+    db.exec("UPDATE led_dbf SET opbalnat = LOWER(opbalnat) WHERE ledcode IN (?, ?)", {asha, veda});
+    db.exec("UPDATE op_date SET nature = LOWER(nature)");
+    db.exec("UPDATE vouchar SET cr_dr = LOWER(cr_dr)");
+    db.exec("UPDATE draft SET dd_nature = LOWER(dd_nature)");
+    ASSERT_EQ(db.value<QString>("SELECT GROUP_CONCAT(DISTINCT BINARY cr_dr ORDER BY cr_dr) FROM vouchar"),
+              "c,d");
+    const Year year = company.year();
+    const int commission = year.settings.ac.bnk_com_ac;
+    ASSERT_NE(commission, 0);
+
+    one_balance::expect_closings(year,
+                                 {{asha, 462}, {veda, -100}, {bank, -105}, {discount, 50}, {commission, 5}});
+    EXPECT_EQ(ledger::build_ledger(year, {asha}).r_op_bal(), Decimal(500));
+    EXPECT_EQ(one_balance::owed_on(year, asha, false), Decimal(462));
+    EXPECT_EQ(one_balance::owed_on(year, veda, true), Decimal(100));
+    EXPECT_EQ(lookups::current_balance(db, asha).caption, "Db.462.00");
+    EXPECT_EQ(lookups::current_balance(db, veda).caption, "Cr.100.00");
+    one_balance::expect_every_report_agrees(company);
+}
+
+} // namespace
+} // namespace outstanding
