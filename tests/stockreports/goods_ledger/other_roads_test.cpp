@@ -194,7 +194,7 @@ class RandomRoads : public testing::TestWithParam<unsigned> {};
 
 TEST_P(RandomRoads, SalesStatementsCategoryAndBreakageGiveTheLedgersFigures) {
     TestCompany company;
-    write_random_books(company, GetParam());
+    write_random_books(company, GetParam(), {.saved_as_the_windows_do = true});
     db::Connection& db = company.db();
     expect_none(road_faults(db, goods_items(db), {45, 160}));
 }
