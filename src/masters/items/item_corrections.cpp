@@ -7,6 +7,8 @@
 #include "db/transaction.h"
 #include "db/where.h"
 #include "masters/common/references.h"
+#include "stock/rebuild/allocation.h"
+#include "stock/rebuild/batch_wise_stock.h"
 
 #include <algorithm>
 #include <map>
@@ -353,6 +355,40 @@ void resize_item_and_batches(db::Connection& db, int item_code, int size) {
                 {by.stock_qnt, by.stock1_qnt, by.case_stk, by.bstock_qnt, by.bstock1_qn, by.bcase_stk, code});
 }
 
+struct NumberedStock {
+    int auto_id = 0;
+    QString batch;
+    Decimal mrp, rcvd_qnt, sale_qnt;
+};
+DB_ROW(NumberedStock, auto_id, batch, mrp, rcvd_qnt, sale_qnt)
+
+/// The source's stock by batch number belongs to its former lines, which are now the target's. Books kept by
+/// batch number have both items' rows made afresh from the lines, as its rebuild makes them; in other books
+/// each of the source's rows joins the target's first row of its batch number and MRP, or becomes the
+/// target's own.
+void merge_batch_numbers(db::Connection& db, int source, int target) {
+    if (db.value<int>("SELECT stk_ded_mth FROM ac_dbf LIMIT 1") == stock::batch_wise_stock) {
+        stock::rebuild_batch_stock(db, {.codes = {source, target}, .locks = true});
+        return;
+    }
+    for (const NumberedStock& row :
+         db.all<NumberedStock>("SELECT auto_id, batch, mrp, rcvd_qnt, sale_qnt FROM batch_stock "
+                               "WHERE item_code = ? ORDER BY auto_id FOR UPDATE",
+                               {source})) {
+        const std::optional<int> same = db.first<int>(
+            "SELECT auto_id FROM batch_stock WHERE item_code = ? AND batch = ? AND ROUND(mrp, 2) = ROUND(?, 2) "
+            "ORDER BY auto_id LIMIT 1 FOR UPDATE",
+            {target, row.batch, row.mrp});
+        if (!same) {
+            db.update("batch_stock", {{"item_code", target}}, "auto_id = ?", {row.auto_id});
+            continue;
+        }
+        db.exec("UPDATE batch_stock SET rcvd_qnt = rcvd_qnt + ?, sale_qnt = sale_qnt + ? WHERE auto_id = ?",
+                {row.rcvd_qnt, row.sale_qnt, *same});
+        db.exec("DELETE FROM batch_stock WHERE auto_id = ?", {row.auto_id});
+    }
+}
+
 void resize_sale_lines(db::Connection& db, const std::string& sales, const std::string& lines, int item_code,
                        int size) {
     // A retail line's price is its pack rate times its loose units, so it follows them. A job card's total
@@ -426,6 +462,7 @@ void merge_items(db::Connection& db, int source, int target) {
                {"bcase_stk", 0},
                {"brk_stock", 0}},
               "item_code = ?", {source});
+    merge_batch_numbers(db, source, target);
     transaction.commit();
 }
 

@@ -93,6 +93,104 @@ private:
 
 QString free_text(Decimal units) { return units.is_zero() ? QString() : units.text(2); }
 
+/// The sale line of `table` (side A's or side B's) locked, with what all its draws hold.
+std::optional<SoldLine> sold_line(db::Connection& db, const std::string& table, int s_rec_no) {
+    return db.first<SoldLine>(
+        "SELECT l.order_no, l.quantity, l.free, l.deal, l.batch, l.exp_dt, l.prd_amt, l.disc_per_amt, "
+        "l.cst_amt, l.scm_amt, l.oth_chr_am, l.vat_eff, l.sale_price, l.disc_amt, l.vat_amt, l.igst_amt, "
+        "l.tot_qnt, l.case_qnt, o.sale_type IN ('R', 'J') AS is_loose, (SELECT SUM(x.quantity) FROM c_order3 "
+        "x WHERE x.rec_type = 'S' AND x.s_rec_no = l.s_rec_no) AS drawn, l.boxsize FROM " +
+            table + " l JOIN c_order o ON o.order_no = l.order_no WHERE l.s_rec_no = ? FOR UPDATE",
+        {s_rec_no});
+}
+
+/// A loose sale bills its whole boxes beside its loose units; divided, both parts bill loose units alone.
+bool boxes_apart(const SoldLine& line) { return line.is_loose && !line.case_qnt.is_zero(); }
+
+Decimal billed_units(const SoldLine& line) {
+    return line.quantity + (boxes_apart(line) ? line.case_qnt * std::max(line.boxsize, 1) : Decimal());
+}
+
+Decimal free_units(const SoldLine& line) {
+    return leading_number(line.deal).is_zero() ? leading_number(line.free) : Decimal();
+}
+
+/// The units that the line's draws hold, as stock counts them, which for a line sold in cases are not its
+/// own; a line without draws counts its billed and free units.
+Decimal units_of(const SoldLine& line) {
+    return line.drawn > 0 ? line.drawn : billed_units(line) + free_units(line);
+}
+
+/// What a line divided writes on itself and on the new line that takes the rest.
+struct Parts {
+    db::Assignments kept, moved;
+};
+
+/// The line keeps what the batch holds, billed units first, and the new line takes `rest` of its units. Where
+/// the draws count in other units than the line, the line's quantities are shared like its amounts.
+Parts divided(const SoldLine& line, Decimal rest) {
+    const Decimal billed = billed_units(line);
+    const Decimal free = free_units(line);
+    const Decimal units = units_of(line);
+    const Division share(units, rest);
+    Decimal kept_billed = share.number(billed, 3).kept;
+    Decimal kept_free = share.number(free, 3).kept;
+    if (billed + free == units) {
+        const Decimal kept_units = units - rest;
+        kept_billed = std::min(billed, kept_units);
+        kept_free = kept_units - kept_billed;
+    }
+    const auto [prd_kept, prd_moved] = share.text(line.prd_amt);
+    const auto [per_kept, per_moved] = share.text(line.disc_per_amt, true);
+    const auto [cst_kept, cst_moved] = share.text(line.cst_amt);
+    const auto [scm_kept, scm_moved] = share.text(line.scm_amt);
+    const auto [cess_kept, cess_moved] = share.text(line.oth_chr_am);
+    const auto [taxable_kept, taxable_moved] = share.text(line.vat_eff);
+    const Split value = share.number(line.sale_price, 4);
+    const Split disc = share.number(line.disc_amt, 4);
+    const Split vat = share.number(line.vat_amt, 4);
+    const Split igst = share.number(line.igst_amt, 2);
+    const Split tot_qnt = share.number(line.tot_qnt, 3);
+    const Split case_qnt = boxes_apart(line) ? Split{} : share.number(line.case_qnt, 3);
+
+    Parts parts{.kept = {{"quantity", kept_billed},
+                         {"sale_price", value.kept},
+                         {"prd_amt", prd_kept},
+                         {"disc_per_amt", per_kept},
+                         {"cst_amt", cst_kept},
+                         {"scm_amt", scm_kept},
+                         {"disc_amt", disc.kept},
+                         {"vat_amt", vat.kept},
+                         {"igst_amt", igst.kept},
+                         {"tot_qnt", tot_qnt.kept},
+                         {"case_qnt", case_qnt.kept},
+                         {"oth_chr_am", cess_kept},
+                         {"vat_eff", taxable_kept}},
+                .moved = {{"quantity", billed - kept_billed},
+                          {"batch", line.batch.trimmed()},
+                          {"exp_dt", line.exp_dt.trimmed()},
+                          {"sale_price", value.moved},
+                          {"prd_amt", prd_moved},
+                          {"disc_per_amt", per_moved},
+                          {"cst_amt", cst_moved},
+                          {"scm_amt", scm_moved},
+                          {"oth_chr_am", cess_moved},
+                          {"vat_eff", taxable_moved},
+                          {"disc_amt", disc.moved},
+                          {"vat_amt", vat.moved},
+                          {"igst_amt", igst.moved},
+                          {"tot_qnt", tot_qnt.moved},
+                          {"case_qnt", case_qnt.moved}}};
+    if (!free.is_zero()) {
+        // Free goods without a deal are shared out as units; the free part of a deal stays as it is.
+        parts.kept.insert(parts.kept.end(), {{"free", free_text(kept_free)}, {"deal", QString()}});
+        parts.moved.insert(parts.moved.end(), {{"free", free_text(free - kept_free)}, {"deal", QString()}});
+    } else {
+        parts.moved.insert(parts.moved.end(), {{"free", line.free}, {"deal", line.deal}});
+    }
+    return parts;
+}
+
 /// Books kept by batch number count the line's goods as gone out of the batch number that it now names, as
 /// the rebuild of that stock counts them.
 void count_by_batch_number(db::Connection& db, int item_code) {
@@ -132,102 +230,50 @@ ConversionResult convert(db::Connection& db, const Estimate& estimate, int p_rec
         {estimate.auto_id});
     if (!draw || draw->p_rec_no != 0 || draw->s_rec_no != estimate.s_rec_no)
         return {Conversion::AlreadyTaken};
-    const std::optional<SoldLine> line = db.first<SoldLine>(
-        "SELECT l.order_no, l.quantity, l.free, l.deal, l.batch, l.exp_dt, l.prd_amt, l.disc_per_amt, l.cst_amt, "
-        "l.scm_amt, l.oth_chr_am, l.vat_eff, l.sale_price, l.disc_amt, l.vat_amt, l.igst_amt, l.tot_qnt, l.case_qnt, o.sale_type IN ('R', 'J') AS "
-        "is_loose, (SELECT SUM(x.quantity) FROM c_order3 x WHERE x.rec_type = 'S' AND x.s_rec_no = l.s_rec_no) "
-        "AS drawn, l.boxsize FROM c_order1 l JOIN c_order o ON o.order_no = l.order_no WHERE l.s_rec_no = ? FOR UPDATE",
-        {estimate.s_rec_no});
+    const std::optional<SoldLine> line = sold_line(db, "c_order1", estimate.s_rec_no);
     if (!line)
         return {Conversion::AlreadyTaken};
+    // The bill's side-B copy, where it has one, holds the line under the same key.
+    const std::optional<SoldLine> copy = sold_line(db, "bsales1", estimate.s_rec_no);
     const std::optional<Batch> batch = db.first<Batch>(
         "SELECT batch, exp_dt, stock, stock1, boxsize FROM purch1 WHERE p_rec_no = ? FOR UPDATE", {p_rec_no});
     const Decimal stock = batch ? at_hand(*batch, *line) : Decimal();
     if (stock <= 0)
         return {Conversion::NoStock};
 
-    // A loose sale bills its whole boxes beside its loose units; divided, both parts bill loose units alone.
-    const bool boxes_apart = line->is_loose && !line->case_qnt.is_zero();
-    const Decimal billed =
-        line->quantity + (boxes_apart ? line->case_qnt * std::max(line->boxsize, 1) : Decimal());
-    const Decimal free = leading_number(line->deal).is_zero() ? leading_number(line->free) : Decimal();
-    const Decimal counted = billed + free;
-    // The draws hold the line's units as stock counts them, which for a line sold in cases are not its own.
-    const Decimal units = line->drawn > 0 ? line->drawn : counted;
-    const Decimal waiting = draw->quantity;
-
     const QString batch_text = batch->batch.trimmed();
     for (const char* table : {"c_order1", "bsales1"})
         db.update(table, {{"batch", batch_text}, {"exp_dt", batch->exp_dt}}, "s_rec_no = ?",
                   {estimate.s_rec_no});
-    if (stock >= waiting || units <= 0) {
+    const Decimal waiting = draw->quantity;
+    if (stock >= waiting || units_of(*line) <= 0) {
         db.update("c_order3", {{"p_rec_no", p_rec_no}}, "auto_id = ?", {estimate.auto_id});
         count_by_batch_number(db, estimate.item_code);
         transaction.commit();
         return {Conversion::Converted};
     }
 
-    // The old line keeps what the batch holds, billed units first; the new line takes the rest. Where the
-    // draws count in other units than the line, the line's quantities are shared like its amounts.
+    // The old line keeps what the batch holds and a new line takes the rest, on side A and alike on the
+    // bill's side-B copy, which its side's readers count with the draws of both lines.
     const Decimal rest = waiting - stock;
-    const Division share(units, rest);
-    Decimal kept_billed = share.number(billed, 3).kept;
-    Decimal kept_free = share.number(free, 3).kept;
-    if (counted == units) {
-        const Decimal kept_units = units - rest;
-        kept_billed = std::min(billed, kept_units);
-        kept_free = kept_units - kept_billed;
-    }
     db.update("c_order3", {{"p_rec_no", p_rec_no}, {"quantity", stock}}, "auto_id = ?", {estimate.auto_id});
-
-    const auto [prd_kept, prd_moved] = share.text(line->prd_amt);
-    const auto [per_kept, per_moved] = share.text(line->disc_per_amt, true);
-    const auto [cst_kept, cst_moved] = share.text(line->cst_amt);
-    const auto [scm_kept, scm_moved] = share.text(line->scm_amt);
-    const auto [cess_kept, cess_moved] = share.text(line->oth_chr_am);
-    const auto [taxable_kept, taxable_moved] = share.text(line->vat_eff);
-    const Split value = share.number(line->sale_price, 4);
-    const Split disc = share.number(line->disc_amt, 4);
-    const Split vat = share.number(line->vat_amt, 4);
-    const Split igst = share.number(line->igst_amt, 2);
-    const Split tot_qnt = share.number(line->tot_qnt, 3);
-    const Split case_qnt = boxes_apart ? Split{} : share.number(line->case_qnt, 3);
-
-    db::Assignments kept{{"quantity", kept_billed},  {"sale_price", value.kept},  {"prd_amt", prd_kept},
-                         {"disc_per_amt", per_kept}, {"cst_amt", cst_kept},       {"scm_amt", scm_kept},
-                         {"disc_amt", disc.kept},    {"vat_amt", vat.kept},       {"igst_amt", igst.kept},
-                         {"tot_qnt", tot_qnt.kept},  {"case_qnt", case_qnt.kept}, {"oth_chr_am", cess_kept},
-                         {"vat_eff", taxable_kept}};
-    db::Assignments moved{{"quantity", billed - kept_billed},
-                          {"batch", line->batch.trimmed()},
-                          {"exp_dt", line->exp_dt.trimmed()},
-                          {"sale_price", value.moved},
-                          {"prd_amt", prd_moved},
-                          {"disc_per_amt", per_moved},
-                          {"cst_amt", cst_moved},
-                          {"scm_amt", scm_moved},
-                          {"oth_chr_am", cess_moved},
-                          {"vat_eff", taxable_moved},
-                          {"disc_amt", disc.moved},
-                          {"vat_amt", vat.moved},
-                          {"igst_amt", igst.moved},
-                          {"tot_qnt", tot_qnt.moved},
-                          {"case_qnt", case_qnt.moved}};
-    if (!free.is_zero()) {
-        // Free goods without a deal are shared out as units; the free part of a deal stays as it is.
-        kept.insert(kept.end(), {{"free", free_text(kept_free)}, {"deal", QString()}});
-        moved.insert(moved.end(), {{"free", free_text(free - kept_free)}, {"deal", QString()}});
-    } else {
-        moved.insert(moved.end(), {{"free", line->free}, {"deal", line->deal}});
-    }
-    db.update("c_order1", kept, "s_rec_no = ?", {estimate.s_rec_no});
-
+    const Parts parts = divided(*line, rest);
+    db.update("c_order1", parts.kept, "s_rec_no = ?", {estimate.s_rec_no});
     db.exec(std::string("INSERT INTO c_order1 (order_no, casesize, boxsize, ") + copied_columns +
                 ") SELECT order_no, casesize, boxsize, " + copied_columns +
                 " FROM c_order1 WHERE s_rec_no = ?",
             {estimate.s_rec_no});
     const int new_key = db.value<int>("SELECT LAST_INSERT_ID()");
-    db.update("c_order1", moved, "s_rec_no = ?", {new_key});
+    db.update("c_order1", parts.moved, "s_rec_no = ?", {new_key});
+    if (copy) {
+        const Parts copied = divided(*copy, rest);
+        db.update("bsales1", copied.kept, "s_rec_no = ?", {estimate.s_rec_no});
+        db.exec(std::string("INSERT INTO bsales1 (s_rec_no, order_no, casesize, boxsize, ") + copied_columns +
+                    ") SELECT ?, order_no, casesize, boxsize, " + copied_columns +
+                    " FROM bsales1 WHERE s_rec_no = ?",
+                {new_key, estimate.s_rec_no});
+        db.update("bsales1", copied.moved, "s_rec_no = ?", {new_key});
+    }
     const int new_draw = db.insert(
         "c_order3", {{"rec_type", QString("S")}, {"s_rec_no", new_key}, {"p_rec_no", 0}, {"quantity", rest}});
     count_by_batch_number(db, estimate.item_code);

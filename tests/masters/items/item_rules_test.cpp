@@ -1,6 +1,7 @@
 #include "masters/items/item_corrections.h"
 #include "masters/items/item_save.h"
 #include "samples/books.h"
+#include "stock/rebuild/allocation.h"
 #include "stock/rebuild/stock_rebuild.h"
 #include "support/faults.h"
 #include "support/test_company.h"
@@ -427,6 +428,59 @@ TEST_F(ItemRules, MergeTakesTheSourcesStockToTheTarget) {
     EXPECT_THAT(totals(), ElementsAre("Zinc 46 460 46 3", "Zink 0 0 0 0"));
     stock::cor_stk(company.year());
     EXPECT_THAT(totals(), ElementsAre("Zinc 46 460 46 3", "Zink 0 0 0 0"));
+}
+
+/// The source's stock by batch number goes to the target with its lines, as the known batches and the year's
+/// carry read it. Kept by batch number: Zink bought 10 in W1 and sold 3 of them, Zinc bought 5 in W1 and 4 in
+/// W2 (all at MRP 50); merged, Zinc holds W1 15 received and 3 gone out and W2 4 and none, and Zink nothing,
+/// as a rebuild of both makes them. In other books the rows stand as the return savers wrote them: Zink's W1
+/// 4 taken back and W3 5 with 1 gone out, Zinc's W1 10 with 3 gone out; merged, Zinc holds W1 14 and 3 and
+/// W3 5 and 1.
+TEST_F(ItemRules, MergeTakesTheSourcesStockByBatchNumberToTheTarget) {
+    struct Case {
+        const char* name;
+        int method;
+        std::vector<QString> merged;
+    };
+    for (const Case& c : {Case{"kept by batch number", -1, {"Zinc W1 15 3", "Zinc W2 4 0"}},
+                          Case{"kept otherwise", 0, {"Zinc W1 14 3", "Zinc W3 5 1"}}}) {
+        SCOPED_TRACE(c.name);
+        TestCompany fresh;
+        db::Connection& db = fresh.db();
+        samples::Books books{db};
+        db.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {c.method});
+        const int source = books.item("Zink"), target = books.item("Zinc");
+        const int veda = books.supplier("Veda");
+        const auto buy = [&](int item, int quantity, const char* batch) {
+            return books.purchase(veda, "2025-04-02")
+                .line(item, quantity, "8.00")
+                .batch(batch, "122027", 50)
+                .save()
+                .lines[0];
+        };
+        if (c.method == stock::batch_wise_stock) {
+            const int sold_from = buy(source, 10, "W1");
+            buy(target, 5, "W1");
+            buy(target, 4, "W2");
+            books.sale(books.customer("Asha"), "2025-04-04").line(source, 3, "20.00").from(sold_from).save();
+            stock::cor_stk(fresh.year());
+        } else {
+            for (const auto& [item, batch, came_in, went_out] :
+                 {std::tuple{source, "W1", 4, 0}, {source, "W3", 5, 1}, {target, "W1", 10, 3}})
+                db.insert("batch_stock", {{"item_code", item},
+                                          {"batch", batch},
+                                          {"mrp", 50},
+                                          {"rcvd_qnt", came_in},
+                                          {"sale_qnt", went_out}});
+        }
+
+        fail_each_statement(db, [&] { merge_items(db, source, target); });
+
+        EXPECT_EQ(db.all<QString>("SELECT CONCAT_WS(' ', i.item_name, b.batch, ROUND(b.rcvd_qnt), "
+                                  "ROUND(b.sale_qnt)) FROM batch_stock b JOIN product1 i USING (item_code) "
+                                  "ORDER BY i.item_name, b.batch"),
+                  c.merged);
+    }
 }
 
 // The goods that a godown move or a conversion took from the source's batches go with those batches: Zink's

@@ -52,6 +52,17 @@ protected:
             {order_no});
     }
 
+    /// Each line of a bill in `table` (side A's lines or their side-B copies), with its key, batch, units and
+    /// amounts.
+    QString lines_of(const std::string& table, int order_no) {
+        return db.value<QString>(
+            "SELECT GROUP_CONCAT(CONCAT_WS('|', s_rec_no, batch, exp_dt, quantity, free, deal, case_qnt, tot_qnt, "
+            "prd_amt, sale_price, disc_amt, disc_per_amt, vat_amt, cst_amt, igst_amt, scm_amt, oth_chr_am, "
+            "oth_chr_pr, vat_eff, mrp, item_code) ORDER BY s_rec_no SEPARATOR ' / ') FROM " +
+                table + " WHERE order_no = ?",
+            {order_no});
+    }
+
     /// What a stock rebuild, a check and then a regenerate, changes of the stored figures, the stock by batch
     /// number among them, and where the stored batches part from the statement: nothing when the batches
     /// given left the stock as the rebuild puts it.
@@ -143,9 +154,10 @@ TEST_F(Estimates, AShortBatchDividesTheLineSoThatTheBillAddsUp) {
         else
             entry.free(c.free);
         const auto sale = entry.estimate().save();
-        db.exec(
-            "UPDATE c_order1 SET oth_chr_am = '12.60', oth_chr_pr = '1', vat_eff = '36.00' WHERE s_rec_no = ?",
-            {sale.lines[0]});
+        for (const char* lines : {"c_order1", "bsales1"})
+            db.exec(std::string("UPDATE ") + lines +
+                        " SET oth_chr_am = '12.60', oth_chr_pr = '1', vat_eff = '36.00' WHERE s_rec_no = ?",
+                    {sale.lines[0]});
         const QString sums = bill_sums(sale.key);
         const Decimal prd_amt =
             db.value<Decimal>("SELECT prd_amt + 0 FROM c_order1 WHERE s_rec_no = ?", {sale.lines[0]});
@@ -160,6 +172,8 @@ TEST_F(Estimates, AShortBatchDividesTheLineSoThatTheBillAddsUp) {
         EXPECT_THAT(draws(result.rest->s_rec_no), ElementsAre(rest_draw));
         EXPECT_EQ(stock_of(batch), 0);
         EXPECT_EQ(bill_sums(sale.key), sums) << "units and every amount add up to the old line";
+        EXPECT_EQ(lines_of("bsales1", sale.key), lines_of("c_order1", sale.key))
+            << "the bill's side-B copy is divided alike";
         EXPECT_EQ(
             db.value<Decimal>("SELECT quantity FROM c_order1 WHERE s_rec_no = ?", {result.rest->s_rec_no}),
             c.new_billed);

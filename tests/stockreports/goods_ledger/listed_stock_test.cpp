@@ -472,7 +472,7 @@ TEST_P(RandomListedStock, EveryListShowsTheLedgersStockOnceSalesWithoutABatchAre
 /// batches' own.
 TEST_P(RandomListedStock, EveryListShowsTheLedgersStockAfterItemsPackedApartAreMerged) {
     TestCompany company;
-    write_random_books(company, GetParam(), {.merged_apart = true});
+    write_random_books(company, GetParam(), {.merged_apart = true, .saved_as_the_windows_do = true});
     db::Connection& db = company.db();
     expect_none(listed_faults(db, goods_items(db), {45, 300}, {0, 2}));
     // And once the sales that found no batch are given one, a line of one size drawing on a batch of another.

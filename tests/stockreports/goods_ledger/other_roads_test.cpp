@@ -7,6 +7,7 @@
 #include "stock/statement/chosen_items.h"
 #include "stock/statement/statement.h"
 #include "stock/valuation/line_terms.h"
+#include "stockreports/exceptions/estimates.h"
 #include "stockreports/goods_ledger/ledger_fixture.h"
 #include "stockreports/goods_ledger/random_books.h"
 #include "support/test_server.h"
@@ -193,7 +194,7 @@ class RandomRoads : public testing::TestWithParam<unsigned> {};
 
 TEST_P(RandomRoads, SalesStatementsCategoryAndBreakageGiveTheLedgersFigures) {
     TestCompany company;
-    write_random_books(company, GetParam());
+    write_random_books(company, GetParam(), {.saved_as_the_windows_do = true});
     db::Connection& db = company.db();
     expect_none(road_faults(db, goods_items(db), {45, 160}));
 }
@@ -206,6 +207,74 @@ TEST_P(RandomRoads,
     write_random_books(company, GetParam(), {.packed_anew = true});
     db::Connection& db = company.db();
     expect_none(road_faults(db, goods_items(db), {45, 160}));
+}
+
+/// A billed line given a batch that holds less than it waits for is divided on both sides alike.
+class DividedSales : public LedgerFixture {
+protected:
+    stockreports::Estimate waiting(int s_rec_no) {
+        for (const stockreports::Estimate& line : stockreports::unbatched_lines(company.db()))
+            if (line.s_rec_no == s_rec_no)
+                return line;
+        ADD_FAILURE() << "line " << s_rec_no << " does not wait";
+        return {};
+    }
+    /// On each side what the ledger, the stock statement and the sales statement sell of the item over the
+    /// year, and where the ledger and the statement close it.
+    std::vector<std::string> sold_and_closing(int item) {
+        db::Connection& db = company.db();
+        std::vector<std::string> seen;
+        for (const Side side : {Side::A, Side::B}) {
+            const Year year{db, YearSettings::read(db), side};
+            const Period period = year.settings.period();
+            std::vector<Movement> rows = get_data(year, {.code = item});
+            const Decimal ledger_closing = get_bal(rows).balance;
+            Decimal stated, stated_closing;
+            for (const stock::StatementRow& row :
+                 stock::stock_statement(year, {.period = period, .companies = stock::all_companies(db)})
+                     .items)
+                if (row.item_code == item && row.data_type == stock::DataType::Goods) {
+                    stated += row.sl_qnt;
+                    stated_closing += row.cl_qnt;
+                }
+            const Sold in_sales_statement = sales_statement(year, period);
+            seen.push_back(QString("%1: ledger %2, statement %3, sales statement %4; closing %5 and %6")
+                               .arg(side == Side::A ? "A" : "B",
+                                    ledger_rows(year, item, period).sold[item].text(), stated.text(),
+                                    in_sales_statement.sold.at(item).text(), ledger_closing.text(),
+                                    stated_closing.text())
+                               .toStdString());
+        }
+        return seen;
+    }
+};
+
+/// 6 bought in W1 and 10 in W2 on both sides; a billed line of 10 waits. W1 takes 6 and the rest of 4 waits,
+/// then W2 takes it: at each stage every report of each side sells 10, and the item closes at 16 - 10 = 6.
+TEST_F(DividedSales, EachSideSellsTheWholeLineOnceItIsDivided) {
+    db::Connection& db = company.db();
+    listed_items(db);
+    // Sales that wait for a batch count in the reports, and side B's statement reads side B's sales.
+    db.exec("UPDATE ac_dbf SET est_eff_stk_rpt = 'Y'");
+    db.exec("UPDATE oth_setting SET tk_sl_from_bsl_in_stkrpt_in_bmode = 'Y'");
+    const int first = buy(zinc, "2025-05-02", 6, 20, "W1");
+    const int second = buy(zinc, "2025-05-03", 10, 20, "W2");
+    const auto sale = books.sale(party, "2025-06-03").line(zinc, 10, 30).estimate().save();
+    const std::vector<std::string> whole = {
+        "A: ledger 10, statement 10, sales statement 10; closing 6 and 6",
+        "B: ledger 10, statement 10, sales statement 10; closing 6 and 6"};
+
+    const stockreports::ConversionResult divided = stockreports::convert(db, waiting(sale.lines[0]), first);
+    ASSERT_EQ(divided.outcome, stockreports::Conversion::Divided);
+    EXPECT_EQ(sold_and_closing(zinc), whole) << "the rest waiting";
+    ASSERT_EQ(stockreports::convert(db, *divided.rest, second).outcome, stockreports::Conversion::Converted);
+    EXPECT_EQ(sold_and_closing(zinc), whole) << "the rest given W2";
+    EXPECT_EQ(
+        db.value<QString>("SELECT GROUP_CONCAT(CONCAT(s_rec_no, ':', batch, ' ', quantity + 0) ORDER BY "
+                          "s_rec_no) FROM bsales1 WHERE order_no = ?",
+                          {sale.key}),
+        QString("%1:W1 6.000,%2:W2 4.000").arg(sale.lines[0]).arg(divided.rest->s_rec_no))
+        << "the bill's side-B copy holds both lines";
 }
 
 /// The sample company that a new installation is given, in its second year.
