@@ -527,6 +527,8 @@ private:
     Dice cases_sent_back_dice_; ///< chooses the returns to suppliers of `return_goods_in_cases` that send
                                 ///< back a case
     Dice raw_draft_dice_;       ///< chooses the payments and receipts of `delete_drafts_as_other_programs`
+    Dice stored_discount_dice_; ///< chooses the returned goods of `give_schemes_on_bills` whose stored
+                                ///< discount holds their amount off
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
