@@ -108,6 +108,9 @@ struct Line {
     bool broken = false;
     bool produced = false;
     bool moves_stock = true;
+    /// A returned line's stored discount holds its amount off, as the return window stores the discount
+    /// that it values a line at; else it holds the percent alone.
+    bool discount_holds_amount_off = false;
     std::vector<Draw> draws{};
     Fields label{}; ///< batch text, expiry and MRP, for the line and for a batch that it makes
     Fields overrides{};

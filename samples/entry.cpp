@@ -117,6 +117,14 @@ Entry& Entry::amount_off_returned_lines(Number percent) {
     return *this;
 }
 
+Entry& Entry::discounts_holding_amount_off() {
+    const bool on_a_bill = has_returned_lines();
+    for (Line& line : document_.lines)
+        if ((line.returned || !on_a_bill) && !line.discount_amount.is_zero())
+            line.discount_holds_amount_off = true;
+    return *this;
+}
+
 bool Entry::has_returned_lines() const {
     return std::ranges::any_of(document_.lines, [](const Line& line) { return line.returned; });
 }

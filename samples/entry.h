@@ -63,6 +63,9 @@ public:
     /// An amount off of `percent` per cent of the quantity at the rate, to the paisa, on every line returned
     /// on the bill, or on every line of a return.
     Entry& amount_off_returned_lines(Number percent);
+    /// The lines returned on the bill, or the lines of a return, that have an amount off store it in their
+    /// discount beside the percent, as the return window stores a line's discount.
+    Entry& discounts_holding_amount_off();
     char calcode() const { return document_.calcode; }
     /// Central sales tax on the first line, of a document before GST.
     Entry& cst(Number amount) { return with(document_.lines.at(0).cst, amount); }

@@ -116,7 +116,7 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       returned_scheme_dice_(seed + 372871), area_dice_(seed + 376133), kept_by_item_dice_(seed + 377911),
       window_line_dice_(seed + 377789), returned_off_dice_(seed + 376841), raw_delete_dice_(seed + 376039),
       cases_returns_dice_(seed + 380557), cases_sent_back_dice_(seed + 383029),
-      raw_draft_dice_(seed + 383011), small_letter_dice_(seed + 383987),
+      raw_draft_dice_(seed + 383011), small_letter_dice_(seed + 383987), stored_discount_dice_(seed + 386993),
       year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
@@ -254,6 +254,11 @@ void RandomRun::vary_terms(Entry& entry, const Kept& document) {
         if (!is_any_of(entry.calcode(), "BCD"))
             entry.amount_off_returned_lines(returned_off_dice_.between(1, 5));
     }
+    // Returned goods with an amount off, on a bill or in a return of their own, now and then store it inside
+    // their discount, as the return window stores a line's discount; the books take it off once either way.
+    if (schemes_ && (returned_on_bill || kind == Kind::SaleReturn) && !own_kind && !entry.is_retail_bill() &&
+        stored_discount_dice_.chance(40))
+        entry.discounts_holding_amount_off();
     if (purchase_terms_ && kind == Kind::Purchase && purchase_terms_dice_.chance(40)) {
         entry.calcode(purchase_terms_dice_.one_of({' ', 'A', 'B', 'D'}));
         if (purchase_terms_dice_.chance(70))

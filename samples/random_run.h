@@ -538,6 +538,8 @@ private:
                                 ///< back a case
     Dice raw_draft_dice_;       ///< chooses the payments and receipts of `delete_drafts_as_other_programs`
     Dice small_letter_dice_;    ///< chooses the letters of `store_letters_as_other_programs`
+    Dice stored_discount_dice_; ///< chooses the returned goods of `give_schemes_on_bills` whose stored
+                                ///< discount holds their amount off
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;

@@ -163,10 +163,13 @@ void Writer::write_kept_return(Kind kind) {
 
 Fields Writer::return_line_columns(const Valued& valued) const {
     const Line& line = valued.line;
+    // The percent alone, or with the amount off where the line says so.
+    const Decimal stored_discount =
+        valued.value.percent_discount + (line.discount_holds_amount_off ? line.discount_amount : Decimal());
     return goods_columns(valued).set_all({{"return_no", saved_.key},
                                           {"rate", line.rate.text(line.rate == line.rate.round(2) ? 2 : 4)},
                                           {"prd_amt", valued.value.goods.text(2)},
-                                          {"disc_per_amt", valued.value.percent_discount.text(2)},
+                                          {"disc_per_amt", stored_discount.text(2)},
                                           {"scm_amt", line.scheme.text(2)},
                                           {"discount1", line.second_discount},
                                           {"disc_mth", 2},

@@ -138,6 +138,23 @@ Decimal percent_discount(const ReturnHeader& header, const ReturnLine& line, Rat
     return percent_discount_of(line, deal, goods_value(header, line, deal, meaning));
 }
 
+bool discount_holds_amount_off(const ReturnHeader& header, const ReturnLine& line, RateMeaning meaning) {
+    return !line.disc_amt.is_zero() &&
+           line.disc_per_amt.round(2) == (percent_discount(header, line, meaning) + line.disc_amt).round(2);
+}
+
+std::unordered_set<int> discounts_holding_amount_off(const Year& year, db::Where where) {
+    where.add("r.salepur IN ('S', 'C', 'J') AND EXISTS (SELECT 1 FROM return2 d WHERE d.return_no = "
+              "r.return_no AND d.disc_amt <> 0)");
+    std::unordered_set<int> holding;
+    const RateMeaning meaning = rate_meaning(year);
+    for (const ReturnDocument& document : read_returns(year, where))
+        for (const ReturnLine& line : document.lines)
+            if (discount_holds_amount_off(document, line, meaning))
+                holding.insert(line.rt_rec_no);
+    return holding;
+}
+
 SaleReturnTotals chk_sl_retu(const ReturnDocument& document, RateMeaning meaning) {
     SaleReturnTotals totals;
     for (const ReturnLine& line : document.lines) {

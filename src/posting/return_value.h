@@ -2,6 +2,7 @@
 
 #include "posting/returns.h"
 
+#include <unordered_set>
 #include <vector>
 
 namespace posting {
@@ -64,6 +65,18 @@ SaleReturnLineValue chk_sr_val(const ReturnHeader& header, const ReturnLine& lin
 /// The discount of a sale-return line by its percent alone, which it takes under every calculation code;
 /// `chk_sr_val` adds the line's amount off to it under every code but A.
 Decimal percent_discount(const ReturnHeader& header, const ReturnLine& line, RateMeaning meaning);
+
+/// Whether the stored discount (`DISC_PER_AMT`) of a customer's returned line already holds its amount off
+/// (`DISC_AMT`): it is, to the paisa, the line's percent discount with the amount off, as the return window
+/// stores the discount that it values a line at. One that holds the percent alone, as a bill's lines store
+/// theirs, does not; nor does a line without an amount off.
+bool discount_holds_amount_off(const ReturnHeader& header, const ReturnLine& line, RateMeaning meaning);
+
+/// The lines (`RT_REC_NO`) of the returns that `where` chooses, in which the header is `r`, whose stored
+/// discount already holds their amount off. Only returns with a line that has an amount off are read: for a
+/// reader of the stored columns, which takes such a line's amount off once by giving back what its stored
+/// discount holds of it.
+std::unordered_set<int> discounts_holding_amount_off(const Year& year, db::Where where);
 
 /// Values a whole sale return.
 SaleReturnTotals chk_sl_retu(const ReturnDocument& document, RateMeaning meaning);

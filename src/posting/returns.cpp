@@ -12,7 +12,7 @@ const std::string select_lines =
     "SELECT l.rt_rec_no, l.return_no, l.quantity, l.case_qnt, l.boxsize, l.qnt_unit, l.casesize, l.free, "
     "l.deal, l.rate, l.tax_in_rt, l.rate_of, l.exc_rate, l.vat_amt, l.cst_amt, l.igst_amt, l.gst, l.ic, "
     "l.vat_on, l.calcode, l.discount, l.discount1, l.disc_mth, l.disc_amt, l.oth_chr_am, l.prd_amt, "
-    "l.not_to_stl";
+    "l.disc_per_amt, l.not_to_stl";
 // A caller's condition may tie a return to other tables, such as the sales of its own party; the server's
 // prefilter of such reads fails on some of its statistics, so they go without it.
 using db::without_prefilter;

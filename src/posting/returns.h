@@ -81,12 +81,13 @@ struct ReturnLine {
     Decimal disc_amt{};
     Decimal oth_chr_am{};    ///< cess
     Decimal prd_amt{};       ///< the stored value, which is what counts on a note
+    Decimal disc_per_amt{};  ///< the stored discount
     bool not_to_stl = false; ///< the line is not to be settled
     Decimal scheme{};        ///< `ON_AMT` of the line's scheme row
 };
 DB_ROW(ReturnLine, rt_rec_no, return_no, quantity, case_qnt, boxsize, qnt_unit, casesize, free, deal, rate,
        tax_in_rt, rate_of, exc_rate, vat_amt, cst_amt, igst_amt, gst, ic, vat_on, calcode, discount,
-       discount1, disc_mth, disc_amt, oth_chr_am, prd_amt, not_to_stl)
+       discount1, disc_mth, disc_amt, oth_chr_am, prd_amt, disc_per_amt, not_to_stl)
 
 /// A return or note with its lines.
 struct ReturnDocument : ReturnHeader {

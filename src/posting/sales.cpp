@@ -3,6 +3,7 @@
 #include "core/amounts.h"
 #include "core/text.h"
 #include "db/where.h"
+#include "posting/return_value.h"
 
 #include <algorithm>
 #include <set>
@@ -13,6 +14,7 @@ namespace {
 /// A sale line, a line returned on the bill or a taxed charge, as stored.
 struct Line {
     int order_no = 0;
+    int rt_rec_no = 0; ///< of a line returned on the bill
     int item_code = 0;
     bool is_return = false;
     bool is_gst = false;
@@ -27,8 +29,9 @@ struct Line {
     Decimal vat_amt, cst_amt, igst_amt;
     Decimal ad_chr_per_u, tot_qnt;
 };
-DB_ROW(Line, order_no, item_code, is_gst, out_state, calcode, vat_on, pr_vat_on, gst, ic, prd_amt, oth_chr_am,
-       vat_eff, disc_per_amt, disc_amt, scm_amt, vat_amt, cst_amt, igst_amt, ad_chr_per_u, tot_qnt, unplaced)
+DB_ROW(Line, order_no, rt_rec_no, item_code, is_gst, out_state, calcode, vat_on, pr_vat_on, gst, ic, prd_amt,
+       oth_chr_am, vat_eff, disc_per_amt, disc_amt, scm_amt, vat_amt, cst_amt, igst_amt, ad_chr_per_u,
+       tot_qnt, unplaced)
 
 const std::string line_columns = "l.item_code, l.vat_on, l.gst, l.ic, l.prd_amt, l.oth_chr_am, l.vat_eff, "
                                  "l.disc_per_amt, l.disc_amt, l.scm_amt, l.vat_amt, l.cst_amt, l.igst_amt";
@@ -214,11 +217,22 @@ private:
         // Goods returned on a bill are part of it, and count on the branch that the bill names.
         where.add("r.salepur = 'J' AND r.with_bill = 'Y' AND r.status <> 'X'")
             .only("o.br_code", filter_.branch);
+        // A line whose stored discount already holds its amount off gives that back, so that the amount off
+        // comes off once, as the party's ledger values the line.
+        const std::unordered_set<int> holding = discounts_holding_amount_off(
+            year_,
+            db::Where().add("r.salepur = 'J' AND r.with_bill = 'Y' AND r.order_no IN (SELECT o.order_no "
+                            "FROM " +
+                                table_ + " o WHERE " + where_.sql + ")",
+                            where_.values));
         year_.db.each<Line>(
-            "SELECT r.order_no, r.is_gst, r.out_state, r.out_state NOT IN ('Y', 'N') AS unplaced, l.calcode, " +
+            "SELECT r.order_no, r.is_gst, r.out_state, r.out_state NOT IN ('Y', 'N') AS unplaced, l.calcode, "
+            "l.rt_rec_no, " +
                 line_columns + " FROM return1 r JOIN return2 l ON l.return_no = r.return_no JOIN " + table_ +
                 " o ON o.order_no = r.order_no WHERE " + where.sql,
             where.values, [&](Line& line) {
+                if (holding.contains(line.rt_rec_no))
+                    line.disc_per_amt = paise(line.disc_per_amt) - paise(line.disc_amt);
                 // Goods kept back on a stock issue or a replacement give back nothing, as its bill owes
                 // nothing.
                 if (SaleBill* bill = find(line.order_no); bill && has_own_rows(*bill))

@@ -441,30 +441,17 @@ Decimal taken_off(const ReturnLine& line, bool holds_amount_off) {
            (takes_amount_off ? line.disc_amt : Decimal());
 }
 
-/// The customers' return lines of `lines` whose stored discount holds their amount off: it is, to the
-/// paisa, the discount that the books work out from the line's percent, plus the amount off. A line without
-/// an amount off holds none; only the returns of lines with one are read again.
+/// The customers' return lines of `lines` whose stored discount holds their amount off
+/// (`posting::discount_holds_amount_off`); only the returns of lines with an amount off are read again.
 std::unordered_set<int> discounts_holding_amount_off(const Year& year, const std::vector<ReturnLine>& lines) {
-    std::unordered_map<int, Decimal> stored;
     std::vector<int> returns;
     for (const ReturnLine& line : lines)
-        if (from_customer(line) && !line.disc_amt.is_zero()) {
-            stored.emplace(line.rt_rec_no, line.disc_per_amt.round(2));
+        if (from_customer(line) && !line.disc_amt.is_zero())
             returns.push_back(line.return_no);
-        }
-    std::unordered_set<int> holding;
     if (returns.empty())
-        return holding;
-    const posting::RateMeaning meaning = posting::rate_meaning(year);
-    for (const posting::ReturnDocument& document :
-         posting::read_returns(year, db::Where().add("r.return_no IN (?)", {db::list(returns)})))
-        for (const posting::ReturnLine& line : document.lines)
-            if (const auto found = stored.find(line.rt_rec_no);
-                found != stored.end() &&
-                found->second ==
-                    (posting::percent_discount(document, line, meaning) + line.disc_amt).round(2))
-                holding.insert(line.rt_rec_no);
-    return holding;
+        return {};
+    return posting::discounts_holding_amount_off(year,
+                                                 db::Where().add("r.return_no IN (?)", {db::list(returns)}));
 }
 
 /// A return line as the statement keeps it (formula 5), appended unless the product list lacks its item.

@@ -8,6 +8,7 @@
 #include "posting/job_cards.h"
 #include "posting/purchases.h"
 #include "posting/return_postings.h"
+#include "posting/return_value.h"
 #include "posting/returns.h"
 #include "posting/sales.h"
 #include "posting/scope.h"
@@ -17,6 +18,7 @@
 #include <map>
 #include <ranges>
 #include <set>
+#include <unordered_set>
 
 // Each source is read once for all the parties of a run, in date order, and its entries are appended to
 // their party's lists in the order in which a day's entries stand: openings, sales with their settlements,
@@ -71,6 +73,7 @@ DB_ROW(SaleLine, order_no, prd_amt, disc_per_amt, scm_amt, ad_chr_per_u, tot_qnt
 struct ReturnLine {
     int order_no = 0;
     int return_no = 0;
+    int rt_rec_no = 0;
     char with_bill = ' ';
     char is_gst = ' ';
     QString prd_amt{};
@@ -81,8 +84,8 @@ struct ReturnLine {
     QString cst_amt{};
     Decimal igst_amt{};
 };
-DB_ROW(ReturnLine, order_no, return_no, with_bill, is_gst, prd_amt, vat_amt, disc_per_amt, disc_amt, scm_amt,
-       cst_amt, igst_amt)
+DB_ROW(ReturnLine, order_no, return_no, rt_rec_no, with_bill, is_gst, prd_amt, vat_amt, disc_per_amt,
+       disc_amt, scm_amt, cst_amt, igst_amt)
 
 struct Charge {
     int src_rec_no = 0;
@@ -459,9 +462,18 @@ private:
         db::Values values;
         const std::string where = sales_where(values);
         std::map<int, KeptReturns> kept;
+        // A line whose stored discount already holds its amount off gives it back, so that it comes off once.
+        db::Values held_values;
+        const std::string held_where = sales_where(held_values);
+        const std::unordered_set<int> holding = posting::discounts_holding_amount_off(
+            year_,
+            db::Where().add("r.salepur = 'J' AND r.with_bill = 'Y' AND r.order_no IN (SELECT s.order_no "
+                            "FROM " +
+                                sale_table(year_.side) + " s WHERE " + held_where + ")",
+                            held_values));
         year_.db.each<ReturnLine>(
-            "SELECT r.order_no, r.return_no, r.with_bill, r.is_gst, l.prd_amt, l.vat_amt, l.disc_per_amt, "
-            "l.disc_amt, l.scm_amt, l.cst_amt, l.igst_amt FROM return1 r JOIN " +
+            "SELECT r.order_no, r.return_no, l.rt_rec_no, r.with_bill, r.is_gst, l.prd_amt, l.vat_amt, "
+            "l.disc_per_amt, l.disc_amt, l.scm_amt, l.cst_amt, l.igst_amt FROM return1 r JOIN " +
                 sale_table(year_.side) +
                 " s ON s.order_no = r.order_no LEFT JOIN return2 l ON l.return_no = r.return_no "
                 "WHERE r.salepur = 'J' AND r.with_bill = 'Y' AND r.status <> 'X' AND " +
@@ -473,6 +485,8 @@ private:
                 sale.value += leading_number(line.prd_amt) + line.vat_amt -
                               leading_number(line.disc_per_amt) - line.disc_amt -
                               leading_number(line.scm_amt);
+                if (holding.contains(line.rt_rec_no))
+                    sale.value += line.disc_amt;
                 if (line.is_gst == 'Y')
                     sale.value += leading_number(line.cst_amt) + line.igst_amt;
             });
