@@ -115,7 +115,8 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       purchase_terms_dice_(seed + 364717), counter_dice_(seed + 368021), write_off_dice_(seed + 359929),
       returned_scheme_dice_(seed + 372871), area_dice_(seed + 376133), kept_by_item_dice_(seed + 377911),
       window_line_dice_(seed + 377789), returned_off_dice_(seed + 376841), raw_delete_dice_(seed + 376039),
-      cases_returns_dice_(seed + 380557), cases_sent_back_dice_(seed + 383029), raw_draft_dice_(seed + 383011),
+      cases_returns_dice_(seed + 380557), cases_sent_back_dice_(seed + 383029),
+      raw_draft_dice_(seed + 383011), raw_bill_dice_(seed + 386549),
       year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
@@ -914,6 +915,11 @@ std::string RandomRun::change(std::size_t position) {
     else if (raw_draft_deletes_ && (old.kind == Kind::Payment || old.kind == Kind::Receipt) &&
              raw_draft_dice_.chance(50))
         db_.exec("DELETE FROM draft WHERE d_rec_no = ?", {old.key});
+    else if (raw_bill_deletes_ && deletes_by_its_triggers(old) && raw_bill_dice_.chance(50))
+        db_.exec(old.kind == Kind::Sale       ? "DELETE FROM c_order WHERE order_no = ?"
+                 : old.kind == Kind::Purchase ? "DELETE FROM purchase WHERE pno = ?"
+                                              : "DELETE FROM return1 WHERE return_no = ?",
+                 {old.key});
     else
         books_.remove(old);
     documents_.erase(documents_.begin() + static_cast<std::ptrdiff_t>(position));
@@ -2002,6 +2008,24 @@ void RandomRun::set_against_a_voucher_line(Entry& entry, int party, Kind kind, D
         return;
     entry.settles({.kind = Kind::VoucherLine, .key = voucher_dice_.one_of(lines)},
                   std::min(Decimal(voucher_dice_.between(1, 3)), left));
+}
+
+bool RandomRun::deletes_by_its_triggers(const Saved& document) {
+    switch (document.kind) {
+    case Kind::Sale:
+        // The broken goods of a return inside or beside the bill are its writer's to take out.
+        return !db_.exists("SELECT 1 FROM return1 WHERE order_no = ? AND salepur = 'J'", {document.key});
+    case Kind::Purchase:
+        // The server lets no purchase be written while one is being deleted, so what is set against the
+        // lines of the vouchers that go with it is its writer's to release first.
+        return !db_.exists("SELECT 1 FROM return1 WHERE order_no = ? AND salepur = 'K'", {document.key}) &&
+               !db_.exists("SELECT 1 FROM purchase p JOIN vouchar v ON v.vno = p.vno AND p.vno <> 0 "
+                           "WHERE p.pno = ? UNION ALL SELECT 1 FROM rev_charge WHERE pno = ?",
+                           {document.key, document.key});
+    case Kind::CompanyNote:
+    case Kind::PartyNote: return true;
+    default: return false;
+    }
 }
 
 void RandomRun::release_splits_against(const Saved& bill) {

@@ -130,10 +130,10 @@ TEST(DraftSplitsGone, ADraftDeletedOrCancelledElsewhereTakesWhatItSetOffTheBills
     }
 }
 
-/// Asha's bill of 1,000 of 05/04, a receipt of 400 of 10/05 set against it; Veda's purchase of 800 of 20/04, a
-/// payment of 200 of 12/05 set against it. Another program deletes the bill and the purchase with nothing
+/// Asha's bill of 1,000 of 05/04, a receipt of 400 of 10/05 set against it; Veda's purchase of 800 of 20/04,
+/// a payment of 200 of 12/05 set against it. Another program deletes the bill and the purchase with nothing
 /// undone first: the receipt's 400 and the payment's 200 are their advances, where they stayed set against
-/// documents that were gone; Asha's ledger and outstanding both stand at 400 Cr, Veda's at 200 Dr.
+/// documents that were gone, and each party's outstanding agrees with its ledger (400 Cr, 200 Dr).
 TEST(BillSplitsGone, WhatWasSetAgainstABillDeletedElsewhereStandsOnAccount) {
     TestCompany company;
     samples::Books books{company.db()};
@@ -201,28 +201,27 @@ TEST(NoteSplitsGone, ANoteDeletedElsewhereTakesOffTheBillWhatItPaidOnIt) {
         const int asha = books.customer("Asha");
         const int rebate = books.expense("Rebate");
         const samples::Saved bill = books.sale(asha, "2025-04-05").line("Zinc", 5, 100).save();
-        const samples::Saved note =
-            (c.credit ? books.credit_note_to(asha, "2025-05-20", rebate)
-                      : books.debit_note_to(asha, "2025-05-20", rebate))
-                .amount(200)
-                .settles(bill, 200)
-                .save();
+        const samples::Saved note = (c.credit ? books.credit_note_to(asha, "2025-05-20", rebate)
+                                              : books.debit_note_to(asha, "2025-05-20", rebate))
+                                        .amount(200)
+                                        .settles(bill, 200)
+                                        .save();
         if (!c.credit)
             books.receipt(asha, "2025-05-25", 50).settles(note, 50).save();
         if (c.cancelled)
             notes::set_cancelled(company.year(), note.key, true);
         const auto paid = [&](const char* table) {
-            return company.db().value<Decimal>(std::string("SELECT paid_amt FROM ") + table +
-                                                   " WHERE order_no = ?",
-                                               {bill.key});
+            return company.db().value<Decimal>(
+                std::string("SELECT paid_amt FROM ") + table + " WHERE order_no = ?", {bill.key});
         };
         ASSERT_EQ(paid("c_order"), Decimal(c.paid_before));
         ASSERT_EQ(paid("bsales"), Decimal(c.paid_before));
         company.db().exec("DELETE FROM return1 WHERE return_no = ?", {note.key});
         EXPECT_EQ(paid("c_order"), Decimal(0));
         EXPECT_EQ(paid("bsales"), Decimal(0));
-        EXPECT_THAT(company.db().all<QString>("SELECT CONCAT_WS(' ', vrec_type, sorc_type, amount) FROM rct_det"),
-                    c.credit ? std::vector<QString>{} : std::vector<QString>{"D A 50.00"});
+        EXPECT_THAT(
+            company.db().all<QString>("SELECT CONCAT_WS(' ', vrec_type, sorc_type, amount) FROM rct_det"),
+            c.credit ? std::vector<QString>{} : std::vector<QString>{"D A 50.00"});
         expect_every_report_agrees(company);
     }
 }
