@@ -2023,7 +2023,11 @@ bool RandomRun::deletes_by_its_triggers(const Saved& document) {
                            "WHERE p.pno = ? UNION ALL SELECT 1 FROM rev_charge WHERE pno = ?",
                            {document.key, document.key});
     case Kind::CompanyNote:
-    case Kind::PartyNote: return true;
+    case Kind::PartyNote:
+        // Nor is a note written while one is being deleted, so what a note set against other notes is its
+        // writer's to undo first.
+        return !db_.exists("SELECT 1 FROM rct_det WHERE vrec_type = 'R' AND v_rec_no = ? AND sorc_type = 'R'",
+                           {document.key});
     default: return false;
     }
 }

@@ -279,8 +279,8 @@ public:
     /// it, with nothing undone first: the server leaves what other documents set against it on their
     /// account and takes off its items what its own splits raised. Only documents whose delete needs nothing
     /// of their writer beyond that are so chosen: no bill with a return inside it or beside it, no purchase
-    /// that goes with vouchers. Its own dice choose which, so that the documents are otherwise those of a run
-    /// without it.
+    /// that goes with vouchers, no note set against other notes. Its own dice choose which, so that the
+    /// documents are otherwise those of a run without it.
     void delete_bills_as_other_programs() { raw_bill_deletes_ = true; }
     /// Gives the company, by dice of its own, whether the scheme of a bill on the printed retail price goes
     /// to the scheme account (`MRP_SALE_SCM_EFF`), and from then on, by the same dice, now and then gives a
