@@ -416,6 +416,20 @@ BEGIN
     UPDATE rct_det SET sorc_type = 'A', sorc_rec = 0 WHERE sorc_type = kind AND sorc_rec = item AND vrec_type <> 'P';
 END//
 
+-- A settling document that goes, whichever program deletes it: what its own splits raised comes off their
+-- items as they go (`take_splits_off_items`), and what other documents set against it is theirs on account
+-- (`release_splits_against`).
+CREATE PROCEDURE let_splits_go(kind CHAR(1), document INT)
+BEGIN
+    IF EXISTS (SELECT 1 FROM rct_det WHERE v_rec_no = document AND vrec_type = kind) THEN
+        CALL take_splits_off_items(kind, document);
+        DELETE FROM rct_det WHERE v_rec_no = document AND vrec_type = kind;
+    END IF;
+    IF EXISTS (SELECT 1 FROM rct_det WHERE sorc_rec = document AND sorc_type = kind) THEN
+        CALL release_splits_against(kind, document);
+    END IF;
+END//
+
 -- Whether a payment or receipt dated `day` is a copy that the year's carry brought over from the year
 -- before: the carry links each copy that it makes to its original before the copy's amounts go in.
 CREATE FUNCTION carried_draft(draft INT, day CHAR(8)) RETURNS BOOL READS SQL DATA

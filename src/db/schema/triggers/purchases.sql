@@ -62,13 +62,7 @@ BEGIN
     CLOSE batches;
     -- What its own adjustment still raises on the supplier's items comes off them, and what other documents
     -- set against it is theirs on account, whichever program deletes it.
-    IF EXISTS (SELECT 1 FROM rct_det WHERE v_rec_no = OLD.pno AND vrec_type = 'P') THEN
-        CALL take_splits_off_items('P', OLD.pno);
-        DELETE FROM rct_det WHERE v_rec_no = OLD.pno AND vrec_type = 'P';
-    END IF;
-    IF EXISTS (SELECT 1 FROM rct_det WHERE sorc_rec = OLD.pno AND sorc_type = 'P') THEN
-        CALL release_splits_against('P', OLD.pno);
-    END IF;
+    CALL let_splits_go('P', OLD.pno);
     DELETE FROM vouchar WHERE vno = OLD.vno AND from_other = 'P';
     IF second_voucher <> 0 THEN
         DELETE FROM vouchar WHERE vno = second_voucher AND from_other = 'P';

@@ -37,13 +37,7 @@ BEGIN
                      OLD.with_bill, OLD.eff_ac, OLD.ledcode, OLD.against, OLD.amount, OLD.add_less, OLD.tcs_amt, FALSE);
     -- What its own splits still raise on their items comes off them as they go, and what other documents set
     -- against it is theirs on account, whichever program deletes it.
-    IF EXISTS (SELECT 1 FROM rct_det WHERE v_rec_no = OLD.return_no AND vrec_type = 'R') THEN
-        CALL take_splits_off_items('R', OLD.return_no);
-        DELETE FROM rct_det WHERE v_rec_no = OLD.return_no AND vrec_type = 'R';
-    END IF;
-    IF EXISTS (SELECT 1 FROM rct_det WHERE sorc_rec = OLD.return_no AND sorc_type = 'R') THEN
-        CALL release_splits_against('R', OLD.return_no);
-    END IF;
+    CALL let_splits_go('R', OLD.return_no);
     DELETE FROM tcs_dn WHERE return_no = OLD.return_no;
     DELETE FROM return2 WHERE return_no = OLD.return_no;
     DELETE FROM narration WHERE s_no = OLD.return_no AND ent_type IN ('RT', 'CN');
