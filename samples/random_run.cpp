@@ -117,7 +117,7 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       window_line_dice_(seed + 377789), returned_off_dice_(seed + 376841), raw_delete_dice_(seed + 376039),
       cases_returns_dice_(seed + 380557), cases_sent_back_dice_(seed + 383029),
       raw_draft_dice_(seed + 383011), small_letter_dice_(seed + 383987), stored_discount_dice_(seed + 386993),
-      year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
+      raw_bill_dice_(seed + 386549), year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
                   books_.customer("Chetan", {{"balmthd", 'O'}})};
@@ -955,6 +955,11 @@ std::string RandomRun::change(std::size_t position) {
     else if (raw_draft_deletes_ && (old.kind == Kind::Payment || old.kind == Kind::Receipt) &&
              raw_draft_dice_.chance(50))
         db_.exec("DELETE FROM draft WHERE d_rec_no = ?", {old.key});
+    else if (raw_bill_deletes_ && deletes_by_its_triggers(old) && raw_bill_dice_.chance(50))
+        db_.exec(old.kind == Kind::Sale       ? "DELETE FROM c_order WHERE order_no = ?"
+                 : old.kind == Kind::Purchase ? "DELETE FROM purchase WHERE pno = ?"
+                                              : "DELETE FROM return1 WHERE return_no = ?",
+                 {old.key});
     else
         books_.remove(old);
     documents_.erase(documents_.begin() + static_cast<std::ptrdiff_t>(position));
@@ -2043,6 +2048,28 @@ void RandomRun::set_against_a_voucher_line(Entry& entry, int party, Kind kind, D
         return;
     entry.settles({.kind = Kind::VoucherLine, .key = voucher_dice_.one_of(lines)},
                   std::min(Decimal(voucher_dice_.between(1, 3)), left));
+}
+
+bool RandomRun::deletes_by_its_triggers(const Saved& document) {
+    switch (document.kind) {
+    case Kind::Sale:
+        // The broken goods of a return inside or beside the bill are its writer's to take out.
+        return !db_.exists("SELECT 1 FROM return1 WHERE order_no = ? AND salepur = 'J'", {document.key});
+    case Kind::Purchase:
+        // The server lets no purchase be written while one is being deleted, so what is set against the
+        // lines of the vouchers that go with it is its writer's to release first.
+        return !db_.exists("SELECT 1 FROM return1 WHERE order_no = ? AND salepur = 'K'", {document.key}) &&
+               !db_.exists("SELECT 1 FROM purchase p JOIN vouchar v ON v.vno = p.vno AND p.vno <> 0 "
+                           "WHERE p.pno = ? UNION ALL SELECT 1 FROM rev_charge WHERE pno = ?",
+                           {document.key, document.key});
+    case Kind::CompanyNote:
+    case Kind::PartyNote:
+        // Nor is a note written while one is being deleted, so what a note set against other notes is its
+        // writer's to undo first.
+        return !db_.exists("SELECT 1 FROM rct_det WHERE vrec_type = 'R' AND v_rec_no = ? AND sorc_type = 'R'",
+                           {document.key});
+    default: return false;
+    }
 }
 
 void RandomRun::release_splits_against(const Saved& bill) {

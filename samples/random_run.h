@@ -275,6 +275,13 @@ public:
     /// with nothing that it set against items undone first: the server takes it off those items as it goes.
     /// Its own dice choose which, so that the documents are otherwise those of a run without it.
     void delete_drafts_as_other_programs() { raw_draft_deletes_ = true; }
+    /// From now on, now and then a sale, a purchase or a note that goes is deleted as another program deletes
+    /// it, with nothing undone first: the server leaves what other documents set against it on their
+    /// account and takes off its items what its own splits raised. Only documents whose delete needs nothing
+    /// of their writer beyond that are so chosen: no bill with a return inside it or beside it, no purchase
+    /// that goes with vouchers, no note set against other notes. Its own dice choose which, so that the
+    /// documents are otherwise those of a run without it.
+    void delete_bills_as_other_programs() { raw_bill_deletes_ = true; }
     /// Gives the company, by dice of its own, whether the scheme of a bill on the printed retail price goes
     /// to the scheme account (`MRP_SALE_SCM_EFF`), and from then on, by the same dice, now and then gives a
     /// bill of goods that is neither retail nor of a kind of its own, or a customer's return, a scheme off
@@ -422,6 +429,8 @@ private:
     std::optional<std::string> resume_a_note();
     /// Makes advances of what payments and receipts set against a bill that can no longer take it.
     void release_splits_against(const Saved& bill);
+    /// Whether the triggers alone take a document out as its writer does (`delete_bills_as_other_programs`).
+    bool deletes_by_its_triggers(const Saved& document);
     /// Tax collected at source on a note or return, now and then.
     /// What `date_credit_notes_apart` makes of a return or note just saved.
     void date_credit_note_apart(const Saved& saved);
@@ -540,6 +549,7 @@ private:
     Dice small_letter_dice_;    ///< chooses the letters of `store_letters_as_other_programs`
     Dice stored_discount_dice_; ///< chooses the returned goods of `give_schemes_on_bills` whose stored
                                 ///< discount holds their amount off
+    Dice raw_bill_dice_; ///< chooses the sales, purchases and notes of `delete_bills_as_other_programs`
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
@@ -605,6 +615,7 @@ private:
     bool other_natures_ = false;
     bool raw_voucher_deletes_ = false;
     bool raw_draft_deletes_ = false;
+    bool raw_bill_deletes_ = false;
     bool schemes_ = false;
     bool purchase_terms_ = false;
     bool counter_returns_ = false;

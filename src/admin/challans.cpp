@@ -338,9 +338,12 @@ std::function<void()> take_out_challans(Carry& carry) {
     moving->jewellery = Hanging<rows::PurchJewel>(from, "p_rec_no", "rec_type = 'S'", line_list);
 
     // Their rows go with them, and their draws give their quantities back to the batches of the old year.
+    // What was paid on them there goes with them too: the copies keep their paid figures, so the splits
+    // against them stay as they stand and turn into no advance that the year's carry would bring again.
     clear_lines(from, moved_lines);
     {
         const db::SessionFlag cleared(from, "lines_cleared");
+        const db::SessionFlag paid_with_them(from, "splits_follow");
         from.exec("DELETE FROM c_order WHERE order_no IN (?)", {challan_keys});
     }
     return [&carry, moving] { write_challans(carry, *moving); };

@@ -889,6 +889,23 @@ TEST_F(CarryStep, AChallanMovesWithWhatHangsOnItOrStaysWhenItCannot) {
     EXPECT_EQ(next.value<int>("SELECT COUNT(*) FROM c_order"), 1);
 }
 
+/// A challan of 2 at 40 of the last day, 30 of it received the same day: it moves with its paid figure of 30,
+/// and the receipt stays set against it in the old year, turned into no advance there.
+TEST_F(CarryStep, AChallanMovesWithWhatWasPaidOnItAndLeavesNoAdvanceBehind) {
+    const int party = books.customer("Paid Ahead Chemists");
+    books.purchase(books.supplier("Challan Labs"), "2025-04-05")
+        .line("Moved Balm", 20, "30.00")
+        .batch("M1", "122027")
+        .save();
+    const auto challan = books.sale(party, "2026-03-31").line("Moved Balm", 2, "40.00").unbilled().save();
+    books.receipt(party, "2026-03-31", "30.00").settles(challan, "30.00").save();
+
+    db::Connection& next = next_year({.challans = true});
+    EXPECT_EQ(next.value<QString>("SELECT paid_amt FROM c_order"), "30.00");
+    EXPECT_EQ(old_year.value<QString>("SELECT CONCAT_WS(' ', sorc_type, sorc_rec, amount) FROM rct_det"),
+              QString("S %1 30.00").arg(challan.key));
+}
+
 TEST_F(CarryStep, ChallansThatMoveGiveBackTheirStockAndLeaveNothingOfTheirLines) {
     // 10 boxes of 3 units: a retail challan of 1 loose unit takes 0.333 of a pack, a pack challan 2 packs; a
     // third challan, held by a job card, stays with its 4 packs.

@@ -1172,6 +1172,27 @@ TEST_F(Upgrade, BooksBeforeDraftSplitsCameOffTheirItemsGetTheTriggerThatTakesThe
     EXPECT_EQ(db.value<Decimal>("SELECT paid_amt FROM c_order WHERE order_no = ?", {sale}), Decimal(0));
 }
 
+/// Books of the version before a note's delete took its own splits with it get that trigger when the opening
+/// lays the triggers anew after the step: a sale of 500 paid 200 by a credit note's split is paid 0 once the
+/// note goes, where the earlier trigger left it at 200.
+TEST_F(Upgrade, BooksBeforeNoteSplitsWentWithTheirNoteGetTheTriggerThatTakesThemOff) {
+    db.exec("DROP TRIGGER del_return1");
+    db.exec("CREATE TRIGGER del_return1 BEFORE DELETE ON return1 FOR EACH ROW "
+            "DELETE FROM return2 WHERE return_no = OLD.return_no");
+    const int sale = db.insert("c_order", {{"total", 500}, {"paid_amt", 200}});
+    const int note = db.insert("return1", {{"salepur", 'X'}, {"credit_nt", 1}});
+    db.insert(
+        "rct_det",
+        {{"vrec_type", 'R'}, {"v_rec_no", note}, {"sorc_type", 'S'}, {"sorc_rec", sale}, {"amount", 200}});
+    db.exec("UPDATE schema_version SET version = 62");
+
+    ASSERT_EQ(db::upgrade(db, db::Structure::company), newest - 62);
+    ScriptedPrompter user;
+    dbupkeep::sql_triger(db, user);
+    db.exec("DELETE FROM return1 WHERE return_no = ?", {note});
+    EXPECT_EQ(db.value<Decimal>("SELECT paid_amt FROM c_order WHERE order_no = ?", {sale}), Decimal(0));
+}
+
 /// Books holding a split against a bill by a live note from the party that is no credit note are corrected
 /// once at their next opening; a credit note's, a cancelled note's and a debit note to the party's are left
 /// alone.

@@ -1,6 +1,7 @@
-// What a voucher line, a payment or a receipt set against bills comes off them when it goes, whichever
-// program deletes it.
+// What a voucher line, a payment, a receipt, a purchase or a note set against bills comes off them when it
+// goes, and what was set against a bill or a note that goes stands on account, whichever program deletes it.
 
+#include "notes/note.h"
 #include "samples/books.h"
 #include "stock/rebuild/balance_rebuild.h"
 #include "support/test_company.h"
@@ -15,6 +16,7 @@ namespace outstanding {
 namespace {
 
 using one_balance::expect_every_report_agrees;
+using testing::ElementsAre;
 
 /// Asha, a bill-wise customer, buys 500 on 05/04; Veda, a bill-wise supplier, sells 800 on 20/04 and brought
 /// an opening bill of 150 (a credit). Two journals of 10/05 credit Asha 300 against her bill and debit Veda
@@ -125,6 +127,102 @@ TEST(DraftSplitsGone, ADraftDeletedOrCancelledElsewhereTakesWhatItSetOffTheBills
         if (std::string_view(way).starts_with("UPDATE"))
             stock::cor_bal(books.company.year());
         expect_every_report_agrees(books.company);
+    }
+}
+
+/// Asha's bill of 1,000 of 05/04, a receipt of 400 of 10/05 set against it; Veda's purchase of 800 of 20/04,
+/// a payment of 200 of 12/05 set against it. Another program deletes the bill and the purchase with nothing
+/// undone first: the receipt's 400 and the payment's 200 are their advances, where they stayed set against
+/// documents that were gone, and each party's outstanding agrees with its ledger (400 Cr, 200 Dr).
+TEST(BillSplitsGone, WhatWasSetAgainstABillDeletedElsewhereStandsOnAccount) {
+    TestCompany company;
+    samples::Books books{company.db()};
+    const int asha = books.customer("Asha");
+    const int veda = books.supplier("Veda");
+    const samples::Saved bill = books.sale(asha, "2025-04-05").line("Zinc", 10, 100).save();
+    const samples::Saved bought = books.purchase(veda, "2025-04-20").line("Zinc", 8, 100).save();
+    books.receipt(asha, "2025-05-10", 400).settles(bill, 400).save();
+    books.payment(veda, "2025-05-12", 200).settles(bought, 200).save();
+    company.db().exec("DELETE FROM c_order WHERE order_no = ?", {bill.key});
+    company.db().exec("DELETE FROM purchase WHERE pno = ?", {bought.key});
+    EXPECT_THAT(company.db().all<QString>("SELECT CONCAT_WS(' ', vrec_type, sorc_type, sorc_rec, amount)"
+                                          " FROM rct_det ORDER BY rct_rec_no"),
+                ElementsAre("D A 0 400.00", "D A 0 200.00"));
+    expect_every_report_agrees(company);
+}
+
+/// Veda opened the year owing us 150 on a bill of his own (a debit); his purchase of 800 of 20/04 sets 100
+/// of itself against that bill, as a bill's own adjustment does. Another program deletes the purchase, or
+/// cancels it, with nothing undone first: the opening bill is paid 0 where it stayed paid 100.
+TEST(BillSplitsGone, APurchaseDeletedOrCancelledElsewhereTakesItsOwnAdjustmentOffTheBills) {
+    const char* const ways[] = {"DELETE FROM purchase WHERE pno = ?",
+                                "UPDATE purchase SET inv_stat = 'X' WHERE pno = ?"};
+    for (const char* way : ways) {
+        SCOPED_TRACE(way);
+        TestCompany company;
+        samples::Books books{company.db()};
+        const int veda = books.supplier("Veda");
+        const samples::Saved opening = books.opening_bill(veda, "OB/1", "2025-03-20", 150);
+        const samples::Saved bought =
+            books.purchase(veda, "2025-04-20").line("Zinc", 8, 100).settles(opening, 100).save();
+        const auto paid_on_the_opening = [&] {
+            return company.db().value<Decimal>("SELECT ob_paid FROM led_dbf WHERE ledcode = ?", {veda});
+        };
+        ASSERT_EQ(paid_on_the_opening(), Decimal(100));
+        company.db().exec(way, {bought.key});
+        EXPECT_EQ(company.db().value<int>("SELECT COUNT(*) FROM rct_det"), 0);
+        EXPECT_EQ(paid_on_the_opening(), Decimal(0));
+        // The server lets no trigger of a purchase write the purchase, so a cancelled one keeps the figure of
+        // what it had set, which no report reads, until the balances are next corrected.
+        if (std::string_view(way).starts_with("UPDATE"))
+            stock::cor_bal(company.year());
+        expect_every_report_agrees(company);
+    }
+}
+
+/// Asha's bill of 500 of 05/04 and a note to her of 200 of 20/05 set against it, which another program then
+/// deletes with nothing undone first. A credit note paid 200 of the bill, on both sides of the books: that
+/// comes off, 200 → 0. A debit note's split against her own bill took nothing, and one of a credit note
+/// that the note window cancelled takes nothing meanwhile: the bill stays paid 0 (not −200). A receipt of 50
+/// set against the debit note is then the receipt's advance.
+TEST(NoteSplitsGone, ANoteDeletedElsewhereTakesOffTheBillWhatItPaidOnIt) {
+    struct Case {
+        const char* name;
+        bool credit, cancelled;
+        int paid_before;
+    };
+    const Case cases[] = {{"credit note", true, false, 200},
+                          {"debit note", false, false, 0},
+                          {"cancelled credit note", true, true, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestCompany company;
+        samples::Books books{company.db()};
+        const int asha = books.customer("Asha");
+        const int rebate = books.expense("Rebate");
+        const samples::Saved bill = books.sale(asha, "2025-04-05").line("Zinc", 5, 100).save();
+        const samples::Saved note = (c.credit ? books.credit_note_to(asha, "2025-05-20", rebate)
+                                              : books.debit_note_to(asha, "2025-05-20", rebate))
+                                        .amount(200)
+                                        .settles(bill, 200)
+                                        .save();
+        if (!c.credit)
+            books.receipt(asha, "2025-05-25", 50).settles(note, 50).save();
+        if (c.cancelled)
+            notes::set_cancelled(company.year(), note.key, true);
+        const auto paid = [&](const char* table) {
+            return company.db().value<Decimal>(
+                std::string("SELECT paid_amt FROM ") + table + " WHERE order_no = ?", {bill.key});
+        };
+        ASSERT_EQ(paid("c_order"), Decimal(c.paid_before));
+        ASSERT_EQ(paid("bsales"), Decimal(c.paid_before));
+        company.db().exec("DELETE FROM return1 WHERE return_no = ?", {note.key});
+        EXPECT_EQ(paid("c_order"), Decimal(0));
+        EXPECT_EQ(paid("bsales"), Decimal(0));
+        EXPECT_THAT(
+            company.db().all<QString>("SELECT CONCAT_WS(' ', vrec_type, sorc_type, amount) FROM rct_det"),
+            c.credit ? std::vector<QString>{} : std::vector<QString>{"D A 50.00"});
+        expect_every_report_agrees(company);
     }
 }
 

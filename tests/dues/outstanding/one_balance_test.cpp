@@ -2059,6 +2059,7 @@ void work_at_random(TestCompany& company, unsigned seed, bool before_gst = false
     run.write_drafts_of_other_natures();
     run.delete_vouchers_as_other_programs();
     run.delete_drafts_as_other_programs();
+    run.delete_bills_as_other_programs();
     run.give_schemes_on_bills();
     run.vary_purchase_terms();
     run.take_back_at_the_counter();

@@ -301,31 +301,77 @@ BEGIN
     END IF;
 END//
 
--- What the splits of a voucher line ('V') or of a payment or receipt ('D') raised on their items comes off
--- them as the splits go with their document, so that whoever deletes or cancels it leaves each item paid by
--- the splits that still stand. This system's writers undo the splits and delete them first, and leave nothing
--- here to lower. Inside a purchase's own delete the server lets no purchase be written, so a purchase's
--- figures then stay as they stood; its writer undoes the splits of the lines that go with it first.
+-- Whether a split of a settling document takes from its item what it sets against it, as
+-- `posting::takes_from_item` tells it over a row of `rct_det` (the readers keep that form inline, and the
+-- audit holds the two to each other): a cancelled note's split takes nothing, nor a debit note's against an
+-- item on the side of the party's account where the note stands itself; any other split takes what it sets.
+CREATE FUNCTION split_takes_from_item(split_kind CHAR(1), settler INT, item_kind CHAR(1), item INT)
+    RETURNS BOOL READS SQL DATA
+    RETURN split_kind NOT IN ('R', 'B', 'C') OR NOT EXISTS (
+        SELECT 1 FROM return1 settling_note
+        WHERE settling_note.return_no = settler
+          AND (settling_note.status = 'X'
+               OR settling_note.credit_nt <> 1 AND settling_note.salepur IN ('L', 'X')
+                  AND (settling_note.salepur = 'L') = CASE item_kind
+                      WHEN 'P' THEN TRUE
+                      WHEN 'S' THEN FALSE
+                      WHEN 'R' THEN (SELECT (item_note.salepur = 'L') <> (item_note.credit_nt = 1)
+                                     FROM return1 item_note WHERE item_note.return_no = item)
+                      WHEN 'V' THEN (SELECT item_line.cr_dr = 'C' FROM vouchar item_line
+                                     WHERE item_line.v_rec_no = item)
+                      WHEN 'O' THEN (SELECT COALESCE(NULLIF(TRIM(item_bill.nature), ''), item_owner.opbalnat) = 'C'
+                                     FROM op_date item_bill JOIN led_dbf item_owner
+                                       ON item_owner.ledcode = item_bill.ledcode
+                                     WHERE item_bill.o_rec_no = item)
+                      WHEN 'L' THEN (SELECT item_owner.opbalnat = 'C' FROM led_dbf item_owner
+                                     WHERE item_owner.ledcode = item)
+                      WHEN 'A' THEN settling_note.salepur = 'L'
+                                    OR (SELECT TRIM(note_party.org_group) = '31' FROM led_dbf note_party
+                                        WHERE note_party.ledcode = settling_note.ledcode)
+                  END))//
+
+-- What the splits of a voucher line ('V'), of a payment or receipt ('D'), of a purchase ('P') or of a note
+-- ('R') raised on their items comes off them as the splits go with their document, so that whoever deletes
+-- or cancels it leaves each item paid by the splits that still stand; a note's splits that took nothing
+-- (`split_takes_from_item`) leave their items as they stand. This system's writers undo the splits and
+-- delete them first, and leave nothing here to lower. Inside the delete of a sale, a purchase or a note the
+-- server lets no row of its own table, nor of a table whose delete led there, be written, so those figures
+-- then stay as they stood; their writers undo the splits that go with them first.
 CREATE PROCEDURE take_splits_off_items(kind CHAR(1), settler INT)
 BEGIN
-    UPDATE c_order c JOIN (SELECT sorc_rec, SUM(amount) AS amount FROM rct_det
-                           WHERE vrec_type = kind AND v_rec_no = settler AND sorc_type = 'S' GROUP BY sorc_rec) s
-        ON s.sorc_rec = c.order_no
-    SET c.paid_amt = c.paid_amt - s.amount;
-    UPDATE bsales c JOIN (SELECT sorc_rec, SUM(amount) AS amount FROM rct_det
-                          WHERE vrec_type = kind AND v_rec_no = settler AND sorc_type = 'S' GROUP BY sorc_rec) s
-        ON s.sorc_rec = c.order_no
-    SET c.paid_amt = c.paid_amt - s.amount;
-    UPDATE return1 r JOIN (SELECT sorc_rec, SUM(amount) AS amount FROM rct_det
-                           WHERE vrec_type = kind AND v_rec_no = settler AND sorc_type = 'R' GROUP BY sorc_rec) s
-        ON s.sorc_rec = r.return_no
-    SET r.adj_amt = r.adj_amt - s.amount;
+    sales: BEGIN
+        DECLARE EXIT HANDLER FOR 1442 BEGIN END;
+        UPDATE c_order c JOIN (SELECT sorc_rec, SUM(amount) AS amount FROM rct_det
+                               WHERE vrec_type = kind AND v_rec_no = settler AND sorc_type = 'S'
+                                 AND split_takes_from_item(vrec_type, v_rec_no, sorc_type, sorc_rec)
+                               GROUP BY sorc_rec) s
+            ON s.sorc_rec = c.order_no
+        SET c.paid_amt = c.paid_amt - s.amount;
+        UPDATE bsales c JOIN (SELECT sorc_rec, SUM(amount) AS amount FROM rct_det
+                              WHERE vrec_type = kind AND v_rec_no = settler AND sorc_type = 'S'
+                                AND split_takes_from_item(vrec_type, v_rec_no, sorc_type, sorc_rec)
+                              GROUP BY sorc_rec) s
+            ON s.sorc_rec = c.order_no
+        SET c.paid_amt = c.paid_amt - s.amount;
+    END sales;
+    notes: BEGIN
+        DECLARE EXIT HANDLER FOR 1442 BEGIN END;
+        UPDATE return1 r JOIN (SELECT sorc_rec, SUM(amount) AS amount FROM rct_det
+                               WHERE vrec_type = kind AND v_rec_no = settler AND sorc_type = 'R'
+                                 AND split_takes_from_item(vrec_type, v_rec_no, sorc_type, sorc_rec)
+                               GROUP BY sorc_rec) s
+            ON s.sorc_rec = r.return_no
+        SET r.adj_amt = r.adj_amt - s.amount;
+    END notes;
     UPDATE led_dbf l JOIN (SELECT owner, SUM(amount) AS amount
                            FROM (SELECT sorc_rec AS owner, amount FROM rct_det
                                  WHERE vrec_type = kind AND v_rec_no = settler AND sorc_type = 'L'
+                                   AND split_takes_from_item(vrec_type, v_rec_no, sorc_type, sorc_rec)
                                  UNION ALL
                                  SELECT o.ledcode, s.amount FROM rct_det s JOIN op_date o ON o.o_rec_no = s.sorc_rec
-                                 WHERE s.vrec_type = kind AND s.v_rec_no = settler AND s.sorc_type = 'O') parts
+                                 WHERE s.vrec_type = kind AND s.v_rec_no = settler AND s.sorc_type = 'O'
+                                   AND split_takes_from_item(s.vrec_type, s.v_rec_no, s.sorc_type, s.sorc_rec))
+                                parts
                            GROUP BY owner) s
         ON s.owner = l.ledcode
     SET l.ob_paid = l.ob_paid - s.amount;
@@ -334,10 +380,12 @@ BEGIN
             DECLARE EXIT HANDLER FOR 1442 BEGIN END;
             UPDATE purchase p JOIN (SELECT sorc_rec, SUM(amount) AS amount FROM rct_det
                                     WHERE vrec_type = kind AND v_rec_no = settler AND sorc_type = 'P'
+                                      AND split_takes_from_item(vrec_type, v_rec_no, sorc_type, sorc_rec)
                                     GROUP BY sorc_rec) s ON s.sorc_rec = p.pno
             SET p.paid_amt = p.paid_amt - s.amount;
             UPDATE bpurchase p JOIN (SELECT sorc_rec, SUM(amount) AS amount FROM rct_det
                                      WHERE vrec_type = kind AND v_rec_no = settler AND sorc_type = 'P'
+                                       AND split_takes_from_item(vrec_type, v_rec_no, sorc_type, sorc_rec)
                                      GROUP BY sorc_rec) s ON s.sorc_rec = p.pno
             SET p.paid_amt = p.paid_amt - s.amount;
         END paid;
@@ -366,6 +414,20 @@ BEGIN
         END paid;
     END IF;
     UPDATE rct_det SET sorc_type = 'A', sorc_rec = 0 WHERE sorc_type = kind AND sorc_rec = item AND vrec_type <> 'P';
+END//
+
+-- A settling document that goes, whichever program deletes it: what its own splits raised comes off their
+-- items as they go (`take_splits_off_items`), and what other documents set against it is theirs on account
+-- (`release_splits_against`).
+CREATE PROCEDURE let_splits_go(kind CHAR(1), document INT)
+BEGIN
+    IF EXISTS (SELECT 1 FROM rct_det WHERE v_rec_no = document AND vrec_type = kind) THEN
+        CALL take_splits_off_items(kind, document);
+        DELETE FROM rct_det WHERE v_rec_no = document AND vrec_type = kind;
+    END IF;
+    IF EXISTS (SELECT 1 FROM rct_det WHERE sorc_rec = document AND sorc_type = kind) THEN
+        CALL release_splits_against(kind, document);
+    END IF;
 END//
 
 -- Whether a payment or receipt dated `day` is a copy that the year's carry brought over from the year

@@ -19,6 +19,13 @@ CREATE TRIGGER update_purchase AFTER UPDATE ON purchase FOR EACH ROW
                 CALL post_cash_charges(1, FALSE, NEW.pno);
             END IF;
         END IF;
+        -- A cancelled purchase sets nothing against the supplier's items, as a cancelled payment does not.
+        IF NEW.inv_stat = 'X' AND NOT OLD.inv_stat <=> 'X' THEN
+            IF EXISTS (SELECT 1 FROM rct_det WHERE v_rec_no = NEW.pno AND vrec_type = 'P') THEN
+                CALL take_splits_off_items('P', NEW.pno);
+                DELETE FROM rct_det WHERE v_rec_no = NEW.pno AND vrec_type = 'P';
+            END IF;
+        END IF;
     END IF//
 
 -- A godown transfer moves goods only between two batches that hold stock: before the bill's batches go, the
@@ -53,6 +60,9 @@ BEGIN
           AND s_rec_no IN (SELECT t_rec_no FROM gud_tran WHERE n_p_rec_no = batch_key);
     END LOOP;
     CLOSE batches;
+    -- What its own adjustment still raises on the supplier's items comes off them, and what other documents
+    -- set against it is theirs on account, whichever program deletes it.
+    CALL let_splits_go('P', OLD.pno);
     DELETE FROM vouchar WHERE vno = OLD.vno AND from_other = 'P';
     IF second_voucher <> 0 THEN
         DELETE FROM vouchar WHERE vno = second_voucher AND from_other = 'P';

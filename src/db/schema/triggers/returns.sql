@@ -35,6 +35,9 @@ CREATE TRIGGER del_return1 BEFORE DELETE ON return1 FOR EACH ROW
 BEGIN
     CALL post_return(-1, return_status(OLD.return_no, OLD.status, OLD.salepur, OLD.date, OLD.cn_date), OLD.salepur, OLD.credit_nt,
                      OLD.with_bill, OLD.eff_ac, OLD.ledcode, OLD.against, OLD.amount, OLD.add_less, OLD.tcs_amt, FALSE);
+    -- What its own splits still raise on their items comes off them as they go, and what other documents set
+    -- against it is theirs on account, whichever program deletes it.
+    CALL let_splits_go('R', OLD.return_no);
     DELETE FROM tcs_dn WHERE return_no = OLD.return_no;
     DELETE FROM return2 WHERE return_no = OLD.return_no;
     DELETE FROM narration WHERE s_no = OLD.return_no AND ent_type IN ('RT', 'CN');

@@ -47,6 +47,11 @@ BEGIN
              OR ent_type IN ('SLTR', 'SLRF', 'SLDR', 'SLMR', 'SLD1', 'SLD2', 'RSDT'));
     UPDATE oth_info SET eff_vat = 'N' WHERE trgt_ord = OLD.order_no AND ent_type = 'CUPN';
     DELETE FROM oth_info WHERE src_rec_no = OLD.order_no AND ent_type = 'CUPN';
+    -- What other documents set against the bill is theirs on account, before the returns inside it go;
+    -- the carry of challans into the next year takes the bill there with what was set against it.
+    IF @splits_follow IS NULL AND EXISTS (SELECT 1 FROM rct_det WHERE sorc_rec = OLD.order_no AND sorc_type = 'S') THEN
+        CALL release_splits_against('S', OLD.order_no);
+    END IF;
     DELETE FROM bsales WHERE order_no = OLD.order_no;
     DELETE FROM c_order1 WHERE order_no = OLD.order_no;
     DELETE FROM c_order2 WHERE order_no = OLD.order_no;

@@ -1,0 +1,4 @@
+-- A sale, a purchase or a note that goes now leaves what other documents set against it on their account,
+-- and takes off its items what its own splits raised before they go with it, whichever program deletes it;
+-- a purchase cancelled so takes its own splits off too. Nothing stored changes: the triggers and routines
+-- that an opening lays anew after any step are all that this version brings.
