@@ -743,8 +743,9 @@ void RandomRun::take_back(Entry& entry, const SoldLine& sold) {
     int quantity = packed_anew_dice_.between(1, sold.quantity.floor().to_int());
     Decimal rate = sold.rate;
     // Now and then whole cases of the sale's size come back, on a line that counts them so: its rate is a
-    // case's. A case larger than the sale comes back whole, as a customer may bring back more than the line
-    // shows.
+    // case's, and the line says so (`RATE_OF` 'C'), so that the books value it at its cases' rate as the line
+    // states it. A case larger than the sale comes back whole, as a customer may bring back more than the
+    // line shows.
     const Decimal case_size = leading_number(sold.casesize).round(3);
     const bool in_cases =
         cases_returns_ && case_size >= 2 && case_size == case_size.floor() && cases_returns_dice_.chance(70);
@@ -760,7 +761,7 @@ void RandomRun::take_back(Entry& entry, const SoldLine& sold) {
         .set_line("ccode", db_.value<int>("SELECT ccode FROM compinfo"))
         .set_line("casesize", sold.casesize);
     if (in_cases)
-        entry.set_line("qnt_unit", "C");
+        entry.set_line("qnt_unit", "C").set_line("rate_of", "C");
     // Goods brought back into the batches that the sale drew on, on a line that names no year.
     if (into_sold_batches_ && into_sold_batches_dice_.chance(40))
         entry.set_line("ccode", 0).set_line("p_rec_no", 0);
@@ -778,14 +779,14 @@ void RandomRun::send_back_a_case(Entry& entry) {
     if (packed.empty())
         return;
     const PackedItem& item = cases_sent_back_dice_.one_of(packed);
-    // The rate is a case's, as on a line that counts cases.
+    // The rate is a case's, as the line says, on a line that counts cases.
     const Decimal rate =
         Decimal(cases_sent_back_dice_.between(5, 20)) * leading_number(item.casesize).round(3);
     if (vat_era_)
         entry.line(item.item_code, 1, rate, Vat{"5"});
     else
         entry.line(item.item_code, 1, rate, Gst{12});
-    entry.set_line("qnt_unit", "C").set_line("casesize", item.casesize);
+    entry.set_line("qnt_unit", "C").set_line("rate_of", "C").set_line("casesize", item.casesize);
 }
 
 void RandomRun::take_back_from_a_sale(Entry& entry, int party, QDate date) {

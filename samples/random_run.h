@@ -219,10 +219,10 @@ public:
     /// documents are otherwise those of a run without it.
     void bring_goods_back_into_their_batches() { into_sold_batches_ = true; }
     /// With `return_goods_packed_anew`, from now on some of the lines that take goods back from a sale line
-    /// count their quantity in whole cases of the sale's size (`qnt_unit` 'C'), as another program writes
-    /// them, and some returns to suppliers send back a case of an item packed in cases on a line of their
-    /// own that counts it so. Its own dice choose which lines and how many cases, so that the documents are
-    /// otherwise those of a run without it.
+    /// count their quantity in whole cases of the sale's size (`qnt_unit` 'C') at a case's rate (`rate_of`
+    /// 'C'), as another program writes them, and some returns to suppliers send back a case of an item packed
+    /// in cases on a line of their own that counts it so. Its own dice choose which lines and how many cases,
+    /// so that the documents are otherwise those of a run without it.
     void return_goods_in_cases() { cases_returns_ = true; }
     /// With `vary_stock_work`, from now on now and then ticks more batches beside the one that a write-off
     /// from the expiry list takes, of any branch, so that one write-off may write off several batches, in a
@@ -372,7 +372,7 @@ private:
     /// Adds to a sale return a line that takes goods back from one of the party's sale lines, now and then.
     void take_back_from_a_sale(Entry& entry, int party, QDate date);
     /// With `return_goods_in_cases`, now and then adds to goods sent back to a supplier a line of one whole
-    /// case of an item packed in cases, counted so (`qnt_unit` 'C').
+    /// case of an item packed in cases, counted so (`qnt_unit` 'C') at a case's rate (`rate_of` 'C').
     void send_back_a_case(Entry& entry);
     /// Dates some lines of a voucher that books a purchase of `purchased` away from it: all before, all
     /// after, or its payment of the supplier from the till after.

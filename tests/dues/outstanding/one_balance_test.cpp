@@ -2040,6 +2040,10 @@ void work_at_random(TestCompany& company, unsigned seed, bool before_gst = false
                     bool series = false) {
     samples::RandomRun run(company.db(), seed, samples::RandomRun::Reach::documents);
     run.make_every_kind();
+    // Goods come back from items packed anew, some in whole cases, whose lines the books value by their
+    // cases.
+    run.return_goods_packed_anew();
+    run.return_goods_in_cases();
     run.write_vouchers_of_every_type();
     run.settle_voucher_lines();
     run.pay_in_every_mode();
