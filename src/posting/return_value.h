@@ -78,6 +78,16 @@ bool discount_holds_amount_off(const ReturnHeader& header, const ReturnLine& lin
 /// discount holds of it.
 std::unordered_set<int> discounts_holding_amount_off(const Year& year, db::Where where);
 
+/// What a reader of a customer's returned line's stored columns (a return of its own, customer breakage or
+/// goods returned on a bill: `salepur` S, C or J) takes off beside its stored discount (`DISC_PER_AMT`), so
+/// that it values the line as the books do: the amount off (`DISC_AMT`) under every code but A, and under A
+/// too where the goods were returned on their bill, which give it after tax as the bill's own lines under A
+/// take theirs; less what the stored discount already holds of it (`holds_amount_off`, as
+/// `discounts_holding_amount_off` finds it), so that it comes off once. Negative where the stored discount
+/// holds an amount off that the books do not take.
+Decimal amount_off_beside_stored_discount(char salepur, char with_bill, char calcode, Decimal disc_amt,
+                                          bool holds_amount_off);
+
 /// Values a whole sale return.
 SaleReturnTotals chk_sl_retu(const ReturnDocument& document, RateMeaning meaning);
 

@@ -435,10 +435,8 @@ Decimal taken_off(const ReturnLine& line, bool holds_amount_off) {
     const Decimal stored = line.disc_per_amt.round(3) + line.scm_amt.round(3);
     if (!from_customer(line))
         return stored + (line.calcode == 'B' ? line.disc_amt : Decimal());
-    const bool on_their_bill = line.salepur == 'J' && line.with_bill == 'Y';
-    const bool takes_amount_off = line.calcode != 'A' || on_their_bill;
-    return stored - (holds_amount_off ? line.disc_amt : Decimal()) +
-           (takes_amount_off ? line.disc_amt : Decimal());
+    return stored + posting::amount_off_beside_stored_discount(line.salepur, line.with_bill, line.calcode,
+                                                               line.disc_amt, holds_amount_off);
 }
 
 /// The customers' return lines of `lines` whose stored discount holds their amount off

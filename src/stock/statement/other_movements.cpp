@@ -1,5 +1,6 @@
 #include "core/amounts.h"
 #include "core/deal.h"
+#include "posting/return_value.h"
 #include "session/codes.h"
 #include "stock/statement/run.h"
 #include "stock/statement/statement.h"
@@ -27,14 +28,14 @@ DB_ROW(TransferDraw, p_rec_no, quantity, date, arrival, br_code)
 
 /// A return or breakage line, once for each batch that it touches.
 struct ReturnDraw {
-    int p_rec_no = 0;
+    int p_rec_no = 0, rt_rec_no = 0;
     QDate date;
     Decimal drawn;     ///< from this batch, by the line itself or by the sale that it returns
     Decimal all_drawn; ///< the same from all batches
     bool retail = false, not_ef_stk = false;
     Decimal quantity, case_qnt, boxsize;
     QString free, deal, casesize;
-    char qnt_unit = ' ';
+    char qnt_unit = ' ', calcode = ' ';
     Decimal prd_amt, disc_per_amt, disc_amt, scm_amt, vat_amt, cst_amt, igst_amt, cst;
 
     /// This batch's part of one of the line's figures.
@@ -47,14 +48,23 @@ struct ReturnDraw {
             return quantity + free_on_top(free, deal) + case_qnt * or_one(boxsize);
         return quantity * units_per_returned(qnt_unit, casesize) + free_on_top(free, deal);
     }
-    Decimal value() const {
+    /// What the line is worth with `amount_off` taken off beside its stored discount.
+    Decimal value(Decimal amount_off) const {
         const Decimal goods = prd_amt.round(2);
-        return share_of(goods - disc_per_amt.round(2) - disc_amt - scm_amt.round(2) + vat_amt + cst_amt +
+        return share_of(goods - disc_per_amt.round(2) - amount_off - scm_amt.round(2) + vat_amt + cst_amt +
                         igst_amt + percent_of(goods, cst).round(2));
     }
+    Decimal value() const { return value(disc_amt); }
+    /// A customer's return is worth what the books take it back at: its amount off comes off once, and not
+    /// under calculation code A. `holds_amount_off`: its stored discount already holds it.
+    Decimal customers_value(bool holds_amount_off) const {
+        return value(
+            posting::amount_off_beside_stored_discount('S', 'N', calcode, disc_amt, holds_amount_off));
+    }
 };
-DB_ROW(ReturnDraw, p_rec_no, date, drawn, all_drawn, retail, not_ef_stk, quantity, case_qnt, boxsize, free,
-       deal, casesize, qnt_unit, prd_amt, disc_per_amt, disc_amt, scm_amt, vat_amt, cst_amt, igst_amt, cst)
+DB_ROW(ReturnDraw, p_rec_no, rt_rec_no, date, drawn, all_drawn, retail, not_ef_stk, quantity, case_qnt,
+       boxsize, free, deal, casesize, qnt_unit, calcode, prd_amt, disc_per_amt, disc_amt, scm_amt, vat_amt,
+       cst_amt, igst_amt, cst)
 
 /// Where one kind of return is counted.
 struct Counters {
@@ -64,8 +74,8 @@ struct Counters {
 /// The draws `c3`, picked by `link`, of the year's return lines `r2` whose headers `r1` pass `kind`.
 Query returns_query(const Run& run, const std::string& link, const std::string& kind) {
     Query query{R"(
-        SELECT c3.p_rec_no, r1.date, c3.quantity AS drawn, r1.retail, r2.quantity, r2.case_qnt, r2.boxsize,
-               r2.free, r2.deal, r2.casesize, r2.qnt_unit, r2.prd_amt, r2.disc_per_amt, r2.disc_amt, r2.scm_amt, r2.vat_amt, r2.cst_amt,
+        SELECT c3.p_rec_no, r2.rt_rec_no, r1.date, c3.quantity AS drawn, r1.retail, r2.quantity, r2.case_qnt, r2.boxsize,
+               r2.free, r2.deal, r2.casesize, r2.qnt_unit, r2.calcode, r2.prd_amt, r2.disc_per_amt, r2.disc_amt, r2.scm_amt, r2.vat_amt, r2.cst_amt,
                r2.igst_amt, r2.cst, )" +
                 moves_no_stock("r1", "r2") + R"( AS not_ef_stk,
                (SELECT SUM(quantity) FROM c_order3 other
@@ -110,10 +120,14 @@ void add_sale_returns(const Run& run, Batches& batches) {
         returns_query(run, draws_of_the_sale, "r1.salepur = 'S' AND r2.p_rec_no = 0 AND r2.salepur <> 'B'");
     query.where.add(names_this_years_sale("r2"), {run.year.settings.inf.ccode})
         .add(names_a_sale_of_its_item("r2"));
+    const std::unordered_set<int> holding = posting::discounts_holding_amount_off(
+        run.year, db::Where("r.salepur = 'S'")
+                      .within("r.date", {run.options.period.from, run.options.period.to})
+                      .only("r.br_code", run.options.br_code));
     each_on_batch<ReturnDraw>(run, batches, query, [&](const ReturnDraw& draw, BatchRow& batch) {
         // A return is worth something to the period it falls in, as its quantity and the sales are.
         if (!run.is_before(draw.date))
-            batch.s_ret_val += draw.value();
+            batch.s_ret_val += draw.customers_value(holding.contains(draw.rt_rec_no));
         if (draw.not_ef_stk)
             return; // the customer was credited, but no goods came back
         const Decimal units = draw.share_of(draw.returned());

@@ -1,10 +1,12 @@
 #include "core/amounts.h"
 #include "core/deal.h"
 #include "core/text.h"
+#include "posting/return_value.h"
 #include "session/codes.h"
 #include "stockreports/goods_ledger/sources.h"
 
 #include <unordered_map>
+#include <unordered_set>
 
 namespace goods_ledger {
 namespace {
@@ -17,7 +19,7 @@ struct ReturnLine {
     Decimal taken_back_loose; ///< the loose units that batch holds
     char salepur = ' ', line_kind = ' ', retail = ' ', with_bill = ' ', header_not_ef = ' ',
          line_not_ef = ' ', status = ' ';
-    char qnt_unit = ' ', sale_type = ' ';
+    char qnt_unit = ' ', sale_type = ' ', calcode = ' ';
     QDate date;
     QString ref_no, free, deal, casesize, casesize3, batch, exp_dt, reason, invno, bill_no, narration,
         item_name;
@@ -26,23 +28,44 @@ struct ReturnLine {
     int s_no = 0;
     std::optional<int> ledcode;
     QString ledname, dlno;
+    /// A customer's line whose stored discount already holds its amount off (not read with the line).
+    bool holds_amount_off = false;
 };
 DB_ROW(ReturnLine, return_no, rt_rec_no, order_no, cn_no, item_code, boxsize, sp_rec_no, ccode, taken_back,
        taken_back_loose, salepur, line_kind, retail, with_bill, header_not_ef, line_not_ef, status, qnt_unit,
-       sale_type, date, ref_no, free, deal, casesize, casesize3, batch, exp_dt, reason, invno, bill_no,
-       narration, item_name, quantity, case_qnt, rate, discount, prd_amt, disc_per_amt, disc_amt, vat_amt,
-       scm_amt, cst_amt, igst_amt, mrp, s_no, ledcode, ledname, dlno)
+       sale_type, calcode, date, ref_no, free, deal, casesize, casesize3, batch, exp_dt, reason, invno,
+       bill_no, narration, item_name, quantity, case_qnt, rate, discount, prd_amt, disc_per_amt, disc_amt,
+       vat_amt, scm_amt, cst_amt, igst_amt, mrp, s_no, ledcode, ledname, dlno)
+
+/// Whether a line comes back from a customer, whose return the books value by its rate, quantity and
+/// percents (`posting::chk_sr_val`).
+bool from_customer(const ReturnLine& line) { return is_any_of(line.salepur, "SCJ"); }
+
+/// Marks the customers' lines whose stored discount already holds their amount off; only the returns of
+/// lines with an amount off are read again.
+void mark_discounts_holding_amount_off(const Build& build, std::vector<ReturnLine>& lines) {
+    std::vector<int> returns;
+    for (const ReturnLine& line : lines)
+        if (from_customer(line) && !line.disc_amt.is_zero())
+            returns.push_back(line.return_no);
+    if (returns.empty())
+        return;
+    const std::unordered_set<int> holding = posting::discounts_holding_amount_off(
+        build.year, db::Where().add("r.return_no IN (?)", {db::list(returns)}));
+    for (ReturnLine& line : lines)
+        line.holds_amount_off = holding.contains(line.rt_rec_no);
+}
 
 /// The lines of the returns of `kinds` that meet `where` as well.
 std::vector<ReturnLine> lines_of(const Build& build, const std::string& kinds, db::Where where) {
     where.add("r.salepur IN (" + kinds + ")");
     if (build.free_lines_only)
         where.add("r2.free <> ''");
-    return build.year.db.all<ReturnLine>(
+    std::vector<ReturnLine> lines = build.year.db.all<ReturnLine>(
         "SELECT r.return_no, r2.rt_rec_no, r.order_no, r.cn_no, r2.item_code, r2.boxsize, r2.sp_rec_no, r2.ccode, "
         "r2.p_rec_no AS taken_back, COALESCE(tb.l_qnt, 0) AS taken_back_loose, r.salepur, "
         "r2.salepur AS line_kind, r.retail, r.with_bill, r.not_ef_stk AS header_not_ef, "
-        "r2.not_ef_stk AS line_not_ef, r.status, r2.qnt_unit, s.sale_type, r.date, r.ref_no, r2.free, r2.deal, "
+        "r2.not_ef_stk AS line_not_ef, r.status, r2.qnt_unit, s.sale_type, r2.calcode, r.date, r.ref_no, r2.free, r2.deal, "
         "r2.casesize, r2.casesize3, r2.batch, r2.exp_dt, r2.reason, p.invno, s.bill_no, "
         "IF(r.salepur IN ('P', 'S') AND (l.ledcode IS NULL OR l.ledcode < 0), (SELECT n.narration FROM narration n "
         "WHERE n.ent_type = 'RT' AND n.s_no = r.return_no LIMIT 1), '') AS narration, pr.item_name, r2.quantity, r2.case_qnt, "
@@ -56,6 +79,8 @@ std::vector<ReturnLine> lines_of(const Build& build, const std::string& kinds, d
         "LEFT JOIN product1 pr ON pr.item_code = r2.item_code WHERE " +
             where.sql + " ORDER BY r.return_no, r2.rt_rec_no",
         where.values);
+    mark_discounts_holding_amount_off(build, lines);
+    return lines;
 }
 
 Decimal free_count(const ReturnLine& line) {
@@ -133,7 +158,14 @@ Movement common_row(const ReturnLine& line) {
     row.discount = line.discount;
     row.pur_price = line.rate;
     row.deal = deal_calc(line.free, line.deal);
-    row.amount = net_value(line.prd_amt, line.disc_per_amt, line.disc_amt, line.vat_amt, line.scm_amt,
+    // A customer's line is worth what the books take it back at: its amount off comes off once, and under
+    // calculation code A only on goods returned on their bill.
+    const Decimal amount_off =
+        from_customer(line)
+            ? posting::amount_off_beside_stored_discount(line.salepur, line.with_bill, line.calcode,
+                                                         line.disc_amt, line.holds_amount_off)
+            : line.disc_amt;
+    row.amount = net_value(line.prd_amt, line.disc_per_amt, amount_off, line.vat_amt, line.scm_amt,
                            line.cst_amt, line.igst_amt);
     // A line that moved no stock moves none here either, whatever its header says; a header marked so moves
     // none for all its lines, but inside a sale bill, where the header is the bill's.

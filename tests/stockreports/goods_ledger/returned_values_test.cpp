@@ -1,0 +1,94 @@
+// A customer's returned line with an amount off, valued by the goods ledger and the stock statement as the
+// books take it back.
+
+#include "stock/statement/chosen_items.h"
+#include "stock/statement/statement.h"
+#include "stockreports/goods_ledger/ledger_fixture.h"
+
+namespace goods_ledger {
+namespace {
+
+using ReturnedValues = LedgerFixture;
+
+/// How a returned line is stored: where it came back, under which code, and what its stored discount holds.
+struct Returned {
+    char calcode;
+    bool on_its_bill;
+    const char* stored; ///< `DISC_PER_AMT` as another program stores it; none: the percent alone (0)
+    Decimal books;      ///< what the books take the line back at, by hand
+};
+
+/// Each line is 1 at 100 with GST 12% and 2 off. The books take a customer's own return with its amount off
+/// under every code but A (100 + 12 = 112 under A; 100 - 2 + 12 = 110 under blank; under B the 2 comes off
+/// before tax: 98 + 11.76 = 109.76), and goods returned on their bill under A too, after tax: 110. The
+/// return window stores a discount that holds the amount off ("2.00"); another program stores the percent
+/// alone. The goods ledger's return row and the statement's value of goods taken back took the stored
+/// discount and the amount off besides: under A 110 (108 where the discount holds it), and where it holds it
+/// 107.76 under B and 108 under blank.
+TEST_F(ReturnedValues, AReturnedLineIsWorthWhatTheBooksTakeItBackAt) {
+    const std::vector<Returned> cases{
+        {'A', false, nullptr, 112},     {'A', false, "2.00", 112},  {'B', false, nullptr, 109.76_d},
+        {'B', false, "2.00", 109.76_d}, {' ', false, nullptr, 110}, {' ', false, "2.00", 110},
+        {'A', true, nullptr, 110},      {' ', true, nullptr, 110},
+    };
+    std::vector<int> items;
+    for (const Returned& returned : cases) {
+        const int item = books.item("Iron " + QString::number(items.size() + 1), {{"under", maker}});
+        items.push_back(item);
+        const int batch = buy(item, "2025-05-01", 10, 50);
+        if (returned.on_its_bill) {
+            books.sale(party, "2025-06-01")
+                .calcode(returned.calcode)
+                .line(item, 5, 100, samples::Gst{12})
+                .from(batch)
+                .line(item, 1, 100, samples::Gst{12})
+                .returned()
+                .discount_amount(2)
+                .save();
+            continue;
+        }
+        const int sold = books.sale(party, "2025-06-01")
+                             .calcode(returned.calcode)
+                             .line(item, 5, 100, samples::Gst{12})
+                             .from(batch)
+                             .save()
+                             .lines[0];
+        // Brought back into the batch that the sale drew on.
+        samples::Entry entry = books.sale_return(party, "2025-06-02");
+        entry.calcode(returned.calcode)
+            .line(item, 1, 100, samples::Gst{12})
+            .discount_amount(2)
+            .set_line("sp_rec_no", sold)
+            .set_line("ccode", TestCompany::ccode)
+            .set_line("p_rec_no", 0);
+        if (returned.stored)
+            entry.set_line("disc_per_amt", returned.stored);
+        entry.save();
+    }
+
+    const Year year = company.year();
+    stock::StatementOptions options{.period = year.settings.period(),
+                                    .companies = stock::all_companies(year.db)};
+    options.with_tax = true;
+    std::map<int, Decimal> stated;
+    for (const stock::BatchRow& batch : stock::batch_stock(year, options))
+        stated[batch.item_code] += batch.s_ret_val;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Returned& returned = cases[i];
+        SCOPED_TRACE("code '" + std::string(1, returned.calcode) + "', " +
+                     (returned.on_its_bill ? "on its bill" : "its own return") + ", stored discount " +
+                     (returned.stored ? returned.stored : "the percent's"));
+        Decimal ledger;
+        for (const Movement& row : ledger_of(items[i]))
+            if (row.tran_nat.trimmed() == "Sl.Ret.")
+                ledger += row.amount;
+        EXPECT_EQ(ledger, returned.books);
+        // Goods returned on their bill come back as a batch of their own, which the statement takes at cost.
+        if (!returned.on_its_bill) {
+            EXPECT_EQ(stated[items[i]], returned.books);
+        }
+    }
+}
+
+} // namespace
+} // namespace goods_ledger
