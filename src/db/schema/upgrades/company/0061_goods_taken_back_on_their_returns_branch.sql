@@ -10,7 +10,7 @@ JOIN (SELECT p.pno, MIN(r.br_code) AS br_code
       JOIN return1 r ON r.return_no = l.return_no
       GROUP BY p.pno
       HAVING MIN(r.br_code) = MAX(r.br_code)) b ON b.pno = h.pno
-JOIN schema_version v ON v.version < 60
+JOIN schema_version v ON v.version < 61
 LEFT JOIN bpurchase c ON c.pno = h.pno AND c.inv_type = 'G' AND c.br_code = 0
 SET h.br_code = b.br_code, c.br_code = b.br_code
 WHERE h.inv_type = 'G' AND h.br_code = 0 AND b.br_code > 0;
