@@ -8,6 +8,9 @@
 #include "support/test_company.h"
 #include "support/test_server.h"
 
+#include <QDir>
+#include <QRegularExpression>
+
 #include <barrier>
 #include <optional>
 #include <thread>
@@ -117,6 +120,20 @@ TEST_F(Upgrade, AFailedStepStopsWithTheServersMessageAndTheNextRunGoesOnFromIt) 
     EXPECT_THAT(notes(),
                 ElementsAre(Pair(0, 0), Pair(0, 0), Pair(newest + 1, newest), Pair(newest + 3, newest + 2)));
     EXPECT_EQ(db::structure_version(db), newest + 3);
+}
+
+/// A step runs while the books record the version before it, so a step that asks for books of an earlier
+/// version asks for its own number: a step renumbered without its condition would run on no books.
+TEST(UpgradeSteps, EachStepThatAsksTheRecordedVersionAsksForBooksBeforeItsOwnNumber) {
+    static const QRegularExpression asked("version\\s*<\\s*(\\d+)");
+    for (const char* folder : {":/schema/upgrades/company", ":/schema/upgrades/master"})
+        for (const QFileInfo& script : QDir(folder).entryInfoList({"*.sql"}, QDir::Files, QDir::Name)) {
+            QFile file(script.filePath());
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << script.filePath().toStdString();
+            const int number = script.fileName().section('_', 0, 0).toInt();
+            for (const QRegularExpressionMatch& match : asked.globalMatch(QString::fromUtf8(file.readAll())))
+                EXPECT_EQ(match.captured(1).toInt(), number) << script.fileName().toStdString();
+        }
 }
 
 TEST_F(Upgrade, StepsOutOfSequenceAreRefusedBeforeAnyRuns) {
