@@ -931,6 +931,24 @@ TEST_F(Upgrade, ReturnsWithoutBatchesOfTheirOwnInCasesAreMarkedForCorrection) {
     }
 }
 
+/// Books kept by batch number that hold a line of a purchase cancelled on its header alone are corrected
+/// once, since the stock by batch number now leaves such a line out; books kept otherwise, a live purchase, a
+/// line marked as moving no stock and a godown move's batch are left alone.
+TEST_F(Upgrade, BooksByBatchNumberWithPurchasesCancelledOnTheirHeaderAreMarkedForCorrection) {
+    const auto marked_after_step = [&] { return marks_for_stock_correction("without_cancelled_purchases"); };
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    const int bill = db.insert("purchase", {{"inv_stat", "X"}});
+    db.insert("purch1", {{"pno", bill}, {"rec_type", "P"}, {"quantity", 10}});
+    EXPECT_EQ(marked_after_step(), 1);
+    for (const char* other :
+         {"a.stk_ded_mth = 0", "h.inv_stat = ''", "p.not_ef_stk = 'Y'", "p.rec_type = 'T'"}) {
+        db.exec(std::string("UPDATE ac_dbf a, purchase h JOIN purch1 p USING (pno) SET ") + other);
+        EXPECT_EQ(marked_after_step(), 0) << other;
+        db.exec("UPDATE ac_dbf a, purchase h JOIN purch1 p USING (pno) SET a.stk_ded_mth = -1, "
+                "h.inv_stat = 'X', p.not_ef_stk = '', p.rec_type = 'P'");
+    }
+}
+
 TEST_F(Upgrade, GoodsSentBackInCasesAreMarkedForCorrection) {
     const auto marked_after_step = [&] { return marks_for_stock_correction("goods_sent_back_in_cases"); };
     const int back = db.insert("return1", {{"salepur", "P"}});
