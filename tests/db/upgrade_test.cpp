@@ -8,6 +8,9 @@
 #include "support/test_company.h"
 #include "support/test_server.h"
 
+#include <QDir>
+#include <QRegularExpression>
+
 #include <barrier>
 #include <optional>
 #include <thread>
@@ -117,6 +120,20 @@ TEST_F(Upgrade, AFailedStepStopsWithTheServersMessageAndTheNextRunGoesOnFromIt) 
     EXPECT_THAT(notes(),
                 ElementsAre(Pair(0, 0), Pair(0, 0), Pair(newest + 1, newest), Pair(newest + 3, newest + 2)));
     EXPECT_EQ(db::structure_version(db), newest + 3);
+}
+
+/// A step runs while the books record the version before it, so a step that asks for books of an earlier
+/// version asks for its own number: a step renumbered without its condition would run on no books.
+TEST(UpgradeSteps, EachStepThatAsksTheRecordedVersionAsksForBooksBeforeItsOwnNumber) {
+    static const QRegularExpression asked("version\\s*<\\s*(\\d+)");
+    for (const char* folder : {":/schema/upgrades/company", ":/schema/upgrades/master"})
+        for (const QFileInfo& script : QDir(folder).entryInfoList({"*.sql"}, QDir::Files, QDir::Name)) {
+            QFile file(script.filePath());
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << script.filePath().toStdString();
+            const int number = script.fileName().section('_', 0, 0).toInt();
+            for (const QRegularExpressionMatch& match : asked.globalMatch(QString::fromUtf8(file.readAll())))
+                EXPECT_EQ(match.captured(1).toInt(), number) << script.fileName().toStdString();
+        }
 }
 
 TEST_F(Upgrade, StepsOutOfSequenceAreRefusedBeforeAnyRuns) {
@@ -911,6 +928,24 @@ TEST_F(Upgrade, ReturnsWithoutBatchesOfTheirOwnInCasesAreMarkedForCorrection) {
         EXPECT_EQ(marked_after_step(), 0) << other;
         db.exec("UPDATE return1 r JOIN return2 l USING (return_no) SET l.p_rec_no = 0, l.qnt_unit = 'C', "
                 "l.casesize = '12', r.retail = '', r.status = '', l.not_ef_stk = '', l.sp_rec_no = 7");
+    }
+}
+
+/// Books kept by batch number that hold a line of a purchase cancelled on its header alone are corrected
+/// once, since the stock by batch number now leaves such a line out; books kept otherwise, a live purchase, a
+/// line marked as moving no stock and a godown move's batch are left alone.
+TEST_F(Upgrade, BooksByBatchNumberWithPurchasesCancelledOnTheirHeaderAreMarkedForCorrection) {
+    const auto marked_after_step = [&] { return marks_for_stock_correction("without_cancelled_purchases"); };
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    const int bill = db.insert("purchase", {{"inv_stat", "X"}});
+    db.insert("purch1", {{"pno", bill}, {"rec_type", "P"}, {"quantity", 10}});
+    EXPECT_EQ(marked_after_step(), 1);
+    for (const char* other :
+         {"a.stk_ded_mth = 0", "h.inv_stat = ''", "p.not_ef_stk = 'Y'", "p.rec_type = 'T'"}) {
+        db.exec(std::string("UPDATE ac_dbf a, purchase h JOIN purch1 p USING (pno) SET ") + other);
+        EXPECT_EQ(marked_after_step(), 0) << other;
+        db.exec("UPDATE ac_dbf a, purchase h JOIN purch1 p USING (pno) SET a.stk_ded_mth = -1, "
+                "h.inv_stat = 'X', p.not_ef_stk = '', p.rec_type = 'P'");
     }
 }
 

@@ -882,6 +882,24 @@ TEST_F(StockRebuild, BatchWiseStockLeavesOutCancelledReturns) {
     EXPECT_THAT(rows("batch, rcvd_qnt, sale_qnt", "batch_stock"), ElementsAre("A|11|4"));
 }
 
+/// A purchase that another program cancels on its header alone brings nothing by batch number either, as it
+/// brings nothing into its batch: 10 of A bought on 01/04 and cancelled so, 5 of A bought on 02/04, 8 of A
+/// sold on 05/04. A received 5 and 8 went out, 3 short, which the year's carry takes for a shortfall (it
+/// counted 15 received and nothing short).
+TEST_F(StockRebuild, BatchWiseStockLeavesOutAPurchaseCancelledOnItsHeader) {
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    const auto batch_a = [&](samples::Entry entry) { return entry.batch("A", "122027", 50).save(); };
+    const int cancelled = batch_a(books.purchase(supplier, "2025-04-01").line(zinc, 10, 20)).lines[0];
+    batch_a(books.purchase(supplier, "2025-04-02").line(zinc, 5, 20));
+    batch_a(sale(zinc, "2025-04-05", 8));
+    db.exec("UPDATE purchase SET inv_stat = 'X' WHERE pno = (SELECT pno FROM purch1 WHERE p_rec_no = ?)",
+            {cancelled});
+
+    regenerate();
+
+    EXPECT_THAT(rows("batch, rcvd_qnt, sale_qnt", "batch_stock"), ElementsAre("A|5|8"));
+}
+
 TEST_F(StockRebuild, ATransferIsDrawnAgainFromItsOwnQuantityInPacks) {
     const int tablet = books.item("Tablet", {{"boxsize", 10}});
     const int a = buy(tablet, "2025-04-01", 10, 20, "A");

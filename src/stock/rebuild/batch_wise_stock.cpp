@@ -39,11 +39,14 @@ const std::string of_sale_lines = "FROM c_order1 l JOIN c_order o ON o.order_no 
 // one on or beside a bill lending cash, nor a line that moves no stock. A cancelled return took nothing out
 // either, nor did a line that moves no stock, and goods sent back broken left the broken stock, not a batch.
 // A batch brought in what its stock counts, its short goods off and its loose units in packs, as the saving
-// of a return line counts what its batch received (`cal_purch1_qnt`).
+// of a return line counts what its batch received (`cal_purch1_qnt`). A purchase cancelled on its header
+// alone brought nothing, as its batch holds nothing.
 const std::string receipts =
     select_label +
     "l.wh_sl_rate, cal_purch1_qnt(l.quantity, l.free, l.deal, l.boxsize, l.casesize, l.short_qnt, l.l_qnt) AS "
-    "quantity, '' AS free FROM purch1 l WHERE l.not_ef_stk <> 'Y' AND l.rec_type <> 'T' AND (l.rec_type <> 'G' "
+    "quantity, '' AS free FROM purch1 l WHERE l.not_ef_stk <> 'Y' AND l.rec_type <> 'T' AND (l.rec_type IN "
+    "('O', 'G') OR NOT EXISTS (SELECT 1 FROM purchase x WHERE x.pno = l.pno AND x.inv_stat = 'X')) AND "
+    "(l.rec_type <> 'G' "
     "OR EXISTS (SELECT 1 FROM return2 rl JOIN return1 rr ON rr.return_no = rl.return_no "
     "WHERE rl.p_rec_no = l.p_rec_no AND rr.status <> 'X' AND NOT " +
     is_inside_cash_lent("rr") + " AND NOT " + moves_no_stock("rr", "rl") + ")) AND ";
