@@ -88,12 +88,15 @@ Decimal sale_account_amount(const Line& line, bool schemes_apart) {
     return line.is_return ? amount : amount + line.vat_eff;
 }
 
+/// A line's share of what its party owes: the value and the taxes that its rows give the accounts, with their
+/// signs, so that a returned line whose schemes and discounts exceed its value, and whose taxes are negative
+/// therefore, gives back what its accounts take back. Only a returned line's item-wise charge counts without
+/// its sign, as the charge accounts take it.
 Decimal share_of_total(const Line& line) {
-    const auto part = [&](Decimal amount) { return line.is_return ? amount.abs() : amount; };
-    Decimal total = part(line.prd_amt) + part(line.vat_amt) + part(line.oth_chr_am) -
-                    part(line.disc_per_amt) - part(line.scm_amt) - part(line.disc_amt);
+    const Decimal charge = line.is_return ? line.oth_chr_am.abs() : line.oth_chr_am;
+    Decimal total = line.prd_amt + line.vat_amt + charge - line.disc_per_amt - line.scm_amt - line.disc_amt;
     if (line.is_gst)
-        total += part(line.cst_amt) + part(line.igst_amt);
+        total += line.cst_amt + line.igst_amt;
     return line.is_return ? total : total + line.vat_eff;
 }
 

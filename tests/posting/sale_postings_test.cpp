@@ -395,6 +395,25 @@ TEST_F(SalePostings, KeptReturnIsValuedByTheCalculationCodeOfItsOwnLine) {
               (Balances{{"Asha", 891}, {"VAT Sales", -910}, {"VAT Rate", -81}, {"DISCOUNT ALLOWED", 100}}));
 }
 
+TEST_F(SalePostings, KeptReturnWorthLessThanNothingGivesBackItsNegativeTaxWithItsSign) {
+    // The returned line is 100 less a scheme of 80 and 30 off, -10, with SGST and CGST of -0.90 each: it
+    // gives back -11.80, so Asha owes 1,180 + 11.80; the sale account takes 1,000 + 10 and each tax 90 +
+    // 0.90.
+    const auto bill = books.sale(asha, "2025-04-10")
+                          .line("Zinc", 10, 100, Gst{18})
+                          .line("Zinc", 1, 100, Gst{18})
+                          .returned()
+                          .save();
+    run("UPDATE return2 SET calcode = 'D', prd_amt = '100', scm_amt = '80', disc_amt = '30', disc_per_amt = 0, "
+        "vat_amt = '-0.90', cst_amt = '-0.90', igst_amt = 0 WHERE return_no = ?",
+        {bill.kept_return});
+
+    EXPECT_EQ(balances(), (Balances{{"Asha", 1191.80_d},
+                                    {"SALES GST 18%", -1010},
+                                    {"OUTPUT SGST 9%", -90.90_d},
+                                    {"OUTPUT CGST 9%", -90.90_d}}));
+}
+
 TEST_F(SalePostings, StoredSharesAreBroughtToThePaisaOneByOne) {
     // 100.004 less 10.005 is 100.00 less 10.01, not 89.999 rounded; the taxes are rounded each alone.
     const auto bill = books.sale(asha, "2025-04-10").line("Zinc", 1, 100, Gst{18}).discount(10).save();
