@@ -117,7 +117,8 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       window_line_dice_(seed + 377789), returned_off_dice_(seed + 376841), raw_delete_dice_(seed + 376039),
       cases_returns_dice_(seed + 380557), cases_sent_back_dice_(seed + 383029),
       raw_draft_dice_(seed + 383011), small_letter_dice_(seed + 383987), stored_discount_dice_(seed + 386993),
-      raw_bill_dice_(seed + 386549), year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
+      raw_bill_dice_(seed + 386549), no_box_size_dice_(seed + 384437),
+      year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
                   books_.customer("Chetan", {{"balmthd", 'O'}})};
@@ -216,6 +217,27 @@ void RandomRun::write_in_small_letters(const Saved& saved) {
     } else if ((saved.kind == Kind::Payment || saved.kind == Kind::Receipt) &&
                small_letter_dice_.chance(25)) {
         db_.exec("UPDATE draft SET dd_nature = LOWER(dd_nature) WHERE d_rec_no = ?", {saved.key});
+    }
+}
+
+void RandomRun::store_boxes_of_no_size(const Saved& saved) {
+    const auto unsized = [&](const char* table, const char* key, int value) {
+        if (no_box_size_dice_.chance(40))
+            db_.exec(std::string("UPDATE ") + table +
+                         " l JOIN product1 i ON i.item_code = l.item_code SET l.boxsize = 0 " + "WHERE l." +
+                         key + " = ? AND i.boxsize = 0 AND l.boxsize = 1",
+                     {value});
+    };
+    if (saved.kind == Kind::Sale) {
+        for (const int line : saved.lines) {
+            unsized("c_order1", "s_rec_no", line);
+            unsized("bsales1", "s_rec_no", line);
+        }
+        if (saved.kept_return != 0)
+            unsized("return2", "return_no", saved.kept_return);
+    } else if (saved.kind >= Kind::SaleReturn && saved.kind <= Kind::SelfBreakage) {
+        for (const int line : saved.lines)
+            unsized("return2", "rt_rec_no", line);
     }
 }
 
@@ -889,6 +911,7 @@ std::string RandomRun::save_new() {
     mark_as_other_programs_do(document.saved);
     give_another_nature(document.saved);
     write_in_small_letters(document.saved);
+    store_boxes_of_no_size(document.saved);
     put_in_series(document);
     keep_serials(document.saved);
     carry_rows(document.saved);
@@ -932,6 +955,7 @@ std::string RandomRun::change(std::size_t position) {
         mark_as_other_programs_do(document.saved);
         give_another_nature(document.saved);
         write_in_small_letters(document.saved);
+        store_boxes_of_no_size(document.saved);
         put_in_series(document);
         keep_serials(document.saved);
         carry_rows(document.saved);

@@ -458,6 +458,10 @@ private:
     /// Writes the sides or nature of a voucher, payment or receipt just saved in small letters, as
     /// `store_letters_as_other_programs` asks.
     void write_in_small_letters(const Saved& saved);
+    /// Stores a box size of 0, as the item holds it, on some sale and return lines of an item without a box
+    /// size, where the writer stored 1 (the windows store the item's own): both count a whole box as one
+    /// loose unit, so no figure moves, and every reader is held to reading 0 so.
+    void store_boxes_of_no_size(const Saved& saved);
     Entry with_returned_tcs(Entry entry);
     /// Saves a job card with its lines, or deletes one.
     std::string work_a_job_card();
@@ -549,7 +553,8 @@ private:
     Dice small_letter_dice_;    ///< chooses the letters of `store_letters_as_other_programs`
     Dice stored_discount_dice_; ///< chooses the returned goods of `give_schemes_on_bills` whose stored
                                 ///< discount holds their amount off
-    Dice raw_bill_dice_; ///< chooses the sales, purchases and notes of `delete_bills_as_other_programs`
+    Dice raw_bill_dice_;    ///< chooses the sales, purchases and notes of `delete_bills_as_other_programs`
+    Dice no_box_size_dice_; ///< chooses the lines of `store_boxes_of_no_size`
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;

@@ -949,6 +949,23 @@ TEST_F(Upgrade, BooksByBatchNumberWithPurchasesCancelledOnTheirHeaderAreMarkedFo
     }
 }
 
+TEST_F(Upgrade, BrokenBoxesOfNoSizeAreMarkedForCorrection) {
+    const auto marked_after_step = [&] { return marks_for_stock_correction("broken_boxes_of_no_size"); };
+    const int back = db.insert("return1", {{"salepur", "S"}, {"retail", "Y"}});
+    db.insert("return2",
+              {{"return_no", back}, {"salepur", "B"}, {"quantity", 5}, {"case_qnt", 1}, {"boxsize", 0}});
+    EXPECT_EQ(marked_after_step(), 1) << "broken on a sale return";
+    db.exec("UPDATE return1 r JOIN return2 l USING (return_no) SET r.salepur = 'C', l.salepur = 'R'");
+    EXPECT_EQ(marked_after_step(), 1) << "a customer's breakage";
+    for (const char* other : {"l.boxsize = 10", "l.case_qnt = 0", "r.retail = ''", "r.status = 'X'",
+                              "l.not_ef_stk = 'Y'", "r.salepur = 'S'"}) {
+        db.exec(std::string("UPDATE return1 r JOIN return2 l USING (return_no) SET ") + other);
+        EXPECT_EQ(marked_after_step(), 0) << other;
+        db.exec("UPDATE return1 r JOIN return2 l USING (return_no) SET l.boxsize = 0, l.case_qnt = 1, "
+                "r.retail = 'Y', r.status = '', l.not_ef_stk = '', r.salepur = 'C'");
+    }
+}
+
 TEST_F(Upgrade, GoodsSentBackInCasesAreMarkedForCorrection) {
     const auto marked_after_step = [&] { return marks_for_stock_correction("goods_sent_back_in_cases"); };
     const int back = db.insert("return1", {{"salepur", "P"}});

@@ -606,6 +606,46 @@ TEST_F(StockRebuild, SerialsEstimatesAndBatchlessLinesGoTheirOwnWayAlsoOneByOne)
     EXPECT_EQ(draws(lines[2]), "-|1");
 }
 
+/// A billed line that waited for a batch names the one it is given on its side-B copy too, in a regenerate
+/// and when the line alone is drawn; a copy that names a batch of its own keeps it.
+TEST_F(StockRebuild, AWaitingLineGivenABatchNamesItOnBothSides) {
+    buy(zinc, "2025-04-01", 20, 20, "B1");
+    const auto lines = books.sale(party, "2025-04-10")
+                           .line(zinc, 5, 30)
+                           .estimate()
+                           .set_line("batch", "ESTIMATE")
+                           .line(zinc, 3, 30)
+                           .estimate()
+                           .set_line("batch", "ESTIMATE")
+                           .save()
+                           .lines;
+    const std::string both = "IN (" + std::to_string(lines[0]) + ", " + std::to_string(lines[1]) + ")";
+    const auto batches = [&] {
+        return row("GROUP_CONCAT(batch ORDER BY s_rec_no)", "c_order1 WHERE s_rec_no " + both) + ' ' +
+               row("GROUP_CONCAT(batch ORDER BY s_rec_no)", "bsales1 WHERE s_rec_no " + both);
+    };
+    const auto waiting_again = [&] {
+        db.exec("UPDATE c_order1 SET batch = 'ESTIMATE' WHERE s_rec_no " + both);
+        db.exec("UPDATE bsales1 SET batch = IF(s_rec_no = ?, 'ESTIMATE', 'X9') WHERE s_rec_no " + both,
+                {lines[0]});
+    };
+    ASSERT_EQ(batches(), "ESTIMATE,ESTIMATE ESTIMATE,ESTIMATE");
+
+    waiting_again();
+    regenerate();
+    EXPECT_EQ(batches(), "B1,B1 B1,X9");
+
+    waiting_again();
+    db.exec("DELETE FROM c_order3");
+    const OutgoingLine line{.item_code = zinc, .date = day("2025-04-10"), .s_qnt = 5, .batch = "ESTIMATE"};
+    for (const int key : lines) {
+        OutgoingLine one = line;
+        one.rec_no = key;
+        prec_in_c3(company.year(), one);
+    }
+    EXPECT_EQ(batches(), "B1,B1 B1,X9");
+}
+
 TEST_F(StockRebuild, ASerialLineIsDrawnAgainAtItsOwnDateSoASecondCheckKeepsTheBooks) {
     const int a = buy(zinc, "2025-04-01", 10, 20, "A");
     const int returned = books.purchase_return(supplier, "2025-04-05").line(zinc, 1, 20).save().lines[0];

@@ -261,6 +261,31 @@ TEST_F(ReturnLines, BrokenGoodsMoveOnlyTheBrokenStock) {
     EXPECT_THAT(rows("1", "purchase") + rows("1", "return2"), IsEmpty());
 }
 
+/// A retail return's whole box is its box size in loose units, and one unit where the item has no box size,
+/// as loose units become packs: the saver and the stock correction count a broken box alike.
+TEST_F(ReturnLines, ABrokenBoxOfNoSizeIsOneUnit) {
+    struct Case {
+        int box;
+        const char* broken;
+    };
+    // 5 loose units and 1 box: (5 + 10) / 10 = 1.5 packs; of no size (5 + 1) / 1 = 6.
+    for (const Case& c : {Case{10, "1.5"}, Case{0, "6"}}) {
+        SCOPED_TRACE(c.box);
+        db.exec("DELETE FROM return1");
+        db.exec("UPDATE product1 SET boxsize = ?, brk_stock = 0 WHERE item_code = ?", {c.box, zinc});
+        ReturnEntry entry = new_return('C');
+        SaleReturnRow line = goods(5);
+        line.boxsize = c.box;
+        in_loose_units(entry, line);
+        sr_br_save::add_record(entry, line, 'B', SaleType::Retail);
+        EXPECT_EQ(of_item(zinc, "brk_stock"), c.broken);
+        for (const bool lregen : {false, true}) {
+            cor_stk(company.year(), {.lregen = lregen});
+            EXPECT_EQ(of_item(zinc, "brk_stock"), c.broken) << lregen;
+        }
+    }
+}
+
 /// Goods brought back broken are broken stock on every return that a customer brings them on, and the stock
 /// correction counts them as the saver did: 4 each on a sale return, a return inside a bill and a customer's
 /// breakage are 12.

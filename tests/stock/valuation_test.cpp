@@ -105,6 +105,19 @@ TEST(SaleValue, ProductAmount) {
          {"no quantity", [](auto& l) { l.quantity = 0; }, 0}});
 }
 
+/// A whole box on a retail line of an item without a box size is one loose unit: 10 units and a box at 1000
+/// are 11 units at 1000 / 11 each, as the stock counts them.
+TEST(SaleValue, ABoxOfNoSizeIsOneUnit) {
+    SaleLine line = ten_sold;
+    line.sale_type = SaleType::Retail, line.case_qnt = 1;
+    for (const bool gst : {false, true}) {
+        const SaleValue value =
+            gst ? gst_sale_value_calc(line, DiscountBase::Plain) : sale_value_calc(line, DiscountBase::Plain);
+        EXPECT_EQ(value.qnt, 11) << gst;
+        EXPECT_EQ(value.sale_price, 90.909090909_d) << gst;
+    }
+}
+
 TEST(SaleValue, DiscountFollowsTheSettingAndNeedsACode) {
     SaleLine line = ten_sold;
     line.scm_amt = 50, line.vat_amt = 125, line.cst = 2;

@@ -403,11 +403,10 @@ void resize_sale_lines(db::Connection& db, const std::string& sales, const std::
             {size, item_code});
     db.update(lines, {{"boxsize", size}}, "item_code = ?", {item_code});
     // A retail line's total holds its whole boxes, its loose units and the free units on top of them.
+    const std::string total = boxed_units_sql("l") + " + l.quantity + free_packs(l.free, l.deal)";
     const std::string update_retail =
         "UPDATE " + lines + " l JOIN " + sales + " s ON s.order_no = l.order_no AND s.sale_type = 'R' ";
-    db.exec(update_retail +
-            "SET l.tot_qnt = l.case_qnt * l.boxsize + l.quantity + free_packs(l.free, l.deal) "
-            "WHERE l.tot_qnt <> l.case_qnt * l.boxsize + l.quantity + free_packs(l.free, l.deal)");
+    db.exec(update_retail + "SET l.tot_qnt = " + total + " WHERE l.tot_qnt <> " + total);
 }
 
 /// Customers' returns and self breakage take the new size; those in loose units keep their packs.

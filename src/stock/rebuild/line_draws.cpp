@@ -44,12 +44,22 @@ Decimal draw_batches(const Year& year, const OutgoingLine& line,
         write_draw(year, line.rec_type, line.rec_no, share.batch->p_rec_no, share.quantity);
     if (allocation.unmet > 0)
         write_draw(year, line.rec_type, line.rec_no, 0, allocation.unmet);
-    if (const QString number = allocation.estimate_batch_number(); line.is_estimate() && !number.isEmpty())
+    if (const QString number = allocation.estimate_batch_number(); line.is_estimate() && !number.isEmpty()) {
         year.db.exec("UPDATE c_order1 SET batch = ? WHERE s_rec_no = ?", {number, line.rec_no});
+        name_side_b_estimates(year.db, {line.rec_no});
+    }
     return allocation.unmet;
 }
 
 } // namespace
+
+void name_side_b_estimates(db::Connection& db, const std::vector<int>& s_rec_nos) {
+    if (s_rec_nos.empty())
+        return;
+    db.exec("UPDATE bsales1 b JOIN c_order1 l ON l.s_rec_no = b.s_rec_no SET b.batch = l.batch "
+            "WHERE b.batch = 'ESTIMATE' AND l.batch <> 'ESTIMATE' AND l.s_rec_no IN (?)",
+            {db::list(s_rec_nos)});
+}
 
 void write_draw(const Year& year, DrawKind kind, int rec_no, int p_rec_no, Decimal quantity) {
     year.db.insert(

@@ -3,8 +3,12 @@
 #include "stock/rebuild/allocation.h"
 
 #include <unordered_map>
+#include <vector>
 
 struct Year;
+namespace db {
+class Connection;
+}
 
 namespace stock {
 
@@ -22,6 +26,11 @@ struct PendingDraw {
 /// Writes the draws in their order, many to a statement; the triggers take each off its batch as they do one
 /// that `write_draw` writes.
 void write_draws(const Year& year, const std::vector<PendingDraw>& draws);
+
+/// Gives the side-B copies of the sale lines `s_rec_nos`, which waited for a batch ("ESTIMATE"), the batch
+/// number that their own line now names, so that a bill reads the same on both sides. A copy that names a
+/// batch of its own keeps it.
+void name_side_b_estimates(db::Connection& db, const std::vector<int>& s_rec_nos);
 
 /// Chooses the batches of one saved line and writes its draws, all or none. Gives the quantity that found no
 /// stock and was written without a batch. For a mirrored line pass the transfer company's connection. A line

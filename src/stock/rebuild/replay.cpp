@@ -3,6 +3,7 @@
 #include "core/text.h"
 #include "db/bulk_update.h"
 #include "db/transaction.h"
+#include "stock/rebuild/line_draws.h"
 #include "stock/rebuild/outgoing_lines.h"
 #include "stock/rebuild/stored_draws.h"
 #include "stock/statement/statement.h"
@@ -101,6 +102,7 @@ public:
         draws_.finish();
         sold_serials_.finish();
         estimates_.finish();
+        name_side_b_estimates(db_, given_batches_);
     }
 
 private:
@@ -123,8 +125,10 @@ private:
         }
         if (allocation.unmet > 0)
             write(line, 0, allocation.unmet);
-        if (line.is_estimate() && !allocation.estimate_batch_number().isEmpty())
+        if (line.is_estimate() && !allocation.estimate_batch_number().isEmpty()) {
             estimates_.add({line.rec_no, allocation.estimate_batch_number()});
+            given_batches_.push_back(line.rec_no);
+        }
     }
 
     void write(const ReplayedLine& line, int p_rec_no, Decimal quantity) {
@@ -211,6 +215,7 @@ private:
     db::BulkInsert draws_;
     db::BulkUpdate sold_serials_;
     db::BulkUpdate estimates_;
+    std::vector<int> given_batches_; ///< the waiting lines that `estimates_` gives a batch
     /// A line's draws that wait for `finish`: for rows that other lines leave, or, where the line had rows of
     /// its own, for rows above them all.
     struct Waiting {

@@ -63,12 +63,13 @@ void cor_brk_stk(const Year& year, const ListedItems& items) {
     year.db.exec(
         "UPDATE product1 i LEFT JOIN ("
         " SELECT l.item_code, SUM(IF(r.salepur IN ('M', 'P', 'K'), -1, 1) * IF(r.retail = 'Y',"
-        " ROUND((l.quantity + free_packs(l.free, l.deal) + l.case_qnt * l.boxsize) / IF(l.boxsize = 0, 1,"
-        " l.boxsize), 2), l.quantity + free_packs(l.free, l.deal))) AS broken"
-        " FROM return2 l JOIN return1 r ON r.return_no = l.return_no"
-        " WHERE ((r.salepur IN ('C', 'G', 'M') OR r.salepur IN ('S', 'P', 'K') AND l.salepur = 'B')"
-        " AND r.date >= ? OR r.salepur = 'J' AND l.salepur = 'B')"
-        " AND r.status <> 'X' AND NOT " +
+        " ROUND((l.quantity + free_packs(l.free, l.deal) + " +
+            boxed_units_sql("l") +
+            ") / IF(l.boxsize = 0, 1, l.boxsize), 2), l.quantity + free_packs(l.free, l.deal))) AS broken"
+            " FROM return2 l JOIN return1 r ON r.return_no = l.return_no"
+            " WHERE ((r.salepur IN ('C', 'G', 'M') OR r.salepur IN ('S', 'P', 'K') AND l.salepur = 'B')"
+            " AND r.date >= ? OR r.salepur = 'J' AND l.salepur = 'B')"
+            " AND r.status <> 'X' AND NOT " +
             moves_no_stock("r", "l") + " AND " + items.has("l.item_code") +
             " GROUP BY l.item_code) b ON b.item_code = i.item_code "
             "SET i.brk_stock = COALESCE(b.broken, 0) WHERE " +

@@ -27,7 +27,7 @@ void move_broken_stock(const ReturnEntry& entry, const rows::Return2& line, bool
         return;
     Decimal packs = line.quantity + free_on_top(line.free, line.deal);
     if (retail)
-        packs = ((packs + line.case_qnt * line.boxsize) / or_one(line.boxsize)).round(2);
+        packs = ((packs + boxed_units(line.case_qnt, line.boxsize)) / or_one(line.boxsize)).round(2);
     add_broken_stock(entry, line.item_code, packs * direction);
 }
 

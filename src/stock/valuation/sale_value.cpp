@@ -27,7 +27,8 @@ Decimal entered_pieces(const SaleLine& line) {
 }
 
 Decimal pieces(const SaleLine& line) { return counted_pieces(line) + entered_pieces(line); }
-Decimal loose_units(const SaleLine& line, Decimal boxsize) { return line.case_qnt * boxsize + line.quantity; }
+/// A retail line's loose units with its whole boxes.
+Decimal loose_units(const SaleLine& line) { return boxed_units(line.case_qnt, line.boxsize) + line.quantity; }
 
 /// Free pieces bear no excise.
 Decimal excise(const SaleLine& line, const Deal& deal, Decimal qnt) {
@@ -52,7 +53,7 @@ Decimal tax_in_the_rate(const SaleLine& line, const Deal& deal, Decimal quantity
 /// The rates and product amounts, which both eras work out alike from the tax that the rate may include.
 /// A `retail` line counts loose units and its boxes.
 SaleValue product_amounts(const SaleLine& line, bool retail, Decimal tax, Decimal rate_without_quantity) {
-    const Decimal quantity = retail ? loose_units(line, line.boxsize) : line.quantity;
+    const Decimal quantity = retail ? loose_units(line) : line.quantity;
 
     SaleValue value;
     value.deal = Deal::when_both_are_given(line.free, line.deal);
@@ -172,7 +173,7 @@ SaleValue gst_sale_value_calc(const SaleLine& line, DiscountBase base) {
 Decimal chk_vat_on(const SaleLine& line) {
     const Deal deal = Deal::when_both_are_given(line.free, line.deal);
     const Decimal billed = line.quantity + (line.case_eff ? line.case_qnt * case_value(line) : Decimal{});
-    const Decimal qnt = is_retail(line) ? loose_units(line, line.boxsize) : billed;
+    const Decimal qnt = is_retail(line) ? loose_units(line) : billed;
     const auto taxed = [&](Decimal price) {
         return taxes_free_goods(line) ? (qnt + free_on_top(line.free, line.deal)) * price
                                       : deal.paid_share(qnt * price);
@@ -188,7 +189,7 @@ Decimal chk_vat_on(const SaleLine& line) {
 Decimal chk_gst_on(const SaleLine& line, bool show_sep_schm) {
     const bool loose = counts_loose(line.sale_type);
     const Decimal qnt =
-        loose ? loose_units(line, or_one(line.boxsize))
+        loose ? loose_units(line)
               : counted_pieces(line) + (in_pieces(line) ? line.quantity : line.quantity * case_value(line));
     const Deal deal = Deal::when_both_are_given(line.free, line.deal);
     const Decimal paid_price = deal.paid_share(price_for_gst(line, qnt)).round(3);

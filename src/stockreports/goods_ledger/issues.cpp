@@ -135,10 +135,10 @@ Movement sale_row(const Build& build, const SaleLine& line, const DrawnParts& pa
     }
     row.p_rec_no = drawn_part && parts.first ? parts.first->p_rec_no : 0;
     row.eff_stock = line.not_ef_stk != 'Y' && (!no_batch || build.estimates_count());
-    row.pur_price =
-        line.sale_type == static_cast<char>(SaleType::Retail)
-            ? divided_or_zero(line.sale_price, line.case_qnt * Decimal(line.boxsize) + line.quantity)
-            : divided_or_zero(line.sale_price, line.quantity);
+    row.pur_price = line.sale_type == static_cast<char>(SaleType::Retail)
+                        ? divided_or_zero(line.sale_price,
+                                          boxed_units(line.case_qnt, Decimal(line.boxsize)) + line.quantity)
+                        : divided_or_zero(line.sale_price, line.quantity);
     row.discount = line.discount;
     row.scm_per = line.scm_per;
     row.deal = deal_calc(line.free, line.deal);

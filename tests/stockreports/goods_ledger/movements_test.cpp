@@ -138,6 +138,53 @@ TEST_F(Movements, APurchaseRowIsWorthAllThePacksItBringsIn) {
     EXPECT_EQ(free_rows[0].amount, 160);
 }
 
+/// A whole box on a retail line is its box size in loose units, and one unit where the item has no box size,
+/// as loose units become packs: the ledger's rate, its rows, the breakage ledger and the broken stock read it
+/// alike. A retail bill and a retail return broken, each of 1 box and 5 loose units: boxes of 10 are 15
+/// units, 1.5 packs, billed 15 x 2 = 30 at 2 a unit; of no size 6 units, 6 packs, billed 6 x 26 = 156 at 26
+/// (the ledger showed 31.20, and the saver and the correction counted 5 broken).
+TEST_F(Movements, AWholeBoxOfNoSizeIsOneLooseUnit) {
+    struct Case {
+        int box;
+        int rate;
+        Decimal packs;
+    };
+    for (const Case& c : {Case{10, 2, 1.5_d}, Case{0, 26, 6}}) {
+        SCOPED_TRACE(c.box);
+        const int item =
+            books.item("Boxed " + QString::number(c.box), {{"under", maker}, {"boxsize", c.box}});
+        const int batch = buy(item, "2025-05-01", 20, 20);
+        books.sale(party, "2025-05-02")
+            .retail()
+            .line(item, 5, c.rate)
+            .set_line("case_qnt", 1)
+            .set_line("boxsize", c.box)
+            .from(batch)
+            .save();
+        books.sale_return(party, "2025-05-03")
+            .retail()
+            .line(item, 5, c.rate)
+            .set_line("case_qnt", 1)
+            .set_line("boxsize", c.box)
+            .broken()
+            .save();
+        const auto sold = shown({.code = item});
+        ASSERT_EQ(sold.size(), 2U);
+        EXPECT_EQ(sold[1].iss_qty, c.packs);
+        EXPECT_EQ(sold[1].pur_price, c.rate);
+        EXPECT_EQ(sold[1].balance, 20 - c.packs);
+        for (const bool lregen : {false, true}) {
+            stock::cor_stk(company.year(), {.lregen = lregen});
+            shown({.type = ReportType::BreakageLedger, .code = item});
+            EXPECT_EQ(totals.balance, c.packs) << lregen;
+            EXPECT_EQ(
+                company.db().value<Decimal>("SELECT brk_stock FROM product1 WHERE item_code = ?", {item}),
+                c.packs)
+                << lregen;
+        }
+    }
+}
+
 /// A free row's value is its free goods' share of the line, weighed before the quantities are rounded into
 /// the run's unit, and a breakage's free goods carry theirs as a return's do. A retail sale draws 4 loose
 /// units, 1 of them free, of 12 to a pack and 10 packs to a case: a quarter of its 300, 75, in every unit
