@@ -1,5 +1,5 @@
-// A customer's returned line with an amount off, valued by the goods ledger and the stock statement as the
-// books take it back.
+// A customer's sold or returned line with an amount off, valued by the goods ledger and the stock statement
+// as the books take it.
 
 #include "stock/statement/chosen_items.h"
 #include "stock/statement/statement.h"
@@ -87,6 +87,44 @@ TEST_F(ReturnedValues, AReturnedLineIsWorthWhatTheBooksTakeItBackAt) {
         if (!returned.on_its_bill) {
             EXPECT_EQ(stated[items[i]], returned.books);
         }
+    }
+}
+
+/// Each bill sells 1 at 100 with GST 12% and 2 off. The bill's total takes the amount off under every code:
+/// before tax under B and D (98 + 11.76 = 109.76), after it under A, C and blank (112 - 2 = 110). The stock
+/// statement took it under B alone: 112 under A, C and blank, 111.76 under D.
+TEST_F(ReturnedValues, ASoldLineIsWorthWhatItsBillTakes) {
+    const std::vector<std::pair<char, Decimal>> cases{
+        {'A', 110}, {'B', 109.76_d}, {'C', 110}, {'D', 109.76_d}, {' ', 110}};
+    std::vector<int> items;
+    for (const auto& [calcode, books_value] : cases) {
+        const int item = books.item("Iron " + QString::number(items.size() + 1), {{"under", maker}});
+        items.push_back(item);
+        const int batch = buy(item, "2025-05-01", 10, 50);
+        books.sale(party, "2025-06-01")
+            .calcode(calcode)
+            .line(item, 1, 100, samples::Gst{12})
+            .discount_amount(2)
+            .from(batch)
+            .save();
+    }
+
+    const Year year = company.year();
+    stock::StatementOptions options{.period = year.settings.period(),
+                                    .companies = stock::all_companies(year.db)};
+    options.with_tax = true;
+    std::map<int, Decimal> stated;
+    for (const stock::BatchRow& batch : stock::batch_stock(year, options))
+        stated[batch.item_code] += batch.sl_value;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const auto& [calcode, books_value] = cases[i];
+        SCOPED_TRACE("code '" + std::string(1, calcode) + "'");
+        Decimal ledger;
+        for (const Movement& row : ledger_of(items[i]))
+            if (row.tran_nat.trimmed() == "Sale")
+                ledger += row.amount;
+        EXPECT_EQ(ledger, books_value);
+        EXPECT_EQ(stated[items[i]], books_value);
     }
 }
 
