@@ -10,6 +10,26 @@ namespace {
 
 using ReturnedValues = LedgerFixture;
 
+/// One figure of the stock statement, with taxes, summed by item.
+std::map<int, Decimal> stated_by_item(const Year& year, Decimal stock::BatchRow::*figure) {
+    stock::StatementOptions options{.period = year.settings.period(),
+                                    .companies = stock::all_companies(year.db)};
+    options.with_tax = true;
+    std::map<int, Decimal> stated;
+    for (const stock::BatchRow& batch : stock::batch_stock(year, options))
+        stated[batch.item_code] += batch.*figure;
+    return stated;
+}
+
+/// The value of the ledger's rows of one nature.
+Decimal ledger_value(const std::vector<Movement>& rows, const QString& nature) {
+    Decimal value;
+    for (const Movement& row : rows)
+        if (row.tran_nat.trimmed() == nature)
+            value += row.amount;
+    return value;
+}
+
 /// How a returned line is stored: where it came back, under which code, and what its stored discount holds.
 struct Returned {
     char calcode;
@@ -66,26 +86,16 @@ TEST_F(ReturnedValues, AReturnedLineIsWorthWhatTheBooksTakeItBackAt) {
         entry.save();
     }
 
-    const Year year = company.year();
-    stock::StatementOptions options{.period = year.settings.period(),
-                                    .companies = stock::all_companies(year.db)};
-    options.with_tax = true;
-    std::map<int, Decimal> stated;
-    for (const stock::BatchRow& batch : stock::batch_stock(year, options))
-        stated[batch.item_code] += batch.s_ret_val;
+    const std::map<int, Decimal> stated = stated_by_item(company.year(), &stock::BatchRow::s_ret_val);
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const Returned& returned = cases[i];
         SCOPED_TRACE("code '" + std::string(1, returned.calcode) + "', " +
                      (returned.on_its_bill ? "on its bill" : "its own return") + ", stored discount " +
                      (returned.stored ? returned.stored : "the percent's"));
-        Decimal ledger;
-        for (const Movement& row : ledger_of(items[i]))
-            if (row.tran_nat.trimmed() == "Sl.Ret.")
-                ledger += row.amount;
-        EXPECT_EQ(ledger, returned.books);
+        EXPECT_EQ(ledger_value(ledger_of(items[i]), "Sl.Ret."), returned.books);
         // Goods returned on their bill come back as a batch of their own, which the statement takes at cost.
         if (!returned.on_its_bill) {
-            EXPECT_EQ(stated[items[i]], returned.books);
+            EXPECT_EQ(stated.at(items[i]), returned.books);
         }
     }
 }
@@ -109,22 +119,12 @@ TEST_F(ReturnedValues, ASoldLineIsWorthWhatItsBillTakes) {
             .save();
     }
 
-    const Year year = company.year();
-    stock::StatementOptions options{.period = year.settings.period(),
-                                    .companies = stock::all_companies(year.db)};
-    options.with_tax = true;
-    std::map<int, Decimal> stated;
-    for (const stock::BatchRow& batch : stock::batch_stock(year, options))
-        stated[batch.item_code] += batch.sl_value;
+    const std::map<int, Decimal> stated = stated_by_item(company.year(), &stock::BatchRow::sl_value);
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const auto& [calcode, books_value] = cases[i];
         SCOPED_TRACE("code '" + std::string(1, calcode) + "'");
-        Decimal ledger;
-        for (const Movement& row : ledger_of(items[i]))
-            if (row.tran_nat.trimmed() == "Sale")
-                ledger += row.amount;
-        EXPECT_EQ(ledger, books_value);
-        EXPECT_EQ(stated[items[i]], books_value);
+        EXPECT_EQ(ledger_value(ledger_of(items[i]), "Sale"), books_value);
+        EXPECT_EQ(stated.at(items[i]), books_value);
     }
 }
 
