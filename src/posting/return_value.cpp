@@ -158,9 +158,11 @@ std::unordered_set<int> discounts_holding_amount_off(const Year& year, db::Where
 Decimal amount_off_beside_stored_discount(char salepur, char with_bill, char calcode, Decimal disc_amt,
                                           bool holds_amount_off) {
     const bool on_their_bill = salepur == 'J' && with_bill == 'Y';
-    const bool takes_amount_off = calcode != 'A' || on_their_bill;
-    return (takes_amount_off ? disc_amt : Decimal()) - (holds_amount_off ? disc_amt : Decimal());
+    const Decimal taken = on_their_bill ? sold_amount_off(disc_amt) : calcode != 'A' ? disc_amt : Decimal();
+    return taken - (holds_amount_off ? disc_amt : Decimal());
 }
+
+Decimal sold_amount_off(Decimal disc_amt) { return disc_amt; }
 
 SaleReturnTotals chk_sl_retu(const ReturnDocument& document, RateMeaning meaning) {
     SaleReturnTotals totals;

@@ -88,6 +88,13 @@ std::unordered_set<int> discounts_holding_amount_off(const Year& year, db::Where
 Decimal amount_off_beside_stored_discount(char salepur, char with_bill, char calcode, Decimal disc_amt,
                                           bool holds_amount_off);
 
+/// What a reader of a sold line's stored columns takes off beside its stored discount and scheme, so that it
+/// values the line as the books do: its amount off (`DISC_AMT`) under every calculation code, which the
+/// bill's total, and so its party, takes off before tax under B and D and after it under A and C (the scheme
+/// account gives that back). A bill's line stores its percent discount alone, so nothing of it is given back;
+/// goods returned on their bill give theirs back by this rule too.
+Decimal sold_amount_off(Decimal disc_amt);
+
 /// Values a whole sale return.
 SaleReturnTotals chk_sl_retu(const ReturnDocument& document, RateMeaning meaning);
 

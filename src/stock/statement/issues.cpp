@@ -1,6 +1,7 @@
 #include "core/amounts.h"
 #include "core/expiry.h"
 #include "core/text.h"
+#include "posting/return_value.h"
 #include "session/codes.h"
 #include "session/side_tables.h"
 #include "stock/statement/run.h"
@@ -13,7 +14,6 @@ namespace {
 struct Draw {
     QDate date;
     SaleType sale_type = SaleType::Ordinary;
-    char calcode = ' ';
     bool is_left_out = false; ///< the party's purchases of the period are not counted as sold
     int p_rec_no = 0, item_code = 0;
     Decimal quantity, boxsize, case_qnt, tot_qnt;
@@ -34,7 +34,7 @@ struct Draw {
         return figure == 0 || quantity == tot_qnt ? figure : figure * quantity / tot_qnt;
     }
 };
-DB_ROW(Draw, date, sale_type, calcode, is_left_out, p_rec_no, item_code, quantity, boxsize, case_qnt, tot_qnt,
+DB_ROW(Draw, date, sale_type, is_left_out, p_rec_no, item_code, quantity, boxsize, case_qnt, tot_qnt,
        all_drawn, free, deal, prd_amt, disc_per_amt, scm_amt, disc_amt, vat_amt, cst_amt, igst_amt, batch,
        exp_dt, mrp)
 
@@ -97,9 +97,9 @@ Decimal free_units(const Draw& draw) {
 }
 
 Decimal billed_value(const Draw& draw, bool with_tax) {
-    Decimal value = draw.prd_amt.round(3) - draw.disc_per_amt.round(3) - draw.scm_amt.round(3);
-    if (draw.calcode == 'B')
-        value -= draw.disc_amt;
+    // The amount off comes off under every calculation code, as the bill's total takes it.
+    Decimal value = draw.prd_amt.round(3) - draw.disc_per_amt.round(3) - draw.scm_amt.round(3) -
+                    posting::sold_amount_off(draw.disc_amt);
     if (with_tax)
         value += draw.vat_amt + draw.cst_amt + draw.igst_amt;
     return draw.share_of(value);
@@ -125,10 +125,10 @@ void chk_sale(const Run& run, Batches& batches) {
             ? run.year.side
             : Side::A;
     std::string columns = run.options.quantities_only ? R"(
-        '' AS calcode, c.ledcode IN (SELECT ledcode FROM led_dbf WHERE not_in_order = '1') AS is_left_out,
+        c.ledcode IN (SELECT ledcode FROM led_dbf WHERE not_in_order = '1') AS is_left_out,
         0 AS free, '' AS deal, 0 AS prd_amt, 0 AS disc_per_amt, 0 AS scm_amt, 0 AS disc_amt)"
                                                       : R"(
-        c.calcode, c.ledcode IN (SELECT ledcode FROM led_dbf WHERE not_in_order = '1') AS is_left_out,
+        c.ledcode IN (SELECT ledcode FROM led_dbf WHERE not_in_order = '1') AS is_left_out,
         c1.free, c1.deal, c1.prd_amt, c1.disc_per_amt, c1.scm_amt, c1.disc_amt)";
     if (run.options.with_tax && !run.options.quantities_only)
         columns += ", c1.vat_amt, c1.cst_amt, c1.igst_amt";

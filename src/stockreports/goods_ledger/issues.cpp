@@ -1,5 +1,6 @@
 #include "core/amounts.h"
 #include "core/text.h"
+#include "posting/return_value.h"
 #include "session/codes.h"
 #include "stockreports/goods_ledger/draws.h"
 #include "stockreports/goods_ledger/sources.h"
@@ -146,8 +147,8 @@ Movement sale_row(const Build& build, const SaleLine& line, const DrawnParts& pa
     row.godown_no = line.godown_no;
     const QString serial = build.side() == Side::A ? QString::number(line.s_no) : line.bill_no;
     row.doc_no = !is_blank(line.bill_no) ? line.bill_no : "S.No." + serial + (marked ? "(E)" : "");
-    const Decimal net = net_value(line.prd_amt, line.disc_per_amt, line.disc_amt, line.vat_amt, line.scm_amt,
-                                  line.cst_amt, line.igst_amt);
+    const Decimal net = net_value(line.prd_amt, line.disc_per_amt, posting::sold_amount_off(line.disc_amt),
+                                  line.vat_amt, line.scm_amt, line.cst_amt, line.igst_amt);
     row.amount = divided_or_zero(net * part, line.tot_qnt);
     // The free goods carry their share of what the part drew, weighed before either is rounded.
     if (build.is_free_ledger())

@@ -68,6 +68,8 @@ struct BookOptions {
     /// Return lines saved through their savers, saved again and deleted, and sale lines given a batch as the
     /// estimate report gives one.
     bool saved_as_the_windows_do = false;
+    /// Bills and returns with schemes and amounts off, some returned lines' stored discount holding theirs.
+    bool schemes_on_bills = false;
 };
 
 /// Seeded random work makes every kind of goods row: purchases with free, loose and short goods, retail sales
@@ -90,6 +92,8 @@ inline void write_random_books(TestCompany& company, unsigned seed, const BookOp
         run.save_lines_as_the_windows_do();
     if (wanted.numbered_batches)
         run.number_batches();
+    if (wanted.schemes_on_bills)
+        run.give_schemes_on_bills();
     if (wanted.on_branches) {
         // A company that keeps branches says so, and its expiry list's write-offs then name theirs, a note
         // for each branch whose batches one write-off takes; an item kept by item takes what its note writes

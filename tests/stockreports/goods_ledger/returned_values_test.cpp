@@ -1,5 +1,5 @@
-// A customer's returned line with an amount off, valued by the goods ledger and the stock statement as the
-// books take it back.
+// A customer's sold or returned line with an amount off, valued by the goods ledger and the stock statement
+// as the books take it.
 
 #include "stock/statement/chosen_items.h"
 #include "stock/statement/statement.h"
@@ -9,6 +9,26 @@ namespace goods_ledger {
 namespace {
 
 using ReturnedValues = LedgerFixture;
+
+/// One figure of the stock statement, with taxes, summed by item.
+std::map<int, Decimal> stated_by_item(const Year& year, Decimal stock::BatchRow::*figure) {
+    stock::StatementOptions options{.period = year.settings.period(),
+                                    .companies = stock::all_companies(year.db)};
+    options.with_tax = true;
+    std::map<int, Decimal> stated;
+    for (const stock::BatchRow& batch : stock::batch_stock(year, options))
+        stated[batch.item_code] += batch.*figure;
+    return stated;
+}
+
+/// The value of the ledger's rows of one nature.
+Decimal ledger_value(const std::vector<Movement>& rows, const QString& nature) {
+    Decimal value;
+    for (const Movement& row : rows)
+        if (row.tran_nat.trimmed() == nature)
+            value += row.amount;
+    return value;
+}
 
 /// How a returned line is stored: where it came back, under which code, and what its stored discount holds.
 struct Returned {
@@ -66,27 +86,45 @@ TEST_F(ReturnedValues, AReturnedLineIsWorthWhatTheBooksTakeItBackAt) {
         entry.save();
     }
 
-    const Year year = company.year();
-    stock::StatementOptions options{.period = year.settings.period(),
-                                    .companies = stock::all_companies(year.db)};
-    options.with_tax = true;
-    std::map<int, Decimal> stated;
-    for (const stock::BatchRow& batch : stock::batch_stock(year, options))
-        stated[batch.item_code] += batch.s_ret_val;
+    const std::map<int, Decimal> stated = stated_by_item(company.year(), &stock::BatchRow::s_ret_val);
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const Returned& returned = cases[i];
         SCOPED_TRACE("code '" + std::string(1, returned.calcode) + "', " +
                      (returned.on_its_bill ? "on its bill" : "its own return") + ", stored discount " +
                      (returned.stored ? returned.stored : "the percent's"));
-        Decimal ledger;
-        for (const Movement& row : ledger_of(items[i]))
-            if (row.tran_nat.trimmed() == "Sl.Ret.")
-                ledger += row.amount;
-        EXPECT_EQ(ledger, returned.books);
+        EXPECT_EQ(ledger_value(ledger_of(items[i]), "Sl.Ret."), returned.books);
         // Goods returned on their bill come back as a batch of their own, which the statement takes at cost.
         if (!returned.on_its_bill) {
-            EXPECT_EQ(stated[items[i]], returned.books);
+            EXPECT_EQ(stated.at(items[i]), returned.books);
         }
+    }
+}
+
+/// Each bill sells 1 at 100 with GST 12% and 2 off. The bill's total takes the amount off under every code:
+/// before tax under B and D (98 + 11.76 = 109.76), after it under A, C and blank (112 - 2 = 110). The stock
+/// statement took it under B alone: 112 under A, C and blank, 111.76 under D.
+TEST_F(ReturnedValues, ASoldLineIsWorthWhatItsBillTakes) {
+    const std::vector<std::pair<char, Decimal>> cases{
+        {'A', 110}, {'B', 109.76_d}, {'C', 110}, {'D', 109.76_d}, {' ', 110}};
+    std::vector<int> items;
+    for (const auto& [calcode, books_value] : cases) {
+        const int item = books.item("Iron " + QString::number(items.size() + 1), {{"under", maker}});
+        items.push_back(item);
+        const int batch = buy(item, "2025-05-01", 10, 50);
+        books.sale(party, "2025-06-01")
+            .calcode(calcode)
+            .line(item, 1, 100, samples::Gst{12})
+            .discount_amount(2)
+            .from(batch)
+            .save();
+    }
+
+    const std::map<int, Decimal> stated = stated_by_item(company.year(), &stock::BatchRow::sl_value);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const auto& [calcode, books_value] = cases[i];
+        SCOPED_TRACE("code '" + std::string(1, calcode) + "'");
+        EXPECT_EQ(ledger_value(ledger_of(items[i]), "Sale"), books_value);
+        EXPECT_EQ(stated.at(items[i]), books_value);
     }
 }
 

@@ -131,7 +131,7 @@ class RandomStockValues : public testing::TestWithParam<unsigned> {};
 
 TEST_P(RandomStockValues, EveryReportValuesTheSameMovementsAlike) {
     TestCompany company;
-    write_random_books(company, GetParam(), {.saved_as_the_windows_do = true});
+    write_random_books(company, GetParam(), {.saved_as_the_windows_do = true, .schemes_on_bills = true});
     db::Connection& db = company.db();
     expect_none(value_faults(db, goods_items(db), {0, 45, 160, 300}, {0, 1, 2}));
 }
@@ -140,7 +140,7 @@ TEST_P(RandomStockValues, EveryReportValuesTheSameMovementsAlike) {
 /// Every batch is given an expiry, so that the expiry list holds them all.
 TEST_P(RandomStockValues, EveryReportValuesTheSameMovementsAlikeWhereACarriedBatchHasTwoCarryRows) {
     TestCompany company;
-    write_random_books(company, GetParam(), {.saved_as_the_windows_do = true});
+    write_random_books(company, GetParam(), {.saved_as_the_windows_do = true, .schemes_on_bills = true});
     db::Connection& db = company.db();
     for (const char* lines : {"purch1", "bpurch1"})
         db.exec(std::string("UPDATE ") + lines + " SET exp_dt = '122099' WHERE TRIM(exp_dt) = ''");
