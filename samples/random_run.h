@@ -449,6 +449,9 @@ private:
     /// Writes the sides or nature of a voucher, payment or receipt just saved in small letters, as
     /// `store_letters_as_other_programs` asks.
     void write_in_small_letters(const Saved& saved);
+    /// Writes now and then the cancel marks, kinds and flags of a document just saved in small letters, with
+    /// what its splits name it by, as `store_letters_as_other_programs` asks.
+    void write_flags_in_small_letters(const Saved& saved);
     Entry with_returned_tcs(Entry entry);
     /// Saves a job card with its lines, or deletes one.
     std::string work_a_job_card();
@@ -538,6 +541,7 @@ private:
                                 ///< back a case
     Dice raw_draft_dice_;       ///< chooses the payments and receipts of `delete_drafts_as_other_programs`
     Dice small_letter_dice_;    ///< chooses the letters of `store_letters_as_other_programs`
+    Dice flag_letter_dice_;     ///< chooses the documents whose flags and kinds it writes in small letters
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;

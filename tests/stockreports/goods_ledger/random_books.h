@@ -76,7 +76,8 @@ struct BookOptions {
 /// branches; with every other kind of document besides (stock issues and replacements, bills lending cash,
 /// stock receipts, transfers to and from branches), returns that move no stock, merged items, batches
 /// written off, goods sent back inside a purchase bill cancelled, and items given other strip sizes. Its
-/// draws are then chosen afresh, as a stock rebuild leaves them. 250 steps, or as many as RANDOM_RUN_STEPS
+/// draws are then chosen afresh, as a stock rebuild leaves them. Some of its letters are stored in small
+/// letters. 250 steps, or as many as RANDOM_RUN_STEPS
 /// says.
 inline void write_random_books(TestCompany& company, unsigned seed, const BookOptions& wanted = {}) {
     db::Connection& db = company.db();
@@ -110,6 +111,8 @@ inline void write_random_books(TestCompany& company, unsigned seed, const BookOp
     }
     if (wanted.marked_on_header)
         run.mark_returns_on_their_header();
+    // Cancel marks, kinds and flags written in small letters, as another program may.
+    run.store_letters_as_other_programs();
     const char* steps = std::getenv("RANDOM_RUN_STEPS");
     for (int step = steps ? std::max(std::atoi(steps), 1) : 250; step > 0; --step)
         run.step();
