@@ -198,5 +198,10 @@ inline unsigned seed_count() {
     const char* wanted = std::getenv("RANDOM_RUN_SEEDS");
     return wanted ? static_cast<unsigned>(std::max(std::atoi(wanted), 1)) : 3;
 }
+/// The first seed: 1, or RANDOM_RUN_FIRST_SEED, so that a sweep may start further on.
+inline unsigned first_seed() {
+    const char* first = std::getenv("RANDOM_RUN_FIRST_SEED");
+    return first ? static_cast<unsigned>(std::max(std::atoi(first), 1)) : 1;
+}
 
 } // namespace goods_ledger
