@@ -67,12 +67,13 @@ class SmallLetterDocuments : public testing::TestWithParam<LoweredDocument> {};
 
 /// Veda supplies 50 Zinc at 60 with GST 12% on 01/04 (3,360 Cr) and Asha buys 5 at 100 on 10/05 (560 Dr).
 /// Beside them one document in small letters:
-/// - a sale to Asha of 1 at 100 (112) on 12/05, cancelled as 'x': Asha 560, Veda 3,360 Cr;
+/// - a sale to Asha of 1 at 100 (112) on 12/05, cancelled and then stored as 'x', or marked 'x' on its header
+///   alone, as another program cancels: Asha 560, Veda 3,360 Cr;
 /// - 2 Zinc sent back to Veda on 20/05 at 60 with GST (134.40) on a return 'p' with its line 'r': Veda
 ///   3,360 - 134.40 = 3,225.60 Cr;
 /// - a sale to Asha of 1 at 100 on 15/05 whose line moves no stock, 'y': it is still billed, 560 + 112 = 672.
-/// Read letter for letter, the ledger and the outstanding billed the cancelled sale and left the return
-/// out, where the trial balance and the running totals took each as their statements compare it.
+/// Read letter for letter, the trial balance and Veda's ledger left the return out (3,360 Cr), where the
+/// running totals and the outstanding took it as their statements compare it.
 TEST_P(SmallLetterDocuments, EveryReportTakesTheDocumentAsTheServerComparesIt) {
     const LoweredDocument& c = GetParam();
     TestCompany company;
@@ -85,6 +86,8 @@ TEST_P(SmallLetterDocuments, EveryReportTakesTheDocumentAsTheServerComparesIt) {
     const std::string name = c.name;
     if (name == "cancelled sale")
         books.cancel(books.sale(asha, "2025-05-12").line(zinc, 1, 100, samples::Gst{12}).save());
+    else if (name == "sale marked on its header")
+        books.sale(asha, "2025-05-12").line(zinc, 1, 100, samples::Gst{12}).save();
     else if (name == "purchase return")
         books.purchase_return(veda, "2025-05-20").line(zinc, 2, 60, samples::Gst{12}).save();
     else
@@ -105,6 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SmallLetterDocuments,
     testing::Values(
         LoweredDocument{"cancelled sale", "UPDATE c_order SET bil_status = LOWER(bil_status)", 560, -3360},
+        LoweredDocument{"sale marked on its header",
+                        "UPDATE c_order SET bil_status = 'x' ORDER BY order_no DESC LIMIT 1", 560, -3360},
         LoweredDocument{"purchase return",
                         "UPDATE return1 r JOIN return2 l USING (return_no) SET r.salepur = LOWER(r.salepur), "
                         "l.salepur = LOWER(l.salepur)",

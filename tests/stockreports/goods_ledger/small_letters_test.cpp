@@ -20,11 +20,12 @@ struct SmallLetterCase {
 class SmallLetters : public LedgerFixture, public testing::WithParamInterface<SmallLetterCase> {};
 
 /// 50 Zinc bought on 01/04, 5 sold on 10/05; beside them one document whose letters are stored small:
-/// - a sale of 3 on 12/05 cancelled as 'x': 50 - 5 = 45;
+/// - a sale of 3 on 12/05 cancelled and then stored as 'x' with its lines' 'y', or marked 'x' on its header
+///   alone: 50 - 5 = 45;
 /// - 2 sent back to the supplier on 20/05 on a return 'p' whose line is 'r': 50 - 5 - 2 = 43;
 /// - a sale of 4 on 15/05 whose line moves no stock, 'y': 50 - 5 = 45.
-/// Read letter for letter, the goods ledger counted the cancelled sale and the line of no stock effect, and
-/// left the return out, where the stock statement took each as its statement compares it.
+/// Read letter for letter, the goods ledger left the return out (45), where the stock statement took it as
+/// its statement compares it.
 TEST_P(SmallLetters, StockOfADocumentInSmallLettersIsOneFigure) {
     const SmallLetterCase& c = GetParam();
     const int batch = buy(zinc, "2025-04-01", 50, 60);
@@ -32,6 +33,8 @@ TEST_P(SmallLetters, StockOfADocumentInSmallLettersIsOneFigure) {
     const std::string name = c.name;
     if (name == "cancelled sale")
         books.cancel(books.sale(party, "2025-05-12").line(zinc, 3, 100).from(batch, 3).save());
+    else if (name == "sale marked on its header")
+        books.sale(party, "2025-05-12").line(zinc, 3, 100).from(batch, 3).save();
     else if (name == "purchase return")
         books.purchase_return(supplier, "2025-05-20").line(zinc, 2, 60).from(batch, 2).save();
     else
@@ -58,6 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
             "UPDATE c_order h JOIN c_order1 l USING (order_no) SET h.bil_status = LOWER(h.bil_status), "
             "l.not_ef_stk = LOWER(l.not_ef_stk)",
             45},
+        SmallLetterCase{"sale marked on its header",
+                        "UPDATE c_order SET bil_status = 'x' ORDER BY order_no DESC LIMIT 1", 45},
         SmallLetterCase{"purchase return",
                         "UPDATE return1 r JOIN return2 l USING (return_no) SET r.salepur = LOWER(r.salepur), "
                         "l.salepur = LOWER(l.salepur)",
