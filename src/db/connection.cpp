@@ -41,12 +41,12 @@ constexpr const char* session_setup[] = {
 /// own. The last five are the names by which readers that take a header's and a line's letter, or a bill's
 /// type beside its return's kind, tell them apart.
 constexpr std::string_view letter_columns[] = {
-    "cr_dr",     "opbalnat",      "nature",      "dd_nature", "balmthd",    "bil_status", "inv_stat",
-    "dd_status", "status",        "salepur",     "sale_type", "transact",   "rec_type",   "inv_type",
-    "pur_type",  "vrec_type",     "sorc_type",   "src_type",  "from_other", "cash_bank",  "tran_type",
-    "calcode",   "grp_prod",      "not_ef_stk",  "not_ef_vl", "eff_ac",     "eff_vat",    "with_bill",
-    "retail",    "is_gst",        "case_eff",    "out_state", "qnt_unit",   "in_transit", "line_kind",
-    "r_salepur", "header_not_ef", "line_not_ef", "bill_type"};
+    "cr_dr",     "opbalnat",  "nature",        "dd_nature",   "balmthd",    "bil_status", "inv_stat",
+    "dd_status", "status",    "salepur",       "sale_type",   "transact",   "rec_type",   "inv_type",
+    "pur_type",  "vrec_type", "sorc_type",     "src_type",    "from_other", "cash_bank",  "tran_type",
+    "calcode",   "grp_prod",  "not_ef_stk",    "not_ef_vl",   "eff_ac",     "eff_vat",    "with_bill",
+    "retail",    "is_gst",    "case_eff",      "out_state",   "qnt_unit",   "in_transit", "etype",
+    "line_kind", "r_salepur", "header_not_ef", "line_not_ef", "bill_type"};
 
 bool is_letter_column(std::string_view column) {
     return std::ranges::any_of(letter_columns, [&](std::string_view known) {
