@@ -117,7 +117,7 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       window_line_dice_(seed + 377789), returned_off_dice_(seed + 376841), raw_delete_dice_(seed + 376039),
       cases_returns_dice_(seed + 380557), cases_sent_back_dice_(seed + 383029),
       raw_draft_dice_(seed + 383011), small_letter_dice_(seed + 383987), stored_discount_dice_(seed + 386993),
-      raw_bill_dice_(seed + 386549), no_box_size_dice_(seed + 384437),
+      raw_bill_dice_(seed + 386549), no_box_size_dice_(seed + 384437), flag_letter_dice_(seed + 387161),
       year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
@@ -217,6 +217,58 @@ void RandomRun::write_in_small_letters(const Saved& saved) {
     } else if ((saved.kind == Kind::Payment || saved.kind == Kind::Receipt) &&
                small_letter_dice_.chance(25)) {
         db_.exec("UPDATE draft SET dd_nature = LOWER(dd_nature) WHERE d_rec_no = ?", {saved.key});
+    }
+    if (flag_letter_dice_.chance(20))
+        write_flags_in_small_letters(saved);
+}
+
+void RandomRun::write_flags_in_small_letters(const Saved& saved) {
+    const auto lower = [&](const std::string& table, std::initializer_list<const char*> columns,
+                           const std::string& where, const db::Values& values) {
+        std::string set;
+        for (const char* column : columns)
+            set += (set.empty() ? "" : ", ") + std::string(column) + " = LOWER(" + column + ")";
+        db_.exec("UPDATE " + table + " SET " + set + " WHERE " + where, values);
+    };
+    // What other documents set against it, or it against them, names it in small letters too.
+    const auto splits = [&](char letter, int key) {
+        lower("rct_det", {"vrec_type"}, "vrec_type = ? AND v_rec_no = ?", {QString(letter), key});
+        lower("rct_det", {"sorc_type"}, "sorc_type = ? AND sorc_rec = ?", {QString(letter), key});
+    };
+    switch (saved.kind) {
+    case Kind::Sale:
+        lower("c_order",
+              {"bil_status", "sale_type", "inv_type", "calcode", "is_gst", "out_state", "case_eff"},
+              "order_no = ?", {saved.key});
+        lower("c_order1", {"not_ef_stk", "qnt_unit"}, "order_no = ?", {saved.key});
+        lower("c_order3", {"rec_type"},
+              "rec_type = 'S' AND s_rec_no IN (SELECT s_rec_no FROM c_order1 WHERE order_no = ?)",
+              {saved.key});
+        splits('S', saved.key);
+        break;
+    case Kind::Purchase:
+        lower("purchase", {"inv_stat", "inv_type", "pur_type", "is_gst"}, "pno = ?", {saved.key});
+        lower("purch1", {"not_ef_stk", "rec_type", "calcode", "out_state"}, "pno = ?", {saved.key});
+        splits('P', saved.key);
+        break;
+    case Kind::Payment:
+    case Kind::Receipt:
+        lower("draft", {"dd_status", "cash_bank"}, "d_rec_no = ?", {saved.key});
+        splits('D', saved.key);
+        break;
+    case Kind::Voucher:
+        if (!saved.lines.empty())
+            lower("vouchar", {"transact", "from_other"}, "v_rec_no IN (?)", {db::list(saved.lines)});
+        break;
+    default:
+        if (saved.kind >= Kind::Voucher)
+            break;
+        lower("return1",
+              {"salepur", "status", "with_bill", "eff_ac", "retail", "is_gst", "case_eff", "out_state"},
+              "return_no = ?", {saved.key});
+        lower("return2", {"salepur", "not_ef_stk", "qnt_unit", "calcode", "is_gst"}, "return_no = ?",
+              {saved.key});
+        splits('R', saved.key);
     }
 }
 

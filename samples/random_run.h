@@ -462,6 +462,9 @@ private:
     /// size, where the writer stored 1 (the windows store the item's own): both count a whole box as one
     /// loose unit, so no figure moves, and every reader is held to reading 0 so.
     void store_boxes_of_no_size(const Saved& saved);
+    /// Writes now and then the cancel marks, kinds and flags of a document just saved in small letters, with
+    /// what its splits name it by, as `store_letters_as_other_programs` asks.
+    void write_flags_in_small_letters(const Saved& saved);
     Entry with_returned_tcs(Entry entry);
     /// Saves a job card with its lines, or deletes one.
     std::string work_a_job_card();
@@ -555,6 +558,7 @@ private:
                                 ///< discount holds their amount off
     Dice raw_bill_dice_;    ///< chooses the sales, purchases and notes of `delete_bills_as_other_programs`
     Dice no_box_size_dice_; ///< chooses the lines of `store_boxes_of_no_size`
+    Dice flag_letter_dice_; ///< chooses the documents whose flags and kinds it writes in small letters
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;

@@ -60,7 +60,7 @@ void undo_splits(Store& store, char vrec_type, int key) {
         vrec_type == 'R' &&
         store.db().exists("SELECT 1 FROM return1 WHERE return_no = ? AND credit_nt = 1", {key});
     for (const Split& split : store.db().all<Split>(
-             "SELECT sorc_type AS item_type, sorc_rec AS item, amount " + rows, {vrec_type, key}))
+             "SELECT UPPER(sorc_type) AS item_type, sorc_rec AS item, amount " + rows, {vrec_type, key}))
         raise_paid(store, vrec_type, key, is_credit, split, -split.amount);
     store.db().exec("DELETE " + rows, {vrec_type, key});
 }

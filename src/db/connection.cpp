@@ -32,11 +32,21 @@ constexpr const char* session_setup[] = {
     "SET SESSION TRANSACTION ISOLATION LEVEL REPEATABLE READ",
 };
 
-/// The columns of a side (`cr_dr`, `opbalnat`, an opening bill's `nature`) or of a nature (`dd_nature`,
-/// `balmthd`). The server compares their letters without regard to case, as the company's collation has it,
-/// so a statement takes a 'd' that another program wrote for 'D'. Such a letter is read in capitals, so that
-/// every reader in the code takes it as the statements do.
-constexpr std::string_view letter_columns[] = {"cr_dr", "opbalnat", "nature", "dd_nature", "balmthd"};
+/// The columns whose letters are a side (`cr_dr`, `opbalnat`, an opening bill's `nature`), a nature
+/// (`dd_nature`, `balmthd`), a cancel mark (`bil_status`, `inv_stat`, `dd_status`, a note's `status`), a kind
+/// of document or line, or a flag that the postings, the reports and the stock read. The server compares
+/// their letters without regard to case, as the company's collation has it, so a statement takes a 'd', an
+/// 'x' or a 'y' that another program wrote for 'D', 'X' or 'Y'. Such a letter is read in capitals, so that
+/// every reader in the code takes it as the statements do. None of them gives a small letter a meaning of its
+/// own. The last five are the names by which readers that take a header's and a line's letter, or a bill's
+/// type beside its return's kind, tell them apart.
+constexpr std::string_view letter_columns[] = {
+    "cr_dr",     "opbalnat",  "nature",        "dd_nature",   "balmthd",    "bil_status", "inv_stat",
+    "dd_status", "status",    "salepur",       "sale_type",   "transact",   "rec_type",   "inv_type",
+    "pur_type",  "vrec_type", "sorc_type",     "src_type",    "from_other", "cash_bank",  "tran_type",
+    "calcode",   "grp_prod",  "not_ef_stk",    "not_ef_vl",   "eff_ac",     "eff_vat",    "with_bill",
+    "retail",    "is_gst",    "case_eff",      "out_state",   "qnt_unit",   "in_transit", "etype",
+    "line_kind", "r_salepur", "header_not_ef", "line_not_ef", "bill_type"};
 
 bool is_letter_column(std::string_view column) {
     return std::ranges::any_of(letter_columns, [&](std::string_view known) {

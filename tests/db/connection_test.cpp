@@ -92,6 +92,20 @@ TEST_F(Database, ASideInSmallLettersIsReadAsTheServerComparesIt) {
     EXPECT_EQ(db.value<QString>("SELECT nature FROM entry WHERE nature = 'C'"), "C");
 }
 
+/// Flags, cancel marks and kinds of document come back in capitals too: a 'y' that another program stored is
+/// a set flag, as `not_ef_stk = 'Y'` takes it, and an 'x' a cancelled bill.
+TEST_F(Database, AFlagOrKindInSmallLettersIsReadAsTheServerComparesIt) {
+    db.exec("CREATE TABLE marks (not_ef_stk CHAR(1), bil_status CHAR(1), salepur CHAR(1), remark CHAR(1))");
+    db.exec("INSERT INTO marks VALUES ('y', 'x', 'p', 'y')");
+    ASSERT_TRUE(
+        db.exists("SELECT 1 FROM marks WHERE not_ef_stk = 'Y' AND bil_status = 'X' AND salepur = 'P'"));
+    EXPECT_TRUE(db.value<bool>("SELECT not_ef_stk FROM marks"));
+    EXPECT_EQ(db.value<QString>("SELECT CONCAT(bil_status, salepur) AS salepur FROM marks"), "xp");
+    EXPECT_EQ(db.value<char>("SELECT bil_status FROM marks"), 'X');
+    EXPECT_EQ(db.value<char>("SELECT salepur FROM marks"), 'P');
+    EXPECT_FALSE(db.value<bool>("SELECT remark FROM marks"));
+}
+
 TEST_F(Database, ListsAndBulkInserts) {
     db::BulkInsert bulk(db, "entry", {"id", "amount"});
     for (int id = 1; id <= 25'000; ++id)

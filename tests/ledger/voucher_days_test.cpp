@@ -62,5 +62,28 @@ TEST_F(VoucherDays, ALinesSettlementsStandUnderItsOwnRow) {
     EXPECT_EQ(built({asha}).rows[2].date, day("2025-07-20"));
 }
 
+/// The voucher's narration follows the rows of the line it explains, on their day: Rent 100 on 20/07 against
+/// Asha 100, "Rent for July", with Asha's line dated 10/08 by another program, and Asha buys on 01/08. In
+/// Asha's ledger the narration stood on 20/07, the first line's day, above the bill of 01/08 and away from
+/// her row of 10/08; it now stands right under that row. Rent's ledger, whose line is the first, keeps it
+/// under its row of 20/07.
+TEST_F(VoucherDays, AVouchersNarrationStandsUnderTheRowsItExplains) {
+    const int rent = books.expense("Rent");
+    const auto apart =
+        books.voucher("2025-07-20").debit(rent, 100).credit(asha, 100).narration("Rent for July").save();
+    sale(asha, "2025-08-01", 40).save();
+    run("UPDATE vouchar SET date = '20250810' WHERE vno = ? AND ledcode = ?", {apart.key, asha});
+
+    const Ledger ledger = built({asha});
+    ASSERT_EQ(ledger.rows.size(), 3U) << testing::PrintToString(shown(ledger));
+    EXPECT_EQ(shown(ledger)[1], "10/08 Rent [Jrnl] Cr 100.00 V1");
+    EXPECT_EQ(ledger.rows[2].particular.trimmed(), "Rent for July");
+    EXPECT_EQ(ledger.rows[2].date, day("2025-08-10"));
+    const Ledger rents = built({rent});
+    ASSERT_EQ(rents.rows.size(), 2U) << testing::PrintToString(shown(rents));
+    EXPECT_EQ(rents.rows[1].particular.trimmed(), "Rent for July");
+    EXPECT_EQ(rents.rows[1].date, day("2025-07-20"));
+}
+
 } // namespace
 } // namespace ledger

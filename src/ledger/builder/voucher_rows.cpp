@@ -163,7 +163,7 @@ private:
             write_uncovered(sheet, own, uncovered);
         if (amount > 0) {
             adjustments_.chk_adjustment(sheet, own.v_rec_no, last_row_day);
-            write_narration(sheet, *lines_.of(own.vno).front());
+            write_narration(sheet, *lines_.of(own.vno).front(), own, last_row_day);
         }
         return uncovered;
     }
@@ -179,9 +179,14 @@ private:
         sheet.narration({line.date, last.remark, line.key});
     }
 
-    void write_narration(Sheet& sheet, const VoucherLine& first) const {
+    /// The narration stands on the day of the voucher's first line. Where another program dated the lines
+    /// apart, it follows the rows of the line it explains instead, on the day of their last row, as the
+    /// line's settlements do, so that it does not stand away from them on another day.
+    void write_narration(Sheet& sheet, const VoucherLine& first, const VoucherLine& own,
+                         QDate last_row_day) const {
         QString text = narrations_.of(first.vno);
-        sheet.narration({ledger_date(first), text.remove('\x02').remove('\r'), voucher_key(first.v_rec_no)});
+        const QDate date = first.date == own.date ? ledger_date(first) : last_row_day;
+        sheet.narration({date, text.remove('\x02').remove('\r'), voucher_key(first.v_rec_no)});
     }
 
     bool is_cleared(const VoucherLine& line) const {

@@ -20,8 +20,8 @@ struct Stored {
     QString reference;
     QDate date, invsedt, lr_date, due_date;
     Decimal bill_amt, paid_amt;
-    char letter = ' '; ///< a note's kind
-    char nature = ' '; ///< an opening bill's side, read as every side is
+    char salepur = ' '; ///< a note's kind
+    char nature = ' ';  ///< an opening bill's side, read as every side is
     int serial = 0;
     QString challan_no;
     Decimal add_less, rnd_amt, tcs_amt;
@@ -30,7 +30,7 @@ struct Stored {
         return {{kind, number}, reference, date, invsedt, lr_date, due_date, bill_amt, paid_amt};
     }
 };
-DB_ROW(Stored, number, reference, date, invsedt, lr_date, due_date, bill_amt, paid_amt, letter, nature,
+DB_ROW(Stored, number, reference, date, invsedt, lr_date, due_date, bill_amt, paid_amt, salepur, nature,
        serial, challan_no, add_less, rnd_amt, tcs_amt)
 
 struct Ledger {
@@ -152,14 +152,14 @@ std::vector<PartyItems::Sale> PartyItems::sales(const db::Where& where) const {
 std::vector<PartyItems::Note> PartyItems::notes(const db::Where& where) const {
     // A note to a party keeps no paid figure.
     const std::string select =
-        "SELECT return_no AS number, ref_no AS reference, cn_no AS serial, salepur AS letter, date, date AS invsedt,"
+        "SELECT return_no AS number, ref_no AS reference, cn_no AS serial, salepur, date, date AS invsedt,"
         " date AS lr_date, amount AS bill_amt, add_less, rnd_amt, tcs_amt, IF(salepur = 'X', " +
         splits_against(ItemKind::note, "return_no") + ", adj_amt) AS paid_amt FROM return1 item";
     std::vector<Note> notes;
     const std::vector<Stored> headers = read_items(db_, ledcode_, select, where);
     const std::map<int, Decimal> totals = line_totals(db_, headers);
     for (const Stored& note : headers) {
-        const bool is_to_party = note.letter == static_cast<char>(ReturnKind::PartyNote);
+        const bool is_to_party = note.salepur == static_cast<char>(ReturnKind::PartyNote);
         notes.push_back({note.row(ItemKind::note), is_to_party, note.serial, note.bill_amt});
         notes.back().row.bill_amt =
             paise(note_value_by_lines(totals, note.number, note.bill_amt, note.add_less, note.rnd_amt) +

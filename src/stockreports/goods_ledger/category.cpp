@@ -522,7 +522,7 @@ struct SaleBill {
     int number = 0, header_ledcode = 0;
     QString doc_name, doc_no;
     QDate date;
-    char status = ' ', kind = ' ';
+    char status = ' ', sale_type = ' ';
     QString key;                      ///< the bill's document key, which its lines share
     const PartyName* party = nullptr; ///< its account, if it has one
     bool counter = false;             ///< a counter customer, named by the bill's remark
@@ -530,7 +530,7 @@ struct SaleBill {
     bool numbered = false;            ///< it has a bill number
     int bill_val = 0;                 ///< by which its rows stand within a day
 };
-DB_ROW(SaleBill, number, header_ledcode, doc_name, doc_no, date, status, kind)
+DB_ROW(SaleBill, number, header_ledcode, doc_name, doc_no, date, status, sale_type)
 
 /// A billed sale line. Its amounts kept as texts are read as their leading numbers.
 struct SaleLine {
@@ -554,7 +554,7 @@ Keyed<SaleBill> sale_bills(const Build& build, Masters& masters) {
                             ? "(SELECT d.ledname FROM oth_info o JOIN led_dbf d ON d.ledcode = o.data_code "
                               "WHERE o.ent_type = 'SLRF' AND o.src_rec_no = h.order_no LIMIT 1)"
                             : "''") +
-            " AS doc_name, h.bill_no AS doc_no, h.date, h.bil_status AS status, h.sale_type AS kind FROM bsales h "
+            " AS doc_name, h.bill_no AS doc_no, h.date, h.bil_status AS status, h.sale_type FROM bsales h "
             "WHERE " +
             where.sql,
         where.values, &SaleBill::number);
@@ -639,7 +639,7 @@ void chk_category_sales(const Build& build, Masters& masters, bool most_items, i
                 return; // a counter bill, or a bill of another branch
             const SaleBill& bill = *found;
             const DrawnSum& drawn = draws.of(line.key);
-            const bool loose = counts_loose(static_cast<SaleType>(bill.kind));
+            const bool loose = counts_loose(static_cast<SaleType>(bill.sale_type));
             const Decimal in_unit = build.units.convert(drawn.drawn, masters.texts.case_size(line.casesize));
             const Decimal quantity = (loose ? in_unit / or_one(Decimal(line.boxsize)) : in_unit).round(3);
             if (quantity == 0)

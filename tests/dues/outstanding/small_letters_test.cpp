@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace outstanding {
 namespace {
 
@@ -53,6 +55,72 @@ TEST(SmallLetters, ASideOrNatureInSmallLettersIsReadAsInCapitals) {
     EXPECT_EQ(lookups::current_balance(db, veda).caption, "Cr.100.00");
     one_balance::expect_every_report_agrees(company);
 }
+
+/// A document whose cancel mark or kind another program stored in small letters.
+struct LoweredDocument {
+    const char* name;
+    const char* lowered; ///< the statement that stores its letters in small letters
+    Decimal asha, veda;  ///< where the customer and the supplier close, debit above 0
+};
+
+class SmallLetterDocuments : public testing::TestWithParam<LoweredDocument> {};
+
+/// Veda supplies 50 Zinc at 60 with GST 12% on 01/04 (3,360 Cr) and Asha buys 5 at 100 on 10/05 (560 Dr).
+/// Beside them one document in small letters:
+/// - a sale to Asha of 1 at 100 (112) on 12/05, cancelled and then stored as 'x', or marked 'x' on its header
+///   alone, as another program cancels: Asha 560, Veda 3,360 Cr;
+/// - 2 Zinc sent back to Veda on 20/05 at 60 with GST (134.40) on a return 'p' with its line 'r': Veda
+///   3,360 - 134.40 = 3,225.60 Cr;
+/// - a sale to Asha of 1 at 100 on 15/05 whose line moves no stock, 'y': it is still billed, 560 + 112 = 672.
+/// Read letter for letter, the trial balance and Veda's ledger left the return out (3,360 Cr), where the
+/// running totals and the outstanding took it as their statements compare it.
+TEST_P(SmallLetterDocuments, EveryReportTakesTheDocumentAsTheServerComparesIt) {
+    const LoweredDocument& c = GetParam();
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha");
+    const int veda = books.supplier("Veda");
+    const int zinc = books.item("Zinc");
+    books.purchase(veda, "2025-04-01").line(zinc, 50, 60, samples::Gst{12}).save();
+    books.sale(asha, "2025-05-10").line(zinc, 5, 100, samples::Gst{12}).save();
+    const std::string name = c.name;
+    if (name == "cancelled sale")
+        books.cancel(books.sale(asha, "2025-05-12").line(zinc, 1, 100, samples::Gst{12}).save());
+    else if (name == "sale marked on its header")
+        books.sale(asha, "2025-05-12").line(zinc, 1, 100, samples::Gst{12}).save();
+    else if (name == "purchase return")
+        books.purchase_return(veda, "2025-05-20").line(zinc, 2, 60, samples::Gst{12}).save();
+    else
+        books.sale(asha, "2025-05-15")
+            .line(zinc, 1, 100, samples::Gst{12})
+            .set_line("not_ef_stk", "Y")
+            .save();
+    company.db().exec(c.lowered);
+    const Year year = company.year();
+
+    one_balance::expect_closings(year, {{asha, c.asha}, {veda, c.veda}});
+    EXPECT_EQ(one_balance::owed_on(year, asha, false), c.asha);
+    EXPECT_EQ(one_balance::owed_on(year, veda, true), -c.veda);
+    one_balance::expect_every_report_agrees(company);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SmallLetterDocuments,
+    testing::Values(
+        LoweredDocument{"cancelled sale", "UPDATE c_order SET bil_status = LOWER(bil_status)", 560, -3360},
+        LoweredDocument{"sale marked on its header",
+                        "UPDATE c_order SET bil_status = 'x' ORDER BY order_no DESC LIMIT 1", 560, -3360},
+        LoweredDocument{"purchase return",
+                        "UPDATE return1 r JOIN return2 l USING (return_no) SET r.salepur = LOWER(r.salepur), "
+                        "l.salepur = LOWER(l.salepur)",
+                        560, Decimal("-3225.60")},
+        LoweredDocument{"line of no stock effect", "UPDATE c_order1 SET not_ef_stk = LOWER(not_ef_stk)", 672,
+                        -3360}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        std::ranges::replace(name, ' ', '_');
+        return name;
+    });
 
 } // namespace
 } // namespace outstanding

@@ -841,7 +841,7 @@ TEST_P(RandomBooks, EveryBatchStandsWhereTheStatementClosesIt) {
 
 /// RANDOM_RUN_SEEDS=50 build/dev/bin/stockreports_goods_ledger_tests --gtest_filter='Seeds/RandomBooks*'
 /// attacks longer.
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomBooks, testing::Range(1U, seed_count() + 1));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomBooks, testing::Range(first_seed(), seed_count() + 1));
 
 /// The small year that an earlier version made, brought up to date as an opening does it.
 TEST(EarlierBooks, EveryLedgerOpensAndClosesWhereItsRowsStand) {

@@ -535,7 +535,7 @@ TEST_P(RandomListedStock, EachGodownHoldsItsBatchesAtTheirStockByInvoiceDate) {
     expect_none(godown_faults(company.db(), {45, 160, 364}, stock::DateType::Invoiced));
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomListedStock, testing::Range(1U, seed_count() + 1));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomListedStock, testing::Range(first_seed(), seed_count() + 1));
 
 /// The small year that an earlier version made, brought up to date as an opening does it.
 TEST(EarlierListedStock, EveryListShowsTheLedgersStock) {

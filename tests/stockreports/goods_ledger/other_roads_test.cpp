@@ -557,7 +557,7 @@ TEST(SampleRoads, EachYearOpensItsStockAndFreeGoodsWhereTheYearBeforeClosed) {
     expect_none(new_year_faults(base, samples::sample_this_year, now, items));
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomRoads, testing::Range(1U, seed_count() + 1));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomRoads, testing::Range(first_seed(), seed_count() + 1));
 
 } // namespace
 } // namespace goods_ledger

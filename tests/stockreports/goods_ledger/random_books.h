@@ -78,7 +78,8 @@ struct BookOptions {
 /// branches; with every other kind of document besides (stock issues and replacements, bills lending cash,
 /// stock receipts, transfers to and from branches), returns that move no stock, merged items, batches
 /// written off, goods sent back inside a purchase bill cancelled, and items given other strip sizes. Its
-/// draws are then chosen afresh, as a stock rebuild leaves them. 250 steps, or as many as RANDOM_RUN_STEPS
+/// draws are then chosen afresh, as a stock rebuild leaves them. Some of its letters are stored in small
+/// letters. 250 steps, or as many as RANDOM_RUN_STEPS
 /// says.
 inline void write_random_books(TestCompany& company, unsigned seed, const BookOptions& wanted = {}) {
     db::Connection& db = company.db();
@@ -114,6 +115,8 @@ inline void write_random_books(TestCompany& company, unsigned seed, const BookOp
     }
     if (wanted.marked_on_header)
         run.mark_returns_on_their_header();
+    // Cancel marks, kinds and flags written in small letters, as another program may.
+    run.store_letters_as_other_programs();
     const char* steps = std::getenv("RANDOM_RUN_STEPS");
     for (int step = steps ? std::max(std::atoi(steps), 1) : 250; step > 0; --step)
         run.step();
@@ -198,6 +201,11 @@ inline std::vector<int> goods_items(db::Connection& db, int at_most = 0) {
 inline unsigned seed_count() {
     const char* wanted = std::getenv("RANDOM_RUN_SEEDS");
     return wanted ? static_cast<unsigned>(std::max(std::atoi(wanted), 1)) : 3;
+}
+/// The first seed: 1, or RANDOM_RUN_FIRST_SEED, so that a sweep may start further on.
+inline unsigned first_seed() {
+    const char* first = std::getenv("RANDOM_RUN_FIRST_SEED");
+    return first ? static_cast<unsigned>(std::max(std::atoi(first), 1)) : 1;
 }
 
 } // namespace goods_ledger

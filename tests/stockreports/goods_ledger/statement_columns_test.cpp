@@ -470,7 +470,7 @@ TEST_P(RandomStatementColumns, EveryColumnMovesAsTheLedgersRowsAfterItemsPackedA
     expect_none(part_faults(db, {160, 364}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomStatementColumns, testing::Range(1U, seed_count() + 1));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomStatementColumns, testing::Range(first_seed(), seed_count() + 1));
 
 /// The small year that an earlier version made, brought up to date as an opening does it.
 TEST(EarlierStatementColumns, EveryColumnMovesAsTheLedgersRows) {

@@ -149,7 +149,7 @@ TEST_P(RandomStockValues, EveryReportValuesTheSameMovementsAlikeWhereACarriedBat
     expect_none(value_faults(db, goods_items(db), {0, 45, 160, 300}, {0, 1, 2}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomStockValues, testing::Range(1U, seed_count() + 1));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomStockValues, testing::Range(first_seed(), seed_count() + 1));
 
 /// The small year that an earlier version made, brought up to date as an opening does it.
 TEST(EarlierStockValues, EveryReportValuesTheSameMovementsAlike) {
