@@ -1182,67 +1182,69 @@ TEST_F(Upgrade, WriteOffsNameTheirBatchAndCancelledPurchasesWithStockAreMarkedFo
     EXPECT_EQ(marked_after_step(), 0) << "one that holds none";
 }
 
-/// Books of the version before a voucher line's delete took its own splits off their items get that
-/// trigger when the opening lays the triggers anew after the step: a sale of 500 paid 300 by a line's
-/// split is paid 0 once the line goes, where the earlier trigger left it at 300.
-TEST_F(Upgrade, BooksBeforeLineSplitsCameOffTheirItemsGetTheTriggerThatTakesThemOff) {
-    db.exec("DROP TRIGGER del_vouchar");
-    db.exec("CREATE TRIGGER del_vouchar AFTER DELETE ON vouchar FOR EACH ROW "
-            "DELETE FROM rct_det WHERE v_rec_no = OLD.v_rec_no AND vrec_type = 'V'");
-    const int sale = db.insert("c_order", {{"total", 500}, {"paid_amt", 300}});
-    const int line = db.insert("vouchar", {{"cr_dr", 'C'}, {"amount", 0}});
-    db.insert(
-        "rct_det",
-        {{"vrec_type", 'V'}, {"v_rec_no", line}, {"sorc_type", 'S'}, {"sorc_rec", sale}, {"amount", 300}});
-    db.exec("UPDATE schema_version SET version = 57");
+/// Books of the version before a settling document's delete took its own splits off their items get that
+/// trigger when the opening lays the triggers anew after the step: a sale paid by the document's split is
+/// paid 0 once the document goes, where the earlier trigger (which only dropped the splits or the lines) left
+/// it paid. A voucher line of 300 (step 58), a receipt of 400 (step 62) and a credit note of 200 (step 63).
+TEST_F(Upgrade, BooksBeforeSplitsCameOffTheirItemsGetTheTriggersThatTakeThemOff) {
+    struct Case {
+        const char* trigger;
+        const char* earlier; ///< the trigger as the version before the step laid it
+        const char* table;
+        const char* key;
+        db::Assignments document;
+        char kind; ///< the split's `vrec_type`
+        int amount;
+        int version; ///< the version before the step
+    };
+    const Case cases[] = {
+        {"del_vouchar",
+         "CREATE TRIGGER del_vouchar AFTER DELETE ON vouchar FOR EACH ROW "
+         "DELETE FROM rct_det WHERE v_rec_no = OLD.v_rec_no AND vrec_type = 'V'",
+         "vouchar",
+         "v_rec_no",
+         {{"cr_dr", 'C'}, {"amount", 0}},
+         'V',
+         300,
+         57},
+        {"del_draft",
+         "CREATE TRIGGER del_draft AFTER DELETE ON draft FOR EACH ROW "
+         "DELETE FROM rct_det WHERE v_rec_no = OLD.d_rec_no AND vrec_type = 'D'",
+         "draft",
+         "d_rec_no",
+         {{"dd_nature", 'I'}},
+         'D',
+         400,
+         61},
+        {"del_return1",
+         "CREATE TRIGGER del_return1 BEFORE DELETE ON return1 FOR EACH ROW "
+         "DELETE FROM return2 WHERE return_no = OLD.return_no",
+         "return1",
+         "return_no",
+         {{"salepur", 'X'}, {"credit_nt", 1}},
+         'R',
+         200,
+         62},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.trigger);
+        db.exec(std::string("DROP TRIGGER ") + each.trigger);
+        db.exec(each.earlier);
+        const int sale = db.insert("c_order", {{"total", 1000}, {"paid_amt", each.amount}});
+        const int document = db.insert(each.table, each.document);
+        db.insert("rct_det", {{"vrec_type", each.kind},
+                              {"v_rec_no", document},
+                              {"sorc_type", 'S'},
+                              {"sorc_rec", sale},
+                              {"amount", each.amount}});
+        db.exec("UPDATE schema_version SET version = ?", {each.version});
 
-    ASSERT_EQ(db::upgrade(db, db::Structure::company), newest - 57);
-    ScriptedPrompter user;
-    dbupkeep::sql_triger(db, user);
-    db.exec("DELETE FROM vouchar WHERE v_rec_no = ?", {line});
-    EXPECT_EQ(db.value<Decimal>("SELECT paid_amt FROM c_order WHERE order_no = ?", {sale}), Decimal(0));
-}
-
-/// Books of the version before a payment's or receipt's delete took its own splits off their items get that
-/// trigger when the opening lays the triggers anew after the step: a sale of 1,000 paid 400 by a receipt's
-/// split is paid 0 once the receipt goes, where the earlier trigger left it at 400.
-TEST_F(Upgrade, BooksBeforeDraftSplitsCameOffTheirItemsGetTheTriggerThatTakesThemOff) {
-    db.exec("DROP TRIGGER del_draft");
-    db.exec("CREATE TRIGGER del_draft AFTER DELETE ON draft FOR EACH ROW "
-            "DELETE FROM rct_det WHERE v_rec_no = OLD.d_rec_no AND vrec_type = 'D'");
-    const int sale = db.insert("c_order", {{"total", 1000}, {"paid_amt", 400}});
-    const int receipt = db.insert("draft", {{"dd_nature", 'I'}});
-    db.insert(
-        "rct_det",
-        {{"vrec_type", 'D'}, {"v_rec_no", receipt}, {"sorc_type", 'S'}, {"sorc_rec", sale}, {"amount", 400}});
-    db.exec("UPDATE schema_version SET version = 61");
-
-    ASSERT_EQ(db::upgrade(db, db::Structure::company), newest - 61);
-    ScriptedPrompter user;
-    dbupkeep::sql_triger(db, user);
-    db.exec("DELETE FROM draft WHERE d_rec_no = ?", {receipt});
-    EXPECT_EQ(db.value<Decimal>("SELECT paid_amt FROM c_order WHERE order_no = ?", {sale}), Decimal(0));
-}
-
-/// Books of the version before a note's delete took its own splits with it get that trigger when the opening
-/// lays the triggers anew after the step: a sale of 500 paid 200 by a credit note's split is paid 0 once the
-/// note goes, where the earlier trigger left it at 200.
-TEST_F(Upgrade, BooksBeforeNoteSplitsWentWithTheirNoteGetTheTriggerThatTakesThemOff) {
-    db.exec("DROP TRIGGER del_return1");
-    db.exec("CREATE TRIGGER del_return1 BEFORE DELETE ON return1 FOR EACH ROW "
-            "DELETE FROM return2 WHERE return_no = OLD.return_no");
-    const int sale = db.insert("c_order", {{"total", 500}, {"paid_amt", 200}});
-    const int note = db.insert("return1", {{"salepur", 'X'}, {"credit_nt", 1}});
-    db.insert(
-        "rct_det",
-        {{"vrec_type", 'R'}, {"v_rec_no", note}, {"sorc_type", 'S'}, {"sorc_rec", sale}, {"amount", 200}});
-    db.exec("UPDATE schema_version SET version = 62");
-
-    ASSERT_EQ(db::upgrade(db, db::Structure::company), newest - 62);
-    ScriptedPrompter user;
-    dbupkeep::sql_triger(db, user);
-    db.exec("DELETE FROM return1 WHERE return_no = ?", {note});
-    EXPECT_EQ(db.value<Decimal>("SELECT paid_amt FROM c_order WHERE order_no = ?", {sale}), Decimal(0));
+        ASSERT_EQ(db::upgrade(db, db::Structure::company), newest - each.version);
+        ScriptedPrompter user;
+        dbupkeep::sql_triger(db, user);
+        db.exec(std::string("DELETE FROM ") + each.table + " WHERE " + each.key + " = ?", {document});
+        EXPECT_EQ(db.value<Decimal>("SELECT paid_amt FROM c_order WHERE order_no = ?", {sale}), Decimal(0));
+    }
 }
 
 /// Books holding a split against a bill by a live note from the party that is no credit note are corrected
