@@ -280,6 +280,33 @@ TEST_F(Columns, QuantitiesByTheFormatsWayWithDecimalsAndCases) {
     }
 }
 
+/// On a retail bill a whole box is its box size in loose units, and one unit where the item has no box size:
+/// 1 box and 5 loose units of 10 are 15 units, at 300 ÷ 15 = 20 the pack; of no size 6 units at 156 ÷ 6 = 26
+/// (the bill showed 5 at 31.20).
+TEST_F(Columns, AWholeBoxOfNoSizeIsOneLooseUnitOnARetailBill) {
+    Document document;
+    SaleDocument retail;
+    retail.header.sale_type = 'R';
+    document.rows = retail;
+    context.document = &document;
+    context.frame.mprog = Kind::Sale;
+    struct Case {
+        int box;
+        const char* stored;
+        const char* units;
+        const char* rate;
+    } const cases[] = {{10, "300", " 15", " 20.00"}, {0, "156", "  6", " 26.00"}};
+    for (const Case& c : cases) {
+        sale.case_qnt = 1;
+        sale.quantity = 5;
+        sale.boxsize = c.box;
+        sale.sale_price = Decimal(c.stored);
+        EXPECT_EQ(print(RowBuilder('M', "QUANTITY", 1).column(3).picture("999")), c.units) << c.box;
+        EXPECT_EQ(print(RowBuilder('M', "QNT_IN_LWR_UNIT", 1).column(3).picture("999")), c.units) << c.box;
+        EXPECT_EQ(print(RowBuilder('M', "SALE_PRICE", 1).column(6).picture("999.99")), c.rate) << c.box;
+    }
+}
+
 TEST_F(Columns, QuantitiesWithTheirFreeGoodsAndDeals) {
     const auto together = RowBuilder('M', "QNT_FREE_DEAL", 1).column(15);
     sale.quantity = 10;

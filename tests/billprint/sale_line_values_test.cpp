@@ -122,6 +122,35 @@ TEST(SaleLineValues, RetailLinesCountLooseUnits) {
     EXPECT_EQ(sale_line_values(unsaved, {}, valuing).values.prop_prod_amt, Decimal("125"));
 }
 
+/// A whole box of an item without a box size is one loose unit, as the stock counts it. A retail line of 1
+/// box and 5 loose units, stored as its pack rate times its loose units: boxes of 10 are 15 units at 2 (packs
+/// of 20, 300 stored), worth 30; boxes of no size 6 units at 26 (156 stored), worth 156 (the print counted 5
+/// units and valued them at nothing).
+TEST(SaleLineValues, AWholeBoxOfNoSizeIsOneLooseUnit) {
+    struct Case {
+        int box;
+        const char* stored;
+        int units, rate, value, net_rate;
+    } const cases[] = {{10, "300", 15, 2, 30, 20}, {0, "156", 6, 26, 156, 26}};
+    SaleValuing valuing;
+    valuing.sale_type = 'R';
+    valuing.calcode = 'A';
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        SaleLine line = line_of("5", c.stored);
+        line.case_qnt = 1;
+        line.boxsize = c.box;
+        const LineValues v = sale_line_values(line, {}, valuing).values;
+        EXPECT_EQ(v.mtot_qnt, c.units);
+        EXPECT_EQ(sale_line_quantity(line, valuing), c.units);
+        EXPECT_EQ(v.prod_rate, c.rate);
+        EXPECT_EQ(v.prop_prod_amt, c.value);
+        EXPECT_EQ(v.prop_final_amt, c.value);
+        EXPECT_EQ(v.prop_vat_on, c.value);
+        EXPECT_EQ(v.prop_net_rate, c.net_rate);
+    }
+}
+
 TEST(SaleLineValues, AdjustmentReplacesTheStoredDiscount) {
     SaleLine line = line_of("2", "200");
     line.disc_per_amt = 7;

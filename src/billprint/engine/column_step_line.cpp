@@ -1,5 +1,6 @@
 #include "billprint/engine/column_step_handlers.h"
 
+#include "core/amounts.h"
 #include "core/picture.h"
 #include "core/text.h"
 
@@ -336,7 +337,7 @@ void quantity_column(ColumnStep& step, bool in_lower_unit) {
         const char kind = document ? document->header.sale_type : ' ';
         const Decimal size = leading_number(sale->casesize);
         if (kind == 'R' || kind == 'J')
-            quantity = sale->case_qnt * sale->boxsize + sale->quantity;
+            quantity = boxed_units(sale->case_qnt, sale->boxsize) + sale->quantity;
         else if (in_lower_unit && !size.is_zero())
             quantity = !has(sale->qnt_unit)    ? sale->case_qnt * size
                        : sale->qnt_unit == 'C' ? sale->quantity * size
@@ -412,7 +413,7 @@ Decimal sale_rate(ColumnStep& step) {
     const auto* sale = as<rows::COrder1>(line);
     const auto* header = sale_header(step.context());
     if (sale && !line.returned && header && (header->sale_type == 'R' || header->sale_type == 'J')) {
-        const Decimal loose = sale->case_qnt * sale->boxsize + sale->quantity;
+        const Decimal loose = boxed_units(sale->case_qnt, sale->boxsize) + sale->quantity;
         return loose.is_zero() ? Decimal() : sale->sale_price / loose;
     }
     return basic_line_rate(line);

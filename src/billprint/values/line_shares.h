@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/amounts.h"
 #include "core/decimal.h"
 
 #include <QString>
@@ -7,7 +8,7 @@
 /// The small readings that every kind of printed line shares: case sizes and the shares of deals.
 namespace billprint {
 
-inline Decimal or_one(Decimal value) { return value.is_zero() ? Decimal(1) : value; }
+using ::or_one;
 
 /// A quotient that is zero where the divisor is.
 inline Decimal share(Decimal dividend, Decimal divisor) {

@@ -17,7 +17,7 @@ bool retail(const SaleValuing& valuing) { return valuing.sale_type == 'R' || val
 /// The sold quantity by which the taxable value is reckoned.
 Decimal taxed_base_quantity(const SaleLine& line, const SaleValuing& valuing, const CaseParts& parts) {
     if (retail(valuing))
-        return line.case_qnt * or_one(line.boxsize) + line.quantity;
+        return boxed_units(line.case_qnt, line.boxsize) + line.quantity;
     Decimal p = valuing.case_eff ? line.case_qnt * parts.a / parts.b : Decimal();
     if (blank_or(line.qnt_unit, 'P') || !valuing.qunit_col)
         return p + line.quantity;
@@ -27,7 +27,7 @@ Decimal taxed_base_quantity(const SaleLine& line, const SaleValuing& valuing, co
 /// The sale quantity q that the line's amounts are reckoned on.
 Decimal sale_quantity(const SaleLine& line, const SaleValuing& valuing, const CaseParts& parts) {
     if (retail(valuing))
-        return line.case_qnt * line.boxsize + line.quantity;
+        return boxed_units(line.case_qnt, line.boxsize) + line.quantity;
     Decimal q = valuing.case_eff ? line.case_qnt * parts.a / parts.b : Decimal();
     return q + (blank_or(line.qnt_unit, 'P') ? line.quantity : line.quantity * parts.a);
 }
@@ -273,7 +273,7 @@ SaleLineResult sale_line_values(const SaleLine& line, const SaleLineTerms& terms
         } else if (line.unsaved) {
             r = g = line.sale_price;
         } else if (retail(valuing)) {
-            g = share(share(line.sale_price, q), line.boxsize);
+            g = share(line.sale_price, q) / or_one(line.boxsize);
             r = g.round(9);
         } else if (!line.quantity.is_zero()) {
             g = line.sale_price / line.quantity;
