@@ -1,5 +1,6 @@
 #include "db/connection.h"
 #include "db/transaction.h"
+#include "framework/date_box.h"
 #include "framework/fields.h"
 #include "tour/fixture/tour.h"
 
@@ -55,6 +56,43 @@ TEST_F(PrintTour, SaleBill) {
     press("Alt+O");
     shot("billprint-documents-listed");
     preview(0, 1, "billprint-sale-pages");
+}
+
+/// A retail bill whose first line of several loose units of an item sold in boxes is made one whole box of an
+/// item without a box size and the rest loose, at the same value: the bill counts the box as one unit.
+TEST_F(PrintTour, RetailBillOfNoBoxSize) {
+    const db::Transaction undone(session.db());
+    db::Connection& db = session.db();
+    const int line = db.value<int>(
+        "SELECT l.s_rec_no FROM c_order1 l JOIN c_order o USING (order_no) WHERE o.sale_type = 'R' "
+        "AND o.bil_status <> 'X' AND l.boxsize > 1 AND l.quantity >= 2 AND l.case_qnt = 0 "
+        "ORDER BY o.date, o.order_no, l.s_rec_no LIMIT 1");
+    const int bill = db.value<int>("SELECT order_no FROM c_order1 WHERE s_rec_no = ?", {line});
+    const QDate date = db.value<QDate>("SELECT date FROM c_order WHERE order_no = ?", {bill});
+    const int before =
+        db.value<int>("SELECT COUNT(*) FROM c_order WHERE date = ? AND order_no < ?", {date, bill});
+    db.exec(
+        "UPDATE product1 SET boxsize = 0 WHERE item_code = (SELECT item_code FROM c_order1 WHERE s_rec_no = ?)",
+        {line});
+    db.exec("UPDATE c_order1 SET case_qnt = 1, quantity = quantity - 1, sale_price = sale_price / boxsize, "
+            "boxsize = 0 WHERE s_rec_no = ?",
+            {line});
+    open("DOC_PRINT");
+    find<ui::DateRange>("dateRange").set_dates(date, date);
+    for (const auto& [output, name] : {std::pair{1, QString("billprint-retail-no-box-pages")},
+                                       {0, QString("billprint-retail-no-box-text")}}) {
+        press("Alt+O");
+        for (int down = 0; down < before; ++down)
+            press("Down");
+        press("Alt+P", [&] {
+            find<ui::ChoiceField>("cmbOutput").setCurrentIndex(output);
+            find<ui::CheckField>("chkPreview").setChecked(true);
+            press("Alt+P");
+        });
+        shot(name);
+        save_previewed(name);
+        press("Esc");
+    }
 }
 
 TEST_F(PrintTour, CreditNote) {
