@@ -33,6 +33,15 @@ struct Columns : ::testing::Test {
     PrintContext context;
     rows::Product1 item;
     rows::COrder1 sale;
+    Document bill;
+
+    /// The lines print on a retail sale bill from here on.
+    void on_a_retail_bill() {
+        SaleDocument retail;
+        retail.header.sale_type = 'R';
+        bill.rows = retail;
+        context.document = &bill;
+    }
 
     QString print(format::Row row, std::vector<format::Row> settings = {}) {
         context.frame.is_preview = true;
@@ -284,11 +293,7 @@ TEST_F(Columns, QuantitiesByTheFormatsWayWithDecimalsAndCases) {
 /// 1 box and 5 loose units of 10 are 15 units, at 300 ÷ 15 = 20 the pack; of no size 6 units at 156 ÷ 6 = 26
 /// (the bill showed 5 at 31.20).
 TEST_F(Columns, AWholeBoxOfNoSizeIsOneLooseUnitOnARetailBill) {
-    Document document;
-    SaleDocument retail;
-    retail.header.sale_type = 'R';
-    document.rows = retail;
-    context.document = &document;
+    on_a_retail_bill();
     context.frame.mprog = Kind::Sale;
     struct Case {
         int box;
@@ -330,11 +335,7 @@ TEST_F(Columns, QuantitiesWithTheirFreeGoodsAndDeals) {
 }
 
 TEST_F(Columns, RatesInTheirSeveralForms) {
-    Document document;
-    SaleDocument retail;
-    retail.header.sale_type = 'R';
-    document.rows = retail;
-    context.document = &document;
+    on_a_retail_bill();
     sale.case_qnt = 2;
     sale.boxsize = 10;
     sale.quantity = 5;
