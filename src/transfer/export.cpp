@@ -29,6 +29,7 @@
 #include "transfer/invoice_import.h"
 
 #include <algorithm>
+#include <functional>
 #include <future>
 #include <iterator>
 #include <map>
@@ -846,60 +847,108 @@ const LabelledLines bought_lines{"purch1", "p_rec_no", "purchase", "pno",
 const LabelledLines sold_lines{"c_order1", "s_rec_no", "c_order", "order_no",
                                "bill_no",  "date",     "''",      "TRUE"};
 
-/// Gives each line its place, of lines read in the order of their documents and keys.
+/// Gives each line its place, of lines read in the order of their documents and keys. Carried lines, which
+/// have no document (0), are placed among those of the same first purchase, item and number.
 std::vector<LineLabel> placed(std::vector<LineLabel> lines) {
-    std::map<std::tuple<int, int, QString>, int> before;
+    std::map<std::tuple<int, int, QString, QDate, int, QString>, int> before;
     for (LineLabel& line : lines)
-        line.place = before[{line.document, line.item, line.batch}]++;
+        line.place = before[{line.document, line.party, line.number, line.day, line.item, line.batch}]++;
     return lines;
+}
+
+/// What the labels of lines here ask of the lines there that may bear them.
+struct Sought {
+    std::set<int> parties, items;
+    std::set<QDate> days;
+};
+
+/// The lines there whose labels, read by `there` in the order of their documents, match those of the lines
+/// `keys` among `here`, by their keys here; where several bear a label, the last.
+std::map<int, int> matched(const std::vector<LineLabel>& here, const std::set<int>& keys,
+                           const std::function<std::vector<LineLabel>(const Sought&)>& there) {
+    std::map<int, int> copies;
+    std::map<std::tuple<int, QString, QDate, int, QString, int>, std::vector<int>> wanted;
+    Sought sought;
+    for (const LineLabel& line : placed(here))
+        if (keys.contains(line.line) && line.day.isValid()) {
+            wanted[line.label()].push_back(line.line);
+            sought.parties.insert(line.party);
+            sought.items.insert(line.item);
+            sought.days.insert(line.day);
+        }
+    if (wanted.empty())
+        return copies;
+    for (const LineLabel& line : placed(there(sought)))
+        if (const auto found = wanted.find(line.label()); found != wanted.end())
+            for (const int key : found->second)
+                copies[key] = line.line;
+    return copies;
+}
+
+/// The copies there of the carried lines here `keys`, each a line that the year's carry made of a batch's
+/// closing stock, made there by the carry of the copy of that batch: carried lines known by the terms of the
+/// purchase that first brought their batch (`first_carry_rows`), their item and their batch number. A
+/// carried line without those terms has none.
+std::map<int, int> carried_copies(db::Connection& from, db::Connection& to, const std::set<int>& keys) {
+    const std::string columns = "SELECT l.p_rec_no AS line, 0 AS document, ";
+    const std::string labels = " AS party, f.invno AS number, f.invrcvdt AS day, ";
+    const std::string carried =
+        std::string(" FROM purch1 l JOIN ") + first_carry_rows + " f ON f.t_p_rec_no = l.p_rec_no";
+    const std::string order = " ORDER BY l.p_rec_no";
+    return matched(
+        from.all<LineLabel>(columns + "IF(a.ledcode IS NULL, f.ledcode, a.tag_id)" + labels +
+                                "IF(i.item_code IS NULL, l.item_code, i.tag_id) AS item, l.batch AS batch" +
+                                carried +
+                                " LEFT JOIN product1 i ON i.item_code = l.item_code LEFT JOIN led_dbf a ON "
+                                "a.ledcode = f.ledcode WHERE l.rec_type = 'O' AND (l.item_code, l.batch) IN "
+                                "(SELECT n.item_code, n.batch FROM purch1 n WHERE n.p_rec_no IN (?))" +
+                                order,
+                            {db::list(keys)}),
+        keys, [&](const Sought& sought) {
+            return to.all<LineLabel>(
+                columns + "f.ledcode" + labels + "l.item_code AS item, l.batch AS batch" + carried +
+                    " WHERE l.rec_type = 'O' AND f.invrcvdt IN (?) AND f.ledcode IN (?) "
+                    "AND l.item_code IN (?)" +
+                    order,
+                {db::list(sought.days), db::list(sought.parties), db::list(sought.items)});
+        });
 }
 
 /// The copies there of the lines here `keys` of a kind, made by earlier exports, by their keys here: the
 /// lines there that bear the same label, of the latest document where one was copied more than once. A line
 /// whose copy was changed there, or is gone, has none. Nothing else records which line there is the copy of
-/// one here, and a label stands whichever export made the copy.
+/// one here, and a label stands whichever export made the copy. Bought lines that the year's carry made are
+/// found by the terms of their first purchase.
 std::map<int, int> earlier_copies(db::Connection& from, db::Connection& to, const LabelledLines& kind,
                                   const std::set<int>& keys) {
-    std::map<int, int> copies;
     if (keys.empty())
-        return copies;
+        return {};
     const std::string columns = "SELECT l." + kind.key + " AS line, h." + kind.head_key + " AS document, ";
     const std::string labels = " AS party, h." + kind.number + " AS number, h." + kind.day + " AS day, ";
     const std::string joined = " FROM " + kind.lines + " l JOIN " + kind.heads + " h ON h." + kind.head_key +
                                " = l." + kind.head_key;
     const std::string order = " ORDER BY h." + kind.head_key + ", l." + kind.key;
-    // Here every line of the same documents and items, so that each line's place is counted.
-    std::map<std::tuple<int, QString, QDate, int, QString, int>, std::vector<int>> wanted;
-    std::set<int> parties, items;
-    std::set<QDate> days;
-    for (const LineLabel& line : placed(from.all<LineLabel>(
-             columns + "IF(a.ledcode IS NULL, h.ledcode, a.tag_id)" + labels +
-                 "IF(i.item_code IS NULL, l.item_code, i.tag_id) AS item, " + kind.batch + " AS batch" +
-                 joined +
-                 " LEFT JOIN product1 i ON i.item_code = l.item_code LEFT JOIN led_dbf a ON a.ledcode = "
-                 "h.ledcode WHERE (l." +
-                 kind.head_key + ", l.item_code) IN (SELECT n." + kind.head_key + ", n.item_code FROM " +
-                 kind.lines + " n WHERE n." + kind.key + " IN (?)) AND " + kind.copied + order,
-             {db::list(keys)})))
-        if (keys.contains(line.line)) {
-            wanted[line.label()].push_back(line.line);
-            parties.insert(line.party);
-            items.insert(line.item);
-            days.insert(line.day);
-        }
-    if (wanted.empty())
-        return copies;
-    // There in the order of the documents, so that a later copy of the same document is taken.
-    for (const LineLabel& line :
-         placed(to.all<LineLabel>(columns + "h.ledcode" + labels + "l.item_code AS item, " + kind.batch +
-                                      " AS batch" + joined + " WHERE h." + kind.day +
-                                      " IN (?) AND h.ledcode IN (?) AND l.item_code IN "
-                                      "(?) AND " +
-                                      kind.copied + order,
-                                  {db::list(days), db::list(parties), db::list(items)})))
-        if (const auto found = wanted.find(line.label()); found != wanted.end())
-            for (const int key : found->second)
-                copies[key] = line.line;
+    // Here every line of the same documents and items, so that each line's place is counted; there in the
+    // order of the documents, so that a later copy of the same document is taken.
+    std::map<int, int> copies = matched(
+        from.all<LineLabel>(columns + "IF(a.ledcode IS NULL, h.ledcode, a.tag_id)" + labels +
+                                "IF(i.item_code IS NULL, l.item_code, i.tag_id) AS item, " + kind.batch +
+                                " AS batch" + joined +
+                                " LEFT JOIN product1 i ON i.item_code = l.item_code LEFT JOIN led_dbf a ON "
+                                "a.ledcode = h.ledcode WHERE (l." +
+                                kind.head_key + ", l.item_code) IN (SELECT n." + kind.head_key +
+                                ", n.item_code FROM " + kind.lines + " n WHERE n." + kind.key +
+                                " IN (?)) AND " + kind.copied + order,
+                            {db::list(keys)}),
+        keys, [&](const Sought& sought) {
+            return to.all<LineLabel>(
+                columns + "h.ledcode" + labels + "l.item_code AS item, " + kind.batch + " AS batch" + joined +
+                    " WHERE h." + kind.day + " IN (?) AND h.ledcode IN (?) AND l.item_code IN (?) AND " +
+                    kind.copied + order,
+                {db::list(sought.days), db::list(sought.parties), db::list(sought.items)});
+        });
+    if (&kind == &bought_lines)
+        copies.merge(carried_copies(from, to, keys));
     return copies;
 }
 
@@ -919,11 +968,85 @@ const LabelledLines* named_line(const rows::Return1& header, const rows::Return2
     }
 }
 
+/// Lines of returns, which are all copied but for those inside bills; their number is the return's own.
+const LabelledLines returned_lines{"return2", "rt_rec_no", "return1", "return_no",
+                                   "vno",     "date",      "l.batch", "h.salepur NOT IN ('J', 'K')"};
+
+/// A line of a return outside the run that names a line that the run copies.
+struct WaitingLine {
+    int rt_rec_no = 0;
+    int sp_rec_no = 0;
+    int ccode = 0;
+    char salepur = ' ';
+    QDate date;
+};
+DB_ROW(WaitingLine, rt_rec_no, sp_rec_no, ccode, salepur, date)
+
+/// What the run made the copies of earlier runs name.
+struct Named {
+    /// The earliest day of a write-off there that now names the batch that it writes off.
+    QDate first_write_off;
+    /// The customers' lines there that now name their sale line.
+    std::set<int> customers_lines;
+};
+
+/// The copies there of return lines of other periods, made by earlier runs, that name none of what their
+/// lines here name since it was not copied then (bought after their day, or of a month exported later): the
+/// run copies it now, and they name its copy there from now on, with the year there, as the run's own copies
+/// of such lines do.
+Named name_what_earlier_copies_wait_for(db::Connection& from, db::Connection& to, const Period& period,
+                                        const YearSettings& there, const Copied& copied, int ccode) {
+    Named named;
+    if (copied.batches.empty() && copied.sale_lines.empty())
+        return named;
+    std::map<int, WaitingLine> waiting;
+    std::set<int> keys;
+    for (
+        const WaitingLine& line : from.all<WaitingLine>(
+            "SELECT l.rt_rec_no, l.sp_rec_no, l.ccode, r.salepur, r.date FROM return2 l JOIN return1 r ON "
+            "r.return_no = l.return_no WHERE l.sp_rec_no > 0 AND l.ccode IN (0, ?) AND NOT r.date BETWEEN ? AND "
+            "? AND (r.salepur IN ('G', 'P', 'M') AND l.sp_rec_no IN (SELECT b.p_rec_no FROM purch1 b JOIN "
+            "purchase p ON p.pno = b.pno WHERE p.invrcvdt BETWEEN ? AND ?) OR r.salepur IN ('S', 'C') AND "
+            "l.sp_rec_no IN (SELECT c.s_rec_no FROM c_order1 c JOIN c_order s ON s.order_no = c.order_no WHERE "
+            "s.date BETWEEN ? AND ?))",
+            {ccode, period.from, period.to, period.from, period.to, period.from, period.to})) {
+        const bool sold = line.salepur == 'S' || line.salepur == 'C';
+        if ((sold ? copied.sale_lines : copied.batches).contains(line.sp_rec_no)) {
+            waiting.emplace(line.rt_rec_no, line);
+            keys.insert(line.rt_rec_no);
+        }
+    }
+    const std::map<int, int> copies = earlier_copies(from, to, returned_lines, keys);
+    if (copies.empty())
+        return named;
+    std::vector<int> found;
+    for (const auto& [key, copy] : copies)
+        found.push_back(copy);
+    const auto naming_none =
+        to.all<int>("SELECT rt_rec_no FROM return2 WHERE rt_rec_no IN (?) AND sp_rec_no = 0 FOR UPDATE",
+                    {db::list(found)});
+    const std::set<int> unnamed(naming_none.begin(), naming_none.end());
+    db::BulkUpdate naming(to, "return2", {"rt_rec_no", "sp_rec_no", "ccode"});
+    for (const auto& [key, copy] : copies) {
+        if (!unnamed.contains(copy))
+            continue;
+        const WaitingLine& line = waiting.at(key);
+        const bool sold = line.salepur == 'S' || line.salepur == 'C';
+        naming.add({copy, (sold ? copied.sale_lines : copied.batches).at(line.sp_rec_no),
+                    line.ccode != 0 ? there.inf.ccode : 0});
+        if (line.salepur == 'G' && (!named.first_write_off.isValid() || line.date < named.first_write_off))
+            named.first_write_off = line.date;
+        if (line.salepur == 'S')
+            named.customers_lines.insert(copy);
+    }
+    naming.finish();
+    return named;
+}
+
 void copy_returns(db::Connection& from, db::Connection& to, const Run& run, const ReturnRows& read,
-                  const YearSettings& there, Copied& copied, Exported& done) {
+                  const YearSettings& there, int ccode, Copied& copied, Exported& done) {
     const std::vector<int> keys = documents_of(run.returns.parties);
     const auto& [headers, lines] = read;
-    const int ccode = from.value<int>("SELECT ccode FROM compinfo LIMIT 1");
     // The lines that the returns name and the run does not copy, whose copies earlier runs made.
     const auto copied_by_run = [&](const LabelledLines* kind) -> const std::map<int, int>& {
         return kind == &bought_lines ? copied.batches : copied.sale_lines;
@@ -1176,11 +1299,18 @@ Exported copy_period(db::Connection& company, db::Connection& tagged, const Peri
     copy_purchases(tagged, run, purchases, there, copied, done);
     const auto [sales, returns] = reading.get();
     copy_sales(tagged, run, sales, copied, done);
-    copy_returns(company, tagged, run, returns, there, copied, done);
+    const int ccode = company.value<int>("SELECT ccode FROM compinfo LIMIT 1");
+    copy_returns(company, tagged, run, returns, there, ccode, copied, done);
+    const Named named = name_what_earlier_copies_wait_for(company, tagged, period, there, copied, ccode);
     draw_vehicle_sales(tagged, copied);
     // The copied items' lines, the copies and the lines there of their days and after, are drawn as the
-    // tagged company's own rebuild draws them, and their batches, twins, totals and broken stock written so.
-    stock::regenerate_items_in_place({tagged, there, Side::A}, items, period.from, copied.first_return_line);
+    // tagged company's own rebuild draws them, and their batches, twins, totals and broken stock written so;
+    // from an earlier day where a write-off of that day now names the batch it writes off.
+    const QDate redrawn_from = named.first_write_off.isValid() && named.first_write_off < period.from
+                                   ? named.first_write_off
+                                   : period.from;
+    stock::regenerate_items_in_place({tagged, there, Side::A}, items, redrawn_from,
+                                     {copied.first_return_line, named.customers_lines});
     transaction.commit();
     return done;
 }

@@ -963,6 +963,95 @@ TEST_F(Export, AWriteOffOfABatchThatAnEarlierExportCopiedTakesThereThatCopy) {
     EXPECT_THAT(corrected_there(), IsEmpty());
 }
 
+// A write-off of a batch bought after its own day, with the months exported in order: its copy, made when its
+// batch was not there yet, names that batch's copy once a later export brings it, and is drawn there as here.
+// S1 10 bought on 2 May, S1 5 (expiring) bought on 5 June, and those 5 written off on 20 May; May exported,
+// then June. There, as here: 10 and 5 - 5 = 0, the item 10, broken stock 5. (The copy went on naming none and
+// took the batch of May: 5 and 5.)
+TEST_F(Export, AWriteOffOfABatchThatALaterExportBringsTakesThereThatCopy) {
+    const int salt = twin_item("Salt 1");
+    books_here.purchase(supplier, "2025-05-02").line(salt, 10, "20.00", Gst{12}).batch("S1", "122027").save();
+    const int expiring = books_here.purchase(supplier, "2025-06-05")
+                             .line(salt, 5, "20.00", Gst{12})
+                             .batch("S1", "062026")
+                             .save()
+                             .lines.front();
+    books_here.self_breakage("2025-05-20").line(salt, 5, "20.00", Gst{12}).from(expiring).save();
+    stock::cor_stk(company.year(), {.lregen = true});
+    ASSERT_EQ(here.value<Decimal>("SELECT stock FROM purch1 WHERE p_rec_no = ?", {expiring}), Decimal());
+
+    export_documents(here, there, may);
+    export_documents(here, there, {day("2025-06-01"), day("2025-06-30")});
+    EXPECT_THAT(there_batches(salt, "purch1"), ElementsAre(Decimal("10"), Decimal()));
+    EXPECT_THAT(there_batches(salt, "bpurch1"), ElementsAre(Decimal("10"), Decimal()));
+    EXPECT_EQ(there_item(salt, "stock_qnt"), Decimal("10"));
+    EXPECT_EQ(there_item(salt, "brk_stock"), Decimal("5"));
+    EXPECT_THAT(corrected_there(), IsEmpty());
+}
+
+// A customer's goods brought back, without a batch of their own, from a sale of a month exported after the
+// return's: the return's copy names the sale line's copy once that is made, and the goods come there into its
+// batches. Z1 20 bought on 2 April, 10 sold on 10 May and 4 of them back on 3 June; June exported first, then
+// April and May. There, as here: 20 - 10 + 4 = 14. (The copy went on naming none: 10.)
+TEST_F(Export, GoodsBroughtBackFromASaleThatALaterExportBringsComeThereIntoItsBatches) {
+    books_here.purchase(supplier, "2025-04-02").line(zinc, 20, "80.00", Gst{12}).batch("Z1", "122027").save();
+    const int sold =
+        books_here.sale(customer, "2025-05-10").line(zinc, 10, "100.00", Gst{12}).save().lines.front();
+    books_here.sale_return(customer, "2025-06-03")
+        .line(zinc, 4, "100.00", Gst{12})
+        .set_line("sp_rec_no", sold)
+        .set_line("ccode", here.value<int>("SELECT ccode FROM compinfo"))
+        .set_line("p_rec_no", 0)
+        .save();
+    stock::cor_stk(company.year(), {.lregen = true});
+    ASSERT_EQ(here.value<Decimal>("SELECT stock_qnt FROM product1 WHERE item_code = ?", {zinc}),
+              Decimal("14"));
+
+    export_documents(here, there, {day("2025-06-01"), day("2025-06-30")});
+    export_documents(here, there, {day("2025-04-01"), day("2025-05-31")});
+    EXPECT_THAT(there_batches(zinc, "purch1"), ElementsAre(Decimal("14")));
+    EXPECT_EQ(there_item(zinc, "stock_qnt"), Decimal("14"));
+    EXPECT_EQ(there_item(zinc, "bstock_qnt"), Decimal("14"));
+    EXPECT_EQ(there.value<int>("SELECT COUNT(*) FROM return2 l JOIN c_order1 c ON c.s_rec_no = l.sp_rec_no "
+                               "AND c.quantity = 10 WHERE l.ccode = (SELECT ccode FROM compinfo)"),
+              1);
+    EXPECT_THAT(corrected_there(), IsEmpty());
+}
+
+// A write-off of a batch that the year's carry brought names there the batch that the carry there made of the
+// batch's copy, known by the terms of the purchase that first brought it. Here S1 10 carried, first bought on
+// invoice V-7 of 20 February; there S1 5 carried of its own (invoice T-1 of 10 January), then S1 10 carried
+// of the copy of V-7. 4 written off here on 10 May, May exported. There: 5 and 10 - 4 = 6, broken stock 4.
+// (The copy named none and took the older batch of its number: 1 and 10.)
+TEST_F(Export, AWriteOffOfACarriedBatchTakesThereTheBatchCarriedOfItsCopy) {
+    const int salt = twin_item("Salt 1");
+    const int salt_there = there_of("product1", "item_code", salt);
+    const auto carried = [](samples::Books& books, db::Connection& db, int item, int quantity, int party,
+                            const char* invoice, const char* bought) {
+        const int line = books.opening_stock()
+                             .line(item, quantity, "20.00", Gst{12})
+                             .batch("S1", "122027")
+                             .save()
+                             .lines.front();
+        db.exec("INSERT INTO l_y_stk (f_p_rec_no, t_p_rec_no, item_code, ledcode, invno, invrcvdt, invsedt) "
+                "VALUES (?, ?, ?, ?, ?, ?, ?)",
+                {900 + line, line, item, party, invoice, day(bought), day(bought)});
+        return line;
+    };
+    const int seller_there = there_of("led_dbf", "ledcode", supplier);
+    carried(books_there, there, salt_there, 5, seller_there, "T-1", "2025-01-10");
+    carried(books_there, there, salt_there, 10, seller_there, "V-7", "2025-02-20");
+    const int batch = carried(books_here, here, salt, 10, supplier, "V-7", "2025-02-20");
+    books_here.self_breakage("2025-05-10").line(salt, 4, "20.00", Gst{12}).from(batch).save();
+
+    export_documents(here, there, may);
+    EXPECT_THAT(there_batches(salt, "purch1"), ElementsAre(Decimal("5"), Decimal("6")));
+    EXPECT_THAT(there_batches(salt, "bpurch1"), ElementsAre(Decimal("5"), Decimal("6")));
+    EXPECT_EQ(there_item(salt, "stock_qnt"), Decimal("11"));
+    EXPECT_EQ(there_item(salt, "brk_stock"), Decimal("4"));
+    EXPECT_THAT(corrected_there(), IsEmpty());
+}
+
 // Goods sent back to a supplier name there the copy of the purchase line that they came on, whichever export
 // copied it, and the year there. Zinc bought on 2 April (copied in April) and on 5 May: the April line named
 // by a return, the May one by a return and by a breakage sent back. (Copied, they named none.)

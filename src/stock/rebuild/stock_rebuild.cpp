@@ -104,12 +104,13 @@ void count_batchless_sales(db::Connection& db, const ListedItems& items) {
 /// A customer's return line without a batch of its own, which brings its goods back into the batches that its
 /// sale line drew on.
 struct UnbatchedReturn {
+    int rt_rec_no = 0;
     int sp_rec_no = 0;
     bool retail = false;
     int boxsize = 1;
     Decimal returned;
 };
-DB_ROW(UnbatchedReturn, sp_rec_no, retail, boxsize, returned)
+DB_ROW(UnbatchedReturn, rt_rec_no, sp_rec_no, retail, boxsize, returned)
 
 struct SaleDraw {
     int s_rec_no = 0;
@@ -121,12 +122,13 @@ DB_ROW(SaleDraw, s_rec_no, p_rec_no, quantity)
 /// Puts into the batches (`direction` 1), or takes out of them (-1), the goods that the year's live returns
 /// of customers bring back on lines that keep no batch of their own (only another program writes them): each
 /// batch that the line's sale line drew on gets its share, by the draws as they stand, as the stock statement
-/// counts them. Goods brought back broken, and a line of another year's sale, come into no batch. Only the
-/// lines keyed below `written_from` are taken, where it is above 0.
+/// counts them. Goods brought back broken, and a line of another year's sale, come into no batch. The lines
+/// that `left_out` names as new are not taken.
 void bring_back_unbatched_returns(const Year& year, const ListedItems& items, WorkingSet& batches,
-                                  int direction, int written_from = 0) {
-    const auto returns = year.db.all<UnbatchedReturn>(
-        "SELECT l.sp_rec_no, r.retail = 'Y' AS retail, IF(l.boxsize = 0, 1, l.boxsize) AS boxsize, "
+                                  int direction, const NewReturns& left_out = {}) {
+    const int written_from = left_out.written_from;
+    auto returns = year.db.all<UnbatchedReturn>(
+        "SELECT l.rt_rec_no, l.sp_rec_no, r.retail = 'Y' AS retail, IF(l.boxsize = 0, 1, l.boxsize) AS boxsize, "
         "l.quantity * " +
             units_per_returned("r", "l") +
             " + free_packs(l.free, l.deal) + IF(r.retail = 'Y', "
@@ -137,6 +139,8 @@ void bring_back_unbatched_returns(const Year& year, const ListedItems& items, Wo
             " AND (? = 0 OR l.rt_rec_no < ?) AND " + items.has("l.item_code") + items.lock(),
         {year.settings.inf.ccode, year.settings.inf.finyr, year.settings.inf.finyr1, written_from,
          written_from, items.value()});
+    std::erase_if(returns,
+                  [&](const UnbatchedReturn& line) { return left_out.named.contains(line.rt_rec_no); });
     if (returns.empty())
         return;
     std::vector<int> sales;
@@ -167,7 +171,7 @@ void mark_regenerated(db::Connection& db) {
 
 /// With a valid `from`, only the lines from that day on are drawn afresh (`regenerate_draws_from`).
 void cum_stk_chk(const Year& year, const ListedItems& items, bool regenerates, const Progress& progress,
-                 const QDate& from = {}, int returns_written_from = 0) {
+                 const QDate& from = {}, const NewReturns& new_returns = {}) {
     db::Connection& db = year.db;
     if (regenerates && !from.isValid())
         purge_draws(db, items, progress);
@@ -183,7 +187,7 @@ void cum_stk_chk(const Year& year, const ListedItems& items, bool regenerates, c
         // batches that their sales drew on, stand in the stored stock; the caller's new lines brought
         // nothing.
         batches.start_from_stored();
-        bring_back_unbatched_returns(year, items, batches, -1, returns_written_from);
+        bring_back_unbatched_returns(year, items, batches, -1, new_returns);
         regenerate_draws_from(year, items, batches, from);
     } else {
         cor_veh_data(db, batches);
@@ -230,12 +234,12 @@ void cor_stk(const Year& year, const Rebuild& rebuild, const Progress& progress)
 }
 
 void regenerate_items_in_place(const Year& year, const std::vector<int>& items, const QDate& from,
-                               int returns_written_from) {
+                               const NewReturns& new_returns) {
     if (items.empty())
         return;
     const ListedItems listed{.codes = items, .locks = true};
     const db::SessionFlag posting(year.db, "stock_posted");
-    cum_stk_chk(year, listed, true, {}, from, returns_written_from);
+    cum_stk_chk(year, listed, true, {}, from, new_returns);
 }
 
 void cor_stk(Session& session, const Rebuild& rebuild) {

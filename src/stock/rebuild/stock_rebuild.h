@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QStringList>
 
+#include <set>
 #include <vector>
 
 class Session;
@@ -31,15 +32,24 @@ void cor_stk(const Year& year, const Rebuild& rebuild = {}, const Progress& prog
 /// The same for the open company, with its progress shown; the open windows learn of the new figures.
 void cor_stk(Session& session, const Rebuild& rebuild = {});
 
+/// Lines of customers' returns that a writer has just written, or has just made to name the sale line that
+/// they bring goods back from, whose goods the stored stock therefore does not hold.
+struct NewReturns {
+    /// The first of the lines just written, 0 for none: it and those keyed after it.
+    int written_from = 0;
+    /// Lines written before that now name their sale line.
+    std::set<int> named;
+};
+
 /// Rebuilds the stock of these items as `cor_stk` does, drawing their lines afresh, but inside the caller's
 /// transaction and with the triggers in place: the session's @stock_posted keeps those of batches, twins
 /// and draws out meanwhile. For a writer of many draws whose outcome only a replay of the items can give.
 /// With a valid `from`, only the lines from that day on are drawn afresh, with those of earlier days that
 /// found no goods or took goods of a later day (`regenerate_draws_from`): for a writer of documents of
-/// those days into books that stand where their rebuild puts them, which then stand so again. Lines of
-/// customers' returns keyed from `returns_written_from` on (above 0), which the writer has just written,
-/// have brought nothing into the stored stock yet: those without a batch of their own bring their goods in.
+/// those days into books that stand where their rebuild puts them, which then stand so again. The lines of
+/// customers' returns that `new_returns` names have brought nothing into the stored stock yet: those without
+/// a batch of their own bring their goods in.
 void regenerate_items_in_place(const Year& year, const std::vector<int>& items, const QDate& from = {},
-                               int returns_written_from = 0);
+                               const NewReturns& new_returns = {});
 
 } // namespace stock
