@@ -191,7 +191,7 @@ void draw_again(Store& store, const MovedDraw& moved) {
         store.draw({moved.rec_type, moved.s_rec_no, 0, wanted});
 }
 
-void cancel_document(Store& store, const Saved& document) {
+void cancel_document(Store& store, const Saved& document, bool undo_settlements) {
     db::Connection& db = store.db();
     const int key = document.key;
     if (!can_be_cancelled(document.kind))
@@ -200,7 +200,8 @@ void cancel_document(Store& store, const Saved& document) {
     case Kind::Sale: db.exec("UPDATE c_order SET bil_status = 'X' WHERE order_no = ?", {key}); break;
     case Kind::Purchase:
         // A cancelled purchase sets nothing against the supplier's items, as a cancelled payment does not.
-        undo_splits(store, 'P', key);
+        if (undo_settlements)
+            undo_splits(store, 'P', key);
         db.exec("UPDATE purchase SET inv_stat = 'X' WHERE pno = ?", {key});
         db.exec("UPDATE bpurchase SET inv_stat = 'X' WHERE pno = ?", {key});
         // Its batches give up what the purchase brought; the twins follow. What was drawn on them was never
@@ -222,12 +223,14 @@ void cancel_document(Store& store, const Saved& document) {
         break;
     case Kind::Payment:
     case Kind::Receipt:
-        undo_splits(store, 'D', key);
+        if (undo_settlements)
+            undo_splits(store, 'D', key);
         db.exec("UPDATE draft SET dd_status = 'X' WHERE d_rec_no = ?", {key});
         break;
     default:
         // The triggers give back what the lines drew; the broken stock is the writer's.
-        undo_splits(store, 'R', key);
+        if (undo_settlements)
+            undo_splits(store, 'R', key);
         undo_broken_stock(store, key);
         db.exec("UPDATE return1 SET status = 'X' WHERE return_no = ?", {key});
     }
@@ -398,7 +401,11 @@ Saved Books::save(const Document& document, const Saved* old) {
 Decimal Books::total_of(const Document& document) { return Writer(store_, document, nullptr).return_total(); }
 
 void Books::cancel(const Saved& document) {
-    store_.atomically([&] { cancel_document(store_, document); });
+    store_.atomically([&] { cancel_document(store_, document, true); });
+}
+
+void Books::cancel_by_its_mark(const Saved& document) {
+    store_.atomically([&] { cancel_document(store_, document, false); });
 }
 
 void Books::remove(const Saved& document) {

@@ -103,6 +103,10 @@ public:
     Decimal total_of(const Document& document);
     /// Marks a sale, purchase, return, note, payment or receipt as cancelled and undoes its settlements.
     void cancel(const Saved& document);
+    /// Cancels it as another program does, by its mark alone, with nothing of its settlements undone first:
+    /// the server's triggers undo them (a note keeps its splits). What a purchase's batches or a return's
+    /// broken goods held is still undone as `cancel` undoes it, being no settlement.
+    void cancel_by_its_mark(const Saved& document);
     /// Deletes a document. What other documents had set against it becomes advances.
     void remove(const Saved& document);
 

@@ -118,7 +118,7 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       cases_returns_dice_(seed + 380557), cases_sent_back_dice_(seed + 383029),
       raw_draft_dice_(seed + 383011), small_letter_dice_(seed + 383987), stored_discount_dice_(seed + 386993),
       raw_bill_dice_(seed + 386549), no_box_size_dice_(seed + 384437), flag_letter_dice_(seed + 387161),
-      year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
+      raw_cancel_dice_(seed + 389003), year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
                   books_.customer("Chetan", {{"balmthd", 'O'}})};
@@ -1018,7 +1018,9 @@ std::string RandomRun::change(std::size_t position) {
     if (can_be_cancelled(old.kind) && dice_.chance(45)) {
         // A note is cancelled as its window cancels it: what other documents set against it becomes their
         // advance, and its own splits stay, taking nothing from their items.
-        if (settle_listed_ && (old.kind == Kind::CompanyNote || old.kind == Kind::PartyNote)) {
+        if (raw_cancels_ && cancels_by_its_mark(old) && raw_cancel_dice_.chance(50)) {
+            books_.cancel_by_its_mark(old);
+        } else if (settle_listed_ && (old.kind == Kind::CompanyNote || old.kind == Kind::PartyNote)) {
             const YearSettings settings = YearSettings::read(db_);
             notes::set_cancelled({db_, settings}, old.key, true);
         } else {
@@ -1553,6 +1555,10 @@ std::optional<std::string> RandomRun::resume_a_note() {
     if (cancelled.empty())
         return std::nullopt;
     const int note = resume_dice_.one_of(cancelled);
+    if (raw_cancels_ && raw_cancel_dice_.chance(50)) {
+        db_.exec("UPDATE return1 SET status = '' WHERE return_no = ?", {note});
+        return "resumed note " + std::to_string(note) + " by its mark";
+    }
     const YearSettings settings = YearSettings::read(db_);
     notes::set_cancelled({db_, settings}, note, false);
     return "resumed note " + std::to_string(note);
@@ -2125,6 +2131,22 @@ void RandomRun::set_against_a_voucher_line(Entry& entry, int party, Kind kind, D
         return;
     entry.settles({.kind = Kind::VoucherLine, .key = voucher_dice_.one_of(lines)},
                   std::min(Decimal(voucher_dice_.between(1, 3)), left));
+}
+
+bool RandomRun::cancels_by_its_mark(const Saved& document) const {
+    switch (document.kind) {
+    case Kind::Sale:
+    case Kind::Payment:
+    case Kind::Receipt: return true;
+    case Kind::Purchase:
+        // A purchase's trigger can write no purchase, so what another purchase set against it stays.
+        return !db_.exists("SELECT 1 FROM rct_det WHERE sorc_type = 'P' AND sorc_rec = ? AND vrec_type = 'P'",
+                           {document.key});
+    default:
+        // Nor can a note's write another note that it was set against.
+        return !db_.exists("SELECT 1 FROM rct_det WHERE vrec_type = 'R' AND v_rec_no = ? AND sorc_type = 'R'",
+                           {document.key});
+    }
 }
 
 bool RandomRun::deletes_by_its_triggers(const Saved& document) {

@@ -282,6 +282,13 @@ public:
     /// that goes with vouchers, no note set against other notes. Its own dice choose which, so that the
     /// documents are otherwise those of a run without it.
     void delete_bills_as_other_programs() { raw_bill_deletes_ = true; }
+    /// From now on, now and then a sale, a purchase, a note, a payment or a receipt that is cancelled is
+    /// cancelled as another program does it, by its mark alone, with nothing that was set against it or
+    /// that it set against items undone first, and a note resumed so: the server leaves the books as this
+    /// system's cancel does (`samples::Books::cancel_by_its_mark`). No note set against other notes is so
+    /// chosen, whose figures the server cannot reach, nor a purchase that another purchase was set against.
+    /// Its own dice choose which, so that the documents are otherwise those of a run without it.
+    void cancel_as_other_programs() { raw_cancels_ = true; }
     /// Gives the company, by dice of its own, whether the scheme of a bill on the printed retail price goes
     /// to the scheme account (`MRP_SALE_SCM_EFF`), and from then on, by the same dice, now and then gives a
     /// bill of goods that is neither retail nor of a kind of its own, or a customer's return, a scheme off
@@ -431,6 +438,9 @@ private:
     void release_splits_against(const Saved& bill);
     /// Whether the triggers alone take a document out as its writer does (`delete_bills_as_other_programs`).
     bool deletes_by_its_triggers(const Saved& document);
+    /// Whether the triggers alone cancel a document's settlements as its writer does
+    /// (`cancel_as_other_programs`).
+    bool cancels_by_its_mark(const Saved& document) const;
     /// Tax collected at source on a note or return, now and then.
     /// What `date_credit_notes_apart` makes of a return or note just saved.
     void date_credit_note_apart(const Saved& saved);
@@ -559,6 +569,7 @@ private:
     Dice raw_bill_dice_;    ///< chooses the sales, purchases and notes of `delete_bills_as_other_programs`
     Dice no_box_size_dice_; ///< chooses the lines of `store_boxes_of_no_size`
     Dice flag_letter_dice_; ///< chooses the documents whose flags and kinds it writes in small letters
+    Dice raw_cancel_dice_;  ///< chooses the documents of `cancel_as_other_programs`
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
@@ -625,6 +636,7 @@ private:
     bool raw_voucher_deletes_ = false;
     bool raw_draft_deletes_ = false;
     bool raw_bill_deletes_ = false;
+    bool raw_cancels_ = false;
     bool schemes_ = false;
     bool purchase_terms_ = false;
     bool counter_returns_ = false;

@@ -247,6 +247,8 @@ DocumentChange set_cancelled(const Year& year, int return_no, bool cancelled) {
     // theirs on account again.
     const DocumentKey key{DocumentKind::Return, return_no};
     const bool was_cancelled = before->status.trimmed() == "X";
+    // It moves them itself, one split at a time, as the settling raised them, and so keeps the triggers out.
+    const db::SessionFlag moved(db, "splits_moved");
     if (cancelled && !was_cancelled)
         posting::reset_adj(db, key);
     db.exec("UPDATE return1 SET status = ? WHERE return_no = ?", {cancelled ? "X" : "", return_no});

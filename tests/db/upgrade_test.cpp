@@ -1182,10 +1182,11 @@ TEST_F(Upgrade, WriteOffsNameTheirBatchAndCancelledPurchasesWithStockAreMarkedFo
     EXPECT_EQ(marked_after_step(), 0) << "one that holds none";
 }
 
-/// Books of the version before a settling document's delete took its own splits off their items get that
-/// trigger when the opening lays the triggers anew after the step: a sale paid by the document's split is
-/// paid 0 once the document goes, where the earlier trigger (which only dropped the splits or the lines) left
-/// it paid. A voucher line of 300 (step 58), a receipt of 400 (step 62) and a credit note of 200 (step 63).
+/// Books of the version before a settling document's delete, or its cancel, took its own splits off their
+/// items get that trigger when the opening lays the triggers anew after the step: a sale paid by the
+/// document's split is paid 0 once the document goes or is cancelled, where the earlier trigger (which only
+/// dropped the splits or the lines, or did nothing) left it paid. A voucher line of 300 (step 58), a receipt
+/// of 400 (step 62), a credit note of 200 deleted (step 63) and one of 250 cancelled (step 66).
 TEST_F(Upgrade, BooksBeforeSplitsCameOffTheirItemsGetTheTriggersThatTakeThemOff) {
     struct Case {
         const char* trigger;
@@ -1196,6 +1197,10 @@ TEST_F(Upgrade, BooksBeforeSplitsCameOffTheirItemsGetTheTriggersThatTakeThemOff)
         char kind; ///< the split's `vrec_type`
         int amount;
         int version; ///< the version before the step
+        /// What takes the document away: a delete, unless the case names another statement.
+        const char* gone = nullptr;
+        /// A trigger that the version before the step did not have.
+        const char* newer = nullptr;
     };
     const Case cases[] = {
         {"del_vouchar",
@@ -1225,11 +1230,23 @@ TEST_F(Upgrade, BooksBeforeSplitsCameOffTheirItemsGetTheTriggersThatTakeThemOff)
          'R',
          200,
          62},
+        {"update_return1",
+         "CREATE TRIGGER update_return1 AFTER UPDATE ON return1 FOR EACH ROW SET @unused = NULL",
+         "return1",
+         "return_no",
+         {{"salepur", 'X'}, {"credit_nt", 1}},
+         'R',
+         250,
+         65,
+         "UPDATE return1 SET status = 'X' WHERE return_no = ?",
+         "cancel_return1"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.trigger);
         db.exec(std::string("DROP TRIGGER ") + each.trigger);
         db.exec(each.earlier);
+        if (each.newer)
+            db.exec(std::string("DROP TRIGGER ") + each.newer);
         const int sale = db.insert("c_order", {{"total", 1000}, {"paid_amt", each.amount}});
         const int document = db.insert(each.table, each.document);
         db.insert("rct_det", {{"vrec_type", each.kind},
@@ -1242,7 +1259,9 @@ TEST_F(Upgrade, BooksBeforeSplitsCameOffTheirItemsGetTheTriggersThatTakeThemOff)
         ASSERT_EQ(db::upgrade(db, db::Structure::company), newest - each.version);
         ScriptedPrompter user;
         dbupkeep::sql_triger(db, user);
-        db.exec(std::string("DELETE FROM ") + each.table + " WHERE " + each.key + " = ?", {document});
+        db.exec(each.gone ? std::string(each.gone)
+                          : std::string("DELETE FROM ") + each.table + " WHERE " + each.key + " = ?",
+                {document});
         EXPECT_EQ(db.value<Decimal>("SELECT paid_amt FROM c_order WHERE order_no = ?", {sale}), Decimal(0));
     }
 }

@@ -1,9 +1,9 @@
 // What a voucher line, a payment, a receipt, a purchase or a note set against bills comes off them when it
-// goes, and what was set against a bill or a note that goes stands on account, whichever program deletes it.
+// goes or is cancelled, and what was set against a bill or a note that goes or is cancelled stands on
+// account, whichever program deletes or cancels it.
 
 #include "notes/note.h"
 #include "samples/books.h"
-#include "stock/rebuild/balance_rebuild.h"
 #include "support/test_company.h"
 
 #include "one_balance.h"
@@ -122,10 +122,14 @@ TEST(DraftSplitsGone, ADraftDeletedOrCancelledElsewhereTakesWhatItSetOffTheBills
         EXPECT_EQ(books.figure("SELECT paid_amt FROM bpurchase WHERE pno = ?", books.purchase.key),
                   Decimal(0));
         EXPECT_EQ(books.paid_on_the_opening(), Decimal(0));
-        // The server lets no trigger of a draft write the draft, so a cancelled one keeps the figure of what
-        // it had set, which no report reads, until the balances are next corrected.
-        if (std::string_view(way).starts_with("UPDATE"))
-            stock::cor_bal(books.company.year());
+        // A cancelled draft uses nothing of itself, at once: 400 and 300 → 0, as the balance correction has
+        // it.
+        if (std::string_view(way).starts_with("UPDATE")) {
+            EXPECT_THAT(books.db().all<Decimal>("SELECT adj_amt FROM draft WHERE d_rec_no IN (?, ?) ORDER BY "
+                                                "d_rec_no",
+                                                {receipt.key, payment.key}),
+                        ElementsAre(Decimal(0), Decimal(0)));
+        }
         expect_every_report_agrees(books.company);
     }
 }
@@ -172,10 +176,15 @@ TEST(BillSplitsGone, APurchaseDeletedOrCancelledElsewhereTakesItsOwnAdjustmentOf
         company.db().exec(way, {bought.key});
         EXPECT_EQ(company.db().value<int>("SELECT COUNT(*) FROM rct_det"), 0);
         EXPECT_EQ(paid_on_the_opening(), Decimal(0));
-        // The server lets no trigger of a purchase write the purchase, so a cancelled one keeps the figure of
-        // what it had set, which no report reads, until the balances are next corrected.
-        if (std::string_view(way).starts_with("UPDATE"))
-            stock::cor_bal(company.year());
+        // A cancelled purchase is paid nothing by what it set, at once: 100 → 0 on both sides, as the balance
+        // correction has it.
+        if (std::string_view(way).starts_with("UPDATE")) {
+            for (const char* table : {"purchase", "bpurchase"})
+                EXPECT_EQ(company.db().value<Decimal>(
+                              std::string("SELECT paid_amt FROM ") + table + " WHERE pno = ?", {bought.key}),
+                          Decimal(0))
+                    << table;
+        }
         expect_every_report_agrees(company);
     }
 }
@@ -222,6 +231,84 @@ TEST(NoteSplitsGone, ANoteDeletedElsewhereTakesOffTheBillWhatItPaidOnIt) {
         EXPECT_THAT(
             company.db().all<QString>("SELECT CONCAT_WS(' ', vrec_type, sorc_type, amount) FROM rct_det"),
             c.credit ? std::vector<QString>{} : std::vector<QString>{"D A 50.00"});
+        expect_every_report_agrees(company);
+    }
+}
+
+/// Asha's bill of 1,000 of 05/04 and a receipt of 400 of 10/05 set against it; Veda's purchase of 800 of
+/// 20/04 and a payment of 200 of 12/05 set against it. Another program cancels the bill and the purchase with
+/// nothing undone first: the 400 and the 200 are the receipt's and the payment's advances, where they stayed
+/// set against bills that count nowhere, and the bill and the purchase are paid 0 on both sides (400 and 200
+/// before), as the balance correction has them.
+TEST(BillSplitsGone, WhatWasSetAgainstABillCancelledElsewhereStandsOnAccount) {
+    TestCompany company;
+    samples::Books books{company.db()};
+    const int asha = books.customer("Asha");
+    const int veda = books.supplier("Veda");
+    const samples::Saved bill = books.sale(asha, "2025-04-05").line("Zinc", 10, 100).save();
+    const samples::Saved bought = books.purchase(veda, "2025-04-20").line("Zinc", 8, 100).save();
+    books.receipt(asha, "2025-05-10", 400).settles(bill, 400).save();
+    books.payment(veda, "2025-05-12", 200).settles(bought, 200).save();
+    company.db().exec("UPDATE c_order SET bil_status = 'X' WHERE order_no = ?", {bill.key});
+    company.db().exec("UPDATE purchase SET inv_stat = 'X' WHERE pno = ?", {bought.key});
+    EXPECT_THAT(company.db().all<QString>("SELECT CONCAT_WS(' ', vrec_type, sorc_type, sorc_rec, amount)"
+                                          " FROM rct_det ORDER BY rct_rec_no"),
+                ElementsAre("D A 0 400.00", "D A 0 200.00"));
+    EXPECT_THAT(
+        company.db().all<Decimal>("SELECT paid_amt FROM c_order UNION ALL SELECT paid_amt FROM bsales "
+                                  "UNION ALL SELECT paid_amt FROM purchase UNION ALL SELECT paid_amt "
+                                  "FROM bpurchase"),
+        ElementsAre(Decimal(0), Decimal(0), Decimal(0), Decimal(0)));
+    expect_every_report_agrees(company);
+}
+
+/// Asha's bill of 1,000 of 05/04 and a credit note to her of 300 of 20/05 set against it; a debit note to
+/// her of 100 of 22/05 and a receipt of 50 of 25/05 set against that. Both notes are cancelled, and then
+/// resumed, either by the note window or by another program's plain update of the mark. Either way the
+/// notes keep their splits and the books stand alike: cancelled, the bill is paid 0 (300 before), the
+/// credit note has used 0 of itself (300), the debit note is paid 0 (50) and the receipt's 50 is its
+/// advance; resumed, the bill is paid 300 again and the credit note has used 300, while the receipt's 50
+/// stays its advance. The window's cancel takes nothing off twice (the bill is not paid −300).
+TEST(NoteSplitsGone, ANoteCancelledElsewhereLeavesTheBooksAsItsWindowDoes) {
+    for (const bool by_window : {true, false}) {
+        SCOPED_TRACE(by_window ? "the note window" : "another program");
+        TestCompany company;
+        samples::Books books{company.db()};
+        const int asha = books.customer("Asha");
+        const int rebate = books.expense("Rebate");
+        const samples::Saved bill = books.sale(asha, "2025-04-05").line("Zinc", 10, 100).save();
+        const samples::Saved credit =
+            books.credit_note_to(asha, "2025-05-20", rebate).amount(300).settles(bill, 300).save();
+        const samples::Saved debit = books.debit_note_to(asha, "2025-05-22", rebate).amount(100).save();
+        books.receipt(asha, "2025-05-25", 50).settles(debit, 50).save();
+        const auto set_cancelled = [&](bool cancelled) {
+            for (const int note : {credit.key, debit.key})
+                if (by_window)
+                    notes::set_cancelled(company.year(), note, cancelled);
+                else
+                    company.db().exec("UPDATE return1 SET status = ? WHERE return_no = ?",
+                                      {cancelled ? "X" : "", note});
+        };
+        const auto figures = [&] {
+            return company.db().all<Decimal>(
+                "SELECT paid_amt FROM c_order WHERE order_no = ? UNION ALL SELECT paid_amt FROM bsales WHERE "
+                "order_no = ? UNION ALL SELECT adj_amt FROM return1 WHERE return_no = ? UNION ALL SELECT "
+                "adj_amt FROM return1 WHERE return_no = ?",
+                {bill.key, bill.key, credit.key, debit.key});
+        };
+        const auto splits = [&] {
+            return company.db().all<QString>(
+                "SELECT CONCAT_WS(' ', vrec_type, sorc_type, amount) FROM rct_det "
+                "ORDER BY rct_rec_no");
+        };
+        ASSERT_THAT(figures(), ElementsAre(Decimal(300), Decimal(300), Decimal(300), Decimal(50)));
+        set_cancelled(true);
+        EXPECT_THAT(figures(), ElementsAre(Decimal(0), Decimal(0), Decimal(0), Decimal(0)));
+        EXPECT_THAT(splits(), ElementsAre("R S 300.00", "D A 50.00"));
+        expect_every_report_agrees(company);
+        set_cancelled(false);
+        EXPECT_THAT(figures(), ElementsAre(Decimal(300), Decimal(300), Decimal(300), Decimal(0)));
+        EXPECT_THAT(splits(), ElementsAre("R S 300.00", "D A 50.00"));
         expect_every_report_agrees(company);
     }
 }

@@ -338,6 +338,11 @@ CREATE FUNCTION split_takes_from_item(split_kind CHAR(1), settler INT, item_kind
 -- server lets no row of its own table, nor of a table whose delete led there, be written, so those figures
 -- then stay as they stood; their writers undo the splits that go with them first.
 CREATE PROCEDURE take_splits_off_items(kind CHAR(1), settler INT)
+    CALL move_splits_on_items(kind, settler, -1)//
+
+-- Raises (1) or lowers (-1) what a settling document's splits take from their items, as they stand. A note
+-- that is resumed puts its kept splits back on their items with 1.
+CREATE PROCEDURE move_splits_on_items(kind CHAR(1), settler INT, direction INT)
 BEGIN
     sales: BEGIN
         DECLARE EXIT HANDLER FOR 1442 BEGIN END;
@@ -346,13 +351,13 @@ BEGIN
                                  AND split_takes_from_item(vrec_type, v_rec_no, sorc_type, sorc_rec)
                                GROUP BY sorc_rec) s
             ON s.sorc_rec = c.order_no
-        SET c.paid_amt = c.paid_amt - s.amount;
+        SET c.paid_amt = c.paid_amt + direction * s.amount;
         UPDATE bsales c JOIN (SELECT sorc_rec, SUM(amount) AS amount FROM rct_det
                               WHERE vrec_type = kind AND v_rec_no = settler AND sorc_type = 'S'
                                 AND split_takes_from_item(vrec_type, v_rec_no, sorc_type, sorc_rec)
                               GROUP BY sorc_rec) s
             ON s.sorc_rec = c.order_no
-        SET c.paid_amt = c.paid_amt - s.amount;
+        SET c.paid_amt = c.paid_amt + direction * s.amount;
     END sales;
     notes: BEGIN
         DECLARE EXIT HANDLER FOR 1442 BEGIN END;
@@ -361,7 +366,7 @@ BEGIN
                                  AND split_takes_from_item(vrec_type, v_rec_no, sorc_type, sorc_rec)
                                GROUP BY sorc_rec) s
             ON s.sorc_rec = r.return_no
-        SET r.adj_amt = r.adj_amt - s.amount;
+        SET r.adj_amt = r.adj_amt + direction * s.amount;
     END notes;
     UPDATE led_dbf l JOIN (SELECT owner, SUM(amount) AS amount
                            FROM (SELECT sorc_rec AS owner, amount FROM rct_det
@@ -374,7 +379,7 @@ BEGIN
                                 parts
                            GROUP BY owner) s
         ON s.owner = l.ledcode
-    SET l.ob_paid = l.ob_paid - s.amount;
+    SET l.ob_paid = l.ob_paid + direction * s.amount;
     IF EXISTS (SELECT 1 FROM rct_det WHERE vrec_type = kind AND v_rec_no = settler AND sorc_type = 'P') THEN
         paid: BEGIN
             DECLARE EXIT HANDLER FOR 1442 BEGIN END;
@@ -382,15 +387,24 @@ BEGIN
                                     WHERE vrec_type = kind AND v_rec_no = settler AND sorc_type = 'P'
                                       AND split_takes_from_item(vrec_type, v_rec_no, sorc_type, sorc_rec)
                                     GROUP BY sorc_rec) s ON s.sorc_rec = p.pno
-            SET p.paid_amt = p.paid_amt - s.amount;
+            SET p.paid_amt = p.paid_amt + direction * s.amount;
             UPDATE bpurchase p JOIN (SELECT sorc_rec, SUM(amount) AS amount FROM rct_det
                                      WHERE vrec_type = kind AND v_rec_no = settler AND sorc_type = 'P'
                                        AND split_takes_from_item(vrec_type, v_rec_no, sorc_type, sorc_rec)
                                      GROUP BY sorc_rec) s ON s.sorc_rec = p.pno
-            SET p.paid_amt = p.paid_amt - s.amount;
+            SET p.paid_amt = p.paid_amt + direction * s.amount;
         END paid;
     END IF;
 END//
+
+-- What a document's own splits set against items, all of them: what it used of itself.
+CREATE FUNCTION splits_of(kind CHAR(1), settler INT) RETURNS DECIMAL(18,2) READS SQL DATA
+    RETURN (SELECT COALESCE(SUM(amount), 0) FROM rct_det WHERE vrec_type = kind AND v_rec_no = settler)//
+
+-- What other documents' splits take from an item (`split_takes_from_item`): what is paid on it by them.
+CREATE FUNCTION splits_taken_from(kind CHAR(1), item INT) RETURNS DECIMAL(18,2) READS SQL DATA
+    RETURN (SELECT COALESCE(SUM(amount), 0) FROM rct_det
+            WHERE sorc_type = kind AND sorc_rec = item AND split_takes_from_item(vrec_type, v_rec_no, sorc_type, sorc_rec))//
 
 -- What other documents set against an item that can take it no more becomes their advance, but a
 -- purchase's own adjustment: a purchase keeps no advance and is paid by what it set there no longer

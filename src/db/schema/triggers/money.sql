@@ -14,6 +14,16 @@ CREATE TRIGGER update_draft AFTER UPDATE ON draft FOR EACH ROW
         END IF;
     END IF//
 
+-- A cancelled payment or receipt uses nothing of itself: what its splits set comes off its own figure as
+-- `update_draft` takes them off their items, whichever program cancels it. The server lets no trigger write
+-- the row it fires on but by its NEW columns.
+CREATE TRIGGER cancel_draft BEFORE UPDATE ON draft FOR EACH ROW
+    IF NEW.dd_status = 'X' THEN
+        IF NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E' THEN
+            SET NEW.adj_amt = NEW.adj_amt - splits_of('D', OLD.d_rec_no);
+        END IF;
+    END IF//
+
 -- What a payment or receipt still sets against items comes off them as its splits go, whichever program
 -- deletes or cancels it, as with a voucher line.
 CREATE TRIGGER del_draft AFTER DELETE ON draft FOR EACH ROW

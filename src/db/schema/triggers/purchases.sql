@@ -19,12 +19,27 @@ CREATE TRIGGER update_purchase AFTER UPDATE ON purchase FOR EACH ROW
                 CALL post_cash_charges(1, FALSE, NEW.pno);
             END IF;
         END IF;
-        -- A cancelled purchase sets nothing against the supplier's items, as a cancelled payment does not.
+        -- A cancelled purchase sets nothing against the supplier's items, as a cancelled payment does not,
+        -- and takes nothing of what other documents set against it, which is theirs on account; both come
+        -- off its paid figure on both sides (this side's in `cancel_purchase`).
         IF NEW.inv_stat = 'X' AND NOT OLD.inv_stat <=> 'X' THEN
-            IF EXISTS (SELECT 1 FROM rct_det WHERE v_rec_no = NEW.pno AND vrec_type = 'P') THEN
+            IF EXISTS (SELECT 1 FROM rct_det WHERE v_rec_no = NEW.pno AND vrec_type = 'P'
+                       UNION ALL SELECT 1 FROM rct_det WHERE sorc_rec = NEW.pno AND sorc_type = 'P') THEN
+                UPDATE bpurchase SET paid_amt = paid_amt - splits_of('P', NEW.pno) - splits_taken_from('P', NEW.pno)
+                WHERE pno = NEW.pno;
                 CALL take_splits_off_items('P', NEW.pno);
                 DELETE FROM rct_det WHERE v_rec_no = NEW.pno AND vrec_type = 'P';
+                CALL release_splits_against('P', NEW.pno);
             END IF;
+        END IF;
+    END IF//
+
+-- The server lets no trigger write the row it fires on but by its NEW columns, so a purchase's own paid
+-- figure falls here by what `update_purchase` takes off and releases, in the same test.
+CREATE TRIGGER cancel_purchase BEFORE UPDATE ON purchase FOR EACH ROW
+    IF NEW.inv_stat = 'X' AND NOT OLD.inv_stat <=> 'X' THEN
+        IF NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E' THEN
+            SET NEW.paid_amt = NEW.paid_amt - splits_of('P', OLD.pno) - splits_taken_from('P', OLD.pno);
         END IF;
     END IF//
 

@@ -27,6 +27,37 @@ CREATE TRIGGER update_return1 AFTER UPDATE ON return1 FOR EACH ROW
                          note_has_lines(NEW.return_no));
         CALL post_note_lines(1, return_status(NEW.return_no, NEW.status, NEW.salepur, NEW.date, NEW.cn_date), NEW.salepur, NEW.credit_nt,
                              NEW.ledcode, NEW.against, NEW.is_gst, NEW.return_no);
+        -- A note resumed by another program puts the splits that it kept back on their items; its own figure
+        -- rises in `cancel_return1`.
+        IF NOT NEW.status <=> 'X' AND OLD.status <=> 'X' AND @splits_moved IS NULL THEN
+            IF EXISTS (SELECT 1 FROM rct_det WHERE v_rec_no = NEW.return_no AND vrec_type = 'R') THEN
+                CALL move_splits_on_items('R', NEW.return_no, 1);
+            END IF;
+        END IF;
+    END IF//
+
+-- A note cancelled keeps its splits, so that a resume finds them, but they take nothing from their items
+-- meanwhile, and what other documents set against it is theirs on account, whichever program cancels it.
+-- The note window moves the splits itself under the session's @splits_moved. This runs before the row is
+-- written, while the note still reads live, so that the splits come off what they took; the server lets no
+-- trigger write the row it fires on but by its NEW columns, nor another note (whose figure stays until the
+-- balance correction).
+CREATE TRIGGER cancel_return1 BEFORE UPDATE ON return1 FOR EACH ROW
+    IF NEW.status <=> 'X' AND NOT OLD.status <=> 'X' AND @splits_moved IS NULL THEN
+        IF NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E' THEN
+            SET NEW.adj_amt = NEW.adj_amt - IF(OLD.credit_nt = 1, splits_of('R', OLD.return_no), 0)
+                              - splits_taken_from('R', OLD.return_no);
+            IF EXISTS (SELECT 1 FROM rct_det WHERE v_rec_no = OLD.return_no AND vrec_type = 'R') THEN
+                CALL take_splits_off_items('R', OLD.return_no);
+            END IF;
+            IF EXISTS (SELECT 1 FROM rct_det WHERE sorc_rec = OLD.return_no AND sorc_type = 'R') THEN
+                CALL release_splits_against('R', OLD.return_no);
+            END IF;
+        END IF;
+    ELSEIF NOT NEW.status <=> 'X' AND OLD.status <=> 'X' AND @splits_moved IS NULL THEN
+        IF NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E' THEN
+            SET NEW.adj_amt = NEW.adj_amt + IF(OLD.credit_nt = 1, splits_of('R', OLD.return_no), 0);
+        END IF;
     END IF//
 
 -- The lines take their own part out as they go, and the last of them puts the note's amount back into its

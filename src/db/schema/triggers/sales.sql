@@ -19,6 +19,16 @@ CREATE TRIGGER update_c_order AFTER UPDATE ON c_order FOR EACH ROW
             UPDATE bsales SET bil_status = NEW.bil_status WHERE order_no = NEW.order_no;
             UPDATE c_order1 SET not_ef_stk = IF(NEW.bil_status = 'X', 'Y', 'N') WHERE order_no = NEW.order_no;
         END IF;
+        -- A bill cancelled takes nothing of what other documents set against it: that is theirs on account,
+        -- and comes off its paid figure on both sides (this side's in `cancel_c_order`), whichever program
+        -- cancels it.
+        IF NEW.bil_status = 'X' AND NOT OLD.bil_status <=> 'X' THEN
+            IF EXISTS (SELECT 1 FROM rct_det WHERE sorc_rec = OLD.order_no AND sorc_type = 'S') THEN
+                UPDATE bsales SET paid_amt = paid_amt - splits_taken_from('S', OLD.order_no)
+                WHERE order_no = OLD.order_no;
+                CALL release_splits_against('S', OLD.order_no);
+            END IF;
+        END IF;
         -- A bill that lends cash took no goods, so what was returned on or beside it brought none back.
         IF NOT NEW.sale_type <=> OLD.sale_type AND 'C' IN (NEW.sale_type, OLD.sale_type) THEN
             CALL turn_returns_of_bill(NEW.order_no, IF(NEW.sale_type = 'C', -1, 1),
@@ -33,6 +43,15 @@ CREATE TRIGGER update_c_order AFTER UPDATE ON c_order FOR EACH ROW
         -- The charges paid in cash beside the bill follow whether it takes them.
         IF NOT sale_takes_charges(NEW.bil_status, NEW.sale_type) <=> sale_takes_charges(OLD.bil_status, OLD.sale_type) THEN
             CALL post_cash_charges(IF(sale_takes_charges(NEW.bil_status, NEW.sale_type), 1, -1), TRUE, NEW.order_no);
+        END IF;
+    END IF//
+
+-- The server lets no trigger write the row it fires on but by its NEW columns, so a bill's own paid figure
+-- falls here by what `update_c_order` releases, in the same test.
+CREATE TRIGGER cancel_c_order BEFORE UPDATE ON c_order FOR EACH ROW
+    IF NEW.bil_status = 'X' AND NOT OLD.bil_status <=> 'X' THEN
+        IF NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E' THEN
+            SET NEW.paid_amt = NEW.paid_amt - splits_taken_from('S', OLD.order_no);
         END IF;
     END IF//
 

@@ -1,0 +1,5 @@
+-- A sale, a purchase, a note, a payment or a receipt cancelled by another program now leaves the books as
+-- this system's own cancel does: what other documents set against it is theirs on account, its own splits
+-- take nothing from their items (a note keeps them, and puts them back when it is resumed), and its own
+-- paid or used figure falls by them at once. Nothing stored changes: the triggers and routines that an
+-- opening lays anew after any step are all that this version brings.
