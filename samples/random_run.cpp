@@ -118,7 +118,8 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       cases_returns_dice_(seed + 380557), cases_sent_back_dice_(seed + 383029),
       raw_draft_dice_(seed + 383011), small_letter_dice_(seed + 383987), stored_discount_dice_(seed + 386993),
       raw_bill_dice_(seed + 386549), no_box_size_dice_(seed + 384437), flag_letter_dice_(seed + 387161),
-      raw_cancel_dice_(seed + 389003), year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
+      raw_cancel_dice_(seed + 389003), job_card_supplier_dice_(seed + 389117),
+      year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
                   books_.customer("Chetan", {{"balmthd", 'O'}})};
@@ -2038,15 +2039,18 @@ std::string RandomRun::work_a_job_card() {
         taken_in = year_start_.addYears(1).addDays(-after_dice_.between(1, 8));
     const bool gst = dice_.chance(60);
     const int number = static_cast<int>(job_cards_.size()) + dice_.between(1, 9) * 100;
-    const int jcid = books_.insert(
-        "jcard", {{"cname", dice_.chance(70) ? " " + QString::number(dice_.one_of(customers_)) : "Walk-in"},
-                  {"jcno", number},
-                  {"jdate", taken_in},
-                  {"del_date", taken_in.addDays(dice_.between(0, 10))},
-                  {"lab_blno", QString("L/%1").arg(number)},
-                  {"is_gst", gst ? 'Y' : 'N'},
-                  {"gst", gst ? 18 : 0},
-                  {"rounded", dice_.chance(50) ? 'Y' : 'N'}});
+    const bool to_party = dice_.chance(70);
+    QString cname = to_party ? " " + QString::number(dice_.one_of(customers_)) : "Walk-in";
+    if (to_party && job_cards_to_suppliers_ && job_card_supplier_dice_.chance(25))
+        cname = " " + QString::number(job_card_supplier_dice_.one_of(suppliers_));
+    const int jcid = books_.insert("jcard", {{"cname", cname},
+                                             {"jcno", number},
+                                             {"jdate", taken_in},
+                                             {"del_date", taken_in.addDays(dice_.between(0, 10))},
+                                             {"lab_blno", QString("L/%1").arg(number)},
+                                             {"is_gst", gst ? 'Y' : 'N'},
+                                             {"gst", gst ? 18 : 0},
+                                             {"rounded", dice_.chance(50) ? 'Y' : 'N'}});
     for (int lines = dice_.between(1, 2); lines > 0; --lines) {
         const Decimal tax = Decimal(dice_.between(0, 900)) / 100;
         books_.insert("jcard_det", {{"jcid", jcid},

@@ -318,6 +318,10 @@ public:
     /// compares such letters without regard to case, and so must every report. Its own dice choose which,
     /// so that the documents are otherwise those of a run without it. Call it before the first step.
     void store_letters_as_other_programs();
+    /// From now on, now and then, bills a job card to a supplier's account instead of a customer's, as
+    /// another program may: his ledger is charged with it. Its own dice choose which and whom, so that the
+    /// documents are otherwise those of a run without it.
+    void bill_job_cards_to_suppliers() { job_cards_to_suppliers_ = true; }
     /// From now on, now and then, works lines as the return windows and the estimate report save them,
     /// through their savers rather than straight into the tables: a customer's line taken back or broken,
     /// in packs or, on a retail return, in boxes beside loose units; a line sent back to a supplier, drawn
@@ -570,6 +574,8 @@ private:
     Dice no_box_size_dice_; ///< chooses the lines of `store_boxes_of_no_size`
     Dice flag_letter_dice_; ///< chooses the documents whose flags and kinds it writes in small letters
     Dice raw_cancel_dice_;  ///< chooses the documents of `cancel_as_other_programs`
+    Dice
+        job_card_supplier_dice_; ///< chooses the job cards of `bill_job_cards_to_suppliers` and their parties
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
@@ -641,6 +647,7 @@ private:
     bool purchase_terms_ = false;
     bool counter_returns_ = false;
     bool small_letters_ = false;
+    bool job_cards_to_suppliers_ = false;
     /// The salesmen of `book_to_areas_and_salesmen`; none without it.
     std::vector<int> salesmen_;
     bool window_lines_ = false;

@@ -3,9 +3,11 @@
 #include "dues/outstanding/outstanding.h"
 #include "dues/outstanding/rows.h"
 #include "posting/adjustment/settlements.h"
+#include "posting/job_cards.h"
 #include "posting/purchases.h"
 #include "posting/return_postings.h"
 #include "posting/returns.h"
+#include "session/document_key.h"
 
 #include <numeric>
 
@@ -67,6 +69,7 @@ public:
                     row.date1 = year_.settings.inf.finyr1;
                     return row;
                 });
+            add_job_cards();
         }
         add_openings();
         add_advances();
@@ -263,6 +266,25 @@ private:
             set_unadjusted(row, posting::party_amount(note, year_),
                            (found == used.end() ? Decimal() : found->second) +
                                settled(ItemKind::note, note.return_no));
+            add_if(std::move(row));
+        }
+    }
+
+    /// A job card billed to a supplier charges him from its day of delivery, as his ledger does; nothing is
+    /// set against it, so it stands whole beside his bills, as a debit voucher line to him does.
+    void add_job_cards() {
+        const QDate year_end = year_.settings.inf.finyr1;
+        for (const posting::JobCard& card : posting::read_job_cards(year_)) {
+            if (card.is_cash() || !parties_.contains(card.party()) || !card.del_date.isValid() ||
+                card.del_date > reads_to_)
+                continue;
+            const QString number = cut(card.lab_blno.trimmed(), 15);
+            OutstandingRow row = item(card.party(), job_card_key(card.jcno));
+            row.ledname = indent_ + pad_right(number, 15) + "   " + dd_mm(card.del_date);
+            row.bill_no1 = number;
+            row.date = row.inv_date = row.tr_date = row.due_on = card.del_date;
+            row.date1 = year_end;
+            set_unadjusted(row, posting::jcard_amt(card).mtotamt, Decimal());
             add_if(std::move(row));
         }
     }

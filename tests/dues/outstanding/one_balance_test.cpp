@@ -2070,6 +2070,7 @@ void work_at_random(TestCompany& company, unsigned seed, bool before_gst = false
     run.take_back_at_the_counter();
     run.book_to_areas_and_salesmen();
     run.store_letters_as_other_programs();
+    run.bill_job_cards_to_suppliers();
     run.vary_company_settings();
     if (series)
         run.keep_bill_series();

@@ -486,6 +486,36 @@ TEST_F(OwedAsOnADay, AJobCardIsOwedFromItsDeliveryAndANoteWithItsTcs) {
     EXPECT_EQ(ledger_of(veda, "2025-05-31"), Decimal("-176.77"));
 }
 
+// A job card billed to a supplier charges him in his ledger, and so it stands beside his bills in his
+// outstanding with the unadjusted entries, from its day of delivery, as it does in his dues list.
+TEST_F(OwedAsOnADay, AJobCardBilledToASupplierStandsBesideHisBills) {
+    const int veda = books.supplier("Veda Labs");
+    books.purchase(veda, "2025-04-10").line("Zinc 20", 10, 100).set("invno", "V-1").save();
+    // Labour of 100 with SGST and CGST of 9 each, delivered on 03/05.
+    const int card = books.insert("jcard", {{"cname", " " + QString::number(veda)},
+                                            {"lab_blno", "L/7"},
+                                            {"jcno", 7},
+                                            {"jdate", day("2025-04-28")},
+                                            {"del_date", day("2025-05-03")},
+                                            {"is_gst", 'Y'},
+                                            {"gst", 18}});
+    books.insert("jcard_det", {{"jcid", card}, {"amt", 118}, {"tax_amt", 9}, {"cgst_amt", 9}});
+
+    // Owed 1,000 for the purchase until the card is delivered; then 1,000 - 118 = 882.
+    const std::pair<const char*, Decimal> owed[] = {{"2025-04-30", Decimal(-1000)},
+                                                    {"2025-05-31", Decimal(-882)}};
+    for (const auto& [as_on, balance] : owed) {
+        EXPECT_EQ(ledger_of(veda, as_on), balance) << as_on;
+        EXPECT_EQ(outstanding_of(veda, as_on, true), balance) << as_on;
+        EXPECT_EQ(dues_list_of(veda, as_on, true), balance) << as_on;
+    }
+    const outstanding::Outstanding listed = outstanding::supplier_outstanding(
+        company.year(),
+        {.as_on = day("2025-05-31"), .parties = {chosen(veda, "P")}, .with_unadjusted = true});
+    EXPECT_THAT(shown(listed), ElementsAre("V-1               10/04   10/04|1000.00/0.00/1000.00|2",
+                                           "L/7               03/05|-118.00/0.00/-118.00|1"));
+}
+
 TEST_F(OwedAsOnADay, WhatWasSetAgainstALaterBillIsOnAccountUntilItsDay) {
     const int asha = books.customer("Asha Medicals");
     const auto first = books.sale(asha, "2025-07-05").line("Zinc 20", 5, 100).save();
