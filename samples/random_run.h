@@ -559,6 +559,8 @@ private:
     Dice raw_bill_dice_;    ///< chooses the sales, purchases and notes of `delete_bills_as_other_programs`
     Dice no_box_size_dice_; ///< chooses the lines of `store_boxes_of_no_size`
     Dice flag_letter_dice_; ///< chooses the documents whose flags and kinds it writes in small letters
+    Dice signed_tax_dice_;  ///< chooses the returned goods of `give_schemes_on_bills` that keep a tax below
+                            ///< nothing, as another program may store it
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
