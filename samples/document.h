@@ -111,6 +111,9 @@ struct Line {
     /// A returned line's stored discount holds its amount off, as the return window stores the discount
     /// that it values a line at; else it holds the percent alone.
     bool discount_holds_amount_off = false;
+    /// A returned line worth less than nothing keeps its taxes below nothing, as another program may store
+    /// them; the return windows store them as they stand above nothing.
+    bool taxes_below_nothing = false;
     std::vector<Draw> draws{};
     Fields label{}; ///< batch text, expiry and MRP, for the line and for a batch that it makes
     Fields overrides{};

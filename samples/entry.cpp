@@ -125,6 +125,14 @@ Entry& Entry::discounts_holding_amount_off() {
     return *this;
 }
 
+Entry& Entry::taxes_below_nothing_on_returned_lines() {
+    const bool on_a_bill = has_returned_lines();
+    for (Line& line : document_.lines)
+        if (line.returned || !on_a_bill)
+            line.taxes_below_nothing = true;
+    return *this;
+}
+
 bool Entry::has_returned_lines() const {
     return std::ranges::any_of(document_.lines, [](const Line& line) { return line.returned; });
 }

@@ -66,6 +66,10 @@ public:
     /// The lines returned on the bill, or the lines of a return, that have an amount off store it in their
     /// discount beside the percent, as the return window stores a line's discount.
     Entry& discounts_holding_amount_off();
+    /// The lines returned on the bill, or the lines of a return, keep a tax below nothing where they are
+    /// worth less than nothing, as another program may store it; else their taxes are stored above nothing,
+    /// as the return windows' savers store them.
+    Entry& taxes_below_nothing_on_returned_lines();
     char calcode() const { return document_.calcode; }
     /// Central sales tax on the first line, of a document before GST.
     Entry& cst(Number amount) { return with(document_.lines.at(0).cst, amount); }

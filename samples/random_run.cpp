@@ -119,7 +119,7 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       raw_draft_dice_(seed + 383011), small_letter_dice_(seed + 383987), stored_discount_dice_(seed + 386993),
       raw_bill_dice_(seed + 386549), no_box_size_dice_(seed + 384437), flag_letter_dice_(seed + 387161),
       raw_cancel_dice_(seed + 389003), job_card_supplier_dice_(seed + 389117),
-      year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
+      signed_tax_dice_(seed + 389219), year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
                   books_.customer("Chetan", {{"balmthd", 'O'}})};
@@ -334,6 +334,11 @@ void RandomRun::vary_terms(Entry& entry, const Kept& document) {
     if (schemes_ && (returned_on_bill || kind == Kind::SaleReturn) && !own_kind && !entry.is_retail_bill() &&
         stored_discount_dice_.chance(40))
         entry.discounts_holding_amount_off();
+    // Returned goods that their schemes and amounts off leave worth less than nothing are stored with their
+    // taxes above nothing, as the return windows store them, and now and then below, as another program may.
+    if (schemes_ && (returned_on_bill || kind == Kind::SaleReturn) && !own_kind && !entry.is_retail_bill() &&
+        signed_tax_dice_.chance(30))
+        entry.taxes_below_nothing_on_returned_lines();
     if (purchase_terms_ && kind == Kind::Purchase && purchase_terms_dice_.chance(40)) {
         entry.calcode(purchase_terms_dice_.one_of({' ', 'A', 'B', 'D'}));
         if (purchase_terms_dice_.chance(70))

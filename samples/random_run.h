@@ -576,6 +576,8 @@ private:
     Dice raw_cancel_dice_;  ///< chooses the documents of `cancel_as_other_programs`
     Dice
         job_card_supplier_dice_; ///< chooses the job cards of `bill_job_cards_to_suppliers` and their parties
+    Dice signed_tax_dice_; ///< chooses the returned goods of `give_schemes_on_bills` that keep a tax below
+                           ///< nothing, as another program may store it
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;

@@ -44,6 +44,14 @@ Drawn drawn_from(db::Connection& db, int batch, const Decimal& new_box) {
     return drawn;
 }
 
+/// Whether a line is stored by the savers of the return windows, which keep its taxes above nothing: goods
+/// returned on a bill, or on a return of goods from a customer or to a supplier.
+bool saved_as_a_return_line(Kind kind, const Line& line) {
+    return line.returned || kind == Kind::SaleReturn || kind == Kind::CustomerBreakage ||
+           kind == Kind::ReturnInSale || kind == Kind::PurchaseReturn || kind == Kind::DamageReturn ||
+           kind == Kind::ReturnInPurchase;
+}
+
 } // namespace
 
 Writer::Writer(Store& store, Document document, const Saved* old)
@@ -61,7 +69,12 @@ Writer::Writer(Store& store, Document document, const Saved* old)
                                              {document_.other});
     for (const Line& line : document_.lines) {
         const ItemTerms item = store_.item(line.item);
-        lines_.push_back({line, item, value_of(document_, line, item.units_per_pack())});
+        LineValue value = value_of(document_, line, item.units_per_pack());
+        // A line worth less than nothing has its tax worked out below nothing; the return windows store it
+        // above, and the document comes to what its lines store.
+        if (saved_as_a_return_line(document_.kind, line) && !line.taxes_below_nothing)
+            value.tax = {value.tax.sgst.abs(), value.tax.cgst.abs(), value.tax.igst.abs()};
+        lines_.push_back({line, item, value});
     }
     spread_charges();
     saved_.kind = document_.kind;
@@ -293,7 +306,12 @@ Fields Writer::batch_columns(const Valued& valued, int pno, char rec_type) const
     // Goods taken back in loose units are costed over their whole boxes too, as they are valued.
     const Decimal boxes = valued_quantity(document_, line, valued.item.units_per_pack()) - line.quantity;
     const Decimal received = quantity_with_free(line) + boxes;
-    const Decimal cost = (valued.value.goods - valued.value.deductions) * per_pack;
+    // VAT on the printed price is paid to the supplier and not taken back as input tax, so a bought line's
+    // cost keeps it, as the purchase window costs it; goods taken back are costed without it.
+    const bool vat_in_cost = !document_.gst && rec_type != 'G' && line.overrides.text("vat_on") == "M";
+    const Decimal cost =
+        (valued.value.goods - valued.value.deductions + (vat_in_cost ? valued.value.tax.sgst : Decimal())) *
+        per_pack;
     Fields row = goods_columns(valued);
     row.set_all({{"pno", pno},
                  {"rec_type", rec_type},

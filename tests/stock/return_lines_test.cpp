@@ -119,6 +119,21 @@ TEST_F(ReturnLines, GoodsTakenBackBecomeABatchThatFollowsTheLine) {
     EXPECT_EQ(of_item(zinc) + ' ' + batch_totals(), "0|0 B1|0 B2|0");
 }
 
+// A line typed on a sale screen comes with negative figures, and one that its scheme and discount leave worth
+// less than nothing with its taxes below nothing too: the line keeps them above nothing, as its batch does.
+TEST_F(ReturnLines, ATypedLineKeepsItsTaxesAboveNothing) {
+    const ReturnEntry entry = new_return('J');
+    SaleReturnRow line = goods(-1);
+    line.source = LineSource::Typed;
+    line.vat_amt = Decimal("-0.90");
+    line.cst_amt = Decimal("-0.90");
+    line.igst_amt = Decimal("-0.06");
+    sr_br_save::add_record(entry, line, 'R');
+
+    EXPECT_EQ(row("quantity, vat_amt, cst_amt, igst_amt", "return2"), "1|0.9|0.9|0.06");
+    EXPECT_EQ(row("vat_amt, igst_amt", "purch1"), "0.9|0.06");
+}
+
 // Goods taken back on a return of branch 2 stand in branch 2's stock: 10 and 2 free, 12 packs (they stood on
 // no branch, so that the branches' statements left them out of the whole's).
 TEST_F(ReturnLines, GoodsTakenBackStandInTheirReturnsBranch) {

@@ -304,6 +304,22 @@ TEST_F(Statements, ImmovableNeedsMoreThanThePeriodSinceSaleAndReceipt) {
     }
 }
 
+/// Where the company keeps cumulative stock, batches of one number, expiry and MRP are one immovable row,
+/// worth what each batch cost: 5 at 10 and 5 at 12 are 110, as the statement's closing value, not 10 at 12
+/// (120).
+TEST_F(Statements, ImmovableBatchesSummedIntoOneRowKeepEachItsCost) {
+    company.db().exec("UPDATE compinfo SET cum_stk = 'Y'");
+    options.imm_perd = 30;
+    buy(zinc, "2025-04-01", 5, 10);
+    buy(zinc, "2025-04-02", 5, 12);
+
+    const Statement built = item_statement(company.year(), of_everything());
+    ASSERT_EQ(built.immovable.size(), 1U);
+    EXPECT_EQ(built.immovable[0].cl_qnt, 10);
+    EXPECT_EQ(built.immovable[0].cl_value, 110);
+    EXPECT_EQ(item_row(zinc).cl_value, 110);
+}
+
 TEST_F(Statements, WholeStatementJudgesImmovableStockOnItsLastDay) {
     options.imm_perd = 30;
     sale(zinc, "2025-05-15", 1).from(buy(zinc, "2025-04-01", 5, 2)).save();

@@ -23,6 +23,29 @@ TEST_F(StoredLines, CostTakesTheCashDiscountOfThePurchaseOrOfTheCarriedRow) {
     EXPECT_EQ(gst_extra_cost(company.db(), bought), 7);
 }
 
+/// The sample books cost a bought line as the purchase window does. 10 at 100 with VAT 5%: VAT on the printed
+/// price stays in the cost (1,000 + 50), VAT on the rate does not (1,000); with the tax in the rate, 1,000
+/// holds 47.62 of VAT, which is taken back only where it is on the rate (952.38).
+TEST_F(StoredLines, SampleBooksCostABoughtLineAsItsCostIsWorkedOut) {
+    struct Case {
+        char vat_on;
+        bool tax_in_rate;
+        Decimal flat_rate;
+    };
+    for (const Case& c : {Case{'M', false, Decimal(105)}, Case{'R', false, Decimal(100)},
+                          Case{'M', true, Decimal(100)}, Case{'R', true, Decimal("95.238")}}) {
+        SCOPED_TRACE(std::string(1, c.vat_on) + (c.tax_in_rate ? " in rate" : ""));
+        samples::Entry bought = books.purchase(supplier, "2025-05-01").line(zinc, 10, 100, samples::Vat{5});
+        bought.set_line("vat_on", c.vat_on);
+        if (c.tax_in_rate)
+            bought.tax_in_rate();
+        const int line = bought.save().lines[0];
+        EXPECT_EQ(company.db().value<Decimal>("SELECT flat_rate FROM purch1 WHERE p_rec_no = ?", {line}),
+                  c.flat_rate);
+        EXPECT_EQ(chk_p_cost(company.db(), line).flat_rate, c.flat_rate);
+    }
+}
+
 TEST_F(StoredLines, ReturnAndOrderLinesLendNoSchemeToASaleLine) {
     for (const auto& [source, amount] : {std::pair{"R", 1}, {"O", 2}, {"", 30}, {"S", 40}})
         books.insert("oth_info",

@@ -55,6 +55,7 @@ void add_batch(StatementRow& row, const BatchRow& batch) {
     row.last_sale = std::max(row.last_sale, batch.last_sale);
     row.invrcvdt = std::max(row.invrcvdt, batch.invrcvdt);
     row.flat_rate = std::max(row.flat_rate, batch.flat_rate);
+    row.cl_cost += std::max((batch.flat_rate * batch.cl_qnt).round(7), Decimal{});
 }
 
 /// The remainder has the sign of the case size. Less than one unit is shown in parts of a case size.
@@ -169,6 +170,15 @@ void add_estimates(const Run& run, const Estimates& estimates, std::vector<State
     }
 }
 
+namespace {
+
+/// What a row of immovable stock is worth at cost. Batches summed into one row keep each its own cost, so
+/// that the row stands at the value that the statement gives them, not at the dearest batch's.
+Decimal at_cost(const BatchRow& batch) { return batch.flat_rate * batch.cl_qnt; }
+Decimal at_cost(const StatementRow& row) { return row.cl_cost; }
+
+} // namespace
+
 template <class Row>
 std::vector<ImmovableRow> chk_last_sale(const Run& run, const std::vector<Row>& rows) {
     const QDate day = run.immovable_day();
@@ -182,9 +192,8 @@ std::vector<ImmovableRow> chk_last_sale(const Run& run, const std::vector<Row>& 
         const QDate last_sale = row.last_sale.isValid() ? row.last_sale : eve_of_year;
         if (row.cl_qnt > 0 && is_long_ago(last_sale) && is_long_ago(row.invrcvdt))
             immovable.push_back({static_cast<const ItemInfo&>(row), row.batch, row.exp_dt, row.mrp,
-                                 row.cl_qnt.round(2), (row.flat_rate * row.cl_qnt).round(2), last_sale,
-                                 row.invrcvdt, is_expired(row.exp_dt, day),
-                                 static_cast<int>(last_sale.daysTo(day))});
+                                 row.cl_qnt.round(2), at_cost(row).round(2), last_sale, row.invrcvdt,
+                                 is_expired(row.exp_dt, day), static_cast<int>(last_sale.daysTo(day))});
     }
     std::ranges::stable_sort(immovable, {},
                              [](const ImmovableRow& row) { return std::tie(row.compname, row.item_name); });

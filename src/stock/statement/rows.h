@@ -113,6 +113,9 @@ struct StatementRow : ItemInfo, BatchInfo, Figures {
     // The batch statement, after `color_set`
     int prd_pos = 0;  ///< the position among the item's rows
     int data_col = 0; ///< 1 and 2 by turns from item to item
+    /// The closing stock of its batches, each at its own cost and none below nothing, as the statement's
+    /// closing value counts them at cost.
+    Decimal cl_cost;
 
     /// What stands in the batch column.
     QString batch_caption() const { return prd_type == PrdType::Item ? "All batches" : batch; }

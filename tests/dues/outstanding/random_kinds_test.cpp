@@ -255,5 +255,50 @@ TEST(RandomKinds, GoodsReturnedOnABillGiveBackTheirSchemeAsTheBillTakesIt) {
     }
 }
 
+/// A line returned on its bill that its scheme and amount off leave worth less than nothing is stored by the
+/// return window's saver with its taxes above nothing; another program may store them below. Asha is billed
+/// 10 at 100 with GST 18% and returns 1 at 100 on the bill with a scheme of 80 and 30 off under calcode D:
+/// -10, on which the tax works out at -0.90 a side. Stored as the window stores it, at 0.90 a side, the line
+/// gives back -10 + 1.80 = -8.20, so Asha owes 1,180 + 8.20, the sale account takes 1,000 + 10 and each tax
+/// 90 - 0.90; stored below nothing, it gives back -11.80 and each tax takes 90 + 0.90. Every report,
+/// the tax ledgers and the sale statement among them, takes the line either way as the trial balance does.
+TEST(RandomKinds, AReturnedLineWorthLessThanNothingStandsAtTheTaxesItStores) {
+    struct Case {
+        bool below_nothing;
+        Decimal owed, each_tax;
+    };
+    for (const Case& c : {Case{false, Decimal("1188.20"), Decimal("-89.10")},
+                          Case{true, Decimal("1191.80"), Decimal("-90.90")}}) {
+        SCOPED_TRACE(c.below_nothing);
+        TestCompany company;
+        samples::Books books(company.db());
+        const int asha = books.customer("Asha");
+        samples::Entry bill = books.sale(asha, "2025-05-10")
+                                  .calcode('D')
+                                  .line("Zinc", 10, 100, samples::Gst{18})
+                                  .line("Zinc", 1, 100, samples::Gst{18})
+                                  .returned()
+                                  .scheme(80)
+                                  .discount_amount(30);
+        if (c.below_nothing)
+            bill.taxes_below_nothing_on_returned_lines();
+        const samples::Saved saved = bill.save();
+        EXPECT_EQ(company.db().value<Decimal>("SELECT vat_amt FROM return2 WHERE return_no = ?",
+                                              {saved.kept_return}),
+                  c.each_tax + 90);
+        const Year year = company.year();
+        const auto slab = [&](const char* column) {
+            return one_balance::gst_slab_account(company.db(), column, 18);
+        };
+        one_balance::expect_closings(year, {{asha, c.owed},
+                                            {slab("scgst_sl"), Decimal(-1'010)},
+                                            {slab("o_sgst"), c.each_tax},
+                                            {slab("o_cgst"), c.each_tax},
+                                            {year.settings.ac.scheme_ac, Decimal()}});
+        EXPECT_EQ(one_balance::owed_on(year, asha, false), c.owed);
+        one_balance::expect_every_report_agrees(company);
+    }
+}
+
 } // namespace
 } // namespace outstanding

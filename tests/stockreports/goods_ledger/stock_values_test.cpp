@@ -151,6 +151,49 @@ TEST_P(RandomStockValues, EveryReportValuesTheSameMovementsAlikeWhereACarriedBat
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomStockValues, testing::Range(first_seed(), seed_count() + 1));
 
+/// On side B a batch costs what its side-B copy says, whichever report values it. 10 bought at 100, whose
+/// side-B copy another program costed at 90, and 4 sold: side B's statement takes 900 in, opens from 01/06 at
+/// 6 worth 540 and closes at 540, and the goods ledger's row of the purchase is 900 and its opening from
+/// 01/06 540; side A 1,000, 600 and 600. The statement took side A's cost on side B: 1,000, 600 and 600.
+using CostOnSideB = LedgerFixture;
+TEST_F(CostOnSideB, ABatchCostsWhatItsSideBCopySays) {
+    const int batch = buy(zinc, "2025-04-10", 10, 100);
+    books.sale(party, "2025-05-10").line(zinc, 4, 150).from(batch).save();
+    company.db().exec("UPDATE bpurch1 SET flat_rate = '90.0000000' WHERE p_rec_no = ?", {batch});
+    const QDate june(2025, 6, 1);
+    for (const auto& [side, received, held] : {std::tuple(Side::A, Decimal(1'000), Decimal(600)),
+                                               std::tuple(Side::B, Decimal(900), Decimal(540))}) {
+        SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+        request_side = side;
+        const Year year = company.year(side);
+        const stock::StatementOptions whole{.period = year.settings.period(),
+                                            .companies = stock::all_companies(company.db())};
+        for (const stock::StatementRow& row : stock::item_statement(year, whole).items) {
+            if (row.item_code == zinc) {
+                EXPECT_EQ(row.pur_value, received);
+                EXPECT_EQ(row.cl_value, held);
+            }
+        }
+        stock::StatementOptions from_june = whole;
+        from_june.period.from = june;
+        for (const stock::StatementRow& row : stock::item_statement(year, from_june).items) {
+            if (row.item_code == zinc) {
+                EXPECT_EQ(row.op_value, held);
+            }
+        }
+        Decimal bought, opening;
+        for (const Movement& row : shown({.code = zinc}))
+            if (row.tran_type == 1)
+                bought += row.amount;
+        for (const Movement& row : shown({.code = zinc}, {.from = june}))
+            if (row.tran_nat.trimmed() == "OS")
+                opening += row.amount;
+        EXPECT_EQ(bought, received);
+        EXPECT_EQ(opening, held);
+    }
+    expect_none(value_faults(company.db(), {zinc}, {0, 61}));
+}
+
 /// The small year that an earlier version made, brought up to date as an opening does it.
 TEST(EarlierStockValues, EveryReportValuesTheSameMovementsAlike) {
     TestCompany company;
