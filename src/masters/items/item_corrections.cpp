@@ -7,11 +7,15 @@
 #include "db/transaction.h"
 #include "db/where.h"
 #include "masters/common/references.h"
+#include "posting/return_postings.h"
+#include "posting/sales.h"
 #include "stock/rebuild/allocation.h"
 #include "stock/rebuild/batch_wise_stock.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <set>
 #include <string>
 
 namespace masters {
@@ -409,8 +413,136 @@ void resize_sale_lines(db::Connection& db, const std::string& sales, const std::
     db.exec(update_retail + "SET l.tot_qnt = " + total + " WHERE l.tot_qnt <> " + total);
 }
 
+/// A returned line's stored value and discount.
+struct StoredValue {
+    Decimal prd_amt, disc_per_amt;
+};
+DB_ROW(StoredValue, prd_amt, disc_per_amt)
+
+/// What the books take the customers' returns `numbers` back at: what each credits its party with, and each
+/// line's value and percent discount.
+struct ReturnsValued {
+    std::map<int, Decimal> credited;
+    std::map<int, std::pair<Decimal, Decimal>> lines;
+};
+
+ReturnsValued valued(const Year& year, const std::vector<int>& numbers) {
+    ReturnsValued values;
+    const posting::RateMeaning meaning = posting::rate_meaning(year);
+    const db::Where where = db::Where().add("r.return_no IN (?)", {db::list(numbers)});
+    for (const posting::ReturnDocument& document :
+         posting::read_returns(year, where, posting::ReturnLines::ToSettle))
+        values.credited[document.return_no] = posting::credited_to_customer(document, year);
+    for (const posting::ReturnDocument& document : posting::read_returns(year, where))
+        for (const posting::ReturnLine& line : document.lines) {
+            posting::SaleReturnTotals totals;
+            values.lines[line.rt_rec_no] = {posting::chk_sr_val(document, line, meaning, totals).mprd_amt,
+                                            posting::percent_discount(document, line, meaning)};
+        }
+    return values;
+}
+
+/// A customer's return whose lines take the new size in loose units.
+struct RescaledReturn {
+    int return_no = 0;
+    bool on_bill = false; ///< goods returned on their bill, which is part of it
+    int order_no = 0;
+    int ledcode = 0;
+};
+DB_ROW(RescaledReturn, return_no, on_bill, order_no, ledcode)
+
+/// What each of the sale bills `orders` comes to on the books' side, as the trial balance values it.
+std::map<int, Decimal> bill_totals(const Year& year, const std::vector<RescaledReturn>& returns) {
+    std::map<int, Decimal> totals;
+    std::set<int> parties;
+    for (const RescaledReturn& back : returns)
+        if (back.on_bill)
+            parties.insert(back.ledcode);
+    for (const int party : parties)
+        for (const posting::SaleBill& bill : posting::chk_sale4(
+                 year, {.period = {year.settings.inf.finyr, QDate(9999, 12, 31)}, .party = party}))
+            if (std::ranges::any_of(returns, [&](const RescaledReturn& back) {
+                    return back.on_bill && back.order_no == bill.order_no;
+                }))
+                totals[bill.order_no] = bill.total();
+    return totals;
+}
+
+/// What the books take the rescaled returns back at, and their bills on either side.
+struct Revalued {
+    ReturnsValued returns;
+    std::map<int, Decimal> bills, billed;
+};
+
+std::vector<int> numbers_of(const std::vector<RescaledReturn>& returns) {
+    std::vector<int> numbers;
+    for (const RescaledReturn& back : returns)
+        numbers.push_back(back.return_no);
+    return numbers;
+}
+
+Revalued revalued(const Year& year, const std::vector<RescaledReturn>& returns) {
+    const Year billed{year.db, year.settings, Side::B};
+    return {valued(year, numbers_of(returns)), bill_totals(year, returns), bill_totals(billed, returns)};
+}
+
+/// Moves each stored figure of `changed` by what its valuation moved from `before` to `after`.
+void move_by(const std::map<int, Decimal>& before, const std::map<int, Decimal>& after,
+             const std::function<void(int, Decimal)>& move) {
+    for (const auto& [key, now] : after)
+        if (const auto was = before.find(key); was != before.end() && was->second != now)
+            move(key, now - was->second);
+}
+
+/// A loose quantity in the new strips is kept to three places, so that a line whose strips of the new size
+/// hold no whole number of the old ones may be worth a paisa or so more or less, as the books value it from
+/// its quantity. The line's stored value and discount, which the sales statement and the sale postings of
+/// goods returned on a bill read, move with it by what the books' value moved; so do the stored amount of a
+/// return of its own, which its party's running total takes, and the total of a bill that the goods were
+/// returned on, so that every report takes the document alike.
+void follow_returns_revalued(const Year& year, const std::vector<RescaledReturn>& returns,
+                             const Revalued& before) {
+    const ReturnsValued after = valued(year, numbers_of(returns));
+    for (const auto& [rt_rec_no, now] : after.lines) {
+        const auto was = before.returns.lines.find(rt_rec_no);
+        if (was == before.returns.lines.end() || was->second == now)
+            continue;
+        const auto stored = year.db.value<StoredValue>(
+            "SELECT leading_number(prd_amt) AS prd_amt, leading_number(disc_per_amt) AS disc_per_amt "
+            "FROM return2 WHERE rt_rec_no = ?",
+            {rt_rec_no});
+        year.db.update("return2",
+                       {{"prd_amt", (stored.prd_amt + now.first - was->second.first).text(2)},
+                        {"disc_per_amt", (stored.disc_per_amt + now.second - was->second.second).text(2)}},
+                       "rt_rec_no = ?", {rt_rec_no});
+    }
+    move_by(before.returns.credited, after.credited, [&](int return_no, Decimal by) {
+        if (std::ranges::any_of(returns, [&](const RescaledReturn& back) {
+                return back.return_no == return_no && !back.on_bill;
+            }))
+            year.db.exec("UPDATE return1 SET amount = amount + ? WHERE return_no = ?", {by, return_no});
+    });
+    // The sale postings take goods returned on a bill at their stored value, as now written.
+    const Year billed{year.db, year.settings, Side::B};
+    move_by(before.bills, bill_totals(year, returns), [&](int order_no, Decimal by) {
+        year.db.exec("UPDATE c_order SET total = total + ? WHERE order_no = ?", {by, order_no});
+    });
+    move_by(before.billed, bill_totals(billed, returns), [&](int order_no, Decimal by) {
+        year.db.exec("UPDATE bsales SET total = total + ? WHERE order_no = ?", {by, order_no});
+    });
+}
+
 /// Customers' returns and self breakage take the new size; those in loose units keep their packs.
 void resize_return_lines(db::Connection& db, int item_code, int size) {
+    const std::vector<RescaledReturn> returns = db.all<RescaledReturn>(
+        "SELECT DISTINCT l.return_no, r.salepur = 'J' AND r.with_bill = 'Y' AS on_bill, r.order_no, r.ledcode "
+        "FROM return2 l JOIN return1 r ON r.return_no = l.return_no JOIN " +
+            corrected + " WHERE l.item_code = k.item AND GREATEST(l.boxsize, 1) <> k.n AND " +
+            returned_loose + " AND r.salepur IN ('S', 'J') AND r.status <> 'X' ORDER BY l.return_no",
+        {size, item_code});
+    const YearSettings settings = YearSettings::read(db);
+    const Year year{db, settings};
+    const Revalued before = returns.empty() ? Revalued{} : revalued(year, returns);
     db.exec("UPDATE return2 l JOIN return1 r ON r.return_no = l.return_no JOIN " + corrected +
                 " SET l.free = " + rescaled_free("l") +
                 ", l.quantity = " + rescaled("l.quantity", "l.boxsize", 3) +
@@ -420,6 +552,8 @@ void resize_return_lines(db::Connection& db, int item_code, int size) {
     db.exec("UPDATE return2 l JOIN return1 r ON r.return_no = l.return_no SET l.boxsize = ? "
             "WHERE l.item_code = ? AND r.salepur IN ('S', 'J', 'G')",
             {size, item_code});
+    if (!returns.empty())
+        follow_returns_revalued(year, returns, before);
 }
 
 } // namespace

@@ -79,11 +79,11 @@ public:
         const Decimal moved = (amount * rest_ / whole_).round(decimals);
         return {amount - moved, moved};
     }
-    /// A number kept as text, unrounded. An empty text stays empty on both lines.
+    /// An amount of money kept as text, shared to the paisa. An empty text stays empty on both lines.
     std::pair<QString, QString> text(const QString& amount, bool blank_zero_on_new = false) const {
         if (amount.trimmed().isEmpty())
             return {};
-        const auto [kept, moved] = number(leading_number(amount), 12);
+        const auto [kept, moved] = number(leading_number(amount), 2);
         return {kept.text(), blank_zero_on_new && moved.is_zero() ? QString() : moved.text()};
     }
 
@@ -147,8 +147,10 @@ Parts divided(const SoldLine& line, Decimal rest) {
     const auto [cess_kept, cess_moved] = share.text(line.oth_chr_am);
     const auto [taxable_kept, taxable_moved] = share.text(line.vat_eff);
     const Split value = share.number(line.sale_price, 4);
-    const Split disc = share.number(line.disc_amt, 4);
-    const Split vat = share.number(line.vat_amt, 4);
+    // Each part's amounts are in paise, as a window stores a line's, so that every reader, whether it rounds
+    // a line's amounts or a bill's, comes to the same figures; the parts still add up to the line.
+    const Split disc = share.number(line.disc_amt, 2);
+    const Split vat = share.number(line.vat_amt, 2);
     const Split igst = share.number(line.igst_amt, 2);
     const Split tot_qnt = share.number(line.tot_qnt, 3);
     const Split case_qnt = boxes_apart(line) ? Split{} : share.number(line.case_qnt, 3);

@@ -2044,6 +2044,21 @@ void work_at_random(TestCompany& company, unsigned seed, bool before_gst = false
     // cases.
     run.return_goods_packed_anew();
     run.return_goods_in_cases();
+    // Every kind of goods row and stock work besides, whose documents reach the accounts as well: the books
+    // of odd seeds number their batches, those of even seeds leave them unnumbered.
+    run.vary_goods();
+    run.send_back_broken_goods();
+    run.vary_stock_work();
+    run.correct_strip_sizes();
+    run.save_lines_as_the_windows_do();
+    run.write_off_several_batches();
+    run.keep_items_by_item();
+    run.merge_items_packed_apart();
+    run.bring_goods_back_into_their_batches();
+    run.mark_returns_on_their_header();
+    run.move_moved_goods();
+    if (seed % 2 == 1)
+        run.number_batches();
     run.write_vouchers_of_every_type();
     run.settle_voucher_lines();
     run.pay_in_every_mode();

@@ -180,7 +180,8 @@ TEST_F(Estimates, AShortBatchDividesTheLineSoThatTheBillAddsUp) {
         const Decimal units = c.deal ? Decimal(10) : Decimal(12);
         EXPECT_EQ(
             db.value<Decimal>("SELECT prd_amt + 0 FROM c_order1 WHERE s_rec_no = ?", {result.rest->s_rec_no}),
-            (prd_amt * c.rest / units).round(12));
+            (prd_amt * c.rest / units).round(2))
+            << "the new line's share is in paise, as a window stores a line's amounts";
         EXPECT_EQ(listed(result.rest->s_rec_no)->quantity, c.rest) << "the rest waits with its own units";
         EXPECT_NE(
             db.value<QString>("SELECT cst_amt FROM c_order1 WHERE s_rec_no = ?", {result.rest->s_rec_no}), "")
