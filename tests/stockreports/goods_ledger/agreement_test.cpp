@@ -10,6 +10,7 @@
 #include "stock/statement/statement.h"
 #include "stockreports/goods_ledger/ledger_fixture.h"
 #include "stockreports/goods_ledger/random_books.h"
+#include "stockreports/goods_ledger/rare_books.h"
 #include "stockreports/goods_ledger/registers.h"
 #include "stockreports/goods_ledger/run.h"
 #include "support/scripted_prompter.h"
@@ -869,6 +870,37 @@ TEST(SampleBooks, EveryLedgerOpensAndClosesWhereItsRowsStand) {
         .units = {QuantityOn::Primary, QuantityOn::FixedSecondary},
         .parties = codes(db, "SELECT DISTINCT ledcode FROM c_order WHERE ledcode > 0 ORDER BY 1 LIMIT 3"),
         .froms = {start.addDays(20), start.addDays(60)}};
+    expect_none(faults_of(db, coverage));
+}
+
+/// The documents that random books make few of, worked by hand: each item closes where `write_rare_books`
+/// figures it, on each side, and every ledger, register, statement and party report agrees with it from
+/// several days, on every unit and branch.
+TEST(RareBooks, EveryLedgerOpensAndClosesWhereItsRowsStand) {
+    TestCompany company;
+    const RareItems items = write_rare_books(company);
+    db::Connection& db = company.db();
+    struct Closing {
+        Side side;
+        int item;
+        Decimal packs;
+    };
+    for (const Closing& closing :
+         {Closing{Side::A, items.zinc, Decimal("90.6")}, Closing{Side::B, items.zinc, Decimal("95.6")},
+          Closing{Side::A, items.kit, 1}, Closing{Side::A, items.iron, 70},
+          Closing{Side::B, items.iron, 70}}) {
+        const Year year = company.year(closing.side);
+        std::vector<Movement> rows = get_data(year, {.code = closing.item});
+        ledger_filter(year, {.code = closing.item}, false, {}, rows);
+        EXPECT_EQ(get_bal(rows).balance, closing.packs) << closing.item << " side " << int(closing.side);
+    }
+    const QDate start = company.year().settings.inf.finyr;
+    const Coverage coverage{
+        .items = items.all(),
+        .units = every_unit,
+        .branches = {0, 1, 2},
+        .parties = codes(db, "SELECT ledcode FROM led_dbf WHERE group_code IN ('31', '32') ORDER BY 1"),
+        .froms = {start.addDays(9), start.addDays(30), start.addDays(40), start.addDays(70)}};
     expect_none(faults_of(db, coverage));
 }
 
