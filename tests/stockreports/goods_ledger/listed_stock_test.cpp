@@ -18,6 +18,7 @@
 #include "stockreports/exceptions/self_breakage.h"
 #include "stockreports/goods_ledger/ledger_fixture.h"
 #include "stockreports/goods_ledger/random_books.h"
+#include "stockreports/goods_ledger/rare_books.h"
 #include "support/scripted_prompter.h"
 #include "support/test_server.h"
 
@@ -536,6 +537,13 @@ TEST_P(RandomListedStock, EachGodownHoldsItsBatchesAtTheirStockByInvoiceDate) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomListedStock, testing::Range(first_seed(), seed_count() + 1));
+
+/// The documents that random books make few of, worked by hand: every list shows the ledger's stock.
+TEST(RareListedStock, EveryListShowsTheLedgersStock) {
+    TestCompany company;
+    const RareItems items = write_rare_books(company);
+    expect_none(listed_faults(company.db(), items.all(), {9, 30, 40, 70}, {0, 1, 2}));
+}
 
 /// The small year that an earlier version made, brought up to date as an opening does it.
 TEST(EarlierListedStock, EveryListShowsTheLedgersStock) {

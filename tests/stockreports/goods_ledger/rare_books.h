@@ -40,6 +40,7 @@ inline RareItems write_rare_books(TestCompany& company) {
     db::Connection& db = company.db();
     db.exec("UPDATE ac_dbf SET ask_branch = 'Y'");
     samples::Books books{db};
+    books.godown("MAIN");
     const int party = books.customer("Asha Medicals");
     const int supplier = books.supplier("Veda Labs");
     const int maker = books.company("Veda");

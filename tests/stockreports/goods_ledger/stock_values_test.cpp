@@ -3,6 +3,7 @@
 #include "stockreports/exceptions/expiry_list.h"
 #include "stockreports/goods_ledger/ledger_fixture.h"
 #include "stockreports/goods_ledger/random_books.h"
+#include "stockreports/goods_ledger/rare_books.h"
 
 #include <map>
 #include <set>
@@ -150,6 +151,13 @@ TEST_P(RandomStockValues, EveryReportValuesTheSameMovementsAlikeWhereACarriedBat
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomStockValues, testing::Range(first_seed(), seed_count() + 1));
+
+/// The documents that random books make few of, worked by hand.
+TEST(RareStockValues, EveryReportValuesTheSameMovementsAlike) {
+    TestCompany company;
+    const RareItems items = write_rare_books(company);
+    expect_none(value_faults(company.db(), items.all(), {0, 9, 30, 40, 70}, {0, 1, 2}));
+}
 
 /// The small year that an earlier version made, brought up to date as an opening does it.
 TEST(EarlierStockValues, EveryReportValuesTheSameMovementsAlike) {
