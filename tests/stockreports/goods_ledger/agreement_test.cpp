@@ -873,6 +873,60 @@ TEST(SampleBooks, EveryLedgerOpensAndClosesWhereItsRowsStand) {
     expect_none(faults_of(db, coverage));
 }
 
+/// The hand figures of `write_rare_books` in the reports that show them: zinc on branch 1 opens 01/05 at
+/// 108 + 10 − 3 − 12 − 6 + 2 − 5 = 94 and closes at 94 − 2.5 + 4 + 1.6 − 1 − 5 − 4 − 24 = 63.1 on side A, in
+/// the ledger and the statement alike; branch 2 holds its 27.5 carried; side B leaves the challan out (+5).
+/// Asha's party report counts the zinc that she took, 12 + 6 + 5 + 2.5 + 5 = 30.5 (side B 25.5), and brought
+/// back, 2 + 4 + 1.6 = 7.6; the free goods ledger holds the 12 free packs.
+TEST(RareBooks, EachReportGivesTheHandFigures) {
+    TestCompany company;
+    const RareItems items = write_rare_books(company);
+    const QDate may = day("2025-05-01");
+    const auto ends = [&](Side side, const Request& request, QDate from) {
+        const Year year = company.year(side);
+        std::vector<Movement> rows = get_data(year, request);
+        const std::vector<Movement> built = rows;
+        const Filter filter{.from = from};
+        ledger_filter(year, request, false, filter, rows, &built);
+        const Totals totals =
+            get_bal(rows, [&](const Movement& row) { return passes(row, filter, year.settings.period()); });
+        return std::pair{totals.opening, totals.balance};
+    };
+    const auto statement = [&](Side side, int br_code) {
+        const Year year = company.year(side);
+        for (const stock::StatementRow& row :
+             stock::item_statement(year, {.period = {may, year.settings.period().to},
+                                         .companies = stock::all_companies(company.db()),
+                                         .br_code = br_code})
+                 .items)
+            if (row.item_code == items.zinc)
+                return std::pair{row.op_qnt, row.cl_qnt};
+        return std::pair<Decimal, Decimal>{};
+    };
+    using Ends = std::pair<Decimal, Decimal>;
+    EXPECT_EQ(ends(Side::A, {.code = items.zinc, .br_code = 1}, may), Ends(Decimal("94"), Decimal("63.1")));
+    EXPECT_EQ(statement(Side::A, 1), Ends(Decimal("94"), Decimal("63.1")));
+    EXPECT_EQ(ends(Side::B, {.code = items.zinc, .br_code = 1}, may), Ends(Decimal("99"), Decimal("68.1")));
+    EXPECT_EQ(ends(Side::A, {.code = items.zinc, .br_code = 2}, may), Ends(Decimal("27.5"), Decimal("27.5")));
+    EXPECT_EQ(statement(Side::A, 2), Ends(Decimal("27.5"), Decimal("27.5")));
+    EXPECT_EQ(ends(Side::A, {.code = items.zinc}, may), Ends(Decimal("121.5"), Decimal("90.6")));
+    EXPECT_EQ(ends(Side::B, {.code = items.zinc}, may), Ends(Decimal("126.5"), Decimal("95.6")));
+    EXPECT_EQ(ends(Side::A, {.type = ReportType::FreeLedger, .code = items.zinc}, may), Ends(12, 12));
+
+    for (const auto& [side, taken] :
+         {std::pair{Side::A, Decimal("30.5")}, std::pair{Side::B, Decimal("25.5")}}) {
+        Decimal issued, received;
+        for (const Movement& row :
+             get_data(company.year(side), {.type = ReportType::PartySalePurchase, .code = items.party}))
+            if (row.ledcode == items.zinc && row.counts()) {
+                issued += row.iss_qty;
+                received += row.pur_qty;
+            }
+        EXPECT_EQ(issued, taken) << int(side);
+        EXPECT_EQ(received, Decimal("7.6")) << int(side);
+    }
+}
+
 /// The documents that random books make few of, worked by hand: each item closes where `write_rare_books`
 /// figures it, on each side, and every ledger, register, statement and party report agrees with it from
 /// several days, on every unit and branch.

@@ -11,6 +11,7 @@ struct RareItems {
     int zinc = 0; ///< 10 to a box, 12 boxes to a case
     int kit = 0;  ///< made out of zinc
     int iron = 0; ///< packed anew, from cases of 10 into cases of 20
+    int party = 0, supplier = 0;
     std::vector<int> all() const { return {zinc, kit, iron}; }
 };
 
@@ -44,7 +45,7 @@ inline RareItems write_rare_books(TestCompany& company) {
     const int party = books.customer("Asha Medicals");
     const int supplier = books.supplier("Veda Labs");
     const int maker = books.company("Veda");
-    RareItems items;
+    RareItems items{.party = party, .supplier = supplier};
     items.zinc = books.item("Zinc", {{"under", maker}, {"boxsize", 10}, {"casesize", "12"}});
     items.kit = books.item("Kit", {{"under", maker}});
     items.iron = books.item("Iron", {{"under", maker}, {"casesize", "10"}});
