@@ -8,11 +8,12 @@ namespace goods_ledger {
 
 /// The items of `write_rare_books`.
 struct RareItems {
-    int zinc = 0; ///< 10 to a box, 12 boxes to a case
-    int kit = 0;  ///< made out of zinc
-    int iron = 0; ///< packed anew, from cases of 10 into cases of 20
+    int zinc = 0;   ///< 10 to a box, 12 boxes to a case
+    int kit = 0;    ///< made out of zinc
+    int iron = 0;   ///< packed anew, from cases of 10 into cases of 20
+    int cobalt = 0; ///< 10 to a box, 5 boxes to a case
     int party = 0, supplier = 0;
-    std::vector<int> all() const { return {zinc, kit, iron}; }
+    std::vector<int> all() const { return {zinc, kit, iron, cobalt}; }
 };
 
 /// A small year of the documents that random books make few of, on two branches and both sides, whose
@@ -37,6 +38,10 @@ struct RareItems {
 /// Kit: 2 made on 01/06, 1 sold on 15/06: 1.
 /// Iron: 50 bought on 04/04 in cases of 10, then packed in cases of 20; 40 bought so on 10/05, 2 cases of
 /// 20 sold on 20/05 from the first batch and 1 case of 20 brought back on 25/05: 50 + 40 − 40 + 20 = 70.
+/// Cobalt: a stock receipt of 30 and 5 loose units on 05/04 (30.5), a bill of 20 sending 1 case of 5 back
+/// inside it on 12/04, a stock issue of 3 on 18/04, a sale of 4 that found no batch on 22/04 (sales without a
+/// batch count), a retail bill of 15 loose units taking 1 box and 3 loose units back inside it on 28/04, and
+/// a bill of 2 taking 2 back broken on 03/05: 30.5 + 20 − 5 − 3 − 4 − 1.5 + 1.3 − 2 = 36.3.
 inline RareItems write_rare_books(TestCompany& company) {
     db::Connection& db = company.db();
     db.exec("UPDATE ac_dbf SET ask_branch = 'Y'");
@@ -142,6 +147,35 @@ inline RareItems write_rare_books(TestCompany& company) {
         .set_line("qnt_unit", "C")
         .set_line("casesize", "20")
         .save();
+
+    const int cobalt = items.cobalt =
+        books.item("Cobalt", {{"under", maker}, {"boxsize", 10}, {"casesize", "5"}});
+    const auto boxed = [](samples::Entry& entry) -> samples::Entry& {
+        return entry.set_line("boxsize", 10).set_line("casesize", "5");
+    };
+    db.exec("UPDATE ac_dbf SET est_eff_stk_rpt = 'Y'");
+    samples::Entry received = books.purchase(supplier, "2025-04-05")
+                                  .branch(1)
+                                  .set("inv_type", "R")
+                                  .line(cobalt, 30, 20)
+                                  .batch("C1", "122027", 50);
+    const int c1 = boxed(received).set_line("l_qnt", 5).save().lines[0];
+    samples::Entry sending_back =
+        books.purchase(supplier, "2025-04-12").branch(1).line(cobalt, 20, 20).batch("C2", "122027", 50);
+    boxed(sending_back).line(cobalt, 1, 100).from(c1).returned();
+    boxed(sending_back).set_line("qnt_unit", "C").save();
+    samples::Entry issued =
+        books.sale(party, "2025-04-18").branch(1).set("sale_type", "I").line(cobalt, 3, 20).from(c1);
+    boxed(issued).save();
+    samples::Entry waiting = books.sale(party, "2025-04-22").branch(1).line(cobalt, 4, 30).estimate();
+    boxed(waiting).save();
+    samples::Entry loose_bill =
+        books.sale(party, "2025-04-28").branch(1).retail().line(cobalt, 15, 3).from(c1);
+    boxed(loose_bill).line(cobalt, 3, 3).returned();
+    boxed(loose_bill).set_line("case_qnt", 1).save();
+    samples::Entry broken_back = books.sale(party, "2025-05-03").branch(1).line(cobalt, 2, 30).from(c1);
+    boxed(broken_back).line(cobalt, 2, 30).returned().broken();
+    boxed(broken_back).save();
     stock::cor_stk(company.year(), {.lregen = true});
     return items;
 }
