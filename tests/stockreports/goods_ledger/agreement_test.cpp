@@ -941,8 +941,8 @@ TEST(RareBooks, EveryLedgerOpensAndClosesWhereItsRowsStand) {
     };
     for (const Closing& closing :
          {Closing{Side::A, items.zinc, Decimal("90.6")}, Closing{Side::B, items.zinc, Decimal("95.6")},
-          Closing{Side::A, items.kit, 1}, Closing{Side::A, items.iron, 70},
-          Closing{Side::B, items.iron, 70}}) {
+          Closing{Side::A, items.kit, 1}, Closing{Side::A, items.iron, 70}, Closing{Side::B, items.iron, 70},
+          Closing{Side::A, items.cobalt, Decimal("36.3")}, Closing{Side::B, items.cobalt, Decimal("36.3")}}) {
         const Year year = company.year(closing.side);
         std::vector<Movement> rows = get_data(year, {.code = closing.item});
         ledger_filter(year, {.code = closing.item}, false, {}, rows);

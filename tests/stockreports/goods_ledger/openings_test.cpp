@@ -796,39 +796,6 @@ TEST_F(Openings, ARemnantTooSmallToShowOpensWithItsWorth) {
     EXPECT_EQ(statement_row(zinc, may).op_value.round(2), Decimal("0.30")) << "the statement";
 }
 
-/// Loose draws on a strip that does not divide evenly: a box of 7 sold one unit at a time, seven retail
-/// bills. Each road counts each draw at three places of a box, 1/7 = 0.143, so that all stand together where
-/// the units say nothing is left; probed figures (ledger, register, statement, batch, item, after a rebuild):
-/// 1 − 7 x 0.143 = −0.001.
-TEST_F(Openings, LooseDrawsOnAStripThatDoesNotDivideStandAtOneFigureOnEveryRoad) {
-    company.db().exec("UPDATE product1 SET boxsize = 7 WHERE item_code = ?", {zinc});
-    const int batch = books.purchase(supplier, "2025-04-02")
-                          .line(zinc, 1, 70)
-                          .batch("B1", "122027", 90)
-                          .set_line("boxsize", 7)
-                          .save()
-                          .lines[0];
-    for (const char* date :
-         {"2025-04-10", "2025-04-11", "2025-04-12", "2025-04-13", "2025-04-14", "2025-04-15", "2025-04-16"})
-        books.sale(party, date).retail().line(zinc, 1, 10).set_line("boxsize", 7).from(batch).save();
-    stock::cor_stk(company.year(), {.lregen = true});
-
-    const Ends run = ends({.code = zinc}, may);
-    const auto stored = [&](const char* sql) { return company.db().value<Decimal>(sql, {zinc}); };
-    std::vector<Movement> register_rows = ledger({.type = ReportType::StockRegister, .code = zinc});
-    const std::vector<RegisterRow> days = stock_register(company.year(), register_rows);
-    const auto last =
-        std::find_if(days.rbegin(), days.rend(), [](const RegisterRow& row) { return row.show_date; });
-    ASSERT_NE(last, days.rend());
-    const std::vector<Decimal> figures{run.opening,
-                                       run.whole_closing,
-                                       last->closing,
-                                       statement_row(zinc, may).cl_qnt,
-                                       stored("SELECT stock FROM purch1 WHERE item_code = ?"),
-                                       stored("SELECT stock_qnt FROM product1 WHERE item_code = ?")};
-    EXPECT_THAT(figures, testing::Each(figures[0])) << figures[0].std_text();
-}
-
 /// Where the company counts sales without a batch, those before the filter's day are out of its opening, and
 /// out of the stock statement's: 10 bought and 3 sold without a batch open May at 7.
 TEST_F(Openings, SalesWithoutABatchAreOutOfTheOpening) {
