@@ -545,6 +545,29 @@ TEST(RareListedStock, EveryListShowsTheLedgersStock) {
     expect_none(listed_faults(company.db(), items.all(), {9, 30, 40, 70}, {0, 1, 2}));
 }
 
+/// The immovable stock of the hand-figured year, six weeks after its last document, lists every batch that
+/// holds stock at its closing: each item's batches add up to its hand figure, goods taken back into batches
+/// of their own among them.
+TEST(RareListedStock, TheImmovableStockHoldsEachBatchAtItsClosing) {
+    TestCompany company;
+    const RareItems items = write_rare_books(company);
+    db::Connection& db = company.db();
+    const Year year = company.year();
+    std::map<int, Decimal> held;
+    for (const stock::ImmovableRow& row :
+         stockreports::build_idle_report(year, {.kind = stockreports::IdleKind::Immovable,
+                                               .as_on = day("2025-07-31"),
+                                               .days = 30,
+                                               .with_expired = true,
+                                               .chosen = stockreports::idle_choices(db)})
+             .immovable)
+        held[row.item_code] += row.cl_qnt;
+    EXPECT_EQ(held[items.zinc], Decimal("90.6"));
+    EXPECT_EQ(held[items.kit], 1);
+    EXPECT_EQ(held[items.iron], 70);
+    EXPECT_EQ(held[items.cobalt], Decimal("36.3"));
+}
+
 /// The small year that an earlier version made, brought up to date as an opening does it.
 TEST(EarlierListedStock, EveryListShowsTheLedgersStock) {
     TestCompany company;

@@ -39,8 +39,8 @@ struct RareItems {
 /// Iron: 50 bought on 04/04 in cases of 10, then packed in cases of 20; 40 bought so on 10/05, 2 cases of
 /// 20 sold on 20/05 from the first batch and 1 case of 20 brought back on 25/05: 50 + 40 − 40 + 20 = 70.
 /// Cobalt: a stock receipt of 30 and 5 loose units on 05/04 (30.5), a bill of 20 sending 1 case of 5 back
-/// inside it on 12/04, a stock issue of 3 on 18/04, a sale of 4 that found no batch on 22/04 (sales without a
-/// batch count), a retail bill of 15 loose units taking 1 box and 3 loose units back inside it on 28/04, and
+/// inside it on 12/04, a stock issue of 3 on 18/04, a sale of 4 typed on no batch on 22/04 (which the rebuild
+/// draws on C1), a retail bill of 15 loose units taking 1 box and 3 loose units back inside it on 28/04, and
 /// a bill of 2 taking 2 back broken on 03/05: 30.5 + 20 − 5 − 3 − 4 − 1.5 + 1.3 − 2 = 36.3.
 inline RareItems write_rare_books(TestCompany& company) {
     db::Connection& db = company.db();
