@@ -545,6 +545,16 @@ TEST(RareListedStock, EveryListShowsTheLedgersStock) {
     expect_none(listed_faults(company.db(), items.all(), {9, 30, 40, 70}, {0, 1, 2}));
 }
 
+/// The same where stock is kept by batch number, whose rebuild writes that table beside the batches. (There a
+/// line left waiting lowers the item's totals whatever the company says of its stock reports, so the item
+/// lists part from a ledger that leaves such lines out.)
+TEST(RareListedStock, EveryListShowsTheLedgersStockWhereStockIsKeptBatchWise) {
+    TestCompany company;
+    const RareItems items = write_rare_books(company);
+    company.db().exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    expect_none(listed_faults(company.db(), items.all(), {30, 70}, {0, 1, 2}));
+}
+
 /// The immovable stock of the hand-figured year, six weeks after its last document, lists every batch that
 /// holds stock at its closing: each item's batches add up to its hand figure, goods taken back into batches
 /// of their own among them.
