@@ -942,7 +942,8 @@ TEST(RareBooks, EveryLedgerOpensAndClosesWhereItsRowsStand) {
     for (const Closing& closing :
          {Closing{Side::A, items.zinc, Decimal("90.6")}, Closing{Side::B, items.zinc, Decimal("95.6")},
           Closing{Side::A, items.kit, 1}, Closing{Side::A, items.iron, 70}, Closing{Side::B, items.iron, 70},
-          Closing{Side::A, items.cobalt, Decimal("36.3")}, Closing{Side::B, items.cobalt, Decimal("36.3")}}) {
+          Closing{Side::A, items.cobalt, Decimal("36.3")}, Closing{Side::B, items.cobalt, Decimal("36.3")},
+          Closing{Side::A, items.nickel, -3}, Closing{Side::B, items.nickel, -3}}) {
         const Year year = company.year(closing.side);
         std::vector<Movement> rows = get_data(year, {.code = closing.item});
         ledger_filter(year, {.code = closing.item}, false, {}, rows);
@@ -956,6 +957,12 @@ TEST(RareBooks, EveryLedgerOpensAndClosesWhereItsRowsStand) {
         .parties = codes(db, "SELECT ledcode FROM led_dbf WHERE group_code IN ('31', '32') ORDER BY 1"),
         .froms = {start.addDays(9), start.addDays(30), start.addDays(40), start.addDays(70)}};
     expect_none(faults_of(db, coverage));
+    // Where sales without a batch do not count, nickel's waiting line is listed and moves nothing.
+    expect_none(faults_of(db, {.items = items.all(),
+                               .units = {QuantityOn::Primary, QuantityOn::Secondary},
+                               .branches = {0, 1},
+                               .froms = {start.addDays(30), start.addDays(70)},
+                               .estimates_count = false}));
 }
 
 } // namespace

@@ -12,8 +12,9 @@ struct RareItems {
     int kit = 0;    ///< made out of zinc
     int iron = 0;   ///< packed anew, from cases of 10 into cases of 20
     int cobalt = 0; ///< 10 to a box, 5 boxes to a case
+    int nickel = 0; ///< sold and never bought
     int party = 0, supplier = 0;
-    std::vector<int> all() const { return {zinc, kit, iron, cobalt}; }
+    std::vector<int> all() const { return {zinc, kit, iron, cobalt, nickel}; }
 };
 
 /// A small year of the documents that random books make few of, on two branches and both sides, whose
@@ -42,6 +43,8 @@ struct RareItems {
 /// inside it on 12/04, a stock issue of 3 on 18/04, a sale of 4 typed on no batch on 22/04 (which the rebuild
 /// draws on C1), a retail bill of 15 loose units taking 1 box and 3 loose units back inside it on 28/04, and
 /// a bill of 2 taking 2 back broken on 03/05: 30.5 + 20 − 5 − 3 − 4 − 1.5 + 1.3 − 2 = 36.3.
+/// Nickel: 3 sold on 15/04 and never bought, a line that waits for a batch: −3 where sales without a batch
+/// count, nothing where they do not.
 inline RareItems write_rare_books(TestCompany& company) {
     db::Connection& db = company.db();
     db.exec("UPDATE ac_dbf SET ask_branch = 'Y'");
@@ -176,6 +179,9 @@ inline RareItems write_rare_books(TestCompany& company) {
     samples::Entry broken_back = books.sale(party, "2025-05-03").branch(1).line(cobalt, 2, 30).from(c1);
     boxed(broken_back).line(cobalt, 2, 30).returned().broken();
     boxed(broken_back).save();
+
+    items.nickel = books.item("Nickel", {{"under", maker}});
+    books.sale(party, "2025-04-15").branch(1).line(items.nickel, 3, 30).estimate().save();
     stock::cor_stk(company.year(), {.lregen = true});
     return items;
 }
