@@ -10,6 +10,7 @@
 #include "stock/statement/statement.h"
 #include "stockreports/goods_ledger/ledger_fixture.h"
 #include "stockreports/goods_ledger/random_books.h"
+#include "stockreports/goods_ledger/rare_books.h"
 #include "stockreports/goods_ledger/registers.h"
 #include "stockreports/goods_ledger/run.h"
 #include "support/scripted_prompter.h"
@@ -870,6 +871,98 @@ TEST(SampleBooks, EveryLedgerOpensAndClosesWhereItsRowsStand) {
         .parties = codes(db, "SELECT DISTINCT ledcode FROM c_order WHERE ledcode > 0 ORDER BY 1 LIMIT 3"),
         .froms = {start.addDays(20), start.addDays(60)}};
     expect_none(faults_of(db, coverage));
+}
+
+/// The hand figures of `write_rare_books` in the reports that show them: zinc on branch 1 opens 01/05 at
+/// 108 + 10 − 3 − 12 − 6 + 2 − 5 = 94 and closes at 94 − 2.5 + 4 + 1.6 − 1 − 5 − 4 − 24 = 63.1 on side A, in
+/// the ledger and the statement alike; branch 2 holds its 27.5 carried; side B leaves the challan out (+5).
+/// Asha's party report counts the zinc that she took, 12 + 6 + 5 + 2.5 + 5 = 30.5 (side B 25.5), and brought
+/// back, 2 + 4 + 1.6 = 7.6; the free goods ledger holds the 12 free packs.
+TEST(RareBooks, EachReportGivesTheHandFigures) {
+    TestCompany company;
+    const RareItems items = write_rare_books(company);
+    const QDate may = day("2025-05-01");
+    const auto ends = [&](Side side, const Request& request, QDate from) {
+        const Year year = company.year(side);
+        std::vector<Movement> rows = get_data(year, request);
+        const std::vector<Movement> built = rows;
+        const Filter filter{.from = from};
+        ledger_filter(year, request, false, filter, rows, &built);
+        const Totals totals =
+            get_bal(rows, [&](const Movement& row) { return passes(row, filter, year.settings.period()); });
+        return std::pair{totals.opening, totals.balance};
+    };
+    const auto statement = [&](Side side, int br_code) {
+        const Year year = company.year(side);
+        for (const stock::StatementRow& row :
+             stock::item_statement(year, {.period = {may, year.settings.period().to},
+                                         .companies = stock::all_companies(company.db()),
+                                         .br_code = br_code})
+                 .items)
+            if (row.item_code == items.zinc)
+                return std::pair{row.op_qnt, row.cl_qnt};
+        return std::pair<Decimal, Decimal>{};
+    };
+    using Ends = std::pair<Decimal, Decimal>;
+    EXPECT_EQ(ends(Side::A, {.code = items.zinc, .br_code = 1}, may), Ends(Decimal("94"), Decimal("63.1")));
+    EXPECT_EQ(statement(Side::A, 1), Ends(Decimal("94"), Decimal("63.1")));
+    EXPECT_EQ(ends(Side::B, {.code = items.zinc, .br_code = 1}, may), Ends(Decimal("99"), Decimal("68.1")));
+    EXPECT_EQ(ends(Side::A, {.code = items.zinc, .br_code = 2}, may), Ends(Decimal("27.5"), Decimal("27.5")));
+    EXPECT_EQ(statement(Side::A, 2), Ends(Decimal("27.5"), Decimal("27.5")));
+    EXPECT_EQ(ends(Side::A, {.code = items.zinc}, may), Ends(Decimal("121.5"), Decimal("90.6")));
+    EXPECT_EQ(ends(Side::B, {.code = items.zinc}, may), Ends(Decimal("126.5"), Decimal("95.6")));
+    EXPECT_EQ(ends(Side::A, {.type = ReportType::FreeLedger, .code = items.zinc}, may), Ends(12, 12));
+
+    for (const auto& [side, taken] :
+         {std::pair{Side::A, Decimal("30.5")}, std::pair{Side::B, Decimal("25.5")}}) {
+        Decimal issued, received;
+        for (const Movement& row :
+             get_data(company.year(side), {.type = ReportType::PartySalePurchase, .code = items.party}))
+            if (row.ledcode == items.zinc && row.counts()) {
+                issued += row.iss_qty;
+                received += row.pur_qty;
+            }
+        EXPECT_EQ(issued, taken) << int(side);
+        EXPECT_EQ(received, Decimal("7.6")) << int(side);
+    }
+}
+
+/// The documents that random books make few of, worked by hand: each item closes where `write_rare_books`
+/// figures it, on each side, and every ledger, register, statement and party report agrees with it from
+/// several days, on every unit and branch.
+TEST(RareBooks, EveryLedgerOpensAndClosesWhereItsRowsStand) {
+    TestCompany company;
+    const RareItems items = write_rare_books(company);
+    db::Connection& db = company.db();
+    struct Closing {
+        Side side;
+        int item;
+        Decimal packs;
+    };
+    for (const Closing& closing :
+         {Closing{Side::A, items.zinc, Decimal("90.6")}, Closing{Side::B, items.zinc, Decimal("95.6")},
+          Closing{Side::A, items.kit, 1}, Closing{Side::A, items.iron, 70}, Closing{Side::B, items.iron, 70},
+          Closing{Side::A, items.cobalt, Decimal("36.3")}, Closing{Side::B, items.cobalt, Decimal("36.3")},
+          Closing{Side::A, items.nickel, -3}, Closing{Side::B, items.nickel, -3}}) {
+        const Year year = company.year(closing.side);
+        std::vector<Movement> rows = get_data(year, {.code = closing.item});
+        ledger_filter(year, {.code = closing.item}, false, {}, rows);
+        EXPECT_EQ(get_bal(rows).balance, closing.packs) << closing.item << " side " << int(closing.side);
+    }
+    const QDate start = company.year().settings.inf.finyr;
+    const Coverage coverage{
+        .items = items.all(),
+        .units = every_unit,
+        .branches = {0, 1, 2},
+        .parties = codes(db, "SELECT ledcode FROM led_dbf WHERE group_code IN ('31', '32') ORDER BY 1"),
+        .froms = {start.addDays(9), start.addDays(30), start.addDays(40), start.addDays(70)}};
+    expect_none(faults_of(db, coverage));
+    // Where sales without a batch do not count, nickel's waiting line is listed and moves nothing.
+    expect_none(faults_of(db, {.items = items.all(),
+                               .units = {QuantityOn::Primary, QuantityOn::Secondary},
+                               .branches = {0, 1},
+                               .froms = {start.addDays(30), start.addDays(70)},
+                               .estimates_count = false}));
 }
 
 } // namespace

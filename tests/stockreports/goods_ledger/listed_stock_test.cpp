@@ -18,6 +18,7 @@
 #include "stockreports/exceptions/self_breakage.h"
 #include "stockreports/goods_ledger/ledger_fixture.h"
 #include "stockreports/goods_ledger/random_books.h"
+#include "stockreports/goods_ledger/rare_books.h"
 #include "support/scripted_prompter.h"
 #include "support/test_server.h"
 
@@ -536,6 +537,46 @@ TEST_P(RandomListedStock, EachGodownHoldsItsBatchesAtTheirStockByInvoiceDate) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomListedStock, testing::Range(first_seed(), seed_count() + 1));
+
+/// The documents that random books make few of, worked by hand: every list shows the ledger's stock.
+TEST(RareListedStock, EveryListShowsTheLedgersStock) {
+    TestCompany company;
+    const RareItems items = write_rare_books(company);
+    expect_none(listed_faults(company.db(), items.all(), {9, 30, 40, 70}, {0, 1, 2}));
+}
+
+/// The same where stock is kept by batch number, whose rebuild writes that table beside the batches. (There a
+/// line left waiting lowers the item's totals whatever the company says of its stock reports, so the item
+/// lists part from a ledger that leaves such lines out.)
+TEST(RareListedStock, EveryListShowsTheLedgersStockWhereStockIsKeptBatchWise) {
+    TestCompany company;
+    const RareItems items = write_rare_books(company);
+    company.db().exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    expect_none(listed_faults(company.db(), items.all(), {30, 70}, {0, 1, 2}));
+}
+
+/// The immovable stock of the hand-figured year, six weeks after its last document, lists every batch that
+/// holds stock at its closing: each item's batches add up to its hand figure, goods taken back into batches
+/// of their own among them.
+TEST(RareListedStock, TheImmovableStockHoldsEachBatchAtItsClosing) {
+    TestCompany company;
+    const RareItems items = write_rare_books(company);
+    db::Connection& db = company.db();
+    const Year year = company.year();
+    std::map<int, Decimal> held;
+    for (const stock::ImmovableRow& row :
+         stockreports::build_idle_report(year, {.kind = stockreports::IdleKind::Immovable,
+                                               .as_on = day("2025-07-31"),
+                                               .days = 30,
+                                               .with_expired = true,
+                                               .chosen = stockreports::idle_choices(db)})
+             .immovable)
+        held[row.item_code] += row.cl_qnt;
+    EXPECT_EQ(held[items.zinc], Decimal("90.6"));
+    EXPECT_EQ(held[items.kit], 1);
+    EXPECT_EQ(held[items.iron], 70);
+    EXPECT_EQ(held[items.cobalt], Decimal("36.3"));
+}
 
 /// The small year that an earlier version made, brought up to date as an opening does it.
 TEST(EarlierListedStock, EveryListShowsTheLedgersStock) {

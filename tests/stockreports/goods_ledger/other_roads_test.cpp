@@ -10,6 +10,7 @@
 #include "stockreports/exceptions/estimates.h"
 #include "stockreports/goods_ledger/ledger_fixture.h"
 #include "stockreports/goods_ledger/random_books.h"
+#include "stockreports/goods_ledger/rare_books.h"
 #include "support/test_server.h"
 
 #include <algorithm>
@@ -500,6 +501,19 @@ TEST_P(RandomRoads, ANewYearOpensEveryFigureOfStockWhereTheYearClosed) {
 TEST_P(RandomRoads, ANewYearOpensEveryFigureOfStockWhereTheYearClosedWhereGoodsComeBackIntoTheirBatches) {
     TestCompany company;
     write_random_books(company, GetParam(), {.packed_anew = true});
+    expect_none(new_year_faults(company.base_name(), TestCompany::ccode, company.db()));
+}
+
+/// The documents that random books make few of, worked by hand.
+TEST(RareRoads, SalesStatementsCategoryAndBreakageGiveTheLedgersFigures) {
+    TestCompany company;
+    const RareItems items = write_rare_books(company);
+    expect_none(road_faults(company.db(), items.all(), {9, 30, 40, 70}));
+}
+
+TEST(RareRoads, ANewYearOpensEveryFigureOfStockWhereTheYearClosed) {
+    TestCompany company;
+    write_rare_books(company);
     expect_none(new_year_faults(company.base_name(), TestCompany::ccode, company.db()));
 }
 

@@ -21,6 +21,16 @@ std::map<int, Decimal> stated_by_item(const Year& year, Decimal stock::BatchRow:
     return stated;
 }
 
+/// The value of the rows of one nature of an item in the party report or the category report, which name the
+/// item apart.
+Decimal value_of_item(const std::vector<Movement>& rows, int item, const QString& nature) {
+    Decimal value;
+    for (const Movement& row : rows)
+        if ((row.item_code == item || row.ledcode == item) && row.tran_nat.trimmed() == nature)
+            value += row.amount;
+    return value;
+}
+
 /// The value of the ledger's rows of one nature.
 Decimal ledger_value(const std::vector<Movement>& rows, const QString& nature) {
     Decimal value;
@@ -87,12 +97,14 @@ TEST_F(ReturnedValues, AReturnedLineIsWorthWhatTheBooksTakeItBackAt) {
     }
 
     const std::map<int, Decimal> stated = stated_by_item(company.year(), &stock::BatchRow::s_ret_val);
+    const std::vector<Movement> of_party = ledger({.type = ReportType::PartySalePurchase, .code = party});
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const Returned& returned = cases[i];
         SCOPED_TRACE("code '" + std::string(1, returned.calcode) + "', " +
                      (returned.on_its_bill ? "on its bill" : "its own return") + ", stored discount " +
                      (returned.stored ? returned.stored : "the percent's"));
         EXPECT_EQ(ledger_value(ledger_of(items[i]), "Sl.Ret."), returned.books);
+        EXPECT_EQ(value_of_item(of_party, items[i], "Sl.Ret."), returned.books) << "the party report";
         // Goods returned on their bill come back as a batch of their own, which the statement takes at cost.
         if (!returned.on_its_bill) {
             EXPECT_EQ(stated.at(items[i]), returned.books);
@@ -102,13 +114,16 @@ TEST_F(ReturnedValues, AReturnedLineIsWorthWhatTheBooksTakeItBackAt) {
 
 /// Each bill sells 1 at 100 with GST 12% and 2 off. The bill's total takes the amount off under every code:
 /// before tax under B and D (98 + 11.76 = 109.76), after it under A, C and blank (112 - 2 = 110). The stock
-/// statement took it under B alone: 112 under A, C and blank, 111.76 under D.
+/// statement took it under B alone: 112 under A, C and blank, 111.76 under D. The party report and the
+/// category report value the sale row as the ledger does.
 TEST_F(ReturnedValues, ASoldLineIsWorthWhatItsBillTakes) {
     const std::vector<std::pair<char, Decimal>> cases{
         {'A', 110}, {'B', 109.76_d}, {'C', 110}, {'D', 109.76_d}, {' ', 110}};
+    const int category = books.insert("mfg", {{"mfg_name", "Tonics"}, {"ent_type", "C"}});
     std::vector<int> items;
     for (const auto& [calcode, books_value] : cases) {
-        const int item = books.item("Iron " + QString::number(items.size() + 1), {{"under", maker}});
+        const int item = books.item("Iron " + QString::number(items.size() + 1),
+                                    {{"under", maker}, {"type_code", category}});
         items.push_back(item);
         const int batch = buy(item, "2025-05-01", 10, 50);
         books.sale(party, "2025-06-01")
@@ -120,11 +135,15 @@ TEST_F(ReturnedValues, ASoldLineIsWorthWhatItsBillTakes) {
     }
 
     const std::map<int, Decimal> stated = stated_by_item(company.year(), &stock::BatchRow::sl_value);
+    const std::vector<Movement> of_party = ledger({.type = ReportType::PartySalePurchase, .code = party});
+    const std::vector<Movement> of_category = ledger({.type = ReportType::CategoryReport, .code = category});
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const auto& [calcode, books_value] = cases[i];
         SCOPED_TRACE("code '" + std::string(1, calcode) + "'");
         EXPECT_EQ(ledger_value(ledger_of(items[i]), "Sale"), books_value);
         EXPECT_EQ(stated.at(items[i]), books_value);
+        EXPECT_EQ(value_of_item(of_party, items[i], "Sale"), books_value) << "the party report";
+        EXPECT_EQ(value_of_item(of_category, items[i], "Sale"), books_value) << "the category report";
     }
 }
 

@@ -3,6 +3,7 @@
 #include "stock/statement/statement.h"
 #include "stockreports/goods_ledger/ledger_fixture.h"
 #include "stockreports/goods_ledger/random_books.h"
+#include "stockreports/goods_ledger/rare_books.h"
 
 #include <map>
 #include <set>
@@ -471,6 +472,15 @@ TEST_P(RandomStatementColumns, EveryColumnMovesAsTheLedgersRowsAfterItemsPackedA
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomStatementColumns, testing::Range(first_seed(), seed_count() + 1));
+
+/// The documents that random books make few of, worked by hand.
+TEST(RareStatementColumns, EveryColumnMovesAsTheLedgersRows) {
+    TestCompany company;
+    const RareItems items = write_rare_books(company);
+    expect_none(column_faults(company.db(),
+                              {.items = items.all(), .days = {0, 9, 30, 40, 70}, .branches = {0, 1, 2}}));
+    expect_none(part_faults(company.db(), {30, 70}));
+}
 
 /// The small year that an earlier version made, brought up to date as an opening does it.
 TEST(EarlierStatementColumns, EveryColumnMovesAsTheLedgersRows) {

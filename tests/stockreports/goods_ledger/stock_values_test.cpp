@@ -3,6 +3,7 @@
 #include "stockreports/exceptions/expiry_list.h"
 #include "stockreports/goods_ledger/ledger_fixture.h"
 #include "stockreports/goods_ledger/random_books.h"
+#include "stockreports/goods_ledger/rare_books.h"
 
 #include <map>
 #include <set>
@@ -192,6 +193,17 @@ TEST_F(CostOnSideB, ABatchCostsWhatItsSideBCopySays) {
         EXPECT_EQ(opening, held);
     }
     expect_none(value_faults(company.db(), {zinc}, {0, 61}));
+}
+
+/// The documents that random books make few of, worked by hand.
+TEST(RareStockValues, EveryReportValuesTheSameMovementsAlike) {
+    TestCompany company;
+    const RareItems items = write_rare_books(company);
+    // Nickel's line that waits for a batch is worth its bill in the ledger's sales, while the statement adds
+    // the quantities alone of such sales to its rows.
+    std::vector<int> valued = items.all();
+    std::erase(valued, items.nickel);
+    expect_none(value_faults(company.db(), valued, {0, 9, 30, 40, 70}, {0, 1, 2}));
 }
 
 /// The small year that an earlier version made, brought up to date as an opening does it.

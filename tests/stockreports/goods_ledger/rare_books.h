@@ -1,0 +1,189 @@
+#pragma once
+
+#include "samples/books.h"
+#include "stock/rebuild/stock_rebuild.h"
+#include "support/test_company.h"
+
+namespace goods_ledger {
+
+/// The items of `write_rare_books`.
+struct RareItems {
+    int zinc = 0;   ///< 10 to a box, 12 boxes to a case
+    int kit = 0;    ///< made out of zinc
+    int iron = 0;   ///< packed anew, from cases of 10 into cases of 20
+    int cobalt = 0; ///< 10 to a box, 5 boxes to a case
+    int nickel = 0; ///< sold and never bought
+    int party = 0, supplier = 0;
+    std::vector<int> all() const { return {zinc, kit, iron, cobalt, nickel}; }
+};
+
+/// A small year of the documents that random books make few of, on two branches and both sides, whose
+/// figures are worked by hand:
+///
+/// Zinc (side A | side B), in packs:
+///     carried OLD 20 and 5 loose (20.5) on branch 2 with no carry row, OLD2 7 with a carry row of no branch
+///     04/04 branch 1 bought 96 + 12 free in 8 cases of 12 (B1)                      +108    135.5
+///     10/04 branch 1 a bill of 10 with 3 of B1 sent back inside it (B2)           +10 −3    142.5
+///     15/04 sold 12 of B1 with 2 off                                                 −12    130.5
+///     20/04 a bill of 6 from B1 taking 2 back inside it                            −6 +2    126.5
+///     25/04 a challan of 5 from B1, side A alone                               −5 | 0   121.5 | 126.5
+///     01/05 a retail bill of 25 loose units from B1                                 −2.5    119 | 124
+///     05/05 4 brought back; a return of 1 cancelled                        +4    123 | 128
+///     06/05 a retail return of 1 box and 6 loose units                              +1.6    124.6 | 129.6
+///     07/05 self breakage of 1 from B1; one of 2 cancelled                            −1    123.6 | 128.6
+///     08/05 a customer's breakage of 3, which goes to the broken stock                 0
+///     10/05 20 of B1 moved to the depot                                                0
+///     20/05 sold 5 of the moved batch                                                 −5    118.6 | 123.6
+///     01/06 4 of B2 made into 2 kits                                                  −4    114.6 | 119.6
+///     10/06 2 cases of 12 of B1 sent back to the supplier                            −24    90.6 | 95.6
+/// Kit: 2 made on 01/06, 1 sold on 15/06: 1.
+/// Iron: 50 bought on 04/04 in cases of 10, then packed in cases of 20; 40 bought so on 10/05, 2 cases of
+/// 20 sold on 20/05 from the first batch and 1 case of 20 brought back on 25/05: 50 + 40 − 40 + 20 = 70.
+/// Cobalt: a stock receipt of 30 and 5 loose units on 05/04 (30.5), a bill of 20 sending 1 case of 5 back
+/// inside it on 12/04, a stock issue of 3 on 18/04, a sale of 4 typed on no batch on 22/04 (which the rebuild
+/// draws on C1), a retail bill of 15 loose units taking 1 box and 3 loose units back inside it on 28/04, and
+/// a bill of 2 taking 2 back broken on 03/05: 30.5 + 20 − 5 − 3 − 4 − 1.5 + 1.3 − 2 = 36.3.
+/// Nickel: 3 sold on 15/04 and never bought, a line that waits for a batch: −3 where sales without a batch
+/// count, nothing where they do not.
+inline RareItems write_rare_books(TestCompany& company) {
+    db::Connection& db = company.db();
+    db.exec("UPDATE ac_dbf SET ask_branch = 'Y'");
+    samples::Books books{db};
+    books.godown("MAIN");
+    const int party = books.customer("Asha Medicals");
+    const int supplier = books.supplier("Veda Labs");
+    const int maker = books.company("Veda");
+    RareItems items{.party = party, .supplier = supplier};
+    items.zinc = books.item("Zinc", {{"under", maker}, {"boxsize", 10}, {"casesize", "12"}});
+    items.kit = books.item("Kit", {{"under", maker}});
+    items.iron = books.item("Iron", {{"under", maker}, {"casesize", "10"}});
+    const int zinc = items.zinc;
+    const auto packed = [](samples::Entry& entry) -> samples::Entry& {
+        return entry.set_line("boxsize", 10).set_line("casesize", "12");
+    };
+
+    samples::Entry old = books.opening_stock().branch(2).line(zinc, 20, 15).batch("OLD", "122027", 50);
+    packed(old).set_line("l_qnt", 5).save();
+    samples::Entry old2 = books.opening_stock().branch(2).line(zinc, 7, 15).batch("OLD2", "122027", 50);
+    const int carried = packed(old2).save().lines[0];
+    books.insert("l_y_stk",
+                 {{"t_p_rec_no", carried}, {"f_p_rec_no", 900}, {"item_code", zinc}, {"br_code", 0}});
+
+    samples::Entry bought = books.purchase(supplier, "2025-04-04")
+                                .branch(1)
+                                .line(zinc, 96, 20)
+                                .free(12)
+                                .batch("B1", "122027", 50);
+    const int b1 = packed(bought).set_line("case_qnt", 8).save().lines[0];
+    samples::Entry with_return = books.purchase(supplier, "2025-04-10").branch(1).line(zinc, 10, 20);
+    packed(with_return).batch("B2", "122027", 50).line(zinc, 3, 20).from(b1).returned();
+    const int b2 = packed(with_return).save().lines[0];
+
+    samples::Entry sold =
+        books.sale(party, "2025-04-15").branch(1).line(zinc, 12, 30).from(b1).discount_amount(2);
+    packed(sold).save();
+    samples::Entry taking_back = books.sale(party, "2025-04-20").branch(1).line(zinc, 6, 30).from(b1);
+    packed(taking_back).line(zinc, 2, 30).returned();
+    packed(taking_back).save();
+    samples::Entry challan = books.sale(party, "2025-04-25").branch(1).line(zinc, 5, 30).from(b1).unbilled();
+    packed(challan).save();
+    samples::Entry retail = books.sale(party, "2025-05-01").branch(1).retail().line(zinc, 25, 3).from(b1);
+    packed(retail).save();
+
+    samples::Entry back = books.sale_return(party, "2025-05-05").branch(1).line(zinc, 4, 30);
+    packed(back).save();
+    samples::Entry undone = books.sale_return(party, "2025-05-05").branch(1).line(zinc, 1, 30);
+    books.cancel(packed(undone).save());
+    samples::Entry loose = books.sale_return(party, "2025-05-06").branch(1).retail().line(zinc, 6, 3);
+    packed(loose).set_line("case_qnt", 1).save();
+
+    samples::Entry broken = books.self_breakage("2025-05-07").branch(1).line(zinc, 1, 20).from(b1);
+    packed(broken).save();
+    samples::Entry unbroken = books.self_breakage("2025-05-07").branch(1).line(zinc, 2, 20).from(b1);
+    books.cancel(packed(unbroken).save());
+    samples::Entry brought_broken = books.customer_breakage(party, "2025-05-08").branch(1).line(zinc, 3, 20);
+    packed(brought_broken).save();
+
+    samples::Entry move =
+        books.transfer(books.godown("DEPOT"), "2025-05-10").branch(1).line(zinc, 20).from(b1);
+    const int moved = move.save().batches.at(0);
+    samples::Entry from_depot = books.sale(party, "2025-05-20").branch(1).line(zinc, 5, 30).from(moved);
+    packed(from_depot).save();
+
+    samples::Entry made = books.conversion("2025-06-01").branch(1).line(zinc, 4, 20).from(b2);
+    const int kits = made.line(items.kit, 2, 40).produced().batch("K1", "122027", 90).save().batches.at(0);
+    books.sale(party, "2025-06-15").branch(1).line(items.kit, 1, 60).from(kits).save();
+
+    samples::Entry sent_back =
+        books.purchase_return(supplier, "2025-06-10").branch(1).line(zinc, 2, 240).from(b1);
+    packed(sent_back).set_line("qnt_unit", "C").save();
+
+    const int iron = items.iron;
+    const int first = books.purchase(supplier, "2025-04-04")
+                          .branch(1)
+                          .line(iron, 50, 10)
+                          .batch("I1", "122027", 20)
+                          .set_line("casesize", "10")
+                          .set_line("case_qnt", 5)
+                          .save()
+                          .lines[0];
+    db.exec("UPDATE product1 SET casesize = '20' WHERE item_code = ?", {iron});
+    books.purchase(supplier, "2025-05-10")
+        .branch(1)
+        .line(iron, 40, 10)
+        .batch("I2", "122027", 20)
+        .set_line("casesize", "20")
+        .set_line("case_qnt", 2)
+        .save();
+    const samples::Saved iron_sale = books.sale(party, "2025-05-20")
+                                         .branch(1)
+                                         .line(iron, 40, 15)
+                                         .from(first)
+                                         .set_line("casesize", "20")
+                                         .set_line("case_qnt", 2)
+                                         .save();
+    books.sale_return(party, "2025-05-25")
+        .branch(1)
+        .line(iron, 1, 300)
+        .set_line("sp_rec_no", iron_sale.lines[0])
+        .set_line("p_rec_no", 0)
+        .set_line("qnt_unit", "C")
+        .set_line("casesize", "20")
+        .save();
+
+    const int cobalt = items.cobalt =
+        books.item("Cobalt", {{"under", maker}, {"boxsize", 10}, {"casesize", "5"}});
+    const auto boxed = [](samples::Entry& entry) -> samples::Entry& {
+        return entry.set_line("boxsize", 10).set_line("casesize", "5");
+    };
+    db.exec("UPDATE ac_dbf SET est_eff_stk_rpt = 'Y'");
+    samples::Entry received = books.purchase(supplier, "2025-04-05")
+                                  .branch(1)
+                                  .set("inv_type", "R")
+                                  .line(cobalt, 30, 20)
+                                  .batch("C1", "122027", 50);
+    const int c1 = boxed(received).set_line("l_qnt", 5).save().lines[0];
+    samples::Entry sending_back =
+        books.purchase(supplier, "2025-04-12").branch(1).line(cobalt, 20, 20).batch("C2", "122027", 50);
+    boxed(sending_back).line(cobalt, 1, 100).from(c1).returned();
+    boxed(sending_back).set_line("qnt_unit", "C").save();
+    samples::Entry issued =
+        books.sale(party, "2025-04-18").branch(1).set("sale_type", "I").line(cobalt, 3, 20).from(c1);
+    boxed(issued).save();
+    samples::Entry waiting = books.sale(party, "2025-04-22").branch(1).line(cobalt, 4, 30).estimate();
+    boxed(waiting).save();
+    samples::Entry loose_bill =
+        books.sale(party, "2025-04-28").branch(1).retail().line(cobalt, 15, 3).from(c1);
+    boxed(loose_bill).line(cobalt, 3, 3).returned();
+    boxed(loose_bill).set_line("case_qnt", 1).save();
+    samples::Entry broken_back = books.sale(party, "2025-05-03").branch(1).line(cobalt, 2, 30).from(c1);
+    boxed(broken_back).line(cobalt, 2, 30).returned().broken();
+    boxed(broken_back).save();
+
+    items.nickel = books.item("Nickel", {{"under", maker}});
+    books.sale(party, "2025-04-15").branch(1).line(items.nickel, 3, 30).estimate().save();
+    stock::cor_stk(company.year(), {.lregen = true});
+    return items;
+}
+
+} // namespace goods_ledger
