@@ -119,7 +119,8 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       raw_draft_dice_(seed + 383011), small_letter_dice_(seed + 383987), stored_discount_dice_(seed + 386993),
       raw_bill_dice_(seed + 386549), no_box_size_dice_(seed + 384437), flag_letter_dice_(seed + 387161),
       raw_cancel_dice_(seed + 389003), job_card_supplier_dice_(seed + 389117),
-      signed_tax_dice_(seed + 389219), year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
+      signed_tax_dice_(seed + 389219), sent_back_dice_(seed + 389327),
+      year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
                   books_.customer("Chetan", {{"balmthd", 'O'}})};
@@ -1368,6 +1369,16 @@ Entry RandomRun::compose(const Kept& document) {
         if (bill_splits_ && owes && !purchase.paid_in_cash() && bill_split_dice_.chance(30))
             set_against_listed_items(purchase, party, /*receivable=*/true, (purchase.total() / 3).round(2),
                                      /*with_advance=*/false, bill_split_dice_);
+        // Another program may send goods in stock back on the bill, drawn on their batches.
+        if (sent_back_as_others_ && owes && sent_back_dice_.chance(25)) {
+            const int item = sent_back_dice_.one_of(items_);
+            const int quantity = sent_back_dice_.between(1, 4);
+            if (vat_era_)
+                purchase.line(item, quantity, 10, Vat{5});
+            else
+                purchase.line(item, quantity, 10, Gst{12});
+            purchase.returned();
+        }
         return purchase;
     }
     case Kind::OpeningStock: return with_lines(books_.opening_stock(), kind);
@@ -1391,6 +1402,17 @@ Entry RandomRun::compose(const Kept& document) {
         Entry whole = with_returned_tcs(with_lines(std::move(back), kind));
         if (cases_returns_ && cases_sent_back_dice_.chance(30))
             send_back_a_case(whole);
+        // Another program may keep a return in loose units, with a line that sends a whole box back beside
+        // them.
+        if (sent_back_as_others_ && sent_back_dice_.chance(20)) {
+            whole.retail();
+            const int item = sent_back_dice_.one_of(items_);
+            if (vat_era_)
+                whole.line(item, sent_back_dice_.between(1, 9), 2, Vat{5});
+            else
+                whole.line(item, sent_back_dice_.between(1, 9), 2, Gst{12});
+            whole.set_line("case_qnt", 1);
+        }
         with_central_tax(whole, party);
         // Some returns state only what they are worth and hold no lines, half of them with TCS of 1% within
         // it. The choice takes no draw of its own, so that the other documents stay as they were.

@@ -224,6 +224,11 @@ public:
     /// in cases on a line of their own that counts it so. Its own dice choose which lines and how many cases,
     /// so that the documents are otherwise those of a run without it.
     void return_goods_in_cases() { cases_returns_ = true; }
+    /// From now on now and then sends goods back to their supplier as another program may: a line of goods
+    /// in stock sent back inside a purchase bill (`salepur` 'K', line 'R'), drawn on their batches, and a
+    /// purchase return kept in loose units (`retail` 'Y') whose last line sends back a whole box beside them.
+    /// Its own dice choose which, so that the documents are otherwise those of a run without it.
+    void send_goods_back_as_other_programs() { sent_back_as_others_ = true; }
     /// With `vary_stock_work`, from now on now and then ticks more batches beside the one that a write-off
     /// from the expiry list takes, of any branch, so that one write-off may write off several batches, in a
     /// note for each branch that received them. Its own dice choose how many and which, so that the
@@ -578,6 +583,7 @@ private:
         job_card_supplier_dice_; ///< chooses the job cards of `bill_job_cards_to_suppliers` and their parties
     Dice signed_tax_dice_; ///< chooses the returned goods of `give_schemes_on_bills` that keep a tax below
                            ///< nothing, as another program may store it
+    Dice sent_back_dice_;  ///< chooses the bills and returns of `send_goods_back_as_other_programs`
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
@@ -663,6 +669,7 @@ private:
         stock::PurchaseReturnRow sent_back = {};
     };
     std::vector<WindowLine> window_lines_saved_;
+    bool sent_back_as_others_ = false;
     /// The service items, each under an income account of its own; none until the first service bill.
     std::vector<int> services_;
     /// A cash account besides the company's, which some bills are made out to; 0 until the first of them.

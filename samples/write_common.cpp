@@ -234,11 +234,12 @@ void Writer::drop_leftover_lines(const Table& table) {
 }
 
 Decimal Writer::moved(const Valued& valued) const {
-    // A retail sale or breakage line gives whole boxes beside its loose units, and both leave stock.
-    const bool boxes =
-        document_.retail && (document_.kind == Kind::Sale || document_.kind == Kind::SelfBreakage);
     // A line sent back to a supplier that counts its quantity in cases sends back its cases by their size.
     const bool sent_back = document_.kind == Kind::PurchaseReturn || document_.kind == Kind::ReturnInPurchase;
+    // A retail sale, breakage or line sent back gives whole boxes beside its loose units, and both leave
+    // stock.
+    const bool boxes = document_.retail &&
+                       (document_.kind == Kind::Sale || document_.kind == Kind::SelfBreakage || sent_back);
     const Line& line = valued.line;
     if (sent_back && !document_.retail && line.overrides.text("qnt_unit") == "C") {
         const QString casesize =

@@ -1006,6 +1006,25 @@ TEST_F(ShortBatches, BatchesSoldBeyondWhatTheyReceivedBecomeOneIssueSale) {
     EXPECT_EQ(next.value<int>("SELECT COUNT(*) FROM c_order"), 1);
 }
 
+// Goods sent back inside a purchase bill leave their batch number as they leave their batch: S1 4 received,
+// 3 sold and 2 sent back inside a bill of S2, 1 short at 2.5 (the carry found none short).
+TEST_F(ShortBatches, GoodsSentBackInsideAPurchaseBillCanLeaveABatchShort) {
+    bought("S1", 4);
+    sold("S1", 3);
+    books.purchase(supplier, "2025-06-01")
+        .line(item, 5, "2.00")
+        .batch("S2", "122027", 10)
+        .line(item, 2, "2.00")
+        .batch("S1", "122027", 10)
+        .returned()
+        .save();
+
+    db::Connection& next = next_year({});
+    EXPECT_THAT(next.all<QString>("SELECT CONCAT_WS(' ', l.batch, l.quantity, l.sale_price) FROM c_order o "
+                                  "JOIN c_order1 l USING (order_no) WHERE o.sale_type = 'I'"),
+                ElementsAre("S1 1.000 2.5000"));
+}
+
 TEST_F(ShortBatches, AYearWithoutOtherSettingsStillKeepsOneIssueSale) {
     // A company made from another has no row of other settings, and neither has the year made from it.
     old_year.exec("DELETE FROM oth_setting");

@@ -985,6 +985,32 @@ TEST_F(Upgrade, GoodsSentBackInCasesAreMarkedForCorrection) {
     }
 }
 
+TEST_F(Upgrade, BooksByBatchNumberWithGoodsSentBackInsideABillOrRetailAreMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("batch_numbers_with_goods_sent_back");
+    };
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    const int back = db.insert("return1", {{"salepur", "K"}});
+    db.insert("return2", {{"return_no", back}, {"salepur", "R"}, {"quantity", 5}});
+    EXPECT_EQ(marked_after_step(), 1) << "inside a purchase bill";
+    for (const char* retail : {"r.salepur = 'P'", "r.salepur = 'G'"}) {
+        db.exec(std::string("UPDATE return1 r JOIN return2 l USING (return_no) SET r.retail = 'Y', ") +
+                retail);
+        EXPECT_EQ(marked_after_step(), 1) << retail;
+    }
+    db.exec("UPDATE return1 r JOIN return2 l USING (return_no) SET r.retail = '', r.salepur = 'K'");
+    for (const char* other :
+         {"a.stk_ded_mth = 0", "r.status = 'X'", "l.not_ef_stk = 'Y'", "r.not_ef_stk = 'Y'",
+          "l.salepur = 'B'", "r.salepur = 'P'", "r.salepur = 'S', r.retail = 'Y'",
+          "r.salepur = 'P', r.retail = 'Y', l.salepur = 'B'"}) {
+        db.exec(std::string("UPDATE ac_dbf a, return1 r JOIN return2 l USING (return_no) SET ") + other);
+        EXPECT_EQ(marked_after_step(), 0) << other;
+        db.exec("UPDATE ac_dbf a, return1 r JOIN return2 l USING (return_no) SET a.stk_ded_mth = -1, "
+                "r.status = '', l.not_ef_stk = '', r.not_ef_stk = '', l.salepur = 'R', r.salepur = 'K', "
+                "r.retail = ''");
+    }
+}
+
 // A header of goods taken back that an earlier version made without a branch takes its return's, and so
 // does its billed copy; a header that names a branch, one whose return names none, one that returns of two
 // branches name and an ordinary purchase keep theirs.

@@ -691,6 +691,7 @@ TEST_P(RandomRebuilds, ACheckKeepsWhatARegenerateWrote) {
     run.return_goods_packed_anew();
     run.bring_goods_back_into_their_batches();
     run.return_goods_in_cases();
+    run.send_goods_back_as_other_programs();
     for (int step = from_environment("RANDOM_RUN_STEPS", 300); step > 0; --step)
         run.step();
     cor_stk(company.year(), {.lregen = true});

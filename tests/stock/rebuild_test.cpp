@@ -940,6 +940,42 @@ TEST_F(StockRebuild, BatchWiseStockLeavesOutAPurchaseCancelledOnItsHeader) {
     EXPECT_THAT(rows("batch, rcvd_qnt, sale_qnt", "batch_stock"), ElementsAre("A|5|8"));
 }
 
+/// What goes back to a supplier leaves a batch number as it leaves the batch, inside a purchase bill too, and
+/// a retail line sent back or broken counts its loose units with its whole boxes: 50 of A bought on 01/04
+/// (boxes of 10); on 10/04 a purchase bill of 10 of B with 5 of A sent back inside it; on 12/04 a retail
+/// purchase return of 1 box and 5 loose units of A, 1.5 packs; on 14/04 a retail self breakage of 1 box and 2
+/// loose units, 1.2 packs. A stands at 50 − 5 − 1.5 − 1.2 = 42.3, as written and after a rebuild, and by
+/// batch number 5 + 1.5 + 1.2 = 7.7 have gone out of its 50 (the bill's 5 counted nowhere and the loose units
+/// as packs without their boxes: "A|50|7").
+TEST_F(StockRebuild, BatchWiseStockCountsWhatGoesBackAsItsBatchesLoseIt) {
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    const int tablet = books.item("Tablet", {{"boxsize", 10}});
+    const int a = buy(tablet, "2025-04-01", 50, 20, "A");
+    books.purchase(supplier, "2025-04-10")
+        .line(tablet, 10, 20)
+        .batch("B", "122027", 50)
+        .line(tablet, 5, 20)
+        .from(a)
+        .returned()
+        .save();
+    books.purchase_return(supplier, "2025-04-12")
+        .retail()
+        .line(tablet, 5, 2)
+        .from(a)
+        .set_line("case_qnt", 1)
+        .save();
+    books.self_breakage("2025-04-14").retail().line(tablet, 2, 2).from(a).set_line("case_qnt", 1).save();
+
+    for (const bool rebuilt : {false, true}) {
+        SCOPED_TRACE(rebuilt ? "after a rebuild" : "as written");
+        if (rebuilt)
+            regenerate();
+        EXPECT_EQ(left(a), "42.3|423");
+    }
+    EXPECT_THAT(rows("batch, rcvd_qnt, sale_qnt", "batch_stock ORDER BY auto_id"),
+                ElementsAre("A|50|7.7", "B|10|0"));
+}
+
 TEST_F(StockRebuild, ATransferIsDrawnAgainFromItsOwnQuantityInPacks) {
     const int tablet = books.item("Tablet", {{"boxsize", 10}});
     const int a = buy(tablet, "2025-04-01", 10, 20, "A");

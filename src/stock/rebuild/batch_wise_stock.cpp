@@ -53,13 +53,16 @@ const std::string receipts =
 const std::string sales = select_label +
                           "l.tot_qnt AS quantity, IF(o.sale_type IN ('R', 'J'), l.boxsize, 0) AS per_pack " +
                           of_sale_lines + "l.not_ef_stk <> 'Y' AND o.sale_type NOT IN ('C', 'O') AND ";
-// Goods sent back to a supplier on a line that counts cases went in cases of its size; a self breakage
-// counts its quantity as typed.
+// What goes back to suppliers goes out as the rebuild draws it: on a purchase return (not its broken goods)
+// and inside a purchase bill (its returned lines) alike, a line that counts cases by their size. A self
+// breakage counts its quantity as typed. A retail return counts loose units with its whole boxes beside them,
+// as its draws take them out of its batches.
 const std::string returns_out =
-    select_label + "l.quantity * IF(r.salepur = 'P', " + units_per_returned("r", "l") +
-    ", 1) AS quantity, IF(l.deal = '', l.free, '') AS free "
+    select_label + "l.quantity * IF(r.salepur IN ('P', 'K'), " + units_per_returned("r", "l") +
+    ", 1) + IF(r.retail = 'Y', " + boxed_units_sql("l") +
+    ", 0) AS quantity, IF(l.deal = '', l.free, '') AS free, IF(r.retail = 'Y', l.boxsize, 0) AS per_pack "
     "FROM return2 l JOIN return1 r ON r.return_no = l.return_no WHERE (r.salepur = 'G' OR r.salepur = 'P' AND "
-    "l.salepur <> 'B') AND r.status <> 'X' AND NOT " +
+    "l.salepur <> 'B' OR r.salepur = 'K' AND l.salepur = 'R') AND r.status <> 'X' AND NOT " +
     moves_no_stock("r", "l") + " AND ";
 
 ByLabel sum_by_label(db::Connection& db, const std::string& query, const ListedItems& items) {

@@ -226,7 +226,9 @@ std::optional<Movement> return_row(const Build& build, const ReturnLine& line) {
     const bool in_retail_bill = line.salepur == 'J' &&
                                 line.sale_type == static_cast<char>(SaleType::Retail) &&
                                 !written_in_packs(line);
-    const bool loose = (line.salepur == 'S' || line.salepur == 'J') && line.retail == 'Y';
+    // A retail return counts loose units, its whole boxes beside them, whichever way its goods go: sent back
+    // to a supplier too, as its draws take them out of its batches.
+    const bool loose = line.retail == 'Y';
     const auto [quantity, full, free_held, whole_held] =
         in_retail_bill ? retail_bill_quantity(build, line) : return_quantity(build, line, loose);
     if (line.salepur == 'P' || line.salepur == 'K') {

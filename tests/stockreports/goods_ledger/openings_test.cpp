@@ -973,8 +973,8 @@ TEST_F(Openings, GoodsSentBackOrBrokenInCasesOfAnotherSizeThanTheirBatchOpenAsTh
 /// 12 =
 /// 64. The rows reach 64; from 01/05 the ledger and the statement open at 64, and so do the batch and the
 /// item as written and after a rebuild (all stood at 97 after a rebuild, the cases taken for packs, where the
-/// rows reached 64). By batch number the purchase return's 24 have gone out (2 before); a return inside a
-/// bill counts nowhere there.
+/// rows reached 64). By batch number the 24 and the 12 have gone out, 36 (2 before, and then 24 while a
+/// return inside a bill counted nowhere there).
 TEST_F(Openings, GoodsSentBackInCasesLeaveByTheCaseSize) {
     const int batch = buy(zinc, "2025-04-02", 100, 20);
     books.purchase_return(supplier, "2025-04-10")
@@ -1006,7 +1006,37 @@ TEST_F(Openings, GoodsSentBackInCasesLeaveByTheCaseSize) {
     }
     stock::rebuild_batch_stock(company.db(), {.codes = {zinc}});
     EXPECT_EQ(company.db().value<Decimal>("SELECT sale_qnt FROM batch_stock WHERE item_code = ?", {zinc}),
-              24);
+              36);
+}
+
+/// A retail line sent back to a supplier counts loose units, its whole boxes beside them, as its draws take
+/// them out of the batch: 50 boxes of 10 bought on 02/04, 1 box and 5 loose units sent back on 10/04, 1.5
+/// boxes. The row "Pr.Ret. 0 1.5 48.5" (it counted the 5 units as 5 boxes, "0 5 45", where the batch, the
+/// item and the statement stood at 48.5); from 01/05 the ledger and the statement open at 48.5, as written
+/// and after a rebuild.
+TEST_F(Openings, ARetailLineSentBackToASupplierLeavesInLooseUnits) {
+    const int tablet = books.item("Tablet", {{"boxsize", 10}});
+    const int batch = buy(tablet, "2025-04-02", 50, 20);
+    books.purchase_return(supplier, "2025-04-10")
+        .retail()
+        .line(tablet, 5, 2)
+        .from(batch)
+        .set_line("case_qnt", 1)
+        .save();
+
+    for (const bool rebuilt : {false, true}) {
+        SCOPED_TRACE(rebuilt ? "after a rebuild" : "as written");
+        if (rebuilt)
+            stock::cor_stk(company.year(), {.lregen = true});
+        EXPECT_THAT(outline(shown({.code = tablet})),
+                    testing::ElementsAre("Purchase 50 0 50", "Pr.Ret. 0 1.5 48.5"));
+        const Ends run = ends({.code = tablet}, may);
+        EXPECT_EQ(run.opening, Decimal("48.5"));
+        EXPECT_EQ(run.closing, Decimal("48.5"));
+        EXPECT_EQ(statement_opening(tablet, may), Decimal("48.5"));
+        EXPECT_EQ(company.db().value<Decimal>("SELECT stock FROM purch1 WHERE p_rec_no = ?", {batch}),
+                  Decimal("48.5"));
+    }
 }
 
 /// The rows count no godown move, so it nets out in any unit: 100 packs carried in cases of 10, the item then

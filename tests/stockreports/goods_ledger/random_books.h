@@ -77,7 +77,8 @@ struct BookOptions {
 /// back broken, conversions, godown moves, carried batches with and without their carry row, and two
 /// branches; with every other kind of document besides (stock issues and replacements, bills lending cash,
 /// stock receipts, transfers to and from branches), returns that move no stock, merged items, batches
-/// written off, goods sent back inside a purchase bill cancelled, and items given other strip sizes. Its
+/// written off, goods sent back inside a purchase bill (some of them cancelled), purchase returns in loose
+/// units, and items given other strip sizes. Its
 /// draws are then chosen afresh, as a stock rebuild leaves them. Some of its letters are stored in small
 /// letters. 250 steps, or as many as RANDOM_RUN_STEPS
 /// says.
@@ -117,6 +118,8 @@ inline void write_random_books(TestCompany& company, unsigned seed, const BookOp
         run.mark_returns_on_their_header();
     // Cancel marks, kinds and flags written in small letters, as another program may.
     run.store_letters_as_other_programs();
+    // Goods sent back inside purchase bills, and purchase returns in loose units, as another program may.
+    run.send_goods_back_as_other_programs();
     const char* steps = std::getenv("RANDOM_RUN_STEPS");
     for (int step = steps ? std::max(std::atoi(steps), 1) : 250; step > 0; --step)
         run.step();
