@@ -4748,6 +4748,118 @@ TEST(OneBalance, StockIssuesReplacementsAndBillsNotBilledAgreeOnEverySide) {
     expect_the_next_year_agrees(company);
 }
 
+/// Returns and notes with TCS take it back from the party and the TCS account on the days they count. Asha
+/// is billed 1,000 with SGST and CGST 60 each and TCS 1.12 on 10/05 (1,121.12); she brings back 100 with 12
+/// of tax and 0.11 of TCS beside that bill on 28/07 (112.11), and our credit note of 100 with 18 of tax and
+/// 0.12 of TCS of 20/08 (118.12) is set against the bill: she stands at 1,009.01 on 31/07 and 890.89 from
+/// 31/08; TCS collected -1.01, then -0.89. Veda sells 10 at 100 with GST 12% on 05/04 (1,120); goods of 100
+/// with 12 of tax go back on 30/07 with a credit note of 02/08: we owe her 1,120 on 31/07 and 1,008 from
+/// 31/08. Bina's delivered job card is hers from 05/08.
+TEST(OneBalance, ReturnsAndNotesWithTcsAndAJobCardAgreeOnEveryDay) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int bina = books.customer("Bina", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int rebate = books.expense("Rebate");
+    company.db().exec("UPDATE ac_dbf SET ser_bil_ac = ?, ser_tax_ac = ?, sl_rnd_ac = ?",
+                      {books.expense("Labour"), books.expense("Service tax"), books.expense("Round")});
+    const auto sold =
+        books.sale(asha, "2025-05-10").line("Zinc", 1, 1000, samples::Gst{12}).tcs(1.12_d).save();
+    books.return_beside(sold, asha, "2025-07-28").line("Zinc", 1, 100, samples::Gst{12}).tcs(0.11_d).save();
+    books.credit_note_to(asha, "2025-08-20", rebate)
+        .amount(100, samples::Gst{18})
+        .tcs(0.12_d)
+        .settles(sold, 118.12_d)
+        .save();
+    books.purchase(veda, "2025-04-05").line("Zinc", 10, 100, samples::Gst{12}).save();
+    books.purchase_return(veda, "2025-07-30")
+        .line("Zinc", 1, 100, samples::Gst{12})
+        .set("cn_date", day("2025-08-02"))
+        .save();
+    const int card = books.insert("jcard", {{"cname", " " + QString::number(bina)},
+                                            {"jcno", 1},
+                                            {"jdate", day("2025-07-20")},
+                                            {"del_date", day("2025-08-05")},
+                                            {"lab_blno", "L/1"},
+                                            {"is_gst", 'Y'},
+                                            {"gst", 18}});
+    books.insert("jcard_det",
+                 {{"jcid", card}, {"amt", Decimal(118)}, {"tax_amt", 9}, {"cgst_amt", 9}, {"ttype", "B"}});
+    expect_every_report_agrees(company);
+    EXPECT_EQ(disagreements(company.year(Side::B)), "");
+    const Year year = company.year();
+    expect_on_the_days(year,
+                       {{"Asha", asha, {1009.01_d, 890.89_d, 890.89_d, 890.89_d}},
+                        {"Veda", veda, {-1120_d, -1008_d, -1008_d, -1008_d}},
+                        {"TCS", year.settings.oth.tcs_in_sale_ac, {-1.01_d, -0.89_d, -0.89_d, -0.89_d}}});
+    for (const auto& [on, asha_owes, owed_to_veda] :
+         {std::tuple{"2025-07-31", 1009.01_d, 1120_d}, {"2025-08-31", 890.89_d, 1008_d}}) {
+        EXPECT_EQ(owed_on(year, asha, false, day(on)), asha_owes) << on;
+        EXPECT_EQ(owed_on(year, veda, true, day(on)), owed_to_veda) << on;
+    }
+    EXPECT_EQ(carried_apart(company), "");
+    expect_the_next_year_agrees(company);
+}
+
+/// On the billed side, a purchase not billed stands on side A alone, while payments stand on both, and a
+/// cancelled sale with TCS, a cancelled note and a cancelled return post nothing on either side. Veda sells
+/// 1,000 billed on 10/05 and 500 unbilled on 12/05, and is paid 300 against the billed one on 10/06 and 200
+/// on account on 15/06: side A -1,000 from 31/07 (-1,500 + 300 + 200), side B -500 (-1,000 + 500). Asha's
+/// bill of 400 of 10/07 is cancelled, as are our credit note of 50 to her of 15/07 and her return of 30 of
+/// 20/07; her bill of 250 of 01/08 is paid in cash: she stands at 0 throughout.
+TEST(OneBalance, DocumentsNotBilledAndCancelledAgreeOnEverySide) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int rebate = books.expense("Rebate");
+    const auto billed = books.purchase(veda, "2025-05-10").line("Zinc", 10, 100).save();
+    books.purchase(veda, "2025-05-12").line("Zinc", 5, 100).unbilled().save();
+    books.payment(veda, "2025-06-10", 300).settles(billed, 300).save();
+    books.payment(veda, "2025-06-15", 200).save();
+    books.cancel(books.sale(asha, "2025-07-10").line("Zinc", 1, 400, samples::Gst{12}).tcs(0.45_d).save());
+    books.cancel(books.credit_note_to(asha, "2025-07-15", rebate).amount(50).save());
+    books.cancel(books.sale_return(asha, "2025-07-20").line("Zinc", 1, 30).save());
+    books.sale(asha, "2025-08-01").line("Zinc", 1, 250).in_cash().save();
+    expect_every_report_agrees(company);
+    EXPECT_EQ(disagreements(company.year(Side::B)), "");
+    expect_on_the_days(company.year(), {{"Veda", veda, {-1000_d, -1000_d, -1000_d, -1000_d}},
+                                        {"Asha", asha, {0_d, 0_d, 0_d, 0_d}}});
+    expect_on_the_days(company.year(Side::B), {{"Veda", veda, {-500_d, -500_d, -500_d, -500_d}},
+                                               {"Asha", asha, {0_d, 0_d, 0_d, 0_d}}});
+    EXPECT_EQ(owed_on(company.year(), veda, true), 1000_d);
+    EXPECT_EQ(owed_on(company.year(Side::B), veda, true), 500_d);
+    EXPECT_EQ(carried_apart(company), "");
+    expect_the_next_year_agrees(company);
+}
+
+/// Walk-in bills with TCS bring all of it into the till, and goods sent back with a credit note dated after
+/// the year count on its last day. A walk-in bill of 200 with 24 of GST and 0.22 of TCS of 20/07 and a
+/// walk-in bill of 100 with 12 of GST and 0.11 of TCS of 10/08, both in cash: cash 224.22 on 31/07, 336.33
+/// from 31/08; TCS collected -0.22, then -0.33. Veda sells 500 on 10/04; 50 go back on 25/03 with a credit
+/// note of 10/04 after the year: we owe her 500 through 30/11 and 450 at the year's end.
+TEST(OneBalance, TheTillsCashBillsWithTcsAndACreditNoteAfterTheYearAgreeOnEveryDay) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int till = books.control_account("cash_ac");
+    books.sale(-1, "2025-07-20").line("Zinc", 1, 200, samples::Gst{12}).tcs(0.22_d).in_cash().save();
+    books.sale(-1, "2025-08-10").line("Zinc", 1, 100, samples::Gst{12}).tcs(0.11_d).in_cash().save();
+    books.purchase(veda, "2025-04-10").line("Zinc", 5, 100).save();
+    books.purchase_return(veda, "2026-03-25").line("Zinc", 1, 50).set("cn_date", day("2026-04-10")).save();
+    expect_every_report_agrees(company);
+    EXPECT_EQ(disagreements(company.year(Side::B)), "");
+    const Year year = company.year();
+    expect_on_the_days(year, {{"cash", till, {224.22_d, 336.33_d, 336.33_d, 336.33_d}},
+                              {"TCS", year.settings.oth.tcs_in_sale_ac, {-0.22_d, -0.33_d, -0.33_d, -0.33_d}},
+                              {"Veda", veda, {-500_d, -500_d, -500_d, -450_d}}});
+    EXPECT_EQ(owed_on(year, veda, true, day("2025-11-30")), 500_d);
+    EXPECT_EQ(owed_on(year, veda, true), 450_d);
+    EXPECT_EQ(carried_apart(company), "");
+    expect_the_next_year_agrees(company);
+}
+
 /// A few chosen seeds, or every seed up to RANDOM_RUN_SEEDS when that is set, from RANDOM_RUN_FIRST_SEED
 /// when that is set too.
 std::vector<unsigned> audited_seeds() {
