@@ -60,6 +60,7 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -4572,6 +4573,308 @@ TEST(OneBalance, TheDayBookMovesTheCashOfAReturnAsTheTrialBalancePostsIt) {
     EXPECT_EQ(closing({QDate(2025, 4, 1), QDate(2025, 7, 31)}), Decimal(1'344));
     EXPECT_EQ(closing({QDate(2025, 8, 1), QDate(2025, 8, 31)}), Decimal(1'294));
     expect_every_report_agrees(company);
+}
+
+/// An account's balance on each audit day (31/07, 31/08, 30/11 and the year's last day), debit above 0.
+struct OnTheDays {
+    const char* account;
+    int code;
+    std::array<Decimal, 4> balances;
+};
+
+/// Each account's ledger stands at its figure on each audit day, the trial balance of the period that ends
+/// there closes at it and that of the period that starts the next day opens at it.
+void expect_on_the_days(const Year& year, std::initializer_list<OnTheDays> accounts) {
+    const std::vector<QDate> days = audit_days(year);
+    for (const OnTheDays& want : accounts) {
+        const ledger::Ledger built = ledger::build_ledger(year, {want.code});
+        for (std::size_t place = 0; place < days.size(); ++place) {
+            const QDate on = days[place];
+            Decimal in_ledger = built.r_op_bal();
+            for (const ledger::Row& row : built.rows)
+                if (row.date.isValid() && row.date <= on)
+                    in_ledger += row.db_amt - row.cr_amt;
+            EXPECT_EQ(in_ledger, want.balances[place]) << want.account << " on " << dd_mm(on);
+            const QDate from = place == 0 ? year.settings.inf.finyr : days[place - 1].addDays(1);
+            const posting::TrialBalance ending =
+                posting::compute_trial_balance(year, {{from, on}, year.settings.inf.finyr});
+            const posting::TrialRow* row = ending.account(want.code);
+            EXPECT_EQ(row ? row->bal_dr - row->bal_cr : Decimal(), want.balances[place])
+                << want.account << " closing the period to " << dd_mm(on);
+            if (place + 1 == days.size())
+                continue;
+            const posting::TrialBalance next = posting::compute_trial_balance(
+                year, {{on.addDays(1), days[place + 1]}, year.settings.inf.finyr});
+            row = next.account(want.code);
+            EXPECT_EQ(row ? row->op_dr - row->op_cr : Decimal(), want.balances[place])
+                << want.account << " opening the period after " << dd_mm(on);
+        }
+    }
+}
+
+/// Cancelled bills with charges and TCS post nothing, and the till's bills with TCS bring all of it in. Asha
+/// is billed 1,000 with SGST and CGST 60 each, freight 40 and TCS 1.10 on 20/04 (1,161.10); a bill of 500
+/// with freight 30 and TCS 0.60 and a purchase of 1,000 with freight 45 and cartage 20 paid beside it are
+/// cancelled. Veda sells 1,000 with freight 15 on 10/08, with cartage of 75 paid in cash beside it. A walk-in
+/// customer pays 500 + 60 of GST + 0.56 of TCS in cash on 20/08, and Asha a cash bill of 200 + 24 + 0.22 on
+/// 25/11; she pays 500 of her first bill on 10/12. Asha 1,161.10 through 30/11, 661.10 at the end; Veda
+/// -1,015 from 31/08; cash -75 + 560.56 = 485.56 on 31/08, 709.78 on 30/11, 1,209.78 at the end; freight
+/// -40, then -25; cartage 75; TCS collected -1.10, -1.66, -1.88.
+TEST(OneBalance, CancelledBillsWithChargesAndTheTillsBillsWithTcsAgreeOnEveryDay) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int freight = books.expense("Freight");
+    const int cartage = books.expense("Cartage");
+    const int till = books.control_account("cash_ac");
+    const samples::Fields beside{{"not_ef_vl", 'Y'}};
+    const auto first = books.sale(asha, "2025-04-20")
+                           .line("Zinc", 1, 1000, samples::Gst{12})
+                           .charge(freight, 40)
+                           .tcs(1.10_d)
+                           .save();
+    books.cancel(books.sale(asha, "2025-06-05")
+                     .line("Zinc", 1, 500, samples::Gst{12})
+                     .charge(freight, 30)
+                     .tcs(0.60_d)
+                     .save());
+    books.cancel(books.purchase(veda, "2025-07-15")
+                     .line("Zinc", 10, 100)
+                     .charge(freight, 45)
+                     .charge(cartage, 20, {}, beside)
+                     .save());
+    books.purchase(veda, "2025-08-10")
+        .line("Zinc", 10, 100)
+        .charge(freight, 15)
+        .charge(cartage, 75, {}, beside)
+        .save();
+    books.sale(-1, "2025-08-20").line("Zinc", 1, 500, samples::Gst{12}).tcs(0.56_d).in_cash().save();
+    books.sale(asha, "2025-11-25").line("Zinc", 1, 200, samples::Gst{12}).tcs(0.22_d).in_cash().save();
+    books.receipt(asha, "2025-12-10", 500).settles(first, 500).save();
+    expect_every_report_agrees(company);
+    EXPECT_EQ(disagreements(company.year(Side::B)), "");
+    const Year year = company.year();
+    const int tcs = year.settings.oth.tcs_in_sale_ac;
+    expect_on_the_days(year, {{"Asha", asha, {1161.10_d, 1161.10_d, 1161.10_d, 661.10_d}},
+                              {"Veda", veda, {0_d, -1015_d, -1015_d, -1015_d}},
+                              {"cash", till, {0_d, 485.56_d, 709.78_d, 1209.78_d}},
+                              {"Freight", freight, {-40_d, -25_d, -25_d, -25_d}},
+                              {"Cartage", cartage, {0_d, 75_d, 75_d, 75_d}},
+                              {"TCS", tcs, {-1.10_d, -1.66_d, -1.88_d, -1.88_d}}});
+    EXPECT_EQ(owed_on(year, asha, false, day("2025-11-30")), 1161.10_d);
+    EXPECT_EQ(owed_on(year, asha, false), 661.10_d);
+    EXPECT_EQ(carried_apart(company), "");
+    expect_the_next_year_agrees(company);
+}
+
+/// Notes set against notes, and returns whose credit notes are dated apart from them, count on the days of
+/// their credit notes. Asha buys 1,000 on 10/05; our debit note of 60 of 15/07 is met by our credit note of
+/// 100 of 20/07 set against it; she returns 100 on 25/07 with a credit note of 05/08, 30 on 05/09 with one of
+/// 20/08, and 40 on 20/03 with one dated after the year, 04/04. She stands at 960 on 31/07, 830 on 31/08 and
+/// 30/11, and 790 at the year's end. Veda sells 1,000 on 05/04; goods of 100 go back on 20/07 with a credit
+/// note of 10/08; her debit note of 80 of 10/11 is met by her credit note of 50 of 20/11 set against it: we
+/// owe her 1,000 on 31/07, 900 on 31/08, 930 from 30/11.
+TEST(OneBalance, NotesAgainstNotesAndReturnsWithCreditNotesDatedApartAgreeOnEveryDay) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int rebate = books.expense("Rebate");
+    books.sale(asha, "2025-05-10").line("Zinc", 2, 500).save();
+    const auto debit_note = books.debit_note_to(asha, "2025-07-15", rebate).amount(60).save();
+    books.credit_note_to(asha, "2025-07-20", rebate).amount(100).settles(debit_note, 60).save();
+    books.sale_return(asha, "2025-07-25").line("Zinc", 1, 100).set("cn_date", day("2025-08-05")).save();
+    books.sale_return(asha, "2025-09-05").line("Zinc", 1, 30).set("cn_date", day("2025-08-20")).save();
+    books.sale_return(asha, "2026-03-20").line("Zinc", 1, 40).set("cn_date", day("2026-04-04")).save();
+    books.purchase(veda, "2025-04-05").line("Zinc", 10, 100).save();
+    books.purchase_return(veda, "2025-07-20").line("Zinc", 1, 100).set("cn_date", day("2025-08-10")).save();
+    const auto debit = books.debit_note_from(veda, "2025-11-10", rebate).amount(80).save();
+    books.credit_note_from(veda, "2025-11-20", rebate).amount(50).settles(debit, 50).save();
+    expect_every_report_agrees(company);
+    EXPECT_EQ(disagreements(company.year(Side::B)), "");
+    const Year year = company.year();
+    expect_on_the_days(year, {{"Asha", asha, {960_d, 830_d, 830_d, 790_d}},
+                              {"Veda", veda, {-1000_d, -900_d, -930_d, -930_d}}});
+    for (const auto& [on, asha_owes, owed_to_veda] : {std::tuple{"2025-07-31", 960_d, 1000_d},
+                                                      {"2025-08-31", 830_d, 900_d},
+                                                      {"2025-11-30", 830_d, 930_d}}) {
+        EXPECT_EQ(owed_on(year, asha, false, day(on)), asha_owes) << on;
+        EXPECT_EQ(owed_on(year, veda, true, day(on)), owed_to_veda) << on;
+    }
+    EXPECT_EQ(carried_apart(company), "");
+    expect_the_next_year_agrees(company);
+}
+
+/// Splits made before the day of the bill they settle stand on account until that day, and advances with
+/// them. Asha buys 1,000 on 10/05, 600 on 10/08 and 400 on 05/12; she pays 1,000 on 20/07, 500 against the
+/// first bill, 300 against the second and 200 on account; goods of 100 come back on 29/07, and our credit
+/// note of 50 of 25/11 is set against the third: -100 on 31/07, 500 on 31/08, 450 on 30/11 and 850 at the
+/// end. Veda is paid 500 on 25/07, 400 against her bill of 800 of 05/08 and 100 on account: she stands at 500
+/// on 31/07 and -300 from 31/08.
+TEST(OneBalance, SplitsMadeBeforeTheirBillsDayAgreeOnEveryDay) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int rebate = books.expense("Rebate");
+    const auto s1 = books.sale(asha, "2025-05-10").line("Zinc", 1, 1000).save();
+    const auto s2 = books.sale(asha, "2025-08-10").line("Zinc", 1, 600).save();
+    const auto s3 = books.sale(asha, "2025-12-05").line("Zinc", 1, 400).save();
+    books.receipt(asha, "2025-07-20", 1000).settles(s1, 500).settles(s2, 300).advance(200).save();
+    books.sale_return(asha, "2025-07-29").line("Zinc", 1, 100).save();
+    books.credit_note_to(asha, "2025-11-25", rebate).amount(50).settles(s3, 50).save();
+    const auto p1 = books.purchase(veda, "2025-08-05").line("Zinc", 8, 100).save();
+    books.payment(veda, "2025-07-25", 500).settles(p1, 400).advance(100).save();
+    expect_every_report_agrees(company);
+    EXPECT_EQ(disagreements(company.year(Side::B)), "");
+    const Year year = company.year();
+    expect_on_the_days(year, {{"Asha", asha, {-100_d, 500_d, 450_d, 850_d}},
+                              {"Veda", veda, {500_d, -300_d, -300_d, -300_d}}});
+    for (const auto& [on, asha_owes, owed_to_veda] : {std::tuple{"2025-07-31", -100_d, -500_d},
+                                                      {"2025-08-31", 500_d, 300_d},
+                                                      {"2025-11-30", 450_d, 300_d},
+                                                      {"2026-03-31", 850_d, 300_d}}) {
+        EXPECT_EQ(owed_on(year, asha, false, day(on)), asha_owes) << on;
+        EXPECT_EQ(owed_on(year, veda, true, day(on)), owed_to_veda) << on;
+    }
+    EXPECT_EQ(carried_apart(company), "");
+    expect_the_next_year_agrees(company);
+}
+
+/// Stock issues and replacements owe nothing, a bill not billed stands on side A alone, and a delivered job
+/// card is its customer's. Asha buys 1,000 with GST 12% on 10/05 (1,120), is issued 3 at 100 and given 2 at
+/// 100 in replacement in June, is sold 200 unbilled on 01/07 and pays 300 of the first bill on 01/09: side A
+/// 1,320 on 31/07 and 31/08, 1,020 from 30/11; side B 1,120, then 820.
+TEST(OneBalance, StockIssuesReplacementsAndBillsNotBilledAgreeOnEverySide) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const auto sold = books.sale(asha, "2025-05-10").line("Zinc", 1, 1000, samples::Gst{12}).save();
+    books.sale(asha, "2025-06-11").line("Zinc", 3, 100, samples::Gst{12}).set("sale_type", "I").save();
+    books.sale(asha, "2025-06-12").line("Zinc", 2, 100).set("sale_type", "P").save();
+    books.sale(asha, "2025-07-01").line("Zinc", 1, 200).unbilled().save();
+    books.receipt(asha, "2025-09-01", 300).settles(sold, 300).save();
+    expect_every_report_agrees(company);
+    EXPECT_EQ(disagreements(company.year(Side::B)), "");
+    expect_on_the_days(company.year(), {{"Asha", asha, {1320_d, 1320_d, 1020_d, 1020_d}}});
+    expect_on_the_days(company.year(Side::B), {{"Asha", asha, {1120_d, 1120_d, 820_d, 820_d}}});
+    EXPECT_EQ(owed_on(company.year(), asha, false, day("2025-07-31")), 1320_d);
+    EXPECT_EQ(owed_on(company.year(Side::B), asha, false, day("2025-07-31")), 1120_d);
+    EXPECT_EQ(carried_apart(company), "");
+    expect_the_next_year_agrees(company);
+}
+
+/// Returns and notes with TCS take it back from the party and the TCS account on the days they count. Asha
+/// is billed 1,000 with SGST and CGST 60 each and TCS 1.12 on 10/05 (1,121.12); she brings back 100 with 12
+/// of tax and 0.11 of TCS beside that bill on 28/07 (112.11), and our credit note of 100 with 18 of tax and
+/// 0.12 of TCS of 20/08 (118.12) is set against the bill: she stands at 1,009.01 on 31/07 and 890.89 from
+/// 31/08; TCS collected -1.01, then -0.89. Veda sells 10 at 100 with GST 12% on 05/04 (1,120); goods of 100
+/// with 12 of tax go back on 30/07 with a credit note of 02/08: we owe her 1,120 on 31/07 and 1,008 from
+/// 31/08. Bina's delivered job card is hers from 05/08.
+TEST(OneBalance, ReturnsAndNotesWithTcsAndAJobCardAgreeOnEveryDay) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int bina = books.customer("Bina", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int rebate = books.expense("Rebate");
+    company.db().exec("UPDATE ac_dbf SET ser_bil_ac = ?, ser_tax_ac = ?, sl_rnd_ac = ?",
+                      {books.expense("Labour"), books.expense("Service tax"), books.expense("Round")});
+    const auto sold =
+        books.sale(asha, "2025-05-10").line("Zinc", 1, 1000, samples::Gst{12}).tcs(1.12_d).save();
+    books.return_beside(sold, asha, "2025-07-28").line("Zinc", 1, 100, samples::Gst{12}).tcs(0.11_d).save();
+    books.credit_note_to(asha, "2025-08-20", rebate)
+        .amount(100, samples::Gst{18})
+        .tcs(0.12_d)
+        .settles(sold, 118.12_d)
+        .save();
+    books.purchase(veda, "2025-04-05").line("Zinc", 10, 100, samples::Gst{12}).save();
+    books.purchase_return(veda, "2025-07-30")
+        .line("Zinc", 1, 100, samples::Gst{12})
+        .set("cn_date", day("2025-08-02"))
+        .save();
+    const int card = books.insert("jcard", {{"cname", " " + QString::number(bina)},
+                                            {"jcno", 1},
+                                            {"jdate", day("2025-07-20")},
+                                            {"del_date", day("2025-08-05")},
+                                            {"lab_blno", "L/1"},
+                                            {"is_gst", 'Y'},
+                                            {"gst", 18}});
+    books.insert("jcard_det",
+                 {{"jcid", card}, {"amt", Decimal(118)}, {"tax_amt", 9}, {"cgst_amt", 9}, {"ttype", "B"}});
+    expect_every_report_agrees(company);
+    EXPECT_EQ(disagreements(company.year(Side::B)), "");
+    const Year year = company.year();
+    expect_on_the_days(year,
+                       {{"Asha", asha, {1009.01_d, 890.89_d, 890.89_d, 890.89_d}},
+                        {"Veda", veda, {-1120_d, -1008_d, -1008_d, -1008_d}},
+                        {"TCS", year.settings.oth.tcs_in_sale_ac, {-1.01_d, -0.89_d, -0.89_d, -0.89_d}}});
+    for (const auto& [on, asha_owes, owed_to_veda] :
+         {std::tuple{"2025-07-31", 1009.01_d, 1120_d}, {"2025-08-31", 890.89_d, 1008_d}}) {
+        EXPECT_EQ(owed_on(year, asha, false, day(on)), asha_owes) << on;
+        EXPECT_EQ(owed_on(year, veda, true, day(on)), owed_to_veda) << on;
+    }
+    EXPECT_EQ(carried_apart(company), "");
+    expect_the_next_year_agrees(company);
+}
+
+/// On the billed side, a purchase not billed stands on side A alone, while payments stand on both, and a
+/// cancelled sale with TCS, a cancelled note and a cancelled return post nothing on either side. Veda sells
+/// 1,000 billed on 10/05 and 500 unbilled on 12/05, and is paid 300 against the billed one on 10/06 and 200
+/// on account on 15/06: side A -1,000 from 31/07 (-1,500 + 300 + 200), side B -500 (-1,000 + 500). Asha's
+/// bill of 400 of 10/07 is cancelled, as are our credit note of 50 to her of 15/07 and her return of 30 of
+/// 20/07; her bill of 250 of 01/08 is paid in cash: she stands at 0 throughout.
+TEST(OneBalance, DocumentsNotBilledAndCancelledAgreeOnEverySide) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int rebate = books.expense("Rebate");
+    const auto billed = books.purchase(veda, "2025-05-10").line("Zinc", 10, 100).save();
+    books.purchase(veda, "2025-05-12").line("Zinc", 5, 100).unbilled().save();
+    books.payment(veda, "2025-06-10", 300).settles(billed, 300).save();
+    books.payment(veda, "2025-06-15", 200).save();
+    books.cancel(books.sale(asha, "2025-07-10").line("Zinc", 1, 400, samples::Gst{12}).tcs(0.45_d).save());
+    books.cancel(books.credit_note_to(asha, "2025-07-15", rebate).amount(50).save());
+    books.cancel(books.sale_return(asha, "2025-07-20").line("Zinc", 1, 30).save());
+    books.sale(asha, "2025-08-01").line("Zinc", 1, 250).in_cash().save();
+    expect_every_report_agrees(company);
+    EXPECT_EQ(disagreements(company.year(Side::B)), "");
+    expect_on_the_days(company.year(), {{"Veda", veda, {-1000_d, -1000_d, -1000_d, -1000_d}},
+                                        {"Asha", asha, {0_d, 0_d, 0_d, 0_d}}});
+    expect_on_the_days(company.year(Side::B), {{"Veda", veda, {-500_d, -500_d, -500_d, -500_d}},
+                                               {"Asha", asha, {0_d, 0_d, 0_d, 0_d}}});
+    EXPECT_EQ(owed_on(company.year(), veda, true), 1000_d);
+    EXPECT_EQ(owed_on(company.year(Side::B), veda, true), 500_d);
+    EXPECT_EQ(carried_apart(company), "");
+    expect_the_next_year_agrees(company);
+}
+
+/// Walk-in bills with TCS bring all of it into the till, and goods sent back with a credit note dated after
+/// the year count on its last day. A walk-in bill of 200 with 24 of GST and 0.22 of TCS of 20/07 and a
+/// walk-in bill of 100 with 12 of GST and 0.11 of TCS of 10/08, both in cash: cash 224.22 on 31/07, 336.33
+/// from 31/08; TCS collected -0.22, then -0.33. Veda sells 500 on 10/04; 50 go back on 25/03 with a credit
+/// note of 10/04 after the year: we owe her 500 through 30/11 and 450 at the year's end.
+TEST(OneBalance, TheTillsCashBillsWithTcsAndACreditNoteAfterTheYearAgreeOnEveryDay) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int till = books.control_account("cash_ac");
+    books.sale(-1, "2025-07-20").line("Zinc", 1, 200, samples::Gst{12}).tcs(0.22_d).in_cash().save();
+    books.sale(-1, "2025-08-10").line("Zinc", 1, 100, samples::Gst{12}).tcs(0.11_d).in_cash().save();
+    books.purchase(veda, "2025-04-10").line("Zinc", 5, 100).save();
+    books.purchase_return(veda, "2026-03-25").line("Zinc", 1, 50).set("cn_date", day("2026-04-10")).save();
+    expect_every_report_agrees(company);
+    EXPECT_EQ(disagreements(company.year(Side::B)), "");
+    const Year year = company.year();
+    expect_on_the_days(year, {{"cash", till, {224.22_d, 336.33_d, 336.33_d, 336.33_d}},
+                              {"TCS", year.settings.oth.tcs_in_sale_ac, {-0.22_d, -0.33_d, -0.33_d, -0.33_d}},
+                              {"Veda", veda, {-500_d, -500_d, -500_d, -450_d}}});
+    EXPECT_EQ(owed_on(year, veda, true, day("2025-11-30")), 500_d);
+    EXPECT_EQ(owed_on(year, veda, true), 450_d);
+    EXPECT_EQ(carried_apart(company), "");
+    expect_the_next_year_agrees(company);
 }
 
 /// A few chosen seeds, or every seed up to RANDOM_RUN_SEEDS when that is set, from RANDOM_RUN_FIRST_SEED
