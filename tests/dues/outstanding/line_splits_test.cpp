@@ -135,24 +135,44 @@ TEST(DraftSplitsGone, ADraftDeletedOrCancelledElsewhereTakesWhatItSetOffTheBills
 }
 
 /// Asha's bill of 1,000 of 05/04, a receipt of 400 of 10/05 set against it; Veda's purchase of 800 of 20/04,
-/// a payment of 200 of 12/05 set against it. Another program deletes the bill and the purchase with nothing
-/// undone first: the receipt's 400 and the payment's 200 are their advances, where they stayed set against
-/// documents that were gone, and each party's outstanding agrees with its ledger (400 Cr, 200 Dr).
-TEST(BillSplitsGone, WhatWasSetAgainstABillDeletedElsewhereStandsOnAccount) {
-    TestCompany company;
-    samples::Books books{company.db()};
-    const int asha = books.customer("Asha");
-    const int veda = books.supplier("Veda");
-    const samples::Saved bill = books.sale(asha, "2025-04-05").line("Zinc", 10, 100).save();
-    const samples::Saved bought = books.purchase(veda, "2025-04-20").line("Zinc", 8, 100).save();
-    books.receipt(asha, "2025-05-10", 400).settles(bill, 400).save();
-    books.payment(veda, "2025-05-12", 200).settles(bought, 200).save();
-    company.db().exec("DELETE FROM c_order WHERE order_no = ?", {bill.key});
-    company.db().exec("DELETE FROM purchase WHERE pno = ?", {bought.key});
-    EXPECT_THAT(company.db().all<QString>("SELECT CONCAT_WS(' ', vrec_type, sorc_type, sorc_rec, amount)"
-                                          " FROM rct_det ORDER BY rct_rec_no"),
-                ElementsAre("D A 0 400.00", "D A 0 200.00"));
-    expect_every_report_agrees(company);
+/// a payment of 200 of 12/05 set against it. Another program deletes, or cancels, the bill and the purchase
+/// with nothing undone first: the receipt's 400 and the payment's 200 are their advances, where they stayed
+/// set against documents that were gone or count nowhere, and each party's outstanding agrees with its ledger
+/// (400 Cr, 200 Dr). Cancelled, the bill and the purchase are paid 0 on both sides (400 and 200 before), as
+/// the balance correction has them.
+TEST(BillSplitsGone, WhatWasSetAgainstABillDeletedOrCancelledElsewhereStandsOnAccount) {
+    struct Case {
+        const char* name;
+        const char* bill;
+        const char* purchase;
+    };
+    for (const Case& how :
+         {Case{"deleted", "DELETE FROM c_order WHERE order_no = ?", "DELETE FROM purchase WHERE pno = ?"},
+          Case{"cancelled", "UPDATE c_order SET bil_status = 'X' WHERE order_no = ?",
+               "UPDATE purchase SET inv_stat = 'X' WHERE pno = ?"}}) {
+        SCOPED_TRACE(how.name);
+        TestCompany company;
+        samples::Books books{company.db()};
+        const int asha = books.customer("Asha");
+        const int veda = books.supplier("Veda");
+        const samples::Saved bill = books.sale(asha, "2025-04-05").line("Zinc", 10, 100).save();
+        const samples::Saved bought = books.purchase(veda, "2025-04-20").line("Zinc", 8, 100).save();
+        books.receipt(asha, "2025-05-10", 400).settles(bill, 400).save();
+        books.payment(veda, "2025-05-12", 200).settles(bought, 200).save();
+        company.db().exec(how.bill, {bill.key});
+        company.db().exec(how.purchase, {bought.key});
+        EXPECT_THAT(company.db().all<QString>("SELECT CONCAT_WS(' ', vrec_type, sorc_type, sorc_rec, amount)"
+                                              " FROM rct_det ORDER BY rct_rec_no"),
+                    ElementsAre("D A 0 400.00", "D A 0 200.00"));
+        if (std::string_view(how.name) == "cancelled") {
+            EXPECT_THAT(
+                company.db().all<Decimal>(
+                    "SELECT paid_amt FROM c_order UNION ALL SELECT paid_amt FROM bsales "
+                    "UNION ALL SELECT paid_amt FROM purchase UNION ALL SELECT paid_amt FROM bpurchase"),
+                ElementsAre(Decimal(0), Decimal(0), Decimal(0), Decimal(0)));
+        }
+        expect_every_report_agrees(company);
+    }
 }
 
 /// Veda opened the year owing us 150 on a bill of his own (a debit); his purchase of 800 of 20/04 sets 100
@@ -233,33 +253,6 @@ TEST(NoteSplitsGone, ANoteDeletedElsewhereTakesOffTheBillWhatItPaidOnIt) {
             c.credit ? std::vector<QString>{} : std::vector<QString>{"D A 50.00"});
         expect_every_report_agrees(company);
     }
-}
-
-/// Asha's bill of 1,000 of 05/04 and a receipt of 400 of 10/05 set against it; Veda's purchase of 800 of
-/// 20/04 and a payment of 200 of 12/05 set against it. Another program cancels the bill and the purchase with
-/// nothing undone first: the 400 and the 200 are the receipt's and the payment's advances, where they stayed
-/// set against bills that count nowhere, and the bill and the purchase are paid 0 on both sides (400 and 200
-/// before), as the balance correction has them.
-TEST(BillSplitsGone, WhatWasSetAgainstABillCancelledElsewhereStandsOnAccount) {
-    TestCompany company;
-    samples::Books books{company.db()};
-    const int asha = books.customer("Asha");
-    const int veda = books.supplier("Veda");
-    const samples::Saved bill = books.sale(asha, "2025-04-05").line("Zinc", 10, 100).save();
-    const samples::Saved bought = books.purchase(veda, "2025-04-20").line("Zinc", 8, 100).save();
-    books.receipt(asha, "2025-05-10", 400).settles(bill, 400).save();
-    books.payment(veda, "2025-05-12", 200).settles(bought, 200).save();
-    company.db().exec("UPDATE c_order SET bil_status = 'X' WHERE order_no = ?", {bill.key});
-    company.db().exec("UPDATE purchase SET inv_stat = 'X' WHERE pno = ?", {bought.key});
-    EXPECT_THAT(company.db().all<QString>("SELECT CONCAT_WS(' ', vrec_type, sorc_type, sorc_rec, amount)"
-                                          " FROM rct_det ORDER BY rct_rec_no"),
-                ElementsAre("D A 0 400.00", "D A 0 200.00"));
-    EXPECT_THAT(
-        company.db().all<Decimal>("SELECT paid_amt FROM c_order UNION ALL SELECT paid_amt FROM bsales "
-                                  "UNION ALL SELECT paid_amt FROM purchase UNION ALL SELECT paid_amt "
-                                  "FROM bpurchase"),
-        ElementsAre(Decimal(0), Decimal(0), Decimal(0), Decimal(0)));
-    expect_every_report_agrees(company);
 }
 
 /// Asha's bill of 1,000 of 05/04 and a credit note to her of 300 of 20/05 set against it; a debit note to
