@@ -157,6 +157,7 @@ struct RandomExportOfEveryKind : ExportedBooks, testing::WithParamInterface<unsi
         run.correct_strip_sizes();
         run.return_goods_packed_anew();
         run.bring_goods_back_into_their_batches();
+        run.send_goods_back_as_other_programs();
         for (int step = from_environment("RANDOM_RUN_STEPS", 400); step > 0; --step)
             run.step();
     }
