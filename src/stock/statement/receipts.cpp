@@ -5,6 +5,7 @@
 #include "session/codes.h"
 #include "stock/statement/run.h"
 #include "stock/valuation/line_terms.h"
+#include "stock/valuation/purchase_cost.h"
 
 namespace stock {
 namespace {
@@ -17,10 +18,12 @@ struct Receipt {
     bool in_transit = false, incl_tax = false;
     QString batch, exp_dt, barcode, free, deal, casesize;
     Decimal quantity, l_qnt, boxsize, case_qnt, mrp, wh_sl_rate, flat_rate, tax, bst, gst;
+    /// Of `tax`, the CST (CGST on a GST line); and the line's CST percent.
+    Decimal cst_amt, cst;
     QDate date;
     /// Of a carried batch: the purchase that first brought it.
     std::optional<Decimal> first_tax;
-    Decimal first_quantity;
+    Decimal first_cst_amt, first_quantity;
     QString first_free, first_deal;
     int br_code = 0; ///< of the receipt, by the kind's own rule
     bool billed = true;
@@ -43,8 +46,8 @@ struct Receipt {
 };
 DB_ROW(Receipt, p_rec_no, item_code, godown_no, rec_type, inv_type, vat_on, header_vat_on, in_transit,
        incl_tax, batch, exp_dt, barcode, free, deal, casesize, quantity, l_qnt, boxsize, case_qnt, mrp,
-       wh_sl_rate, flat_rate, tax, bst, gst, date, first_tax, first_quantity, first_free, first_deal, br_code,
-       billed, brings_loose, short_qnt)
+       wh_sl_rate, flat_rate, tax, cst_amt, cst, bst, gst, date, first_tax, first_cst_amt, first_quantity,
+       first_free, first_deal, br_code, billed, brings_loose, short_qnt)
 
 void count_earlier(const Receipt& line, Decimal quantity, bool in_transit, Figures& batch) {
     batch.op_qnt = quantity;
@@ -116,7 +119,7 @@ std::vector<Kind> kinds_of_receipt(const StatementOptions& options) {
     const std::string dated = options.date_type == DateType::Received ? "invrcvdt" : "invsedt";
     const std::string of_header = ", p.inv_type, p.vat_on AS header_vat_on";
     const std::string of_first_purchase =
-        ", ly.vat_amt + ly.cst_amt + ly.igst_amt AS first_tax, "
+        ", ly.vat_amt + ly.cst_amt + ly.igst_amt AS first_tax, COALESCE(ly.cst_amt, 0) AS first_cst_amt, "
         "ly.quantity AS first_quantity, ly.free AS first_free, ly.deal AS first_deal";
     const std::string header = " JOIN purchase p ON p.pno = p1.pno AND p.inv_stat = ''";
     const std::string transfer = " JOIN gud_tran gt ON gt.n_p_rec_no = p1.p_rec_no";
@@ -173,8 +176,9 @@ Query receipts_query(const Run& run, const Kind& kind) {
     const std::string cost =
         of_side_b
             ? "IF(bc.p_rec_no IS NULL, p1.flat_rate, bc.flat_rate) AS flat_rate, IF(bc.p_rec_no IS NULL, "
-              "p1.vat_amt + p1.cst_amt + p1.igst_amt, bc.vat_amt + bc.cst_amt + bc.igst_amt) AS tax"
-            : "p1.flat_rate, p1.vat_amt + p1.cst_amt + p1.igst_amt AS tax";
+              "p1.vat_amt + p1.cst_amt + p1.igst_amt, bc.vat_amt + bc.cst_amt + bc.igst_amt) AS tax, "
+              "IF(bc.p_rec_no IS NULL, p1.cst_amt, bc.cst_amt) AS cst_amt, IF(bc.p_rec_no IS NULL, p1.cst, bc.cst) AS cst"
+            : "p1.flat_rate, p1.vat_amt + p1.cst_amt + p1.igst_amt AS tax, p1.cst_amt, p1.cst";
     Query query{
         R"(SELECT p1.p_rec_no, p1.item_code, p1.godown_no, p1.rec_type, p1.vat_on, p1.in_transit, p1.incl_tax, p1.batch,
                           p1.exp_dt, p1.barcode, p1.free, p1.deal, p1.quantity, p1.l_qnt, p1.boxsize, p1.case_qnt,
@@ -206,16 +210,23 @@ bool is_chosen(const Receipt& line, const StatementOptions& options) {
            (!options.gst_per || line.gst == *options.gst_per) && is_of_type(line, options.inv_type);
 }
 
-/// VAT on MRP is in the stored cost already, whether the line or its bill puts the VAT there.
+/// VAT on MRP is in the stored cost already, whether the line or its bill puts the VAT there, and so is the
+/// CST that the line's CST percent charges.
 Decimal cost_per_unit(const Receipt& line, bool with_tax) {
-    if (!with_tax || line.vat_basis() == on_mrp)
+    if (!with_tax)
         return line.flat_rate.round(7);
     // Goods taken back in loose units are costed over their loose units too, so their tax is shared as far.
     const bool loose_taken_back = line.rec_type == taken_back_batch && line.brings_loose;
     const Decimal units = line.first_tax ? line.first_quantity + free_on_top(line.first_free, line.first_deal)
                           : loose_taken_back ? line.with_loose()
                                              : line.full_quantity();
-    return (line.flat_rate + divided_or_zero(line.first_tax.value_or(line.tax), units)).round(7);
+    const Decimal cst_amt = line.first_tax ? line.first_cst_amt : line.cst_amt;
+    // The VAT and the IGST stand together: the rule treats them alike.
+    const Decimal taxes = taxes_beside_cost({.vat_amt = line.first_tax.value_or(line.tax) - cst_amt,
+                                             .cst_amt = cst_amt,
+                                             .vat_on_mrp = line.vat_basis() == on_mrp,
+                                             .cst = line.cst});
+    return (line.flat_rate + divided_or_zero(taxes, units)).round(7);
 }
 
 /// Whether a receipt is of the statement's side. Goods taken back and goods made by conversion count on
