@@ -744,6 +744,7 @@ TEST_F(Build, ThePurchaseStatementAddsNoTaxThatTheCostHoldsAlready) {
         {"MRP-LINE", "M", "R", "105", "50", "0", "0", "0", 1050, 1050}, // was 1,100: 10 x 105 + 50
         {"MRP-BILL", "", "M", "105", "50", "0", "0", "0", 1050, 1050},  // the bill's basis, the line's blank
         {"CST", "R", "R", "102", "0", "2", "20", "0", 1020, 1020},      // was 1,040: CST 2% is in the cost
+        {"MRP-CST", "M", "R", "105", "50", "0", "20", "0", 1070, 1050}, // a CST of no percent is beside it
         {"RATE", "R", "R", "100", "50", "0", "0", "0", 1050, 1000},     // VAT on the rate is taken back
         {"GST", "", "", "100", "25", "0", "25", "0", 1050, 1000},       // SGST and CGST beside the cost
         {"IGST", "", "", "100", "0", "0", "0", "50", 1050, 1000},

@@ -73,9 +73,8 @@ PurchaseCost gst_flat_rate_calc(const PurchaseLine& line, Decimal madj) {
 }
 
 Decimal taxes_beside_cost(const LineTaxes& taxes) {
-    if (taxes.vat_on_mrp)
-        return 0;
-    return taxes.vat_amt + (taxes.cst.is_zero() ? taxes.cst_amt : Decimal()) + taxes.igst_amt;
+    return (taxes.vat_on_mrp ? Decimal() : taxes.vat_amt) +
+           (taxes.cst.is_zero() ? taxes.cst_amt : Decimal()) + taxes.igst_amt;
 }
 
 PurchaseDiscounts cal_dis_amt(const PurchaseLine& line, const Deal& deal) {
