@@ -16,6 +16,7 @@
 #include "session/codes.h"
 #include "session/report_columns.h"
 #include "session/side_tables.h"
+#include "stock/valuation/purchase_cost.h"
 
 namespace salesstmt {
 namespace {
@@ -106,6 +107,8 @@ struct PurchaseLine {
     QString casesize;
     Decimal flat_rate;
     Decimal vat_amt, cst_amt, igst_amt, mrp;
+    bool vat_on_mrp = false;
+    Decimal cst; ///< CST, %.
 };
 
 struct OrderLine {
@@ -135,7 +138,7 @@ DB_ROW(ReturnLine, return_no, ledcode, date, ref_no, amount, rt_rec_no, item_cod
        prd_amt, disc_per_amt, disc_amt, scm_amt, vat_amt, cst_amt, igst_amt, calcode, mrp, salepur, retail,
        qnt_unit, with_bill, bill_type, case_qnt, boxsize, casesize, line_kind)
 DB_ROW(PurchaseLine, pno, ledcode, date, invsedt, invno, invval, p_rec_no, item_code, quantity, free, deal,
-       l_qnt, boxsize, casesize, flat_rate, vat_amt, cst_amt, igst_amt, mrp)
+       l_qnt, boxsize, casesize, flat_rate, vat_amt, cst_amt, igst_amt, mrp, vat_on_mrp, cst)
 DB_ROW(OrderLine, order_no, ledcode, date, ref_no, amount, o_rec_no, item_code, quantity, casesize, qnt_unit,
        rate_of, pur_price, vat_amt, cst_amt, igst_amt, mrp, s_rec_no, required)
 DB_ROW(ItemStock, item_code, stock)
@@ -539,7 +542,7 @@ std::vector<DetailRow> Build::purchase_lines() const {
         "SELECT p.pno, p.ledcode, " + date +
         " AS date, p.invsedt, p.invno, p.invval, p1.p_rec_no, p1.item_code, "
         "p1.quantity, p1.free, p1.deal, p1.l_qnt, p1.boxsize, p1.casesize, p1.flat_rate, p1.vat_amt, p1.cst_amt, "
-        "p1.igst_amt, p1.mrp FROM " +
+        "p1.igst_amt, p1.mrp, IF(p1.vat_on = '', p.vat_on, p1.vat_on) = 'M' AS vat_on_mrp, p1.cst FROM " +
         head + " p JOIN " + lines + " p1 ON p1.pno = p.pno WHERE " + where.sql;
     std::vector<DetailRow> rows;
     year.db.each<PurchaseLine>(sql, where.values, [&](const PurchaseLine& line) {
@@ -552,7 +555,14 @@ std::vector<DetailRow> Build::purchase_lines() const {
         row.qnt =
             line.quantity + free_on_top(line.free, line.deal) + line.l_qnt / or_one(Decimal(line.boxsize));
         row.flat_rate = line.flat_rate;
-        row.value = (row.qnt * row.flat_rate + taxes(line.vat_amt, line.cst_amt, line.igst_amt)).round(2);
+        // The taxes that the cost per unit holds already are not added again.
+        const Decimal line_taxes = without_tax() ? Decimal()
+                                                 : stock::taxes_beside_cost({.vat_amt = line.vat_amt,
+                                                                             .cst_amt = line.cst_amt,
+                                                                             .igst_amt = line.igst_amt,
+                                                                             .vat_on_mrp = line.vat_on_mrp,
+                                                                             .cst = line.cst});
+        row.value = (row.qnt * row.flat_rate + line_taxes).round(2);
         row.casesize = shared(line.casesize);
         row.mrp = line.mrp;
         row.free_qnt = free_of(line.quantity, line.free, line.deal);

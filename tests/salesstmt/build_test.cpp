@@ -300,9 +300,6 @@ TEST_F(Build, AnItemWithAnAliasCountsOnceUnderItsOwnName) {
     EXPECT_EQ(statement.tsldtl[0].item_name, "Iron");
 }
 
-} // namespace
-} // namespace salesstmt
-
 namespace salesstmt {
 namespace {
 
@@ -729,6 +726,54 @@ TEST_F(Summary, TheOptionsAreKeptForEveryModeAndTheUnitForItsTitle) {
     company.db().before_statement = {};
     EXPECT_EQ(load_report_option(company.db(), "Cust.Breakage Statement", "CBOQNTON"), "2")
         << "neither is kept when one is refused";
+}
+
+} // namespace
+} // namespace salesstmt
+
+// A purchase valued with its taxes adds only those that its cost per unit does not hold already: VAT on the
+// printed price and the CST that a line's CST percent charges are in the cost. 10 bought at 100 each.
+TEST_F(Build, ThePurchaseStatementAddsNoTaxThatTheCostHoldsAlready) {
+    struct Case {
+        const char* invno;
+        const char *line_vat_on, *bill_vat_on;
+        const char *flat_rate, *vat, *cst, *cst_amt, *igst;
+        int with_tax, without_tax;
+    };
+    const Case cases[] = {
+        {"MRP-LINE", "M", "R", "105", "50", "0", "0", "0", 1050, 1050}, // was 1,100: 10 x 105 + 50
+        {"MRP-BILL", "", "M", "105", "50", "0", "0", "0", 1050, 1050},  // the bill's basis, the line's blank
+        {"CST", "R", "R", "102", "0", "2", "20", "0", 1020, 1020},      // was 1,040: CST 2% is in the cost
+        {"MRP-CST", "M", "R", "105", "50", "0", "20", "0", 1070, 1050}, // a CST of no percent is beside it
+        {"RATE", "R", "R", "100", "50", "0", "0", "0", 1050, 1000},     // VAT on the rate is taken back
+        {"GST", "", "", "100", "25", "0", "25", "0", 1050, 1000},       // SGST and CGST beside the cost
+        {"IGST", "", "", "100", "0", "0", "0", "50", 1050, 1000},
+    };
+    for (const Case& c : cases)
+        books.purchase(supplier, "2025-05-02")
+            .line(iron, 10, 100)
+            .batch(c.invno)
+            .set("invno", c.invno)
+            .set("vat_on", c.bill_vat_on)
+            .set_line("vat_on", c.line_vat_on)
+            .set_line("flat_rate", c.flat_rate)
+            .set_line("vat_amt", c.vat)
+            .set_line("cst", c.cst)
+            .set_line("cst_amt", c.cst_amt)
+            .set_line("igst_amt", c.igst)
+            .save();
+    Criteria criteria = criteria_of(Mode::Purchase);
+    for (const bool without : {false, true}) {
+        criteria.options.without_tax = without;
+        const Statement statement = build(criteria);
+        ASSERT_EQ(statement.tsldtl.size(), std::size(cases));
+        for (const Case& c : cases) {
+            const auto row = std::ranges::find(statement.tsldtl, QString(c.invno), &DetailRow::sorc_rec);
+            ASSERT_NE(row, statement.tsldtl.end()) << c.invno;
+            EXPECT_EQ(row->value, without ? c.without_tax : c.with_tax)
+                << c.invno << (without ? " without tax" : "");
+        }
+    }
 }
 
 } // namespace

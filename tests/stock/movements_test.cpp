@@ -488,6 +488,28 @@ TEST_F(Movements, VatOnTheMrpIsInTheCostWhetherTheLineOrItsBillSaysSo) {
     }
 }
 
+// The CST that a line's CST percent charges is in its cost (10 at 20 with 2%: 204, cost 20.4), and a
+// statement with tax does not add it again; a CST or CGST amount on a line of no CST percent stands beside
+// the cost, whether or not the line's VAT is on the printed price.
+TEST_F(Movements, CstChargedByTheLinesPercentIsInTheCost) {
+    const auto bought = [&](const char* vat_on, const char* cst, const char* flat_rate) {
+        const samples::Saved saved =
+            books.purchase(supplier, "2025-05-01").line(zinc, 10, 20).batch("B1", "", 50).save();
+        company.db().exec("UPDATE purch1 SET vat_on = ?, vat_amt = 0, cst = ?, cst_amt = 4, igst_amt = 0, "
+                          "flat_rate = ? WHERE pno = ?",
+                          {QString(vat_on), QString(cst), flat_rate, saved.key});
+        return saved.lines[0];
+    };
+    const int charged = bought("R", "2", "20.4000000"); // was 208
+    const int beside = bought("R", "0", "20.0000000");  // 204 either way
+    const int on_mrp = bought("M", "0", "20.0000000");  // was 200
+    options.with_tax = true;
+    for (const int line : {charged, beside, on_mrp}) {
+        const BatchRow held = batch(line);
+        EXPECT_EQ((held.flat_rate * held.cl_qnt).round(2), 204) << line;
+    }
+}
+
 TEST_F(Movements, OptionsNarrowAndValue) {
     const int key = books.purchase(supplier, "2025-05-01")
                         .line(zinc, 10, 20, Gst{10})

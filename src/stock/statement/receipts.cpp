@@ -5,6 +5,7 @@
 #include "session/codes.h"
 #include "stock/statement/run.h"
 #include "stock/valuation/line_terms.h"
+#include "stock/valuation/purchase_cost.h"
 
 namespace stock {
 namespace {
@@ -16,11 +17,12 @@ struct Receipt {
     char rec_type = ' ', vat_on = ' ', header_vat_on = ' ';
     bool in_transit = false, incl_tax = false;
     QString batch, exp_dt, barcode, free, deal, casesize;
-    Decimal quantity, l_qnt, boxsize, case_qnt, mrp, wh_sl_rate, flat_rate, tax, bst, gst;
+    Decimal quantity, l_qnt, boxsize, case_qnt, mrp, wh_sl_rate, flat_rate, bst, gst;
+    Decimal vat_amt, cst_amt, igst_amt, cst;
     QDate date;
     /// Of a carried batch: the purchase that first brought it.
-    std::optional<Decimal> first_tax;
-    Decimal first_quantity;
+    std::optional<Decimal> first_vat_amt;
+    Decimal first_cst_amt, first_igst_amt, first_quantity;
     QString first_free, first_deal;
     int br_code = 0; ///< of the receipt, by the kind's own rule
     bool billed = true;
@@ -43,8 +45,8 @@ struct Receipt {
 };
 DB_ROW(Receipt, p_rec_no, item_code, godown_no, rec_type, inv_type, vat_on, header_vat_on, in_transit,
        incl_tax, batch, exp_dt, barcode, free, deal, casesize, quantity, l_qnt, boxsize, case_qnt, mrp,
-       wh_sl_rate, flat_rate, tax, bst, gst, date, first_tax, first_quantity, first_free, first_deal, br_code,
-       billed, brings_loose, short_qnt)
+       wh_sl_rate, flat_rate, vat_amt, cst_amt, igst_amt, cst, bst, gst, date, first_vat_amt, first_cst_amt,
+       first_igst_amt, first_quantity, first_free, first_deal, br_code, billed, brings_loose, short_qnt)
 
 void count_earlier(const Receipt& line, Decimal quantity, bool in_transit, Figures& batch) {
     batch.op_qnt = quantity;
@@ -116,7 +118,8 @@ std::vector<Kind> kinds_of_receipt(const StatementOptions& options) {
     const std::string dated = options.date_type == DateType::Received ? "invrcvdt" : "invsedt";
     const std::string of_header = ", p.inv_type, p.vat_on AS header_vat_on";
     const std::string of_first_purchase =
-        ", ly.vat_amt + ly.cst_amt + ly.igst_amt AS first_tax, "
+        ", ly.vat_amt AS first_vat_amt, COALESCE(ly.cst_amt, 0) AS first_cst_amt, "
+        "COALESCE(ly.igst_amt, 0) AS first_igst_amt, "
         "ly.quantity AS first_quantity, ly.free AS first_free, ly.deal AS first_deal";
     const std::string header = " JOIN purchase p ON p.pno = p1.pno AND p.inv_stat = ''";
     const std::string transfer = " JOIN gud_tran gt ON gt.n_p_rec_no = p1.p_rec_no";
@@ -170,11 +173,12 @@ Query receipts_query(const Run& run, const Kind& kind) {
     // goods taken back and goods made by conversion, which have none, cost what the line says.
     const bool of_side_b = run.year.side != Side::A;
     const std::string copy = of_side_b ? " LEFT JOIN bpurch1 bc ON bc.p_rec_no = p1.p_rec_no" : "";
-    const std::string cost =
-        of_side_b
-            ? "IF(bc.p_rec_no IS NULL, p1.flat_rate, bc.flat_rate) AS flat_rate, IF(bc.p_rec_no IS NULL, "
-              "p1.vat_amt + p1.cst_amt + p1.igst_amt, bc.vat_amt + bc.cst_amt + bc.igst_amt) AS tax"
-            : "p1.flat_rate, p1.vat_amt + p1.cst_amt + p1.igst_amt AS tax";
+    const std::string cost = of_side_b ? "IF(bc.p_rec_no IS NULL, p1.flat_rate, bc.flat_rate) AS flat_rate, "
+                                         "IF(bc.p_rec_no IS NULL, p1.vat_amt, bc.vat_amt) AS vat_amt, "
+                                         "IF(bc.p_rec_no IS NULL, p1.cst_amt, bc.cst_amt) AS cst_amt, "
+                                         "IF(bc.p_rec_no IS NULL, p1.igst_amt, bc.igst_amt) AS igst_amt, "
+                                         "IF(bc.p_rec_no IS NULL, p1.cst, bc.cst) AS cst"
+                                       : "p1.flat_rate, p1.vat_amt, p1.cst_amt, p1.igst_amt, p1.cst";
     Query query{
         R"(SELECT p1.p_rec_no, p1.item_code, p1.godown_no, p1.rec_type, p1.vat_on, p1.in_transit, p1.incl_tax, p1.batch,
                           p1.exp_dt, p1.barcode, p1.free, p1.deal, p1.quantity, p1.l_qnt, p1.boxsize, p1.case_qnt,
@@ -206,16 +210,24 @@ bool is_chosen(const Receipt& line, const StatementOptions& options) {
            (!options.gst_per || line.gst == *options.gst_per) && is_of_type(line, options.inv_type);
 }
 
-/// VAT on MRP is in the stored cost already, whether the line or its bill puts the VAT there.
+/// VAT on MRP is in the stored cost already, whether the line or its bill puts the VAT there, and so is the
+/// CST that the line's CST percent charges.
 Decimal cost_per_unit(const Receipt& line, bool with_tax) {
-    if (!with_tax || line.vat_basis() == on_mrp)
+    if (!with_tax)
         return line.flat_rate.round(7);
+    // A carried batch bears the taxes of the purchase that first brought it, over that purchase's units.
+    const bool carried = line.first_vat_amt.has_value();
     // Goods taken back in loose units are costed over their loose units too, so their tax is shared as far.
     const bool loose_taken_back = line.rec_type == taken_back_batch && line.brings_loose;
-    const Decimal units = line.first_tax ? line.first_quantity + free_on_top(line.first_free, line.first_deal)
+    const Decimal units = carried ? line.first_quantity + free_on_top(line.first_free, line.first_deal)
                           : loose_taken_back ? line.with_loose()
                                              : line.full_quantity();
-    return (line.flat_rate + divided_or_zero(line.first_tax.value_or(line.tax), units)).round(7);
+    const Decimal taxes = taxes_beside_cost({.vat_amt = line.first_vat_amt.value_or(line.vat_amt),
+                                             .cst_amt = carried ? line.first_cst_amt : line.cst_amt,
+                                             .igst_amt = carried ? line.first_igst_amt : line.igst_amt,
+                                             .vat_on_mrp = line.vat_basis() == on_mrp,
+                                             .cst = line.cst});
+    return (line.flat_rate + divided_or_zero(taxes, units)).round(7);
 }
 
 /// Whether a receipt is of the statement's side. Goods taken back and goods made by conversion count on

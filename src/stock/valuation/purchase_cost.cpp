@@ -72,6 +72,11 @@ PurchaseCost gst_flat_rate_calc(const PurchaseLine& line, Decimal madj) {
     return cost;
 }
 
+Decimal taxes_beside_cost(const LineTaxes& taxes) {
+    return (taxes.vat_on_mrp ? Decimal() : taxes.vat_amt) +
+           (taxes.cst.is_zero() ? taxes.cst_amt : Decimal()) + taxes.igst_amt;
+}
+
 PurchaseDiscounts cal_dis_amt(const PurchaseLine& line, const Deal& deal) {
     const Decimal given_as_amounts = line.disc_amt + line.disc1_amt;
 

@@ -51,6 +51,20 @@ PurchaseCost flat_rate_calc(const PurchaseLine& line, Decimal madj = 0);
 /// The cost of a GST line, which knows no excise, CST, calculation code or cash discount.
 PurchaseCost gst_flat_rate_calc(const PurchaseLine& line, Decimal madj = 0);
 
+/// The taxes of a stored purchase line, and what says whether its cost per unit holds them.
+struct LineTaxes {
+    Decimal vat_amt; ///< VAT, or SGST on a GST line.
+    Decimal cst_amt; ///< CST, or CGST on a GST line.
+    Decimal igst_amt;
+    bool vat_on_mrp = false; ///< By the line's own basis, or its bill's where the line names none.
+    Decimal cst;             ///< CST, %.
+};
+
+/// What a value "with tax" adds to a purchase line's cost per unit times its quantity: the taxes that the
+/// cost does not hold already. A line whose VAT is on the printed price keeps that VAT in its cost and
+/// carries the cost alone; the CST that a line's CST percent charges is in its cost as well.
+Decimal taxes_beside_cost(const LineTaxes& taxes);
+
 /// The discounts of a purchase line as amounts.
 struct PurchaseDiscounts {
     Decimal dis_on; ///< The base of the second discount.

@@ -1,5 +1,6 @@
 #include "admin/next_year.h"
 #include "core/text.h"
+#include "db/by_code.h"
 #include "db/schema.h"
 #include "salesstmt/build.h"
 #include "salesstmt/criteria_lists.h"
@@ -37,7 +38,10 @@ void listed_items(db::Connection& db) {
 /// over a period.
 struct Sold {
     std::map<int, Decimal> sold, returned, bought;
+    /// Of a purchase statement: what came in at cost, and with the taxes beside the cost.
+    std::map<int, Decimal> bought_at_cost, taxes_beside_cost;
     std::map<int, int> rows; ///< the ledger's rows of each item that counted, each rounded on its own
+    std::map<int, int> bought_rows;
 };
 
 salesstmt::Criteria criteria_of(const Year& year, Period period, salesstmt::Mode mode) {
@@ -56,6 +60,32 @@ salesstmt::Criteria criteria_of(const Year& year, Period period, salesstmt::Mode
 
 Sold sales_statement(const Year& year, Period period, salesstmt::Mode mode = salesstmt::Mode::Sale) {
     Sold figures;
+    if (mode == salesstmt::Mode::Purchase) {
+        // The random books keep in a bought line's cost the VAT of a bill of the VAT era on the printed
+        // price, and no CST: the rest of its taxes stands beside the cost.
+        const std::string lines = year.side == Side::A ? "purch1" : "bpurch1";
+        const std::string bills = year.side == Side::A ? "purchase" : "bpurchase";
+        const auto beside = db::by_code<Decimal>(
+            year.db,
+            "SELECT l.p_rec_no AS code, l.vat_amt + l.cst_amt + l.igst_amt - IF(UPPER(p.is_gst) <> 'Y' "
+            "AND UPPER(l.vat_on) = 'M', l.vat_amt, 0) AS value FROM " +
+                lines + " l JOIN " + bills + " p ON p.pno = l.pno");
+        salesstmt::Criteria criteria = criteria_of(year, period, mode);
+        criteria.options.without_tax = true;
+        std::map<int, Decimal> at_cost;
+        for (const salesstmt::DetailRow& row : salesstmt::build_statement(year, criteria, {}).tsldtl)
+            if (row.tran_type == 'P') {
+                at_cost[row.rec_no] = row.value;
+                figures.bought_at_cost[row.item_code] += row.value;
+            }
+        for (const salesstmt::DetailRow& row :
+             salesstmt::build_statement(year, criteria_of(year, period, mode), {}).tsldtl)
+            if (row.tran_type == 'P') {
+                const auto found = beside.find(row.rec_no);
+                const Decimal expected = found == beside.end() ? Decimal{} : found->second;
+                figures.taxes_beside_cost[row.item_code] += row.value - at_cost[row.rec_no] - expected;
+            }
+    }
     for (const salesstmt::DetailRow& row :
          salesstmt::build_statement(year, criteria_of(year, period, mode), {}).tsldtl) {
         if (row.tran_type == 'S')
@@ -103,7 +133,8 @@ Sold ledger_rows(const Year& year, int item, Period period, QuantityOn unit = Qu
         if (broken_returns.contains(row.src_rec) && !row.cancelled && row.nature == nature::memo)
             figures.returned[item] += row.iss_qty, ++figures.rows[item];
         if ((kind == "Purchase" || kind == "Receipt") && row.is_listed_movement())
-            figures.bought[item] += row.pur_qty;
+            figures.bought[item] += row.pur_qty, figures.bought_at_cost[item] += row.amount,
+                ++figures.bought_rows[item];
     }
     return figures;
 }
@@ -149,6 +180,16 @@ std::vector<std::string> road_faults(db::Connection& db, const std::vector<int>&
                 expect_near(faults, what + " bought",
                             purchased.bought.contains(item) ? purchased.bought.at(item) : Decimal{},
                             rows.bought[item]);
+                // Each line's value is rounded to two places in the statement.
+                expect_near(
+                    faults, what + " bought at cost",
+                    purchased.bought_at_cost.contains(item) ? purchased.bought_at_cost.at(item) : Decimal{},
+                    rows.bought_at_cost[item], Decimal("0.01") + Decimal("0.005") * rows.bought_rows[item]);
+                expect_near(faults,
+                            what + " taxes beside the cost, as the statement adds them over what they are",
+                            purchased.taxes_beside_cost.contains(item) ? purchased.taxes_beside_cost.at(item)
+                                                                       : Decimal{},
+                            Decimal{});
                 expect_near(faults, what + " sold",
                             stated.sold.contains(item) ? stated.sold.at(item) : Decimal{}, rows.sold[item]);
                 expect_near(faults, what + " taken back",
@@ -196,6 +237,14 @@ class RandomRoads : public testing::TestWithParam<unsigned> {};
 TEST_P(RandomRoads, SalesStatementsCategoryAndBreakageGiveTheLedgersFigures) {
     TestCompany company;
     write_random_books(company, GetParam(), {.saved_as_the_windows_do = true});
+    db::Connection& db = company.db();
+    expect_none(road_faults(db, goods_items(db), {45, 160}));
+}
+
+/// Books of the VAT era, where a bought line's cost may hold its VAT on the printed price.
+TEST_P(RandomRoads, SalesStatementsCategoryAndBreakageGiveTheLedgersFiguresBeforeGst) {
+    TestCompany company;
+    write_random_books(company, GetParam(), {.before_gst = true, .saved_as_the_windows_do = true});
     db::Connection& db = company.db();
     expect_none(road_faults(db, goods_items(db), {45, 160}));
 }
