@@ -150,6 +150,15 @@ TEST_P(RandomStockValues, EveryReportValuesTheSameMovementsAlikeWhereACarriedBat
     expect_none(value_faults(db, goods_items(db), {0, 45, 160, 300}, {0, 1, 2}));
 }
 
+/// The same books in a year taxed with VAT, where a line's VAT may stand on its printed price.
+TEST_P(RandomStockValues, EveryReportValuesTheSameMovementsAlikeInAYearTaxedWithVat) {
+    TestCompany company;
+    write_random_books(company, GetParam(),
+                       {.before_gst = true, .saved_as_the_windows_do = true, .schemes_on_bills = true});
+    db::Connection& db = company.db();
+    expect_none(value_faults(db, goods_items(db), {0, 45, 160, 300}, {0, 1, 2}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomStockValues, testing::Range(first_seed(), seed_count() + 1));
 
 /// On side B a batch costs what its side-B copy says, whichever report values it. 10 bought at 100, whose
