@@ -310,9 +310,13 @@ Fields Writer::batch_columns(const Valued& valued, int pno, char rec_type) const
     // VAT on the printed price is paid to the supplier and not taken back as input tax, so a bought line's
     // cost keeps it, as the purchase window costs it; goods taken back are costed without it.
     const bool vat_in_cost = !document_.gst && rec_type != 'G' && line.overrides.text("vat_on") == "M";
-    const Decimal cost =
-        (valued.value.goods - valued.value.deductions + (vat_in_cost ? valued.value.tax.sgst : Decimal())) *
-        per_pack;
+    // Goods taken back cost what their return gives back for them, without an amount off that it does not
+    // take.
+    const Decimal off_not_taken =
+        rec_type == 'G' && values_without_amount_off() ? valued.line.discount_amount : Decimal();
+    const Decimal cost = (valued.value.goods - valued.value.deductions + off_not_taken +
+                          (vat_in_cost ? valued.value.tax.sgst : Decimal())) *
+                         per_pack;
     Fields row = goods_columns(valued);
     row.set_all({{"pno", pno},
                  {"rec_type", rec_type},

@@ -108,14 +108,18 @@ Fields Writer::return_header() {
     return header;
 }
 
+// A customer's return of its own under calcode A gives no amount off: its lines are valued without it, as
+// the return window values them. Goods returned on a bill give theirs after tax, as the bill's lines do.
+bool Writer::values_without_amount_off() const {
+    return document_.calcode == 'A' && !kept_on_bill_ && is_any_of(rule_of(document_.kind).salepur, "SCJ");
+}
+
 Saved Writer::goods_return() {
     const ReturnRule& rule = rule_of(document_.kind);
     const bool inside_bill = rule.salepur == 'J' || rule.salepur == 'K';
     const bool has_note = !inside_bill && rule.salepur != 'G';
     Decimal exact = bill_total();
-    // A customer's return of its own under calcode A gives no amount off: its lines are valued without it, as
-    // the return window values them. Goods returned on a bill give theirs after tax, as the bill's lines do.
-    if (document_.calcode == 'A' && !kept_on_bill_ && is_any_of(rule.salepur, "SCJ"))
+    if (values_without_amount_off())
         for (const Valued& valued : lines_)
             exact += valued.line.discount_amount;
     saved_.total = rounded(exact);

@@ -81,6 +81,9 @@ private:
     Fields return_header();
     Fields return_line_columns(const Valued& valued) const;
     void write_return_line(const Valued& valued);
+    /// Whether the return's lines are valued without their amount off: a customer's return of its own under
+    /// calcode A.
+    bool values_without_amount_off() const;
     int take_back(const Valued& valued);
 
     Store& store_;

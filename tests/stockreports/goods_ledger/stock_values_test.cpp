@@ -150,6 +150,15 @@ TEST_P(RandomStockValues, EveryReportValuesTheSameMovementsAlikeWhereACarriedBat
     expect_none(value_faults(db, goods_items(db), {0, 45, 160, 300}, {0, 1, 2}));
 }
 
+/// The same books in a year taxed with VAT, where a line's VAT may stand on its printed price.
+TEST_P(RandomStockValues, EveryReportValuesTheSameMovementsAlikeInAYearTaxedWithVat) {
+    TestCompany company;
+    write_random_books(company, GetParam(),
+                       {.before_gst = true, .saved_as_the_windows_do = true, .schemes_on_bills = true});
+    db::Connection& db = company.db();
+    expect_none(value_faults(db, goods_items(db), {0, 45, 160, 300}, {0, 1, 2}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomStockValues, testing::Range(first_seed(), seed_count() + 1));
 
 /// On side B a batch costs what its side-B copy says, whichever report values it. 10 bought at 100, whose
@@ -193,6 +202,43 @@ TEST_F(CostOnSideB, ABatchCostsWhatItsSideBCopySays) {
         EXPECT_EQ(opening, held);
     }
     expect_none(value_faults(company.db(), {zinc}, {0, 61}));
+}
+
+/// A customer's return of its own under calcode A gives no amount off, whether its stored discount holds it
+/// or not: 1 at 100 with VAT 5% and 2 off comes back worth 100 + 5 = 105, in the goods ledger and in the
+/// statement's goods taken back, whose batch costs 100. The sample books had costed the batch with the 2 off,
+/// so that the statement took it back at 98 + 5 = 103.
+TEST(ValueTakenBack, AReturnUnderCalcodeAIsTakenBackWithoutItsAmountOff) {
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "the discount holds the amount off" : "the amount off apart");
+        TestCompany fresh;
+        samples::Books written{fresh.db()};
+        const int customer = written.customer("Asha Medicals");
+        const int item = written.item("Zinc");
+        samples::Entry taken = written.sale_return(customer, "2025-05-10")
+                                   .line(item, 1, 100, samples::Vat{5})
+                                   .calcode('A')
+                                   .discount_amount(2);
+        if (held)
+            taken.discounts_holding_amount_off();
+        const int line = taken.save().lines[0];
+        const int batch = fresh.db().value<int>("SELECT p_rec_no FROM return2 WHERE rt_rec_no = ?", {line});
+        EXPECT_EQ(fresh.db().value<Decimal>("SELECT flat_rate FROM purch1 WHERE p_rec_no = ?", {batch}), 100);
+        const Year year = fresh.year();
+        Decimal ledger;
+        for (const Movement& row : get_data(year, {.code = item}))
+            if (row.tran_nat.trimmed() == "Sl.Ret.")
+                ledger += row.amount;
+        EXPECT_EQ(ledger, 105);
+        const stock::StatementOptions with_tax{.period = year.settings.period(),
+                                               .companies = stock::all_companies(fresh.db()),
+                                               .with_tax = true};
+        Decimal stated;
+        for (const stock::BatchRow& row : stock::batch_stock(year, with_tax))
+            stated += row.s_ret_val;
+        EXPECT_EQ(stated, 105);
+        expect_none(value_faults(fresh.db(), {item}, {0}));
+    }
 }
 
 /// The documents that random books make few of, worked by hand.
