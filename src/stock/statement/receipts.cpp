@@ -4,6 +4,7 @@
 #include "core/text.h"
 #include "session/codes.h"
 #include "stock/statement/run.h"
+#include "stock/statement/statement.h"
 #include "stock/valuation/line_terms.h"
 #include "stock/valuation/purchase_cost.h"
 
@@ -169,25 +170,19 @@ Query receipts_query(const Run& run, const Kind& kind) {
         "(p1.rec_type <> 'G' OR EXISTS (SELECT 1 FROM return2 ll JOIN return1 lr ON lr.return_no = ll.return_no "
         "WHERE ll.p_rec_no = p1.p_rec_no AND (lr.retail = 'Y' OR lr.salepur = 'J' AND EXISTS (SELECT 1 FROM "
         "c_order ls WHERE ls.order_no = lr.order_no AND ls.sale_type = 'R')))) AS brings_loose";
-    // On side B a batch costs what its side-B copy says, as every other report of that side reads the copy;
-    // goods taken back and goods made by conversion, which have none, cost what the line says.
-    const bool of_side_b = run.year.side != Side::A;
-    const std::string copy = of_side_b ? " LEFT JOIN bpurch1 bc ON bc.p_rec_no = p1.p_rec_no" : "";
-    const std::string cost = of_side_b ? "IF(bc.p_rec_no IS NULL, p1.flat_rate, bc.flat_rate) AS flat_rate, "
-                                         "IF(bc.p_rec_no IS NULL, p1.vat_amt, bc.vat_amt) AS vat_amt, "
-                                         "IF(bc.p_rec_no IS NULL, p1.cst_amt, bc.cst_amt) AS cst_amt, "
-                                         "IF(bc.p_rec_no IS NULL, p1.igst_amt, bc.igst_amt) AS igst_amt, "
-                                         "IF(bc.p_rec_no IS NULL, p1.cst, bc.cst) AS cst"
-                                       : "p1.flat_rate, p1.vat_amt, p1.cst_amt, p1.igst_amt, p1.cst";
+    const LineCost cost = line_cost(run.year.side);
+    std::string costs;
+    for (const char* name : {"flat_rate", "vat_amt", "cst_amt", "igst_amt", "cst"})
+        costs += cost.column(name) + " AS " + name + ", ";
     Query query{
         R"(SELECT p1.p_rec_no, p1.item_code, p1.godown_no, p1.rec_type, p1.vat_on, p1.in_transit, p1.incl_tax, p1.batch,
                           p1.exp_dt, p1.barcode, p1.free, p1.deal, p1.quantity, p1.l_qnt, p1.boxsize, p1.case_qnt,
                           p1.short_qnt,
                           p1.mrp, p1.wh_sl_rate, )" +
-            cost + R"(, p1.bst, p1.gst, )" + casesize + " AS casesize, " + kind.date + " AS date, " +
+            costs + R"(p1.bst, p1.gst, )" + casesize + " AS casesize, " + kind.date + " AS date, " +
             kind.branch + " AS br_code, " +
             (keeps_other_sides && run.year.side != Side::A ? billed : "TRUE") + " AS billed, " +
-            brings_loose + kind.columns + " FROM purch1 p1" + copy + kind.joins,
+            brings_loose + kind.columns + " FROM purch1 p1" + cost.join + kind.joins,
         {kind.tests}};
     // Goods taken back and goods made by conversion are in stock on both sides, as the returns and
     // conversions that bring them in are counted on both.
@@ -277,6 +272,17 @@ void take_off_shortage(Receipt& line) {
 }
 
 } // namespace
+
+LineCost line_cost(Side side) {
+    const bool of_side_b = side != Side::A;
+    return {of_side_b ? " LEFT JOIN bpurch1 bc ON bc.p_rec_no = p1.p_rec_no" : "", of_side_b};
+}
+
+std::string LineCost::column(const std::string& name) const {
+    if (!of_side_b)
+        return "p1." + name;
+    return "IF(bc.p_rec_no IS NULL, p1." + name + ", bc." + name + ")";
+}
 
 Batches chk_pur(const Run& run) {
     Batches batches;

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 struct Year;
+enum class Side : char;
 
 /// The stock statement: opening stock, the movements of a period and closing stock, by batch and by item.
 ///
@@ -31,6 +32,18 @@ struct Statement {
 /// `arrival`, the batch it made: both as its rows, or null where it holds none.
 bool counts_move(const StatementOptions& options, const BatchRow* batch, const BatchRow* arrival,
                  int br_code);
+
+/// How a purchase line read as `p1` is costed on a side: the join that a reading adds after `purch1 p1`, and
+/// the expression of each of its cost columns (its flat rate, its taxes and its CST percent). On side B a
+/// batch costs what its side-B copy says, as every report of that side reads the copy; goods taken back and
+/// goods made by conversion, which have none, cost what the line says.
+struct LineCost {
+    std::string join;
+    bool of_side_b = false;
+    /// The expression of the cost column `name` of `purch1` (or of its side-B copy).
+    std::string column(const std::string& name) const;
+};
+LineCost line_cost(Side side);
 
 /// Every purchase line with its quantities and cost, and nothing summed: what a new year carries forward.
 std::vector<BatchRow> batch_stock(const Year& year, const StatementOptions& options,

@@ -3,6 +3,7 @@
 #include "core/text.h"
 #include "db/connection.h"
 #include "db/transaction.h"
+#include "stock/statement/statement.h"
 
 #include <algorithm>
 #include <map>
@@ -67,8 +68,9 @@ struct Candidates {
 
 /// Each table is read once, whole, and joined here: the server finding the item, bill and supplier of each
 /// line would cost it more than reading those tables. A cancelled purchase brought no stock, so its lines
-/// neither count nor are listed.
-Candidates read_candidates(db::Connection& db, int company) {
+/// neither count nor are listed. On side B a batch is valued at its side-B copy's rate, as the stock
+/// statement of that side values it.
+Candidates read_candidates(db::Connection& db, int company, Side side) {
     const auto items =
         by_key<Item>(db, "SELECT item_code, under, item_name, packsize, cum_stk, prd_type FROM product1",
                      &Item::item_code);
@@ -83,12 +85,14 @@ Candidates read_candidates(db::Connection& db, int company) {
                      {}, [&](Invoice& first) { carried.try_emplace(first.key, std::move(first)); });
     const auto ledgers = by_key<Ledger>(db, "SELECT ledcode, ledname FROM led_dbf", &Ledger::ledcode);
 
+    const stock::LineCost cost = stock::line_cost(side);
     std::string sql =
-        "SELECT item_code, pno, p_rec_no, rec_type = 'O' AS opening, exp_dt <> '' AND stock > 0 "
-        "AS listed, stock, batch, exp_dt, flat_rate FROM purch1 WHERE not_ef_stk <> 'Y'";
+        "SELECT p1.item_code, p1.pno, p1.p_rec_no, p1.rec_type = 'O' AS opening, p1.exp_dt <> '' AND "
+        "p1.stock > 0 AS listed, p1.stock, p1.batch, p1.exp_dt, " +
+        cost.column("flat_rate") + " AS flat_rate FROM purch1 p1" + cost.join + " WHERE p1.not_ef_stk <> 'Y'";
     db::Values values;
     if (company != 0) {
-        sql += " AND item_code IN (SELECT item_code FROM product1 WHERE under = ?)";
+        sql += " AND p1.item_code IN (SELECT item_code FROM product1 WHERE under = ?)";
         values.emplace_back(company);
     }
     Candidates found;
@@ -197,7 +201,7 @@ ExpiryList expiring_batches(db::Connection& db, const ExpiryCriteria& given) {
     std::ranges::stable_sort(by_limit, {}, [&](std::size_t place) { return criteria.limits[place]; });
 
     db::Snapshot snapshot(db);
-    Candidates candidates = read_candidates(db, criteria.company);
+    Candidates candidates = read_candidates(db, criteria.company, criteria.side);
     std::map<int, std::vector<ExpiryRow>> groups;
     for (Candidate& batch : candidates.batches) {
         const std::optional<QDate> expiry = expiry_day(batch.exp_dt);

@@ -2,6 +2,7 @@
 
 #include "core/decimal.h"
 #include "db/row.h"
+#include "session/year.h"
 
 #include <QDate>
 
@@ -52,6 +53,8 @@ struct ExpiryCriteria {
     bool expired = false;
     QDate as_on;
     int company = 0; ///< the items directly under this company; 0 for all
+    /// The side whose cost values a batch; the stock listed is the batches' own on either side.
+    Side side = Side::A;
 };
 
 struct ExpiryList {

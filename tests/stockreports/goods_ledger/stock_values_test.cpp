@@ -164,7 +164,8 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RandomStockValues, testing::Range(first_seed(), 
 /// On side B a batch costs what its side-B copy says, whichever report values it. 10 bought at 100, whose
 /// side-B copy another program costed at 90, and 4 sold: side B's statement takes 900 in, opens from 01/06 at
 /// 6 worth 540 and closes at 540, and the goods ledger's row of the purchase is 900 and its opening from
-/// 01/06 540; side A 1,000, 600 and 600. The statement took side A's cost on side B: 1,000, 600 and 600.
+/// 01/06 540, and the expiry list shows the batch's 6 worth 6 × 90 = 540; side A 1,000, 600 and 600, and the
+/// list 6 × 100 = 600. The statement took side A's cost on side B: 1,000, 600 and 600; so did the list: 600.
 using CostOnSideB = LedgerFixture;
 TEST_F(CostOnSideB, ABatchCostsWhatItsSideBCopySays) {
     const int batch = buy(zinc, "2025-04-10", 10, 100);
@@ -200,6 +201,13 @@ TEST_F(CostOnSideB, ABatchCostsWhatItsSideBCopySays) {
                 opening += row.amount;
         EXPECT_EQ(bought, received);
         EXPECT_EQ(opening, held);
+        Decimal listed;
+        for (const stockreports::ExpiryRow& row :
+             stockreports::expiring_batches(company.db(), {.limits = {36'500}, .as_on = june, .side = side})
+                 .rows)
+            if (row.is_batch() && row.p_rec_no == batch)
+                listed += row.amount;
+        EXPECT_EQ(listed, held);
     }
     expect_none(value_faults(company.db(), {zinc}, {0, 61}));
 }

@@ -256,7 +256,10 @@ private:
     }
 
     ExpiryCriteria criteria() const {
-        ExpiryCriteria criteria{.expired = expired_, .as_on = as_on_->date(), .company = company_->code()};
+        ExpiryCriteria criteria{.expired = expired_,
+                                .as_on = as_on_->date(),
+                                .company = company_->code(),
+                                .side = session().side()};
         for (const LimitLine& line : limits_->rows())
             criteria.limits.push_back(line.ndays);
         if (!company_->row())
