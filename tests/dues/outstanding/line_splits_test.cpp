@@ -386,5 +386,39 @@ TEST(DraftSplitsGone, AReceiptCancelledElsewhereTakesItsSplitsOffEveryKindOfItem
     expect_every_report_agrees(company);
 }
 
+/// Asha's bill of 1,000 with TCS of 1 (1,001) of 05/04; a credit note to her of 300 of 20/05 and a receipt of
+/// 200 of 25/05 set against it. Another program cancels the bill by its mark and then resumes it: cancelled,
+/// the note's 300 and the receipt's 200 are their advances and the bill is paid 0 on both sides (500, 500
+/// before), the note still having used all of itself (300); resumed, the bill stays paid 0 and owed whole,
+/// the two standing on account against it, and every report takes it so.
+TEST(BillSplitsGone, ABillWithTcsCancelledAndResumedElsewhereLeavesWhatWasSetAgainstItOnAccount) {
+    TestCompany company;
+    samples::Books books{company.db()};
+    const int asha = books.customer("Asha");
+    const int rebate = books.expense("Rebate");
+    const samples::Saved bill = books.sale(asha, "2025-04-05").line("Zinc", 10, 100).tcs(1).save();
+    const samples::Saved credit =
+        books.credit_note_to(asha, "2025-05-20", rebate).amount(300).settles(bill, 300).save();
+    books.receipt(asha, "2025-05-25", 200).settles(bill, 200).save();
+    const auto figures = [&] {
+        return company.db().all<Decimal>(
+            "SELECT paid_amt FROM c_order WHERE order_no = ? UNION ALL SELECT paid_amt FROM bsales WHERE "
+            "order_no = ? UNION ALL SELECT adj_amt FROM return1 WHERE return_no = ?",
+            {bill.key, bill.key, credit.key});
+    };
+    const auto splits = [&] {
+        return company.db().all<QString>(
+            "SELECT CONCAT_WS(' ', vrec_type, sorc_type, amount) FROM rct_det ORDER BY rct_rec_no");
+    };
+    ASSERT_THAT(figures(), ElementsAre(Decimal(500), Decimal(500), Decimal(300)));
+    for (const char* status : {"X", ""}) {
+        SCOPED_TRACE(*status ? "cancelled" : "resumed");
+        company.db().exec("UPDATE c_order SET bil_status = ? WHERE order_no = ?", {status, bill.key});
+        EXPECT_THAT(figures(), ElementsAre(Decimal(0), Decimal(0), Decimal(300)));
+        EXPECT_THAT(splits(), ElementsAre("R A 300.00", "D A 200.00"));
+        expect_every_report_agrees(company);
+    }
+}
+
 } // namespace
 } // namespace outstanding
