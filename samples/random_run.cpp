@@ -1583,7 +1583,11 @@ std::optional<std::string> RandomRun::resume_a_note() {
     if (cancelled.empty())
         return std::nullopt;
     const int note = resume_dice_.one_of(cancelled);
-    if (raw_cancels_ && raw_cancel_dice_.chance(50)) {
+    // A note's trigger can write no other note, so a note set against notes is resumed by its window, as it
+    // is cancelled by it.
+    if (raw_cancels_ && raw_cancel_dice_.chance(50) &&
+        !db_.exists("SELECT 1 FROM rct_det WHERE vrec_type = 'R' AND v_rec_no = ? AND sorc_type = 'R'",
+                    {note})) {
         db_.exec("UPDATE return1 SET status = '' WHERE return_no = ?", {note});
         return "resumed note " + std::to_string(note) + " by its mark";
     }

@@ -306,5 +306,112 @@ TEST(NoteSplitsGone, ANoteCancelledElsewhereLeavesTheBooksAsItsWindowDoes) {
     }
 }
 
+/// Asha's bill of 1,000 of 05/04 and a credit note to her of 300 of 20/05 set against it, cancelled one way
+/// and resumed the other: by the note window and then by another program's plain update of the mark, or the
+/// other way round. Each way takes the splits off once and puts them back once: cancelled, the bill is paid 0
+/// on both sides and the note has used 0 of itself (300, 300 and 300 before); resumed, 300, 300 and 300
+/// again, the split kept throughout.
+TEST(NoteSplitsGone, ANoteCancelledOneWayAndResumedTheOtherStandsAsBefore) {
+    for (const bool window_cancels : {true, false}) {
+        SCOPED_TRACE(window_cancels ? "window cancels, another program resumes"
+                                    : "another program cancels, window resumes");
+        TestCompany company;
+        samples::Books books{company.db()};
+        const int asha = books.customer("Asha");
+        const int rebate = books.expense("Rebate");
+        const samples::Saved bill = books.sale(asha, "2025-04-05").line("Zinc", 10, 100).save();
+        const samples::Saved credit =
+            books.credit_note_to(asha, "2025-05-20", rebate).amount(300).settles(bill, 300).save();
+        const auto set_cancelled = [&](bool cancelled, bool by_window) {
+            if (by_window)
+                notes::set_cancelled(company.year(), credit.key, cancelled);
+            else
+                company.db().exec("UPDATE return1 SET status = ? WHERE return_no = ?",
+                                  {cancelled ? "X" : "", credit.key});
+        };
+        const auto figures = [&] {
+            return company.db().all<Decimal>(
+                "SELECT paid_amt FROM c_order WHERE order_no = ? UNION ALL SELECT paid_amt FROM bsales WHERE "
+                "order_no = ? UNION ALL SELECT adj_amt FROM return1 WHERE return_no = ?",
+                {bill.key, bill.key, credit.key});
+        };
+        set_cancelled(true, window_cancels);
+        EXPECT_THAT(figures(), ElementsAre(Decimal(0), Decimal(0), Decimal(0)));
+        expect_every_report_agrees(company);
+        set_cancelled(false, !window_cancels);
+        EXPECT_THAT(figures(), ElementsAre(Decimal(300), Decimal(300), Decimal(300)));
+        EXPECT_THAT(
+            company.db().all<QString>("SELECT CONCAT_WS(' ', vrec_type, sorc_type, amount) FROM rct_det"),
+            ElementsAre("R S 300.00"));
+        expect_every_report_agrees(company);
+    }
+}
+
+/// Asha's bill of 1,000 of 05/04, a debit note to her of 100 of 10/05 and her opening bill of 150; a receipt
+/// of 600 of 20/05 sets 400 against the bill, 100 against the note and 100 against the opening bill, the
+/// rest, 100, on account (a split of its own too). Another program cancels the receipt by its mark: the bill
+/// (both sides), the note and the opening are paid 0 (400, 400, 100 and 100 before), the receipt has used 0
+/// of itself (600, its advance among it) and keeps no split.
+TEST(DraftSplitsGone, AReceiptCancelledElsewhereTakesItsSplitsOffEveryKindOfItem) {
+    TestCompany company;
+    samples::Books books{company.db()};
+    const int asha = books.customer("Asha");
+    const int rebate = books.expense("Rebate");
+    const samples::Saved opening = books.opening_bill(asha, "OB/1", "2025-03-20", 150);
+    const samples::Saved bill = books.sale(asha, "2025-04-05").line("Zinc", 10, 100).save();
+    const samples::Saved debit = books.debit_note_to(asha, "2025-05-10", rebate).amount(100).save();
+    const samples::Saved receipt = books.receipt(asha, "2025-05-20", 600)
+                                       .settles(bill, 400)
+                                       .settles(debit, 100)
+                                       .settles(opening, 100)
+                                       .save();
+    const auto figures = [&] {
+        return company.db().all<Decimal>(
+            "SELECT paid_amt FROM c_order WHERE order_no = ? UNION ALL SELECT paid_amt FROM bsales WHERE "
+            "order_no = ? UNION ALL SELECT adj_amt FROM return1 WHERE return_no = ? UNION ALL SELECT ob_paid "
+            "FROM led_dbf WHERE ledcode = ? UNION ALL SELECT adj_amt FROM draft WHERE d_rec_no = ?",
+            {bill.key, bill.key, debit.key, asha, receipt.key});
+    };
+    ASSERT_THAT(figures(), ElementsAre(Decimal(400), Decimal(400), Decimal(100), Decimal(100), Decimal(600)));
+    company.db().exec("UPDATE draft SET dd_status = 'X' WHERE d_rec_no = ?", {receipt.key});
+    EXPECT_THAT(figures(), ElementsAre(Decimal(0), Decimal(0), Decimal(0), Decimal(0), Decimal(0)));
+    EXPECT_EQ(company.db().value<int>("SELECT COUNT(*) FROM rct_det"), 0);
+    expect_every_report_agrees(company);
+}
+
+/// Asha's bill of 1,000 with TCS of 1 (1,001) of 05/04; a credit note to her of 300 of 20/05 and a receipt of
+/// 200 of 25/05 set against it. Another program cancels the bill by its mark and then resumes it: cancelled,
+/// the note's 300 and the receipt's 200 are their advances and the bill is paid 0 on both sides (500, 500
+/// before), the note still having used all of itself (300); resumed, the bill stays paid 0 and owed whole,
+/// the two standing on account against it, and every report takes it so.
+TEST(BillSplitsGone, ABillWithTcsCancelledAndResumedElsewhereLeavesWhatWasSetAgainstItOnAccount) {
+    TestCompany company;
+    samples::Books books{company.db()};
+    const int asha = books.customer("Asha");
+    const int rebate = books.expense("Rebate");
+    const samples::Saved bill = books.sale(asha, "2025-04-05").line("Zinc", 10, 100).tcs(1).save();
+    const samples::Saved credit =
+        books.credit_note_to(asha, "2025-05-20", rebate).amount(300).settles(bill, 300).save();
+    books.receipt(asha, "2025-05-25", 200).settles(bill, 200).save();
+    const auto figures = [&] {
+        return company.db().all<Decimal>(
+            "SELECT paid_amt FROM c_order WHERE order_no = ? UNION ALL SELECT paid_amt FROM bsales WHERE "
+            "order_no = ? UNION ALL SELECT adj_amt FROM return1 WHERE return_no = ?",
+            {bill.key, bill.key, credit.key});
+    };
+    const auto splits = [&] {
+        return company.db().all<QString>(
+            "SELECT CONCAT_WS(' ', vrec_type, sorc_type, amount) FROM rct_det ORDER BY rct_rec_no");
+    };
+    ASSERT_THAT(figures(), ElementsAre(Decimal(500), Decimal(500), Decimal(300)));
+    for (const char* status : {"X", ""}) {
+        SCOPED_TRACE(*status ? "cancelled" : "resumed");
+        company.db().exec("UPDATE c_order SET bil_status = ? WHERE order_no = ?", {status, bill.key});
+        EXPECT_THAT(figures(), ElementsAre(Decimal(0), Decimal(0), Decimal(300)));
+        EXPECT_THAT(splits(), ElementsAre("R A 300.00", "D A 200.00"));
+        expect_every_report_agrees(company);
+    }
+}
+
 } // namespace
 } // namespace outstanding
