@@ -2058,6 +2058,7 @@ void work_at_random(TestCompany& company, unsigned seed, bool before_gst = false
     run.bring_goods_back_into_their_batches();
     run.mark_returns_on_their_header();
     run.move_moved_goods();
+    run.send_goods_back_as_other_programs();
     if (seed % 2 == 1)
         run.number_batches();
     run.write_vouchers_of_every_type();
