@@ -1029,10 +1029,9 @@ TEST_F(Upgrade, BooksByBatchNumberWithGoodsSentBackInAnotherYearAreMarkedForCorr
           "r.not_ef_stk = 'Y'", "l.salepur = 'B'", "r.salepur = 'S'"}) {
         db.exec(std::string("UPDATE ac_dbf a, return1 r JOIN return2 l USING (return_no) SET ") + other);
         EXPECT_EQ(marked_after_step(), 0) << other;
-        db.exec(
-            "UPDATE ac_dbf a, return1 r JOIN return2 l USING (return_no) SET a.stk_ded_mth = -1, "
-            "r.date = '20250320', r.status = '', l.not_ef_stk = '', r.not_ef_stk = '', l.salepur = 'R', "
-            "r.salepur = 'K'");
+        db.exec("UPDATE ac_dbf a, return1 r JOIN return2 l USING (return_no) SET a.stk_ded_mth = -1, "
+                "r.date = '20250320', r.status = '', l.not_ef_stk = '', r.not_ef_stk = '', l.salepur = 'R', "
+                "r.salepur = 'K'");
     }
 }
 
