@@ -558,7 +558,7 @@ void resize_return_lines(db::Connection& db, int item_code, int size) {
                 ", l.disc_per_amt = " + following_packs("l.disc_per_amt") +
                 " WHERE l.item_code = k.item AND GREATEST(l.boxsize, 1) <> k.n AND r.salepur = 'G' AND "
                 "l.quantity <> 0 AND " +
-                returned_loose,
+                packs_before + " <> 0 AND " + returned_loose,
             {size, item_code});
     db.exec("UPDATE return2 l JOIN return1 r ON r.return_no = l.return_no JOIN " + corrected +
                 " SET l.free = " + rescaled_free("l") +
