@@ -1011,6 +1011,30 @@ TEST_F(Upgrade, BooksByBatchNumberWithGoodsSentBackInsideABillOrRetailAreMarkedF
     }
 }
 
+TEST_F(Upgrade, BooksByBatchNumberWithGoodsSentBackInAnotherYearAreMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("batch_numbers_without_returns_of_another_year");
+    };
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    db.exec("UPDATE compinfo SET finyr = '20250401', finyr1 = '20260331'");
+    const int back = db.insert("return1", {{"salepur", "P"}, {"date", "20260405"}});
+    db.insert("return2", {{"return_no", back}, {"salepur", "R"}, {"quantity", 5}});
+    EXPECT_EQ(marked_after_step(), 1) << "after the year";
+    for (const char* kind : {"r.date = '20250320', r.salepur = 'G'", "r.salepur = 'K'"}) {
+        db.exec(std::string("UPDATE return1 r JOIN return2 l USING (return_no) SET ") + kind);
+        EXPECT_EQ(marked_after_step(), 1) << kind;
+    }
+    for (const char* other :
+         {"a.stk_ded_mth = 0", "r.date = '20250510'", "r.status = 'X'", "l.not_ef_stk = 'Y'",
+          "r.not_ef_stk = 'Y'", "l.salepur = 'B'", "r.salepur = 'S'"}) {
+        db.exec(std::string("UPDATE ac_dbf a, return1 r JOIN return2 l USING (return_no) SET ") + other);
+        EXPECT_EQ(marked_after_step(), 0) << other;
+        db.exec("UPDATE ac_dbf a, return1 r JOIN return2 l USING (return_no) SET a.stk_ded_mth = -1, "
+                "r.date = '20250320', r.status = '', l.not_ef_stk = '', r.not_ef_stk = '', l.salepur = 'R', "
+                "r.salepur = 'K'");
+    }
+}
+
 // A header of goods taken back that an earlier version made without a branch takes its return's, and so
 // does its billed copy; a header that names a branch, one whose return names none, one that returns of two
 // branches name and an ordinary purchase keep theirs.

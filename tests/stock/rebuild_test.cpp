@@ -976,6 +976,24 @@ TEST_F(StockRebuild, BatchWiseStockCountsWhatGoesBackAsItsBatchesLoseIt) {
                 ElementsAre("A|50|7.7", "B|10|0"));
 }
 
+/// Another program may date a return outside the books' year: the replay takes nothing out of a batch for
+/// it, and the stock by batch number takes nothing out either.
+TEST_F(StockRebuild, BatchWiseStockTakesNothingOutForAReturnOfAnotherYear) {
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    const int a = buy(zinc, "2025-04-01", 50, 20, "A");
+    books.purchase_return(supplier, "2025-05-10").line(zinc, 2, 20).from(a).save();
+    books.purchase_return(supplier, "2026-04-05").line(zinc, 5, 20).from(a).save();
+    books.self_breakage("2025-03-20").line(zinc, 3, 20).from(a).save();
+    const int cancelled = books.sale(party, "2025-06-01").line(zinc, 4, 30).from(a).save().key;
+    db.exec("UPDATE c_order SET bil_status = 'X' WHERE order_no = ?", {cancelled});
+    regenerate();
+    // By hand: 50 bought, 2 sent back within the year; the 5 sent back after it and the 3 broken before it
+    // are not the year's, and a bill cancelled on its header by another program took nothing, so A stands
+    // at 48 and has sent out 2.
+    EXPECT_EQ(left(a).section('|', 0, 0), "48");
+    EXPECT_THAT(rows("batch, rcvd_qnt, sale_qnt", "batch_stock ORDER BY auto_id"), ElementsAre("A|50|2"));
+}
+
 TEST_F(StockRebuild, ATransferIsDrawnAgainFromItsOwnQuantityInPacks) {
     const int tablet = books.item("Tablet", {{"boxsize", 10}});
     const int a = buy(tablet, "2025-04-01", 10, 20, "A");

@@ -215,6 +215,38 @@ TEST_F(Statements, SalesWithoutABatchComeOffTheRowTheyNameOrMakeOne) {
     EXPECT_EQ(item_row(zinc).cl_qnt, 10);
 }
 
+/// A sale that found no batch is worth its bill in the period's sale value, as on a batch; at MRP its
+/// quantity times its MRP; at cost nothing, having no batch to cost it. June: 4 at 30 named B1 (MRP 50), 2 at
+/// 30 with GST 10% named NEW (MRP 40), 1 issued; 3 of NEW sold in May count before the period. Billed: B1
+/// 4 × 30 = 120, NEW 2 × 30 = 60, with its tax 66; at MRP 4 × 50 = 200 and 2 × 40 = 80 (each was 0).
+TEST_F(Statements, ASaleWithoutABatchIsWorthItsBillInTheSaleValue) {
+    counting_sales_without_a_batch();
+    buy(zinc, "2025-05-01", 10, 20);
+    sale(zinc, "2025-06-05", 4).batch("B1", "122027", 50).estimate().save();
+    sale(zinc, "2025-05-05", 3).batch("NEW", "122027", 40).estimate().save();
+    books.sale(party, "2025-06-10")
+        .line(zinc, 2, 30, samples::Gst{10})
+        .batch("NEW", "122027", 40)
+        .estimate()
+        .save();
+    sale(zinc, "2025-06-12", 1).set("sale_type", 'I').batch("NEW", "122027", 40).estimate().save();
+
+    const auto values = [&](void (*change)(StatementOptions&)) {
+        StatementOptions chosen = of_everything();
+        change(chosen);
+        QStringList shown;
+        for (const StatementRow& row : item_statement(company.year(), chosen).batches)
+            shown << row.batch + " " + row.sl_qnt.text() + " " + row.sl_value.text();
+        return shown;
+    };
+    EXPECT_THAT(values([](auto&) {}), ElementsAre("B1 4 120", "NEW 2 60"));
+    EXPECT_THAT(values([](auto& o) { o.with_tax = true; }), ElementsAre("B1 4 120", "NEW 2 66"));
+    EXPECT_THAT(values([](auto& o) { o.sl_val_on = SaleValueBasis::Mrp; }),
+                ElementsAre("B1 4 200", "NEW 2 80"));
+    EXPECT_THAT(values([](auto& o) { o.sl_val_on = SaleValueBasis::Cost; }),
+                ElementsAre("B1 4 0", "NEW 2 0"));
+}
+
 TEST_F(Statements, AStockIssueWithoutABatchLeavesTheClosingInThePeriodAsBeforeIt) {
     counting_sales_without_a_batch();
     buy(zinc, "2025-05-01", 10, 20);

@@ -543,6 +543,23 @@ void resize_return_lines(db::Connection& db, int item_code, int size) {
     const YearSettings settings = YearSettings::read(db);
     const Year year{db, settings};
     const Revalued before = returns.empty() ? Revalued{} : revalued(year, returns);
+    // A self breakage in loose units is worth its stored value in the goods and breakage ledgers, while the
+    // stock statement costs the packs that it takes out. The new strips keep its loose units to three places,
+    // so that it may take out a little more or less of a pack: its stored value and discount follow its
+    // packs, its whole boxes among them, so that every report values it alike.
+    const std::string packs_after = "(" + rescaled("l.quantity", "l.boxsize", 3) + " / k.n + l.case_qnt)";
+    const std::string packs_before = "(l.quantity / GREATEST(l.boxsize, 1) + l.case_qnt)";
+    const auto following_packs = [&](const std::string& column) {
+        return "CAST(ROUND(leading_number(" + column + ") * " + packs_after + " / " + packs_before +
+               ", 2) AS CHAR)";
+    };
+    db.exec("UPDATE return2 l JOIN return1 r ON r.return_no = l.return_no JOIN " + corrected +
+                " SET l.prd_amt = " + following_packs("l.prd_amt") +
+                ", l.disc_per_amt = " + following_packs("l.disc_per_amt") +
+                " WHERE l.item_code = k.item AND GREATEST(l.boxsize, 1) <> k.n AND r.salepur = 'G' AND "
+                "l.quantity <> 0 AND " +
+                packs_before + " <> 0 AND " + returned_loose,
+            {size, item_code});
     db.exec("UPDATE return2 l JOIN return1 r ON r.return_no = l.return_no JOIN " + corrected +
                 " SET l.free = " + rescaled_free("l") +
                 ", l.quantity = " + rescaled("l.quantity", "l.boxsize", 3) +

@@ -54,7 +54,8 @@ const std::string sales = select_label +
                           "l.tot_qnt AS quantity, IF(o.sale_type IN ('R', 'J'), l.boxsize, 0) AS per_pack " +
                           of_sale_lines + "l.not_ef_stk <> 'Y' AND o.sale_type NOT IN ('C', 'O') AND ";
 // What goes back to suppliers goes out as the rebuild draws it: on a purchase return (not its broken goods)
-// and inside a purchase bill (its returned lines) alike, a line that counts cases by their size. A self
+// and inside a purchase bill (its returned lines) alike, a line that counts cases by their size, and only
+// from a return dated within the books' year, as the batches take none of another year out. A self
 // breakage counts its quantity as typed. A retail return counts loose units with its whole boxes beside them,
 // as its draws take them out of its batches.
 const std::string returns_out =
@@ -63,7 +64,8 @@ const std::string returns_out =
     ", 0) AS quantity, IF(l.deal = '', l.free, '') AS free, IF(r.retail = 'Y', l.boxsize, 0) AS per_pack "
     "FROM return2 l JOIN return1 r ON r.return_no = l.return_no WHERE (r.salepur = 'G' OR r.salepur = 'P' AND "
     "l.salepur <> 'B' OR r.salepur = 'K' AND l.salepur = 'R') AND r.status <> 'X' AND NOT " +
-    moves_no_stock("r", "l") + " AND ";
+    moves_no_stock("r", "l") +
+    " AND r.date BETWEEN (SELECT finyr FROM compinfo LIMIT 1) AND (SELECT finyr1 FROM compinfo LIMIT 1) AND ";
 
 ByLabel sum_by_label(db::Connection& db, const std::string& query, const ListedItems& items) {
     ByLabel sums;

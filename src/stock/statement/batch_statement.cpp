@@ -95,6 +95,7 @@ void take_estimate(const Figures& estimate, Figures& row) {
     row.sl_befo += estimate.sl_befo;
     row.sl_qnt2 += estimate.sl_qnt2;
     row.sl_befo2 += estimate.sl_befo2;
+    row.sl_value += estimate.sl_value;
     // A stock issue without a batch leaves the closing as a sale does.
     row.iss_qnt += estimate.iss_qnt;
     row.iss_qnt2 += estimate.iss_qnt2;

@@ -147,15 +147,30 @@ void chk_sale(const Run& run, Batches& batches) {
 }
 
 Estimates chk_est_sale(const Run& run) {
+    // A sale that found no batch is worth what it would be worth on one: its bill, or its MRP; it has no
+    // cost of its own, so valued at cost it is worth nothing.
+    const SaleValueBasis basis = run.options.quantities_only ? SaleValueBasis::Cost : run.options.sl_val_on;
+    std::string columns = "c1.batch, c1.exp_dt, c1.mrp";
+    if (basis == SaleValueBasis::Billed)
+        columns += ", c1.prd_amt, c1.disc_per_amt, c1.scm_amt, c1.disc_amt";
+    if (basis == SaleValueBasis::Billed && run.options.with_tax)
+        columns += ", c1.vat_amt, c1.cst_amt, c1.igst_amt";
     Estimates estimates;
-    Query query = draws_query(run, run.year.side, Reading::ByIndex, "c1.batch, c1.exp_dt, c1.mrp");
+    Query query = draws_query(run, run.year.side, Reading::ByIndex, columns);
     query.where.add("c3.p_rec_no = 0");
     query.each<Draw>(run, [&](const Draw& draw) {
         const ChosenItem* item = run.items.find(draw.item_code);
         if (!item)
             return;
         const QString exp_dt = blank_without_month(expiry_text(draw.exp_dt, item->expires_by_day));
-        count_quantity(run, draw, estimates[{draw.item_code, trim_right(draw.batch), exp_dt, draw.mrp}]);
+        Figures& figures = estimates[{draw.item_code, trim_right(draw.batch), exp_dt, draw.mrp}];
+        count_quantity(run, draw, figures);
+        if (run.is_before(draw.date) || draw.sale_type == SaleType::StockIssue)
+            return;
+        if (basis == SaleValueBasis::Billed)
+            figures.sl_value += billed_value(draw, run.options.with_tax).round(2);
+        else if (basis == SaleValueBasis::Mrp)
+            figures.sl_value += (draw.in_packs(draw.quantity) * draw.mrp).round(2);
     });
     return estimates;
 }

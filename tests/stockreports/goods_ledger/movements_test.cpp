@@ -1,4 +1,7 @@
+#include "masters/items/item_corrections.h"
 #include "stock/rebuild/stock_rebuild.h"
+#include "stock/statement/chosen_items.h"
+#include "stock/statement/statement.h"
 #include "stockreports/goods_ledger/ledger_fixture.h"
 
 #include <map>
@@ -8,6 +11,37 @@ namespace {
 
 using testing::ElementsAre;
 using Movements = LedgerFixture;
+
+/// Another program's self breakage in loose units: 10 strips of 36 bought at 300, 13 loose units broken,
+/// worth 13 × 300 / 36 = 108.33 in the statement, the goods ledger and the breakage ledger. The strips are
+/// then corrected to 6: the line keeps 13 × 6 / 36 = 2.167 units, 2.167 / 6 of a strip, worth
+/// 0.361167 × 300 = 108.35 at cost in the statement. The ledgers, which take the stored value, said 108.33.
+TEST_F(Movements, SelfBreakageInLooseUnitsIsWorthOneFigureEverywhereAfterItsStripsAreCorrected) {
+    company.db().exec("UPDATE product1 SET boxsize = 36 WHERE item_code = ?", {zinc});
+    const int batch = books.purchase(supplier, "2025-05-01")
+                          .line(zinc, 10, 300)
+                          .batch("B1", "122027", 500)
+                          .set_line("boxsize", 36)
+                          .save()
+                          .lines[0];
+    books.self_breakage("2025-05-04").retail().line(zinc, 13, 300).from(batch).set_line("boxsize", 36).save();
+    const auto worth = [&] {
+        const Year year = company.year();
+        const stock::StatementOptions whole{.period = year.settings.period(),
+                                            .companies = stock::all_companies(company.db())};
+        QStringList found;
+        for (const stock::StatementRow& row : stock::item_statement(year, whole).batches)
+            found << "statement " + row.s_brk_val.text();
+        for (const ReportType type : {ReportType::GoodsLedger, ReportType::BreakageLedger})
+            for (const Movement& row : shown({.type = type, .code = zinc}))
+                if (row.tran_nat.trimmed() == "Self.Brk.")
+                    found << row.tran_nat.trimmed() + " " + row.amount.text();
+        return found;
+    };
+    EXPECT_THAT(worth(), ElementsAre("statement 108.33", "Self.Brk. 108.33", "Self.Brk. 108.33"));
+    masters::cor_strip_size(company.db(), zinc, 6);
+    EXPECT_THAT(worth(), ElementsAre("statement 108.35", "Self.Brk. 108.35", "Self.Brk. 108.35"));
+}
 
 TEST_F(Movements, OpeningThenADaysPurchaseAndSaleRunToTheBalance) {
     books.opening_stock().line(zinc, 10, 20).batch("OLD", "122027", 50).save();

@@ -40,10 +40,12 @@ std::map<int, Worth> statement_worth(const Year& year, const Period& period, int
     with_tax.with_tax = true;
     for (const stock::BatchRow& batch : stock::batch_stock(year, with_tax)) {
         Worth& item = worth[batch.item_code];
-        item.sold += batch.sl_value;
         item.taken_back += batch.s_ret_val;
         item.sent_back += batch.p_ret_val;
     }
+    // What was sold is read off the statement's rows, which hold the sales that found no batch as well.
+    for (const stock::StatementRow& row : stock::item_statement(year, with_tax).batches)
+        worth[row.item_code].sold += row.sl_value;
     return worth;
 }
 
@@ -253,11 +255,9 @@ TEST(ValueTakenBack, AReturnUnderCalcodeAIsTakenBackWithoutItsAmountOff) {
 TEST(RareStockValues, EveryReportValuesTheSameMovementsAlike) {
     TestCompany company;
     const RareItems items = write_rare_books(company);
-    // Nickel's line that waits for a batch is worth its bill in the ledger's sales, while the statement adds
-    // the quantities alone of such sales to its rows.
-    std::vector<int> valued = items.all();
-    std::erase(valued, items.nickel);
-    expect_none(value_faults(company.db(), valued, {0, 9, 30, 40, 70}, {0, 1, 2}));
+    // Nickel's line that waits for a batch is worth its bill, 3 at 30 = 90, in the ledger's sales and the
+    // statement's alike.
+    expect_none(value_faults(company.db(), items.all(), {0, 9, 30, 40, 70}, {0, 1, 2}));
 }
 
 /// The small year that an earlier version made, brought up to date as an opening does it.
