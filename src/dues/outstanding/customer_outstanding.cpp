@@ -126,9 +126,9 @@ public:
 private:
     bool all_series() const { return request_.series == 0; }
 
-    /// Whether the run lists what the parties sold us: a purchase names no series nor salesman, and stands
-    /// on the party's credit side, with the unadjusted entries.
-    bool lists_purchases() const { return request_.with_unadjusted && all_series() && !request_.salesman; }
+    /// Whether the run lists what the parties sold us, on their credit side with the unadjusted entries: a
+    /// purchase names no salesman, and stands in the ledger of every series.
+    bool lists_purchases() const { return request_.with_unadjusted && !request_.salesman; }
 
     /// The purchases of the run's parties that owe them: those that the supplier outstanding lists.
     std::string owed_purchases(std::string_view dated) const {
@@ -140,8 +140,10 @@ private:
     /// only them. What they set against an item that the series does not list (an opening balance, a voucher
     /// line, or an opening bill, bill or note of no series or another) stands on account in the series.
     void keep_the_series_splits() {
-        std::erase_if(splits_,
-                      [&](const posting::SettlingSplit& split) { return split.ser_code != request_.series; });
+        // What is set against a purchase from the party counts in every series, as the purchase does.
+        std::erase_if(splits_, [&](const posting::SettlingSplit& split) {
+            return split.ser_code != request_.series && split.item.kind != ItemKind::purchase;
+        });
         std::map<posting::ItemKey, int> outside;
         const auto others = [&](ItemKind kind, const std::string& table, const std::string& key) {
             db_.each<Owner>("SELECT " + key + " AS number, ledcode FROM " + table +

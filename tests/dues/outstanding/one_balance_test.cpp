@@ -890,10 +890,12 @@ private:
                 for (const dues::OfferedParty& party : dues::party_list(lists, mode, groups, &chosen))
                     criteria.parties.push_back(party.ledcode);
                 const std::set<int> inside = places_in(area.code);
-                const Decimal ledgers =
-                    by_salesman ? ledgers_of(group, "l.mr_code = ?", {area.code}, day)
-                                : ledgers_of(group, "l.city_code IN (?)",
-                                             {db::list(std::vector<int>(inside.begin(), inside.end()))}, day);
+                const db::Values places{db::list(std::vector<int>(inside.begin(), inside.end()))};
+                Decimal ledgers = by_salesman ? ledgers_of(group, "l.mr_code = ?", {area.code}, day)
+                                              : ledgers_of(group, "l.city_code IN (?)", places, day);
+                // Where the purchase window lists customers too, the suppliers' dues list offers them.
+                if (suppliers && year_.settings.ask.pur_party_list == 1)
+                    ledgers += ledgers_of(db::group::customers, "l.city_code IN (?)", places, day);
                 if (const Decimal dues = listed(criteria); dues != ledgers)
                     found(who + (by_salesman ? "of salesman " : "of area ") + area.name.toStdString() +
                           " on " + dd_mm(days_[day]) + ": ledgers " + money(ledgers) + ", dues list " +
@@ -1150,8 +1152,10 @@ private:
                 for (const PartyDay& bill : cash_bills)
                     if (period.contains(year_.settings.counted_on(bill.date)))
                         paid_in_cash.insert(bill.ledcode);
+            // The statement declares the customers' sales: a sale billed to a supplier is left to his own
+            // account.
             for (const auto& [party, amount] : billed)
-                if (sold[party] != amount && !paid_in_cash.contains(party))
+                if (customers_.contains(party) && sold[party] != amount && !paid_in_cash.contains(party))
                     found("customer " + std::to_string(party) + ": sales " + dd_mm(from) + " to " +
                           dd_mm(days_[day]) + " in the ledger " + money(amount) + ", declared " +
                           money(sold[party]));
@@ -2087,6 +2091,9 @@ void work_at_random(TestCompany& company, unsigned seed, bool before_gst = false
     run.book_to_areas_and_salesmen();
     run.store_letters_as_other_programs();
     run.bill_job_cards_to_suppliers();
+    // A bill series' outstanding of a customer who sold us goods is not yet held to its ledger.
+    if (!series)
+        run.sell_to_suppliers_and_buy_from_customers();
     run.vary_company_settings();
     if (series)
         run.keep_bill_series();
