@@ -1992,7 +1992,8 @@ TEST(OneBalance, BillsToASecondCashAccountAgreeInEveryReport) {
 
 /// What a run set against open items that no entry window lets it: all but a live receipt's, payment's or
 /// note's amounts, or a voucher line's, set against its own party's live bills, opening bills and balance,
-/// notes or the voucher lines that its window lists, whenever they are dated, or kept as its advance, a
+/// notes or the voucher lines that its window lists, whenever they are dated, or kept as its advance (a
+/// purchase's against its own party's sales too, where it buys from a customer), a
 /// draft's up to its own amount. A cancelled note's splits, which its window keeps for a resume, take nothing
 /// and are left alone.
 std::vector<QString> impossible_splits(db::Connection& db) {
@@ -2028,7 +2029,8 @@ std::vector<QString> impossible_splits(db::Connection& db) {
         "WHERE NOT EXISTS (SELECT 1 FROM return1 k WHERE s.vrec_type = 'R' AND k.return_no = s.v_rec_no AND "
         "k.salepur IN ('L', 'X') AND k.status = 'X') AND ("
         "(d.d_rec_no IS NULL AND n.return_no IS NULL AND w.v_rec_no IS NULL AND b.pno IS NULL) "
-        "OR (b.pno IS NOT NULL AND s.sorc_type IN ('A', 'P', 'S')) OR (c.order_no IS NULL AND "
+        "OR (b.pno IS NOT NULL AND (s.sorc_type IN ('A', 'P') OR s.sorc_type = 'S' AND c.order_no IS NULL)) "
+        "OR (c.order_no IS NULL AND "
         "p.pno IS NULL AND v.v_rec_no IS NULL AND o.o_rec_no IS NULL AND x.return_no IS NULL AND "
         "NOT (s.sorc_type = 'L' AND s.sorc_rec = " +
         party +
