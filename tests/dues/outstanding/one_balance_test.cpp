@@ -1993,9 +1993,8 @@ TEST(OneBalance, BillsToASecondCashAccountAgreeInEveryReport) {
 /// What a run set against open items that no entry window lets it: all but a live receipt's, payment's or
 /// note's amounts, or a voucher line's, set against its own party's live bills, opening bills and balance,
 /// notes or the voucher lines that its window lists, whenever they are dated, or kept as its advance (a
-/// purchase's against its own party's sales too, where it buys from a customer), a
-/// draft's up to its own amount. A cancelled note's splits, which its window keeps for a resume, take nothing
-/// and are left alone.
+/// purchase's against its own party's sales too, where it buys from a customer), a draft's up to its own
+/// amount. A cancelled note's splits, which its window keeps for a resume, take nothing and are left alone.
 std::vector<QString> impossible_splits(db::Connection& db) {
     const std::string party =
         "COALESCE(IF(d.dd_nature = 'O', d.paid_to, d.paid_by), n.ledcode, w.ledcode, b.ledcode)";
@@ -2564,7 +2563,8 @@ struct CarriedBill {
 DB_ROW(CarriedBill, ledcode, link, amount)
 
 /// The bills that stand open at the year's end in the outstanding of the bill-wise parties that `group`
-/// holds, by party and by the key of each bill, debit above 0.
+/// holds, by party and by the key of each bill, debit above 0: the party's own kind of bill, since the carry
+/// brings a sale billed to a supplier, or a purchase bought from a customer, in his opening balance alone.
 std::map<int, std::map<QString, Decimal>> open_bills(const Year& year, const char* group) {
     const bool suppliers = std::string_view(group) == db::group::suppliers;
     OutstandingRequest request{.with_unadjusted = true};
@@ -2575,7 +2575,7 @@ std::map<int, std::map<QString, Decimal>> open_bills(const Year& year, const cha
     for (const OutstandingRow& row :
          (suppliers ? supplier_outstanding : customer_outstanding)(year, request).rows)
         if (row.kind == RowKind::Item && !row.outstanding().is_zero() &&
-            (row.sorc_id.startsWith('S') || row.sorc_id.startsWith('P')))
+            row.sorc_id.startsWith(suppliers ? 'P' : 'S'))
             bills[row.ledcode][row.sorc_id] += suppliers ? -row.outstanding() : row.outstanding();
     return bills;
 }
