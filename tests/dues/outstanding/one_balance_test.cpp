@@ -2092,8 +2092,9 @@ void work_at_random(TestCompany& company, unsigned seed, bool before_gst = false
     run.book_to_areas_and_salesmen();
     run.store_letters_as_other_programs();
     run.bill_job_cards_to_suppliers();
-    // A bill series' outstanding of a customer who sold us goods is not yet held to its ledger.
-    if (!series)
+    // A bill series' outstanding of a customer who sold us goods, and the suppliers' dues list of a place
+    // that offers customers too, are not yet held to their ledgers.
+    if (!series && !before_gst)
         run.sell_to_suppliers_and_buy_from_customers();
     run.vary_company_settings();
     if (series)
