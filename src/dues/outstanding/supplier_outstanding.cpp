@@ -90,6 +90,7 @@ public:
                 });
             add_job_cards();
             add_sales_to();
+            add_returns_from();
         }
         add_openings();
         add_advances();
@@ -350,6 +351,36 @@ private:
                                               (found == paid.end() ? Decimal() : found->second));
                            add_if(std::move(row));
                        });
+    }
+
+    /// Goods he returned of a sale billed to him credit him, as his ledger has them: a return credited by its
+    /// note from the note's day, one made in a bill but credited apart from it (and not beside a bill of his
+    /// own, which it settles) from its own day, by what they have not set against his items.
+    void add_returns_from() {
+        const std::map<int, Decimal> used = settled_by_returns(db_, codes_);
+        for (
+            const posting::ReturnDocument& note : posting::read_returns(
+                {db_, year_.settings, side_},
+                {"(r.salepur IN ('S', 'C') AND r.credit_nt = 1 AND r.eff_ac = 'Y' AND r.cn_date <> ''"
+                 " OR r.salepur = 'J' AND r.with_bill <> 'Y' AND r.order_no NOT IN (SELECT s.order_no FROM " +
+                     sale_table(side_) +
+                     " s WHERE s.ledcode = r.ledcode AND s.bil_status <> 'X' AND s.sale_type NOT IN ('I', 'P')"
+                     " AND s.date <= ?)) AND " +
+                     posting::posted_on("r") + " <= ? AND r.ledcode IN (?)",
+                 {reads_to_, reads_to_, db::list(codes_)}})) {
+            OutstandingRow row = item(note.ledcode, "R" + QString::number(note.return_no));
+            const QString number = "CN/" + note.ref_no.trimmed();
+            const QDate dated = posting::posted_on(note);
+            row.ledname = indent_ + pad_right(number, 15) + "   " + dd_mm(dated) + "   " + dd_mm(dated);
+            row.bill_no1 = number;
+            row.date = row.inv_date = row.tr_date = row.due_on = dated;
+            row.date1 = year_.settings.inf.finyr1;
+            const auto found = used.find(note.return_no);
+            row.bill_amt =
+                posting::party_amount(note, year_) - (found == used.end() ? Decimal() : found->second);
+            row.paid_amt = settled(ItemKind::note, note.return_no);
+            add_if(std::move(row));
+        }
     }
 
     /// The sales billed to the run's parties that the run does not list on the day: dated after it, or, on
