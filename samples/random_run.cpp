@@ -119,7 +119,7 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       raw_draft_dice_(seed + 383011), small_letter_dice_(seed + 383987), stored_discount_dice_(seed + 386993),
       raw_bill_dice_(seed + 386549), no_box_size_dice_(seed + 384437), flag_letter_dice_(seed + 387161),
       raw_cancel_dice_(seed + 389003), job_card_supplier_dice_(seed + 389117),
-      signed_tax_dice_(seed + 389219), sent_back_dice_(seed + 389327),
+      signed_tax_dice_(seed + 389219), sent_back_dice_(seed + 389327), cross_kind_dice_(seed + 389437),
       year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
@@ -207,6 +207,11 @@ void RandomRun::store_letters_as_other_programs() {
     for (const int account : kept)
         if (small_letter_dice_.chance(30))
             db_.exec("UPDATE led_dbf SET balmthd = LOWER(balmthd) WHERE ledcode = ?", {account});
+}
+
+void RandomRun::sell_to_suppliers_and_buy_from_customers() {
+    cross_kinds_ = true;
+    db_.exec("UPDATE ask_field SET sl_party_list = 1, pur_party_list = 1");
 }
 
 void RandomRun::write_in_small_letters(const Saved& saved) {
@@ -917,6 +922,9 @@ std::string RandomRun::save_new() {
     // Goods bought from an account of the cash group other than the till.
     if (purchase_terms_ && document.saved.kind == Kind::Purchase && purchase_terms_dice_.chance(10))
         document.party = second_cash();
+    if (cross_kinds_ && (document.saved.kind == Kind::Sale || document.saved.kind == Kind::Purchase) &&
+        document.party > 0 && cross_kind_dice_.chance(10))
+        document.party = cross_kind_dice_.one_of(document.saved.kind == Kind::Sale ? suppliers_ : customers_);
     if (supplier_notes_ && document.saved.kind == Kind::PartyNote && supplier_note_dice_.chance(50))
         document.party = supplier_note_dice_.one_of(suppliers_);
     if (document.saved.kind == Kind::ReturnInSale) {

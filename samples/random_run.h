@@ -327,6 +327,11 @@ public:
     /// another program may: his ledger is charged with it. Its own dice choose which and whom, so that the
     /// documents are otherwise those of a run without it.
     void bill_job_cards_to_suppliers() { job_cards_to_suppliers_ = true; }
+    /// Lets the sale window list suppliers and the purchase window customers (`SL_PARTY_LIST` and
+    /// `PUR_PARTY_LIST` 1), and from now on, now and then, bills a sale to a supplier or buys goods from a
+    /// customer: the party's ledger takes it beside his own kind of bills. Its own dice choose which and
+    /// whom, so that the documents are otherwise those of a run without it.
+    void sell_to_suppliers_and_buy_from_customers();
     /// From now on, now and then, works lines as the return windows and the estimate report save them,
     /// through their savers rather than straight into the tables: a customer's line taken back or broken,
     /// in packs or, on a retail return, in boxes beside loose units; a line sent back to a supplier, drawn
@@ -584,6 +589,7 @@ private:
     Dice signed_tax_dice_; ///< chooses the returned goods of `give_schemes_on_bills` that keep a tax below
                            ///< nothing, as another program may store it
     Dice sent_back_dice_;  ///< chooses the bills and returns of `send_goods_back_as_other_programs`
+    Dice cross_kind_dice_; ///< chooses the bills of `sell_to_suppliers_and_buy_from_customers` and whom
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
@@ -674,6 +680,7 @@ private:
     std::vector<int> services_;
     /// A cash account besides the company's, which some bills are made out to; 0 until the first of them.
     int second_cash_ = 0;
+    bool cross_kinds_ = false;
 };
 
 } // namespace samples

@@ -31,6 +31,16 @@ struct Sale {
 };
 DB_ROW(Sale, order_no, ledcode, date, due_on, bill_no, challan_no, s_no, total, cash)
 
+/// A purchase bought from the party, with what counts as paid on it beside what is set against it.
+struct Bought {
+    int pno = 0;
+    int ledcode = 0;
+    QString invno;
+    QDate invrcvdt;
+    Decimal invval, cash;
+};
+DB_ROW(Bought, pno, ledcode, invno, invrcvdt, invval, cash)
+
 /// What the cards and wallets paid on a sale.
 struct Cards {
     int order_no = 0;
@@ -69,10 +79,11 @@ public:
 
     Outstanding run() {
         const db::Snapshot snapshot(db_);
-        splits_ = posting::settling_splits(db_,
-                                           {ItemKind::sale, ItemKind::voucher_line, ItemKind::note,
-                                            ItemKind::opening_bill, ItemKind::opening_balance},
-                                           narrowing(all_codes_));
+        splits_ =
+            posting::settling_splits(db_,
+                                     {ItemKind::sale, ItemKind::purchase, ItemKind::voucher_line,
+                                      ItemKind::note, ItemKind::opening_bill, ItemKind::opening_balance},
+                                     narrowing(all_codes_));
         if (!all_series())
             keep_the_series_splits();
         settled_ = posting::settled_on(splits_, reads_to_);
@@ -100,6 +111,8 @@ public:
                                          row.date1 = year_.settings.inf.finyr1;
                                          return row;
                                      });
+            if (lists_purchases())
+                add_purchases_from();
         }
         for (OutstandingRow& row : rows_)
             ageing_.age(row);
@@ -113,12 +126,24 @@ public:
 private:
     bool all_series() const { return request_.series == 0; }
 
+    /// Whether the run lists what the parties sold us, on their credit side with the unadjusted entries: a
+    /// purchase names no salesman, and stands in the ledger of every series.
+    bool lists_purchases() const { return request_.with_unadjusted && !request_.salesman; }
+
+    /// The purchases of the run's parties that owe them: those that the supplier outstanding lists.
+    std::string owed_purchases(std::string_view dated) const {
+        return "inv_type NOT IN ('G', 'R') AND pur_type <> 'A' AND inv_stat <> 'X' AND ledcode IN (?) AND " +
+               posting::held_on(year_.side, "purchase") + " AND invrcvdt " + std::string(dated) + " ?";
+    }
+
     /// A run of one series takes only what the series' own documents set against items, as its ledger takes
     /// only them. What they set against an item that the series does not list (an opening balance, a voucher
     /// line, or an opening bill, bill or note of no series or another) stands on account in the series.
     void keep_the_series_splits() {
-        std::erase_if(splits_,
-                      [&](const posting::SettlingSplit& split) { return split.ser_code != request_.series; });
+        // What is set against a purchase from the party counts in every series, as the purchase does.
+        std::erase_if(splits_, [&](const posting::SettlingSplit& split) {
+            return split.ser_code != request_.series && split.item.kind != ItemKind::purchase;
+        });
         std::map<posting::ItemKey, int> outside;
         const auto others = [&](ItemKind kind, const std::string& table, const std::string& key) {
             db_.each<Owner>("SELECT " + key + " AS number, ledcode FROM " + table +
@@ -278,6 +303,9 @@ private:
                   {reads_to_, db::list(bill_wise_)});
         if (request_.salesman)
             where.add("rep_code = ?", {*request_.salesman});
+        // Once a purchase from the party is listed, the lines of its own voucher count in what it leaves.
+        if (lists_purchases())
+            where.add("NOT " + posting::stands_for_purchase("vouchar", /*as_on=*/true), {reads_to_});
         db_.each<VoucherLine>("SELECT v_rec_no, ledcode, date, amount FROM vouchar WHERE " + where.sql +
                                   " ORDER BY date, v_rec_no",
                               where.values, [&](const VoucherLine& line) {
@@ -426,7 +454,8 @@ private:
             db_.each<Owner>(
                 "SELECT v_rec_no AS number, ledcode FROM vouchar WHERE cr_dr = 'D' AND date > ? AND "
                 "ledcode IN (?) AND NOT " +
-                    posting::of_purchase_off_side(posting::book_side(year_), "vouchar"),
+                    posting::of_purchase_off_side(posting::book_side(year_), "vouchar") +
+                    (lists_purchases() ? " AND NOT " + posting::stands_for_purchase("vouchar") : ""),
                 {reads_to_, db::list(bill_wise_)}, [&](const Owner& line) {
                     bills[{ItemKind::voucher_line, line.number}] = line.ledcode;
                 });
@@ -468,6 +497,12 @@ private:
             advances.push_back(std::move(early));
         }
         advances.insert(advances.end(), outside_series_.begin(), outside_series_.end());
+        // What a payment set against a purchase from the party dated after the day, or one that the side
+        // does not hold, stands on account beside that payment.
+        if (lists_purchases())
+            std::ranges::move(
+                early_splits(splits_, purchases_not_listed(), reads_to_, /*credits_party=*/false),
+                std::back_inserter(advances));
         for (const posting::AdvanceSplit& advance : advances) {
             if (!all_series() && advance.ser_code != request_.series)
                 continue;
@@ -478,6 +513,47 @@ private:
             Advances::set_amounts(row, advance, /*bills_on_credit=*/false);
             add_if(std::move(row));
         }
+    }
+
+    /// The purchases from the run's parties that the run does not list on the day: dated after it, or, on
+    /// side B, not billed.
+    std::map<posting::ItemKey, int> purchases_not_listed() const {
+        std::map<posting::ItemKey, int> purchases;
+        const auto add = [&](const std::string& sql, const db::Values& values) {
+            db_.each<Owner>(sql, values, [&](const Owner& bill) {
+                purchases[{ItemKind::purchase, bill.number}] = bill.ledcode;
+            });
+        };
+        add("SELECT pno AS number, ledcode FROM purchase WHERE " + owed_purchases(">"),
+            {db::list(bill_wise_), reads_to_});
+        if (year_.side == Side::B)
+            add("SELECT pno AS number, ledcode FROM purchase WHERE ledcode IN (?) AND NOT " +
+                    posting::held_on(year_.side, "purchase"),
+                {db::list(bill_wise_)});
+        return purchases;
+    }
+
+    /// What the party sold us, where the purchase window lists customers too, is owed to him as his ledger
+    /// credits it: by what its cash or voucher, what it set against his bills and what is set against it
+    /// leave, from the day it was received.
+    void add_purchases_from() {
+        if (bill_wise_.empty())
+            return;
+        const std::map<int, Decimal> set_by_bills = posting::settled_by_purchases(db_, bill_wise_);
+        db_.each<Bought>("SELECT pno, ledcode, invno, invrcvdt, invval, " +
+                             posting::paid_beside_settlements("purchase", /*as_on=*/true) +
+                             " AS cash FROM purchase WHERE " + owed_purchases("<=") + " ORDER BY pno",
+                         {reads_to_, db::list(bill_wise_), reads_to_}, [&](const Bought& purchase) {
+                             OutstandingRow row =
+                                 item(purchase.ledcode, cut(purchase.invno.trimmed(), 15), purchase.invrcvdt,
+                                      "P" + QString::number(purchase.pno));
+                             row.date1 = year_.settings.inf.finyr1;
+                             const auto set = set_by_bills.find(purchase.pno);
+                             set_unadjusted(row, purchase.invval,
+                                            purchase.cash + settled(ItemKind::purchase, purchase.pno) +
+                                                (set == set_by_bills.end() ? Decimal() : set->second));
+                             add_if(std::move(row));
+                         });
     }
 
     /// The party's credit notes and returns that are not wholly set against its bills, by what they leave

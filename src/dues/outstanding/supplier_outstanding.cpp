@@ -8,6 +8,7 @@
 #include "posting/return_postings.h"
 #include "posting/returns.h"
 #include "session/document_key.h"
+#include "session/side_tables.h"
 
 #include <numeric>
 
@@ -26,6 +27,23 @@ struct Purchase {
     QString chq_dd_no;
 };
 DB_ROW(Purchase, pno, ledcode, invno, invsedt, invrcvdt, lr_date, due_date, invval, cash, chq_dd_no)
+
+/// A sale billed to the party, with what its cash and cards paid on it.
+struct Sold {
+    int order_no = 0;
+    int ledcode = 0;
+    QString bill_no;
+    QDate date;
+    Decimal total, cash;
+};
+DB_ROW(Sold, order_no, ledcode, bill_no, date, total, cash)
+
+/// What the cards and wallets paid on a sale.
+struct Card {
+    int order_no = 0;
+    Decimal amount;
+};
+DB_ROW(Card, order_no, amount)
 
 /// A document's number and its party.
 struct Owner {
@@ -46,8 +64,9 @@ public:
 
     Outstanding run() {
         const db::Snapshot snapshot(db_);
-        splits_ = posting::settling_splits(db_, {ItemKind::purchase, ItemKind::voucher_line, ItemKind::note,
-                                                 ItemKind::opening_bill, ItemKind::opening_balance});
+        splits_ = posting::settling_splits(db_, {ItemKind::purchase, ItemKind::sale, ItemKind::voucher_line,
+                                                 ItemKind::note, ItemKind::opening_bill,
+                                                 ItemKind::opening_balance});
         keep_the_sides_splits();
         settled_ = posting::settled_on(splits_, reads_to_);
         for (const posting::SettlingSplit& split : splits_)
@@ -70,6 +89,8 @@ public:
                     return row;
                 });
             add_job_cards();
+            add_sales_to();
+            add_returns_from();
         }
         add_openings();
         add_advances();
@@ -289,6 +310,96 @@ private:
         }
     }
 
+    /// The sales billed to the run's parties that owe for them, on the side that the books hold: those that
+    /// the customer outstanding lists.
+    std::string owed_sales(std::string_view dated) const {
+        return "SELECT s.order_no, s.ledcode, s.bill_no, s.date, s.total, s.cash FROM " + sale_table(side_) +
+               " s WHERE s.bil_status <> 'X' AND s.sale_type NOT IN ('I', 'P') AND s.ledcode IN (?) AND s.date " +
+               std::string(dated) + " ?";
+    }
+
+    /// What we sold the supplier, where the sale window lists suppliers too, he owes us as his ledger charges
+    /// it: by what its cash and cards, the goods returned apart from it and what is set against it leave,
+    /// from its day, on the other side of his account from his bills.
+    void add_sales_to() {
+        const QDate year_end = year_.settings.inf.finyr1;
+        std::map<int, Decimal> paid;
+        for (const Card& card : db_.all<Card>(
+                 "SELECT m.order_no, SUM(m.amount) AS amount FROM pymt_mode m JOIN " + sale_table(side_) +
+                     " s ON s.order_no = m.order_no WHERE s.ledcode IN (?) AND s.date <= ? "
+                     "GROUP BY m.order_no",
+                 {db::list(codes_), reads_to_}))
+            paid[card.order_no] += card.amount;
+        db::Where returned;
+        returned.add("r.date <= ? AND r.ledcode IN (?) AND r.order_no IN (SELECT s.order_no FROM " +
+                         sale_table(side_) + " s WHERE s.ledcode = r.ledcode AND s.date <= ?)",
+                     {reads_to_, db::list(codes_), reads_to_});
+        for (const posting::ReturnApart& back :
+             posting::returns_apart_from_bills({db_, year_.settings, side_}, returned))
+            paid[back.order_no] += back.credited;
+        db_.each<Sold>(owed_sales("<=") + " ORDER BY s.order_no", {db::list(codes_), reads_to_},
+                       [&](const Sold& sale) {
+                           const QString number = cut(sale.bill_no.trimmed(), 15);
+                           OutstandingRow row = item(sale.ledcode, sale_key(sale.order_no));
+                           row.ledname = indent_ + pad_right(number, 15) + "   " + dd_mm(sale.date);
+                           row.bill_no1 = number;
+                           row.date = row.inv_date = row.tr_date = row.due_on = sale.date;
+                           row.date1 = year_end;
+                           const auto found = paid.find(sale.order_no);
+                           set_unadjusted(row, sale.total,
+                                          sale.cash + settled(ItemKind::sale, sale.order_no) +
+                                              (found == paid.end() ? Decimal() : found->second));
+                           add_if(std::move(row));
+                       });
+    }
+
+    /// Goods he returned of a sale billed to him credit him, as his ledger has them: a return credited by its
+    /// note from the note's day, one made in a bill but credited apart from it (and not beside a bill of his
+    /// own, which it settles) from its own day, by what they have not set against his items.
+    void add_returns_from() {
+        const std::map<int, Decimal> used = settled_by_returns(db_, codes_);
+        for (
+            const posting::ReturnDocument& note : posting::read_returns(
+                {db_, year_.settings, side_},
+                {"(r.salepur IN ('S', 'C') AND r.credit_nt = 1 AND r.eff_ac = 'Y' AND r.cn_date <> ''"
+                 " OR r.salepur = 'J' AND r.with_bill <> 'Y' AND r.order_no NOT IN (SELECT s.order_no FROM " +
+                     sale_table(side_) +
+                     " s WHERE s.ledcode = r.ledcode AND s.bil_status <> 'X' AND s.sale_type NOT IN ('I', 'P')"
+                     " AND s.date <= ?)) AND " +
+                     posting::posted_on("r") + " <= ? AND r.ledcode IN (?)",
+                 {reads_to_, reads_to_, db::list(codes_)}})) {
+            OutstandingRow row = item(note.ledcode, "R" + QString::number(note.return_no));
+            const QString number = "CN/" + note.ref_no.trimmed();
+            const QDate dated = posting::posted_on(note);
+            row.ledname = indent_ + pad_right(number, 15) + "   " + dd_mm(dated) + "   " + dd_mm(dated);
+            row.bill_no1 = number;
+            row.date = row.inv_date = row.tr_date = row.due_on = dated;
+            row.date1 = year_.settings.inf.finyr1;
+            const auto found = used.find(note.return_no);
+            row.bill_amt =
+                posting::party_amount(note, year_) - (found == used.end() ? Decimal() : found->second);
+            row.paid_amt = settled(ItemKind::note, note.return_no);
+            add_if(std::move(row));
+        }
+    }
+
+    /// The sales billed to the run's parties that the run does not list on the day: dated after it, or, on
+    /// side B, not billed.
+    std::map<posting::ItemKey, int> sales_not_listed() const {
+        std::map<posting::ItemKey, int> sales;
+        const auto add = [&](const std::string& sql, const db::Values& values) {
+            db_.each<Sold>(sql, values, [&](const Sold& sale) {
+                sales[{ItemKind::sale, sale.order_no}] = sale.ledcode;
+            });
+        };
+        add(owed_sales(">"), {db::list(codes_), reads_to_});
+        if (side_ == Side::B)
+            add("SELECT s.order_no, s.ledcode, s.bill_no, s.date, s.total, s.cash FROM c_order s WHERE "
+                "s.ledcode IN (?) AND s.order_no NOT IN (SELECT order_no FROM bsales)",
+                {db::list(codes_)});
+        return sales;
+    }
+
     void add_openings() {
         used_ = settled_by_openings(db_, codes_);
         std::map<int, std::vector<OpeningBill>> bills;
@@ -386,6 +497,10 @@ private:
         std::ranges::move(early_splits(splits_, later_debits(), reads_to_, /*credits_party=*/true),
                           std::back_inserter(advances));
         advances.insert(advances.end(), off_side_.begin(), off_side_.end());
+        // What a receipt set against a sale billed to him that the run does not list stands on account.
+        if (with_unadjusted_)
+            std::ranges::move(early_splits(splits_, sales_not_listed(), reads_to_, /*credits_party=*/true),
+                              std::back_inserter(advances));
         for (const posting::AdvanceSplit& advance : advances) {
             const DocumentKey document = advance.document();
             OutstandingRow row = item(advance.ledcode, document.is_blank() ? "" : document.text());

@@ -890,10 +890,12 @@ private:
                 for (const dues::OfferedParty& party : dues::party_list(lists, mode, groups, &chosen))
                     criteria.parties.push_back(party.ledcode);
                 const std::set<int> inside = places_in(area.code);
-                const Decimal ledgers =
-                    by_salesman ? ledgers_of(group, "l.mr_code = ?", {area.code}, day)
-                                : ledgers_of(group, "l.city_code IN (?)",
-                                             {db::list(std::vector<int>(inside.begin(), inside.end()))}, day);
+                const db::Values places{db::list(std::vector<int>(inside.begin(), inside.end()))};
+                Decimal ledgers = by_salesman ? ledgers_of(group, "l.mr_code = ?", {area.code}, day)
+                                              : ledgers_of(group, "l.city_code IN (?)", places, day);
+                // Where the purchase window lists customers too, the suppliers' dues list offers them.
+                if (suppliers && year_.settings.ask.pur_party_list == 1)
+                    ledgers += ledgers_of(db::group::customers, "l.city_code IN (?)", places, day);
                 if (const Decimal dues = listed(criteria); dues != ledgers)
                     found(who + (by_salesman ? "of salesman " : "of area ") + area.name.toStdString() +
                           " on " + dd_mm(days_[day]) + ": ledgers " + money(ledgers) + ", dues list " +
@@ -1150,8 +1152,10 @@ private:
                 for (const PartyDay& bill : cash_bills)
                     if (period.contains(year_.settings.counted_on(bill.date)))
                         paid_in_cash.insert(bill.ledcode);
+            // The statement declares the customers' sales: a sale billed to a supplier is left to his own
+            // account.
             for (const auto& [party, amount] : billed)
-                if (sold[party] != amount && !paid_in_cash.contains(party))
+                if (customers_.contains(party) && sold[party] != amount && !paid_in_cash.contains(party))
                     found("customer " + std::to_string(party) + ": sales " + dd_mm(from) + " to " +
                           dd_mm(days_[day]) + " in the ledger " + money(amount) + ", declared " +
                           money(sold[party]));
@@ -1988,9 +1992,9 @@ TEST(OneBalance, BillsToASecondCashAccountAgreeInEveryReport) {
 
 /// What a run set against open items that no entry window lets it: all but a live receipt's, payment's or
 /// note's amounts, or a voucher line's, set against its own party's live bills, opening bills and balance,
-/// notes or the voucher lines that its window lists, whenever they are dated, or kept as its advance, a
-/// draft's up to its own amount. A cancelled note's splits, which its window keeps for a resume, take nothing
-/// and are left alone.
+/// notes or the voucher lines that its window lists, whenever they are dated, or kept as its advance (a
+/// purchase's against its own party's sales too, where it buys from a customer), a draft's up to its own
+/// amount. A cancelled note's splits, which its window keeps for a resume, take nothing and are left alone.
 std::vector<QString> impossible_splits(db::Connection& db) {
     const std::string party =
         "COALESCE(IF(d.dd_nature = 'O', d.paid_to, d.paid_by), n.ledcode, w.ledcode, b.ledcode)";
@@ -2024,7 +2028,8 @@ std::vector<QString> impossible_splits(db::Connection& db) {
         "WHERE NOT EXISTS (SELECT 1 FROM return1 k WHERE s.vrec_type = 'R' AND k.return_no = s.v_rec_no AND "
         "k.salepur IN ('L', 'X') AND k.status = 'X') AND ("
         "(d.d_rec_no IS NULL AND n.return_no IS NULL AND w.v_rec_no IS NULL AND b.pno IS NULL) "
-        "OR (b.pno IS NOT NULL AND s.sorc_type IN ('A', 'P', 'S')) OR (c.order_no IS NULL AND "
+        "OR (b.pno IS NOT NULL AND (s.sorc_type IN ('A', 'P') OR s.sorc_type = 'S' AND c.order_no IS NULL)) "
+        "OR (c.order_no IS NULL AND "
         "p.pno IS NULL AND v.v_rec_no IS NULL AND o.o_rec_no IS NULL AND x.return_no IS NULL AND "
         "NOT (s.sorc_type = 'L' AND s.sorc_rec = " +
         party +
@@ -2088,6 +2093,10 @@ void work_at_random(TestCompany& company, unsigned seed, bool before_gst = false
     run.book_to_areas_and_salesmen();
     run.store_letters_as_other_programs();
     run.bill_job_cards_to_suppliers();
+    // A bill series' outstanding of a customer who sold us goods, and the suppliers' dues list of a place
+    // that offers customers too, are not yet held to their ledgers.
+    if (!series && !before_gst)
+        run.sell_to_suppliers_and_buy_from_customers();
     run.vary_company_settings();
     if (series)
         run.keep_bill_series();
@@ -2556,7 +2565,8 @@ struct CarriedBill {
 DB_ROW(CarriedBill, ledcode, link, amount)
 
 /// The bills that stand open at the year's end in the outstanding of the bill-wise parties that `group`
-/// holds, by party and by the key of each bill, debit above 0.
+/// holds, by party and by the key of each bill, debit above 0: the party's own kind of bill, since the carry
+/// brings a sale billed to a supplier, or a purchase bought from a customer, in his opening balance alone.
 std::map<int, std::map<QString, Decimal>> open_bills(const Year& year, const char* group) {
     const bool suppliers = std::string_view(group) == db::group::suppliers;
     OutstandingRequest request{.with_unadjusted = true};
@@ -2567,7 +2577,7 @@ std::map<int, std::map<QString, Decimal>> open_bills(const Year& year, const cha
     for (const OutstandingRow& row :
          (suppliers ? supplier_outstanding : customer_outstanding)(year, request).rows)
         if (row.kind == RowKind::Item && !row.outstanding().is_zero() &&
-            (row.sorc_id.startsWith('S') || row.sorc_id.startsWith('P')))
+            row.sorc_id.startsWith(suppliers ? 'P' : 'S'))
             bills[row.ledcode][row.sorc_id] += suppliers ? -row.outstanding() : row.outstanding();
     return bills;
 }

@@ -551,3 +551,67 @@ TEST_F(OwedAsOnADay, AReturnBesideALaterBillIsACreditOfItsOwnUntilThen) {
 }
 
 } // namespace
+
+// Where the sale window lists suppliers too and the purchase window customers, a sale billed to a supplier
+// charges him and a purchase bought from a customer credits her, in their ledgers and dues lists; the
+// outstanding stands each beside the party's own bills, with what is set against it, from its day, on the
+// side that holds it.
+TEST_F(OwedAsOnADay, ADocumentOfTheOtherKindStandsBesideThePartysBills) {
+    const int veda = books.supplier("Veda Labs");
+    const int asha = books.customer("Asha Medicals");
+    books.purchase(veda, "2025-04-10").line("Zinc 20", 10, 100).save();
+    const auto sold = books.sale(veda, "2025-05-05").line("Zinc 20", 2, 100).save();
+    books.receipt(veda, "2025-05-02", 50).settles(sold, 50).save();
+    const auto sold_apart = books.sale(veda, "2025-05-06").line("Zinc 20", 3, 100).unbilled().save();
+    books.receipt(veda, "2025-05-07", 30).settles(sold_apart, 30).save();
+    books.sale(asha, "2025-04-10").line("Zinc 20", 10, 100).save();
+    const auto bought = books.purchase(asha, "2025-05-05").line("Zinc 20", 2, 100).save();
+    books.payment(asha, "2025-05-02", 50).settles(bought, 50).save();
+    const auto bought_apart = books.purchase(asha, "2025-05-06").line("Zinc 20", 3, 100).unbilled().save();
+    books.payment(asha, "2025-05-07", 30).settles(bought_apart, 30).save();
+
+    // Veda is owed 1,000 for his bill; he paid 50 on 02/05 ahead of the sale of 200 on 05/05, and 30 against
+    // the sale of 300 on 06/05, which side B does not hold: on 31/05 -1,000 - 50 - 30 + 200 + 300 = -580 on
+    // side A and -880 on side B. Asha's figures are the same with the sign turned.
+    const struct {
+        Side side;
+        const char* as_on;
+        int owed;
+    } cases[] = {{Side::A, "2025-04-30", 1000},
+                 {Side::A, "2025-05-03", 1050},
+                 {Side::A, "2025-05-31", 580},
+                 {Side::B, "2025-05-03", 1050},
+                 {Side::B, "2025-05-31", 880}};
+    for (const auto& [side, as_on, owed] : cases) {
+        const Year year = company.year(side);
+        for (const auto& [party, supplier] : {std::pair{veda, true}, std::pair{asha, false}}) {
+            const std::string where = std::string("side ") + static_cast<char>(side) + " as on " + as_on +
+                                      (supplier ? " Veda" : " Asha");
+            const Decimal expected = supplier ? -owed : owed;
+            const ledger::Ledger built = ledger::build_ledger(year, {party});
+            Decimal ledger = built.r_op_bal();
+            for (const ledger::Row& row : built.rows)
+                if (row.date.isValid() && row.date <= day(as_on))
+                    ledger += row.db_amt - row.cr_amt;
+            Decimal listed;
+            for (const OutstandingRow& row :
+                 (supplier ? outstanding::supplier_outstanding : outstanding::customer_outstanding)(
+                     year, {.as_on = day(as_on), .parties = {chosen(party, "P")}, .with_unadjusted = true})
+                     .rows)
+                if (row.kind == RowKind::Item)
+                    listed += row.outstanding();
+            Decimal dues;
+            for (const dues::PartyDues& party_dues :
+                 dues::get_data(year, {.suppliers = supplier,
+                                      .from = day(as_on),
+                                      .report_on = dues::ReportOn::BillDate,
+                                      .with_advance = true,
+                                      .parties = {party}})
+                     .summary)
+                dues += party_dues.amount;
+            EXPECT_EQ(ledger, expected) << where;
+            EXPECT_EQ(supplier ? -listed : listed, expected) << where;
+            EXPECT_EQ(supplier ? -dues : dues, expected) << where;
+        }
+    }
+}
