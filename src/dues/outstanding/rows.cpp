@@ -1,6 +1,7 @@
 #include "dues/outstanding/rows.h"
 
 #include "db/connection.h"
+#include "posting/adjustment/adjustment.h"
 #include "posting/purchases.h"
 #include "posting/return_postings.h"
 #include "posting/returns.h"
@@ -147,11 +148,13 @@ std::map<int, Decimal> settled_by_openings(db::Connection& db, const std::vector
     return used;
 }
 
-std::map<int, Decimal> settled_by_returns(db::Connection& db, const std::vector<int>& parties) {
+std::map<int, Decimal> settled_by_returns(db::Connection& db, const std::vector<int>& parties,
+                                          bool taking_only) {
     std::map<int, Decimal> used;
     db.each<UsedOpening>(
         "SELECT s.v_rec_no, SUM(s.amount) AS amount FROM rct_det s JOIN return1 r ON r.return_no = s.v_rec_no"
-        " WHERE s.vrec_type IN ('R', 'B', 'C') AND r.ledcode IN (?) GROUP BY s.v_rec_no",
+        " WHERE s.vrec_type IN ('R', 'B', 'C') AND r.ledcode IN (?)" +
+            (taking_only ? " AND " + posting::takes_from_item("s") : std::string()) + " GROUP BY s.v_rec_no",
         {db::list(parties)}, [&](const UsedOpening& row) { used[row.v_rec_no] = row.amount; });
     return used;
 }
