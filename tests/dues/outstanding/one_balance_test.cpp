@@ -4738,6 +4738,12 @@ TEST(OneBalance, DebitNotesSetAgainstCreditNotesAgreeOnEveryDay) {
         }
     }
     EXPECT_EQ(carried_apart(company), "");
+    // The year's carry opens Veda's debit note at the 30 it has not used, with nothing on account beside it.
+    db::Connection next = carry_with_documents(company);
+    EXPECT_EQ(next.all<QString>("SELECT CONCAT_WS(' ', TRIM(o.l_y_code), o.nature, o.amount) FROM op_date o "
+                                "JOIN led_dbf l USING (ledcode) WHERE l.l_y_code = ? ORDER BY o.l_y_code",
+                                {veda}),
+              (std::vector<QString>{"P1 C 1000.00", "R4 C 30.00"}));
     expect_the_next_year_agrees(company);
 }
 
