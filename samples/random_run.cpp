@@ -1960,7 +1960,7 @@ void RandomRun::set_against_a_credit_note(Entry& note, int party, Kind kind) {
         return;
     std::vector<Saved> credit_notes;
     for (const Kept& kept : documents_)
-        if (kept.party == party && kept.saved.kind == kind &&
+        if (kept.party == party && kept.saved.kind == kind && kept.saved.key != composing_note_ &&
             db_.exists("SELECT 1 FROM return1 WHERE return_no = ? AND ledcode = ? AND credit_nt = 1 AND "
                        "status <> 'X' AND amount - adj_amt >= 1",
                        {kept.saved.key, party}))
