@@ -1955,7 +1955,7 @@ void RandomRun::vary_by_settings(const Saved& saved) {
 }
 
 void RandomRun::set_against_a_credit_note(Entry& note, int party, Kind kind) {
-    if (!note_on_note_dice_.chance(30) ||
+    if (!note_on_note_dice_.chance(60) ||
         !db_.exists("SELECT 1 FROM led_dbf WHERE ledcode = ? AND balmthd = 'B'", {party}))
         return;
     std::vector<Saved> credit_notes;
