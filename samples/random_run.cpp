@@ -1585,7 +1585,13 @@ std::optional<std::string> RandomRun::resume_a_note() {
     if (cancelled.empty())
         return std::nullopt;
     const int note = resume_dice_.one_of(cancelled);
-    if (raw_cancels_ && raw_cancel_dice_.chance(50)) {
+    // As with a cancel, a note's trigger can raise no note that the note was set against, so a note with such
+    // a split is resumed by its window.
+    const auto kept = std::ranges::find_if(documents_, [&](const Kept& document) {
+        return (document.saved.kind == Kind::CompanyNote || document.saved.kind == Kind::PartyNote) &&
+               document.saved.key == note;
+    });
+    if (raw_cancels_ && raw_cancel_dice_.chance(50) && cancels_by_its_mark(kept->saved)) {
         db_.exec("UPDATE return1 SET status = '' WHERE return_no = ?", {note});
         return "resumed note " + std::to_string(note) + " by its mark";
     }
