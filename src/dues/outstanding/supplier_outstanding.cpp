@@ -182,7 +182,7 @@ private:
                               {reads_to_, db::list(codes_)}};
         // What the supplier's debit note was set against (a credit note of his, by another program) it has
         // used.
-        const std::map<int, Decimal> used = settled_by_returns(db_, codes_, /*taking_only=*/true);
+        const std::map<int, Decimal> used = settled_by_returns(db_, codes_, /*taking_by=*/reads_to_);
         for (const Note& note : valued_notes(db_, where)) {
             OutstandingRow row = item(note.ledcode, "R" + QString::number(note.return_no));
             const QString number = "DN/" + note.ref_no.trimmed();
