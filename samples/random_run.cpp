@@ -120,7 +120,7 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       raw_bill_dice_(seed + 386549), no_box_size_dice_(seed + 384437), flag_letter_dice_(seed + 387161),
       raw_cancel_dice_(seed + 389003), job_card_supplier_dice_(seed + 389117),
       signed_tax_dice_(seed + 389219), sent_back_dice_(seed + 389327), cross_kind_dice_(seed + 389437),
-      year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
+      note_on_note_dice_(seed + 389411), year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
                   books_.customer("Chetan", {{"balmthd", 'O'}})};
@@ -1459,6 +1459,8 @@ Entry RandomRun::compose(const Kept& document) {
             set_against_listed_items(note, party, to_party, note.total(), true, settle_dice_);
         if (spread_debit)
             set_against_listed_items(note, party, to_party, note.total(), false, debit_spread_dice_);
+        else if (other_programs_ && !either)
+            set_against_a_credit_note(note, party, kind);
         return with_settlement(note, party);
     }
     case Kind::Payment: {
@@ -1591,11 +1593,13 @@ std::optional<std::string> RandomRun::resume_a_note() {
     if (cancelled.empty())
         return std::nullopt;
     const int note = resume_dice_.one_of(cancelled);
-    // A note's trigger can write no other note, so a note set against notes is resumed by its window, as it
-    // is cancelled by it.
-    if (raw_cancels_ && raw_cancel_dice_.chance(50) &&
-        !db_.exists("SELECT 1 FROM rct_det WHERE vrec_type = 'R' AND v_rec_no = ? AND sorc_type = 'R'",
-                    {note})) {
+    // As with a cancel, a note's trigger can raise no note that the note was set against, so a note with such
+    // a split is resumed by its window.
+    const auto kept = std::ranges::find_if(documents_, [&](const Kept& document) {
+        return (document.saved.kind == Kind::CompanyNote || document.saved.kind == Kind::PartyNote) &&
+               document.saved.key == note;
+    });
+    if (raw_cancels_ && raw_cancel_dice_.chance(50) && cancels_by_its_mark(kept->saved)) {
         db_.exec("UPDATE return1 SET status = '' WHERE return_no = ?", {note});
         return "resumed note " + std::to_string(note) + " by its mark";
     }
@@ -1962,6 +1966,27 @@ void RandomRun::vary_by_settings(const Saved& saved) {
                        saved.kind == Kind::CustomerBreakage || saved.kind == Kind::DamageReturn;
     if (goods && settings_dice_.chance(10))
         db_.exec("UPDATE return1 SET cn_date = '' WHERE return_no = ? AND credit_nt = 1", {saved.key});
+}
+
+void RandomRun::set_against_a_credit_note(Entry& note, int party, Kind kind) {
+    if (!note_on_note_dice_.chance(60) ||
+        !db_.exists("SELECT 1 FROM led_dbf WHERE ledcode = ? AND balmthd = 'B'", {party}))
+        return;
+    std::vector<Saved> credit_notes;
+    for (const Kept& kept : documents_)
+        if (kept.party == party && kept.saved.kind == kind && kept.saved.key != composing_note_ &&
+            db_.exists("SELECT 1 FROM return1 WHERE return_no = ? AND ledcode = ? AND credit_nt = 1 AND "
+                       "status <> 'X' AND amount - adj_amt >= 1",
+                       {kept.saved.key, party}))
+            credit_notes.push_back(kept.saved);
+    if (credit_notes.empty())
+        return;
+    const Saved& credit_note = note_on_note_dice_.one_of(credit_notes);
+    const Decimal rest =
+        db_.value<Decimal>("SELECT amount - adj_amt FROM return1 WHERE return_no = ?", {credit_note.key});
+    const Decimal part = std::min({rest, note.total(), Decimal(note_on_note_dice_.between(1, 50))});
+    if (part > 0)
+        note.settles(credit_note, part);
 }
 
 void RandomRun::store_as_other_programs(const Saved& saved) {

@@ -257,8 +257,9 @@ public:
     /// From now on, now and then, stores kinds of document that only another program writes: a goods line
     /// on a service bill (of `write_service_bills` or `vary_company_settings`), a cess below nothing on a
     /// line of goods sent back to a supplier, and a purchase entered by control totals that state a
-    /// deduction beside them. Its own dice choose which and what, so that the documents are otherwise those
-    /// of a run without it.
+    /// deduction beside them, and a debit note set against a credit note of the other side of its party's
+    /// account, which no list of this system offers. Its own dice choose which and what, so that the
+    /// documents are otherwise those of a run without it.
     void write_other_programs_kinds() { other_programs_ = true; }
     /// From now on, on GST books, now and then writes a reverse-charge entry of a supplier's invoice: one or
     /// two lines of a rate, within the state or outside it, their tax payable, claimed or both, on a day of
@@ -466,6 +467,9 @@ private:
     void vary_by_settings(const Saved& saved);
     /// What `write_other_programs_kinds` does to a document just saved.
     void store_as_other_programs(const Saved& saved);
+    /// Now and then sets a debit note being written against a live credit note of the same kind of its
+    /// bill-wise party, by no more than the credit note has left, as `write_other_programs_kinds` asks.
+    void set_against_a_credit_note(Entry& note, int party, Kind kind);
     /// What `raise_returns_against_accounts` does to a document just saved.
     void raise_against_accounts(const Saved& saved);
     /// What `give_schemes_on_bills` and `vary_purchase_terms` do to a document being composed.
@@ -586,10 +590,12 @@ private:
     Dice raw_cancel_dice_;  ///< chooses the documents of `cancel_as_other_programs`
     Dice
         job_card_supplier_dice_; ///< chooses the job cards of `bill_job_cards_to_suppliers` and their parties
-    Dice signed_tax_dice_; ///< chooses the returned goods of `give_schemes_on_bills` that keep a tax below
-                           ///< nothing, as another program may store it
-    Dice sent_back_dice_;  ///< chooses the bills and returns of `send_goods_back_as_other_programs`
-    Dice cross_kind_dice_; ///< chooses the bills of `sell_to_suppliers_and_buy_from_customers` and whom
+    Dice signed_tax_dice_;   ///< chooses the returned goods of `give_schemes_on_bills` that keep a tax below
+                             ///< nothing, as another program may store it
+    Dice sent_back_dice_;    ///< chooses the bills and returns of `send_goods_back_as_other_programs`
+    Dice cross_kind_dice_;   ///< chooses the bills of `sell_to_suppliers_and_buy_from_customers` and whom
+    Dice note_on_note_dice_; ///< chooses the debit notes of `write_other_programs_kinds` set against credit
+                             ///< notes, and what they set
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;

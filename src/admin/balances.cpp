@@ -238,8 +238,9 @@ public:
             });
         vouchers(db, "cr_dr = 'C' AND transact NOT IN ('I', 'E') AND NOT " + own_lines, creditors, false,
                  'C');
-        // A supplier's debit note is open by its lines, or its amount when it has none, and its add/less; its
-        // round-off does not carry, and a cancelled one, which the books leave out, is not open.
+        // A supplier's debit note is open by its lines, or its amount when it has none, and its add/less,
+        // less what was set against it and what it set itself against his credit notes; its round-off does
+        // not carry, and a cancelled one, which the books leave out, is not open.
         const db::Where notes{"r.ledcode IN (?) AND r.salepur = 'L' AND r.credit_nt <> 1 AND r.status <> 'X'",
                               {creditors}};
         const std::map<int, Decimal> note_lines = posting::note_line_totals(db, notes);
@@ -249,7 +250,8 @@ public:
             notes.values, [&](const NoteItem& note) {
                 const Decimal value =
                     posting::note_value_by_lines(note_lines, note.return_no, note.amount, note.add_less, {});
-                const Decimal open = value - settled_.of('R', note.return_no);
+                const Decimal open =
+                    value - settled_.of('R', note.return_no) - used_.of_return(note.return_no);
                 if (open > Decimal())
                     add({note.ledcode,
                          "DN/" + note.ref_no.trimmed(),

@@ -388,11 +388,16 @@ private:
             {reads_to_, db::list(all_codes_)});
         if (!all_series())
             where.add("n.ser_code = ?", {request_.series});
+        // A debit note that another program set against a credit note to the customer has used what it set
+        // there, as the credit note has: the ledger owes neither of them on it any more.
+        const std::map<int, Decimal> used = settled_by_returns(db_, all_codes_, /*taking_by=*/reads_to_);
         for (const Note& note : valued_notes(db_, where)) {
             OutstandingRow row = item(note.ledcode, "DN/" + QString::number(note.cn_no), note.date,
                                       return_key(note.return_no));
             row.bill_amt = note.amount;
-            row.paid_amt = settled(ItemKind::note, note.return_no);
+            const auto found = used.find(note.return_no);
+            row.paid_amt =
+                settled(ItemKind::note, note.return_no) + (found == used.end() ? Decimal() : found->second);
             add_if(std::move(row));
         }
     }

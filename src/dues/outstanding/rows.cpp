@@ -1,6 +1,7 @@
 #include "dues/outstanding/rows.h"
 
 #include "db/connection.h"
+#include "posting/adjustment/adjustment.h"
 #include "posting/purchases.h"
 #include "posting/return_postings.h"
 #include "posting/returns.h"
@@ -147,12 +148,22 @@ std::map<int, Decimal> settled_by_openings(db::Connection& db, const std::vector
     return used;
 }
 
-std::map<int, Decimal> settled_by_returns(db::Connection& db, const std::vector<int>& parties) {
+std::map<int, Decimal> settled_by_returns(db::Connection& db, const std::vector<int>& parties,
+                                          QDate taking_by) {
     std::map<int, Decimal> used;
-    db.each<UsedOpening>(
+    std::string sql =
         "SELECT s.v_rec_no, SUM(s.amount) AS amount FROM rct_det s JOIN return1 r ON r.return_no = s.v_rec_no"
-        " WHERE s.vrec_type IN ('R', 'B', 'C') AND r.ledcode IN (?) GROUP BY s.v_rec_no",
-        {db::list(parties)}, [&](const UsedOpening& row) { used[row.v_rec_no] = row.amount; });
+        " WHERE s.vrec_type IN ('R', 'B', 'C') AND r.ledcode IN (?)";
+    db::Values values{db::list(parties)};
+    // A note set against a later note stands whole until that note's day, as the ledger has it.
+    if (taking_by.isValid()) {
+        sql += " AND " + posting::takes_from_item("s") +
+               " AND NOT EXISTS (SELECT 1 FROM return1 item WHERE s.sorc_type = 'R' AND item.return_no = "
+               "s.sorc_rec AND item.date > ?)";
+        values.push_back(taking_by);
+    }
+    db.each<UsedOpening>(sql + " GROUP BY s.v_rec_no", values,
+                         [&](const UsedOpening& row) { used[row.v_rec_no] = row.amount; });
     return used;
 }
 

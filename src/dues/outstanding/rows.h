@@ -103,8 +103,11 @@ Decimal settled_of(const std::map<posting::ItemKey, Decimal>& settled, posting::
 std::map<int, Decimal> settled_by_openings(db::Connection& db, const std::vector<int>& parties);
 
 /// What the returns and notes of some parties set against items as settling documents, advances included,
-/// by the document's number.
-std::map<int, Decimal> settled_by_returns(db::Connection& db, const std::vector<int>& parties);
+/// by the document's number. With `taking_by`, only the splits that take from their items
+/// (`posting::takes_from_item`) and whose item stands by that day: what a debit note set against a credit
+/// note of the other side dated by then, say, and not what it set beside a bill of its own side.
+std::map<int, Decimal> settled_by_returns(db::Connection& db, const std::vector<int>& parties,
+                                          QDate taking_by = {});
 
 /// What the voucher lines of some parties set against items as settling documents, advances included, by
 /// the line's number.

@@ -201,6 +201,9 @@ private:
         const db::Where where{"n.salepur = 'L' AND n.credit_nt <> 1 AND n.status <> 'X' AND n.date <= ? AND "
                               "n.ledcode IN (?)",
                               {reads_to_, db::list(codes_)}};
+        // What the supplier's debit note was set against (a credit note of his, by another program) it has
+        // used.
+        const std::map<int, Decimal> used = settled_by_returns(db_, codes_, /*taking_by=*/reads_to_);
         for (const Note& note : valued_notes(db_, where)) {
             OutstandingRow row = item(note.ledcode, "R" + QString::number(note.return_no));
             const QString number = "DN/" + note.ref_no.trimmed();
@@ -211,7 +214,9 @@ private:
             row.date = row.inv_date = row.date1 = dated;
             row.tr_date = row.due_on = note.date;
             row.bill_amt = note.amount;
-            row.paid_amt = settled(ItemKind::note, note.return_no);
+            const auto found = used.find(note.return_no);
+            row.paid_amt =
+                settled(ItemKind::note, note.return_no) + (found == used.end() ? Decimal() : found->second);
             add_if(std::move(row));
         }
     }

@@ -102,6 +102,11 @@ std::string takes_from_item(const std::string& split);
 /// The same for one split of `document` against `item`.
 bool takes_from_item(db::Connection& db, DocumentKey document, ItemKey item);
 
+/// What a debit note has used of itself, in SQL over a row of `return1` named `note`: the splits that it set
+/// against items and that take from them (another program may set one against a credit note of the other
+/// side). A debit note's stored `adj_amt` holds only what was set against it; a credit note's holds both.
+std::string used_by_debit_note(const std::string& note);
+
 /// Whether a note stands on account beside its party's bills, in SQL over a row of `return1` named `note`: a
 /// credit note on the side of its party's account where the party's bills stand, ours to a supplier, which
 /// raises what we owe him, or a company's to a customer (where the company buys from customers), which

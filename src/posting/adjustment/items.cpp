@@ -150,11 +150,12 @@ std::vector<PartyItems::Sale> PartyItems::sales(const db::Where& where) const {
 }
 
 std::vector<PartyItems::Note> PartyItems::notes(const db::Where& where) const {
-    // A note to a party keeps no paid figure.
+    // A note to a party keeps no paid figure. A debit note has also used what it set against items itself.
     const std::string select =
         "SELECT return_no AS number, ref_no AS reference, cn_no AS serial, salepur, date, date AS invsedt,"
-        " date AS lr_date, amount AS bill_amt, add_less, rnd_amt, tcs_amt, IF(salepur = 'X', " +
-        splits_against(ItemKind::note, "return_no") + ", adj_amt) AS paid_amt FROM return1 item";
+        " date AS lr_date, amount AS bill_amt, add_less, rnd_amt, tcs_amt, IF(salepur = 'X', COALESCE(" +
+        splits_against(ItemKind::note, "return_no") + ", 0), adj_amt) + " + used_by_debit_note("item") +
+        " AS paid_amt FROM return1 item";
     std::vector<Note> notes;
     const std::vector<Stored> headers = read_items(db_, ledcode_, select, where);
     const std::map<int, Decimal> totals = line_totals(db_, headers);

@@ -109,6 +109,9 @@ std::optional<Standing> standing_of(db::Connection& db, const AdjustmentRow& row
                               "AND s.sorc_rec = ? AND " +
                                   takes_from_item("s"),
                               {row.item.kind, row.item.number});
+    if (standing && row.item.kind == ItemKind::note)
+        standing->paid += db.value<Decimal>(
+            "SELECT " + used_by_debit_note("n") + " FROM return1 n WHERE n.return_no = ?", {row.item.number});
     return standing;
 }
 
@@ -157,6 +160,12 @@ std::string takes_from_item(const std::string& split) {
         else
             sql += c;
     return sql;
+}
+
+std::string used_by_debit_note(const std::string& note) {
+    return "IF(" + note + ".credit_nt <> 1, COALESCE((SELECT SUM(own.amount) FROM rct_det own WHERE" +
+           " own.vrec_type IN ('R', 'B', 'C') AND own.v_rec_no = " + note + ".return_no AND " +
+           takes_from_item("own") + "), 0), 0)";
 }
 
 std::string stands_beside_bills(const std::string& note) {

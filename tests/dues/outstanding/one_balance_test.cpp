@@ -4717,6 +4717,47 @@ TEST(OneBalance, NotesAgainstNotesAndReturnsWithCreditNotesDatedApartAgreeOnEver
     expect_the_next_year_agrees(company);
 }
 
+/// A debit note set against a credit note of the other side is used by what it set there, as the credit note
+/// is: each stands in the outstanding by what the ledger still owes on it. Asha buys 1,000 on 10/05, is
+/// credited 100 on 20/07 and debited 60 on 28/07, the debit note set wholly against the credit note, and
+/// pays 130 on 10/08: 960 on 31/07, then 830. Veda sells us 1,000 on 05/04, credits us 50 on 10/11 and
+/// debits us 80 on 20/11, set 50 against her credit note: 1,000 owed to her until 31/08, then 1,030.
+TEST(OneBalance, DebitNotesSetAgainstCreditNotesAgreeOnEveryDay) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int rebate = books.expense("Rebate");
+    const auto sold = books.sale(asha, "2025-05-10").line("Zinc", 2, 500).save();
+    const auto credit_note = books.credit_note_to(asha, "2025-07-20", rebate).amount(100).save();
+    books.debit_note_to(asha, "2025-07-28", rebate).amount(60).settles(credit_note, 60).save();
+    books.receipt(asha, "2025-08-10", 130).settles(sold, 130).save();
+    books.purchase(veda, "2025-04-05").line("Zinc", 10, 100).save();
+    const auto credit = books.credit_note_from(veda, "2025-11-10", rebate).amount(50).save();
+    books.debit_note_from(veda, "2025-11-20", rebate).amount(80).settles(credit, 50).save();
+    expect_every_report_agrees(company);
+    EXPECT_EQ(disagreements(company.year(Side::B)), "");
+    for (const Side side : {Side::A, Side::B}) {
+        const Year year = company.year(side);
+        expect_on_the_days(year, {{"Asha", asha, {960_d, 830_d, 830_d, 830_d}},
+                                  {"Veda", veda, {-1000_d, -1000_d, -1030_d, -1030_d}}});
+        for (const auto& [on, asha_owes, owed_to_veda] : {std::tuple{"2025-07-31", 960_d, 1000_d},
+                                                          {"2025-08-31", 830_d, 1000_d},
+                                                          {"2025-11-30", 830_d, 1030_d}}) {
+            EXPECT_EQ(owed_on(year, asha, false, day(on)), asha_owes) << on;
+            EXPECT_EQ(owed_on(year, veda, true, day(on)), owed_to_veda) << on;
+        }
+    }
+    EXPECT_EQ(carried_apart(company), "");
+    // The year's carry opens Veda's debit note at the 30 it has not used, with nothing on account beside it.
+    db::Connection next = carry_with_documents(company);
+    EXPECT_EQ(next.all<QString>("SELECT CONCAT_WS(' ', TRIM(o.l_y_code), o.nature, o.amount) FROM op_date o "
+                                "JOIN led_dbf l USING (ledcode) WHERE l.l_y_code = ? ORDER BY o.l_y_code",
+                                {veda}),
+              (std::vector<QString>{"P1 C 1000.00", "R4 C 30.00"}));
+    expect_the_next_year_agrees(company);
+}
+
 /// Splits made before the day of the bill they settle stand on account until that day, and advances with
 /// them. Asha buys 1,000 on 10/05, 600 on 10/08 and 400 on 05/12; she pays 1,000 on 20/07, 500 against the
 /// first bill, 300 against the second and 200 on account; goods of 100 come back on 29/07, and our credit
