@@ -593,7 +593,8 @@ private:
     Dice signed_tax_dice_;   ///< chooses the returned goods of `give_schemes_on_bills` that keep a tax below
                              ///< nothing, as another program may store it
     Dice sent_back_dice_;    ///< chooses the bills and returns of `send_goods_back_as_other_programs`
-    Dice cross_kind_dice_;   ///< chooses the bills of `sell_to_suppliers_and_buy_from_customers` and whom
+    Dice cross_kind_dice_;   ///< chooses the bills of `sell_to_suppliers_and_buy_from_customers` and the
+                             ///< parties they go to
     Dice note_on_note_dice_; ///< chooses the debit notes of `write_other_programs_kinds` set against credit
                              ///< notes, and what they set
     QDate year_start_;
