@@ -41,20 +41,6 @@ struct Bought {
 };
 DB_ROW(Bought, pno, ledcode, invno, invrcvdt, invval, cash)
 
-/// What the cards and wallets paid on a sale.
-struct Cards {
-    int order_no = 0;
-    Decimal amount;
-};
-DB_ROW(Cards, order_no, amount)
-
-/// A document's number and its party.
-struct Owner {
-    int number = 0;
-    int ledcode = 0;
-};
-DB_ROW(Owner, number, ledcode)
-
 /// The text of an item in the several-party grid: the number and the date under "Bill Number" and "Bill Dt.".
 QString item_text(const QString& number, QDate date) {
     return QString(11, ' ') + pad_right(cut(number, 12), 12) + dd_mm(date);
@@ -237,12 +223,7 @@ private:
         // The bills left open go in by date and number. They are put in that order here, not by the server,
         // which would sort every bill read though most are settled.
         std::vector<std::tuple<QDate, int, OutstandingRow>> open;
-        // The cards are read in one pass of their own: few bills have any.
-        std::map<int, Decimal> cards;
-        db_.each<Cards>("SELECT m.order_no, SUM(m.amount) AS amount FROM pymt_mode m JOIN " +
-                            sale_table(year_.side) + " s ON s.order_no = m.order_no WHERE " + where.sql +
-                            " GROUP BY m.order_no",
-                        where.values, [&](const Cards& paid) { cards[paid.order_no] = paid.amount; });
+        const std::map<int, Decimal> cards = paid_by_cards(db_, year_.side, where);
         db_.each<Sale>(
             "SELECT s.order_no, s.ledcode, s.date, s.due_on, s.bill_no, s.challan_no, s.s_no, s.total, s.cash FROM " +
                 sale_table(year_.side) + " s WHERE " + where.sql,

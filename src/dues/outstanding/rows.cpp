@@ -5,6 +5,7 @@
 #include "posting/purchases.h"
 #include "posting/return_postings.h"
 #include "posting/returns.h"
+#include "session/side_tables.h"
 
 #include <algorithm>
 #include <numeric>
@@ -329,6 +330,22 @@ std::vector<Note> valued_notes(db::Connection& db, const db::Where& where) {
             posting::note_value_by_lines(lines, note.return_no, note.amount, note.add_less, note.rnd_amt) +
             note.tcs_amt;
     return notes;
+}
+
+/// What the cards and wallets paid on a sale.
+struct CardPayment {
+    int order_no = 0;
+    Decimal amount;
+};
+DB_ROW(CardPayment, order_no, amount)
+
+std::map<int, Decimal> paid_by_cards(db::Connection& db, Side side, const db::Where& sales) {
+    std::map<int, Decimal> paid;
+    db.each<CardPayment>("SELECT m.order_no, SUM(m.amount) AS amount FROM pymt_mode m JOIN " +
+                             sale_table(side) + " s ON s.order_no = m.order_no WHERE " + sales.sql +
+                             " GROUP BY m.order_no",
+                         sales.values, [&](const CardPayment& card) { paid[card.order_no] += card.amount; });
+    return paid;
 }
 
 } // namespace outstanding

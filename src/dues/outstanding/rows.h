@@ -11,6 +11,17 @@
 
 namespace outstanding {
 
+/// A document's number and its party.
+struct Owner {
+    int number = 0;
+    int ledcode = 0;
+};
+DB_ROW(Owner, number, ledcode)
+
+/// What the cards and wallets paid on each of the side's sales that `sales` chooses (read as `s`), by the
+/// sale's key: read in one pass of their own, since few bills have any.
+std::map<int, Decimal> paid_by_cards(db::Connection& db, Side side, const db::Where& sales);
+
 /// A party as the outstanding reads it from its ledger.
 struct PartyLedger {
     int ledcode = 0;

@@ -38,20 +38,6 @@ struct Sold {
 };
 DB_ROW(Sold, order_no, ledcode, bill_no, date, total, cash)
 
-/// What the cards and wallets paid on a sale.
-struct Card {
-    int order_no = 0;
-    Decimal amount;
-};
-DB_ROW(Card, order_no, amount)
-
-/// A document's number and its party.
-struct Owner {
-    int number = 0;
-    int ledcode = 0;
-};
-DB_ROW(Owner, number, ledcode)
-
 class SupplierBuild {
 public:
     SupplierBuild(const Year& year, const OutstandingRequest& request)
@@ -328,13 +314,9 @@ private:
     /// from its day, on the other side of his account from his bills.
     void add_sales_to() {
         const QDate year_end = year_.settings.inf.finyr1;
-        std::map<int, Decimal> paid;
-        for (const Card& card : db_.all<Card>(
-                 "SELECT m.order_no, SUM(m.amount) AS amount FROM pymt_mode m JOIN " + sale_table(side_) +
-                     " s ON s.order_no = m.order_no WHERE s.ledcode IN (?) AND s.date <= ? "
-                     "GROUP BY m.order_no",
-                 {db::list(codes_), reads_to_}))
-            paid[card.order_no] += card.amount;
+        db::Where sold;
+        sold.add("s.ledcode IN (?) AND s.date <= ?", {db::list(codes_), reads_to_});
+        std::map<int, Decimal> paid = paid_by_cards(db_, side_, sold);
         db::Where returned;
         returned.add("r.date <= ? AND r.ledcode IN (?) AND r.order_no IN (SELECT s.order_no FROM " +
                          sale_table(side_) + " s WHERE s.ledcode = r.ledcode AND s.date <= ?)",

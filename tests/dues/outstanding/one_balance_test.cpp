@@ -4623,6 +4623,19 @@ void expect_on_the_days(const Year& year, std::initializer_list<OnTheDays> accou
     }
 }
 
+/// What Asha, a customer, owes and what is owed to Veda, a supplier, in their outstanding as on each day.
+struct OwedOn {
+    const char* on;
+    Decimal asha_owes, owed_to_veda;
+};
+
+void expect_owed_on_the_days(const Year& year, int asha, int veda, std::initializer_list<OwedOn> days) {
+    for (const OwedOn& want : days) {
+        EXPECT_EQ(owed_on(year, asha, false, day(want.on)), want.asha_owes) << want.on;
+        EXPECT_EQ(owed_on(year, veda, true, day(want.on)), want.owed_to_veda) << want.on;
+    }
+}
+
 /// Cancelled bills with charges and TCS post nothing, and the till's bills with TCS bring all of it in. Asha
 /// is billed 1,000 with SGST and CGST 60 each, freight 40 and TCS 1.10 on 20/04 (1,161.10); a bill of 500
 /// with freight 30 and TCS 0.60 and a purchase of 1,000 with freight 45 and cartage 20 paid beside it are
@@ -4707,12 +4720,9 @@ TEST(OneBalance, NotesAgainstNotesAndReturnsWithCreditNotesDatedApartAgreeOnEver
     const Year year = company.year();
     expect_on_the_days(year, {{"Asha", asha, {960_d, 830_d, 830_d, 790_d}},
                               {"Veda", veda, {-1000_d, -900_d, -930_d, -930_d}}});
-    for (const auto& [on, asha_owes, owed_to_veda] : {std::tuple{"2025-07-31", 960_d, 1000_d},
-                                                      {"2025-08-31", 830_d, 900_d},
-                                                      {"2025-11-30", 830_d, 930_d}}) {
-        EXPECT_EQ(owed_on(year, asha, false, day(on)), asha_owes) << on;
-        EXPECT_EQ(owed_on(year, veda, true, day(on)), owed_to_veda) << on;
-    }
+    expect_owed_on_the_days(
+        year, asha, veda,
+        {{"2025-07-31", 960_d, 1000_d}, {"2025-08-31", 830_d, 900_d}, {"2025-11-30", 830_d, 930_d}});
     EXPECT_EQ(carried_apart(company), "");
     expect_the_next_year_agrees(company);
 }
@@ -4741,12 +4751,9 @@ TEST(OneBalance, DebitNotesSetAgainstCreditNotesAgreeOnEveryDay) {
         const Year year = company.year(side);
         expect_on_the_days(year, {{"Asha", asha, {960_d, 830_d, 830_d, 830_d}},
                                   {"Veda", veda, {-1000_d, -1000_d, -1030_d, -1030_d}}});
-        for (const auto& [on, asha_owes, owed_to_veda] : {std::tuple{"2025-07-31", 960_d, 1000_d},
-                                                          {"2025-08-31", 830_d, 1000_d},
-                                                          {"2025-11-30", 830_d, 1030_d}}) {
-            EXPECT_EQ(owed_on(year, asha, false, day(on)), asha_owes) << on;
-            EXPECT_EQ(owed_on(year, veda, true, day(on)), owed_to_veda) << on;
-        }
+        expect_owed_on_the_days(
+            year, asha, veda,
+            {{"2025-07-31", 960_d, 1000_d}, {"2025-08-31", 830_d, 1000_d}, {"2025-11-30", 830_d, 1030_d}});
     }
     EXPECT_EQ(carried_apart(company), "");
     // The year's carry opens Veda's debit note at the 30 it has not used, with nothing on account beside it.
@@ -4783,13 +4790,11 @@ TEST(OneBalance, SplitsMadeBeforeTheirBillsDayAgreeOnEveryDay) {
     const Year year = company.year();
     expect_on_the_days(year, {{"Asha", asha, {-100_d, 500_d, 450_d, 850_d}},
                               {"Veda", veda, {500_d, -300_d, -300_d, -300_d}}});
-    for (const auto& [on, asha_owes, owed_to_veda] : {std::tuple{"2025-07-31", -100_d, -500_d},
-                                                      {"2025-08-31", 500_d, 300_d},
-                                                      {"2025-11-30", 450_d, 300_d},
-                                                      {"2026-03-31", 850_d, 300_d}}) {
-        EXPECT_EQ(owed_on(year, asha, false, day(on)), asha_owes) << on;
-        EXPECT_EQ(owed_on(year, veda, true, day(on)), owed_to_veda) << on;
-    }
+    expect_owed_on_the_days(year, asha, veda,
+                            {{"2025-07-31", -100_d, -500_d},
+                             {"2025-08-31", 500_d, 300_d},
+                             {"2025-11-30", 450_d, 300_d},
+                             {"2026-03-31", 850_d, 300_d}});
     EXPECT_EQ(carried_apart(company), "");
     expect_the_next_year_agrees(company);
 }
@@ -4862,11 +4867,8 @@ TEST(OneBalance, ReturnsAndNotesWithTcsAndAJobCardAgreeOnEveryDay) {
                        {{"Asha", asha, {1009.01_d, 890.89_d, 890.89_d, 890.89_d}},
                         {"Veda", veda, {-1120_d, -1008_d, -1008_d, -1008_d}},
                         {"TCS", year.settings.oth.tcs_in_sale_ac, {-1.01_d, -0.89_d, -0.89_d, -0.89_d}}});
-    for (const auto& [on, asha_owes, owed_to_veda] :
-         {std::tuple{"2025-07-31", 1009.01_d, 1120_d}, {"2025-08-31", 890.89_d, 1008_d}}) {
-        EXPECT_EQ(owed_on(year, asha, false, day(on)), asha_owes) << on;
-        EXPECT_EQ(owed_on(year, veda, true, day(on)), owed_to_veda) << on;
-    }
+    expect_owed_on_the_days(year, asha, veda,
+                            {{"2025-07-31", 1009.01_d, 1120_d}, {"2025-08-31", 890.89_d, 1008_d}});
     EXPECT_EQ(carried_apart(company), "");
     expect_the_next_year_agrees(company);
 }
