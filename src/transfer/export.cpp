@@ -862,11 +862,23 @@ struct Sought {
     std::set<QDate> days;
 };
 
+/// The lines there that bear a line's label, by its key here, in the order of their documents there: where
+/// one document was copied more than once, its latest copy's line comes last.
+using Copies = std::map<int, std::vector<int>>;
+
+/// The latest copy of each line.
+std::map<int, int> latest(const Copies& copies) {
+    std::map<int, int> found;
+    for (const auto& [key, lines] : copies)
+        found.emplace(key, lines.back());
+    return found;
+}
+
 /// The lines there whose labels, read by `there` in the order of their documents, match those of the lines
-/// `keys` among `here`, by their keys here; where several bear a label, the last.
-std::map<int, int> matched(const std::vector<LineLabel>& here, const std::set<int>& keys,
-                           const std::function<std::vector<LineLabel>(const Sought&)>& there) {
-    std::map<int, int> copies;
+/// `keys` among `here`, by their keys here.
+Copies matched(const std::vector<LineLabel>& here, const std::set<int>& keys,
+               const std::function<std::vector<LineLabel>(const Sought&)>& there) {
+    Copies copies;
     std::map<std::tuple<int, QString, QDate, int, QString, int>, std::vector<int>> wanted;
     Sought sought;
     for (const LineLabel& line : placed(here))
@@ -881,7 +893,7 @@ std::map<int, int> matched(const std::vector<LineLabel>& here, const std::set<in
     for (const LineLabel& line : placed(there(sought)))
         if (const auto found = wanted.find(line.label()); found != wanted.end())
             for (const int key : found->second)
-                copies[key] = line.line;
+                copies[key].push_back(line.line);
     return copies;
 }
 
@@ -889,7 +901,7 @@ std::map<int, int> matched(const std::vector<LineLabel>& here, const std::set<in
 /// closing stock, made there by the carry of the copy of that batch: carried lines known by the terms of the
 /// purchase that first brought their batch (`first_carry_rows`), their item and their batch number. A
 /// carried line without those terms has none.
-std::map<int, int> carried_copies(db::Connection& from, db::Connection& to, const std::set<int>& keys) {
+Copies carried_copies(db::Connection& from, db::Connection& to, const std::set<int>& keys) {
     const std::string columns = "SELECT l.p_rec_no AS line, 0 AS document, ";
     const std::string labels = " AS party, f.invno AS number, f.invrcvdt AS day, ";
     const std::string carried =
@@ -915,12 +927,12 @@ std::map<int, int> carried_copies(db::Connection& from, db::Connection& to, cons
 }
 
 /// The copies there of the lines here `keys` of a kind, made by earlier exports, by their keys here: the
-/// lines there that bear the same label, of the latest document where one was copied more than once. A line
-/// whose copy was changed there, or is gone, has none. Nothing else records which line there is the copy of
-/// one here, and a label stands whichever export made the copy. Bought lines that the year's carry made are
-/// found by the terms of their first purchase.
-std::map<int, int> earlier_copies(db::Connection& from, db::Connection& to, const LabelledLines& kind,
-                                  const std::set<int>& keys) {
+/// lines there that bear the same label, of every document that bears it, the latest last. A line whose copy
+/// was changed there, or is gone, has none. Nothing else records which line there is the copy of one here,
+/// and a label stands whichever export made the copy. Bought lines that the year's carry made are found by
+/// the terms of their first purchase.
+Copies earlier_copies(db::Connection& from, db::Connection& to, const LabelledLines& kind,
+                      const std::set<int>& keys) {
     if (keys.empty())
         return {};
     const std::string columns = "SELECT l." + kind.key + " AS line, h." + kind.head_key + " AS document, ";
@@ -930,7 +942,7 @@ std::map<int, int> earlier_copies(db::Connection& from, db::Connection& to, cons
     const std::string order = " ORDER BY h." + kind.head_key + ", l." + kind.key;
     // Here every line of the same documents and items, so that each line's place is counted; there in the
     // order of the documents, so that a later copy of the same document is taken.
-    std::map<int, int> copies = matched(
+    Copies copies = matched(
         from.all<LineLabel>(columns + "IF(a.ledcode IS NULL, h.ledcode, a.tag_id)" + labels +
                                 "IF(i.item_code IS NULL, l.item_code, i.tag_id) AS item, " + kind.batch +
                                 " AS batch" + joined +
@@ -950,6 +962,56 @@ std::map<int, int> earlier_copies(db::Connection& from, db::Connection& to, cons
     if (&kind == &bought_lines)
         copies.merge(carried_copies(from, to, keys));
     return copies;
+}
+
+/// A draw of a godown move: the batch that the move made, the one that it drew on, and whether that one was
+/// made by a move too.
+struct MoveDraw {
+    int made = 0;
+    int drawn = 0;
+    bool drawn_moved = false;
+};
+DB_ROW(MoveDraw, made, drawn, drawn_moved)
+
+/// The batches from which godown moves took the goods of the batches among `keys` that they made, by the
+/// batch that each made: the first batch that its first move drew on, followed back where that one holds
+/// goods moved before. A move's batch is never copied: there its goods stand in the batch that they came
+/// from, so a line that names a move's batch names there the copy of that one. A move that found no goods
+/// gives none (0); keys of batches that no move made are left out.
+std::map<int, int> moved_from(db::Connection& from, const std::set<int>& keys) {
+    std::map<int, std::pair<int, bool>> drew;
+    for (std::set<int> wanted = keys; !wanted.empty();) {
+        std::set<int> further;
+        for (
+            const MoveDraw& draw : from.all<MoveDraw>(
+                "SELECT t.n_p_rec_no AS made, d.p_rec_no AS drawn, COALESCE(b.rec_type = 'T', FALSE) AS "
+                "drawn_moved FROM gud_tran t JOIN c_order3 d ON d.rec_type = 'T' AND d.s_rec_no = t.t_rec_no "
+                "LEFT JOIN purch1 b ON b.p_rec_no = d.p_rec_no WHERE t.n_p_rec_no IN (?) ORDER BY "
+                "t.tran_date, t.t_rec_no, d.auto_id",
+                {db::list(wanted)}))
+            if (drew.emplace(draw.made, std::pair(draw.drawn, draw.drawn_moved)).second && draw.drawn_moved &&
+                !drew.contains(draw.drawn))
+                further.insert(draw.drawn);
+        wanted = std::move(further);
+    }
+    std::map<int, int> origins;
+    for (const int key : keys) {
+        if (!drew.contains(key))
+            continue;
+        // Each step goes to a batch not met before, so the walk ends even on books that name moves in a ring.
+        std::set<int> met{key};
+        auto [origin, moved] = drew.at(key);
+        while (moved) {
+            const auto next = drew.find(origin);
+            if (next == drew.end() || !met.insert(origin).second) {
+                origin = 0;
+                break;
+            }
+            std::tie(origin, moved) = next->second;
+        }
+        origins[key] = origin;
+    }
+    return origins;
 }
 
 /// What a line of a return names here (`sp_rec_no`) of this year's lines, by the year's code or by none: a
@@ -993,52 +1055,62 @@ struct Named {
 /// The copies there of return lines of other periods, made by earlier runs, that name none of what their
 /// lines here name since it was not copied then (bought after their day, or of a month exported later): the
 /// run copies it now, and they name its copy there from now on, with the year there, as the run's own copies
-/// of such lines do.
+/// of such lines do. A line that names a godown move's batch waits for the batch that the move took its
+/// goods from, and a return exported more than once has each of its copies named.
 Named name_what_earlier_copies_wait_for(db::Connection& from, db::Connection& to, const Period& period,
                                         const YearSettings& there, const Copied& copied, int ccode) {
     Named named;
     if (copied.batches.empty() && copied.sale_lines.empty())
         return named;
+    const auto sold = [](const WaitingLine& line) { return line.salepur == 'S' || line.salepur == 'C'; };
+    // A move's batch stands under the number of the purchase whose goods it holds.
+    std::vector<WaitingLine> candidates = from.all<WaitingLine>(
+        "SELECT l.rt_rec_no, l.sp_rec_no, l.ccode, r.salepur, r.date FROM return2 l JOIN return1 r ON "
+        "r.return_no = l.return_no WHERE l.sp_rec_no > 0 AND l.ccode IN (0, ?) AND NOT r.date BETWEEN ? AND "
+        "? AND (r.salepur IN ('G', 'P', 'M') AND l.sp_rec_no IN (SELECT b.p_rec_no FROM purch1 b JOIN "
+        "purchase p ON p.pno = b.pno WHERE p.invrcvdt BETWEEN ? AND ?) OR r.salepur IN ('S', 'C') AND "
+        "l.sp_rec_no IN (SELECT c.s_rec_no FROM c_order1 c JOIN c_order s ON s.order_no = c.order_no WHERE "
+        "s.date BETWEEN ? AND ?))",
+        {ccode, period.from, period.to, period.from, period.to, period.from, period.to});
+    std::set<int> moved;
+    for (const WaitingLine& line : candidates)
+        if (!sold(line) && !copied.batches.contains(line.sp_rec_no))
+            moved.insert(line.sp_rec_no);
+    const std::map<int, int> origins = moved_from(from, moved);
     std::map<int, WaitingLine> waiting;
     std::set<int> keys;
-    for (
-        const WaitingLine& line : from.all<WaitingLine>(
-            "SELECT l.rt_rec_no, l.sp_rec_no, l.ccode, r.salepur, r.date FROM return2 l JOIN return1 r ON "
-            "r.return_no = l.return_no WHERE l.sp_rec_no > 0 AND l.ccode IN (0, ?) AND NOT r.date BETWEEN ? AND "
-            "? AND (r.salepur IN ('G', 'P', 'M') AND l.sp_rec_no IN (SELECT b.p_rec_no FROM purch1 b JOIN "
-            "purchase p ON p.pno = b.pno WHERE p.invrcvdt BETWEEN ? AND ?) OR r.salepur IN ('S', 'C') AND "
-            "l.sp_rec_no IN (SELECT c.s_rec_no FROM c_order1 c JOIN c_order s ON s.order_no = c.order_no WHERE "
-            "s.date BETWEEN ? AND ?))",
-            {ccode, period.from, period.to, period.from, period.to, period.from, period.to})) {
-        const bool sold = line.salepur == 'S' || line.salepur == 'C';
-        if ((sold ? copied.sale_lines : copied.batches).contains(line.sp_rec_no)) {
-            waiting.emplace(line.rt_rec_no, line);
+    for (WaitingLine& line : candidates) {
+        if (const auto origin = origins.find(line.sp_rec_no); !sold(line) && origin != origins.end())
+            line.sp_rec_no = origin->second;
+        if ((sold(line) ? copied.sale_lines : copied.batches).contains(line.sp_rec_no)) {
             keys.insert(line.rt_rec_no);
+            waiting.emplace(line.rt_rec_no, line);
         }
     }
-    const std::map<int, int> copies = earlier_copies(from, to, returned_lines, keys);
+    const Copies copies = earlier_copies(from, to, returned_lines, keys);
     if (copies.empty())
         return named;
     std::vector<int> found;
-    for (const auto& [key, copy] : copies)
-        found.push_back(copy);
+    for (const auto& [key, lines] : copies)
+        found.insert(found.end(), lines.begin(), lines.end());
     const auto naming_none =
         to.all<int>("SELECT rt_rec_no FROM return2 WHERE rt_rec_no IN (?) AND sp_rec_no = 0 FOR UPDATE",
                     {db::list(found)});
     const std::set<int> unnamed(naming_none.begin(), naming_none.end());
     db::BulkUpdate naming(to, "return2", {"rt_rec_no", "sp_rec_no", "ccode"});
-    for (const auto& [key, copy] : copies) {
-        if (!unnamed.contains(copy))
-            continue;
-        const WaitingLine& line = waiting.at(key);
-        const bool sold = line.salepur == 'S' || line.salepur == 'C';
-        naming.add({copy, (sold ? copied.sale_lines : copied.batches).at(line.sp_rec_no),
-                    line.ccode != 0 ? there.inf.ccode : 0});
-        if (line.salepur == 'G' && (!named.first_write_off.isValid() || line.date < named.first_write_off))
-            named.first_write_off = line.date;
-        if (line.salepur == 'S')
-            named.customers_lines.insert(copy);
-    }
+    for (const auto& [key, lines] : copies)
+        for (const int copy : lines) {
+            if (!unnamed.contains(copy))
+                continue;
+            const WaitingLine& line = waiting.at(key);
+            naming.add({copy, (sold(line) ? copied.sale_lines : copied.batches).at(line.sp_rec_no),
+                        line.ccode != 0 ? there.inf.ccode : 0});
+            if (line.salepur == 'G' &&
+                (!named.first_write_off.isValid() || line.date < named.first_write_off))
+                named.first_write_off = line.date;
+            if (line.salepur == 'S')
+                named.customers_lines.insert(copy);
+        }
     naming.finish();
     return named;
 }
@@ -1051,18 +1123,32 @@ void copy_returns(db::Connection& from, db::Connection& to, const Run& run, cons
     const auto copied_by_run = [&](const LabelledLines* kind) -> const std::map<int, int>& {
         return kind == &bought_lines ? copied.batches : copied.sale_lines;
     };
+    // A line that names a batch that a godown move made names there the copy of the batch whose goods the
+    // move took, since the move is not copied.
+    std::set<int> moved;
+    for (const auto& [key, line] : lines)
+        if (const auto header = headers.find(key); header != headers.end())
+            if (named_line(header->second, line, ccode) == &bought_lines &&
+                !copied.batches.contains(line.sp_rec_no))
+                moved.insert(line.sp_rec_no);
+    const std::map<int, int> origins = moved_from(from, moved);
+    const auto named_key = [&](const LabelledLines* kind, int key) {
+        const auto origin = origins.find(key);
+        return kind == &bought_lines && origin != origins.end() ? origin->second : key;
+    };
     std::map<const LabelledLines*, std::set<int>> named_earlier;
     for (const auto& [key, line] : lines)
         if (const auto header = headers.find(key); header != headers.end())
             if (const LabelledLines* kind = named_line(header->second, line, ccode);
-                kind && !copied_by_run(kind).contains(line.sp_rec_no))
-                named_earlier[kind].insert(line.sp_rec_no);
+                kind && !copied_by_run(kind).contains(named_key(kind, line.sp_rec_no)))
+                named_earlier[kind].insert(named_key(kind, line.sp_rec_no));
     std::map<const LabelledLines*, std::map<int, int>> earlier;
     for (const LabelledLines* kind : {&bought_lines, &sold_lines})
-        earlier[kind] = earlier_copies(from, to, *kind, named_earlier[kind]);
-    const auto copy_of = [&](const LabelledLines* kind, int key) {
+        earlier[kind] = latest(earlier_copies(from, to, *kind, named_earlier[kind]));
+    const auto copy_of = [&](const LabelledLines* kind, int named) {
         if (!kind)
             return 0;
+        const int key = named_key(kind, named);
         if (const auto found = copied_by_run(kind).find(key); found != copied_by_run(kind).end())
             return found->second;
         const auto found = earlier[kind].find(key);

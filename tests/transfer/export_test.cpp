@@ -1052,6 +1052,94 @@ TEST_F(Export, AWriteOffOfACarriedBatchTakesThereTheBatchCarriedOfItsCopy) {
     EXPECT_THAT(corrected_there(), IsEmpty());
 }
 
+// A line that names the batch that a godown move made names there the copy of the batch whose goods the move
+// took: the move is not copied, and there its goods stand in that batch. Here S1 10 bought on 2 April and S1
+// 10 (another expiry) on 5 April, 6 of the second moved to another godown on 6 April; 3 of the moved goods
+// written off on 10 May and 1 sent back broken on 12 May, both naming the moved batch. Whichever order the
+// months are exported in, here as saved 10, 4 and 6 - 3 = 3, there: 10 and 10 - 3 = 7, the item 17, broken
+// stock 3 - 1 = 2, and the broken goods sent back name the line of 5 April. (Both copies named none: the
+// write-off took the older batch, 7 and 10.)
+struct MovedOrder {
+    const char* name;
+    std::vector<Period> runs;
+};
+void PrintTo(const MovedOrder& order, std::ostream* out) { *out << order.name; }
+
+struct GoodsOfAMovedBatch : Export, ::testing::WithParamInterface<MovedOrder> {};
+
+TEST_P(GoodsOfAMovedBatch, NameThereTheCopyOfTheBatchThatTheyWereMovedFrom) {
+    const int salt = twin_item("Salt 1");
+    books_here.godown("MAIN");
+    const int depot = books_here.godown("DEPOT");
+    books_here.purchase(supplier, "2025-04-02").line(salt, 10, "20.00", Gst{12}).batch("S1", "122027").save();
+    const int later = books_here.purchase(supplier, "2025-04-05")
+                          .line(salt, 10, "20.00", Gst{12})
+                          .batch("S1", "062027")
+                          .save()
+                          .lines.front();
+    books_here.transfer(depot, "2025-04-06").line(salt, 6).from(later).save();
+    const int moved = here.value<int>("SELECT n_p_rec_no FROM gud_tran");
+    books_here.self_breakage("2025-05-10").line(salt, 3, "20.00", Gst{12}).from(moved).save();
+    books_here.damage_return(supplier, "2025-05-12")
+        .line(salt, 1, "20.00", Gst{12})
+        .set_line("sp_rec_no", moved)
+        .save();
+    ASSERT_THAT(here.all<Decimal>("SELECT stock FROM purch1 ORDER BY p_rec_no"),
+                ElementsAre(Decimal("10"), Decimal("4"), Decimal("3")));
+
+    for (const Period& run : GetParam().runs)
+        export_documents(here, there, run);
+    EXPECT_THAT(there_batches(salt, "purch1"), ElementsAre(Decimal("10"), Decimal("7")));
+    EXPECT_THAT(there_batches(salt, "bpurch1"), ElementsAre(Decimal("10"), Decimal("7")));
+    EXPECT_EQ(there_item(salt, "stock_qnt"), Decimal("17"));
+    EXPECT_EQ(there_item(salt, "brk_stock"), Decimal("2"));
+    EXPECT_THAT(
+        there.all<QString>("SELECT CONCAT(r.salepur, '|', COALESCE(h.invrcvdt, 'none')) FROM return2 l "
+                           "JOIN return1 r ON r.return_no = l.return_no LEFT JOIN purch1 b ON "
+                           "b.p_rec_no = l.sp_rec_no LEFT JOIN purchase h ON h.pno = b.pno ORDER BY "
+                           "r.date"),
+        ElementsAre("G|20250405", "M|20250405"));
+    EXPECT_THAT(corrected_there(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Export, GoodsOfAMovedBatch,
+                         testing::Values(MovedOrder{"in_one_run", {{day("2025-04-01"), day("2025-05-31")}}},
+                                         MovedOrder{"april_first",
+                                                    {{day("2025-04-01"), day("2025-04-30")},
+                                                     {day("2025-05-01"), day("2025-05-31")}}},
+                                         MovedOrder{"may_first",
+                                                    {{day("2025-05-01"), day("2025-05-31")},
+                                                     {day("2025-04-01"), day("2025-04-30")}}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A return exported twice stands twice there, and each copy names what a later export brings: a customer's
+// goods, without a batch of their own, from a sale of a month exported after the return's. Z1 20 bought on 2
+// April, 10 sold on 10 May and 4 of them back on 3 June; June exported twice, then April and May. There both
+// copies bring the 4 back: 20 - 10 + 4 + 4 = 18. (Only the later copy was named: 14.)
+TEST_F(Export, EachCopyOfAReturnExportedTwiceNamesWhatALaterExportBrings) {
+    books_here.purchase(supplier, "2025-04-02").line(zinc, 20, "80.00", Gst{12}).batch("Z1", "122027").save();
+    const int sold =
+        books_here.sale(customer, "2025-05-10").line(zinc, 10, "100.00", Gst{12}).save().lines.front();
+    books_here.sale_return(customer, "2025-06-03")
+        .line(zinc, 4, "100.00", Gst{12})
+        .set_line("sp_rec_no", sold)
+        .set_line("ccode", here.value<int>("SELECT ccode FROM compinfo"))
+        .set_line("p_rec_no", 0)
+        .save();
+
+    const Period june{day("2025-06-01"), day("2025-06-30")};
+    export_documents(here, there, june);
+    export_documents(here, there, june);
+    export_documents(here, there, {day("2025-04-01"), day("2025-05-31")});
+    EXPECT_THAT(there_batches(zinc, "purch1"), ElementsAre(Decimal("18")));
+    EXPECT_EQ(there_item(zinc, "stock_qnt"), Decimal("18"));
+    EXPECT_EQ(there_item(zinc, "bstock_qnt"), Decimal("18"));
+    EXPECT_EQ(there.value<int>("SELECT COUNT(*) FROM return2 l JOIN c_order1 c ON c.s_rec_no = l.sp_rec_no "
+                               "AND c.quantity = 10"),
+              2);
+    EXPECT_THAT(corrected_there(), IsEmpty());
+}
+
 // Goods sent back to a supplier name there the copy of the purchase line that they came on, whichever export
 // copied it, and the year there. Zinc bought on 2 April (copied in April) and on 5 May: the April line named
 // by a return, the May one by a return and by a breakage sent back. (Copied, they named none.)
