@@ -396,7 +396,8 @@ struct Copied {
     std::map<int, int> sale_lines;
     /// The key there of the first return line copied; those after it are copies too.
     int first_return_line = 0;
-    /// A vehicle sale keeps the vehicles that it took, which no rebuild chooses again.
+    /// A vehicle sale keeps the vehicles that it took, which no rebuild chooses again: its lines there and
+    /// the batches here.
     std::vector<VehicleDraw> vehicles;
     std::set<int> vehicle_items;
 };
@@ -777,9 +778,7 @@ void copy_sales(db::Connection& to, const Run& run, const SaleRows& read, Copied
             if (const auto scheme = rows_of(schemes, line->s_rec_no); !scheme.empty())
                 new_schemes.add(*scheme.front(), {s_rec_no});
             for (const VehicleDraw* draw : rows_of(vehicle_draws, line->s_rec_no)) {
-                const auto batch = copied.batches.find(draw->p_rec_no);
-                copied.vehicles.push_back({s_rec_no, batch == copied.batches.end() ? 0 : batch->second,
-                                           draw->quantity, draw->boxsize});
+                copied.vehicles.push_back({s_rec_no, draw->p_rec_no, draw->quantity, draw->boxsize});
                 copied.vehicle_items.insert(item);
             }
         }
@@ -1014,6 +1013,35 @@ std::map<int, int> moved_from(db::Connection& from, const std::set<int>& keys) {
     return origins;
 }
 
+/// The copies there of the lines here `keys` of a kind, by their keys here: the run's own (`by_run`), or the
+/// latest that an earlier run made. A batch that a godown move made, which is never copied, stands for the
+/// batch whose goods the move took.
+std::map<int, int> copies_of(db::Connection& from, db::Connection& to, const LabelledLines& kind,
+                             const std::map<int, int>& by_run, const std::set<int>& keys) {
+    std::set<int> moved;
+    if (&kind == &bought_lines)
+        std::ranges::copy_if(keys, std::inserter(moved, moved.end()),
+                             [&](int key) { return !by_run.contains(key); });
+    const std::map<int, int> origins = moved_from(from, moved);
+    const auto standing_for = [&](int key) {
+        const auto origin = origins.find(key);
+        return origin == origins.end() ? key : origin->second;
+    };
+    std::set<int> earlier;
+    for (const int key : keys)
+        if (!by_run.contains(standing_for(key)))
+            earlier.insert(standing_for(key));
+    const std::map<int, int> found = latest(earlier_copies(from, to, kind, earlier));
+    std::map<int, int> copies;
+    for (const int key : keys)
+        for (const auto* copied : {&by_run, &found})
+            if (const auto copy = copied->find(standing_for(key)); copy != copied->end()) {
+                copies.emplace(key, copy->second);
+                break;
+            }
+    return copies;
+}
+
 /// What a line of a return names here (`sp_rec_no`) of this year's lines, by the year's code or by none: a
 /// write-off the batch that it writes off, goods sent back to a supplier the purchase line that they came on,
 /// a customer's goods the sale line that they were sold on.
@@ -1123,36 +1151,19 @@ void copy_returns(db::Connection& from, db::Connection& to, const Run& run, cons
     const auto copied_by_run = [&](const LabelledLines* kind) -> const std::map<int, int>& {
         return kind == &bought_lines ? copied.batches : copied.sale_lines;
     };
-    // A line that names a batch that a godown move made names there the copy of the batch whose goods the
-    // move took, since the move is not copied.
-    std::set<int> moved;
+    std::map<const LabelledLines*, std::set<int>> named;
     for (const auto& [key, line] : lines)
         if (const auto header = headers.find(key); header != headers.end())
-            if (named_line(header->second, line, ccode) == &bought_lines &&
-                !copied.batches.contains(line.sp_rec_no))
-                moved.insert(line.sp_rec_no);
-    const std::map<int, int> origins = moved_from(from, moved);
-    const auto named_key = [&](const LabelledLines* kind, int key) {
-        const auto origin = origins.find(key);
-        return kind == &bought_lines && origin != origins.end() ? origin->second : key;
-    };
-    std::map<const LabelledLines*, std::set<int>> named_earlier;
-    for (const auto& [key, line] : lines)
-        if (const auto header = headers.find(key); header != headers.end())
-            if (const LabelledLines* kind = named_line(header->second, line, ccode);
-                kind && !copied_by_run(kind).contains(named_key(kind, line.sp_rec_no)))
-                named_earlier[kind].insert(named_key(kind, line.sp_rec_no));
-    std::map<const LabelledLines*, std::map<int, int>> earlier;
+            if (const LabelledLines* kind = named_line(header->second, line, ccode))
+                named[kind].insert(line.sp_rec_no);
+    std::map<const LabelledLines*, std::map<int, int>> copies;
     for (const LabelledLines* kind : {&bought_lines, &sold_lines})
-        earlier[kind] = latest(earlier_copies(from, to, *kind, named_earlier[kind]));
-    const auto copy_of = [&](const LabelledLines* kind, int named) {
+        copies[kind] = copies_of(from, to, *kind, copied_by_run(kind), named[kind]);
+    const auto copy_of = [&](const LabelledLines* kind, int key) {
         if (!kind)
             return 0;
-        const int key = named_key(kind, named);
-        if (const auto found = copied_by_run(kind).find(key); found != copied_by_run(kind).end())
-            return found->second;
-        const auto found = earlier[kind].find(key);
-        return found == earlier[kind].end() ? 0 : found->second;
+        const auto found = copies[kind].find(key);
+        return found == copies[kind].end() ? 0 : found->second;
     };
     Keys return_keys(to, {"return1"}, "return_no"), line_keys(to, {"return2"}, "rt_rec_no");
     Pending<rows::Return1> new_headers;
@@ -1295,13 +1306,19 @@ void lower_batches(db::Connection& to, const std::vector<stock::StoredBatch>& ba
 }
 
 /// A vehicle sale keeps the draws of the vehicles that it took, which no rebuild chooses again, moved onto
-/// the copies of their batches: they take out the packs and the loose units that they make, as the rebuild's
-/// vehicle pass does. The batches, their twins and the items' totals are written as the draws leave them, and
-/// the draws without posting them again; a draw on no batch is an estimate, which the triggers post as the
-/// settings there say.
-void draw_vehicle_sales(db::Connection& to, const Copied& copied) {
+/// the copies of their batches, whichever run made them: they take out the packs and the loose units that
+/// they make, as the rebuild's vehicle pass does. The batches, their twins and the items' totals are written
+/// as the draws leave them, and the draws without posting them again; a draw on no batch is an estimate,
+/// which the triggers post as the settings there say.
+void draw_vehicle_sales(db::Connection& from, db::Connection& to, const Copied& copied) {
     if (copied.vehicles.empty())
         return;
+    // The copies of the vehicles, made by this run or an earlier one.
+    std::set<int> taken;
+    for (const VehicleDraw& draw : copied.vehicles)
+        if (draw.p_rec_no != 0)
+            taken.insert(draw.p_rec_no);
+    const std::map<int, int> there = copies_of(from, to, bought_lines, copied.batches, taken);
     // Read as they stand and held to the commit, since their stock is written as the draws leave it.
     std::vector<stock::StoredBatch> batches = stock::read_batches(
         to, {.codes = {copied.vehicle_items.begin(), copied.vehicle_items.end()}, .locks = true});
@@ -1314,12 +1331,14 @@ void draw_vehicle_sales(db::Connection& to, const Copied& copied) {
     }
     std::vector<NewDraw> posted, estimates;
     for (const VehicleDraw& draw : copied.vehicles) {
-        if (const auto batch = by_key.find(draw.p_rec_no); draw.p_rec_no != 0 && batch != by_key.end()) {
+        const auto copy = there.find(draw.p_rec_no);
+        const int p_rec_no = copy == there.end() ? 0 : copy->second;
+        if (const auto batch = by_key.find(p_rec_no); p_rec_no != 0 && batch != by_key.end()) {
             batch->second->stock -= draw.quantity;
             batch->second->stock1 -= draw.quantity * draw.boxsize;
         }
-        (draw.p_rec_no == 0 ? estimates : posted)
-            .push_back({stock::DrawKind::Sale, draw.s_rec_no, draw.p_rec_no, draw.quantity});
+        (p_rec_no == 0 ? estimates : posted)
+            .push_back({stock::DrawKind::Sale, draw.s_rec_no, p_rec_no, draw.quantity});
     }
     {
         const db::SessionFlag posting(to, "stock_posted");
@@ -1388,7 +1407,7 @@ Exported copy_period(db::Connection& company, db::Connection& tagged, const Peri
     const int ccode = company.value<int>("SELECT ccode FROM compinfo LIMIT 1");
     copy_returns(company, tagged, run, returns, there, ccode, copied, done);
     const Named named = name_what_earlier_copies_wait_for(company, tagged, period, there, copied, ccode);
-    draw_vehicle_sales(tagged, copied);
+    draw_vehicle_sales(company, tagged, copied);
     // The copied items' lines, the copies and the lines there of their days and after, are drawn as the
     // tagged company's own rebuild draws them, and their batches, twins, totals and broken stock written so;
     // from an earlier day where a write-off of that day now names the batch it writes off.

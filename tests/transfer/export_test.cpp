@@ -843,6 +843,35 @@ TEST_F(Export, AWaitingTransferDrawnAgainTakesNothingMovedInAfterItOnItsDay) {
     EXPECT_THAT(corrected_there(), IsEmpty());
 }
 
+// Goods sold from a batch that a godown move made come there out of the purchase's own batch, which holds
+// the moved goods too, under every setting. 50 bought on 2 May, 20 moved to another godown on 5 May and 5 of
+// those sold on 10 May: here 30 and 15, there 50 - 5 = 45, the item 45 on both sides.
+TEST_P(ExportUnderSettings, GoodsSoldFromAMovedBatchComeThereOutOfThePurchasesBatch) {
+    there.exec(std::string("UPDATE ac_dbf SET ") + GetParam());
+    books_here.godown("MAIN");
+    const int depot = books_here.godown("DEPOT");
+    const auto bought = books_here.purchase(supplier, "2025-05-02")
+                            .line(zinc, 50, "80.00", Gst{12})
+                            .batch("Z1", "122027")
+                            .save();
+    books_here.transfer(depot, "2025-05-05").line(zinc, 20).from(bought.lines.front()).save();
+    const int moved = here.value<int>("SELECT n_p_rec_no FROM gud_tran");
+    books_here.sale(customer, "2025-05-10")
+        .line(zinc, 5, "100.00", Gst{12})
+        .set_line("godown_no", depot)
+        .from(moved)
+        .save();
+    ASSERT_THAT(here.all<Decimal>("SELECT stock FROM purch1 ORDER BY p_rec_no"),
+                ElementsAre(Decimal("30"), Decimal("15")));
+
+    export_documents(here, there, may);
+    EXPECT_THAT(there_batches(zinc, "purch1"), ElementsAre(Decimal("45")));
+    EXPECT_THAT(there_batches(zinc, "bpurch1"), ElementsAre(Decimal("45")));
+    EXPECT_EQ(there_item(zinc, "stock_qnt"), Decimal("45"));
+    EXPECT_EQ(there_item(zinc, "bstock_qnt"), Decimal("45"));
+    EXPECT_THAT(corrected_there(), IsEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Estimates, ExportUnderSettings,
                          testing::Values("adj_est_sl_pur = 'N', stk_ded_mth = 0",
                                          "adj_est_sl_pur = 'Y', stk_ded_mth = 0", "stk_ded_mth = -1"));
@@ -1452,6 +1481,40 @@ TEST_F(Export, AVehicleSoldHereIsTheOneSoldThere) {
     EXPECT_THAT(there_batches(scooter, "purch1"), ElementsAre(Decimal(), Decimal()));
     EXPECT_EQ(there_item(scooter, "stock_qnt"), Decimal());
     EXPECT_EQ(there_item(scooter, "stock1_qnt"), Decimal());
+    EXPECT_THAT(corrected_there(), IsEmpty());
+}
+
+// A vehicle sold of a batch that an earlier export copied takes that copy there. V1 and V2 bought on 2 and 3
+// April, April exported; V1 sold as a vehicle on 10 May and one sold on no batch named on 12 May, May
+// exported. There, as here: the vehicle sale takes V1 and the other V2: 0 and 0, the item 0. (The vehicle's
+// draw found no copy and took none, the other sale took V1, and V2 stayed: 0 and 1, the item 1.)
+TEST_F(Export, AVehicleThatAnEarlierExportCopiedIsTheOneSoldThere) {
+    const int scooter = twin_item("Scooter", {{"prd_type", 'V'}});
+    const int first = books_here.purchase(supplier, "2025-04-02")
+                          .line(scooter, 1, "500.00", Gst{12})
+                          .batch("V1", "122027")
+                          .save()
+                          .lines.front();
+    books_here.purchase(supplier, "2025-04-03")
+        .line(scooter, 1, "500.00", Gst{12})
+        .batch("V2", "122027")
+        .save();
+    export_documents(here, there, april);
+    books_here.sale(customer, "2025-05-10")
+        .set("sale_type", 'V')
+        .line(scooter, 1, "700.00", Gst{12})
+        .from(first)
+        .save();
+    books_here.sale(customer, "2025-05-12").line(scooter, 1, "700.00", Gst{12}).set_line("batch", "").save();
+
+    export_documents(here, there, may);
+    EXPECT_THAT(
+        there.all<QString>("SELECT CONCAT(o.sale_type, '|', p.batch) FROM c_order3 d JOIN purch1 p ON "
+                           "p.p_rec_no = d.p_rec_no JOIN c_order1 l ON l.s_rec_no = d.s_rec_no JOIN "
+                           "c_order o ON o.order_no = l.order_no ORDER BY o.date"),
+        ElementsAre("V|V1", "|V2"));
+    EXPECT_THAT(there_batches(scooter, "purch1"), ElementsAre(Decimal(), Decimal()));
+    EXPECT_EQ(there_item(scooter, "stock_qnt"), Decimal());
     EXPECT_THAT(corrected_there(), IsEmpty());
 }
 
