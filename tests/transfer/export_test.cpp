@@ -1020,9 +1020,21 @@ TEST_F(Export, AWriteOffOfABatchThatALaterExportBringsTakesThereThatCopy) {
 
 // A customer's goods brought back, without a batch of their own, from a sale of a month exported after the
 // return's: the return's copy names the sale line's copy once that is made, and the goods come there into its
-// batches. Z1 20 bought on 2 April, 10 sold on 10 May and 4 of them back on 3 June; June exported first, then
-// April and May. There, as here: 20 - 10 + 4 = 14. (The copy went on naming none: 10.)
-TEST_F(Export, GoodsBroughtBackFromASaleThatALaterExportBringsComeThereIntoItsBatches) {
+// batches; a return exported twice stands twice there, and each copy is named. Z1 20 bought on 2 April, 10
+// sold on 10 May and 4 of them back on 3 June; June exported first, once or twice, then April and May. There,
+// as here, 20 - 10 + 4 = 14, and with the return copied twice 20 - 10 + 4 + 4 = 18. (The copy went on naming
+// none: 10; exported twice, only the later copy was named: 14.)
+struct JuneExported {
+    const char* name;
+    int times;
+    int left;
+};
+void PrintTo(const JuneExported& june, std::ostream* out) { *out << june.name; }
+
+struct GoodsBroughtBackFromASaleThatALaterExportBrings : Export,
+                                                         ::testing::WithParamInterface<JuneExported> {};
+
+TEST_P(GoodsBroughtBackFromASaleThatALaterExportBrings, ComeThereIntoItsBatches) {
     books_here.purchase(supplier, "2025-04-02").line(zinc, 20, "80.00", Gst{12}).batch("Z1", "122027").save();
     const int sold =
         books_here.sale(customer, "2025-05-10").line(zinc, 10, "100.00", Gst{12}).save().lines.front();
@@ -1036,16 +1048,22 @@ TEST_F(Export, GoodsBroughtBackFromASaleThatALaterExportBringsComeThereIntoItsBa
     ASSERT_EQ(here.value<Decimal>("SELECT stock_qnt FROM product1 WHERE item_code = ?", {zinc}),
               Decimal("14"));
 
-    export_documents(here, there, {day("2025-06-01"), day("2025-06-30")});
+    for (int run = 0; run < GetParam().times; ++run)
+        export_documents(here, there, {day("2025-06-01"), day("2025-06-30")});
     export_documents(here, there, {day("2025-04-01"), day("2025-05-31")});
-    EXPECT_THAT(there_batches(zinc, "purch1"), ElementsAre(Decimal("14")));
-    EXPECT_EQ(there_item(zinc, "stock_qnt"), Decimal("14"));
-    EXPECT_EQ(there_item(zinc, "bstock_qnt"), Decimal("14"));
+    const Decimal left(GetParam().left);
+    EXPECT_THAT(there_batches(zinc, "purch1"), ElementsAre(left));
+    EXPECT_EQ(there_item(zinc, "stock_qnt"), left);
+    EXPECT_EQ(there_item(zinc, "bstock_qnt"), left);
     EXPECT_EQ(there.value<int>("SELECT COUNT(*) FROM return2 l JOIN c_order1 c ON c.s_rec_no = l.sp_rec_no "
                                "AND c.quantity = 10 WHERE l.ccode = (SELECT ccode FROM compinfo)"),
-              1);
+              GetParam().times);
     EXPECT_THAT(corrected_there(), IsEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Export, GoodsBroughtBackFromASaleThatALaterExportBrings,
+                         testing::Values(JuneExported{"once", 1, 14}, JuneExported{"twice", 2, 18}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A write-off of a batch that the year's carry brought names there the batch that the carry there made of the
 // batch's copy, known by the terms of the purchase that first brought it. Here S1 10 carried, first bought on
@@ -1140,34 +1158,6 @@ INSTANTIATE_TEST_SUITE_P(Export, GoodsOfAMovedBatch,
                                                     {{day("2025-05-01"), day("2025-05-31")},
                                                      {day("2025-04-01"), day("2025-04-30")}}}),
                          [](const auto& info) { return std::string(info.param.name); });
-
-// A return exported twice stands twice there, and each copy names what a later export brings: a customer's
-// goods, without a batch of their own, from a sale of a month exported after the return's. Z1 20 bought on 2
-// April, 10 sold on 10 May and 4 of them back on 3 June; June exported twice, then April and May. There both
-// copies bring the 4 back: 20 - 10 + 4 + 4 = 18. (Only the later copy was named: 14.)
-TEST_F(Export, EachCopyOfAReturnExportedTwiceNamesWhatALaterExportBrings) {
-    books_here.purchase(supplier, "2025-04-02").line(zinc, 20, "80.00", Gst{12}).batch("Z1", "122027").save();
-    const int sold =
-        books_here.sale(customer, "2025-05-10").line(zinc, 10, "100.00", Gst{12}).save().lines.front();
-    books_here.sale_return(customer, "2025-06-03")
-        .line(zinc, 4, "100.00", Gst{12})
-        .set_line("sp_rec_no", sold)
-        .set_line("ccode", here.value<int>("SELECT ccode FROM compinfo"))
-        .set_line("p_rec_no", 0)
-        .save();
-
-    const Period june{day("2025-06-01"), day("2025-06-30")};
-    export_documents(here, there, june);
-    export_documents(here, there, june);
-    export_documents(here, there, {day("2025-04-01"), day("2025-05-31")});
-    EXPECT_THAT(there_batches(zinc, "purch1"), ElementsAre(Decimal("18")));
-    EXPECT_EQ(there_item(zinc, "stock_qnt"), Decimal("18"));
-    EXPECT_EQ(there_item(zinc, "bstock_qnt"), Decimal("18"));
-    EXPECT_EQ(there.value<int>("SELECT COUNT(*) FROM return2 l JOIN c_order1 c ON c.s_rec_no = l.sp_rec_no "
-                               "AND c.quantity = 10"),
-              2);
-    EXPECT_THAT(corrected_there(), IsEmpty());
-}
 
 // Goods sent back to a supplier name there the copy of the purchase line that they came on, whichever export
 // copied it, and the year there. Zinc bought on 2 April (copied in April) and on 5 May: the April line named
@@ -1451,17 +1441,33 @@ TEST_F(Export, AnItemDrawnAfreshInsideTheCopyReplaysWhatAnotherUserSavedSinceThe
     EXPECT_THAT(corrected_there(), IsEmpty());
 }
 
-TEST_F(Export, AVehicleSoldHereIsTheOneSoldThere) {
+// A vehicle sale keeps the vehicle that it took, whichever export copied it. V1 and V2 bought on the 2nd and
+// 3rd of a month, May or April (exported first); V1 sold as a vehicle on 10 May and one sold on no batch
+// named on 12 May, May exported. There, as here: the vehicle sale takes V1 and the other V2, 0 and 0, the
+// item 0. (Bought in April, the vehicle's draw found no copy and took none, the other sale took V1 and V2
+// stayed: 0 and 1, the item 1.)
+struct VehiclesBought {
+    const char* name;
+    const char* first;
+    const char* second;
+};
+void PrintTo(const VehiclesBought& bought, std::ostream* out) { *out << bought.name; }
+
+struct AVehicleSoldHere : Export, ::testing::WithParamInterface<VehiclesBought> {};
+
+TEST_P(AVehicleSoldHere, IsTheOneSoldThere) {
     const int scooter = twin_item("Scooter", {{"prd_type", 'V'}});
-    const int first = books_here.purchase(supplier, "2025-05-02")
+    const int first = books_here.purchase(supplier, GetParam().first)
                           .line(scooter, 1, "500.00", Gst{12})
                           .batch("V1", "122027")
                           .save()
                           .lines.front();
-    books_here.purchase(supplier, "2025-05-03")
+    books_here.purchase(supplier, GetParam().second)
         .line(scooter, 1, "500.00", Gst{12})
         .batch("V2", "122027")
         .save();
+    if (!may.contains(day(GetParam().first)))
+        export_documents(here, there, april);
     books_here.sale(customer, "2025-05-10")
         .set("sale_type", 'V')
         .line(scooter, 1, "700.00", Gst{12})
@@ -1476,47 +1482,18 @@ TEST_F(Export, AVehicleSoldHereIsTheOneSoldThere) {
     const std::string batch_of = "SELECT p.batch FROM c_order3 d JOIN purch1 p ON p.p_rec_no = d.p_rec_no "
                                  "JOIN c_order1 l ON l.s_rec_no = d.s_rec_no JOIN c_order o ON o.order_no = "
                                  "l.order_no WHERE d.rec_type = 'S' AND d.quantity = 1 AND o.sale_type ";
-    EXPECT_EQ(there.value<QString>(batch_of + "= 'V'"), "V1");
-    EXPECT_EQ(there.value<QString>(batch_of + "<> 'V'"), "V2");
+    EXPECT_THAT(there.all<QString>(batch_of + "= 'V'"), ElementsAre("V1"));
+    EXPECT_THAT(there.all<QString>(batch_of + "<> 'V'"), ElementsAre("V2"));
     EXPECT_THAT(there_batches(scooter, "purch1"), ElementsAre(Decimal(), Decimal()));
     EXPECT_EQ(there_item(scooter, "stock_qnt"), Decimal());
     EXPECT_EQ(there_item(scooter, "stock1_qnt"), Decimal());
     EXPECT_THAT(corrected_there(), IsEmpty());
 }
 
-// A vehicle sold of a batch that an earlier export copied takes that copy there. V1 and V2 bought on 2 and 3
-// April, April exported; V1 sold as a vehicle on 10 May and one sold on no batch named on 12 May, May
-// exported. There, as here: the vehicle sale takes V1 and the other V2: 0 and 0, the item 0. (The vehicle's
-// draw found no copy and took none, the other sale took V1, and V2 stayed: 0 and 1, the item 1.)
-TEST_F(Export, AVehicleThatAnEarlierExportCopiedIsTheOneSoldThere) {
-    const int scooter = twin_item("Scooter", {{"prd_type", 'V'}});
-    const int first = books_here.purchase(supplier, "2025-04-02")
-                          .line(scooter, 1, "500.00", Gst{12})
-                          .batch("V1", "122027")
-                          .save()
-                          .lines.front();
-    books_here.purchase(supplier, "2025-04-03")
-        .line(scooter, 1, "500.00", Gst{12})
-        .batch("V2", "122027")
-        .save();
-    export_documents(here, there, april);
-    books_here.sale(customer, "2025-05-10")
-        .set("sale_type", 'V')
-        .line(scooter, 1, "700.00", Gst{12})
-        .from(first)
-        .save();
-    books_here.sale(customer, "2025-05-12").line(scooter, 1, "700.00", Gst{12}).set_line("batch", "").save();
-
-    export_documents(here, there, may);
-    EXPECT_THAT(
-        there.all<QString>("SELECT CONCAT(o.sale_type, '|', p.batch) FROM c_order3 d JOIN purch1 p ON "
-                           "p.p_rec_no = d.p_rec_no JOIN c_order1 l ON l.s_rec_no = d.s_rec_no JOIN "
-                           "c_order o ON o.order_no = l.order_no ORDER BY o.date"),
-        ElementsAre("V|V1", "|V2"));
-    EXPECT_THAT(there_batches(scooter, "purch1"), ElementsAre(Decimal(), Decimal()));
-    EXPECT_EQ(there_item(scooter, "stock_qnt"), Decimal());
-    EXPECT_THAT(corrected_there(), IsEmpty());
-}
+INSTANTIATE_TEST_SUITE_P(Export, AVehicleSoldHere,
+                         testing::Values(VehiclesBought{"in_the_same_run", "2025-05-02", "2025-05-03"},
+                                         VehiclesBought{"by_an_earlier_export", "2025-04-02", "2025-04-03"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Export, ListsEveryUntaggedPartyItemAndLedgerEachTimeItIsMet) {
     const int walk_in = books_here.customer("Walk In");
