@@ -1147,18 +1147,18 @@ void copy_returns(db::Connection& from, db::Connection& to, const Run& run, cons
                   const YearSettings& there, int ccode, Copied& copied, Exported& done) {
     const std::vector<int> keys = documents_of(run.returns.parties);
     const auto& [headers, lines] = read;
-    // The lines that the returns name and the run does not copy, whose copies earlier runs made.
+    // The lines that the returns name, whose copies this run or earlier ones made.
     const auto copied_by_run = [&](const LabelledLines* kind) -> const std::map<int, int>& {
         return kind == &bought_lines ? copied.batches : copied.sale_lines;
     };
-    std::map<const LabelledLines*, std::set<int>> named;
+    std::map<const LabelledLines*, std::set<int>> named_lines;
     for (const auto& [key, line] : lines)
         if (const auto header = headers.find(key); header != headers.end())
             if (const LabelledLines* kind = named_line(header->second, line, ccode))
-                named[kind].insert(line.sp_rec_no);
+                named_lines[kind].insert(line.sp_rec_no);
     std::map<const LabelledLines*, std::map<int, int>> copies;
     for (const LabelledLines* kind : {&bought_lines, &sold_lines})
-        copies[kind] = copies_of(from, to, *kind, copied_by_run(kind), named[kind]);
+        copies[kind] = copies_of(from, to, *kind, copied_by_run(kind), named_lines[kind]);
     const auto copy_of = [&](const LabelledLines* kind, int key) {
         if (!kind)
             return 0;
