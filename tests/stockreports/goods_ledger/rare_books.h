@@ -186,4 +186,143 @@ inline RareItems write_rare_books(TestCompany& company) {
     return items;
 }
 
+/// The items of `write_rare_returns`.
+struct ReturnItems {
+    int tin = 0;    ///< 10 to a box, 12 boxes to a case
+    int solder = 0; ///< made out of tin
+    int lead = 0;   ///< sold in cases of 10, then packed in cases of 20, and taken back after
+    int party = 0, supplier = 0;
+    std::vector<int> all() const { return {tin, solder, lead}; }
+};
+
+/// A second small year of the documents that random books make few of: goods that come back and go out
+/// again, on the year's first and last days, moved batches that are sold, returned and sent back, and
+/// returns and breakage cancelled and resumed, figured by hand (both sides alike):
+///
+/// Tin on branch 1, in packs:
+///     carried OLD4 4 and 3 loose units, with no carry row                                4.3
+///     01/04 bought 60 + 12 free in 6 cases of 12 and 4 loose units (T1)           +72.4   76.7
+///     05/04 sold 24 + 2 free from T1 with 5 off                                      −26   50.7
+///     10/04 a bill of 12 from T1 taking 6 + 1 free back inside it                  −12 +7   45.7
+///     12/04 a retail bill of 15 loose units from T1 taking 1 box and 3 back         −1.5 +1.3   45.5
+///     20/04 a retail return of 2 boxes and 3 loose units                            +2.3   47.8
+///     22/04 a retail return to the supplier of 1 box and 4 loose units from T1      −1.4   46.4
+///     25/04 a return of 3, cancelled and resumed                                      +3   49.4
+///     25/04 self breakage of 2 from T1, cancelled and resumed                          −2   47.4
+///     01/05 20 of T1 moved to the depot (M)                                             0
+///     05/05 sold 10 from M; 10/05 4 of that sale brought back                     −10 +4   41.4
+///     15/05 3 of M sent back to the supplier; 20/05 1 of M broken                  −3 −1   37.4
+///     25/05 2 of M made into 1 solder                                                  −2   35.4
+///     31/03 sold 5 from T1                                                             −5   30.4
+/// Tin on branch 2: carried OLD3 10 with a carry row of that branch: 10; in all 40.4.
+/// Solder: 1 made, sold on 30/05 and brought back on 05/06: 1.
+/// Lead: 50 bought on 04/04 in cases of 10, 2 cases sold on 10/04, the item packed in cases of 20, and on
+/// 10/05 1 case of the sale (of 10) brought back: 50 − 20 + 10 = 40.
+inline ReturnItems write_rare_returns(TestCompany& company) {
+    db::Connection& db = company.db();
+    db.exec("UPDATE ac_dbf SET ask_branch = 'Y'");
+    samples::Books books{db};
+    books.godown("MAIN");
+    const int party = books.customer("Asha Medicals");
+    const int supplier = books.supplier("Veda Labs");
+    const int maker = books.company("Veda");
+    ReturnItems items{.party = party, .supplier = supplier};
+    const int tin = items.tin = books.item("Tin", {{"under", maker}, {"boxsize", 10}, {"casesize", "12"}});
+    items.solder = books.item("Solder", {{"under", maker}});
+    const auto packed = [](samples::Entry& entry) -> samples::Entry& {
+        return entry.set_line("boxsize", 10).set_line("casesize", "12");
+    };
+    // Cancels a return or breakage as the window does, and resumes it by its mark, as another program does.
+    const auto cancelled_and_resumed = [&](const samples::Saved& saved) {
+        books.cancel(saved);
+        db.exec("UPDATE return1 SET status = '' WHERE return_no = ?", {saved.key});
+    };
+
+    samples::Entry old4 = books.opening_stock().branch(1).line(tin, 4, 15).batch("OLD4", "122027", 50);
+    packed(old4).set_line("l_qnt", 3).save();
+    samples::Entry old3 = books.opening_stock().branch(2).line(tin, 10, 15).batch("OLD3", "122027", 50);
+    const int carried = packed(old3).save().lines[0];
+    books.insert("l_y_stk",
+                 {{"t_p_rec_no", carried}, {"f_p_rec_no", 901}, {"item_code", tin}, {"br_code", 2}});
+
+    samples::Entry bought =
+        books.purchase(supplier, "2025-04-01").branch(1).line(tin, 60, 20).free(12).batch("T1", "122027", 50);
+    const int t1 = packed(bought).set_line("case_qnt", 6).set_line("l_qnt", 4).save().lines[0];
+    samples::Entry sold =
+        books.sale(party, "2025-04-05").branch(1).line(tin, 24, 30).free(2).from(t1).discount_amount(5);
+    packed(sold).save();
+    samples::Entry taking_back = books.sale(party, "2025-04-10").branch(1).line(tin, 12, 30).from(t1);
+    packed(taking_back).line(tin, 6, 30).free(1).returned();
+    packed(taking_back).save();
+    samples::Entry loose_bill = books.sale(party, "2025-04-12").branch(1).retail().line(tin, 15, 3).from(t1);
+    packed(loose_bill).line(tin, 3, 3).returned();
+    packed(loose_bill).set_line("case_qnt", 1).save();
+    samples::Entry loose = books.sale_return(party, "2025-04-20").branch(1).retail().line(tin, 3, 3);
+    packed(loose).set_line("case_qnt", 2).save();
+    samples::Entry loose_back =
+        books.purchase_return(supplier, "2025-04-22").branch(1).retail().line(tin, 4, 2).from(t1);
+    packed(loose_back).set_line("case_qnt", 1).save();
+    samples::Entry back = books.sale_return(party, "2025-04-25").branch(1).line(tin, 3, 30);
+    cancelled_and_resumed(packed(back).save());
+    samples::Entry broken = books.self_breakage("2025-04-25").branch(1).line(tin, 2, 20).from(t1);
+    cancelled_and_resumed(packed(broken).save());
+
+    const int moved = books.transfer(books.godown("DEPOT"), "2025-05-01")
+                          .branch(1)
+                          .line(tin, 20)
+                          .from(t1)
+                          .save()
+                          .batches.at(0);
+    samples::Entry from_depot = books.sale(party, "2025-05-05").branch(1).line(tin, 10, 30).from(moved);
+    const int depot_line = packed(from_depot).save().lines[0];
+    samples::Entry to_depot = books.sale_return(party, "2025-05-10").branch(1).line(tin, 4, 30);
+    packed(to_depot).set_line("sp_rec_no", depot_line).set_line("p_rec_no", 0).save();
+    samples::Entry sent_back =
+        books.purchase_return(supplier, "2025-05-15").branch(1).line(tin, 3, 20).from(moved);
+    packed(sent_back).save();
+    samples::Entry broken_there = books.self_breakage("2025-05-20").branch(1).line(tin, 1, 20).from(moved);
+    packed(broken_there).save();
+    samples::Entry made = books.conversion("2025-05-25").branch(1).line(tin, 2, 20).from(moved);
+    const int solder =
+        made.line(items.solder, 1, 40).produced().batch("S1", "122027", 90).save().batches.at(0);
+    const int solder_line =
+        books.sale(party, "2025-05-30").branch(1).line(items.solder, 1, 60).from(solder).save().lines[0];
+    books.sale_return(party, "2025-06-05")
+        .branch(1)
+        .line(items.solder, 1, 60)
+        .set_line("sp_rec_no", solder_line)
+        .set_line("p_rec_no", 0)
+        .save();
+    samples::Entry last = books.sale(party, "2026-03-31").branch(1).line(tin, 5, 30).from(t1);
+    packed(last).save();
+
+    const int lead = items.lead = books.item("Lead", {{"under", maker}, {"casesize", "10"}});
+    const int l1 = books.purchase(supplier, "2025-04-04")
+                       .branch(1)
+                       .line(lead, 50, 10)
+                       .batch("L1", "122027", 20)
+                       .set_line("casesize", "10")
+                       .set_line("case_qnt", 5)
+                       .save()
+                       .lines[0];
+    const samples::Saved lead_sale = books.sale(party, "2025-04-10")
+                                         .branch(1)
+                                         .line(lead, 20, 15)
+                                         .from(l1)
+                                         .set_line("casesize", "10")
+                                         .set_line("case_qnt", 2)
+                                         .save();
+    db.exec("UPDATE product1 SET casesize = '20' WHERE item_code = ?", {lead});
+    books.sale_return(party, "2025-05-10")
+        .branch(1)
+        .line(lead, 1, 150)
+        .set_line("sp_rec_no", lead_sale.lines[0])
+        .set_line("p_rec_no", 0)
+        .set_line("qnt_unit", "C")
+        .set_line("casesize", "10")
+        .save();
+    stock::cor_stk(company.year(), {.lregen = true});
+    return items;
+}
+
 } // namespace goods_ledger
