@@ -580,8 +580,8 @@ TEST(RareListedStock, TheImmovableStockHoldsEachBatchAtItsClosing) {
 
 /// The second hand-figured year: every list shows the ledger's stock, also where stock is kept by batch
 /// number. The immovable stock on the year's last day lists every batch that holds stock at its closing but
-/// T1, sold that day: tin 40.4 less T1's 72.4 − 26 − 12 − 1.5 − 1.4 − 2 − 20 − 5 = 4.5 (the goods taken back
-/// stand in batches of their own) = 35.9, solder 1, lead 40.
+/// T1, sold that day: tin 37.4 less T1's 72.4 − 26 − 12 − 1.5 − 1.4 − 2 − 20 − 5 = 4.5 (the goods taken back
+/// stand in batches of their own) = 32.9, solder 1, lead 40.
 TEST(RareReturnsListedStock, EveryListShowsTheLedgersStock) {
     TestCompany company;
     const ReturnItems items = write_rare_returns(company);
@@ -597,7 +597,7 @@ TEST(RareReturnsListedStock, EveryListShowsTheLedgersStock) {
                                                          .chosen = stockreports::idle_choices(db)})
              .immovable)
         held[row.item_code] += row.cl_qnt;
-    EXPECT_EQ(held[items.tin], Decimal("35.9"));
+    EXPECT_EQ(held[items.tin], Decimal("32.9"));
     EXPECT_EQ(held[items.solder], 1);
     EXPECT_EQ(held[items.lead], 40);
 

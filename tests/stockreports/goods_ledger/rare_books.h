@@ -191,8 +191,10 @@ struct ReturnItems {
     int tin = 0;    ///< 10 to a box, 12 boxes to a case
     int solder = 0; ///< made out of tin
     int lead = 0;   ///< sold in cases of 10, then packed in cases of 20, and taken back after
+    int copper = 0; ///< 10 to a box, 5 boxes to a case; free goods on lines in cases and on retail lines
+    int brass = 0;  ///< 10 to a box, 6 boxes to a case; received short, sent back in cases inside a bill
     int party = 0, supplier = 0;
-    std::vector<int> all() const { return {tin, solder, lead}; }
+    std::vector<int> all() const { return {tin, solder, lead, copper, brass}; }
 };
 
 /// A second small year of the documents that random books make few of: goods that come back and go out
@@ -214,10 +216,19 @@ struct ReturnItems {
 ///     15/05 3 of M sent back to the supplier; 20/05 1 of M broken                  −3 −1   37.4
 ///     25/05 2 of M made into 1 solder                                                  −2   35.4
 ///     31/03 sold 5 from T1                                                             −5   30.4
-/// Tin on branch 2: carried OLD3 10 with a carry row of that branch: 10; in all 40.4.
+/// Tin on branch 2: carried OLD3 10 with a carry row of that branch; 02/04 4 of it sold there and 03/04 1
+/// brought back into it; 04/04 2 of it moved to the depot and 06/04 moved back: 10 − 4 + 1 = 7; in all 37.4.
 /// Solder: 1 made, sold on 30/05 and brought back on 05/06: 1.
 /// Lead: 50 bought on 04/04 in cases of 10, 2 cases sold on 10/04, the item packed in cases of 20, and on
 /// 10/05 1 case of the sale (of 10) brought back: 50 − 20 + 10 = 40.
+/// Copper: 50.5 bought in 10 cases of 5 with 5 loose units; a retail bill of 2 boxes taking back 1 box, 2
+/// loose units and 1 free (+1.3); 10 + 1 free sold and 1 case of 5 + 1 free of it brought back (+6); a retail
+/// return to the supplier of 2 boxes, 5 loose units and 1 free (−2.6); a customer's breakage cancelled and
+/// resumed (0): 50.5 + 1.3 − 2 − 11 + 6 − 2.6 = 42.2.
+/// Brass: on the year's first day 30 + 6 free bought in 6 cases of 6, 2 short and 3 loose units (34.3); a
+/// retail bill of 1 box and 5 loose units (−1.5); a bill of 6 taking 1 + 1 free back broken (−6, 2 to the
+/// broken stock); a bill of 12 sending 1 case of 6 + 1 free back inside it (+12 − 7); on the year's last
+/// day 2 of the bill of 6 brought back (+2): 33.8.
 inline ReturnItems write_rare_returns(TestCompany& company) {
     db::Connection& db = company.db();
     db.exec("UPDATE ac_dbf SET ask_branch = 'Y'");
@@ -244,6 +255,18 @@ inline ReturnItems write_rare_returns(TestCompany& company) {
     const int carried = packed(old3).save().lines[0];
     books.insert("l_y_stk",
                  {{"t_p_rec_no", carried}, {"f_p_rec_no", 901}, {"item_code", tin}, {"br_code", 2}});
+
+    samples::Entry old3_sold = books.sale(party, "2025-04-02").branch(2).line(tin, 4, 30).from(carried);
+    const int old3_line = packed(old3_sold).save().lines[0];
+    samples::Entry old3_back = books.sale_return(party, "2025-04-03").branch(2).line(tin, 1, 30);
+    packed(old3_back).set_line("sp_rec_no", old3_line).set_line("p_rec_no", 0).save();
+    const int away = books.transfer(books.godown("DEPOT"), "2025-04-04")
+                         .branch(2)
+                         .line(tin, 2)
+                         .from(carried)
+                         .save()
+                         .batches.at(0);
+    books.transfer(books.godown("MAIN"), "2025-04-06").branch(2).line(tin, 2).from(away).save();
 
     samples::Entry bought =
         books.purchase(supplier, "2025-04-01").branch(1).line(tin, 60, 20).free(12).batch("T1", "122027", 50);
@@ -321,6 +344,66 @@ inline ReturnItems write_rare_returns(TestCompany& company) {
         .set_line("qnt_unit", "C")
         .set_line("casesize", "10")
         .save();
+
+    const int copper = items.copper =
+        books.item("Copper", {{"under", maker}, {"boxsize", 10}, {"casesize", "5"}});
+    const auto boxed = [](samples::Entry& entry) -> samples::Entry& {
+        return entry.set_line("boxsize", 10).set_line("casesize", "5");
+    };
+    samples::Entry copper_bought = books.purchase(supplier, "2025-04-02")
+                                       .branch(1)
+                                       .line(copper, 40, 20)
+                                       .free(10)
+                                       .batch("C1", "122027", 50);
+    const int c1 = boxed(copper_bought).set_line("case_qnt", 10).set_line("l_qnt", 5).save().lines[0];
+    samples::Entry copper_loose =
+        books.sale(party, "2025-04-06").branch(1).retail().line(copper, 20, 3).from(c1);
+    boxed(copper_loose).line(copper, 2, 3).free(1).returned();
+    boxed(copper_loose).set_line("case_qnt", 1).save();
+    samples::Entry copper_sold =
+        books.sale(party, "2025-04-08").branch(1).line(copper, 10, 30).free(1).from(c1).discount_amount(3);
+    const int copper_line = boxed(copper_sold).set_line("case_qnt", 2).save().lines[0];
+    samples::Entry copper_back =
+        books.sale_return(party, "2025-04-15").branch(1).line(copper, 1, 150).free(1);
+    boxed(copper_back)
+        .set_line("sp_rec_no", copper_line)
+        .set_line("p_rec_no", 0)
+        .set_line("qnt_unit", "C")
+        .save();
+    samples::Entry copper_sent =
+        books.purchase_return(supplier, "2025-04-20").branch(1).retail().line(copper, 5, 2).free(1).from(c1);
+    boxed(copper_sent).set_line("case_qnt", 2).save();
+    samples::Entry copper_broken = books.customer_breakage(party, "2025-04-25").branch(1).line(copper, 2, 20);
+    cancelled_and_resumed(boxed(copper_broken).save());
+
+    const int brass = items.brass =
+        books.item("Brass", {{"under", maker}, {"boxsize", 10}, {"casesize", "6"}});
+    const auto sixes = [](samples::Entry& entry) -> samples::Entry& {
+        return entry.set_line("boxsize", 10).set_line("casesize", "6");
+    };
+    samples::Entry brass_bought = books.purchase(supplier, "2025-04-01")
+                                      .branch(1)
+                                      .line(brass, 30, 20)
+                                      .free(6)
+                                      .batch("BR1", "122027", 50);
+    const int br1 = sixes(brass_bought)
+                        .set_line("case_qnt", 6)
+                        .set_line("short_qnt", "2")
+                        .set_line("l_qnt", 3)
+                        .save()
+                        .lines[0];
+    samples::Entry brass_loose =
+        books.sale(party, "2025-04-03").branch(1).retail().line(brass, 5, 3).from(br1);
+    sixes(brass_loose).set_line("case_qnt", 1).save();
+    samples::Entry brass_sold = books.sale(party, "2025-04-05").branch(1).line(brass, 6, 30).from(br1);
+    sixes(brass_sold).line(brass, 1, 30).free(1).returned().broken();
+    const int brass_line = sixes(brass_sold).save().lines[0];
+    samples::Entry brass_again =
+        books.purchase(supplier, "2025-04-08").branch(1).line(brass, 12, 20).batch("BR2", "122027", 50);
+    sixes(brass_again).line(brass, 1, 120).free(1).from(br1).returned();
+    sixes(brass_again).set_line("qnt_unit", "C").save();
+    samples::Entry brass_back = books.sale_return(party, "2026-03-31").branch(1).line(brass, 2, 30);
+    sixes(brass_back).set_line("sp_rec_no", brass_line).set_line("p_rec_no", 0).save();
     stock::cor_stk(company.year(), {.lregen = true});
     return items;
 }
