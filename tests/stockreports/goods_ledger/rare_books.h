@@ -193,8 +193,9 @@ struct ReturnItems {
     int lead = 0;   ///< sold in cases of 10, then packed in cases of 20, and taken back after
     int copper = 0; ///< 10 to a box, 5 boxes to a case; free goods on lines in cases and on retail lines
     int brass = 0;  ///< 10 to a box, 6 boxes to a case; received short, sent back in cases inside a bill
+    int pewter = 0; ///< sold and never bought, and part of the sale brought back
     int party = 0, supplier = 0;
-    std::vector<int> all() const { return {tin, solder, lead, copper, brass}; }
+    std::vector<int> all() const { return {tin, solder, lead, copper, brass, pewter}; }
 };
 
 /// A second small year of the documents that random books make few of: goods that come back and go out
@@ -229,6 +230,10 @@ struct ReturnItems {
 /// retail bill of 1 box and 5 loose units (−1.5); a bill of 6 taking 1 + 1 free back broken (−6, 2 to the
 /// broken stock); a bill of 12 sending 1 case of 6 + 1 free back inside it (+12 − 7); on the year's last
 /// day 2 of the bill of 6 brought back (+2): 33.8.
+/// Pewter: 5 sold on 02/04 and never bought, a line that waits for a batch, and 2 of it brought back on
+/// 10/04. Goods brought back go into the batches that their sale drew on, and this sale drew on none, so they
+/// come back into no stock until the sale finds a batch: −5 where sales without a batch count, the return
+/// listed and moving nothing.
 inline ReturnItems write_rare_returns(TestCompany& company) {
     db::Connection& db = company.db();
     db.exec("UPDATE ac_dbf SET ask_branch = 'Y'");
@@ -404,6 +409,17 @@ inline ReturnItems write_rare_returns(TestCompany& company) {
     sixes(brass_again).set_line("qnt_unit", "C").save();
     samples::Entry brass_back = books.sale_return(party, "2026-03-31").branch(1).line(brass, 2, 30);
     sixes(brass_back).set_line("sp_rec_no", brass_line).set_line("p_rec_no", 0).save();
+
+    items.pewter = books.item("Pewter", {{"under", maker}});
+    db.exec("UPDATE ac_dbf SET est_eff_stk_rpt = 'Y'");
+    const int waiting =
+        books.sale(party, "2025-04-02").branch(1).line(items.pewter, 5, 30).estimate().save().lines[0];
+    books.sale_return(party, "2025-04-10")
+        .branch(1)
+        .line(items.pewter, 2, 30)
+        .set_line("sp_rec_no", waiting)
+        .set_line("p_rec_no", 0)
+        .save();
     stock::cor_stk(company.year(), {.lregen = true});
     return items;
 }
