@@ -6,6 +6,40 @@
 
 namespace goods_ledger {
 
+/// The parties and maker of a hand-figured year.
+struct RareParties {
+    int party = 0, supplier = 0, maker = 0;
+};
+
+/// Makes a company that works with branches ready for a hand-figured year: its main godown, a customer, a
+/// supplier and a maker.
+inline RareParties open_rare_books(db::Connection& db, samples::Books& books) {
+    db.exec("UPDATE ac_dbf SET ask_branch = 'Y'");
+    books.godown("MAIN");
+    return {.party = books.customer("Asha Medicals"),
+            .supplier = books.supplier("Veda Labs"),
+            .maker = books.company("Veda")};
+}
+
+/// Gives the last line of an entry the box and case sizes of an item packed so.
+inline auto packed_as(int boxsize, const char* casesize) {
+    return [boxsize, casesize](samples::Entry& entry) -> samples::Entry& {
+        return entry.set_line("boxsize", boxsize).set_line("casesize", casesize);
+    };
+}
+
+/// The last line of a return brings back goods of the sale line `sold`, into the batches that it drew on.
+inline samples::Entry& of_sold_line(samples::Entry& entry, int sold) {
+    return entry.set_line("sp_rec_no", sold).set_line("p_rec_no", 0);
+}
+
+/// A return on branch 1 of one case of `casesize` of the sale line `sold`.
+inline void bring_back_a_case(samples::Books& books, int party, samples::Day date, int item, int rate,
+                              int sold, const char* casesize) {
+    samples::Entry back = books.sale_return(party, date).branch(1).line(item, 1, rate);
+    of_sold_line(back, sold).set_line("qnt_unit", "C").set_line("casesize", casesize).save();
+}
+
 /// The items of `write_rare_books`.
 struct RareItems {
     int zinc = 0;   ///< 10 to a box, 12 boxes to a case
@@ -47,20 +81,14 @@ struct RareItems {
 /// count, nothing where they do not.
 inline RareItems write_rare_books(TestCompany& company) {
     db::Connection& db = company.db();
-    db.exec("UPDATE ac_dbf SET ask_branch = 'Y'");
     samples::Books books{db};
-    books.godown("MAIN");
-    const int party = books.customer("Asha Medicals");
-    const int supplier = books.supplier("Veda Labs");
-    const int maker = books.company("Veda");
+    const auto [party, supplier, maker] = open_rare_books(db, books);
     RareItems items{.party = party, .supplier = supplier};
     items.zinc = books.item("Zinc", {{"under", maker}, {"boxsize", 10}, {"casesize", "12"}});
     items.kit = books.item("Kit", {{"under", maker}});
     items.iron = books.item("Iron", {{"under", maker}, {"casesize", "10"}});
     const int zinc = items.zinc;
-    const auto packed = [](samples::Entry& entry) -> samples::Entry& {
-        return entry.set_line("boxsize", 10).set_line("casesize", "12");
-    };
+    const auto packed = packed_as(10, "12");
 
     samples::Entry old = books.opening_stock().branch(2).line(zinc, 20, 15).batch("OLD", "122027", 50);
     packed(old).set_line("l_qnt", 5).save();
@@ -142,20 +170,11 @@ inline RareItems write_rare_books(TestCompany& company) {
                                          .set_line("casesize", "20")
                                          .set_line("case_qnt", 2)
                                          .save();
-    books.sale_return(party, "2025-05-25")
-        .branch(1)
-        .line(iron, 1, 300)
-        .set_line("sp_rec_no", iron_sale.lines[0])
-        .set_line("p_rec_no", 0)
-        .set_line("qnt_unit", "C")
-        .set_line("casesize", "20")
-        .save();
+    bring_back_a_case(books, party, "2025-05-25", iron, 300, iron_sale.lines[0], "20");
 
     const int cobalt = items.cobalt =
         books.item("Cobalt", {{"under", maker}, {"boxsize", 10}, {"casesize", "5"}});
-    const auto boxed = [](samples::Entry& entry) -> samples::Entry& {
-        return entry.set_line("boxsize", 10).set_line("casesize", "5");
-    };
+    const auto boxed = packed_as(10, "5");
     db.exec("UPDATE ac_dbf SET est_eff_stk_rpt = 'Y'");
     samples::Entry received = books.purchase(supplier, "2025-04-05")
                                   .branch(1)
@@ -236,18 +255,12 @@ struct ReturnItems {
 /// listed and moving nothing.
 inline ReturnItems write_rare_returns(TestCompany& company) {
     db::Connection& db = company.db();
-    db.exec("UPDATE ac_dbf SET ask_branch = 'Y'");
     samples::Books books{db};
-    books.godown("MAIN");
-    const int party = books.customer("Asha Medicals");
-    const int supplier = books.supplier("Veda Labs");
-    const int maker = books.company("Veda");
+    const auto [party, supplier, maker] = open_rare_books(db, books);
     ReturnItems items{.party = party, .supplier = supplier};
     const int tin = items.tin = books.item("Tin", {{"under", maker}, {"boxsize", 10}, {"casesize", "12"}});
     items.solder = books.item("Solder", {{"under", maker}});
-    const auto packed = [](samples::Entry& entry) -> samples::Entry& {
-        return entry.set_line("boxsize", 10).set_line("casesize", "12");
-    };
+    const auto packed = packed_as(10, "12");
     // Cancels a return or breakage as the window does, and resumes it by its mark, as another program does.
     const auto cancelled_and_resumed = [&](const samples::Saved& saved) {
         books.cancel(saved);
@@ -264,7 +277,7 @@ inline ReturnItems write_rare_returns(TestCompany& company) {
     samples::Entry old3_sold = books.sale(party, "2025-04-02").branch(2).line(tin, 4, 30).from(carried);
     const int old3_line = packed(old3_sold).save().lines[0];
     samples::Entry old3_back = books.sale_return(party, "2025-04-03").branch(2).line(tin, 1, 30);
-    packed(old3_back).set_line("sp_rec_no", old3_line).set_line("p_rec_no", 0).save();
+    of_sold_line(packed(old3_back), old3_line).save();
     const int away = books.transfer(books.godown("DEPOT"), "2025-04-04")
                          .branch(2)
                          .line(tin, 2)
@@ -304,7 +317,7 @@ inline ReturnItems write_rare_returns(TestCompany& company) {
     samples::Entry from_depot = books.sale(party, "2025-05-05").branch(1).line(tin, 10, 30).from(moved);
     const int depot_line = packed(from_depot).save().lines[0];
     samples::Entry to_depot = books.sale_return(party, "2025-05-10").branch(1).line(tin, 4, 30);
-    packed(to_depot).set_line("sp_rec_no", depot_line).set_line("p_rec_no", 0).save();
+    of_sold_line(packed(to_depot), depot_line).save();
     samples::Entry sent_back =
         books.purchase_return(supplier, "2025-05-15").branch(1).line(tin, 3, 20).from(moved);
     packed(sent_back).save();
@@ -315,12 +328,8 @@ inline ReturnItems write_rare_returns(TestCompany& company) {
         made.line(items.solder, 1, 40).produced().batch("S1", "122027", 90).save().batches.at(0);
     const int solder_line =
         books.sale(party, "2025-05-30").branch(1).line(items.solder, 1, 60).from(solder).save().lines[0];
-    books.sale_return(party, "2025-06-05")
-        .branch(1)
-        .line(items.solder, 1, 60)
-        .set_line("sp_rec_no", solder_line)
-        .set_line("p_rec_no", 0)
-        .save();
+    samples::Entry solder_back = books.sale_return(party, "2025-06-05").branch(1).line(items.solder, 1, 60);
+    of_sold_line(solder_back, solder_line).save();
     samples::Entry last = books.sale(party, "2026-03-31").branch(1).line(tin, 5, 30).from(t1);
     packed(last).save();
 
@@ -341,20 +350,11 @@ inline ReturnItems write_rare_returns(TestCompany& company) {
                                          .set_line("case_qnt", 2)
                                          .save();
     db.exec("UPDATE product1 SET casesize = '20' WHERE item_code = ?", {lead});
-    books.sale_return(party, "2025-05-10")
-        .branch(1)
-        .line(lead, 1, 150)
-        .set_line("sp_rec_no", lead_sale.lines[0])
-        .set_line("p_rec_no", 0)
-        .set_line("qnt_unit", "C")
-        .set_line("casesize", "10")
-        .save();
+    bring_back_a_case(books, party, "2025-05-10", lead, 150, lead_sale.lines[0], "10");
 
     const int copper = items.copper =
         books.item("Copper", {{"under", maker}, {"boxsize", 10}, {"casesize", "5"}});
-    const auto boxed = [](samples::Entry& entry) -> samples::Entry& {
-        return entry.set_line("boxsize", 10).set_line("casesize", "5");
-    };
+    const auto boxed = packed_as(10, "5");
     samples::Entry copper_bought = books.purchase(supplier, "2025-04-02")
                                        .branch(1)
                                        .line(copper, 40, 20)
@@ -370,11 +370,7 @@ inline ReturnItems write_rare_returns(TestCompany& company) {
     const int copper_line = boxed(copper_sold).set_line("case_qnt", 2).save().lines[0];
     samples::Entry copper_back =
         books.sale_return(party, "2025-04-15").branch(1).line(copper, 1, 150).free(1);
-    boxed(copper_back)
-        .set_line("sp_rec_no", copper_line)
-        .set_line("p_rec_no", 0)
-        .set_line("qnt_unit", "C")
-        .save();
+    of_sold_line(boxed(copper_back), copper_line).set_line("qnt_unit", "C").save();
     samples::Entry copper_sent =
         books.purchase_return(supplier, "2025-04-20").branch(1).retail().line(copper, 5, 2).free(1).from(c1);
     boxed(copper_sent).set_line("case_qnt", 2).save();
@@ -383,9 +379,7 @@ inline ReturnItems write_rare_returns(TestCompany& company) {
 
     const int brass = items.brass =
         books.item("Brass", {{"under", maker}, {"boxsize", 10}, {"casesize", "6"}});
-    const auto sixes = [](samples::Entry& entry) -> samples::Entry& {
-        return entry.set_line("boxsize", 10).set_line("casesize", "6");
-    };
+    const auto sixes = packed_as(10, "6");
     samples::Entry brass_bought = books.purchase(supplier, "2025-04-01")
                                       .branch(1)
                                       .line(brass, 30, 20)
@@ -408,18 +402,14 @@ inline ReturnItems write_rare_returns(TestCompany& company) {
     sixes(brass_again).line(brass, 1, 120).free(1).from(br1).returned();
     sixes(brass_again).set_line("qnt_unit", "C").save();
     samples::Entry brass_back = books.sale_return(party, "2026-03-31").branch(1).line(brass, 2, 30);
-    sixes(brass_back).set_line("sp_rec_no", brass_line).set_line("p_rec_no", 0).save();
+    of_sold_line(sixes(brass_back), brass_line).save();
 
     items.pewter = books.item("Pewter", {{"under", maker}});
     db.exec("UPDATE ac_dbf SET est_eff_stk_rpt = 'Y'");
     const int waiting =
         books.sale(party, "2025-04-02").branch(1).line(items.pewter, 5, 30).estimate().save().lines[0];
-    books.sale_return(party, "2025-04-10")
-        .branch(1)
-        .line(items.pewter, 2, 30)
-        .set_line("sp_rec_no", waiting)
-        .set_line("p_rec_no", 0)
-        .save();
+    samples::Entry pewter_back = books.sale_return(party, "2025-04-10").branch(1).line(items.pewter, 2, 30);
+    of_sold_line(pewter_back, waiting).save();
     stock::cor_stk(company.year(), {.lregen = true});
     return items;
 }
