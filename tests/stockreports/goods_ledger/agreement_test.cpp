@@ -965,5 +965,114 @@ TEST(RareBooks, EveryLedgerOpensAndClosesWhereItsRowsStand) {
                                .estimates_count = false}));
 }
 
+/// The hand figures of `write_rare_returns`, on both sides, in the ledger filtered from a day and in the
+/// statement of the same period: tin on branch 1 opens the year at its carried 4.3 and closes at 30.4; from
+/// 25/04 it opens at 46.4 (the resumed return and breakage of that day fall inside), from 11/05 at 41.4 and
+/// on the year's last day at 35.4; branch 2 opens the year at its carried 10 and closes at 7, from 03/04
+/// opening at 6; lead from 11/05 opens at 40 (the case of 10 came back on 10/05) and the solder at 0 before
+/// 25/05. Copper: 50.5 bought, a retail bill of 2 boxes taking back 1 box, 2 loose units and 1 free (in
+/// loose units on a retail line: 1.3), 10 + 1 free sold and 1 case of 5 + 1 free of it brought back (6), and
+/// a retail return to the supplier of 2 boxes, 5 loose units and 1 free (2.6): from 15/04
+/// 50.5 + 1.3 − 2 − 11 = 38.8, closing 42.2. Brass from 08/04 opens at 34.3 − 1.5 − 6 = 26.8, and on the
+/// year's last day at 26.8 + 12 − 7 = 31.8; it closes at 33.8. Pewter's waiting sale stands at −5 from 10/04,
+/// the day its goods came back into no batch.
+TEST(RareReturns, EachReportGivesTheHandFigures) {
+    TestCompany company;
+    const ReturnItems items = write_rare_returns(company);
+    using Ends = std::pair<Decimal, Decimal>;
+    struct Case {
+        int item;
+        int br_code;
+        const char* from;
+        Ends wanted;
+    };
+    const Case cases[] = {
+        {items.tin, 1, "2025-04-01", {Decimal("4.3"), Decimal("30.4")}},
+        {items.tin, 1, "2025-04-25", {Decimal("46.4"), Decimal("30.4")}},
+        {items.tin, 1, "2025-05-11", {Decimal("41.4"), Decimal("30.4")}},
+        {items.tin, 1, "2026-03-31", {Decimal("35.4"), Decimal("30.4")}},
+        {items.tin, 2, "2025-04-01", {10, 7}},
+        {items.tin, 2, "2025-04-03", {6, 7}},
+        {items.tin, 2, "2026-03-31", {7, 7}},
+        {items.tin, 0, "2025-04-25", {Decimal("53.4"), Decimal("37.4")}},
+        {items.lead, 0, "2025-05-11", {40, 40}},
+        {items.lead, 1, "2025-04-10", {50, 40}},
+        {items.solder, 1, "2025-05-25", {0, 1}},
+        {items.copper, 1, "2025-04-01", {0, Decimal("42.2")}},
+        {items.copper, 0, "2025-04-15", {Decimal("38.8"), Decimal("42.2")}},
+        {items.brass, 1, "2025-04-01", {0, Decimal("33.8")}},
+        {items.brass, 0, "2025-04-08", {Decimal("26.8"), Decimal("33.8")}},
+        {items.brass, 1, "2026-03-31", {Decimal("31.8"), Decimal("33.8")}},
+        {items.pewter, 1, "2025-04-10", {-5, -5}},
+    };
+    for (const Side side : {Side::A, Side::B}) {
+        const Year year = company.year(side);
+        for (const Case& c : cases) {
+            const QDate from = day(c.from);
+            const Request request{.code = c.item, .br_code = c.br_code};
+            std::vector<Movement> rows = get_data(year, request);
+            const std::vector<Movement> built = rows;
+            const Filter filter{.from = from};
+            ledger_filter(year, request, false, filter, rows, &built);
+            const Totals totals = get_bal(
+                rows, [&](const Movement& row) { return passes(row, filter, year.settings.period()); });
+            const std::string what = "side " + std::to_string(int(side)) + " item " + std::to_string(c.item) +
+                                     " branch " + std::to_string(c.br_code) + " from " + c.from;
+            EXPECT_EQ(Ends(totals.opening, totals.balance), c.wanted) << what << " ledger";
+            Ends stated;
+            for (const stock::StatementRow& row :
+                 stock::item_statement(year, {.period = {from, year.settings.period().to},
+                                             .companies = stock::all_companies(company.db()),
+                                             .br_code = c.br_code})
+                     .items)
+                if (row.item_code == c.item) {
+                    stated.first += row.op_qnt;
+                    stated.second += row.cl_qnt;
+                }
+            EXPECT_EQ(stated, c.wanted) << what << " statement";
+        }
+        // Asha took 4 + 26 + 12 + 1.5 + 10 + 5 = 58.5 of tin and brought back 1 + 7 + 1.3 + 2.3 + 3 + 4
+        // = 18.6.
+        Decimal issued, received;
+        for (const Movement& row :
+             get_data(year, {.type = ReportType::PartySalePurchase, .code = items.party}))
+            if (row.ledcode == items.tin && row.counts()) {
+                issued += row.iss_qty;
+                received += row.pur_qty;
+            }
+        EXPECT_EQ(issued, Decimal("58.5")) << int(side);
+        EXPECT_EQ(received, Decimal("18.6")) << int(side);
+    }
+}
+
+/// Every ledger, register, statement and party report of `write_rare_returns` agrees with its rows from the
+/// year's first day, the day of the resumed return, a day among the moved batch's returns and the year's last
+/// day, on every unit and branch.
+TEST(RareReturns, EveryLedgerOpensAndClosesWhereItsRowsStand) {
+    TestCompany company;
+    const ReturnItems items = write_rare_returns(company);
+    db::Connection& db = company.db();
+    const QDate start = company.year().settings.inf.finyr;
+    expect_none(faults_of(
+        db, {.items = items.all(),
+             .units = every_unit,
+             .branches = {0, 1, 2},
+             .parties = codes(db, "SELECT ledcode FROM led_dbf WHERE group_code IN ('31', '32') ORDER BY 1"),
+             .froms = {start, start.addDays(24), start.addDays(40), start.addDays(364)}}));
+    // Where sales without a batch do not count, and with purchases dated by their bill, which may then stand
+    // before or after the goods came in.
+    expect_none(faults_of(db, {.items = items.all(),
+                               .units = {QuantityOn::Primary, QuantityOn::FixedSecondary},
+                               .branches = {0, 1, 2},
+                               .froms = {start, start.addDays(24), start.addDays(364)},
+                               .estimates_count = false}));
+    date_bills_apart_from_their_goods(company);
+    expect_none(faults_of(db, {.items = items.all(),
+                               .units = every_unit,
+                               .branches = {0, 1, 2},
+                               .froms = {start, start.addDays(24), start.addDays(40), start.addDays(364)},
+                               .by_invoice_date = true}));
+}
+
 } // namespace
 } // namespace goods_ledger

@@ -578,6 +578,33 @@ TEST(RareListedStock, TheImmovableStockHoldsEachBatchAtItsClosing) {
     EXPECT_EQ(held[items.cobalt], Decimal("36.3"));
 }
 
+/// The second hand-figured year: every list shows the ledger's stock, also where stock is kept by batch
+/// number. The immovable stock on the year's last day lists every batch that holds stock at its closing but
+/// T1, sold that day: tin 37.4 less T1's 72.4 − 26 − 12 − 1.5 − 1.4 − 2 − 20 − 5 = 4.5 (the goods taken back
+/// stand in batches of their own) = 32.9, solder 1, lead 40.
+TEST(RareReturnsListedStock, EveryListShowsTheLedgersStock) {
+    TestCompany company;
+    const ReturnItems items = write_rare_returns(company);
+    db::Connection& db = company.db();
+    expect_none(listed_faults(db, items.all(), {0, 24, 40, 364}, {0, 1, 2}));
+
+    std::map<int, Decimal> held;
+    for (const stock::ImmovableRow& row :
+         stockreports::build_idle_report(company.year(), {.kind = stockreports::IdleKind::Immovable,
+                                                         .as_on = day("2026-03-31"),
+                                                         .days = 0,
+                                                         .with_expired = true,
+                                                         .chosen = stockreports::idle_choices(db)})
+             .immovable)
+        held[row.item_code] += row.cl_qnt;
+    EXPECT_EQ(held[items.tin], Decimal("32.9"));
+    EXPECT_EQ(held[items.solder], 1);
+    EXPECT_EQ(held[items.lead], 40);
+
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    expect_none(listed_faults(db, items.all(), {24, 364}, {0, 1, 2}));
+}
+
 /// The small year that an earlier version made, brought up to date as an opening does it.
 TEST(EarlierListedStock, EveryListShowsTheLedgersStock) {
     TestCompany company;

@@ -566,6 +566,20 @@ TEST(RareRoads, ANewYearOpensEveryFigureOfStockWhereTheYearClosed) {
     expect_none(new_year_faults(company.base_name(), TestCompany::ccode, company.db()));
 }
 
+/// The second hand-figured year: goods that come back and go out again, from the year's first to its last
+/// day.
+TEST(RareReturnsRoads, SalesStatementsCategoryAndBreakageGiveTheLedgersFigures) {
+    TestCompany company;
+    const ReturnItems items = write_rare_returns(company);
+    expect_none(road_faults(company.db(), items.all(), {0, 24, 40, 364}));
+}
+
+TEST(RareReturnsRoads, ANewYearOpensEveryFigureOfStockWhereTheYearClosed) {
+    TestCompany company;
+    write_rare_returns(company);
+    expect_none(new_year_faults(company.base_name(), TestCompany::ccode, company.db()));
+}
+
 struct LeftBatch {
     int item_code = 0;
     QString batch, exp_dt;

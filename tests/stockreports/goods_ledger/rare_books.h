@@ -6,6 +6,40 @@
 
 namespace goods_ledger {
 
+/// The parties and maker of a hand-figured year.
+struct RareParties {
+    int party = 0, supplier = 0, maker = 0;
+};
+
+/// Makes a company that works with branches ready for a hand-figured year: its main godown, a customer, a
+/// supplier and a maker.
+inline RareParties open_rare_books(db::Connection& db, samples::Books& books) {
+    db.exec("UPDATE ac_dbf SET ask_branch = 'Y'");
+    books.godown("MAIN");
+    return {.party = books.customer("Asha Medicals"),
+            .supplier = books.supplier("Veda Labs"),
+            .maker = books.company("Veda")};
+}
+
+/// Gives the last line of an entry the box and case sizes of an item packed so.
+inline auto packed_as(int boxsize, const char* casesize) {
+    return [boxsize, casesize](samples::Entry& entry) -> samples::Entry& {
+        return entry.set_line("boxsize", boxsize).set_line("casesize", casesize);
+    };
+}
+
+/// The last line of a return brings back goods of the sale line `sold`, into the batches that it drew on.
+inline samples::Entry& of_sold_line(samples::Entry& entry, int sold) {
+    return entry.set_line("sp_rec_no", sold).set_line("p_rec_no", 0);
+}
+
+/// A return on branch 1 of one case of `casesize` of the sale line `sold`.
+inline void bring_back_a_case(samples::Books& books, int party, samples::Day date, int item, int rate,
+                              int sold, const char* casesize) {
+    samples::Entry back = books.sale_return(party, date).branch(1).line(item, 1, rate);
+    of_sold_line(back, sold).set_line("qnt_unit", "C").set_line("casesize", casesize).save();
+}
+
 /// The items of `write_rare_books`.
 struct RareItems {
     int zinc = 0;   ///< 10 to a box, 12 boxes to a case
@@ -47,20 +81,14 @@ struct RareItems {
 /// count, nothing where they do not.
 inline RareItems write_rare_books(TestCompany& company) {
     db::Connection& db = company.db();
-    db.exec("UPDATE ac_dbf SET ask_branch = 'Y'");
     samples::Books books{db};
-    books.godown("MAIN");
-    const int party = books.customer("Asha Medicals");
-    const int supplier = books.supplier("Veda Labs");
-    const int maker = books.company("Veda");
+    const auto [party, supplier, maker] = open_rare_books(db, books);
     RareItems items{.party = party, .supplier = supplier};
     items.zinc = books.item("Zinc", {{"under", maker}, {"boxsize", 10}, {"casesize", "12"}});
     items.kit = books.item("Kit", {{"under", maker}});
     items.iron = books.item("Iron", {{"under", maker}, {"casesize", "10"}});
     const int zinc = items.zinc;
-    const auto packed = [](samples::Entry& entry) -> samples::Entry& {
-        return entry.set_line("boxsize", 10).set_line("casesize", "12");
-    };
+    const auto packed = packed_as(10, "12");
 
     samples::Entry old = books.opening_stock().branch(2).line(zinc, 20, 15).batch("OLD", "122027", 50);
     packed(old).set_line("l_qnt", 5).save();
@@ -142,20 +170,11 @@ inline RareItems write_rare_books(TestCompany& company) {
                                          .set_line("casesize", "20")
                                          .set_line("case_qnt", 2)
                                          .save();
-    books.sale_return(party, "2025-05-25")
-        .branch(1)
-        .line(iron, 1, 300)
-        .set_line("sp_rec_no", iron_sale.lines[0])
-        .set_line("p_rec_no", 0)
-        .set_line("qnt_unit", "C")
-        .set_line("casesize", "20")
-        .save();
+    bring_back_a_case(books, party, "2025-05-25", iron, 300, iron_sale.lines[0], "20");
 
     const int cobalt = items.cobalt =
         books.item("Cobalt", {{"under", maker}, {"boxsize", 10}, {"casesize", "5"}});
-    const auto boxed = [](samples::Entry& entry) -> samples::Entry& {
-        return entry.set_line("boxsize", 10).set_line("casesize", "5");
-    };
+    const auto boxed = packed_as(10, "5");
     db.exec("UPDATE ac_dbf SET est_eff_stk_rpt = 'Y'");
     samples::Entry received = books.purchase(supplier, "2025-04-05")
                                   .branch(1)
@@ -182,6 +201,215 @@ inline RareItems write_rare_books(TestCompany& company) {
 
     items.nickel = books.item("Nickel", {{"under", maker}});
     books.sale(party, "2025-04-15").branch(1).line(items.nickel, 3, 30).estimate().save();
+    stock::cor_stk(company.year(), {.lregen = true});
+    return items;
+}
+
+/// The items of `write_rare_returns`.
+struct ReturnItems {
+    int tin = 0;    ///< 10 to a box, 12 boxes to a case
+    int solder = 0; ///< made out of tin
+    int lead = 0;   ///< sold in cases of 10, then packed in cases of 20, and taken back after
+    int copper = 0; ///< 10 to a box, 5 boxes to a case; free goods on lines in cases and on retail lines
+    int brass = 0;  ///< 10 to a box, 6 boxes to a case; received short, sent back in cases inside a bill
+    int pewter = 0; ///< sold and never bought, and part of the sale brought back
+    int party = 0, supplier = 0;
+    std::vector<int> all() const { return {tin, solder, lead, copper, brass, pewter}; }
+};
+
+/// A second small year of the documents that random books make few of: goods that come back and go out
+/// again, on the year's first and last days, moved batches that are sold, returned and sent back, and
+/// returns and breakage cancelled and resumed, figured by hand (both sides alike):
+///
+/// Tin on branch 1, in packs:
+///     carried OLD4 4 and 3 loose units, with no carry row                                4.3
+///     01/04 bought 60 + 12 free in 6 cases of 12 and 4 loose units (T1)           +72.4   76.7
+///     05/04 sold 24 + 2 free from T1 with 5 off                                      −26   50.7
+///     10/04 a bill of 12 from T1 taking 6 + 1 free back inside it                  −12 +7   45.7
+///     12/04 a retail bill of 15 loose units from T1 taking 1 box and 3 back         −1.5 +1.3   45.5
+///     20/04 a retail return of 2 boxes and 3 loose units                            +2.3   47.8
+///     22/04 a retail return to the supplier of 1 box and 4 loose units from T1      −1.4   46.4
+///     25/04 a return of 3, cancelled and resumed                                      +3   49.4
+///     25/04 self breakage of 2 from T1, cancelled and resumed                          −2   47.4
+///     01/05 20 of T1 moved to the depot (M)                                             0
+///     05/05 sold 10 from M; 10/05 4 of that sale brought back                     −10 +4   41.4
+///     15/05 3 of M sent back to the supplier; 20/05 1 of M broken                  −3 −1   37.4
+///     25/05 2 of M made into 1 solder                                                  −2   35.4
+///     31/03 sold 5 from T1                                                             −5   30.4
+/// Tin on branch 2: carried OLD3 10 with a carry row of that branch; 02/04 4 of it sold there and 03/04 1
+/// brought back into it; 04/04 2 of it moved to the depot and 06/04 moved back: 10 − 4 + 1 = 7; in all 37.4.
+/// Solder: 1 made, sold on 30/05 and brought back on 05/06: 1.
+/// Lead: 50 bought on 04/04 in cases of 10, 2 cases sold on 10/04, the item packed in cases of 20, and on
+/// 10/05 1 case of the sale (of 10) brought back: 50 − 20 + 10 = 40.
+/// Copper: 50.5 bought in 10 cases of 5 with 5 loose units; a retail bill of 2 boxes taking back 1 box, 2
+/// loose units and 1 free (+1.3); 10 + 1 free sold and 1 case of 5 + 1 free of it brought back (+6); a retail
+/// return to the supplier of 2 boxes, 5 loose units and 1 free (−2.6); a customer's breakage cancelled and
+/// resumed (0): 50.5 + 1.3 − 2 − 11 + 6 − 2.6 = 42.2.
+/// Brass: on the year's first day 30 + 6 free bought in 6 cases of 6, 2 short and 3 loose units (34.3); a
+/// retail bill of 1 box and 5 loose units (−1.5); a bill of 6 taking 1 + 1 free back broken (−6, 2 to the
+/// broken stock); a bill of 12 sending 1 case of 6 + 1 free back inside it (+12 − 7); on the year's last
+/// day 2 of the bill of 6 brought back (+2): 33.8.
+/// Pewter: 5 sold on 02/04 and never bought, a line that waits for a batch, and 2 of it brought back on
+/// 10/04. Goods brought back go into the batches that their sale drew on, and this sale drew on none, so they
+/// come back into no stock until the sale finds a batch: −5 where sales without a batch count, the return
+/// listed and moving nothing.
+inline ReturnItems write_rare_returns(TestCompany& company) {
+    db::Connection& db = company.db();
+    samples::Books books{db};
+    const auto [party, supplier, maker] = open_rare_books(db, books);
+    ReturnItems items{.party = party, .supplier = supplier};
+    const int tin = items.tin = books.item("Tin", {{"under", maker}, {"boxsize", 10}, {"casesize", "12"}});
+    items.solder = books.item("Solder", {{"under", maker}});
+    const auto packed = packed_as(10, "12");
+    // Cancels a return or breakage as the window does, and resumes it by its mark, as another program does.
+    const auto cancelled_and_resumed = [&](const samples::Saved& saved) {
+        books.cancel(saved);
+        db.exec("UPDATE return1 SET status = '' WHERE return_no = ?", {saved.key});
+    };
+
+    samples::Entry old4 = books.opening_stock().branch(1).line(tin, 4, 15).batch("OLD4", "122027", 50);
+    packed(old4).set_line("l_qnt", 3).save();
+    samples::Entry old3 = books.opening_stock().branch(2).line(tin, 10, 15).batch("OLD3", "122027", 50);
+    const int carried = packed(old3).save().lines[0];
+    books.insert("l_y_stk",
+                 {{"t_p_rec_no", carried}, {"f_p_rec_no", 901}, {"item_code", tin}, {"br_code", 2}});
+
+    samples::Entry old3_sold = books.sale(party, "2025-04-02").branch(2).line(tin, 4, 30).from(carried);
+    const int old3_line = packed(old3_sold).save().lines[0];
+    samples::Entry old3_back = books.sale_return(party, "2025-04-03").branch(2).line(tin, 1, 30);
+    of_sold_line(packed(old3_back), old3_line).save();
+    const int away = books.transfer(books.godown("DEPOT"), "2025-04-04")
+                         .branch(2)
+                         .line(tin, 2)
+                         .from(carried)
+                         .save()
+                         .batches.at(0);
+    books.transfer(books.godown("MAIN"), "2025-04-06").branch(2).line(tin, 2).from(away).save();
+
+    samples::Entry bought =
+        books.purchase(supplier, "2025-04-01").branch(1).line(tin, 60, 20).free(12).batch("T1", "122027", 50);
+    const int t1 = packed(bought).set_line("case_qnt", 6).set_line("l_qnt", 4).save().lines[0];
+    samples::Entry sold =
+        books.sale(party, "2025-04-05").branch(1).line(tin, 24, 30).free(2).from(t1).discount_amount(5);
+    packed(sold).save();
+    samples::Entry taking_back = books.sale(party, "2025-04-10").branch(1).line(tin, 12, 30).from(t1);
+    packed(taking_back).line(tin, 6, 30).free(1).returned();
+    packed(taking_back).save();
+    samples::Entry loose_bill = books.sale(party, "2025-04-12").branch(1).retail().line(tin, 15, 3).from(t1);
+    packed(loose_bill).line(tin, 3, 3).returned();
+    packed(loose_bill).set_line("case_qnt", 1).save();
+    samples::Entry loose = books.sale_return(party, "2025-04-20").branch(1).retail().line(tin, 3, 3);
+    packed(loose).set_line("case_qnt", 2).save();
+    samples::Entry loose_back =
+        books.purchase_return(supplier, "2025-04-22").branch(1).retail().line(tin, 4, 2).from(t1);
+    packed(loose_back).set_line("case_qnt", 1).save();
+    samples::Entry back = books.sale_return(party, "2025-04-25").branch(1).line(tin, 3, 30);
+    cancelled_and_resumed(packed(back).save());
+    samples::Entry broken = books.self_breakage("2025-04-25").branch(1).line(tin, 2, 20).from(t1);
+    cancelled_and_resumed(packed(broken).save());
+
+    const int moved = books.transfer(books.godown("DEPOT"), "2025-05-01")
+                          .branch(1)
+                          .line(tin, 20)
+                          .from(t1)
+                          .save()
+                          .batches.at(0);
+    samples::Entry from_depot = books.sale(party, "2025-05-05").branch(1).line(tin, 10, 30).from(moved);
+    const int depot_line = packed(from_depot).save().lines[0];
+    samples::Entry to_depot = books.sale_return(party, "2025-05-10").branch(1).line(tin, 4, 30);
+    of_sold_line(packed(to_depot), depot_line).save();
+    samples::Entry sent_back =
+        books.purchase_return(supplier, "2025-05-15").branch(1).line(tin, 3, 20).from(moved);
+    packed(sent_back).save();
+    samples::Entry broken_there = books.self_breakage("2025-05-20").branch(1).line(tin, 1, 20).from(moved);
+    packed(broken_there).save();
+    samples::Entry made = books.conversion("2025-05-25").branch(1).line(tin, 2, 20).from(moved);
+    const int solder =
+        made.line(items.solder, 1, 40).produced().batch("S1", "122027", 90).save().batches.at(0);
+    const int solder_line =
+        books.sale(party, "2025-05-30").branch(1).line(items.solder, 1, 60).from(solder).save().lines[0];
+    samples::Entry solder_back = books.sale_return(party, "2025-06-05").branch(1).line(items.solder, 1, 60);
+    of_sold_line(solder_back, solder_line).save();
+    samples::Entry last = books.sale(party, "2026-03-31").branch(1).line(tin, 5, 30).from(t1);
+    packed(last).save();
+
+    const int lead = items.lead = books.item("Lead", {{"under", maker}, {"casesize", "10"}});
+    const int l1 = books.purchase(supplier, "2025-04-04")
+                       .branch(1)
+                       .line(lead, 50, 10)
+                       .batch("L1", "122027", 20)
+                       .set_line("casesize", "10")
+                       .set_line("case_qnt", 5)
+                       .save()
+                       .lines[0];
+    const samples::Saved lead_sale = books.sale(party, "2025-04-10")
+                                         .branch(1)
+                                         .line(lead, 20, 15)
+                                         .from(l1)
+                                         .set_line("casesize", "10")
+                                         .set_line("case_qnt", 2)
+                                         .save();
+    db.exec("UPDATE product1 SET casesize = '20' WHERE item_code = ?", {lead});
+    bring_back_a_case(books, party, "2025-05-10", lead, 150, lead_sale.lines[0], "10");
+
+    const int copper = items.copper =
+        books.item("Copper", {{"under", maker}, {"boxsize", 10}, {"casesize", "5"}});
+    const auto boxed = packed_as(10, "5");
+    samples::Entry copper_bought = books.purchase(supplier, "2025-04-02")
+                                       .branch(1)
+                                       .line(copper, 40, 20)
+                                       .free(10)
+                                       .batch("C1", "122027", 50);
+    const int c1 = boxed(copper_bought).set_line("case_qnt", 10).set_line("l_qnt", 5).save().lines[0];
+    samples::Entry copper_loose =
+        books.sale(party, "2025-04-06").branch(1).retail().line(copper, 20, 3).from(c1);
+    boxed(copper_loose).line(copper, 2, 3).free(1).returned();
+    boxed(copper_loose).set_line("case_qnt", 1).save();
+    samples::Entry copper_sold =
+        books.sale(party, "2025-04-08").branch(1).line(copper, 10, 30).free(1).from(c1).discount_amount(3);
+    const int copper_line = boxed(copper_sold).set_line("case_qnt", 2).save().lines[0];
+    samples::Entry copper_back =
+        books.sale_return(party, "2025-04-15").branch(1).line(copper, 1, 150).free(1);
+    of_sold_line(boxed(copper_back), copper_line).set_line("qnt_unit", "C").save();
+    samples::Entry copper_sent =
+        books.purchase_return(supplier, "2025-04-20").branch(1).retail().line(copper, 5, 2).free(1).from(c1);
+    boxed(copper_sent).set_line("case_qnt", 2).save();
+    samples::Entry copper_broken = books.customer_breakage(party, "2025-04-25").branch(1).line(copper, 2, 20);
+    cancelled_and_resumed(boxed(copper_broken).save());
+
+    const int brass = items.brass =
+        books.item("Brass", {{"under", maker}, {"boxsize", 10}, {"casesize", "6"}});
+    const auto sixes = packed_as(10, "6");
+    samples::Entry brass_bought = books.purchase(supplier, "2025-04-01")
+                                      .branch(1)
+                                      .line(brass, 30, 20)
+                                      .free(6)
+                                      .batch("BR1", "122027", 50);
+    const int br1 = sixes(brass_bought)
+                        .set_line("case_qnt", 6)
+                        .set_line("short_qnt", "2")
+                        .set_line("l_qnt", 3)
+                        .save()
+                        .lines[0];
+    samples::Entry brass_loose =
+        books.sale(party, "2025-04-03").branch(1).retail().line(brass, 5, 3).from(br1);
+    sixes(brass_loose).set_line("case_qnt", 1).save();
+    samples::Entry brass_sold = books.sale(party, "2025-04-05").branch(1).line(brass, 6, 30).from(br1);
+    sixes(brass_sold).line(brass, 1, 30).free(1).returned().broken();
+    const int brass_line = sixes(brass_sold).save().lines[0];
+    samples::Entry brass_again =
+        books.purchase(supplier, "2025-04-08").branch(1).line(brass, 12, 20).batch("BR2", "122027", 50);
+    sixes(brass_again).line(brass, 1, 120).free(1).from(br1).returned();
+    sixes(brass_again).set_line("qnt_unit", "C").save();
+    samples::Entry brass_back = books.sale_return(party, "2026-03-31").branch(1).line(brass, 2, 30);
+    of_sold_line(sixes(brass_back), brass_line).save();
+
+    items.pewter = books.item("Pewter", {{"under", maker}});
+    db.exec("UPDATE ac_dbf SET est_eff_stk_rpt = 'Y'");
+    const int waiting =
+        books.sale(party, "2025-04-02").branch(1).line(items.pewter, 5, 30).estimate().save().lines[0];
+    samples::Entry pewter_back = books.sale_return(party, "2025-04-10").branch(1).line(items.pewter, 2, 30);
+    of_sold_line(pewter_back, waiting).save();
     stock::cor_stk(company.year(), {.lregen = true});
     return items;
 }

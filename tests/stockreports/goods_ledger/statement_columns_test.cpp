@@ -482,6 +482,16 @@ TEST(RareStatementColumns, EveryColumnMovesAsTheLedgersRows) {
     expect_none(part_faults(company.db(), {30, 70}));
 }
 
+/// The second hand-figured year: goods that come back and go out again, from the year's first to its last
+/// day.
+TEST(RareReturnsStatementColumns, EveryColumnMovesAsTheLedgersRows) {
+    TestCompany company;
+    const ReturnItems items = write_rare_returns(company);
+    expect_none(
+        column_faults(company.db(), {.items = items.all(), .days = {0, 24, 40, 364}, .branches = {0, 1, 2}}));
+    expect_none(part_faults(company.db(), {24, 364}));
+}
+
 /// The small year that an earlier version made, brought up to date as an opening does it.
 TEST(EarlierStatementColumns, EveryColumnMovesAsTheLedgersRows) {
     TestCompany company;

@@ -260,6 +260,14 @@ TEST(RareStockValues, EveryReportValuesTheSameMovementsAlike) {
     expect_none(value_faults(company.db(), items.all(), {0, 9, 30, 40, 70}, {0, 1, 2}));
 }
 
+/// The second hand-figured year: goods that come back and go out again, from the year's first to its last
+/// day.
+TEST(RareReturnsStockValues, EveryReportValuesTheSameMovementsAlike) {
+    TestCompany company;
+    const ReturnItems items = write_rare_returns(company);
+    expect_none(value_faults(company.db(), items.all(), {0, 24, 40, 364}, {0, 1, 2}));
+}
+
 /// The small year that an earlier version made, brought up to date as an opening does it.
 TEST(EarlierStockValues, EveryReportValuesTheSameMovementsAlike) {
     TestCompany company;
