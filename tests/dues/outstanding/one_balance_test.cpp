@@ -4984,6 +4984,15 @@ Decimal owed_on(const Year& year, int party, bool supplier, QDate as_on) {
     return outstanding::owed_on(year, party, supplier, as_on);
 }
 
+Decimal ledger_on(const Year& year, int account, QDate day) {
+    const ledger::Ledger built = ledger::build_ledger(year, {account});
+    Decimal balance = built.r_op_bal();
+    for (const ledger::Row& row : built.rows)
+        if (row.date.isValid() && row.date <= day)
+            balance += row.db_amt - row.cr_amt;
+    return balance;
+}
+
 Decimal trial_line(const Year& year, int account) {
     const posting::TrialBalance trb = posting::compute_trial_balance(year, posting::Scope::whole(year));
     const posting::TrialRow* row = trb.account(account);

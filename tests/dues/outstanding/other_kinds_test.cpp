@@ -5,7 +5,6 @@
 #include "db/schema.h"
 #include "dues/dueslist/dues.h"
 #include "dues/outstanding/outstanding.h"
-#include "ledger/build.h"
 #include "reports/declarations/statement.h"
 #include "samples/books.h"
 #include "stock/statement/chosen_items.h"
@@ -22,17 +21,8 @@ namespace {
 
 using one_balance::disagreements;
 using one_balance::expect_every_report_agrees;
+using one_balance::ledger_on;
 using one_balance::owed_on;
-
-/// A ledger's balance at the end of a day, debit above 0.
-Decimal ledger_on(const Year& year, int account, QDate day) {
-    const ledger::Ledger built = ledger::build_ledger(year, {account});
-    Decimal balance = built.r_op_bal();
-    for (const ledger::Row& row : built.rows)
-        if (row.date.isValid() && row.date <= day)
-            balance += row.db_amt - row.cr_amt;
-    return balance;
-}
 
 /// What the dues list gives a supplier as on a day, owed to him above 0.
 Decimal supplier_dues_on(const Year& year, int party, QDate day) {
