@@ -155,5 +155,21 @@ TEST_F(OtherKinds, ASaleToASupplierAndAPurchaseFromACustomerOpenTheNextYearAsBil
     EXPECT_EQ(disagreements(year), "");
 }
 
+/// We sell Asha 1,000 on 10/04 and buy 300 from her on 05/05, not billed, setting all of it against her bill.
+/// As on 31/05 side A holds both: she owes 700 in her ledger and outstanding. Side B holds the sale alone:
+/// she owes 1,000 there, and the outstanding took 300 off the bill for the purchase that side does not hold
+/// (700).
+TEST_F(OtherKinds, APurchaseNotBilledSetsNothingOnTheBilledSide) {
+    const auto sold = books.sale(asha, "2025-04-10").line("Zinc", 10, 100).save();
+    books.purchase(asha, "2025-05-05").line("Zinc", 3, 100).unbilled().settles(sold, 300).save();
+    for (const auto& [side, owed] : {std::pair{Side::A, 700}, std::pair{Side::B, 1000}}) {
+        const Year year = company.year(side);
+        EXPECT_EQ(ledger_on(year, asha, day("2025-05-31")), owed) << static_cast<char>(side);
+        EXPECT_EQ(owed_on(year, asha, false, day("2025-05-31")), owed) << static_cast<char>(side);
+    }
+    expect_every_report_agrees(company);
+    EXPECT_EQ(disagreements(company.year(Side::B)), "");
+}
+
 } // namespace
 } // namespace outstanding
