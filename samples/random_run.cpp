@@ -2244,7 +2244,7 @@ void RandomRun::release_splits_against(const Saved& bill) {
         return;
     // A bill that is cancelled, or that an edit gives to another party or makes a stock issue or a stock
     // receipt, no longer takes what a payment or receipt set against it: that becomes the payment's or
-    // receipt's advance.
+    // receipt's advance. What a purchase set against a sale goes.
     const bool sale = bill.kind == Kind::Sale;
     // The party of the settling document: a receipt's payer, a payment's payee, a note's or a voucher
     // line's own.
@@ -2263,16 +2263,33 @@ void RandomRun::release_splits_against(const Saved& bill) {
         "AND NOT EXISTS (" +
         still_possible + ")";
     const db::Values values{sale ? 'S' : 'P', bill.key};
-    const Decimal any = db_.value<Decimal>("SELECT COALESCE(SUM(s.amount), 0)" + released, values);
-    if (any.is_zero())
-        return;
     // A debit note's splits never paid what stands on its own side.
-    const Decimal amount = db_.value<Decimal>(
+    Decimal amount = db_.value<Decimal>(
         "SELECT COALESCE(SUM(IF(" + posting::takes_from_item("s") + ", s.amount, 0)), 0)" + released, values);
-    db_.exec("UPDATE rct_det SET sorc_type = 'A', sorc_rec = 0 WHERE rct_rec_no IN (SELECT rct_rec_no FROM "
-             "(SELECT s.rct_rec_no" +
-                 released + ") chosen)",
-             values);
+    if (db_.exists("SELECT 1" + released, values))
+        db_.exec(
+            "UPDATE rct_det SET sorc_type = 'A', sorc_rec = 0 WHERE rct_rec_no IN (SELECT rct_rec_no FROM "
+            "(SELECT s.rct_rec_no" +
+                released + ") chosen)",
+            values);
+    // A purchase that was set against a sale of its party keeps no advance, as the server's release has it:
+    // its split goes, and the purchase is paid by it no more.
+    if (sale) {
+        const std::string set_by_purchases =
+            " FROM rct_det s JOIN purchase b ON b.pno = s.v_rec_no WHERE s.vrec_type = 'P' AND s.sorc_type = 'S' "
+            "AND s.sorc_rec = ? AND NOT EXISTS (SELECT 1 FROM c_order c WHERE c.order_no = s.sorc_rec AND "
+            "c.ledcode = b.ledcode AND c.bil_status <> 'X' AND c.sale_type NOT IN ('I', 'P'))";
+        amount += db_.value<Decimal>("SELECT COALESCE(SUM(s.amount), 0)" + set_by_purchases, {bill.key});
+        for (const char* table : {"purchase", "bpurchase"})
+            db_.exec(
+                std::string("UPDATE ") + table + " p JOIN (SELECT s.v_rec_no, SUM(s.amount) AS amount" +
+                    set_by_purchases +
+                    " GROUP BY s.v_rec_no) s ON s.v_rec_no = p.pno SET p.paid_amt = p.paid_amt - s.amount",
+                {bill.key});
+        db_.exec("DELETE FROM rct_det WHERE rct_rec_no IN (SELECT rct_rec_no FROM (SELECT s.rct_rec_no" +
+                     set_by_purchases + ") chosen)",
+                 {bill.key});
+    }
     if (amount.is_zero())
         return;
     // A bill's copy on side B is settled alike, as the settling of an entry window leaves it.

@@ -171,38 +171,21 @@ public:
         db::Connection& db = carry.from;
         const db::Value debtors = db::list(customers);
         const db::Value creditors = db::list(suppliers);
-        const std::string own_lines = posting::stands_for_purchase("vouchar");
+        own_lines_ = posting::stands_for_purchase("vouchar");
         // A return made on a bill but credited by itself settles the bill, every one of them at what the
-        // books credit; one deducted on the bill is already out of its total. A stock issue or a
-        // replacement owes nothing, and so is no bill.
-        std::map<int, Decimal> returned;
+        // books credit; one deducted on the bill is already out of its total. A sale billed to a supplier
+        // is settled so too.
+        std::vector<int> parties = customers;
+        parties.insert(parties.end(), suppliers.begin(), suppliers.end());
         for (
             const posting::ReturnApart& back : posting::returns_apart_from_bills(
                 carry.from_year(),
                 {"r.order_no IN (SELECT o.order_no FROM c_order o WHERE o.ledcode = r.ledcode AND o.ledcode IN (?))",
-                 {debtors}}))
-            returned[back.order_no] += back.credited;
-        db.each<SaleItem>(
-            "SELECT o.order_no, o.ledcode, o.bill_no, o.s_no, o.date, o.due_on, o.total, o.cash,"
-            " COALESCE((SELECT SUM(m.amount) FROM pymt_mode m WHERE m.order_no = o.order_no), 0) AS cards,"
-            " o.ser_code FROM c_order o WHERE o.ledcode IN (?) AND o.bil_status <> 'X'"
-            " AND o.sale_type NOT IN ('I', 'P') ORDER BY o.order_no",
-            {debtors}, [&](const SaleItem& sale) {
-                const auto back = returned.find(sale.order_no);
-                const Decimal open = sale.total - sale.cash - sale.cards - settled_.of('S', sale.order_no) -
-                                     (back == returned.end() ? Decimal() : back->second);
-                if (open > Decimal())
-                    add({sale.ledcode,
-                         sale_bill_no(sale),
-                         sale.date,
-                         sale.due_on,
-                         open,
-                         link('S', sale.order_no),
-                         sale.ser_code,
-                         {},
-                         'D'});
-            });
-        vouchers(db, "cr_dr = 'D' AND transact NOT IN ('I', 'E')", debtors, true, 'D');
+                 {db::list(parties)}}))
+            returned_[back.order_no] += back.credited;
+        sales(db, debtors, true);
+        // A customer's debit voucher lines that stand for a purchase bought from her are left to it.
+        vouchers(db, "cr_dr = 'D' AND transact NOT IN ('I', 'E') AND NOT " + own_lines_, debtors, true, 'D');
         opening_bills(db, debtors, true);
         opening_balances(db, debtors, 'D');
         // Beyond these, each document that stands open in the customer's account: a debit note to it, and on
@@ -210,33 +193,17 @@ public:
         // bills have not yet been set against, and a credit opening balance. Voucher lines that stand in a
         // purchase's place are left to it, and lines that post nowhere are none; any other line, of a sale
         // voucher or of a purchase's, is the party's as its ledger posts it.
-        vouchers(db, "cr_dr = 'C' AND transact NOT IN ('I', 'E') AND NOT " + own_lines, debtors, true, 'C');
+        vouchers(db, "cr_dr = 'C' AND transact NOT IN ('I', 'E') AND NOT " + own_lines_, debtors, true, 'C');
         opening_balances(db, debtors, 'C');
-        returns(
-            carry.from_year(),
-            {"r.ledcode IN (?) AND (r.salepur IN ('X', 'L') OR r.salepur IN ('S', 'C') AND r.credit_nt = 1 AND"
-             " r.eff_ac = 'Y' AND r.cn_date <> '' OR r.salepur = 'J' AND r.with_bill <> 'Y' AND r.order_no"
-             " NOT IN (SELECT o.order_no FROM c_order o WHERE o.ledcode = r.ledcode AND o.bil_status <> 'X'))",
-             {debtors}},
-            true);
+        returns(carry.from_year(),
+                {"r.ledcode IN (?) AND (r.salepur IN ('X', 'L') OR " + std::string(goods_taken_back) + ")",
+                 {debtors}},
+                true);
+        // Where the purchase window lists customers, what one sold us is owed to her as a supplier's bill is.
+        purchases(db, debtors);
 
-        // A purchase booked through its voucher is open by what that voucher's lines leave owed.
-        db.each<PurchaseItem>(
-            "SELECT pno, ledcode, invno, invrcvdt, due_date, lr_date, invval, " +
-                posting::paid_beside_settlements("purchase") +
-                " AS cash FROM purchase"
-                " WHERE ledcode IN (?) AND inv_type NOT IN ('G', 'R') AND pur_type <> 'A' AND inv_stat <> 'X' ORDER BY pno",
-            {creditors}, [&](const PurchaseItem& purchase) {
-                // A bill set against the supplier's items is paid by what it set.
-                const auto set = set_by_bills_.find(purchase.pno);
-                const Decimal open = purchase.invval - purchase.cash - settled_.of('P', purchase.pno) -
-                                     (set == set_by_bills_.end() ? Decimal() : set->second);
-                if (open > Decimal())
-                    add({purchase.ledcode, purchase.invno, purchase.invrcvdt,
-                         purchase.due_date.isValid() ? purchase.due_date : purchase.invrcvdt, open,
-                         link('P', purchase.pno), 0, purchase.lr_date, 'C'});
-            });
-        vouchers(db, "cr_dr = 'C' AND transact NOT IN ('I', 'E') AND NOT " + own_lines, creditors, false,
+        purchases(db, creditors);
+        vouchers(db, "cr_dr = 'C' AND transact NOT IN ('I', 'E') AND NOT " + own_lines_, creditors, false,
                  'C');
         // A supplier's debit note is open by its lines, or its amount when it has none, and its add/less,
         // less what was set against it and what it set itself against his credit notes; its round-off does
@@ -267,17 +234,20 @@ public:
         opening_balances(db, creditors, 'C');
         // And on the debit side what its debit voucher lines (but those standing for a purchase, as above)
         // and its credit notes and returns have not yet been set against, and a debit opening balance.
-        vouchers(db, "cr_dr = 'D' AND transact NOT IN ('I', 'E') AND NOT " + own_lines, creditors, false,
+        vouchers(db, "cr_dr = 'D' AND transact NOT IN ('I', 'E') AND NOT " + own_lines_, creditors, false,
                  'D');
         opening_balances(db, creditors, 'D');
         // Our notes to a supplier stand where the customers' do: a credit note beside his bills, by what it
         // has not set against his debit items, and a debit note on the other side, by what it has neither set
-        // against his bills nor had set against it.
+        // against his bills nor had set against it. Where the sale window lists suppliers, what we sold him
+        // he owes as a customer's bill, and the goods he returned of it credit him.
         returns(carry.from_year(),
                 {"r.ledcode IN (?) AND (r.credit_nt = 1 AND (r.salepur = 'L' OR r.salepur IN ('P', 'M') AND"
-                 " r.cn_date <> '') OR r.salepur = 'X')",
+                 " r.cn_date <> '') OR r.salepur = 'X' OR " +
+                     std::string(goods_taken_back) + ")",
                  {creditors}},
                 false);
+        sales(db, creditors, false);
     }
 
     /// The bills of one party, in the order of their kinds and keys.
@@ -288,7 +258,59 @@ public:
     }
 
 private:
+    /// Goods a party returned of a sale, credited by themselves: a return by its credit note, and one made in
+    /// a bill but credited apart from it and not beside a live bill of the party's, which it settles.
+    static constexpr char goods_taken_back[] =
+        "r.salepur IN ('S', 'C') AND r.credit_nt = 1 AND r.eff_ac = 'Y' AND r.cn_date <> '' OR r.salepur = 'J'"
+        " AND r.with_bill <> 'Y' AND r.order_no NOT IN (SELECT o.order_no FROM c_order o WHERE o.ledcode ="
+        " r.ledcode AND o.bil_status <> 'X')";
+
     static QString link(char letter, int key) { return letter + QString::number(key); }
+
+    /// The sales billed to the parties, each a bill that they owe by what its cash, cards, the returns
+    /// credited apart from it and what was set against it leave. A stock issue or a replacement owes
+    /// nothing, and so is no bill. Only a customer's sale keeps its series.
+    void sales(db::Connection& db, const db::Value& ledgers, bool serial) {
+        db.each<SaleItem>(
+            "SELECT o.order_no, o.ledcode, o.bill_no, o.s_no, o.date, o.due_on, o.total, o.cash,"
+            " COALESCE((SELECT SUM(m.amount) FROM pymt_mode m WHERE m.order_no = o.order_no), 0) AS cards,"
+            " o.ser_code FROM c_order o WHERE o.ledcode IN (?) AND o.bil_status <> 'X'"
+            " AND o.sale_type NOT IN ('I', 'P') ORDER BY o.order_no",
+            {ledgers}, [&](const SaleItem& sale) {
+                const auto back = returned_.find(sale.order_no);
+                const Decimal open = sale.total - sale.cash - sale.cards - settled_.of('S', sale.order_no) -
+                                     (back == returned_.end() ? Decimal() : back->second);
+                if (open > Decimal())
+                    add({sale.ledcode,
+                         sale_bill_no(sale),
+                         sale.date,
+                         sale.due_on,
+                         open,
+                         link('S', sale.order_no),
+                         serial ? sale.ser_code : 0,
+                         {},
+                         'D'});
+            });
+    }
+
+    /// The purchases bought from the parties, each a bill owed to them by what its cash or its voucher's
+    /// lines, what it set against their items itself and what was set against it leave.
+    void purchases(db::Connection& db, const db::Value& ledgers) {
+        db.each<PurchaseItem>(
+            "SELECT pno, ledcode, invno, invrcvdt, due_date, lr_date, invval, " +
+                posting::paid_beside_settlements("purchase") +
+                " AS cash FROM purchase"
+                " WHERE ledcode IN (?) AND inv_type NOT IN ('G', 'R') AND pur_type <> 'A' AND inv_stat <> 'X' ORDER BY pno",
+            {ledgers}, [&](const PurchaseItem& purchase) {
+                const auto set = set_by_bills_.find(purchase.pno);
+                const Decimal open = purchase.invval - purchase.cash - settled_.of('P', purchase.pno) -
+                                     (set == set_by_bills_.end() ? Decimal() : set->second);
+                if (open > Decimal())
+                    add({purchase.ledcode, purchase.invno, purchase.invrcvdt,
+                         purchase.due_date.isValid() ? purchase.due_date : purchase.invrcvdt, open,
+                         link('P', purchase.pno), 0, purchase.lr_date, 'C'});
+            });
+    }
 
     void add(OpenBill bill) { bills_[bill.ledcode].push_back(std::move(bill)); }
 
@@ -346,20 +368,23 @@ private:
         for (const posting::ReturnDocument& note : posting::read_returns(year, where)) {
             if (as_documents_.contains(note.return_no))
                 continue;
-            // Goods taken back credit a customer and goods sent back debit a supplier; a note stands on its
-            // own side.
+            // Goods taken back credit the party (a supplier too, of a sale billed to him) and goods sent
+            // back debit it; a note stands on its own side. A return is dated by its credit note.
+            const bool note_kind = is_note(note.salepur);
+            const bool sent_back = note.salepur == ReturnKind::Purchase || note.salepur == ReturnKind::Damage;
             const char nature =
-                is_note(note.salepur) ? (note.party_side() == DrCr::Dr ? 'D' : 'C') : (customers ? 'C' : 'D');
+                note_kind ? (note.party_side() == DrCr::Dr ? 'D' : 'C') : (sent_back ? 'D' : 'C');
             const bool item = nature == bills_side;
             const Decimal open = posting::party_amount(note, year) - settled_.of('R', note.return_no) -
                                  used_.of_return(note.return_no);
             if (open <= Decimal())
                 continue;
-            const bool credits = is_note(note.salepur) ? note.is_credit_note() : !item;
+            const bool credits = !note_kind || note.is_credit_note();
+            const QDate dated = (note_kind && item) || !note.cn_date.isValid() ? note.date : note.cn_date;
             add({note.ledcode,
                  (credits ? "CN/" : "DN/") + note.ref_no.trimmed(),
-                 item || !note.cn_date.isValid() ? note.date : note.cn_date,
-                 item || !note.cn_date.isValid() ? note.date : note.cn_date,
+                 dated,
+                 dated,
                  open,
                  link('R', note.return_no),
                  customers ? note.ser_code : 0,
@@ -391,6 +416,8 @@ private:
     Settlements settled_;
     Used used_;
     std::map<int, Decimal> set_by_bills_;
+    std::map<int, Decimal> returned_; ///< what the returns credited apart from each sale came to
+    std::string own_lines_;           ///< the voucher lines that stand for a purchase, as SQL
     const std::set<int>& as_documents_;
     QDate last_day_;
     std::map<int, std::vector<OpenBill>> bills_;

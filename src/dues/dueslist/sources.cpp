@@ -376,11 +376,12 @@ private:
                     codes.push_back(parties_[i].ledcode);
             using posting::ItemKind;
             // Given no party, the splits would be read for all of them.
-            if (!codes.empty())
-                settled_ = posting::settled_on(
-                    posting::settling_splits(
-                        year_.db, {ItemKind::sale, ItemKind::opening_bill, ItemKind::opening_balance}, codes),
-                    dates_.last);
+            if (!codes.empty()) {
+                std::vector<posting::SettlingSplit> splits = posting::settling_splits(
+                    year_.db, {ItemKind::sale, ItemKind::opening_bill, ItemKind::opening_balance}, codes);
+                posting::drop_splits_of_purchases_off_side(year_.db, year_.side, splits);
+                settled_ = posting::settled_on(splits, dates_.last);
+            }
             splits_read_ = true;
         }
         for (const int number : numbers)

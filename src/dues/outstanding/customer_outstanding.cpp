@@ -70,6 +70,7 @@ public:
                                      {ItemKind::sale, ItemKind::purchase, ItemKind::voucher_line,
                                       ItemKind::note, ItemKind::opening_bill, ItemKind::opening_balance},
                                      narrowing(all_codes_));
+        posting::drop_splits_of_purchases_off_side(db_, year_.side, splits_);
         if (!all_series())
             keep_the_series_splits();
         settled_ = posting::settled_on(splits_, reads_to_);

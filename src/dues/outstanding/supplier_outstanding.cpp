@@ -105,10 +105,9 @@ private:
         if (unbilled.empty())
             return;
         off_side_ = early_splits(splits_, unbilled, reads_to_, /*credits_party=*/false);
-        std::erase_if(splits_, [&](const posting::SettlingSplit& split) {
-            return unbilled.contains(split.item) ||
-                   (split.vrec_type == 'P' && unbilled.contains({ItemKind::purchase, split.v_rec_no}));
-        });
+        std::erase_if(splits_,
+                      [&](const posting::SettlingSplit& split) { return unbilled.contains(split.item); });
+        posting::drop_splits_of_purchases_off_side(db_, side_, splits_);
     }
 
     Decimal settled(ItemKind kind, int number) const { return settled_of(settled_, kind, number); }

@@ -3,6 +3,7 @@
 #include "core/text.h"
 #include "db/connection.h"
 #include "db/where.h"
+#include "posting/purchases.h"
 #include "posting/returns.h"
 #include "session/codes.h"
 
@@ -327,6 +328,20 @@ std::vector<AdvanceSplit> advance_splits(db::Connection& db, const std::vector<i
     db.each<StoredAdvance>(sql, where.values,
                            [&](const StoredAdvance& stored) { advances.push_back(described(stored)); });
     return advances;
+}
+
+void drop_splits_of_purchases_off_side(db::Connection& db, Side side, std::vector<SettlingSplit>& splits) {
+    // Another program may write the letter small.
+    const auto of_purchase = [](const SettlingSplit& split) {
+        return split.vrec_type == 'P' || split.vrec_type == 'p';
+    };
+    if (side == Side::A || std::ranges::none_of(splits, of_purchase))
+        return;
+    const std::vector<int> off = db.all<int>("SELECT p.pno FROM purchase p WHERE NOT " + held_on(side, "p"));
+    const std::set<int> off_side(off.begin(), off.end());
+    std::erase_if(splits, [&](const SettlingSplit& split) {
+        return of_purchase(split) && off_side.contains(split.v_rec_no);
+    });
 }
 
 } // namespace posting

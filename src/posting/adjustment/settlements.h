@@ -27,6 +27,10 @@ struct SettlingSplit {
 std::vector<SettlingSplit> settling_splits(db::Connection& db, const std::vector<ItemKind>& kinds,
                                            const std::vector<int>& parties = {});
 
+/// Takes out of `splits` those that a purchase not held on `side` made: on side B a purchase that was not
+/// billed sets nothing against the items there, as the side's ledgers have it. Side A holds every purchase.
+void drop_splits_of_purchases_off_side(db::Connection& db, Side side, std::vector<SettlingSplit>& splits);
+
 /// Whether a split has been made by a day. A note, purchase, sale, payment or voucher line settles on its own
 /// date, an opening item always, a missing document always, and a cancelled document never.
 bool counts_on(const SettlingSplit& split, QDate as_on);

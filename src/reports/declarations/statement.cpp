@@ -19,11 +19,12 @@ namespace {
 using posting::ReturnDocument;
 using posting::ReturnLine;
 
-struct Customer {
+struct Party {
     int ledcode = 0;
     QString ledname;
+    QString org_group;
 };
-DB_ROW(Customer, ledcode, ledname)
+DB_ROW(Party, ledcode, ledname, org_group)
 
 /// A document's value at each of its rates, before the statement's rates are known.
 struct Valued {
@@ -112,10 +113,15 @@ std::vector<const DeclaredDocument*> DeclarationStatement::of(int ledcode) const
 
 DeclarationStatement read_declaration_statement(const Year& year, Period period) {
     const db::Snapshot snapshot(year.db);
-    std::unordered_map<int, QString> customers;
-    year.db.each<Customer>(
-        "SELECT ledcode, ledname FROM led_dbf WHERE org_group = '32'", {},
-        [&](const Customer& customer) { customers.emplace(customer.ledcode, customer.ledname); });
+    // The parties are those sold to: the customers, and the suppliers a sale was billed to.
+    std::unordered_map<int, QString> named;
+    std::set<int> suppliers;
+    year.db.each<Party>("SELECT ledcode, ledname, org_group FROM led_dbf WHERE org_group IN ('31', '32')", {},
+                        [&](const Party& party) {
+                            named.emplace(party.ledcode, party.ledname);
+                            if (party.org_group == "31")
+                                suppliers.insert(party.ledcode);
+                        });
 
     // A statement that ends on the year's last day declares there the documents dated after it, as the
     // books count them.
@@ -125,7 +131,7 @@ DeclarationStatement read_declaration_statement(const Year& year, Period period)
     for (const posting::SaleBill& bill : posting::chk_sale4(year, {.period = reading, .date_filter = true}))
         // A stock issue is no sale, and a bill that lends cash carries no goods.
         if (bill.sale_type != SaleType::StockIssue && bill.sale_type != SaleType::CashOnCredit &&
-            customers.contains(bill.ledcode) && reading.contains(bill.date)) {
+            named.contains(bill.ledcode) && reading.contains(bill.date)) {
             valued.push_back(valued_sale(bill, has_serial));
             valued.back().document.date = year.settings.counted_on(bill.date);
         }
@@ -143,7 +149,10 @@ DeclarationStatement read_declaration_statement(const Year& year, Period period)
     const posting::Scope scope{reading, year.settings.period().from};
     for (const ReturnDocument& note : notes) {
         const std::optional<QDate> credited = posting::posting_date(note, scope);
-        if (!customers.contains(note.ledcode) || !credited || !reading.contains(*credited))
+        // A note to a supplier credits him beside his purchases, and is declared to no one; the goods he
+        // returned of a sale are.
+        if (!named.contains(note.ledcode) || !credited || !reading.contains(*credited) ||
+            (note.salepur == ReturnKind::PartyNote && suppliers.contains(note.ledcode)))
             continue;
         const QDate on = year.settings.counted_on(*credited);
         valued.push_back(note.salepur == ReturnKind::PartyNote ? valued_note(note, on, year)
@@ -169,7 +178,7 @@ DeclarationStatement read_declaration_statement(const Year& year, Period period)
         }
         DeclaredParty& party = parties[row.ledcode];
         party.ledcode = row.ledcode;
-        party.ledname = customers[row.ledcode];
+        party.ledname = named[row.ledcode];
         (row.kind == DeclaredKind::Sale ? party.sale_total : party.cn_total) += row.final_amt;
         statement.documents.push_back(std::move(row));
     }

@@ -38,7 +38,7 @@ struct DeclaredParty {
     Decimal cn_total;   ///< of its credit notes
 };
 
-/// The customers of a period with their documents.
+/// The parties sold to in a period, with their documents.
 struct DeclarationStatement {
     Period period;
     std::vector<Decimal> rates;              ///< ascending; the slabs of every document
@@ -49,11 +49,12 @@ struct DeclarationStatement {
     std::vector<const DeclaredDocument*> of(int ledcode) const;
 };
 
-/// The customers (root group '32') with a sale bill or a credit note in the period on the year's side: sale
-/// bills that are not cancelled, stock issues and bills lending cash aside, and the credit notes of sale
-/// returns, customer breakage, notes to parties and returns made in a bill but credited apart from it, each
-/// at what the customer is credited and in the period in which the books credit it (a return on its credit
-/// note's day, a note and a return credited apart from its bill on their own).
+/// The customers (root group '32'), and the suppliers (root group '31') billed a sale, with a sale bill or a
+/// credit note in the period on the year's side: sale bills that are not cancelled, stock issues and bills
+/// lending cash aside, and the credit notes of sale returns, customer breakage, notes to customers and
+/// returns made in a bill but credited apart from it, each at what the party is credited and in the period in
+/// which the books credit it (a return on its credit note's day, a note and a return credited apart from its
+/// bill on their own). A note to a supplier credits him beside his purchases and is declared to no one.
 DeclarationStatement read_declaration_statement(const Year& year, Period period);
 
 /// The quarter of a period, as the forms print it: "( 1st Qtr.)" for April to June and so on; empty when the

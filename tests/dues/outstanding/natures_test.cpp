@@ -1,7 +1,6 @@
 // Payments and receipts that another program stored with a nature of its own: every nature but a payment's
 // is a receipt's, as the trial balance and the running totals take it.
 
-#include "ledger/build.h"
 #include "posting/engine.h"
 #include "posting/scope.h"
 #include "samples/books.h"
@@ -15,17 +14,8 @@ namespace outstanding {
 namespace {
 
 using one_balance::expect_every_report_agrees;
+using one_balance::ledger_on;
 using one_balance::owed_on;
-
-/// A ledger's balance at the end of a day, debit above 0.
-Decimal ledger_on(const Year& year, int account, QDate day) {
-    const ledger::Ledger built = ledger::build_ledger(year, {account});
-    Decimal balance = built.r_op_bal();
-    for (const ledger::Row& row : built.rows)
-        if (row.date.isValid() && row.date <= day)
-            balance += row.db_amt - row.cr_amt;
-    return balance;
-}
 
 /// Asha, kept bill by bill, buys 500 on 05/04 and pays 100 on 10/05, all of it on account, and 150 on 12/08,
 /// 120 of it set against her bill; Veda, kept by balance, sells 800 on 20/04 and is paid 300 on 15/10 from

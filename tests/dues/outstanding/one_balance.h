@@ -22,6 +22,9 @@ void expect_every_report_agrees(TestCompany& company, const std::vector<int>& br
 /// given), with what stands on account beside them.
 Decimal owed_on(const Year& year, int party, bool supplier, QDate as_on = {});
 
+/// A ledger's balance at the end of a day, debit above 0.
+Decimal ledger_on(const Year& year, int account, QDate day);
+
 /// An account's closing line in the trial balance of the whole year, debit above 0.
 Decimal trial_line(const Year& year, int account);
 

@@ -152,11 +152,15 @@ public:
         for (const Account& account : accounts_)
             if (account.org_group == db::group::customers)
                 customers_.insert(account.ledcode);
+            else if (account.org_group == db::group::suppliers)
+                suppliers_.insert(account.ledcode);
         for (
             const int number : year_.db.all<int>(
                 "SELECT return_no FROM return1 WHERE (salepur IN ('S', 'C', 'X') AND credit_nt = 1 OR salepur = "
                 "'J' AND with_bill <> 'Y') AND status <> 'X'"))
             credit_notes_.insert(return_key(number));
+        for (const int number : year_.db.all<int>("SELECT return_no FROM return1 WHERE salepur = 'X'"))
+            party_notes_.insert(return_key(number));
         const posting::RateMeaning meaning = posting::rate_meaning(year_);
         for (posting::ReturnDocument& back : posting::read_returns(
                  year_, db::Where().add("r.salepur IN ('S', 'C', 'J') AND r.is_gst <> 'Y'"))) {
@@ -1109,10 +1113,16 @@ private:
             });
     }
 
+    /// Whether the declarations give a party a document: a customer each of its sales and credit notes, a
+    /// supplier the sales billed to him and the goods he returned of them. A note to a supplier raises what
+    /// we owe him, and is declared to no one.
+    bool declared_to(int party, const QString& key) const {
+        return customers_.contains(party) || (suppliers_.contains(party) && !party_notes_.contains(key));
+    }
+
     /// The statement of sales and credit notes that the declarations of a period are made from gives each
-    /// customer the sales that its ledger charges it with in that period, and the credit notes that it
-    /// credits it with, each at what it charges or credits. Its parties are the customers: a credit note to a
-    /// supplier raises what we owe him, and is declared to no one.
+    /// party sold to the sales that its ledger charges it with in that period, and the credit notes that it
+    /// credits it with, each at what it charges or credits.
     void hold_declarations() {
         // A return made in a bill but credited apart from it stands in its party's ledger under the bill, on
         // its own day.
@@ -1152,17 +1162,15 @@ private:
                 for (const PartyDay& bill : cash_bills)
                     if (period.contains(year_.settings.counted_on(bill.date)))
                         paid_in_cash.insert(bill.ledcode);
-            // The statement declares the customers' sales: a sale billed to a supplier is left to his own
-            // account.
             for (const auto& [party, amount] : billed)
-                if (customers_.contains(party) && sold[party] != amount && !paid_in_cash.contains(party))
+                if (declared_to(party, {}) && sold[party] != amount && !paid_in_cash.contains(party))
                     found("customer " + std::to_string(party) + ": sales " + dd_mm(from) + " to " +
                           dd_mm(days_[day]) + " in the ledger " + money(amount) + ", declared " +
                           money(sold[party]));
             std::map<int, Decimal> credited;
             for (const auto& [party, rows] : postings_)
                 for (const Posting& row : rows)
-                    if (customers_.contains(party) && period.contains(row.date) &&
+                    if (declared_to(party, row.key) && period.contains(row.date) &&
                         (credit_notes_.contains(row.key) || (row.kind == ledger::DataType::Plain &&
                                                              credited_apart.contains({row.key, row.date}))))
                         credited[party] -= row.amount;
@@ -1231,7 +1239,8 @@ private:
                 posted[document.ledcode] += within->second;
         for (const auto& [key, rows] : taxed_) {
             const auto party = party_of_.find(key);
-            const bool returned = credit_notes_.contains(key) && party != party_of_.end();
+            const bool returned =
+                credit_notes_.contains(key) && party != party_of_.end() && declared_to(party->second, key);
             for (const Posting& row : rows)
                 if (statement.period.contains(row.date)) {
                     if (returned)
@@ -1246,7 +1255,7 @@ private:
                   "left out " +
                   money(declared_sales));
         for (const auto& [party, amount] : posted)
-            if (customers_.contains(party) && declared[party] != amount)
+            if (declared_to(party, {}) && declared[party] != amount)
                 found("customer " + std::to_string(party) + ": output tax of returns " + period + " " +
                       money(amount) + ", declared " + money(declared[party]));
         for (const auto& [party, amount] : declared)
@@ -1514,9 +1523,10 @@ private:
     std::map<int, std::vector<Posting>> of_vouchers_; ///< every account's postings from vouchers
     std::map<QString, std::vector<Posting>> taxed_;   ///< the output tax accounts' postings, by document
     std::map<QString, int> party_of_;                 ///< the party of each sale bill and return
-    std::set<int> customers_;
+    std::set<int> customers_, suppliers_;
     /// The returns and notes that credit a customer, as the declarations have them.
     std::set<QString> credit_notes_;
+    std::set<QString> party_notes_;         ///< the notes to parties among them
     std::map<QString, Decimal> with_goods_; ///< the tax of a sale return that goes back with its goods
     std::vector<std::string> found_;
 };
@@ -2565,8 +2575,8 @@ struct CarriedBill {
 DB_ROW(CarriedBill, ledcode, link, amount)
 
 /// The bills that stand open at the year's end in the outstanding of the bill-wise parties that `group`
-/// holds, by party and by the key of each bill, debit above 0: the party's own kind of bill, since the carry
-/// brings a sale billed to a supplier, or a purchase bought from a customer, in his opening balance alone.
+/// holds, by party and by the key of each bill, debit above 0: its sales and purchases, whichever kind of
+/// party it is.
 std::map<int, std::map<QString, Decimal>> open_bills(const Year& year, const char* group) {
     const bool suppliers = std::string_view(group) == db::group::suppliers;
     OutstandingRequest request{.with_unadjusted = true};
@@ -2577,7 +2587,7 @@ std::map<int, std::map<QString, Decimal>> open_bills(const Year& year, const cha
     for (const OutstandingRow& row :
          (suppliers ? supplier_outstanding : customer_outstanding)(year, request).rows)
         if (row.kind == RowKind::Item && !row.outstanding().is_zero() &&
-            row.sorc_id.startsWith(suppliers ? 'P' : 'S'))
+            (row.sorc_id.startsWith('S') || row.sorc_id.startsWith('P')))
             bills[row.ledcode][row.sorc_id] += suppliers ? -row.outstanding() : row.outstanding();
     return bills;
 }
@@ -2625,8 +2635,9 @@ std::string carried_apart(TestCompany& company) {
             continue;
         for (const auto& [key, amount] : open)
             // A bill settled beyond its amount is no bill in the next year: what it was overpaid stands on
-            // account there.
-            if ((suppliers ? amount < Decimal() : amount > Decimal()) && carried[party][key] != amount)
+            // account there. A sale is owed to us and a purchase by us, whoever the party.
+            if ((key.startsWith('P') ? amount < Decimal() : amount > Decimal()) &&
+                carried[party][key] != amount)
                 apart += std::to_string(party) + " " + key.toStdString() + ": open " + money(amount) +
                          ", carried " + money(carried[party][key]) + "\n";
     }
@@ -4971,6 +4982,15 @@ void expect_every_report_agrees(TestCompany& company, const std::vector<int>& br
 
 Decimal owed_on(const Year& year, int party, bool supplier, QDate as_on) {
     return outstanding::owed_on(year, party, supplier, as_on);
+}
+
+Decimal ledger_on(const Year& year, int account, QDate day) {
+    const ledger::Ledger built = ledger::build_ledger(year, {account});
+    Decimal balance = built.r_op_bal();
+    for (const ledger::Row& row : built.rows)
+        if (row.date.isValid() && row.date <= day)
+            balance += row.db_amt - row.cr_amt;
+    return balance;
 }
 
 Decimal trial_line(const Year& year, int account) {

@@ -53,26 +53,32 @@ TEST_F(DeclarationData, ListsEachCustomersBillsAndCreditNotesByRate) {
         .set("bill_no", "A/1")
         .save();
     books.sale_return(asha, "2025-05-20").line("Zinc", 1, "100.00", Gst{12}).save();
-    // Outside the period, cancelled, a stock issue, cash lent or a supplier: none of them is declared.
+    // Outside the period, cancelled, a stock issue or cash lent: none of them is declared. A sale billed to a
+    // supplier is, to him; a note to him credits him beside his purchases, and is not.
     books.sale(asha, "2025-07-01").line("Zinc", 1, "100.00", Gst{12}).save();
     books.cancel(books.sale(asha, "2025-04-11").line("Zinc", 1, "100.00", Gst{12}).save());
     books.sale(asha, "2025-04-12").line("Zinc", 1, "100.00", Gst{12}).set("sale_type", "I").save();
     books.sale(asha, "2025-04-14").set("sale_type", 'C').line("Zinc", 1, 300).save();
-    books.sale(veda, "2025-04-13").line("Zinc", 1, "100.00", Gst{12}).save();
+    books.sale(veda, "2025-04-13").line("Zinc", 1, "100.00", Gst{12}).set("bill_no", "V/3").save();
+    books.credit_note_to(veda, "2025-04-15", books.expense("Rebate")).amount("40.00").save();
 
     const DeclarationStatement statement = read();
     EXPECT_THAT(statement.rates, ElementsAre(5_d, 12_d));
-    ASSERT_EQ(statement.parties.size(), 2);
+    ASSERT_EQ(statement.parties.size(), 3);
     EXPECT_EQ(statement.parties[0].ledname, "ASHA MEDICALS");
     EXPECT_EQ(statement.parties[0].sale_total, 1225_d) << "1000 + 120 and 100 + 5";
     EXPECT_EQ(statement.parties[0].cn_total, 112_d);
     EXPECT_EQ(statement.parties[1].sale_total, 1120_d);
+    EXPECT_EQ(statement.parties[2].ledname, "VEDA LABS");
+    EXPECT_EQ(statement.parties[2].sale_total, 112_d) << "100 + 12";
+    EXPECT_EQ(statement.parties[2].cn_total, 0_d);
     const auto shown = documents(statement);
-    ASSERT_EQ(shown.size(), 3);
+    ASSERT_EQ(shown.size(), 4);
     EXPECT_EQ(shown[0], QString("%1 1 A/1 10/04/2025 1225.00 100.00 1000.00 5.00 120.00").arg(asha));
     EXPECT_TRUE(shown[1].startsWith(QString("%1 2 ").arg(asha))) << shown[1].toStdString();
     EXPECT_EQ(shown[2], QString("%1 1 B/7 02/05/2025 1120.00 0.00 1000.00 0.00 120.00").arg(bina));
     EXPECT_TRUE(documents(statement)[1].endsWith("20/05/2025 112.00 0.00 100.00 0.00 12.00"));
+    EXPECT_EQ(shown[3], QString("%1 1 V/3 13/04/2025 112.00 0.00 100.00 0.00 12.00").arg(veda));
 }
 
 /// A credit note is declared at what the party's account is credited with, in the period in which it is
