@@ -69,22 +69,26 @@ const std::string receipts =
     "OR EXISTS (SELECT 1 FROM return2 rl JOIN return1 rr ON rr.return_no = rl.return_no "
     "WHERE rl.p_rec_no = l.p_rec_no AND rr.status <> 'X' AND NOT " +
     is_inside_cash_lent("rr") + " AND NOT " + moves_no_stock("rr", "rl") + ")) AND ";
+const std::string sold_lines = "l.not_ef_stk <> 'Y' AND o.sale_type NOT IN ('C', 'O') AND ";
 const std::string sales = select_label +
                           "l.tot_qnt AS quantity, IF(o.sale_type IN ('R', 'J'), l.boxsize, 0) AS per_pack " +
-                          of_sale_lines + "l.not_ef_stk <> 'Y' AND o.sale_type NOT IN ('C', 'O') AND ";
+                          of_sale_lines + sold_lines;
 // What goes back to suppliers goes out as the rebuild draws it: on a purchase return (not its broken goods)
 // and inside a purchase bill (its returned lines) alike, a line that counts cases by their size, and only
 // from a return dated within the books' year, as the batches take none of another year out. A self
 // breakage counts its quantity as typed. A retail return counts loose units with its whole boxes beside them,
 // as its draws take them out of its batches.
+const std::string lines_sent_out =
+    "(r.salepur = 'G' OR r.salepur = 'P' AND l.salepur <> 'B' OR r.salepur = 'K' AND l.salepur = 'R') AND "
+    "r.status <> 'X' AND NOT " +
+    moves_no_stock("r", "l") +
+    " AND r.date BETWEEN (SELECT finyr FROM compinfo LIMIT 1) AND (SELECT finyr1 FROM compinfo LIMIT 1) AND ";
 const std::string returns_out =
     select_label + "l.quantity * IF(r.salepur IN ('P', 'K'), " + units_per_returned("r", "l") +
     ", 1) + IF(r.retail = 'Y', " + boxed_units_sql("l") +
     ", 0) AS quantity, IF(l.deal = '', l.free, '') AS free, IF(r.retail = 'Y', l.boxsize, 0) AS per_pack "
-    "FROM return2 l JOIN return1 r ON r.return_no = l.return_no WHERE (r.salepur = 'G' OR r.salepur = 'P' AND "
-    "l.salepur <> 'B' OR r.salepur = 'K' AND l.salepur = 'R') AND r.status <> 'X' AND NOT " +
-    moves_no_stock("r", "l") +
-    " AND r.date BETWEEN (SELECT finyr FROM compinfo LIMIT 1) AND (SELECT finyr1 FROM compinfo LIMIT 1) AND ";
+    "FROM return2 l JOIN return1 r ON r.return_no = l.return_no WHERE " +
+    lines_sent_out;
 
 // Where a line drew on a batch of another number or MRP than its own, or a conversion took goods out of a
 // batch, the goods left that batch's number, as the batches lost them.
@@ -92,18 +96,17 @@ const std::string drawn_columns =
     "SELECT b.item_code, b.batch, b.mrp, b.exp_dt, b.wh_sl_rate, l.item_code AS line_item, l.batch AS "
     "line_batch, l.mrp AS line_mrp, d.quantity, ";
 const std::string sales_drawn =
-    drawn_columns + "IF(o.sale_type IN ('R', 'J'), l.boxsize, 0) AS per_pack FROM c_order3 d "
-                    "JOIN c_order1 l ON d.rec_type = 'S' AND l.s_rec_no = d.s_rec_no JOIN c_order o "
-                    "ON o.order_no = l.order_no JOIN purch1 b ON b.p_rec_no = d.p_rec_no WHERE "
-                    "l.not_ef_stk <> 'Y' AND o.sale_type NOT IN ('C', 'O') AND ";
+    drawn_columns +
+    "IF(o.sale_type IN ('R', 'J'), l.boxsize, 0) AS per_pack FROM c_order3 d "
+    "JOIN c_order1 l ON d.rec_type = 'S' AND l.s_rec_no = d.s_rec_no JOIN c_order o "
+    "ON o.order_no = l.order_no JOIN purch1 b ON b.p_rec_no = d.p_rec_no WHERE " +
+    sold_lines;
 const std::string returns_drawn =
     drawn_columns +
     "IF(r.retail = 'Y', l.boxsize, 0) AS per_pack FROM c_order3 d JOIN return2 l ON d.rec_type = 'R' AND "
     "l.rt_rec_no = d.s_rec_no JOIN return1 r ON r.return_no = l.return_no JOIN purch1 b ON b.p_rec_no = "
-    "d.p_rec_no WHERE (r.salepur = 'G' OR r.salepur = 'P' AND l.salepur <> 'B' OR r.salepur = 'K' AND "
-    "l.salepur = 'R') AND r.status <> 'X' AND NOT " +
-    moves_no_stock("r", "l") +
-    " AND r.date BETWEEN (SELECT finyr FROM compinfo LIMIT 1) AND (SELECT finyr1 FROM compinfo LIMIT 1) AND ";
+    "d.p_rec_no WHERE " +
+    lines_sent_out;
 const std::string converted =
     "SELECT l.item_code, l.batch, l.mrp, l.exp_dt, l.wh_sl_rate, d.quantity FROM c_order3 d JOIN conv_stk c "
     "ON d.rec_type = 'J' AND c.c_rec_no = d.s_rec_no JOIN purch1 l ON l.p_rec_no = d.p_rec_no WHERE "
