@@ -479,15 +479,6 @@ std::vector<std::string> batch_stock_faults(db::Connection& db) {
         add("SELECT " + label_of("b") + " AS label, 0 AS quantity, 1 AS loose " + from +
             "JOIN purch1 b ON b.p_rec_no = d.p_rec_no WHERE " + loose);
     }
-    add("SELECT " + label_of("b") +
-        " AS label, d.quantity AS quantity, 0 AS loose FROM c_order3 d JOIN "
-        "gud_tran t ON d.rec_type = 'T' AND t.t_rec_no = d.s_rec_no JOIN purch1 b ON b.p_rec_no = d.p_rec_no "
-        "JOIN purch1 m ON m.p_rec_no = t.n_p_rec_no WHERE " +
-        label_of("b") + " <> " + label_of("m") + " UNION ALL SELECT " + label_of("m") +
-        ", -d.quantity, 0 FROM c_order3 d JOIN gud_tran t ON "
-        "d.rec_type = 'T' AND t.t_rec_no = d.s_rec_no JOIN purch1 b ON b.p_rec_no = d.p_rec_no JOIN purch1 m "
-        "ON m.p_rec_no = t.n_p_rec_no WHERE " +
-        label_of("b") + " <> " + label_of("m"));
     std::vector<std::string> faults;
     std::set<QString> labels;
     for (const auto* figures : {&table, &due})

@@ -47,9 +47,7 @@ std::map<int, Turnover> turnover_from_documents(db::Connection& db);
 std::vector<std::string> stock_faults(db::Connection& db, StockRules rules = {});
 /// Where stock is kept by batch number, a line for each item, batch number and MRP whose figure in
 /// `batch_stock` (what came in less what went out) is not what its batches hold less what its lines sent out
-/// without finding a batch. A godown move keeps its goods under their number and MRP there, so where one
-/// drew on a batch of another number or MRP than the batch it made, both stand apart from their batches by
-/// what it moved, as the table's rule has it.
+/// without finding a batch.
 std::vector<std::string> batch_stock_faults(db::Connection& db);
 /// A line for each serial that is sold without a line that took it, or in stock although one did, and for
 /// each marker of a line that is gone.

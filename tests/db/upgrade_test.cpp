@@ -1039,9 +1039,9 @@ TEST_F(Upgrade, BooksByBatchNumberWithGoodsSentBackInAnotherYearAreMarkedForCorr
 }
 
 // Books kept by batch number are corrected once where goods left a batch of another number or MRP than their
-// line's, or a conversion took goods out of a batch, or a customer brought goods back on a line without a
-// batch of its own; not books kept otherwise, nor a conversion that found no batch, a line drawn on its own
-// number and MRP, or a cancelled return.
+// line's or than the batch a move made, or a conversion took goods out of a batch, or a customer brought
+// goods back on a line without a batch of its own; not books kept otherwise, nor a conversion that found no
+// batch, a line or move drawn on its own number and MRP, or a cancelled return.
 TEST_F(Upgrade, BooksByBatchNumberWhoseGoodsLeftOtherNumbersAreMarkedForCorrection) {
     const auto marked_after_step = [&] {
         return marks_for_stock_correction("batch_numbers_follow_their_goods");
@@ -1049,7 +1049,8 @@ TEST_F(Upgrade, BooksByBatchNumberWhoseGoodsLeftOtherNumbersAreMarkedForCorrecti
     db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
     const int batch = db.insert("purch1", {{"item_code", 1}, {"batch", "A"}, {"mrp", 50}});
     const auto cleared = [&] {
-        for (const char* table : {"c_order3", "c_order1", "return1", "return2"})
+        db.exec("DELETE FROM purch1 WHERE rec_type = 'T'");
+        for (const char* table : {"c_order3", "c_order1", "return1", "return2", "gud_tran"})
             db.exec(std::string("DELETE FROM ") + table);
     };
     const auto sold = [&](const char* number, int mrp) {
@@ -1066,6 +1067,12 @@ TEST_F(Upgrade, BooksByBatchNumberWhoseGoodsLeftOtherNumbersAreMarkedForCorrecti
         const int back = db.insert("return1", {{"salepur", "S"}, {"status", status}});
         db.insert("return2", {{"return_no", back}, {"salepur", "R"}, {"sp_rec_no", 7}, {"p_rec_no", 0}});
     };
+    const auto moved = [&](int mrp) {
+        const int made =
+            db.insert("purch1", {{"item_code", 1}, {"batch", "A"}, {"mrp", mrp}, {"rec_type", "T"}});
+        const int line = db.insert("gud_tran", {{"item_code", 1}, {"n_p_rec_no", made}});
+        db.insert("c_order3", {{"rec_type", "T"}, {"s_rec_no", line}, {"p_rec_no", batch}, {"quantity", 2}});
+    };
     const auto converted = [&](int drawn_on) {
         db.insert("c_order3", {{"rec_type", "J"}, {"s_rec_no", 3}, {"p_rec_no", drawn_on}, {"quantity", 2}});
     };
@@ -1074,6 +1081,8 @@ TEST_F(Upgrade, BooksByBatchNumberWhoseGoodsLeftOtherNumbersAreMarkedForCorrecti
         {"goods sent back drawn on another number", [&] { sent_back("B"); }, 1},
         {"goods brought back without a batch", [&] { brought_back(""); }, 1},
         {"a conversion drawn on a batch", [&] { converted(batch); }, 1},
+        {"a move into a batch of another MRP", [&] { moved(55); }, 1},
+        {"a move into a batch of its own number and MRP", [&] { moved(50); }, 0},
         {"a sale drawn on its own number and MRP", [&] { sold("a ", 50); }, 0},
         {"goods sent back drawn on their own number", [&] { sent_back("A"); }, 0},
         {"a cancelled return without a batch", [&] { brought_back("X"); }, 0},

@@ -107,6 +107,13 @@ const std::string returns_drawn =
     "l.rt_rec_no = d.s_rec_no JOIN return1 r ON r.return_no = l.return_no JOIN purch1 b ON b.p_rec_no = "
     "d.p_rec_no WHERE " +
     lines_sent_out;
+// A godown move keeps its goods under their number and MRP, but where it drew on a batch of another label
+// than the batch it made, the goods left the one and came into the other.
+const std::string moved_apart =
+    "SELECT b.item_code, b.batch, b.mrp, b.exp_dt, b.wh_sl_rate, m.item_code AS line_item, m.batch AS "
+    "line_batch, m.mrp AS line_mrp, m.exp_dt AS line_exp_dt, m.wh_sl_rate AS line_rate, d.quantity FROM "
+    "c_order3 d JOIN gud_tran t ON d.rec_type = 'T' AND t.t_rec_no = d.s_rec_no JOIN purch1 b ON b.p_rec_no = "
+    "d.p_rec_no JOIN purch1 m ON m.p_rec_no = t.n_p_rec_no WHERE ";
 const std::string converted =
     "SELECT l.item_code, l.batch, l.mrp, l.exp_dt, l.wh_sl_rate, d.quantity FROM c_order3 d JOIN conv_stk c "
     "ON d.rec_type = 'J' AND c.c_rec_no = d.s_rec_no JOIN purch1 l ON l.p_rec_no = d.p_rec_no WHERE "
@@ -169,6 +176,39 @@ void move_to_batches_drawn(db::Connection& db, const std::string& query, const L
     for (const Label& label : left)
         if (const auto own = sums.find(label); own != sums.end() && own->second.quantity.is_zero())
             sums.erase(own);
+}
+
+/// A move between batches of two labels.
+struct MovedApart {
+    int item_code = 0;
+    QString batch;
+    Decimal mrp;
+    QString exp_dt;
+    Decimal wh_sl_rate;
+    int line_item = 0;
+    QString line_batch;
+    Decimal line_mrp;
+    QString line_exp_dt;
+    Decimal line_rate;
+    Decimal quantity;
+};
+DB_ROW(MovedApart, item_code, batch, mrp, exp_dt, wh_sl_rate, line_item, line_batch, line_mrp, line_exp_dt,
+       line_rate, quantity)
+
+/// What godown moves took out of batches of one label into a batch of another: gone out of the one and
+/// received into the other.
+void move_between_labels(db::Connection& db, const ListedItems& items, ByLabel& received, ByLabel& sent) {
+    db.each<MovedApart>(
+        moved_apart + items.has("b.item_code") + " AND " + items.has("m.item_code") + items.lock(),
+        {items.value(), items.value()}, [&](const MovedApart& move) {
+            const Labelled from{move.item_code, move.batch, move.mrp, move.exp_dt, move.wh_sl_rate};
+            const Labelled into{move.line_item, move.line_batch, move.line_mrp, move.line_exp_dt,
+                                move.line_rate};
+            if (label_of(from) == label_of(into))
+                return;
+            sent.try_emplace(label_of(from), from).first->second.quantity += move.quantity;
+            received.try_emplace(label_of(into), into).first->second.quantity += move.quantity;
+        });
 }
 
 /// Adds to the received sums the goods that came back into batches from lines without a batch of their own.
@@ -262,6 +302,7 @@ std::vector<BatchStockRow> batch_stock_rows(db::Connection& db, const ListedItem
     move_to_batches_drawn(db, sales_drawn, items, sold);
     move_to_batches_drawn(db, returns_drawn, items, returned);
     ByLabel taken_apart = sum_by_label(db, converted, items);
+    move_between_labels(db, items, received, taken_apart);
     add_brought_back(db, items, received);
 
     std::vector<BatchStockRow> rows;
