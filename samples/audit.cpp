@@ -4,6 +4,8 @@
 #include "posting/adjustment/adjustment.h"
 #include "session/codes.h"
 
+#include <ranges>
+#include <set>
 #include <tuple>
 
 namespace samples {
@@ -427,6 +429,65 @@ std::vector<std::string> stock_faults(db::Connection& db, StockRules rules) {
     for (const int draw : db.all<int>("SELECT auto_id FROM c_order3 d LEFT JOIN purch1 p USING (p_rec_no) "
                                       "WHERE d.p_rec_no > 0 AND p.pno IS NULL"))
         faults.push_back("draw " + std::to_string(draw) + " names a batch that is gone");
+    return faults;
+}
+
+struct LabelFigure {
+    QString label;
+    Decimal quantity;
+    int loose = 0;
+};
+DB_ROW(LabelFigure, label, quantity, loose)
+
+/// An item, batch number and MRP, as the stock by batch number groups them, of the table `t`.
+std::string label_of(const std::string& t) {
+    return "CONCAT_WS('|', " + t + ".item_code, UPPER(TRIM(TRAILING ' ' FROM " + t + ".batch)), ROUND(" + t +
+           ".mrp, 2))";
+}
+
+std::vector<std::string> batch_stock_faults(db::Connection& db) {
+    std::map<QString, Decimal> table, due;
+    std::map<QString, Decimal> slack;
+    db.each<LabelFigure>("SELECT " + label_of("t") +
+                             " AS label, t.rcvd_qnt - t.sale_qnt AS quantity, 1 AS "
+                             "loose FROM batch_stock t",
+                         {}, [&](const LabelFigure& row) {
+                             table[row.label] += row.quantity;
+                             slack[row.label] += Decimal("0.011");
+                         });
+    const auto add = [&](const std::string& query) {
+        db.each<LabelFigure>(query, {}, [&](const LabelFigure& row) {
+            due[row.label] += row.quantity;
+            // A loose draw takes its packs at three places, where the table sums its lines before rounding.
+            slack[row.label] += Decimal("0.0005") * row.loose;
+        });
+    };
+    add("SELECT " + label_of("b") + " AS label, b.stock AS quantity, 0 AS loose FROM purch1 b");
+    // What a line sent out without finding a batch, and what went out of each batch, by the line's kind.
+    const std::string sold =
+        "FROM c_order3 d JOIN c_order1 l ON d.rec_type = 'S' AND l.s_rec_no = d.s_rec_no "
+        "JOIN c_order o ON o.order_no = l.order_no ";
+    const std::string sent =
+        "FROM c_order3 d JOIN return2 l ON d.rec_type = 'R' AND l.rt_rec_no = d.s_rec_no "
+        "JOIN return1 r ON r.return_no = l.return_no ";
+    const std::string sold_loose = "o.sale_type IN ('R', 'J')";
+    const std::string sent_loose = "r.retail = 'Y'";
+    for (const auto& [from, loose] : {std::pair{sold, sold_loose}, {sent, sent_loose}}) {
+        add("SELECT " + label_of("l") + " AS label, -d.quantity / IF(" + loose +
+            ", IF(l.boxsize = 0, 1, l.boxsize), 1) AS quantity, " + loose + " AS loose " + from +
+            "WHERE d.p_rec_no = 0");
+        add("SELECT " + label_of("b") + " AS label, 0 AS quantity, 1 AS loose " + from +
+            "JOIN purch1 b ON b.p_rec_no = d.p_rec_no WHERE " + loose);
+    }
+    std::vector<std::string> faults;
+    std::set<QString> labels;
+    for (const auto* figures : {&table, &due})
+        for (const QString& label : *figures | std::views::keys)
+            labels.insert(label);
+    for (const QString& label : labels)
+        if ((table[label] - due[label]).abs() > slack[label])
+            faults.push_back("batch number " + label.toStdString() + " stands at " + table[label].std_text() +
+                             " by batch number, its batches at " + due[label].std_text());
     return faults;
 }
 

@@ -45,6 +45,10 @@ std::map<int, Turnover> turnover_from_documents(db::Connection& db);
 
 /// A line for each batch, twin or item whose stored stock is not what the documents give.
 std::vector<std::string> stock_faults(db::Connection& db, StockRules rules = {});
+/// Where stock is kept by batch number, a line for each item, batch number and MRP whose figure in
+/// `batch_stock` (what came in less what went out) is not what its batches hold less what its lines sent out
+/// without finding a batch.
+std::vector<std::string> batch_stock_faults(db::Connection& db);
 /// A line for each serial that is sold without a line that took it, or in stock although one did, and for
 /// each marker of a line that is gone.
 std::vector<std::string> serial_faults(db::Connection& db);

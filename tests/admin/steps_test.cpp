@@ -1007,7 +1007,8 @@ TEST_F(ShortBatches, BatchesSoldBeyondWhatTheyReceivedBecomeOneIssueSale) {
 }
 
 // Goods sent back inside a purchase bill leave their batch number as they leave their batch: S1 4 received,
-// 3 sold and 2 sent back inside a bill of S2, 1 short at 2.5 (the carry found none short).
+// 3 sold and 2 sent back inside a bill of S2, which the correction draws 1 on S1 and finds no batch of S1
+// for the other, 1 short at 2.5 (the carry found none short).
 TEST_F(ShortBatches, GoodsSentBackInsideAPurchaseBillCanLeaveABatchShort) {
     bought("S1", 4);
     sold("S1", 3);
@@ -1018,6 +1019,7 @@ TEST_F(ShortBatches, GoodsSentBackInsideAPurchaseBillCanLeaveABatchShort) {
         .batch("S1", "122027", 10)
         .returned()
         .save();
+    stock::cor_stk(company.year(), {true, {}});
 
     db::Connection& next = next_year({});
     EXPECT_THAT(next.all<QString>("SELECT CONCAT_WS(' ', l.batch, l.quantity, l.sale_price) FROM c_order o "

@@ -11,6 +11,9 @@
 #include <QDir>
 #include <QRegularExpression>
 
+#include <functional>
+#include <tuple>
+
 #include <barrier>
 #include <optional>
 #include <thread>
@@ -1033,6 +1036,67 @@ TEST_F(Upgrade, BooksByBatchNumberWithGoodsSentBackInAnotherYearAreMarkedForCorr
                 "r.date = '20250320', r.status = '', l.not_ef_stk = '', r.not_ef_stk = '', l.salepur = 'R', "
                 "r.salepur = 'K'");
     }
+}
+
+// Books kept by batch number are corrected once where goods left a batch of another number or MRP than their
+// line's or than the batch a move made, or a conversion took goods out of a batch, or a customer brought
+// goods back on a line without a batch of its own; not books kept otherwise, nor a conversion that found no
+// batch, a line or move drawn on its own number and MRP, or a cancelled return.
+TEST_F(Upgrade, BooksByBatchNumberWhoseGoodsLeftOtherNumbersAreMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("batch_numbers_follow_their_goods");
+    };
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    const int batch = db.insert("purch1", {{"item_code", 1}, {"batch", "A"}, {"mrp", 50}});
+    const auto cleared = [&] {
+        db.exec("DELETE FROM purch1 WHERE rec_type = 'T'");
+        for (const char* table : {"c_order3", "c_order1", "return1", "return2", "gud_tran"})
+            db.exec(std::string("DELETE FROM ") + table);
+    };
+    const auto sold = [&](const char* number, int mrp) {
+        const int line = db.insert("c_order1", {{"item_code", 1}, {"batch", number}, {"mrp", mrp}});
+        db.insert("c_order3", {{"rec_type", "S"}, {"s_rec_no", line}, {"p_rec_no", batch}, {"quantity", 2}});
+    };
+    const auto sent_back = [&](const char* number) {
+        const int back = db.insert("return1", {{"salepur", "P"}});
+        const int line =
+            db.insert("return2", {{"return_no", back}, {"item_code", 1}, {"batch", number}, {"mrp", 50}});
+        db.insert("c_order3", {{"rec_type", "R"}, {"s_rec_no", line}, {"p_rec_no", batch}, {"quantity", 2}});
+    };
+    const auto brought_back = [&](const char* status) {
+        const int back = db.insert("return1", {{"salepur", "S"}, {"status", status}});
+        db.insert("return2", {{"return_no", back}, {"salepur", "R"}, {"sp_rec_no", 7}, {"p_rec_no", 0}});
+    };
+    const auto moved = [&](int mrp) {
+        const int made =
+            db.insert("purch1", {{"item_code", 1}, {"batch", "A"}, {"mrp", mrp}, {"rec_type", "T"}});
+        const int line = db.insert("gud_tran", {{"item_code", 1}, {"n_p_rec_no", made}});
+        db.insert("c_order3", {{"rec_type", "T"}, {"s_rec_no", line}, {"p_rec_no", batch}, {"quantity", 2}});
+    };
+    const auto converted = [&](int drawn_on) {
+        db.insert("c_order3", {{"rec_type", "J"}, {"s_rec_no", 3}, {"p_rec_no", drawn_on}, {"quantity", 2}});
+    };
+    const std::vector<std::tuple<const char*, std::function<void()>, int>> cases = {
+        {"a sale drawn on another MRP", [&] { sold("A", 55); }, 1},
+        {"goods sent back drawn on another number", [&] { sent_back("B"); }, 1},
+        {"goods brought back without a batch", [&] { brought_back(""); }, 1},
+        {"a conversion drawn on a batch", [&] { converted(batch); }, 1},
+        {"a move into a batch of another MRP", [&] { moved(55); }, 1},
+        {"a move into a batch of its own number and MRP", [&] { moved(50); }, 0},
+        {"a sale drawn on its own number and MRP", [&] { sold("a ", 50); }, 0},
+        {"goods sent back drawn on their own number", [&] { sent_back("A"); }, 0},
+        {"a cancelled return without a batch", [&] { brought_back("X"); }, 0},
+        {"a conversion that found no batch", [&] { converted(0); }, 0},
+    };
+    for (const auto& [name, write, marked] : cases) {
+        cleared();
+        write();
+        EXPECT_EQ(marked_after_step(), marked) << name;
+    }
+    cleared();
+    converted(batch);
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = 0");
+    EXPECT_EQ(marked_after_step(), 0) << "books kept otherwise";
 }
 
 // A header of goods taken back that an earlier version made without a branch takes its return's, and so

@@ -790,6 +790,47 @@ TEST_P(RandomRebuilds, ReturnsMarkedOnTheirHeaderAloneMoveNoStockOnAnyRoad) {
     EXPECT_THAT(samples::changed_figures(regenerated, samples::stored_figures(db)), IsEmpty());
 }
 
+/// Where stock is kept by batch number, that table stands where the batches stand, less what lines sent out
+/// without finding a batch, on books of every kind of goods row (numbered batches, conversions, godown moves,
+/// goods brought back into the batches their sale drew on, goods sent back retail and in cases, lines saved
+/// as the windows save them), with MRPs asked for on even seeds and not on odd ones: after a regenerate,
+/// after a check, and item by item as the item window's correction writes it.
+TEST_P(RandomRebuilds, TheStockByBatchNumberStandsWhereItsBatchesStand) {
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1, adj_est_sl_pur = ?", {GetParam() % 2 == 0 ? "Y" : "N"});
+    db.exec("UPDATE ask_field SET ask_mrp = ?", {GetParam() % 2 == 0 ? "Y" : "N"});
+    samples::RandomRun run(db, GetParam(), samples::RandomRun::Reach::documents);
+    run.vary_goods();
+    run.make_every_kind();
+    run.send_back_broken_goods();
+    run.vary_stock_work();
+    run.keep_items_by_item();
+    run.correct_strip_sizes();
+    run.save_lines_as_the_windows_do();
+    run.number_batches();
+    run.return_goods_packed_anew();
+    run.bring_goods_back_into_their_batches();
+    run.return_goods_in_cases();
+    run.store_letters_as_other_programs();
+    run.send_goods_back_as_other_programs();
+    for (int step = from_environment("RANDOM_RUN_STEPS", 300); step > 0; --step)
+        run.step();
+    cor_stk(company.year(), {.lregen = true});
+    EXPECT_THAT(samples::batch_stock_faults(db), IsEmpty());
+    EXPECT_THAT(batches_apart_from_statement(company.year()), IsEmpty());
+    cor_stk(company.year(), {.lregen = false});
+    EXPECT_THAT(samples::batch_stock_faults(db), IsEmpty()) << "after a check";
+    const auto by_batch_number = [&] {
+        QStringList table = rows("item_code, batch, mrp, rcvd_qnt, sale_qnt", "batch_stock");
+        table.sort();
+        return table;
+    };
+    const QStringList whole = by_batch_number();
+    for (const int item : db.all<int>("SELECT item_code FROM product1 WHERE grp_prod = 'P' ORDER BY 1")) {
+        cor_stk(company.year(), {.lregen = true, .items = {item}});
+        EXPECT_EQ(by_batch_number(), whole) << "item " << item << " corrected alone";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomRebuilds,
                          testing::Range(1U,
                                         static_cast<unsigned>(from_environment("RANDOM_RUN_SEEDS", 3)) + 1));

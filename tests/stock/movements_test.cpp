@@ -2,6 +2,7 @@
 
 #include "db/transaction.h"
 #include "samples/years.h"
+#include "stock/rebuild/stock_rebuild.h"
 
 namespace stock {
 namespace {
@@ -198,6 +199,35 @@ TEST_F(Movements, OnSideBAGodownCountsOnlyMovesBetweenBatchesOfTheSide) {
               std::tuple(10, 10, 0));
     EXPECT_EQ(std::tuple(closing(Side::A, 0), closing(Side::A, shop), closing(Side::A, depot)),
               std::tuple(15, 8, 7));
+}
+
+/// A godown move of goods that side B holds makes its batch on side B too, and side B's statement counts it
+/// there: 10 bought on both sides and 4 moved to the depot in June. On each side the bought batch closes at
+/// 6, the moved one at 4 and the item at 10, as written and after a rebuild, and side B's copy of the moved
+/// batch holds the 4.
+TEST_F(Movements, AMoveMakesItsBatchOnSideBWhereItsGoodsWere) {
+    const int depot = books.godown("DEPOT");
+    const int bought = buy(zinc, "2025-05-01", 10, 20);
+    const int line = books.transfer(depot, "2025-06-10").line(zinc, 4).from(bought).save().lines[0];
+    const int moved = company.db().value<int>("SELECT n_p_rec_no FROM gud_tran WHERE t_rec_no = ?", {line});
+    for (const bool rebuilt : {false, true}) {
+        if (rebuilt)
+            cor_stk(company.year(), {.lregen = true});
+        for (const Side side : {Side::A, Side::B}) {
+            SCOPED_TRACE(std::string(rebuilt ? "after a rebuild, " : "as written, ") +
+                         (side == Side::A ? "side A" : "side B"));
+            Decimal item;
+            for (const StatementRow& row : statement(side).items)
+                if (row.item_code == zinc)
+                    item += row.cl_qnt;
+            EXPECT_EQ(std::tuple(batch(bought, side).cl_qnt, batch(moved, side).cl_qnt, item),
+                      std::tuple(6, 4, 10));
+        }
+        EXPECT_EQ(company.db().value<QString>("SELECT CONCAT_WS('|', stock, stock1) FROM bpurch1 WHERE "
+                                              "p_rec_no = ?",
+                                              {moved}),
+                  "4.0000|4.0000");
+    }
 }
 
 /// A godown's statement follows the goods of its own batches, as the whole statement does, so that the

@@ -1,5 +1,6 @@
 #include "db/upgrade.h"
 #include "dbupkeep/triggers.h"
+#include "samples/audit.h"
 #include "samples/random_run.h"
 #include "session/occupancy.h"
 #include "stock/rebuild/balance_rebuild.h"
@@ -992,6 +993,47 @@ TEST_F(StockRebuild, BatchWiseStockTakesNothingOutForAReturnOfAnotherYear) {
     // at 48 and has sent out 2.
     EXPECT_EQ(left(a).section('|', 0, 0), "48");
     EXPECT_THAT(rows("batch, rcvd_qnt, sale_qnt", "batch_stock ORDER BY auto_id"), ElementsAre("A|50|2"));
+}
+
+/// The stock by batch number follows the goods to the batches that they left or came back into. Kept by batch
+/// number, MRPs not asked for: 50 of A and 20 of B bought at MRP 50; on 05/04 a bill of 6 naming A at MRP 55,
+/// which no batch has, draws on A at 50; on 10/04 a conversion takes 10 into Iron, first in first out from A;
+/// on 11/04 5 of A are moved to the annexe into a batch that another program named A at 55; on 12/04 a bill
+/// of 8 of A, of which 4 come back on 15/04 on a line that names the bill and keeps no batch of its own. A
+/// at 50 holds 50 − 6 − 10 − 5 − 8 + 4 = 25, A at 55 the 5 moved and B 20: by batch number A at 50 has
+/// received 54 and sent out 29, and A at 55 received 5 (where the table had "50|8", and a row of A at 55
+/// that sent out 6 and received none).
+TEST_F(StockRebuild, BatchWiseStockFollowsTheGoodsToTheBatchesTheyLeftOrCameBackInto) {
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    db.exec("UPDATE ask_field SET ask_mrp = 'N'");
+    const int a = buy(zinc, "2025-04-01", 50, 20, "A");
+    const int b = buy(zinc, "2025-04-02", 20, 20, "B");
+    sale(zinc, "2025-04-05", 6).batch("A", "122027", 55).save();
+    const int iron = books.item("Iron");
+    books.conversion("2025-04-10").line(zinc, 10).from(a).line(iron, 10, 20).produced().save();
+    const int line = books.transfer(books.godown("Annexe"), "2025-04-11")
+                         .line(zinc, 5)
+                         .from(a)
+                         .batch("A", "122027", 55)
+                         .save()
+                         .lines[0];
+    const int moved = db.value<int>("SELECT n_p_rec_no FROM gud_tran WHERE t_rec_no = ?", {line});
+    const int sold = sale(zinc, "2025-04-12", 8).batch("A", "122027", 50).save().lines[0];
+    books.sale_return(party, "2025-04-15")
+        .line(zinc, 4, 30)
+        .set_line("sp_rec_no", sold)
+        .set_line("ccode", company.year().settings.inf.ccode)
+        .set_line("p_rec_no", 0)
+        .save();
+    // Another program writes no batch for the goods brought back.
+    db.exec("DELETE FROM purch1 WHERE rec_type = 'G'");
+    regenerate();
+
+    EXPECT_EQ(left(a) + " " + left(moved) + " " + left(b), "25|25 5|5 20|20");
+    EXPECT_THAT(rows("batch, mrp, rcvd_qnt, sale_qnt",
+                     "batch_stock WHERE item_code = " + std::to_string(zinc) + " ORDER BY auto_id"),
+                ElementsAre("A|50|54|29", "A|55|5|0", "B|50|20|0"));
+    EXPECT_THAT(samples::batch_stock_faults(db), IsEmpty());
 }
 
 TEST_F(StockRebuild, ATransferIsDrawnAgainFromItsOwnQuantityInPacks) {

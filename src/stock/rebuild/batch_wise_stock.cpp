@@ -6,9 +6,28 @@
 #include "session/codes.h"
 
 #include <map>
+#include <set>
 
 namespace stock {
 namespace {
+
+/// A customer's return line without a batch of its own, which brings its goods back into the batches that its
+/// sale line drew on.
+struct UnbatchedReturn {
+    int rt_rec_no = 0;
+    int sp_rec_no = 0;
+    bool retail = false;
+    int boxsize = 1;
+    Decimal returned;
+};
+DB_ROW(UnbatchedReturn, rt_rec_no, sp_rec_no, retail, boxsize, returned)
+
+struct SaleDraw {
+    int s_rec_no = 0;
+    int p_rec_no = 0;
+    Decimal quantity;
+};
+DB_ROW(SaleDraw, s_rec_no, p_rec_no, quantity)
 
 /// A line of goods, or the sum of those that share a label.
 struct Labelled {
@@ -50,22 +69,81 @@ const std::string receipts =
     "OR EXISTS (SELECT 1 FROM return2 rl JOIN return1 rr ON rr.return_no = rl.return_no "
     "WHERE rl.p_rec_no = l.p_rec_no AND rr.status <> 'X' AND NOT " +
     is_inside_cash_lent("rr") + " AND NOT " + moves_no_stock("rr", "rl") + ")) AND ";
+const std::string sold_lines = "l.not_ef_stk <> 'Y' AND o.sale_type NOT IN ('C', 'O') AND ";
 const std::string sales = select_label +
                           "l.tot_qnt AS quantity, IF(o.sale_type IN ('R', 'J'), l.boxsize, 0) AS per_pack " +
-                          of_sale_lines + "l.not_ef_stk <> 'Y' AND o.sale_type NOT IN ('C', 'O') AND ";
+                          of_sale_lines + sold_lines;
 // What goes back to suppliers goes out as the rebuild draws it: on a purchase return (not its broken goods)
 // and inside a purchase bill (its returned lines) alike, a line that counts cases by their size, and only
 // from a return dated within the books' year, as the batches take none of another year out. A self
 // breakage counts its quantity as typed. A retail return counts loose units with its whole boxes beside them,
 // as its draws take them out of its batches.
+const std::string lines_sent_out =
+    "(r.salepur = 'G' OR r.salepur = 'P' AND l.salepur <> 'B' OR r.salepur = 'K' AND l.salepur = 'R') AND "
+    "r.status <> 'X' AND NOT " +
+    moves_no_stock("r", "l") +
+    " AND r.date BETWEEN (SELECT finyr FROM compinfo LIMIT 1) AND (SELECT finyr1 FROM compinfo LIMIT 1) AND ";
 const std::string returns_out =
     select_label + "l.quantity * IF(r.salepur IN ('P', 'K'), " + units_per_returned("r", "l") +
     ", 1) + IF(r.retail = 'Y', " + boxed_units_sql("l") +
     ", 0) AS quantity, IF(l.deal = '', l.free, '') AS free, IF(r.retail = 'Y', l.boxsize, 0) AS per_pack "
-    "FROM return2 l JOIN return1 r ON r.return_no = l.return_no WHERE (r.salepur = 'G' OR r.salepur = 'P' AND "
-    "l.salepur <> 'B' OR r.salepur = 'K' AND l.salepur = 'R') AND r.status <> 'X' AND NOT " +
-    moves_no_stock("r", "l") +
-    " AND r.date BETWEEN (SELECT finyr FROM compinfo LIMIT 1) AND (SELECT finyr1 FROM compinfo LIMIT 1) AND ";
+    "FROM return2 l JOIN return1 r ON r.return_no = l.return_no WHERE " +
+    lines_sent_out;
+
+// Where a line drew on a batch of another number or MRP than its own, or a conversion took goods out of a
+// batch, the goods left that batch's number, as the batches lost them.
+const std::string drawn_columns =
+    "SELECT b.item_code, b.batch, b.mrp, b.exp_dt, b.wh_sl_rate, l.item_code AS line_item, l.batch AS "
+    "line_batch, l.mrp AS line_mrp, d.quantity, ";
+const std::string sales_drawn =
+    drawn_columns +
+    "IF(o.sale_type IN ('R', 'J'), l.boxsize, 0) AS per_pack FROM c_order3 d "
+    "JOIN c_order1 l ON d.rec_type = 'S' AND l.s_rec_no = d.s_rec_no JOIN c_order o "
+    "ON o.order_no = l.order_no JOIN purch1 b ON b.p_rec_no = d.p_rec_no WHERE " +
+    sold_lines;
+const std::string returns_drawn =
+    drawn_columns +
+    "IF(r.retail = 'Y', l.boxsize, 0) AS per_pack FROM c_order3 d JOIN return2 l ON d.rec_type = 'R' AND "
+    "l.rt_rec_no = d.s_rec_no JOIN return1 r ON r.return_no = l.return_no JOIN purch1 b ON b.p_rec_no = "
+    "d.p_rec_no WHERE " +
+    lines_sent_out;
+// A godown move keeps its goods under their number and MRP, but where it drew on a batch of another label
+// than the batch it made, the goods left the one and came into the other.
+const std::string moved_apart =
+    "SELECT b.item_code, b.batch, b.mrp, b.exp_dt, b.wh_sl_rate, m.item_code AS line_item, m.batch AS "
+    "line_batch, m.mrp AS line_mrp, m.exp_dt AS line_exp_dt, m.wh_sl_rate AS line_rate, d.quantity FROM "
+    "c_order3 d JOIN gud_tran t ON d.rec_type = 'T' AND t.t_rec_no = d.s_rec_no JOIN purch1 b ON b.p_rec_no = "
+    "d.p_rec_no JOIN purch1 m ON m.p_rec_no = t.n_p_rec_no WHERE ";
+const std::string converted =
+    "SELECT l.item_code, l.batch, l.mrp, l.exp_dt, l.wh_sl_rate, d.quantity FROM c_order3 d JOIN conv_stk c "
+    "ON d.rec_type = 'J' AND c.c_rec_no = d.s_rec_no JOIN purch1 l ON l.p_rec_no = d.p_rec_no WHERE "
+    "c.nature = 'O' AND ";
+
+struct BatchOfLabel {
+    int p_rec_no = 0;
+    int item_code = 0;
+    QString batch;
+    Decimal mrp;
+    QString exp_dt;
+    Decimal wh_sl_rate;
+};
+DB_ROW(BatchOfLabel, p_rec_no, item_code, batch, mrp, exp_dt, wh_sl_rate)
+
+/// A draw on a batch, with the batch's label and the label of the line that drew it.
+struct LabelledDraw {
+    int item_code = 0;
+    QString batch;
+    Decimal mrp;
+    QString exp_dt;
+    Decimal wh_sl_rate;
+    int line_item = 0;
+    QString line_batch;
+    Decimal line_mrp;
+    Decimal quantity;
+    int per_pack = 0;
+};
+DB_ROW(LabelledDraw, item_code, batch, mrp, exp_dt, wh_sl_rate, line_item, line_batch, line_mrp, quantity,
+       per_pack)
 
 ByLabel sum_by_label(db::Connection& db, const std::string& query, const ListedItems& items) {
     ByLabel sums;
@@ -74,6 +152,83 @@ ByLabel sum_by_label(db::Connection& db, const std::string& query, const ListedI
         sums.try_emplace(label_of(line), line).first->second.quantity += packs;
     });
     return sums;
+}
+
+/// Moves out of the line's label, and into the batch's, what the lines drew on batches of other labels.
+/// A label that its lines left with nothing of its own is gone.
+void move_to_batches_drawn(db::Connection& db, const std::string& query, const ListedItems& items,
+                           ByLabel& sums) {
+    std::set<Label> left;
+    db.each<LabelledDraw>(
+        query + items.has("l.item_code") + " AND " + items.has("b.item_code") + items.lock(),
+        {items.value(), items.value()}, [&](const LabelledDraw& draw) {
+            const Label line{draw.line_item, trim_right(draw.line_batch).toUpper(), draw.line_mrp.round(2)};
+            const Labelled batch{draw.item_code, draw.batch, draw.mrp, draw.exp_dt, draw.wh_sl_rate};
+            const Label drawn = label_of(batch);
+            const auto own = sums.find(line);
+            if (drawn == line || own == sums.end())
+                return;
+            const Decimal packs = draw.quantity / or_one(draw.per_pack);
+            own->second.quantity -= packs;
+            left.insert(line);
+            sums.try_emplace(drawn, batch).first->second.quantity += packs;
+        });
+    for (const Label& label : left)
+        if (const auto own = sums.find(label); own != sums.end() && own->second.quantity.is_zero())
+            sums.erase(own);
+}
+
+/// A move between batches of two labels.
+struct MovedApart {
+    int item_code = 0;
+    QString batch;
+    Decimal mrp;
+    QString exp_dt;
+    Decimal wh_sl_rate;
+    int line_item = 0;
+    QString line_batch;
+    Decimal line_mrp;
+    QString line_exp_dt;
+    Decimal line_rate;
+    Decimal quantity;
+};
+DB_ROW(MovedApart, item_code, batch, mrp, exp_dt, wh_sl_rate, line_item, line_batch, line_mrp, line_exp_dt,
+       line_rate, quantity)
+
+/// What godown moves took out of batches of one label into a batch of another: gone out of the one and
+/// received into the other.
+void move_between_labels(db::Connection& db, const ListedItems& items, ByLabel& received, ByLabel& sent) {
+    db.each<MovedApart>(
+        moved_apart + items.has("b.item_code") + " AND " + items.has("m.item_code") + items.lock(),
+        {items.value(), items.value()}, [&](const MovedApart& move) {
+            const Labelled from{move.item_code, move.batch, move.mrp, move.exp_dt, move.wh_sl_rate};
+            const Labelled into{move.line_item, move.line_batch, move.line_mrp, move.line_exp_dt,
+                                move.line_rate};
+            if (label_of(from) == label_of(into))
+                return;
+            sent.try_emplace(label_of(from), from).first->second.quantity += move.quantity;
+            received.try_emplace(label_of(into), into).first->second.quantity += move.quantity;
+        });
+}
+
+/// Adds to the received sums the goods that came back into batches from lines without a batch of their own.
+void add_brought_back(db::Connection& db, const ListedItems& items, ByLabel& received) {
+    std::map<int, Decimal> packs;
+    for (const BroughtBack& back : brought_back(db, items))
+        packs[back.p_rec_no] += back.retail ? (back.quantity / or_one(back.boxsize)).round(3) : back.quantity;
+    if (packs.empty())
+        return;
+    std::vector<int> batches;
+    for (const int batch : packs | std::views::keys)
+        batches.push_back(batch);
+    db.each<BatchOfLabel>(
+        "SELECT p_rec_no, item_code, batch, mrp, exp_dt, wh_sl_rate FROM purch1 WHERE p_rec_no IN (?) AND "
+        "not_ef_stk <> 'Y'" +
+            items.lock(),
+        {db::list(batches)}, [&](const BatchOfLabel& batch) {
+            const Labelled goods{batch.item_code, batch.batch, batch.mrp, batch.exp_dt, batch.wh_sl_rate};
+            received.try_emplace(label_of(goods), goods).first->second.quantity += packs[batch.p_rec_no];
+        });
 }
 
 /// Removes a label from the sums, and gives its quantity.
@@ -100,10 +255,55 @@ std::map<Label, Decimal> last_sale_rates(db::Connection& db, const ByLabel& sold
 
 } // namespace
 
+std::vector<BroughtBack> brought_back(db::Connection& db, const ListedItems& items, int written_from) {
+    const auto returns = db.all<UnbatchedReturn>(
+        "SELECT l.rt_rec_no, l.sp_rec_no, r.retail = 'Y' AS retail, IF(l.boxsize = 0, 1, l.boxsize) AS boxsize, "
+        "l.quantity * " +
+            units_per_returned("r", "l") +
+            " + free_packs(l.free, l.deal) + IF(r.retail = 'Y', "
+            "l.case_qnt * IF(l.boxsize = 0, 1, l.boxsize), 0) AS returned FROM return2 l JOIN return1 r ON "
+            "r.return_no = l.return_no WHERE r.salepur = 'S' AND l.p_rec_no = 0 AND l.sp_rec_no > 0 AND "
+            "l.salepur <> 'B' AND " +
+            names_this_years_sale("l") + " AND " + names_a_sale_of_its_item("l") +
+            " AND r.status <> 'X' AND r.date BETWEEN (SELECT finyr FROM compinfo LIMIT 1) AND (SELECT finyr1 "
+            "FROM compinfo LIMIT 1) AND NOT " +
+            moves_no_stock("r", "l") + " AND (? = 0 OR l.rt_rec_no < ?) AND " + items.has("l.item_code") +
+            items.lock(),
+        {db.value<int>("SELECT ccode FROM compinfo LIMIT 1"), written_from, written_from, items.value()});
+    if (returns.empty())
+        return {};
+    std::vector<int> sales;
+    for (const UnbatchedReturn& line : returns)
+        sales.push_back(line.sp_rec_no);
+    std::map<int, std::vector<SaleDraw>> drawn;
+    db.each<SaleDraw>(
+        "SELECT s_rec_no, p_rec_no, quantity FROM c_order3 WHERE rec_type = 'S' AND s_rec_no IN (?)" +
+            items.lock(),
+        {db::list(sales)}, [&](const SaleDraw& draw) { drawn[draw.s_rec_no].push_back(draw); });
+    std::vector<BroughtBack> shares;
+    for (const UnbatchedReturn& line : returns) {
+        const std::vector<SaleDraw>& draws = drawn[line.sp_rec_no];
+        Decimal all;
+        for (const SaleDraw& draw : draws)
+            all += draw.quantity;
+        if (all > 0)
+            for (const SaleDraw& draw : draws)
+                if (draw.p_rec_no > 0)
+                    shares.push_back({line.rt_rec_no, draw.p_rec_no, line.retail, line.boxsize,
+                                      (line.returned * draw.quantity / all).round(3)});
+    }
+    return shares;
+}
+
 std::vector<BatchStockRow> batch_stock_rows(db::Connection& db, const ListedItems& items) {
-    const ByLabel received = sum_by_label(db, receipts, items);
+    ByLabel received = sum_by_label(db, receipts, items);
     ByLabel sold = sum_by_label(db, sales, items);
     ByLabel returned = sum_by_label(db, returns_out, items);
+    move_to_batches_drawn(db, sales_drawn, items, sold);
+    move_to_batches_drawn(db, returns_drawn, items, returned);
+    ByLabel taken_apart = sum_by_label(db, converted, items);
+    move_between_labels(db, items, received, taken_apart);
+    add_brought_back(db, items, received);
 
     std::vector<BatchStockRow> rows;
     const auto add = [&](const Labelled& goods, Decimal rate, Decimal came_in, Decimal went_out) {
@@ -111,9 +311,10 @@ std::vector<BatchStockRow> batch_stock_rows(db::Connection& db, const ListedItem
                         rate.round(2), came_in.round(2), went_out.round(2)});
     };
     for (const auto& [label, goods] : received)
-        add(goods, goods.wh_sl_rate, goods.quantity, take(sold, label) + take(returned, label));
+        add(goods, goods.wh_sl_rate, goods.quantity,
+            take(sold, label) + take(returned, label) + take(taken_apart, label));
     auto rates = last_sale_rates(db, sold, returned, items);
-    for (const ByLabel* never_received : {&sold, &returned})
+    for (const ByLabel* never_received : {&sold, &returned, &taken_apart})
         for (const auto& [label, goods] : *never_received)
             add(goods, rates[label], 0, goods.quantity);
     return rows;

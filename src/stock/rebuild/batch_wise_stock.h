@@ -15,6 +15,23 @@ struct BatchStockRow {
     Decimal wh_sl_rate, rcvd_qnt, sale_qnt;
 };
 
+/// A share of the goods that a customer's return line without a batch of its own brings back into a batch
+/// that its sale line drew on, in the return line's units.
+struct BroughtBack {
+    int rt_rec_no = 0;
+    int p_rec_no = 0;
+    bool retail = false;
+    int boxsize = 1;
+    Decimal quantity;
+};
+
+/// The goods that the year's live returns of customers of the items bring back on lines that keep no batch of
+/// their own (only another program writes them): each batch that the line's sale line drew on gets its share,
+/// by the draws as they stand, as the stock statement counts them. Goods brought back broken, and a line of
+/// another year's sale or of another item, come into no batch. With `written_from` above 0, the lines keyed
+/// from it on are left out.
+std::vector<BroughtBack> brought_back(db::Connection& db, const ListedItems& items, int written_from = 0);
+
 /// The items' rows of `batch_stock` as their rebuild works them out from the documents, in the order in
 /// which it writes them. Writes nothing.
 std::vector<BatchStockRow> batch_stock_rows(db::Connection& db, const ListedItems& items);

@@ -101,65 +101,16 @@ void count_batchless_sales(db::Connection& db, const ListedItems& items) {
     lowered.finish();
 }
 
-/// A customer's return line without a batch of its own, which brings its goods back into the batches that its
-/// sale line drew on.
-struct UnbatchedReturn {
-    int rt_rec_no = 0;
-    int sp_rec_no = 0;
-    bool retail = false;
-    int boxsize = 1;
-    Decimal returned;
-};
-DB_ROW(UnbatchedReturn, rt_rec_no, sp_rec_no, retail, boxsize, returned)
-
-struct SaleDraw {
-    int s_rec_no = 0;
-    int p_rec_no = 0;
-    Decimal quantity;
-};
-DB_ROW(SaleDraw, s_rec_no, p_rec_no, quantity)
-
 /// Puts into the batches (`direction` 1), or takes out of them (-1), the goods that the year's live returns
-/// of customers bring back on lines that keep no batch of their own (only another program writes them): each
-/// batch that the line's sale line drew on gets its share, by the draws as they stand, as the stock statement
-/// counts them. Goods brought back broken, and a line of another year's sale, come into no batch. The lines
-/// that `left_out` names as new are not taken.
+/// of customers bring back on lines that keep no batch of their own (`brought_back`). The lines that
+/// `left_out` names as new are not taken.
 void bring_back_unbatched_returns(const Year& year, const ListedItems& items, WorkingSet& batches,
                                   int direction, const NewReturns& left_out = {}) {
-    const int written_from = left_out.written_from;
-    auto returns = year.db.all<UnbatchedReturn>(
-        "SELECT l.rt_rec_no, l.sp_rec_no, r.retail = 'Y' AS retail, IF(l.boxsize = 0, 1, l.boxsize) AS boxsize, "
-        "l.quantity * " +
-            units_per_returned("r", "l") +
-            " + free_packs(l.free, l.deal) + IF(r.retail = 'Y', "
-            "l.case_qnt * IF(l.boxsize = 0, 1, l.boxsize), 0) AS returned FROM return2 l JOIN return1 r ON r.return_no = l.return_no "
-            "WHERE r.salepur = 'S' AND l.p_rec_no = 0 AND l.sp_rec_no > 0 AND l.salepur <> 'B' AND " +
-            names_this_years_sale("l") + " AND " + names_a_sale_of_its_item("l") +
-            " AND r.status <> 'X' AND r.date BETWEEN ? AND ? AND NOT " + moves_no_stock("r", "l") +
-            " AND (? = 0 OR l.rt_rec_no < ?) AND " + items.has("l.item_code") + items.lock(),
-        {year.settings.inf.ccode, year.settings.inf.finyr, year.settings.inf.finyr1, written_from,
-         written_from, items.value()});
-    std::erase_if(returns,
-                  [&](const UnbatchedReturn& line) { return left_out.named.contains(line.rt_rec_no); });
-    if (returns.empty())
-        return;
-    std::vector<int> sales;
-    for (const UnbatchedReturn& line : returns)
-        sales.push_back(line.sp_rec_no);
-    std::map<int, std::vector<SaleDraw>> drawn;
-    year.db.each<SaleDraw>(
-        "SELECT s_rec_no, p_rec_no, quantity FROM c_order3 WHERE rec_type = 'S' AND s_rec_no IN (?)" +
-            items.lock(),
-        {db::list(sales)}, [&](const SaleDraw& draw) { drawn[draw.s_rec_no].push_back(draw); });
-    for (const UnbatchedReturn& line : returns) {
-        const std::vector<SaleDraw>& draws = drawn[line.sp_rec_no];
-        Decimal all;
-        for (const SaleDraw& draw : draws)
-            all += draw.quantity;
-        const OutgoingLine back{.retail = line.retail, .boxsize = line.boxsize};
-        for (const SaleDraw& draw : draws)
-            if (OpenBatch* batch = batches.find(draw.p_rec_no); batch && all > 0)
-                take_draw(*batch, back, -direction * (line.returned * draw.quantity / all).round(3));
+    for (const BroughtBack& back : brought_back(year.db, items, left_out.written_from)) {
+        if (left_out.named.contains(back.rt_rec_no))
+            continue;
+        if (OpenBatch* batch = batches.find(back.p_rec_no))
+            take_draw(*batch, {.retail = back.retail, .boxsize = back.boxsize}, -direction * back.quantity);
     }
 }
 

@@ -26,6 +26,12 @@ struct ConversionRow {
 };
 DB_ROW(ConversionRow, c_rec_no, p_rec_no)
 
+struct DrawnBatch {
+    int p_rec_no = 0;
+    Decimal quantity;
+};
+DB_ROW(DrawnBatch, p_rec_no, quantity)
+
 const std::string waiting_draws_of_item =
     "SELECT d.auto_id, d.s_rec_no, d.quantity FROM c_order3 d JOIN c_order1 l ON l.s_rec_no = d.s_rec_no "
     "WHERE d.rec_type = 'S' AND d.p_rec_no = 0 AND l.item_code = ? ";
@@ -103,6 +109,17 @@ void resize_component_batch(db::Connection& db, int p_rec_no, int item_code, Dec
                 {quantity, quantity, quantity, item_code, p_rec_no});
 }
 
+/// Moves what the conversion drew on batches out of their numbers (`sign` 1), or back into them (-1), as the
+/// rebuild of the stock by batch number counts what a conversion took out.
+void count_taken_apart(db::Connection& db, int conversion, int sign) {
+    for (const DrawnBatch& draw : db.all<DrawnBatch>(
+             "SELECT p_rec_no, quantity FROM c_order3 WHERE rec_type = ? AND s_rec_no = ? AND p_rec_no > 0",
+             {DrawKind::Conversion, conversion}))
+        if (const auto batch =
+                db.first<rows::Purch1>("SELECT * FROM purch1 WHERE p_rec_no = ?", {draw.p_rec_no}))
+            send_by_batch_number(db, *batch, sign * draw.quantity);
+}
+
 } // namespace
 
 void serve_waiting_sales(const Year& year, const TakenBack& batch) {
@@ -120,8 +137,10 @@ void break_up(const ReturnEntry& entry, const rows::Return2& line) {
     // A line that counts its quantity in cases took back its cases by their size, and all of them come apart.
     const Decimal taken_apart = line.quantity * units_per_returned(line.qnt_unit, line.casesize);
     const int conversion = convert(entry, line, 'O', line.item_code, taken_apart).c_rec_no;
+    count_taken_apart(db, conversion, -1);
     db.exec("DELETE FROM c_order3 WHERE rec_type = ? AND s_rec_no = ?", {DrawKind::Conversion, conversion});
     write_draw(entry.year, DrawKind::Conversion, conversion, line.p_rec_no, taken_apart);
+    count_taken_apart(db, conversion, 1);
 
     for (const Component& part : db.all<Component>("SELECT r_item_code, r_qty, f_qty FROM itemformula "
                                                    "WHERE f_item_code = ? AND r_qty <> 0 AND f_qty <> 0",
@@ -144,6 +163,12 @@ void undo_break_up(const ReturnEntry& entry, const rows::Return2& line) {
                               "WHERE c.etype = 'R' AND c.conv_id = ? AND c.s_rec_no = ? AND c.nature = 'I'",
                               {line.return_no, line.rt_rec_no}))
         receive_by_batch_number(db, part, -part.quantity);
+    // The goods taken apart come back into the number of the batch that took them back.
+    for (const int conversion :
+         db.all<int>("SELECT c_rec_no FROM conv_stk WHERE etype = 'R' AND conv_id = ? AND "
+                     "s_rec_no = ? AND nature = 'O'",
+                     {line.return_no, line.rt_rec_no}))
+        count_taken_apart(db, conversion, -1);
     // The triggers give back the draw of the goods taken apart and take the parts' batches out.
     db.exec("DELETE FROM conv_stk WHERE etype = 'R' AND conv_id = ? AND s_rec_no = ?",
             {line.return_no, line.rt_rec_no});

@@ -222,6 +222,20 @@ void receive_by_batch_number(db::Connection& db, const rows::Purch1& batch, Deci
                                   {"godown_no", batch.godown_no}});
 }
 
+void send_by_batch_number(db::Connection& db, const rows::Purch1& batch, Decimal packs) {
+    if (db.exec(
+            "UPDATE batch_stock SET sale_qnt = sale_qnt + ? WHERE item_code = ? AND batch = ? AND mrp = ? "
+            "ORDER BY auto_id LIMIT 1",
+            {packs, batch.item_code, batch.batch, batch.mrp}) == 0)
+        db.insert("batch_stock", {{"item_code", batch.item_code},
+                                  {"batch", batch.batch},
+                                  {"mrp", batch.mrp},
+                                  {"exp_dt", batch.exp_dt},
+                                  {"sale_qnt", packs},
+                                  {"wh_sl_rate", batch.wh_sl_rate},
+                                  {"godown_no", batch.godown_no}});
+}
+
 void give_back(const ReturnEntry& entry, const rows::Return2& line) {
     db::Connection& db = entry.year.db;
     const std::optional<rows::Purch1> batch = find_batch(db, line.p_rec_no);

@@ -28,6 +28,9 @@ TakenBack take_back(const ReturnEntry& entry, const SaleReturnRow& row, const ro
 /// Raises the batch-wise total of the batch's item, number and MRP by `packs`, making it where there is none.
 void receive_by_batch_number(db::Connection& db, const rows::Purch1& batch, Decimal packs);
 
+/// Raises what went out of the batch's item, number and MRP by `packs`, making its row where there is none.
+void send_by_batch_number(db::Connection& db, const rows::Purch1& batch, Decimal packs);
+
 /// Takes away the batch of a line saved again as moving no stock, with its copies and its batch-wise total,
 /// as deleting the line would; the sales drawn on it wait for a batch. A later save that moves stock makes a
 /// new one.
