@@ -4931,6 +4931,214 @@ TEST(OneBalance, TheTillsCashBillsWithTcsAndACreditNoteAfterTheYearAgreeOnEveryD
     expect_the_next_year_agrees(company);
 }
 
+/// Documents that another program cancels by their mark alone post nothing, and what was set against them
+/// stands on account. Asha's bill of 1,000 with SGST and CGST 60 each, freight 40 and TCS 1.10 of 20/04
+/// (1,161.10), which her receipt of 600 of 10/05 paid, and her cash bill of 560 with TCS 0.56 of 05/08 are
+/// cancelled so; her bill of 800 of 01/09 stands, with our credit note of 100 of 25/11 set against it,
+/// cancelled and resumed by its mark, and her receipt of 200 of 10/12 set against it, cancelled by its
+/// mark: she stands at -600 through 31/08 and at 100 from 30/11. Veda's purchase of 1,000 with freight 45
+/// and cartage of 20 paid beside it of 15/07, which we paid 300 of on 20/07, is cancelled so; her purchase of
+/// 1,000 with freight 15 and cartage of 75 paid in cash beside it of 10/08 stands: she stands at 300 on
+/// 31/07 and at -715 from 31/08. Cash 600 - 300 = 300 on 31/07, then 225; freight 0, then 15; cartage 0, then
+/// 75; TCS 0 throughout.
+TEST(OneBalance, DocumentsCancelledByAnotherProgramPostNothingOnAnyDay) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int freight = books.expense("Freight");
+    const int cartage = books.expense("Cartage");
+    const int rebate = books.expense("Rebate");
+    const int till = books.control_account("cash_ac");
+    const samples::Fields beside{{"not_ef_vl", 'Y'}};
+    const auto first = books.sale(asha, "2025-04-20")
+                           .line("Zinc", 1, 1000, samples::Gst{12})
+                           .charge(freight, 40)
+                           .tcs(1.10_d)
+                           .save();
+    books.receipt(asha, "2025-05-10", 600).settles(first, 600).save();
+    books.cancel_by_its_mark(first);
+    books.cancel_by_its_mark(
+        books.sale(asha, "2025-08-05").line("Zinc", 1, 500, samples::Gst{12}).tcs(0.56_d).in_cash().save());
+    const auto bought = books.purchase(veda, "2025-07-15")
+                            .line("Zinc", 10, 100)
+                            .charge(freight, 45)
+                            .charge(cartage, 20, {}, beside)
+                            .save();
+    books.payment(veda, "2025-07-20", 300).settles(bought, 300).save();
+    books.cancel_by_its_mark(bought);
+    books.purchase(veda, "2025-08-10")
+        .line("Zinc", 10, 100)
+        .charge(freight, 15)
+        .charge(cartage, 75, {}, beside)
+        .save();
+    const auto third = books.sale(asha, "2025-09-01").line("Zinc", 1, 800).save();
+    const auto note = books.credit_note_to(asha, "2025-11-25", rebate).amount(100).settles(third, 100).save();
+    company.db().exec("UPDATE return1 SET status = 'X' WHERE return_no = ?", {note.key});
+    company.db().exec("UPDATE return1 SET status = '' WHERE return_no = ?", {note.key});
+    books.cancel_by_its_mark(books.receipt(asha, "2025-12-10", 200).settles(third, 200).save());
+    expect_every_report_agrees(company);
+    EXPECT_EQ(disagreements(company.year(Side::B)), "");
+    for (const Side side : {Side::A, Side::B}) {
+        const Year year = company.year(side);
+        expect_on_the_days(year, {{"Asha", asha, {-600_d, -600_d, 100_d, 100_d}},
+                                  {"Veda", veda, {300_d, -715_d, -715_d, -715_d}},
+                                  {"cash", till, {300_d, 225_d, 225_d, 225_d}},
+                                  {"Freight", freight, {0_d, 15_d, 15_d, 15_d}},
+                                  {"Cartage", cartage, {0_d, 75_d, 75_d, 75_d}},
+                                  {"TCS", year.settings.oth.tcs_in_sale_ac, {0_d, 0_d, 0_d, 0_d}}});
+        expect_owed_on_the_days(year, asha, veda,
+                                {{"2025-07-31", -600_d, -300_d},
+                                 {"2025-08-31", -600_d, 715_d},
+                                 {"2025-11-30", 100_d, 715_d},
+                                 {"2026-03-31", 100_d, 715_d}});
+    }
+    EXPECT_EQ(carried_apart(company), "");
+    expect_the_next_year_agrees(company);
+}
+
+/// Where the sale window lists suppliers too and the purchase window customers, the rarer kinds of such
+/// documents post as they would to the party's own kind. Veda sells us 1,000 on 05/04; we bill her 200 with
+/// SGST and CGST 12 each, freight 20 and TCS 0.25 on 10/05 (244.25), she brings back 50 with 6 of tax beside
+/// that bill on 28/07 (56), we pay her 500 against her bill on 01/08, bill her 300 in cash on 20/08 and 400
+/// with TCS 0.40 on 25/08, cancelled, and 100 unbilled on 01/10: -811.75 on 31/07, -311.75 on 31/08, then
+/// -211.75 on side A and -311.75 on side B. Asha buys 1,000 on 05/04; we buy 300 from her with freight 10 on
+/// 12/05, with cartage of 15 paid in cash beside it, and 200 on 01/06, which another program cancels with the
+/// 80 we paid against it on 05/06, which stands on her account; she pays 400 against her bill on 01/09:
+/// 1,000 - 310 + 80 = 770 through 31/08, then 370. Cash -15 - 80 = -95 on 31/07, then -295, then 105; TCS
+/// -0.25; freight -20 + 10 = -10.
+TEST(OneBalance, SalesToSuppliersAndPurchasesFromCustomersOfRareKindsAgreeOnEveryDay) {
+    TestCompany company;
+    samples::Books books(company.db());
+    company.db().exec("UPDATE ask_field SET sl_party_list = 1, pur_party_list = 1");
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int freight = books.expense("Freight");
+    const int cartage = books.expense("Cartage");
+    const int till = books.control_account("cash_ac");
+    const auto bought = books.purchase(veda, "2025-04-05").line("Zinc", 10, 100).save();
+    const auto sold = books.sale(veda, "2025-05-10")
+                          .line("Zinc", 1, 200, samples::Gst{12})
+                          .charge(freight, 20)
+                          .tcs(0.25_d)
+                          .save();
+    books.return_beside(sold, veda, "2025-07-28").line("Zinc", 1, 50, samples::Gst{12}).save();
+    books.payment(veda, "2025-08-01", 500).settles(bought, 500).save();
+    books.sale(veda, "2025-08-20").line("Zinc", 1, 300).in_cash().save();
+    books.cancel(books.sale(veda, "2025-08-25").line("Zinc", 1, 400).tcs(0.40_d).save());
+    books.sale(veda, "2025-10-01").line("Zinc", 1, 100).unbilled().save();
+    const auto billed = books.sale(asha, "2025-04-05").line("Zinc", 1, 1000).save();
+    books.purchase(asha, "2025-05-12")
+        .line("Zinc", 3, 100)
+        .charge(freight, 10)
+        .charge(cartage, 15, {}, {{"not_ef_vl", 'Y'}})
+        .save();
+    const auto from_asha = books.purchase(asha, "2025-06-01").line("Zinc", 2, 100).save();
+    books.payment(asha, "2025-06-05", 80).settles(from_asha, 80).save();
+    books.cancel_by_its_mark(from_asha);
+    books.receipt(asha, "2025-09-01", 400).settles(billed, 400).save();
+    expect_every_report_agrees(company);
+    EXPECT_EQ(disagreements(company.year(Side::B)), "");
+    for (const Side side : {Side::A, Side::B}) {
+        const Year year = company.year(side);
+        const Decimal unbilled = side == Side::A ? 100_d : 0_d;
+        expect_on_the_days(
+            year, {{"Veda", veda, {-811.75_d, -311.75_d, -311.75_d + unbilled, -311.75_d + unbilled}},
+                   {"Asha", asha, {770_d, 770_d, 370_d, 370_d}},
+                   {"cash", till, {-95_d, -295_d, 105_d, 105_d}},
+                   {"TCS", year.settings.oth.tcs_in_sale_ac, {-0.25_d, -0.25_d, -0.25_d, -0.25_d}},
+                   {"Freight", freight, {-10_d, -10_d, -10_d, -10_d}}});
+        expect_owed_on_the_days(year, asha, veda,
+                                {{"2025-07-31", 770_d, 811.75_d},
+                                 {"2025-08-31", 770_d, 311.75_d},
+                                 {"2025-11-30", 370_d, 311.75_d - unbilled}});
+    }
+    EXPECT_EQ(carried_apart(company), "");
+    expect_the_next_year_agrees(company);
+}
+
+/// A job card billed to a supplier is his from its day of delivery, on every day and in every period, and a
+/// card not yet delivered posts nothing. Veda sells us 1,000 on 05/04; a card of 118 with 9 of CGST and 9 of
+/// SGST taken in on 20/07 is delivered to her on 10/08, another of 59 taken in on 01/09 is not delivered,
+/// and she pays 100 of the first on 01/10: -1,000 on 31/07, -882 on 31/08, -982 from 30/11.
+TEST(OneBalance, AJobCardBilledToASupplierCountsFromItsDeliveryOnEveryDay) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    company.db().exec("UPDATE ac_dbf SET ser_bil_ac = ?, ser_tax_ac = ?, sl_rnd_ac = ?",
+                      {books.expense("Labour"), books.expense("Service tax"), books.expense("Round")});
+    books.purchase(veda, "2025-04-05").line("Zinc", 10, 100).save();
+    const auto card = [&](int number, const char* taken, std::optional<const char*> delivered, int amount) {
+        samples::Fields columns{
+            {"cname", " " + QString::number(veda)},       {"jcno", number}, {"jdate", day(taken)},
+            {"lab_blno", "L/" + QString::number(number)}, {"is_gst", 'Y'},  {"gst", 18}};
+        if (delivered)
+            columns.set("del_date", day(*delivered));
+        const int jcid = books.insert("jcard", columns);
+        const Decimal tax = Decimal(amount * 9) / Decimal(118);
+        books.insert(
+            "jcard_det",
+            {{"jcid", jcid}, {"amt", Decimal(amount)}, {"tax_amt", tax}, {"cgst_amt", tax}, {"ttype", "B"}});
+        return jcid;
+    };
+    card(1, "2025-07-20", "2025-08-10", 118);
+    card(2, "2025-09-01", std::nullopt, 59);
+    books.receipt(veda, "2025-10-01", 100).save();
+    expect_every_report_agrees(company);
+    EXPECT_EQ(disagreements(company.year(Side::B)), "");
+    const Year year = company.year();
+    expect_on_the_days(year, {{"Veda", veda, {-1000_d, -882_d, -982_d, -982_d}}});
+    EXPECT_EQ(owed_on(year, veda, true, day("2025-07-31")), 1000_d);
+    EXPECT_EQ(owed_on(year, veda, true, day("2025-08-31")), 882_d);
+    EXPECT_EQ(owed_on(year, veda, true), 982_d);
+    EXPECT_EQ(carried_apart(company), "");
+    expect_the_next_year_agrees(company);
+}
+
+/// Notes, sales to suppliers and payments that another program cancels by their mark leave what was set
+/// against them, or what they set, as the ledger has it. Asha buys 1,000 on 10/05; our debit note of 60 of
+/// 28/07, set against our credit note of 100 of 20/07, stands whole when that note is cancelled so: 1,060 on
+/// 31/07. Our debit note of 40 of 05/08, paid by her receipt of 40 of 10/08, is cancelled so and the 40
+/// stands on her account: 1,020 on 31/08. We buy 200 from her on 01/09 and pay it on 05/09, and the payment
+/// is cancelled so: 820 from 30/11. Veda sells us 1,000 on 05/04; our sale of 300 to her of 10/06, which she
+/// paid on 15/06, is cancelled so and her 300 stands on her account: we owe her 1,300 from 31/07. Cash 300,
+/// then 340.
+TEST(OneBalance, NotesAndOtherKindsCancelledByTheirMarkLeaveTheirSplitsOnAccount) {
+    TestCompany company;
+    samples::Books books(company.db());
+    company.db().exec("UPDATE ask_field SET sl_party_list = 1, pur_party_list = 1");
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int rebate = books.expense("Rebate");
+    const int till = books.control_account("cash_ac");
+    books.sale(asha, "2025-05-10").line("Zinc", 2, 500).save();
+    const auto credit_note = books.credit_note_to(asha, "2025-07-20", rebate).amount(100).save();
+    books.debit_note_to(asha, "2025-07-28", rebate).amount(60).settles(credit_note, 60).save();
+    books.cancel_by_its_mark(credit_note);
+    const auto debit_note = books.debit_note_to(asha, "2025-08-05", rebate).amount(40).save();
+    books.receipt(asha, "2025-08-10", 40).settles(debit_note, 40).save();
+    books.cancel_by_its_mark(debit_note);
+    const auto bought = books.purchase(asha, "2025-09-01").line("Zinc", 2, 100).save();
+    books.cancel_by_its_mark(books.payment(asha, "2025-09-05", 200).settles(bought, 200).save());
+    books.purchase(veda, "2025-04-05").line("Zinc", 10, 100).save();
+    const auto sold = books.sale(veda, "2025-06-10").line("Zinc", 3, 100).save();
+    books.receipt(veda, "2025-06-15", 300).settles(sold, 300).save();
+    books.cancel_by_its_mark(sold);
+    expect_every_report_agrees(company);
+    EXPECT_EQ(disagreements(company.year(Side::B)), "");
+    for (const Side side : {Side::A, Side::B}) {
+        const Year year = company.year(side);
+        expect_on_the_days(year, {{"Asha", asha, {1060_d, 1020_d, 820_d, 820_d}},
+                                  {"Veda", veda, {-1300_d, -1300_d, -1300_d, -1300_d}},
+                                  {"cash", till, {300_d, 340_d, 340_d, 340_d}}});
+        expect_owed_on_the_days(
+            year, asha, veda,
+            {{"2025-07-31", 1060_d, 1300_d}, {"2025-08-31", 1020_d, 1300_d}, {"2025-11-30", 820_d, 1300_d}});
+    }
+    EXPECT_EQ(carried_apart(company), "");
+    expect_the_next_year_agrees(company);
+}
+
 /// A few chosen seeds, or every seed up to RANDOM_RUN_SEEDS when that is set, from RANDOM_RUN_FIRST_SEED
 /// when that is set too.
 std::vector<unsigned> audited_seeds() {
