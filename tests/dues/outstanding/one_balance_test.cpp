@@ -5139,6 +5139,86 @@ TEST(OneBalance, NotesAndOtherKindsCancelledByTheirMarkLeaveTheirSplitsOnAccount
     expect_the_next_year_agrees(company);
 }
 
+/// A purchase booked through its voucher, whose lines are dated apart, that another program cancels by its
+/// mark posts nothing by itself, while its voucher, a document of its own that stays, posts its lines on
+/// their days, each by itself, as for any other voucher. Veda's purchase of 1,000 of 25/07 is booked through
+/// its voucher of that day, which pays her 400 in cash on 05/08 and, by a line written by hand, credits her
+/// 300 for rent on 10/08; the purchase is cancelled so. Her purchase of 500 of 20/09 stands: -1,000 on 31/07,
+/// -900 on 31/08, -1,400 from 30/11; goods booked 1,000; rent 300 and cash -400 from 31/08.
+TEST(OneBalance, TheVoucherOfAPurchaseCancelledByItsMarkPostsItsLinesByThemselves) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int veda = books.supplier("Veda");
+    const int goods = books.expense("Goods Booked");
+    const int rent = books.expense("Rent");
+    const int till = books.control_account("cash_ac");
+    const auto cancelled = books.purchase(veda, "2025-07-25").line("Zinc", 1, 1000).set("vno", 905).save();
+    books.purchase(veda, "2025-09-20").line("Zinc", 1, 500).save();
+    write_voucher_lines(books, {{905, "2025-07-25", veda, 'C', 1000, 'P', 8},
+                                {905, "2025-07-25", goods, 'D', 1000, 'P', 8},
+                                {905, "2025-08-05", veda, 'D', 400, 'P', 8},
+                                {905, "2025-08-05", till, 'C', 400, 'P', 8},
+                                {905, "2025-08-10", veda, 'C', 300, ' ', 8},
+                                {905, "2025-08-10", rent, 'D', 300, ' ', 8}});
+    books.cancel_by_its_mark(cancelled);
+    expect_every_report_agrees(company);
+    EXPECT_EQ(disagreements(company.year(Side::B)), "");
+    const Year year = company.year();
+    expect_on_the_days(year, {{"Veda", veda, {-1000_d, -900_d, -1400_d, -1400_d}},
+                              {"Goods Booked", goods, {1000_d, 1000_d, 1000_d, 1000_d}},
+                              {"Rent", rent, {0_d, 300_d, 300_d, 300_d}},
+                              {"cash", till, {0_d, -400_d, -400_d, -400_d}}});
+    EXPECT_EQ(owed_on(year, veda, true, day("2025-07-31")), 1000_d);
+    EXPECT_EQ(owed_on(year, veda, true, day("2025-08-31")), 900_d);
+    EXPECT_EQ(owed_on(year, veda, true), 1400_d);
+    EXPECT_EQ(carried_apart(company), "");
+    expect_the_next_year_agrees(company);
+}
+
+/// Bills outside the state with rounding and cards, a return whose credit note falls in the next period, and
+/// cheques, some cancelled by another program's mark. Ravi, outside the state, is billed 999.50 with IGST
+/// 119.94 on 15/07, rounded to 1,119 (0.44 to the round-off account); 500 with IGST 60, 300 of it by card, on
+/// 20/07, cancelled so; and 1,000 with IGST 120, 500 by card, on 05/08 (620 left). He returns 100 with IGST
+/// 12 on 30/07, its credit note of 02/08; he pays 500 of the first bill by cheque into the bank on 10/09, and
+/// a cheque of 300 of 15/09 is cancelled so: 1,119 on 31/07, 1,627 on 31/08, 1,127 from 30/11. Output IGST
+/// -119.94, then -227.94; the card 500 from 31/08; the bank 500 from 30/11; round-off 0.44.
+TEST(OneBalance, BillsOutsideTheStateWithCardsAndRoundingAgreeOnEveryDay) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int ravi =
+        books.customer("Ravi", {{"balmthd", "B"}, {"city_code", books.city("Surat", {{"out_state", 'Y'}})}});
+    const int round = books.expense("Round");
+    company.db().exec("UPDATE ac_dbf SET sl_rnd_ac = ?", {round});
+    const int visa = books.card("Visa");
+    const int bank = books.bank("City Bank");
+    const auto first =
+        books.sale(ravi, "2025-07-15").line("Zinc", 1, 999.50_d, samples::Gst{12}).rounded().save();
+    books.cancel_by_its_mark(
+        books.sale(ravi, "2025-07-20").line("Zinc", 1, 500, samples::Gst{12}).card(visa, 300).save());
+    books.sale(ravi, "2025-08-05").line("Zinc", 1, 1000, samples::Gst{12}).card(visa, 500).save();
+    books.sale_return(ravi, "2025-07-30")
+        .line("Zinc", 1, 100, samples::Gst{12})
+        .set("cn_date", day("2025-08-02"))
+        .save();
+    books.receipt(ravi, "2025-09-10", 500).cheque(bank).settles(first, 500).save();
+    books.cancel_by_its_mark(books.receipt(ravi, "2025-09-15", 300).cheque(bank, "000002").save());
+    expect_every_report_agrees(company);
+    EXPECT_EQ(disagreements(company.year(Side::B)), "");
+    const Year year = company.year();
+    const int igst =
+        year.db.value<int>("SELECT o_igst FROM tax_slab WHERE is_gst = 'Y' AND tax_per = 12 LIMIT 1");
+    expect_on_the_days(year, {{"Ravi", ravi, {1119_d, 1627_d, 1127_d, 1127_d}},
+                              {"IGST", igst, {-119.94_d, -227.94_d, -227.94_d, -227.94_d}},
+                              {"Visa", visa, {0_d, 500_d, 500_d, 500_d}},
+                              {"City Bank", bank, {0_d, 0_d, 500_d, 500_d}},
+                              {"Round", round, {0.44_d, 0.44_d, 0.44_d, 0.44_d}}});
+    EXPECT_EQ(owed_on(year, ravi, false, day("2025-07-31")), 1119_d);
+    EXPECT_EQ(owed_on(year, ravi, false, day("2025-08-31")), 1627_d);
+    EXPECT_EQ(owed_on(year, ravi, false), 1127_d);
+    EXPECT_EQ(carried_apart(company), "");
+    expect_the_next_year_agrees(company);
+}
+
 /// A few chosen seeds, or every seed up to RANDOM_RUN_SEEDS when that is set, from RANDOM_RUN_FIRST_SEED
 /// when that is set too.
 std::vector<unsigned> audited_seeds() {
