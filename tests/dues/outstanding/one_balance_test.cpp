@@ -5219,6 +5219,54 @@ TEST(OneBalance, BillsOutsideTheStateWithCardsAndRoundingAgreeOnEveryDay) {
     expect_the_next_year_agrees(company);
 }
 
+/// Returns inside bills, notes with TCS and returns with later credit notes, cancelled by another program's
+/// mark. Asha's bill of 1,000 with 120 of tax of 10/05, with goods of 100 and 12 of tax brought back beside
+/// it on 12/05, is cancelled so, and the return, which posts by itself, stands; her bill of 2 at 500 of
+/// 20/06, with one at 100 brought back on it (900), is cancelled so. Her bill of 500 with TCS 0.50 of 01/07
+/// is met by our credit note of 100 with 18 of tax and 0.12 of TCS of 25/07 (118.12), cancelled and resumed
+/// so: she stands at -112 + 500.50 - 118.12 = 270.38 throughout, TCS collected -0.38. Veda sells us 1,000 on
+/// 05/04; goods of 100 sent back on 20/07 with a credit note of 10/08 are cancelled so, and goods of 50 sent
+/// back on 25/07 with a credit note of 05/08 stand: we owe her 1,000 on 31/07 and 950 from 31/08.
+TEST(OneBalance, ReturnsAndNotesCancelledByTheirMarkAgreeOnEveryDay) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int rebate = books.expense("Rebate");
+    const auto first = books.sale(asha, "2025-05-10").line("Zinc", 1, 1000, samples::Gst{12}).save();
+    books.return_beside(first, asha, "2025-05-12").line("Zinc", 1, 100, samples::Gst{12}).save();
+    books.cancel_by_its_mark(first);
+    books.cancel_by_its_mark(
+        books.sale(asha, "2025-06-20").line("Zinc", 2, 500).line("Zinc", 1, 100).returned().save());
+    const auto third = books.sale(asha, "2025-07-01").line("Zinc", 1, 500).tcs(0.50_d).save();
+    const auto note = books.credit_note_to(asha, "2025-07-25", rebate)
+                          .amount(100, samples::Gst{18})
+                          .tcs(0.12_d)
+                          .settles(third, 118.12_d)
+                          .save();
+    company.db().exec("UPDATE return1 SET status = 'X' WHERE return_no = ?", {note.key});
+    company.db().exec("UPDATE return1 SET status = '' WHERE return_no = ?", {note.key});
+    books.purchase(veda, "2025-04-05").line("Zinc", 10, 100).save();
+    books.cancel_by_its_mark(books.purchase_return(veda, "2025-07-20")
+                                 .line("Zinc", 1, 100)
+                                 .set("cn_date", day("2025-08-10"))
+                                 .save());
+    books.purchase_return(veda, "2025-07-25").line("Zinc", 1, 50).set("cn_date", day("2025-08-05")).save();
+    expect_every_report_agrees(company);
+    EXPECT_EQ(disagreements(company.year(Side::B)), "");
+    for (const Side side : {Side::A, Side::B}) {
+        const Year year = company.year(side);
+        expect_on_the_days(year,
+                           {{"Asha", asha, {270.38_d, 270.38_d, 270.38_d, 270.38_d}},
+                            {"Veda", veda, {-1000_d, -950_d, -950_d, -950_d}},
+                            {"TCS", year.settings.oth.tcs_in_sale_ac, {-0.38_d, -0.38_d, -0.38_d, -0.38_d}}});
+        expect_owed_on_the_days(year, asha, veda,
+                                {{"2025-07-31", 270.38_d, 1000_d}, {"2025-08-31", 270.38_d, 950_d}});
+    }
+    EXPECT_EQ(carried_apart(company), "");
+    expect_the_next_year_agrees(company);
+}
+
 /// A few chosen seeds, or every seed up to RANDOM_RUN_SEEDS when that is set, from RANDOM_RUN_FIRST_SEED
 /// when that is set too.
 std::vector<unsigned> audited_seeds() {
