@@ -5057,40 +5057,73 @@ TEST(OneBalance, SalesToSuppliersAndPurchasesFromCustomersOfRareKindsAgreeOnEver
     expect_the_next_year_agrees(company);
 }
 
-/// A job card billed to a supplier is his from its day of delivery, on every day and in every period, and a
-/// card not yet delivered posts nothing. Veda sells us 1,000 on 05/04; a card of 118 with 9 of CGST and 9 of
-/// SGST taken in on 20/07 is delivered to her on 10/08, another of 59 taken in on 01/09 is not delivered,
-/// and she pays 100 of the first on 01/10: -1,000 on 31/07, -882 on 31/08, -982 from 30/11.
-TEST(OneBalance, AJobCardBilledToASupplierCountsFromItsDeliveryOnEveryDay) {
+/// Job cards billed to a supplier are his from their day of delivery, valued with their discounts and
+/// rounding; a card with no labour bill posts nothing, and one delivered after the year counts on its last
+/// day, as every document dated after it. Veda sells us 1,000 on 05/04. Her cards: 118 with 9 of SGST and 9
+/// of CGST at 18%, delivered 10/08 (118); 500 with no labour bill, delivered 20/08; 112 with 12 of service
+/// tax and 10% off, delivered 05/09 (112 - 12 - 11.20 = 88.80 of labour, 100.80); 59 with 4.50 of each tax at
+/// 18% and 5% off, rounded, delivered 01/12 (59 - 9 - 2.95 = 47.05 of labour, 56.05 rounded to 56, 0.05
+/// debited to the round-off account); 236 with 18 of each tax, delivered 05/04 after the year. A walk-in
+/// customer's card of 118 with 9 of each tax is delivered 10/10 against cash. Veda -1,000 on 31/07, -882 on
+/// 31/08, -781.20 on 30/11, -725.20 + 236 = -489.20 at the end; labour -100, -288.80, then -335.85 - 200 =
+/// -535.85; service tax -12 from 30/11; output SGST -9, -18, then -40.50; cash 118 from 30/11; round-off 0.05
+/// at the end.
+TEST(OneBalance, JobCardsBilledToASupplierCountFromTheirDeliveryOnEveryDay) {
     TestCompany company;
     samples::Books books(company.db());
     const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int labour = books.expense("Labour");
+    const int service_tax = books.expense("Service tax");
+    const int round = books.expense("Round");
+    const int till = books.control_account("cash_ac");
     company.db().exec("UPDATE ac_dbf SET ser_bil_ac = ?, ser_tax_ac = ?, sl_rnd_ac = ?",
-                      {books.expense("Labour"), books.expense("Service tax"), books.expense("Round")});
+                      {labour, service_tax, round});
     books.purchase(veda, "2025-04-05").line("Zinc", 10, 100).save();
-    const auto card = [&](int number, const char* taken, std::optional<const char*> delivered, int amount) {
-        samples::Fields columns{
-            {"cname", " " + QString::number(veda)},       {"jcno", number}, {"jdate", day(taken)},
-            {"lab_blno", "L/" + QString::number(number)}, {"is_gst", 'Y'},  {"gst", 18}};
-        if (delivered)
-            columns.set("del_date", day(*delivered));
-        const int jcid = books.insert("jcard", columns);
-        const Decimal tax = Decimal(amount * 9) / Decimal(118);
-        books.insert(
-            "jcard_det",
-            {{"jcid", jcid}, {"amt", Decimal(amount)}, {"tax_amt", tax}, {"cgst_amt", tax}, {"ttype", "B"}});
-        return jcid;
+    const struct {
+        QString cname;
+        const char* delivered;
+        const char* bill;
+        char is_gst, rounded;
+        Decimal amount, tax, cgst, discount;
+    } cards[] = {
+        {" " + QString::number(veda), "2025-08-10", "L/1", 'Y', 'N', 118_d, 9_d, 9_d, 0_d},
+        {" " + QString::number(veda), "2025-08-20", "", 'Y', 'N', 500_d, 0_d, 0_d, 0_d},
+        {" " + QString::number(veda), "2025-09-05", "L/3", 'N', 'N', 112_d, 12_d, 0_d, 10_d},
+        {" " + QString::number(veda), "2025-12-01", "L/4", 'Y', 'Y', 59_d, 4.50_d, 4.50_d, 5_d},
+        {" " + QString::number(veda), "2026-04-05", "L/5", 'Y', 'N', 236_d, 18_d, 18_d, 0_d},
+        {"Walk-in", "2025-10-10", "L/6", 'Y', 'N', 118_d, 9_d, 9_d, 0_d},
     };
-    card(1, "2025-07-20", "2025-08-10", 118);
-    card(2, "2025-09-01", std::nullopt, 59);
-    books.receipt(veda, "2025-10-01", 100).save();
+    int number = 0;
+    for (const auto& card : cards) {
+        const int jcid = books.insert("jcard", {{"cname", card.cname},
+                                                {"jcno", ++number},
+                                                {"jdate", day("2025-07-20")},
+                                                {"del_date", day(card.delivered)},
+                                                {"lab_blno", card.bill},
+                                                {"is_gst", card.is_gst},
+                                                {"rounded", card.rounded},
+                                                {"gst", 18}});
+        books.insert("jcard_det", {{"jcid", jcid},
+                                   {"amt", card.amount},
+                                   {"tax_amt", card.tax},
+                                   {"cgst_amt", card.cgst},
+                                   {"discount", card.discount},
+                                   {"ttype", "B"}});
+    }
     expect_every_report_agrees(company);
     EXPECT_EQ(disagreements(company.year(Side::B)), "");
     const Year year = company.year();
-    expect_on_the_days(year, {{"Veda", veda, {-1000_d, -882_d, -982_d, -982_d}}});
+    expect_on_the_days(
+        year, {{"Veda", veda, {-1000_d, -882_d, -781.20_d, -489.20_d}},
+               {"Labour", labour, {0_d, -100_d, -288.80_d, -535.85_d}},
+               {"Service tax", service_tax, {0_d, 0_d, -12_d, -12_d}},
+               {"SGST", one_balance::gst_slab_account(year.db, "o_sgst", 18), {0_d, -9_d, -18_d, -40.50_d}},
+               {"cash", till, {0_d, 0_d, 118_d, 118_d}},
+               {"Round", round, {0_d, 0_d, 0_d, 0.05_d}}});
     EXPECT_EQ(owed_on(year, veda, true, day("2025-07-31")), 1000_d);
     EXPECT_EQ(owed_on(year, veda, true, day("2025-08-31")), 882_d);
-    EXPECT_EQ(owed_on(year, veda, true), 982_d);
+    EXPECT_EQ(owed_on(year, veda, true, day("2025-11-30")), 781.20_d);
+    EXPECT_EQ(owed_on(year, veda, true), 489.20_d);
     EXPECT_EQ(carried_apart(company), "");
     expect_the_next_year_agrees(company);
 }
