@@ -5300,6 +5300,48 @@ TEST(OneBalance, ReturnsAndNotesCancelledByTheirMarkAgreeOnEveryDay) {
     expect_the_next_year_agrees(company);
 }
 
+/// Where the note windows list both kinds of party, notes to and from a party of the other kind stand where
+/// the ledger has them, set against documents of either kind or against nothing. Veda sells us 1,000 on
+/// 05/04; we bill her 300 on 10/05, credit her 50 against that bill on 20/07, debit her 30 against her bill
+/// on 25/07 and receive 250 against ours on 01/09: -720 on 31/07 and 31/08, then -970. Asha buys 1,000 on
+/// 05/04; we buy 200 from her on 12/05; her debit note to us of 30 is set against her bill on 25/07, her
+/// credit note of 20 against our purchase on 28/07, her debit note of 10 of 15/08 against nothing, and we pay
+/// her 180 against the purchase on 01/09: 790 on 31/07, 780 on 31/08, then 960. Cash 250 - 180 = 70 from
+/// 30/11.
+TEST(OneBalance, NotesOfPartiesOfTheOtherKindAgreeOnEveryDay) {
+    TestCompany company;
+    samples::Books books(company.db());
+    company.db().exec("UPDATE ask_field SET sl_party_list = 1, pur_party_list = 1");
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int rebate = books.expense("Rebate");
+    const int till = books.control_account("cash_ac");
+    const auto bought_from_veda = books.purchase(veda, "2025-04-05").line("Zinc", 10, 100).save();
+    const auto sold_to_veda = books.sale(veda, "2025-05-10").line("Zinc", 3, 100).save();
+    books.credit_note_to(veda, "2025-07-20", rebate).amount(50).settles(sold_to_veda, 50).save();
+    books.debit_note_to(veda, "2025-07-25", rebate).amount(30).settles(bought_from_veda, 30).save();
+    books.receipt(veda, "2025-09-01", 250).settles(sold_to_veda, 250).save();
+    const auto sold_to_asha = books.sale(asha, "2025-04-05").line("Zinc", 2, 500).save();
+    const auto bought_from_asha = books.purchase(asha, "2025-05-12").line("Zinc", 2, 100).save();
+    books.debit_note_from(asha, "2025-07-25", rebate).amount(30).settles(sold_to_asha, 30).save();
+    books.credit_note_from(asha, "2025-07-28", rebate).amount(20).settles(bought_from_asha, 20).save();
+    books.debit_note_from(asha, "2025-08-15", rebate).amount(10).save();
+    books.payment(asha, "2025-09-01", 180).settles(bought_from_asha, 180).save();
+    expect_every_report_agrees(company);
+    EXPECT_EQ(disagreements(company.year(Side::B)), "");
+    for (const Side side : {Side::A, Side::B}) {
+        const Year year = company.year(side);
+        expect_on_the_days(year, {{"Asha", asha, {790_d, 780_d, 960_d, 960_d}},
+                                  {"Veda", veda, {-720_d, -720_d, -970_d, -970_d}},
+                                  {"cash", till, {0_d, 0_d, 70_d, 70_d}}});
+        expect_owed_on_the_days(
+            year, asha, veda,
+            {{"2025-07-31", 790_d, 720_d}, {"2025-08-31", 780_d, 720_d}, {"2025-11-30", 960_d, 970_d}});
+    }
+    EXPECT_EQ(carried_apart(company), "");
+    expect_the_next_year_agrees(company);
+}
+
 /// A few chosen seeds, or every seed up to RANDOM_RUN_SEEDS when that is set, from RANDOM_RUN_FIRST_SEED
 /// when that is set too.
 std::vector<unsigned> audited_seeds() {
