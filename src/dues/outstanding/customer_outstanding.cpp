@@ -561,7 +561,8 @@ private:
         // A company's debit note to a customer has used only what takes from its items, as a supplier's has
         // (`posting::takes_from_item`): set against a purchase from her, or kept as its advance, it moves no
         // figure and stands whole, as the ledger credits her.
-        const std::map<int, Decimal> taken = settled_by_returns(db_, all_codes_, /*taking_by=*/reads_to_);
+        const std::map<int, Decimal> taken =
+            settled_by_returns(db_, all_codes_, /*taking_by=*/{}, /*taking_only=*/true);
         const QDate year_end = year_.settings.inf.finyr1;
         for (const posting::ReturnDocument& note : posting::read_returns(year_, where)) {
             const QDate dated = posting::posted_on(note);

@@ -262,7 +262,8 @@ private:
         const std::map<int, Decimal> used = settled_by_returns(db_, codes_);
         // Our debit note to him has used only what takes from its items (`posting::takes_from_item`): set
         // against a sale billed to him it moves no figure and stands whole, as the ledger debits him.
-        const std::map<int, Decimal> taken = settled_by_returns(db_, codes_, /*taking_by=*/reads_to_);
+        const std::map<int, Decimal> taken =
+            settled_by_returns(db_, codes_, /*taking_by=*/{}, /*taking_only=*/true);
         for (const posting::ReturnDocument& note : posting::read_returns(
                  year_,
                  {"(r.credit_nt = 1 AND (r.salepur = 'L' OR r.salepur IN ('P', 'M') AND r.cn_date <> '')"

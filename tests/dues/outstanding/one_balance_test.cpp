@@ -5306,12 +5306,14 @@ TEST(OneBalance, ReturnsAndNotesCancelledByTheirMarkAgreeOnEveryDay) {
 /// Veda sells us 1,000 on 05/04; we bill her 300 on 10/05, credit her 50 against that bill on 20/07, debit
 /// her 30 against her bill on 25/07 and receive 250 against ours on 01/09; her debit note to us of 15 of
 /// 22/08 is kept as its advance, and our debit notes to her of 25 of 25/08, against our bill, and of 5 of
-/// 26/08, as its advance: -720 on 31/07, -720 - 15 + 25 + 5 = -705 on 31/08, then -955. Asha buys 1,000 on
-/// 05/04; we buy 200 from her on 12/05; her debit note to us of 30 is set against her bill on 25/07, her
-/// credit note of 20 against our purchase on 28/07; her debit notes of 10 of 15/08 against nothing, of 40 of
-/// 20/08 against our purchase and of 10 of 22/08 as its advance; we pay her 180 against the purchase on
-/// 01/09: 790 on 31/07, 790 - 60 = 730 on 31/08, then 910. The outstanding left out the notes whose splits
-/// took nothing: Asha's 780 on 31/08 and 960 after, Veda's 730 and 980. Cash 250 - 180 = 70 from 30/11.
+/// 26/08, as its advance; our debit note to her of 20 of 10/07 is set against her debit note to us of 60 of
+/// 15/09, and stands on account until that day: -720 + 20 = -700 on 31/07, -700 - 15 + 25 + 5 = -685 on
+/// 31/08, then -995. Asha buys 1,000 on 05/04; we buy 200 from her on 12/05; her debit note to us of 30 is
+/// set against her bill on 25/07, her credit note of 20 against our purchase on 28/07; her debit notes of 10
+/// of 15/08 against nothing, of 40 of 20/08 against our purchase and of 10 of 22/08 as its advance; we pay
+/// her 180 against the purchase on 01/09: 790 on 31/07, 790 - 60 = 730 on 31/08, then 910. The outstanding
+/// left out the notes whose splits took nothing: Asha's 780 on 31/08 and 960 after, and 25 of Veda's. Cash
+/// 250 - 180 = 70 from 30/11.
 TEST(OneBalance, NotesOfPartiesOfTheOtherKindAgreeOnEveryDay) {
     TestCompany company;
     samples::Books books(company.db());
@@ -5328,6 +5330,8 @@ TEST(OneBalance, NotesOfPartiesOfTheOtherKindAgreeOnEveryDay) {
     books.debit_note_from(veda, "2025-08-22", rebate).amount(15).advance(15).save();
     books.debit_note_to(veda, "2025-08-25", rebate).amount(25).settles(sold_to_veda, 25).save();
     books.debit_note_to(veda, "2025-08-26", rebate).amount(5).advance(5).save();
+    const auto later = books.debit_note_from(veda, "2025-09-15", rebate).amount(60).save();
+    books.debit_note_to(veda, "2025-07-10", rebate).amount(20).settles(later, 20).save();
     const auto sold_to_asha = books.sale(asha, "2025-04-05").line("Zinc", 2, 500).save();
     const auto bought_from_asha = books.purchase(asha, "2025-05-12").line("Zinc", 2, 100).save();
     books.debit_note_from(asha, "2025-07-25", rebate).amount(30).settles(sold_to_asha, 30).save();
@@ -5341,11 +5345,11 @@ TEST(OneBalance, NotesOfPartiesOfTheOtherKindAgreeOnEveryDay) {
     for (const Side side : {Side::A, Side::B}) {
         const Year year = company.year(side);
         expect_on_the_days(year, {{"Asha", asha, {790_d, 730_d, 910_d, 910_d}},
-                                  {"Veda", veda, {-720_d, -705_d, -955_d, -955_d}},
+                                  {"Veda", veda, {-700_d, -685_d, -995_d, -995_d}},
                                   {"cash", till, {0_d, 0_d, 70_d, 70_d}}});
         expect_owed_on_the_days(
             year, asha, veda,
-            {{"2025-07-31", 790_d, 720_d}, {"2025-08-31", 730_d, 705_d}, {"2025-11-30", 910_d, 955_d}});
+            {{"2025-07-31", 790_d, 700_d}, {"2025-08-31", 730_d, 685_d}, {"2025-11-30", 910_d, 995_d}});
     }
     EXPECT_EQ(carried_apart(company), "");
     expect_the_next_year_agrees(company);
