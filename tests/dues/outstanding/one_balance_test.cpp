@@ -5312,8 +5312,8 @@ TEST(OneBalance, ReturnsAndNotesCancelledByTheirMarkAgreeOnEveryDay) {
 /// set against her bill on 25/07, her credit note of 20 against our purchase on 28/07; her debit notes of 10
 /// of 15/08 against nothing, of 40 of 20/08 against our purchase and of 10 of 22/08 as its advance; we pay
 /// her 180 against the purchase on 01/09: 790 on 31/07, 790 - 60 = 730 on 31/08, then 910. The outstanding
-/// left out the notes whose splits took nothing: Asha's 780 on 31/08 and 960 after, and 25 of Veda's. Cash
-/// 250 - 180 = 70 from 30/11.
+/// left out the notes whose splits took nothing: Asha's 780 on 31/08 and 960 after, Veda's 710 and 1,020.
+/// Cash 250 - 180 = 70 from 30/11.
 TEST(OneBalance, NotesOfPartiesOfTheOtherKindAgreeOnEveryDay) {
     TestCompany company;
     samples::Books books(company.db());
