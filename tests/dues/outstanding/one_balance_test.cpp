@@ -5355,6 +5355,37 @@ TEST(OneBalance, NotesOfPartiesOfTheOtherKindAgreeOnEveryDay) {
     expect_the_next_year_agrees(company);
 }
 
+/// A debit note set against a document of its own side that another program then cancels keeps standing
+/// whole: what it set there becomes its advance. Asha buys 1,000 on 05/04; her debit note to us of 40 of
+/// 20/08 is set against our purchase of 300 from her of 12/05, which is cancelled so: 1,000 on 31/07, 960
+/// after. Veda sells us 1,000 on 05/04; our debit note to her of 25 of 25/08 is set against our bill of 200
+/// to her of 10/05, which is cancelled so: -1,000 on 31/07, -975 after. Asha's outstanding left her note out
+/// (1,000 from 31/08).
+TEST(OneBalance, ADebitNoteSetAgainstADocumentOfItsOwnSideThatIsCancelledStandsWhole) {
+    TestCompany company;
+    samples::Books books(company.db());
+    company.db().exec("UPDATE ask_field SET sl_party_list = 1, pur_party_list = 1");
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int rebate = books.expense("Rebate");
+    books.sale(asha, "2025-04-05").line("Zinc", 2, 500).save();
+    const auto bought = books.purchase(asha, "2025-05-12").line("Zinc", 3, 100).save();
+    books.debit_note_from(asha, "2025-08-20", rebate).amount(40).settles(bought, 40).save();
+    books.cancel_by_its_mark(bought);
+    books.purchase(veda, "2025-04-05").line("Zinc", 10, 100).save();
+    const auto sold = books.sale(veda, "2025-05-10").line("Zinc", 2, 100).save();
+    books.debit_note_to(veda, "2025-08-25", rebate).amount(25).settles(sold, 25).save();
+    books.cancel_by_its_mark(sold);
+    expect_every_report_agrees(company);
+    EXPECT_EQ(disagreements(company.year(Side::B)), "");
+    const Year year = company.year();
+    expect_on_the_days(year, {{"Asha", asha, {1000_d, 960_d, 960_d, 960_d}},
+                              {"Veda", veda, {-1000_d, -975_d, -975_d, -975_d}}});
+    expect_owed_on_the_days(year, asha, veda, {{"2025-07-31", 1000_d, 1000_d}, {"2025-08-31", 960_d, 975_d}});
+    EXPECT_EQ(carried_apart(company), "");
+    expect_the_next_year_agrees(company);
+}
+
 /// A few chosen seeds, or every seed up to RANDOM_RUN_SEEDS when that is set, from RANDOM_RUN_FIRST_SEED
 /// when that is set too.
 std::vector<unsigned> audited_seeds() {
