@@ -559,6 +559,11 @@ private:
         if (!all_series())
             where.add("r.ser_code = ?", {request_.series});
         const std::map<int, Decimal> used = settled_by_returns(db_, all_codes_);
+        // A company's debit note to a customer has used only what takes from its items, as a supplier's has
+        // (`posting::takes_from_item`): set against a purchase from her, or kept as its advance, it moves no
+        // figure and stands whole, as the ledger credits her.
+        const std::map<int, Decimal> taken =
+            settled_by_returns(db_, all_codes_, /*taking_by=*/{}, /*taking_only=*/true);
         const QDate year_end = year_.settings.inf.finyr1;
         for (const posting::ReturnDocument& note : posting::read_returns(year_, where)) {
             const QDate dated = posting::posted_on(note);
@@ -568,9 +573,11 @@ private:
             row.bill_no = "CN    ";
             row.inv_date = row.tr_date = {};
             row.date1 = year_end;
-            const auto found = used.find(note.return_no);
+            const std::map<int, Decimal>& of_note =
+                note.salepur == ReturnKind::CompanyNote && !note.is_credit_note() ? taken : used;
+            const auto found = of_note.find(note.return_no);
             set_unadjusted(row, posting::party_amount(note, year_),
-                           (found == used.end() ? Decimal() : found->second) +
+                           (found == of_note.end() ? Decimal() : found->second) +
                                settled(ItemKind::note, note.return_no));
             add_if(std::move(row));
         }

@@ -150,16 +150,17 @@ std::map<int, Decimal> settled_by_openings(db::Connection& db, const std::vector
 }
 
 std::map<int, Decimal> settled_by_returns(db::Connection& db, const std::vector<int>& parties,
-                                          QDate taking_by) {
+                                          QDate taking_by, bool taking_only) {
     std::map<int, Decimal> used;
     std::string sql =
         "SELECT s.v_rec_no, SUM(s.amount) AS amount FROM rct_det s JOIN return1 r ON r.return_no = s.v_rec_no"
         " WHERE s.vrec_type IN ('R', 'B', 'C') AND r.ledcode IN (?)";
     db::Values values{db::list(parties)};
+    if (taking_only || taking_by.isValid())
+        sql += " AND " + posting::takes_from_item("s");
     // A note set against a later note stands whole until that note's day, as the ledger has it.
     if (taking_by.isValid()) {
-        sql += " AND " + posting::takes_from_item("s") +
-               " AND NOT EXISTS (SELECT 1 FROM return1 item WHERE s.sorc_type = 'R' AND item.return_no = "
+        sql += " AND NOT EXISTS (SELECT 1 FROM return1 item WHERE s.sorc_type = 'R' AND item.return_no = "
                "s.sorc_rec AND item.date > ?)";
         values.push_back(taking_by);
     }

@@ -259,6 +259,10 @@ private:
     void add_unadjusted_credits() {
         const QDate year_end = year_.settings.inf.finyr1;
         const std::map<int, Decimal> used = settled_by_returns(db_, codes_);
+        // Our debit note to him has used only what takes from its items (`posting::takes_from_item`): set
+        // against a sale billed to him it moves no figure and stands whole, as the ledger debits him.
+        const std::map<int, Decimal> taken =
+            settled_by_returns(db_, codes_, /*taking_by=*/{}, /*taking_only=*/true);
         for (const posting::ReturnDocument& note : posting::read_returns(
                  year_,
                  {"(r.credit_nt = 1 AND (r.salepur = 'L' OR r.salepur IN ('P', 'M') AND r.cn_date <> '')"
@@ -271,11 +275,13 @@ private:
             row.bill_no = "CN    ";
             row.date = row.due_on = posting::posted_on(note);
             row.date1 = year_end;
-            const auto found = used.find(note.return_no);
+            const std::map<int, Decimal>& of_note =
+                note.salepur == ReturnKind::PartyNote && !note.is_credit_note() ? taken : used;
+            const auto found = of_note.find(note.return_no);
             // Our debit note to him is one of his debit items too, which his receipts and our credit notes
             // to him may settle.
             set_unadjusted(row, posting::party_amount(note, year_),
-                           (found == used.end() ? Decimal() : found->second) +
+                           (found == of_note.end() ? Decimal() : found->second) +
                                settled(ItemKind::note, note.return_no));
             add_if(std::move(row));
         }

@@ -4942,6 +4942,461 @@ TEST(OneBalance, TheTillsCashBillsWithTcsAndACreditNoteAfterTheYearAgreeOnEveryD
     expect_the_next_year_agrees(company);
 }
 
+/// Documents that another program cancels by their mark alone post nothing, and what was set against them
+/// stands on account. Asha's bill of 1,000 with SGST and CGST 60 each, freight 40 and TCS 1.10 of 20/04
+/// (1,161.10), which her receipt of 600 of 10/05 paid, and her cash bill of 560 with TCS 0.56 of 05/08 are
+/// cancelled so; her bill of 800 of 01/09 stands, with our credit note of 100 of 25/11 set against it,
+/// cancelled and resumed by its mark, and her receipt of 200 of 10/12 set against it, cancelled by its
+/// mark: she stands at -600 through 31/08 and at 100 from 30/11. Veda's purchase of 1,000 with freight 45
+/// and cartage of 20 paid beside it of 15/07, which we paid 300 of on 20/07, is cancelled so; her purchase of
+/// 1,000 with freight 15 and cartage of 75 paid in cash beside it of 10/08 stands: she stands at 300 on
+/// 31/07 and at -715 from 31/08. Cash 600 - 300 = 300 on 31/07, then 225; freight 0, then 15; cartage 0, then
+/// 75; TCS 0 throughout.
+TEST(OneBalance, DocumentsCancelledByAnotherProgramPostNothingOnAnyDay) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int freight = books.expense("Freight");
+    const int cartage = books.expense("Cartage");
+    const int rebate = books.expense("Rebate");
+    const int till = books.control_account("cash_ac");
+    const samples::Fields beside{{"not_ef_vl", 'Y'}};
+    const auto first = books.sale(asha, "2025-04-20")
+                           .line("Zinc", 1, 1000, samples::Gst{12})
+                           .charge(freight, 40)
+                           .tcs(1.10_d)
+                           .save();
+    books.receipt(asha, "2025-05-10", 600).settles(first, 600).save();
+    books.cancel_by_its_mark(first);
+    books.cancel_by_its_mark(
+        books.sale(asha, "2025-08-05").line("Zinc", 1, 500, samples::Gst{12}).tcs(0.56_d).in_cash().save());
+    const auto bought = books.purchase(veda, "2025-07-15")
+                            .line("Zinc", 10, 100)
+                            .charge(freight, 45)
+                            .charge(cartage, 20, {}, beside)
+                            .save();
+    books.payment(veda, "2025-07-20", 300).settles(bought, 300).save();
+    books.cancel_by_its_mark(bought);
+    books.purchase(veda, "2025-08-10")
+        .line("Zinc", 10, 100)
+        .charge(freight, 15)
+        .charge(cartage, 75, {}, beside)
+        .save();
+    const auto third = books.sale(asha, "2025-09-01").line("Zinc", 1, 800).save();
+    const auto note = books.credit_note_to(asha, "2025-11-25", rebate).amount(100).settles(third, 100).save();
+    company.db().exec("UPDATE return1 SET status = 'X' WHERE return_no = ?", {note.key});
+    company.db().exec("UPDATE return1 SET status = '' WHERE return_no = ?", {note.key});
+    books.cancel_by_its_mark(books.receipt(asha, "2025-12-10", 200).settles(third, 200).save());
+    expect_every_report_agrees(company);
+    EXPECT_EQ(disagreements(company.year(Side::B)), "");
+    for (const Side side : {Side::A, Side::B}) {
+        const Year year = company.year(side);
+        expect_on_the_days(year, {{"Asha", asha, {-600_d, -600_d, 100_d, 100_d}},
+                                  {"Veda", veda, {300_d, -715_d, -715_d, -715_d}},
+                                  {"cash", till, {300_d, 225_d, 225_d, 225_d}},
+                                  {"Freight", freight, {0_d, 15_d, 15_d, 15_d}},
+                                  {"Cartage", cartage, {0_d, 75_d, 75_d, 75_d}},
+                                  {"TCS", year.settings.oth.tcs_in_sale_ac, {0_d, 0_d, 0_d, 0_d}}});
+        expect_owed_on_the_days(year, asha, veda,
+                                {{"2025-07-31", -600_d, -300_d},
+                                 {"2025-08-31", -600_d, 715_d},
+                                 {"2025-11-30", 100_d, 715_d},
+                                 {"2026-03-31", 100_d, 715_d}});
+    }
+    EXPECT_EQ(carried_apart(company), "");
+    expect_the_next_year_agrees(company);
+}
+
+/// Where the sale window lists suppliers too and the purchase window customers, the rarer kinds of such
+/// documents post as they would to the party's own kind. Veda sells us 1,000 on 05/04; we bill her 200 with
+/// SGST and CGST 12 each, freight 20 and TCS 0.25 on 10/05 (244.25), she brings back 50 with 6 of tax beside
+/// that bill on 28/07 (56), we pay her 500 against her bill on 01/08, bill her 300 in cash on 20/08 and 400
+/// with TCS 0.40 on 25/08, cancelled, and 100 unbilled on 01/10: -811.75 on 31/07, -311.75 on 31/08, then
+/// -211.75 on side A and -311.75 on side B. Asha buys 1,000 on 05/04; we buy 300 from her with freight 10 on
+/// 12/05, with cartage of 15 paid in cash beside it, and 200 on 01/06, which another program cancels with the
+/// 80 we paid against it on 05/06, which stands on her account; she pays 400 against her bill on 01/09:
+/// 1,000 - 310 + 80 = 770 through 31/08, then 370. Cash -15 - 80 = -95 on 31/07, then -295, then 105; TCS
+/// -0.25; freight -20 + 10 = -10.
+TEST(OneBalance, SalesToSuppliersAndPurchasesFromCustomersOfRareKindsAgreeOnEveryDay) {
+    TestCompany company;
+    samples::Books books(company.db());
+    company.db().exec("UPDATE ask_field SET sl_party_list = 1, pur_party_list = 1");
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int freight = books.expense("Freight");
+    const int cartage = books.expense("Cartage");
+    const int till = books.control_account("cash_ac");
+    const auto bought = books.purchase(veda, "2025-04-05").line("Zinc", 10, 100).save();
+    const auto sold = books.sale(veda, "2025-05-10")
+                          .line("Zinc", 1, 200, samples::Gst{12})
+                          .charge(freight, 20)
+                          .tcs(0.25_d)
+                          .save();
+    books.return_beside(sold, veda, "2025-07-28").line("Zinc", 1, 50, samples::Gst{12}).save();
+    books.payment(veda, "2025-08-01", 500).settles(bought, 500).save();
+    books.sale(veda, "2025-08-20").line("Zinc", 1, 300).in_cash().save();
+    books.cancel(books.sale(veda, "2025-08-25").line("Zinc", 1, 400).tcs(0.40_d).save());
+    books.sale(veda, "2025-10-01").line("Zinc", 1, 100).unbilled().save();
+    const auto billed = books.sale(asha, "2025-04-05").line("Zinc", 1, 1000).save();
+    books.purchase(asha, "2025-05-12")
+        .line("Zinc", 3, 100)
+        .charge(freight, 10)
+        .charge(cartage, 15, {}, {{"not_ef_vl", 'Y'}})
+        .save();
+    const auto from_asha = books.purchase(asha, "2025-06-01").line("Zinc", 2, 100).save();
+    books.payment(asha, "2025-06-05", 80).settles(from_asha, 80).save();
+    books.cancel_by_its_mark(from_asha);
+    books.receipt(asha, "2025-09-01", 400).settles(billed, 400).save();
+    expect_every_report_agrees(company);
+    EXPECT_EQ(disagreements(company.year(Side::B)), "");
+    for (const Side side : {Side::A, Side::B}) {
+        const Year year = company.year(side);
+        const Decimal unbilled = side == Side::A ? 100_d : 0_d;
+        expect_on_the_days(
+            year, {{"Veda", veda, {-811.75_d, -311.75_d, -311.75_d + unbilled, -311.75_d + unbilled}},
+                   {"Asha", asha, {770_d, 770_d, 370_d, 370_d}},
+                   {"cash", till, {-95_d, -295_d, 105_d, 105_d}},
+                   {"TCS", year.settings.oth.tcs_in_sale_ac, {-0.25_d, -0.25_d, -0.25_d, -0.25_d}},
+                   {"Freight", freight, {-10_d, -10_d, -10_d, -10_d}}});
+        expect_owed_on_the_days(year, asha, veda,
+                                {{"2025-07-31", 770_d, 811.75_d},
+                                 {"2025-08-31", 770_d, 311.75_d},
+                                 {"2025-11-30", 370_d, 311.75_d - unbilled}});
+    }
+    EXPECT_EQ(carried_apart(company), "");
+    expect_the_next_year_agrees(company);
+}
+
+/// Job cards billed to a supplier are his from their day of delivery, valued with their discounts and
+/// rounding; a card with no labour bill posts nothing, and one delivered after the year counts on its last
+/// day, as every document dated after it. Veda sells us 1,000 on 05/04. Her cards: 118 with 9 of SGST and 9
+/// of CGST at 18%, delivered 10/08 (118); 500 with no labour bill, delivered 20/08; 112 with 12 of service
+/// tax and 10% off, delivered 05/09 (112 - 12 - 11.20 = 88.80 of labour, 100.80); 59 with 4.50 of each tax at
+/// 18% and 5% off, rounded, delivered 01/12 (59 - 9 - 2.95 = 47.05 of labour, 56.05 rounded to 56, 0.05
+/// debited to the round-off account); 236 with 18 of each tax, delivered 05/04 after the year. A walk-in
+/// customer's card of 118 with 9 of each tax is delivered 10/10 against cash. Veda -1,000 on 31/07, -882 on
+/// 31/08, -781.20 on 30/11, -725.20 + 236 = -489.20 at the end; labour -100, -288.80, then -335.85 - 200 =
+/// -535.85; service tax -12 from 30/11; output SGST -9, -18, then -40.50; cash 118 from 30/11; round-off 0.05
+/// at the end.
+TEST(OneBalance, JobCardsBilledToASupplierCountFromTheirDeliveryOnEveryDay) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int labour = books.expense("Labour");
+    const int service_tax = books.expense("Service tax");
+    const int round = books.expense("Round");
+    const int till = books.control_account("cash_ac");
+    company.db().exec("UPDATE ac_dbf SET ser_bil_ac = ?, ser_tax_ac = ?, sl_rnd_ac = ?",
+                      {labour, service_tax, round});
+    books.purchase(veda, "2025-04-05").line("Zinc", 10, 100).save();
+    const struct {
+        QString cname;
+        const char* delivered;
+        const char* bill;
+        char is_gst, rounded;
+        Decimal amount, tax, cgst, discount;
+    } cards[] = {
+        {" " + QString::number(veda), "2025-08-10", "L/1", 'Y', 'N', 118_d, 9_d, 9_d, 0_d},
+        {" " + QString::number(veda), "2025-08-20", "", 'Y', 'N', 500_d, 0_d, 0_d, 0_d},
+        {" " + QString::number(veda), "2025-09-05", "L/3", 'N', 'N', 112_d, 12_d, 0_d, 10_d},
+        {" " + QString::number(veda), "2025-12-01", "L/4", 'Y', 'Y', 59_d, 4.50_d, 4.50_d, 5_d},
+        {" " + QString::number(veda), "2026-04-05", "L/5", 'Y', 'N', 236_d, 18_d, 18_d, 0_d},
+        {"Walk-in", "2025-10-10", "L/6", 'Y', 'N', 118_d, 9_d, 9_d, 0_d},
+    };
+    int number = 0;
+    for (const auto& card : cards) {
+        const int jcid = books.insert("jcard", {{"cname", card.cname},
+                                                {"jcno", ++number},
+                                                {"jdate", day("2025-07-20")},
+                                                {"del_date", day(card.delivered)},
+                                                {"lab_blno", card.bill},
+                                                {"is_gst", card.is_gst},
+                                                {"rounded", card.rounded},
+                                                {"gst", 18}});
+        books.insert("jcard_det", {{"jcid", jcid},
+                                   {"amt", card.amount},
+                                   {"tax_amt", card.tax},
+                                   {"cgst_amt", card.cgst},
+                                   {"discount", card.discount},
+                                   {"ttype", "B"}});
+    }
+    expect_every_report_agrees(company);
+    EXPECT_EQ(disagreements(company.year(Side::B)), "");
+    const Year year = company.year();
+    expect_on_the_days(
+        year, {{"Veda", veda, {-1000_d, -882_d, -781.20_d, -489.20_d}},
+               {"Labour", labour, {0_d, -100_d, -288.80_d, -535.85_d}},
+               {"Service tax", service_tax, {0_d, 0_d, -12_d, -12_d}},
+               {"SGST", one_balance::gst_slab_account(year.db, "o_sgst", 18), {0_d, -9_d, -18_d, -40.50_d}},
+               {"cash", till, {0_d, 0_d, 118_d, 118_d}},
+               {"Round", round, {0_d, 0_d, 0_d, 0.05_d}}});
+    EXPECT_EQ(owed_on(year, veda, true, day("2025-07-31")), 1000_d);
+    EXPECT_EQ(owed_on(year, veda, true, day("2025-08-31")), 882_d);
+    EXPECT_EQ(owed_on(year, veda, true, day("2025-11-30")), 781.20_d);
+    EXPECT_EQ(owed_on(year, veda, true), 489.20_d);
+    EXPECT_EQ(carried_apart(company), "");
+    expect_the_next_year_agrees(company);
+}
+
+/// Notes, sales to suppliers and payments that another program cancels by their mark leave what was set
+/// against them, or what they set, as the ledger has it. Asha buys 1,000 on 10/05; our debit note of 60 of
+/// 28/07, set against our credit note of 100 of 20/07, stands whole when that note is cancelled so: 1,060 on
+/// 31/07. Our debit note of 40 of 05/08, paid by her receipt of 40 of 10/08, is cancelled so and the 40
+/// stands on her account: 1,020 on 31/08. We buy 200 from her on 01/09 and pay it on 05/09, and the payment
+/// is cancelled so: 820 from 30/11. Veda sells us 1,000 on 05/04; our sale of 300 to her of 10/06, which she
+/// paid on 15/06, is cancelled so and her 300 stands on her account: we owe her 1,300 from 31/07. Cash 300,
+/// then 340.
+TEST(OneBalance, NotesAndOtherKindsCancelledByTheirMarkLeaveTheirSplitsOnAccount) {
+    TestCompany company;
+    samples::Books books(company.db());
+    company.db().exec("UPDATE ask_field SET sl_party_list = 1, pur_party_list = 1");
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int rebate = books.expense("Rebate");
+    const int till = books.control_account("cash_ac");
+    books.sale(asha, "2025-05-10").line("Zinc", 2, 500).save();
+    const auto credit_note = books.credit_note_to(asha, "2025-07-20", rebate).amount(100).save();
+    books.debit_note_to(asha, "2025-07-28", rebate).amount(60).settles(credit_note, 60).save();
+    books.cancel_by_its_mark(credit_note);
+    const auto debit_note = books.debit_note_to(asha, "2025-08-05", rebate).amount(40).save();
+    books.receipt(asha, "2025-08-10", 40).settles(debit_note, 40).save();
+    books.cancel_by_its_mark(debit_note);
+    const auto bought = books.purchase(asha, "2025-09-01").line("Zinc", 2, 100).save();
+    books.cancel_by_its_mark(books.payment(asha, "2025-09-05", 200).settles(bought, 200).save());
+    books.purchase(veda, "2025-04-05").line("Zinc", 10, 100).save();
+    const auto sold = books.sale(veda, "2025-06-10").line("Zinc", 3, 100).save();
+    books.receipt(veda, "2025-06-15", 300).settles(sold, 300).save();
+    books.cancel_by_its_mark(sold);
+    expect_every_report_agrees(company);
+    EXPECT_EQ(disagreements(company.year(Side::B)), "");
+    for (const Side side : {Side::A, Side::B}) {
+        const Year year = company.year(side);
+        expect_on_the_days(year, {{"Asha", asha, {1060_d, 1020_d, 820_d, 820_d}},
+                                  {"Veda", veda, {-1300_d, -1300_d, -1300_d, -1300_d}},
+                                  {"cash", till, {300_d, 340_d, 340_d, 340_d}}});
+        expect_owed_on_the_days(
+            year, asha, veda,
+            {{"2025-07-31", 1060_d, 1300_d}, {"2025-08-31", 1020_d, 1300_d}, {"2025-11-30", 820_d, 1300_d}});
+    }
+    EXPECT_EQ(carried_apart(company), "");
+    expect_the_next_year_agrees(company);
+}
+
+/// A purchase booked through its voucher, whose lines are dated apart, that another program cancels by its
+/// mark posts nothing by itself, while its voucher, a document of its own that stays, posts its lines on
+/// their days, each by itself, as for any other voucher. Veda's purchase of 1,000 of 25/07 is booked through
+/// its voucher of that day, which pays her 400 in cash on 05/08 and, by a line written by hand, credits her
+/// 300 for rent on 10/08; the purchase is cancelled so. Her purchase of 500 of 20/09 stands: -1,000 on 31/07,
+/// -900 on 31/08, -1,400 from 30/11; goods booked 1,000; rent 300 and cash -400 from 31/08.
+TEST(OneBalance, TheVoucherOfAPurchaseCancelledByItsMarkPostsItsLinesByThemselves) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int veda = books.supplier("Veda");
+    const int goods = books.expense("Goods Booked");
+    const int rent = books.expense("Rent");
+    const int till = books.control_account("cash_ac");
+    const auto cancelled = books.purchase(veda, "2025-07-25").line("Zinc", 1, 1000).set("vno", 905).save();
+    books.purchase(veda, "2025-09-20").line("Zinc", 1, 500).save();
+    write_voucher_lines(books, {{905, "2025-07-25", veda, 'C', 1000, 'P', 8},
+                                {905, "2025-07-25", goods, 'D', 1000, 'P', 8},
+                                {905, "2025-08-05", veda, 'D', 400, 'P', 8},
+                                {905, "2025-08-05", till, 'C', 400, 'P', 8},
+                                {905, "2025-08-10", veda, 'C', 300, ' ', 8},
+                                {905, "2025-08-10", rent, 'D', 300, ' ', 8}});
+    books.cancel_by_its_mark(cancelled);
+    expect_every_report_agrees(company);
+    EXPECT_EQ(disagreements(company.year(Side::B)), "");
+    const Year year = company.year();
+    expect_on_the_days(year, {{"Veda", veda, {-1000_d, -900_d, -1400_d, -1400_d}},
+                              {"Goods Booked", goods, {1000_d, 1000_d, 1000_d, 1000_d}},
+                              {"Rent", rent, {0_d, 300_d, 300_d, 300_d}},
+                              {"cash", till, {0_d, -400_d, -400_d, -400_d}}});
+    EXPECT_EQ(owed_on(year, veda, true, day("2025-07-31")), 1000_d);
+    EXPECT_EQ(owed_on(year, veda, true, day("2025-08-31")), 900_d);
+    EXPECT_EQ(owed_on(year, veda, true), 1400_d);
+    EXPECT_EQ(carried_apart(company), "");
+    expect_the_next_year_agrees(company);
+}
+
+/// Bills outside the state with rounding and cards, a return whose credit note falls in the next period, and
+/// cheques, some cancelled by another program's mark. Ravi, outside the state, is billed 999.50 with IGST
+/// 119.94 on 15/07, rounded to 1,119 (0.44 to the round-off account); 500 with IGST 60, 300 of it by card, on
+/// 20/07, cancelled so; and 1,000 with IGST 120, 500 by card, on 05/08 (620 left). He returns 100 with IGST
+/// 12 on 30/07, its credit note of 02/08; he pays 500 of the first bill by cheque into the bank on 10/09, and
+/// a cheque of 300 of 15/09 is cancelled so: 1,119 on 31/07, 1,627 on 31/08, 1,127 from 30/11. Output IGST
+/// -119.94, then -227.94; the card 500 from 31/08; the bank 500 from 30/11; round-off 0.44.
+TEST(OneBalance, BillsOutsideTheStateWithCardsAndRoundingAgreeOnEveryDay) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int ravi =
+        books.customer("Ravi", {{"balmthd", "B"}, {"city_code", books.city("Surat", {{"out_state", 'Y'}})}});
+    const int round = books.expense("Round");
+    company.db().exec("UPDATE ac_dbf SET sl_rnd_ac = ?", {round});
+    const int visa = books.card("Visa");
+    const int bank = books.bank("City Bank");
+    const auto first =
+        books.sale(ravi, "2025-07-15").line("Zinc", 1, 999.50_d, samples::Gst{12}).rounded().save();
+    books.cancel_by_its_mark(
+        books.sale(ravi, "2025-07-20").line("Zinc", 1, 500, samples::Gst{12}).card(visa, 300).save());
+    books.sale(ravi, "2025-08-05").line("Zinc", 1, 1000, samples::Gst{12}).card(visa, 500).save();
+    books.sale_return(ravi, "2025-07-30")
+        .line("Zinc", 1, 100, samples::Gst{12})
+        .set("cn_date", day("2025-08-02"))
+        .save();
+    books.receipt(ravi, "2025-09-10", 500).cheque(bank).settles(first, 500).save();
+    books.cancel_by_its_mark(books.receipt(ravi, "2025-09-15", 300).cheque(bank, "000002").save());
+    expect_every_report_agrees(company);
+    EXPECT_EQ(disagreements(company.year(Side::B)), "");
+    const Year year = company.year();
+    const int igst =
+        year.db.value<int>("SELECT o_igst FROM tax_slab WHERE is_gst = 'Y' AND tax_per = 12 LIMIT 1");
+    expect_on_the_days(year, {{"Ravi", ravi, {1119_d, 1627_d, 1127_d, 1127_d}},
+                              {"IGST", igst, {-119.94_d, -227.94_d, -227.94_d, -227.94_d}},
+                              {"Visa", visa, {0_d, 500_d, 500_d, 500_d}},
+                              {"City Bank", bank, {0_d, 0_d, 500_d, 500_d}},
+                              {"Round", round, {0.44_d, 0.44_d, 0.44_d, 0.44_d}}});
+    EXPECT_EQ(owed_on(year, ravi, false, day("2025-07-31")), 1119_d);
+    EXPECT_EQ(owed_on(year, ravi, false, day("2025-08-31")), 1627_d);
+    EXPECT_EQ(owed_on(year, ravi, false), 1127_d);
+    EXPECT_EQ(carried_apart(company), "");
+    expect_the_next_year_agrees(company);
+}
+
+/// Returns inside bills, notes with TCS and returns with later credit notes, cancelled by another program's
+/// mark. Asha's bill of 1,000 with 120 of tax of 10/05, with goods of 100 and 12 of tax brought back beside
+/// it on 12/05, is cancelled so, and the return, which posts by itself, stands; her bill of 2 at 500 of
+/// 20/06, with one at 100 brought back on it (900), is cancelled so. Her bill of 500 with TCS 0.50 of 01/07
+/// is met by our credit note of 100 with 18 of tax and 0.12 of TCS of 25/07 (118.12), cancelled and resumed
+/// so: she stands at -112 + 500.50 - 118.12 = 270.38 throughout, TCS collected -0.38. Veda sells us 1,000 on
+/// 05/04; goods of 100 sent back on 20/07 with a credit note of 10/08 are cancelled so, and goods of 50 sent
+/// back on 25/07 with a credit note of 05/08 stand: we owe her 1,000 on 31/07 and 950 from 31/08.
+TEST(OneBalance, ReturnsAndNotesCancelledByTheirMarkAgreeOnEveryDay) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int rebate = books.expense("Rebate");
+    const auto first = books.sale(asha, "2025-05-10").line("Zinc", 1, 1000, samples::Gst{12}).save();
+    books.return_beside(first, asha, "2025-05-12").line("Zinc", 1, 100, samples::Gst{12}).save();
+    books.cancel_by_its_mark(first);
+    books.cancel_by_its_mark(
+        books.sale(asha, "2025-06-20").line("Zinc", 2, 500).line("Zinc", 1, 100).returned().save());
+    const auto third = books.sale(asha, "2025-07-01").line("Zinc", 1, 500).tcs(0.50_d).save();
+    const auto note = books.credit_note_to(asha, "2025-07-25", rebate)
+                          .amount(100, samples::Gst{18})
+                          .tcs(0.12_d)
+                          .settles(third, 118.12_d)
+                          .save();
+    company.db().exec("UPDATE return1 SET status = 'X' WHERE return_no = ?", {note.key});
+    company.db().exec("UPDATE return1 SET status = '' WHERE return_no = ?", {note.key});
+    books.purchase(veda, "2025-04-05").line("Zinc", 10, 100).save();
+    books.cancel_by_its_mark(books.purchase_return(veda, "2025-07-20")
+                                 .line("Zinc", 1, 100)
+                                 .set("cn_date", day("2025-08-10"))
+                                 .save());
+    books.purchase_return(veda, "2025-07-25").line("Zinc", 1, 50).set("cn_date", day("2025-08-05")).save();
+    expect_every_report_agrees(company);
+    EXPECT_EQ(disagreements(company.year(Side::B)), "");
+    for (const Side side : {Side::A, Side::B}) {
+        const Year year = company.year(side);
+        expect_on_the_days(year,
+                           {{"Asha", asha, {270.38_d, 270.38_d, 270.38_d, 270.38_d}},
+                            {"Veda", veda, {-1000_d, -950_d, -950_d, -950_d}},
+                            {"TCS", year.settings.oth.tcs_in_sale_ac, {-0.38_d, -0.38_d, -0.38_d, -0.38_d}}});
+        expect_owed_on_the_days(year, asha, veda,
+                                {{"2025-07-31", 270.38_d, 1000_d}, {"2025-08-31", 270.38_d, 950_d}});
+    }
+    EXPECT_EQ(carried_apart(company), "");
+    expect_the_next_year_agrees(company);
+}
+
+/// Where the note windows list both kinds of party, notes to and from a party of the other kind stand where
+/// the ledger has them, set against documents of either kind, against nothing or kept as their advance; a
+/// debit note set against an item on its own side of the account takes nothing from it and stands whole.
+/// Veda sells us 1,000 on 05/04; we bill her 300 on 10/05, credit her 50 against that bill on 20/07, debit
+/// her 30 against her bill on 25/07 and receive 250 against ours on 01/09; her debit note to us of 15 of
+/// 22/08 is kept as its advance, and our debit notes to her of 25 of 25/08, against our bill, and of 5 of
+/// 26/08, as its advance; our debit note to her of 20 of 10/07 is set against her debit note to us of 60 of
+/// 15/09, and stands on account until that day: -720 + 20 = -700 on 31/07, -700 - 15 + 25 + 5 = -685 on
+/// 31/08, then -995. Asha buys 1,000 on 05/04; we buy 200 from her on 12/05; her debit note to us of 30 is
+/// set against her bill on 25/07, her credit note of 20 against our purchase on 28/07; her debit notes of 10
+/// of 15/08 against nothing, of 40 of 20/08 against our purchase and of 10 of 22/08 as its advance; we pay
+/// her 180 against the purchase on 01/09: 790 on 31/07, 790 - 60 = 730 on 31/08, then 910. The outstanding
+/// left out the notes whose splits took nothing: Asha's 780 on 31/08 and 960 after, Veda's 710 and 1,020.
+/// Cash 250 - 180 = 70 from 30/11.
+TEST(OneBalance, NotesOfPartiesOfTheOtherKindAgreeOnEveryDay) {
+    TestCompany company;
+    samples::Books books(company.db());
+    company.db().exec("UPDATE ask_field SET sl_party_list = 1, pur_party_list = 1");
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int rebate = books.expense("Rebate");
+    const int till = books.control_account("cash_ac");
+    const auto bought_from_veda = books.purchase(veda, "2025-04-05").line("Zinc", 10, 100).save();
+    const auto sold_to_veda = books.sale(veda, "2025-05-10").line("Zinc", 3, 100).save();
+    books.credit_note_to(veda, "2025-07-20", rebate).amount(50).settles(sold_to_veda, 50).save();
+    books.debit_note_to(veda, "2025-07-25", rebate).amount(30).settles(bought_from_veda, 30).save();
+    books.receipt(veda, "2025-09-01", 250).settles(sold_to_veda, 250).save();
+    books.debit_note_from(veda, "2025-08-22", rebate).amount(15).advance(15).save();
+    books.debit_note_to(veda, "2025-08-25", rebate).amount(25).settles(sold_to_veda, 25).save();
+    books.debit_note_to(veda, "2025-08-26", rebate).amount(5).advance(5).save();
+    const auto later = books.debit_note_from(veda, "2025-09-15", rebate).amount(60).save();
+    books.debit_note_to(veda, "2025-07-10", rebate).amount(20).settles(later, 20).save();
+    const auto sold_to_asha = books.sale(asha, "2025-04-05").line("Zinc", 2, 500).save();
+    const auto bought_from_asha = books.purchase(asha, "2025-05-12").line("Zinc", 2, 100).save();
+    books.debit_note_from(asha, "2025-07-25", rebate).amount(30).settles(sold_to_asha, 30).save();
+    books.credit_note_from(asha, "2025-07-28", rebate).amount(20).settles(bought_from_asha, 20).save();
+    books.debit_note_from(asha, "2025-08-15", rebate).amount(10).save();
+    books.debit_note_from(asha, "2025-08-20", rebate).amount(40).settles(bought_from_asha, 40).save();
+    books.debit_note_from(asha, "2025-08-22", rebate).amount(10).advance(10).save();
+    books.payment(asha, "2025-09-01", 180).settles(bought_from_asha, 180).save();
+    expect_every_report_agrees(company);
+    EXPECT_EQ(disagreements(company.year(Side::B)), "");
+    for (const Side side : {Side::A, Side::B}) {
+        const Year year = company.year(side);
+        expect_on_the_days(year, {{"Asha", asha, {790_d, 730_d, 910_d, 910_d}},
+                                  {"Veda", veda, {-700_d, -685_d, -995_d, -995_d}},
+                                  {"cash", till, {0_d, 0_d, 70_d, 70_d}}});
+        expect_owed_on_the_days(
+            year, asha, veda,
+            {{"2025-07-31", 790_d, 700_d}, {"2025-08-31", 730_d, 685_d}, {"2025-11-30", 910_d, 995_d}});
+    }
+    EXPECT_EQ(carried_apart(company), "");
+    expect_the_next_year_agrees(company);
+}
+
+/// A debit note set against a document of its own side that another program then cancels keeps standing
+/// whole: what it set there becomes its advance. Asha buys 1,000 on 05/04; her debit note to us of 40 of
+/// 20/08 is set against our purchase of 300 from her of 12/05, which is cancelled so: 1,000 on 31/07, 960
+/// after. Veda sells us 1,000 on 05/04; our debit note to her of 25 of 25/08 is set against our bill of 200
+/// to her of 10/05, which is cancelled so: -1,000 on 31/07, -975 after. Asha's outstanding left her note out
+/// (1,000 from 31/08).
+TEST(OneBalance, ADebitNoteSetAgainstADocumentOfItsOwnSideThatIsCancelledStandsWhole) {
+    TestCompany company;
+    samples::Books books(company.db());
+    company.db().exec("UPDATE ask_field SET sl_party_list = 1, pur_party_list = 1");
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int rebate = books.expense("Rebate");
+    books.sale(asha, "2025-04-05").line("Zinc", 2, 500).save();
+    const auto bought = books.purchase(asha, "2025-05-12").line("Zinc", 3, 100).save();
+    books.debit_note_from(asha, "2025-08-20", rebate).amount(40).settles(bought, 40).save();
+    books.cancel_by_its_mark(bought);
+    books.purchase(veda, "2025-04-05").line("Zinc", 10, 100).save();
+    const auto sold = books.sale(veda, "2025-05-10").line("Zinc", 2, 100).save();
+    books.debit_note_to(veda, "2025-08-25", rebate).amount(25).settles(sold, 25).save();
+    books.cancel_by_its_mark(sold);
+    expect_every_report_agrees(company);
+    EXPECT_EQ(disagreements(company.year(Side::B)), "");
+    const Year year = company.year();
+    expect_on_the_days(year, {{"Asha", asha, {1000_d, 960_d, 960_d, 960_d}},
+                              {"Veda", veda, {-1000_d, -975_d, -975_d, -975_d}}});
+    expect_owed_on_the_days(year, asha, veda, {{"2025-07-31", 1000_d, 1000_d}, {"2025-08-31", 960_d, 975_d}});
+    EXPECT_EQ(carried_apart(company), "");
+    expect_the_next_year_agrees(company);
+}
+
 /// A few chosen seeds, or every seed up to RANDOM_RUN_SEEDS when that is set, from RANDOM_RUN_FIRST_SEED
 /// when that is set too.
 std::vector<unsigned> audited_seeds() {
