@@ -8,9 +8,13 @@
 #include "stock/rebuild/stored_draws.h"
 #include "stock/statement/statement.h"
 
+#include <condition_variable>
+#include <deque>
 #include <future>
+#include <mutex>
 #include <queue>
 #include <set>
+#include <thread>
 
 namespace stock {
 namespace {
@@ -34,6 +38,76 @@ bool sends_nowhere(const WorkingSet& batches, const OutgoingLine& line) {
     return line.rec_type == DrawKind::Transfer && !arrival_of(batches, line);
 }
 
+/// Runs pieces of work on a connection, in the order given, on a thread of its own: the server writes one
+/// statement while the caller goes on with what needs no connection, such as making the next one. The caller
+/// leaves the connection alone from the first piece given until `wait` returns. Where a piece fails, those
+/// after it are passed over and `wait` throws what it threw.
+class WritingThread {
+public:
+    WritingThread() : thread_([this] { run(); }) {}
+    /// What was given and has not begun is passed over: the caller is failing.
+    ~WritingThread() {
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        changed_.notify_all();
+        thread_.join();
+    }
+    WritingThread(const WritingThread&) = delete;
+    WritingThread& operator=(const WritingThread&) = delete;
+
+    void post(std::function<void()> work) {
+        {
+            const std::lock_guard lock(mutex_);
+            work_.push_back(std::move(work));
+        }
+        changed_.notify_all();
+    }
+
+    void wait() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return work_.empty() && !busy_; });
+        if (failure_)
+            std::rethrow_exception(std::exchange(failure_, nullptr));
+    }
+
+private:
+    void run() {
+        std::unique_lock lock(mutex_);
+        while (true) {
+            changed_.wait(lock, [&] { return stopping_ || !work_.empty(); });
+            if (stopping_)
+                return;
+            std::function<void()> work = std::move(work_.front());
+            work_.pop_front();
+            if (failure_)
+                continue;
+            busy_ = true;
+            lock.unlock();
+            std::exception_ptr failed;
+            try {
+                work();
+            } catch (...) {
+                failed = std::current_exception();
+            }
+            lock.lock();
+            busy_ = false;
+            if (failed)
+                failure_ = failed;
+            changed_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<std::function<void()>> work_;
+    bool busy_ = false;
+    bool stopping_ = false;
+    std::exception_ptr failure_;
+    std::thread thread_;
+};
+
 /// Allocates lines against the working set and writes the outcome in bulk.
 class DrawWriter {
 public:
@@ -52,8 +126,11 @@ public:
           over_(year.db, "c_order3", {"auto_id", "rec_type", "s_rec_no", "p_rec_no", "quantity"}) {
         // The update trigger of draws then stands aside, as the rebuild works out every batch, twin and total
         // itself.
-        if (rewrites_)
+        // It writes them on a thread of its own while the replay goes on.
+        if (rewrites_) {
             rewriting_.emplace(db_, "draws_rewritten");
+            writing_.emplace();
+        }
     }
 
     const Allocator& allocator() const { return allocator_; }
@@ -111,7 +188,7 @@ private:
         for (const ChosenSerial& serial : serials) {
             write(line, serial.p_rec_no, 1);
             if (serial.pp_rec_no != 0)
-                sold_serials_.add({serial.pp_rec_no, 'N'});
+                later(sold_serials_, {serial.pp_rec_no, 'N'});
         }
     }
 
@@ -126,7 +203,7 @@ private:
         if (allocation.unmet > 0)
             write(line, 0, allocation.unmet);
         if (line.is_estimate() && !allocation.estimate_batch_number().isEmpty()) {
-            estimates_.add({line.rec_no, allocation.estimate_batch_number()});
+            later(estimates_, {line.rec_no, allocation.estimate_batch_number()});
             given_batches_.push_back(line.rec_no);
         }
     }
@@ -176,7 +253,32 @@ private:
     }
 
     void write_over(int row, const LineKey& key, const Drawn& draw) {
-        over_.add({row, key.first, key.second, draw.p_rec_no, draw.quantity});
+        db::Values values{row, key.first, key.second, draw.p_rec_no, draw.quantity};
+        if (!writing_)
+            return over_.add(std::move(values));
+        // Handed to the writing thread a statement's worth at a time.
+        constexpr std::size_t rows_per_piece = 800;
+        rows_over_.push_back(std::move(values));
+        if (rows_over_.size() >= rows_per_piece)
+            hand_over_rows();
+    }
+
+    void hand_over_rows() {
+        if (rows_over_.empty())
+            return;
+        writing_->post([this, rows = std::exchange(rows_over_, {})]() mutable {
+            for (db::Values& row : rows)
+                over_.add(std::move(row));
+        });
+    }
+
+    /// Adds a row to a writer of rows as the replay makes it, or, while the writing thread holds the
+    /// connection, once it is done.
+    void later(db::BulkUpdate& writer, db::Values row) {
+        if (writing_)
+            deferred_.emplace_back(&writer, std::move(row));
+        else
+            writer.add(std::move(row));
     }
 
     int take_left() {
@@ -196,7 +298,16 @@ private:
                 for (const Drawn& draw : line.draws)
                     fresh_.emplace_back(line.key, draw);
         }
-        over_.finish();
+        if (writing_) {
+            hand_over_rows();
+            writing_->post([this] { over_.finish(); });
+            writing_->wait();
+            writing_.reset();
+            for (auto& [writer, row] : std::exchange(deferred_, {}))
+                writer->add(std::move(row));
+        } else {
+            over_.finish();
+        }
         rewriting_.reset();
         std::vector<int> going;
         for (; !left_.empty(); left_.pop())
@@ -228,6 +339,10 @@ private:
     std::priority_queue<int, std::vector<int>, std::greater<>> left_;
     db::BulkUpdate over_;
     std::optional<db::SessionFlag> rewriting_;
+    std::vector<db::Values> rows_over_; ///< Not yet handed to the writing thread.
+    std::vector<std::pair<db::BulkUpdate*, db::Values>> deferred_;
+    /// Last, so that it has stopped before anything that it writes through goes.
+    std::optional<WritingThread> writing_;
 };
 
 /// Visits the lines in order, showing the share that is reached.
