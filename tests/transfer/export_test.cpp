@@ -500,6 +500,18 @@ TEST_F(Export, ADrawThereThatTheCopiesMoveIsOneEditForTheOnlineCopy) {
     EXPECT_THAT(corrected_there(), IsEmpty());
 }
 
+// The draws that the copies move are written over on a thread of their own while the lines are replayed: a
+// statement of theirs that fails fails the copy, which leaves nothing there, as any other statement of it
+// does. The draw of June's sale moved onto the copy's batch (above), each statement failing in turn; once it
+// runs through, the copy's batch holds 10 - 5 = 5 and June's its 10.
+TEST_F(Export, AFailedWriteOfADrawThatTheCopiesMoveLeavesTheTaggedCompanyAsItWas) {
+    sold_in_june_there();
+    books_here.purchase(supplier, "2025-05-02").line(zinc, 10, "80.00", Gst{12}).batch("Z2").save();
+    fail_each_statement(there, [&] { export_documents(here, there, may); });
+    EXPECT_THAT(there_batches(zinc, "purch1"), ElementsAre(Decimal("10"), Decimal("5")));
+    EXPECT_THAT(corrected_there(), IsEmpty());
+}
+
 // A line there whose draws the copies move keeps its rows: its new draw is written over the first of its own,
 // and the row that it no longer needs takes a copy's draw, so that no row is journalled or added. There: 5 of
 // Zinc bought on 1 April as Z1 and 10 on 1 June as Z2, and a sale of 8 on 20 June, which takes Z1's 5 and 3

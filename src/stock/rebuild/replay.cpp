@@ -6,6 +6,7 @@
 #include "stock/rebuild/line_draws.h"
 #include "stock/rebuild/outgoing_lines.h"
 #include "stock/rebuild/stored_draws.h"
+#include "stock/rebuild/writing_thread.h"
 #include "stock/statement/statement.h"
 
 #include <future>
@@ -52,8 +53,11 @@ public:
           over_(year.db, "c_order3", {"auto_id", "rec_type", "s_rec_no", "p_rec_no", "quantity"}) {
         // The update trigger of draws then stands aside, as the rebuild works out every batch, twin and total
         // itself.
-        if (rewrites_)
+        // It writes them on a thread of its own while the replay goes on.
+        if (rewrites_) {
             rewriting_.emplace(db_, "draws_rewritten");
+            writing_.emplace();
+        }
     }
 
     const Allocator& allocator() const { return allocator_; }
@@ -111,7 +115,7 @@ private:
         for (const ChosenSerial& serial : serials) {
             write(line, serial.p_rec_no, 1);
             if (serial.pp_rec_no != 0)
-                sold_serials_.add({serial.pp_rec_no, 'N'});
+                later(sold_serials_, {serial.pp_rec_no, 'N'});
         }
     }
 
@@ -126,7 +130,7 @@ private:
         if (allocation.unmet > 0)
             write(line, 0, allocation.unmet);
         if (line.is_estimate() && !allocation.estimate_batch_number().isEmpty()) {
-            estimates_.add({line.rec_no, allocation.estimate_batch_number()});
+            later(estimates_, {line.rec_no, allocation.estimate_batch_number()});
             given_batches_.push_back(line.rec_no);
         }
     }
@@ -176,7 +180,32 @@ private:
     }
 
     void write_over(int row, const LineKey& key, const Drawn& draw) {
-        over_.add({row, key.first, key.second, draw.p_rec_no, draw.quantity});
+        db::Values values{row, key.first, key.second, draw.p_rec_no, draw.quantity};
+        if (!writing_)
+            return over_.add(std::move(values));
+        // Handed to the writing thread a statement's worth at a time.
+        constexpr std::size_t rows_per_piece = 800;
+        rows_over_.push_back(std::move(values));
+        if (rows_over_.size() >= rows_per_piece)
+            hand_over_rows();
+    }
+
+    void hand_over_rows() {
+        if (rows_over_.empty())
+            return;
+        writing_->post([this, rows = std::exchange(rows_over_, {})]() mutable {
+            for (db::Values& row : rows)
+                over_.add(std::move(row));
+        });
+    }
+
+    /// Adds a row to a writer of rows as the replay makes it, or, while the writing thread holds the
+    /// connection, once it is done.
+    void later(db::BulkUpdate& writer, db::Values row) {
+        if (writing_)
+            deferred_.emplace_back(&writer, std::move(row));
+        else
+            writer.add(std::move(row));
     }
 
     int take_left() {
@@ -196,7 +225,16 @@ private:
                 for (const Drawn& draw : line.draws)
                     fresh_.emplace_back(line.key, draw);
         }
-        over_.finish();
+        if (writing_) {
+            hand_over_rows();
+            writing_->post([this] { over_.finish(); });
+            writing_->wait();
+            writing_.reset();
+            for (auto& [writer, row] : std::exchange(deferred_, {}))
+                writer->add(std::move(row));
+        } else {
+            over_.finish();
+        }
         rewriting_.reset();
         std::vector<int> going;
         for (; !left_.empty(); left_.pop())
@@ -228,6 +266,10 @@ private:
     std::priority_queue<int, std::vector<int>, std::greater<>> left_;
     db::BulkUpdate over_;
     std::optional<db::SessionFlag> rewriting_;
+    std::vector<db::Values> rows_over_; ///< Not yet handed to the writing thread.
+    std::vector<std::pair<db::BulkUpdate*, db::Values>> deferred_;
+    /// Last, so that it has stopped before anything that it writes through goes.
+    std::optional<WritingThread> writing_;
 };
 
 /// Visits the lines in order, showing the share that is reached.
