@@ -376,11 +376,13 @@ private:
                     codes.push_back(parties_[i].ledcode);
             using posting::ItemKind;
             // Given no party, the splits would be read for all of them.
-            if (!codes.empty())
-                settled_ = posting::settled_on(
-                    posting::settling_splits(
-                        year_.db, {ItemKind::sale, ItemKind::opening_bill, ItemKind::opening_balance}, codes),
-                    dates_.last);
+            if (!codes.empty()) {
+                std::vector<posting::SettlingSplit> splits = posting::settling_splits(
+                    year_.db, {ItemKind::sale, ItemKind::opening_bill, ItemKind::opening_balance}, codes);
+                // On side B what a purchase not billed set against the party's items pays nothing of them.
+                posting::keep_purchases_held_on(year_.db, posting::book_side(year_), splits);
+                settled_ = posting::settled_on(splits, dates_.last);
+            }
             splits_read_ = true;
         }
         for (const int number : numbers)

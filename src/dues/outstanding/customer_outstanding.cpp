@@ -70,6 +70,8 @@ public:
                                      {ItemKind::sale, ItemKind::purchase, ItemKind::voucher_line,
                                       ItemKind::note, ItemKind::opening_bill, ItemKind::opening_balance},
                                      narrowing(all_codes_));
+        // On side B what a purchase not billed set against the party's items pays nothing of them.
+        posting::keep_purchases_held_on(db_, year_.side, splits_);
         if (!all_series())
             keep_the_series_splits();
         settled_ = posting::settled_on(splits_, reads_to_);

@@ -3,6 +3,7 @@
 #include "core/text.h"
 #include "db/connection.h"
 #include "db/where.h"
+#include "posting/purchases.h"
 #include "posting/returns.h"
 #include "session/codes.h"
 
@@ -249,6 +250,24 @@ struct SetByBill {
 };
 DB_ROW(SetByBill, pno, amount)
 } // namespace
+
+void keep_purchases_held_on(db::Connection& db, Side side, std::vector<SettlingSplit>& splits) {
+    if (side == Side::A)
+        return;
+    std::set<int> purchases;
+    for (const SettlingSplit& split : splits)
+        if (split.vrec_type == 'P')
+            purchases.insert(split.v_rec_no);
+    if (purchases.empty())
+        return;
+    std::set<int> not_held;
+    db.each<int>("SELECT pno FROM purchase WHERE pno IN (?) AND NOT " + held_on(side, "purchase"),
+                 {db::list(std::vector<int>(purchases.begin(), purchases.end()))},
+                 [&](int pno) { not_held.insert(pno); });
+    std::erase_if(splits, [&](const SettlingSplit& split) {
+        return split.vrec_type == 'P' && not_held.contains(split.v_rec_no);
+    });
+}
 
 std::map<int, Decimal> settled_by_purchases(db::Connection& db, const std::vector<int>& parties) {
     db::Where where{"s.vrec_type = 'P'", {}};

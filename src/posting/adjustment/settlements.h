@@ -35,6 +35,10 @@ bool counts_on(const SettlingSplit& split, QDate as_on);
 /// account leaves the item as open as it was, as it leaves the item's paid figure (`takes_from_item`).
 std::map<ItemKey, Decimal> settled_on(const std::vector<SettlingSplit>& splits, QDate as_on);
 
+/// Leaves out of `splits` what purchases set against items themselves (`VREC_TYPE` 'P') where `side` does not
+/// hold them: on side B a purchase not billed stands in no account, so what it set pays nothing there.
+void keep_purchases_held_on(db::Connection& db, Side side, std::vector<SettlingSplit>& splits);
+
 /// What each purchase bill set against its supplier's items itself (`VREC_TYPE` 'P'), by its number: of all
 /// parties, or only of `parties`. A bill is paid by it from its own day, as its paid figure holds it.
 std::map<int, Decimal> settled_by_purchases(db::Connection& db, const std::vector<int>& parties = {});
