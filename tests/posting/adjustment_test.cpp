@@ -2,6 +2,7 @@
 
 #include "core/failure.h"
 #include "db/transaction.h"
+#include "notes/note.h"
 #include "samples/books.h"
 #include "support/faults.h"
 #include "support/test_company.h"
@@ -299,6 +300,50 @@ TEST_F(Adjustment, ADebitNoteIsOfferedAtAllThatThePartyOwesOnIt) {
     tadj.clear();
     pymt_adj(year, tadj, supplier, {});
     EXPECT_THAT(shown(), ElementsAre("ADVANCE 0/0/0", "DN/77 207.5/0/0"));
+}
+
+// A company's debit note is offered by what the splits set against it take, as the outstanding counts it,
+// also where another program's cancel, resume or delete of a note set against it left its stored figure
+// behind (a note's trigger can write no other note). Veda debits us 100 on 01/05 and credits us 40 on
+// 03/05, set against that debit note. Cancelled or deleted by another program, the credit note takes nothing
+// while the debit note's figure stays 40: the list offered "DN/77 100/40/0" and refused a payment of 100.
+// Cancelled by the note window and resumed by another program, it takes 40 again while the figure stays 0:
+// the list offered "DN/77 100/0/0" and took a payment of 100 where 60 is left.
+TEST_F(Adjustment, ACompanysDebitNoteIsOfferedByWhatIsSetAgainstIt) {
+    struct Case {
+        const char* name;
+        bool cancelled_by_its_window;
+        const char* left_by_another_program;
+        const char* offered;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"cancelled", false, "UPDATE return1 SET status = 'X' WHERE return_no = ?", "DN/77 100/0/0", nullptr},
+        {"deleted", false, "DELETE FROM return1 WHERE return_no = ?", "DN/77 100/0/0", nullptr},
+        {"resumed", true, "UPDATE return1 SET status = '' WHERE return_no = ?", "DN/77 100/40/0",
+         "60.00 is left"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        db.exec("DELETE FROM rct_det");
+        db.exec("DELETE FROM return1");
+        const samples::Saved debit =
+            books.debit_note_from(supplier, "2025-05-01", expense).amount(100).set("ref_no", "77").save();
+        const samples::Saved credit =
+            books.credit_note_from(supplier, "2025-05-03", expense).amount(40).settles(debit, 40).save();
+        if (c.cancelled_by_its_window)
+            notes::set_cancelled(year, credit.key, true);
+        db.exec(c.left_by_another_program, {credit.key});
+        tadj.clear();
+        pymt_adj(year, tadj, supplier, {});
+        EXPECT_THAT(shown(), ElementsAre("ADVANCE 0/0/0", c.offered));
+        row("DN/77").amount = 100;
+        if (c.refusal)
+            EXPECT_THAT([&] { save(draft); },
+                        testing::ThrowsMessage<Failure>(testing::HasSubstr(
+                            QString("Paid More Than Dues !\nDN/77: %1").arg(c.refusal).toStdString())));
+        else
+            save(draft);
+    }
 }
 
 TEST_F(Adjustment, ANoteToAPartyIsPaidByItsSplits) {

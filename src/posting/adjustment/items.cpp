@@ -150,10 +150,14 @@ std::vector<PartyItems::Sale> PartyItems::sales(const db::Where& where) const {
 }
 
 std::vector<PartyItems::Note> PartyItems::notes(const db::Where& where) const {
-    // A note to a party keeps no paid figure. A debit note has also used what it set against items itself.
+    // A note to a party keeps no paid figure, and a debit note is paid by the splits against it, as the
+    // outstanding counts them: another program that cancels, resumes or deletes a note set against it leaves
+    // its stored figure as it was until the balance correction (a note's trigger can write no other note). A
+    // debit note has also used what it set against items itself.
     const std::string select =
         "SELECT return_no AS number, ref_no AS reference, cn_no AS serial, salepur, date, date AS invsedt,"
-        " date AS lr_date, amount AS bill_amt, add_less, rnd_amt, tcs_amt, IF(salepur = 'X', COALESCE(" +
+        " date AS lr_date, amount AS bill_amt, add_less, rnd_amt, tcs_amt, IF(salepur = 'X' OR credit_nt <> 1,"
+        " COALESCE(" +
         splits_against(ItemKind::note, "return_no") + ", 0), adj_amt) + " + used_by_debit_note("item") +
         " AS paid_amt FROM return1 item";
     std::vector<Note> notes;

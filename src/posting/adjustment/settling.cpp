@@ -88,8 +88,10 @@ const std::pair<ItemKind, std::string> standings[] = {
      "SELECT amount AS bill, 0 AS paid, TRUE AS by_splits FROM op_date WHERE o_rec_no = ? FOR UPDATE"},
     {ItemKind::voucher_line,
      "SELECT amount AS bill, 0 AS paid, TRUE AS by_splits FROM vouchar WHERE v_rec_no = ? FOR UPDATE"},
-    {ItemKind::note, "SELECT ? AS bill, adj_amt AS paid, salepur = 'X' AS by_splits FROM return1 "
-                     "WHERE return_no = ? FOR UPDATE"},
+    // A debit note is paid by the splits against it, whose figure another program's work on a note set
+    // against it may leave behind; a credit note's figure holds what it used of itself too.
+    {ItemKind::note, "SELECT ? AS bill, adj_amt AS paid, salepur = 'X' OR credit_nt <> 1 AS by_splits "
+                     "FROM return1 WHERE return_no = ? FOR UPDATE"},
 };
 
 /// None for an advance, or for an item that is gone.

@@ -2,14 +2,18 @@
 // goes or is cancelled, and what was set against a bill or a note that goes or is cancelled stands on
 // account, whichever program deletes or cancels it.
 
+#include "ledger/build.h"
 #include "notes/note.h"
+#include "samples/audit.h"
 #include "samples/books.h"
+#include "stock/rebuild/balance_rebuild.h"
 #include "support/test_company.h"
 
 #include "one_balance.h"
 
 #include <gmock/gmock.h>
 
+#include <initializer_list>
 #include <string_view>
 
 namespace outstanding {
@@ -410,6 +414,66 @@ TEST(BillSplitsGone, ABillWithTcsCancelledAndResumedElsewhereLeavesWhatWasSetAga
         EXPECT_THAT(figures(), ElementsAre(Decimal(0), Decimal(0), Decimal(300)));
         EXPECT_THAT(splits(), ElementsAre("R A 300.00", "D A 200.00"));
         expect_every_report_agrees(company);
+    }
+}
+
+/// A return with a credit note set against a bill of its party, as the return windows of another program
+/// store it (this system's windows set only notes, payments, receipts and voucher lines against items): each
+/// report takes the return once, whichever letter names it. Veda sells us 5,000 on 01/04 and 1,000 on 06/04;
+/// Asha buys 1,000 on 05/04. On 20/05 Asha returns or breaks goods of 300, or we send Veda 300 back, the
+/// whole of it set against the bill of 05/04 or the purchase of 06/04. The bill or purchase is paid 300 on
+/// both sides, and a return named 'R' or 'C' has used 300 of itself, where one named 'B' counts nothing in
+/// its own figure; Asha owes 700 and we owe Veda 5,700 in the ledger, the outstanding and the dues list, on
+/// both sides.
+TEST(ReturnSplits, AReturnSetAgainstABillOfItsPartyCountsOnceInEveryReport) {
+    struct Case {
+        const char* name;
+        char kind; // 'S' a customer's return, 'C' his breakage, 'P' goods sent back to the supplier
+        char letter;
+        int used;
+    };
+    const Case cases[] = {{"return", 'S', 'R', 300},
+                          {"return named C", 'S', 'C', 300},
+                          {"breakage", 'C', 'B', 0},
+                          {"sent back", 'P', 'R', 300}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestCompany company;
+        samples::Books books{company.db()};
+        const int asha = books.customer("Asha");
+        const int veda = books.supplier("Veda");
+        books.purchase(veda, "2025-04-01").line("Zinc", 50, 100).save();
+        const samples::Saved bill = books.sale(asha, "2025-04-05").line("Zinc", 10, 100).save();
+        const samples::Saved bought = books.purchase(veda, "2025-04-06").line("Zinc", 10, 100).save();
+        const samples::Saved back = (c.kind == 'S'   ? books.sale_return(asha, "2025-05-20")
+                                     : c.kind == 'C' ? books.customer_breakage(asha, "2025-05-20")
+                                                     : books.purchase_return(veda, "2025-05-20"))
+                                        .line("Zinc", 3, 100)
+                                        .save();
+        db::Connection& db = company.db();
+        // As the other program's save stores it: the split, the item paid by it on both sides, and what a
+        // credit note named 'R' or 'C' has used.
+        const bool sale = c.kind != 'P';
+        db.exec(
+            "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES (?, ?, ?, ?, 300)",
+            {c.letter, back.key, sale ? 'S' : 'P', sale ? bill.key : bought.key});
+        for (const char* table : sale ? std::initializer_list<const char*>{"c_order", "bsales"}
+                                      : std::initializer_list<const char*>{"purchase", "bpurchase"})
+            db.exec(std::string("UPDATE ") + table + " SET paid_amt = 300 WHERE " +
+                        (sale ? "order_no" : "pno") + " = ?",
+                    {sale ? bill.key : bought.key});
+        db.exec("UPDATE return1 SET adj_amt = ? WHERE return_no = ?", {c.used, back.key});
+        const samples::Figures kept = samples::stored_figures(db);
+        stock::cor_bal(company.year());
+        EXPECT_THAT(samples::changed_figures(kept, samples::stored_figures(db)), testing::IsEmpty());
+        for (const Side side : {Side::A, Side::B}) {
+            const Year year = company.year(side);
+            EXPECT_EQ(ledger::build_ledger(year, {asha}).closing_balance(), Decimal(sale ? 700 : 1000));
+            EXPECT_EQ(ledger::build_ledger(year, {veda}).closing_balance(), Decimal(sale ? -6000 : -5700));
+            EXPECT_EQ(one_balance::owed_on(year, asha, false), Decimal(sale ? 700 : 1000));
+            EXPECT_EQ(one_balance::owed_on(year, veda, true), Decimal(sale ? 6000 : 5700));
+            EXPECT_EQ(one_balance::disagreements(year), "");
+        }
     }
 }
 

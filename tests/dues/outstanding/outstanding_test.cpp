@@ -615,3 +615,37 @@ TEST_F(OwedAsOnADay, ADocumentOfTheOtherKindStandsBesideThePartysBills) {
         }
     }
 }
+
+// A purchase bought from a customer and set against her bill, as a bill's own adjustment stores it, pays the
+// bill on the side that holds the purchase alone. Asha buys 1,000 on 10/04 from Ravi and sells us 800 on
+// 05/05, not billed, the purchase setting 300 of itself against her bill. Side A: 1,000 - 300 and -800 +
+// 300, 200 as her ledger has it, and 700 left on Ravi's bill; side B holds no purchase, so her bill is owed
+// whole, 1,000, where the outstanding and Ravi's dues list took the 300 off it (700).
+TEST_F(OwedAsOnADay, APurchaseSetAgainstABillPaysItOnTheSideThatHoldsThePurchase) {
+    const int asha = books.customer("Asha Medicals");
+    const int ravi = books.salesman("Ravi");
+    const auto sold = books.sale(asha, "2025-04-10").line("Zinc 20", 10, 100).salesman(ravi).save();
+    books.purchase(asha, "2025-05-05").line("Zinc 20", 8, 100).unbilled().settles(sold, 300).save();
+    const struct {
+        Side side;
+        int owed, on_his_bill;
+    } cases[] = {{Side::A, 200, 700}, {Side::B, 1000, 1000}};
+    for (const auto& [side, owed, on_his_bill] : cases) {
+        SCOPED_TRACE(static_cast<char>(side));
+        const Year year = company.year(side);
+        EXPECT_EQ(ledger::build_ledger(year, {asha}).closing_balance(), owed);
+        Decimal listed;
+        for (const OutstandingRow& row : outstanding::customer_outstanding(
+                                             year, {.parties = {chosen(asha, "P")}, .with_unadjusted = true})
+                                             .rows)
+            if (row.kind == RowKind::Item)
+                listed += row.outstanding();
+        EXPECT_EQ(listed, owed);
+        dues::DuesCriteria his{.from = day("2026-03-31"), .report_on = dues::ReportOn::BillDate};
+        his.salesman_bills = ravi;
+        Decimal due;
+        for (const dues::PartyDues& party : dues::get_data(year, his).summary)
+            due += party.amount;
+        EXPECT_EQ(due, on_his_bill);
+    }
+}
