@@ -62,13 +62,15 @@ Sold sales_statement(const Year& year, Period period, salesstmt::Mode mode = sal
     Sold figures;
     if (mode == salesstmt::Mode::Purchase) {
         // The random books keep in a bought line's cost the VAT of a bill of the VAT era on the printed
-        // price, and no CST: the rest of its taxes stands beside the cost.
+        // price, and the CST that its CST percent charges, and no CST stated as an amount alone: the rest of
+        // its taxes stands beside the cost.
         const std::string lines = year.side == Side::A ? "purch1" : "bpurch1";
         const std::string bills = year.side == Side::A ? "purchase" : "bpurchase";
         const auto beside = db::by_code<Decimal>(
             year.db,
             "SELECT l.p_rec_no AS code, l.vat_amt + l.cst_amt + l.igst_amt - IF(UPPER(p.is_gst) <> 'Y' "
-            "AND UPPER(l.vat_on) = 'M', l.vat_amt, 0) AS value FROM " +
+            "AND UPPER(l.vat_on) = 'M', l.vat_amt, 0) - IF(UPPER(p.is_gst) <> 'Y' AND l.cst <> 0, l.cst_amt, 0) "
+            "AS value FROM " +
                 lines + " l JOIN " + bills + " p ON p.pno = l.pno");
         salesstmt::Criteria criteria = criteria_of(year, period, mode);
         criteria.options.without_tax = true;
