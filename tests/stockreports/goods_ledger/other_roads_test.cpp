@@ -40,6 +40,8 @@ struct Sold {
     std::map<int, Decimal> sold, returned, bought;
     /// Of a purchase statement: what came in at cost, and with the taxes beside the cost.
     std::map<int, Decimal> bought_at_cost, taxes_beside_cost;
+    /// Of a purchase statement with tax: each line's packs and value, by its key.
+    std::map<int, std::pair<Decimal, Decimal>> line_with_tax;
     std::map<int, int> rows; ///< the ledger's rows of each item that counted, each rounded on its own
     std::map<int, int> bought_rows;
 };
@@ -86,6 +88,7 @@ Sold sales_statement(const Year& year, Period period, salesstmt::Mode mode = sal
                 const auto found = beside.find(row.rec_no);
                 const Decimal expected = found == beside.end() ? Decimal{} : found->second;
                 figures.taxes_beside_cost[row.item_code] += row.value - at_cost[row.rec_no] - expected;
+                figures.line_with_tax[row.rec_no] = {row.qnt, row.value};
             }
     }
     for (const salesstmt::DetailRow& row :
@@ -141,6 +144,27 @@ Sold ledger_rows(const Year& year, int item, Period period, QuantityOn unit = Qu
     return figures;
 }
 
+/// A line bought within the period is worth in the stock statement with tax what the purchase statement with
+/// tax gives it: its cost and the taxes that the cost does not hold. A line with loose units shares its taxes
+/// over its packs alone in the stock statement, and is left out.
+void stock_with_tax_faults(const Year& year, const Period& period, const Sold& purchased,
+                           const std::string& at, std::vector<std::string>& faults) {
+    const auto loose = year.db.all<int>(std::string("SELECT p_rec_no FROM ") +
+                                        (year.side == Side::A ? "purch1" : "bpurch1") + " WHERE l_qnt <> 0");
+    const std::set<int> with_loose(loose.begin(), loose.end());
+    stock::StatementOptions with_tax{.period = period, .companies = stock::all_companies(year.db)};
+    with_tax.with_tax = true;
+    for (const stock::BatchRow& batch : stock::batch_stock(year, with_tax)) {
+        const auto found = purchased.line_with_tax.find(batch.p_rec_no);
+        const Decimal bought = batch.pur_qnt + batch.rcvd_qnt;
+        if (found == purchased.line_with_tax.end() || with_loose.contains(batch.p_rec_no) ||
+            bought != found->second.first)
+            continue;
+        expect_near(faults, at + " line " + std::to_string(batch.p_rec_no) + " bought, with tax",
+                    bought * batch.flat_rate, found->second.second, Decimal("0.01"));
+    }
+}
+
 /// Where the sales statements, the category report and the breakage ledger part from the ledger's rows of
 /// the items, on both sides, over the periods from each of the days.
 std::vector<std::string> road_faults(db::Connection& db, const std::vector<int>& items,
@@ -162,6 +186,7 @@ std::vector<std::string> road_faults(db::Connection& db, const std::vector<int>&
             const Sold stated = sales_statement(year, period);
             const Sold purchased = sales_statement(year, period, salesstmt::Mode::Purchase);
             const Sold in_cases = sales_in_cases(year, period);
+            stock_with_tax_faults(year, period, purchased, on + in, faults);
             for (const int item : items) {
                 // On the secondary unit each line converts by its own case size, "6/1" by a sixth.
                 const Sold cases = ledger_rows(year, item, period, QuantityOn::Secondary);
