@@ -104,6 +104,9 @@ struct Line {
     Decimal scheme{};
     /// The central sales tax of a line before GST: a bill's line holds it in its value, a return's beside it.
     Decimal cst{};
+    /// A bought line's CST percent before GST: its CST is then worked out by the bill's calculation code, in
+    /// place of `cst`, and its cost keeps it.
+    Decimal cst_percent{};
     bool returned = false; ///< it belongs to the return kept on the bill
     bool broken = false;
     bool produced = false;

@@ -73,6 +73,9 @@ public:
     char calcode() const { return document_.calcode; }
     /// Central sales tax on the first line, of a document before GST.
     Entry& cst(Number amount) { return with(document_.lines.at(0).cst, amount); }
+    /// Central sales tax by a percent on the first bought line of a purchase before GST, in place of an
+    /// amount.
+    Entry& cst_percent(Number percent) { return with(document_.lines.at(0).cst_percent, percent); }
     /// The batch text, the expiry as MMYYYY and the MRP. An outgoing line takes those of its batch.
     Entry& batch(const QString& text, const QString& expiry = {}, Number mrp = {});
     /// Draws on this batch; several calls with quantities share the line out. Without it a line takes the

@@ -120,7 +120,8 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       raw_bill_dice_(seed + 386549), no_box_size_dice_(seed + 384437), flag_letter_dice_(seed + 387161),
       raw_cancel_dice_(seed + 389003), job_card_supplier_dice_(seed + 389117),
       signed_tax_dice_(seed + 389219), sent_back_dice_(seed + 389327), cross_kind_dice_(seed + 389437),
-      note_on_note_dice_(seed + 389411), year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
+      note_on_note_dice_(seed + 389411), cst_percent_dice_(seed + 389507),
+      year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
                   books_.customer("Chetan", {{"balmthd", 'O'}})};
@@ -1372,6 +1373,11 @@ Entry RandomRun::compose(const Kept& document) {
             purchase.set("pur_type", 'S');
         purchase = with_bill_terms(purchase, kind);
         with_central_tax(purchase, party);
+        // A supplier outside the state may charge central sales tax by a percent, which the bill's
+        // calculation code works out and the goods' cost keeps. Its own dice choose it, so that the other
+        // documents stay as they were.
+        if (vat_era_ && party == suppliers_[1] && cst_percent_dice_.chance(40))
+            purchase.cst_percent(cst_percent_dice_.one_of({1, 2, 4}));
         // A bill on credit may be set against what the supplier owes us, by the items that are listed for
         // him on that side, for no more than a third of it; a stock receipt owes nothing to set.
         if (bill_splits_ && owes && !purchase.paid_in_cash() && bill_split_dice_.chance(30))

@@ -597,6 +597,8 @@ private:
                              ///< parties they go to
     Dice note_on_note_dice_; ///< chooses the debit notes of `write_other_programs_kinds` set against credit
                              ///< notes, and what they set
+    Dice cst_percent_dice_;  ///< chooses the purchases before GST that charge central sales tax by a percent,
+                             ///< and the percent
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;

@@ -15,6 +15,16 @@ Decimal deducted_before_tax(char calcode, Decimal percent_discount, Decimal amou
            (calcode == 'B' || calcode == 'D' ? amounts : 0);
 }
 
+/// The CST of a bought line charged by its percent. Under calcode A (or none) it is taken on the paid value
+/// before any discount, under the others after the first discount and the amount off; the goods bear no
+/// excise here.
+Decimal central_tax_by_percent(char calcode, const Line& line, Decimal paid) {
+    const Decimal base = calcode == 'A' || calcode == ' ' || calcode == 0
+                             ? paid
+                             : paid - percent_of(paid, line.discount).round(5) - line.discount_amount;
+    return percent_of(base, line.cst_percent).round(5);
+}
+
 } // namespace
 
 Tax tax_on(const Document& document, Decimal taxable, Decimal percent) {
@@ -40,12 +50,17 @@ LineValue value_of(const Document& document, const Line& line, int units_per_pac
     if (spread_taxed)
         taxable += spread;
     Tax tax = tax_on(document, taxable, line.tax_percent);
-    if (!document.gst)
+    Decimal cst_in_cost;
+    if (!document.gst && !line.cst_percent.is_zero()) {
+        cst_in_cost = central_tax_by_percent(document.calcode, line, paid);
+        tax.cgst = cst_in_cost.round(2);
+    } else if (!document.gst) {
         tax.cgst = line.cst;
+    }
     // A rate with tax in it holds GST, or VAT alone: central sales tax comes on top.
     const Decimal goods =
         paid - (document.tax_in_rate ? tax.sum() - (document.gst ? Decimal() : tax.cgst) : 0);
-    return {goods, percent_discount, percent_discount + amounts, tax, spread};
+    return {goods, percent_discount, percent_discount + amounts, tax, spread, cst_in_cost};
 }
 
 Decimal quantity_with_free(const Line& line) { return line.quantity + (line.deal.is_zero() ? line.free : 0); }

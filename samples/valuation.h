@@ -25,6 +25,9 @@ struct LineValue {
     Tax tax;
     /// The line's share of a charge that the bill spreads over its lines.
     Decimal spread{};
+    /// The CST that a bought line's CST percent charges, to five places, which the line's cost keeps; its
+    /// amount in `tax` is rounded to the paisa.
+    Decimal cst_in_cost{};
 
     Decimal total() const { return goods - deductions + spread + tax.sum(); }
 };

@@ -314,8 +314,10 @@ Fields Writer::batch_columns(const Valued& valued, int pno, char rec_type) const
     // take.
     const Decimal off_not_taken =
         rec_type == 'G' && values_without_amount_off() ? valued.line.discount_amount : Decimal();
+    // So does the CST that a bought line's CST percent charges.
+    const Decimal cst_in_cost = !document_.gst && rec_type != 'G' ? valued.value.cst_in_cost : Decimal();
     const Decimal cost = (valued.value.goods - valued.value.deductions + off_not_taken +
-                          (vat_in_cost ? valued.value.tax.sgst : Decimal())) *
+                          (vat_in_cost ? valued.value.tax.sgst : Decimal()) + cst_in_cost) *
                          per_pack;
     Fields row = goods_columns(valued);
     row.set_all({{"pno", pno},
@@ -325,6 +327,7 @@ Fields Writer::batch_columns(const Valued& valued, int pno, char rec_type) const
                  {"disc_mth", 2},
                  {"dis_pr_mth", 1},
                  {"bst", document_.gst ? 0 : line.tax_percent},
+                 {"cst", document_.gst ? Decimal() : line.cst_percent},
                  {"calcode", document_.calcode},
                  {"out_state", *document_.out_of_state},
                  {"br_code", document_.branch},

@@ -46,6 +46,46 @@ TEST_F(StoredLines, SampleBooksCostABoughtLineAsItsCostIsWorkedOut) {
     }
 }
 
+/// A bought line's CST percent charges its CST by the bill's calculation code, and the sample books keep it
+/// in the cost, as the cost rule works it out from the stored line. 10 at 100 with VAT 5%, 10% off (100) and
+/// CST 2%: under A or none the CST is 2% of the 1,000 before any discount (20), under B and D 2% of what the
+/// percent and the amount off leave. A: 900 + 20 = 920; none with 50 off: 850 + 20 = 870; B with 50 off:
+/// 850 + 17 = 867; D: 900 + 18 = 918; B at 4% with the VAT on the printed price: 900 + 36 + 45 of VAT
+/// (5% of 900) = 981; each over 10 units.
+TEST_F(StoredLines, SampleBooksKeepTheCstOfALinesPercentInItsCost) {
+    struct Case {
+        char calcode;
+        int off, percent;
+        char vat_on;
+        Decimal cst_amt, flat_rate;
+    };
+    for (const Case& c :
+         {Case{'A', 0, 2, 'R', Decimal(20), Decimal(92)}, Case{' ', 50, 2, 'R', Decimal(20), Decimal(87)},
+          Case{'B', 50, 2, 'R', Decimal(17), Decimal("86.7")},
+          Case{'D', 0, 2, 'R', Decimal(18), Decimal("91.8")},
+          Case{'B', 0, 4, 'M', Decimal(36), Decimal("98.1")}}) {
+        SCOPED_TRACE(std::string(1, c.calcode) + " " + std::to_string(c.off) + " " + c.vat_on);
+        samples::Entry bought = books.purchase(supplier, "2025-05-01")
+                                    .calcode(c.calcode)
+                                    .line(zinc, 10, 100, samples::Vat{5})
+                                    .discount(10)
+                                    .discount_amount(c.off)
+                                    .cst_percent(c.percent);
+        bought.set_line("vat_on", c.vat_on);
+        const int line = bought.save().lines[0];
+        EXPECT_EQ(company.db()
+                      .value<QString>("SELECT CONCAT_WS(' ', cst, cst_amt, flat_rate) FROM purch1 "
+                                      "WHERE p_rec_no = ?",
+                                      {line})
+                      .toStdString(),
+                  Decimal(c.percent).text(2).toStdString() + " " + c.cst_amt.text(2).toStdString() + " " +
+                      c.flat_rate.text(7).toStdString());
+        const PurchaseCost cost = chk_p_cost(company.db(), line);
+        EXPECT_EQ(cost.flat_rate, c.flat_rate);
+        EXPECT_EQ(cost.cst_amt, c.cst_amt);
+    }
+}
+
 TEST_F(StoredLines, ReturnAndOrderLinesLendNoSchemeToASaleLine) {
     for (const auto& [source, amount] : {std::pair{"R", 1}, {"O", 2}, {"", 30}, {"S", 40}})
         books.insert("oth_info",

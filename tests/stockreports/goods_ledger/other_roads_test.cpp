@@ -40,6 +40,8 @@ struct Sold {
     std::map<int, Decimal> sold, returned, bought;
     /// Of a purchase statement: what came in at cost, and with the taxes beside the cost.
     std::map<int, Decimal> bought_at_cost, taxes_beside_cost;
+    /// Of a purchase statement with tax: each line's packs and value, by its key.
+    std::map<int, std::pair<Decimal, Decimal>> line_with_tax;
     std::map<int, int> rows; ///< the ledger's rows of each item that counted, each rounded on its own
     std::map<int, int> bought_rows;
 };
@@ -62,13 +64,15 @@ Sold sales_statement(const Year& year, Period period, salesstmt::Mode mode = sal
     Sold figures;
     if (mode == salesstmt::Mode::Purchase) {
         // The random books keep in a bought line's cost the VAT of a bill of the VAT era on the printed
-        // price, and no CST: the rest of its taxes stands beside the cost.
+        // price, and the CST that its CST percent charges, and no CST stated as an amount alone: the rest of
+        // its taxes stands beside the cost.
         const std::string lines = year.side == Side::A ? "purch1" : "bpurch1";
         const std::string bills = year.side == Side::A ? "purchase" : "bpurchase";
         const auto beside = db::by_code<Decimal>(
             year.db,
             "SELECT l.p_rec_no AS code, l.vat_amt + l.cst_amt + l.igst_amt - IF(UPPER(p.is_gst) <> 'Y' "
-            "AND UPPER(l.vat_on) = 'M', l.vat_amt, 0) AS value FROM " +
+            "AND UPPER(l.vat_on) = 'M', l.vat_amt, 0) - IF(UPPER(p.is_gst) <> 'Y' AND l.cst <> 0, l.cst_amt, 0) "
+            "AS value FROM " +
                 lines + " l JOIN " + bills + " p ON p.pno = l.pno");
         salesstmt::Criteria criteria = criteria_of(year, period, mode);
         criteria.options.without_tax = true;
@@ -84,6 +88,7 @@ Sold sales_statement(const Year& year, Period period, salesstmt::Mode mode = sal
                 const auto found = beside.find(row.rec_no);
                 const Decimal expected = found == beside.end() ? Decimal{} : found->second;
                 figures.taxes_beside_cost[row.item_code] += row.value - at_cost[row.rec_no] - expected;
+                figures.line_with_tax[row.rec_no] = {row.qnt, row.value};
             }
     }
     for (const salesstmt::DetailRow& row :
@@ -139,6 +144,27 @@ Sold ledger_rows(const Year& year, int item, Period period, QuantityOn unit = Qu
     return figures;
 }
 
+/// A line bought within the period is worth in the stock statement with tax what the purchase statement with
+/// tax gives it: its cost and the taxes that the cost does not hold. A line with loose units shares its taxes
+/// over its packs alone in the stock statement, and is left out.
+void stock_with_tax_faults(const Year& year, const Period& period, const Sold& purchased,
+                           const std::string& at, std::vector<std::string>& faults) {
+    const auto loose = year.db.all<int>(std::string("SELECT p_rec_no FROM ") +
+                                        (year.side == Side::A ? "purch1" : "bpurch1") + " WHERE l_qnt <> 0");
+    const std::set<int> with_loose(loose.begin(), loose.end());
+    stock::StatementOptions with_tax{.period = period, .companies = stock::all_companies(year.db)};
+    with_tax.with_tax = true;
+    for (const stock::BatchRow& batch : stock::batch_stock(year, with_tax)) {
+        const auto found = purchased.line_with_tax.find(batch.p_rec_no);
+        const Decimal bought = batch.pur_qnt + batch.rcvd_qnt;
+        if (found == purchased.line_with_tax.end() || with_loose.contains(batch.p_rec_no) ||
+            bought != found->second.first)
+            continue;
+        expect_near(faults, at + " line " + std::to_string(batch.p_rec_no) + " bought, with tax",
+                    bought * batch.flat_rate, found->second.second, Decimal("0.01"));
+    }
+}
+
 /// Where the sales statements, the category report and the breakage ledger part from the ledger's rows of
 /// the items, on both sides, over the periods from each of the days.
 std::vector<std::string> road_faults(db::Connection& db, const std::vector<int>& items,
@@ -160,6 +186,7 @@ std::vector<std::string> road_faults(db::Connection& db, const std::vector<int>&
             const Sold stated = sales_statement(year, period);
             const Sold purchased = sales_statement(year, period, salesstmt::Mode::Purchase);
             const Sold in_cases = sales_in_cases(year, period);
+            stock_with_tax_faults(year, period, purchased, on + in, faults);
             for (const int item : items) {
                 // On the secondary unit each line converts by its own case size, "6/1" by a sixth.
                 const Sold cases = ledger_rows(year, item, period, QuantityOn::Secondary);
@@ -498,6 +525,42 @@ std::vector<std::string> new_year_faults(const QString& base_name, int ccode_now
                                           .companies = stock::all_companies(next)};
     for (const stock::BatchRow& batch : stock::batch_stock(new_year, options))
         in_statement[batch.item_code] += batch.op_qnt;
+    // The stock that the year closes at is worth what the new year opens at, at cost and with the taxes
+    // beside the cost, which a carried batch takes from the purchase that first brought it. Goods taken back
+    // in loose units share their taxes over those units too, which the carry row, holding no loose units,
+    // cannot tell the new year: such batches are held at cost alone.
+    const auto loose_taken_back =
+        old_db.all<int>("SELECT p_rec_no FROM purch1 WHERE UPPER(rec_type) = 'G' AND l_qnt <> 0");
+    const std::set<int> taken_back_loose(loose_taken_back.begin(), loose_taken_back.end());
+    std::set<int> carried_loose;
+    for (const auto& [line, first] :
+         db::by_code<int>(next, "SELECT t_p_rec_no AS code, f_p_rec_no AS value FROM l_y_stk"))
+        if (taken_back_loose.contains(first))
+            carried_loose.insert(line);
+    for (const bool with_tax : {false, true}) {
+        std::map<int, Decimal> closed_at, opened_at, slack;
+        stock::StatementOptions closing{.period = old_year.settings.period(),
+                                        .companies = stock::all_companies(old_db)};
+        closing.with_tax = with_tax;
+        for (const stock::BatchRow& batch : stock::batch_stock(old_year, closing))
+            if (held.items.contains(batch.item_code) &&
+                !(with_tax && taken_back_loose.contains(batch.p_rec_no))) {
+                closed_at[batch.item_code] += std::max(batch.flat_rate * batch.cl_qnt, Decimal{});
+                // A batch is carried at its stock to three places.
+                slack[batch.item_code] += batch.flat_rate.abs() * Decimal("0.001");
+            }
+        stock::StatementOptions opening = options;
+        opening.with_tax = with_tax;
+        for (const stock::BatchRow& batch : stock::batch_stock(new_year, opening))
+            if (!(with_tax && carried_loose.contains(batch.p_rec_no)))
+                opened_at[next.value<int>("SELECT l_y_code FROM product1 WHERE item_code = ?",
+                                          {batch.item_code})] +=
+                    std::max(batch.flat_rate * batch.op_qnt, Decimal{});
+        for (const auto& [item, value] : closed_at)
+            expect_near(faults,
+                        "item " + std::to_string(item) + (with_tax ? " worth with tax" : " worth at cost"),
+                        opened_at[item], value, Decimal("0.05") + slack[item]);
+    }
     std::set<int> branches;
     for (const auto& [key, packs] : held.by_branch)
         if (key.second != 0)
@@ -544,6 +607,13 @@ std::vector<std::string> new_year_faults(const QString& base_name, int ccode_now
 TEST_P(RandomRoads, ANewYearOpensEveryFigureOfStockWhereTheYearClosed) {
     TestCompany company;
     write_random_books(company, GetParam());
+    expect_none(new_year_faults(company.base_name(), TestCompany::ccode, company.db()));
+}
+
+/// Books of the VAT era, where a carried batch's cost may hold its VAT on the printed price or its CST.
+TEST_P(RandomRoads, ANewYearOpensEveryFigureOfStockWhereTheYearClosedBeforeGst) {
+    TestCompany company;
+    write_random_books(company, GetParam(), {.before_gst = true});
     expect_none(new_year_faults(company.base_name(), TestCompany::ccode, company.db()));
 }
 
