@@ -94,6 +94,7 @@ struct Counted {
     Decimal counted, whole, free_held, whole_held;
 };
 
+/// `quantity` of a line in packs: loose units by its box size on a retail document.
 Decimal in_packs(const ReturnLine& line, Decimal quantity, bool loose) {
     return loose && line.boxsize != 0 ? quantity / Decimal(line.boxsize) : quantity;
 }
