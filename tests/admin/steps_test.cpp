@@ -798,6 +798,34 @@ TEST_F(CarryStep, ABatchOpensWithTheFixedCasesItHasLeftAndKeepsItsThirdUnit) {
     EXPECT_THAT(openings(), ElementsAre("28.000 2.800 2.800 4 4"));
 }
 
+/// A retail bill's fixed quantity holds its whole boxes, not cases: what it sold leaves the batch's fixed
+/// cases in cases of its size. 100 packs of 10 units bought as 10 fixed cases of 10; a retail bill of 1 box
+/// and 5 loose units sells 1.5 packs, 0.15 cases: 98.5 packs and 9.85 cases are left (9, where its box
+/// counted as a case).
+TEST_F(CarryStep, ARetailBillTakesItsBoxesAndLooseUnitsOffTheFixedCasesInCases) {
+    const int gel = books.item("Boxed Gel", {{"casesize", "10"}, {"boxsize", 10}});
+    const auto bought = books.purchase(books.supplier("Case Labs"), "2025-04-05")
+                            .line(gel, 100, "20.00")
+                            .batch("C1", "122027")
+                            .set_line("casesize", "10")
+                            .set_line("boxsize", 10)
+                            .set_line("case_qnt", 10)
+                            .save();
+    books.sale(books.customer("Case Chemists"), "2025-06-01")
+        .retail()
+        .line(gel, 5, "3.00")
+        .from(bought.batches[0])
+        .set_line("casesize", "10")
+        .set_line("boxsize", 10)
+        .set_line("case_qnt", 1)
+        .save();
+    stock::cor_stk(company.year(), {.lregen = true});
+    db::Connection& next = next_year({.items = true, .heads = true, .stock = true});
+    EXPECT_THAT(
+        next.all<QString>("SELECT CONCAT_WS(' ', quantity, case_qnt) FROM purch1 WHERE rec_type = 'O'"),
+        ElementsAre("98.500 9.850"));
+}
+
 TEST_F(CarryStep, CarryingAgainTakesOutTheStockOfAPurchaseDeletedMeanwhile) {
     const int supplier = books.supplier("Gone Labs");
     books.purchase(supplier, "2025-04-05").line("Kept Drops", 10, "20.00").batch("K1", "122027").save();

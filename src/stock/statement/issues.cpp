@@ -5,6 +5,7 @@
 #include "session/codes.h"
 #include "session/side_tables.h"
 #include "stock/statement/run.h"
+#include "stock/valuation/line_terms.h"
 
 namespace stock {
 namespace {
@@ -21,7 +22,7 @@ struct Draw {
     Decimal free;
     QString deal;
     Decimal prd_amt, disc_per_amt, scm_amt, disc_amt, vat_amt, cst_amt, igst_amt;
-    QString batch, exp_dt;
+    QString batch, exp_dt, casesize;
     Decimal mrp;
 
     Decimal in_packs(Decimal units) const {
@@ -36,7 +37,7 @@ struct Draw {
 };
 DB_ROW(Draw, date, sale_type, is_left_out, p_rec_no, item_code, quantity, boxsize, case_qnt, tot_qnt,
        all_drawn, free, deal, prd_amt, disc_per_amt, scm_amt, disc_amt, vat_amt, cst_amt, igst_amt, batch,
-       exp_dt, mrp)
+       exp_dt, casesize, mrp)
 
 /// Whether the server finds the draws by index or reads them all in their stored order, which for a whole
 /// year takes half the time.
@@ -54,9 +55,10 @@ Query draws_query(const Run& run, Side side, Reading reading, const std::string&
                                       ? "(SELECT SUM(o.quantity) FROM c_order3 o WHERE o.rec_type = 'S' AND "
                                         "o.s_rec_no = c3.s_rec_no)"
                                       : "0";
-    Query query{"SELECT c3.p_rec_no, c3.quantity, c1.item_code, c1.boxsize, c1.case_qnt, c1.tot_qnt, " +
-                    all_drawn + " AS all_drawn, c.date, c.sale_type, " + columns + " FROM " + tables,
-                {"c3.rec_type = 'S' AND c.bil_status <> 'X' AND c1.not_ef_stk <> 'Y'"}};
+    Query query{
+        "SELECT c3.p_rec_no, c3.quantity, c1.item_code, c1.boxsize, c1.case_qnt, c1.casesize, c1.tot_qnt, " +
+            all_drawn + " AS all_drawn, c.date, c.sale_type, " + columns + " FROM " + tables,
+        {"c3.rec_type = 'S' AND c.bil_status <> 'X' AND c1.not_ef_stk <> 'Y'"}};
     query.where.add("c.date <= ?", {run.options.period.to}).only("c.br_code", run.options.br_code);
     // Goods leave the godown of the batch they are drawn on, which the receipts already keep to; a draw that
     // found no batch leaves the godown of its line.
@@ -66,12 +68,18 @@ Query draws_query(const Run& run, Side side, Reading reading, const std::string&
     return query;
 }
 
+/// The fixed cases that a draw took. A retail line, or a job card's, holds its whole boxes there beside its
+/// loose units, which are no cases: it takes what it drew, in cases of its own size.
+Decimal cases_drawn(const Run& run, const Draw& draw) {
+    if (counts_loose(draw.sale_type))
+        return CaseSize::from_text(draw.casesize).cases_of(draw.in_packs(draw.quantity));
+    if (run.options.as_goods_ledger)
+        return draw.all_drawn == 0 ? draw.case_qnt : draw.case_qnt * draw.quantity / draw.all_drawn;
+    return draw.tot_qnt == 0 ? draw.case_qnt : draw.share_of(draw.case_qnt);
+}
+
 void count_quantity(const Run& run, const Draw& draw, Figures& figures) {
-    const Decimal cases =
-        run.options.as_goods_ledger
-            ? (draw.all_drawn == 0 ? draw.case_qnt : draw.case_qnt * draw.quantity / draw.all_drawn)
-        : draw.tot_qnt == 0 ? draw.case_qnt
-                            : draw.share_of(draw.case_qnt);
+    const Decimal cases = cases_drawn(run, draw);
     if (run.is_before(draw.date)) {
         figures.sl_befo += draw.in_packs(draw.quantity);
         figures.sl_befo2 += cases;

@@ -4,6 +4,7 @@
 #include "session/codes.h"
 #include "stock/statement/run.h"
 #include "stock/statement/statement.h"
+#include "stock/valuation/line_terms.h"
 
 namespace stock {
 namespace {
@@ -41,6 +42,11 @@ struct ReturnDraw {
     /// This batch's part of one of the line's figures.
     Decimal share_of(Decimal figure) const { return divided_or_zero(figure * drawn, all_drawn); }
     Decimal in_packs(Decimal units) const { return retail ? units / or_one(boxsize) : units; }
+    /// The fixed cases that `units` of the line take from this batch. A retail line holds its whole boxes
+    /// there beside its loose units, which are no cases: it takes its goods in cases of its own size.
+    Decimal cases_of(Decimal units) const {
+        return retail ? CaseSize::from_text(casesize).cases_of(in_packs(units)) : share_of(case_qnt);
+    }
     /// What the line gives back. A retail line counts its whole boxes apart from its loose units; any other
     /// counts its quantity in cases where it says so.
     Decimal returned() const {
@@ -99,7 +105,7 @@ const std::string draws_of_the_sale = "c3.rec_type = 'S' AND c3.s_rec_no = r2.sp
 void count(const Run& run, const ReturnDraw& draw, Decimal units, const Counters& counters, Figures& batch) {
     const bool is_before = run.is_before(draw.date);
     batch.*(is_before ? counters.before : counters.within) += draw.in_packs(units);
-    batch.*(is_before ? counters.cases_before : counters.cases_within) += draw.share_of(draw.case_qnt);
+    batch.*(is_before ? counters.cases_before : counters.cases_within) += draw.cases_of(units);
 }
 
 /// Visits each row of the query whose batch is in the statement.
@@ -134,7 +140,7 @@ void add_sale_returns(const Run& run, Batches& batches) {
         count(run, draw, units, counters, batch);
         // Goods taken back as batches share `s_ret_qnt` and are in the closing stock already.
         batch.cl_qnt += draw.in_packs(units);
-        batch.cl_qnt2 += draw.share_of(draw.case_qnt);
+        batch.cl_qnt2 += draw.cases_of(units);
     });
 }
 

@@ -265,10 +265,8 @@ void take_off_shortage(Receipt& line) {
     const Decimal shortage = leading_number(line.short_qnt);
     if (line.with_loose() != 0)
         line.shortage = shortage;
-    const CaseSize size = CaseSize::from_text(line.casesize);
-    const bool by_size = size.fir_part != 0 && size.fir_part != size.sec_part;
     if (line.case_qnt != 0)
-        line.shortage2 = (by_size ? shortage * size.sec_part / size.fir_part : shortage).round(3);
+        line.shortage2 = CaseSize::from_text(line.casesize).cases_of(shortage).round(3);
 }
 
 } // namespace

@@ -13,6 +13,8 @@ struct CaseSize {
     Decimal sec_part = 1;
 
     static CaseSize from_text(const QString& casesize);
+    /// `packs` in cases of this size; as they stand where the size names no case of its own.
+    Decimal cases_of(Decimal packs) const;
 };
 
 /// The calculation code of a line, which says what comes off its value before tax.

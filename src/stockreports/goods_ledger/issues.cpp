@@ -109,10 +109,13 @@ Movement sale_row(const Build& build, const SaleLine& line, const DrawnParts& pa
         free = divided_or_zero(leading_number(line.free) * part, whole);
 
     // The fixed secondary quantity stands as it is; the free goods of the free goods ledger take the factor
-    // on every choice, as a purchase's do, so that both sides of the ledger count in one unit.
+    // on every choice, as a purchase's do, so that both sides of the ledger count in one unit. A retail line
+    // holds its whole boxes there beside its loose units, which are no cases: it takes the secondary factor.
     Movement row;
     const Decimal converted = units.convert(part, line.casesize, line.casesize3) / per_pack;
-    const Decimal full = units.reads_case_qnt() ? divided_or_zero(line.case_qnt * part, whole) : converted;
+    const Decimal full = !units.reads_case_qnt() ? converted
+                         : loose ? units.convert_unfixed(part, line.casesize, line.casesize3) / per_pack
+                                 : divided_or_zero(line.case_qnt * part, whole);
     row.iss_qty = to_places(
         row, build.is_free_ledger() ? units.convert(free, line.casesize, line.casesize3) / per_pack : full);
 

@@ -118,9 +118,9 @@ Decimal Units::convert(Decimal primary, const QString& casesize, const QString& 
 
 Decimal Units::convert(Decimal primary, const stock::CaseSize& size) const {
     const bool secondary = choice == QuantityOn::Secondary || (per_case && choice != QuantityOn::Third);
-    if ((choice != QuantityOn::Third && !secondary) || size.fir_part == 0 || size.fir_part == size.sec_part)
+    if (choice != QuantityOn::Third && !secondary)
         return primary;
-    return primary * size.sec_part / size.fir_part;
+    return size.cases_of(primary);
 }
 
 Decimal Units::convert_unfixed(Decimal primary, const QString& casesize, const QString& casesize3) const {

@@ -94,19 +94,28 @@ struct Counted {
     Decimal counted, whole, free_held, whole_held;
 };
 
+/// `quantity` of a line in packs: loose units by its box size on a retail document.
+Decimal in_packs(const ReturnLine& line, Decimal quantity, bool loose) {
+    return loose && line.boxsize != 0 ? quantity / Decimal(line.boxsize) : quantity;
+}
+
 /// `quantity` of a line in the run's unit: by the line's factor, and first from loose units into packs on a
 /// retail document, as a retail sale's rows count.
 Decimal in_unit(const Build& build, const ReturnLine& line, Decimal quantity, bool loose) {
-    const Decimal packs = loose && line.boxsize != 0 ? quantity / Decimal(line.boxsize) : quantity;
-    return build.units.convert(packs, line.casesize, line.casesize3);
+    return build.units.convert(in_packs(line, quantity, loose), line.casesize, line.casesize3);
 }
 
 /// On "Fixed on Secondary Unit" the line's fixed secondary quantity stands as it is, as on the purchase and
-/// sale rows; only the free goods of the free goods ledger take the factor, as a purchase's do.
+/// sale rows; only the free goods of the free goods ledger take the factor, as a purchase's do. A retail
+/// line holds its whole boxes there beside its loose units, which are no cases: it takes the secondary
+/// factor, as a return inside a retail bill does.
 Counted counted_as(const Build& build, const ReturnLine& line, Decimal primary, bool loose) {
     const Decimal held_free = free_part(line.free, line.deal, line.quantity);
     const Decimal free = in_unit(build, line, held_free, loose);
-    const Decimal whole = build.units.reads_case_qnt() ? line.case_qnt : in_unit(build, line, primary, loose);
+    const Decimal whole =
+        !build.units.reads_case_qnt() ? in_unit(build, line, primary, loose)
+        : loose ? build.units.convert_unfixed(in_packs(line, primary, loose), line.casesize, line.casesize3)
+                : line.case_qnt;
     return {build.is_free_ledger() ? free : whole, whole, held_free, primary};
 }
 
@@ -550,10 +559,8 @@ void get_breakage(const Build& build, std::vector<Movement>& rows) {
         BreakageDraws split =
             found != drawn.end() ? found->second : BreakageDraws{.rt_rec_no = line.rt_rec_no};
         // A retail line draws its whole boxes beside its loose units; what its draws do not name, as on a
-        // line saved before its boxes were drawn, stands apart and moves nothing. On "Fixed on Secondary
-        // Unit" the row counts those boxes as its fixed cases, as the opening does, and its free goods stand
-        // as in packs.
-        if (loose && found != drawn.end() && (!build.units.reads_case_qnt() || build.is_free_ledger()))
+        // line saved before its boxes were drawn, stands apart and moves nothing, on every unit.
+        if (loose && found != drawn.end())
             split.undrawn = std::max(split.undrawn, line.quantity + free_count(line) +
                                                         boxes_in_units(line, loose) - split.drawn);
         if (split.undrawn != 0) {

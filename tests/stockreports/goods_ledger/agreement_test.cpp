@@ -1045,6 +1045,73 @@ TEST(RareReturns, EachReportGivesTheHandFigures) {
     }
 }
 
+/// On "Fixed on Secondary Unit" a retail line's whole boxes and loose units are packs, then cases by its case
+/// size, as its fixed quantity holds boxes, not cases. Brass, 6 boxes to a case: its retail bill of 1 box and
+/// 5 loose units issues 1.5 / 6 = 0.25 (it issued its 1 box as a case). Tin, 12 boxes to a case: its retail
+/// return of 2 boxes and 3 loose units receives 2.3 / 12 = 0.192 (2), its retail return to the supplier of 1
+/// box and 4 loose units issues 1.4 / 12 = 0.117 (1), and its retail bill of 15 loose units 1.5 / 12 = 0.125
+/// (nothing). Copper, 5 boxes to a case: its retail return to the supplier of 2 boxes, 5 loose units and 1
+/// free issues 2.6 / 5 = 0.52 (2), its retail bill of 2 boxes 2 / 5 = 0.4 (nothing). The returns inside
+/// those bills took the factor already: 1.3 / 12 = 0.108 and 1.3 / 5 = 0.26. The party report counts the
+/// same, and brass from 04/04 opens at its 6 fixed cases less its shortage of 2 packs (0.333) and the retail
+/// bill: 5.417 (it opened at 4.667).
+TEST(RareReturns, OnTheFixedSecondaryUnitARetailLineCountsItsGoodsInCases) {
+    TestCompany company;
+    const ReturnItems items = write_rare_returns(company);
+    struct Case {
+        int item;
+        const char* date;
+        const char* kind;
+        bool to_supplier;
+        Decimal wanted;
+    };
+    const Case cases[] = {
+        {items.brass, "2025-04-03", "Sale", false, Decimal("0.25")},
+        {items.tin, "2025-04-20", "Sl.Ret.", false, Decimal("0.192")},
+        {items.tin, "2025-04-22", "Pr.Ret.", true, Decimal("0.117")},
+        {items.tin, "2025-04-12", "Sale", false, Decimal("0.125")},
+        {items.tin, "2025-04-12", "Sl.Ret.", false, Decimal("0.108")},
+        {items.copper, "2025-04-20", "Pr.Ret.", true, Decimal("0.52")},
+        {items.copper, "2025-04-06", "Sale", false, Decimal("0.4")},
+        {items.copper, "2025-04-06", "Sl.Ret.", false, Decimal("0.26")},
+    };
+    // The ledger of an item names the party (a retail return names "CASH"), the party report the item.
+    const auto moved = [](const std::vector<Movement>& rows, const Case& c, std::optional<int> code) {
+        Decimal quantity;
+        for (const Movement& row : rows)
+            if (row.counts() && (!code || row.ledcode == *code) && row.tdate == day(c.date) &&
+                row.tran_nat.trimmed() == c.kind)
+                quantity += row.pur_qty + row.iss_qty;
+        return quantity;
+    };
+    for (const Side side : {Side::A, Side::B}) {
+        const Year year = company.year(side);
+        for (const Case& c : cases) {
+            const int party = c.to_supplier ? items.supplier : items.party;
+            const std::string what = "side " + std::to_string(int(side)) + " item " + std::to_string(c.item) +
+                                     " " + c.date + " " + c.kind;
+            EXPECT_EQ(
+                moved(get_data(year, {.code = c.item, .unit = QuantityOn::FixedSecondary}), c, std::nullopt),
+                c.wanted)
+                << what;
+            EXPECT_EQ(moved(get_data(year, {.type = ReportType::PartySalePurchase,
+                                            .code = party,
+                                            .unit = QuantityOn::FixedSecondary}),
+                            c, c.item),
+                      c.wanted)
+                << what << " party report";
+        }
+        const Request brass{.code = items.brass, .unit = QuantityOn::FixedSecondary};
+        std::vector<Movement> rows = get_data(year, brass);
+        const std::vector<Movement> built = rows;
+        const Filter filter{.from = day("2025-04-04")};
+        ledger_filter(year, brass, false, filter, rows, &built);
+        const Totals totals =
+            get_bal(rows, [&](const Movement& row) { return passes(row, filter, year.settings.period()); });
+        EXPECT_EQ(totals.opening, Decimal("5.417")) << int(side);
+    }
+}
+
 /// Every ledger, register, statement and party report of `write_rare_returns` agrees with its rows from the
 /// year's first day, the day of the resumed return, a day among the moved batch's returns and the year's last
 /// day, on every unit and branch.

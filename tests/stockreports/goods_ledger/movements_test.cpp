@@ -487,13 +487,15 @@ TEST_F(Movements, ReturnsCarryTheirQuantityOnTheirSide) {
 }
 
 /// Loose units of a retail document are packs by its box size, then cases by its case size, as a retail
-/// sale's rows count them: 24 units of 12 to a pack and 10 packs to a case are 0.2 of a case.
+/// sale's rows count them: 24 units of 12 to a pack and 10 packs to a case are 0.2 of a case. So too on
+/// "Fixed on Secondary Unit", where a retail line's fixed quantity holds whole boxes, not cases: there the
+/// purchase's 2 fixed cases stand as they are, and the retail lines, which hold no boxes, moved nothing.
 TEST_F(Movements, RetailReturnsAndBreakageCountInTheUnitOfTheSaleRows) {
     const auto in_cases = [](samples::Entry& entry) -> samples::Entry& {
         return entry.set_line("casesize", "10").set_line("boxsize", 12);
     };
     samples::Entry bought = books.purchase(supplier, "2025-05-01").line(zinc, 20, 20).batch("B1");
-    const int batch = in_cases(bought).save().lines[0];
+    const int batch = in_cases(bought).set_line("case_qnt", 2).save().lines[0];
     samples::Entry sold = books.sale(party, "2025-05-02").retail().line(zinc, 24, 20).from(batch);
     in_cases(sold).save();
     samples::Entry returned = books.sale_return(party, "2025-05-03").retail().line(zinc, 24, 20);
@@ -504,9 +506,11 @@ TEST_F(Movements, RetailReturnsAndBreakageCountInTheUnitOfTheSaleRows) {
     in_cases(bill).line(zinc, 18, 20).returned();
     in_cases(bill).save();
 
-    EXPECT_THAT(outline(shown({.code = zinc, .unit = QuantityOn::Secondary})),
-                ElementsAre("Purchase 2 0 2", "Sale 0 0.2 1.8", "Sl.Ret. 0.2 0 2", "Self.Brk. 0 0.1 1.9",
-                            "Sl.Ret. 0.15 0 2.05", "Sale 0 0.2 1.85"));
+    for (const QuantityOn unit : {QuantityOn::Secondary, QuantityOn::FixedSecondary})
+        EXPECT_THAT(outline(shown({.code = zinc, .unit = unit})),
+                    ElementsAre("Purchase 2 0 2", "Sale 0 0.2 1.8", "Sl.Ret. 0.2 0 2", "Self.Brk. 0 0.1 1.9",
+                                "Sl.Ret. 0.15 0 2.05", "Sale 0 0.2 1.85"))
+            << static_cast<int>(unit);
 }
 
 /// The free goods of a sale on the fixed secondary unit take the factor of a company's run, as the free goods
