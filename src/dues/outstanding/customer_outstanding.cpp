@@ -126,9 +126,12 @@ private:
     /// only them. What they set against an item that the series does not list (an opening balance, a voucher
     /// line, or an opening bill, bill or note of no series or another) stands on account in the series.
     void keep_the_series_splits() {
-        // What is set against a purchase from the party counts in every series, as the purchase does.
+        // What is set against a purchase from the party, and what such a purchase set against his items,
+        // count in every series, as the purchase does; against an item that the series does not list, the
+        // purchase's amount stands on account below.
         std::erase_if(splits_, [&](const posting::SettlingSplit& split) {
-            return split.ser_code != request_.series && split.item.kind != ItemKind::purchase;
+            return split.ser_code != request_.series && split.item.kind != ItemKind::purchase &&
+                   split.vrec_type != 'P';
         });
         std::map<posting::ItemKey, int> outside;
         const auto others = [&](ItemKind kind, const std::string& table, const std::string& key) {
@@ -521,13 +524,14 @@ private:
 
     /// What the party sold us, where the purchase window lists customers too, is owed to him as his ledger
     /// credits it: by what its cash or voucher, what it set against his bills and what is set against it
-    /// leave, from the day it was received.
+    /// leave, from the day it was received. In a run of one series a purchase booked through its voucher
+    /// owes what that voucher's lines of the series leave, as the series' ledger takes those lines alone.
     void add_purchases_from() {
         if (bill_wise_.empty())
             return;
         const std::map<int, Decimal> set_by_bills = posting::settled_by_purchases(db_, bill_wise_);
         db_.each<Bought>("SELECT pno, ledcode, invno, invrcvdt, invval, " +
-                             posting::paid_beside_settlements("purchase", /*as_on=*/true) +
+                             posting::paid_beside_settlements("purchase", /*as_on=*/true, request_.series) +
                              " AS cash FROM purchase WHERE " + owed_purchases("<=") + " ORDER BY pno",
                          {reads_to_, db::list(bill_wise_), reads_to_}, [&](const Bought& purchase) {
                              OutstandingRow row =

@@ -2093,10 +2093,7 @@ void work_at_random(TestCompany& company, unsigned seed, bool before_gst = false
     run.book_to_areas_and_salesmen();
     run.store_letters_as_other_programs();
     run.bill_job_cards_to_suppliers();
-    // A bill series' outstanding of a customer who sold us goods, and the suppliers' dues list of a place
-    // that offers customers too, are not yet held to their ledgers.
-    if (!series && !before_gst)
-        run.sell_to_suppliers_and_buy_from_customers();
+    run.sell_to_suppliers_and_buy_from_customers();
     run.vary_company_settings();
     if (series)
         run.keep_bill_series();
@@ -2435,6 +2432,40 @@ TEST(OneBalance, InOneSeriesASplitAgainstALaterBillStandsOnAccountUntilItsDay) {
             if (row.date.isValid() && row.date <= day(as_on))
                 ledger += row.db_amt - row.cr_amt;
         EXPECT_EQ(ledger, owed) << as_on;
+    }
+    expect_every_report_agrees(company);
+}
+
+/// Where the purchase window lists customers, a purchase bought from a customer stands in her ledger of every
+/// series, but a purchase booked through its voucher stands there only by its voucher's lines of the series.
+/// Asha opens with a bill of 500 of series B; we buy 300 from her on 01/06 and set 100 of it against that
+/// bill, and 200 on 01/07 through a voucher whose lines name no series. Her ledger of series A holds the
+/// first purchase alone, -300; of series B the bill and that purchase, 500 - 300 = 200; of all series
+/// 500 - 300 - 200 = 0. The outstanding of series A gave -400 (the 100 taken off the purchase and the
+/// voucher's purchase listed) and of series B 100 (the bill whole); of all series it stood at 0, as now.
+TEST(OneBalance, InOneSeriesAPurchaseFromTheCustomerStandsAsHerLedgerOfTheSeriesTakesIt) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha");
+    const int goods = books.expense("Goods");
+    company.db().exec("UPDATE ask_field SET maintain_bill_series = 'Y', pur_party_list = 1");
+    const int series_a = books.insert("sl_type", {{"ser_name", "A"}});
+    const int series_b = books.insert("sl_type", {{"ser_name", "B"}});
+    const auto opening = books.opening_bill(asha, "OB1", "2025-03-12", 500, {{"ser_code", series_b}});
+    books.purchase(asha, "2025-06-01").line("Zinc", 3, 100).settles(opening, 100).save();
+    const int pno = books.purchase(asha, "2025-07-01").line("Zinc", 2, 100).save().key;
+    const int vno = books.voucher("2025-07-01").credit(asha, 200).debit(goods, 200).save().key;
+    company.db().exec("UPDATE purchase SET vno = ? WHERE pno = ?", {vno, pno});
+    company.db().exec("UPDATE vouchar SET transact = 'H', from_other = 'P' WHERE vno = ?", {vno});
+    const Year year = company.year();
+    for (const auto& [series, owed] : {std::pair{series_a, -300}, {series_b, 200}, {0, 0}}) {
+        EXPECT_EQ(owed_on(year, asha, false, {}, series), owed) << "series " << series;
+        const ledger::Ledger built = ledger::build_ledger(year, {asha}, {.series = series});
+        Decimal ledger = built.r_op_bal();
+        for (const ledger::Row& row : built.rows)
+            if (row.date.isValid())
+                ledger += row.db_amt - row.cr_amt;
+        EXPECT_EQ(ledger, owed) << "series " << series;
     }
     expect_every_report_agrees(company);
 }
