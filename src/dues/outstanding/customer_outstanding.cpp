@@ -72,6 +72,7 @@ public:
                                      narrowing(all_codes_));
         if (!all_series())
             keep_the_series_splits();
+        drop_splits_of_purchases_off_side();
         settled_ = posting::settled_on(splits_, reads_to_);
         add_sales();
         if (all_series()) {
@@ -158,6 +159,26 @@ private:
         }
         std::erase_if(splits_,
                       [&](const posting::SettlingSplit& split) { return outside.contains(split.item); });
+    }
+
+    /// On side B a purchase not billed stands in no account, as the side's ledgers have it, so what such a
+    /// purchase from a party set against her items pays nothing of them there, nor stands on account.
+    void drop_splits_of_purchases_off_side() {
+        if (year_.side != Side::B)
+            return;
+        std::vector<int> purchases;
+        for (const posting::SettlingSplit& split : splits_)
+            if (split.vrec_type == 'P')
+                purchases.push_back(split.v_rec_no);
+        if (purchases.empty())
+            return;
+        const std::vector<int> found = db_.all<int>("SELECT pno FROM purchase WHERE pno IN (?) AND NOT " +
+                                                        posting::held_on(year_.side, "purchase"),
+                                                    {db::list(purchases)});
+        const std::set<int> off_side(found.begin(), found.end());
+        std::erase_if(splits_, [&](const posting::SettlingSplit& split) {
+            return split.vrec_type == 'P' && off_side.contains(split.v_rec_no);
+        });
     }
 
     Decimal settled(ItemKind kind, int number) const { return settled_of(settled_, kind, number); }

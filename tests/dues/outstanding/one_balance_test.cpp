@@ -2470,6 +2470,34 @@ TEST(OneBalance, InOneSeriesAPurchaseFromTheCustomerStandsAsHerLedgerOfTheSeries
     expect_every_report_agrees(company);
 }
 
+/// On side B a purchase that was not billed stands in no account, so what it set against the bills of the
+/// customer who sold it pays nothing of them there. Asha is billed 1,000 on 10/04 and sold 500 on 12/04 not
+/// billed; we buy 300 from her on 05/05, not billed, and set 200 of it against the first bill and 100 against
+/// the second. Side A: 1,000 + 500 - 300 = 1,200 in her ledger and outstanding alike. Side B holds the first
+/// bill alone: 1,000, where the outstanding took the 200 off that bill and stood the 100 on account, 700.
+TEST(OneBalance, OnSideBAPurchaseNotBilledPaysNothingOfTheBillsOfTheCustomerWhoSoldIt) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha");
+    company.db().exec("UPDATE ask_field SET pur_party_list = 1");
+    const auto billed = books.sale(asha, "2025-04-10").line("Zinc", 10, 100).save();
+    const auto not_billed = books.sale(asha, "2025-04-12").line("Zinc", 5, 100).unbilled().save();
+    books.purchase(asha, "2025-05-05")
+        .line("Zinc", 3, 100)
+        .unbilled()
+        .settles(billed, 200)
+        .settles(not_billed, 100)
+        .save();
+    for (const auto& [side, owed] : {std::pair{Side::A, 1200}, {Side::B, 1000}}) {
+        const Year year = company.year(side);
+        EXPECT_EQ(owed_on(year, asha, false), owed) << "side " << static_cast<char>(side);
+        EXPECT_EQ(ledger::build_ledger(year, {asha}).closing_balance(), owed)
+            << "side " << static_cast<char>(side);
+    }
+    expect_every_report_agrees(company);
+    EXPECT_EQ(disagreements(company.year(Side::B)), "");
+}
+
 /// A receipt of one series is offered, besides that series' bills, the items that no series holds, as its
 /// window lists them; a note of no series may be set against a bill of a series. Asha opens at 1,000 with no
 /// bills, is sold 600 in series A on 01/07 and charged 200 by a journal on 05/07; a receipt of series A of
