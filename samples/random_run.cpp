@@ -94,6 +94,14 @@ struct PackedItem {
 };
 DB_ROW(PackedItem, item_code, casesize)
 
+/// What a purchase set against a bill.
+struct BoughtSplit {
+    int rct_rec_no = 0;
+    int v_rec_no = 0;
+    Decimal amount;
+};
+DB_ROW(BoughtSplit, rct_rec_no, v_rec_no, amount)
+
 } // namespace
 
 DB_ROW(SoldLine, s_rec_no, item_code, ledcode, date, br_code, quantity, rate, casesize, packed_apart)
@@ -2253,16 +2261,35 @@ void RandomRun::release_splits_against(const Saved& bill) {
         "AND d.d_rec_no = s.v_rec_no), (SELECT r.ledcode FROM return1 r WHERE s.vrec_type = 'R' AND "
         "r.return_no = s.v_rec_no), (SELECT v.ledcode FROM vouchar v WHERE s.vrec_type = 'V' AND "
         "v.v_rec_no = s.v_rec_no))";
-    const std::string still_possible =
-        sale ? "SELECT 1 FROM c_order c WHERE c.order_no = s.sorc_rec AND c.ledcode = " + settler +
-                   " AND c.bil_status <> 'X' AND c.sale_type NOT IN ('I', 'P')"
-             : "SELECT 1 FROM purchase p WHERE p.pno = s.sorc_rec AND p.ledcode = " + settler +
-                   " AND p.inv_stat <> 'X' AND p.inv_type NOT IN ('G', 'R')";
+    const auto possible_for = [&](const std::string& party) {
+        return sale ? "SELECT 1 FROM c_order c WHERE c.order_no = s.sorc_rec AND c.ledcode = " + party +
+                          " AND c.bil_status <> 'X' AND c.sale_type NOT IN ('I', 'P')"
+                    : "SELECT 1 FROM purchase p WHERE p.pno = s.sorc_rec AND p.ledcode = " + party +
+                          " AND p.inv_stat <> 'X' AND p.inv_type NOT IN ('G', 'R')";
+    };
+    const std::string still_possible = possible_for(settler);
+    const db::Values values{sale ? 'S' : 'P', bill.key};
+    // What a purchase bought from the bill's party set against it comes off both paid figures instead, and
+    // is owed on the purchase again, as a purchase keeps no advance.
+    const auto tables = sale ? std::pair{"c_order", "bsales"} : std::pair{"purchase", "bpurchase"};
+    const char* key = sale ? "order_no" : "pno";
+    for (const BoughtSplit& split : db_.all<BoughtSplit>(
+             "SELECT s.rct_rec_no, s.v_rec_no, s.amount FROM rct_det s JOIN purchase b ON b.pno = s.v_rec_no "
+             "WHERE s.vrec_type = 'P' AND s.sorc_type = ? AND s.sorc_rec = ? AND NOT EXISTS (" +
+                 possible_for("b.ledcode") + ")",
+             values)) {
+        for (const char* table : {"purchase", "bpurchase"})
+            db_.exec(std::string("UPDATE ") + table + " SET paid_amt = paid_amt - ? WHERE pno = ?",
+                     {split.amount, split.v_rec_no});
+        for (const char* table : {tables.first, tables.second})
+            db_.exec(std::string("UPDATE ") + table + " SET paid_amt = paid_amt - ? WHERE " + key + " = ?",
+                     {split.amount, bill.key});
+        db_.exec("DELETE FROM rct_det WHERE rct_rec_no = ?", {split.rct_rec_no});
+    }
     const std::string released =
         " FROM rct_det s WHERE s.vrec_type IN ('D', 'R', 'V') AND s.sorc_type = ? AND s.sorc_rec = ? "
         "AND NOT EXISTS (" +
         still_possible + ")";
-    const db::Values values{sale ? 'S' : 'P', bill.key};
     const Decimal any = db_.value<Decimal>("SELECT COALESCE(SUM(s.amount), 0)" + released, values);
     if (any.is_zero())
         return;
@@ -2276,8 +2303,6 @@ void RandomRun::release_splits_against(const Saved& bill) {
     if (amount.is_zero())
         return;
     // A bill's copy on side B is settled alike, as the settling of an entry window leaves it.
-    const auto tables = sale ? std::pair{"c_order", "bsales"} : std::pair{"purchase", "bpurchase"};
-    const char* key = sale ? "order_no" : "pno";
     for (const char* table : {tables.first, tables.second})
         db_.exec(std::string("UPDATE ") + table + " SET paid_amt = paid_amt - ? WHERE " + key + " = ?",
                  {amount, bill.key});
