@@ -152,8 +152,27 @@ private:
                         });
         for (const int code : all_codes_)
             outside[{ItemKind::opening_balance, code}] = code;
+        // A debit note stands on the party's debit side: what it set against an item outside the series
+        // neither comes off it there nor stands on account, as the series' ledger holds the note whole.
+        const auto by_note = [](const posting::SettlingSplit& split) {
+            return split.vrec_type == 'R' || split.vrec_type == 'B' || split.vrec_type == 'C';
+        };
+        std::vector<int> notes;
+        for (const posting::SettlingSplit& split : splits_)
+            if (by_note(split))
+                notes.push_back(split.v_rec_no);
+        std::set<int> debit_notes;
+        if (!notes.empty())
+            for (const int note : db_.all<int>("SELECT return_no FROM return1 WHERE return_no IN (?) AND "
+                                               "salepur = 'X' AND credit_nt <> 1",
+                                               {db::list(notes)}))
+                debit_notes.insert(note);
+        std::vector<posting::SettlingSplit> crediting = splits_;
+        std::erase_if(crediting, [&](const posting::SettlingSplit& split) {
+            return by_note(split) && debit_notes.contains(split.v_rec_no);
+        });
         for (posting::AdvanceSplit& on_account :
-             early_splits(splits_, outside, reads_to_, /*credits_party=*/true)) {
+             early_splits(crediting, outside, reads_to_, /*credits_party=*/true)) {
             on_account.ser_code = request_.series;
             outside_series_.push_back(std::move(on_account));
         }
@@ -395,7 +414,8 @@ private:
             where.add("n.ser_code = ?", {request_.series});
         // A debit note that another program set against a credit note to the customer has used what it set
         // there, as the credit note has: the ledger owes neither of them on it any more.
-        const std::map<int, Decimal> used = settled_by_returns(db_, all_codes_, /*taking_by=*/reads_to_);
+        const std::map<int, Decimal> used =
+            settled_by_returns(db_, all_codes_, /*taking_by=*/reads_to_, request_.series);
         for (const Note& note : valued_notes(db_, where)) {
             OutstandingRow row = item(note.ledcode, "DN/" + QString::number(note.cn_no), note.date,
                                       return_key(note.return_no));

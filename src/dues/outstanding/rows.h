@@ -116,9 +116,10 @@ std::map<int, Decimal> settled_by_openings(db::Connection& db, const std::vector
 /// What the returns and notes of some parties set against items as settling documents, advances included,
 /// by the document's number. With `taking_by`, only the splits that take from their items
 /// (`posting::takes_from_item`) and whose item stands by that day: what a debit note set against a credit
-/// note of the other side dated by then, say, and not what it set beside a bill of its own side.
+/// note of the other side dated by then, say, and not what it set beside a bill of its own side. With a bill
+/// `series`, only what they set against the items that a run of that series lists.
 std::map<int, Decimal> settled_by_returns(db::Connection& db, const std::vector<int>& parties,
-                                          QDate taking_by = {});
+                                          QDate taking_by = {}, int series = 0);
 
 /// What the voucher lines of some parties set against items as settling documents, advances included, by
 /// the line's number.

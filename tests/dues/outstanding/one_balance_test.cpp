@@ -2498,6 +2498,42 @@ TEST(OneBalance, OnSideBAPurchaseNotBilledPaysNothingOfTheBillsOfTheCustomerWhoS
     EXPECT_EQ(disagreements(company.year(Side::B)), "");
 }
 
+/// A debit note of one series that another program set against a credit note of another stands whole in its
+/// series, as the series' ledger holds it. Asha is charged 100 by a debit note of series A on 06/04 and
+/// credited 60 by a credit note of series B on 10/04, and the debit note set 40 against the credit note.
+/// Series A: 100 (the outstanding took the 40 off the note and stood it on account as well, 20); series B:
+/// -60; all series 100 - 60 = 40, the debit note open at 60 and the credit note at 20.
+TEST(OneBalance, InOneSeriesADebitNoteSetAgainstANoteOfAnotherSeriesStandsWhole) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha");
+    const int rebate = books.expense("Rebate");
+    company.db().exec("UPDATE ask_field SET maintain_bill_series = 'Y'");
+    const int series_a = books.insert("sl_type", {{"ser_name", "A"}});
+    const int series_b = books.insert("sl_type", {{"ser_name", "B"}});
+    const auto debit =
+        books.debit_note_to(asha, "2025-04-06", rebate).amount(100).set("ser_code", series_a).save();
+    const auto credit =
+        books.credit_note_to(asha, "2025-04-10", rebate).amount(60).set("ser_code", series_b).save();
+    books.insert("rct_det", {{"vrec_type", "R"},
+                             {"v_rec_no", debit.key},
+                             {"sorc_type", "R"},
+                             {"sorc_rec", credit.key},
+                             {"amount", 40}});
+    company.db().exec("UPDATE return1 SET adj_amt = 40 WHERE return_no = ?", {credit.key});
+    const Year year = company.year();
+    for (const auto& [series, owed] : {std::pair{series_a, 100}, {series_b, -60}, {0, 40}}) {
+        EXPECT_EQ(owed_on(year, asha, false, {}, series), owed) << "series " << series;
+        const ledger::Ledger built = ledger::build_ledger(year, {asha}, {.series = series});
+        Decimal ledger = built.r_op_bal();
+        for (const ledger::Row& row : built.rows)
+            if (row.date.isValid())
+                ledger += row.db_amt - row.cr_amt;
+        EXPECT_EQ(ledger, owed) << "series " << series;
+    }
+    expect_every_report_agrees(company);
+}
+
 /// A receipt of one series is offered, besides that series' bills, the items that no series holds, as its
 /// window lists them; a note of no series may be set against a bill of a series. Asha opens at 1,000 with no
 /// bills, is sold 600 in series A on 01/07 and charged 200 by a journal on 05/07; a receipt of series A of
