@@ -2436,6 +2436,21 @@ TEST(OneBalance, InOneSeriesASplitAgainstALaterBillStandsOnAccountUntilItsDay) {
     expect_every_report_agrees(company);
 }
 
+/// A customer's outstanding of each bill series (0 for all of them) at the year's end, and her ledger of it,
+/// both stand at the figure given for it.
+void expect_owed_in_each_series(const Year& year, int party,
+                                std::initializer_list<std::pair<int, int>> owed) {
+    for (const auto& [series, figure] : owed) {
+        EXPECT_EQ(owed_on(year, party, false, {}, series), figure) << "series " << series;
+        const ledger::Ledger built = ledger::build_ledger(year, {party}, {.series = series});
+        Decimal ledger = built.r_op_bal();
+        for (const ledger::Row& row : built.rows)
+            if (row.date.isValid())
+                ledger += row.db_amt - row.cr_amt;
+        EXPECT_EQ(ledger, figure) << "series " << series;
+    }
+}
+
 /// Where the purchase window lists customers, a purchase bought from a customer stands in her ledger of every
 /// series, but a purchase booked through its voucher stands there only by its voucher's lines of the series.
 /// Asha opens with a bill of 500 of series B; we buy 300 from her on 01/06 and set 100 of it against that
@@ -2457,16 +2472,7 @@ TEST(OneBalance, InOneSeriesAPurchaseFromTheCustomerStandsAsHerLedgerOfTheSeries
     const int vno = books.voucher("2025-07-01").credit(asha, 200).debit(goods, 200).save().key;
     company.db().exec("UPDATE purchase SET vno = ? WHERE pno = ?", {vno, pno});
     company.db().exec("UPDATE vouchar SET transact = 'H', from_other = 'P' WHERE vno = ?", {vno});
-    const Year year = company.year();
-    for (const auto& [series, owed] : {std::pair{series_a, -300}, {series_b, 200}, {0, 0}}) {
-        EXPECT_EQ(owed_on(year, asha, false, {}, series), owed) << "series " << series;
-        const ledger::Ledger built = ledger::build_ledger(year, {asha}, {.series = series});
-        Decimal ledger = built.r_op_bal();
-        for (const ledger::Row& row : built.rows)
-            if (row.date.isValid())
-                ledger += row.db_amt - row.cr_amt;
-        EXPECT_EQ(ledger, owed) << "series " << series;
-    }
+    expect_owed_in_each_series(company.year(), asha, {{series_a, -300}, {series_b, 200}, {0, 0}});
     expect_every_report_agrees(company);
 }
 
@@ -2521,16 +2527,7 @@ TEST(OneBalance, InOneSeriesADebitNoteSetAgainstANoteOfAnotherSeriesStandsWhole)
                              {"sorc_rec", credit.key},
                              {"amount", 40}});
     company.db().exec("UPDATE return1 SET adj_amt = 40 WHERE return_no = ?", {credit.key});
-    const Year year = company.year();
-    for (const auto& [series, owed] : {std::pair{series_a, 100}, {series_b, -60}, {0, 40}}) {
-        EXPECT_EQ(owed_on(year, asha, false, {}, series), owed) << "series " << series;
-        const ledger::Ledger built = ledger::build_ledger(year, {asha}, {.series = series});
-        Decimal ledger = built.r_op_bal();
-        for (const ledger::Row& row : built.rows)
-            if (row.date.isValid())
-                ledger += row.db_amt - row.cr_amt;
-        EXPECT_EQ(ledger, owed) << "series " << series;
-    }
+    expect_owed_in_each_series(company.year(), asha, {{series_a, 100}, {series_b, -60}, {0, 40}});
     expect_every_report_agrees(company);
 }
 
