@@ -94,6 +94,14 @@ struct PackedItem {
 };
 DB_ROW(PackedItem, item_code, casesize)
 
+/// What a purchase set against a bill.
+struct BoughtSplit {
+    int rct_rec_no = 0;
+    int v_rec_no = 0;
+    Decimal amount;
+};
+DB_ROW(BoughtSplit, rct_rec_no, v_rec_no, amount)
+
 } // namespace
 
 DB_ROW(SoldLine, s_rec_no, item_code, ledcode, date, br_code, quantity, rate, casesize, packed_apart)
@@ -2250,7 +2258,7 @@ void RandomRun::release_splits_against(const Saved& bill) {
         return;
     // A bill that is cancelled, or that an edit gives to another party or makes a stock issue or a stock
     // receipt, no longer takes what a payment or receipt set against it: that becomes the payment's or
-    // receipt's advance. What a purchase set against a sale goes.
+    // receipt's advance.
     const bool sale = bill.kind == Kind::Sale;
     // The party of the settling document: a receipt's payer, a payment's payee, a note's or a voucher
     // line's own.
@@ -2259,48 +2267,48 @@ void RandomRun::release_splits_against(const Saved& bill) {
         "AND d.d_rec_no = s.v_rec_no), (SELECT r.ledcode FROM return1 r WHERE s.vrec_type = 'R' AND "
         "r.return_no = s.v_rec_no), (SELECT v.ledcode FROM vouchar v WHERE s.vrec_type = 'V' AND "
         "v.v_rec_no = s.v_rec_no))";
-    const std::string still_possible =
-        sale ? "SELECT 1 FROM c_order c WHERE c.order_no = s.sorc_rec AND c.ledcode = " + settler +
-                   " AND c.bil_status <> 'X' AND c.sale_type NOT IN ('I', 'P')"
-             : "SELECT 1 FROM purchase p WHERE p.pno = s.sorc_rec AND p.ledcode = " + settler +
-                   " AND p.inv_stat <> 'X' AND p.inv_type NOT IN ('G', 'R')";
+    const auto possible_for = [&](const std::string& party) {
+        return sale ? "SELECT 1 FROM c_order c WHERE c.order_no = s.sorc_rec AND c.ledcode = " + party +
+                          " AND c.bil_status <> 'X' AND c.sale_type NOT IN ('I', 'P')"
+                    : "SELECT 1 FROM purchase p WHERE p.pno = s.sorc_rec AND p.ledcode = " + party +
+                          " AND p.inv_stat <> 'X' AND p.inv_type NOT IN ('G', 'R')";
+    };
+    const std::string still_possible = possible_for(settler);
+    const db::Values values{sale ? 'S' : 'P', bill.key};
+    // What a purchase bought from the bill's party set against it comes off both paid figures instead, and
+    // is owed on the purchase again, as a purchase keeps no advance.
+    const auto tables = sale ? std::pair{"c_order", "bsales"} : std::pair{"purchase", "bpurchase"};
+    const char* key = sale ? "order_no" : "pno";
+    for (const BoughtSplit& split : db_.all<BoughtSplit>(
+             "SELECT s.rct_rec_no, s.v_rec_no, s.amount FROM rct_det s JOIN purchase b ON b.pno = s.v_rec_no "
+             "WHERE s.vrec_type = 'P' AND s.sorc_type = ? AND s.sorc_rec = ? AND NOT EXISTS (" +
+                 possible_for("b.ledcode") + ")",
+             values)) {
+        for (const char* table : {"purchase", "bpurchase"})
+            db_.exec(std::string("UPDATE ") + table + " SET paid_amt = paid_amt - ? WHERE pno = ?",
+                     {split.amount, split.v_rec_no});
+        for (const char* table : {tables.first, tables.second})
+            db_.exec(std::string("UPDATE ") + table + " SET paid_amt = paid_amt - ? WHERE " + key + " = ?",
+                     {split.amount, bill.key});
+        db_.exec("DELETE FROM rct_det WHERE rct_rec_no = ?", {split.rct_rec_no});
+    }
     const std::string released =
         " FROM rct_det s WHERE s.vrec_type IN ('D', 'R', 'V') AND s.sorc_type = ? AND s.sorc_rec = ? "
         "AND NOT EXISTS (" +
         still_possible + ")";
-    const db::Values values{sale ? 'S' : 'P', bill.key};
+    const Decimal any = db_.value<Decimal>("SELECT COALESCE(SUM(s.amount), 0)" + released, values);
+    if (any.is_zero())
+        return;
     // A debit note's splits never paid what stands on its own side.
-    Decimal amount = db_.value<Decimal>(
+    const Decimal amount = db_.value<Decimal>(
         "SELECT COALESCE(SUM(IF(" + posting::takes_from_item("s") + ", s.amount, 0)), 0)" + released, values);
-    if (db_.exists("SELECT 1" + released, values))
-        db_.exec(
-            "UPDATE rct_det SET sorc_type = 'A', sorc_rec = 0 WHERE rct_rec_no IN (SELECT rct_rec_no FROM "
-            "(SELECT s.rct_rec_no" +
-                released + ") chosen)",
-            values);
-    // A purchase that was set against a sale of its party keeps no advance, as the server's release has it:
-    // its split goes, and the purchase is paid by it no more.
-    if (sale) {
-        const std::string set_by_purchases =
-            " FROM rct_det s JOIN purchase b ON b.pno = s.v_rec_no WHERE s.vrec_type = 'P' AND s.sorc_type = 'S' "
-            "AND s.sorc_rec = ? AND NOT EXISTS (SELECT 1 FROM c_order c WHERE c.order_no = s.sorc_rec AND "
-            "c.ledcode = b.ledcode AND c.bil_status <> 'X' AND c.sale_type NOT IN ('I', 'P'))";
-        amount += db_.value<Decimal>("SELECT COALESCE(SUM(s.amount), 0)" + set_by_purchases, {bill.key});
-        for (const char* table : {"purchase", "bpurchase"})
-            db_.exec(
-                std::string("UPDATE ") + table + " p JOIN (SELECT s.v_rec_no, SUM(s.amount) AS amount" +
-                    set_by_purchases +
-                    " GROUP BY s.v_rec_no) s ON s.v_rec_no = p.pno SET p.paid_amt = p.paid_amt - s.amount",
-                {bill.key});
-        db_.exec("DELETE FROM rct_det WHERE rct_rec_no IN (SELECT rct_rec_no FROM (SELECT s.rct_rec_no" +
-                     set_by_purchases + ") chosen)",
-                 {bill.key});
-    }
+    db_.exec("UPDATE rct_det SET sorc_type = 'A', sorc_rec = 0 WHERE rct_rec_no IN (SELECT rct_rec_no FROM "
+             "(SELECT s.rct_rec_no" +
+                 released + ") chosen)",
+             values);
     if (amount.is_zero())
         return;
     // A bill's copy on side B is settled alike, as the settling of an entry window leaves it.
-    const auto tables = sale ? std::pair{"c_order", "bsales"} : std::pair{"purchase", "bpurchase"};
-    const char* key = sale ? "order_no" : "pno";
     for (const char* table : {tables.first, tables.second})
         db_.exec(std::string("UPDATE ") + table + " SET paid_amt = paid_amt - ? WHERE " + key + " = ?",
                  {amount, bill.key});

@@ -262,14 +262,15 @@ std::string booked_through_voucher(std::string_view purchase) {
            std::string(purchase) + ".vno)";
 }
 
-std::string paid_beside_settlements(std::string_view purchase, bool as_on) {
+std::string paid_beside_settlements(std::string_view purchase, bool as_on, int series) {
     const std::string p(purchase);
     return "IF(" + booked_through_voucher(p) + ", " + p +
            ".invval - COALESCE((SELECT SUM(IF(own.cr_dr = 'C', own.amount, -own.amount)) FROM vouchar own WHERE "
            "own.from_other = 'P' AND own.vno = " +
            p + ".vno AND own.ledcode = " + p +
            ".ledcode AND own.cr_dr IN ('C', 'D') AND own.transact NOT IN ('I', 'E')" +
-           (as_on ? " AND own.date <= ?" : "") + "), 0), " + p + ".cash)";
+           (as_on ? " AND own.date <= ?" : "") +
+           (series != 0 ? " AND own.ser_code = " + std::to_string(series) : "") + "), 0), " + p + ".cash)";
 }
 
 std::string stands_for_purchase(std::string_view line, bool as_on) {

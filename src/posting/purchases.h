@@ -107,7 +107,8 @@ std::string booked_through_voucher(std::string_view purchase);
 /// while it is booked through its voucher, its value less what the voucher's lines leave owed to its supplier
 /// (their credits to him less their debits), since those lines stand in its place in his ledger. With
 /// `as_on`, only the lines dated on or before a day count, bound as one value where the expression stands.
-std::string paid_beside_settlements(std::string_view purchase, bool as_on = false);
+/// With a bill `series`, only the lines of that series count, as a ledger of one series takes them.
+std::string paid_beside_settlements(std::string_view purchase, bool as_on = false, int series = 0);
 
 /// The condition on the voucher line `line` that it stands in a purchase's place, as SQL: made by a purchase
 /// that owes its supplier (live, not goods taken back, a stock receipt or of type A), bearing its number and

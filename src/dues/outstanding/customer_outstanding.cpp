@@ -127,9 +127,12 @@ private:
     /// only them. What they set against an item that the series does not list (an opening balance, a voucher
     /// line, or an opening bill, bill or note of no series or another) stands on account in the series.
     void keep_the_series_splits() {
-        // What is set against a purchase from the party counts in every series, as the purchase does.
+        // What is set against a purchase from the party, and what such a purchase set against his items,
+        // count in every series, as the purchase does; against an item that the series does not list, the
+        // purchase's amount stands on account below.
         std::erase_if(splits_, [&](const posting::SettlingSplit& split) {
-            return split.ser_code != request_.series && split.item.kind != ItemKind::purchase;
+            return split.ser_code != request_.series && split.item.kind != ItemKind::purchase &&
+                   split.vrec_type != 'P';
         });
         std::map<posting::ItemKey, int> outside;
         const auto others = [&](ItemKind kind, const std::string& table, const std::string& key) {
@@ -149,8 +152,27 @@ private:
                         });
         for (const int code : all_codes_)
             outside[{ItemKind::opening_balance, code}] = code;
+        // A debit note stands on the party's debit side: what it set against an item outside the series
+        // neither comes off it there nor stands on account, as the series' ledger holds the note whole.
+        const auto by_note = [](const posting::SettlingSplit& split) {
+            return split.vrec_type == 'R' || split.vrec_type == 'B' || split.vrec_type == 'C';
+        };
+        std::vector<int> notes;
+        for (const posting::SettlingSplit& split : splits_)
+            if (by_note(split))
+                notes.push_back(split.v_rec_no);
+        std::set<int> debit_notes;
+        if (!notes.empty())
+            for (const int note : db_.all<int>("SELECT return_no FROM return1 WHERE return_no IN (?) AND "
+                                               "salepur = 'X' AND credit_nt <> 1",
+                                               {db::list(notes)}))
+                debit_notes.insert(note);
+        std::vector<posting::SettlingSplit> crediting = splits_;
+        std::erase_if(crediting, [&](const posting::SettlingSplit& split) {
+            return by_note(split) && debit_notes.contains(split.v_rec_no);
+        });
         for (posting::AdvanceSplit& on_account :
-             early_splits(splits_, outside, reads_to_, /*credits_party=*/true)) {
+             early_splits(crediting, outside, reads_to_, /*credits_party=*/true)) {
             on_account.ser_code = request_.series;
             outside_series_.push_back(std::move(on_account));
         }
@@ -372,7 +394,8 @@ private:
             where.add("n.ser_code = ?", {request_.series});
         // A debit note that another program set against a credit note to the customer has used what it set
         // there, as the credit note has: the ledger owes neither of them on it any more.
-        const std::map<int, Decimal> used = settled_by_returns(db_, all_codes_, /*taking_by=*/reads_to_);
+        const std::map<int, Decimal> used = settled_by_returns(db_, all_codes_, /*taking_by=*/reads_to_,
+                                                               /*taking_only=*/false, request_.series);
         for (const Note& note : valued_notes(db_, where)) {
             OutstandingRow row = item(note.ledcode, "DN/" + QString::number(note.cn_no), note.date,
                                       return_key(note.return_no));
@@ -522,13 +545,14 @@ private:
 
     /// What the party sold us, where the purchase window lists customers too, is owed to him as his ledger
     /// credits it: by what its cash or voucher, what it set against his bills and what is set against it
-    /// leave, from the day it was received.
+    /// leave, from the day it was received. In a run of one series a purchase booked through its voucher
+    /// owes what that voucher's lines of the series leave, as the series' ledger takes those lines alone.
     void add_purchases_from() {
         if (bill_wise_.empty())
             return;
         const std::map<int, Decimal> set_by_bills = posting::settled_by_purchases(db_, bill_wise_);
         db_.each<Bought>("SELECT pno, ledcode, invno, invrcvdt, invval, " +
-                             posting::paid_beside_settlements("purchase", /*as_on=*/true) +
+                             posting::paid_beside_settlements("purchase", /*as_on=*/true, request_.series) +
                              " AS cash FROM purchase WHERE " + owed_purchases("<=") + " ORDER BY pno",
                          {reads_to_, db::list(bill_wise_), reads_to_}, [&](const Bought& purchase) {
                              OutstandingRow row =

@@ -150,7 +150,7 @@ std::map<int, Decimal> settled_by_openings(db::Connection& db, const std::vector
 }
 
 std::map<int, Decimal> settled_by_returns(db::Connection& db, const std::vector<int>& parties,
-                                          QDate taking_by, bool taking_only) {
+                                          QDate taking_by, bool taking_only, int series) {
     std::map<int, Decimal> used;
     std::string sql =
         "SELECT s.v_rec_no, SUM(s.amount) AS amount FROM rct_det s JOIN return1 r ON r.return_no = s.v_rec_no"
@@ -163,6 +163,14 @@ std::map<int, Decimal> settled_by_returns(db::Connection& db, const std::vector<
         sql += " AND NOT EXISTS (SELECT 1 FROM return1 item WHERE s.sorc_type = 'R' AND item.return_no = "
                "s.sorc_rec AND item.date > ?)";
         values.push_back(taking_by);
+    }
+    // A purchase stands in every series; a bill, opening bill or note in its own.
+    if (series != 0) {
+        sql += " AND (s.sorc_type = 'P' OR s.sorc_type = 'S' AND EXISTS (SELECT 1 FROM c_order i WHERE "
+               "i.order_no = s.sorc_rec AND i.ser_code = ?) OR s.sorc_type = 'O' AND EXISTS (SELECT 1 FROM "
+               "op_date i WHERE i.o_rec_no = s.sorc_rec AND i.ser_code = ?) OR s.sorc_type = 'R' AND EXISTS "
+               "(SELECT 1 FROM return1 i WHERE i.return_no = s.sorc_rec AND i.ser_code = ?))";
+        values.insert(values.end(), {series, series, series});
     }
     db.each<UsedOpening>(sql + " GROUP BY s.v_rec_no", values,
                          [&](const UsedOpening& row) { used[row.v_rec_no] = row.amount; });

@@ -173,6 +173,33 @@ TEST_F(DuesList, CashOnABillComesOffAndCashBeyondItSettlesLaterBills) {
     EXPECT_THAT(open_amounts(run(as_on("2025-04-30", {asha}))), ElementsAre("150.00"));
 }
 
+/// Where a purchase window offers customers and a sale window suppliers, a run of one kind lists parties of
+/// the other, whose documents stand on the side opposite to the run's: a bill paid beyond its amount is then
+/// owed to the party however little stands against it, as the party's ledger holds it.
+TEST_F(DuesList, ABillPaidBeyondItsAmountIsOwedInARunOfTheOtherKindOfParty) {
+    books.sale(asha, "2025-04-01").line("Zinc 20", 1, 100).cash(150).save();
+    books.purchase(veda, "2025-04-02").line("Zinc 20", 1, 100).cash(150).save();
+    struct Case {
+        int party;
+        bool suppliers;
+        const char* shown;
+    };
+    // Each bill of 100 paid 150 leaves 50 in its party's favour: we owe Asha 50, Veda owes us 50.
+    for (const Case& each : {Case{asha, true, "B Asha Medicals|1|01/04 50.00 50.00 29"},
+                             Case{veda, false, "B Veda Labs|P1|02/04 50.00 50.00 28"}}) {
+        DuesCriteria criteria = as_on("2025-04-30", {each.party});
+        criteria.suppliers = each.suppliers;
+        criteria.with_advance = true;
+        const Dues dues = run(criteria);
+        EXPECT_THAT(shown(dues), testing::Contains(each.shown)) << each.shown;
+        ASSERT_EQ(dues.summary.size(), 1) << each.shown;
+        EXPECT_EQ(dues.summary[0].amount, 50) << each.shown;
+        // In a run of its own kind the same 50 is the party's advance.
+        criteria.suppliers = !each.suppliers;
+        EXPECT_THAT(open_amounts(run(criteria)), ElementsAre("-50.00")) << each.shown;
+    }
+}
+
 TEST_F(DuesList, AChargePaidInCashBesideABillIsNoPartOfIt) {
     const int delivery = books.expense("Delivery");
     const samples::Fields in_cash{{"not_ef_vl", 'Y'}};

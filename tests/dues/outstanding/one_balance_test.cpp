@@ -2103,10 +2103,7 @@ void work_at_random(TestCompany& company, unsigned seed, bool before_gst = false
     run.book_to_areas_and_salesmen();
     run.store_letters_as_other_programs();
     run.bill_job_cards_to_suppliers();
-    // A bill series' outstanding of a customer who sold us goods, and the suppliers' dues list of a place
-    // that offers customers too, are not yet held to their ledgers.
-    if (!series && !before_gst)
-        run.sell_to_suppliers_and_buy_from_customers();
+    run.sell_to_suppliers_and_buy_from_customers();
     run.vary_company_settings();
     if (series)
         run.keep_bill_series();
@@ -2446,6 +2443,101 @@ TEST(OneBalance, InOneSeriesASplitAgainstALaterBillStandsOnAccountUntilItsDay) {
                 ledger += row.db_amt - row.cr_amt;
         EXPECT_EQ(ledger, owed) << as_on;
     }
+    expect_every_report_agrees(company);
+}
+
+/// A customer's outstanding of each bill series (0 for all of them) at the year's end, and her ledger of it,
+/// both stand at the figure given for it.
+void expect_owed_in_each_series(const Year& year, int party,
+                                std::initializer_list<std::pair<int, int>> owed) {
+    for (const auto& [series, figure] : owed) {
+        EXPECT_EQ(owed_on(year, party, false, {}, series), figure) << "series " << series;
+        const ledger::Ledger built = ledger::build_ledger(year, {party}, {.series = series});
+        Decimal ledger = built.r_op_bal();
+        for (const ledger::Row& row : built.rows)
+            if (row.date.isValid())
+                ledger += row.db_amt - row.cr_amt;
+        EXPECT_EQ(ledger, figure) << "series " << series;
+    }
+}
+
+/// Where the purchase window lists customers, a purchase bought from a customer stands in her ledger of every
+/// series, but a purchase booked through its voucher stands there only by its voucher's lines of the series.
+/// Asha opens with a bill of 500 of series B; we buy 300 from her on 01/06 and set 100 of it against that
+/// bill, and 200 on 01/07 through a voucher whose lines name no series. Her ledger of series A holds the
+/// first purchase alone, -300; of series B the bill and that purchase, 500 - 300 = 200; of all series
+/// 500 - 300 - 200 = 0. The outstanding of series A gave -400 (the 100 taken off the purchase and the
+/// voucher's purchase listed) and of series B 100 (the bill whole); of all series it stood at 0, as now.
+TEST(OneBalance, InOneSeriesAPurchaseFromTheCustomerStandsAsHerLedgerOfTheSeriesTakesIt) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha");
+    const int goods = books.expense("Goods");
+    company.db().exec("UPDATE ask_field SET maintain_bill_series = 'Y', pur_party_list = 1");
+    const int series_a = books.insert("sl_type", {{"ser_name", "A"}});
+    const int series_b = books.insert("sl_type", {{"ser_name", "B"}});
+    const auto opening = books.opening_bill(asha, "OB1", "2025-03-12", 500, {{"ser_code", series_b}});
+    books.purchase(asha, "2025-06-01").line("Zinc", 3, 100).settles(opening, 100).save();
+    const int pno = books.purchase(asha, "2025-07-01").line("Zinc", 2, 100).save().key;
+    const int vno = books.voucher("2025-07-01").credit(asha, 200).debit(goods, 200).save().key;
+    company.db().exec("UPDATE purchase SET vno = ? WHERE pno = ?", {vno, pno});
+    company.db().exec("UPDATE vouchar SET transact = 'H', from_other = 'P' WHERE vno = ?", {vno});
+    expect_owed_in_each_series(company.year(), asha, {{series_a, -300}, {series_b, 200}, {0, 0}});
+    expect_every_report_agrees(company);
+}
+
+/// On side B a purchase that was not billed stands in no account, so what it set against the bills of the
+/// customer who sold it pays nothing of them there. Asha is billed 1,000 on 10/04 and sold 500 on 12/04 not
+/// billed; we buy 300 from her on 05/05, not billed, and set 200 of it against the first bill and 100 against
+/// the second. Side A: 1,000 + 500 - 300 = 1,200 in her ledger and outstanding alike. Side B holds the first
+/// bill alone: 1,000, where the outstanding took the 200 off that bill and stood the 100 on account, 700.
+TEST(OneBalance, OnSideBAPurchaseNotBilledPaysNothingOfTheBillsOfTheCustomerWhoSoldIt) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha");
+    company.db().exec("UPDATE ask_field SET pur_party_list = 1");
+    const auto billed = books.sale(asha, "2025-04-10").line("Zinc", 10, 100).save();
+    const auto not_billed = books.sale(asha, "2025-04-12").line("Zinc", 5, 100).unbilled().save();
+    books.purchase(asha, "2025-05-05")
+        .line("Zinc", 3, 100)
+        .unbilled()
+        .settles(billed, 200)
+        .settles(not_billed, 100)
+        .save();
+    for (const auto& [side, owed] : {std::pair{Side::A, 1200}, {Side::B, 1000}}) {
+        const Year year = company.year(side);
+        EXPECT_EQ(owed_on(year, asha, false), owed) << "side " << static_cast<char>(side);
+        EXPECT_EQ(ledger::build_ledger(year, {asha}).closing_balance(), owed)
+            << "side " << static_cast<char>(side);
+    }
+    expect_every_report_agrees(company);
+    EXPECT_EQ(disagreements(company.year(Side::B)), "");
+}
+
+/// A debit note of one series that another program set against a credit note of another stands whole in its
+/// series, as the series' ledger holds it. Asha is charged 100 by a debit note of series A on 06/04 and
+/// credited 60 by a credit note of series B on 10/04, and the debit note set 40 against the credit note.
+/// Series A: 100 (the outstanding took the 40 off the note and stood it on account as well, 20); series B:
+/// -60; all series 100 - 60 = 40, the debit note open at 60 and the credit note at 20.
+TEST(OneBalance, InOneSeriesADebitNoteSetAgainstANoteOfAnotherSeriesStandsWhole) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha");
+    const int rebate = books.expense("Rebate");
+    company.db().exec("UPDATE ask_field SET maintain_bill_series = 'Y'");
+    const int series_a = books.insert("sl_type", {{"ser_name", "A"}});
+    const int series_b = books.insert("sl_type", {{"ser_name", "B"}});
+    const auto debit =
+        books.debit_note_to(asha, "2025-04-06", rebate).amount(100).set("ser_code", series_a).save();
+    const auto credit =
+        books.credit_note_to(asha, "2025-04-10", rebate).amount(60).set("ser_code", series_b).save();
+    books.insert("rct_det", {{"vrec_type", "R"},
+                             {"v_rec_no", debit.key},
+                             {"sorc_type", "R"},
+                             {"sorc_rec", credit.key},
+                             {"amount", 40}});
+    company.db().exec("UPDATE return1 SET adj_amt = 40 WHERE return_no = ?", {credit.key});
+    expect_owed_in_each_series(company.year(), asha, {{series_a, 100}, {series_b, -60}, {0, 40}});
     expect_every_report_agrees(company);
 }
 
