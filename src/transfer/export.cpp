@@ -1080,11 +1080,12 @@ struct Named {
     std::set<int> customers_lines;
 };
 
-/// The copies there of return lines of other periods, made by earlier runs, that name none of what their
-/// lines here name since it was not copied then (bought after their day, or of a month exported later): the
-/// run copies it now, and they name its copy there from now on, with the year there, as the run's own copies
-/// of such lines do. A line that names a godown move's batch waits for the batch that the move took its
-/// goods from, and a return exported more than once has each of its copies named.
+/// The copies there of return lines, made by earlier runs, that name none of what their lines here name since
+/// it was not copied then (bought after their day, or of a month exported later): the run copies it now, and
+/// they name its copy there from now on, with the year there, as the run's own copies of such lines do. A
+/// line that names a godown move's batch waits for the batch that the move took its goods from, and a return
+/// exported more than once has each of its copies named, those of an earlier run among them where this run
+/// copies the return again with what it names.
 Named name_what_earlier_copies_wait_for(db::Connection& from, db::Connection& to, const Period& period,
                                         const YearSettings& there, const Copied& copied, int ccode) {
     Named named;
@@ -1094,12 +1095,12 @@ Named name_what_earlier_copies_wait_for(db::Connection& from, db::Connection& to
     // A move's batch stands under the number of the purchase whose goods it holds.
     std::vector<WaitingLine> candidates = from.all<WaitingLine>(
         "SELECT l.rt_rec_no, l.sp_rec_no, l.ccode, r.salepur, r.date FROM return2 l JOIN return1 r ON "
-        "r.return_no = l.return_no WHERE l.sp_rec_no > 0 AND l.ccode IN (0, ?) AND NOT r.date BETWEEN ? AND "
-        "? AND (r.salepur IN ('G', 'P', 'M') AND l.sp_rec_no IN (SELECT b.p_rec_no FROM purch1 b JOIN "
+        "r.return_no = l.return_no WHERE l.sp_rec_no > 0 AND l.ccode IN (0, ?) AND (r.salepur IN ('G', 'P', "
+        "'M') AND l.sp_rec_no IN (SELECT b.p_rec_no FROM purch1 b JOIN "
         "purchase p ON p.pno = b.pno WHERE p.invrcvdt BETWEEN ? AND ?) OR r.salepur IN ('S', 'C') AND "
         "l.sp_rec_no IN (SELECT c.s_rec_no FROM c_order1 c JOIN c_order s ON s.order_no = c.order_no WHERE "
         "s.date BETWEEN ? AND ?))",
-        {ccode, period.from, period.to, period.from, period.to, period.from, period.to});
+        {ccode, period.from, period.to, period.from, period.to});
     std::set<int> moved;
     for (const WaitingLine& line : candidates)
         if (!sold(line) && !copied.batches.contains(line.sp_rec_no))

@@ -1021,13 +1021,16 @@ TEST_F(Export, AWriteOffOfABatchThatALaterExportBringsTakesThereThatCopy) {
 // A customer's goods brought back, without a batch of their own, from a sale of a month exported after the
 // return's: the return's copy names the sale line's copy once that is made, and the goods come there into its
 // batches; a return exported twice stands twice there, and each copy is named. Z1 20 bought on 2 April, 10
-// sold on 10 May and 4 of them back on 3 June; June exported first, once or twice, then April and May. There,
-// as here, 20 - 10 + 4 = 14, and with the return copied twice 20 - 10 + 4 + 4 = 18. (The copy went on naming
-// none: 10; exported twice, only the later copy was named: 14.)
+// sold on 10 May and 4 of them back on 3 June; June exported first, once or twice, then April and May, or
+// April to June, which copies the return again with its sale. There, as here, 20 - 10 + 4 = 14, and with the
+// return copied twice 20 - 10 + 4 + 4 = 18. (The copy went on naming none: 10; exported twice, only the later
+// copy was named: 14; copied again with its sale, only the new copy was named: 14.)
 struct JuneExported {
     const char* name;
     int times;
     int left;
+    int copies;                         ///< Of the return there, each naming the sale line's copy.
+    const char* then_to = "2025-05-31"; ///< The last day of the run from April that follows.
 };
 void PrintTo(const JuneExported& june, std::ostream* out) { *out << june.name; }
 
@@ -1050,19 +1053,20 @@ TEST_P(GoodsBroughtBackFromASaleThatALaterExportBrings, ComeThereIntoItsBatches)
 
     for (int run = 0; run < GetParam().times; ++run)
         export_documents(here, there, {day("2025-06-01"), day("2025-06-30")});
-    export_documents(here, there, {day("2025-04-01"), day("2025-05-31")});
+    export_documents(here, there, {day("2025-04-01"), day(GetParam().then_to)});
     const Decimal left(GetParam().left);
     EXPECT_THAT(there_batches(zinc, "purch1"), ElementsAre(left));
     EXPECT_EQ(there_item(zinc, "stock_qnt"), left);
     EXPECT_EQ(there_item(zinc, "bstock_qnt"), left);
     EXPECT_EQ(there.value<int>("SELECT COUNT(*) FROM return2 l JOIN c_order1 c ON c.s_rec_no = l.sp_rec_no "
                                "AND c.quantity = 10 WHERE l.ccode = (SELECT ccode FROM compinfo)"),
-              GetParam().times);
+              GetParam().copies);
     EXPECT_THAT(corrected_there(), IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Export, GoodsBroughtBackFromASaleThatALaterExportBrings,
-                         testing::Values(JuneExported{"once", 1, 14}, JuneExported{"twice", 2, 18}),
+                         testing::Values(JuneExported{"once", 1, 14, 1}, JuneExported{"twice", 2, 18, 2},
+                                         JuneExported{"again_with_its_sale", 1, 18, 2, "2025-06-30"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A write-off of a batch that the year's carry brought names there the batch that the carry there made of the
