@@ -1092,15 +1092,21 @@ Named name_what_earlier_copies_wait_for(db::Connection& from, db::Connection& to
     if (copied.batches.empty() && copied.sale_lines.empty())
         return named;
     const auto sold = [](const WaitingLine& line) { return line.salepur == 'S' || line.salepur == 'C'; };
+    // The period's own returns have copies of an earlier run only where it copied returns of these days.
+    const bool copied_before = to.exists(
+        "SELECT 1 FROM return2 l JOIN return1 r ON r.return_no = l.return_no WHERE r.date BETWEEN ? AND ? AND "
+        "(? = 0 OR l.rt_rec_no < ?)",
+        {period.from, period.to, copied.first_return_line, copied.first_return_line});
     // A move's batch stands under the number of the purchase whose goods it holds.
     std::vector<WaitingLine> candidates = from.all<WaitingLine>(
         "SELECT l.rt_rec_no, l.sp_rec_no, l.ccode, r.salepur, r.date FROM return2 l JOIN return1 r ON "
-        "r.return_no = l.return_no WHERE l.sp_rec_no > 0 AND l.ccode IN (0, ?) AND (r.salepur IN ('G', 'P', "
-        "'M') AND l.sp_rec_no IN (SELECT b.p_rec_no FROM purch1 b JOIN "
+        "r.return_no = l.return_no WHERE l.sp_rec_no > 0 AND l.ccode IN (0, ?) AND (? OR NOT r.date BETWEEN ? "
+        "AND ?) AND (r.salepur IN ('G', 'P', 'M') AND l.sp_rec_no IN (SELECT b.p_rec_no FROM purch1 b JOIN "
         "purchase p ON p.pno = b.pno WHERE p.invrcvdt BETWEEN ? AND ?) OR r.salepur IN ('S', 'C') AND "
         "l.sp_rec_no IN (SELECT c.s_rec_no FROM c_order1 c JOIN c_order s ON s.order_no = c.order_no WHERE "
         "s.date BETWEEN ? AND ?))",
-        {ccode, period.from, period.to, period.from, period.to});
+        {ccode, copied_before ? 1 : 0, period.from, period.to, period.from, period.to, period.from,
+         period.to});
     std::set<int> moved;
     for (const WaitingLine& line : candidates)
         if (!sold(line) && !copied.batches.contains(line.sp_rec_no))
