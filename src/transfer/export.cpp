@@ -1097,12 +1097,15 @@ Named name_what_earlier_copies_wait_for(db::Connection& from, db::Connection& to
         "SELECT 1 FROM return2 l JOIN return1 r ON r.return_no = l.return_no WHERE r.date BETWEEN ? AND ? AND "
         "(? = 0 OR l.rt_rec_no < ?)",
         {period.from, period.to, copied.first_return_line, copied.first_return_line});
-    // A move's batch stands under the number of the purchase whose goods it holds.
+    // A move's batch keeps the number of the purchase whose batch the move first drew on when it was saved,
+    // and the move may be drawn on another batch since: lines naming a move's batch are looked at whatever
+    // its number.
     std::vector<WaitingLine> candidates = from.all<WaitingLine>(
         "SELECT l.rt_rec_no, l.sp_rec_no, l.ccode, r.salepur, r.date FROM return2 l JOIN return1 r ON "
         "r.return_no = l.return_no WHERE l.sp_rec_no > 0 AND l.ccode IN (0, ?) AND (? OR NOT r.date BETWEEN ? "
-        "AND ?) AND (r.salepur IN ('G', 'P', 'M') AND l.sp_rec_no IN (SELECT b.p_rec_no FROM purch1 b JOIN "
-        "purchase p ON p.pno = b.pno WHERE p.invrcvdt BETWEEN ? AND ?) OR r.salepur IN ('S', 'C') AND "
+        "AND ?) AND (r.salepur IN ('G', 'P', 'M') AND (l.sp_rec_no IN (SELECT b.p_rec_no FROM purch1 b JOIN "
+        "purchase p ON p.pno = b.pno WHERE p.invrcvdt BETWEEN ? AND ?) OR l.sp_rec_no IN (SELECT n_p_rec_no "
+        "FROM gud_tran)) OR r.salepur IN ('S', 'C') AND "
         "l.sp_rec_no IN (SELECT c.s_rec_no FROM c_order1 c JOIN c_order s ON s.order_no = c.order_no WHERE "
         "s.date BETWEEN ? AND ?))",
         {ccode, copied_before ? 1 : 0, period.from, period.to, period.from, period.to, period.from,

@@ -1163,6 +1163,46 @@ INSTANTIATE_TEST_SUITE_P(Export, GoodsOfAMovedBatch,
                                                      {day("2025-04-01"), day("2025-04-30")}}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A move's batch keeps the number of the purchase whose batch the move first drew on when it was saved, and a
+// later correction may draw the move on an older batch. Here S1 10 bought on 28 April and S1 10 on 2 May; 6
+// moved on 3 May from the second, then drawn on the first; 3 of the moved goods written off on 10 June. June
+// exported first, then April, then May. There, beside S1 5 carried of its own, the write-off names the copy
+// of the line of 28 April, which holds the moved goods: 5, 10 - 3 = 7 and 10. (It named none and took the
+// carried batch: 2, 10 and 10.)
+TEST_F(Export, GoodsOfABatchMovedFromAnotherPurchaseNameThereTheBatchThatTheMoveDrewOn) {
+    const int salt = twin_item("Salt 1");
+    const int salt_there = there_of("product1", "item_code", salt);
+    books_here.godown("MAIN");
+    const int depot = books_here.godown("DEPOT");
+    const int first = books_here.purchase(supplier, "2025-04-28")
+                          .line(salt, 10, "20.00", Gst{12})
+                          .batch("S1", "122027")
+                          .save()
+                          .lines.front();
+    const int second = books_here.purchase(supplier, "2025-05-02")
+                           .line(salt, 10, "20.00", Gst{12})
+                           .batch("S1", "062027")
+                           .save()
+                           .lines.front();
+    books_here.transfer(depot, "2025-05-03").line(salt, 6).from(second).save();
+    const int moved = here.value<int>("SELECT n_p_rec_no FROM gud_tran");
+    here.exec("UPDATE c_order3 SET p_rec_no = ? WHERE rec_type = 'T'", {first});
+    books_here.self_breakage("2025-06-10").line(salt, 3, "20.00", Gst{12}).from(moved).save();
+    stock::cor_stk(company.year(), {.lregen = false});
+    ASSERT_THAT(here.all<Decimal>("SELECT stock FROM purch1 ORDER BY p_rec_no"),
+                ElementsAre(Decimal("4"), Decimal("10"), Decimal("3")));
+    books_there.opening_stock().line(salt_there, 5, "20.00", Gst{12}).batch("S1", "122027").save();
+
+    for (const Period& run : {Period{day("2025-06-01"), day("2025-06-30")}, april, may})
+        export_documents(here, there, run);
+    EXPECT_THAT(there_batches(salt, "purch1"), ElementsAre(Decimal("5"), Decimal("7"), Decimal("10")));
+    EXPECT_EQ(there_item(salt, "stock_qnt"), Decimal("22"));
+    EXPECT_EQ(there.value<QString>("SELECT COALESCE(h.invrcvdt, 'none') FROM return2 l LEFT JOIN purch1 b ON "
+                                   "b.p_rec_no = l.sp_rec_no LEFT JOIN purchase h ON h.pno = b.pno"),
+              "20250428");
+    EXPECT_THAT(corrected_there(), IsEmpty());
+}
+
 // Goods sent back to a supplier name there the copy of the purchase line that they came on, whichever export
 // copied it, and the year there. Zinc bought on 2 April (copied in April) and on 5 May: the April line named
 // by a return, the May one by a return and by a breakage sent back. (Copied, they named none.)
