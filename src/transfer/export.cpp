@@ -1080,26 +1080,36 @@ struct Named {
     std::set<int> customers_lines;
 };
 
-/// The copies there of return lines of other periods, made by earlier runs, that name none of what their
-/// lines here name since it was not copied then (bought after their day, or of a month exported later): the
-/// run copies it now, and they name its copy there from now on, with the year there, as the run's own copies
-/// of such lines do. A line that names a godown move's batch waits for the batch that the move took its
-/// goods from, and a return exported more than once has each of its copies named.
+/// The copies there of return lines, made by earlier runs, that name none of what their lines here name since
+/// it was not copied then (bought after their day, or of a month exported later): the run copies it now, and
+/// they name its copy there from now on, with the year there, as the run's own copies of such lines do. A
+/// line that names a godown move's batch waits for the batch that the move took its goods from, and a return
+/// exported more than once has each of its copies named, those of an earlier run among them where this run
+/// copies the return again with what it names.
 Named name_what_earlier_copies_wait_for(db::Connection& from, db::Connection& to, const Period& period,
                                         const YearSettings& there, const Copied& copied, int ccode) {
     Named named;
     if (copied.batches.empty() && copied.sale_lines.empty())
         return named;
     const auto sold = [](const WaitingLine& line) { return line.salepur == 'S' || line.salepur == 'C'; };
-    // A move's batch stands under the number of the purchase whose goods it holds.
+    // The period's own returns have copies of an earlier run only where it copied returns of these days.
+    const bool copied_before = to.exists(
+        "SELECT 1 FROM return2 l JOIN return1 r ON r.return_no = l.return_no WHERE r.date BETWEEN ? AND ? AND "
+        "(? = 0 OR l.rt_rec_no < ?)",
+        {period.from, period.to, copied.first_return_line, copied.first_return_line});
+    // A move's batch keeps the number of the purchase whose batch the move first drew on when it was saved,
+    // and the move may be drawn on another batch since: lines naming a move's batch are looked at whatever
+    // its number.
     std::vector<WaitingLine> candidates = from.all<WaitingLine>(
         "SELECT l.rt_rec_no, l.sp_rec_no, l.ccode, r.salepur, r.date FROM return2 l JOIN return1 r ON "
-        "r.return_no = l.return_no WHERE l.sp_rec_no > 0 AND l.ccode IN (0, ?) AND NOT r.date BETWEEN ? AND "
-        "? AND (r.salepur IN ('G', 'P', 'M') AND l.sp_rec_no IN (SELECT b.p_rec_no FROM purch1 b JOIN "
-        "purchase p ON p.pno = b.pno WHERE p.invrcvdt BETWEEN ? AND ?) OR r.salepur IN ('S', 'C') AND "
+        "r.return_no = l.return_no WHERE l.sp_rec_no > 0 AND l.ccode IN (0, ?) AND (? OR NOT r.date BETWEEN ? "
+        "AND ?) AND (r.salepur IN ('G', 'P', 'M') AND (l.sp_rec_no IN (SELECT b.p_rec_no FROM purch1 b JOIN "
+        "purchase p ON p.pno = b.pno WHERE p.invrcvdt BETWEEN ? AND ?) OR l.sp_rec_no IN (SELECT n_p_rec_no "
+        "FROM gud_tran)) OR r.salepur IN ('S', 'C') AND "
         "l.sp_rec_no IN (SELECT c.s_rec_no FROM c_order1 c JOIN c_order s ON s.order_no = c.order_no WHERE "
         "s.date BETWEEN ? AND ?))",
-        {ccode, period.from, period.to, period.from, period.to, period.from, period.to});
+        {ccode, copied_before ? 1 : 0, period.from, period.to, period.from, period.to, period.from,
+         period.to});
     std::set<int> moved;
     for (const WaitingLine& line : candidates)
         if (!sold(line) && !copied.batches.contains(line.sp_rec_no))

@@ -567,6 +567,22 @@ TEST_F(StockRebuild, TheCheckKeepsWhatFitsAndReplacesTheRest) {
     EXPECT_EQ(left(a) + ' ' + left(b) + ' ' + mark(), "2|2 2|2 Y");
 }
 
+// A line of nothing that another program left with a draw of 3 on no batch: the check takes that draw away
+// after the replay, when the batch that held 10 on the line's day has gone to a later sale, and draws
+// nothing in its place. A second check leaves the line with no draws, as the first did, where it drew it at
+// its own place, on the 10 then there, for nothing.
+TEST_F(StockRebuild, ALineOfNothingStaysWithoutDrawsCheckAfterCheck) {
+    const int a = buy(zinc, "2025-04-01", 10, 20, "A");
+    const int nothing = sold(zinc, "2025-04-05", 0);
+    db.exec("DELETE FROM c_order3 WHERE s_rec_no = ?", {nothing});
+    db.insert("c_order3", {{"rec_type", "S"}, {"s_rec_no", nothing}, {"p_rec_no", 0}, {"quantity", 3}});
+    const int later = sold(zinc, "2025-04-10", 10);
+    const auto figures = [&] {
+        return "[" + draws(nothing) + "] " + draws(later) + ' ' + left(a) + ' ' + of_item(zinc);
+    };
+    expect_checks_keep(figures, "[] A|10 0|0 0|0");
+}
+
 TEST_F(StockRebuild, SerialsEstimatesAndBatchlessLinesGoTheirOwnWayAlsoOneByOne) {
     buy(zinc, "2025-04-01", 10, 20, "A");
     const int b = buy(zinc, "2025-04-02", 10, 20, "B");

@@ -1033,13 +1033,16 @@ TEST_F(Export, AWriteOffOfABatchThatALaterExportBringsTakesThereThatCopy) {
 // A customer's goods brought back, without a batch of their own, from a sale of a month exported after the
 // return's: the return's copy names the sale line's copy once that is made, and the goods come there into its
 // batches; a return exported twice stands twice there, and each copy is named. Z1 20 bought on 2 April, 10
-// sold on 10 May and 4 of them back on 3 June; June exported first, once or twice, then April and May. There,
-// as here, 20 - 10 + 4 = 14, and with the return copied twice 20 - 10 + 4 + 4 = 18. (The copy went on naming
-// none: 10; exported twice, only the later copy was named: 14.)
+// sold on 10 May and 4 of them back on 3 June; June exported first, once or twice, then April and May, or
+// April to June, which copies the return again with its sale. There, as here, 20 - 10 + 4 = 14, and with the
+// return copied twice 20 - 10 + 4 + 4 = 18. (The copy went on naming none: 10; exported twice, only the later
+// copy was named: 14; copied again with its sale, only the new copy was named: 14.)
 struct JuneExported {
     const char* name;
     int times;
     int left;
+    int copies;                         ///< Of the return there, each naming the sale line's copy.
+    const char* then_to = "2025-05-31"; ///< The last day of the run from April that follows.
 };
 void PrintTo(const JuneExported& june, std::ostream* out) { *out << june.name; }
 
@@ -1062,19 +1065,20 @@ TEST_P(GoodsBroughtBackFromASaleThatALaterExportBrings, ComeThereIntoItsBatches)
 
     for (int run = 0; run < GetParam().times; ++run)
         export_documents(here, there, {day("2025-06-01"), day("2025-06-30")});
-    export_documents(here, there, {day("2025-04-01"), day("2025-05-31")});
+    export_documents(here, there, {day("2025-04-01"), day(GetParam().then_to)});
     const Decimal left(GetParam().left);
     EXPECT_THAT(there_batches(zinc, "purch1"), ElementsAre(left));
     EXPECT_EQ(there_item(zinc, "stock_qnt"), left);
     EXPECT_EQ(there_item(zinc, "bstock_qnt"), left);
     EXPECT_EQ(there.value<int>("SELECT COUNT(*) FROM return2 l JOIN c_order1 c ON c.s_rec_no = l.sp_rec_no "
                                "AND c.quantity = 10 WHERE l.ccode = (SELECT ccode FROM compinfo)"),
-              GetParam().times);
+              GetParam().copies);
     EXPECT_THAT(corrected_there(), IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Export, GoodsBroughtBackFromASaleThatALaterExportBrings,
-                         testing::Values(JuneExported{"once", 1, 14}, JuneExported{"twice", 2, 18}),
+                         testing::Values(JuneExported{"once", 1, 14, 1}, JuneExported{"twice", 2, 18, 2},
+                                         JuneExported{"again_with_its_sale", 1, 18, 2, "2025-06-30"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A write-off of a batch that the year's carry brought names there the batch that the carry there made of the
@@ -1170,6 +1174,46 @@ INSTANTIATE_TEST_SUITE_P(Export, GoodsOfAMovedBatch,
                                                     {{day("2025-05-01"), day("2025-05-31")},
                                                      {day("2025-04-01"), day("2025-04-30")}}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A move's batch keeps the number of the purchase whose batch the move first drew on when it was saved, and a
+// later correction may draw the move on an older batch. Here S1 10 bought on 28 April and S1 10 on 2 May; 6
+// moved on 3 May from the second, then drawn on the first; 3 of the moved goods written off on 10 June. June
+// exported first, then April, then May. There, beside S1 5 carried of its own, the write-off names the copy
+// of the line of 28 April, which holds the moved goods: 5, 10 - 3 = 7 and 10. (It named none and took the
+// carried batch: 2, 10 and 10.)
+TEST_F(Export, GoodsOfABatchMovedFromAnotherPurchaseNameThereTheBatchThatTheMoveDrewOn) {
+    const int salt = twin_item("Salt 1");
+    const int salt_there = there_of("product1", "item_code", salt);
+    books_here.godown("MAIN");
+    const int depot = books_here.godown("DEPOT");
+    const int first = books_here.purchase(supplier, "2025-04-28")
+                          .line(salt, 10, "20.00", Gst{12})
+                          .batch("S1", "122027")
+                          .save()
+                          .lines.front();
+    const int second = books_here.purchase(supplier, "2025-05-02")
+                           .line(salt, 10, "20.00", Gst{12})
+                           .batch("S1", "062027")
+                           .save()
+                           .lines.front();
+    books_here.transfer(depot, "2025-05-03").line(salt, 6).from(second).save();
+    const int moved = here.value<int>("SELECT n_p_rec_no FROM gud_tran");
+    here.exec("UPDATE c_order3 SET p_rec_no = ? WHERE rec_type = 'T'", {first});
+    books_here.self_breakage("2025-06-10").line(salt, 3, "20.00", Gst{12}).from(moved).save();
+    stock::cor_stk(company.year(), {.lregen = false});
+    ASSERT_THAT(here.all<Decimal>("SELECT stock FROM purch1 ORDER BY p_rec_no"),
+                ElementsAre(Decimal("4"), Decimal("10"), Decimal("3")));
+    books_there.opening_stock().line(salt_there, 5, "20.00", Gst{12}).batch("S1", "122027").save();
+
+    for (const Period& run : {Period{day("2025-06-01"), day("2025-06-30")}, april, may})
+        export_documents(here, there, run);
+    EXPECT_THAT(there_batches(salt, "purch1"), ElementsAre(Decimal("5"), Decimal("7"), Decimal("10")));
+    EXPECT_EQ(there_item(salt, "stock_qnt"), Decimal("22"));
+    EXPECT_EQ(there.value<QString>("SELECT COALESCE(h.invrcvdt, 'none') FROM return2 l LEFT JOIN purch1 b ON "
+                                   "b.p_rec_no = l.sp_rec_no LEFT JOIN purchase h ON h.pno = b.pno"),
+              "20250428");
+    EXPECT_THAT(corrected_there(), IsEmpty());
+}
 
 // Goods sent back to a supplier name there the copy of the purchase line that they came on, whichever export
 // copied it, and the year there. Zinc bought on 2 April (copied in April) and on 5 May: the April line named

@@ -312,8 +312,14 @@ public:
     /// Tries a line's draws against the batches. A line that has none is allocated at once.
     void check_p_rec(ReplayedLine& line) {
         const auto draws = draws_of({line.rec_type, line.rec_no});
-        if (draws.empty())
+        if (draws.empty()) {
+            // A line that takes nothing has nothing to draw. Drawn afresh at its place it would take a draw
+            // of nothing from the first batch that holds stock then, where a line drawn again after the
+            // replay finds none, so that one check would part from the next.
+            if (takes_nothing(line) && !writer_.serials_of({line.rec_type, line.rec_no}))
+                return;
             return gen_prec_in_c3(line);
+        }
         if (const auto* serials = writer_.serials_of({line.rec_type, line.rec_no}))
             return check_serials(line, draws, *serials);
         Decimal remaining = line.s_qnt;
@@ -391,6 +397,10 @@ private:
                 move_into(*arrival, draw.quantity);
             draw.is_ok = true;
         }
+    }
+
+    static bool takes_nothing(const ReplayedLine& line) {
+        return (line.s_qnt + line.unsized_cases).round(line.draw_places).is_zero();
     }
 
     std::span<CheckedDraw> draws_of(const LineKey& key) {
