@@ -19,8 +19,8 @@ std::string disagreements(const Year& year, std::vector<int> branches = {});
 void expect_every_report_agrees(TestCompany& company, const std::vector<int>& branches = {});
 
 /// What a party's open items come to in its outstanding as on a day (the year's last day where none is
-/// given), with what stands on account beside them.
-Decimal owed_on(const Year& year, int party, bool supplier, QDate as_on = {});
+/// given), with what stands on account beside them; of one bill series where `series` is given.
+Decimal owed_on(const Year& year, int party, bool supplier, QDate as_on = {}, int series = 0);
 
 /// A ledger's balance at the end of a day, debit above 0.
 Decimal ledger_on(const Year& year, int account, QDate day);

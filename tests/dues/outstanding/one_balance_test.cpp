@@ -5527,8 +5527,8 @@ void expect_every_report_agrees(TestCompany& company, const std::vector<int>& br
     outstanding::expect_every_report_agrees(company, branches);
 }
 
-Decimal owed_on(const Year& year, int party, bool supplier, QDate as_on) {
-    return outstanding::owed_on(year, party, supplier, as_on);
+Decimal owed_on(const Year& year, int party, bool supplier, QDate as_on, int series) {
+    return outstanding::owed_on(year, party, supplier, as_on, series);
 }
 
 Decimal ledger_on(const Year& year, int account, QDate day) {

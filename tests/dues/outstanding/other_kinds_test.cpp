@@ -171,5 +171,24 @@ TEST_F(OtherKinds, APurchaseNotBilledSetsNothingOnTheBilledSide) {
     EXPECT_EQ(disagreements(company.year(Side::B)), "");
 }
 
+/// In a company that keeps bill series, a purchase from Asha not billed sets nothing on side B against her
+/// bill of another series either. We sell her 1,000 in series B on 10/04 and buy 300 from her on 05/05, not
+/// billed, setting all of it against that bill. As on 31/05 side B holds the bill alone: her ledger and
+/// outstanding of series B and of all series 1,000, and of series A nothing, where the split of a purchase
+/// that the side does not hold, against a bill outside the series, would stand on account there as a credit
+/// of 300.
+TEST_F(OtherKinds, APurchaseNotBilledSetsNothingOnTheBilledSideInAnySeries) {
+    company.db().exec("UPDATE ask_field SET maintain_bill_series = 'Y'");
+    const int series_a = books.insert("sl_type", {{"ser_name", "A"}});
+    const int series_b = books.insert("sl_type", {{"ser_name", "B"}});
+    const auto sold = books.sale(asha, "2025-04-10").line("Zinc", 10, 100).set("ser_code", series_b).save();
+    books.purchase(asha, "2025-05-05").line("Zinc", 3, 100).unbilled().settles(sold, 300).save();
+    const Year year = company.year(Side::B);
+    EXPECT_EQ(ledger_on(year, asha, day("2025-05-31")), 1000);
+    for (const auto& [series, owed] : {std::pair{0, 1000}, {series_a, 0}, {series_b, 1000}})
+        EXPECT_EQ(owed_on(year, asha, false, day("2025-05-31"), series), owed) << series;
+    EXPECT_EQ(disagreements(year), "");
+}
+
 } // namespace
 } // namespace outstanding
