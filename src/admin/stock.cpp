@@ -205,9 +205,10 @@ struct OpeningLine {
     int item_code = 0;
     char vat_on = ' ';
     Decimal packs, rate;
-    Decimal free;           ///< the free goods among the packs, which the line carries apart
-    int twin_line = 0;      ///< the twin's copy of the line, 0 for none
-    bool twin_made = false; ///< that copy is made by this run
+    Decimal free;                  ///< the free goods among the packs, which the line carries apart
+    bool taxes_over_loose = false; ///< goods taken back whose taxes the year shared over their loose units
+    int twin_line = 0;             ///< the twin's copy of the line, 0 for none
+    bool twin_made = false;        ///< that copy is made by this run
 };
 
 /// The key that a line has in the other side: its twin's copy, or else its own number.
@@ -371,6 +372,11 @@ private:
 rows::LYStk first_terms(const OpeningLine& opening, const std::map<int, PurchaseTerms>& purchases,
                         const std::map<int, rows::LYStk>& earlier_terms) {
     rows::LYStk terms = terms_of(*opening.from, purchases, earlier_terms);
+    // Its loose units go with it, so that the new year shares its taxes over as many packs as this one did.
+    if (opening.taxes_over_loose) {
+        terms.l_qnt = opening.from->l_qnt;
+        terms.boxsize = opening.from->boxsize;
+    }
     terms.f_p_rec_no = opening.from->p_rec_no;
     terms.t_p_rec_no = opening.number;
     terms.item_code = opening.from->item_code;
@@ -660,7 +666,11 @@ void cary_stock(Carry& carry, bool with_batch_list, const std::shared_ptr<StockA
         line.case_qnt = cases_at_close(batch);
         if (const auto billed = side_b.find(batch.p_rec_no); billed != side_b.end())
             billed->second.case_qnt = line.case_qnt;
-        OpeningLine opening{.from = &line, .item_code = item->second, .packs = held, .rate = batch.flat_rate};
+        OpeningLine opening{.from = &line,
+                            .item_code = item->second,
+                            .packs = held,
+                            .rate = batch.flat_rate,
+                            .taxes_over_loose = batch.taxes_over_loose};
         if (link == links.end()) {
             opening.number = ++last_line;
             new_links.emplace_back(batch.p_rec_no, opening.number);

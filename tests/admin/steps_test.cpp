@@ -3,6 +3,8 @@
 #include "posting/return_postings.h"
 #include "samples/books.h"
 #include "stock/rebuild/stock_rebuild.h"
+#include "stock/statement/chosen_items.h"
+#include "stock/statement/statement.h"
 #include "stockreports/goods_ledger/build.h"
 #include "support/test_company.h"
 #include "support/test_server.h"
@@ -766,6 +768,39 @@ TEST_F(CarryStep, ABatchOfLooseUnitsIsCarriedAgainUnchanged) {
     ASSERT_TRUE(first.front().startsWith("10.417 10.4170 ")) << first.front().toStdString();
     carry_again(stock);
     EXPECT_EQ(stock_rows(), first);
+}
+
+/// Goods taken back in loose units share their taxes over those units too, in the year that closes them and
+/// in the year that opens them. A retail return of 3 boxes and 5 loose units, 7 to a box, at 70 a box with
+/// GST 12%: 260 and 31.20 of tax over 26/7 boxes, 8.40 a box, 78.40 with tax, worth 291.20 at the close.
+/// Carried at 3.714 boxes, they open at 78.40 a box, 291.18 (the tax shared over the 3 whole boxes
+/// alone: 80.40 and 298.61); at cost 70 a box either way.
+TEST_F(CarryStep, GoodsTakenBackInLooseUnitsOpenAtTheWorthWithTaxThatTheYearClosedThemAt) {
+    const int tabs = books.item("Strip Tabs", {{"boxsize", 7}});
+    books.sale_return(books.customer("Strip Chemists"), "2025-06-05")
+        .retail()
+        .line(tabs, 5, "70.00", samples::Gst{12})
+        .set_line("case_qnt", 3)
+        .save();
+    const auto worth = [](db::Connection& db) {
+        const Year year{db, YearSettings::read(db), Side::A};
+        std::vector<std::string> held;
+        for (const bool with_tax : {false, true}) {
+            stock::StatementOptions options{.period = year.settings.period(),
+                                            .companies = stock::all_companies(db)};
+            options.with_tax = with_tax;
+            for (const stock::BatchRow& batch : stock::batch_stock(year, options))
+                held.push_back(batch.flat_rate.round(2).std_text() + " " +
+                               (batch.flat_rate * (batch.cl_qnt)).round(2).std_text());
+        }
+        return held;
+    };
+    EXPECT_THAT(worth(old_year), ElementsAre("70 260", "78.4 291.2"));
+    const CarryOptions stock{.items = true, .heads = true, .stock = true};
+    db::Connection& next = next_year(stock);
+    EXPECT_THAT(worth(next), ElementsAre("70 259.98", "78.4 291.18"));
+    carry_again(stock);
+    EXPECT_THAT(worth(next), ElementsAre("70 259.98", "78.4 291.18"));
 }
 
 TEST_F(CarryStep, ABatchOpensWithTheFixedCasesItHasLeftAndKeepsItsThirdUnit) {

@@ -216,6 +216,24 @@ TEST_F(Upgrade, ReturnsCancelledEarlierGiveBackWhatTheyDrew) {
     EXPECT_EQ(db.value<int>("SELECT correct_balances FROM schema_version"), 1);
 }
 
+/// Carry rows of an earlier version gain the loose units of goods taken back, at none, and keep every figure
+/// they held, so that their batches are read as before; the step runs again harmlessly.
+TEST_F(Upgrade, CarryRowsOfAnEarlierVersionGainLooseUnitsAtNone) {
+    db.exec("ALTER TABLE l_y_stk DROP COLUMN l_qnt, DROP COLUMN boxsize");
+    db.insert("l_y_stk", {{"f_p_rec_no", 7}, {"t_p_rec_no", 3}, {"quantity", 3}, {"vat_amt", "15.60"}});
+    std::vector<db::UpgradeStep> steps = db::upgrade_steps(db::Structure::company);
+    const auto step = std::ranges::find_if(
+        steps, [](const db::UpgradeStep& each) { return each.name.contains("carried_loose_units"); });
+    ASSERT_NE(step, steps.end());
+    for (int run = 0; run < 2; ++run) {
+        db.exec("UPDATE schema_version SET version = ?", {step->number - 1});
+        step->run(db);
+        EXPECT_EQ(db.value<QString>("SELECT CONCAT_WS('|', t_p_rec_no, quantity, vat_amt, l_qnt, boxsize) "
+                                    "FROM l_y_stk"),
+                  "3|3.000|15.60|0.000|0");
+    }
+}
+
 /// Cash lent on a bill takes no goods: the draws that an earlier version wrote for its lines give their goods
 /// back, and an ordinary bill keeps its draws.
 TEST_F(Upgrade, CashLentOnABillGivesBackTheGoodsItsLinesDrew) {

@@ -25,6 +25,8 @@ struct Receipt {
     std::optional<Decimal> first_vat_amt;
     Decimal first_cst_amt, first_igst_amt, first_quantity;
     QString first_free, first_deal;
+    /// Of a carried batch of goods taken back in loose units: those loose units and their box size.
+    Decimal first_l_qnt, first_boxsize;
     int br_code = 0; ///< of the receipt, by the kind's own rule
     bool billed = true;
     /// False for goods taken back on a return that is not in loose units: they came back in packs alone.
@@ -47,7 +49,8 @@ struct Receipt {
 DB_ROW(Receipt, p_rec_no, item_code, godown_no, rec_type, inv_type, vat_on, header_vat_on, in_transit,
        incl_tax, batch, exp_dt, barcode, free, deal, casesize, quantity, l_qnt, boxsize, case_qnt, mrp,
        wh_sl_rate, flat_rate, vat_amt, cst_amt, igst_amt, cst, bst, gst, date, first_vat_amt, first_cst_amt,
-       first_igst_amt, first_quantity, first_free, first_deal, br_code, billed, brings_loose, short_qnt)
+       first_igst_amt, first_quantity, first_free, first_deal, first_l_qnt, first_boxsize, br_code, billed,
+       brings_loose, short_qnt)
 
 void count_earlier(const Receipt& line, Decimal quantity, bool in_transit, Figures& batch) {
     batch.op_qnt = quantity;
@@ -121,7 +124,8 @@ std::vector<Kind> kinds_of_receipt(const StatementOptions& options) {
     const std::string of_first_purchase =
         ", ly.vat_amt AS first_vat_amt, COALESCE(ly.cst_amt, 0) AS first_cst_amt, "
         "COALESCE(ly.igst_amt, 0) AS first_igst_amt, "
-        "ly.quantity AS first_quantity, ly.free AS first_free, ly.deal AS first_deal";
+        "ly.quantity AS first_quantity, ly.free AS first_free, ly.deal AS first_deal, "
+        "COALESCE(ly.l_qnt, 0) AS first_l_qnt, COALESCE(ly.boxsize, 0) AS first_boxsize";
     const std::string header = " JOIN purchase p ON p.pno = p1.pno AND p.inv_stat = ''";
     const std::string transfer = " JOIN gud_tran gt ON gt.n_p_rec_no = p1.p_rec_no";
     const std::string carried =
@@ -205,16 +209,22 @@ bool is_chosen(const Receipt& line, const StatementOptions& options) {
            (!options.gst_per || line.gst == *options.gst_per) && is_of_type(line, options.inv_type);
 }
 
+/// Goods taken back in loose units are costed over their loose units too, so their tax is shared as far.
+bool shares_taxes_over_loose(const Receipt& line) {
+    return line.rec_type == taken_back_batch && line.brings_loose && line.l_qnt != 0;
+}
+
 /// VAT on MRP is in the stored cost already, whether the line or its bill puts the VAT there, and so is the
 /// CST that the line's CST percent charges.
 Decimal cost_per_unit(const Receipt& line, bool with_tax) {
     if (!with_tax)
         return line.flat_rate.round(7);
-    // A carried batch bears the taxes of the purchase that first brought it, over that purchase's units.
+    // A carried batch bears the taxes of the purchase that first brought it, over that purchase's units, and
+    // over the loose units of goods taken back that its carry row keeps.
     const bool carried = line.first_vat_amt.has_value();
-    // Goods taken back in loose units are costed over their loose units too, so their tax is shared as far.
-    const bool loose_taken_back = line.rec_type == taken_back_batch && line.brings_loose;
-    const Decimal units = carried ? line.first_quantity + free_on_top(line.first_free, line.first_deal)
+    const bool loose_taken_back = shares_taxes_over_loose(line);
+    const Decimal units = carried ? line.first_quantity + free_on_top(line.first_free, line.first_deal) +
+                                        line.first_l_qnt / or_one(line.first_boxsize)
                           : loose_taken_back ? line.with_loose()
                                              : line.full_quantity();
     const Decimal taxes = taxes_beside_cost({.vat_amt = line.first_vat_amt.value_or(line.vat_amt),
@@ -250,6 +260,7 @@ BatchRow new_batch(const Run& run, const ChosenItem& item, const Receipt& line) 
     batch.casesize = counts_cases ? leading_number(line.casesize) : Decimal{1};
     batch.invrcvdt = line.date;
     batch.flat_rate = cost_per_unit(line, run.options.with_tax);
+    batch.taxes_over_loose = shares_taxes_over_loose(line);
     batch.wh_sl_rate = line.wh_sl_rate;
     batch.cl_qnt = line.with_loose();
     batch.cl_qnt2 = line.cases();

@@ -77,6 +77,8 @@ struct BatchRow : ItemInfo, BatchInfo, Figures {
     bool not_chosen = false;
     /// What its line received short, in packs and in fixed cases, which its figures leave out.
     Decimal shortage, shortage2;
+    /// Goods taken back in loose units, whose taxes are shared over their loose units too.
+    bool taxes_over_loose = false;
 };
 
 /// A quantity as whole cases and the units left over.

@@ -526,25 +526,15 @@ std::vector<std::string> new_year_faults(const QString& base_name, int ccode_now
     for (const stock::BatchRow& batch : stock::batch_stock(new_year, options))
         in_statement[batch.item_code] += batch.op_qnt;
     // The stock that the year closes at is worth what the new year opens at, at cost and with the taxes
-    // beside the cost, which a carried batch takes from the purchase that first brought it. Goods taken back
-    // in loose units share their taxes over those units too, which the carry row, holding no loose units,
-    // cannot tell the new year: such batches are held at cost alone.
-    const auto loose_taken_back =
-        old_db.all<int>("SELECT p_rec_no FROM purch1 WHERE UPPER(rec_type) = 'G' AND l_qnt <> 0");
-    const std::set<int> taken_back_loose(loose_taken_back.begin(), loose_taken_back.end());
-    std::set<int> carried_loose;
-    for (const auto& [line, first] :
-         db::by_code<int>(next, "SELECT t_p_rec_no AS code, f_p_rec_no AS value FROM l_y_stk"))
-        if (taken_back_loose.contains(first))
-            carried_loose.insert(line);
+    // beside the cost, which a carried batch takes from the purchase that first brought it, shared over the
+    // loose units of goods taken back as the year shared them.
     for (const bool with_tax : {false, true}) {
         std::map<int, Decimal> closed_at, opened_at, slack;
         stock::StatementOptions closing{.period = old_year.settings.period(),
                                         .companies = stock::all_companies(old_db)};
         closing.with_tax = with_tax;
         for (const stock::BatchRow& batch : stock::batch_stock(old_year, closing))
-            if (held.items.contains(batch.item_code) &&
-                !(with_tax && taken_back_loose.contains(batch.p_rec_no))) {
+            if (held.items.contains(batch.item_code)) {
                 closed_at[batch.item_code] += std::max(batch.flat_rate * batch.cl_qnt, Decimal{});
                 // A batch is carried at its stock to three places.
                 slack[batch.item_code] += batch.flat_rate.abs() * Decimal("0.001");
@@ -552,10 +542,9 @@ std::vector<std::string> new_year_faults(const QString& base_name, int ccode_now
         stock::StatementOptions opening = options;
         opening.with_tax = with_tax;
         for (const stock::BatchRow& batch : stock::batch_stock(new_year, opening))
-            if (!(with_tax && carried_loose.contains(batch.p_rec_no)))
-                opened_at[next.value<int>("SELECT l_y_code FROM product1 WHERE item_code = ?",
-                                          {batch.item_code})] +=
-                    std::max(batch.flat_rate * batch.op_qnt, Decimal{});
+            opened_at[next.value<int>("SELECT l_y_code FROM product1 WHERE item_code = ?",
+                                      {batch.item_code})] +=
+                std::max(batch.flat_rate * batch.op_qnt, Decimal{});
         for (const auto& [item, value] : closed_at)
             expect_near(faults,
                         "item " + std::to_string(item) + (with_tax ? " worth with tax" : " worth at cost"),

@@ -13,6 +13,7 @@ CREATE TABLE l_y_file (
 CREATE TABLE l_y_stk (
     f_p_rec_no INT NOT NULL AUTO_INCREMENT,
     adjustment DECIMAL(14,2) NOT NULL DEFAULT 0, -- adjustment amount
+    boxsize INT NOT NULL DEFAULT 0, -- loose units in a pack of the loose units below; 0 counts as 1
     br_code INT NOT NULL DEFAULT 0,
     bst DECIMAL(8,2) NOT NULL DEFAULT 0, -- local tax rate
     calcode VARCHAR(2) NOT NULL DEFAULT '', -- calculation method code, as text
@@ -32,6 +33,7 @@ CREATE TABLE l_y_stk (
     invsedt CHAR(8) NOT NULL DEFAULT '', -- invoice date of the first purchase
     is_gst CHAR(1) NOT NULL DEFAULT '', -- Y GST purchase, N otherwise
     item_code INT NOT NULL DEFAULT 0, -- item of carried batch
+    l_qnt DECIMAL(15,3) NOT NULL DEFAULT 0, -- loose units taken back beside whole packs, over which the taxes are shared
     ledcode INT NOT NULL DEFAULT 0, -- supplier of carried stock batch
     oth_charge DECIMAL(14,2) NOT NULL DEFAULT 0, -- other charge amount
     oth_chr_pr DECIMAL(8,2) NOT NULL DEFAULT 0, -- other charge percent
