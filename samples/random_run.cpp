@@ -120,7 +120,8 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       raw_bill_dice_(seed + 386549), no_box_size_dice_(seed + 384437), flag_letter_dice_(seed + 387161),
       raw_cancel_dice_(seed + 389003), job_card_supplier_dice_(seed + 389117),
       signed_tax_dice_(seed + 389219), sent_back_dice_(seed + 389327), cross_kind_dice_(seed + 389437),
-      note_on_note_dice_(seed + 389411), year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
+      note_on_note_dice_(seed + 389411), customer_note_dice_(seed + 389521),
+      year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
                   books_.customer("Chetan", {{"balmthd", 'O'}})};
@@ -511,6 +512,9 @@ std::string RandomRun::step() {
     if (resume_notes_ && resume_dice_.chance(4))
         if (std::optional<std::string> resumed = resume_a_note())
             return *resumed;
+    // Notes from customers come up as often as those from suppliers.
+    if (cross_kinds_ && customer_note_dice_.chance(3))
+        return save_new(Kind::CompanyNote);
     const int throw_of_dice = dice_.between(1, 100);
     if (documents_.empty() || throw_of_dice <= 45)
         return save_new();
@@ -914,10 +918,10 @@ void RandomRun::write_purchase_voucher(QDate near, int supplier) {
     db_.exec("UPDATE vouchar SET transact = 'H' WHERE vno = ?", {entry.save().key});
 }
 
-std::string RandomRun::save_new() {
-    if (every_kind_ && dice_.chance(4))
+std::string RandomRun::save_new(std::optional<Kind> kind) {
+    if (!kind && every_kind_ && dice_.chance(4))
         return work_a_job_card();
-    Kept document{{dice_.one_of(kinds)}};
+    Kept document{{kind ? *kind : dice_.one_of(kinds)}};
     document.party = dice_.one_of(is_with_supplier(document.saved.kind) ? suppliers_ : customers_);
     // Goods bought from an account of the cash group other than the till.
     if (purchase_terms_ && document.saved.kind == Kind::Purchase && purchase_terms_dice_.chance(10))
@@ -927,6 +931,9 @@ std::string RandomRun::save_new() {
         document.party = cross_kind_dice_.one_of(document.saved.kind == Kind::Sale ? suppliers_ : customers_);
     if (supplier_notes_ && document.saved.kind == Kind::PartyNote && supplier_note_dice_.chance(50))
         document.party = supplier_note_dice_.one_of(suppliers_);
+    // Where the purchase window lists customers, so does the window of notes from a company.
+    if (cross_kinds_ && document.saved.kind == Kind::CompanyNote && (kind || customer_note_dice_.chance(30)))
+        document.party = customer_note_dice_.one_of(customers_);
     if (document.saved.kind == Kind::ReturnInSale) {
         const auto sale =
             std::ranges::find(documents_, Kind::Sale, [](const Kept& kept) { return kept.saved.kind; });
@@ -1453,6 +1460,15 @@ Entry RandomRun::compose(const Kept& document) {
             if (supplier_note_dice_.chance(60))
                 set_against_listed_items(note, party, /*receivable=*/either, note.total(),
                                          supplier_note_dice_.chance(50), supplier_note_dice_);
+            return note;
+        }
+        // A company's note to a customer, credit or debit, is set by its window against what the payable
+        // side lists for her (her purchases above all), now and then with an advance of the rest, and the
+        // rest stays unallocated; its own dice choose, so that the other notes are set as they were.
+        if (!to_party && is_among(customers_, party)) {
+            if (customer_note_dice_.chance(85))
+                set_against_listed_items(note, party, /*receivable=*/false, note.total(),
+                                         customer_note_dice_.chance(60), customer_note_dice_);
             return note;
         }
         if (spread)

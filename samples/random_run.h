@@ -330,8 +330,11 @@ public:
     void bill_job_cards_to_suppliers() { job_cards_to_suppliers_ = true; }
     /// Lets the sale window list suppliers and the purchase window customers (`SL_PARTY_LIST` and
     /// `PUR_PARTY_LIST` 1), and from now on, now and then, bills a sale to a supplier or buys goods from a
-    /// customer: the party's ledger takes it beside his own kind of bills. Its own dice choose which and
-    /// whom, so that the documents are otherwise those of a run without it.
+    /// customer: the party's ledger takes it beside his own kind of bills. Now and then, too, a note from a
+    /// company, credit or debit, comes from a customer, as the note window then lists them, and is set
+    /// against what that window lists for her on the payable side (her purchases, her credit voucher
+    /// lines), now and then with an advance of the rest. Its own dice choose which and whom, so that the
+    /// documents are otherwise those of a run without it.
     void sell_to_suppliers_and_buy_from_customers();
     /// From now on, now and then, works lines as the return windows and the estimate report save them,
     /// through their savers rather than straight into the tables: a customer's line taken back or broken,
@@ -361,7 +364,8 @@ private:
         bool of_heads = false;
     };
 
-    std::string save_new();
+    /// Saves a new document, of `kind` or of one that the dice choose.
+    std::string save_new(std::optional<Kind> kind = {});
     /// One of the changes that `vary_postings` asks for.
     std::string vary_a_posting();
     /// One of the changes that `vary_stock_work` asks for.
@@ -597,6 +601,9 @@ private:
                              ///< parties they go to
     Dice note_on_note_dice_; ///< chooses the debit notes of `write_other_programs_kinds` set against credit
                              ///< notes, and what they set
+    /// chooses the notes from a company that `sell_to_suppliers_and_buy_from_customers` sends to customers,
+    /// and what their window sets them against
+    Dice customer_note_dice_;
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
