@@ -5,6 +5,7 @@
 #include "posting/scope.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <ranges>
 #include <set>
@@ -180,15 +181,28 @@ std::vector<DuesParty> parties_of(const Year& year, const DuesCriteria& criteria
 std::vector<DuesEntry> match(PartyLists lists, bool suppliers, Decimal* left_over) {
     std::vector<DuesEntry>& settled = suppliers ? lists.credits : lists.debits;
     std::vector<DuesEntry>& settling = suppliers ? lists.debits : lists.credits;
-    // A settled entry below zero, such as a return that exceeds its bill, settles like the other side.
-    std::vector<DuesEntry> owed;
-    for (DuesEntry& entry : settled) {
-        if (entry.amount < 0) {
-            entry.amount = -entry.amount;
-            settling.push_back(std::move(entry));
-        } else
-            owed.push_back(std::move(entry));
-    }
+    // An entry below zero belongs to the other side: a settled one, such as a return that exceeds its bill,
+    // settles like the other side, and a settling one, such as a bill paid beyond its amount in a run of
+    // the other kind of party, is owed like the settled side, so that no amount is lost where the other
+    // side has nothing left to take it.
+    const auto split = [](std::vector<DuesEntry>& side) {
+        std::vector<DuesEntry> own;
+        std::vector<DuesEntry> other;
+        for (DuesEntry& entry : side) {
+            if (entry.amount < 0) {
+                entry.amount = -entry.amount;
+                other.push_back(std::move(entry));
+            } else
+                own.push_back(std::move(entry));
+        }
+        return std::pair{std::move(own), std::move(other)};
+    };
+    auto [owed, to_settling] = split(settled);
+    auto [paying, to_owed] = split(settling);
+    std::ranges::move(to_owed, std::back_inserter(owed));
+    std::ranges::move(to_settling, std::back_inserter(paying));
+    settling = std::move(paying);
+    std::ranges::stable_sort(owed, {}, &DuesEntry::date);
     std::ranges::stable_sort(settling, {}, &DuesEntry::date);
 
     std::vector<DuesEntry> open;
