@@ -5470,6 +5470,32 @@ TEST(OneBalance, ADebitNoteSetAgainstADocumentOfItsOwnSideThatIsCancelledStandsW
     expect_the_next_year_agrees(company);
 }
 
+/// A company's credit note set against a customer's credit voucher line dated after it stands on account
+/// until the line's day, as her ledger has it. Asha buys 1,000 on 05/04; her credit note to us of 200 of
+/// 20/07 is set against a voucher line of 200 of 10/09 crediting her: 1,200 on 31/07 and 31/08, 1,000 from
+/// 30/11. The outstanding took the note's split as used before the line's day: 1,000 on 31/07 and 31/08.
+TEST(OneBalance, ACreditNoteFromACustomerSetAgainstALaterVoucherLineStandsOnAccountUntilThen) {
+    TestCompany company;
+    samples::Books books(company.db());
+    company.db().exec("UPDATE ask_field SET sl_party_list = 1, pur_party_list = 1");
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int rebate = books.expense("Rebate");
+    books.sale(asha, "2025-04-05").line("Zinc", 2, 500).save();
+    const samples::Saved voucher = books.voucher("2025-09-10").credit(asha, 200).debit(rebate, 200).save();
+    books.credit_note_from(asha, "2025-07-20", rebate)
+        .amount(200)
+        .settles({.kind = samples::Kind::VoucherLine, .key = voucher.lines.front()}, 200)
+        .save();
+    expect_every_report_agrees(company);
+    for (const Side side : {Side::A, Side::B}) {
+        const Year year = company.year(side);
+        expect_on_the_days(year, {{"Asha", asha, {1200_d, 1200_d, 1000_d, 1000_d}}});
+        for (const auto& [as_on, owed] :
+             {std::pair{"2025-07-31", 1200_d}, {"2025-08-31", 1200_d}, {"2025-11-30", 1000_d}})
+            EXPECT_EQ(owed_on(year, asha, false, day(as_on)), owed) << as_on;
+    }
+}
+
 /// A few chosen seeds, or every seed up to RANDOM_RUN_SEEDS when that is set, from RANDOM_RUN_FIRST_SEED
 /// when that is set too.
 std::vector<unsigned> audited_seeds() {
