@@ -128,7 +128,7 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       raw_bill_dice_(seed + 386549), no_box_size_dice_(seed + 384437), flag_letter_dice_(seed + 387161),
       raw_cancel_dice_(seed + 389003), job_card_supplier_dice_(seed + 389117),
       signed_tax_dice_(seed + 389219), sent_back_dice_(seed + 389327), cross_kind_dice_(seed + 389437),
-      note_on_note_dice_(seed + 389411), cst_percent_dice_(seed + 389507),
+      note_on_note_dice_(seed + 389411), cst_percent_dice_(seed + 389507), customer_note_dice_(seed + 389521),
       year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
@@ -520,6 +520,8 @@ std::string RandomRun::step() {
     if (resume_notes_ && resume_dice_.chance(4))
         if (std::optional<std::string> resumed = resume_a_note())
             return *resumed;
+    if (cross_kinds_ && customer_note_dice_.chance(4))
+        return save_a_note_across_kinds();
     const int throw_of_dice = dice_.between(1, 100);
     if (documents_.empty() || throw_of_dice <= 45)
         return save_new();
@@ -923,10 +925,26 @@ void RandomRun::write_purchase_voucher(QDate near, int supplier) {
     db_.exec("UPDATE vouchar SET transact = 'H' WHERE vno = ?", {entry.save().key});
 }
 
-std::string RandomRun::save_new() {
-    if (every_kind_ && dice_.chance(4))
+std::string RandomRun::save_a_note_across_kinds() {
+    // A customer whom a purchase of ours still owes, or a supplier who still owes a sale of ours.
+    const bool to_supplier = customer_note_dice_.chance(50);
+    const std::vector<int> parties = db_.all<int>(
+        to_supplier ? "SELECT DISTINCT ledcode FROM c_order WHERE ledcode IN (?) AND bil_status <> 'X' AND "
+                      "sale_type NOT IN ('I', 'P') AND total > paid_amt + cash ORDER BY ledcode"
+                    : "SELECT DISTINCT ledcode FROM purchase WHERE ledcode IN (?) AND inv_stat <> 'X' AND "
+                      "inv_type NOT IN ('G', 'R') AND invval > paid_amt ORDER BY ledcode",
+        {db::list(to_supplier ? suppliers_ : customers_)});
+    note_across_kinds_ = true;
+    const std::string done = save_new(to_supplier && !parties.empty() ? Kind::PartyNote : Kind::CompanyNote,
+                                      parties.empty() ? 0 : customer_note_dice_.one_of(parties));
+    note_across_kinds_ = false;
+    return done;
+}
+
+std::string RandomRun::save_new(std::optional<Kind> kind, int party) {
+    if (!kind && every_kind_ && dice_.chance(4))
         return work_a_job_card();
-    Kept document{{dice_.one_of(kinds)}};
+    Kept document{{kind ? *kind : dice_.one_of(kinds)}};
     document.party = dice_.one_of(is_with_supplier(document.saved.kind) ? suppliers_ : customers_);
     // Goods bought from an account of the cash group other than the till.
     if (purchase_terms_ && document.saved.kind == Kind::Purchase && purchase_terms_dice_.chance(10))
@@ -936,6 +954,11 @@ std::string RandomRun::save_new() {
         document.party = cross_kind_dice_.one_of(document.saved.kind == Kind::Sale ? suppliers_ : customers_);
     if (supplier_notes_ && document.saved.kind == Kind::PartyNote && supplier_note_dice_.chance(50))
         document.party = supplier_note_dice_.one_of(suppliers_);
+    // Where the purchase window lists customers, so does the window of notes from a company.
+    if (cross_kinds_ && document.saved.kind == Kind::CompanyNote && (kind || customer_note_dice_.chance(30)))
+        document.party = customer_note_dice_.one_of(customers_);
+    if (party != 0)
+        document.party = party;
     if (document.saved.kind == Kind::ReturnInSale) {
         const auto sale =
             std::ranges::find(documents_, Kind::Sale, [](const Kept& kept) { return kept.saved.kind; });
@@ -1450,30 +1473,48 @@ Entry RandomRun::compose(const Kept& document) {
     case Kind::CompanyNote:
     case Kind::PartyNote: {
         const bool to_party = kind == Kind::PartyNote;
-        Entry note = with_note_terms(to_party ? (either ? books_.credit_note_to(party, date, head)
+        // Our note to a supplier over what we sold him is a credit note, which its window sets against what
+        // he owes.
+        const bool credit = either || (note_across_kinds_ && to_party);
+        Entry note = with_note_terms(to_party ? (credit ? books_.credit_note_to(party, date, head)
                                                         : books_.debit_note_to(party, date, head))
-                                              : (either ? books_.credit_note_from(party, date, head)
+                                              : (credit ? books_.credit_note_from(party, date, head)
                                                         : books_.debit_note_from(party, date, head)));
         // The note's window spreads a credit note by itself: one to a customer over what he owes, one from
         // a company over what we owe it.
-        const bool spread = settle_listed_ && either && settle_dice_.chance(50);
+        const bool spread = settle_listed_ && credit && !note_across_kinds_ && settle_dice_.chance(50);
         // F4 spreads a debit note too, over the same items; what it does not set against them stays
         // unallocated.
-        const bool spread_debit = spread_debit_notes_ && !either && debit_spread_dice_.chance(50);
+        const bool spread_debit =
+            spread_debit_notes_ && !credit && !note_across_kinds_ && debit_spread_dice_.chance(50);
         // A note to a supplier is spread by itself over what its window lists for him, with its own dice, so
         // that the other documents are set as they were: a credit note over his debit items, a debit note
         // over what we owe him.
         if (to_party && is_among(suppliers_, party)) {
+            if (note_across_kinds_) {
+                set_against_listed_items(note, party, /*receivable=*/true, note.total(),
+                                         customer_note_dice_.chance(50), customer_note_dice_);
+                return note;
+            }
             if (supplier_note_dice_.chance(60))
-                set_against_listed_items(note, party, /*receivable=*/either, note.total(),
+                set_against_listed_items(note, party, /*receivable=*/credit, note.total(),
                                          supplier_note_dice_.chance(50), supplier_note_dice_);
+            return note;
+        }
+        // A company's note to a customer, credit or debit, is set by its window against what the payable
+        // side lists for her (her purchases above all), now and then with an advance of the rest, and the
+        // rest stays unallocated; its own dice choose, so that the other notes are set as they were.
+        if (!to_party && is_among(customers_, party)) {
+            if (note_across_kinds_ || customer_note_dice_.chance(85))
+                set_against_listed_items(note, party, /*receivable=*/false, note.total(),
+                                         customer_note_dice_.chance(60), customer_note_dice_);
             return note;
         }
         if (spread)
             set_against_listed_items(note, party, to_party, note.total(), true, settle_dice_);
         if (spread_debit)
             set_against_listed_items(note, party, to_party, note.total(), false, debit_spread_dice_);
-        else if (other_programs_ && !either)
+        else if (other_programs_ && !credit)
             set_against_a_credit_note(note, party, kind);
         return with_settlement(note, party);
     }

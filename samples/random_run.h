@@ -330,8 +330,13 @@ public:
     void bill_job_cards_to_suppliers() { job_cards_to_suppliers_ = true; }
     /// Lets the sale window list suppliers and the purchase window customers (`SL_PARTY_LIST` and
     /// `PUR_PARTY_LIST` 1), and from now on, now and then, bills a sale to a supplier or buys goods from a
-    /// customer: the party's ledger takes it beside his own kind of bills. Its own dice choose which and
-    /// whom, so that the documents are otherwise those of a run without it.
+    /// customer: the party's ledger takes it beside his own kind of bills. Now and then, too, a note from a
+    /// company, credit or debit, comes from a customer, as the note window then lists them (some from one
+    /// whom a purchase of ours still owes), and is set against what that window lists for her on the payable
+    /// side (her purchases, her credit voucher lines); and our credit note goes to a supplier who still owes
+    /// a sale of ours, set against what its window lists for him on the receivable side; each now and then
+    /// with an advance of the rest. Its own dice choose which and whom, so that the documents are otherwise
+    /// those of a run without it, but for the steps that this takes.
     void sell_to_suppliers_and_buy_from_customers();
     /// From now on, now and then, works lines as the return windows and the estimate report save them,
     /// through their savers rather than straight into the tables: a customer's line taken back or broken,
@@ -361,7 +366,12 @@ private:
         bool of_heads = false;
     };
 
-    std::string save_new();
+    /// Saves a new document, of `kind` or of one that the dice choose, to `party` or to one that they choose.
+    std::string save_new(std::optional<Kind> kind = {}, int party = 0);
+    /// Saves one of the notes of `sell_to_suppliers_and_buy_from_customers` to a party of the other kind:
+    /// from a customer whom a purchase of ours still owes, or ours to a supplier who still owes a sale of
+    /// ours.
+    std::string save_a_note_across_kinds();
     /// One of the changes that `vary_postings` asks for.
     std::string vary_a_posting();
     /// One of the changes that `vary_stock_work` asks for.
@@ -599,6 +609,9 @@ private:
                              ///< notes, and what they set
     Dice cst_percent_dice_;  ///< chooses the purchases before GST that charge central sales tax by a percent,
                              ///< and the percent
+    /// chooses the notes from a company that `sell_to_suppliers_and_buy_from_customers` sends to customers,
+    /// and what their window sets them against
+    Dice customer_note_dice_;
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
@@ -690,6 +703,8 @@ private:
     /// A cash account besides the company's, which some bills are made out to; 0 until the first of them.
     int second_cash_ = 0;
     bool cross_kinds_ = false;
+    /// The note being saved is one of `save_a_note_across_kinds`.
+    bool note_across_kinds_ = false;
 };
 
 } // namespace samples

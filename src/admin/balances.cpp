@@ -516,19 +516,22 @@ void carry_openings(Carry& carry, const CarryOptions& options) {
     }();
     const QDate last_day = carry.from_settings.period().to;
     for (const auto& [copy, balance] : written) {
-        if (!bill_wise.contains(copy->l_y_code) || (copy->org_group != "31" && copy->org_group != "32") ||
-            copy->balmthd != 'B')
+        if ((copy->org_group != "31" && copy->org_group != "32") || copy->balmthd != 'B')
+            continue;
+        // A party whose balance holds an advance that comes over as a document of its own opens by its bills
+        // and that document alone, whatever its balance: a customer who closed in credit, or a party with no
+        // open bill, would otherwise open at its whole balance beside the document.
+        const auto carried = as_documents.by_party.find(copy->l_y_code);
+        const Decimal carried_apart = carried == as_documents.by_party.end() ? Decimal() : carried->second;
+        if (!bill_wise.contains(copy->l_y_code) && carried_apart.is_zero())
             continue;
         std::vector<OpenBill> open = bills.of(copy->l_y_code);
-        if (open.empty())
+        if (open.empty() && carried_apart.is_zero())
             continue;
         // What the documents leave of the balance, such as the advances of receipts and payments, stands on
         // account, so that the bills add up to the opening; an advance that comes over as a document of its
         // own stands there instead.
-        Decimal left = balance.nature == 'C' ? -balance.amount : balance.amount;
-        if (const auto carried = as_documents.by_party.find(copy->l_y_code);
-            carried != as_documents.by_party.end())
-            left -= carried->second;
+        Decimal left = (balance.nature == 'C' ? -balance.amount : balance.amount) - carried_apart;
         for (const OpenBill& bill : open)
             left -= bill.nature == 'C' ? -bill.amount : bill.amount;
         if (!left.is_zero())

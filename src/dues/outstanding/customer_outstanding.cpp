@@ -513,6 +513,11 @@ private:
             std::ranges::move(
                 early_splits(splits_, purchases_not_listed(), reads_to_, /*credits_party=*/false),
                 std::back_inserter(advances));
+        // So does what a company's credit note set against one of the party's credit voucher lines dated
+        // after the day, which the run lists with the unadjusted entries from the line's day.
+        if (request_.with_unadjusted && all_series())
+            std::ranges::move(early_splits(splits_, later_credit_lines(), reads_to_, /*credits_party=*/false),
+                              std::back_inserter(advances));
         for (const posting::AdvanceSplit& advance : advances) {
             if (!all_series() && advance.ser_code != request_.series)
                 continue;
@@ -523,6 +528,19 @@ private:
             Advances::set_amounts(row, advance, /*bills_on_credit=*/false);
             add_if(std::move(row));
         }
+    }
+
+    /// The credit voucher lines of the run's parties dated after the day, by their keys, with their parties.
+    std::map<posting::ItemKey, int> later_credit_lines() const {
+        std::map<posting::ItemKey, int> lines;
+        db_.each<Owner>(
+            "SELECT v_rec_no AS number, ledcode FROM vouchar WHERE cr_dr = 'C' AND transact NOT IN "
+            "('I', 'E') AND date > ? AND ledcode IN (?) AND NOT " +
+                posting::of_purchase_off_side(posting::book_side(year_), "vouchar"),
+            {reads_to_, db::list(bill_wise_)}, [&](const Owner& line) {
+                lines[{ItemKind::voucher_line, line.number}] = line.ledcode;
+            });
+        return lines;
     }
 
     /// The purchases from the run's parties that the run does not list on the day: dated after it, or, on

@@ -2004,7 +2004,9 @@ TEST(OneBalance, BillsToASecondCashAccountAgreeInEveryReport) {
 /// note's amounts, or a voucher line's, set against its own party's live bills, opening bills and balance,
 /// notes or the voucher lines that its window lists, whenever they are dated, or kept as its advance (a
 /// purchase's against its own party's sales too, where it buys from a customer), a draft's up to its own
-/// amount. A cancelled note's splits, which its window keeps for a resume, take nothing and are left alone.
+/// amount. A credit note is never set against an item on its own side of the party's account: ours against
+/// a purchase, a company's against a sale, which neither note window lists. A cancelled note's splits, which
+/// its window keeps for a resume, take nothing and are left alone.
 std::vector<QString> impossible_splits(db::Connection& db) {
     const std::string party =
         "COALESCE(IF(d.dd_nature = 'O', d.paid_to, d.paid_by), n.ledcode, w.ledcode, b.ledcode)";
@@ -2039,6 +2041,8 @@ std::vector<QString> impossible_splits(db::Connection& db) {
         "k.salepur IN ('L', 'X') AND k.status = 'X') AND ("
         "(d.d_rec_no IS NULL AND n.return_no IS NULL AND w.v_rec_no IS NULL AND b.pno IS NULL) "
         "OR (b.pno IS NOT NULL AND (s.sorc_type IN ('A', 'P') OR s.sorc_type = 'S' AND c.order_no IS NULL)) "
+        "OR (n.credit_nt = 1 AND (n.salepur = 'X' AND s.sorc_type = 'P' OR n.salepur = 'L' AND "
+        "s.sorc_type = 'S')) "
         "OR (c.order_no IS NULL AND "
         "p.pno IS NULL AND v.v_rec_no IS NULL AND o.o_rec_no IS NULL AND x.return_no IS NULL AND "
         "NOT (s.sorc_type = 'L' AND s.sorc_rec = " +
@@ -2046,6 +2050,39 @@ std::vector<QString> impossible_splits(db::Connection& db) {
         ") AND s.sorc_type <> 'A') "
         "OR d.amount < (SELECT SUM(y.amount) FROM rct_det y WHERE y.vrec_type = 'D' AND y.v_rec_no = d.d_rec_no)) "
         "ORDER BY s.rct_rec_no");
+}
+
+/// A credit note set against an item on its own side of the party's account, which neither note window
+/// lists and only another program writes, is named: our credit note of 100 to Asha against our purchase of
+/// 200 from her, and Veda's credit note of 50 to us against our bill of 300 to him. The windows' own shapes
+/// beside them are not: our credit note of 30 to Asha against her bill of 500, hers of 20 to us against our
+/// purchase from her, ours of 40 to Veda against our bill to him and his of 10 against our purchase of
+/// 1,000 from him.
+TEST(OneBalance, ACreditNoteAgainstAnItemOfItsOwnSideIsNamedImpossible) {
+    TestCompany company;
+    samples::Books books(company.db());
+    company.db().exec("UPDATE ask_field SET sl_party_list = 1, pur_party_list = 1");
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int rebate = books.expense("Rebate");
+    const auto sold_to_asha = books.sale(asha, "2025-04-05").line("Zinc", 1, 500).save();
+    const auto bought_from_asha = books.purchase(asha, "2025-04-12").line("Zinc", 2, 100).save();
+    const auto bought_from_veda = books.purchase(veda, "2025-04-05").line("Zinc", 10, 100).save();
+    const auto sold_to_veda = books.sale(veda, "2025-04-15").line("Zinc", 3, 100).save();
+    books.credit_note_to(asha, "2025-05-01", rebate).amount(30).settles(sold_to_asha, 30).save();
+    books.credit_note_from(asha, "2025-05-02", rebate).amount(20).settles(bought_from_asha, 20).save();
+    books.credit_note_to(veda, "2025-05-03", rebate).amount(40).settles(sold_to_veda, 40).save();
+    books.credit_note_from(veda, "2025-05-04", rebate).amount(10).settles(bought_from_veda, 10).save();
+    ASSERT_THAT(impossible_splits(company.db()), testing::IsEmpty());
+
+    const auto to_asha =
+        books.credit_note_to(asha, "2025-05-05", rebate).amount(100).settles(bought_from_asha, 100).save();
+    const auto from_veda =
+        books.credit_note_from(veda, "2025-05-06", rebate).amount(50).settles(sold_to_veda, 50).save();
+    EXPECT_THAT(
+        impossible_splits(company.db()),
+        testing::ElementsAre(QString("R %1 against P %2 100.00").arg(to_asha.key).arg(bought_from_asha.key),
+                             QString("R %1 against S %2 50.00").arg(from_veda.key).arg(sold_to_veda.key)));
 }
 
 /// Works the company's books at random with every kind of document, and with the postings that a setting or
@@ -2870,6 +2907,42 @@ TEST_P(OneBalanceOnTwoBranches, TheNextYearsReportsOfEachBranchAgree) {
     TestCompany company;
     work_at_random(company, GetParam(), /*before_gst=*/false, /*branches=*/true);
     expect_the_next_year_agrees(company, {1, 2});
+}
+
+/// A note from a company kept as its advance comes into the next year as a document of its own, and its
+/// party opens by its bills and that document alone. Asha, a customer we buy from, sells us 1,000 on 05/04
+/// and credits us 100 on 10/05, kept as the note's advance: she closes at 900 Cr, so she gets no bills of her
+/// own, and opens as 1,000 Cr on account beside the note's 100. Veda, a supplier, sells us 300 on 05/04,
+/// which we pay, credits us 50 on 10/05 kept so, and pays us 30 on account on 15/05: he closes at 20 Dr, with
+/// no bill open, and opens as 30 Cr on account beside the note's 50. Each stood apart by the note before:
+/// Asha's outstanding 800 Cr, Veda's 70 Dr.
+TEST(OneBalance, ANoteFromACompanyKeptAsItsAdvanceOpensTheNextYearOnce) {
+    TestCompany company;
+    samples::Books books(company.db());
+    company.db().exec("UPDATE ask_field SET sl_party_list = 1, pur_party_list = 1");
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int rebate = books.expense("Rebate");
+    books.purchase(asha, "2025-04-05").line("Zinc", 10, 100).save();
+    books.credit_note_from(asha, "2025-05-10", rebate).amount(100).advance(100).save();
+    const auto bought = books.purchase(veda, "2025-04-05").line("Zinc", 3, 100).save();
+    books.payment(veda, "2025-04-20", 300).settles(bought, 300).save();
+    books.credit_note_from(veda, "2025-05-10", rebate).amount(50).advance(50).save();
+    books.receipt(veda, "2025-05-15", 30).advance(30).save();
+    expect_every_report_agrees(company);
+    EXPECT_EQ(owed_on(company.year(), asha, false), -900);
+    EXPECT_EQ(owed_on(company.year(), veda, true), -20);
+
+    db::Connection next = carry_with_documents(company);
+    const YearSettings settings = YearSettings::read(next);
+    const Year next_year = year_of(next, settings);
+    const int next_asha = next.value<int>("SELECT ledcode FROM led_dbf WHERE l_y_code = ?", {asha});
+    const int next_veda = next.value<int>("SELECT ledcode FROM led_dbf WHERE l_y_code = ?", {veda});
+    EXPECT_EQ(ledger::build_ledger(next_year, {next_asha}).closing_balance(), -900);
+    EXPECT_EQ(owed_on(next_year, next_asha, false), -900);
+    EXPECT_EQ(ledger::build_ledger(next_year, {next_veda}).closing_balance(), 20);
+    EXPECT_EQ(owed_on(next_year, next_veda, true), -20);
+    EXPECT_EQ(disagreements(next_year), "");
 }
 
 /// Carried again after more work in the year before, which settles, changes and adds pending documents, the
@@ -5487,6 +5560,32 @@ TEST(OneBalance, ADebitNoteSetAgainstADocumentOfItsOwnSideThatIsCancelledStandsW
     expect_owed_on_the_days(year, asha, veda, {{"2025-07-31", 1000_d, 1000_d}, {"2025-08-31", 960_d, 975_d}});
     EXPECT_EQ(carried_apart(company), "");
     expect_the_next_year_agrees(company);
+}
+
+/// A company's credit note set against a customer's credit voucher line dated after it stands on account
+/// until the line's day, as her ledger has it. Asha buys 1,000 on 05/04; her credit note to us of 200 of
+/// 20/07 is set against a voucher line of 200 of 10/09 crediting her: 1,200 on 31/07 and 31/08, 1,000 from
+/// 30/11. The outstanding took the note's split as used before the line's day: 1,000 on 31/07 and 31/08.
+TEST(OneBalance, ACreditNoteFromACustomerSetAgainstALaterVoucherLineStandsOnAccountUntilThen) {
+    TestCompany company;
+    samples::Books books(company.db());
+    company.db().exec("UPDATE ask_field SET sl_party_list = 1, pur_party_list = 1");
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int rebate = books.expense("Rebate");
+    books.sale(asha, "2025-04-05").line("Zinc", 2, 500).save();
+    const samples::Saved voucher = books.voucher("2025-09-10").credit(asha, 200).debit(rebate, 200).save();
+    books.credit_note_from(asha, "2025-07-20", rebate)
+        .amount(200)
+        .settles({.kind = samples::Kind::VoucherLine, .key = voucher.lines.front()}, 200)
+        .save();
+    expect_every_report_agrees(company);
+    for (const Side side : {Side::A, Side::B}) {
+        const Year year = company.year(side);
+        expect_on_the_days(year, {{"Asha", asha, {1200_d, 1200_d, 1000_d, 1000_d}}});
+        for (const auto& [as_on, owed] :
+             {std::pair{"2025-07-31", 1200_d}, {"2025-08-31", 1200_d}, {"2025-11-30", 1000_d}})
+            EXPECT_EQ(owed_on(year, asha, false, day(as_on)), owed) << as_on;
+    }
 }
 
 /// A few chosen seeds, or every seed up to RANDOM_RUN_SEEDS when that is set, from RANDOM_RUN_FIRST_SEED
