@@ -77,40 +77,18 @@ void cor_brk_stk(const Year& year, const ListedItems& items) {
         {year.settings.inf.finyr, items.value(), items.value()});
 }
 
-/// Sales that found no batch lower their items' packs and loose units on side A, each in the units of its
-/// sale.
-void count_batchless_sales(db::Connection& db, const ListedItems& items) {
-    const auto draws = db.all<BatchlessDraw>(
-        "SELECT l.item_code, l.boxsize, l.casesize, o.sale_type IN ('R', 'J') AS retail, d.quantity "
-        "FROM c_order3 d "
-        "JOIN c_order1 l ON l.s_rec_no = d.s_rec_no JOIN c_order o ON o.order_no = l.order_no "
-        "JOIN product1 i ON i.item_code = l.item_code WHERE d.rec_type = 'S' AND d.p_rec_no = 0 AND " +
-            items.has("l.item_code") + items.lock(),
-        {items.value()});
-    db::BulkInsert lowered(
-        db, "product1", {"item_code", "stock_qnt", "stock1_qnt", "case_stk"},
-        "ON DUPLICATE KEY UPDATE stock_qnt = stock_qnt - VALUES(stock_qnt), "
-        "stock1_qnt = stock1_qnt - VALUES(stock1_qnt), case_stk = case_stk - VALUES(case_stk)");
-    for (const BatchlessDraw& draw : draws) {
-        const Decimal box = or_one(draw.boxsize);
-        // As the draw's trigger lowers the item: loose units to packs at 3 places, and the cases too.
-        const Decimal packs = draw.retail ? (draw.quantity / box).round(3) : draw.quantity;
-        lowered.add({draw.item_code, packs, draw.retail ? draw.quantity : draw.quantity * box,
-                     (packs / or_one(leading_number(draw.casesize))).round(7)});
-    }
-    lowered.finish();
-}
-
 /// A customer's return line without a batch of its own, which brings its goods back into the batches that its
 /// sale line drew on.
 struct UnbatchedReturn {
     int rt_rec_no = 0;
     int sp_rec_no = 0;
+    int item_code = 0;
     bool retail = false;
     int boxsize = 1;
+    QString casesize;
     Decimal returned;
 };
-DB_ROW(UnbatchedReturn, rt_rec_no, sp_rec_no, retail, boxsize, returned)
+DB_ROW(UnbatchedReturn, rt_rec_no, sp_rec_no, item_code, retail, boxsize, casesize, returned)
 
 struct SaleDraw {
     int s_rec_no = 0;
@@ -123,13 +101,16 @@ DB_ROW(SaleDraw, s_rec_no, p_rec_no, quantity)
 /// of customers bring back on lines that keep no batch of their own (only another program writes them): each
 /// batch that the line's sale line drew on gets its share, by the draws as they stand, as the stock statement
 /// counts them. Goods brought back broken, and a line of another year's sale, come into no batch. The lines
-/// that `left_out` names as new are not taken.
-void bring_back_unbatched_returns(const Year& year, const ListedItems& items, WorkingSet& batches,
-                                  int direction, const NewReturns& left_out = {}) {
+/// that `left_out` names as new are not taken. The share of a draw that found no batch comes back against
+/// it, as that part of the sale lowers its item (`count_batchless_sales`): it is given back, negative, as
+/// such a draw, and goes with the part into the batch that the part finds.
+std::vector<BatchlessDraw> bring_back_unbatched_returns(const Year& year, const ListedItems& items,
+                                                        WorkingSet& batches, int direction,
+                                                        const NewReturns& left_out = {}) {
     const int written_from = left_out.written_from;
     auto returns = year.db.all<UnbatchedReturn>(
-        "SELECT l.rt_rec_no, l.sp_rec_no, r.retail = 'Y' AS retail, IF(l.boxsize = 0, 1, l.boxsize) AS boxsize, "
-        "l.quantity * " +
+        "SELECT l.rt_rec_no, l.sp_rec_no, l.item_code, r.retail = 'Y' AS retail, "
+        "IF(l.boxsize = 0, 1, l.boxsize) AS boxsize, l.casesize, l.quantity * " +
             units_per_returned("r", "l") +
             " + free_packs(l.free, l.deal) + IF(r.retail = 'Y', "
             "l.case_qnt * IF(l.boxsize = 0, 1, l.boxsize), 0) AS returned FROM return2 l JOIN return1 r ON r.return_no = l.return_no "
@@ -141,8 +122,9 @@ void bring_back_unbatched_returns(const Year& year, const ListedItems& items, Wo
          written_from, items.value()});
     std::erase_if(returns,
                   [&](const UnbatchedReturn& line) { return left_out.named.contains(line.rt_rec_no); });
+    std::vector<BatchlessDraw> waiting;
     if (returns.empty())
-        return;
+        return waiting;
     std::vector<int> sales;
     for (const UnbatchedReturn& line : returns)
         sales.push_back(line.sp_rec_no);
@@ -157,10 +139,44 @@ void bring_back_unbatched_returns(const Year& year, const ListedItems& items, Wo
         for (const SaleDraw& draw : draws)
             all += draw.quantity;
         const OutgoingLine back{.retail = line.retail, .boxsize = line.boxsize};
-        for (const SaleDraw& draw : draws)
-            if (OpenBatch* batch = batches.find(draw.p_rec_no); batch && all > 0)
-                take_draw(*batch, back, -direction * (line.returned * draw.quantity / all).round(3));
+        for (const SaleDraw& draw : draws) {
+            if (all <= 0)
+                break;
+            const Decimal share = (line.returned * draw.quantity / all).round(3);
+            if (OpenBatch* batch = batches.find(draw.p_rec_no))
+                take_draw(*batch, back, -direction * share);
+            else if (draw.p_rec_no == 0)
+                waiting.push_back({line.item_code, line.boxsize, line.casesize, line.retail, -share});
+        }
     }
+    return waiting;
+}
+
+/// Sales that found no batch lower their items' packs and loose units on side A, each in the units of its
+/// sale; `draws` holds beside them what customers brought back of such sales, negative, in the units of
+/// its return, as `bring_back_unbatched_returns` gives it.
+void count_batchless_sales(db::Connection& db, const ListedItems& items, std::vector<BatchlessDraw> draws) {
+    std::ranges::move(
+        db.all<BatchlessDraw>(
+            "SELECT l.item_code, l.boxsize, l.casesize, o.sale_type IN ('R', 'J') AS retail, d.quantity "
+            "FROM c_order3 d "
+            "JOIN c_order1 l ON l.s_rec_no = d.s_rec_no JOIN c_order o ON o.order_no = l.order_no "
+            "JOIN product1 i ON i.item_code = l.item_code WHERE d.rec_type = 'S' AND d.p_rec_no = 0 AND " +
+                items.has("l.item_code") + items.lock(),
+            {items.value()}),
+        std::back_inserter(draws));
+    db::BulkInsert lowered(
+        db, "product1", {"item_code", "stock_qnt", "stock1_qnt", "case_stk"},
+        "ON DUPLICATE KEY UPDATE stock_qnt = stock_qnt - VALUES(stock_qnt), "
+        "stock1_qnt = stock1_qnt - VALUES(stock1_qnt), case_stk = case_stk - VALUES(case_stk)");
+    for (const BatchlessDraw& draw : draws) {
+        const Decimal box = or_one(draw.boxsize);
+        // As the draw's trigger lowers the item: loose units to packs at 3 places, and the cases too.
+        const Decimal packs = draw.retail ? (draw.quantity / box).round(3) : draw.quantity;
+        lowered.add({draw.item_code, packs, draw.retail ? draw.quantity : draw.quantity * box,
+                     (packs / or_one(leading_number(draw.casesize))).round(7)});
+    }
+    lowered.finish();
 }
 
 /// Tells the online copy to take all draws anew, in place of following their deletions.
@@ -196,7 +212,7 @@ void cum_stk_chk(const Year& year, const ListedItems& items, bool regenerates, c
     }
     if ((regenerates || check_draws(year, batches, progress)) && items.are_all())
         mark_regenerated(db);
-    bring_back_unbatched_returns(year, items, batches, 1);
+    std::vector<BatchlessDraw> brought_back = bring_back_unbatched_returns(year, items, batches, 1);
     if (keeps_batch_wise_stock(year)) {
         progress("Correcting Batch Stock File");
         rebuild_batch_stock(db, items);
@@ -207,7 +223,7 @@ void cum_stk_chk(const Year& year, const ListedItems& items, bool regenerates, c
     progress("CORRECTING v STOCK");
     cor_veh_stk(year, items, batches);
     if (year.settings.ac.adj_est_sl_pur == 'Y' || keeps_batch_wise_stock(year))
-        count_batchless_sales(db, items);
+        count_batchless_sales(db, items, std::move(brought_back));
 }
 
 } // namespace

@@ -367,10 +367,11 @@ struct LineShares {
 };
 
 /// Puts `row` in as the share of `quantity` that its line drew on batches, and the rest on a row of its own
-/// that is listed and moves nothing; the two add up to the line, in quantity and in value.
+/// that is listed and moves nothing, or with `rest_waits` moves the stock beside its sale's part that found
+/// no batch; the two add up to the line, in quantity and in value.
 void put_drawn_share(Movement row, const BreakageDraws& draws, std::vector<Movement>& rows,
                      const LineShares& shares, const ReturnLine& line,
-                     Decimal Movement::*counted = &Movement::iss_qty) {
+                     Decimal Movement::*counted = &Movement::iss_qty, bool rest_waits = false) {
     const Decimal quantity = row.*counted;
     const Decimal drawn = divided_or_zero(quantity * draws.drawn, draws.drawn + draws.undrawn).round(3);
     if (drawn != 0) {
@@ -382,7 +383,8 @@ void put_drawn_share(Movement row, const BreakageDraws& draws, std::vector<Movem
         rows.push_back(std::move(drawn_row));
     }
     row.*counted = quantity - drawn;
-    row.eff_stock = false;
+    row.eff_stock = rest_waits;
+    row.waits_with_its_sale = rest_waits;
     rows.push_back(std::move(row));
 }
 
@@ -421,12 +423,13 @@ void get_return(const Build& build, std::vector<Movement>& rows) {
             } else if (const auto drawn = drawn_by_sales.find(line.rt_rec_no);
                        row->nature == nature::receipt && line.taken_back == 0 && row->eff_stock &&
                        (drawn == drawn_by_sales.end() || drawn->second.undrawn != 0)) {
-                // Goods brought back into the batches that their sale drew on: what it drew on none, or a
-                // sale line that is gone, brings nothing back.
+                // Goods brought back into the batches that their sale drew on. What it drew on none comes
+                // back beside that part of the sale where such parts move the stock, and goes with it into
+                // the batch it finds; elsewhere it brings nothing back, as a sale line that is gone does.
+                const bool gone = drawn == drawn_by_sales.end();
                 put_drawn_share(std::move(*row),
-                                drawn != drawn_by_sales.end() ? drawn->second
-                                                              : BreakageDraws{.rt_rec_no = line.rt_rec_no},
-                                rows, shares, line, &Movement::pur_qty);
+                                gone ? BreakageDraws{.rt_rec_no = line.rt_rec_no} : drawn->second, rows,
+                                shares, line, &Movement::pur_qty, !gone && build.estimates_count());
             } else {
                 shares.give(*row, line);
                 rows.push_back(std::move(*row));
