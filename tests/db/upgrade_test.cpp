@@ -1035,6 +1035,29 @@ TEST_F(Upgrade, BooksByBatchNumberWithGoodsSentBackInAnotherYearAreMarkedForCorr
     }
 }
 
+TEST_F(Upgrade, BooksWithALiveLineSendingGoodsOutWithoutDrawsAreMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("returns_resumed_without_their_draws");
+    };
+    db.exec("UPDATE compinfo SET finyr = '20250401', finyr1 = '20260331'");
+    const int back = db.insert("return1", {{"salepur", "P"}, {"date", "20250510"}});
+    const int line = db.insert("return2", {{"return_no", back}, {"salepur", "R"}, {"quantity", 5}});
+    EXPECT_EQ(marked_after_step(), 1) << "sent back";
+    for (const char* kind : {"r.salepur = 'G'", "r.salepur = 'K'", "l.quantity = 0, l.case_qnt = 1"}) {
+        db.exec(std::string("UPDATE return1 r JOIN return2 l USING (return_no) SET ") + kind);
+        EXPECT_EQ(marked_after_step(), 1) << kind;
+    }
+    for (const char* other : {"r.status = 'X'", "l.not_ef_stk = 'Y'", "r.not_ef_stk = 'Y'", "l.salepur = 'B'",
+                              "r.salepur = 'S'", "r.date = '20260405'", "l.case_qnt = 0"}) {
+        db.exec(std::string("UPDATE return1 r JOIN return2 l USING (return_no) SET ") + other);
+        EXPECT_EQ(marked_after_step(), 0) << other;
+        db.exec("UPDATE return1 r JOIN return2 l USING (return_no) SET r.status = '', l.not_ef_stk = '', "
+                "r.not_ef_stk = '', l.salepur = 'R', r.salepur = 'K', r.date = '20250510', l.case_qnt = 1");
+    }
+    db.insert("c_order3", {{"rec_type", "R"}, {"s_rec_no", line}, {"quantity", 1}});
+    EXPECT_EQ(marked_after_step(), 0) << "drawn";
+}
+
 // A header of goods taken back that an earlier version made without a branch takes its return's, and so
 // does its billed copy; a header that names a branch, one whose return names none, one that returns of two
 // branches name and an ordinary purchase keep theirs.
