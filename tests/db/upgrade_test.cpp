@@ -1035,6 +1035,33 @@ TEST_F(Upgrade, BooksByBatchNumberWithGoodsSentBackInAnotherYearAreMarkedForCorr
     }
 }
 
+TEST_F(Upgrade, BooksWithGoodsBroughtBackOfASaleThatWaitsAreMarkedForCorrection) {
+    const auto marked_after_step = [&] { return marks_for_stock_correction("goods_back_of_waiting_sales"); };
+    db.exec("UPDATE ac_dbf SET adj_est_sl_pur = 'Y'");
+    db.exec("UPDATE compinfo SET finyr = '20250401', finyr1 = '20260331'");
+    const int sale = db.insert("c_order", {{"date", "20250502"}});
+    const int sold = db.insert("c_order1", {{"order_no", sale}, {"item_code", 4}, {"quantity", 5}});
+    const int draw = db.insert("c_order3", {{"rec_type", "S"}, {"s_rec_no", sold}, {"quantity", 5}});
+    const int back = db.insert("return1", {{"salepur", "S"}, {"date", "20250510"}});
+    db.insert(
+        "return2",
+        {{"return_no", back}, {"sp_rec_no", sold}, {"item_code", 4}, {"salepur", "R"}, {"quantity", 2}});
+    EXPECT_EQ(marked_after_step(), 1);
+    db.exec("UPDATE ac_dbf SET adj_est_sl_pur = '', stk_ded_mth = -1");
+    EXPECT_EQ(marked_after_step(), 1) << "kept by batch number";
+    for (const char* other :
+         {"a.stk_ded_mth = 0", "l.p_rec_no = 3", "l.salepur = 'B'", "r.status = 'X'", "l.not_ef_stk = 'Y'",
+          "r.not_ef_stk = 'Y'", "l.item_code = 5", "l.ccode = 9", "r.date = '20260405'", "r.salepur = 'P'"}) {
+        db.exec(std::string("UPDATE ac_dbf a, return1 r JOIN return2 l USING (return_no) SET ") + other);
+        EXPECT_EQ(marked_after_step(), 0) << other;
+        db.exec("UPDATE ac_dbf a, return1 r JOIN return2 l USING (return_no) SET a.stk_ded_mth = -1, "
+                "l.p_rec_no = 0, l.salepur = 'R', r.status = '', l.not_ef_stk = '', r.not_ef_stk = '', "
+                "l.item_code = 4, l.ccode = 0, r.date = '20250510', r.salepur = 'S'");
+    }
+    db.exec("UPDATE c_order3 SET p_rec_no = 8 WHERE auto_id = ?", {draw});
+    EXPECT_EQ(marked_after_step(), 0) << "the sale found a batch";
+}
+
 TEST_F(Upgrade, BooksWithALiveLineSendingGoodsOutWithoutDrawsAreMarkedForCorrection) {
     const auto marked_after_step = [&] {
         return marks_for_stock_correction("returns_resumed_without_their_draws");
