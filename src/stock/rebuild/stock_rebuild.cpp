@@ -77,6 +77,33 @@ void cor_brk_stk(const Year& year, const ListedItems& items) {
         {year.settings.inf.finyr, items.value(), items.value()});
 }
 
+/// Sales that found no batch lower their items' packs and loose units on side A, each in the units of its
+/// sale; `draws` holds beside them what customers brought back of such sales, negative, in the units of
+/// its return, as `bring_back_unbatched_returns` gives it.
+void count_batchless_sales(db::Connection& db, const ListedItems& items, std::vector<BatchlessDraw> draws) {
+    std::ranges::move(
+        db.all<BatchlessDraw>(
+            "SELECT l.item_code, l.boxsize, l.casesize, o.sale_type IN ('R', 'J') AS retail, d.quantity "
+            "FROM c_order3 d "
+            "JOIN c_order1 l ON l.s_rec_no = d.s_rec_no JOIN c_order o ON o.order_no = l.order_no "
+            "JOIN product1 i ON i.item_code = l.item_code WHERE d.rec_type = 'S' AND d.p_rec_no = 0 AND " +
+                items.has("l.item_code") + items.lock(),
+            {items.value()}),
+        std::back_inserter(draws));
+    db::BulkInsert lowered(
+        db, "product1", {"item_code", "stock_qnt", "stock1_qnt", "case_stk"},
+        "ON DUPLICATE KEY UPDATE stock_qnt = stock_qnt - VALUES(stock_qnt), "
+        "stock1_qnt = stock1_qnt - VALUES(stock1_qnt), case_stk = case_stk - VALUES(case_stk)");
+    for (const BatchlessDraw& draw : draws) {
+        const Decimal box = or_one(draw.boxsize);
+        // As the draw's trigger lowers the item: loose units to packs at 3 places, and the cases too.
+        const Decimal packs = draw.retail ? (draw.quantity / box).round(3) : draw.quantity;
+        lowered.add({draw.item_code, packs, draw.retail ? draw.quantity : draw.quantity * box,
+                     (packs / or_one(leading_number(draw.casesize))).round(7)});
+    }
+    lowered.finish();
+}
+
 /// A customer's return line without a batch of its own, which brings its goods back into the batches that its
 /// sale line drew on.
 struct UnbatchedReturn {
@@ -152,33 +179,6 @@ std::vector<BatchlessDraw> bring_back_unbatched_returns(const Year& year, const 
     return waiting;
 }
 
-/// Sales that found no batch lower their items' packs and loose units on side A, each in the units of its
-/// sale; `draws` holds beside them what customers brought back of such sales, negative, in the units of
-/// its return, as `bring_back_unbatched_returns` gives it.
-void count_batchless_sales(db::Connection& db, const ListedItems& items, std::vector<BatchlessDraw> draws) {
-    std::ranges::move(
-        db.all<BatchlessDraw>(
-            "SELECT l.item_code, l.boxsize, l.casesize, o.sale_type IN ('R', 'J') AS retail, d.quantity "
-            "FROM c_order3 d "
-            "JOIN c_order1 l ON l.s_rec_no = d.s_rec_no JOIN c_order o ON o.order_no = l.order_no "
-            "JOIN product1 i ON i.item_code = l.item_code WHERE d.rec_type = 'S' AND d.p_rec_no = 0 AND " +
-                items.has("l.item_code") + items.lock(),
-            {items.value()}),
-        std::back_inserter(draws));
-    db::BulkInsert lowered(
-        db, "product1", {"item_code", "stock_qnt", "stock1_qnt", "case_stk"},
-        "ON DUPLICATE KEY UPDATE stock_qnt = stock_qnt - VALUES(stock_qnt), "
-        "stock1_qnt = stock1_qnt - VALUES(stock1_qnt), case_stk = case_stk - VALUES(case_stk)");
-    for (const BatchlessDraw& draw : draws) {
-        const Decimal box = or_one(draw.boxsize);
-        // As the draw's trigger lowers the item: loose units to packs at 3 places, and the cases too.
-        const Decimal packs = draw.retail ? (draw.quantity / box).round(3) : draw.quantity;
-        lowered.add({draw.item_code, packs, draw.retail ? draw.quantity : draw.quantity * box,
-                     (packs / or_one(leading_number(draw.casesize))).round(7)});
-    }
-    lowered.finish();
-}
-
 /// Tells the online copy to take all draws anew, in place of following their deletions.
 void mark_regenerated(db::Connection& db) {
     db.exec("UPDATE compinfo SET regen_stk = 'Y'");
@@ -212,7 +212,7 @@ void cum_stk_chk(const Year& year, const ListedItems& items, bool regenerates, c
     }
     if ((regenerates || check_draws(year, batches, progress)) && items.are_all())
         mark_regenerated(db);
-    std::vector<BatchlessDraw> brought_back = bring_back_unbatched_returns(year, items, batches, 1);
+    std::vector<BatchlessDraw> back_beside_waiting = bring_back_unbatched_returns(year, items, batches, 1);
     if (keeps_batch_wise_stock(year)) {
         progress("Correcting Batch Stock File");
         rebuild_batch_stock(db, items);
@@ -223,7 +223,7 @@ void cum_stk_chk(const Year& year, const ListedItems& items, bool regenerates, c
     progress("CORRECTING v STOCK");
     cor_veh_stk(year, items, batches);
     if (year.settings.ac.adj_est_sl_pur == 'Y' || keeps_batch_wise_stock(year))
-        count_batchless_sales(db, items, std::move(brought_back));
+        count_batchless_sales(db, items, std::move(back_beside_waiting));
 }
 
 } // namespace
