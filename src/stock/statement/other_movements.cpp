@@ -4,7 +4,6 @@
 #include "core/text.h"
 #include "posting/return_value.h"
 #include "session/codes.h"
-#include "session/side_tables.h"
 #include "stock/statement/run.h"
 #include "stock/statement/statement.h"
 
@@ -79,16 +78,15 @@ struct Counters {
 };
 
 /// The draws `c3`, picked by `link`, of the year's return lines `r2` whose headers `r1` pass `kind`. With
-/// `sold`, the sale line `c1` that the draws are of, in its side's table, and its live bill `c`.
-Query returns_query(const Run& run, const std::string& link, const std::string& kind,
-                    std::optional<Side> sold = std::nullopt) {
+/// `sold`, the sale line `c1` that the draws are of and its live bill `c`, which the return names on either
+/// side alike, as the goods ledger reads it.
+Query returns_query(const Run& run, const std::string& link, const std::string& kind, bool sold = false) {
     const std::string sale_line =
         sold ? ", c1.batch AS sold_batch, c1.exp_dt AS sold_exp_dt, c1.mrp AS sold_mrp"
              : ", '' AS sold_batch, '' AS sold_exp_dt, 0 AS sold_mrp";
     const std::string sale_join =
-        sold ? " JOIN " + sale_table(*sold) +
-                   "1 c1 ON c1.s_rec_no = c3.s_rec_no AND c1.not_ef_stk <> 'Y' JOIN " + sale_table(*sold) +
-                   " c ON c.order_no = c1.order_no AND c.bil_status <> 'X'"
+        sold ? " JOIN c_order1 c1 ON c1.s_rec_no = c3.s_rec_no AND c1.not_ef_stk <> 'Y' "
+               "JOIN c_order c ON c.order_no = c1.order_no AND c.bil_status <> 'X'"
              : std::string();
     Query query{
         R"(
@@ -133,7 +131,7 @@ void each_on_batch(const Run& run, Batches& batches, const Query& query, Visit&&
 
 /// Goods that customers bring back into what their sales drew, without a batch of their own, by each draw
 /// of the sale that `link` picks.
-Query sale_returns_query(const Run& run, const std::string& link, std::optional<Side> sold = std::nullopt) {
+Query sale_returns_query(const Run& run, const std::string& link, bool sold = false) {
     Query query =
         returns_query(run, link, "r1.salepur = 'S' AND r2.p_rec_no = 0 AND r2.salepur <> 'B'", sold);
     query.where.add(names_this_years_sale("r2"), {run.year.settings.inf.ccode})
@@ -267,7 +265,7 @@ void add_waiting_returns(const Run& run, Estimates& estimates) {
     // stands as a row of what the clerk typed on the sale line, and its share of the goods stands with it,
     // so that it goes with the part into the batch that the part finds. Such a part left the godown of its
     // line, and comes back there.
-    Query query = sale_returns_query(run, draws_of_the_sale + " AND c3.p_rec_no = 0", run.year.side);
+    Query query = sale_returns_query(run, draws_of_the_sale + " AND c3.p_rec_no = 0", true);
     if (run.options.godown_no != 0)
         query.where.add("c1.godown_no = ?", {run.options.godown_no});
     each_sale_return(run, query, [&](const ReturnDraw& draw) -> Figures* {
