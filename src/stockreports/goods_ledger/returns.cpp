@@ -390,12 +390,15 @@ void put_drawn_share(Movement row, const BreakageDraws& draws, std::vector<Movem
 
 /// What the sale lines of this year that the run's sale returns bring goods back from, without a batch of
 /// their own, drew on batches and on none, by the return line. Such goods come back into those batches by
-/// what each gave.
+/// what each gave. The party report's returns are those of its party.
 std::unordered_map<int, BreakageDraws> drawn_by_their_sales(const Build& build) {
     db::Where where{"r.salepur = 'S' AND r2.p_rec_no = 0 AND r2.sp_rec_no <> 0 AND " +
                         names_this_years_sale("r2") + " AND " + names_a_sale_of_its_item("r2"),
                     {build.year.settings.inf.ccode}};
-    build.only_items(where, "r2.item_code");
+    if (build.type() == ReportType::PartySalePurchase)
+        where.add("r.ledcode = ?", {build.request.code});
+    else
+        build.only_items(where, "r2.item_code");
     std::unordered_map<int, BreakageDraws> found;
     for (BreakageDraws& draws : build.year.db.all<BreakageDraws>(
              "SELECT r2.rt_rec_no, SUM(IF(c3.p_rec_no <> 0, c3.quantity, 0)) AS drawn, "
@@ -450,6 +453,8 @@ std::vector<TakenBack> taken_back_as_rows(const Build& build, const std::vector<
 }
 
 void get_party_returns(const Build& build, std::vector<Movement>& rows) {
+    const auto drawn_by_sales = drawn_by_their_sales(build);
+    const LineShares no_shares(build, "", "", false);
     for (const ReturnLine& line :
          lines_of(build, kinds_of_return, db::Where{"r.ledcode = ?", {build.request.code}})) {
         std::optional<Movement> row = return_row(build, line);
@@ -461,7 +466,17 @@ void get_party_returns(const Build& build, std::vector<Movement>& rows) {
         row->dlno.clear();
         if (line.salepur == 'J')
             row->doc_no = line.cn_no == 0 ? line.ref_no : "CN/" + QString::number(line.cn_no);
-        rows.push_back(std::move(*row));
+        // As the report counts a sale's part drawn on no batch as no stock, so the goods brought back of that
+        // part, and of a sale line that is gone.
+        if (const auto drawn = drawn_by_sales.find(line.rt_rec_no);
+            row->nature == nature::receipt && line.taken_back == 0 && row->eff_stock &&
+            (drawn == drawn_by_sales.end() || drawn->second.undrawn != 0))
+            put_drawn_share(std::move(*row),
+                            drawn == drawn_by_sales.end() ? BreakageDraws{.rt_rec_no = line.rt_rec_no}
+                                                          : drawn->second,
+                            rows, no_shares, line, &Movement::pur_qty);
+        else
+            rows.push_back(std::move(*row));
     }
 }
 

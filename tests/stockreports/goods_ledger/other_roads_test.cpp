@@ -353,6 +353,15 @@ protected:
                                .arg(side == Side::A ? "A" : "B", get_bal(rows).balance.text(), stated.text())
                                .toStdString());
         }
+        // The party report counts a sale's part drawn on no batch as no stock, and so what came back of it.
+        Decimal taken, brought;
+        for (const Movement& row : get_data(Year{db, YearSettings::read(db)},
+                                            {.type = ReportType::PartySalePurchase, .code = party}))
+            if (row.ledcode == item && row.counts()) {
+                taken += row.iss_qty;
+                brought += row.pur_qty;
+            }
+        seen.push_back("party " + taken.std_text() + " taken, " + brought.std_text() + " back");
         seen.push_back(
             "item " +
             db.value<Decimal>("SELECT stock_qnt FROM product1 WHERE item_code = ?", {item}).std_text());
@@ -382,14 +391,15 @@ TEST_F(GoodsBackOfAWaitingSale, ComeBackBesideItAndGoWithItIntoItsBatch) {
     of_sold_line(back, sale.lines[0]).save();
     correct();
     EXPECT_THAT(closing(zinc),
-                testing::ElementsAre("A: ledger -3, statement -3", "B: ledger -3, statement -3", "item -3"));
+                testing::ElementsAre("A: ledger -3, statement -3", "B: ledger -3, statement -3",
+                                     "party 0 taken, 0 back", "item -3"));
 
     const int bought = buy(zinc, "2025-06-15", 10, 20, "W1");
     ASSERT_EQ(stockreports::convert(db, waiting(sale.lines[0]), bought).outcome,
               stockreports::Conversion::Converted);
     correct();
-    const std::vector<std::string> healed = {"A: ledger 7, statement 7", "B: ledger 7, statement 7", "item 7",
-                                             "batch 7"};
+    const std::vector<std::string> healed = {"A: ledger 7, statement 7", "B: ledger 7, statement 7",
+                                             "party 5 taken, 2 back", "item 7", "batch 7"};
     EXPECT_EQ(closing(zinc, bought), healed);
     expect_none(samples::stock_faults(db, {.unbatched_returns = true}));
     const samples::Figures stored = samples::stored_figures(db);
