@@ -259,15 +259,16 @@ DB_ROW(BroughtBack, p_rec_no, item_code, boxsize, batch_box, casesize, loose, re
 
 /// The draws of sale lines that live returns of the year's customers brought goods back into on lines that
 /// keep no batch of their own: broken goods, lines of another year's sale or of another item, and lines that
-/// move no stock bring none.
+/// move no stock bring none. A draw that found no batch takes its share back beside it.
 const std::string brought_back =
-    "SELECT d.p_rec_no, l.item_code, IF(l.boxsize = 0, 1, l.boxsize) AS boxsize, b.boxsize AS batch_box, "
+    "SELECT d.p_rec_no, l.item_code, IF(l.boxsize = 0, 1, l.boxsize) AS boxsize, COALESCE(b.boxsize, 0) AS "
+    "batch_box, "
     "l.casesize, r.retail = 'Y' AS loose, l.quantity * " +
     units_per_returned("r", "l") +
     " + free_packs(l.free, l.deal) + IF(r.retail = 'Y', l.case_qnt * IF(l.boxsize = 0, 1, l.boxsize), 0) AS "
     "returned, d.quantity AS share, (SELECT SUM(a.quantity) FROM c_order3 a WHERE a.rec_type = 'S' AND "
     "a.s_rec_no = l.sp_rec_no) AS `all` FROM return2 l JOIN return1 r ON r.return_no = l.return_no JOIN "
-    "c_order3 d ON d.rec_type = 'S' AND d.s_rec_no = l.sp_rec_no JOIN purch1 b ON b.p_rec_no = d.p_rec_no "
+    "c_order3 d ON d.rec_type = 'S' AND d.s_rec_no = l.sp_rec_no LEFT JOIN purch1 b ON b.p_rec_no = d.p_rec_no "
     "WHERE r.salepur = 'S' AND l.p_rec_no = 0 AND l.sp_rec_no > 0 AND l.salepur <> 'B' AND l.ccode IN (0, "
     "(SELECT ccode FROM compinfo LIMIT 1)) AND EXISTS (SELECT 1 FROM c_order1 s WHERE s.s_rec_no = "
     "l.sp_rec_no AND s.item_code = l.item_code) AND r.status <> 'X' AND r.date BETWEEN (SELECT finyr FROM "
@@ -292,14 +293,19 @@ StockFigures stock_from_documents(db::Connection& db, StockRules rules) {
     });
     if (rules.unbatched_returns)
         db.each<BroughtBack>(brought_back, {}, [&](const BroughtBack& back) {
-            if (back.all > 0)
-                taken[back.p_rec_no] += drawn({.p_rec_no = back.p_rec_no,
-                                               .item_code = back.item_code,
-                                               .boxsize = back.boxsize,
-                                               .batch_box = back.batch_box,
-                                               .quantity = -(back.returned * back.share / back.all).round(3),
-                                               .casesize = back.casesize,
-                                               .loose = back.loose});
+            if (back.all <= 0)
+                return;
+            const Stock share = drawn({.p_rec_no = back.p_rec_no,
+                                       .item_code = back.item_code,
+                                       .boxsize = back.boxsize,
+                                       .batch_box = back.batch_box,
+                                       .quantity = -(back.returned * back.share / back.all).round(3),
+                                       .casesize = back.casesize,
+                                       .loose = back.loose});
+            if (back.p_rec_no > 0)
+                taken[back.p_rec_no] += share;
+            else if (estimates_count)
+                figures.side_a[back.item_code] += -share;
         });
     db.each<BatchRow>(
         "SELECT p_rec_no, p.item_code, p.boxsize, p.quantity, p.free, p.short_qnt, p.l_qnt, "

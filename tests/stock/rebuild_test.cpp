@@ -172,6 +172,41 @@ TEST_F(StockRebuild, APurchaseCancelledByAnotherProgramBringsNothing) {
     EXPECT_EQ(figures(), "0|0 2|2 0 2|2");
 }
 
+/// A return that sends goods out and that another program makes live again by its mark alone has no draws
+/// until its writer draws again, so the books are marked for the stock correction at their next opening,
+/// which draws it. 50 bought; 5 sent back to the supplier and 2 broken by the company, each cancelled as its
+/// window cancels it (the batch back at 50) and resumed by its mark: the batch stays at 50, the stock of the
+/// live return being its writer's to draw, and the books are marked, where before they were not; the
+/// correction then leaves 50 − 5 − 2 = 43. A cancel, a customer's return resumed, and a resume of a return
+/// whose lines kept draws mark nothing.
+TEST_F(StockRebuild, AReturnResumedByItsMarkAloneIsDrawnAtTheNextCorrection) {
+    const int zinc = books.item("Zinc");
+    const int batch = buy(zinc, "2025-04-01", 50, 20);
+    const auto marked = [&] { return db.value<int>("SELECT correct_stock FROM schema_version"); };
+    const auto resumed = [&](const samples::Saved& saved) {
+        db.exec("UPDATE schema_version SET correct_stock = 0");
+        books.cancel(saved);
+        EXPECT_EQ(marked(), 0) << "a cancel";
+        db.exec("UPDATE return1 SET status = '' WHERE return_no = ?", {saved.key});
+        return marked();
+    };
+    EXPECT_EQ(resumed(books.purchase_return(supplier, "2025-04-05").line(zinc, 5, 20).save()), 1)
+        << "sent back";
+    EXPECT_EQ(resumed(books.self_breakage("2025-04-06").line(zinc, 2, 20).save()), 1) << "broken";
+    EXPECT_EQ(left(batch), "50|50");
+    check();
+    EXPECT_EQ(left(batch), "43|43");
+
+    EXPECT_EQ(resumed(books.sale_return(party, "2025-04-07").line(zinc, 1, 30).save()), 0) << "a customer's";
+    const samples::Saved drawn_again = books.self_breakage("2025-04-08").line(zinc, 1, 20).save();
+    db.exec("UPDATE schema_version SET correct_stock = 0");
+    db.exec("UPDATE return1 SET status = 'X' WHERE return_no = ?", {drawn_again.key});
+    db.exec("INSERT INTO c_order3 (rec_type, s_rec_no, p_rec_no, quantity) VALUES ('R', ?, ?, 1)",
+            {drawn_again.lines[0], batch});
+    db.exec("UPDATE return1 SET status = '' WHERE return_no = ?", {drawn_again.key});
+    EXPECT_EQ(marked(), 0) << "drawn again";
+}
+
 /// A customer's return line that names its sale line and keeps no batch of its own (only another program
 /// writes one) brings its goods back into the batches that its sale line drew on, each its share, as the
 /// stock statement counts them, on every road of the rebuild, and a second changes nothing. 10 of B1 and 20

@@ -16,11 +16,13 @@ namespace {
 struct UnbatchedReturn {
     int rt_rec_no = 0;
     int sp_rec_no = 0;
+    int item_code = 0;
     bool retail = false;
     int boxsize = 1;
+    QString casesize;
     Decimal returned;
 };
-DB_ROW(UnbatchedReturn, rt_rec_no, sp_rec_no, retail, boxsize, returned)
+DB_ROW(UnbatchedReturn, rt_rec_no, sp_rec_no, item_code, retail, boxsize, casesize, returned)
 
 struct SaleDraw {
     int s_rec_no = 0;
@@ -215,7 +217,9 @@ void move_between_labels(db::Connection& db, const ListedItems& items, ByLabel& 
 void add_brought_back(db::Connection& db, const ListedItems& items, ByLabel& received) {
     std::map<int, Decimal> packs;
     for (const BroughtBack& back : brought_back(db, items))
-        packs[back.p_rec_no] += back.retail ? (back.quantity / or_one(back.boxsize)).round(3) : back.quantity;
+        if (back.p_rec_no > 0)
+            packs[back.p_rec_no] +=
+                back.retail ? (back.quantity / or_one(back.boxsize)).round(3) : back.quantity;
     if (packs.empty())
         return;
     std::vector<int> batches;
@@ -257,8 +261,8 @@ std::map<Label, Decimal> last_sale_rates(db::Connection& db, const ByLabel& sold
 
 std::vector<BroughtBack> brought_back(db::Connection& db, const ListedItems& items, int written_from) {
     const auto returns = db.all<UnbatchedReturn>(
-        "SELECT l.rt_rec_no, l.sp_rec_no, r.retail = 'Y' AS retail, IF(l.boxsize = 0, 1, l.boxsize) AS boxsize, "
-        "l.quantity * " +
+        "SELECT l.rt_rec_no, l.sp_rec_no, l.item_code, r.retail = 'Y' AS retail, IF(l.boxsize = 0, 1, "
+        "l.boxsize) AS boxsize, l.casesize, l.quantity * " +
             units_per_returned("r", "l") +
             " + free_packs(l.free, l.deal) + IF(r.retail = 'Y', "
             "l.case_qnt * IF(l.boxsize = 0, 1, l.boxsize), 0) AS returned FROM return2 l JOIN return1 r ON "
@@ -288,9 +292,9 @@ std::vector<BroughtBack> brought_back(db::Connection& db, const ListedItems& ite
             all += draw.quantity;
         if (all > 0)
             for (const SaleDraw& draw : draws)
-                if (draw.p_rec_no > 0)
-                    shares.push_back({line.rt_rec_no, draw.p_rec_no, line.retail, line.boxsize,
-                                      (line.returned * draw.quantity / all).round(3)});
+                shares.push_back({line.rt_rec_no, draw.p_rec_no, line.retail, line.boxsize,
+                                  (line.returned * draw.quantity / all).round(3), line.item_code,
+                                  line.casesize});
     }
     return shares;
 }

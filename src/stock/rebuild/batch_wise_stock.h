@@ -19,17 +19,19 @@ struct BatchStockRow {
 /// that its sale line drew on, in the return line's units.
 struct BroughtBack {
     int rt_rec_no = 0;
-    int p_rec_no = 0;
+    int p_rec_no = 0; ///< 0 for the share of a draw that found no batch
     bool retail = false;
     int boxsize = 1;
     Decimal quantity;
+    int item_code = 0; ///< the return line's
+    QString casesize;  ///< the return line's
 };
 
 /// The goods that the year's live returns of customers of the items bring back on lines that keep no batch of
 /// their own (only another program writes them): each batch that the line's sale line drew on gets its share,
-/// by the draws as they stand, as the stock statement counts them. Goods brought back broken, and a line of
-/// another year's sale or of another item, come into no batch. With `written_from` above 0, the lines keyed
-/// from it on are left out.
+/// by the draws as they stand, as the stock statement counts them, and the share of a draw that found no
+/// batch comes with `p_rec_no` 0. Goods brought back broken, and a line of another year's sale or of another
+/// item, come into no batch. With `written_from` above 0, the lines keyed from it on are left out.
 std::vector<BroughtBack> brought_back(db::Connection& db, const ListedItems& items, int written_from = 0);
 
 /// The items' rows of `batch_stock` as their rebuild works them out from the documents, in the order in

@@ -78,15 +78,18 @@ void cor_brk_stk(const Year& year, const ListedItems& items) {
 }
 
 /// Sales that found no batch lower their items' packs and loose units on side A, each in the units of its
-/// sale.
-void count_batchless_sales(db::Connection& db, const ListedItems& items) {
-    const auto draws = db.all<BatchlessDraw>(
-        "SELECT l.item_code, l.boxsize, l.casesize, o.sale_type IN ('R', 'J') AS retail, d.quantity "
-        "FROM c_order3 d "
-        "JOIN c_order1 l ON l.s_rec_no = d.s_rec_no JOIN c_order o ON o.order_no = l.order_no "
-        "JOIN product1 i ON i.item_code = l.item_code WHERE d.rec_type = 'S' AND d.p_rec_no = 0 AND " +
-            items.has("l.item_code") + items.lock(),
-        {items.value()});
+/// sale; `draws` holds beside them what customers brought back of such sales, negative, in the units of
+/// its return, as `bring_back_unbatched_returns` gives it.
+void count_batchless_sales(db::Connection& db, const ListedItems& items, std::vector<BatchlessDraw> draws) {
+    std::ranges::move(
+        db.all<BatchlessDraw>(
+            "SELECT l.item_code, l.boxsize, l.casesize, o.sale_type IN ('R', 'J') AS retail, d.quantity "
+            "FROM c_order3 d "
+            "JOIN c_order1 l ON l.s_rec_no = d.s_rec_no JOIN c_order o ON o.order_no = l.order_no "
+            "JOIN product1 i ON i.item_code = l.item_code WHERE d.rec_type = 'S' AND d.p_rec_no = 0 AND " +
+                items.has("l.item_code") + items.lock(),
+            {items.value()}),
+        std::back_inserter(draws));
     db::BulkInsert lowered(
         db, "product1", {"item_code", "stock_qnt", "stock1_qnt", "case_stk"},
         "ON DUPLICATE KEY UPDATE stock_qnt = stock_qnt - VALUES(stock_qnt), "
@@ -103,15 +106,22 @@ void count_batchless_sales(db::Connection& db, const ListedItems& items) {
 
 /// Puts into the batches (`direction` 1), or takes out of them (-1), the goods that the year's live returns
 /// of customers bring back on lines that keep no batch of their own (`brought_back`). The lines that
-/// `left_out` names as new are not taken.
-void bring_back_unbatched_returns(const Year& year, const ListedItems& items, WorkingSet& batches,
-                                  int direction, const NewReturns& left_out = {}) {
+/// `left_out` names as new are not taken. The share of a draw that found no batch comes back against it, as
+/// that part of the sale lowers its item (`count_batchless_sales`): it is given back, negative, as such a
+/// draw, and goes with the part into the batch that the part finds.
+std::vector<BatchlessDraw> bring_back_unbatched_returns(const Year& year, const ListedItems& items,
+                                                        WorkingSet& batches, int direction,
+                                                        const NewReturns& left_out = {}) {
+    std::vector<BatchlessDraw> waiting;
     for (const BroughtBack& back : brought_back(year.db, items, left_out.written_from)) {
         if (left_out.named.contains(back.rt_rec_no))
             continue;
         if (OpenBatch* batch = batches.find(back.p_rec_no))
             take_draw(*batch, {.retail = back.retail, .boxsize = back.boxsize}, -direction * back.quantity);
+        else if (back.p_rec_no == 0)
+            waiting.push_back({back.item_code, back.boxsize, back.casesize, back.retail, -back.quantity});
     }
+    return waiting;
 }
 
 /// Tells the online copy to take all draws anew, in place of following their deletions.
@@ -147,7 +157,7 @@ void cum_stk_chk(const Year& year, const ListedItems& items, bool regenerates, c
     }
     if ((regenerates || check_draws(year, batches, progress)) && items.are_all())
         mark_regenerated(db);
-    bring_back_unbatched_returns(year, items, batches, 1);
+    std::vector<BatchlessDraw> back_beside_waiting = bring_back_unbatched_returns(year, items, batches, 1);
     if (keeps_batch_wise_stock(year)) {
         progress("Correcting Batch Stock File");
         rebuild_batch_stock(db, items);
@@ -158,7 +168,7 @@ void cum_stk_chk(const Year& year, const ListedItems& items, bool regenerates, c
     progress("CORRECTING v STOCK");
     cor_veh_stk(year, items, batches);
     if (year.settings.ac.adj_est_sl_pur == 'Y' || keeps_batch_wise_stock(year))
-        count_batchless_sales(db, items);
+        count_batchless_sales(db, items, std::move(back_beside_waiting));
 }
 
 } // namespace

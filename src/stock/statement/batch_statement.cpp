@@ -101,6 +101,16 @@ void take_estimate(const Figures& estimate, Figures& row) {
     row.iss_qnt2 += estimate.iss_qnt2;
     row.cl_qnt -= estimate.sl_befo + estimate.sl_qnt + estimate.iss_qnt;
     row.cl_qnt2 -= estimate.sl_befo2 + estimate.sl_qnt2 + estimate.iss_qnt2;
+    // Goods brought back of such a sale stand with it (`add_waiting_returns`).
+    row.op_qnt += estimate.s_ret_befo;
+    row.op_qnt2 += estimate.s_ret_befo2;
+    row.s_ret_befo += estimate.s_ret_befo;
+    row.s_ret_befo2 += estimate.s_ret_befo2;
+    row.s_ret_qnt += estimate.s_ret_qnt;
+    row.s_ret_qnt2 += estimate.s_ret_qnt2;
+    row.s_ret_val += estimate.s_ret_val;
+    row.cl_qnt += estimate.s_ret_befo + estimate.s_ret_qnt;
+    row.cl_qnt2 += estimate.s_ret_befo2 + estimate.s_ret_qnt2;
     row.round(summed_decimals);
 }
 

@@ -180,6 +180,7 @@ Estimates chk_est_sale(const Run& run) {
         else if (basis == SaleValueBasis::Mrp)
             figures.sl_value += (draw.in_packs(draw.quantity) * draw.mrp).round(2);
     });
+    add_waiting_returns(run, estimates);
     return estimates;
 }
 

@@ -1,5 +1,7 @@
 #include "core/amounts.h"
 #include "core/deal.h"
+#include "core/expiry.h"
+#include "core/text.h"
 #include "posting/return_value.h"
 #include "session/codes.h"
 #include "stock/statement/run.h"
@@ -38,6 +40,10 @@ struct ReturnDraw {
     QString free, deal, casesize;
     char qnt_unit = ' ', calcode = ' ';
     Decimal prd_amt, disc_per_amt, disc_amt, scm_amt, vat_amt, cst_amt, igst_amt, cst;
+    /// What the sale line that goods come back from was billed with; read only for its part that waits.
+    int item_code = 0;
+    QString sold_batch, sold_exp_dt;
+    Decimal sold_mrp;
 
     /// This batch's part of one of the line's figures.
     Decimal share_of(Decimal figure) const { return divided_or_zero(figure * drawn, all_drawn); }
@@ -70,26 +76,38 @@ struct ReturnDraw {
 };
 DB_ROW(ReturnDraw, p_rec_no, rt_rec_no, date, drawn, all_drawn, retail, not_ef_stk, quantity, case_qnt,
        boxsize, free, deal, casesize, qnt_unit, calcode, prd_amt, disc_per_amt, disc_amt, scm_amt, vat_amt,
-       cst_amt, igst_amt, cst)
+       cst_amt, igst_amt, cst, item_code, sold_batch, sold_exp_dt, sold_mrp)
 
 /// Where one kind of return is counted.
 struct Counters {
     Figure before, cases_before, within, cases_within;
 };
 
-/// The draws `c3`, picked by `link`, of the year's return lines `r2` whose headers `r1` pass `kind`.
-Query returns_query(const Run& run, const std::string& link, const std::string& kind) {
-    Query query{R"(
-        SELECT c3.p_rec_no, r2.rt_rec_no, r1.date, c3.quantity AS drawn, r1.retail, r2.quantity, r2.case_qnt, r2.boxsize,
+/// The draws `c3`, picked by `link`, of the year's return lines `r2` whose headers `r1` pass `kind`. With
+/// `sold`, the sale line `c1` that the draws are of and its live bill `c`, which the return names on either
+/// side alike, as the goods ledger reads it.
+Query returns_query(const Run& run, const std::string& link, const std::string& kind, bool sold = false) {
+    const std::string sale_line =
+        sold ? ", c1.batch AS sold_batch, c1.exp_dt AS sold_exp_dt, c1.mrp AS sold_mrp"
+             : ", '' AS sold_batch, '' AS sold_exp_dt, 0 AS sold_mrp";
+    const std::string sale_join =
+        sold ? " JOIN c_order1 c1 ON c1.s_rec_no = c3.s_rec_no AND c1.not_ef_stk <> 'Y' "
+               "JOIN c_order c ON c.order_no = c1.order_no AND c.bil_status <> 'X'"
+             : std::string();
+    Query query{
+        R"(
+        SELECT c3.p_rec_no, r2.item_code)" +
+        sale_line +
+        R"(, r2.rt_rec_no, r1.date, c3.quantity AS drawn, r1.retail, r2.quantity, r2.case_qnt, r2.boxsize,
                r2.free, r2.deal, r2.casesize, r2.qnt_unit, r2.calcode, r2.prd_amt, r2.disc_per_amt, r2.disc_amt, r2.scm_amt, r2.vat_amt, r2.cst_amt,
                r2.igst_amt, r2.cst, )" +
-                moves_no_stock("r1", "r2") + R"( AS not_ef_stk,
+        moves_no_stock("r1", "r2") + R"( AS not_ef_stk,
                (SELECT SUM(quantity) FROM c_order3 other
                 WHERE other.s_rec_no = c3.s_rec_no AND other.rec_type = c3.rec_type) AS all_drawn
         FROM return1 r1
         JOIN return2 r2 ON r2.return_no = r1.return_no
         STRAIGHT_JOIN c_order3 c3 ON )" +
-                link};
+        link + sale_join};
     // A cancelled return or breakage moved no stock and credited nobody.
     query.where.add(kind)
         .add("r1.status <> 'X'")
@@ -117,31 +135,47 @@ void each_on_batch(const Run& run, Batches& batches, const Query& query, Visit&&
     });
 }
 
-/// A return that made a batch of its own is a receipt, and one of another year's sale names no line of ours.
-/// Goods brought back broken went to the broken stock, as a customer's breakage does, and are no return here.
-void add_sale_returns(const Run& run, Batches& batches) {
-    constexpr Counters counters{&Figures::s_ret_befo, &Figures::s_ret_befo2, &Figures::s_ret_qnt,
-                                &Figures::s_ret_qnt2};
+/// Goods that customers bring back into what their sales drew, without a batch of their own, by each draw
+/// of the sale that `link` picks.
+Query sale_returns_query(const Run& run, const std::string& link, bool sold = false) {
     Query query =
-        returns_query(run, draws_of_the_sale, "r1.salepur = 'S' AND r2.p_rec_no = 0 AND r2.salepur <> 'B'");
+        returns_query(run, link, "r1.salepur = 'S' AND r2.p_rec_no = 0 AND r2.salepur <> 'B'", sold);
     query.where.add(names_this_years_sale("r2"), {run.year.settings.inf.ccode})
         .add(names_a_sale_of_its_item("r2"));
+    return query;
+}
+
+/// Counts each draw of `query` (`sale_returns_query`) into the figures that `visit` gives for it.
+template <class Visit>
+void each_sale_return(const Run& run, const Query& query, Visit&& visit) {
+    constexpr Counters counters{&Figures::s_ret_befo, &Figures::s_ret_befo2, &Figures::s_ret_qnt,
+                                &Figures::s_ret_qnt2};
     const std::unordered_set<int> holding = posting::discounts_holding_amount_off(
         run.year, db::Where("r.salepur = 'S'")
                       .within("r.date", {run.options.period.from, run.options.period.to})
                       .only("r.br_code", run.options.br_code));
-    each_on_batch<ReturnDraw>(run, batches, query, [&](const ReturnDraw& draw, BatchRow& batch) {
+    query.each<ReturnDraw>(run, [&](const ReturnDraw& draw) {
+        Figures* figures = visit(draw);
+        if (!figures)
+            return;
         // A return is worth something to the period it falls in, as its quantity and the sales are.
         if (!run.is_before(draw.date))
-            batch.s_ret_val += draw.customers_value(holding.contains(draw.rt_rec_no));
+            figures->s_ret_val += draw.customers_value(holding.contains(draw.rt_rec_no));
         if (draw.not_ef_stk)
             return; // the customer was credited, but no goods came back
         const Decimal units = draw.share_of(draw.returned());
-        count(run, draw, units, counters, batch);
+        count(run, draw, units, counters, *figures);
         // Goods taken back as batches share `s_ret_qnt` and are in the closing stock already.
-        batch.cl_qnt += draw.in_packs(units);
-        batch.cl_qnt2 += draw.cases_of(units);
+        figures->cl_qnt += draw.in_packs(units);
+        figures->cl_qnt2 += draw.cases_of(units);
     });
+}
+
+/// A return that made a batch of its own is a receipt, and one of another year's sale names no line of ours.
+/// Goods brought back broken went to the broken stock, as a customer's breakage does, and are no return here.
+void add_sale_returns(const Run& run, Batches& batches) {
+    each_sale_return(run, sale_returns_query(run, draws_of_the_sale),
+                     [&](const ReturnDraw& draw) -> Figures* { return batches.find(draw.p_rec_no); });
 }
 
 /// A line that moves no stock, by its own mark or its return's, sends nothing back, whatever draws it kept.
@@ -229,6 +263,23 @@ void chk_otransfer(const Run& run, Batches& batches) {
     query.where.add("cv.date <= ?", {run.options.period.to}).only("cv.br_code", run.options.br_code);
     each_on_batch<Draw>(run, batches, query, [&](const Draw& draw, BatchRow& batch) {
         (run.is_before(draw.date) ? batch.sl_befo : batch.sl_qnt) += draw.quantity;
+    });
+}
+
+void add_waiting_returns(const Run& run, Estimates& estimates) {
+    // Goods come back by what each draw of the sale took, its part that found no batch among them: that part
+    // stands as a row of what the clerk typed on the sale line, and its share of the goods stands with it,
+    // so that it goes with the part into the batch that the part finds. Such a part left the godown of its
+    // line, and comes back there.
+    Query query = sale_returns_query(run, draws_of_the_sale + " AND c3.p_rec_no = 0", true);
+    if (run.options.godown_no != 0)
+        query.where.add("c1.godown_no = ?", {run.options.godown_no});
+    each_sale_return(run, query, [&](const ReturnDraw& draw) -> Figures* {
+        const ChosenItem* item = run.items.find(draw.item_code);
+        if (!item)
+            return nullptr;
+        const QString exp_dt = blank_without_month(expiry_text(draw.sold_exp_dt, item->expires_by_day));
+        return &estimates[{draw.item_code, trim_right(draw.sold_batch), exp_dt, draw.sold_mrp}];
     });
 }
 

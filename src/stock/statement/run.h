@@ -105,6 +105,8 @@ void proc_purch1(const Run& run, Batches& batches);
 void chk_otransfer(const Run& run, Batches& batches);
 /// Adds the goods that customers returned into their batches and the goods returned to suppliers.
 void chk_return(const Run& run, Batches& batches);
+/// Adds to the sales billed without a batch the goods that customers brought back of them.
+void add_waiting_returns(const Run& run, Estimates& estimates);
 /// Adds the self breakage.
 void chk_brek(const Run& run, Batches& batches);
 

@@ -196,12 +196,13 @@ std::vector<Movement> openings_of_rows(const std::vector<Movement>& rows, const 
 }
 
 /// A sale that drew on no batch, and moves the balance all the same where the company says so, is in no
-/// batch's opening. Those before the filter's first day open as rows of their own, one for each batch number,
-/// expiry and MRP that they were billed with.
+/// batch's opening, nor are the goods brought back of it. Those before the filter's first day open as rows of
+/// their own, one for each batch number, expiry and MRP that they were billed with.
 std::vector<Movement> unbatched_openings(const std::vector<Movement>& rows, const Filter& filter,
                                          QDate start) {
     return openings_of_rows(rows, filter, [&](const Movement& row) {
-        return row.tran_type == 2 && row.src_rec.startsWith('S') && row.p_rec_no == 0 && row.tdate < start;
+        const bool unbatched_sale = row.tran_type == 2 && row.src_rec.startsWith('S') && row.p_rec_no == 0;
+        return (unbatched_sale || row.waits_with_its_sale) && row.tdate < start;
     });
 }
 

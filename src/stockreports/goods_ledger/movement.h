@@ -139,6 +139,8 @@ struct Movement {
     bool listed_under_batches_only = false;
     /// Goods too few for the three places that a row shows: it stands at 0, and is listed for its worth.
     bool too_few_to_show = false;
+    /// Goods brought back of a sale's part that found no batch, which stand beside that part, in no batch.
+    bool waits_with_its_sale = false;
 
     /// Whether the row moves the running balance.
     bool counts() const {

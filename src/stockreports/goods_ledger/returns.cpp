@@ -376,10 +376,11 @@ struct LineShares {
 };
 
 /// Puts `row` in as the share of `quantity` that its line drew on batches, and the rest on a row of its own
-/// that is listed and moves nothing; the two add up to the line, in quantity and in value.
+/// that is listed and moves nothing, or with `rest_waits` moves the stock beside its sale's part that found
+/// no batch; the two add up to the line, in quantity and in value.
 void put_drawn_share(Movement row, const BreakageDraws& draws, std::vector<Movement>& rows,
                      const LineShares& shares, const ReturnLine& line,
-                     Decimal Movement::*counted = &Movement::iss_qty) {
+                     Decimal Movement::*counted = &Movement::iss_qty, bool rest_waits = false) {
     const Decimal quantity = row.*counted;
     const Decimal drawn = divided_or_zero(quantity * draws.drawn, draws.drawn + draws.undrawn).round(3);
     if (drawn != 0) {
@@ -391,18 +392,22 @@ void put_drawn_share(Movement row, const BreakageDraws& draws, std::vector<Movem
         rows.push_back(std::move(drawn_row));
     }
     row.*counted = quantity - drawn;
-    row.eff_stock = false;
+    row.eff_stock = rest_waits;
+    row.waits_with_its_sale = rest_waits;
     rows.push_back(std::move(row));
 }
 
 /// What the sale lines of this year that the run's sale returns bring goods back from, without a batch of
 /// their own, drew on batches and on none, by the return line. Such goods come back into those batches by
-/// what each gave.
+/// what each gave. The party report's returns are those of its party.
 std::unordered_map<int, BreakageDraws> drawn_by_their_sales(const Build& build) {
     db::Where where{"r.salepur = 'S' AND r2.p_rec_no = 0 AND r2.sp_rec_no <> 0 AND " +
                         names_this_years_sale("r2") + " AND " + names_a_sale_of_its_item("r2"),
                     {build.year.settings.inf.ccode}};
-    build.only_items(where, "r2.item_code");
+    if (build.type() == ReportType::PartySalePurchase)
+        where.add("r.ledcode = ?", {build.request.code});
+    else
+        build.only_items(where, "r2.item_code");
     std::unordered_map<int, BreakageDraws> found;
     for (BreakageDraws& draws : build.year.db.all<BreakageDraws>(
              "SELECT r2.rt_rec_no, SUM(IF(c3.p_rec_no <> 0, c3.quantity, 0)) AS drawn, "
@@ -430,12 +435,13 @@ void get_return(const Build& build, std::vector<Movement>& rows) {
             } else if (const auto drawn = drawn_by_sales.find(line.rt_rec_no);
                        row->nature == nature::receipt && line.taken_back == 0 && row->eff_stock &&
                        (drawn == drawn_by_sales.end() || drawn->second.undrawn != 0)) {
-                // Goods brought back into the batches that their sale drew on: what it drew on none, or a
-                // sale line that is gone, brings nothing back.
+                // Goods brought back into the batches that their sale drew on. What it drew on none comes
+                // back beside that part of the sale where such parts move the stock, and goes with it into
+                // the batch it finds; elsewhere it brings nothing back, as a sale line that is gone does.
+                const bool gone = drawn == drawn_by_sales.end();
                 put_drawn_share(std::move(*row),
-                                drawn != drawn_by_sales.end() ? drawn->second
-                                                              : BreakageDraws{.rt_rec_no = line.rt_rec_no},
-                                rows, shares, line, &Movement::pur_qty);
+                                gone ? BreakageDraws{.rt_rec_no = line.rt_rec_no} : drawn->second, rows,
+                                shares, line, &Movement::pur_qty, !gone && build.estimates_count());
             } else {
                 shares.give(*row, line);
                 rows.push_back(std::move(*row));
@@ -456,6 +462,8 @@ std::vector<TakenBack> taken_back_as_rows(const Build& build, const std::vector<
 }
 
 void get_party_returns(const Build& build, std::vector<Movement>& rows) {
+    const auto drawn_by_sales = drawn_by_their_sales(build);
+    const LineShares no_shares(build, "", "", false);
     for (const ReturnLine& line :
          lines_of(build, kinds_of_return, db::Where{"r.ledcode = ?", {build.request.code}})) {
         std::optional<Movement> row = return_row(build, line);
@@ -467,7 +475,17 @@ void get_party_returns(const Build& build, std::vector<Movement>& rows) {
         row->dlno.clear();
         if (line.salepur == 'J')
             row->doc_no = line.cn_no == 0 ? line.ref_no : "CN/" + QString::number(line.cn_no);
-        rows.push_back(std::move(*row));
+        // As the report counts a sale's part drawn on no batch as no stock, so the goods brought back of that
+        // part, and of a sale line that is gone.
+        if (const auto drawn = drawn_by_sales.find(line.rt_rec_no);
+            row->nature == nature::receipt && line.taken_back == 0 && row->eff_stock &&
+            (drawn == drawn_by_sales.end() || drawn->second.undrawn != 0))
+            put_drawn_share(std::move(*row),
+                            drawn == drawn_by_sales.end() ? BreakageDraws{.rt_rec_no = line.rt_rec_no}
+                                                          : drawn->second,
+                            rows, no_shares, line, &Movement::pur_qty);
+        else
+            rows.push_back(std::move(*row));
     }
 }
 

@@ -974,8 +974,8 @@ TEST(RareBooks, EveryLedgerOpensAndClosesWhereItsRowsStand) {
 /// loose units on a retail line: 1.3), 10 + 1 free sold and 1 case of 5 + 1 free of it brought back (6), and
 /// a retail return to the supplier of 2 boxes, 5 loose units and 1 free (2.6): from 15/04
 /// 50.5 + 1.3 − 2 − 11 = 38.8, closing 42.2. Brass from 08/04 opens at 34.3 − 1.5 − 6 = 26.8, and on the
-/// year's last day at 26.8 + 12 − 7 = 31.8; it closes at 33.8. Pewter's waiting sale stands at −5 from 10/04,
-/// the day its goods came back into no batch.
+/// year's last day at 26.8 + 12 − 7 = 31.8; it closes at 33.8. Pewter's waiting sale stands at −5 until
+/// 10/04, when 2 of its goods come back beside it: −3 from then on.
 TEST(RareReturns, EachReportGivesTheHandFigures) {
     TestCompany company;
     const ReturnItems items = write_rare_returns(company);
@@ -1003,7 +1003,8 @@ TEST(RareReturns, EachReportGivesTheHandFigures) {
         {items.brass, 1, "2025-04-01", {0, Decimal("33.8")}},
         {items.brass, 0, "2025-04-08", {Decimal("26.8"), Decimal("33.8")}},
         {items.brass, 1, "2026-03-31", {Decimal("31.8"), Decimal("33.8")}},
-        {items.pewter, 1, "2025-04-10", {-5, -5}},
+        {items.pewter, 1, "2025-04-10", {-5, -3}},
+        {items.pewter, 0, "2025-04-11", {-3, -3}},
     };
     for (const Side side : {Side::A, Side::B}) {
         const Year year = company.year(side);

@@ -4,7 +4,10 @@
 #include "db/schema.h"
 #include "salesstmt/build.h"
 #include "salesstmt/criteria_lists.h"
+#include "samples/audit.h"
 #include "samples/company/sample_company.h"
+#include "stock/rebuild/balance_rebuild.h"
+#include "stock/rebuild/stock_rebuild.h"
 #include "stock/statement/chosen_items.h"
 #include "stock/statement/statement.h"
 #include "stock/valuation/line_terms.h"
@@ -352,6 +355,87 @@ TEST_F(DividedSales, EachSideSellsTheWholeLineOnceItIsDivided) {
                           {sale.key}),
         QString("%1:W1 6.000,%2:W2 4.000").arg(sale.lines[0]).arg(divided.rest->s_rec_no))
         << "the bill's side-B copy holds both lines";
+}
+
+/// Goods brought back of a sale that waits for a batch, on a line that names the sale and keeps no batch of
+/// its own (as another program writes it), where sales without a batch count.
+class GoodsBackOfAWaitingSale : public DividedSales {
+protected:
+    /// On each side where the ledger and the statement close the item over the year, and on side A its
+    /// stored stock: the item's total and, once bought, its batch.
+    std::vector<std::string> closing(int item, int batch = 0) {
+        db::Connection& db = company.db();
+        std::vector<std::string> seen;
+        for (const Side side : {Side::A, Side::B}) {
+            const Year year{db, YearSettings::read(db), side};
+            Decimal stated;
+            for (const stock::StatementRow& row :
+                 stock::stock_statement(
+                     year, {.period = year.settings.period(), .companies = stock::all_companies(db)})
+                     .items)
+                if (row.item_code == item && row.data_type == stock::DataType::Goods)
+                    stated += row.cl_qnt;
+            std::vector<Movement> rows = get_data(year, {.code = item});
+            seen.push_back(QString("%1: ledger %2, statement %3")
+                               .arg(side == Side::A ? "A" : "B", get_bal(rows).balance.text(), stated.text())
+                               .toStdString());
+        }
+        // The party report counts a sale's part drawn on no batch as no stock, and so what came back of it.
+        Decimal taken, brought;
+        for (const Movement& row : get_data(Year{db, YearSettings::read(db)},
+                                            {.type = ReportType::PartySalePurchase, .code = party}))
+            if (row.ledcode == item && row.counts()) {
+                taken += row.iss_qty;
+                brought += row.pur_qty;
+            }
+        seen.push_back("party " + taken.std_text() + " taken, " + brought.std_text() + " back");
+        seen.push_back(
+            "item " +
+            db.value<Decimal>("SELECT stock_qnt FROM product1 WHERE item_code = ?", {item}).std_text());
+        if (batch != 0)
+            seen.push_back(
+                "batch " +
+                db.value<Decimal>("SELECT stock FROM purch1 WHERE p_rec_no = ?", {batch}).std_text());
+        return seen;
+    }
+    void correct() {
+        db::Connection& db = company.db();
+        stock::cor_stk({db, YearSettings::read(db)}, {.lregen = false});
+    }
+};
+
+/// 5 of zinc sold on 03/06 wait for a batch, and 2 of them come back on 10/06: the goods in hand are
+/// −5 + 2 = −3 on every road (each said −5 before). Then 10 are bought on 15/06 and the sale is given that
+/// batch: it draws the whole 5 and the 2 come back into it, 10 − 5 + 2 = 7, counted once; a second rebuild
+/// and the corrections change nothing.
+TEST_F(GoodsBackOfAWaitingSale, ComeBackBesideItAndGoWithItIntoItsBatch) {
+    db::Connection& db = company.db();
+    listed_items(db);
+    db.exec("UPDATE ac_dbf SET est_eff_stk_rpt = 'Y', adj_est_sl_pur = 'Y'");
+    db.exec("UPDATE oth_setting SET tk_sl_from_bsl_in_stkrpt_in_bmode = 'Y'");
+    const auto sale = books.sale(party, "2025-06-03").line(zinc, 5, 30).estimate().save();
+    samples::Entry back = books.sale_return(party, "2025-06-10").line(zinc, 2, 30);
+    of_sold_line(back, sale.lines[0]).save();
+    correct();
+    EXPECT_THAT(closing(zinc),
+                testing::ElementsAre("A: ledger -3, statement -3", "B: ledger -3, statement -3",
+                                     "party 0 taken, 0 back", "item -3"));
+
+    const int bought = buy(zinc, "2025-06-15", 10, 20, "W1");
+    ASSERT_EQ(stockreports::convert(db, waiting(sale.lines[0]), bought).outcome,
+              stockreports::Conversion::Converted);
+    correct();
+    const std::vector<std::string> healed = {"A: ledger 7, statement 7", "B: ledger 7, statement 7",
+                                             "party 5 taken, 2 back", "item 7", "batch 7"};
+    EXPECT_EQ(closing(zinc, bought), healed);
+    expect_none(samples::stock_faults(db, {.unbatched_returns = true}));
+    const samples::Figures stored = samples::stored_figures(db);
+    const Year year{db, YearSettings::read(db)};
+    stock::cor_stk(year, {.lregen = false});
+    stock::cor_stk(year, {.lregen = true});
+    stock::cor_bal(year);
+    EXPECT_THAT(samples::changed_figures(stored, samples::stored_figures(db)), testing::IsEmpty());
+    EXPECT_EQ(closing(zinc, bought), healed);
 }
 
 /// The sample company that a new installation is given, in its second year.

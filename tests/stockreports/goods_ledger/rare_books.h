@@ -251,8 +251,8 @@ struct ReturnItems {
 /// day 2 of the bill of 6 brought back (+2): 33.8.
 /// Pewter: 5 sold on 02/04 and never bought, a line that waits for a batch, and 2 of it brought back on
 /// 10/04. Goods brought back go into the batches that their sale drew on, and this sale drew on none, so they
-/// come back into no stock until the sale finds a batch: −5 where sales without a batch count, the return
-/// listed and moving nothing.
+/// come back beside its waiting part, and go with it into the batch it finds: −3 where sales without a batch
+/// count; where they do not, the sale and the return are listed and move nothing.
 inline ReturnItems write_rare_returns(TestCompany& company) {
     db::Connection& db = company.db();
     samples::Books books{db};

@@ -38,14 +38,14 @@ std::map<int, Worth> statement_worth(const Year& year, const Period& period, int
     }
     stock::StatementOptions with_tax = at_cost;
     with_tax.with_tax = true;
-    for (const stock::BatchRow& batch : stock::batch_stock(year, with_tax)) {
-        Worth& item = worth[batch.item_code];
-        item.taken_back += batch.s_ret_val;
-        item.sent_back += batch.p_ret_val;
-    }
-    // What was sold is read off the statement's rows, which hold the sales that found no batch as well.
-    for (const stock::StatementRow& row : stock::item_statement(year, with_tax).batches)
+    for (const stock::BatchRow& batch : stock::batch_stock(year, with_tax))
+        worth[batch.item_code].sent_back += batch.p_ret_val;
+    // What was sold and taken back is read off the statement's rows, which hold the sales that found no batch
+    // as well, and the goods brought back of them.
+    for (const stock::StatementRow& row : stock::item_statement(year, with_tax).batches) {
         worth[row.item_code].sold += row.sl_value;
+        worth[row.item_code].taken_back += row.s_ret_val;
+    }
     return worth;
 }
 

@@ -2,14 +2,26 @@
 DELIMITER //
 
 -- A return that is cancelled gives back what its lines drew, as a cancelled sale does; a note's lines carry
--- no stock. A return that is live again has no draws until its writer draws again. The goods that a return
--- of this year took back leave their batches when it is cancelled, and come back when it is live again; a
--- return inside a retail bill took them back in loose units, as its bill counts.
+-- no stock. A return that is live again has no draws until its writer draws again: where one of the year's
+-- lines that send goods out is left without them, the books are marked for the stock correction at their
+-- next opening, which draws it by the rules (a writer that draws again meanwhile leaves it nothing to do).
+-- The goods that a return of this year took back leave their batches when it is cancelled, and come back
+-- when it is live again; a return inside a retail bill took them back in loose units, as its bill counts.
 CREATE TRIGGER update_return1 AFTER UPDATE ON return1 FOR EACH ROW
     IF NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E' THEN
         IF NEW.status = 'X' AND NOT OLD.status <=> 'X' AND NEW.salepur NOT IN ('L', 'X') THEN
             DELETE d FROM c_order3 d JOIN return2 l ON l.rt_rec_no = d.s_rec_no
             WHERE d.rec_type = 'R' AND l.return_no = NEW.return_no;
+        END IF;
+        IF NOT NEW.status <=> 'X' AND OLD.status <=> 'X' AND NEW.salepur IN ('P', 'K', 'G')
+           AND NOT NEW.not_ef_stk <=> 'Y'
+           AND NEW.date BETWEEN (SELECT finyr FROM compinfo LIMIT 1) AND (SELECT finyr1 FROM compinfo LIMIT 1)
+           AND EXISTS (SELECT 1 FROM return2 l WHERE l.return_no = NEW.return_no AND NOT l.not_ef_stk <=> 'Y'
+                       AND (NEW.salepur = 'G' OR NEW.salepur = 'P' AND NOT l.salepur <=> 'B'
+                            OR NEW.salepur = 'K' AND l.salepur = 'R')
+                       AND (l.quantity <> 0 OR l.case_qnt <> 0 OR leading_number(l.free) <> 0)
+                       AND NOT EXISTS (SELECT 1 FROM c_order3 d WHERE d.rec_type = 'R' AND d.s_rec_no = l.rt_rec_no)) THEN
+            UPDATE schema_version SET correct_stock = 1;
         END IF;
         IF (NEW.status = 'X') <> (OLD.status <=> 'X') AND NEW.date >= (SELECT finyr FROM compinfo LIMIT 1) THEN
             CALL take_back_goods(NEW.return_no, IF(NEW.status = 'X', -1, 1),
