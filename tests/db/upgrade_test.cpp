@@ -1115,455 +1115,445 @@ TEST_F(Upgrade, BooksByBatchNumberWhoseGoodsLeftOtherNumbersAreMarkedForCorrecti
     converted(batch);
     db.exec("UPDATE ac_dbf SET stk_ded_mth = 0");
     EXPECT_EQ(marked_after_step(), 0) << "books kept otherwise";
+}
 
-    TEST_F(Upgrade, BooksWithGoodsBroughtBackOfASaleThatWaitsAreMarkedForCorrection) {
-        const auto marked_after_step = [&] {
-            return marks_for_stock_correction("goods_back_of_waiting_sales");
-        };
-        db.exec("UPDATE ac_dbf SET adj_est_sl_pur = 'Y'");
-        db.exec("UPDATE compinfo SET finyr = '20250401', finyr1 = '20260331'");
-        const int sale = db.insert("c_order", {{"date", "20250502"}});
-        const int sold = db.insert("c_order1", {{"order_no", sale}, {"item_code", 4}, {"quantity", 5}});
-        const int draw = db.insert("c_order3", {{"rec_type", "S"}, {"s_rec_no", sold}, {"quantity", 5}});
-        const int back = db.insert("return1", {{"salepur", "S"}, {"date", "20250510"}});
-        db.insert(
-            "return2",
-            {{"return_no", back}, {"sp_rec_no", sold}, {"item_code", 4}, {"salepur", "R"}, {"quantity", 2}});
-        EXPECT_EQ(marked_after_step(), 1);
-        db.exec("UPDATE ac_dbf SET adj_est_sl_pur = '', stk_ded_mth = -1");
-        EXPECT_EQ(marked_after_step(), 1) << "kept by batch number";
-        for (const char* other : {"a.stk_ded_mth = 0", "l.p_rec_no = 3", "l.salepur = 'B'", "r.status = 'X'",
-                                  "l.not_ef_stk = 'Y'", "r.not_ef_stk = 'Y'", "l.item_code = 5",
-                                  "l.ccode = 9", "r.date = '20260405'", "r.salepur = 'P'"}) {
-            db.exec(std::string("UPDATE ac_dbf a, return1 r JOIN return2 l USING (return_no) SET ") + other);
-            EXPECT_EQ(marked_after_step(), 0) << other;
-            db.exec("UPDATE ac_dbf a, return1 r JOIN return2 l USING (return_no) SET a.stk_ded_mth = -1, "
-                    "l.p_rec_no = 0, l.salepur = 'R', r.status = '', l.not_ef_stk = '', r.not_ef_stk = '', "
-                    "l.item_code = 4, l.ccode = 0, r.date = '20250510', r.salepur = 'S'");
-        }
-        db.exec("UPDATE c_order3 SET p_rec_no = 8 WHERE auto_id = ?", {draw});
-        EXPECT_EQ(marked_after_step(), 0) << "the sale found a batch";
+TEST_F(Upgrade, BooksWithGoodsBroughtBackOfASaleThatWaitsAreMarkedForCorrection) {
+    const auto marked_after_step = [&] { return marks_for_stock_correction("goods_back_of_waiting_sales"); };
+    db.exec("UPDATE ac_dbf SET adj_est_sl_pur = 'Y'");
+    db.exec("UPDATE compinfo SET finyr = '20250401', finyr1 = '20260331'");
+    const int sale = db.insert("c_order", {{"date", "20250502"}});
+    const int sold = db.insert("c_order1", {{"order_no", sale}, {"item_code", 4}, {"quantity", 5}});
+    const int draw = db.insert("c_order3", {{"rec_type", "S"}, {"s_rec_no", sold}, {"quantity", 5}});
+    const int back = db.insert("return1", {{"salepur", "S"}, {"date", "20250510"}});
+    db.insert(
+        "return2",
+        {{"return_no", back}, {"sp_rec_no", sold}, {"item_code", 4}, {"salepur", "R"}, {"quantity", 2}});
+    EXPECT_EQ(marked_after_step(), 1);
+    db.exec("UPDATE ac_dbf SET adj_est_sl_pur = '', stk_ded_mth = -1");
+    EXPECT_EQ(marked_after_step(), 1) << "kept by batch number";
+    for (const char* other :
+         {"a.stk_ded_mth = 0", "l.p_rec_no = 3", "l.salepur = 'B'", "r.status = 'X'", "l.not_ef_stk = 'Y'",
+          "r.not_ef_stk = 'Y'", "l.item_code = 5", "l.ccode = 9", "r.date = '20260405'", "r.salepur = 'P'"}) {
+        db.exec(std::string("UPDATE ac_dbf a, return1 r JOIN return2 l USING (return_no) SET ") + other);
+        EXPECT_EQ(marked_after_step(), 0) << other;
+        db.exec("UPDATE ac_dbf a, return1 r JOIN return2 l USING (return_no) SET a.stk_ded_mth = -1, "
+                "l.p_rec_no = 0, l.salepur = 'R', r.status = '', l.not_ef_stk = '', r.not_ef_stk = '', "
+                "l.item_code = 4, l.ccode = 0, r.date = '20250510', r.salepur = 'S'");
     }
+    db.exec("UPDATE c_order3 SET p_rec_no = 8 WHERE auto_id = ?", {draw});
+    EXPECT_EQ(marked_after_step(), 0) << "the sale found a batch";
+}
 
-    TEST_F(Upgrade, BooksWithALiveLineSendingGoodsOutWithoutDrawsAreMarkedForCorrection) {
-        const auto marked_after_step = [&] {
-            return marks_for_stock_correction("returns_resumed_without_their_draws");
-        };
-        db.exec("UPDATE compinfo SET finyr = '20250401', finyr1 = '20260331'");
-        const int back = db.insert("return1", {{"salepur", "P"}, {"date", "20250510"}});
-        const int line = db.insert("return2", {{"return_no", back}, {"salepur", "R"}, {"quantity", 5}});
-        EXPECT_EQ(marked_after_step(), 1) << "sent back";
-        for (const char* kind : {"r.salepur = 'G'", "r.salepur = 'K'", "l.quantity = 0, l.case_qnt = 1"}) {
-            db.exec(std::string("UPDATE return1 r JOIN return2 l USING (return_no) SET ") + kind);
-            EXPECT_EQ(marked_after_step(), 1) << kind;
-        }
-        for (const char* other :
-             {"r.status = 'X'", "l.not_ef_stk = 'Y'", "r.not_ef_stk = 'Y'", "l.salepur = 'B'",
-              "r.salepur = 'S'", "r.date = '20260405'", "l.case_qnt = 0"}) {
-            db.exec(std::string("UPDATE return1 r JOIN return2 l USING (return_no) SET ") + other);
-            EXPECT_EQ(marked_after_step(), 0) << other;
-            db.exec(
-                "UPDATE return1 r JOIN return2 l USING (return_no) SET r.status = '', l.not_ef_stk = '', "
+TEST_F(Upgrade, BooksWithALiveLineSendingGoodsOutWithoutDrawsAreMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("returns_resumed_without_their_draws");
+    };
+    db.exec("UPDATE compinfo SET finyr = '20250401', finyr1 = '20260331'");
+    const int back = db.insert("return1", {{"salepur", "P"}, {"date", "20250510"}});
+    const int line = db.insert("return2", {{"return_no", back}, {"salepur", "R"}, {"quantity", 5}});
+    EXPECT_EQ(marked_after_step(), 1) << "sent back";
+    for (const char* kind : {"r.salepur = 'G'", "r.salepur = 'K'", "l.quantity = 0, l.case_qnt = 1"}) {
+        db.exec(std::string("UPDATE return1 r JOIN return2 l USING (return_no) SET ") + kind);
+        EXPECT_EQ(marked_after_step(), 1) << kind;
+    }
+    for (const char* other : {"r.status = 'X'", "l.not_ef_stk = 'Y'", "r.not_ef_stk = 'Y'", "l.salepur = 'B'",
+                              "r.salepur = 'S'", "r.date = '20260405'", "l.case_qnt = 0"}) {
+        db.exec(std::string("UPDATE return1 r JOIN return2 l USING (return_no) SET ") + other);
+        EXPECT_EQ(marked_after_step(), 0) << other;
+        db.exec("UPDATE return1 r JOIN return2 l USING (return_no) SET r.status = '', l.not_ef_stk = '', "
                 "r.not_ef_stk = '', l.salepur = 'R', r.salepur = 'K', r.date = '20250510', l.case_qnt = 1");
+    }
+    db.insert("c_order3", {{"rec_type", "R"}, {"s_rec_no", line}, {"quantity", 1}});
+    EXPECT_EQ(marked_after_step(), 0) << "drawn";
+}
+
+// A header of goods taken back that an earlier version made without a branch takes its return's, and so
+// does its billed copy; a header that names a branch, one whose return names none, one that returns of
+// two branches name and an ordinary purchase keep theirs.
+TEST_F(Upgrade, GoodsTakenBackStandOnTheirReturnsBranch) {
+    const auto taken_back = [&](std::vector<int> branches, int own = 0, char type = 'G') {
+        const int header = db.insert("purchase", {{"inv_type", type}, {"br_code", own}});
+        db.exec("INSERT INTO bpurchase SELECT * FROM purchase WHERE pno = ?", {header});
+        for (const int branch : branches) {
+            const int batch = db.insert("purch1", {{"pno", header}, {"rec_type", 'G'}});
+            const int back = db.insert("return1", {{"salepur", 'S'}, {"br_code", branch}});
+            db.insert("return2", {{"return_no", back}, {"p_rec_no", batch}, {"salepur", 'R'}});
         }
-        db.insert("c_order3", {{"rec_type", "R"}, {"s_rec_no", line}, {"quantity", 1}});
-        EXPECT_EQ(marked_after_step(), 0) << "drawn";
+        return header;
+    };
+    const std::vector<int> headers = {taken_back({2}),    taken_back({2}, 3), taken_back({0}),
+                                      taken_back({2, 3}), taken_back({2, 2}), taken_back({2}, 0, 'P')};
+    EXPECT_EQ(marks_for_stock_correction("on_their_returns_branch"), 0);
+    for (const char* table : {"purchase", "bpurchase"})
+        EXPECT_THAT(
+            db.all<int>(std::string("SELECT br_code FROM ") + table + " WHERE pno IN (?) ORDER BY pno",
+                        {db::list(headers)}),
+            ElementsAre(2, 3, 0, 0, 2, 0))
+            << table;
+}
+
+TEST_F(Upgrade, ReturnsWithoutBatchesOfTheirOwnAreMarkedForCorrection) {
+    const auto marked_after_step = [&] { return marks_for_stock_correction("returns_without_batches"); };
+    const int back = db.insert("return1", {{"salepur", "S"}});
+    db.insert("return2", {{"return_no", back}, {"sp_rec_no", 7}, {"p_rec_no", 3}, {"salepur", "R"}});
+    EXPECT_EQ(marked_after_step(), 0) << "a batch of its own";
+    db.exec("UPDATE return2 SET p_rec_no = 0");
+    EXPECT_EQ(marked_after_step(), 1);
+    for (const char* other :
+         {"r.status = 'X'", "r.salepur = 'P'", "l.salepur = 'B'", "l.not_ef_stk = 'Y'", "l.sp_rec_no = 0"}) {
+        db.exec(std::string("UPDATE return1 r JOIN return2 l USING (return_no) SET ") + other);
+        EXPECT_EQ(marked_after_step(), 0) << other;
+        db.exec("UPDATE return1 r JOIN return2 l USING (return_no) SET r.status = '', r.salepur = 'S', "
+                "l.salepur = 'R', l.not_ef_stk = '', l.sp_rec_no = 7");
     }
+}
 
-    // A header of goods taken back that an earlier version made without a branch takes its return's, and so
-    // does its billed copy; a header that names a branch, one whose return names none, one that returns of
-    // two branches name and an ordinary purchase keep theirs.
-    TEST_F(Upgrade, GoodsTakenBackStandOnTheirReturnsBranch) {
-        const auto taken_back = [&](std::vector<int> branches, int own = 0, char type = 'G') {
-            const int header = db.insert("purchase", {{"inv_type", type}, {"br_code", own}});
-            db.exec("INSERT INTO bpurchase SELECT * FROM purchase WHERE pno = ?", {header});
-            for (const int branch : branches) {
-                const int batch = db.insert("purch1", {{"pno", header}, {"rec_type", 'G'}});
-                const int back = db.insert("return1", {{"salepur", 'S'}, {"br_code", branch}});
-                db.insert("return2", {{"return_no", back}, {"p_rec_no", batch}, {"salepur", 'R'}});
-            }
-            return header;
-        };
-        const std::vector<int> headers = {taken_back({2}),    taken_back({2}, 3), taken_back({0}),
-                                          taken_back({2, 3}), taken_back({2, 2}), taken_back({2}, 0, 'P')};
-        EXPECT_EQ(marks_for_stock_correction("on_their_returns_branch"), 0);
-        for (const char* table : {"purchase", "bpurchase"})
-            EXPECT_THAT(
-                db.all<int>(std::string("SELECT br_code FROM ") + table + " WHERE pno IN (?) ORDER BY pno",
-                            {db::list(headers)}),
-                ElementsAre(2, 3, 0, 0, 2, 0))
-                << table;
+TEST_F(Upgrade, BooksByBatchNumberWithShortOrLooseGoodsAreMarkedForCorrection) {
+    const auto marked_after_step = [&] { return marks_for_stock_correction("batch_stock_of_short"); };
+    const int item = db.insert("product1", {{"item_name", "ZINC"}});
+    db.insert("purch1", {{"item_code", item}, {"quantity", 10}, {"short_qnt", "2"}});
+    EXPECT_EQ(marked_after_step(), 0) << "not kept by batch number";
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    EXPECT_EQ(marked_after_step(), 1) << "short";
+    db.exec("UPDATE purch1 SET short_qnt = '', l_qnt = 5");
+    EXPECT_EQ(marked_after_step(), 1) << "loose";
+    for (const char* other : {"l_qnt = 0", "not_ef_stk = 'Y'", "rec_type = 'T'"}) {
+        db.exec(std::string("UPDATE purch1 SET ") + other);
+        EXPECT_EQ(marked_after_step(), 0) << other;
+        db.exec("UPDATE purch1 SET l_qnt = 5, not_ef_stk = '', rec_type = ''");
     }
+}
 
-    TEST_F(Upgrade, ReturnsWithoutBatchesOfTheirOwnAreMarkedForCorrection) {
-        const auto marked_after_step = [&] { return marks_for_stock_correction("returns_without_batches"); };
-        const int back = db.insert("return1", {{"salepur", "S"}});
-        db.insert("return2", {{"return_no", back}, {"sp_rec_no", 7}, {"p_rec_no", 3}, {"salepur", "R"}});
-        EXPECT_EQ(marked_after_step(), 0) << "a batch of its own";
-        db.exec("UPDATE return2 SET p_rec_no = 0");
-        EXPECT_EQ(marked_after_step(), 1);
-        for (const char* other : {"r.status = 'X'", "r.salepur = 'P'", "l.salepur = 'B'",
-                                  "l.not_ef_stk = 'Y'", "l.sp_rec_no = 0"}) {
-            db.exec(std::string("UPDATE return1 r JOIN return2 l USING (return_no) SET ") + other);
-            EXPECT_EQ(marked_after_step(), 0) << other;
-            db.exec("UPDATE return1 r JOIN return2 l USING (return_no) SET r.status = '', r.salepur = 'S', "
-                    "l.salepur = 'R', l.not_ef_stk = '', l.sp_rec_no = 7");
-        }
+TEST_F(Upgrade, GoodsTakenBackThatTheRebuildCountsOtherwiseAreMarkedForCorrection) {
+    const auto marked_after_step = [&] { return marks_for_stock_correction("goods_taken_back_as"); };
+    const int item = db.insert("product1", {{"item_name", "ZINC"}});
+    const int batch = db.insert("purch1", {{"item_code", item}, {"rec_type", 'G'}, {"quantity", 6}});
+    const int header = db.insert("return1", {{"salepur", 'S'}});
+    db.insert("return2", {{"return_no", header}, {"item_code", item}, {"p_rec_no", batch}});
+    EXPECT_EQ(marked_after_step(), 0) << "a plain return";
+    const std::pair<const char*, const char*> kinds[] = {
+        {"UPDATE return2 SET not_ef_stk = 'Y'", "UPDATE return2 SET not_ef_stk = 'N'"},
+        {"UPDATE return1 r JOIN purch1 p SET r.case_eff = 'Y', p.case_qnt = 1",
+         "UPDATE return1 SET case_eff = 'N'"},
+        {"UPDATE ac_dbf a JOIN return1 r SET a.stk_ded_mth = -1, r.retail = 'Y'",
+         "UPDATE ac_dbf SET stk_ded_mth = 0"},
+    };
+    for (const auto& [marking, undoing] : kinds) {
+        db.exec(marking);
+        EXPECT_EQ(marked_after_step(), 1) << marking;
+        db.exec(undoing);
     }
+    EXPECT_EQ(marked_after_step(), 0) << "retail, not kept by batch number";
+    db.exec("UPDATE ac_dbf a JOIN return1 r SET a.stk_ded_mth = -1, r.retail = 'N', r.salepur = 'J', "
+            "r.order_no = 5");
+    EXPECT_EQ(marked_after_step(), 1) << "beside a bill, kept by batch number";
+    db.exec("UPDATE return1 SET salepur = 'S', order_no = 0");
+    EXPECT_EQ(marked_after_step(), 0) << "a plain return kept by batch number";
+    db.insert("conv_stk", {{"etype", 'R'}, {"nature", 'O'}});
+    EXPECT_EQ(marked_after_step(), 1) << "a kit taken apart";
+}
 
-    TEST_F(Upgrade, BooksByBatchNumberWithShortOrLooseGoodsAreMarkedForCorrection) {
-        const auto marked_after_step = [&] { return marks_for_stock_correction("batch_stock_of_short"); };
-        const int item = db.insert("product1", {{"item_name", "ZINC"}});
-        db.insert("purch1", {{"item_code", item}, {"quantity", 10}, {"short_qnt", "2"}});
-        EXPECT_EQ(marked_after_step(), 0) << "not kept by batch number";
-        db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
-        EXPECT_EQ(marked_after_step(), 1) << "short";
-        db.exec("UPDATE purch1 SET short_qnt = '', l_qnt = 5");
-        EXPECT_EQ(marked_after_step(), 1) << "loose";
-        for (const char* other : {"l_qnt = 0", "not_ef_stk = 'Y'", "rec_type = 'T'"}) {
-            db.exec(std::string("UPDATE purch1 SET ") + other);
-            EXPECT_EQ(marked_after_step(), 0) << other;
-            db.exec("UPDATE purch1 SET l_qnt = 5, not_ef_stk = '', rec_type = ''");
-        }
+/// What an earlier version left set against voucher lines that no longer stand becomes the settling
+/// document's advance, and a purchase's own adjustment goes; books that held any are corrected once at
+/// their next opening. Splits against lines that stand are left alone.
+TEST_F(Upgrade, SplitsAgainstLinesGoneStandOnAccount) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("splits_against_lines_gone", "correct_balances");
+    };
+    const int line = db.insert("vouchar", {{"cr_dr", 'C'}, {"amount", 0}});
+    const auto split = [&](char vrec_type, int item) {
+        return db.insert("rct_det", {{"vrec_type", vrec_type},
+                                     {"v_rec_no", 5},
+                                     {"sorc_type", 'V'},
+                                     {"sorc_rec", item},
+                                     {"amount", 60}});
+    };
+    const auto splits = [&] {
+        return db.all<QString>(
+            "SELECT CONCAT(rct_rec_no, vrec_type, sorc_type, sorc_rec) FROM rct_det ORDER BY 1");
+    };
+    const int standing = split('D', line);
+    EXPECT_EQ(marked_after_step(), 0);
+    const int payments = split('D', line + 1);
+    const int notes = split('R', line + 1);
+    split('P', line + 1);
+    EXPECT_EQ(marked_after_step(), 1);
+    EXPECT_THAT(splits(), testing::ElementsAre(QString("%1DV%2").arg(standing).arg(line),
+                                               QString("%1DA0").arg(payments), QString("%1RA0").arg(notes)));
+    EXPECT_EQ(marked_after_step(), 0);
+}
+
+/// Books of the version before the update trigger of draws gave way to a rebuild that writes draws over
+/// others get that trigger when the opening lays the triggers anew after the step: 10 bought, 4 drawn,
+/// then the draw written over as 1 under the flag leaves the batch at 6, where the earlier trigger gave 3
+/// back (9).
+TEST_F(Upgrade, BooksBeforeDrawsWereWrittenOverInPlaceGetTheTriggerThatGivesWayToIt) {
+    db.exec("DROP TRIGGER upd_c_order3");
+    db.exec("CREATE TRIGGER upd_c_order3 AFTER UPDATE ON c_order3 FOR EACH ROW BEGIN "
+            "CALL post_draw('+', OLD.rec_type, OLD.s_rec_no, OLD.p_rec_no, OLD.quantity); "
+            "CALL post_draw('-', NEW.rec_type, NEW.s_rec_no, NEW.p_rec_no, NEW.quantity); END");
+    const int item = db.insert("product1", {{"item_name", "ZINC"}});
+    const int batch = db.insert("purch1", {{"item_code", item}});
+    db.exec("UPDATE purch1 SET quantity = 10, stock = 10, stock1 = 10 WHERE p_rec_no = ?", {batch});
+    const int draw =
+        db.insert("c_order3", {{"rec_type", 'T'}, {"s_rec_no", 1}, {"p_rec_no", batch}, {"quantity", 4}});
+    db.exec("UPDATE schema_version SET version = 53");
+
+    ASSERT_EQ(db::upgrade(db, db::Structure::company), newest - 53);
+    ScriptedPrompter user;
+    dbupkeep::sql_triger(db, user);
+    {
+        const db::SessionFlag rewriting(db, "draws_rewritten");
+        db.exec("UPDATE c_order3 SET quantity = 1 WHERE auto_id = ?", {draw});
     }
+    EXPECT_EQ(db.value<Decimal>("SELECT stock FROM purch1 WHERE p_rec_no = ?", {batch}), Decimal(6));
+}
 
-    TEST_F(Upgrade, GoodsTakenBackThatTheRebuildCountsOtherwiseAreMarkedForCorrection) {
-        const auto marked_after_step = [&] { return marks_for_stock_correction("goods_taken_back_as"); };
-        const int item = db.insert("product1", {{"item_name", "ZINC"}});
-        const int batch = db.insert("purch1", {{"item_code", item}, {"rec_type", 'G'}, {"quantity", 6}});
-        const int header = db.insert("return1", {{"salepur", 'S'}});
-        db.insert("return2", {{"return_no", header}, {"item_code", item}, {"p_rec_no", batch}});
-        EXPECT_EQ(marked_after_step(), 0) << "a plain return";
-        const std::pair<const char*, const char*> kinds[] = {
-            {"UPDATE return2 SET not_ef_stk = 'Y'", "UPDATE return2 SET not_ef_stk = 'N'"},
-            {"UPDATE return1 r JOIN purch1 p SET r.case_eff = 'Y', p.case_qnt = 1",
-             "UPDATE return1 SET case_eff = 'N'"},
-            {"UPDATE ac_dbf a JOIN return1 r SET a.stk_ded_mth = -1, r.retail = 'Y'",
-             "UPDATE ac_dbf SET stk_ded_mth = 0"},
-        };
-        for (const auto& [marking, undoing] : kinds) {
-            db.exec(marking);
-            EXPECT_EQ(marked_after_step(), 1) << marking;
-            db.exec(undoing);
-        }
-        EXPECT_EQ(marked_after_step(), 0) << "retail, not kept by batch number";
-        db.exec("UPDATE ac_dbf a JOIN return1 r SET a.stk_ded_mth = -1, r.retail = 'N', r.salepur = 'J', "
-                "r.order_no = 5");
-        EXPECT_EQ(marked_after_step(), 1) << "beside a bill, kept by batch number";
-        db.exec("UPDATE return1 SET salepur = 'S', order_no = 0");
-        EXPECT_EQ(marked_after_step(), 0) << "a plain return kept by batch number";
-        db.insert("conv_stk", {{"etype", 'R'}, {"nature", 'O'}});
-        EXPECT_EQ(marked_after_step(), 1) << "a kit taken apart";
+/// Lines of self breakage that an earlier version's write-off drew whole on one batch of their item and
+/// batch number name that batch, so that every stock correction leaves them there; a line of an item kept
+/// by item, one drawn on two batches, on another batch number or for less, one whose free goods count and
+/// a line sent back to a supplier name none. Books that hold a cancelled purchase's batch with stock are
+/// corrected once at their next opening.
+TEST_F(Upgrade, WriteOffsNameTheirBatchAndCancelledPurchasesWithStockAreMarkedForCorrection) {
+    const auto marked_after_step = [&] { return marks_for_stock_correction("write_offs_and_cancelled"); };
+    const int zinc = db.insert("product1", {{"item_name", "ZINC"}});
+    const int syrup = db.insert("product1", {{"item_name", "SYRUP"}, {"cum_stk", "Y"}});
+    const auto batch = [&](int item, const char* number) {
+        return db.insert("purch1", {{"item_code", item}, {"batch", number}, {"quantity", 10}});
+    };
+    const int first = batch(zinc, "S1"), second = batch(zinc, "S1"), of_syrup = batch(syrup, "S1"),
+              other = batch(zinc, "S2");
+    const int note = db.insert("return1", {{"salepur", 'G'}});
+    const int sent_back = db.insert("return1", {{"salepur", 'P'}});
+    struct Written {
+        int header, item;
+        const char* free;
+        std::vector<std::pair<int, int>> draws;
+    };
+    const Written lines[] = {
+        {note, zinc, "", {{second, 5}}},
+        {note, syrup, "", {{of_syrup, 5}}},
+        {note, zinc, "", {{first, 3}, {second, 2}}},
+        {note, zinc, "", {{other, 5}}},
+        {note, zinc, "", {{first, 4}}},
+        {note, zinc, "1", {{first, 5}}},
+        {sent_back, zinc, "", {{first, 5}}},
+    };
+    std::vector<int> keys;
+    for (const Written& line : lines) {
+        keys.push_back(db.insert("return2", {{"return_no", line.header},
+                                             {"item_code", line.item},
+                                             {"batch", "S1"},
+                                             {"quantity", 5},
+                                             {"free", line.free}}));
+        for (const auto& [drawn, quantity] : line.draws)
+            db.insert(
+                "c_order3",
+                {{"rec_type", 'R'}, {"s_rec_no", keys.back()}, {"p_rec_no", drawn}, {"quantity", quantity}});
     }
+    EXPECT_EQ(marked_after_step(), 0);
+    EXPECT_THAT(db.all<int>("SELECT sp_rec_no FROM return2 WHERE rt_rec_no IN (?) ORDER BY rt_rec_no",
+                            {db::list(keys)}),
+                ElementsAre(second, 0, 0, 0, 0, 0, 0));
 
-    /// What an earlier version left set against voucher lines that no longer stand becomes the settling
-    /// document's advance, and a purchase's own adjustment goes; books that held any are corrected once at
-    /// their next opening. Splits against lines that stand are left alone.
-    TEST_F(Upgrade, SplitsAgainstLinesGoneStandOnAccount) {
-        const auto marked_after_step = [&] {
-            return marks_for_stock_correction("splits_against_lines_gone", "correct_balances");
-        };
-        const int line = db.insert("vouchar", {{"cr_dr", 'C'}, {"amount", 0}});
-        const auto split = [&](char vrec_type, int item) {
-            return db.insert("rct_det", {{"vrec_type", vrec_type},
-                                         {"v_rec_no", 5},
-                                         {"sorc_type", 'V'},
-                                         {"sorc_rec", item},
-                                         {"amount", 60}});
-        };
-        const auto splits = [&] {
-            return db.all<QString>(
-                "SELECT CONCAT(rct_rec_no, vrec_type, sorc_type, sorc_rec) FROM rct_det ORDER BY 1");
-        };
-        const int standing = split('D', line);
-        EXPECT_EQ(marked_after_step(), 0);
-        const int payments = split('D', line + 1);
-        const int notes = split('R', line + 1);
-        split('P', line + 1);
-        EXPECT_EQ(marked_after_step(), 1);
-        EXPECT_THAT(splits(),
-                    testing::ElementsAre(QString("%1DV%2").arg(standing).arg(line),
-                                         QString("%1DA0").arg(payments), QString("%1RA0").arg(notes)));
-        EXPECT_EQ(marked_after_step(), 0);
-    }
+    const int cancelled = db.insert("purchase", {{"inv_stat", "X"}});
+    const int left = db.insert("purch1", {{"item_code", zinc}, {"pno", cancelled}, {"quantity", 3}});
+    db.exec("UPDATE purch1 SET stock = 3, stock1 = 3 WHERE p_rec_no = ?", {left});
+    EXPECT_EQ(marked_after_step(), 1) << "a cancelled purchase's batch with stock";
+    db.exec("UPDATE purch1 SET stock = 0, stock1 = 0 WHERE p_rec_no = ?", {left});
+    EXPECT_EQ(marked_after_step(), 0) << "one that holds none";
+}
 
-    /// Books of the version before the update trigger of draws gave way to a rebuild that writes draws over
-    /// others get that trigger when the opening lays the triggers anew after the step: 10 bought, 4 drawn,
-    /// then the draw written over as 1 under the flag leaves the batch at 6, where the earlier trigger gave 3
-    /// back (9).
-    TEST_F(Upgrade, BooksBeforeDrawsWereWrittenOverInPlaceGetTheTriggerThatGivesWayToIt) {
-        db.exec("DROP TRIGGER upd_c_order3");
-        db.exec("CREATE TRIGGER upd_c_order3 AFTER UPDATE ON c_order3 FOR EACH ROW BEGIN "
-                "CALL post_draw('+', OLD.rec_type, OLD.s_rec_no, OLD.p_rec_no, OLD.quantity); "
-                "CALL post_draw('-', NEW.rec_type, NEW.s_rec_no, NEW.p_rec_no, NEW.quantity); END");
-        const int item = db.insert("product1", {{"item_name", "ZINC"}});
-        const int batch = db.insert("purch1", {{"item_code", item}});
-        db.exec("UPDATE purch1 SET quantity = 10, stock = 10, stock1 = 10 WHERE p_rec_no = ?", {batch});
-        const int draw =
-            db.insert("c_order3", {{"rec_type", 'T'}, {"s_rec_no", 1}, {"p_rec_no", batch}, {"quantity", 4}});
-        db.exec("UPDATE schema_version SET version = 53");
+/// Books of the version before a settling document's delete, or its cancel, took its own splits off their
+/// items get that trigger when the opening lays the triggers anew after the step: a sale paid by the
+/// document's split is paid 0 once the document goes or is cancelled, where the earlier trigger (which
+/// only dropped the splits or the lines, or did nothing) left it paid. A voucher line of 300 (step 58), a
+/// receipt of 400 (step 62), a credit note of 200 deleted (step 63) and one of 250 cancelled (step 66).
+TEST_F(Upgrade, BooksBeforeSplitsCameOffTheirItemsGetTheTriggersThatTakeThemOff) {
+    struct Case {
+        const char* trigger;
+        const char* earlier; ///< the trigger as the version before the step laid it
+        const char* table;
+        const char* key;
+        db::Assignments document;
+        char kind; ///< the split's `vrec_type`
+        int amount;
+        int version; ///< the version before the step
+        /// What takes the document away: a delete, unless the case names another statement.
+        const char* gone = nullptr;
+        /// A trigger that the version before the step did not have.
+        const char* newer = nullptr;
+    };
+    const Case cases[] = {
+        {"del_vouchar",
+         "CREATE TRIGGER del_vouchar AFTER DELETE ON vouchar FOR EACH ROW "
+         "DELETE FROM rct_det WHERE v_rec_no = OLD.v_rec_no AND vrec_type = 'V'",
+         "vouchar",
+         "v_rec_no",
+         {{"cr_dr", 'C'}, {"amount", 0}},
+         'V',
+         300,
+         57},
+        {"del_draft",
+         "CREATE TRIGGER del_draft AFTER DELETE ON draft FOR EACH ROW "
+         "DELETE FROM rct_det WHERE v_rec_no = OLD.d_rec_no AND vrec_type = 'D'",
+         "draft",
+         "d_rec_no",
+         {{"dd_nature", 'I'}},
+         'D',
+         400,
+         61},
+        {"del_return1",
+         "CREATE TRIGGER del_return1 BEFORE DELETE ON return1 FOR EACH ROW "
+         "DELETE FROM return2 WHERE return_no = OLD.return_no",
+         "return1",
+         "return_no",
+         {{"salepur", 'X'}, {"credit_nt", 1}},
+         'R',
+         200,
+         62},
+        {"update_return1",
+         "CREATE TRIGGER update_return1 AFTER UPDATE ON return1 FOR EACH ROW SET @unused = NULL",
+         "return1",
+         "return_no",
+         {{"salepur", 'X'}, {"credit_nt", 1}},
+         'R',
+         250,
+         65,
+         "UPDATE return1 SET status = 'X' WHERE return_no = ?",
+         "cancel_return1"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.trigger);
+        db.exec(std::string("DROP TRIGGER ") + each.trigger);
+        db.exec(each.earlier);
+        if (each.newer)
+            db.exec(std::string("DROP TRIGGER ") + each.newer);
+        const int sale = db.insert("c_order", {{"total", 1000}, {"paid_amt", each.amount}});
+        const int document = db.insert(each.table, each.document);
+        db.insert("rct_det", {{"vrec_type", each.kind},
+                              {"v_rec_no", document},
+                              {"sorc_type", 'S'},
+                              {"sorc_rec", sale},
+                              {"amount", each.amount}});
+        db.exec("UPDATE schema_version SET version = ?", {each.version});
 
-        ASSERT_EQ(db::upgrade(db, db::Structure::company), newest - 53);
+        ASSERT_EQ(db::upgrade(db, db::Structure::company), newest - each.version);
         ScriptedPrompter user;
         dbupkeep::sql_triger(db, user);
-        {
-            const db::SessionFlag rewriting(db, "draws_rewritten");
-            db.exec("UPDATE c_order3 SET quantity = 1 WHERE auto_id = ?", {draw});
-        }
-        EXPECT_EQ(db.value<Decimal>("SELECT stock FROM purch1 WHERE p_rec_no = ?", {batch}), Decimal(6));
+        db.exec(each.gone ? std::string(each.gone)
+                          : std::string("DELETE FROM ") + each.table + " WHERE " + each.key + " = ?",
+                {document});
+        EXPECT_EQ(db.value<Decimal>("SELECT paid_amt FROM c_order WHERE order_no = ?", {sale}), Decimal(0));
     }
+}
 
-    /// Lines of self breakage that an earlier version's write-off drew whole on one batch of their item and
-    /// batch number name that batch, so that every stock correction leaves them there; a line of an item kept
-    /// by item, one drawn on two batches, on another batch number or for less, one whose free goods count and
-    /// a line sent back to a supplier name none. Books that hold a cancelled purchase's batch with stock are
-    /// corrected once at their next opening.
-    TEST_F(Upgrade, WriteOffsNameTheirBatchAndCancelledPurchasesWithStockAreMarkedForCorrection) {
-        const auto marked_after_step = [&] { return marks_for_stock_correction("write_offs_and_cancelled"); };
-        const int zinc = db.insert("product1", {{"item_name", "ZINC"}});
-        const int syrup = db.insert("product1", {{"item_name", "SYRUP"}, {"cum_stk", "Y"}});
-        const auto batch = [&](int item, const char* number) {
-            return db.insert("purch1", {{"item_code", item}, {"batch", number}, {"quantity", 10}});
-        };
-        const int first = batch(zinc, "S1"), second = batch(zinc, "S1"), of_syrup = batch(syrup, "S1"),
-                  other = batch(zinc, "S2");
-        const int note = db.insert("return1", {{"salepur", 'G'}});
-        const int sent_back = db.insert("return1", {{"salepur", 'P'}});
-        struct Written {
-            int header, item;
-            const char* free;
-            std::vector<std::pair<int, int>> draws;
-        };
-        const Written lines[] = {
-            {note, zinc, "", {{second, 5}}},
-            {note, syrup, "", {{of_syrup, 5}}},
-            {note, zinc, "", {{first, 3}, {second, 2}}},
-            {note, zinc, "", {{other, 5}}},
-            {note, zinc, "", {{first, 4}}},
-            {note, zinc, "1", {{first, 5}}},
-            {sent_back, zinc, "", {{first, 5}}},
-        };
-        std::vector<int> keys;
-        for (const Written& line : lines) {
-            keys.push_back(db.insert("return2", {{"return_no", line.header},
-                                                 {"item_code", line.item},
-                                                 {"batch", "S1"},
-                                                 {"quantity", 5},
-                                                 {"free", line.free}}));
-            for (const auto& [drawn, quantity] : line.draws)
-                db.insert("c_order3", {{"rec_type", 'R'},
-                                       {"s_rec_no", keys.back()},
-                                       {"p_rec_no", drawn},
-                                       {"quantity", quantity}});
-        }
-        EXPECT_EQ(marked_after_step(), 0);
-        EXPECT_THAT(db.all<int>("SELECT sp_rec_no FROM return2 WHERE rt_rec_no IN (?) ORDER BY rt_rec_no",
-                                {db::list(keys)}),
-                    ElementsAre(second, 0, 0, 0, 0, 0, 0));
+/// Books holding a split against a bill by a live note from the party that is no credit note are
+/// corrected once at their next opening; a credit note's, a cancelled note's and a debit note to the
+/// party's are left alone.
+TEST_F(Upgrade, BillsPaidByNotesThatAreNoCreditNotesAreMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("drafts_take_their_splits", "correct_balances");
+    };
+    const int sale = db.insert("c_order", {{"total", 500}});
+    const auto note = [&](char salepur, int credit_nt, const char* status) {
+        const int key =
+            db.insert("return1", {{"salepur", salepur}, {"credit_nt", credit_nt}, {"status", status}});
+        return db.insert(
+            "rct_det",
+            {{"vrec_type", 'R'}, {"v_rec_no", key}, {"sorc_type", 'S'}, {"sorc_rec", sale}, {"amount", 10}});
+    };
+    note('L', 1, "");
+    note('L', 0, "X");
+    note('X', 0, "");
+    EXPECT_EQ(marked_after_step(), 0);
+    note('L', 0, "");
+    EXPECT_EQ(marked_after_step(), 1);
+}
 
-        const int cancelled = db.insert("purchase", {{"inv_stat", "X"}});
-        const int left = db.insert("purch1", {{"item_code", zinc}, {"pno", cancelled}, {"quantity", 3}});
-        db.exec("UPDATE purch1 SET stock = 3, stock1 = 3 WHERE p_rec_no = ?", {left});
-        EXPECT_EQ(marked_after_step(), 1) << "a cancelled purchase's batch with stock";
-        db.exec("UPDATE purch1 SET stock = 0, stock1 = 0 WHERE p_rec_no = ?", {left});
-        EXPECT_EQ(marked_after_step(), 0) << "one that holds none";
-    }
+/// A company made by the previous stage, which has only the seed rows, reaches the same rows as a new
+/// one.
+TEST_F(Upgrade, AnEarlierEmptyCompanyComesToTheSeedRowsOfANewOne) {
+    const QString earlier = company.base_name() + "earlier";
+    load_earlier(earlier, "new_company.sql");
+    db::Connection upgraded(test_server(), earlier);
+    ASSERT_EQ(db::structure_version(upgraded), db::unrecorded_version);
 
-    /// Books of the version before a settling document's delete, or its cancel, took its own splits off their
-    /// items get that trigger when the opening lays the triggers anew after the step: a sale paid by the
-    /// document's split is paid 0 once the document goes or is cancelled, where the earlier trigger (which
-    /// only dropped the splits or the lines, or did nothing) left it paid. A voucher line of 300 (step 58), a
-    /// receipt of 400 (step 62), a credit note of 200 deleted (step 63) and one of 250 cancelled (step 66).
-    TEST_F(Upgrade, BooksBeforeSplitsCameOffTheirItemsGetTheTriggersThatTakeThemOff) {
-        struct Case {
-            const char* trigger;
-            const char* earlier; ///< the trigger as the version before the step laid it
-            const char* table;
-            const char* key;
-            db::Assignments document;
-            char kind; ///< the split's `vrec_type`
-            int amount;
-            int version; ///< the version before the step
-            /// What takes the document away: a delete, unless the case names another statement.
-            const char* gone = nullptr;
-            /// A trigger that the version before the step did not have.
-            const char* newer = nullptr;
-        };
-        const Case cases[] = {
-            {"del_vouchar",
-             "CREATE TRIGGER del_vouchar AFTER DELETE ON vouchar FOR EACH ROW "
-             "DELETE FROM rct_det WHERE v_rec_no = OLD.v_rec_no AND vrec_type = 'V'",
-             "vouchar",
-             "v_rec_no",
-             {{"cr_dr", 'C'}, {"amount", 0}},
-             'V',
-             300,
-             57},
-            {"del_draft",
-             "CREATE TRIGGER del_draft AFTER DELETE ON draft FOR EACH ROW "
-             "DELETE FROM rct_det WHERE v_rec_no = OLD.d_rec_no AND vrec_type = 'D'",
-             "draft",
-             "d_rec_no",
-             {{"dd_nature", 'I'}},
-             'D',
-             400,
-             61},
-            {"del_return1",
-             "CREATE TRIGGER del_return1 BEFORE DELETE ON return1 FOR EACH ROW "
-             "DELETE FROM return2 WHERE return_no = OLD.return_no",
-             "return1",
-             "return_no",
-             {{"salepur", 'X'}, {"credit_nt", 1}},
-             'R',
-             200,
-             62},
-            {"update_return1",
-             "CREATE TRIGGER update_return1 AFTER UPDATE ON return1 FOR EACH ROW SET @unused = NULL",
-             "return1",
-             "return_no",
-             {{"salepur", 'X'}, {"credit_nt", 1}},
-             'R',
-             250,
-             65,
-             "UPDATE return1 SET status = 'X' WHERE return_no = ?",
-             "cancel_return1"},
-        };
-        for (const Case& each : cases) {
-            SCOPED_TRACE(each.trigger);
-            db.exec(std::string("DROP TRIGGER ") + each.trigger);
-            db.exec(each.earlier);
-            if (each.newer)
-                db.exec(std::string("DROP TRIGGER ") + each.newer);
-            const int sale = db.insert("c_order", {{"total", 1000}, {"paid_amt", each.amount}});
-            const int document = db.insert(each.table, each.document);
-            db.insert("rct_det", {{"vrec_type", each.kind},
-                                  {"v_rec_no", document},
-                                  {"sorc_type", 'S'},
-                                  {"sorc_rec", sale},
-                                  {"amount", each.amount}});
-            db.exec("UPDATE schema_version SET version = ?", {each.version});
+    EXPECT_EQ(db::upgrade(upgraded, db::Structure::company), newest - db::unrecorded_version);
+    dbupkeep::equip_company(upgraded);
 
-            ASSERT_EQ(db::upgrade(db, db::Structure::company), newest - each.version);
-            ScriptedPrompter user;
-            dbupkeep::sql_triger(db, user);
-            db.exec(each.gone ? std::string(each.gone)
-                              : std::string("DELETE FROM ") + each.table + " WHERE " + each.key + " = ?",
-                    {document});
-            EXPECT_EQ(db.value<Decimal>("SELECT paid_amt FROM c_order WHERE order_no = ?", {sale}),
-                      Decimal(0));
-        }
-    }
+    db::Connection& made =
+        company.add_company(2, financial_year_of(day("2025-04-01")), "NIRMAL MEDICAL AGENCIES");
+    auto columns = columns_of(made);
+    EXPECT_EQ(columns_of(upgraded), columns);
+    // The upgraded books wait for the correction of their balances that their next opening makes.
+    EXPECT_EQ(upgraded.value<int>("SELECT correct_balances FROM schema_version"), 1);
+    EXPECT_EQ(made.value<int>("SELECT correct_balances FROM schema_version"), 0);
+    columns["schema_version"].removeAll("correct_balances");
+    EXPECT_EQ(row_digests(upgraded, columns), row_digests(made, columns));
+}
 
-    /// Books holding a split against a bill by a live note from the party that is no credit note are
-    /// corrected once at their next opening; a credit note's, a cancelled note's and a debit note to the
-    /// party's are left alone.
-    TEST_F(Upgrade, BillsPaidByNotesThatAreNoCreditNotesAreMarkedForCorrection) {
-        const auto marked_after_step = [&] {
-            return marks_for_stock_correction("drafts_take_their_splits", "correct_balances");
-        };
-        const int sale = db.insert("c_order", {{"total", 500}});
-        const auto note = [&](char salepur, int credit_nt, const char* status) {
-            const int key =
-                db.insert("return1", {{"salepur", salepur}, {"credit_nt", credit_nt}, {"status", status}});
-            return db.insert("rct_det", {{"vrec_type", 'R'},
-                                         {"v_rec_no", key},
-                                         {"sorc_type", 'S'},
-                                         {"sorc_rec", sale},
-                                         {"amount", 10}});
-        };
-        note('L', 1, "");
-        note('L', 0, "X");
-        note('X', 0, "");
-        EXPECT_EQ(marked_after_step(), 0);
-        note('L', 0, "");
-        EXPECT_EQ(marked_after_step(), 1);
-    }
+/// The rows of the ready-made formats that the designer shows, with their captions, in one text per row.
+std::vector<QString> format_captions(db::Connection& db, const char* table) {
+    return db.all<QString>(
+        std::string("SELECT CONCAT_WS('|', for_name, `portion`, fld_name, prn_order, sub_order, "
+                    "txt_al_cd, descr) FROM ") +
+        table + " WHERE `portion` IN ('U', 'V', 'L') ORDER BY 1");
+}
 
-    /// A company made by the previous stage, which has only the seed rows, reaches the same rows as a new
-    /// one.
-    TEST_F(Upgrade, AnEarlierEmptyCompanyComesToTheSeedRowsOfANewOne) {
-        const QString earlier = company.base_name() + "earlier";
-        load_earlier(earlier, "new_company.sql");
-        db::Connection upgraded(test_server(), earlier);
-        ASSERT_EQ(db::structure_version(upgraded), db::unrecorded_version);
+/// An earlier company whose ready-made formats hold field names where the designer's catalog gives
+/// captions comes to the captions of a new one; a format that the designer saved keeps its own.
+TEST_F(Upgrade, TheReadyMadeFormatsOfAnEarlierCompanyTakeTheCaptionsOfANewOne) {
+    const QString earlier = company.base_name() + "earlier";
+    load_earlier(earlier, "new_company.sql");
+    db::Connection upgraded(test_server(), earlier);
+    std::vector<db::UpgradeStep> to_eight = db::upgrade_steps(db::Structure::company);
+    std::erase_if(to_eight, [](const db::UpgradeStep& step) { return step.number > 8; });
+    ASSERT_EQ(db::upgrade(upgraded, to_eight), 7);
 
-        EXPECT_EQ(db::upgrade(upgraded, db::Structure::company), newest - db::unrecorded_version);
-        dbupkeep::equip_company(upgraded);
-
-        db::Connection& made =
-            company.add_company(2, financial_year_of(day("2025-04-01")), "NIRMAL MEDICAL AGENCIES");
-        auto columns = columns_of(made);
-        EXPECT_EQ(columns_of(upgraded), columns);
-        // The upgraded books wait for the correction of their balances that their next opening makes.
-        EXPECT_EQ(upgraded.value<int>("SELECT correct_balances FROM schema_version"), 1);
-        EXPECT_EQ(made.value<int>("SELECT correct_balances FROM schema_version"), 0);
-        columns["schema_version"].removeAll("correct_balances");
-        EXPECT_EQ(row_digests(upgraded, columns), row_digests(made, columns));
-    }
-
-    /// The rows of the ready-made formats that the designer shows, with their captions, in one text per row.
-    std::vector<QString> format_captions(db::Connection & db, const char* table) {
-        return db.all<QString>(
-            std::string("SELECT CONCAT_WS('|', for_name, `portion`, fld_name, prn_order, sub_order, "
-                        "txt_al_cd, descr) FROM ") +
-            table + " WHERE `portion` IN ('U', 'V', 'L') ORDER BY 1");
-    }
-
-    /// An earlier company whose ready-made formats hold field names where the designer's catalog gives
-    /// captions comes to the captions of a new one; a format that the designer saved keeps its own.
-    TEST_F(Upgrade, TheReadyMadeFormatsOfAnEarlierCompanyTakeTheCaptionsOfANewOne) {
-        const QString earlier = company.base_name() + "earlier";
-        load_earlier(earlier, "new_company.sql");
-        db::Connection upgraded(test_server(), earlier);
-        std::vector<db::UpgradeStep> to_eight = db::upgrade_steps(db::Structure::company);
-        std::erase_if(to_eight, [](const db::UpgradeStep& step) { return step.number > 8; });
-        ASSERT_EQ(db::upgrade(upgraded, to_eight), 7);
-
-        // The rows as the version of step 8 left them: every named row of the upper part and the page header,
-        // and the firm, the amount in words, the remark and the comments below, captioned by its field name.
-        for (const char* table : {"bil_form", "definedformat"})
-            upgraded.exec(
-                std::string("UPDATE ") + table +
-                " SET descr = fld_name WHERE fld_name <> '' AND for_name <> 'JOB CARD' AND "
-                "(`portion` IN ('U', 'V') OR (`portion` = 'L' AND (fld_name IN ('PRN_CNAME', 'MINWORD', "
-                "'MREMARK') OR fld_name LIKE 'MCOMMENT%')))");
+    // The rows as the version of step 8 left them: every named row of the upper part and the page header,
+    // and the firm, the amount in words, the remark and the comments below, captioned by its field name.
+    for (const char* table : {"bil_form", "definedformat"})
         upgraded.exec(
-            "UPDATE definedformat SET descr = 'Address of the Firm' WHERE for_name = 'JOB CARD' AND "
-            "fld_name = 'CADD1'");
-        upgraded.exec("UPDATE definedformat SET descr = 'City of the Firm' WHERE for_name = 'JOB CARD' AND "
-                      "fld_name = 'CCITY'");
-        ASSERT_EQ(upgraded.value<QString>("SELECT descr FROM bil_form WHERE for_name = 'GST Invoice' AND "
-                                          "`portion` = 'U' AND fld_name = 'CADD1'"),
-                  "CADD1");
-        // The user saved the dues slip in the designer, which stored its heading slots.
-        upgraded.exec(
-            "INSERT INTO bil_form (for_name, `portion`, descr) VALUES ('Dues Slip', 'H', 'Heading')");
-        const auto saved_slip = [&] {
-            return upgraded.all<QString>("SELECT CONCAT_WS('|', `portion`, fld_name, descr) FROM bil_form "
-                                         "WHERE for_name = 'Dues Slip' ORDER BY fld_id");
-        };
-        const auto slip = saved_slip();
+            std::string("UPDATE ") + table +
+            " SET descr = fld_name WHERE fld_name <> '' AND for_name <> 'JOB CARD' AND "
+            "(`portion` IN ('U', 'V') OR (`portion` = 'L' AND (fld_name IN ('PRN_CNAME', 'MINWORD', "
+            "'MREMARK') OR fld_name LIKE 'MCOMMENT%')))");
+    upgraded.exec("UPDATE definedformat SET descr = 'Address of the Firm' WHERE for_name = 'JOB CARD' AND "
+                  "fld_name = 'CADD1'");
+    upgraded.exec("UPDATE definedformat SET descr = 'City of the Firm' WHERE for_name = 'JOB CARD' AND "
+                  "fld_name = 'CCITY'");
+    ASSERT_EQ(upgraded.value<QString>("SELECT descr FROM bil_form WHERE for_name = 'GST Invoice' AND "
+                                      "`portion` = 'U' AND fld_name = 'CADD1'"),
+              "CADD1");
+    // The user saved the dues slip in the designer, which stored its heading slots.
+    upgraded.exec("INSERT INTO bil_form (for_name, `portion`, descr) VALUES ('Dues Slip', 'H', 'Heading')");
+    const auto saved_slip = [&] {
+        return upgraded.all<QString>("SELECT CONCAT_WS('|', `portion`, fld_name, descr) FROM bil_form "
+                                     "WHERE for_name = 'Dues Slip' ORDER BY fld_id");
+    };
+    const auto slip = saved_slip();
 
-        EXPECT_EQ(db::upgrade(upgraded, db::Structure::company), newest - 8);
-        const auto made_formats = format_captions(db, "bil_form");
-        auto upgraded_formats = format_captions(upgraded, "bil_form");
-        EXPECT_EQ(saved_slip(), slip);
-        EXPECT_THAT(slip, testing::Contains("U|MDSNO|MDSNO"));
-        std::erase_if(upgraded_formats, [](const QString& row) { return row.startsWith("Dues Slip|"); });
-        auto made_without_slip = made_formats;
-        std::erase_if(made_without_slip, [](const QString& row) { return row.startsWith("Dues Slip|"); });
-        EXPECT_EQ(upgraded_formats, made_without_slip);
-        EXPECT_THAT(made_formats, testing::Contains("GST Invoice|U|CADD1|2|1|2|ADDRESS #1"));
-        EXPECT_THAT(made_formats, testing::Contains("Quotation|U|MDATE|5|0|3|Date"));
-        EXPECT_EQ(format_captions(upgraded, "definedformat"), format_captions(db, "definedformat"));
+    EXPECT_EQ(db::upgrade(upgraded, db::Structure::company), newest - 8);
+    const auto made_formats = format_captions(db, "bil_form");
+    auto upgraded_formats = format_captions(upgraded, "bil_form");
+    EXPECT_EQ(saved_slip(), slip);
+    EXPECT_THAT(slip, testing::Contains("U|MDSNO|MDSNO"));
+    std::erase_if(upgraded_formats, [](const QString& row) { return row.startsWith("Dues Slip|"); });
+    auto made_without_slip = made_formats;
+    std::erase_if(made_without_slip, [](const QString& row) { return row.startsWith("Dues Slip|"); });
+    EXPECT_EQ(upgraded_formats, made_without_slip);
+    EXPECT_THAT(made_formats, testing::Contains("GST Invoice|U|CADD1|2|1|2|ADDRESS #1"));
+    EXPECT_THAT(made_formats, testing::Contains("Quotation|U|MDATE|5|0|3|Date"));
+    EXPECT_EQ(format_captions(upgraded, "definedformat"), format_captions(db, "definedformat"));
 
-        // Run again, the step finds nothing left to change.
-        const auto before = table_checksums(upgraded);
-        for (const db::UpgradeStep& step : db::upgrade_steps(db::Structure::company))
-            if (step.name.endsWith("_format_captions"))
-                step.run(upgraded);
-        EXPECT_EQ(table_checksums(upgraded), before);
-    }
+    // Run again, the step finds nothing left to change.
+    const auto before = table_checksums(upgraded);
+    for (const db::UpgradeStep& step : db::upgrade_steps(db::Structure::company))
+        if (step.name.endsWith("_format_captions"))
+            step.run(upgraded);
+    EXPECT_EQ(table_checksums(upgraded), before);
+}
 
 } // namespace
 
