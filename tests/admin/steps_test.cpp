@@ -799,6 +799,10 @@ TEST_F(CarryStep, GoodsTakenBackInLooseUnitsOpenAtTheWorthWithTaxThatTheYearClos
     const CarryOptions stock{.items = true, .heads = true, .stock = true};
     db::Connection& next = next_year(stock);
     EXPECT_THAT(worth(next), ElementsAre("70 259.98", "78.4 291.18"));
+    // A carry row as an earlier version wrote it, without the loose units, reads as it did then, until the
+    // year is carried again.
+    next.exec("UPDATE l_y_stk SET l_qnt = 0, boxsize = 0");
+    EXPECT_THAT(worth(next), ElementsAre("70 259.98", "80.4 298.61"));
     carry_again(stock);
     EXPECT_THAT(worth(next), ElementsAre("70 259.98", "78.4 291.18"));
     // Carried on once more, the batch keeps the terms of the return that brought it, loose units with them.
