@@ -27,8 +27,8 @@ protected:
         return run;
     }
 
-    db::Connection& next_year(const CarryOptions& options) {
-        const int ccode = create_next_year(run(), options).ccode;
+    db::Connection& next_year(const CarryOptions& options, int from = TestCompany::ccode) {
+        const int ccode = create_next_year(run(from), options).ccode;
         return next_.emplace_back(test_server(), db::company_database(company.base_name(), ccode));
     }
 
@@ -774,7 +774,7 @@ TEST_F(CarryStep, ABatchOfLooseUnitsIsCarriedAgainUnchanged) {
 /// in the year that opens them. A retail return of 3 boxes and 5 loose units, 7 to a box, at 70 a box with
 /// GST 12%: 260 and 31.20 of tax over 26/7 boxes, 8.40 a box, 78.40 with tax, worth 291.20 at the close.
 /// Carried at 3.714 boxes, they open at 78.40 a box, 291.18 (the tax shared over the 3 whole boxes
-/// alone: 80.40 and 298.61); at cost 70 a box either way.
+/// alone: 80.40 and 298.61); at cost 70 a box either way, and so again a year on.
 TEST_F(CarryStep, GoodsTakenBackInLooseUnitsOpenAtTheWorthWithTaxThatTheYearClosedThemAt) {
     const int tabs = books.item("Strip Tabs", {{"boxsize", 7}});
     books.sale_return(books.customer("Strip Chemists"), "2025-06-05")
@@ -799,8 +799,14 @@ TEST_F(CarryStep, GoodsTakenBackInLooseUnitsOpenAtTheWorthWithTaxThatTheYearClos
     const CarryOptions stock{.items = true, .heads = true, .stock = true};
     db::Connection& next = next_year(stock);
     EXPECT_THAT(worth(next), ElementsAre("70 259.98", "78.4 291.18"));
+    // A carry row as an earlier version wrote it, without the loose units, reads as it did then, until the
+    // year is carried again.
+    next.exec("UPDATE l_y_stk SET l_qnt = 0, boxsize = 0");
+    EXPECT_THAT(worth(next), ElementsAre("70 259.98", "80.4 298.61"));
     carry_again(stock);
     EXPECT_THAT(worth(next), ElementsAre("70 259.98", "78.4 291.18"));
+    // Carried on once more, the batch keeps the terms of the return that brought it, loose units with them.
+    EXPECT_THAT(worth(next_year(stock, 2)), ElementsAre("70 259.98", "78.4 291.18"));
 }
 
 TEST_F(CarryStep, ABatchOpensWithTheFixedCasesItHasLeftAndKeepsItsThirdUnit) {

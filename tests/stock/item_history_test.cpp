@@ -85,6 +85,25 @@ TEST_F(ItemHistory, ACarriedBatchIsListedOnceAndLendsItsTerms) {
               std::tuple("NEW", 'M', "10+1"));
 }
 
+/// A carried batch of goods taken back in loose units lends the price of a pack of them: its carry row's 260
+/// paid for 3 boxes and 5 loose units of 7, 26/7 boxes, so 70 a box (not 260 / 3, 86.67, as if the loose
+/// units had come free).
+TEST_F(ItemHistory, ACarriedBatchOfLooseUnitsLendsThePriceOfAPack) {
+    const int carried = books.opening_stock().line(zinc, 4, 70).save().lines[0];
+    db.exec("DELETE FROM l_y_stk");
+    db.insert("l_y_stk", {{"f_p_rec_no", 9},
+                          {"t_p_rec_no", carried},
+                          {"invno", "GR"},
+                          {"quantity", 3},
+                          {"l_qnt", 5},
+                          {"boxsize", 7},
+                          {"pur_price", 260}});
+    const int sold = books.sale(party, "2025-04-05").line(zinc, 1, 90).from(carried).save().lines[0];
+    SaleReturnRow row;
+    purchase_detail_for_gr(session, row, 1, sold);
+    EXPECT_EQ(std::tuple(row.bought.inv_no, row.bought.pur_price), std::tuple("GR", 70));
+}
+
 TEST_F(ItemHistory, SalesOfAllYearsAreNetOfWhatCameBack) {
     const auto sold = [&](int to, const char* date) {
         return books.sale(to, date).line(zinc, 10, 30).save().lines[0];

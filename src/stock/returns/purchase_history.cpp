@@ -22,13 +22,21 @@ struct InvoicedBatch {
     QString ledname, invno, batch, exp_dt, free, deal, calcode;
     QDate invsedt;
     Decimal mrp, quantity, pur_price, wh_sl_rate, discount, cst, bst, exc_rate;
+    /// Of a carry row of goods taken back in loose units: those loose units and their box size, which its
+    /// price is for too.
+    Decimal loose, loose_box;
     char vat_on = ' ', header_vat_on = ' ', tax_o_free = ' ', incl_tax = ' ';
 
     char tax_basis() const { return vat_on == ' ' ? header_vat_on : vat_on; }
+    /// The price of one pack of what the terms' price paid for.
+    Decimal price_per_pack() const {
+        const Decimal box = or_one(loose_box);
+        return divided_or_zero(pur_price * box, quantity * box + loose);
+    }
 };
 DB_ROW(InvoicedBatch, p_rec_no, prv_prec, ledcode, boxsize, is_carried, vat_on_fr, ledname, invno, batch,
        exp_dt, free, deal, calcode, invsedt, mrp, quantity, pur_price, wh_sl_rate, discount, cst, bst,
-       exc_rate, vat_on, header_vat_on, tax_o_free, incl_tax)
+       exc_rate, loose, loose_box, vat_on, header_vat_on, tax_o_free, incl_tax)
 
 // In the queries `p` is the batch, and `h` its purchase or its row of `l_y_stk`.
 const std::string bought = " JOIN purchase h ON h.pno = p.pno AND p.rec_type <> 'O' ";
@@ -42,6 +50,7 @@ std::string select_batch(char priced) {
                       "p.exc_rate, p.vat_on, p.tax_o_free, p.incl_tax, h.ledcode, h.invno, h.invsedt";
     for (const char* column : {"quantity", "free", "deal", "pur_price", "discount", "cst", "bst"})
         sql += std::string(", ") + priced + '.' + column;
+    sql += priced == 'h' ? ", h.l_qnt AS loose, h.boxsize AS loose_box" : ", 0 AS loose, 0 AS loose_box";
     return sql;
 }
 
@@ -51,7 +60,7 @@ PurchaseTerms terms_of(const InvoicedBatch& batch) {
     return {.ledcode = batch.ledcode,
             .inv_no = batch.invno,
             .inv_date = batch.invsedt,
-            .pur_price = divided_or_zero(batch.pur_price, batch.quantity),
+            .pur_price = batch.price_per_pack(),
             .pr_vat_on = batch.vat_on,
             .ptax_o_fre = batch.tax_o_free,
             .p_disc = batch.discount,
@@ -128,7 +137,7 @@ void purchase_detail_for_gr(const Session& session, SaleReturnRow& entry, int cc
     read_history(session, "prod_detail", [&] { batch = first_batch_drawn(*year, s_rec_no).value_or(batch); });
     PurchaseTerms terms = terms_of(batch);
     terms.pr_vat_on = batch.tax_basis();
-    if (batch.quantity == 0)
+    if (batch.quantity == 0 && batch.loose == 0)
         terms.pur_price = entry.bought.pur_price;
     if (Deal::when_both_are_given(batch.free, batch.deal).applies)
         terms.p_freedeal = written_deal(batch);
