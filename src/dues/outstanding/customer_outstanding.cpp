@@ -11,6 +11,8 @@
 #include "posting/scope.h"
 #include "session/side_tables.h"
 
+#include <algorithm>
+#include <iterator>
 #include <numeric>
 #include <set>
 #include <tuple>
@@ -127,12 +129,26 @@ private:
     /// only them. What they set against an item that the series does not list (an opening balance, a voucher
     /// line, or an opening bill, bill or note of no series or another) stands on account in the series.
     void keep_the_series_splits() {
-        // What is set against a purchase from the party, and what such a purchase set against his items,
-        // count in every series, as the purchase does; against an item that the series does not list, the
-        // purchase's amount stands on account below.
+        // A payment to the party stands in every series, as its ledger of each series has it.
+        std::vector<int> drafts;
+        for (const posting::SettlingSplit& split : splits_)
+            if (split.vrec_type == 'D')
+                drafts.push_back(split.v_rec_no);
+        std::set<int> payments;
+        if (!drafts.empty())
+            for (const int draft : db_.all<int>("SELECT d_rec_no FROM draft WHERE d_rec_no IN (?) AND "
+                                                "dd_nature = 'O'",
+                                                {db::list(drafts)}))
+                payments.insert(draft);
+        const auto by_payment = [&](const posting::SettlingSplit& split) {
+            return split.vrec_type == 'D' && payments.contains(split.v_rec_no);
+        };
+        // What is set against a purchase from the party, and what such a purchase or a payment to him set
+        // against his items, count in every series, as the purchase and the payment do; against an item that
+        // the series does not list, their amount stands on account below.
         std::erase_if(splits_, [&](const posting::SettlingSplit& split) {
             return split.ser_code != request_.series && split.item.kind != ItemKind::purchase &&
-                   split.vrec_type != 'P';
+                   split.vrec_type != 'P' && !by_payment(split);
         });
         std::map<posting::ItemKey, int> outside;
         const auto others = [&](ItemKind kind, const std::string& table, const std::string& key) {
@@ -169,13 +185,17 @@ private:
                 debit_notes.insert(note);
         std::vector<posting::SettlingSplit> crediting = splits_;
         std::erase_if(crediting, [&](const posting::SettlingSplit& split) {
-            return by_note(split) && debit_notes.contains(split.v_rec_no);
+            return (by_note(split) && debit_notes.contains(split.v_rec_no)) || by_payment(split);
         });
-        for (posting::AdvanceSplit& on_account :
-             early_splits(crediting, outside, reads_to_, /*credits_party=*/true)) {
-            on_account.ser_code = request_.series;
-            outside_series_.push_back(std::move(on_account));
-        }
+        // A payment's split against such an item stands on account on the party's debit side, as the
+        // payment does.
+        std::vector<posting::SettlingSplit> debiting;
+        std::ranges::copy_if(splits_, std::back_inserter(debiting), by_payment);
+        for (const auto& [settling, credits] : {std::pair{&crediting, true}, {&debiting, false}})
+            for (posting::AdvanceSplit& on_account : early_splits(*settling, outside, reads_to_, credits)) {
+                on_account.ser_code = request_.series;
+                outside_series_.push_back(std::move(on_account));
+            }
         std::erase_if(splits_,
                       [&](const posting::SettlingSplit& split) { return outside.contains(split.item); });
     }
@@ -514,7 +534,9 @@ private:
                 early_splits(splits_, purchases_not_listed(), reads_to_, /*credits_party=*/false),
                 std::back_inserter(advances));
         for (const posting::AdvanceSplit& advance : advances) {
-            if (!all_series() && advance.ser_code != request_.series)
+            // A payment's advance stands in every series, as the payment does.
+            const bool payment = advance.vrec_type == 'D' && !advance.credits_party;
+            if (!all_series() && advance.ser_code != request_.series && !payment)
                 continue;
             const DocumentKey document = advance.document();
             OutstandingRow row = item(advance.ledcode, "Advance", advance.entry_date,

@@ -2541,6 +2541,31 @@ TEST(OneBalance, InOneSeriesADebitNoteSetAgainstANoteOfAnotherSeriesStandsWhole)
     expect_every_report_agrees(company);
 }
 
+/// A payment to a customer, which names no series, stands in her ledger of every series, as a purchase from
+/// her does: so too in the outstanding of each series, with its advance, and with what it set against an item
+/// that the series does not list on account. Asha is billed 500 in series A on 05/04; we buy 300 from her on
+/// 01/06 and pay her 300 on 10/06, 200 of it against that purchase and 100 on account; she is credited 60 by
+/// a credit note of series B on 15/06, and paid 60 against it on 20/06. Series A: 500 - 300 + 300 + 60 = 560
+/// (the outstanding left out the advance and the 60: 400); series B: -300 + 300 - 60 + 60 = 0 (it gave -160,
+/// the credit note whole and the second payment nowhere); all series 500.
+TEST(OneBalance, InOneSeriesAPaymentToTheCustomerStandsAsHerLedgerOfTheSeriesTakesIt) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha");
+    const int rebate = books.expense("Rebate");
+    company.db().exec("UPDATE ask_field SET maintain_bill_series = 'Y', pur_party_list = 1");
+    const int series_a = books.insert("sl_type", {{"ser_name", "A"}});
+    const int series_b = books.insert("sl_type", {{"ser_name", "B"}});
+    books.sale(asha, "2025-04-05").line("Zinc", 5, 100).set("ser_code", series_a).save();
+    const auto bought = books.purchase(asha, "2025-06-01").line("Zinc", 3, 100).save();
+    books.payment(asha, "2025-06-10", 300).settles(bought, 200).advance(100).save();
+    const auto credit =
+        books.credit_note_to(asha, "2025-06-15", rebate).amount(60).set("ser_code", series_b).save();
+    books.payment(asha, "2025-06-20", 60).settles(credit, 60).save();
+    expect_owed_in_each_series(company.year(), asha, {{series_a, 560}, {series_b, 0}, {0, 500}});
+    expect_every_report_agrees(company);
+}
+
 /// A receipt of one series is offered, besides that series' bills, the items that no series holds, as its
 /// window lists them; a note of no series may be set against a bill of a series. Asha opens at 1,000 with no
 /// bills, is sold 600 in series A on 01/07 and charged 200 by a journal on 05/07; a receipt of series A of
