@@ -1315,8 +1315,10 @@ private:
         for (const Numbered& bill : year_.db.all<Numbered>("SELECT order_no AS number, ser_code AS ledcode "
                                                            "FROM c_order"))
             series_of[sale_key(bill.number)] = bill.ledcode;
-        for (const Numbered& back : year_.db.all<Numbered>(
-                 "SELECT return_no AS number, ser_code AS ledcode FROM return1 WHERE salepur <> 'C'"))
+        // A company's note stands in the ledger of every series, whatever series it names.
+        for (
+            const Numbered& back : year_.db.all<Numbered>(
+                "SELECT return_no AS number, ser_code AS ledcode FROM return1 WHERE salepur NOT IN ('C', 'L')"))
             series_of[return_key(back.number)] = back.ledcode;
         for (const Numbered& receipt : year_.db.all<Numbered>(
                  "SELECT d_rec_no AS number, ser_code AS ledcode FROM draft WHERE dd_nature = 'I'"))
@@ -2563,6 +2565,35 @@ TEST(OneBalance, InOneSeriesAPaymentToTheCustomerStandsAsHerLedgerOfTheSeriesTak
         books.credit_note_to(asha, "2025-06-15", rebate).amount(60).set("ser_code", series_b).save();
     books.payment(asha, "2025-06-20", 60).settles(credit, 60).save();
     expect_owed_in_each_series(company.year(), asha, {{series_a, 560}, {series_b, 0}, {0, 500}});
+    expect_every_report_agrees(company);
+}
+
+/// A company's note to a customer stands in her ledger of every series, whatever series it names: so too in
+/// the outstanding of each series, with what it set against her items, and what it set against an item that
+/// the series does not list on account. Asha is billed 500 in series A on 05/04 and 200 in series B on 06/04,
+/// and credits us 30 by a credit note of series B on 03/07. A company's credit note raises what she owes by
+/// 50 on 04/07 and sets 30 against her credit note; its debit note lowers it by 100 on 05/07 and sets 40
+/// against the first bill and 60 against the second. Series A: 500 + 50 - 100 = 450; series B: 200 + 50 - 100
+/// - 30 = 120; all series 700 + 50 - 100 - 30 = 620.
+TEST(OneBalance, InOneSeriesACompanysNoteToTheCustomerStandsAsHerLedgerOfTheSeriesTakesIt) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha");
+    const int rebate = books.expense("Rebate");
+    company.db().exec("UPDATE ask_field SET maintain_bill_series = 'Y'");
+    const int series_a = books.insert("sl_type", {{"ser_name", "A"}});
+    const int series_b = books.insert("sl_type", {{"ser_name", "B"}});
+    const auto first = books.sale(asha, "2025-04-05").line("Zinc", 5, 100).set("ser_code", series_a).save();
+    const auto second = books.sale(asha, "2025-04-06").line("Zinc", 2, 100).set("ser_code", series_b).save();
+    const auto hers =
+        books.credit_note_to(asha, "2025-07-03", rebate).amount(30).set("ser_code", series_b).save();
+    books.credit_note_from(asha, "2025-07-04", rebate).amount(50).settles(hers, 30).save();
+    books.debit_note_from(asha, "2025-07-05", rebate)
+        .amount(100)
+        .settles(first, 40)
+        .settles(second, 60)
+        .save();
+    expect_owed_in_each_series(company.year(), asha, {{series_a, 450}, {series_b, 120}, {0, 620}});
     expect_every_report_agrees(company);
 }
 
