@@ -2543,6 +2543,19 @@ TEST(OneBalance, InOneSeriesADebitNoteSetAgainstANoteOfAnotherSeriesStandsWhole)
     expect_every_report_agrees(company);
 }
 
+/// Asha's books where the company keeps two bill series, A and B, and an account to raise notes against.
+class OneBalanceInTwoSeries : public testing::Test {
+protected:
+    OneBalanceInTwoSeries() { company.db().exec("UPDATE ask_field SET maintain_bill_series = 'Y'"); }
+
+    TestCompany company;
+    samples::Books books{company.db()};
+    const int asha = books.customer("Asha");
+    const int rebate = books.expense("Rebate");
+    const int series_a = books.insert("sl_type", {{"ser_name", "A"}});
+    const int series_b = books.insert("sl_type", {{"ser_name", "B"}});
+};
+
 /// A payment to a customer, which names no series, stands in her ledger of every series, as a purchase from
 /// her does: so too in the outstanding of each series, with its advance, and with what it set against an item
 /// that the series does not list on account. Asha is billed 500 in series A on 05/04; we buy 300 from her on
@@ -2550,14 +2563,8 @@ TEST(OneBalance, InOneSeriesADebitNoteSetAgainstANoteOfAnotherSeriesStandsWhole)
 /// a credit note of series B on 15/06, and paid 60 against it on 20/06. Series A: 500 - 300 + 300 + 60 = 560
 /// (the outstanding left out the advance and the 60: 400); series B: -300 + 300 - 60 + 60 = 0 (it gave -160,
 /// the credit note whole and the second payment nowhere); all series 500.
-TEST(OneBalance, InOneSeriesAPaymentToTheCustomerStandsAsHerLedgerOfTheSeriesTakesIt) {
-    TestCompany company;
-    samples::Books books(company.db());
-    const int asha = books.customer("Asha");
-    const int rebate = books.expense("Rebate");
-    company.db().exec("UPDATE ask_field SET maintain_bill_series = 'Y', pur_party_list = 1");
-    const int series_a = books.insert("sl_type", {{"ser_name", "A"}});
-    const int series_b = books.insert("sl_type", {{"ser_name", "B"}});
+TEST_F(OneBalanceInTwoSeries, APaymentToTheCustomerStandsAsHerLedgerOfEachSeriesTakesIt) {
+    company.db().exec("UPDATE ask_field SET pur_party_list = 1");
     books.sale(asha, "2025-04-05").line("Zinc", 5, 100).set("ser_code", series_a).save();
     const auto bought = books.purchase(asha, "2025-06-01").line("Zinc", 3, 100).save();
     books.payment(asha, "2025-06-10", 300).settles(bought, 200).advance(100).save();
@@ -2575,14 +2582,7 @@ TEST(OneBalance, InOneSeriesAPaymentToTheCustomerStandsAsHerLedgerOfTheSeriesTak
 /// 50 on 04/07 and sets 30 against her credit note; its debit note lowers it by 100 on 05/07 and sets 40
 /// against the first bill and 60 against the second. Series A: 500 + 50 - 100 = 450; series B: 200 + 50 - 100
 /// - 30 = 120; all series 700 + 50 - 100 - 30 = 620.
-TEST(OneBalance, InOneSeriesACompanysNoteToTheCustomerStandsAsHerLedgerOfTheSeriesTakesIt) {
-    TestCompany company;
-    samples::Books books(company.db());
-    const int asha = books.customer("Asha");
-    const int rebate = books.expense("Rebate");
-    company.db().exec("UPDATE ask_field SET maintain_bill_series = 'Y'");
-    const int series_a = books.insert("sl_type", {{"ser_name", "A"}});
-    const int series_b = books.insert("sl_type", {{"ser_name", "B"}});
+TEST_F(OneBalanceInTwoSeries, ACompanysNoteToTheCustomerStandsAsHerLedgerOfEachSeriesTakesIt) {
     const auto first = books.sale(asha, "2025-04-05").line("Zinc", 5, 100).set("ser_code", series_a).save();
     const auto second = books.sale(asha, "2025-04-06").line("Zinc", 2, 100).set("ser_code", series_b).save();
     const auto hers =
