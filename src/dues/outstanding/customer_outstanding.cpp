@@ -11,6 +11,8 @@
 #include "posting/scope.h"
 #include "session/side_tables.h"
 
+#include <algorithm>
+#include <iterator>
 #include <numeric>
 #include <set>
 #include <tuple>
@@ -40,6 +42,14 @@ struct Bought {
     Decimal invval, cash;
 };
 DB_ROW(Bought, pno, ledcode, invno, invrcvdt, invval, cash)
+
+/// A note that settles, by its kind.
+struct NoteKind {
+    int return_no = 0;
+    char salepur = ' ';
+    int credit_nt = 0;
+};
+DB_ROW(NoteKind, return_no, salepur, credit_nt)
 
 /// The text of an item in the several-party grid: the number and the date under "Bill Number" and "Bill Dt.".
 QString item_text(const QString& number, QDate date) {
@@ -127,24 +137,61 @@ private:
     /// only them. What they set against an item that the series does not list (an opening balance, a voucher
     /// line, or an opening bill, bill or note of no series or another) stands on account in the series.
     void keep_the_series_splits() {
-        // What is set against a purchase from the party, and what such a purchase set against his items,
-        // count in every series, as the purchase does; against an item that the series does not list, the
-        // purchase's amount stands on account below.
+        const auto by_note = [](const posting::SettlingSplit& split) {
+            return split.vrec_type == 'R' || split.vrec_type == 'B' || split.vrec_type == 'C';
+        };
+        std::vector<int> drafts, notes;
+        for (const posting::SettlingSplit& split : splits_)
+            if (split.vrec_type == 'D')
+                drafts.push_back(split.v_rec_no);
+            else if (by_note(split))
+                notes.push_back(split.v_rec_no);
+        // A payment to the party and a company's note stand in every series, as its ledger of each series
+        // has them; the first and a company's credit note on the party's debit side.
+        std::set<int> payments;
+        if (!drafts.empty())
+            for (const int draft : db_.all<int>("SELECT d_rec_no FROM draft WHERE d_rec_no IN (?) AND "
+                                                "dd_nature = 'O'",
+                                                {db::list(drafts)}))
+                payments.insert(draft);
+        std::set<int> company_notes, debiting_notes, debit_notes;
+        if (!notes.empty())
+            for (const NoteKind& note :
+                 db_.all<NoteKind>("SELECT return_no, salepur, credit_nt FROM return1 WHERE return_no IN (?) "
+                                   "AND salepur IN ('L', 'X')",
+                                   {db::list(notes)})) {
+                if (note.salepur == 'L')
+                    company_notes.insert(note.return_no);
+                if (note.salepur == 'L' && note.credit_nt == 1)
+                    debiting_notes.insert(note.return_no);
+                if (note.salepur == 'X' && note.credit_nt != 1)
+                    debit_notes.insert(note.return_no);
+            }
+        const auto of_note = [&](const std::set<int>& kind, const posting::SettlingSplit& split) {
+            return by_note(split) && kind.contains(split.v_rec_no);
+        };
+        const auto by_payment = [&](const posting::SettlingSplit& split) {
+            return split.vrec_type == 'D' && payments.contains(split.v_rec_no);
+        };
+        // What is set against a purchase from the party, and what such a purchase, a payment to him or a
+        // company's note set against his items, count in every series, as the purchase, the payment and
+        // the note do; against an item that the series does not list, their amount stands on account below.
         std::erase_if(splits_, [&](const posting::SettlingSplit& split) {
             return split.ser_code != request_.series && split.item.kind != ItemKind::purchase &&
-                   split.vrec_type != 'P';
+                   split.vrec_type != 'P' && !by_payment(split) && !of_note(company_notes, split);
         });
         std::map<posting::ItemKey, int> outside;
-        const auto others = [&](ItemKind kind, const std::string& table, const std::string& key) {
+        const auto others = [&](ItemKind kind, const std::string& table, const std::string& key,
+                                const std::string& also = {}) {
             db_.each<Owner>("SELECT " + key + " AS number, ledcode FROM " + table +
-                                " WHERE ledcode IN (?) AND ser_code <> ?",
+                                " WHERE ledcode IN (?) AND ser_code <> ?" + also,
                             {db::list(all_codes_), request_.series}, [&](const Owner& owner) {
                                 outside[{kind, owner.number}] = owner.ledcode;
                             });
         };
         others(ItemKind::sale, sale_table(year_.side), "order_no");
         others(ItemKind::opening_bill, "op_date", "o_rec_no");
-        others(ItemKind::note, "return1", "return_no");
+        others(ItemKind::note, "return1", "return_no", " AND salepur <> 'L'");
         // Voucher lines stand in no run of one series, whatever series they name.
         db_.each<Owner>("SELECT v_rec_no AS number, ledcode FROM vouchar WHERE ledcode IN (?)",
                         {db::list(all_codes_)}, [&](const Owner& owner) {
@@ -153,29 +200,20 @@ private:
         for (const int code : all_codes_)
             outside[{ItemKind::opening_balance, code}] = code;
         // A debit note stands on the party's debit side: what it set against an item outside the series
-        // neither comes off it there nor stands on account, as the series' ledger holds the note whole.
-        const auto by_note = [](const posting::SettlingSplit& split) {
-            return split.vrec_type == 'R' || split.vrec_type == 'B' || split.vrec_type == 'C';
-        };
-        std::vector<int> notes;
+        // neither comes off it there nor stands on account, as the series' ledger holds the note whole. What
+        // a payment or a company's credit note set against such an item stands on account on that side, as
+        // the document does.
+        std::vector<posting::SettlingSplit> crediting, debiting;
         for (const posting::SettlingSplit& split : splits_)
-            if (by_note(split))
-                notes.push_back(split.v_rec_no);
-        std::set<int> debit_notes;
-        if (!notes.empty())
-            for (const int note : db_.all<int>("SELECT return_no FROM return1 WHERE return_no IN (?) AND "
-                                               "salepur = 'X' AND credit_nt <> 1",
-                                               {db::list(notes)}))
-                debit_notes.insert(note);
-        std::vector<posting::SettlingSplit> crediting = splits_;
-        std::erase_if(crediting, [&](const posting::SettlingSplit& split) {
-            return by_note(split) && debit_notes.contains(split.v_rec_no);
-        });
-        for (posting::AdvanceSplit& on_account :
-             early_splits(crediting, outside, reads_to_, /*credits_party=*/true)) {
-            on_account.ser_code = request_.series;
-            outside_series_.push_back(std::move(on_account));
-        }
+            if (by_payment(split) || of_note(debiting_notes, split))
+                debiting.push_back(split);
+            else if (!of_note(debit_notes, split))
+                crediting.push_back(split);
+        for (const auto& [settling, credits] : {std::pair{&crediting, true}, {&debiting, false}})
+            for (posting::AdvanceSplit& on_account : early_splits(*settling, outside, reads_to_, credits)) {
+                on_account.ser_code = request_.series;
+                outside_series_.push_back(std::move(on_account));
+            }
         std::erase_if(splits_,
                       [&](const posting::SettlingSplit& split) { return outside.contains(split.item); });
     }
@@ -413,8 +451,9 @@ private:
         db::Where where;
         where.add(posting::stands_beside_bills("r") + " AND r.date <= ? AND r.ledcode IN (?)",
                   {reads_to_, db::list(all_codes_)});
+        // A company's note stands in every series, as the ledger of each has it.
         if (!all_series())
-            where.add("r.ser_code = ?", {request_.series});
+            where.add("(r.ser_code = ? OR r.salepur = 'L')", {request_.series});
         const std::map<int, Decimal> used = settled_by_returns(db_, all_codes_);
         for (const posting::ReturnDocument& note : posting::read_returns(year_, where)) {
             OutstandingRow row =
@@ -519,7 +558,9 @@ private:
             std::ranges::move(early_splits(splits_, later_credit_lines(), reads_to_, /*credits_party=*/false),
                               std::back_inserter(advances));
         for (const posting::AdvanceSplit& advance : advances) {
-            if (!all_series() && advance.ser_code != request_.series)
+            // A payment's advance stands in every series, as the payment does.
+            const bool payment = advance.vrec_type == 'D' && !advance.credits_party;
+            if (!all_series() && advance.ser_code != request_.series && !payment)
                 continue;
             const DocumentKey document = advance.document();
             OutstandingRow row = item(advance.ledcode, "Advance", advance.entry_date,
@@ -599,7 +640,7 @@ private:
                 own_bills() + ")",
             {reads_to_, db::list(all_codes_), reads_to_});
         if (!all_series())
-            where.add("r.ser_code = ?", {request_.series});
+            where.add("(r.ser_code = ? OR r.salepur = 'L')", {request_.series});
         const std::map<int, Decimal> used = settled_by_returns(db_, all_codes_);
         // A company's debit note to a customer has used only what takes from its items, as a supplier's has
         // (`posting::takes_from_item`): set against a purchase from her, or kept as its advance, it moves no

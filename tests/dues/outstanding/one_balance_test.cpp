@@ -1315,8 +1315,10 @@ private:
         for (const Numbered& bill : year_.db.all<Numbered>("SELECT order_no AS number, ser_code AS ledcode "
                                                            "FROM c_order"))
             series_of[sale_key(bill.number)] = bill.ledcode;
-        for (const Numbered& back : year_.db.all<Numbered>(
-                 "SELECT return_no AS number, ser_code AS ledcode FROM return1 WHERE salepur <> 'C'"))
+        // A company's note stands in the ledger of every series, whatever series it names.
+        for (
+            const Numbered& back : year_.db.all<Numbered>(
+                "SELECT return_no AS number, ser_code AS ledcode FROM return1 WHERE salepur NOT IN ('C', 'L')"))
             series_of[return_key(back.number)] = back.ledcode;
         for (const Numbered& receipt : year_.db.all<Numbered>(
                  "SELECT d_rec_no AS number, ser_code AS ledcode FROM draft WHERE dd_nature = 'I'"))
@@ -2575,6 +2577,60 @@ TEST(OneBalance, InOneSeriesADebitNoteSetAgainstANoteOfAnotherSeriesStandsWhole)
                              {"amount", 40}});
     company.db().exec("UPDATE return1 SET adj_amt = 40 WHERE return_no = ?", {credit.key});
     expect_owed_in_each_series(company.year(), asha, {{series_a, 100}, {series_b, -60}, {0, 40}});
+    expect_every_report_agrees(company);
+}
+
+/// Asha's books where the company keeps two bill series, A and B, and an account to raise notes against.
+class OneBalanceInTwoSeries : public testing::Test {
+protected:
+    OneBalanceInTwoSeries() { company.db().exec("UPDATE ask_field SET maintain_bill_series = 'Y'"); }
+
+    TestCompany company;
+    samples::Books books{company.db()};
+    const int asha = books.customer("Asha");
+    const int rebate = books.expense("Rebate");
+    const int series_a = books.insert("sl_type", {{"ser_name", "A"}});
+    const int series_b = books.insert("sl_type", {{"ser_name", "B"}});
+};
+
+/// A payment to a customer, which names no series, stands in her ledger of every series, as a purchase from
+/// her does: so too in the outstanding of each series, with its advance, and with what it set against an item
+/// that the series does not list on account. Asha is billed 500 in series A on 05/04; we buy 300 from her on
+/// 01/06 and pay her 300 on 10/06, 200 of it against that purchase and 100 on account; she is credited 60 by
+/// a credit note of series B on 15/06, and paid 60 against it on 20/06. Series A: 500 - 300 + 300 + 60 = 560
+/// (the outstanding left out the advance and the 60: 400); series B: -300 + 300 - 60 + 60 = 0 (it gave -160,
+/// the credit note whole and the second payment nowhere); all series 500.
+TEST_F(OneBalanceInTwoSeries, APaymentToTheCustomerStandsAsHerLedgerOfEachSeriesTakesIt) {
+    company.db().exec("UPDATE ask_field SET pur_party_list = 1");
+    books.sale(asha, "2025-04-05").line("Zinc", 5, 100).set("ser_code", series_a).save();
+    const auto bought = books.purchase(asha, "2025-06-01").line("Zinc", 3, 100).save();
+    books.payment(asha, "2025-06-10", 300).settles(bought, 200).advance(100).save();
+    const auto credit =
+        books.credit_note_to(asha, "2025-06-15", rebate).amount(60).set("ser_code", series_b).save();
+    books.payment(asha, "2025-06-20", 60).settles(credit, 60).save();
+    expect_owed_in_each_series(company.year(), asha, {{series_a, 560}, {series_b, 0}, {0, 500}});
+    expect_every_report_agrees(company);
+}
+
+/// A company's note to a customer stands in her ledger of every series, whatever series it names: so too in
+/// the outstanding of each series, with what it set against her items, and what it set against an item that
+/// the series does not list on account. Asha is billed 500 in series A on 05/04 and 200 in series B on 06/04,
+/// and credits us 30 by a credit note of series B on 03/07. A company's credit note raises what she owes by
+/// 50 on 04/07 and sets 30 against her credit note; its debit note lowers it by 100 on 05/07 and sets 40
+/// against the first bill and 60 against the second. Series A: 500 + 50 - 100 = 450; series B: 200 + 50 - 100
+/// - 30 = 120; all series 700 + 50 - 100 - 30 = 620.
+TEST_F(OneBalanceInTwoSeries, ACompanysNoteToTheCustomerStandsAsHerLedgerOfEachSeriesTakesIt) {
+    const auto first = books.sale(asha, "2025-04-05").line("Zinc", 5, 100).set("ser_code", series_a).save();
+    const auto second = books.sale(asha, "2025-04-06").line("Zinc", 2, 100).set("ser_code", series_b).save();
+    const auto hers =
+        books.credit_note_to(asha, "2025-07-03", rebate).amount(30).set("ser_code", series_b).save();
+    books.credit_note_from(asha, "2025-07-04", rebate).amount(50).settles(hers, 30).save();
+    books.debit_note_from(asha, "2025-07-05", rebate)
+        .amount(100)
+        .settles(first, 40)
+        .settles(second, 60)
+        .save();
+    expect_owed_in_each_series(company.year(), asha, {{series_a, 450}, {series_b, 120}, {0, 620}});
     expect_every_report_agrees(company);
 }
 
