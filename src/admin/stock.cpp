@@ -7,7 +7,6 @@
 #include "db/rows/l_y_stk.h"
 #include "db/rows/purch1.h"
 #include "db/rows/purch2.h"
-#include "session/codes.h"
 #include "stock/statement/chosen_items.h"
 #include "stock/statement/statement.h"
 #include "stock/valuation/line_terms.h"
@@ -160,17 +159,8 @@ rows::LYStk terms_of(const rows::Purch1& line, const std::map<int, PurchaseTerms
 Decimal held_at_close(const stock::BatchRow& batch) { return batch.cl_qnt.round(3); }
 
 /// The fixed cases that a batch holds at the close, as "Fixed on Secondary Unit" counts them: its own less
-/// those of what went out and of what it received short. Goods taken back in loose units, on a retail return
-/// or inside a retail bill, come back as a batch that keeps no fixed cases of its own, where the return's
-/// row counts what came back in cases of the line's size: the batch is carried with those.
-Decimal cases_at_close(const stock::BatchRow& batch, const rows::Purch1& line, bool back_in_loose_units) {
-    Decimal cases = batch.cl_qnt2;
-    if (back_in_loose_units)
-        cases += stock::CaseSize::from_text(line.casesize)
-                     .cases_of(line.quantity + line.l_qnt / Decimal(std::max(line.boxsize, 1))) -
-                 line.case_qnt;
-    return cases.round(3);
-}
+/// those of what went out and of what it received short.
+Decimal cases_at_close(const stock::BatchRow& batch) { return batch.cl_qnt2.round(3); }
 
 // A batch that has nothing left loses the opening line that an earlier run gave it, unless the receiving
 // year draws on it.
@@ -509,8 +499,6 @@ struct OldLines {
     std::map<int, PurchaseTerms> purchases;
     std::map<int, rows::LYStk> earlier_terms;
     std::map<int, rows::Bpurch1> side_b;
-    /// The batches of goods taken back in loose units (`cases_at_close`).
-    std::set<int> back_in_loose_units;
 };
 
 /// Reads the lines of `wanted` through `db`, or every line when it names none or more than can be named.
@@ -536,16 +524,6 @@ OldLines read_old_lines(db::Connection& db, const std::set<int>* wanted) {
              ? db.all<rows::Bpurch1>("SELECT * FROM bpurch1 WHERE p_rec_no IN (SELECT p_rec_no FROM purch1)")
              : db.all<rows::Bpurch1>("SELECT * FROM bpurch1 WHERE p_rec_no IN (?)", {db::list(read_lines)}))
         old.side_b.emplace(line.p_rec_no, std::move(line));
-    // As the goods ledger's return rows count them: a retail return, or one inside a retail bill but for one
-    // that an earlier version saved in packs before its bill was made retail.
-    db.each<int>(
-        "SELECT p.p_rec_no FROM purch1 p JOIN return2 l ON l.p_rec_no = p.p_rec_no "
-        "JOIN return1 r ON r.return_no = l.return_no WHERE p.rec_type = 'G' AND r.status <> 'X' AND NOT " +
-            is_inside_cash_lent("r") + " AND NOT " + moves_no_stock("r", "l") +
-            " AND (r.retail = 'Y' OR (r.salepur = 'J' AND NOT (r.with_bill <> 'Y' AND p.l_qnt = 0 AND "
-            "l.quantity <> 0) AND EXISTS (SELECT 1 FROM c_order s WHERE s.order_no = r.order_no AND "
-            "s.sale_type = 'R')))",
-        {}, [&](int batch) { old.back_in_loose_units.insert(batch); });
     return old;
 }
 
@@ -679,7 +657,7 @@ void cary_stock(Carry& carry, bool with_batch_list, const std::shared_ptr<StockA
         }
         // The opening line keeps the batch's terms but for its fixed cases, which are those that are left, as
         // its packs are; its side B copy keeps the same.
-        line.case_qnt = cases_at_close(batch, line, old.back_in_loose_units.contains(batch.p_rec_no));
+        line.case_qnt = cases_at_close(batch);
         if (const auto billed = side_b.find(batch.p_rec_no); billed != side_b.end())
             billed->second.case_qnt = line.case_qnt;
         OpeningLine opening{.from = &line, .item_code = item->second, .packs = held, .rate = batch.flat_rate};
