@@ -867,6 +867,42 @@ TEST_F(CarryStep, ARetailBillTakesItsBoxesAndLooseUnitsOffTheFixedCasesInCases) 
         ElementsAre("98.500 9.850"));
 }
 
+/// Goods taken back in loose units, on a retail return or inside a retail bill, come back as a batch of their
+/// whole boxes and loose units, which keeps no fixed cases of its own; the year's goods ledger on "Fixed on
+/// Secondary Unit" counts the return in cases of its size, and the new year opens the batch with what is left
+/// of those. Items of 10 units to a box and 10 boxes to a case: 2 boxes and 5 loose units are 2.5 packs and
+/// 0.25 cases. Gel: such a retail return, then a retail bill of 1 box drawn on what came back: 1.5 packs and
+/// 0.15 cases (0, where the batch kept none). Balm: 100 packs bought as 10 fixed cases; a retail bill of 1
+/// box with 2 boxes and 5 loose units returned inside it: the purchase keeps 99 packs and 9.9 cases, the
+/// goods taken back 2.5 and 0.25 (0).
+TEST_F(CarryStep, GoodsTakenBackInLooseUnitsOpenWithTheirPacksInCases) {
+    const int customer = books.customer("Case Chemists");
+    const auto boxed = [](samples::Entry& entry) -> samples::Entry& {
+        return entry.set_line("casesize", "10").set_line("boxsize", 10);
+    };
+    const int gel = books.item("Boxed Gel", {{"casesize", "10"}, {"boxsize", 10}});
+    samples::Entry back = books.sale_return(customer, "2025-06-01").retail().line(gel, 5, "3.00");
+    const int came_back = boxed(back).set_line("case_qnt", 2).save().batches.at(0);
+    samples::Entry sold =
+        books.sale(customer, "2025-07-01").retail().line(gel, 0, "3.00").from(came_back, 10);
+    boxed(sold).set_line("case_qnt", 1).save();
+
+    const int balm = books.item("Boxed Balm", {{"casesize", "10"}, {"boxsize", 10}});
+    samples::Entry bought = books.purchase(books.supplier("Case Labs"), "2025-04-05")
+                                .line(balm, 100, "20.00")
+                                .batch("B1", "122027");
+    const int b1 = boxed(bought).set_line("case_qnt", 10).save().batches.at(0);
+    samples::Entry bill = books.sale(customer, "2025-06-10").retail().line(balm, 0, "3.00").from(b1, 10);
+    boxed(bill).set_line("case_qnt", 1);
+    boxed(bill.line(balm, 5, "3.00").returned()).set_line("case_qnt", 2).save();
+
+    stock::cor_stk(company.year(), {.lregen = true});
+    db::Connection& next = next_year({.items = true, .heads = true, .stock = true});
+    EXPECT_THAT(next.all<QString>("SELECT CONCAT_WS(' ', i.item_name, p.quantity, p.case_qnt) FROM purch1 p "
+                                  "JOIN product1 i USING (item_code) WHERE p.rec_type = 'O' ORDER BY 1"),
+                ElementsAre("Boxed Balm 2.500 0.250", "Boxed Balm 99.000 9.900", "Boxed Gel 1.500 0.150"));
+}
+
 TEST_F(CarryStep, CarryingAgainTakesOutTheStockOfAPurchaseDeletedMeanwhile) {
     const int supplier = books.supplier("Gone Labs");
     books.purchase(supplier, "2025-04-05").line("Kept Drops", 10, "20.00").batch("K1", "122027").save();

@@ -31,6 +31,11 @@ struct Receipt {
     bool billed = true;
     /// False for goods taken back on a return that is not in loose units: they came back in packs alone.
     bool brings_loose = true;
+    /// Goods taken back in loose units, as a retail document counts them: the batch keeps no fixed cases of
+    /// its own, and its goods are counted in cases of its size (`fixed_casesize`), as the return's row counts
+    /// them.
+    bool in_loose_units = false;
+    QString fixed_casesize;
     QString short_qnt;
     /// What the line received short and never came in, in packs and in fixed cases: set on a bought or
     /// carried line before it is counted.
@@ -41,7 +46,10 @@ struct Receipt {
     Decimal with_loose() const {
         return full_quantity() + (brings_loose ? l_qnt / or_one(boxsize) : Decimal{}) - shortage;
     }
-    Decimal cases() const { return case_qnt - shortage2; }
+    Decimal cases() const {
+        return in_loose_units ? CaseSize::from_text(fixed_casesize).cases_of(with_loose())
+                              : case_qnt - shortage2;
+    }
     /// What the VAT is charged on: the line's own basis, or its bill's where the line names none, as the
     /// line's flat rate was worked out.
     char vat_basis() const { return vat_on == ' ' ? header_vat_on : vat_on; }
@@ -50,7 +58,7 @@ DB_ROW(Receipt, p_rec_no, item_code, godown_no, rec_type, inv_type, vat_on, head
        incl_tax, batch, exp_dt, barcode, free, deal, casesize, quantity, l_qnt, boxsize, case_qnt, mrp,
        wh_sl_rate, flat_rate, vat_amt, cst_amt, igst_amt, cst, bst, gst, date, first_vat_amt, first_cst_amt,
        first_igst_amt, first_quantity, first_free, first_deal, first_l_qnt, first_boxsize, br_code, billed,
-       brings_loose, short_qnt)
+       brings_loose, in_loose_units, fixed_casesize, short_qnt)
 
 void count_earlier(const Receipt& line, Decimal quantity, bool in_transit, Figures& batch) {
     batch.op_qnt = quantity;
@@ -174,6 +182,13 @@ Query receipts_query(const Run& run, const Kind& kind) {
         "(p1.rec_type <> 'G' OR EXISTS (SELECT 1 FROM return2 ll JOIN return1 lr ON lr.return_no = ll.return_no "
         "WHERE ll.p_rec_no = p1.p_rec_no AND (lr.retail = 'Y' OR lr.salepur = 'J' AND EXISTS (SELECT 1 FROM "
         "c_order ls WHERE ls.order_no = lr.order_no AND ls.sale_type = 'R')))) AS brings_loose";
+    // They keep no fixed cases of their own, but for those of a return that an earlier version saved in packs
+    // beside a bill then made retail.
+    const std::string in_loose_units =
+        "(p1.rec_type = 'G' AND EXISTS (SELECT 1 FROM return2 ll JOIN return1 lr ON lr.return_no = ll.return_no "
+        "WHERE ll.p_rec_no = p1.p_rec_no AND (lr.retail = 'Y' OR lr.salepur = 'J' AND NOT (lr.with_bill <> 'Y' "
+        "AND p1.l_qnt = 0 AND ll.quantity <> 0) AND EXISTS (SELECT 1 FROM c_order ls WHERE ls.order_no = "
+        "lr.order_no AND ls.sale_type = 'R')))) AS in_loose_units, p1.casesize AS fixed_casesize, ";
     const LineCost cost = line_cost(run.year.side);
     std::string costs;
     for (const char* name : {"flat_rate", "vat_amt", "cst_amt", "igst_amt", "cst"})
@@ -186,7 +201,7 @@ Query receipts_query(const Run& run, const Kind& kind) {
             costs + R"(p1.bst, p1.gst, )" + casesize + " AS casesize, " + kind.date + " AS date, " +
             kind.branch + " AS br_code, " +
             (keeps_other_sides && run.year.side != Side::A ? billed : "TRUE") + " AS billed, " +
-            brings_loose + kind.columns + " FROM purch1 p1" + cost.join + kind.joins,
+            in_loose_units + brings_loose + kind.columns + " FROM purch1 p1" + cost.join + kind.joins,
         {kind.tests}};
     // Goods taken back and goods made by conversion are in stock on both sides, as the returns and
     // conversions that bring them in are counted on both.

@@ -146,7 +146,8 @@ void take_off_conversions_in_cases(const Year& year, const Request& request, QDa
 }
 
 /// On "Fixed on Secondary Unit" goods taken back open at what their return's row counted, where the batch
-/// that they came back as keeps fixed cases of its own: a retail return keeps its boxes apart.
+/// that they came back as keeps fixed cases of its own. Those taken back in loose units keep none, and the
+/// statement counts them as their row does.
 void count_taken_back_in_cases(const Year& year, const Request& request, QDate start,
                                std::vector<stock::BatchRow>& batches,
                                const std::unordered_map<int, LineTerms>& terms) {
@@ -162,7 +163,7 @@ void count_taken_back_in_cases(const Year& year, const Request& request, QDate s
             keys.push_back(batches[i].p_rec_no);
         }
     for (const TakenBack& goods : taken_back_as_rows(build, keys))
-        if (goods.date < start) {
+        if (goods.date < start && !goods.in_loose_units) {
             stock::BatchRow& batch = batches[at.at(goods.p_rec_no)];
             batch.op_qnt2 += goods.counted - terms.at(goods.p_rec_no).case_qnt;
         }

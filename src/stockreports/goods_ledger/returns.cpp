@@ -156,6 +156,12 @@ bool written_in_packs(const ReturnLine& line) {
     return line.with_bill != 'Y' && line.taken_back != 0 && line.taken_back_loose == 0 && line.quantity != 0;
 }
 
+/// A return inside a retail bill counts in loose units, as its bill does.
+bool is_in_retail_bill(const ReturnLine& line) {
+    return line.salepur == 'J' && line.sale_type == static_cast<char>(SaleType::Retail) &&
+           !written_in_packs(line);
+}
+
 Movement common_row(const ReturnLine& line) {
     Movement row;
     row.item_code = line.item_code;
@@ -232,9 +238,7 @@ std::optional<Movement> return_row(const Build& build, const ReturnLine& line) {
     if ((line.salepur == 'P' || line.salepur == 'K') && !has_ledger)
         return std::nullopt;
     Movement row = common_row(line);
-    const bool in_retail_bill = line.salepur == 'J' &&
-                                line.sale_type == static_cast<char>(SaleType::Retail) &&
-                                !written_in_packs(line);
+    const bool in_retail_bill = is_in_retail_bill(line);
     // A retail return counts loose units, its whole boxes beside them, whichever way its goods go: sent back
     // to a supplier too, as its draws take them out of its batches.
     const bool loose = line.retail == 'Y';
@@ -457,7 +461,8 @@ std::vector<TakenBack> taken_back_as_rows(const Build& build, const std::vector<
     build.only_branch(where, "r.br_code");
     for (const ReturnLine& line : lines_of(build, kinds_of_return, std::move(where)))
         if (const std::optional<Movement> row = return_row(build, line); row && row->counts())
-            counted.push_back({line.taken_back, row->tdate, row->pur_qty});
+            counted.push_back(
+                {line.taken_back, row->tdate, row->pur_qty, line.retail == 'Y' || is_in_retail_bill(line)});
     return counted;
 }
 

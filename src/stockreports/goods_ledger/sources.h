@@ -127,6 +127,8 @@ struct TakenBack {
     int p_rec_no = 0;
     QDate date;
     Decimal counted;
+    /// Counted from loose units, as a retail document counts them: the stock statement counts the batch so.
+    bool in_loose_units = false;
 };
 std::vector<TakenBack> taken_back_as_rows(const Build& build, const std::vector<int>& batches);
 /// A party's returns of every item, counted as the ledger counts them, each row naming its item.
