@@ -649,12 +649,17 @@ int from_environment(const char* name, int otherwise) {
     return wanted ? std::max(std::atoi(wanted), 1) : otherwise;
 }
 
+/// Works the run on for its steps, or as many as RANDOM_RUN_STEPS says.
+void step_through(samples::RandomRun& run, int steps = 300) {
+    for (int step = from_environment("RANDOM_RUN_STEPS", steps); step > 0; --step)
+        run.step();
+}
+
 struct RandomSettling : StoredStock, testing::WithParamInterface<unsigned> {};
 
 TEST_P(RandomSettling, TheBalanceCorrectionChangesNothing) {
     samples::RandomRun run(db, GetParam());
-    for (int step = from_environment("RANDOM_RUN_STEPS", 300); step > 0; --step)
-        run.step();
+    step_through(run);
     EXPECT_THAT(samples::ledger_faults(db), IsEmpty());
     EXPECT_THAT(samples::settlement_faults(db), IsEmpty());
     EXPECT_THAT(corrected(company.year(), false), IsEmpty());
@@ -665,8 +670,7 @@ TEST_P(RandomSettling, TheBalanceCorrectionChangesNothing) {
 TEST_P(RandomSettling, TheBalanceCorrectionChangesNothingOnEveryKindOfDocument) {
     samples::RandomRun run(db, GetParam(), samples::RandomRun::Reach::documents);
     run.make_every_kind();
-    for (int step = from_environment("RANDOM_RUN_STEPS", 300); step > 0; --step)
-        run.step();
+    step_through(run);
     EXPECT_THAT(samples::ledger_faults(db), IsEmpty());
     EXPECT_THAT(corrected(company.year(), false), IsEmpty());
     EXPECT_FALSE(
@@ -676,6 +680,31 @@ TEST_P(RandomSettling, TheBalanceCorrectionChangesNothingOnEveryKindOfDocument) 
 
 struct RandomRebuilds : StoredStock, testing::WithParamInterface<unsigned> {};
 
+/// Stock work of every kind: moves, conversions and write-offs, items kept by item, strip sizes corrected and
+/// lines saved as the windows save them.
+void vary_the_stock_work(samples::RandomRun& run) {
+    run.vary_stock_work();
+    run.keep_items_by_item();
+    run.correct_strip_sizes();
+    run.save_lines_as_the_windows_do();
+}
+
+/// Goods taken back from their sale lines, some into the sale's batches and some counted in cases, and goods
+/// sent back as other programs send them.
+void bring_goods_back_every_way(samples::RandomRun& run) {
+    run.return_goods_packed_anew();
+    run.bring_goods_back_into_their_batches();
+    run.return_goods_in_cases();
+    run.send_goods_back_as_other_programs();
+}
+
+/// The broken stock that the items store.
+samples::Figures broken_stock_of(db::Connection& db) {
+    samples::Figures figures = samples::stored_figures(db);
+    std::erase_if(figures, [](const auto& figure) { return !figure.first.ends_with(" brk_stock"); });
+    return figures;
+}
+
 // Both rebuilds give the same books: the check keeps every draw that a regenerate wrote, and takes from each
 // batch what the regenerate took.
 TEST_P(RandomRebuilds, ACheckKeepsWhatARegenerateWrote) {
@@ -683,17 +712,9 @@ TEST_P(RandomRebuilds, ACheckKeepsWhatARegenerateWrote) {
     db.exec("UPDATE ac_dbf SET stk_ded_mth = ?, adj_est_sl_pur = ?",
             {static_cast<int>(GetParam() % 8) - 1, GetParam() % 2 == 0 ? "Y" : "N"});
     samples::RandomRun run(db, GetParam());
-    run.vary_stock_work();
-    run.keep_items_by_item();
-    run.correct_strip_sizes();
-    run.save_lines_as_the_windows_do();
-    // Goods taken back from their sale lines, some into the sale's batches and some counted in cases.
-    run.return_goods_packed_anew();
-    run.bring_goods_back_into_their_batches();
-    run.return_goods_in_cases();
-    run.send_goods_back_as_other_programs();
-    for (int step = from_environment("RANDOM_RUN_STEPS", 300); step > 0; --step)
-        run.step();
+    vary_the_stock_work(run);
+    bring_goods_back_every_way(run);
+    step_through(run);
     cor_stk(company.year(), {.lregen = true});
     EXPECT_THAT(batches_apart_from_statement(company.year()), IsEmpty());
     const samples::Figures regenerated = samples::stored_figures(db);
@@ -707,12 +728,8 @@ TEST_P(RandomRebuilds, ACheckAfterACheckChangesNothing) {
     db.exec("UPDATE ac_dbf SET stk_ded_mth = ?, adj_est_sl_pur = ?",
             {static_cast<int>(GetParam() % 8) - 1, GetParam() % 2 == 0 ? "N" : "Y"});
     samples::RandomRun run(db, GetParam());
-    run.vary_stock_work();
-    run.keep_items_by_item();
-    run.correct_strip_sizes();
-    run.save_lines_as_the_windows_do();
-    for (int step = from_environment("RANDOM_RUN_STEPS", 300); step > 0; --step)
-        run.step();
+    vary_the_stock_work(run);
+    step_through(run);
     cor_stk(company.year(), {.lregen = false});
     const samples::Figures checked = samples::stored_figures(db);
     cor_stk(company.year(), {.lregen = false});
@@ -729,22 +746,13 @@ TEST_P(RandomRebuilds, AnItemCorrectedAloneKeepsWhatTheWholeRebuildWrote) {
     run.vary_goods();
     run.make_every_kind();
     run.send_back_broken_goods();
-    run.vary_stock_work();
-    run.keep_items_by_item();
-    run.correct_strip_sizes();
-    run.save_lines_as_the_windows_do();
-    for (int step = from_environment("RANDOM_RUN_STEPS", 250); step > 0; --step)
-        run.step();
+    vary_the_stock_work(run);
+    step_through(run, 250);
     // The broken stock that the documents saved, goods brought back broken on a sale return and sent back
     // broken to the supplier among them, is what the rebuild counts.
-    const auto broken_stock = [&] {
-        samples::Figures figures = samples::stored_figures(db);
-        std::erase_if(figures, [](const auto& figure) { return !figure.first.ends_with(" brk_stock"); });
-        return figures;
-    };
-    const samples::Figures saved = broken_stock();
+    const samples::Figures saved = broken_stock_of(db);
     cor_stk(company.year(), {.lregen = true});
-    EXPECT_THAT(samples::changed_figures(saved, broken_stock()), IsEmpty());
+    EXPECT_THAT(samples::changed_figures(saved, broken_stock_of(db)), IsEmpty());
     const samples::Figures whole = samples::stored_figures(db);
     for (const int item : db.all<int>("SELECT item_code FROM product1 WHERE grp_prod = 'P' ORDER BY 1")) {
         cor_stk(company.year(), {.lregen = true, .items = {item}});
@@ -768,21 +776,15 @@ TEST_P(RandomRebuilds, ReturnsMarkedOnTheirHeaderAloneMoveNoStockOnAnyRoad) {
         return db.exists("SELECT 1 FROM return1 r JOIN return2 l USING (return_no) WHERE r.not_ef_stk = 'Y' "
                          "AND l.not_ef_stk <> 'Y' AND r.salepur <> 'J'");
     };
-    for (int step = from_environment("RANDOM_RUN_STEPS", 300); step > 0; --step)
-        run.step();
+    step_through(run);
     // A run that kept no such return works on until it holds one, so that every seed is held to them.
     for (int more = 1500; more > 0 && !holds_a_marked_return(); --more)
         run.step();
     ASSERT_TRUE(holds_a_marked_return()) << "the run kept no return marked on its header alone";
     EXPECT_THAT(samples::stock_faults(db), IsEmpty());
-    const auto broken_stock = [&] {
-        samples::Figures figures = samples::stored_figures(db);
-        std::erase_if(figures, [](const auto& figure) { return !figure.first.ends_with(" brk_stock"); });
-        return figures;
-    };
-    const samples::Figures broken = broken_stock();
+    const samples::Figures broken = broken_stock_of(db);
     cor_stk(company.year(), {.lregen = true});
-    EXPECT_THAT(samples::changed_figures(broken, broken_stock()), IsEmpty());
+    EXPECT_THAT(samples::changed_figures(broken, broken_stock_of(db)), IsEmpty());
     EXPECT_THAT(batches_apart_from_statement(company.year()), IsEmpty());
     EXPECT_THAT(samples::stock_faults(db), IsEmpty()) << "after a regenerate";
     const samples::Figures regenerated = samples::stored_figures(db);
@@ -802,18 +804,11 @@ TEST_P(RandomRebuilds, TheStockByBatchNumberStandsWhereItsBatchesStand) {
     run.vary_goods();
     run.make_every_kind();
     run.send_back_broken_goods();
-    run.vary_stock_work();
-    run.keep_items_by_item();
-    run.correct_strip_sizes();
-    run.save_lines_as_the_windows_do();
+    vary_the_stock_work(run);
     run.number_batches();
-    run.return_goods_packed_anew();
-    run.bring_goods_back_into_their_batches();
-    run.return_goods_in_cases();
+    bring_goods_back_every_way(run);
     run.store_letters_as_other_programs();
-    run.send_goods_back_as_other_programs();
-    for (int step = from_environment("RANDOM_RUN_STEPS", 300); step > 0; --step)
-        run.step();
+    step_through(run);
     cor_stk(company.year(), {.lregen = true});
     EXPECT_THAT(samples::batch_stock_faults(db), IsEmpty());
     EXPECT_THAT(batches_apart_from_statement(company.year()), IsEmpty());

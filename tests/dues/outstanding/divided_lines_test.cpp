@@ -11,12 +11,12 @@ namespace outstanding {
 namespace {
 
 /// Asha buys 2 zinc at 5.00 with GST 5% on 10/05 while none is in stock: 10.00 with SGST and CGST of 0.25
-/// each, 10.50 in all. A batch of 1 then comes, and the line is divided in halves: each part 5.00, and of
-/// each tax 0.12 on the line that keeps the batch and 0.13 on the one that waits, so that the parts add up
-/// to the line to the paisa and she owes 10.50 in every report. Halves of 0.125 each would be counted as
+/// each, 10.50 in all. A batch of 1 then comes, and the line is divided in halves: each half 5.00, and of
+/// each tax 0.12 on the line that keeps the batch and 0.13 on the one that waits, so that the halves add
+/// up to the line to the paisa and she owes 10.50 in every report. Halves of 0.125 each would be counted as
 /// 0.13 twice by the readers that take a line to the paisa, and the trial balance would charge her 10.52
 /// while her running total and the outstanding keep 10.50.
-TEST(DividedLines, TheTwoPartsOfADividedLineComeToTheLineInEveryReport) {
+TEST(DividedLines, TheTwoHalvesOfADividedLineComeToTheLineInEveryReport) {
     TestCompany company;
     samples::Books books(company.db());
     const int asha = books.customer("Asha");

@@ -2941,6 +2941,13 @@ void expect_the_next_year_agrees(TestCompany& company, const std::vector<int>& b
     EXPECT_EQ(disagreements(year_of(next, settings), branches), "");
 }
 
+/// The carry's new year opens each party and account where this year closes it, and its reports agree with
+/// the documents carried into it.
+void expect_the_carry_agrees(TestCompany& company) {
+    EXPECT_EQ(carried_apart(company), "");
+    expect_the_next_year_agrees(company);
+}
+
 TEST_P(OneBalanceAfterRandomWork, TheNextYearsReportsAgreeWithTheDocumentsCarriedIntoIt) {
     TestCompany company;
     work_at_random(company, GetParam());
@@ -4868,6 +4875,20 @@ void expect_owed_on_the_days(const Year& year, int asha, int veda, std::initiali
     }
 }
 
+/// Asha's, Veda's and the TCS account's balances on each audit day, and what each party's outstanding holds
+/// as on the days of `owed`.
+struct AshaVedaAndTcs {
+    std::array<Decimal, 4> asha, veda, tcs;
+};
+
+void expect_asha_veda_and_tcs(const Year& year, int asha, int veda, const AshaVedaAndTcs& balances,
+                              std::initializer_list<OwedOn> owed) {
+    expect_on_the_days(year, {{"Asha", asha, balances.asha},
+                              {"Veda", veda, balances.veda},
+                              {"TCS", year.settings.oth.tcs_in_sale_ac, balances.tcs}});
+    expect_owed_on_the_days(year, asha, veda, owed);
+}
+
 /// Cancelled bills with charges and TCS post nothing, and the till's bills with TCS bring all of it in. Asha
 /// is billed 1,000 with SGST and CGST 60 each, freight 40 and TCS 1.10 on 20/04 (1,161.10); a bill of 500
 /// with freight 30 and TCS 0.60 and a purchase of 1,000 with freight 45 and cartage 20 paid beside it are
@@ -4920,8 +4941,7 @@ TEST(OneBalance, CancelledBillsWithChargesAndTheTillsBillsWithTcsAgreeOnEveryDay
                               {"TCS", tcs, {-1.10_d, -1.66_d, -1.88_d, -1.88_d}}});
     EXPECT_EQ(owed_on(year, asha, false, day("2025-11-30")), 1161.10_d);
     EXPECT_EQ(owed_on(year, asha, false), 661.10_d);
-    EXPECT_EQ(carried_apart(company), "");
-    expect_the_next_year_agrees(company);
+    expect_the_carry_agrees(company);
 }
 
 /// Notes set against notes, and returns whose credit notes are dated apart from them, count on the days of
@@ -4955,8 +4975,7 @@ TEST(OneBalance, NotesAgainstNotesAndReturnsWithCreditNotesDatedApartAgreeOnEver
     expect_owed_on_the_days(
         year, asha, veda,
         {{"2025-07-31", 960_d, 1000_d}, {"2025-08-31", 830_d, 900_d}, {"2025-11-30", 830_d, 930_d}});
-    EXPECT_EQ(carried_apart(company), "");
-    expect_the_next_year_agrees(company);
+    expect_the_carry_agrees(company);
 }
 
 /// A debit note set against a credit note of the other side is used by what it set there, as the credit note
@@ -5027,8 +5046,7 @@ TEST(OneBalance, SplitsMadeBeforeTheirBillsDayAgreeOnEveryDay) {
                              {"2025-08-31", 500_d, 300_d},
                              {"2025-11-30", 450_d, 300_d},
                              {"2026-03-31", 850_d, 300_d}});
-    EXPECT_EQ(carried_apart(company), "");
-    expect_the_next_year_agrees(company);
+    expect_the_carry_agrees(company);
 }
 
 /// Stock issues and replacements owe nothing, a bill not billed stands on side A alone, and a delivered job
@@ -5050,8 +5068,7 @@ TEST(OneBalance, StockIssuesReplacementsAndBillsNotBilledAgreeOnEverySide) {
     expect_on_the_days(company.year(Side::B), {{"Asha", asha, {1120_d, 1120_d, 820_d, 820_d}}});
     EXPECT_EQ(owed_on(company.year(), asha, false, day("2025-07-31")), 1320_d);
     EXPECT_EQ(owed_on(company.year(Side::B), asha, false, day("2025-07-31")), 1120_d);
-    EXPECT_EQ(carried_apart(company), "");
-    expect_the_next_year_agrees(company);
+    expect_the_carry_agrees(company);
 }
 
 /// Returns and notes with TCS take it back from the party and the TCS account on the days they count. Asha
@@ -5095,14 +5112,12 @@ TEST(OneBalance, ReturnsAndNotesWithTcsAndAJobCardAgreeOnEveryDay) {
     expect_every_report_agrees(company);
     EXPECT_EQ(disagreements(company.year(Side::B)), "");
     const Year year = company.year();
-    expect_on_the_days(year,
-                       {{"Asha", asha, {1009.01_d, 890.89_d, 890.89_d, 890.89_d}},
-                        {"Veda", veda, {-1120_d, -1008_d, -1008_d, -1008_d}},
-                        {"TCS", year.settings.oth.tcs_in_sale_ac, {-1.01_d, -0.89_d, -0.89_d, -0.89_d}}});
-    expect_owed_on_the_days(year, asha, veda,
-                            {{"2025-07-31", 1009.01_d, 1120_d}, {"2025-08-31", 890.89_d, 1008_d}});
-    EXPECT_EQ(carried_apart(company), "");
-    expect_the_next_year_agrees(company);
+    expect_asha_veda_and_tcs(year, asha, veda,
+                             {{1009.01_d, 890.89_d, 890.89_d, 890.89_d},
+                              {-1120_d, -1008_d, -1008_d, -1008_d},
+                              {-1.01_d, -0.89_d, -0.89_d, -0.89_d}},
+                             {{"2025-07-31", 1009.01_d, 1120_d}, {"2025-08-31", 890.89_d, 1008_d}});
+    expect_the_carry_agrees(company);
 }
 
 /// On the billed side, a purchase not billed stands on side A alone, while payments stand on both, and a
@@ -5133,8 +5148,7 @@ TEST(OneBalance, DocumentsNotBilledAndCancelledAgreeOnEverySide) {
                                                {"Asha", asha, {0_d, 0_d, 0_d, 0_d}}});
     EXPECT_EQ(owed_on(company.year(), veda, true), 1000_d);
     EXPECT_EQ(owed_on(company.year(Side::B), veda, true), 500_d);
-    EXPECT_EQ(carried_apart(company), "");
-    expect_the_next_year_agrees(company);
+    expect_the_carry_agrees(company);
 }
 
 /// Walk-in bills with TCS bring all of it into the till, and goods sent back with a credit note dated after
@@ -5159,8 +5173,7 @@ TEST(OneBalance, TheTillsCashBillsWithTcsAndACreditNoteAfterTheYearAgreeOnEveryD
                               {"Veda", veda, {-500_d, -500_d, -500_d, -450_d}}});
     EXPECT_EQ(owed_on(year, veda, true, day("2025-11-30")), 500_d);
     EXPECT_EQ(owed_on(year, veda, true), 450_d);
-    EXPECT_EQ(carried_apart(company), "");
-    expect_the_next_year_agrees(company);
+    expect_the_carry_agrees(company);
 }
 
 /// Documents that another program cancels by their mark alone post nothing, and what was set against them
@@ -5225,8 +5238,7 @@ TEST(OneBalance, DocumentsCancelledByAnotherProgramPostNothingOnAnyDay) {
                                  {"2025-11-30", 100_d, 715_d},
                                  {"2026-03-31", 100_d, 715_d}});
     }
-    EXPECT_EQ(carried_apart(company), "");
-    expect_the_next_year_agrees(company);
+    expect_the_carry_agrees(company);
 }
 
 /// Where the sale window lists suppliers too and the purchase window customers, the rarer kinds of such
@@ -5285,8 +5297,7 @@ TEST(OneBalance, SalesToSuppliersAndPurchasesFromCustomersOfRareKindsAgreeOnEver
                                  {"2025-08-31", 770_d, 311.75_d},
                                  {"2025-11-30", 370_d, 311.75_d - unbilled}});
     }
-    EXPECT_EQ(carried_apart(company), "");
-    expect_the_next_year_agrees(company);
+    expect_the_carry_agrees(company);
 }
 
 /// Job cards billed to a supplier are his from their day of delivery, valued with their discounts and
@@ -5356,8 +5367,7 @@ TEST(OneBalance, JobCardsBilledToASupplierCountFromTheirDeliveryOnEveryDay) {
     EXPECT_EQ(owed_on(year, veda, true, day("2025-08-31")), 882_d);
     EXPECT_EQ(owed_on(year, veda, true, day("2025-11-30")), 781.20_d);
     EXPECT_EQ(owed_on(year, veda, true), 489.20_d);
-    EXPECT_EQ(carried_apart(company), "");
-    expect_the_next_year_agrees(company);
+    expect_the_carry_agrees(company);
 }
 
 /// Notes, sales to suppliers and payments that another program cancels by their mark leave what was set
@@ -5400,8 +5410,7 @@ TEST(OneBalance, NotesAndOtherKindsCancelledByTheirMarkLeaveTheirSplitsOnAccount
             year, asha, veda,
             {{"2025-07-31", 1060_d, 1300_d}, {"2025-08-31", 1020_d, 1300_d}, {"2025-11-30", 820_d, 1300_d}});
     }
-    EXPECT_EQ(carried_apart(company), "");
-    expect_the_next_year_agrees(company);
+    expect_the_carry_agrees(company);
 }
 
 /// A purchase booked through its voucher, whose lines are dated apart, that another program cancels by its
@@ -5436,8 +5445,7 @@ TEST(OneBalance, TheVoucherOfAPurchaseCancelledByItsMarkPostsItsLinesByThemselve
     EXPECT_EQ(owed_on(year, veda, true, day("2025-07-31")), 1000_d);
     EXPECT_EQ(owed_on(year, veda, true, day("2025-08-31")), 900_d);
     EXPECT_EQ(owed_on(year, veda, true), 1400_d);
-    EXPECT_EQ(carried_apart(company), "");
-    expect_the_next_year_agrees(company);
+    expect_the_carry_agrees(company);
 }
 
 /// Bills outside the state with rounding and cards, a return whose credit note falls in the next period, and
@@ -5480,8 +5488,7 @@ TEST(OneBalance, BillsOutsideTheStateWithCardsAndRoundingAgreeOnEveryDay) {
     EXPECT_EQ(owed_on(year, ravi, false, day("2025-07-31")), 1119_d);
     EXPECT_EQ(owed_on(year, ravi, false, day("2025-08-31")), 1627_d);
     EXPECT_EQ(owed_on(year, ravi, false), 1127_d);
-    EXPECT_EQ(carried_apart(company), "");
-    expect_the_next_year_agrees(company);
+    expect_the_carry_agrees(company);
 }
 
 /// Returns inside bills, notes with TCS and returns with later credit notes, cancelled by another program's
@@ -5521,15 +5528,13 @@ TEST(OneBalance, ReturnsAndNotesCancelledByTheirMarkAgreeOnEveryDay) {
     EXPECT_EQ(disagreements(company.year(Side::B)), "");
     for (const Side side : {Side::A, Side::B}) {
         const Year year = company.year(side);
-        expect_on_the_days(year,
-                           {{"Asha", asha, {270.38_d, 270.38_d, 270.38_d, 270.38_d}},
-                            {"Veda", veda, {-1000_d, -950_d, -950_d, -950_d}},
-                            {"TCS", year.settings.oth.tcs_in_sale_ac, {-0.38_d, -0.38_d, -0.38_d, -0.38_d}}});
-        expect_owed_on_the_days(year, asha, veda,
-                                {{"2025-07-31", 270.38_d, 1000_d}, {"2025-08-31", 270.38_d, 950_d}});
+        expect_asha_veda_and_tcs(year, asha, veda,
+                                 {{270.38_d, 270.38_d, 270.38_d, 270.38_d},
+                                  {-1000_d, -950_d, -950_d, -950_d},
+                                  {-0.38_d, -0.38_d, -0.38_d, -0.38_d}},
+                                 {{"2025-07-31", 270.38_d, 1000_d}, {"2025-08-31", 270.38_d, 950_d}});
     }
-    EXPECT_EQ(carried_apart(company), "");
-    expect_the_next_year_agrees(company);
+    expect_the_carry_agrees(company);
 }
 
 /// Where the note windows list both kinds of party, notes to and from a party of the other kind stand where
@@ -5583,8 +5588,7 @@ TEST(OneBalance, NotesOfPartiesOfTheOtherKindAgreeOnEveryDay) {
             year, asha, veda,
             {{"2025-07-31", 790_d, 700_d}, {"2025-08-31", 730_d, 685_d}, {"2025-11-30", 910_d, 995_d}});
     }
-    EXPECT_EQ(carried_apart(company), "");
-    expect_the_next_year_agrees(company);
+    expect_the_carry_agrees(company);
 }
 
 /// A debit note set against a document of its own side that another program then cancels keeps standing
@@ -5614,8 +5618,7 @@ TEST(OneBalance, ADebitNoteSetAgainstADocumentOfItsOwnSideThatIsCancelledStandsW
     expect_on_the_days(year, {{"Asha", asha, {1000_d, 960_d, 960_d, 960_d}},
                               {"Veda", veda, {-1000_d, -975_d, -975_d, -975_d}}});
     expect_owed_on_the_days(year, asha, veda, {{"2025-07-31", 1000_d, 1000_d}, {"2025-08-31", 960_d, 975_d}});
-    EXPECT_EQ(carried_apart(company), "");
-    expect_the_next_year_agrees(company);
+    expect_the_carry_agrees(company);
 }
 
 /// A company's credit note set against a customer's credit voucher line dated after it stands on account
