@@ -534,7 +534,11 @@ void carry_openings(Carry& carry, const CarryOptions& options) {
         Decimal left = (balance.nature == 'C' ? -balance.amount : balance.amount) - carried_apart;
         for (const OpenBill& bill : open)
             left -= bill.nature == 'C' ? -bill.amount : bill.amount;
-        if (!left.is_zero())
+        // Where those documents hold the whole balance and no bill is open, a bill of nothing on the side of
+        // the party's bills says that the party opens by its bills: every reader then takes the documents in
+        // place of the opening balance, not beside it.
+        if (!left.is_zero() || open.empty()) {
+            const char side = left < Decimal() || (left.is_zero() && copy->org_group == "31") ? 'C' : 'D';
             open.push_back({copy->l_y_code,
                             on_account,
                             last_day,
@@ -543,7 +547,12 @@ void carry_openings(Carry& carry, const CarryOptions& options) {
                             "A" + QString::number(copy->l_y_code),
                             0,
                             {},
-                            left < Decimal() ? 'C' : 'D'});
+                            side});
+            // A balance of nothing has no side, and the bills of an opening of no side count nothing; one
+            // that the documents and its bill on account make up opens on that bill's side, at nothing.
+            if (balance.amount.is_zero())
+                carry.to.exec("UPDATE led_dbf SET opbalnat = ? WHERE ledcode = ?", {side, copy->ledcode});
+        }
         for (const OpenBill& bill : open) {
             std::deque<int>& numbers = former[{copy->ledcode, bill.link}];
             int number = 0;

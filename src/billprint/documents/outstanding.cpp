@@ -2,6 +2,7 @@
 
 #include "billprint/values/party_dues.h"
 #include "db/row.h"
+#include "posting/drafts_and_vouchers.h"
 #include "posting/return_postings.h"
 
 #include <algorithm>
@@ -98,20 +99,17 @@ Outstanding check_outstanding(const Year& year, int ledcode, int credit_days) {
         "ORDER BY date, v_rec_no";
     gather(credits, vouchers, {ledcode, QString("C")});
     gather(debits, vouchers, {ledcode, QString("D")});
-    gather(
-        credits,
-        "SELECT date, amount, '' AS due_date, 0 AS order_no FROM draft WHERE paid_by = ? AND dd_status <> 'X' "
-        "ORDER BY date, d_rec_no",
-        {ledcode});
-    gather(
-        debits,
-        "SELECT date, amount, '' AS due_date, 0 AS order_no FROM draft WHERE paid_to = ? AND dd_status <> 'X' "
-        "ORDER BY date, d_rec_no",
-        {ledcode});
+    // A payment, return or note that the year's carry brought over is in the party's opening already.
+    const std::string drafts = "SELECT date, amount, '' AS due_date, 0 AS order_no FROM draft d WHERE " +
+                               std::string("d.dd_status <> 'X' AND NOT ") + posting::carried_draft() +
+                               " AND d.";
+    gather(credits, drafts + "paid_by = ? ORDER BY date, d_rec_no", {ledcode});
+    gather(debits, drafts + "paid_to = ? ORDER BY date, d_rec_no", {ledcode});
     // Returns and notes count as the party's ledger takes them.
     for (const PartyReturn& document : party_returns(year, ledcode))
-        (document.side == DrCr::Dr ? debits : credits)
-            .push_back({document.date, document.amount, document.amount, {}, 0});
+        if (!document.carried(year.settings.inf.finyr))
+            (document.side == DrCr::Dr ? debits : credits)
+                .push_back({document.date, document.amount, document.amount, {}, 0});
     // The account that a supplying company's note stands against takes the note's value: its lines', or its
     // amount when it has none.
     const Year side_a{db, year.settings, Side::A};

@@ -95,7 +95,7 @@ Decimal dues_of(const Year& year, int ledcode, std::optional<QDate> until) {
         {ledcode, ledcode, ledcode, ledcode});
 
     for (const PartyReturn& document : party_returns(year, ledcode))
-        if (!document.posted.isValid() || document.posted >= year_start || document.counted_before_the_year)
+        if (!document.carried(year_start))
             (document.side == DrCr::Dr ? debit : credit) += document.amount;
     for (const posting::JobCard& card : party_job_cards(db, ledcode))
         if (!until || card.del_date <= *until)

@@ -30,6 +30,11 @@ struct PartyReturn {
     /// which the carry never brings, or a return that it did not copy. Any other is one that the carry
     /// brought over to be settled here.
     bool counted_before_the_year = false;
+
+    /// A copy that the carry brought over from the year before, whose party's opening balance holds it.
+    bool carried(QDate year_start) const {
+        return posted.isValid() && posted < year_start && !counted_before_the_year;
+    }
 };
 
 /// The party's live returns and notes of side A that reach its account, by date.

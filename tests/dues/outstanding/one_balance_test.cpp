@@ -2813,10 +2813,11 @@ std::string carried_apart(TestCompany& company) {
             "WHERE o.l_y_code LIKE 'S%' OR o.l_y_code LIKE 'P%'"))
         carried[bill.ledcode][bill.link] += bill.amount;
     for (const auto& [party, open] : bills) {
-        // A customer that is owed opens with its balance alone.
+        // A customer that is owed opens with its balance alone, and a party that closes at nothing with no
+        // bills.
         const bool suppliers = year.db.exists("SELECT 1 FROM led_dbf WHERE ledcode = ? AND org_group = ?",
                                               {party, db::group::suppliers});
-        if (!suppliers && closing[party] <= Decimal())
+        if ((!suppliers && closing[party] <= Decimal()) || closing[party].is_zero())
             continue;
         for (const auto& [key, amount] : open)
             // A bill settled beyond its amount is no bill in the next year: what it was overpaid stands on
@@ -3005,6 +3006,70 @@ TEST(OneBalance, ANoteFromACompanyKeptAsItsAdvanceOpensTheNextYearOnce) {
     EXPECT_EQ(owed_on(next_year, next_asha, false), -900);
     EXPECT_EQ(ledger::build_ledger(next_year, {next_veda}).closing_balance(), 20);
     EXPECT_EQ(owed_on(next_year, next_veda, true), -20);
+    EXPECT_EQ(disagreements(next_year), "");
+}
+
+/// Where the documents that come over as themselves hold a party's whole balance, its bills and those
+/// documents open it, and nothing else stands on account beside them. Asha, a customer we buy from, owes
+/// 1,000 of a sale of 05/04 and her credit note to us of 100 kept as its advance (10/05): 1,100, her bill and
+/// the note. Veda, a supplier, is owed 1,000 of a purchase of 05/04 less a payment of 300 on account (20/04):
+/// 700, his bill and the payment. Ravi, a supplier, was paid his purchase of 500 in full, then paid 200 on
+/// account and sent back goods of 100, credited: he owes us 300 in those two documents alone. Mina, a
+/// customer, sold us 300, paid in full, and credits us 100 kept as the note's advance: she owes us 100 in the
+/// note alone. Ravi and Mina opened at their whole balance beside their documents: outstanding -600 and 200.
+TEST(OneBalance, APartyWhoseCarriedDocumentsHoldItsWholeBalanceOpensWithThemAlone) {
+    TestCompany company;
+    samples::Books books(company.db());
+    company.db().exec("UPDATE ask_field SET sl_party_list = 1, pur_party_list = 1");
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int mina = books.customer("Mina", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int ravi = books.supplier("Ravi", {{"balmthd", "B"}});
+    const int kiran = books.supplier("Kiran", {{"balmthd", "B"}});
+    const int rebate = books.expense("Rebate");
+    books.sale(asha, "2025-04-05").line("Zinc", 10, 100).save();
+    books.credit_note_from(asha, "2025-05-10", rebate).amount(100).advance(100).save();
+    books.purchase(veda, "2025-04-05").line("Zinc", 10, 100).save();
+    books.payment(veda, "2025-04-20", 300).advance(300).save();
+    const auto from_ravi = books.purchase(ravi, "2025-04-05").line("Zinc", 5, 100).save();
+    books.payment(ravi, "2025-04-10", 500).settles(from_ravi, 500).save();
+    books.payment(ravi, "2025-05-20", 200).advance(200).save();
+    books.purchase_return(ravi, "2025-06-01").line("Zinc", 1, 100).save();
+    const auto from_mina = books.purchase(mina, "2025-04-05").line("Zinc", 3, 100).save();
+    books.payment(mina, "2025-04-10", 300).settles(from_mina, 300).save();
+    books.credit_note_from(mina, "2025-05-10", rebate).amount(100).advance(100).save();
+    books.purchase(kiran, "2025-04-05").line("Zinc", 3, 100).save();
+    books.payment(kiran, "2025-04-20", 300).advance(300).save();
+    expect_every_report_agrees(company);
+    const std::vector<std::tuple<int, bool, Decimal>> closings{
+        {asha, false, 1100}, {mina, false, 100}, {veda, true, -700}, {ravi, true, 300}, {kiran, true, 0}};
+    for (const auto& [party, supplier, closing] : closings) {
+        EXPECT_EQ(ledger::build_ledger(company.year(), {party}).closing_balance(), closing) << party;
+        EXPECT_EQ(owed_on(company.year(), party, supplier), supplier ? -closing : closing) << party;
+    }
+
+    EXPECT_EQ(carried_apart(company), "");
+    db::Connection next = carry_with_documents(company);
+    const YearSettings settings = YearSettings::read(next);
+    const Year next_year = year_of(next, settings);
+    for (const auto& [party, supplier, closing] : closings) {
+        const int copy = next.value<int>("SELECT ledcode FROM led_dbf WHERE l_y_code = ?", {party});
+        EXPECT_EQ(ledger::build_ledger(next_year, {copy}).closing_balance(), closing) << party;
+        EXPECT_EQ(owed_on(next_year, copy, supplier), supplier ? -closing : closing) << party;
+        // The bill of nothing that Ravi and Mina open with is listed nowhere.
+        const OutstandingRequest request{.parties = {{.ledcode = copy}}, .with_unadjusted = true};
+        for (const OutstandingRow& row :
+             (supplier ? supplier_outstanding : customer_outstanding)(next_year, request).rows)
+            EXPECT_FALSE(row.kind == RowKind::Item && row.outstanding().is_zero()) << party;
+        const dues::Dues listed = dues::get_data(next_year, {.suppliers = supplier,
+                                                             .from = next_year.settings.inf.finyr1,
+                                                             .report_on = dues::ReportOn::BillDate,
+                                                             .with_advance = true,
+                                                             .parties = {copy}});
+        for (const dues::DuesRow& row : listed.rows)
+            EXPECT_FALSE(row.kind == dues::RowKind::Party && row.amount.is_zero()) << party;
+    }
+    EXPECT_THAT(samples::ledger_faults(next), testing::IsEmpty());
     EXPECT_EQ(disagreements(next_year), "");
 }
 
