@@ -5658,7 +5658,8 @@ TEST(OneBalance, ACreditNoteFromACustomerSetAgainstALaterVoucherLineStandsOnAcco
 /// 1,000 + freight 15 for cash on 10/07, cartage 30 paid beside it; 500 on 01/08, met by a journal voucher of
 /// 200 on 05/10, and 1,000 less 5% and 2% cash discount (930) on 03/08: 0, -1,430, then -1,230. The till pays
 /// 2,000 into the bank on 15/06 and takes Asha's cash bill of 300 with cartage 20 and a walk-in bill of 200
-/// with cartage 10 in August: 800 - 2,000 - 1,045 = -2,245 on 31/07, then -1,715; the bank 3,000.
+/// with cartage 10 in August: 800 - 2,000 - 1,045 = -2,245 on 31/07, then -1,715; the bank 3,000. The
+/// documents lie on two branches in turn, whose reports agree too.
 TEST(OneBalance, ContrasVouchersAgainstBillsAndBillsLoweredBelowTheirSplitsAgreeOnEveryDay) {
     TestCompany company;
     samples::Books books(company.db());
@@ -5675,31 +5676,53 @@ TEST(OneBalance, ContrasVouchersAgainstBillsAndBillsLoweredBelowTheirSplitsAgree
                            .charge(freight, 40)
                            .tcs(1.10_d)
                            .rounded()
+                           .branch(2)
                            .save();
-    books.receipt(asha, "2025-06-10", 1000).cheque(bank).commission(5).settles(first, 1000).save();
-    const auto cancelled = books.sale(asha, "2025-05-05").line("Zinc", 1, 500).save();
-    const auto its_receipt = books.receipt(asha, "2025-06-01", 500).settles(cancelled, 500).save();
+    books.receipt(asha, "2025-06-10", 1000).cheque(bank).commission(5).settles(first, 1000).branch(1).save();
+    const auto cancelled = books.sale(asha, "2025-05-05").line("Zinc", 1, 500).branch(2).save();
+    const auto its_receipt = books.receipt(asha, "2025-06-01", 500).settles(cancelled, 500).branch(1).save();
     books.cancel(cancelled);
     books.remove(its_receipt);
-    const auto lowered = books.sale(asha, "2025-05-10").line("Zinc", 1, 800).save();
-    books.receipt(asha, "2025-05-12", 800).settles(lowered, 800).save();
-    books.sale(asha, "2025-05-10").line("Zinc", 1, 500).save_over(lowered);
-    books.voucher("2025-06-15", samples::Nature::Contra).debit(bank, 2000).credit(till, 2000).save();
-    books.voucher("2025-09-20").debit(rebate, 50).credit(asha, 50).settles(first, 50).save();
+    const auto lowered = books.sale(asha, "2025-05-10").line("Zinc", 1, 800).branch(2).save();
+    books.receipt(asha, "2025-05-12", 800).settles(lowered, 800).branch(1).save();
+    books.sale(asha, "2025-05-10").line("Zinc", 1, 500).branch(2).save_over(lowered);
+    books.voucher("2025-06-15", samples::Nature::Contra)
+        .debit(bank, 2000)
+        .credit(till, 2000)
+        .branch(1)
+        .save();
+    books.voucher("2025-09-20").debit(rebate, 50).credit(asha, 50).settles(first, 50).branch(2).save();
     books.purchase(veda, "2025-07-10")
         .line("Zinc", 10, 100)
         .charge(freight, 15)
         .charge(cartage, 30, {}, beside)
         .in_cash()
+        .branch(1)
         .save();
-    books.sale(asha, "2025-08-12").line("Zinc", 1, 300).charge(cartage, 20, {}, beside).in_cash().save();
-    books.sale(-1, "2025-08-14").line("Zinc", 1, 200).charge(cartage, 10, {}, beside).in_cash().save();
-    const auto bought = books.purchase(veda, "2025-08-01").line("Zinc", 5, 100).save();
-    books.voucher("2025-10-05").credit(rebate, 200).debit(veda, 200).settles(bought, 200).save();
-    books.purchase(veda, "2025-08-03").line("Zinc", 10, 100).discount(5).calcode('A').cash_discount(2).save();
-    books.sale(asha, "2025-09-03").line("Zinc", 2, 100).save();
-    expect_every_report_agrees(company);
-    EXPECT_EQ(disagreements(company.year(Side::B)), "");
+    books.sale(asha, "2025-08-12")
+        .line("Zinc", 1, 300)
+        .charge(cartage, 20, {}, beside)
+        .in_cash()
+        .branch(2)
+        .save();
+    books.sale(-1, "2025-08-14")
+        .line("Zinc", 1, 200)
+        .charge(cartage, 10, {}, beside)
+        .in_cash()
+        .branch(1)
+        .save();
+    const auto bought = books.purchase(veda, "2025-08-01").line("Zinc", 5, 100).branch(2).save();
+    books.voucher("2025-10-05").credit(rebate, 200).debit(veda, 200).settles(bought, 200).branch(1).save();
+    books.purchase(veda, "2025-08-03")
+        .line("Zinc", 10, 100)
+        .discount(5)
+        .calcode('A')
+        .cash_discount(2)
+        .branch(2)
+        .save();
+    books.sale(asha, "2025-09-03").line("Zinc", 2, 100).branch(1).save();
+    expect_every_report_agrees(company, {1, 2});
+    EXPECT_EQ(disagreements(company.year(Side::B), {1, 2}), "");
     const Year year = company.year();
     expect_on_the_days(year, {{"Asha", asha, {-139_d, -139_d, 11_d, 11_d}},
                               {"Veda", veda, {0_d, -1430_d, -1230_d, -1230_d}},
@@ -5997,6 +6020,76 @@ TEST(OneBalance, VatBillsWithCentralTaxAndNotesWithAddLessAgreeOnEveryDay) {
                             {{"2025-07-31", 1511_d, 1506_d},
                              {"2025-08-31", 1511_d, 1401_d},
                              {"2025-11-30", 800.60_d, 1505.75_d}});
+    expect_the_carry_agrees(company);
+}
+
+/// Documents on the last day of a period and the first of the next count on their own days, each split
+/// against a later item on account until that item's day. Asha is billed 500 on 31/07; on 31/07 she pays 600
+/// (400 against her bill of 1,000 + 120 + TCS 1.12 of 01/08, 200 on account), is credited 100 against that
+/// bill by a note dated 01/08 by its own note date, and returns 50 with a credit note of 01/08; she pays 500
+/// by cheque on 01/08, and goods of 44.80 come back beside the bill on 31/08, which count on their own day
+/// whatever their credit note of 01/09: -200 on 31/07, then 1,121.12 - 500 - 50 - 44.80 = 326.32. Veda is
+/// paid 300 on 31/07 against her bill of 1,000 of 01/08, debits us 20 against it on 31/07, and takes back 100
+/// of goods on 31/07 with a credit note of 01/08: 280, then -620. Bina paid 30 on 31/03 of the year before
+/// and is billed 70 on 01/04; a journal debits her 75 on 31/07, a job card of 118 is delivered on 01/08, she
+/// pays 100 on account and 60 against a bill of 100 of 01/09 on 31/08, is billed 70 on 31/03 and pays it on
+/// 01/04 after the year: -30 opening, 115, 73, 173, 173.
+TEST(OneBalance, DocumentsOnTheLastAndFirstDaysOfPeriodsAgreeOnEveryDay) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int bina = books.customer("Bina", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int rebate = books.expense("Rebate");
+    const int bank = books.bank("City Bank");
+    const auto later =
+        books.sale(asha, "2025-08-01").line("Zinc", 1, 1000, samples::Gst{12}).tcs(1.12_d).save();
+    const auto sooner = books.sale(asha, "2025-07-31").line("Zinc", 1, 500).save();
+    books.receipt(asha, "2025-07-31", 600).settles(later, 400).advance(200).save();
+    books.receipt(asha, "2025-08-01", 500).cheque(bank).settles(sooner, 500).save();
+    books.credit_note_to(asha, "2025-07-31", rebate)
+        .amount(100)
+        .settles(later, 100)
+        .set("doc_date", day("2025-08-01"))
+        .save();
+    books.sale_return(asha, "2025-07-31").line("Zinc", 1, 50).set("cn_date", day("2025-08-01")).save();
+    books.return_beside(later, asha, "2025-08-31")
+        .line("Zinc", 1, 40, samples::Gst{12})
+        .set("cn_date", day("2025-09-01"))
+        .save();
+    const auto bought = books.purchase(veda, "2025-08-01").line("Zinc", 10, 100).save();
+    books.payment(veda, "2025-07-31", 300).settles(bought, 300).save();
+    books.purchase_return(veda, "2025-07-31").line("Zinc", 1, 100).set("cn_date", day("2025-08-01")).save();
+    books.debit_note_from(veda, "2025-07-31", rebate).amount(20).settles(bought, 20).save();
+    const int card = books.insert("jcard", {{"cname", " " + QString::number(bina)},
+                                            {"jcno", 1},
+                                            {"jdate", day("2025-07-31")},
+                                            {"del_date", day("2025-08-01")},
+                                            {"lab_blno", "L/1"},
+                                            {"is_gst", 'Y'},
+                                            {"gst", 18}});
+    books.insert("jcard_det",
+                 {{"jcid", card}, {"amt", 118}, {"tax_amt", 9}, {"cgst_amt", 9}, {"ttype", "B"}});
+    books.voucher("2025-07-31").debit(bina, 75).credit(rebate, 75).save();
+    books.receipt(bina, "2025-08-31", 100).advance(100).save();
+    const auto september = books.sale(bina, "2025-09-01").line("Zinc", 1, 100).save();
+    books.receipt(bina, "2025-08-31", 60).settles(september, 60).save();
+    books.sale(bina, "2026-03-31").line("Zinc", 1, 70).save();
+    books.receipt(bina, "2026-04-01", 70).save();
+    books.sale(bina, "2025-04-01").line("Zinc", 1, 70).save();
+    books.receipt(bina, "2025-03-31", 30).save();
+    expect_every_report_agrees(company);
+    EXPECT_EQ(disagreements(company.year(Side::B)), "");
+    const Year year = company.year();
+    expect_on_the_days(year, {{"Asha", asha, {-200_d, 326.32_d, 326.32_d, 326.32_d}},
+                              {"Veda", veda, {280_d, -620_d, -620_d, -620_d}},
+                              {"Bina", bina, {115_d, 73_d, 173_d, 173_d}}});
+    expect_owed_on_the_days(
+        year, asha, veda,
+        {{"2025-07-31", -200_d, -280_d}, {"2025-08-31", 326.32_d, 620_d}, {"2025-11-30", 326.32_d, 620_d}});
+    EXPECT_EQ(ledger::build_ledger(year, {bina}).r_op_bal(), -30_d);
+    EXPECT_EQ(owed_on(year, bina, false, day("2025-08-31")), 73_d);
+    EXPECT_EQ(owed_on(year, bina, false), 173_d);
     expect_the_carry_agrees(company);
 }
 
