@@ -6093,6 +6093,56 @@ TEST(OneBalance, DocumentsOnTheLastAndFirstDaysOfPeriodsAgreeOnEveryDay) {
     expect_the_carry_agrees(company);
 }
 
+/// A voucher that names a party on both sides, a bill worth less than nothing, splits of documents dated
+/// after the year and a split against a note cancelled later. Asha is billed 1,000 on 10/05 and, on 10/06,
+/// 50 + 6 of GST against 200 + 24 of goods brought back, with TCS 0.10 (-167.90); a journal of 10/07 debits
+/// her 100 and credits her 60 against the first bill and Bina 40: 872.10 on 31/07. Our debit note of 70 of
+/// 01/08, which her receipt of 100 of 05/08 takes 70 of, is cancelled: 772.10 through 30/11. She pays 300
+/// against the first bill on 05/04 after the year: 472.10 at its end. Bina, kept by balance only, is billed
+/// 400 and pays 150 against it: 210. Veda sells 1,000 on 05/05; a journal of 10/09 debits her 50 against it
+/// and credits her 30, and she is paid 400 against it on 02/04 after the year: -1,000, then -980 and -580.
+TEST(OneBalance, VouchersNamingAPartyTwiceAndBillsWorthLessThanNothingAgreeOnEveryDay) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int bina = books.customer("Bina", {{"balmthd", "O"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int rebate = books.expense("Rebate");
+    const int bank = books.bank("City Bank");
+    const auto first = books.sale(asha, "2025-05-10").line("Zinc", 1, 1000).save();
+    books.sale(asha, "2025-06-10")
+        .line("Zinc", 1, 50, samples::Gst{12})
+        .line("Zinc", 2, 100, samples::Gst{12})
+        .returned()
+        .tcs(0.10_d)
+        .save();
+    books.voucher("2025-07-10").debit(asha, 100).credit(bina, 40).credit(asha, 60).settles(first, 60).save();
+    books.receipt(asha, "2026-04-05", 300).settles(first, 300).save();
+    const auto note = books.debit_note_to(asha, "2025-08-01", rebate).amount(70).save();
+    books.receipt(asha, "2025-08-05", 100).settles(note, 70).advance(30).save();
+    books.cancel(note);
+    const auto billed = books.sale(bina, "2025-05-10").line("Zinc", 1, 400).save();
+    books.receipt(bina, "2025-06-10", 150).settles(billed, 150).save();
+    const auto bought = books.purchase(veda, "2025-05-05").line("Zinc", 10, 100).save();
+    books.payment(veda, "2026-04-02", 400).cheque(bank).settles(bought, 400).save();
+    books.voucher("2025-09-10")
+        .credit(veda, 30)
+        .credit(rebate, 20)
+        .debit(veda, 50)
+        .settles(bought, 50)
+        .save();
+    expect_every_report_agrees(company);
+    EXPECT_EQ(disagreements(company.year(Side::B)), "");
+    const Year year = company.year();
+    expect_on_the_days(year, {{"Asha", asha, {872.10_d, 772.10_d, 772.10_d, 472.10_d}},
+                              {"Bina", bina, {210_d, 210_d, 210_d, 210_d}},
+                              {"Veda", veda, {-1000_d, -1000_d, -980_d, -580_d}}});
+    expect_owed_on_the_days(
+        year, asha, veda,
+        {{"2025-07-31", 872.10_d, 1000_d}, {"2025-11-30", 772.10_d, 980_d}, {"2026-03-31", 472.10_d, 580_d}});
+    expect_the_carry_agrees(company);
+}
+
 std::vector<unsigned> audited_seeds() {
     const char* wanted = std::getenv("RANDOM_RUN_SEEDS");
     if (!wanted)
