@@ -6143,6 +6143,55 @@ TEST(OneBalance, VouchersNamingAPartyTwiceAndBillsWorthLessThanNothingAgreeOnEve
     expect_the_carry_agrees(company);
 }
 
+/// Tax deducted at source by notes against the TDS account, and TCS paid on purchases bought on credit and
+/// for cash and given back by returns, on every day. Veda sells 1,000 + 120 of GST + TCS 1.12, rounded to
+/// 1,121, on 05/05; our note deducts 10 of TDS from it on 20/05; goods of 100 + 12 + TCS 0.11 go back on
+/// 10/07: -998.89 on 31/07 and 31/08. Ravi sells 500 + 25 + TCS 0.53 for cash on 05/06 with cartage 25 paid
+/// beside; goods of 105 + TCS 0.05 go back on 12/07 with a credit note of 12/08: 0, then 105.05. The TCS paid
+/// stands at 1.12 + 0.53 - 0.11 = 1.54, then 1.49; the till at -550.53. We credit Asha 20 against the TDS
+/// account on 02/09: TDS -10, then 10.
+TEST(OneBalance, TaxDeductedAtSourceAndTcsPaidOnPurchasesAgreeOnEveryDay) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}, {"it_pan", "ABCDE1234F"}});
+    const int ravi = books.supplier("Ravi", {{"balmthd", "O"}});
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int cartage = books.expense("Cartage");
+    const samples::Fields beside{{"not_ef_vl", 'Y'}};
+    const int tds = company.year().settings.oth.tds_ac;
+    const auto bought = books.purchase(veda, "2025-05-05")
+                            .line("Zinc", 10, 100, samples::Gst{12})
+                            .tcs(1.12_d)
+                            .rounded()
+                            .save();
+    books.debit_note_to(veda, "2025-05-20", tds).amount(10).set("ref_no", "T1").settles(bought, 10).save();
+    books.purchase(ravi, "2025-06-05")
+        .line("Zinc", 5, 100, samples::Gst{5})
+        .tcs(0.53_d)
+        .charge(cartage, 25, {}, beside)
+        .in_cash()
+        .save();
+    books.purchase_return(veda, "2025-07-10").line("Zinc", 1, 100, samples::Gst{12}).tcs(0.11_d).save();
+    books.purchase_return(ravi, "2025-07-12")
+        .line("Zinc", 1, 100, samples::Gst{5})
+        .tcs(0.05_d)
+        .set("cn_date", day("2025-08-12"))
+        .save();
+    books.credit_note_to(asha, "2025-09-02", tds).amount(20).save();
+    expect_every_report_agrees(company);
+    EXPECT_EQ(disagreements(company.year(Side::B)), "");
+    const Year year = company.year();
+    expect_on_the_days(year,
+                       {{"Veda", veda, {-998.89_d, -998.89_d, -998.89_d, -998.89_d}},
+                        {"Ravi", ravi, {0_d, 105.05_d, 105.05_d, 105.05_d}},
+                        {"Asha", asha, {0_d, 0_d, -20_d, -20_d}},
+                        {"TDS", tds, {-10_d, -10_d, 10_d, 10_d}},
+                        {"TCS paid", year.settings.oth.tcs_out_ac, {1.54_d, 1.49_d, 1.49_d, 1.49_d}},
+                        {"cash", year.settings.ac.cash_ac, {-550.53_d, -550.53_d, -550.53_d, -550.53_d}}});
+    EXPECT_EQ(owed_on(year, veda, true, day("2025-07-31")), 998.89_d);
+    expect_the_carry_agrees(company);
+}
+
 std::vector<unsigned> audited_seeds() {
     const char* wanted = std::getenv("RANDOM_RUN_SEEDS");
     if (!wanted)
