@@ -5886,9 +5886,9 @@ TEST(OneBalance, VoucherLinesAndNotesSetAgainstLaterItemsAgreeOnEveryDay) {
 /// 10/09, cancelled by its mark, is resumed so: -700.01 on 31/07, -0.01 on 31/08, 199.99 from 30/11. Veda is
 /// debited 300 by our note of 15/06 and pays 120 of it on 25/07; goods of 100 go back on 20/03 with a credit
 /// note of 03/04: 180, then 280 at the year's end. Then Tara, a customer billed 1,120 who paid 400 (300
-/// against the bill), and Mohan, a supplier who sold 1,120, was paid 500 and debited us 50, change groups,
-/// and Tara sells us 100 and Mohan is billed 200 in September: Tara 620, then 520 Dr, owed as a supplier;
-/// Mohan -620, then -470, owing as a customer.
+/// against the bill) and was credited 100, and Mohan, a supplier who sold 1,120, was paid 500 and debited us
+/// 50, change groups, and Tara sells us 100 and Mohan is billed 200 in September: Tara 620, then 520 Dr, owed
+/// as a supplier; Mohan -620, -670 after his note of 01/08, then -470, owing as a customer.
 TEST(OneBalance, RefundsCardsBeyondABillAndPartiesMovedToTheOtherGroupAgreeOnEveryDay) {
     TestCompany company;
     samples::Books books(company.db());
