@@ -5714,6 +5714,549 @@ TEST(OneBalance, ACreditNoteFromACustomerSetAgainstALaterVoucherLineStandsOnAcco
 
 /// A few chosen seeds, or every seed up to RANDOM_RUN_SEEDS when that is set, from RANDOM_RUN_FIRST_SEED
 /// when that is set too.
+/// Money moved by contras, cheques and journal vouchers set against bills, bills paid in cash with charges
+/// paid beside them, discounts and a bill lowered below what was set against it, on every day. Asha is billed
+/// 1,000 + 120 of GST + freight 40 + TCS 1.10, rounded to 1,161, on 20/04, and pays it 1,000 by cheque with
+/// 5 of commission on 10/06; her bill of 800 of 10/05, paid in cash on 12/05, is lowered to 500; a bill of
+/// 500 of 05/05, paid 500 on 01/06, is cancelled and that receipt deleted; a journal voucher credits her 50
+/// against the first bill on 20/09, and she buys 200 on 03/09: -139 through 31/08, 11 from 30/11. Veda sells
+/// 1,000 + freight 15 for cash on 10/07, cartage 30 paid beside it; 500 on 01/08, met by a journal voucher of
+/// 200 on 05/10, and 1,000 less 5% and 2% cash discount (930) on 03/08: 0, -1,430, then -1,230. The till pays
+/// 2,000 into the bank on 15/06 and takes Asha's cash bill of 300 with cartage 20 and a walk-in bill of 200
+/// with cartage 10 in August: 800 - 2,000 - 1,045 = -2,245 on 31/07, then -1,715; the bank 3,000. The
+/// documents lie on two branches in turn, whose reports agree too.
+TEST(OneBalance, ContrasVouchersAgainstBillsAndBillsLoweredBelowTheirSplitsAgreeOnEveryDay) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int bank = books.bank("City Bank");
+    const int till = books.control_account("cash_ac");
+    const int rebate = books.expense("Rebate");
+    const int freight = books.expense("Freight");
+    const int cartage = books.expense("Cartage");
+    const samples::Fields beside{{"not_ef_vl", 'Y'}};
+    const auto first = books.sale(asha, "2025-04-20")
+                           .line("Zinc", 1, 1000, samples::Gst{12})
+                           .charge(freight, 40)
+                           .tcs(1.10_d)
+                           .rounded()
+                           .branch(2)
+                           .save();
+    books.receipt(asha, "2025-06-10", 1000).cheque(bank).commission(5).settles(first, 1000).branch(1).save();
+    const auto cancelled = books.sale(asha, "2025-05-05").line("Zinc", 1, 500).branch(2).save();
+    const auto its_receipt = books.receipt(asha, "2025-06-01", 500).settles(cancelled, 500).branch(1).save();
+    books.cancel(cancelled);
+    books.remove(its_receipt);
+    const auto lowered = books.sale(asha, "2025-05-10").line("Zinc", 1, 800).branch(2).save();
+    books.receipt(asha, "2025-05-12", 800).settles(lowered, 800).branch(1).save();
+    books.sale(asha, "2025-05-10").line("Zinc", 1, 500).branch(2).save_over(lowered);
+    books.voucher("2025-06-15", samples::Nature::Contra)
+        .debit(bank, 2000)
+        .credit(till, 2000)
+        .branch(1)
+        .save();
+    books.voucher("2025-09-20").debit(rebate, 50).credit(asha, 50).settles(first, 50).branch(2).save();
+    books.purchase(veda, "2025-07-10")
+        .line("Zinc", 10, 100)
+        .charge(freight, 15)
+        .charge(cartage, 30, {}, beside)
+        .in_cash()
+        .branch(1)
+        .save();
+    books.sale(asha, "2025-08-12")
+        .line("Zinc", 1, 300)
+        .charge(cartage, 20, {}, beside)
+        .in_cash()
+        .branch(2)
+        .save();
+    books.sale(-1, "2025-08-14")
+        .line("Zinc", 1, 200)
+        .charge(cartage, 10, {}, beside)
+        .in_cash()
+        .branch(1)
+        .save();
+    const auto bought = books.purchase(veda, "2025-08-01").line("Zinc", 5, 100).branch(2).save();
+    books.voucher("2025-10-05").credit(rebate, 200).debit(veda, 200).settles(bought, 200).branch(1).save();
+    books.purchase(veda, "2025-08-03")
+        .line("Zinc", 10, 100)
+        .discount(5)
+        .calcode('A')
+        .cash_discount(2)
+        .branch(2)
+        .save();
+    books.sale(asha, "2025-09-03").line("Zinc", 2, 100).branch(1).save();
+    expect_every_report_agrees(company, {1, 2});
+    EXPECT_EQ(disagreements(company.year(Side::B), {1, 2}), "");
+    const Year year = company.year();
+    expect_on_the_days(year, {{"Asha", asha, {-139_d, -139_d, 11_d, 11_d}},
+                              {"Veda", veda, {0_d, -1430_d, -1230_d, -1230_d}},
+                              {"cash", till, {-2245_d, -1715_d, -1715_d, -1715_d}},
+                              {"City Bank", bank, {3000_d, 3000_d, 3000_d, 3000_d}},
+                              {"Freight", freight, {-25_d, -25_d, -25_d, -25_d}},
+                              {"Cartage", cartage, {30_d, 0_d, 0_d, 0_d}},
+                              {"Rebate", rebate, {0_d, 0_d, -150_d, -150_d}},
+                              {"discount", year.settings.ac.pur_dis_ac, {0_d, -70_d, -70_d, -70_d}}});
+    expect_owed_on_the_days(
+        year, asha, veda,
+        {{"2025-07-31", -139_d, 0_d}, {"2025-08-31", -139_d, 1430_d}, {"2025-11-30", 11_d, 1230_d}});
+    expect_the_carry_agrees(company);
+}
+
+/// Notes with an add/less and TCS, a purchase lowered below its payment and job cards with a discount and
+/// rounding, on every day. Asha is billed 1,120 on 20/04, credited 100 + 18 of GST + 0.40 + TCS 0.12 =
+/// 118.52 against it on 20/07, debited 55.55 + 6.66 - 0.22 = 61.99 on 20/08 and billed 250 on 10/10:
+/// 1,001.48, 1,063.47, then 1,313.47. Bina is billed 400 + freight 25 + TCS 0.43 on 01/06 and pays 200 of it
+/// on 15/11; her bill of 900 of 01/10 is cancelled; two job cards of 118.30 with 9.03 + 9.03 of tax are
+/// delivered on 25/07 (10% off the whole amount: 88.41 of labour + 18.06, rounded to 106) and 05/09 (100.24
+/// + 18.06): 531.43 through 31/08, 449.73 from 30/11. Veda's purchase of 1,120, paid by cheque on 05/06, is
+/// lowered to 672; she credits us 80 + 4 + 0.30 on 01/09: 448, then 532.30.
+TEST(OneBalance, NotesWithAddLessAndJobCardsWithDiscountsAgreeOnEveryDay) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int bina = books.customer("Bina", {{"balmthd", "B"}, {"cr_days", 10}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int bank = books.bank("City Bank");
+    const int rebate = books.expense("Rebate");
+    const int freight = books.expense("Freight");
+    const int labour = books.expense("Labour");
+    const int round = books.expense("Round");
+    company.db().exec("UPDATE ac_dbf SET ser_bil_ac = ?, ser_tax_ac = ?, sl_rnd_ac = ?",
+                      {labour, books.expense("Service tax"), round});
+    const auto sold = books.sale(asha, "2025-04-20").line("Zinc", 1, 1000, samples::Gst{12}).save();
+    books.credit_note_to(asha, "2025-07-20", rebate)
+        .amount(100, samples::Gst{18})
+        .add_less(0.40_d)
+        .tcs(0.12_d)
+        .settles(sold, 118.52_d)
+        .save();
+    books.debit_note_to(asha, "2025-08-20", rebate)
+        .amount(55.55_d, samples::Gst{12})
+        .add_less(-0.22_d)
+        .save();
+    books.sale(asha, "2025-10-10").line("Zinc", 1, 250).save();
+    const auto bought = books.purchase(veda, "2025-05-05").line("Zinc", 10, 100, samples::Gst{12}).save();
+    books.payment(veda, "2025-06-05", 1120).cheque(bank).settles(bought, 1120).save();
+    books.purchase(veda, "2025-05-05").line("Zinc", 6, 100, samples::Gst{12}).save_over(bought);
+    books.credit_note_from(veda, "2025-09-01", rebate).amount(80, samples::Gst{5}).add_less(0.30_d).save();
+    for (const auto& [number, taken_in, delivered, rounded, discount] :
+         std::vector<std::tuple<int, const char*, const char*, char, int>>{
+             {1, "2025-07-10", "2025-07-25", 'Y', 10}, {2, "2025-08-10", "2025-09-05", 'N', 0}}) {
+        const int card = books.insert("jcard", {{"cname", " " + QString::number(bina)},
+                                                {"jcno", number},
+                                                {"jdate", day(taken_in)},
+                                                {"del_date", day(delivered)},
+                                                {"lab_blno", "L/" + QString::number(number)},
+                                                {"rounded", rounded},
+                                                {"is_gst", 'Y'},
+                                                {"gst", 18}});
+        books.insert("jcard_det", {{"jcid", card},
+                                   {"amt", 118.30_d},
+                                   {"tax_amt", 9.03_d},
+                                   {"cgst_amt", 9.03_d},
+                                   {"discount", discount},
+                                   {"ttype", "B"}});
+    }
+    const auto billed =
+        books.sale(bina, "2025-06-01").line("Zinc", 1, 400).charge(freight, 25).tcs(0.43_d).save();
+    books.cancel(books.sale(bina, "2025-10-01").line("Zinc", 1, 900).save());
+    books.receipt(bina, "2025-11-15", 200).settles(billed, 200).save();
+    expect_every_report_agrees(company);
+    EXPECT_EQ(disagreements(company.year(Side::B)), "");
+    const Year year = company.year();
+    expect_on_the_days(year,
+                       {{"Asha", asha, {1001.48_d, 1063.47_d, 1313.47_d, 1313.47_d}},
+                        {"Bina", bina, {531.43_d, 531.43_d, 449.73_d, 449.73_d}},
+                        {"Veda", veda, {448_d, 448_d, 532.30_d, 532.30_d}},
+                        {"Labour", labour, {-88.41_d, -88.41_d, -188.65_d, -188.65_d}},
+                        {"Round", round, {0.47_d, 0.47_d, 0.47_d, 0.47_d}},
+                        {"Rebate", rebate, {100_d, 44.45_d, -35.55_d, -35.55_d}},
+                        {"TCS", year.settings.oth.tcs_in_sale_ac, {-0.31_d, -0.31_d, -0.31_d, -0.31_d}}});
+    expect_owed_on_the_days(year, asha, veda,
+                            {{"2025-07-31", 1001.48_d, -448_d},
+                             {"2025-08-31", 1063.47_d, -448_d},
+                             {"2025-11-30", 1313.47_d, -532.30_d}});
+    EXPECT_EQ(owed_on(year, bina, false, day("2025-08-31")), 531.43_d);
+    EXPECT_EQ(owed_on(year, bina, false), 449.73_d);
+    expect_the_carry_agrees(company);
+}
+
+/// Voucher lines and notes set against items dated after them, on both sides: each split stands on account
+/// until its item's day. Asha is billed 300 on 05/07 and 1,000 on 10/08; a journal voucher credits her 100
+/// on 20/07 (60 against the later bill), our credit note of 50 on 22/07 sets 30 and 20 against the two, and
+/// a receipt voucher of 200 on 25/07 sets 150 and 50: -50 on 31/07, 950 on 31/08. Veda sells 800 on 05/08;
+/// a journal voucher debits her 70 on 21/07 (40 against it), her debit note of 30 on 23/07 is set against it
+/// and a payment voucher of 90 on 26/07 too: 130 on 31/07, -670 on 31/08. Bina is debited 300 by our note of
+/// 10/08 and 200 by a journal line of 12/08, against which her receipt of 600 of 20/07 sets 250 and 150 and
+/// our credit note of 80 of 22/07 sets 50 and 30: -680, then -180. Ravi is paid 500 on 25/07, 100 against a
+/// journal line of 06/08 that credits him 100, and debits us 90 on 26/07; he credits us 400 on 05/08: 410,
+/// then 710.
+TEST(OneBalance, VoucherLinesAndNotesSetAgainstLaterItemsAgreeOnEveryDay) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int bina = books.customer("Bina", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int ravi = books.supplier("Ravi", {{"balmthd", "B"}});
+    const int rebate = books.expense("Rebate");
+    const int bank = books.bank("City Bank");
+    const auto later = books.sale(asha, "2025-08-10").line("Zinc", 1, 1000).save();
+    const auto earlier = books.sale(asha, "2025-07-05").line("Zinc", 1, 300).save();
+    books.voucher("2025-07-20").debit(rebate, 100).credit(asha, 100).settles(later, 60).save();
+    books.credit_note_to(asha, "2025-07-22", rebate)
+        .amount(50)
+        .settles(later, 30)
+        .settles(earlier, 20)
+        .save();
+    books.voucher("2025-07-25", samples::Nature::Receipt)
+        .debit(bank, 200)
+        .credit(asha, 200)
+        .settles(later, 150)
+        .settles(earlier, 50)
+        .save();
+    const auto bought = books.purchase(veda, "2025-08-05").line("Zinc", 8, 100).save();
+    books.voucher("2025-07-21").credit(rebate, 70).debit(veda, 70).settles(bought, 40).save();
+    books.debit_note_from(veda, "2025-07-23", rebate).amount(30).settles(bought, 30).save();
+    books.voucher("2025-07-26", samples::Nature::Payment)
+        .credit(bank, 90)
+        .debit(veda, 90)
+        .settles(bought, 90)
+        .save();
+    const auto note = books.debit_note_to(bina, "2025-08-10", rebate).amount(300).save();
+    const auto line = books.voucher("2025-08-12").credit(rebate, 200).debit(bina, 200).save().line(1);
+    books.receipt(bina, "2025-07-20", 600).settles(note, 250).settles(line, 150).save();
+    books.credit_note_to(bina, "2025-07-22", rebate).amount(80).settles(note, 50).settles(line, 30).save();
+    books.credit_note_from(ravi, "2025-08-05", rebate).amount(400).save();
+    const auto his = books.voucher("2025-08-06").debit(rebate, 100).credit(ravi, 100).save().line(1);
+    books.payment(ravi, "2025-07-25", 500).cheque(bank).settles(his, 100).advance(400).save();
+    books.debit_note_from(ravi, "2025-07-26", rebate).amount(90).save();
+    expect_every_report_agrees(company);
+    EXPECT_EQ(disagreements(company.year(Side::B)), "");
+    const Year year = company.year();
+    expect_on_the_days(year, {{"Asha", asha, {-50_d, 950_d, 950_d, 950_d}},
+                              {"Veda", veda, {130_d, -670_d, -670_d, -670_d}},
+                              {"Bina", bina, {-680_d, -180_d, -180_d, -180_d}},
+                              {"Ravi", ravi, {410_d, 710_d, 710_d, 710_d}}});
+    expect_owed_on_the_days(year, asha, veda, {{"2025-07-31", -50_d, -130_d}, {"2025-08-31", 950_d, 670_d}});
+    expect_owed_on_the_days(year, bina, ravi,
+                            {{"2025-07-31", -680_d, -410_d}, {"2025-08-31", -180_d, -710_d}});
+    expect_the_carry_agrees(company);
+}
+
+/// Refunds, cards beyond a bill, a bill moved after the receipt that paid it, a bill resumed by its mark and
+/// parties moved to the other group, on every day. Asha opens with an advance of 150; her bill of 1,000 is
+/// paid 1,100 by card (100 to her credit); her bill of 700 of 10/06, paid 300 on 01/07, is moved to 15/08;
+/// our credit note of 400 of 15/07 is refunded 250 on 20/07; a journal credits her 0.01; her bill of 200 of
+/// 10/09, cancelled by its mark, is resumed so: -700.01 on 31/07, -0.01 on 31/08, 199.99 from 30/11. Veda is
+/// debited 300 by our note of 15/06 and pays 120 of it on 25/07; goods of 100 go back on 20/03 with a credit
+/// note of 03/04: 180, then 280 at the year's end. Then Tara, a customer billed 1,120 who paid 400 (300
+/// against the bill) and was credited 100, and Mohan, a supplier who sold 1,120, was paid 500 and debited us
+/// 50, change groups, and Tara sells us 100 and Mohan is billed 200 in September: Tara 620, then 520 Dr, owed
+/// as a supplier; Mohan -620, -670 after his note of 01/08, then -470, owing as a customer.
+TEST(OneBalance, RefundsCardsBeyondABillAndPartiesMovedToTheOtherGroupAgreeOnEveryDay) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int tara = books.customer("Tara", {{"balmthd", "B"}});
+    const int mohan = books.supplier("Mohan", {{"balmthd", "B"}});
+    const int rebate = books.expense("Rebate");
+    const int bank = books.bank("City Bank");
+    const int visa = books.card("Visa", bank);
+    books.opening_bill(asha, "ADV", "2025-03-20", -150);
+    books.sale(asha, "2025-05-10").line("Zinc", 1, 1000).card(visa, 1100).save();
+    const auto moved = books.sale(asha, "2025-06-10").line("Zinc", 1, 700).save();
+    books.voucher("2025-07-10").credit(asha, 0.01_d).debit(rebate, 0.01_d).save();
+    books.receipt(asha, "2025-07-01", 300).settles(moved, 300).save();
+    books.sale(asha, "2025-08-15").line("Zinc", 1, 700).save_over(moved);
+    const auto refunded = books.credit_note_to(asha, "2025-07-15", rebate).amount(400).save();
+    books.payment(asha, "2025-07-20", 250).settles(refunded, 250).save();
+    const auto resumed = books.sale(asha, "2025-09-10").line("Zinc", 1, 200).save();
+    books.cancel_by_its_mark(resumed);
+    company.db().exec("UPDATE c_order SET bil_status = '' WHERE order_no = ?", {resumed.key});
+    const auto debited = books.debit_note_to(veda, "2025-06-15", rebate).amount(300).save();
+    books.receipt(veda, "2025-07-25", 120).settles(debited, 120).save();
+    books.purchase_return(veda, "2026-03-20").line("Zinc", 1, 100).set("cn_date", day("2026-04-03")).save();
+    const auto her_bill = books.sale(tara, "2025-04-20").line("Zinc", 1, 1000, samples::Gst{12}).save();
+    books.receipt(tara, "2025-06-10", 400).settles(her_bill, 300).advance(100).save();
+    books.credit_note_to(tara, "2025-07-20", rebate).amount(100).settles(her_bill, 100).save();
+    const auto his_bill = books.purchase(mohan, "2025-05-05").line("Zinc", 10, 100, samples::Gst{12}).save();
+    books.payment(mohan, "2025-06-05", 500).settles(his_bill, 500).save();
+    books.debit_note_from(mohan, "2025-08-01", rebate).amount(50).save();
+    const auto group_of = [&](int party) {
+        return company.db().value<int>("SELECT group_code FROM led_dbf WHERE ledcode = ?", {party});
+    };
+    const int customers = group_of(tara), suppliers = group_of(mohan);
+    company.db().exec("UPDATE led_dbf SET org_group = ?, group_code = ? WHERE ledcode = ?",
+                      {db::group::suppliers, suppliers, tara});
+    company.db().exec("UPDATE led_dbf SET org_group = ?, group_code = ? WHERE ledcode = ?",
+                      {db::group::customers, customers, mohan});
+    books.sale(mohan, "2025-09-10").line("Zinc", 1, 200).save();
+    books.purchase(tara, "2025-09-12").line("Zinc", 1, 100).save();
+    expect_every_report_agrees(company);
+    EXPECT_EQ(disagreements(company.year(Side::B)), "");
+    const Year year = company.year();
+    expect_on_the_days(year, {{"Asha", asha, {-700.01_d, -0.01_d, 199.99_d, 199.99_d}},
+                              {"Veda", veda, {180_d, 180_d, 180_d, 280_d}},
+                              {"Tara", tara, {620_d, 620_d, 520_d, 520_d}},
+                              {"Mohan", mohan, {-620_d, -670_d, -470_d, -470_d}}});
+    expect_owed_on_the_days(year, asha, veda,
+                            {{"2025-07-31", -700.01_d, -180_d},
+                             {"2025-08-31", -0.01_d, -180_d},
+                             {"2026-03-31", 199.99_d, -280_d}});
+    for (const auto& [on, tara_owed, mohan_owes] :
+         std::vector<std::tuple<const char*, Decimal, Decimal>>{{"2025-07-31", -620_d, -620_d},
+                                                                {"2025-08-31", -620_d, -670_d},
+                                                                {"2026-03-31", -520_d, -470_d}}) {
+        EXPECT_EQ(owed_on(year, tara, true, day(on)), tara_owed) << on;
+        EXPECT_EQ(owed_on(year, mohan, false, day(on)), mohan_owes) << on;
+    }
+    expect_the_carry_agrees(company);
+}
+
+/// Before GST: VAT at rates with and without an account of their own, central sales tax, a purchase with a
+/// CST percent and a surcharge, returns and notes with an add/less, on every day. Ravi, outside the state, is
+/// billed 1,000 + 50 of VAT + 2 of CST on 10/05 and 500 + 62.50 + 1.50 on 10/06; goods of 105 come back
+/// beside the first on 28/07 and 105 more on 10/08 with a credit note of 02/09; he is credited 105.40 on
+/// 10/09 and pays 500 on 01/10: 1,511 through 31/08, 800.60 from 30/11. Asha is billed 3 at 99.99 + 12.5%
+/// (337.47, rounded to 337). Veda sells 1,000 + 2% CST + 5% VAT (1,070) and 400 + 4% + 5% (436) in May;
+/// goods of 105 go back on 12/08 and she debits us 104.75 on 12/09: -1,506, -1,401, then -1,505.75. The
+/// company's VAT account takes the 12.5% that has none (100) and the VAT sent back (5); the 5% account the
+/// rest: 70 - 50 + 5 = 25 on 31/07 and 31/08, 40 from 30/11.
+TEST(OneBalance, VatBillsWithCentralTaxAndNotesWithAddLessAgreeOnEveryDay) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int vat5 = books.expense("VAT 5%");
+    for (const char outside : {' ', 'Y'}) {
+        const QString place = outside == 'Y' ? " OUTSIDE" : "";
+        books.insert("tax_slab", {{"tax_per", 5},
+                                  {"tax_on", 'R'},
+                                  {"out_state", outside},
+                                  {"sout_state", outside},
+                                  {"tax_ac", vat5},
+                                  {"sale_ac", books.expense("SALES VAT 5%" + place)},
+                                  {"purchase_ac", books.expense("PURCHASE VAT 5%" + place)}});
+        books.insert("tax_slab", {{"tax_per", "12.5"},
+                                  {"tax_on", 'R'},
+                                  {"out_state", outside},
+                                  {"sout_state", outside},
+                                  {"sale_ac", books.expense("SALES VAT 12.5%" + place)},
+                                  {"purchase_ac", books.expense("PURCHASE VAT 12.5%" + place)}});
+    }
+    const int surat = books.city("Surat", {{"out_state", 'Y'}});
+    const int ravi = books.customer("Ravi", {{"balmthd", "B"}, {"city_code", surat}});
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}, {"city_code", surat}});
+    const int rebate = books.expense("Rebate");
+    const auto first = books.sale(ravi, "2025-05-10").line("Zinc", 1, 1000, samples::Vat{5}).cst(2).save();
+    books.sale(ravi, "2025-06-10")
+        .line("Zinc", 1, 500, samples::Vat{12.5_d})
+        .cst(1.5_d)
+        .rounded()
+        .set("inv_type", 'N')
+        .save();
+    books.sale(asha, "2025-06-11").line("Zinc", 3, 99.99_d, samples::Vat{12.5_d}).rounded().save();
+    books.purchase(veda, "2025-05-01").line("Zinc", 10, 100, samples::Vat{5}).cst_percent(2).save();
+    books.purchase(veda, "2025-05-02")
+        .line("Zinc", 4, 100, samples::Vat{5})
+        .cst_percent(4)
+        .set_line("cst_suff", 1.5_d)
+        .save();
+    books.return_beside(first, ravi, "2025-07-28").line("Zinc", 1, 100, samples::Vat{5}).save();
+    books.sale_return(ravi, "2025-08-10")
+        .line("Zinc", 1, 100, samples::Vat{5})
+        .set("cn_date", day("2025-09-02"))
+        .save();
+    books.purchase_return(veda, "2025-08-12").line("Zinc", 1, 100, samples::Vat{5}).save();
+    books.credit_note_to(ravi, "2025-09-10", rebate).amount(100, samples::Vat{5}).add_less(0.40_d).save();
+    books.debit_note_from(veda, "2025-09-12", rebate).amount(100, samples::Vat{5}).add_less(-0.25_d).save();
+    books.receipt(ravi, "2025-10-01", 500).settles(first, 500).save();
+    expect_every_report_agrees(company);
+    EXPECT_EQ(disagreements(company.year(Side::B)), "");
+    const Year year = company.year();
+    expect_on_the_days(year, {{"Ravi", ravi, {1511_d, 1511_d, 800.60_d, 800.60_d}},
+                              {"Asha", asha, {337_d, 337_d, 337_d, 337_d}},
+                              {"Veda", veda, {-1506_d, -1401_d, -1505.75_d, -1505.75_d}},
+                              {"CST", year.settings.ac.cst_ac, {-3.50_d, -3.50_d, -3.50_d, -3.50_d}},
+                              {"VAT", year.settings.ac.vat_ac, {-100_d, -105_d, -105_d, -105_d}},
+                              {"VAT 5%", vat5, {25_d, 25_d, 40_d, 40_d}}});
+    expect_owed_on_the_days(year, ravi, veda,
+                            {{"2025-07-31", 1511_d, 1506_d},
+                             {"2025-08-31", 1511_d, 1401_d},
+                             {"2025-11-30", 800.60_d, 1505.75_d}});
+    expect_the_carry_agrees(company);
+}
+
+/// Documents on the last day of a period and the first of the next count on their own days, each split
+/// against a later item on account until that item's day. Asha is billed 500 on 31/07; on 31/07 she pays 600
+/// (400 against her bill of 1,000 + 120 + TCS 1.12 of 01/08, 200 on account), is credited 100 against that
+/// bill by a note dated 01/08 by its own note date, and returns 50 with a credit note of 01/08; she pays 500
+/// by cheque on 01/08, and goods of 44.80 come back beside the bill on 31/08, which count on their own day
+/// whatever their credit note of 01/09: -200 on 31/07, then 1,121.12 - 500 - 50 - 44.80 = 326.32. Veda is
+/// paid 300 on 31/07 against her bill of 1,000 of 01/08, debits us 20 against it on 31/07, and takes back 100
+/// of goods on 31/07 with a credit note of 01/08: 280, then -620. Bina paid 30 on 31/03 of the year before
+/// and is billed 70 on 01/04; a journal debits her 75 on 31/07, a job card of 118 is delivered on 01/08, she
+/// pays 100 on account and 60 against a bill of 100 of 01/09 on 31/08, is billed 70 on 31/03 and pays it on
+/// 01/04 after the year: -30 opening, 115, 73, 173, 173.
+TEST(OneBalance, DocumentsOnTheLastAndFirstDaysOfPeriodsAgreeOnEveryDay) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int bina = books.customer("Bina", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int rebate = books.expense("Rebate");
+    const int bank = books.bank("City Bank");
+    const auto later =
+        books.sale(asha, "2025-08-01").line("Zinc", 1, 1000, samples::Gst{12}).tcs(1.12_d).save();
+    const auto sooner = books.sale(asha, "2025-07-31").line("Zinc", 1, 500).save();
+    books.receipt(asha, "2025-07-31", 600).settles(later, 400).advance(200).save();
+    books.receipt(asha, "2025-08-01", 500).cheque(bank).settles(sooner, 500).save();
+    books.credit_note_to(asha, "2025-07-31", rebate)
+        .amount(100)
+        .settles(later, 100)
+        .set("doc_date", day("2025-08-01"))
+        .save();
+    books.sale_return(asha, "2025-07-31").line("Zinc", 1, 50).set("cn_date", day("2025-08-01")).save();
+    books.return_beside(later, asha, "2025-08-31")
+        .line("Zinc", 1, 40, samples::Gst{12})
+        .set("cn_date", day("2025-09-01"))
+        .save();
+    const auto bought = books.purchase(veda, "2025-08-01").line("Zinc", 10, 100).save();
+    books.payment(veda, "2025-07-31", 300).settles(bought, 300).save();
+    books.purchase_return(veda, "2025-07-31").line("Zinc", 1, 100).set("cn_date", day("2025-08-01")).save();
+    books.debit_note_from(veda, "2025-07-31", rebate).amount(20).settles(bought, 20).save();
+    const int card = books.insert("jcard", {{"cname", " " + QString::number(bina)},
+                                            {"jcno", 1},
+                                            {"jdate", day("2025-07-31")},
+                                            {"del_date", day("2025-08-01")},
+                                            {"lab_blno", "L/1"},
+                                            {"is_gst", 'Y'},
+                                            {"gst", 18}});
+    books.insert("jcard_det",
+                 {{"jcid", card}, {"amt", 118}, {"tax_amt", 9}, {"cgst_amt", 9}, {"ttype", "B"}});
+    books.voucher("2025-07-31").debit(bina, 75).credit(rebate, 75).save();
+    books.receipt(bina, "2025-08-31", 100).advance(100).save();
+    const auto september = books.sale(bina, "2025-09-01").line("Zinc", 1, 100).save();
+    books.receipt(bina, "2025-08-31", 60).settles(september, 60).save();
+    books.sale(bina, "2026-03-31").line("Zinc", 1, 70).save();
+    books.receipt(bina, "2026-04-01", 70).save();
+    books.sale(bina, "2025-04-01").line("Zinc", 1, 70).save();
+    books.receipt(bina, "2025-03-31", 30).save();
+    expect_every_report_agrees(company);
+    EXPECT_EQ(disagreements(company.year(Side::B)), "");
+    const Year year = company.year();
+    expect_on_the_days(year, {{"Asha", asha, {-200_d, 326.32_d, 326.32_d, 326.32_d}},
+                              {"Veda", veda, {280_d, -620_d, -620_d, -620_d}},
+                              {"Bina", bina, {115_d, 73_d, 173_d, 173_d}}});
+    expect_owed_on_the_days(
+        year, asha, veda,
+        {{"2025-07-31", -200_d, -280_d}, {"2025-08-31", 326.32_d, 620_d}, {"2025-11-30", 326.32_d, 620_d}});
+    EXPECT_EQ(ledger::build_ledger(year, {bina}).r_op_bal(), -30_d);
+    EXPECT_EQ(owed_on(year, bina, false, day("2025-08-31")), 73_d);
+    EXPECT_EQ(owed_on(year, bina, false), 173_d);
+    expect_the_carry_agrees(company);
+}
+
+/// A voucher that names a party on both sides, a bill worth less than nothing, splits of documents dated
+/// after the year and a split against a note cancelled later. Asha is billed 1,000 on 10/05 and, on 10/06,
+/// 50 + 6 of GST against 200 + 24 of goods brought back, with TCS 0.10 (-167.90); a journal of 10/07 debits
+/// her 100 and credits her 60 against the first bill and Bina 40: 872.10 on 31/07. Our debit note of 70 of
+/// 01/08, which her receipt of 100 of 05/08 takes 70 of, is cancelled: 772.10 through 30/11. She pays 300
+/// against the first bill on 05/04 after the year: 472.10 at its end. Bina, kept by balance only, is billed
+/// 400 and pays 150 against it: 210. Veda sells 1,000 on 05/05; a journal of 10/09 debits her 50 against it
+/// and credits her 30, and she is paid 400 against it on 02/04 after the year: -1,000, then -980 and -580.
+TEST(OneBalance, VouchersNamingAPartyTwiceAndBillsWorthLessThanNothingAgreeOnEveryDay) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int bina = books.customer("Bina", {{"balmthd", "O"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int rebate = books.expense("Rebate");
+    const int bank = books.bank("City Bank");
+    const auto first = books.sale(asha, "2025-05-10").line("Zinc", 1, 1000).save();
+    books.sale(asha, "2025-06-10")
+        .line("Zinc", 1, 50, samples::Gst{12})
+        .line("Zinc", 2, 100, samples::Gst{12})
+        .returned()
+        .tcs(0.10_d)
+        .save();
+    books.voucher("2025-07-10").debit(asha, 100).credit(bina, 40).credit(asha, 60).settles(first, 60).save();
+    books.receipt(asha, "2026-04-05", 300).settles(first, 300).save();
+    const auto note = books.debit_note_to(asha, "2025-08-01", rebate).amount(70).save();
+    books.receipt(asha, "2025-08-05", 100).settles(note, 70).advance(30).save();
+    books.cancel(note);
+    const auto billed = books.sale(bina, "2025-05-10").line("Zinc", 1, 400).save();
+    books.receipt(bina, "2025-06-10", 150).settles(billed, 150).save();
+    const auto bought = books.purchase(veda, "2025-05-05").line("Zinc", 10, 100).save();
+    books.payment(veda, "2026-04-02", 400).cheque(bank).settles(bought, 400).save();
+    books.voucher("2025-09-10")
+        .credit(veda, 30)
+        .credit(rebate, 20)
+        .debit(veda, 50)
+        .settles(bought, 50)
+        .save();
+    expect_every_report_agrees(company);
+    EXPECT_EQ(disagreements(company.year(Side::B)), "");
+    const Year year = company.year();
+    expect_on_the_days(year, {{"Asha", asha, {872.10_d, 772.10_d, 772.10_d, 472.10_d}},
+                              {"Bina", bina, {210_d, 210_d, 210_d, 210_d}},
+                              {"Veda", veda, {-1000_d, -1000_d, -980_d, -580_d}}});
+    expect_owed_on_the_days(
+        year, asha, veda,
+        {{"2025-07-31", 872.10_d, 1000_d}, {"2025-11-30", 772.10_d, 980_d}, {"2026-03-31", 472.10_d, 580_d}});
+    expect_the_carry_agrees(company);
+}
+
+/// Tax deducted at source by notes against the TDS account, and TCS paid on purchases bought on credit and
+/// for cash and given back by returns, on every day. Veda sells 1,000 + 120 of GST + TCS 1.12, rounded to
+/// 1,121, on 05/05; our note deducts 10 of TDS from it on 20/05; goods of 100 + 12 + TCS 0.11 go back on
+/// 10/07: -998.89 on 31/07 and 31/08. Ravi sells 500 + 25 + TCS 0.53 for cash on 05/06 with cartage 25 paid
+/// beside; goods of 105 + TCS 0.05 go back on 12/07 with a credit note of 12/08: 0, then 105.05. The TCS paid
+/// stands at 1.12 + 0.53 - 0.11 = 1.54, then 1.49; the till at -550.53. We credit Asha 20 against the TDS
+/// account on 02/09: TDS -10, then 10.
+TEST(OneBalance, TaxDeductedAtSourceAndTcsPaidOnPurchasesAgreeOnEveryDay) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}, {"it_pan", "ABCDE1234F"}});
+    const int ravi = books.supplier("Ravi", {{"balmthd", "O"}});
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int cartage = books.expense("Cartage");
+    const samples::Fields beside{{"not_ef_vl", 'Y'}};
+    const int tds = company.year().settings.oth.tds_ac;
+    const auto bought = books.purchase(veda, "2025-05-05")
+                            .line("Zinc", 10, 100, samples::Gst{12})
+                            .tcs(1.12_d)
+                            .rounded()
+                            .save();
+    books.debit_note_to(veda, "2025-05-20", tds).amount(10).set("ref_no", "T1").settles(bought, 10).save();
+    books.purchase(ravi, "2025-06-05")
+        .line("Zinc", 5, 100, samples::Gst{5})
+        .tcs(0.53_d)
+        .charge(cartage, 25, {}, beside)
+        .in_cash()
+        .save();
+    books.purchase_return(veda, "2025-07-10").line("Zinc", 1, 100, samples::Gst{12}).tcs(0.11_d).save();
+    books.purchase_return(ravi, "2025-07-12")
+        .line("Zinc", 1, 100, samples::Gst{5})
+        .tcs(0.05_d)
+        .set("cn_date", day("2025-08-12"))
+        .save();
+    books.credit_note_to(asha, "2025-09-02", tds).amount(20).save();
+    expect_every_report_agrees(company);
+    EXPECT_EQ(disagreements(company.year(Side::B)), "");
+    const Year year = company.year();
+    expect_on_the_days(year,
+                       {{"Veda", veda, {-998.89_d, -998.89_d, -998.89_d, -998.89_d}},
+                        {"Ravi", ravi, {0_d, 105.05_d, 105.05_d, 105.05_d}},
+                        {"Asha", asha, {0_d, 0_d, -20_d, -20_d}},
+                        {"TDS", tds, {-10_d, -10_d, 10_d, 10_d}},
+                        {"TCS paid", year.settings.oth.tcs_out_ac, {1.54_d, 1.49_d, 1.49_d, 1.49_d}},
+                        {"cash", year.settings.ac.cash_ac, {-550.53_d, -550.53_d, -550.53_d, -550.53_d}}});
+    EXPECT_EQ(owed_on(year, veda, true, day("2025-07-31")), 998.89_d);
+    expect_the_carry_agrees(company);
+}
+
 std::vector<unsigned> audited_seeds() {
     const char* wanted = std::getenv("RANDOM_RUN_SEEDS");
     if (!wanted)
