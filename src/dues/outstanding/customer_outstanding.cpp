@@ -432,8 +432,9 @@ private:
             where.add("n.ser_code = ?", {request_.series});
         // A debit note that another program set against a credit note to the customer has used what it set
         // there, as the credit note has: the ledger owes neither of them on it any more.
-        const std::map<int, Decimal> used = settled_by_returns(db_, all_codes_, /*taking_by=*/reads_to_,
-                                                               /*taking_only=*/false, request_.series);
+        const std::map<int, Decimal> used =
+            settled_by_returns(db_, all_codes_, /*taking_by=*/reads_to_,
+                               /*taking_only=*/false, request_.series, year_.side);
         for (const Note& note : valued_notes(db_, where)) {
             OutstandingRow row = item(note.ledcode, "DN/" + QString::number(note.cn_no), note.date,
                                       return_key(note.return_no));
@@ -639,8 +640,11 @@ private:
                 " AND r.order_no NOT IN " +
                 own_bills() + ")",
             {reads_to_, db::list(all_codes_), reads_to_});
+        // A return beside a bill goes by the bill's series, as its ledger of a series takes it.
         if (!all_series())
-            where.add("(r.ser_code = ? OR r.salepur = 'L')", {request_.series});
+            where.add("(r.salepur <> 'J' AND (r.ser_code = ? OR r.salepur = 'L') OR r.salepur = 'J' AND " +
+                          posting::series_of_its_bill(year_.side, "r") + " = ?)",
+                      {request_.series, request_.series});
         const std::map<int, Decimal> used = settled_by_returns(db_, all_codes_);
         // A company's debit note to a customer has used only what takes from its items, as a supplier's has
         // (`posting::takes_from_item`): set against a purchase from her, or kept as its advance, it moves no
