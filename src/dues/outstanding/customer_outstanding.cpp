@@ -260,13 +260,13 @@ private:
         return "S.No." + QString::number(sale.s_no);
     }
 
-    /// The bills of the run's parties that they owe for, of the run's series and salesman: stock issues and
-    /// replacements owe nothing.
-    db::Where owed_sales() const {
+    /// The bills of the run's parties that they owe for, of the run's series (unless `of_any_series`) and
+    /// salesman: stock issues and replacements owe nothing.
+    db::Where owed_sales(bool of_any_series = false) const {
         db::Where where;
         where.add("s.bil_status <> 'X' AND s.sale_type NOT IN ('I', 'P') AND s.ledcode IN (?)",
                   {db::list(bill_wise_)});
-        if (!all_series())
+        if (!all_series() && !of_any_series)
             where.add("s.ser_code = ?", {request_.series});
         if (request_.salesman)
             where.add(
@@ -520,12 +520,14 @@ private:
 
     /// On the billed side, the bills of the run's parties that only the other side holds. A receipt or a
     /// note is the same on both sides, and what it set against such a bill stands on account there, as the
-    /// billed side's ledger credits the party with it and charges the bill to no one.
+    /// billed side's ledger credits the party with it and charges the bill to no one. In a run of one series
+    /// so too for such a bill of any series: the side holds no copy to name one, and what the series' own
+    /// documents set against it is all that the run still takes.
     std::map<posting::ItemKey, int> bills_not_billed() const {
         std::map<posting::ItemKey, int> bills;
         if (year_.side != Side::B)
             return bills;
-        db::Where where = owed_sales();
+        db::Where where = owed_sales(/*of_any_series=*/true);
         where.add("s.order_no NOT IN (SELECT order_no FROM bsales)");
         db_.each<Owner>("SELECT s.order_no AS number, s.ledcode FROM c_order s WHERE " + where.sql,
                         where.values, [&](const Owner& bill) {

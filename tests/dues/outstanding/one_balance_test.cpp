@@ -2191,6 +2191,13 @@ TEST_P(OneBalanceInBillSeries, EveryReportOfEachSeriesAgrees) {
     expect_every_report_agrees(company);
 }
 
+/// The billed side's reports of each series agree too, where some bills' copies name another series.
+TEST_P(OneBalanceInBillSeries, EveryReportOfEachSeriesOfTheBilledSideAgrees) {
+    TestCompany company;
+    work_at_random(company, GetParam(), /*before_gst=*/false, /*branches=*/false, /*series=*/true);
+    EXPECT_EQ(disagreements(company.year(Side::B)), "");
+}
+
 TEST_P(OneBalanceAfterRandomWork, EveryReportAgrees) {
     TestCompany company;
     work_at_random(company, GetParam());
@@ -2600,6 +2607,28 @@ TEST(OneBalance, OnSideBAPurchaseNotBilledPaysNothingOfTheBillsOfTheCustomerWhoS
         EXPECT_EQ(ledger::build_ledger(year, {asha}).closing_balance(), owed)
             << "side " << static_cast<char>(side);
     }
+    expect_every_report_agrees(company);
+    EXPECT_EQ(disagreements(company.year(Side::B)), "");
+}
+
+/// On side B what a receipt of one series set against a bill that was not billed stands on account in that
+/// series, whatever series side A gives the bill, as side B's ledger of the series credits the receipt and
+/// charges the bill to no one. Asha is sold 500 on 10/04 not billed, of series B, and another program sets
+/// 300 of a receipt of series A of 20/04 against it. Side B: series A -300, series B 0, all -300, where the
+/// outstanding of series A looked for the bill among those of series A on side A and lost the 300, 0. Side
+/// A: series A -300 (on account), series B 500, all 200.
+TEST(OneBalance, OnSideBInOneSeriesWhatWasSetAgainstABillNotBilledStandsOnAccount) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha");
+    company.db().exec("UPDATE ask_field SET maintain_bill_series = 'Y'");
+    const int series_a = books.insert("sl_type", {{"ser_name", "A"}});
+    const int series_b = books.insert("sl_type", {{"ser_name", "B"}});
+    const auto bill =
+        books.sale(asha, "2025-04-10").line("Zinc", 5, 100).set("ser_code", series_b).unbilled().save();
+    books.receipt(asha, "2025-04-20", 300).set("ser_code", series_a).settles(bill, 300).save();
+    expect_owed_in_each_series(company.year(Side::B), asha, {{series_a, -300}, {series_b, 0}, {0, -300}});
+    expect_owed_in_each_series(company.year(), asha, {{series_a, -300}, {series_b, 500}, {0, 200}});
     expect_every_report_agrees(company);
     EXPECT_EQ(disagreements(company.year(Side::B)), "");
 }
