@@ -963,10 +963,18 @@ std::string RandomRun::save_new(std::optional<Kind> kind, int party) {
     if (party != 0)
         document.party = party;
     if (document.saved.kind == Kind::ReturnInSale) {
-        const auto sale =
+        auto sale =
             std::ranges::find(documents_, Kind::Sale, [](const Kept& kept) { return kept.saved.kind; });
         if (sale == documents_.end())
             return save_new();
+        // Where series are kept, now and then beside any bill kept, often another customer's.
+        if (!series_.empty() && series_apart_dice_.chance(30)) {
+            std::vector<std::size_t> sales;
+            for (std::size_t place = 0; place < documents_.size(); ++place)
+                if (documents_[place].saved.kind == Kind::Sale)
+                    sales.push_back(place);
+            sale = documents_.begin() + static_cast<std::ptrdiff_t>(series_apart_dice_.one_of(sales));
+        }
         document.sale = sale->saved.key;
         document.branch = sale->branch;
     }
