@@ -81,8 +81,10 @@ public:
                                       ItemKind::note, ItemKind::opening_bill, ItemKind::opening_balance},
                                      narrowing(all_codes_));
         posting::drop_splits_of_purchases_off_side(db_, year_.side, splits_);
-        if (!all_series())
+        if (!all_series()) {
+            put_in_their_bills_series(splits_);
             keep_the_series_splits();
+        }
         settled_ = posting::settled_on(splits_, reads_to_);
         add_sales();
         if (all_series()) {
@@ -131,6 +133,27 @@ private:
     std::string owed_purchases(std::string_view dated) const {
         return "inv_type NOT IN ('G', 'R') AND pur_type <> 'A' AND inv_stat <> 'X' AND ledcode IN (?) AND " +
                posting::held_on(year_.side, "purchase") + " AND invrcvdt " + std::string(dated) + " ?";
+    }
+
+    /// What a return beside a bill set against items goes by the bill's series, as the return does.
+    template <typename Split>
+    void put_in_their_bills_series(std::vector<Split>& splits) const {
+        std::vector<int> returns;
+        for (const Split& split : splits)
+            if (split.vrec_type == 'R' || split.vrec_type == 'B' || split.vrec_type == 'C')
+                returns.push_back(split.v_rec_no);
+        if (returns.empty())
+            return;
+        std::map<int, int> series;
+        db_.each<Owner>("SELECT r.return_no AS number, " + posting::series_of_its_bill(year_.side, "r") +
+                            " AS ledcode FROM return1 r WHERE r.salepur = 'J' AND r.return_no IN (?)",
+                        {db::list(returns)},
+                        [&](const Owner& beside) { series[beside.number] = beside.ledcode; });
+        for (Split& split : splits)
+            if (const auto found = series.find(split.v_rec_no);
+                found != series.end() &&
+                (split.vrec_type == 'R' || split.vrec_type == 'B' || split.vrec_type == 'C'))
+                split.ser_code = found->second;
     }
 
     /// A run of one series takes only what the series' own documents set against items, as its ledger takes
@@ -539,6 +562,8 @@ private:
     void add_advances() {
         const QDate year_end = year_.settings.inf.finyr1;
         std::vector<posting::AdvanceSplit> advances = Advances::of(db_, bill_wise_, reads_to_).splits;
+        if (!all_series())
+            put_in_their_bills_series(advances);
         // What was set against a later bill stands on account until the bill's day, in the bill's series,
         // and what was set against a bill that the side does not hold, always.
         std::map<posting::ItemKey, int> on_account = later_bills();

@@ -2560,6 +2560,30 @@ TEST(OneBalance, InOneSeriesAReturnBesideAnotherPartysBillGoesByTheBillsSeries) 
     expect_every_report_agrees(company);
 }
 
+/// What such a return set against items goes by the bill's series too, as the return does. Asha is billed
+/// 1,000 in series A on 05/04 and Veda 800 in series B on 10/04; beside Veda's bill Asha returns 100 on 14/04
+/// naming series A, and another program set 60 of it against Asha's bill (no window sets such a return
+/// against items, so the audit of what windows allow is not run here). Series A: the bill whole, 1,000;
+/// series B: the return, -100 (60 on account, 40 unadjusted); all series 900. The outstanding took the 60
+/// off the bill in series A, 940, and left only the return's 40 in series B.
+TEST(OneBalance, InOneSeriesWhatAReturnBesideABillSetAgainstItemsGoesByTheBillsSeries) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha");
+    const int veda = books.customer("Veda");
+    company.db().exec("UPDATE ask_field SET maintain_bill_series = 'Y'");
+    const int series_a = books.insert("sl_type", {{"ser_name", "A"}});
+    const int series_b = books.insert("sl_type", {{"ser_name", "B"}});
+    const auto own = books.sale(asha, "2025-04-05").line("Zinc", 10, 100).set("ser_code", series_a).save();
+    const auto bill = books.sale(veda, "2025-04-10").line("Zinc", 8, 100).set("ser_code", series_b).save();
+    books.return_beside(bill, asha, "2025-04-14")
+        .line("Zinc", 1, 100)
+        .set("ser_code", series_a)
+        .settles(own, 60)
+        .save();
+    expect_owed_in_each_series(company.year(), asha, {{series_a, 1000}, {series_b, -100}, {0, 900}});
+}
+
 /// On side B every report of one series reads a bill's series from the bill's copy there, which another
 /// program may have given another series than the bill. Asha's bill of 1,000 of 10/04 is of series A, its
 /// copy of series B; she returns 100 beside it on 14/04 in a return naming series A, and is billed 300 in
