@@ -138,9 +138,12 @@ private:
     /// What a return beside a bill set against items goes by the bill's series, as the return does.
     template <typename Split>
     void put_in_their_bills_series(std::vector<Split>& splits) const {
+        const auto by_return = [](const Split& split) {
+            return split.vrec_type == 'R' || split.vrec_type == 'B' || split.vrec_type == 'C';
+        };
         std::vector<int> returns;
         for (const Split& split : splits)
-            if (split.vrec_type == 'R' || split.vrec_type == 'B' || split.vrec_type == 'C')
+            if (by_return(split))
                 returns.push_back(split.v_rec_no);
         if (returns.empty())
             return;
@@ -150,9 +153,7 @@ private:
                         {db::list(returns)},
                         [&](const Owner& beside) { series[beside.number] = beside.ledcode; });
         for (Split& split : splits)
-            if (const auto found = series.find(split.v_rec_no);
-                found != series.end() &&
-                (split.vrec_type == 'R' || split.vrec_type == 'B' || split.vrec_type == 'C'))
+            if (const auto found = series.find(split.v_rec_no); found != series.end() && by_return(split))
                 split.ser_code = found->second;
     }
 
