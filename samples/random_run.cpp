@@ -129,6 +129,7 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       raw_cancel_dice_(seed + 389003), job_card_supplier_dice_(seed + 389117),
       signed_tax_dice_(seed + 389219), sent_back_dice_(seed + 389327), cross_kind_dice_(seed + 389437),
       note_on_note_dice_(seed + 389411), cst_percent_dice_(seed + 389507), customer_note_dice_(seed + 389521),
+      series_apart_dice_(seed + 389611), copy_series_dice_(seed + 389623),
       year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
@@ -962,10 +963,18 @@ std::string RandomRun::save_new(std::optional<Kind> kind, int party) {
     if (party != 0)
         document.party = party;
     if (document.saved.kind == Kind::ReturnInSale) {
-        const auto sale =
+        auto sale =
             std::ranges::find(documents_, Kind::Sale, [](const Kept& kept) { return kept.saved.kind; });
         if (sale == documents_.end())
             return save_new();
+        // Where series are kept, now and then beside any bill kept, often another customer's.
+        if (!series_.empty() && series_apart_dice_.chance(30)) {
+            std::vector<std::size_t> sales;
+            for (std::size_t place = 0; place < documents_.size(); ++place)
+                if (documents_[place].saved.kind == Kind::Sale)
+                    sales.push_back(place);
+            sale = documents_.begin() + static_cast<std::ptrdiff_t>(series_apart_dice_.one_of(sales));
+        }
         document.sale = sale->saved.key;
         document.branch = sale->branch;
     }
@@ -979,10 +988,15 @@ std::string RandomRun::save_new(std::optional<Kind> kind, int party) {
             document.branch = 0;
     }
     if (!series_.empty() && takes_a_series(document.saved.kind)) {
-        if (document.saved.kind == Kind::ReturnInSale)
+        if (document.saved.kind == Kind::ReturnInSale) {
             document.series = std::ranges::find(documents_, document.sale, [](const Kept& kept) {
                                   return kept.saved.kind == Kind::Sale ? kept.saved.key : 0;
                               })->series;
+            // Another program may store it under a series of its own, or none.
+            if (series_apart_dice_.chance(35))
+                document.series =
+                    series_apart_dice_.chance(20) ? 0 : series_apart_dice_.one_of(series_).first;
+        }
         // A receipt's window offers the series alone once they are kept; other documents may come in
         // without one.
         else if (document.saved.kind == Kind::Receipt || !series_dice_.chance(15))
@@ -1312,16 +1326,26 @@ bool RandomRun::takes_a_series(Kind kind) const {
 }
 
 void RandomRun::put_in_series(const Kept& document) {
-    if (document.series == 0 || document.saved.kind != Kind::Sale)
+    if (series_.empty() || document.saved.kind != Kind::Sale)
         return;
-    const QString name = std::ranges::find(series_, document.series, &std::pair<int, QString>::first)->second;
-    // A bill of a series is numbered under its name; a challan keeps its number alone.
-    for (const char* table : {"c_order", "bsales"})
-        db_.exec(
-            std::string("UPDATE ") + table +
-                " SET bill_no = CONCAT(?, '/', TRIM(bill_no)) WHERE order_no = ? AND TRIM(bill_no) <> '' "
-                "AND bill_no NOT LIKE '%/%'",
-            {name, document.saved.key});
+    if (document.series != 0) {
+        const QString name =
+            std::ranges::find(series_, document.series, &std::pair<int, QString>::first)->second;
+        // A bill of a series is numbered under its name; a challan keeps its number alone.
+        for (const char* table : {"c_order", "bsales"})
+            db_.exec(
+                std::string("UPDATE ") + table +
+                    " SET bill_no = CONCAT(?, '/', TRIM(bill_no)) WHERE order_no = ? AND TRIM(bill_no) <> '' "
+                    "AND bill_no NOT LIKE '%/%'",
+                {name, document.saved.key});
+    }
+    // Another program may give the bill's copy on side B another series, or none.
+    if (copy_series_dice_.chance(12)) {
+        int other = copy_series_dice_.chance(25) ? 0 : copy_series_dice_.one_of(series_).first;
+        if (other == document.series)
+            other = other == 0 ? series_.front().first : 0;
+        db_.exec("UPDATE bsales SET ser_code = ? WHERE order_no = ?", {other, document.saved.key});
+    }
 }
 
 int RandomRun::second_cash() {

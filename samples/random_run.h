@@ -90,9 +90,11 @@ public:
 
     /// From now on keeps two bill series and puts new documents of customers in one of them: bills, whose
     /// numbers then bear the series' name, receipts, returns and notes; a return beside a bill goes in its
-    /// bill's. A receipt sets parts only against the bills of its own series, as its window lists them. Its
-    /// own dice choose the series, and now and then none, so that the documents are otherwise those of a run
-    /// without it.
+    /// bill's, or now and then, as another program may store it, in a series of its own or none, and the
+    /// bill it stands beside is often another customer's. By dice of their own it also gives some bills'
+    /// copies on side B another series than the bill, or none, as another program may. A receipt sets parts
+    /// only against the bills of its own series, as its window lists them. Its own dice choose the series,
+    /// and now and then none, so that the documents are otherwise those of a run without it.
     void keep_bill_series();
 
     /// From now on stores some vouchers as the voucher window's sale, purchase and payment vouchers do, with
@@ -612,6 +614,10 @@ private:
     /// chooses the notes from a company that `sell_to_suppliers_and_buy_from_customers` sends to customers,
     /// and what their window sets them against
     Dice customer_note_dice_;
+    /// chooses the returns beside a bill that `keep_bill_series` stores under a series of their own
+    Dice series_apart_dice_;
+    /// chooses the bills whose copies on side B `keep_bill_series` gives another series, and that series
+    Dice copy_series_dice_;
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;

@@ -53,6 +53,14 @@ std::string dated_if_credited(const std::string& alias) {
     return "(" + r + "salepur NOT IN ('S', 'C', 'P', 'M') OR " + r + "cn_date <> '')";
 }
 
+std::string series_of_its_bill(Side side, const std::string& alias) {
+    const std::string of_bill = " WHERE s.order_no = " + alias + ".order_no)";
+    const std::string kept = "(SELECT s.ser_code FROM c_order s" + of_bill;
+    if (side == Side::A)
+        return "COALESCE(" + kept + ", 0)";
+    return "COALESCE((SELECT s.ser_code FROM bsales s" + of_bill + ", " + kept + ", 0)";
+}
+
 QDate posted_on(const ReturnHeader& header) {
     switch (header.salepur) {
     case ReturnKind::Sale:

@@ -116,6 +116,12 @@ QDate posted_on(const ReturnHeader& header);
 /// ledger have it; every other document may.
 std::string dated_if_credited(const std::string& alias);
 
+/// The bill series of the sale that a return beside a bill (`J`) whose header is `alias` stands under, in SQL
+/// (0 for none): on side B that of the bill's copy, where the bill has one. A return beside a bill goes by
+/// its bill's series in every report of one series, whatever series it names itself, as the bill it is
+/// part of does.
+std::string series_of_its_bill(Side side, const std::string& alias);
+
 /// One stored line, for whoever saves it.
 ReturnLine read_return_line(const Year& year, int rt_rec_no);
 

@@ -81,8 +81,10 @@ public:
                                       ItemKind::note, ItemKind::opening_bill, ItemKind::opening_balance},
                                      narrowing(all_codes_));
         posting::drop_splits_of_purchases_off_side(db_, year_.side, splits_);
-        if (!all_series())
+        if (!all_series()) {
+            put_in_their_bills_series(splits_);
             keep_the_series_splits();
+        }
         settled_ = posting::settled_on(splits_, reads_to_);
         add_sales();
         if (all_series()) {
@@ -131,6 +133,28 @@ private:
     std::string owed_purchases(std::string_view dated) const {
         return "inv_type NOT IN ('G', 'R') AND pur_type <> 'A' AND inv_stat <> 'X' AND ledcode IN (?) AND " +
                posting::held_on(year_.side, "purchase") + " AND invrcvdt " + std::string(dated) + " ?";
+    }
+
+    /// What a return beside a bill set against items goes by the bill's series, as the return does.
+    template <typename Split>
+    void put_in_their_bills_series(std::vector<Split>& splits) const {
+        const auto by_return = [](const Split& split) {
+            return split.vrec_type == 'R' || split.vrec_type == 'B' || split.vrec_type == 'C';
+        };
+        std::vector<int> returns;
+        for (const Split& split : splits)
+            if (by_return(split))
+                returns.push_back(split.v_rec_no);
+        if (returns.empty())
+            return;
+        std::map<int, int> series;
+        db_.each<Owner>("SELECT r.return_no AS number, " + posting::series_of_its_bill(year_.side, "r") +
+                            " AS ledcode FROM return1 r WHERE r.salepur = 'J' AND r.return_no IN (?)",
+                        {db::list(returns)},
+                        [&](const Owner& beside) { series[beside.number] = beside.ledcode; });
+        for (Split& split : splits)
+            if (const auto found = series.find(split.v_rec_no); found != series.end() && by_return(split))
+                split.ser_code = found->second;
     }
 
     /// A run of one series takes only what the series' own documents set against items, as its ledger takes
@@ -260,13 +284,13 @@ private:
         return "S.No." + QString::number(sale.s_no);
     }
 
-    /// The bills of the run's parties that they owe for, of the run's series and salesman: stock issues and
-    /// replacements owe nothing.
-    db::Where owed_sales() const {
+    /// The bills of the run's parties that they owe for, of the run's series (unless `of_any_series`) and
+    /// salesman: stock issues and replacements owe nothing.
+    db::Where owed_sales(bool of_any_series = false) const {
         db::Where where;
         where.add("s.bil_status <> 'X' AND s.sale_type NOT IN ('I', 'P') AND s.ledcode IN (?)",
                   {db::list(bill_wise_)});
-        if (!all_series())
+        if (!all_series() && !of_any_series)
             where.add("s.ser_code = ?", {request_.series});
         if (request_.salesman)
             where.add(
@@ -432,8 +456,9 @@ private:
             where.add("n.ser_code = ?", {request_.series});
         // A debit note that another program set against a credit note to the customer has used what it set
         // there, as the credit note has: the ledger owes neither of them on it any more.
-        const std::map<int, Decimal> used = settled_by_returns(db_, all_codes_, /*taking_by=*/reads_to_,
-                                                               /*taking_only=*/false, request_.series);
+        const std::map<int, Decimal> used =
+            settled_by_returns(db_, all_codes_, /*taking_by=*/reads_to_,
+                               /*taking_only=*/false, request_.series, year_.side);
         for (const Note& note : valued_notes(db_, where)) {
             OutstandingRow row = item(note.ledcode, "DN/" + QString::number(note.cn_no), note.date,
                                       return_key(note.return_no));
@@ -519,12 +544,14 @@ private:
 
     /// On the billed side, the bills of the run's parties that only the other side holds. A receipt or a
     /// note is the same on both sides, and what it set against such a bill stands on account there, as the
-    /// billed side's ledger credits the party with it and charges the bill to no one.
+    /// billed side's ledger credits the party with it and charges the bill to no one. In a run of one series
+    /// so too for such a bill of any series: the side holds no copy to name one, and what the series' own
+    /// documents set against it is all that the run still takes.
     std::map<posting::ItemKey, int> bills_not_billed() const {
         std::map<posting::ItemKey, int> bills;
         if (year_.side != Side::B)
             return bills;
-        db::Where where = owed_sales();
+        db::Where where = owed_sales(/*of_any_series=*/true);
         where.add("s.order_no NOT IN (SELECT order_no FROM bsales)");
         db_.each<Owner>("SELECT s.order_no AS number, s.ledcode FROM c_order s WHERE " + where.sql,
                         where.values, [&](const Owner& bill) {
@@ -536,6 +563,8 @@ private:
     void add_advances() {
         const QDate year_end = year_.settings.inf.finyr1;
         std::vector<posting::AdvanceSplit> advances = Advances::of(db_, bill_wise_, reads_to_).splits;
+        if (!all_series())
+            put_in_their_bills_series(advances);
         // What was set against a later bill stands on account until the bill's day, in the bill's series,
         // and what was set against a bill that the side does not hold, always.
         std::map<posting::ItemKey, int> on_account = later_bills();
@@ -639,8 +668,11 @@ private:
                 " AND r.order_no NOT IN " +
                 own_bills() + ")",
             {reads_to_, db::list(all_codes_), reads_to_});
+        // A return beside a bill goes by the bill's series, as its ledger of a series takes it.
         if (!all_series())
-            where.add("(r.ser_code = ? OR r.salepur = 'L')", {request_.series});
+            where.add("(r.salepur <> 'J' AND (r.ser_code = ? OR r.salepur = 'L') OR r.salepur = 'J' AND " +
+                          posting::series_of_its_bill(year_.side, "r") + " = ?)",
+                      {request_.series, request_.series});
         const std::map<int, Decimal> used = settled_by_returns(db_, all_codes_);
         // A company's debit note to a customer has used only what takes from its items, as a supplier's has
         // (`posting::takes_from_item`): set against a purchase from her, or kept as its advance, it moves no

@@ -150,7 +150,7 @@ std::map<int, Decimal> settled_by_openings(db::Connection& db, const std::vector
 }
 
 std::map<int, Decimal> settled_by_returns(db::Connection& db, const std::vector<int>& parties,
-                                          QDate taking_by, bool taking_only, int series) {
+                                          QDate taking_by, bool taking_only, int series, Side side) {
     std::map<int, Decimal> used;
     std::string sql =
         "SELECT s.v_rec_no, SUM(s.amount) AS amount FROM rct_det s JOIN return1 r ON r.return_no = s.v_rec_no"
@@ -166,10 +166,11 @@ std::map<int, Decimal> settled_by_returns(db::Connection& db, const std::vector<
     }
     // A purchase stands in every series; a bill, opening bill or note in its own.
     if (series != 0) {
-        sql += " AND (s.sorc_type = 'P' OR s.sorc_type = 'S' AND EXISTS (SELECT 1 FROM c_order i WHERE "
-               "i.order_no = s.sorc_rec AND i.ser_code = ?) OR s.sorc_type = 'O' AND EXISTS (SELECT 1 FROM "
-               "op_date i WHERE i.o_rec_no = s.sorc_rec AND i.ser_code = ?) OR s.sorc_type = 'R' AND EXISTS "
-               "(SELECT 1 FROM return1 i WHERE i.return_no = s.sorc_rec AND i.ser_code = ?))";
+        sql +=
+            " AND (s.sorc_type = 'P' OR s.sorc_type = 'S' AND EXISTS (SELECT 1 FROM " + sale_table(side) +
+            " i WHERE i.order_no = s.sorc_rec AND i.ser_code = ?) OR s.sorc_type = 'O' AND EXISTS (SELECT 1 FROM "
+            "op_date i WHERE i.o_rec_no = s.sorc_rec AND i.ser_code = ?) OR s.sorc_type = 'R' AND EXISTS "
+            "(SELECT 1 FROM return1 i WHERE i.return_no = s.sorc_rec AND i.ser_code = ?))";
         values.insert(values.end(), {series, series, series});
     }
     db.each<UsedOpening>(sql + " GROUP BY s.v_rec_no", values,

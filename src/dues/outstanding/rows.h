@@ -119,9 +119,11 @@ std::map<int, Decimal> settled_by_openings(db::Connection& db, const std::vector
 /// note of the other side dated by then, say, and not what it set beside a bill of its own side. With
 /// `taking_only`, only the splits that take from their items, whatever their item's day: what a document set
 /// against an item dated later stands on account beside it until then (`early_splits`). With a bill
-/// `series`, only what they set against the items that a run of that series lists.
+/// `series`, only what they set against the items that a run of that series lists on `side`, which reads a
+/// bill's series from its own copy of the bill.
 std::map<int, Decimal> settled_by_returns(db::Connection& db, const std::vector<int>& parties,
-                                          QDate taking_by = {}, bool taking_only = false, int series = 0);
+                                          QDate taking_by = {}, bool taking_only = false, int series = 0,
+                                          Side side = Side::A);
 
 /// What the voucher lines of some parties set against items as settling documents, advances included, by
 /// the line's number.

@@ -51,12 +51,12 @@ public:
           adjustments_(build, DocumentKind::Return, own_), narrations_(build.narrations("CN", own_)),
           pans_(read_pans(build)),
           series_(db::by_code<QString>(build.db, "SELECT ser_code AS code, ser_name AS value FROM sl_type")),
-          bill_series_(build.options.series == 0
-                           ? ByNumber<int>()
-                           : db::by_code<int>(build.db,
-                                              "SELECT order_no AS code, ser_code AS value FROM c_order "
-                                              "WHERE order_no IN (SELECT order_no FROM return1 WHERE "
-                                              "salepur = 'J')")) {}
+          bill_series_(
+              build.options.series == 0
+                  ? ByNumber<int>()
+                  : db::by_code<int>(build.db, "SELECT r.return_no AS code, " +
+                                                   posting::series_of_its_bill(build.viewed_side(), "r") +
+                                                   " AS value FROM return1 r WHERE r.salepur = 'J'")) {}
 
     void write_against(Sheet& sheet, const ReturnDocument& document) const {
         if ((!build_.reading().contains(document.date) &&
@@ -120,10 +120,11 @@ private:
                    (kind == ReturnKind::CompanyNote || build_.in_series(document.ser_code));
         // A return kept apart from its sale is credited to the party with or without a note of its own; one
         // dated before the year counts in the opening balance, like its bill. It stands under its bill, and
-        // so in the bill's series, as the outstanding of a series sets it against the bill.
+        // so in the bill's series, as the outstanding of a series sets it against the bill or, beside
+        // another party's, lists it with the unadjusted entries.
         if (kind == ReturnKind::InSale)
             return document.date.isValid() && document.date <= build_.reading().to &&
-                   document.with_bill != 'Y' && build_.in_series(bill_series_.of(document.order_no));
+                   document.with_bill != 'Y' && build_.in_series(bill_series_.of(document.return_no));
         if (!document.is_credit_note())
             return false;
         // One credited before the year that the carry did not copy counts in the opening balance.
@@ -194,7 +195,8 @@ private:
     const ByNumber<QString> narrations_;
     const ByNumber<QString> pans_;
     const ByNumber<QString> series_;
-    /// The series of the bills that returns were kept apart from; read for a ledger of one series alone.
+    /// The series of the bill that each return kept apart from it stands under, by the return's number, as
+    /// the view reads the bill; read for a ledger of one series alone.
     const ByNumber<int> bill_series_;
 };
 

@@ -52,6 +52,7 @@
 #include "samples/books.h"
 #include "samples/company/sample_company.h"
 #include "samples/random_run.h"
+#include "session/side_tables.h"
 #include "stock/rebuild/balance_rebuild.h"
 #include "support/test_company.h"
 #include "support/test_server.h"
@@ -1311,14 +1312,18 @@ private:
         const std::vector<int> series = year_.db.all<int>("SELECT ser_code FROM sl_type ORDER BY ser_code");
         if (series.empty())
             return;
+        // A bill is of the series that the side's copy of it names.
         std::map<QString, int> series_of;
-        for (const Numbered& bill : year_.db.all<Numbered>("SELECT order_no AS number, ser_code AS ledcode "
-                                                           "FROM c_order"))
+        for (const Numbered& bill :
+             year_.db.all<Numbered>("SELECT order_no AS number, ser_code AS ledcode FROM " +
+                                    sale_table(posting::book_side(year_))))
             series_of[sale_key(bill.number)] = bill.ledcode;
-        // A company's note stands in the ledger of every series, whatever series it names.
-        for (
-            const Numbered& back : year_.db.all<Numbered>(
-                "SELECT return_no AS number, ser_code AS ledcode FROM return1 WHERE salepur NOT IN ('C', 'L')"))
+        // A company's note stands in the ledger of every series, whatever series it names, and a return
+        // beside a bill in its bill's.
+        for (const Numbered& back : year_.db.all<Numbered>(
+                 "SELECT r.return_no AS number, IF(r.salepur = 'J', " +
+                 posting::series_of_its_bill(posting::book_side(year_), "r") +
+                 ", r.ser_code) AS ledcode FROM return1 r WHERE r.salepur NOT IN ('C', 'L')"))
             series_of[return_key(back.number)] = back.ledcode;
         for (const Numbered& receipt : year_.db.all<Numbered>(
                  "SELECT d_rec_no AS number, ser_code AS ledcode FROM draft WHERE dd_nature = 'I'"))
@@ -2186,6 +2191,13 @@ TEST_P(OneBalanceInBillSeries, EveryReportOfEachSeriesAgrees) {
     expect_every_report_agrees(company);
 }
 
+/// The billed side's reports of each series agree too, where some bills' copies name another series.
+TEST_P(OneBalanceInBillSeries, EveryReportOfEachSeriesOfTheBilledSideAgrees) {
+    TestCompany company;
+    work_at_random(company, GetParam(), /*before_gst=*/false, /*branches=*/false, /*series=*/true);
+    EXPECT_EQ(disagreements(company.year(Side::B)), "");
+}
+
 TEST_P(OneBalanceAfterRandomWork, EveryReportAgrees) {
     TestCompany company;
     work_at_random(company, GetParam());
@@ -2525,6 +2537,76 @@ TEST(OneBalance, InOneSeriesAPurchaseFromTheCustomerStandsAsHerLedgerOfTheSeries
     expect_every_report_agrees(company);
 }
 
+/// A customer's return beside another party's bill goes by the bill's series in every report of one series,
+/// whatever series it names, as the bill it is part of does. Asha is billed 500 in series A on 05/04; Veda
+/// 1,000 in series B on 10/04; beside Veda's bill Asha returns 100 on 14/04 in a return naming series A and
+/// 40 on 15/04 in one naming none. Asha's ledger of series A holds her bill alone, 500, of series B both
+/// returns, -140, of all series 360; Veda's 1,000 in series B and all, 0 in series A. The outstanding of
+/// series A took the first return off Asha, 400, and of series B left both out, 0.
+TEST(OneBalance, InOneSeriesAReturnBesideAnotherPartysBillGoesByTheBillsSeries) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha");
+    const int veda = books.customer("Veda");
+    company.db().exec("UPDATE ask_field SET maintain_bill_series = 'Y'");
+    const int series_a = books.insert("sl_type", {{"ser_name", "A"}});
+    const int series_b = books.insert("sl_type", {{"ser_name", "B"}});
+    books.sale(asha, "2025-04-05").line("Zinc", 5, 100).set("ser_code", series_a).save();
+    const auto bill = books.sale(veda, "2025-04-10").line("Zinc", 10, 100).set("ser_code", series_b).save();
+    books.return_beside(bill, asha, "2025-04-14").line("Zinc", 1, 100).set("ser_code", series_a).save();
+    books.return_beside(bill, asha, "2025-04-15").line("Zinc", 1, 40).save();
+    expect_owed_in_each_series(company.year(), asha, {{series_a, 500}, {series_b, -140}, {0, 360}});
+    expect_owed_in_each_series(company.year(), veda, {{series_a, 0}, {series_b, 1000}, {0, 1000}});
+    expect_every_report_agrees(company);
+}
+
+/// What such a return set against items goes by the bill's series too, as the return does. Asha is billed
+/// 1,000 in series A on 05/04 and Veda 800 in series B on 10/04; beside Veda's bill Asha returns 100 on 14/04
+/// naming series A, and another program set 60 of it against Asha's bill (no window sets such a return
+/// against items, so the audit of what windows allow is not run here). Series A: the bill whole, 1,000;
+/// series B: the return, -100 (60 on account, 40 unadjusted); all series 900. The outstanding took the 60
+/// off the bill in series A, 940, and left only the return's 40 in series B.
+TEST(OneBalance, InOneSeriesWhatAReturnBesideABillSetAgainstItemsGoesByTheBillsSeries) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha");
+    const int veda = books.customer("Veda");
+    company.db().exec("UPDATE ask_field SET maintain_bill_series = 'Y'");
+    const int series_a = books.insert("sl_type", {{"ser_name", "A"}});
+    const int series_b = books.insert("sl_type", {{"ser_name", "B"}});
+    const auto own = books.sale(asha, "2025-04-05").line("Zinc", 10, 100).set("ser_code", series_a).save();
+    const auto bill = books.sale(veda, "2025-04-10").line("Zinc", 8, 100).set("ser_code", series_b).save();
+    books.return_beside(bill, asha, "2025-04-14")
+        .line("Zinc", 1, 100)
+        .set("ser_code", series_a)
+        .settles(own, 60)
+        .save();
+    expect_owed_in_each_series(company.year(), asha, {{series_a, 1000}, {series_b, -100}, {0, 900}});
+}
+
+/// On side B every report of one series reads a bill's series from the bill's copy there, which another
+/// program may have given another series than the bill. Asha's bill of 1,000 of 10/04 is of series A, its
+/// copy of series B; she returns 100 beside it on 14/04 in a return naming series A, and is billed 300 in
+/// series A on 20/04. Side B: series A 300, series B 1,000 - 100 = 900, all 1,200; side A: series A
+/// 1,000 - 100 + 300 = 1,200, series B 0. Side B's ledger of series A took the return by the bill's
+/// series on side A, 300 - 100 = 200, and of series B left it out, 1,000.
+TEST(OneBalance, OnSideBEveryReportOfASeriesReadsTheBillsSeriesFromItsCopy) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha");
+    company.db().exec("UPDATE ask_field SET maintain_bill_series = 'Y'");
+    const int series_a = books.insert("sl_type", {{"ser_name", "A"}});
+    const int series_b = books.insert("sl_type", {{"ser_name", "B"}});
+    const auto bill = books.sale(asha, "2025-04-10").line("Zinc", 10, 100).set("ser_code", series_a).save();
+    company.db().exec("UPDATE bsales SET ser_code = ? WHERE order_no = ?", {series_b, bill.key});
+    books.return_beside(bill, asha, "2025-04-14").line("Zinc", 1, 100).set("ser_code", series_a).save();
+    books.sale(asha, "2025-04-20").line("Zinc", 3, 100).set("ser_code", series_a).save();
+    expect_owed_in_each_series(company.year(Side::B), asha, {{series_a, 300}, {series_b, 900}, {0, 1200}});
+    expect_owed_in_each_series(company.year(), asha, {{series_a, 1200}, {series_b, 0}, {0, 1200}});
+    expect_every_report_agrees(company);
+    EXPECT_EQ(disagreements(company.year(Side::B)), "");
+}
+
 /// On side B a purchase that was not billed stands in no account, so what it set against the bills of the
 /// customer who sold it pays nothing of them there. Asha is billed 1,000 on 10/04 and sold 500 on 12/04 not
 /// billed; we buy 300 from her on 05/05, not billed, and set 200 of it against the first bill and 100 against
@@ -2549,6 +2631,28 @@ TEST(OneBalance, OnSideBAPurchaseNotBilledPaysNothingOfTheBillsOfTheCustomerWhoS
         EXPECT_EQ(ledger::build_ledger(year, {asha}).closing_balance(), owed)
             << "side " << static_cast<char>(side);
     }
+    expect_every_report_agrees(company);
+    EXPECT_EQ(disagreements(company.year(Side::B)), "");
+}
+
+/// On side B what a receipt of one series set against a bill that was not billed stands on account in that
+/// series, whatever series side A gives the bill, as side B's ledger of the series credits the receipt and
+/// charges the bill to no one. Asha is sold 500 on 10/04 not billed, of series B, and another program sets
+/// 300 of a receipt of series A of 20/04 against it. Side B: series A -300, series B 0, all -300, where the
+/// outstanding of series A looked for the bill among those of series A on side A and lost the 300, 0. Side
+/// A: series A -300 (on account), series B 500, all 200.
+TEST(OneBalance, OnSideBInOneSeriesWhatWasSetAgainstABillNotBilledStandsOnAccount) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha");
+    company.db().exec("UPDATE ask_field SET maintain_bill_series = 'Y'");
+    const int series_a = books.insert("sl_type", {{"ser_name", "A"}});
+    const int series_b = books.insert("sl_type", {{"ser_name", "B"}});
+    const auto bill =
+        books.sale(asha, "2025-04-10").line("Zinc", 5, 100).set("ser_code", series_b).unbilled().save();
+    books.receipt(asha, "2025-04-20", 300).set("ser_code", series_a).settles(bill, 300).save();
+    expect_owed_in_each_series(company.year(Side::B), asha, {{series_a, -300}, {series_b, 0}, {0, -300}});
+    expect_owed_in_each_series(company.year(), asha, {{series_a, -300}, {series_b, 500}, {0, 200}});
     expect_every_report_agrees(company);
     EXPECT_EQ(disagreements(company.year(Side::B)), "");
 }
