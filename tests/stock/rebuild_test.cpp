@@ -4,6 +4,7 @@
 #include "samples/random_run.h"
 #include "session/occupancy.h"
 #include "stock/rebuild/balance_rebuild.h"
+#include "stock/rebuild/batch_wise_stock.h"
 #include "stock/rebuild/line_draws.h"
 #include "stock/rebuild/stock_rebuild.h"
 #include "stock/rebuild_fixture.h"
@@ -1085,6 +1086,41 @@ TEST_F(StockRebuild, BatchWiseStockFollowsTheGoodsToTheBatchesTheyLeftOrCameBack
                      "batch_stock WHERE item_code = " + std::to_string(zinc) + " ORDER BY auto_id"),
                 ElementsAre("A|50|54|29", "A|55|5|0", "B|50|20|0"));
     EXPECT_THAT(samples::batch_stock_faults(db), IsEmpty());
+}
+
+/// Another program drew a bill of 6 of zinc, batch A, on iron's batch A, and a check kept the draw (its
+/// number and MRP fit): zinc's A holds 50, iron's A 20 − 6 = 14, and the stock by batch number counts the 6
+/// under iron. A rebuild of every item draws the bill on zinc's A: zinc 44, iron 20, by batch number zinc
+/// "A|50|6" and iron "A|20|0". Correcting either item alone now corrects the other with it and gives the
+/// same (it left iron at 14 and "A|20|6" when zinc was corrected, and iron at 20 with the bill still drawn
+/// on it and zinc at 50 when iron was). A writer that counts one item's stock by batch number counts both.
+TEST_F(StockRebuild, AnItemCorrectedAloneTakesWithItTheItemsThatItsDrawsCross) {
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    const int iron = books.item("Iron");
+    const int zinc_a = buy(zinc, "2025-04-01", 50, 20, "A");
+    const int iron_a = buy(iron, "2025-04-02", 20, 20, "A");
+    const int line = sale(zinc, "2025-04-05", 6).batch("A", "122027", 50).save().lines[0];
+    const auto figures = [&] {
+        return left(zinc_a) + " " + left(iron_a) + " " + of_item(zinc, "stock_qnt") + " " +
+               of_item(iron, "stock_qnt") + " " +
+               row("item_code = " + std::to_string(zinc) + ", batch, rcvd_qnt, sale_qnt",
+                   "batch_stock ORDER BY item_code <> " + std::to_string(zinc) + ", batch");
+    };
+    const QString rebuilt = "44|44 20|20 44 20 1|A|50|6 0|A|20|0";
+    for (const int corrected : {zinc, iron}) {
+        SCOPED_TRACE(corrected == zinc ? "zinc corrected" : "iron corrected");
+        db.exec("UPDATE c_order3 SET p_rec_no = ? WHERE rec_type = 'S' AND s_rec_no = ?", {iron_a, line});
+        check();
+        ASSERT_EQ(figures(), "50|50 14|14 50 14 1|A|50|0 0|A|20|6") << "the draw as another program left it";
+        // A writer of the item's lines counts its stock by batch number as the check did.
+        rebuild_batch_stock(db, {.codes = {corrected}});
+        EXPECT_EQ(figures(), "50|50 14|14 50 14 1|A|50|0 0|A|20|6");
+        regenerate({corrected});
+        EXPECT_EQ(figures(), rebuilt);
+        EXPECT_EQ(draws(line), "A|6");
+        regenerate();
+        EXPECT_EQ(figures(), rebuilt) << "a rebuild of every item changes nothing";
+    }
 }
 
 TEST_F(StockRebuild, ATransferIsDrawnAgainFromItsOwnQuantityInPacks) {

@@ -299,6 +299,34 @@ std::vector<BroughtBack> brought_back(db::Connection& db, const ListedItems& ite
     return shares;
 }
 
+std::vector<int> with_items_drawn_across(db::Connection& db, std::vector<int> codes) {
+    // Each kind of line that draws, and the batch that a godown move made, against the batch drawn on.
+    static const std::string line_items[] = {
+        "JOIN c_order1 l ON d.rec_type = 'S' AND l.s_rec_no = d.s_rec_no",
+        "JOIN return2 l ON d.rec_type = 'R' AND l.rt_rec_no = d.s_rec_no",
+        "JOIN conv_stk l ON d.rec_type = 'J' AND l.c_rec_no = d.s_rec_no",
+        "JOIN gud_tran l ON d.rec_type = 'T' AND l.t_rec_no = d.s_rec_no",
+        "JOIN gud_tran t ON d.rec_type = 'T' AND t.t_rec_no = d.s_rec_no JOIN purch1 l ON l.p_rec_no = "
+        "t.n_p_rec_no"};
+    std::string query;
+    for (const std::string& lines : line_items)
+        for (const auto& [listed, other] : {std::pair{"l", "b"}, std::pair{"b", "l"}})
+            query += std::string(query.empty() ? "" : " UNION ") + "SELECT " + other +
+                     ".item_code FROM c_order3 d " + lines +
+                     " JOIN purch1 b ON b.p_rec_no = d.p_rec_no WHERE " + listed + ".item_code IN (?) AND " +
+                     other + ".item_code NOT IN (?)";
+    std::set<int> all(codes.begin(), codes.end());
+    for (std::vector<int> added = codes; !added.empty() && !all.empty();) {
+        const db::Value listed = db::list(std::vector<int>(all.begin(), all.end()));
+        std::vector<db::Value> values;
+        for (std::size_t count = 0; count < std::size(line_items) * 2; ++count)
+            values.insert(values.end(), {listed, listed});
+        added = db.all<int>(query, values);
+        all.insert(added.begin(), added.end());
+    }
+    return {all.begin(), all.end()};
+}
+
 std::vector<BatchStockRow> batch_stock_rows(db::Connection& db, const ListedItems& items) {
     ByLabel received = sum_by_label(db, receipts, items);
     ByLabel sold = sum_by_label(db, sales, items);
@@ -324,7 +352,9 @@ std::vector<BatchStockRow> batch_stock_rows(db::Connection& db, const ListedItem
     return rows;
 }
 
-void rebuild_batch_stock(db::Connection& db, const ListedItems& items) {
+void rebuild_batch_stock(db::Connection& db, const ListedItems& listed) {
+    const ListedItems items{listed.are_all() ? listed.codes : with_items_drawn_across(db, listed.codes),
+                            listed.locks};
     const std::vector<BatchStockRow> rows = batch_stock_rows(db, items);
     db.exec("DELETE FROM batch_stock WHERE " + items.has("item_code"), {items.value()});
     db::BulkInsert table(

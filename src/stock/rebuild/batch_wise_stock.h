@@ -38,7 +38,14 @@ std::vector<BroughtBack> brought_back(db::Connection& db, const ListedItems& ite
 /// which it writes them. Writes nothing.
 std::vector<BatchStockRow> batch_stock_rows(db::Connection& db, const ListedItems& items);
 
-/// Replaces the items' rows of `batch_stock`: what came in and went out, by item, batch number and MRP.
+/// The items, with every item whose batch a line of theirs drew on and every item whose line drew on a batch
+/// of theirs (only another program writes such a draw), until no draw crosses from the list to an item
+/// outside it, in ascending order. A rebuild of some items covers them all, so that the items on both sides
+/// of such a draw stand where a rebuild of every item puts them.
+std::vector<int> with_items_drawn_across(db::Connection& db, std::vector<int> codes);
+
+/// Replaces the items' rows of `batch_stock`: what came in and went out, by item, batch number and MRP. The
+/// rows of the items that a draw crosses to (`with_items_drawn_across`) are replaced too.
 void rebuild_batch_stock(db::Connection& db, const ListedItems& items);
 
 } // namespace stock
