@@ -208,6 +208,39 @@ TEST_F(StockRebuild, AReturnResumedByItsMarkAloneIsDrawnAtTheNextCorrection) {
     EXPECT_EQ(marked(), 0) << "drawn again";
 }
 
+/// A bill made live again by its mark alone is marked for the correction alike. 50 bought, a bill of 5
+/// cancelled (the batch back at 50) and resumed by its mark: the batch stays at 50 and the books are marked,
+/// where before they were not; the correction leaves 45. A bill lending cash, and a bill whose line was drawn
+/// again before its resume, mark nothing.
+TEST_F(StockRebuild, ABillResumedByItsMarkAloneIsDrawnAtTheNextCorrection) {
+    const int batch = buy(zinc, "2025-04-01", 50, 20);
+    const auto marked = [&] { return db.value<int>("SELECT correct_stock FROM schema_version"); };
+    const auto resumed = [&](const samples::Saved& saved, const std::function<void()>& meanwhile = {}) {
+        db.exec("UPDATE schema_version SET correct_stock = 0");
+        books.cancel(saved);
+        EXPECT_EQ(marked(), 0) << "a cancel";
+        if (meanwhile)
+            meanwhile();
+        db.exec("UPDATE c_order SET bil_status = '' WHERE order_no = ?", {saved.key});
+        return marked();
+    };
+    EXPECT_EQ(resumed(sale(zinc, "2025-04-05", 5).save()), 1);
+    EXPECT_EQ(left(batch), "50|50");
+    check();
+    EXPECT_EQ(left(batch), "45|45");
+
+    EXPECT_EQ(resumed(sale(zinc, "2025-04-06", 2).set("sale_type", "C").save()), 0) << "lending cash";
+    const samples::Saved drawn_again = sale(zinc, "2025-04-07", 1).save();
+    EXPECT_EQ(resumed(drawn_again,
+                      [&] {
+                          db.exec("INSERT INTO c_order3 (rec_type, s_rec_no, p_rec_no, quantity) "
+                                  "VALUES ('S', ?, ?, 1)",
+                                  {drawn_again.lines[0], batch});
+                      }),
+              0)
+        << "drawn again";
+}
+
 /// A customer's return line that names its sale line and keeps no batch of its own (only another program
 /// writes one) brings its goods back into the batches that its sale line drew on, each its share, as the
 /// stock statement counts them, on every road of the rebuild, and a second changes nothing. 10 of B1 and 20
