@@ -1121,6 +1121,27 @@ TEST_F(StockRebuild, BatchWiseStockFollowsTheGoodsToTheBatchesTheyLeftOrCameBack
     EXPECT_THAT(samples::batch_stock_faults(db), IsEmpty());
 }
 
+/// Kept by batch number: 4 of A bought; a bill of 10 of A draws 4 on A and 6 on no batch; 5 come back on a
+/// line that names the bill and keeps no batch of its own. By the draws, 5 × 4 / 10 = 2 come back into A and
+/// 3 beside the part that waits: A holds 2, and by batch number A received 4 + 2 and sent out 10 − 3 = 7
+/// (where the table said "A|6|10", so that the year's carry took A as 4 short, not 1).
+TEST_F(StockRebuild, BatchWiseStockTakesBackBesideAWaitingPartWhatCameBackOfIt) {
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    const int a = buy(zinc, "2025-04-01", 4, 20, "A");
+    const int sold = sale(zinc, "2025-04-05", 10).batch("A", "122027", 50).save().lines[0];
+    books.sale_return(party, "2025-04-15")
+        .line(zinc, 5, 30)
+        .set_line("sp_rec_no", sold)
+        .set_line("p_rec_no", 0)
+        .save();
+    db.exec("DELETE FROM purch1 WHERE rec_type = 'G'");
+    regenerate();
+    EXPECT_EQ(draws(sold), "A|4 -|6");
+    EXPECT_EQ(left(a), "2|2");
+    EXPECT_EQ(row("batch, rcvd_qnt, sale_qnt", "batch_stock"), "A|6|7");
+    EXPECT_THAT(samples::batch_stock_faults(db), IsEmpty());
+}
+
 /// Another program drew a bill of 6 of zinc, batch A, on iron's batch A, and a check kept the draw (its
 /// number and MRP fit): zinc's A holds 50, iron's A 20 − 6 = 14, and the stock by batch number counts the 6
 /// under iron. A rebuild of every item draws the bill on zinc's A: zinc 44, iron 20, by batch number zinc

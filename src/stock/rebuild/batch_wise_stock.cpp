@@ -214,12 +214,28 @@ void move_between_labels(db::Connection& db, const ListedItems& items, ByLabel& 
 }
 
 /// Adds to the received sums the goods that came back into batches from lines without a batch of their own.
-void add_brought_back(db::Connection& db, const ListedItems& items, ByLabel& received) {
-    std::map<int, Decimal> packs;
+/// What came back of a part of a sale that found no batch stands beside that part, under the sale line's own
+/// label, as the part's goods do: it takes as much off what the label sent out.
+void add_brought_back(db::Connection& db, const ListedItems& items, ByLabel& received, ByLabel& sold) {
+    std::map<int, Decimal> packs, beside_waiting;
     for (const BroughtBack& back : brought_back(db, items))
-        if (back.p_rec_no > 0)
-            packs[back.p_rec_no] +=
-                back.retail ? (back.quantity / or_one(back.boxsize)).round(3) : back.quantity;
+        (back.p_rec_no > 0 ? packs[back.p_rec_no] : beside_waiting[back.sp_rec_no]) +=
+            back.retail ? (back.quantity / or_one(back.boxsize)).round(3) : back.quantity;
+    if (!beside_waiting.empty()) {
+        std::vector<int> lines;
+        for (const int line : beside_waiting | std::views::keys)
+            lines.push_back(line);
+        db.each<BatchOfLabel>(
+            "SELECT s_rec_no AS p_rec_no, item_code, batch, mrp, exp_dt, 0 AS wh_sl_rate FROM "
+            "c_order1 WHERE s_rec_no IN (?)" +
+                items.lock(),
+            {db::list(lines)}, [&](const BatchOfLabel& line) {
+                const auto own =
+                    sold.find(label_of({line.item_code, line.batch, line.mrp, line.exp_dt, line.wh_sl_rate}));
+                if (own != sold.end())
+                    own->second.quantity -= beside_waiting[line.p_rec_no];
+            });
+    }
     if (packs.empty())
         return;
     std::vector<int> batches;
@@ -294,7 +310,7 @@ std::vector<BroughtBack> brought_back(db::Connection& db, const ListedItems& ite
             for (const SaleDraw& draw : draws)
                 shares.push_back({line.rt_rec_no, draw.p_rec_no, line.retail, line.boxsize,
                                   (line.returned * draw.quantity / all).round(3), line.item_code,
-                                  line.casesize});
+                                  line.casesize, line.sp_rec_no});
     }
     return shares;
 }
@@ -335,7 +351,7 @@ std::vector<BatchStockRow> batch_stock_rows(db::Connection& db, const ListedItem
     move_to_batches_drawn(db, returns_drawn, items, returned);
     ByLabel taken_apart = sum_by_label(db, converted, items);
     move_between_labels(db, items, received, taken_apart);
-    add_brought_back(db, items, received);
+    add_brought_back(db, items, received, sold);
 
     std::vector<BatchStockRow> rows;
     const auto add = [&](const Labelled& goods, Decimal rate, Decimal came_in, Decimal went_out) {

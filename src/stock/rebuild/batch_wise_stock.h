@@ -25,6 +25,7 @@ struct BroughtBack {
     Decimal quantity;
     int item_code = 0; ///< the return line's
     QString casesize;  ///< the return line's
+    int sp_rec_no = 0; ///< the sale line that it names
 };
 
 /// The goods that the year's live returns of customers of the items bring back on lines that keep no batch of
