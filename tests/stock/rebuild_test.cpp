@@ -1142,6 +1142,65 @@ TEST_F(StockRebuild, BatchWiseStockTakesBackBesideAWaitingPartWhatCameBackOfIt) 
     EXPECT_THAT(samples::batch_stock_faults(db), IsEmpty());
 }
 
+/// By batch number the rules draw a line only on batches of its item and number, and of its MRP where MRPs
+/// are asked for; a line without a number, a goods break-up and a self breakage on the batch that it writes
+/// off may take others. The items whose lines another program drew otherwise are the ones to correct.
+TEST_F(StockRebuild, ByBatchNumberTheDrawsThatTheRulesNeverMakeNameTheirItems) {
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    const int iron = books.item("Iron");
+    const int a = buy(zinc, "2025-04-01", 50, 20, "A");
+    const int b = buy(zinc, "2025-04-02", 20, 20, "B");
+    const int iron_a = buy(iron, "2025-04-03", 20, 20, "A");
+    struct Case {
+        const char* name;
+        std::function<void()> write;
+        bool flagged;
+    };
+    const Case cases[] = {
+        {"a bill of A drawn on B",
+         [&] { sale(zinc, "2025-04-05", 2).batch("A", "122027", 50).from(b).save(); }, true},
+        {"a bill of A drawn on iron's A",
+         [&] { sale(zinc, "2025-04-05", 2).batch("A", "122027", 50).from(iron_a).save(); }, true},
+        {"a bill of A at 55 drawn on A at 50",
+         [&] { sale(zinc, "2025-04-05", 2).batch("A", "122027", 55).from(a).save(); }, true},
+        {"goods of A sent back from B",
+         [&] { books.purchase_return(supplier, "2025-04-06").line(zinc, 2, 20).batch("A").from(b).save(); },
+         true},
+        {"a bill without a number drawn on B", [&] { sale(zinc, "2025-04-05", 2).batch("").from(b).save(); },
+         false},
+        {"a bill of A drawn on A",
+         [&] { sale(zinc, "2025-04-05", 2).batch("A", "122027", 50).from(a).save(); }, false},
+        {"a goods break-up of A drawn on B",
+         [&] { sale(zinc, "2025-04-05", 2).set("sale_type", "B").batch("A", "122027", 50).from(b).save(); },
+         false},
+        {"a write-off of B that names A",
+         [&] {
+             books.self_breakage("2025-04-06")
+                 .line(zinc, 1, 20)
+                 .batch("A")
+                 .set_line("sp_rec_no", b)
+                 .from(b)
+                 .save();
+         },
+         false},
+    };
+    for (const char* asked : {"Y", "N"}) {
+        db.exec("UPDATE ask_field SET ask_mrp = ?", {asked});
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + ", MRPs asked: " + asked);
+            for (const char* table : {"c_order", "return1"})
+                db.exec(std::string("DELETE FROM ") + table);
+            c.write();
+            const bool by_mrp = std::string(c.name).find("at 55") != std::string::npos;
+            EXPECT_EQ(items_drawn_against_the_rules(db), c.flagged && (asked == std::string("Y") || !by_mrp)
+                                                             ? std::vector<int>{zinc}
+                                                             : std::vector<int>{});
+        }
+    }
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = 0");
+    EXPECT_THAT(items_drawn_against_the_rules(db), IsEmpty()) << "kept otherwise";
+}
+
 /// Another program drew a bill of 6 of zinc, batch A, on iron's batch A, and a check kept the draw (its
 /// number and MRP fit): zinc's A holds 50, iron's A 20 − 6 = 14, and the stock by batch number counts the 6
 /// under iron. A rebuild of every item draws the bill on zinc's A: zinc 44, iron 20, by batch number zinc

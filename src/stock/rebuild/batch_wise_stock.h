@@ -45,6 +45,12 @@ std::vector<BatchStockRow> batch_stock_rows(db::Connection& db, const ListedItem
 /// of such a draw stand where a rebuild of every item puts them.
 std::vector<int> with_items_drawn_across(db::Connection& db, std::vector<int> codes);
 
+/// In books kept by batch number, the items of the sale lines and lines sent back with a draw on a batch of
+/// another item, number or MRP that the rules never give them (only another program writes one): a
+/// correction draws such a line again on batches of its own label, or on none, and so moves its goods back
+/// under its own label. Empty in other books.
+std::vector<int> items_drawn_against_the_rules(db::Connection& db);
+
 /// Replaces the items' rows of `batch_stock`: what came in and went out, by item, batch number and MRP. The
 /// rows of the items that a draw crosses to (`with_items_drawn_across`) are replaced too.
 void rebuild_batch_stock(db::Connection& db, const ListedItems& items);
