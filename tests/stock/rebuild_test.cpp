@@ -574,14 +574,16 @@ TEST_F(StockRebuild, AnItemIsRebuiltAlone) {
 struct SomeItemsRebuilt : StockRebuild, testing::WithParamInterface<bool> {};
 
 // A rebuild of some items draws all their lines again but rewrites only the lines that change: the line that
-// came out the same keeps its key and its mark for the online copy, and the draws of other items stay as
-// they are, right or wrong. The new draws are numbered above every key, and the one that went is journalled.
+// came out the same keeps its key and its mark for the online copy, and the draws of other items on their own
+// batches stay as they are, right or wrong (one on a batch of the items rebuilt takes its item along:
+// `AnItemCorrectedAloneTakesWithItTheItemsThatItsDrawsCross`). The new draws are numbered above every key,
+// and the one that went is journalled.
 TEST_P(SomeItemsRebuilt, WritingOnlyTheirLinesThatChange) {
     const int iron = books.item("Iron");
     books.item("Tin");
     const int a = buy(zinc, "2025-04-02", 10, 20, "A");
     const int b = buy(zinc, "2025-04-03", 10, 20, "B");
-    buy(iron, "2025-04-01", 10, 20, "I");
+    const int i = buy(iron, "2025-04-01", 10, 20, "I");
     const int changed = sold(zinc, "2025-04-10", 15);
     const int same = sold(zinc, "2025-04-11", 2);
     const int other = sold(iron, "2025-04-05", 3);
@@ -597,7 +599,7 @@ TEST_P(SomeItemsRebuilt, WritingOnlyTheirLinesThatChange) {
     };
     stored(1, changed, b, 15, "I");
     stored(2, same, b, 2, "I");
-    stored(3, other, a, 1);
+    stored(3, other, i, 1);
 
     regenerate(GetParam() ? db.all<int>("SELECT item_code FROM product1 WHERE item_code <> ?", {iron})
                           : std::vector{zinc});
@@ -605,7 +607,7 @@ TEST_P(SomeItemsRebuilt, WritingOnlyTheirLinesThatChange) {
     EXPECT_THAT(
         rows("auto_id, s_rec_no, COALESCE(p.batch, '-'), d.quantity, COALESCE(d.online_status, 'none')",
              "c_order3 d LEFT JOIN purch1 p USING (p_rec_no) ORDER BY auto_id"),
-        ElementsAre(QString("2|%1|B|2|I").arg(same), QString("3|%1|A|1|none").arg(other),
+        ElementsAre(QString("2|%1|B|2|I").arg(same), QString("3|%1|I|1|none").arg(other),
                     QString("4|%1|A|10|none").arg(changed), QString("5|%1|B|5|none").arg(changed)));
     EXPECT_EQ(left(a) + ' ' + left(b), "0|0 3|3");
     EXPECT_THAT(rows("p_key, key_value", "delete_log WHERE table_name = 'c_order3'"),
