@@ -485,6 +485,20 @@ std::vector<std::string> batch_stock_faults(db::Connection& db) {
         add("SELECT " + label_of("b") + " AS label, 0 AS quantity, 1 AS loose " + from +
             "JOIN purch1 b ON b.p_rec_no = d.p_rec_no WHERE " + loose);
     }
+    // What a customer brought back, on a line without a batch of its own, of a part of its sale that found
+    // no batch: that part's share of the goods, beside it under the sale line's label.
+    add("SELECT " + label_of("s") + " AS label, ROUND((l.quantity * " + units_per_returned("r", "l") +
+        " + free_packs(l.free, l.deal) + IF(r.retail = 'Y', l.case_qnt * IF(l.boxsize = 0, 1, l.boxsize), 0)) * "
+        "d.quantity / (SELECT SUM(a.quantity) FROM c_order3 a WHERE a.rec_type = 'S' AND a.s_rec_no = "
+        "s.s_rec_no), 3) / IF(r.retail = 'Y', IF(l.boxsize = 0, 1, l.boxsize), 1) AS quantity, r.retail = 'Y' "
+        "AS loose FROM return2 l JOIN return1 r ON r.return_no = l.return_no JOIN c_order1 s ON s.s_rec_no = "
+        "l.sp_rec_no AND s.item_code = l.item_code JOIN c_order o ON o.order_no = s.order_no JOIN c_order3 d ON "
+        "d.rec_type = 'S' AND d.s_rec_no = s.s_rec_no AND d.p_rec_no = 0 WHERE r.salepur = 'S' AND l.p_rec_no = "
+        "0 AND l.salepur <> 'B' AND r.status <> 'X' AND NOT " +
+        moves_no_stock("r", "l") +
+        " AND l.ccode IN (0, (SELECT ccode FROM compinfo LIMIT 1)) AND r.date BETWEEN (SELECT finyr FROM "
+        "compinfo LIMIT 1) AND (SELECT finyr1 FROM compinfo LIMIT 1) AND s.not_ef_stk <> 'Y' AND o.sale_type NOT "
+        "IN ('C', 'O')");
     std::vector<std::string> faults;
     std::set<QString> labels;
     for (const auto* figures : {&table, &due})

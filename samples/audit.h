@@ -47,7 +47,8 @@ std::map<int, Turnover> turnover_from_documents(db::Connection& db);
 std::vector<std::string> stock_faults(db::Connection& db, StockRules rules = {});
 /// Where stock is kept by batch number, a line for each item, batch number and MRP whose figure in
 /// `batch_stock` (what came in less what went out) is not what its batches hold less what its lines sent out
-/// without finding a batch.
+/// without finding a batch, plus what customers brought back of those parts on lines without a batch of
+/// their own.
 std::vector<std::string> batch_stock_faults(db::Connection& db);
 /// A line for each serial that is sold without a line that took it, or in stock although one did, and for
 /// each marker of a line that is gone.

@@ -1,7 +1,9 @@
 #include "admin/carry.h"
 #include "core/text.h"
 #include "db/bulk_insert.h"
+#include "db/transaction.h"
 #include "stock/rebuild/batch_wise_stock.h"
+#include "stock/rebuild/stock_rebuild.h"
 
 #include <functional>
 #include <future>
@@ -197,6 +199,16 @@ void write_batch_neg_stock(Carry& carry, const std::vector<ShortBatch>& short_ba
 }
 
 } // namespace
+
+void correct_items_drawn_against_the_rules(db::Connection& from, const YearSettings& settings) {
+    const std::vector<int> items = stock::items_drawn_against_the_rules(from);
+    if (items.empty())
+        return;
+    db::Transaction transaction(from);
+    stock::regenerate_items_in_place(Year{from, settings, Side::A},
+                                     stock::with_items_drawn_across(from, items));
+    transaction.commit();
+}
 
 // A company that deducts stock batch by batch carries the batches sold beyond what they received as one issue
 // sale on the receiving year's first day, which replaces the one that an earlier run made.

@@ -159,6 +159,11 @@ void cary_batch_neg_stock(Carry& carry);
 /// the twin's on a thread of its own, telling no progress: until the future is ready nothing else may use the
 /// connections of the receiving year and of the twin.
 std::future<void> carry_batch_list_apart(Carry& carry);
+/// In books kept by batch number, draws the items whose lines another program drew on batches that the
+/// rules never give them afresh, in a transaction of their own, before the carry reads the year: so the
+/// closing stock and the batch numbers sold beyond what they received are those that a stock correction
+/// gives, whether or not one ran first. Changes nothing in other books.
+void correct_items_drawn_against_the_rules(db::Connection& from, const YearSettings& settings);
 /// The negative stock step with its reading done: it writes into the receiving year when it is called, and
 /// reads only there.
 std::function<void()> prepare_batch_neg_stock(Carry& carry);

@@ -319,6 +319,8 @@ CarryResult create_next_year(const YearRun& run, const CarryOptions& options) {
             twin = std::make_unique<db::Connection>(run.server, twins.name());
             run.observe(*twin);
         }
+        if (options.stock)
+            correct_items_drawn_against_the_rules(from, open);
         OldYear old_year(run, from);
         // The master rows that the new year gets are marked as carried in the year before.
         from.exec("UPDATE led_dbf SET copied = ?", {options.heads ? "Y" : "N"});
@@ -457,6 +459,8 @@ CarryResult carry_again(const YearRun& run, const CarryOptions& options) {
         run.observe(*twin);
     }
 
+    if (options.stock)
+        correct_items_drawn_against_the_rules(from, previous);
     db::Transaction old_year(from);
     db::Transaction this_year(to);
     std::optional<db::Transaction> twin_year;

@@ -1132,6 +1132,33 @@ TEST_F(ShortBatches, GoodsSentBackInsideAPurchaseBillCanLeaveABatchShort) {
                 ElementsAre("S1 1.000 2.5000"));
 }
 
+// Another program drew a bill of 6 of S1, which was never received, on S2 (10 received): S2 holds 4. By
+// the rules no line of S1 draws on S2, and a correction leaves S2 at 10 and the 6 waiting under S1. The
+// carry corrects the item first, so that the new year opens S2 at 10 beside an issue of 6 of S1 at the
+// bill's 3.00 (before, S2 opened at 4 with no issue, and at 10 beside the issue once the year was
+// corrected), and carrying again after a correction changes nothing.
+TEST_F(ShortBatches, DrawsThatTheRulesNeverMakeAreCorrectedBeforeTheCarry) {
+    bought("S2", 10);
+    sold("S1", 6);
+    old_year.exec("UPDATE c_order3 SET p_rec_no = ? WHERE rec_type = 'S'",
+                  {old_year.value<int>("SELECT p_rec_no FROM purch1 WHERE batch = 'S2'")});
+    ASSERT_EQ(old_year.value<Decimal>("SELECT stock FROM purch1 WHERE batch = 'S2'"), 4);
+    db::Connection& next = next_year({});
+    const auto carried = [&] {
+        return next.all<QString>(
+            "SELECT CONCAT_WS(' ', batch, quantity) FROM purch1 WHERE quantity <> 0 UNION ALL "
+            "SELECT CONCAT_WS(' ', 'issue', l.batch, l.quantity, l.sale_price) FROM c_order o "
+            "JOIN c_order1 l USING (order_no) WHERE o.sale_type = 'I'");
+    };
+    const std::vector<QString> corrected = {"S2 10.000", "issue S1 6.000 18.0000"};
+    EXPECT_EQ(carried(), corrected);
+    EXPECT_EQ(old_year.value<Decimal>("SELECT stock FROM purch1 WHERE batch = 'S2'"), 10);
+
+    stock::cor_stk(company.year(), {true, {}});
+    carry_again({.items = true, .heads = false, .stock = true});
+    EXPECT_EQ(carried(), corrected);
+}
+
 TEST_F(ShortBatches, AYearWithoutOtherSettingsStillKeepsOneIssueSale) {
     // A company made from another has no row of other settings, and neither has the year made from it.
     old_year.exec("DELETE FROM oth_setting");

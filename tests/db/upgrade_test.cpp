@@ -1167,6 +1167,32 @@ TEST_F(Upgrade, BooksWithALiveLineSendingGoodsOutWithoutDrawsAreMarkedForCorrect
     EXPECT_EQ(marked_after_step(), 0) << "drawn";
 }
 
+TEST_F(Upgrade, BooksWithALiveBillsLineWithoutDrawsAreMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("sales_resumed_without_their_draws");
+    };
+    const int sale = db.insert("c_order", {{"date", "20250502"}});
+    const int line = db.insert("c_order1", {{"order_no", sale}, {"item_code", 4}, {"quantity", 5}});
+    EXPECT_EQ(marked_after_step(), 1);
+    for (const char* kind : {"quantity = 0, case_qnt = 1", "case_qnt = 0, free = '2'"}) {
+        db.exec(std::string("UPDATE c_order1 SET ") + kind);
+        EXPECT_EQ(marked_after_step(), 1) << kind;
+    }
+    // Each table by itself: the bill's trigger writes its lines.
+    for (const auto& [table, other] : {std::pair{"c_order", "bil_status = 'X'"},
+                                       {"c_order", "sale_type = 'C'"},
+                                       {"c_order", "sale_type = 'V'"},
+                                       {"c_order1", "not_ef_stk = 'Y'"},
+                                       {"c_order1", "free = ''"}}) {
+        db.exec(std::string("UPDATE ") + table + " SET " + other);
+        EXPECT_EQ(marked_after_step(), 0) << other;
+        db.exec("UPDATE c_order SET bil_status = '', sale_type = ''");
+        db.exec("UPDATE c_order1 SET not_ef_stk = '', free = '2'");
+    }
+    db.insert("c_order3", {{"rec_type", "S"}, {"s_rec_no", line}, {"quantity", 2}});
+    EXPECT_EQ(marked_after_step(), 0) << "drawn";
+}
+
 // A header of goods taken back that an earlier version made without a branch takes its return's, and so
 // does its billed copy; a header that names a branch, one whose return names none, one that returns of
 // two branches name and an ordinary purchase keep theirs.

@@ -827,11 +827,11 @@ TEST_P(RandomRebuilds, TheStockByBatchNumberStandsWhereItsBatchesStand) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomRebuilds,
-                         testing::Range(1U,
+                         testing::Range(static_cast<unsigned>(from_environment("RANDOM_RUN_FIRST_SEED", 1)),
                                         static_cast<unsigned>(from_environment("RANDOM_RUN_SEEDS", 3)) + 1));
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomSettling,
-                         testing::Range(1U,
+                         testing::Range(static_cast<unsigned>(from_environment("RANDOM_RUN_FIRST_SEED", 1)),
                                         static_cast<unsigned>(from_environment("RANDOM_RUN_SEEDS", 3)) + 1));
 
 } // namespace

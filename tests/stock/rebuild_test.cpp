@@ -4,6 +4,7 @@
 #include "samples/random_run.h"
 #include "session/occupancy.h"
 #include "stock/rebuild/balance_rebuild.h"
+#include "stock/rebuild/batch_wise_stock.h"
 #include "stock/rebuild/line_draws.h"
 #include "stock/rebuild/stock_rebuild.h"
 #include "stock/rebuild_fixture.h"
@@ -205,6 +206,39 @@ TEST_F(StockRebuild, AReturnResumedByItsMarkAloneIsDrawnAtTheNextCorrection) {
             {drawn_again.lines[0], batch});
     db.exec("UPDATE return1 SET status = '' WHERE return_no = ?", {drawn_again.key});
     EXPECT_EQ(marked(), 0) << "drawn again";
+}
+
+/// A bill made live again by its mark alone is marked for the correction alike. 50 bought, a bill of 5
+/// cancelled (the batch back at 50) and resumed by its mark: the batch stays at 50 and the books are marked,
+/// where before they were not; the correction leaves 45. A bill lending cash, and a bill whose line was drawn
+/// again before its resume, mark nothing.
+TEST_F(StockRebuild, ABillResumedByItsMarkAloneIsDrawnAtTheNextCorrection) {
+    const int batch = buy(zinc, "2025-04-01", 50, 20);
+    const auto marked = [&] { return db.value<int>("SELECT correct_stock FROM schema_version"); };
+    const auto resumed = [&](const samples::Saved& saved, const std::function<void()>& meanwhile = {}) {
+        db.exec("UPDATE schema_version SET correct_stock = 0");
+        books.cancel(saved);
+        EXPECT_EQ(marked(), 0) << "a cancel";
+        if (meanwhile)
+            meanwhile();
+        db.exec("UPDATE c_order SET bil_status = '' WHERE order_no = ?", {saved.key});
+        return marked();
+    };
+    EXPECT_EQ(resumed(sale(zinc, "2025-04-05", 5).save()), 1);
+    EXPECT_EQ(left(batch), "50|50");
+    check();
+    EXPECT_EQ(left(batch), "45|45");
+
+    EXPECT_EQ(resumed(sale(zinc, "2025-04-06", 2).set("sale_type", "C").save()), 0) << "lending cash";
+    const samples::Saved drawn_again = sale(zinc, "2025-04-07", 1).save();
+    EXPECT_EQ(resumed(drawn_again,
+                      [&] {
+                          db.exec("INSERT INTO c_order3 (rec_type, s_rec_no, p_rec_no, quantity) "
+                                  "VALUES ('S', ?, ?, 1)",
+                                  {drawn_again.lines[0], batch});
+                      }),
+              0)
+        << "drawn again";
 }
 
 /// A customer's return line that names its sale line and keeps no batch of its own (only another program
@@ -540,14 +574,16 @@ TEST_F(StockRebuild, AnItemIsRebuiltAlone) {
 struct SomeItemsRebuilt : StockRebuild, testing::WithParamInterface<bool> {};
 
 // A rebuild of some items draws all their lines again but rewrites only the lines that change: the line that
-// came out the same keeps its key and its mark for the online copy, and the draws of other items stay as
-// they are, right or wrong. The new draws are numbered above every key, and the one that went is journalled.
+// came out the same keeps its key and its mark for the online copy, and the draws of other items on their own
+// batches stay as they are, right or wrong (one on a batch of the items rebuilt takes its item along:
+// `AnItemCorrectedAloneTakesWithItTheItemsThatItsDrawsCross`). The new draws are numbered above every key,
+// and the one that went is journalled.
 TEST_P(SomeItemsRebuilt, WritingOnlyTheirLinesThatChange) {
     const int iron = books.item("Iron");
     books.item("Tin");
     const int a = buy(zinc, "2025-04-02", 10, 20, "A");
     const int b = buy(zinc, "2025-04-03", 10, 20, "B");
-    buy(iron, "2025-04-01", 10, 20, "I");
+    const int i = buy(iron, "2025-04-01", 10, 20, "I");
     const int changed = sold(zinc, "2025-04-10", 15);
     const int same = sold(zinc, "2025-04-11", 2);
     const int other = sold(iron, "2025-04-05", 3);
@@ -563,7 +599,7 @@ TEST_P(SomeItemsRebuilt, WritingOnlyTheirLinesThatChange) {
     };
     stored(1, changed, b, 15, "I");
     stored(2, same, b, 2, "I");
-    stored(3, other, a, 1);
+    stored(3, other, i, 1);
 
     regenerate(GetParam() ? db.all<int>("SELECT item_code FROM product1 WHERE item_code <> ?", {iron})
                           : std::vector{zinc});
@@ -571,7 +607,7 @@ TEST_P(SomeItemsRebuilt, WritingOnlyTheirLinesThatChange) {
     EXPECT_THAT(
         rows("auto_id, s_rec_no, COALESCE(p.batch, '-'), d.quantity, COALESCE(d.online_status, 'none')",
              "c_order3 d LEFT JOIN purch1 p USING (p_rec_no) ORDER BY auto_id"),
-        ElementsAre(QString("2|%1|B|2|I").arg(same), QString("3|%1|A|1|none").arg(other),
+        ElementsAre(QString("2|%1|B|2|I").arg(same), QString("3|%1|I|1|none").arg(other),
                     QString("4|%1|A|10|none").arg(changed), QString("5|%1|B|5|none").arg(changed)));
     EXPECT_EQ(left(a) + ' ' + left(b), "0|0 3|3");
     EXPECT_THAT(rows("p_key, key_value", "delete_log WHERE table_name = 'c_order3'"),
@@ -1085,6 +1121,121 @@ TEST_F(StockRebuild, BatchWiseStockFollowsTheGoodsToTheBatchesTheyLeftOrCameBack
                      "batch_stock WHERE item_code = " + std::to_string(zinc) + " ORDER BY auto_id"),
                 ElementsAre("A|50|54|29", "A|55|5|0", "B|50|20|0"));
     EXPECT_THAT(samples::batch_stock_faults(db), IsEmpty());
+}
+
+/// Kept by batch number: 4 of A bought; a bill of 10 of A draws 4 on A and 6 on no batch; 5 come back on a
+/// line that names the bill and keeps no batch of its own. By the draws, 5 × 4 / 10 = 2 come back into A and
+/// 3 beside the part that waits: A holds 2, and by batch number A received 4 + 2 and sent out 10 − 3 = 7
+/// (where the table said "A|6|10", so that the year's carry took A as 4 short, not 1).
+TEST_F(StockRebuild, BatchWiseStockTakesBackBesideAWaitingPartWhatCameBackOfIt) {
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    const int a = buy(zinc, "2025-04-01", 4, 20, "A");
+    const int sold = sale(zinc, "2025-04-05", 10).batch("A", "122027", 50).save().lines[0];
+    books.sale_return(party, "2025-04-15")
+        .line(zinc, 5, 30)
+        .set_line("sp_rec_no", sold)
+        .set_line("p_rec_no", 0)
+        .save();
+    db.exec("DELETE FROM purch1 WHERE rec_type = 'G'");
+    regenerate();
+    EXPECT_EQ(draws(sold), "A|4 -|6");
+    EXPECT_EQ(left(a), "2|2");
+    EXPECT_EQ(row("batch, rcvd_qnt, sale_qnt", "batch_stock"), "A|6|7");
+    EXPECT_THAT(samples::batch_stock_faults(db), IsEmpty());
+}
+
+/// By batch number the rules draw a line only on batches of its item and number, and of its MRP where MRPs
+/// are asked for; a line without a number, a goods break-up and a self breakage on the batch that it writes
+/// off may take others. The items whose lines another program drew otherwise are the ones to correct.
+TEST_F(StockRebuild, ByBatchNumberTheDrawsThatTheRulesNeverMakeNameTheirItems) {
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    const int iron = books.item("Iron");
+    const int a = buy(zinc, "2025-04-01", 50, 20, "A");
+    const int b = buy(zinc, "2025-04-02", 20, 20, "B");
+    const int iron_a = buy(iron, "2025-04-03", 20, 20, "A");
+    struct Case {
+        const char* name;
+        std::function<void()> write;
+        bool flagged;
+    };
+    const Case cases[] = {
+        {"a bill of A drawn on B",
+         [&] { sale(zinc, "2025-04-05", 2).batch("A", "122027", 50).from(b).save(); }, true},
+        {"a bill of A drawn on iron's A",
+         [&] { sale(zinc, "2025-04-05", 2).batch("A", "122027", 50).from(iron_a).save(); }, true},
+        {"a bill of A at 55 drawn on A at 50",
+         [&] { sale(zinc, "2025-04-05", 2).batch("A", "122027", 55).from(a).save(); }, true},
+        {"goods of A sent back from B",
+         [&] { books.purchase_return(supplier, "2025-04-06").line(zinc, 2, 20).batch("A").from(b).save(); },
+         true},
+        {"a bill without a number drawn on B", [&] { sale(zinc, "2025-04-05", 2).batch("").from(b).save(); },
+         false},
+        {"a bill of A drawn on A",
+         [&] { sale(zinc, "2025-04-05", 2).batch("A", "122027", 50).from(a).save(); }, false},
+        {"a goods break-up of A drawn on B",
+         [&] { sale(zinc, "2025-04-05", 2).set("sale_type", "B").batch("A", "122027", 50).from(b).save(); },
+         false},
+        {"a write-off of B that names A",
+         [&] {
+             books.self_breakage("2025-04-06")
+                 .line(zinc, 1, 20)
+                 .batch("A")
+                 .set_line("sp_rec_no", b)
+                 .from(b)
+                 .save();
+         },
+         false},
+    };
+    for (const char* asked : {"Y", "N"}) {
+        db.exec("UPDATE ask_field SET ask_mrp = ?", {asked});
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + ", MRPs asked: " + asked);
+            for (const char* table : {"c_order", "return1"})
+                db.exec(std::string("DELETE FROM ") + table);
+            c.write();
+            const bool by_mrp = std::string(c.name).find("at 55") != std::string::npos;
+            EXPECT_EQ(items_drawn_against_the_rules(db), c.flagged && (asked == std::string("Y") || !by_mrp)
+                                                             ? std::vector<int>{zinc}
+                                                             : std::vector<int>{});
+        }
+    }
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = 0");
+    EXPECT_THAT(items_drawn_against_the_rules(db), IsEmpty()) << "kept otherwise";
+}
+
+/// Another program drew a bill of 6 of zinc, batch A, on iron's batch A, and a check kept the draw (its
+/// number and MRP fit): zinc's A holds 50, iron's A 20 − 6 = 14, and the stock by batch number counts the 6
+/// under iron. A rebuild of every item draws the bill on zinc's A: zinc 44, iron 20, by batch number zinc
+/// "A|50|6" and iron "A|20|0". Correcting either item alone now corrects the other with it and gives the
+/// same (it left iron at 14 and "A|20|6" when zinc was corrected, and iron at 20 with the bill still drawn
+/// on it and zinc at 50 when iron was). A writer that counts one item's stock by batch number counts both.
+TEST_F(StockRebuild, AnItemCorrectedAloneTakesWithItTheItemsThatItsDrawsCross) {
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    const int iron = books.item("Iron");
+    const int zinc_a = buy(zinc, "2025-04-01", 50, 20, "A");
+    const int iron_a = buy(iron, "2025-04-02", 20, 20, "A");
+    const int line = sale(zinc, "2025-04-05", 6).batch("A", "122027", 50).save().lines[0];
+    const auto figures = [&] {
+        return left(zinc_a) + " " + left(iron_a) + " " + of_item(zinc, "stock_qnt") + " " +
+               of_item(iron, "stock_qnt") + " " +
+               row("item_code = " + std::to_string(zinc) + ", batch, rcvd_qnt, sale_qnt",
+                   "batch_stock ORDER BY item_code <> " + std::to_string(zinc) + ", batch");
+    };
+    const QString rebuilt = "44|44 20|20 44 20 1|A|50|6 0|A|20|0";
+    for (const int corrected : {zinc, iron}) {
+        SCOPED_TRACE(corrected == zinc ? "zinc corrected" : "iron corrected");
+        db.exec("UPDATE c_order3 SET p_rec_no = ? WHERE rec_type = 'S' AND s_rec_no = ?", {iron_a, line});
+        check();
+        ASSERT_EQ(figures(), "50|50 14|14 50 14 1|A|50|0 0|A|20|6") << "the draw as another program left it";
+        // A writer of the item's lines counts its stock by batch number as the check did.
+        rebuild_batch_stock(db, {.codes = {corrected}});
+        EXPECT_EQ(figures(), "50|50 14|14 50 14 1|A|50|0 0|A|20|6");
+        regenerate({corrected});
+        EXPECT_EQ(figures(), rebuilt);
+        EXPECT_EQ(draws(line), "A|6");
+        regenerate();
+        EXPECT_EQ(figures(), rebuilt) << "a rebuild of every item changes nothing";
+    }
 }
 
 TEST_F(StockRebuild, ATransferIsDrawnAgainFromItsOwnQuantityInPacks) {

@@ -4,6 +4,7 @@
 #include "core/text.h"
 #include "db/bulk_insert.h"
 #include "session/codes.h"
+#include "stock/rebuild/allocation.h"
 
 #include <map>
 #include <set>
@@ -214,12 +215,28 @@ void move_between_labels(db::Connection& db, const ListedItems& items, ByLabel& 
 }
 
 /// Adds to the received sums the goods that came back into batches from lines without a batch of their own.
-void add_brought_back(db::Connection& db, const ListedItems& items, ByLabel& received) {
-    std::map<int, Decimal> packs;
+/// What came back of a part of a sale that found no batch stands beside that part, under the sale line's own
+/// label, as the part's goods do: it takes as much off what the label sent out.
+void add_brought_back(db::Connection& db, const ListedItems& items, ByLabel& received, ByLabel& sold) {
+    std::map<int, Decimal> packs, beside_waiting;
     for (const BroughtBack& back : brought_back(db, items))
-        if (back.p_rec_no > 0)
-            packs[back.p_rec_no] +=
-                back.retail ? (back.quantity / or_one(back.boxsize)).round(3) : back.quantity;
+        (back.p_rec_no > 0 ? packs[back.p_rec_no] : beside_waiting[back.sp_rec_no]) +=
+            back.retail ? (back.quantity / or_one(back.boxsize)).round(3) : back.quantity;
+    if (!beside_waiting.empty()) {
+        std::vector<int> lines;
+        for (const int line : beside_waiting | std::views::keys)
+            lines.push_back(line);
+        db.each<BatchOfLabel>(
+            "SELECT s_rec_no AS p_rec_no, item_code, batch, mrp, exp_dt, 0 AS wh_sl_rate FROM "
+            "c_order1 WHERE s_rec_no IN (?)" +
+                items.lock(),
+            {db::list(lines)}, [&](const BatchOfLabel& line) {
+                const auto own =
+                    sold.find(label_of({line.item_code, line.batch, line.mrp, line.exp_dt, line.wh_sl_rate}));
+                if (own != sold.end())
+                    own->second.quantity -= beside_waiting[line.p_rec_no];
+            });
+    }
     if (packs.empty())
         return;
     std::vector<int> batches;
@@ -294,9 +311,60 @@ std::vector<BroughtBack> brought_back(db::Connection& db, const ListedItems& ite
             for (const SaleDraw& draw : draws)
                 shares.push_back({line.rt_rec_no, draw.p_rec_no, line.retail, line.boxsize,
                                   (line.returned * draw.quantity / all).round(3), line.item_code,
-                                  line.casesize});
+                                  line.casesize, line.sp_rec_no});
     }
     return shares;
+}
+
+std::vector<int> with_items_drawn_across(db::Connection& db, std::vector<int> codes) {
+    // Each kind of line that draws, and the batch that a godown move made, against the batch drawn on.
+    static const std::string line_items[] = {
+        "JOIN c_order1 l ON d.rec_type = 'S' AND l.s_rec_no = d.s_rec_no",
+        "JOIN return2 l ON d.rec_type = 'R' AND l.rt_rec_no = d.s_rec_no",
+        "JOIN conv_stk l ON d.rec_type = 'J' AND l.c_rec_no = d.s_rec_no",
+        "JOIN gud_tran l ON d.rec_type = 'T' AND l.t_rec_no = d.s_rec_no",
+        "JOIN gud_tran t ON d.rec_type = 'T' AND t.t_rec_no = d.s_rec_no JOIN purch1 l ON l.p_rec_no = "
+        "t.n_p_rec_no"};
+    std::string query;
+    for (const std::string& lines : line_items)
+        for (const auto& [listed, other] : {std::pair{"l", "b"}, std::pair{"b", "l"}})
+            query += std::string(query.empty() ? "" : " UNION ") + "SELECT " + other +
+                     ".item_code FROM c_order3 d " + lines +
+                     " JOIN purch1 b ON b.p_rec_no = d.p_rec_no WHERE " + listed + ".item_code IN (?) AND " +
+                     other + ".item_code NOT IN (?)";
+    std::set<int> all(codes.begin(), codes.end());
+    for (std::vector<int> added = codes; !added.empty() && !all.empty();) {
+        const db::Value listed = db::list(std::vector<int>(all.begin(), all.end()));
+        std::vector<db::Value> values;
+        for (std::size_t count = 0; count < std::size(line_items) * 2; ++count)
+            values.insert(values.end(), {listed, listed});
+        added = db.all<int>(query, values);
+        all.insert(added.begin(), added.end());
+    }
+    return {all.begin(), all.end()};
+}
+
+std::vector<int> items_drawn_against_the_rules(db::Connection& db) {
+    if (db.value<int>("SELECT stk_ded_mth FROM ac_dbf LIMIT 1") != batch_wise_stock)
+        return {};
+    // By batch number a line takes only batches of its item and number, and of its MRP where MRPs are asked
+    // for; a line without a number, or whose number sales leave aside, a goods break-up, and a self breakage
+    // on the batch that it writes off take any.
+    const auto same_label = [](const std::string& its_own) {
+        return "b.item_code = l.item_code AND (TRIM(TRAILING ' ' FROM l.batch) IN ('', 'ESTIMATE') OR " +
+               its_own +
+               " OR UPPER(TRIM(TRAILING ' ' FROM b.batch)) = UPPER(TRIM(TRAILING ' ' FROM l.batch)) AND "
+               "(NOT (SELECT ask_mrp FROM ask_field LIMIT 1) <=> 'Y' OR ROUND(b.mrp, 2) = ROUND(l.mrp, 2)))";
+    };
+    return db.all<int>(
+        "SELECT l.item_code FROM c_order3 d JOIN c_order1 l ON d.rec_type = 'S' AND l.s_rec_no = d.s_rec_no "
+        "JOIN c_order o ON o.order_no = l.order_no JOIN purch1 b ON b.p_rec_no = d.p_rec_no WHERE " +
+        sold_lines + "NOT (" +
+        same_label("o.sale_type = 'B' OR (SELECT bat_to_qnt FROM ac_dbf LIMIT 1) = 'Y'") +
+        ") UNION SELECT l.item_code FROM c_order3 d JOIN return2 l ON d.rec_type = 'R' AND l.rt_rec_no = "
+        "d.s_rec_no JOIN return1 r ON r.return_no = l.return_no JOIN purch1 b ON b.p_rec_no = d.p_rec_no WHERE " +
+        lines_sent_out + "NOT (" + same_label("r.salepur = 'G' AND l.sp_rec_no = b.p_rec_no") +
+        ") ORDER BY 1");
 }
 
 std::vector<BatchStockRow> batch_stock_rows(db::Connection& db, const ListedItems& items) {
@@ -307,7 +375,7 @@ std::vector<BatchStockRow> batch_stock_rows(db::Connection& db, const ListedItem
     move_to_batches_drawn(db, returns_drawn, items, returned);
     ByLabel taken_apart = sum_by_label(db, converted, items);
     move_between_labels(db, items, received, taken_apart);
-    add_brought_back(db, items, received);
+    add_brought_back(db, items, received, sold);
 
     std::vector<BatchStockRow> rows;
     const auto add = [&](const Labelled& goods, Decimal rate, Decimal came_in, Decimal went_out) {
@@ -324,7 +392,9 @@ std::vector<BatchStockRow> batch_stock_rows(db::Connection& db, const ListedItem
     return rows;
 }
 
-void rebuild_batch_stock(db::Connection& db, const ListedItems& items) {
+void rebuild_batch_stock(db::Connection& db, const ListedItems& listed) {
+    const ListedItems items{listed.are_all() ? listed.codes : with_items_drawn_across(db, listed.codes),
+                            listed.locks};
     const std::vector<BatchStockRow> rows = batch_stock_rows(db, items);
     db.exec("DELETE FROM batch_stock WHERE " + items.has("item_code"), {items.value()});
     db::BulkInsert table(

@@ -25,6 +25,7 @@ struct BroughtBack {
     Decimal quantity;
     int item_code = 0; ///< the return line's
     QString casesize;  ///< the return line's
+    int sp_rec_no = 0; ///< the sale line that it names
 };
 
 /// The goods that the year's live returns of customers of the items bring back on lines that keep no batch of
@@ -38,7 +39,20 @@ std::vector<BroughtBack> brought_back(db::Connection& db, const ListedItems& ite
 /// which it writes them. Writes nothing.
 std::vector<BatchStockRow> batch_stock_rows(db::Connection& db, const ListedItems& items);
 
-/// Replaces the items' rows of `batch_stock`: what came in and went out, by item, batch number and MRP.
+/// The items, with every item whose batch a line of theirs drew on and every item whose line drew on a batch
+/// of theirs (only another program writes such a draw), until no draw crosses from the list to an item
+/// outside it, in ascending order. A rebuild of some items covers them all, so that the items on both sides
+/// of such a draw stand where a rebuild of every item puts them.
+std::vector<int> with_items_drawn_across(db::Connection& db, std::vector<int> codes);
+
+/// In books kept by batch number, the items of the sale lines and lines sent back with a draw on a batch of
+/// another item, number or MRP that the rules never give them (only another program writes one): a
+/// correction draws such a line again on batches of its own label, or on none, and so moves its goods back
+/// under its own label. Empty in other books.
+std::vector<int> items_drawn_against_the_rules(db::Connection& db);
+
+/// Replaces the items' rows of `batch_stock`: what came in and went out, by item, batch number and MRP. The
+/// rows of the items that a draw crosses to (`with_items_drawn_across`) are replaced too.
 void rebuild_batch_stock(db::Connection& db, const ListedItems& items);
 
 } // namespace stock

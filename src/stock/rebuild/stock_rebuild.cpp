@@ -179,7 +179,10 @@ const QStringList& stock_trigger_tables() {
 }
 
 void cor_stk(const Year& year, const Rebuild& rebuild, const Progress& progress) {
-    const ListedItems items{rebuild.items};
+    // A line drawn on another item's batch goes with both items, so that each stands where a rebuild of every
+    // item puts it.
+    const ListedItems items{rebuild.items.empty() ? rebuild.items
+                                                  : with_items_drawn_across(year.db, rebuild.items)};
     const Correction correction{stock_trigger_tables(),
                                 items.are_all() ? QStringList{"C_ORDER3"} : QStringList{},
                                 "The stock figures are unchanged."};
@@ -204,9 +207,12 @@ void regenerate_items_in_place(const Year& year, const std::vector<int>& items, 
 }
 
 void cor_stk(Session& session, const Rebuild& rebuild) {
-    cor_stk(session.year(), rebuild, session.progress());
+    const Rebuild widened{rebuild.lregen, rebuild.items.empty()
+                                              ? rebuild.items
+                                              : with_items_drawn_across(session.db(), rebuild.items)};
+    cor_stk(session.year(), widened, session.progress());
     session.create_master();
-    for (const int item : rebuild.items)
+    for (const int item : widened.items)
         emit session.item_changed({item});
     lookups::stock_corrected(session);
     session.prompter().notice("Done ! ");

@@ -18,7 +18,8 @@ namespace stock {
 struct Rebuild {
     /// Chooses the batches of every outgoing line afresh. Otherwise the draws that still fit are kept.
     bool lregen = false;
-    /// Only these items, whose lines are always drawn afresh; empty for all items.
+    /// Only these items, whose lines are always drawn afresh; empty for all items. The items whose batches
+    /// their lines drew on, or whose lines drew on their batches, are rebuilt with them.
     std::vector<int> items = {};
 };
 

@@ -396,5 +396,61 @@ TEST_F(Estimates, ABatchGivenLeavesTheStockAsTheRebuildPutsIt) {
     }
 }
 
+/// 5 of zinc sold on 03/06 wait for a batch and 2 of them come back on 10/06 on a line that names the sale
+/// and keeps no batch of its own; the stock is corrected. The batch given takes the 2 in with the sale's
+/// goods, at once, as a rebuild counts them (before, the batch stood short of them until a correction):
+/// - 10 bought on 15/06 and given: 10 − 5 + 2 = 7 in the batch, the item 7 (the batch stood at 5), whether
+///   or not waiting sales lower the item (where they do not, the item was 10 before and 5 after);
+/// - 3 bought and given: the sale keeps 3 there and 2 wait on a line of their own, so the 2 come back into
+///   the batch: 3 − 3 + 2 = 2, the item 2 − 2 waiting = 0 where waiting sales lower it (the batch stood at
+///   0).
+TEST_F(Estimates, ABatchGivenTakesInTheGoodsBroughtBackOfItsSale) {
+    struct Case {
+        const char* name;
+        char adj_est_sl_pur;
+        Decimal bought;
+        QString batch_then_item;
+        QString after_the_rest = {};
+    };
+    const Case cases[] = {{"waiting sales lower the item", 'Y', 10, "7 7"},
+                          {"waiting sales leave the item", 'N', 10, "7 7"},
+                          {"a part given", 'Y', 3, "2 0", "2 28 30"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* table : {"c_order", "c_order1", "bsales", "bsales1", "purchase", "bpurchase",
+                                  "purch1", "bpurch1", "c_order3", "return1", "return2", "batch_stock"})
+            db.exec(std::string("DELETE FROM ") + table);
+        db.exec("UPDATE ac_dbf SET stk_ded_mth = 0, adj_est_sl_pur = ?", {c.adj_est_sl_pur});
+        stock::cor_stk(company.year(), {.lregen = true});
+        const auto sale = books.sale(party, "2025-06-03").line(zinc, 5, 30).estimate().save();
+        books.sale_return(party, "2025-06-10")
+            .line(zinc, 2, 30)
+            .set_line("sp_rec_no", sale.lines[0])
+            .set_line("p_rec_no", 0)
+            .save();
+        stock::cor_stk(company.year());
+        const int batch = books.purchase(supplier, "2025-06-15")
+                              .line(zinc, c.bought, 20)
+                              .batch("W1", "122027", 50)
+                              .save()
+                              .lines[0];
+        const auto item = [&] {
+            return db.value<Decimal>("SELECT stock_qnt FROM product1 WHERE item_code = ?", {zinc}).text();
+        };
+        const ConversionResult given = convert(db, *listed(sale.lines[0]), batch);
+        EXPECT_EQ(stock_of(batch).text() + " " + item(), c.batch_then_item);
+        if (given.rest) {
+            const int other = books.purchase(supplier, "2025-06-16")
+                                  .line(zinc, 30, 20)
+                                  .batch("W2", "122027", 50)
+                                  .save()
+                                  .lines[0];
+            ASSERT_EQ(convert(db, *given.rest, other).outcome, Conversion::Converted);
+            EXPECT_EQ(stock_of(batch).text() + " " + stock_of(other).text() + " " + item(), c.after_the_rest);
+        }
+        EXPECT_THAT(what_a_rebuild_changes(), IsEmpty());
+    }
+}
+
 } // namespace
 } // namespace stockreports

@@ -19,6 +19,16 @@ CREATE TRIGGER update_c_order AFTER UPDATE ON c_order FOR EACH ROW
             UPDATE bsales SET bil_status = NEW.bil_status WHERE order_no = NEW.order_no;
             UPDATE c_order1 SET not_ef_stk = IF(NEW.bil_status = 'X', 'Y', 'N') WHERE order_no = NEW.order_no;
         END IF;
+        -- A bill live again has no draws until its writer draws again: where one of its lines of goods is
+        -- left without them, the books are marked for the stock correction at their next opening, which
+        -- draws it by the rules (a writer that draws again meanwhile leaves it nothing to do).
+        IF NOT NEW.bil_status <=> 'X' AND OLD.bil_status <=> 'X' AND NOT NEW.sale_type <=> 'C'
+           AND NOT NEW.sale_type <=> 'V'
+           AND EXISTS (SELECT 1 FROM c_order1 l WHERE l.order_no = NEW.order_no
+                       AND (l.quantity <> 0 OR l.case_qnt <> 0 OR leading_number(l.free) <> 0)
+                       AND NOT EXISTS (SELECT 1 FROM c_order3 d WHERE d.rec_type = 'S' AND d.s_rec_no = l.s_rec_no)) THEN
+            UPDATE schema_version SET correct_stock = 1;
+        END IF;
         -- A bill cancelled takes nothing of what other documents set against it: that is theirs on account,
         -- and comes off its paid figure on both sides (this side's in `cancel_c_order`), whichever program
         -- cancels it.
