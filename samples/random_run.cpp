@@ -520,8 +520,7 @@ std::string RandomRun::step() {
     if (resume_notes_ && resume_dice_.chance(4))
         if (std::optional<std::string> resumed = resume_a_note())
             return *resumed;
-    // Notes across kinds are not written where bill series are kept.
-    if (cross_kinds_ && series_.empty() && customer_note_dice_.chance(4))
+    if (cross_kinds_ && customer_note_dice_.chance(4))
         return save_a_note_across_kinds();
     const int throw_of_dice = dice_.between(1, 100);
     if (documents_.empty() || throw_of_dice <= 45)
@@ -956,7 +955,7 @@ std::string RandomRun::save_new(std::optional<Kind> kind, int party) {
     if (supplier_notes_ && document.saved.kind == Kind::PartyNote && supplier_note_dice_.chance(50))
         document.party = supplier_note_dice_.one_of(suppliers_);
     // Where the purchase window lists customers, so does the window of notes from a company.
-    if (cross_kinds_ && series_.empty() && document.saved.kind == Kind::CompanyNote &&
+    if (cross_kinds_ && document.saved.kind == Kind::CompanyNote &&
         (kind || customer_note_dice_.chance(30)))
         document.party = customer_note_dice_.one_of(customers_);
     if (party != 0)

@@ -4,6 +4,7 @@
 #include "dues/outstanding/outstanding.h"
 #include "dues/outstanding/rows.h"
 #include "posting/adjustment/settlements.h"
+#include "posting/drafts_and_vouchers.h"
 #include "posting/job_cards.h"
 #include "posting/purchases.h"
 #include "posting/return_postings.h"
@@ -140,6 +141,11 @@ private:
         const auto by_note = [](const posting::SettlingSplit& split) {
             return split.vrec_type == 'R' || split.vrec_type == 'B' || split.vrec_type == 'C';
         };
+        // A copy that the year's carry brought over stands in no series, nor does what it set against items.
+        read_carried_copies();
+        std::erase_if(splits_, [&](const posting::SettlingSplit& split) {
+            return carried_copy(by_note(split) ? 'R' : split.vrec_type, split.v_rec_no);
+        });
         std::vector<int> drafts, notes;
         for (const posting::SettlingSplit& split : splits_)
             if (split.vrec_type == 'D')
@@ -217,6 +223,25 @@ private:
         std::erase_if(splits_,
                       [&](const posting::SettlingSplit& split) { return outside.contains(split.item); });
     }
+
+    /// The payments, receipts, returns and notes of the run's parties that the year's carry brought over from
+    /// the year before. They count in the openings alone, and a ledger of one series opens at its opening
+    /// bills alone.
+    void read_carried_copies() {
+        const db::Value codes = db::list(all_codes_);
+        for (const int number : db_.all<int>("SELECT r.return_no FROM return1 r WHERE r.ledcode IN (?) AND " +
+                                                 posting::carried_return("r"),
+                                             {codes}))
+            carried_.emplace('R', number);
+        for (const int number : db_.all<int>("SELECT d.d_rec_no FROM draft d WHERE (d.paid_by IN (?) OR "
+                                             "d.paid_to IN (?)) AND " +
+                                                 posting::carried_draft("d"),
+                                             {codes, codes}))
+            carried_.emplace('D', number);
+    }
+
+    /// Whether a document, by the letter of its splits ('R' for every return and note), is a carried copy.
+    bool carried_copy(char kind, int number) const { return carried_.contains({kind, number}); }
 
     Decimal settled(ItemKind kind, int number) const { return settled_of(settled_, kind, number); }
 
@@ -456,6 +481,8 @@ private:
             where.add("(r.ser_code = ? OR r.salepur = 'L')", {request_.series});
         const std::map<int, Decimal> used = settled_by_returns(db_, all_codes_);
         for (const posting::ReturnDocument& note : posting::read_returns(year_, where)) {
+            if (!all_series() && note.carried)
+                continue;
             OutstandingRow row =
                 item(note.ledcode, "CN/" + note.ref_no.trimmed(), note.date, return_key(note.return_no));
             const auto found = used.find(note.return_no);
@@ -557,10 +584,14 @@ private:
         if (request_.with_unadjusted && all_series())
             std::ranges::move(early_splits(splits_, later_credit_lines(), reads_to_, /*credits_party=*/false),
                               std::back_inserter(advances));
+        const std::set<int> company_notes = company_notes_of(advances);
         for (const posting::AdvanceSplit& advance : advances) {
-            // A payment's advance stands in every series, as the payment does.
+            // A payment's advance and a company's note's stand in every series, as the payment and the note
+            // do; a carried copy's in none.
             const bool payment = advance.vrec_type == 'D' && !advance.credits_party;
-            if (!all_series() && advance.ser_code != request_.series && !payment)
+            const bool company_note = advance.vrec_type == 'R' && company_notes.contains(advance.v_rec_no);
+            if (!all_series() && ((advance.ser_code != request_.series && !payment && !company_note) ||
+                                  carried_copy(advance.vrec_type, advance.v_rec_no)))
                 continue;
             const DocumentKey document = advance.document();
             OutstandingRow row = item(advance.ledcode, "Advance", advance.entry_date,
@@ -569,6 +600,20 @@ private:
             Advances::set_amounts(row, advance, /*bills_on_credit=*/false);
             add_if(std::move(row));
         }
+    }
+
+    /// In a run of one series, the company's notes among the documents of `advances`.
+    std::set<int> company_notes_of(const std::vector<posting::AdvanceSplit>& advances) const {
+        std::vector<int> notes;
+        if (!all_series())
+            for (const posting::AdvanceSplit& advance : advances)
+                if (advance.vrec_type == 'R')
+                    notes.push_back(advance.v_rec_no);
+        if (notes.empty())
+            return {};
+        const std::vector<int> found = db_.all<int>(
+            "SELECT return_no FROM return1 WHERE return_no IN (?) AND salepur = 'L'", {db::list(notes)});
+        return {found.begin(), found.end()};
     }
 
     /// The credit voucher lines of the run's parties dated after the day, by their keys, with their parties.
@@ -649,6 +694,8 @@ private:
             settled_by_returns(db_, all_codes_, /*taking_by=*/{}, /*taking_only=*/true);
         const QDate year_end = year_.settings.inf.finyr1;
         for (const posting::ReturnDocument& note : posting::read_returns(year_, where)) {
+            if (!all_series() && note.carried)
+                continue;
             const QDate dated = posting::posted_on(note);
             OutstandingRow row = item(note.ledcode, {}, dated, return_key(note.return_no));
             row.ledname =
@@ -720,6 +767,8 @@ private:
     std::map<posting::ItemKey, Decimal> settled_;
     /// In a run of one series, what its documents set against items outside it, which stands on account.
     std::vector<posting::AdvanceSplit> outside_series_;
+    /// In a run of one series, the carried copies among the parties' documents, by kind and number.
+    std::set<std::pair<char, int>> carried_;
     std::vector<OutstandingRow> rows_;
 };
 
