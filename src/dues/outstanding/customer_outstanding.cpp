@@ -86,10 +86,9 @@ public:
             keep_the_series_splits();
         settled_ = posting::settled_on(splits_, reads_to_);
         add_sales();
-        if (all_series()) {
-            add_vouchers();
+        add_vouchers();
+        if (all_series())
             add_opening_balances();
-        }
         add_opening_bills();
         if (all_series() && !request_.salesman)
             add_job_cards();
@@ -100,15 +99,16 @@ public:
         add_advances();
         if (request_.with_unadjusted) {
             add_unadjusted_credits();
-            if (all_series())
-                add_unadjusted_lines(db_, rows_, bill_wise_, 'C', reads_to_, posting::book_side(year_),
-                                     settled_, [&](const VoucherLine& line) {
-                                         OutstandingRow row = item(line.ledcode, "Vouchar", line.date,
-                                                                   "V" + QString::number(line.v_rec_no));
-                                         row.tr_date = {};
-                                         row.date1 = year_.settings.inf.finyr1;
-                                         return row;
-                                     });
+            add_unadjusted_lines(
+                db_, rows_, bill_wise_, 'C', reads_to_, posting::book_side(year_), settled_,
+                [&](const VoucherLine& line) {
+                    OutstandingRow row =
+                        item(line.ledcode, "Vouchar", line.date, "V" + QString::number(line.v_rec_no));
+                    row.tr_date = {};
+                    row.date1 = year_.settings.inf.finyr1;
+                    return row;
+                },
+                request_.series);
             if (lists_purchases())
                 add_purchases_from();
         }
@@ -135,8 +135,8 @@ private:
     }
 
     /// A run of one series takes only what the series' own documents set against items, as its ledger takes
-    /// only them. What they set against an item that the series does not list (an opening balance, a voucher
-    /// line, or an opening bill, bill or note of no series or another) stands on account in the series.
+    /// only them. What they set against an item that the series does not list (an opening balance, or an
+    /// opening bill, bill, note or voucher line of no series or another) stands on account in the series.
     void keep_the_series_splits() {
         const auto by_note = [](const posting::SettlingSplit& split) {
             return split.vrec_type == 'R' || split.vrec_type == 'B' || split.vrec_type == 'C';
@@ -198,11 +198,7 @@ private:
         others(ItemKind::sale, sale_table(year_.side), "order_no");
         others(ItemKind::opening_bill, "op_date", "o_rec_no");
         others(ItemKind::note, "return1", "return_no", " AND salepur <> 'L'");
-        // Voucher lines stand in no run of one series, whatever series they name.
-        db_.each<Owner>("SELECT v_rec_no AS number, ledcode FROM vouchar WHERE ledcode IN (?)",
-                        {db::list(all_codes_)}, [&](const Owner& owner) {
-                            outside[{ItemKind::voucher_line, owner.number}] = owner.ledcode;
-                        });
+        others(ItemKind::voucher_line, "vouchar", "v_rec_no");
         for (const int code : all_codes_)
             outside[{ItemKind::opening_balance, code}] = code;
         // A debit note stands on the party's debit side: what it set against an item outside the series
@@ -370,6 +366,9 @@ private:
                   {reads_to_, db::list(bill_wise_)});
         if (request_.salesman)
             where.add("rep_code = ?", {*request_.salesman});
+        // A line stands in the series that it names, as the series' ledger takes it.
+        if (!all_series())
+            where.add("ser_code = ?", {request_.series});
         // Once a purchase from the party is listed, the lines of its own voucher count in what it leaves.
         if (lists_purchases())
             where.add("NOT " + posting::stands_for_purchase("vouchar", /*as_on=*/true), {reads_to_});
@@ -516,7 +515,7 @@ private:
     }
 
     /// The bills dated after the day that the run would list on it, by their keys, with their parties. A
-    /// run of one series lists its own bills and debit notes, and no voucher line.
+    /// run of one series lists its own bills, debit notes and voucher lines.
     std::map<posting::ItemKey, int> later_bills() const {
         std::map<posting::ItemKey, int> bills;
         db::Where where = owed_sales();
@@ -526,15 +525,14 @@ private:
                         where.values, [&](const Owner& bill) {
                             bills[{ItemKind::sale, bill.number}] = bill.ledcode;
                         });
-        if (all_series())
-            db_.each<Owner>(
-                "SELECT v_rec_no AS number, ledcode FROM vouchar WHERE cr_dr = 'D' AND date > ? AND "
-                "ledcode IN (?) AND NOT " +
-                    posting::of_purchase_off_side(posting::book_side(year_), "vouchar") +
-                    (lists_purchases() ? " AND NOT " + posting::stands_for_purchase("vouchar") : ""),
-                {reads_to_, db::list(bill_wise_)}, [&](const Owner& line) {
-                    bills[{ItemKind::voucher_line, line.number}] = line.ledcode;
-                });
+        db_.each<Owner>("SELECT v_rec_no AS number, ledcode FROM vouchar WHERE cr_dr = 'D' AND date > ? AND "
+                        "ledcode IN (?) AND (? = 0 OR ser_code = ?) AND NOT " +
+                            posting::of_purchase_off_side(posting::book_side(year_), "vouchar") +
+                            (lists_purchases() ? " AND NOT " + posting::stands_for_purchase("vouchar") : ""),
+                        {reads_to_, db::list(bill_wise_), request_.series, request_.series},
+                        [&](const Owner& line) {
+                            bills[{ItemKind::voucher_line, line.number}] = line.ledcode;
+                        });
         db_.each<Owner>(
             "SELECT return_no AS number, ledcode FROM return1 WHERE salepur = 'X' AND credit_nt <> 1 "
             "AND status <> 'X' AND date > ? AND ledcode IN (?) AND (? = 0 OR ser_code = ?)",
@@ -581,7 +579,7 @@ private:
                 std::back_inserter(advances));
         // So does what a company's credit note set against one of the party's credit voucher lines dated
         // after the day, which the run lists with the unadjusted entries from the line's day.
-        if (request_.with_unadjusted && all_series())
+        if (request_.with_unadjusted)
             std::ranges::move(early_splits(splits_, later_credit_lines(), reads_to_, /*credits_party=*/false),
                               std::back_inserter(advances));
         const std::set<int> company_notes = company_notes_of(advances);
@@ -616,14 +614,15 @@ private:
         return {found.begin(), found.end()};
     }
 
-    /// The credit voucher lines of the run's parties dated after the day, by their keys, with their parties.
+    /// The credit voucher lines of the run's parties dated after the day, of the run's series, by their keys,
+    /// with their parties.
     std::map<posting::ItemKey, int> later_credit_lines() const {
         std::map<posting::ItemKey, int> lines;
         db_.each<Owner>(
             "SELECT v_rec_no AS number, ledcode FROM vouchar WHERE cr_dr = 'C' AND transact NOT IN "
-            "('I', 'E') AND date > ? AND ledcode IN (?) AND NOT " +
+            "('I', 'E') AND date > ? AND ledcode IN (?) AND (? = 0 OR ser_code = ?) AND NOT " +
                 posting::of_purchase_off_side(posting::book_side(year_), "vouchar"),
-            {reads_to_, db::list(bill_wise_)}, [&](const Owner& line) {
+            {reads_to_, db::list(bill_wise_), request_.series, request_.series}, [&](const Owner& line) {
                 lines[{ItemKind::voucher_line, line.number}] = line.ledcode;
             });
         return lines;

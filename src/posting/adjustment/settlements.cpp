@@ -316,7 +316,7 @@ std::vector<AdvanceSplit> advance_splits(db::Connection& db, const std::vector<i
         ", d.date, o.inv_date, v.date, '') AS entry_date,"
         " COALESCE(d.dd_date, '') AS dd_date,"
         " COALESCE(r.cn_date, '') AS cn_date, COALESCE(o.due_date, '') AS due_date,"
-        " COALESCE(r.ser_code, d.ser_code, o.ser_code, 0) AS ser_code, COALESCE(d.cheque, '') AS cheque,"
+        " COALESCE(r.ser_code, d.ser_code, o.ser_code, v.ser_code, 0) AS ser_code, COALESCE(d.cheque, '') AS cheque,"
         " COALESCE(d.dd_no, '') AS dd_no, COALESCE(r.ref_no, '') AS ref_no, COALESCE(r.cn_no, 0) AS cn_no,"
         " COALESCE(NULLIF(r.amount, 0), (SELECT SUM(CAST(l.prd_amt AS DECIMAL(14, 2))"
         " + CAST(l.vat_amt AS DECIMAL(14, 2)) + CAST(l.cst_amt AS DECIMAL(14, 2)) + l.igst_amt)"

@@ -2634,6 +2634,31 @@ TEST_F(OneBalanceInTwoSeries, ACompanysNoteToTheCustomerStandsAsHerLedgerOfEachS
     expect_every_report_agrees(company);
 }
 
+/// A voucher line that names a bill series stands in the customer's ledger of that series, and so in her
+/// outstanding of it, with what it set against her items and what was set against it. Asha is billed 1,000
+/// in series A on 05/04 and charged 300 by a journal of series A on 10/04; a journal of series B credits her
+/// 100 on 12/04, kept as its line's advance; a receipt of series A of 500 on 20/04 sets 200 against the bill
+/// and 300 against the journal's line. Series A: 1,000 + 300 - 500 = 800 (the outstanding listed no line and
+/// stood the 300 on account: 500); series B: -100 (it gave nothing); all series 700.
+TEST_F(OneBalanceInTwoSeries, AVoucherLineOfASeriesStandsAsHerLedgerOfThatSeriesTakesIt) {
+    const auto bill = books.sale(asha, "2025-04-05").line("Zinc", 10, 100).set("ser_code", series_a).save();
+    const auto charged =
+        books.voucher("2025-04-10").credit(rebate, 300).debit(asha, 300).set("ser_code", series_a).save();
+    books.voucher("2025-04-12")
+        .debit(rebate, 100)
+        .credit(asha, 100)
+        .advance(100)
+        .set("ser_code", series_b)
+        .save();
+    books.receipt(asha, "2025-04-20", 500)
+        .set("ser_code", series_a)
+        .settles(bill, 200)
+        .settles(charged.line(1), 300)
+        .save();
+    expect_owed_in_each_series(company.year(), asha, {{series_a, 800}, {series_b, -100}, {0, 700}});
+    expect_every_report_agrees(company);
+}
+
 /// A receipt of one series is offered, besides that series' bills, the items that no series holds, as its
 /// window lists them; a note of no series may be set against a bill of a series. Asha opens at 1,000 with no
 /// bills, is sold 600 in series A on 01/07 and charged 200 by a journal on 05/07; a receipt of series A of
@@ -3019,7 +3044,11 @@ TEST(OneBalance, ANoteFromACompanyKeptAsItsAdvanceOpensTheNextYearOnce) {
 TEST_F(OneBalanceInTwoSeries, ACompanysNoteKeptAsItsAdvanceStandsAsHerLedgerOfEachSeriesTakesIt) {
     books.sale(asha, "2025-04-05").line("Zinc", 10, 100).set("ser_code", series_a).save();
     books.credit_note_from(asha, "2025-05-10", rebate).amount(200).advance(200).save();
-    books.credit_note_from(asha, "2025-05-12", rebate).amount(50).advance(50).set("ser_code", series_b).save();
+    books.credit_note_from(asha, "2025-05-12", rebate)
+        .amount(50)
+        .advance(50)
+        .set("ser_code", series_b)
+        .save();
     expect_owed_in_each_series(company.year(), asha, {{series_a, 1250}, {series_b, 250}, {0, 1250}});
     expect_every_report_agrees(company);
 
