@@ -3036,11 +3036,12 @@ TEST(OneBalance, ANoteFromACompanyKeptAsItsAdvanceOpensTheNextYearOnce) {
 /// A company's note to a customer kept as its advance stands in her ledger of every series, and so does its
 /// advance in the outstanding of each series, whatever series the note names. Asha is billed 1,000 in series
 /// A on 05/04; a company's credit note of no series raises what she owes by 200 on 10/05 and one of series B
-/// by 50 on 12/05, each kept whole as its advance. Series A: 1,000 + 200 + 50 = 1,250 (the outstanding left
-/// out both advances: 1,000); series B: 200 + 50 = 250 (it took the note of its own series alone: 50); all
-/// series 1,250. The carry brings both notes over as documents of their own, beside the bill of series A:
-/// the next year's ledgers of a series open at that series' opening bills alone, so series A stands at 1,000
-/// and series B at nothing (the outstanding counted both advances again: 1,250 and 250), all series at 1,250.
+/// by 50 on 12/05, each kept whole as its advance, and we pay her 30 on account on 15/05. Series A: 1,000 +
+/// 200 + 50 + 30 = 1,280 (the outstanding left out both notes' advances: 1,030); series B: 280 (it took the
+/// note of its own series alone: 80); all series 1,280. The carry brings the notes and the payment over as
+/// documents of their own, beside the bill of series A: the next year's ledgers of a series open at that
+/// series' opening bills alone, so series A stands at 1,000 and series B at nothing (the outstanding counted
+/// the payment in both, and the note of series B in its own: 1,030 and 80), all series at 1,280.
 TEST_F(OneBalanceInTwoSeries, ACompanysNoteKeptAsItsAdvanceStandsAsHerLedgerOfEachSeriesTakesIt) {
     books.sale(asha, "2025-04-05").line("Zinc", 10, 100).set("ser_code", series_a).save();
     books.credit_note_from(asha, "2025-05-10", rebate).amount(200).advance(200).save();
@@ -3049,14 +3050,15 @@ TEST_F(OneBalanceInTwoSeries, ACompanysNoteKeptAsItsAdvanceStandsAsHerLedgerOfEa
         .advance(50)
         .set("ser_code", series_b)
         .save();
-    expect_owed_in_each_series(company.year(), asha, {{series_a, 1250}, {series_b, 250}, {0, 1250}});
+    books.payment(asha, "2025-05-15", 30).advance(30).save();
+    expect_owed_in_each_series(company.year(), asha, {{series_a, 1280}, {series_b, 280}, {0, 1280}});
     expect_every_report_agrees(company);
 
     db::Connection next = carry_with_documents(company);
     const YearSettings settings = YearSettings::read(next);
     const Year next_year = year_of(next, settings);
     const int next_asha = next.value<int>("SELECT ledcode FROM led_dbf WHERE l_y_code = ?", {asha});
-    expect_owed_in_each_series(next_year, next_asha, {{series_a, 1000}, {series_b, 0}, {0, 1250}});
+    expect_owed_in_each_series(next_year, next_asha, {{series_a, 1000}, {series_b, 0}, {0, 1280}});
     EXPECT_EQ(disagreements(next_year), "");
 }
 
