@@ -129,7 +129,7 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       raw_cancel_dice_(seed + 389003), job_card_supplier_dice_(seed + 389117),
       signed_tax_dice_(seed + 389219), sent_back_dice_(seed + 389327), cross_kind_dice_(seed + 389437),
       note_on_note_dice_(seed + 389411), cst_percent_dice_(seed + 389507), customer_note_dice_(seed + 389521),
-      series_apart_dice_(seed + 389611), copy_series_dice_(seed + 389623),
+      series_apart_dice_(seed + 389611), copy_series_dice_(seed + 389623), series_line_dice_(seed + 389601),
       year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
@@ -521,9 +521,11 @@ std::string RandomRun::step() {
     if (resume_notes_ && resume_dice_.chance(4))
         if (std::optional<std::string> resumed = resume_a_note())
             return *resumed;
-    // Notes across kinds are not written where bill series are kept.
-    if (cross_kinds_ && series_.empty() && customer_note_dice_.chance(4))
+    if (cross_kinds_ && customer_note_dice_.chance(4))
         return save_a_note_across_kinds();
+    // Where bill series are kept, a customer's vouchers, some of whose lines name a series.
+    if (!series_.empty() && series_line_dice_.chance(5))
+        return save_new(Kind::Voucher, series_line_dice_.one_of(customers_));
     const int throw_of_dice = dice_.between(1, 100);
     if (documents_.empty() || throw_of_dice <= 45)
         return save_new();
@@ -957,8 +959,7 @@ std::string RandomRun::save_new(std::optional<Kind> kind, int party) {
     if (supplier_notes_ && document.saved.kind == Kind::PartyNote && supplier_note_dice_.chance(50))
         document.party = supplier_note_dice_.one_of(suppliers_);
     // Where the purchase window lists customers, so does the window of notes from a company.
-    if (cross_kinds_ && series_.empty() && document.saved.kind == Kind::CompanyNote &&
-        (kind || customer_note_dice_.chance(30)))
+    if (cross_kinds_ && document.saved.kind == Kind::CompanyNote && (kind || customer_note_dice_.chance(30)))
         document.party = customer_note_dice_.one_of(customers_);
     if (party != 0)
         document.party = party;
@@ -1002,6 +1003,9 @@ std::string RandomRun::save_new(std::optional<Kind> kind, int party) {
         else if (document.saved.kind == Kind::Receipt || !series_dice_.chance(15))
             document.series = series_dice_.one_of(series_).first;
     }
+    // A voucher's lines may name a bill series too, as the ledger of that series reads them.
+    if (!series_.empty() && document.saved.kind == Kind::Voucher && series_line_dice_.chance(50))
+        document.series = series_line_dice_.one_of(series_).first;
     if (voucher_types_ && document.saved.kind == Kind::Voucher && voucher_dice_.chance(40))
         document.transact = static_cast<char>(voucher_dice_.one_of({'S', 'S', 'H', 'P'}));
     if (other_vouchers_ && document.saved.kind == Kind::Voucher && document.transact == 0 &&
@@ -1245,7 +1249,8 @@ void RandomRun::keep_serials(const Saved& saved) {
 }
 
 Entry RandomRun::composed(const Kept& document) {
-    composing_series_ = document.series;
+    // The voucher window lists a party's bills of every series, whatever series its lines name.
+    composing_series_ = document.saved.kind == Kind::Voucher ? 0 : document.series;
     const bool note = document.saved.kind == Kind::CompanyNote || document.saved.kind == Kind::PartyNote;
     composing_note_ = note ? document.saved.key : 0;
     composing_lines_ = document.saved.kind == Kind::Voucher ? document.saved.lines : std::vector<int>{};
@@ -2259,7 +2264,10 @@ Entry RandomRun::with_possible_settlement(Entry entry, int party, Kind kind, Dec
             left -= part;
         }
     if (settle_voucher_lines_ && composing_series_ == 0 && left > 0 && voucher_dice_.chance(60))
-        set_against_a_voucher_line(entry, party, kind, left);
+        set_against_a_voucher_line(entry, party, kind, left, voucher_dice_);
+    // A receipt of a series is offered the party's voucher lines of every series too.
+    else if (settle_voucher_lines_ && composing_series_ != 0 && left > 0 && series_line_dice_.chance(40))
+        set_against_a_voucher_line(entry, party, kind, left, series_line_dice_);
     if (settle_listed_ && settle_dice_.chance(35)) {
         set_against_listed_items(listed, party, kind == Kind::Receipt, amount, false, settle_dice_);
         return listed;
@@ -2267,7 +2275,7 @@ Entry RandomRun::with_possible_settlement(Entry entry, int party, Kind kind, Dec
     return entry;
 }
 
-void RandomRun::set_against_a_voucher_line(Entry& entry, int party, Kind kind, Decimal left) {
+void RandomRun::set_against_a_voucher_line(Entry& entry, int party, Kind kind, Decimal left, Dice& dice) {
     // The window lists the party's voucher lines on the other side but those of sale and purchase vouchers,
     // and to a supplier those that stand for a purchase, by what other documents leave open of them.
     const bool receipt = kind == Kind::Receipt;
@@ -2278,8 +2286,8 @@ void RandomRun::set_against_a_voucher_line(Entry& entry, int party, Kind kind, D
         {party, receipt ? 'D' : 'C', receipt});
     if (lines.empty())
         return;
-    entry.settles({.kind = Kind::VoucherLine, .key = voucher_dice_.one_of(lines)},
-                  std::min(Decimal(voucher_dice_.between(1, 3)), left));
+    entry.settles({.kind = Kind::VoucherLine, .key = dice.one_of(lines)},
+                  std::min(Decimal(dice.between(1, 3)), left));
 }
 
 bool RandomRun::cancels_by_its_mark(const Saved& document) const {

@@ -452,7 +452,7 @@ private:
     /// window lets it.
     Entry with_possible_settlement(Entry entry, int party, Kind kind, Decimal amount);
     /// Sets up to `left` of a payment or receipt against a voucher line of the party that its window lists.
-    void set_against_a_voucher_line(Entry& entry, int party, Kind kind, Decimal left);
+    void set_against_a_voucher_line(Entry& entry, int party, Kind kind, Decimal left, Dice& dice);
     /// A voucher of one of the types that `write_vouchers_of_the_other_types` stores.
     Entry other_voucher(const Kept& document, QDate date, Decimal amount);
     /// Sets up to `amount` of a document against the items that its window lists for `party`, receivable or
@@ -618,6 +618,9 @@ private:
     Dice series_apart_dice_;
     /// chooses the bills whose copies on side B `keep_bill_series` gives another series, and that series
     Dice copy_series_dice_;
+    /// chooses the vouchers whose lines name a bill series where `keep_bill_series` keeps them, and the
+    /// series
+    Dice series_line_dice_;
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;

@@ -36,11 +36,13 @@ DB_ROW(NoteLine, return_no, prd_amt, vat_amt, cst_amt, igst_amt)
 
 } // namespace
 
-/// Whether a return or note of `r` posted before the year is a copy that the carry brought over: the carry
-/// links every copy that it makes to its original. Only such a document is looked up.
-const std::string carried_copy =
-    "IF(IF(r.salepur IN ('S', 'C', 'P', 'M'), r.cn_date, r.date) < (SELECT finyr FROM compinfo LIMIT 1), "
-    "EXISTS (SELECT 1 FROM l_y_file f WHERE f.ent_type = 'R1' AND f.curr_rec = r.return_no), FALSE)";
+std::string carried_return(const std::string& alias) {
+    const std::string r = alias + ".";
+    return "IF(IF(" + r + "salepur IN ('S', 'C', 'P', 'M'), " + r + "cn_date, " + r +
+           "date) < (SELECT finyr FROM compinfo LIMIT 1), EXISTS (SELECT 1 FROM l_y_file f WHERE f.ent_type = "
+           "'R1' AND f.curr_rec = " +
+           r + "return_no), FALSE)";
+}
 
 std::string posted_on(const std::string& alias) {
     const std::string r = alias + ".";
@@ -80,7 +82,7 @@ std::vector<ReturnDocument> read_returns(const Year& year, db::Where where, Retu
             "SELECT return_no, salepur, date, ledcode, against, claim_ac, order_no, br_code, credit_nt, cn_date, "
             "cn_no, ref_no, eff_ac, with_bill, retail, rounded, is_gst, out_state, amount, rnd_amt, add_less, "
             "tcs_amt, tax_amt, eff_amount, eff_tax_ac, doc_date, ser_code, " +
-            carried_copy + " AS carried FROM return1 r WHERE " + where.sql + " ORDER BY return_no",
+            carried_return("r") + " AS carried FROM return1 r WHERE " + where.sql + " ORDER BY return_no",
         where.values, [&](const ReturnHeader& header) {
             positions.emplace(header.return_no, documents.size());
             documents.push_back({header});

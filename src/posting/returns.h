@@ -103,6 +103,10 @@ enum class ReturnLines { All, ToSettle };
 std::vector<ReturnDocument> read_returns(const Year& year, db::Where where = {},
                                          ReturnLines lines = ReturnLines::All);
 
+/// Whether a return or note whose header is `alias`, posted before the year, is a copy that the carry brought
+/// over, in SQL: the carry links every copy that it makes to its original. Only such a document is looked up.
+std::string carried_return(const std::string& alias);
+
 /// The day on which the books take a return or note whose header is `alias`, in SQL: a return of goods by
 /// or to a party on the day of its credit note, when it has one, and any other on its own day. What such a
 /// return sets against a party's items counts from that day too, as its postings do.

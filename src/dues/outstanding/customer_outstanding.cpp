@@ -4,6 +4,7 @@
 #include "dues/outstanding/outstanding.h"
 #include "dues/outstanding/rows.h"
 #include "posting/adjustment/settlements.h"
+#include "posting/drafts_and_vouchers.h"
 #include "posting/job_cards.h"
 #include "posting/purchases.h"
 #include "posting/return_postings.h"
@@ -87,10 +88,9 @@ public:
         }
         settled_ = posting::settled_on(splits_, reads_to_);
         add_sales();
-        if (all_series()) {
-            add_vouchers();
+        add_vouchers();
+        if (all_series())
             add_opening_balances();
-        }
         add_opening_bills();
         if (all_series() && !request_.salesman)
             add_job_cards();
@@ -101,15 +101,16 @@ public:
         add_advances();
         if (request_.with_unadjusted) {
             add_unadjusted_credits();
-            if (all_series())
-                add_unadjusted_lines(db_, rows_, bill_wise_, 'C', reads_to_, posting::book_side(year_),
-                                     settled_, [&](const VoucherLine& line) {
-                                         OutstandingRow row = item(line.ledcode, "Vouchar", line.date,
-                                                                   "V" + QString::number(line.v_rec_no));
-                                         row.tr_date = {};
-                                         row.date1 = year_.settings.inf.finyr1;
-                                         return row;
-                                     });
+            add_unadjusted_lines(
+                db_, rows_, bill_wise_, 'C', reads_to_, posting::book_side(year_), settled_,
+                [&](const VoucherLine& line) {
+                    OutstandingRow row =
+                        item(line.ledcode, "Vouchar", line.date, "V" + QString::number(line.v_rec_no));
+                    row.tr_date = {};
+                    row.date1 = year_.settings.inf.finyr1;
+                    return row;
+                },
+                request_.series);
             if (lists_purchases())
                 add_purchases_from();
         }
@@ -158,12 +159,17 @@ private:
     }
 
     /// A run of one series takes only what the series' own documents set against items, as its ledger takes
-    /// only them. What they set against an item that the series does not list (an opening balance, a voucher
-    /// line, or an opening bill, bill or note of no series or another) stands on account in the series.
+    /// only them. What they set against an item that the series does not list (an opening balance, or an
+    /// opening bill, bill, note or voucher line of no series or another) stands on account in the series.
     void keep_the_series_splits() {
         const auto by_note = [](const posting::SettlingSplit& split) {
             return split.vrec_type == 'R' || split.vrec_type == 'B' || split.vrec_type == 'C';
         };
+        // A copy that the year's carry brought over stands in no series, nor does what it set against items.
+        read_carried_copies();
+        std::erase_if(splits_, [&](const posting::SettlingSplit& split) {
+            return carried_copy(by_note(split) ? 'R' : split.vrec_type, split.v_rec_no);
+        });
         std::vector<int> drafts, notes;
         for (const posting::SettlingSplit& split : splits_)
             if (split.vrec_type == 'D')
@@ -216,11 +222,7 @@ private:
         others(ItemKind::sale, sale_table(year_.side), "order_no");
         others(ItemKind::opening_bill, "op_date", "o_rec_no");
         others(ItemKind::note, "return1", "return_no", " AND salepur <> 'L'");
-        // Voucher lines stand in no run of one series, whatever series they name.
-        db_.each<Owner>("SELECT v_rec_no AS number, ledcode FROM vouchar WHERE ledcode IN (?)",
-                        {db::list(all_codes_)}, [&](const Owner& owner) {
-                            outside[{ItemKind::voucher_line, owner.number}] = owner.ledcode;
-                        });
+        others(ItemKind::voucher_line, "vouchar", "v_rec_no");
         for (const int code : all_codes_)
             outside[{ItemKind::opening_balance, code}] = code;
         // A debit note stands on the party's debit side: what it set against an item outside the series
@@ -241,6 +243,25 @@ private:
         std::erase_if(splits_,
                       [&](const posting::SettlingSplit& split) { return outside.contains(split.item); });
     }
+
+    /// The payments, receipts, returns and notes of the run's parties that the year's carry brought over from
+    /// the year before. They count in the openings alone, and a ledger of one series opens at its opening
+    /// bills alone.
+    void read_carried_copies() {
+        const db::Value codes = db::list(all_codes_);
+        for (const int number : db_.all<int>("SELECT r.return_no FROM return1 r WHERE r.ledcode IN (?) AND " +
+                                                 posting::carried_return("r"),
+                                             {codes}))
+            carried_.emplace('R', number);
+        for (const int number : db_.all<int>("SELECT d.d_rec_no FROM draft d WHERE (d.paid_by IN (?) OR "
+                                             "d.paid_to IN (?)) AND " +
+                                                 posting::carried_draft("d"),
+                                             {codes, codes}))
+            carried_.emplace('D', number);
+    }
+
+    /// Whether a document, by the letter of its splits ('R' for every return and note), is a carried copy.
+    bool carried_copy(char kind, int number) const { return carried_.contains({kind, number}); }
 
     Decimal settled(ItemKind kind, int number) const { return settled_of(settled_, kind, number); }
 
@@ -369,6 +390,9 @@ private:
                   {reads_to_, db::list(bill_wise_)});
         if (request_.salesman)
             where.add("rep_code = ?", {*request_.salesman});
+        // A line stands in the series that it names, as the series' ledger takes it.
+        if (!all_series())
+            where.add("ser_code = ?", {request_.series});
         // Once a purchase from the party is listed, the lines of its own voucher count in what it leaves.
         if (lists_purchases())
             where.add("NOT " + posting::stands_for_purchase("vouchar", /*as_on=*/true), {reads_to_});
@@ -481,6 +505,8 @@ private:
             where.add("(r.ser_code = ? OR r.salepur = 'L')", {request_.series});
         const std::map<int, Decimal> used = settled_by_returns(db_, all_codes_);
         for (const posting::ReturnDocument& note : posting::read_returns(year_, where)) {
+            if (!all_series() && note.carried)
+                continue;
             OutstandingRow row =
                 item(note.ledcode, "CN/" + note.ref_no.trimmed(), note.date, return_key(note.return_no));
             const auto found = used.find(note.return_no);
@@ -514,7 +540,7 @@ private:
     }
 
     /// The bills dated after the day that the run would list on it, by their keys, with their parties. A
-    /// run of one series lists its own bills and debit notes, and no voucher line.
+    /// run of one series lists its own bills, debit notes and voucher lines.
     std::map<posting::ItemKey, int> later_bills() const {
         std::map<posting::ItemKey, int> bills;
         db::Where where = owed_sales();
@@ -524,15 +550,14 @@ private:
                         where.values, [&](const Owner& bill) {
                             bills[{ItemKind::sale, bill.number}] = bill.ledcode;
                         });
-        if (all_series())
-            db_.each<Owner>(
-                "SELECT v_rec_no AS number, ledcode FROM vouchar WHERE cr_dr = 'D' AND date > ? AND "
-                "ledcode IN (?) AND NOT " +
-                    posting::of_purchase_off_side(posting::book_side(year_), "vouchar") +
-                    (lists_purchases() ? " AND NOT " + posting::stands_for_purchase("vouchar") : ""),
-                {reads_to_, db::list(bill_wise_)}, [&](const Owner& line) {
-                    bills[{ItemKind::voucher_line, line.number}] = line.ledcode;
-                });
+        db_.each<Owner>("SELECT v_rec_no AS number, ledcode FROM vouchar WHERE cr_dr = 'D' AND date > ? AND "
+                        "ledcode IN (?) AND (? = 0 OR ser_code = ?) AND NOT " +
+                            posting::of_purchase_off_side(posting::book_side(year_), "vouchar") +
+                            (lists_purchases() ? " AND NOT " + posting::stands_for_purchase("vouchar") : ""),
+                        {reads_to_, db::list(bill_wise_), request_.series, request_.series},
+                        [&](const Owner& line) {
+                            bills[{ItemKind::voucher_line, line.number}] = line.ledcode;
+                        });
         db_.each<Owner>(
             "SELECT return_no AS number, ledcode FROM return1 WHERE salepur = 'X' AND credit_nt <> 1 "
             "AND status <> 'X' AND date > ? AND ledcode IN (?) AND (? = 0 OR ser_code = ?)",
@@ -583,13 +608,17 @@ private:
                 std::back_inserter(advances));
         // So does what a company's credit note set against one of the party's credit voucher lines dated
         // after the day, which the run lists with the unadjusted entries from the line's day.
-        if (request_.with_unadjusted && all_series())
+        if (request_.with_unadjusted)
             std::ranges::move(early_splits(splits_, later_credit_lines(), reads_to_, /*credits_party=*/false),
                               std::back_inserter(advances));
+        const std::set<int> company_notes = company_notes_of(advances);
         for (const posting::AdvanceSplit& advance : advances) {
-            // A payment's advance stands in every series, as the payment does.
+            // A payment's advance and a company's note's stand in every series, as the payment and the note
+            // do; a carried copy's in none.
             const bool payment = advance.vrec_type == 'D' && !advance.credits_party;
-            if (!all_series() && advance.ser_code != request_.series && !payment)
+            const bool company_note = advance.vrec_type == 'R' && company_notes.contains(advance.v_rec_no);
+            if (!all_series() && ((advance.ser_code != request_.series && !payment && !company_note) ||
+                                  carried_copy(advance.vrec_type, advance.v_rec_no)))
                 continue;
             const DocumentKey document = advance.document();
             OutstandingRow row = item(advance.ledcode, "Advance", advance.entry_date,
@@ -600,14 +629,29 @@ private:
         }
     }
 
-    /// The credit voucher lines of the run's parties dated after the day, by their keys, with their parties.
+    /// In a run of one series, the company's notes among the documents of `advances`.
+    std::set<int> company_notes_of(const std::vector<posting::AdvanceSplit>& advances) const {
+        std::vector<int> notes;
+        if (!all_series())
+            for (const posting::AdvanceSplit& advance : advances)
+                if (advance.vrec_type == 'R')
+                    notes.push_back(advance.v_rec_no);
+        if (notes.empty())
+            return {};
+        const std::vector<int> found = db_.all<int>(
+            "SELECT return_no FROM return1 WHERE return_no IN (?) AND salepur = 'L'", {db::list(notes)});
+        return {found.begin(), found.end()};
+    }
+
+    /// The credit voucher lines of the run's parties dated after the day, of the run's series, by their keys,
+    /// with their parties.
     std::map<posting::ItemKey, int> later_credit_lines() const {
         std::map<posting::ItemKey, int> lines;
         db_.each<Owner>(
             "SELECT v_rec_no AS number, ledcode FROM vouchar WHERE cr_dr = 'C' AND transact NOT IN "
-            "('I', 'E') AND date > ? AND ledcode IN (?) AND NOT " +
+            "('I', 'E') AND date > ? AND ledcode IN (?) AND (? = 0 OR ser_code = ?) AND NOT " +
                 posting::of_purchase_off_side(posting::book_side(year_), "vouchar"),
-            {reads_to_, db::list(bill_wise_)}, [&](const Owner& line) {
+            {reads_to_, db::list(bill_wise_), request_.series, request_.series}, [&](const Owner& line) {
                 lines[{ItemKind::voucher_line, line.number}] = line.ledcode;
             });
         return lines;
@@ -681,6 +725,8 @@ private:
             settled_by_returns(db_, all_codes_, /*taking_by=*/{}, /*taking_only=*/true);
         const QDate year_end = year_.settings.inf.finyr1;
         for (const posting::ReturnDocument& note : posting::read_returns(year_, where)) {
+            if (!all_series() && note.carried)
+                continue;
             const QDate dated = posting::posted_on(note);
             OutstandingRow row = item(note.ledcode, {}, dated, return_key(note.return_no));
             row.ledname =
@@ -752,6 +798,8 @@ private:
     std::map<posting::ItemKey, Decimal> settled_;
     /// In a run of one series, what its documents set against items outside it, which stands on account.
     std::vector<posting::AdvanceSplit> outside_series_;
+    /// In a run of one series, the carried copies among the parties' documents, by kind and number.
+    std::set<std::pair<char, int>> carried_;
     std::vector<OutstandingRow> rows_;
 };
 

@@ -190,7 +190,7 @@ std::map<int, Decimal> settled_by_voucher_lines(db::Connection& db, const std::v
 void add_unadjusted_lines(db::Connection& db, std::vector<OutstandingRow>& rows,
                           const std::vector<int>& parties, char cr_dr, QDate as_on, Side side,
                           const std::map<posting::ItemKey, Decimal>& settled,
-                          const std::function<OutstandingRow(const VoucherLine&)>& row_of) {
+                          const std::function<OutstandingRow(const VoucherLine&)>& row_of, int series) {
     if (parties.empty())
         return;
     const std::map<int, Decimal> used = settled_by_voucher_lines(db, parties);
@@ -200,8 +200,9 @@ void add_unadjusted_lines(db::Connection& db, std::vector<OutstandingRow>& rows,
         "SELECT v_rec_no, ledcode, date, amount FROM vouchar v WHERE cr_dr = ? AND transact NOT IN ('I', 'E')"
         " AND date <= ? AND ledcode IN (?) AND NOT " +
             posting::stands_for_purchase("v", /*as_on=*/true) + " AND NOT " +
-            posting::of_purchase_off_side(side, "v") + " ORDER BY date, v_rec_no",
-        {cr_dr, as_on, db::list(parties), as_on}, [&](const VoucherLine& line) {
+            posting::of_purchase_off_side(side, "v") +
+            " AND (? = 0 OR v.ser_code = ?) ORDER BY date, v_rec_no",
+        {cr_dr, as_on, db::list(parties), as_on, series, series}, [&](const VoucherLine& line) {
             OutstandingRow row = row_of(line);
             const auto found = used.find(line.v_rec_no);
             set_unadjusted(row, line.amount,

@@ -132,11 +132,12 @@ std::map<int, Decimal> settled_by_voucher_lines(db::Connection& db, const std::v
 /// The voucher lines on the other side of the parties' accounts from their bills (`cr_dr`), each with what it
 /// has not set against any item, as unadjusted rows. Such a line may be an item of others too (a supplier's
 /// debit line that a receipt from him settles): what `settled` says was set against it is used as well. The
-/// lines of a purchase that `side` does not hold are left out, as its ledgers leave them.
+/// lines of a purchase that `side` does not hold are left out, as its ledgers leave them. With a `series`,
+/// only the lines that name that bill series.
 void add_unadjusted_lines(db::Connection& db, std::vector<OutstandingRow>& rows,
                           const std::vector<int>& parties, char cr_dr, QDate as_on, Side side,
                           const std::map<posting::ItemKey, Decimal>& settled,
-                          const std::function<OutstandingRow(const VoucherLine&)>& row_of);
+                          const std::function<OutstandingRow(const VoucherLine&)>& row_of, int series = 0);
 
 /// A credit note, return or note that its party may still have to set against bills: listed by what it has
 /// left unset, on the other side of the party's account from its bills.

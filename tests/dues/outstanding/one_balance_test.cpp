@@ -2738,6 +2738,31 @@ TEST_F(OneBalanceInTwoSeries, ACompanysNoteToTheCustomerStandsAsHerLedgerOfEachS
     expect_every_report_agrees(company);
 }
 
+/// A voucher line that names a bill series stands in the customer's ledger of that series, and so in her
+/// outstanding of it, with what it set against her items and what was set against it. Asha is billed 1,000
+/// in series A on 05/04 and charged 300 by a journal of series A on 10/04; a journal of series B credits her
+/// 100 on 12/04, kept as its line's advance; a receipt of series A of 500 on 20/04 sets 200 against the bill
+/// and 300 against the journal's line. Series A: 1,000 + 300 - 500 = 800 (the outstanding listed no line and
+/// stood the 300 on account: 500); series B: -100 (it gave nothing); all series 700.
+TEST_F(OneBalanceInTwoSeries, AVoucherLineOfASeriesStandsAsHerLedgerOfThatSeriesTakesIt) {
+    const auto bill = books.sale(asha, "2025-04-05").line("Zinc", 10, 100).set("ser_code", series_a).save();
+    const auto charged =
+        books.voucher("2025-04-10").credit(rebate, 300).debit(asha, 300).set("ser_code", series_a).save();
+    books.voucher("2025-04-12")
+        .debit(rebate, 100)
+        .credit(asha, 100)
+        .advance(100)
+        .set("ser_code", series_b)
+        .save();
+    books.receipt(asha, "2025-04-20", 500)
+        .set("ser_code", series_a)
+        .settles(bill, 200)
+        .settles(charged.line(1), 300)
+        .save();
+    expect_owed_in_each_series(company.year(), asha, {{series_a, 800}, {series_b, -100}, {0, 700}});
+    expect_every_report_agrees(company);
+}
+
 /// A receipt of one series is offered, besides that series' bills, the items that no series holds, as its
 /// window lists them; a note of no series may be set against a bill of a series. Asha opens at 1,000 with no
 /// bills, is sold 600 in series A on 01/07 and charged 200 by a journal on 05/07; a receipt of series A of
@@ -3174,6 +3199,35 @@ TEST(OneBalance, APartyWhoseCarriedDocumentsHoldItsWholeBalanceOpensWithThemAlon
             EXPECT_FALSE(row.kind == dues::RowKind::Party && row.amount.is_zero()) << party;
     }
     EXPECT_THAT(samples::ledger_faults(next), testing::IsEmpty());
+    EXPECT_EQ(disagreements(next_year), "");
+}
+
+/// A company's note to a customer kept as its advance stands in her ledger of every series, and so does its
+/// advance in the outstanding of each series, whatever series the note names. Asha is billed 1,000 in series
+/// A on 05/04; a company's credit note of no series raises what she owes by 200 on 10/05 and one of series B
+/// by 50 on 12/05, each kept whole as its advance, and we pay her 30 on account on 15/05. Series A: 1,000 +
+/// 200 + 50 + 30 = 1,280 (the outstanding left out both notes' advances: 1,030); series B: 280 (it took the
+/// note of its own series alone: 80); all series 1,280. The carry brings the notes and the payment over as
+/// documents of their own, beside the bill of series A: the next year's ledgers of a series open at that
+/// series' opening bills alone, so series A stands at 1,000 and series B at nothing (the outstanding counted
+/// the payment in both, and the note of series B in its own: 1,030 and 80), all series at 1,280.
+TEST_F(OneBalanceInTwoSeries, ACompanysNoteKeptAsItsAdvanceStandsAsHerLedgerOfEachSeriesTakesIt) {
+    books.sale(asha, "2025-04-05").line("Zinc", 10, 100).set("ser_code", series_a).save();
+    books.credit_note_from(asha, "2025-05-10", rebate).amount(200).advance(200).save();
+    books.credit_note_from(asha, "2025-05-12", rebate)
+        .amount(50)
+        .advance(50)
+        .set("ser_code", series_b)
+        .save();
+    books.payment(asha, "2025-05-15", 30).advance(30).save();
+    expect_owed_in_each_series(company.year(), asha, {{series_a, 1280}, {series_b, 280}, {0, 1280}});
+    expect_every_report_agrees(company);
+
+    db::Connection next = carry_with_documents(company);
+    const YearSettings settings = YearSettings::read(next);
+    const Year next_year = year_of(next, settings);
+    const int next_asha = next.value<int>("SELECT ledcode FROM led_dbf WHERE l_y_code = ?", {asha});
+    expect_owed_in_each_series(next_year, next_asha, {{series_a, 1000}, {series_b, 0}, {0, 1280}});
     EXPECT_EQ(disagreements(next_year), "");
 }
 
