@@ -158,6 +158,7 @@ struct RandomExportOfEveryKind : ExportedBooks, testing::WithParamInterface<unsi
         run.return_goods_packed_anew();
         run.bring_goods_back_into_their_batches();
         run.send_goods_back_as_other_programs();
+        run.date_returns_after_their_goods();
         for (int step = from_environment("RANDOM_RUN_STEPS", 400); step > 0; --step)
             run.step();
     }
@@ -177,6 +178,23 @@ TEST_P(RandomExportOfEveryKind, AYearExportedMonthByMonthHoldsWhatTheTaggedCompa
 TEST_P(RandomExportOfEveryKind, AYearExportedInShuffledMonthsHoldsWhatTheTaggedCompanysRebuildMakes) {
     EXPECT_THAT(exported_and_rebuilt(company.year().settings.period(), Runs::shuffled, GetParam()),
                 IsEmpty());
+}
+
+/// Every item's stock there on both sides, its cases and its broken stock, by its code.
+std::vector<QString> item_stock(db::Connection& db) {
+    return db.all<QString>("SELECT CONCAT_WS(' ', item_code, stock_qnt, stock1_qnt, case_stk, bstock_qnt, "
+                           "bstock1_qn, bcase_stk, brk_stock) FROM product1 ORDER BY item_code");
+}
+
+// However the months go over, the goods come to stand as one copy of the whole year puts them: a return and
+// the batch that its goods came back into may lie in different months.
+TEST_P(RandomExportOfEveryKind, AYearExportedInShuffledMonthsHoldsTheStockOfOneCopyOfIt) {
+    const Period year = company.year().settings.period();
+    db::Connection& whole = company.add_company(3, year);
+    tag_the_masters(here, whole);
+    export_documents(here, whole, year);
+    EXPECT_THAT(exported_and_rebuilt(year, Runs::shuffled, GetParam()), IsEmpty());
+    EXPECT_EQ(item_stock(there), item_stock(whole));
 }
 
 /// Puts the books where their own rebuild puts them, then copies two months of them into themselves,
