@@ -1198,10 +1198,11 @@ Named name_what_earlier_copies_wait_for(db::Connection& from, db::Connection& to
     return named;
 }
 
-/// Whether a return brings its goods back into the stock there, as the rebuild counts its batches: a live one
-/// of the year there. Returns inside bills are never copied.
-bool takes_goods_back(const rows::Return1& header, const YearSettings& there) {
-    return header.status != 'X' && header.date >= there.inf.finyr;
+/// Whether a return's line brings its goods back into the stock there, as the rebuild counts its batches: a
+/// live return of the year there, the line moving stock. Returns inside bills are never copied.
+bool takes_goods_back(const rows::Return1& header, const rows::Return2& line, const YearSettings& there) {
+    return header.status != 'X' && header.date >= there.inf.finyr &&
+           !moves_no_stock(header.salepur, header.not_ef_stk, line.not_ef_stk);
 }
 
 void copy_returns(db::Connection& from, db::Connection& to, const Run& run, const ReturnRows& read,
@@ -1232,7 +1233,7 @@ void copy_returns(db::Connection& from, db::Connection& to, const Run& run, cons
     for (const auto& [key, line] : lines)
         if (const auto header = headers.find(key); header != headers.end() && line.p_rec_no > 0 &&
                                                    !copied.batches.contains(line.p_rec_no) &&
-                                                   takes_goods_back(header->second, there))
+                                                   takes_goods_back(header->second, line, there))
             taken_back_before.insert(line.p_rec_no);
     const std::map<int, int> earlier_batches =
         taken_back_before.empty() ? std::map<int, int>{}
@@ -1259,12 +1260,12 @@ void copy_returns(db::Connection& from, db::Connection& to, const Run& run, cons
             const auto back = copied.taken_back.find(line->p_rec_no);
             const auto before = earlier_batches.find(line->p_rec_no);
             if (back == copied.taken_back.end() && before != earlier_batches.end() &&
-                takes_goods_back(header, there))
+                takes_goods_back(header, *line, there))
                 copied.returned_into_earlier[before->second] = header.retail == 'Y';
             const int named = copy_of(named_line(header, *line, ccode), line->sp_rec_no);
             new_lines.add(*line, {rt_rec_no, return_no, run.tags.item_there(line->item_code), named,
                                   back != copied.taken_back.end() ? back->second
-                                  : before != earlier_batches.end() && takes_goods_back(header, there)
+                                  : before != earlier_batches.end() && takes_goods_back(header, *line, there)
                                       ? before->second
                                       : 0,
                                   named != 0 && line->ccode != 0 ? there.inf.ccode : line->ccode});
@@ -1314,7 +1315,8 @@ void take_back_across_runs(db::Connection& from, db::Connection& to, const YearS
         for (
             const int held : to.all<int>(
                 "SELECT DISTINCT l.p_rec_no FROM return2 l JOIN return1 r ON r.return_no = l.return_no WHERE "
-                "l.p_rec_no IN (?) AND r.status <> 'X' AND r.date >= ? AND (? = 0 OR l.rt_rec_no < ?)",
+                "l.p_rec_no IN (?) AND r.status <> 'X' AND r.date >= ? AND NOT " +
+                    moves_no_stock("r", "l") + " AND (? = 0 OR l.rt_rec_no < ?)",
                 {db::list(keys), there.inf.finyr, copied.first_return_line, copied.first_return_line}))
             filled.erase(held);
     }
@@ -1327,7 +1329,8 @@ void take_back_across_runs(db::Connection& from, db::Connection& to, const YearS
         for (const TakenBackLine& line : from.all<TakenBackLine>(
                  "SELECT l.rt_rec_no, l.p_rec_no, r.retail = 'Y' AS retail FROM return2 l JOIN return1 r ON "
                  "r.return_no = l.return_no WHERE l.p_rec_no IN (?) AND r.status <> 'X' AND r.date >= ? AND "
-                 "r.salepur NOT IN ('J', 'K')",
+                 "r.salepur NOT IN ('J', 'K') AND NOT " +
+                     moves_no_stock("r", "l"),
                  {db::list(batches), there.inf.finyr})) {
             lines.emplace(line.rt_rec_no, line);
             keys.insert(line.rt_rec_no);

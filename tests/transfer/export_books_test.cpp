@@ -289,15 +289,14 @@ TEST_F(ExportedBooks, AMonthOfBooksKeptByBatchNumberHoldsWhatTheTaggedCompanysRe
 
 // Retail draws of odd loose units.
 INSTANTIATE_TEST_SUITE_P(LooseUnits, RandomExport, testing::Values(12U));
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomExport,
-                         testing::Range(1U,
-                                        static_cast<unsigned>(from_environment("RANDOM_RUN_SEEDS", 3)) + 1));
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomExportOfEverything,
-                         testing::Range(1U,
-                                        static_cast<unsigned>(from_environment("RANDOM_RUN_SEEDS", 3)) + 1));
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomExportOfEveryKind,
-                         testing::Range(1U,
-                                        static_cast<unsigned>(from_environment("RANDOM_RUN_SEEDS", 3)) + 1));
+/// RANDOM_RUN_SEEDS seeds (3), from RANDOM_RUN_FIRST_SEED (1), so that a sweep may start further on.
+auto seeds() {
+    const auto first = static_cast<unsigned>(std::max(from_environment("RANDOM_RUN_FIRST_SEED", 1), 1));
+    return testing::Range(first, first + static_cast<unsigned>(from_environment("RANDOM_RUN_SEEDS", 3)));
+}
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomExport, seeds());
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomExportOfEverything, seeds());
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomExportOfEveryKind, seeds());
 
 } // namespace
 } // namespace transfer
