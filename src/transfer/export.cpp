@@ -1305,8 +1305,8 @@ DB_ROW(TakenBackBatch, p_rec_no, boxsize, quantity, free, deal, l_qnt)
 /// returns name the earlier copies (`copy_returns`), the earlier copies of returns that name a batch that the
 /// run copies name it now, and each such batch that no live return there named before holds its goods, as
 /// the rebuild there starts it, before the redraw.
-void take_back_across_runs(db::Connection& from, db::Connection& to, const YearSettings& there,
-                           const Copied& copied) {
+QDate take_back_across_runs(db::Connection& from, db::Connection& to, const YearSettings& there,
+                            const Copied& copied) {
     std::map<int, bool> filled = copied.returned_into_earlier;
     if (!filled.empty()) {
         std::set<int> keys;
@@ -1358,7 +1358,7 @@ void take_back_across_runs(db::Connection& from, db::Connection& to, const YearS
         }
     }
     if (filled.empty())
-        return;
+        return {};
     std::set<int> keys;
     for (const auto& [p_rec_no, retail] : filled)
         keys.insert(p_rec_no);
@@ -1379,6 +1379,10 @@ void take_back_across_runs(db::Connection& from, db::Connection& to, const YearS
     to.exec("UPDATE bpurch1 t JOIN purch1 p ON p.p_rec_no = t.p_rec_no SET t.stock = p.stock, t.stock1 = "
             "p.stock1 WHERE t.p_rec_no IN (?)",
             {db::list(keys)});
+    // Lines of the days since the earliest of them may take those goods, as the rebuild there draws them.
+    return to.value<QDate>("SELECT MIN(h.invrcvdt) FROM purch1 l JOIN purchase h ON h.pno = l.pno WHERE "
+                           "l.p_rec_no IN (?)",
+                           {db::list(keys)});
 }
 
 /// A draw that the copy writes.
@@ -1587,15 +1591,17 @@ Exported copy_period(db::Connection& company, db::Connection& tagged, const Peri
     copy_sales(tagged, run, sales, copied, done);
     const int ccode = company.value<int>("SELECT ccode FROM compinfo LIMIT 1");
     copy_returns(company, tagged, run, returns, there, ccode, copied, done);
-    take_back_across_runs(company, tagged, there, copied);
+    const QDate filled_from = take_back_across_runs(company, tagged, there, copied);
     const Named named = name_what_earlier_copies_wait_for(company, tagged, period, there, copied, ccode);
     draw_vehicle_sales(company, tagged, copied);
     // The copied items' lines, the copies and the lines there of their days and after, are drawn as the
     // tagged company's own rebuild draws them, and their batches, twins, totals and broken stock written so;
-    // from an earlier day where a write-off of that day now names the batch it writes off.
-    const QDate redrawn_from = named.first_write_off.isValid() && named.first_write_off < period.from
-                                   ? named.first_write_off
-                                   : period.from;
+    // from an earlier day where a write-off of that day now names the batch it writes off, or where goods
+    // taken back now stand in a batch of that day.
+    QDate redrawn_from = period.from;
+    for (const QDate& earlier : {named.first_write_off, filled_from})
+        if (earlier.isValid() && earlier < redrawn_from)
+            redrawn_from = earlier;
     stock::regenerate_items_in_place({tagged, there, Side::A}, items, redrawn_from,
                                      {copied.first_return_line, named.customers_lines});
     transaction.commit();

@@ -1706,5 +1706,33 @@ TEST_F(Export, AWriteOffOfOneOfTwoBatchesOfAReturnTakesThereTheCopyOfThatOne) {
     EXPECT_EQ(there_item(item, "brk_stock"), Decimal("3"));
     EXPECT_THAT(corrected_there(), IsEmpty());
 }
+
+// Goods taken back into a batch of an earlier day than the run's are there from that day on: a sale there of
+// a day between takes them first, as the rebuild there draws it, from the older batch. 10 bought on 20 April,
+// 2 taken back on 5 May into a batch of 10 April, 2 sold on 25 April; April exported, then May: the batch of
+// 10 April 2 - 2 = 0, that of 20 April 10, the item 10. (The sale kept its draw on the batch of 20 April:
+// 2 and 8.)
+TEST_F(Export, GoodsTakenBackIntoABatchOfAnEarlierDayGoFirstToTheLinesOfTheDaysBetween) {
+    books_here.purchase(supplier, "2025-04-20").line(zinc, 10, "80.00", Gst{12}).batch("Z1", "122027").save();
+    books_here.sale_return(customer, "2025-05-05").line(zinc, 2, "80.00", Gst{12}).save();
+    for (const char* table : {"purchase", "bpurchase"})
+        here.exec(std::string("UPDATE ") + table + " SET invsedt = ?, invrcvdt = ? WHERE inv_type = 'G'",
+                  {day("2025-04-10"), day("2025-04-10")});
+    books_here.sale(customer, "2025-04-25").line(zinc, 2, "100.00", Gst{12}).set_line("batch", "").save();
+    stock::cor_stk(company.year(), {.lregen = true});
+
+    export_documents(here, there, april);
+    export_documents(here, there, may);
+    EXPECT_EQ(there.value<Decimal>("SELECT l.stock FROM purch1 l JOIN purchase h ON h.pno = l.pno WHERE "
+                                   "h.invrcvdt = ?",
+                                   {day("2025-04-10")}),
+              Decimal("0"));
+    EXPECT_EQ(there.value<Decimal>("SELECT l.stock FROM purch1 l JOIN purchase h ON h.pno = l.pno WHERE "
+                                   "h.invrcvdt = ?",
+                                   {day("2025-04-20")}),
+              Decimal("10"));
+    EXPECT_EQ(there_item(zinc, "stock_qnt"), Decimal("10"));
+    EXPECT_THAT(corrected_there(), IsEmpty());
+}
 } // namespace
 } // namespace transfer
