@@ -1339,10 +1339,12 @@ QDate take_back_across_runs(db::Connection& from, db::Connection& to, const Year
         std::vector<int> found;
         for (const auto& [key, copy_lines] : copies)
             found.insert(found.end(), copy_lines.begin(), copy_lines.end());
+        // A copy that names the sale line its goods came from has brought them back into that line's
+        // batches, where they stay.
         if (!found.empty()) {
             const auto naming_none = to.all<int>(
                 "SELECT l.rt_rec_no FROM return2 l JOIN return1 r ON r.return_no = l.return_no WHERE "
-                "l.rt_rec_no IN (?) AND l.p_rec_no = 0 AND r.status <> 'X' FOR UPDATE",
+                "l.rt_rec_no IN (?) AND l.p_rec_no = 0 AND l.sp_rec_no = 0 AND r.status <> 'X' FOR UPDATE",
                 {db::list(found)});
             const std::set<int> unnamed(naming_none.begin(), naming_none.end());
             db::BulkUpdate naming(to, "return2", {"rt_rec_no", "p_rec_no"});
