@@ -130,7 +130,7 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       signed_tax_dice_(seed + 389219), sent_back_dice_(seed + 389327), cross_kind_dice_(seed + 389437),
       note_on_note_dice_(seed + 389411), cst_percent_dice_(seed + 389507), customer_note_dice_(seed + 389521),
       series_apart_dice_(seed + 389611), copy_series_dice_(seed + 389623), series_line_dice_(seed + 389601),
-      year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
+      returns_after_goods_dice_(seed + 389631), year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
                   books_.customer("Chetan", {{"balmthd", 'O'}})};
@@ -1035,8 +1035,22 @@ std::string RandomRun::save_new(std::optional<Kind> kind, int party) {
     keep_serials(document.saved);
     carry_rows(document.saved);
     name_the_counter(document.saved);
+    date_return_after_its_goods(document.saved);
     documents_.push_back(document);
     return "saved " + name_of(document.saved);
+}
+
+void RandomRun::date_return_after_its_goods(const Saved& saved) {
+    if (!returns_after_goods_ || saved.kind != Kind::SaleReturn || saved.batches.empty() ||
+        !returns_after_goods_dice_.chance(30))
+        return;
+    const QDate returned = db_.value<QDate>("SELECT date FROM return1 WHERE return_no = ?", {saved.key});
+    const QDate day = std::max(year_start_, returned.addDays(-returns_after_goods_dice_.between(1, 45)));
+    for (const std::string table : {"purchase", "bpurchase"})
+        db_.exec("UPDATE " + table +
+                     " SET invsedt = ?, invrcvdt = ? WHERE inv_type = 'G' AND pno IN (SELECT pno FROM purch1 "
+                     "WHERE p_rec_no IN (?))",
+                 {day, day, db::list(saved.batches)});
 }
 
 std::string RandomRun::change(std::size_t position) {

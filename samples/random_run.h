@@ -349,6 +349,11 @@ public:
     /// own. Its own dice choose when and what, so that the documents are otherwise those of a run without
     /// it, but for the steps that this takes.
     void save_lines_as_the_windows_do() { window_lines_ = true; }
+    /// From now on, now and then, leaves the goods that a new customer's return takes back in batches dated
+    /// some days before the return, as a return dated anew keeps the batches that its goods first came back
+    /// into. Its own dice choose which and how far, so that the documents are otherwise those of a run
+    /// without it.
+    void date_returns_after_their_goods() { returns_after_goods_ = true; }
 
 private:
     /// A document that has not been deleted.
@@ -445,6 +450,8 @@ private:
     Entry service_bill(int buyer, QDate date);
     /// Names the walk-in customer of a counter bill, and now and then books the bill to another account.
     void name_the_counter(const Saved& saved);
+    /// Dates the batches of a customer's return before it, by the dice of `date_returns_after_their_goods`.
+    void date_return_after_its_goods(const Saved& saved);
     /// Cash lent on a bill of goods, with discounts, a scheme, charges, a kept return, TCS and cards.
     Entry lent_on_a_bill(int party, QDate date);
     Entry with_settlement(Entry entry, int party);
@@ -621,6 +628,7 @@ private:
     /// chooses the vouchers whose lines name a bill series where `keep_bill_series` keeps them, and the
     /// series
     Dice series_line_dice_;
+    Dice returns_after_goods_dice_; ///< chooses the returns of `date_returns_after_their_goods` and the days
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
@@ -714,6 +722,7 @@ private:
     bool cross_kinds_ = false;
     /// The note being saved is one of `save_a_note_across_kinds`.
     bool note_across_kinds_ = false;
+    bool returns_after_goods_ = false;
 };
 
 } // namespace samples

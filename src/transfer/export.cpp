@@ -396,6 +396,12 @@ struct Copied {
     std::map<int, int> sale_lines;
     /// The key there of the first return line copied; those after it are copies too.
     int first_return_line = 0;
+    /// The batches of goods taken back that the run copied and that no live return of the period names,
+    /// by their keys here and there: a return of another day may name them, which an earlier run copied.
+    std::map<int, int> unreturned;
+    /// The copies there, made by earlier runs, of batches of goods taken back that a live return of the
+    /// run names, and whether that return was a retail one.
+    std::map<int, bool> returned_into_earlier;
     /// A vehicle sale keeps the vehicles that it took, which no rebuild chooses again: its lines there and
     /// the batches here.
     std::vector<VehicleDraw> vehicles;
@@ -568,8 +574,8 @@ void copy_purchases(db::Connection& to, const Run& run, const PurchaseRows& read
             last_line = p_rec_no;
             copied.batches[line->p_rec_no] = p_rec_no;
             const auto back = returned.find(line->p_rec_no);
-            if (line->rec_type == taken_back_batch && back != returned.end())
-                copied.taken_back[line->p_rec_no] = p_rec_no;
+            if (line->rec_type == taken_back_batch)
+                (back != returned.end() ? copied.taken_back : copied.unreturned)[line->p_rec_no] = p_rec_no;
             const BatchStock stock =
                 starting_stock(*line, back == returned.end() ? std::nullopt : std::optional(back->second));
             // Where the books there ask for a secondary unit, a line without a case size has its item's, as
@@ -859,6 +865,8 @@ std::vector<LineLabel> placed(std::vector<LineLabel> lines) {
 struct Sought {
     std::set<int> parties, items;
     std::set<QDate> days;
+    /// Documents here whose labels are met more than once there.
+    std::set<int> documents;
 };
 
 /// The lines there that bear a line's label, by its key here, in the order of their documents there: where
@@ -873,26 +881,53 @@ std::map<int, int> latest(const Copies& copies) {
     return found;
 }
 
+using Label = std::tuple<int, QString, QDate, int, QString, int>;
+
 /// The lines there whose labels, read by `there` in the order of their documents, match those of the lines
-/// `keys` among `here`, by their keys here.
+/// `keys` among `here`, by their keys here. Documents here that bear the same label, as the purchases of the
+/// goods that one return took back, one for each line, are copied in their order by every export: where a
+/// label is met more than once there, `alike` reads the lines here of the documents that bear the labels of
+/// the documents `Sought::documents`, and the lines here that bear one take those there in turn.
 Copies matched(const std::vector<LineLabel>& here, const std::set<int>& keys,
-               const std::function<std::vector<LineLabel>(const Sought&)>& there) {
+               const std::function<std::vector<LineLabel>(const Sought&)>& there,
+               const std::function<std::vector<LineLabel>(const Sought&)>& alike = {}) {
     Copies copies;
-    std::map<std::tuple<int, QString, QDate, int, QString, int>, std::vector<int>> wanted;
+    std::map<Label, std::vector<int>> wanted;
+    std::map<Label, int> documents;
     Sought sought;
     for (const LineLabel& line : placed(here))
         if (keys.contains(line.line) && line.day.isValid()) {
             wanted[line.label()].push_back(line.line);
+            documents.emplace(line.label(), line.document);
             sought.parties.insert(line.party);
             sought.items.insert(line.item);
             sought.days.insert(line.day);
         }
     if (wanted.empty())
         return copies;
+    std::map<Label, std::vector<int>> found;
     for (const LineLabel& line : placed(there(sought)))
-        if (const auto found = wanted.find(line.label()); found != wanted.end())
-            for (const int key : found->second)
-                copies[key].push_back(line.line);
+        if (wanted.contains(line.label()))
+            found[line.label()].push_back(line.line);
+    Sought again;
+    for (const auto& [label, lines] : found)
+        if (alike && lines.size() > 1)
+            again.documents.insert(documents.at(label));
+    if (!again.documents.empty()) {
+        std::map<Label, std::vector<int>> bearing;
+        for (const LineLabel& line : placed(alike(again)))
+            if (found.contains(line.label()))
+                bearing[line.label()].push_back(line.line);
+        for (auto& [label, lines] : bearing)
+            if (lines.size() > 1)
+                wanted[label] = std::move(lines);
+    }
+    for (const auto& [label, lines] : found) {
+        const std::vector<int>& in_turn = wanted.at(label);
+        for (std::size_t at = 0; at < lines.size(); ++at)
+            if (keys.contains(in_turn[at % in_turn.size()]))
+                copies[in_turn[at % in_turn.size()]].push_back(lines[at]);
+    }
     return copies;
 }
 
@@ -941,22 +976,32 @@ Copies earlier_copies(db::Connection& from, db::Connection& to, const LabelledLi
     const std::string order = " ORDER BY h." + kind.head_key + ", l." + kind.key;
     // Here every line of the same documents and items, so that each line's place is counted; there in the
     // order of the documents, so that a later copy of the same document is taken.
+    const std::string here_columns = columns + "IF(a.ledcode IS NULL, h.ledcode, a.tag_id)" + labels +
+                                     "IF(i.item_code IS NULL, l.item_code, i.tag_id) AS item, " + kind.batch +
+                                     " AS batch" + joined +
+                                     " LEFT JOIN product1 i ON i.item_code = l.item_code LEFT JOIN led_dbf a "
+                                     "ON a.ledcode = h.ledcode WHERE ";
     Copies copies = matched(
-        from.all<LineLabel>(columns + "IF(a.ledcode IS NULL, h.ledcode, a.tag_id)" + labels +
-                                "IF(i.item_code IS NULL, l.item_code, i.tag_id) AS item, " + kind.batch +
-                                " AS batch" + joined +
-                                " LEFT JOIN product1 i ON i.item_code = l.item_code LEFT JOIN led_dbf a ON "
-                                "a.ledcode = h.ledcode WHERE (l." +
-                                kind.head_key + ", l.item_code) IN (SELECT n." + kind.head_key +
-                                ", n.item_code FROM " + kind.lines + " n WHERE n." + kind.key +
-                                " IN (?)) AND " + kind.copied + order,
+        from.all<LineLabel>(here_columns + "(l." + kind.head_key + ", l.item_code) IN (SELECT n." +
+                                kind.head_key + ", n.item_code FROM " + kind.lines + " n WHERE n." +
+                                kind.key + " IN (?)) AND " + kind.copied + order,
                             {db::list(keys)}),
-        keys, [&](const Sought& sought) {
+        keys,
+        [&](const Sought& sought) {
             return to.all<LineLabel>(
                 columns + "h.ledcode" + labels + "l.item_code AS item, " + kind.batch + " AS batch" + joined +
                     " WHERE h." + kind.day + " IN (?) AND h.ledcode IN (?) AND l.item_code IN (?) AND " +
                     kind.copied + order,
                 {db::list(sought.days), db::list(sought.parties), db::list(sought.items)});
+        },
+        [&](const Sought& sought) {
+            return from.all<LineLabel>(here_columns + "(h.ledcode, h." + kind.number + ", h." + kind.day +
+                                           ", l.item_code) IN (SELECT x.ledcode, x." + kind.number + ", x." +
+                                           kind.day + ", n.item_code FROM " + kind.lines + " n JOIN " +
+                                           kind.heads + " x ON x." + kind.head_key + " = n." + kind.head_key +
+                                           " WHERE n." + kind.head_key + " IN (?)) AND " + kind.copied +
+                                           order,
+                                       {db::list(sought.documents)});
         });
     if (&kind == &bought_lines)
         copies.merge(carried_copies(from, to, keys));
@@ -1153,6 +1198,13 @@ Named name_what_earlier_copies_wait_for(db::Connection& from, db::Connection& to
     return named;
 }
 
+/// Whether a return's line brings its goods back into the stock there, as the rebuild counts its batches: a
+/// live return of the year there, the line moving stock. Returns inside bills are never copied.
+bool takes_goods_back(const rows::Return1& header, const rows::Return2& line, const YearSettings& there) {
+    return header.status != 'X' && header.date >= there.inf.finyr &&
+           !moves_no_stock(header.salepur, header.not_ef_stk, line.not_ef_stk);
+}
+
 void copy_returns(db::Connection& from, db::Connection& to, const Run& run, const ReturnRows& read,
                   const YearSettings& there, int ccode, Copied& copied, Exported& done) {
     const std::vector<int> keys = documents_of(run.returns.parties);
@@ -1175,6 +1227,17 @@ void copy_returns(db::Connection& from, db::Connection& to, const Run& run, cons
         const auto found = copies[kind].find(key);
         return found == copies[kind].end() ? 0 : found->second;
     };
+    // A live return may name goods taken back into a batch that an earlier run copied, where the return's
+    // day and its batch's lie in different periods: its copy names that batch's copy.
+    std::set<int> taken_back_before;
+    for (const auto& [key, line] : lines)
+        if (const auto header = headers.find(key); header != headers.end() && line.p_rec_no > 0 &&
+                                                   !copied.batches.contains(line.p_rec_no) &&
+                                                   takes_goods_back(header->second, line, there))
+            taken_back_before.insert(line.p_rec_no);
+    const std::map<int, int> earlier_batches =
+        taken_back_before.empty() ? std::map<int, int>{}
+                                  : copies_of(from, to, bought_lines, copied.batches, taken_back_before);
     Keys return_keys(to, {"return1"}, "return_no"), line_keys(to, {"return2"}, "rt_rec_no");
     Pending<rows::Return1> new_headers;
     Pending<rows::Return2> new_lines;
@@ -1195,9 +1258,16 @@ void copy_returns(db::Connection& from, db::Connection& to, const Run& run, cons
             // an earlier one, and the year there; with none found it names none, and a write-off is drawn by
             // its batch number.
             const auto back = copied.taken_back.find(line->p_rec_no);
+            const auto before = earlier_batches.find(line->p_rec_no);
+            if (back == copied.taken_back.end() && before != earlier_batches.end() &&
+                takes_goods_back(header, *line, there))
+                copied.returned_into_earlier[before->second] = header.retail == 'Y';
             const int named = copy_of(named_line(header, *line, ccode), line->sp_rec_no);
             new_lines.add(*line, {rt_rec_no, return_no, run.tags.item_there(line->item_code), named,
-                                  back == copied.taken_back.end() ? 0 : back->second,
+                                  back != copied.taken_back.end() ? back->second
+                                  : before != earlier_batches.end() && takes_goods_back(header, *line, there)
+                                      ? before->second
+                                      : 0,
                                   named != 0 && line->ccode != 0 ? there.inf.ccode : line->ccode});
         }
         amounts.add({return_no, header.amount, header.tax_amt, header.add_less});
@@ -1208,6 +1278,113 @@ void copy_returns(db::Connection& from, db::Connection& to, const Run& run, cons
     new_lines.write(to, {.only = return_line_columns},
                     {"rt_rec_no", "return_no", "item_code", "sp_rec_no", "p_rec_no", "ccode"});
     amounts.write(to);
+}
+
+/// A line here of a live return that names a batch of goods taken back, and whether the return was a retail
+/// one.
+struct TakenBackLine {
+    int rt_rec_no = 0;
+    int p_rec_no = 0;
+    bool retail = false;
+};
+DB_ROW(TakenBackLine, rt_rec_no, p_rec_no, retail)
+
+/// A batch there of goods taken back, as a rebuild reads what it brings.
+struct TakenBackBatch {
+    int p_rec_no = 0;
+    int boxsize = 0;
+    Decimal quantity;
+    QString free, deal;
+    Decimal l_qnt;
+};
+DB_ROW(TakenBackBatch, p_rec_no, boxsize, quantity, free, deal, l_qnt)
+
+/// Goods taken back whose return and batch came over in different runs, as where a return was dated anew
+/// after its goods came back: a batch that an earlier run copied holds nothing there until a live return
+/// names it, and a return that an earlier run copied named none while its batch stood here alone. The run's
+/// returns name the earlier copies (`copy_returns`), the earlier copies of returns that name a batch that the
+/// run copies name it now, and each such batch that no live return there named before holds its goods, as
+/// the rebuild there starts it, before the redraw.
+QDate take_back_across_runs(db::Connection& from, db::Connection& to, const YearSettings& there,
+                            const Copied& copied) {
+    std::map<int, bool> filled = copied.returned_into_earlier;
+    if (!filled.empty()) {
+        std::set<int> keys;
+        for (const auto& [p_rec_no, retail] : filled)
+            keys.insert(p_rec_no);
+        for (
+            const int held : to.all<int>(
+                "SELECT DISTINCT l.p_rec_no FROM return2 l JOIN return1 r ON r.return_no = l.return_no WHERE "
+                "l.p_rec_no IN (?) AND r.status <> 'X' AND r.date >= ? AND NOT " +
+                    moves_no_stock("r", "l") + " AND (? = 0 OR l.rt_rec_no < ?)",
+                {db::list(keys), there.inf.finyr, copied.first_return_line, copied.first_return_line}))
+            filled.erase(held);
+    }
+    if (!copied.unreturned.empty()) {
+        std::set<int> batches;
+        for (const auto& [p_rec_no, copy] : copied.unreturned)
+            batches.insert(p_rec_no);
+        std::map<int, TakenBackLine> lines;
+        std::set<int> keys;
+        for (const TakenBackLine& line : from.all<TakenBackLine>(
+                 "SELECT l.rt_rec_no, l.p_rec_no, r.retail = 'Y' AS retail FROM return2 l JOIN return1 r ON "
+                 "r.return_no = l.return_no WHERE l.p_rec_no IN (?) AND r.status <> 'X' AND r.date >= ? AND "
+                 "r.salepur NOT IN ('J', 'K') AND NOT " +
+                     moves_no_stock("r", "l"),
+                 {db::list(batches), there.inf.finyr})) {
+            lines.emplace(line.rt_rec_no, line);
+            keys.insert(line.rt_rec_no);
+        }
+        const Copies copies = earlier_copies(from, to, returned_lines, keys);
+        std::vector<int> found;
+        for (const auto& [key, copy_lines] : copies)
+            found.insert(found.end(), copy_lines.begin(), copy_lines.end());
+        // A copy that names the sale line its goods came from has brought them back into that line's
+        // batches, where they stay.
+        if (!found.empty()) {
+            const auto naming_none = to.all<int>(
+                "SELECT l.rt_rec_no FROM return2 l JOIN return1 r ON r.return_no = l.return_no WHERE "
+                "l.rt_rec_no IN (?) AND l.p_rec_no = 0 AND l.sp_rec_no = 0 AND r.status <> 'X' FOR UPDATE",
+                {db::list(found)});
+            const std::set<int> unnamed(naming_none.begin(), naming_none.end());
+            db::BulkUpdate naming(to, "return2", {"rt_rec_no", "p_rec_no"});
+            for (const auto& [key, copy_lines] : copies)
+                for (const int copy : copy_lines)
+                    if (unnamed.contains(copy)) {
+                        const TakenBackLine& line = lines.at(key);
+                        const int batch = copied.unreturned.at(line.p_rec_no);
+                        naming.add({copy, batch});
+                        filled.emplace(batch, line.retail);
+                    }
+            naming.finish();
+        }
+    }
+    if (filled.empty())
+        return {};
+    std::set<int> keys;
+    for (const auto& [p_rec_no, retail] : filled)
+        keys.insert(p_rec_no);
+    // The redraw that follows starts from the stored stock and writes the items' totals afresh.
+    const db::SessionFlag posting(to, "stock_posted");
+    db::BulkUpdate batches(to, "purch1", {"p_rec_no", "stock", "stock1"});
+    for (const TakenBackBatch& batch : to.all<TakenBackBatch>(
+             "SELECT p_rec_no, boxsize, quantity, free, deal, l_qnt FROM purch1 WHERE p_rec_no IN (?) AND "
+             "rec_type = 'G' AND not_ef_stk <> 'Y' FOR UPDATE",
+             {db::list(keys)})) {
+        const int box = batch.boxsize == 0 ? 1 : batch.boxsize;
+        const stock::Received brought{batch.quantity, free_on_top(batch.free, batch.deal), 0,
+                                      filled.at(batch.p_rec_no) ? batch.l_qnt : 0, box};
+        batches.add({batch.p_rec_no, brought.packs(), brought.units()});
+    }
+    batches.finish();
+    // A twin follows its batch; goods taken back on side A alone have none.
+    to.exec("UPDATE bpurch1 t JOIN purch1 p ON p.p_rec_no = t.p_rec_no SET t.stock = p.stock, t.stock1 = "
+            "p.stock1 WHERE t.p_rec_no IN (?)",
+            {db::list(keys)});
+    // Lines of the days since the earliest of them may take those goods, as the rebuild there draws them.
+    return to.value<QDate>("SELECT MIN(h.invrcvdt) FROM purch1 l JOIN purchase h ON h.pno = l.pno WHERE "
+                           "l.p_rec_no IN (?)",
+                           {db::list(keys)});
 }
 
 /// A draw that the copy writes.
@@ -1416,14 +1593,17 @@ Exported copy_period(db::Connection& company, db::Connection& tagged, const Peri
     copy_sales(tagged, run, sales, copied, done);
     const int ccode = company.value<int>("SELECT ccode FROM compinfo LIMIT 1");
     copy_returns(company, tagged, run, returns, there, ccode, copied, done);
+    const QDate filled_from = take_back_across_runs(company, tagged, there, copied);
     const Named named = name_what_earlier_copies_wait_for(company, tagged, period, there, copied, ccode);
     draw_vehicle_sales(company, tagged, copied);
     // The copied items' lines, the copies and the lines there of their days and after, are drawn as the
     // tagged company's own rebuild draws them, and their batches, twins, totals and broken stock written so;
-    // from an earlier day where a write-off of that day now names the batch it writes off.
-    const QDate redrawn_from = named.first_write_off.isValid() && named.first_write_off < period.from
-                                   ? named.first_write_off
-                                   : period.from;
+    // from an earlier day where a write-off of that day now names the batch it writes off, or where goods
+    // taken back now stand in a batch of that day.
+    QDate redrawn_from = period.from;
+    for (const QDate& earlier : {named.first_write_off, filled_from})
+        if (earlier.isValid() && earlier < redrawn_from)
+            redrawn_from = earlier;
     stock::regenerate_items_in_place({tagged, there, Side::A}, items, redrawn_from,
                                      {copied.first_return_line, named.customers_lines});
     transaction.commit();

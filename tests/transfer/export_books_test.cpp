@@ -158,6 +158,7 @@ struct RandomExportOfEveryKind : ExportedBooks, testing::WithParamInterface<unsi
         run.return_goods_packed_anew();
         run.bring_goods_back_into_their_batches();
         run.send_goods_back_as_other_programs();
+        run.date_returns_after_their_goods();
         for (int step = from_environment("RANDOM_RUN_STEPS", 400); step > 0; --step)
             run.step();
     }
@@ -177,6 +178,23 @@ TEST_P(RandomExportOfEveryKind, AYearExportedMonthByMonthHoldsWhatTheTaggedCompa
 TEST_P(RandomExportOfEveryKind, AYearExportedInShuffledMonthsHoldsWhatTheTaggedCompanysRebuildMakes) {
     EXPECT_THAT(exported_and_rebuilt(company.year().settings.period(), Runs::shuffled, GetParam()),
                 IsEmpty());
+}
+
+/// Every item's stock there on both sides, its cases and its broken stock, by its code.
+std::vector<QString> item_stock(db::Connection& db) {
+    return db.all<QString>("SELECT CONCAT_WS(' ', item_code, stock_qnt, stock1_qnt, case_stk, bstock_qnt, "
+                           "bstock1_qn, bcase_stk, brk_stock) FROM product1 ORDER BY item_code");
+}
+
+// However the months go over, the goods come to stand as one copy of the whole year puts them: a return and
+// the batch that its goods came back into may lie in different months.
+TEST_P(RandomExportOfEveryKind, AYearExportedInShuffledMonthsHoldsTheStockOfOneCopyOfIt) {
+    const Period year = company.year().settings.period();
+    db::Connection& whole = company.add_company(3, year);
+    tag_the_masters(here, whole);
+    export_documents(here, whole, year);
+    EXPECT_THAT(exported_and_rebuilt(year, Runs::shuffled, GetParam()), IsEmpty());
+    EXPECT_EQ(item_stock(there), item_stock(whole));
 }
 
 /// Puts the books where their own rebuild puts them, then copies two months of them into themselves,
@@ -271,15 +289,14 @@ TEST_F(ExportedBooks, AMonthOfBooksKeptByBatchNumberHoldsWhatTheTaggedCompanysRe
 
 // Retail draws of odd loose units.
 INSTANTIATE_TEST_SUITE_P(LooseUnits, RandomExport, testing::Values(12U));
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomExport,
-                         testing::Range(1U,
-                                        static_cast<unsigned>(from_environment("RANDOM_RUN_SEEDS", 3)) + 1));
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomExportOfEverything,
-                         testing::Range(1U,
-                                        static_cast<unsigned>(from_environment("RANDOM_RUN_SEEDS", 3)) + 1));
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomExportOfEveryKind,
-                         testing::Range(1U,
-                                        static_cast<unsigned>(from_environment("RANDOM_RUN_SEEDS", 3)) + 1));
+/// RANDOM_RUN_SEEDS seeds (3), from RANDOM_RUN_FIRST_SEED (1), so that a sweep may start further on.
+auto seeds() {
+    const auto first = static_cast<unsigned>(std::max(from_environment("RANDOM_RUN_FIRST_SEED", 1), 1));
+    return testing::Range(first, first + static_cast<unsigned>(from_environment("RANDOM_RUN_SEEDS", 3)));
+}
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomExport, seeds());
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomExportOfEverything, seeds());
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomExportOfEveryKind, seeds());
 
 } // namespace
 } // namespace transfer

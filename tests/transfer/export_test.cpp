@@ -27,6 +27,7 @@ namespace {
 using samples::Gst;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 struct Copied {
     int ledcode = 0;
@@ -1575,5 +1576,163 @@ TEST_F(Export, AFailedStatementLeavesTheTaggedCompanyAsItWas) {
     fail_each_statement(there, [&] { export_documents(here, there, may); });
 }
 
+// PROBES
+
+/// A customer's return dated in another month than the batch that its goods came back into, as where its day
+/// was changed after they came back, the months exported one at a time.
+struct TakenBackApart {
+    const char* name;
+    const char* returned_on;
+    const char* batch_day;
+    bool retail = false;
+    bool cancelled = false;
+    bool may_first = false;
+    const char* back;
+    const char* item;
+};
+void PrintTo(const TakenBackApart& apart, std::ostream* out) { *out << apart.name; }
+
+struct GoodsTakenBackApart : Export, testing::WithParamInterface<TakenBackApart> {};
+
+// Whichever run copies the return and whichever its batch, the return there names that batch's copy, which
+// holds what it brought back, as when both come over in one run: 50 bought on 2 April and 2 taken back make
+// 52, a retail return of a box of 10 and 5 loose units 51.5, and a cancelled return took nothing back. (The
+// copies named nothing, and the batch held nothing: 50.)
+TEST_P(GoodsTakenBackApart, ComeThereIntoTheCopyOfTheirBatch) {
+    const TakenBackApart& apart = GetParam();
+    const int item = twin_item("Tablet", {{"boxsize", 10}});
+    books_here.purchase(supplier, "2025-04-02").line(item, 50, "80.00", Gst{12}).batch("T1", "122027").save();
+    const auto back = books_here.sale_return(customer, apart.returned_on)
+                          .retail(apart.retail)
+                          .line(item, apart.retail ? 5 : 2, apart.retail ? "8.00" : "80.00", Gst{12})
+                          .set_line("case_qnt", apart.retail ? 1 : 0)
+                          .save();
+    if (apart.cancelled)
+        books_here.cancel(back);
+    for (const char* table : {"purchase", "bpurchase"})
+        here.exec(std::string("UPDATE ") + table + " SET invsedt = ?, invrcvdt = ? WHERE inv_type = 'G'",
+                  {day(apart.batch_day), day(apart.batch_day)});
+    stock::cor_stk(company.year(), {.lregen = true});
+    ASSERT_EQ(here.value<Decimal>("SELECT stock_qnt FROM product1 WHERE item_code = ?", {item}),
+              Decimal(apart.item));
+
+    for (const Period& month : apart.may_first ? std::vector{may, april} : std::vector{april, may})
+        export_documents(here, there, month);
+    EXPECT_THAT(there_batches(item, "purch1"), UnorderedElementsAre(Decimal("50"), Decimal(apart.back)));
+    EXPECT_THAT(there_batches(item, "bpurch1"), UnorderedElementsAre(Decimal("50"), Decimal(apart.back)));
+    EXPECT_EQ(there_item(item, "stock_qnt"), Decimal(apart.item));
+    EXPECT_EQ(there_item(item, "bstock_qnt"), Decimal(apart.item));
+    EXPECT_THAT(corrected_there(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GoodsTakenBackApart,
+                         testing::Values(TakenBackApart{.name = "BatchOfAnEarlierMonth",
+                                                        .returned_on = "2025-05-05",
+                                                        .batch_day = "2025-04-28",
+                                                        .back = "2",
+                                                        .item = "52"},
+                                         TakenBackApart{.name = "BatchOfAnEarlierMonthExportedLast",
+                                                        .returned_on = "2025-05-05",
+                                                        .batch_day = "2025-04-28",
+                                                        .may_first = true,
+                                                        .back = "2",
+                                                        .item = "52"},
+                                         TakenBackApart{.name = "BatchOfALaterMonth",
+                                                        .returned_on = "2025-04-25",
+                                                        .batch_day = "2025-05-03",
+                                                        .back = "2",
+                                                        .item = "52"},
+                                         TakenBackApart{.name = "RetailBatchOfALaterMonthExportedFirst",
+                                                        .returned_on = "2025-04-25",
+                                                        .batch_day = "2025-05-03",
+                                                        .retail = true,
+                                                        .may_first = true,
+                                                        .back = "1.5",
+                                                        .item = "51.5"},
+                                         TakenBackApart{.name = "CancelledReturn",
+                                                        .returned_on = "2025-05-05",
+                                                        .batch_day = "2025-04-28",
+                                                        .cancelled = true,
+                                                        .back = "0",
+                                                        .item = "50"}));
+
+// One return brings back goods of one item on two lines, each into a batch of its own under a purchase of its
+// own, which bear the same label: the lines there name the copies in turn. A retail return of 2 loose units
+// and of 2 boxes and 15 loose units of 10, its batches dated in April, April and May exported one at a time:
+// 0.2 and 3.5 packs, the item 50 + 3.7 = 53.7. (Both lines named the second batch: 0 and 3.7.)
+TEST_F(Export, GoodsTakenBackOnTwoLinesComeThereEachIntoTheCopyOfItsOwnBatch) {
+    const int item = twin_item("Tablet", {{"boxsize", 10}});
+    books_here.purchase(supplier, "2025-04-02").line(item, 50, "80.00", Gst{12}).batch("T1", "122027").save();
+    books_here.sale_return(customer, "2025-05-05")
+        .retail()
+        .line(item, 2, "8.00", Gst{12})
+        .line(item, 15, "8.00", Gst{12})
+        .set_line("case_qnt", 2)
+        .save();
+    for (const char* table : {"purchase", "bpurchase"})
+        here.exec(std::string("UPDATE ") + table + " SET invsedt = ?, invrcvdt = ? WHERE inv_type = 'G'",
+                  {day("2025-04-28"), day("2025-04-28")});
+    stock::cor_stk(company.year(), {.lregen = true});
+    ASSERT_EQ(here.value<Decimal>("SELECT stock_qnt FROM product1 WHERE item_code = ?", {item}),
+              Decimal("53.7"));
+
+    export_documents(here, there, april);
+    export_documents(here, there, may);
+    EXPECT_THAT(there_batches(item, "purch1"), ElementsAre(Decimal("50"), Decimal("0.2"), Decimal("3.5")));
+    EXPECT_THAT(there_batches(item, "bpurch1"), ElementsAre(Decimal("50"), Decimal("0.2"), Decimal("3.5")));
+    EXPECT_EQ(there_item(item, "stock_qnt"), Decimal("53.7"));
+    EXPECT_EQ(there.value<int>("SELECT COUNT(DISTINCT p_rec_no) FROM return2"), 2);
+    EXPECT_THAT(corrected_there(), IsEmpty());
+}
+
+// The same two batches, copied in April, and 3 of the first written off in May: the write-off's copy names
+// the copy of the first. Of 3 and 5 taken back: 0 and 5, the item 50 + 8 - 3 = 55, broken stock 3. (It named
+// the second: 3 and 2.)
+TEST_F(Export, AWriteOffOfOneOfTwoBatchesOfAReturnTakesThereTheCopyOfThatOne) {
+    const int item = twin_item("Tablet", {{"boxsize", 10}});
+    books_here.purchase(supplier, "2025-04-02").line(item, 50, "80.00", Gst{12}).batch("T1", "122027").save();
+    const auto back = books_here.sale_return(customer, "2025-04-20")
+                          .line(item, 3, "80.00", Gst{12})
+                          .line(item, 5, "80.00", Gst{12})
+                          .save();
+    ASSERT_EQ(back.batches.size(), 2U);
+    export_documents(here, there, april);
+    books_here.self_breakage("2025-05-10").line(item, 3, "80.00", Gst{12}).from(back.batches.front()).save();
+
+    export_documents(here, there, may);
+    EXPECT_THAT(there_batches(item, "purch1"), ElementsAre(Decimal("50"), Decimal("0"), Decimal("5")));
+    EXPECT_THAT(there_batches(item, "bpurch1"), ElementsAre(Decimal("50"), Decimal("0"), Decimal("5")));
+    EXPECT_EQ(there_item(item, "stock_qnt"), Decimal("55"));
+    EXPECT_EQ(there_item(item, "brk_stock"), Decimal("3"));
+    EXPECT_THAT(corrected_there(), IsEmpty());
+}
+
+// Goods taken back into a batch of an earlier day than the run's are there from that day on: a sale there of
+// a day between takes them first, as the rebuild there draws it, from the older batch. 10 bought on 20 April,
+// 2 taken back on 5 May into a batch of 10 April, 2 sold on 25 April; April exported, then May: the batch of
+// 10 April 2 - 2 = 0, that of 20 April 10, the item 10. (The sale kept its draw on the batch of 20 April:
+// 2 and 8.)
+TEST_F(Export, GoodsTakenBackIntoABatchOfAnEarlierDayGoFirstToTheLinesOfTheDaysBetween) {
+    books_here.purchase(supplier, "2025-04-20").line(zinc, 10, "80.00", Gst{12}).batch("Z1", "122027").save();
+    books_here.sale_return(customer, "2025-05-05").line(zinc, 2, "80.00", Gst{12}).save();
+    for (const char* table : {"purchase", "bpurchase"})
+        here.exec(std::string("UPDATE ") + table + " SET invsedt = ?, invrcvdt = ? WHERE inv_type = 'G'",
+                  {day("2025-04-10"), day("2025-04-10")});
+    books_here.sale(customer, "2025-04-25").line(zinc, 2, "100.00", Gst{12}).set_line("batch", "").save();
+    stock::cor_stk(company.year(), {.lregen = true});
+
+    export_documents(here, there, april);
+    export_documents(here, there, may);
+    EXPECT_EQ(there.value<Decimal>("SELECT l.stock FROM purch1 l JOIN purchase h ON h.pno = l.pno WHERE "
+                                   "h.invrcvdt = ?",
+                                   {day("2025-04-10")}),
+              Decimal("0"));
+    EXPECT_EQ(there.value<Decimal>("SELECT l.stock FROM purch1 l JOIN purchase h ON h.pno = l.pno WHERE "
+                                   "h.invrcvdt = ?",
+                                   {day("2025-04-20")}),
+              Decimal("10"));
+    EXPECT_EQ(there_item(zinc, "stock_qnt"), Decimal("10"));
+    EXPECT_THAT(corrected_there(), IsEmpty());
+}
 } // namespace
 } // namespace transfer
