@@ -86,8 +86,10 @@ ByNumber<Decimal> carried_documents(const Build& build, const std::vector<int>& 
                  {db::list(parties)}))
             carried[ledcode] += paid_to ? amount : -amount;
     }
-    for (const posting::ReturnDocument& document :
-         posting::read_returns(build.year, db::Where().add("r.ledcode IN (?)", {db::list(parties)}))) {
+    for (const posting::ReturnDocument& document : posting::read_returns(
+             build.year, db::Where().add("r.ledcode IN (?) AND EXISTS (SELECT 1 FROM l_y_file f WHERE "
+                                         "f.ent_type = 'R1' AND f.curr_rec = r.return_no)",
+                                         {db::list(parties)}))) {
         if (!document.carried)
             continue;
         std::optional<DrCr> side;
