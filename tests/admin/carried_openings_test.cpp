@@ -33,21 +33,28 @@ std::vector<Party> bill_wise_parties(db::Connection& db) {
         " WHERE l.balmthd = 'B' AND l.org_group IN ('31', '32') ORDER BY l.ledcode");
 }
 
-/// The parties whose items do not add up to their opening, and those whose ledger doubts its opening bills.
-std::vector<std::string> items_apart(const Year& year, const std::vector<Party>& parties) {
+/// The parties whose ledger doubts its opening bills.
+std::vector<std::string> doubted(const Year& year, const std::vector<Party>& parties) {
     std::vector<std::string> apart;
     std::vector<int> codes;
-    for (const Party& party : parties) {
+    for (const Party& party : parties)
         codes.push_back(party.ledcode);
-        if (party.has_items && party.items != party.opening)
-            apart.push_back(std::to_string(party.ledcode) + ": items " + party.items.std_text() +
-                            ", opening " + party.opening.std_text());
-    }
     ledger::each_ledger(year, codes, {}, [&](std::size_t place, const ledger::Ledger& built) {
         for (const ledger::Account& account : built.accounts)
             if (account.opening_bills_differ)
                 apart.push_back(std::to_string(codes[place]) + ": the ledger doubts its opening bills");
     });
+    return apart;
+}
+
+/// The parties whose items do not add up to their opening, and those whose ledger doubts its opening bills.
+std::vector<std::string> items_apart(const Year& year, const std::vector<Party>& parties) {
+    std::vector<std::string> apart;
+    for (const Party& party : parties)
+        if (party.has_items && party.items != party.opening)
+            apart.push_back(std::to_string(party.ledcode) + ": items " + party.items.std_text() +
+                            ", opening " + party.opening.std_text());
+    std::ranges::move(doubted(year, parties), std::back_inserter(apart));
     return apart;
 }
 
@@ -93,7 +100,7 @@ TEST(CarriedOpenings, EverySampleCustomerAndSupplierOpensWithItemsThatAddUpToIts
     EXPECT_THAT(outstanding_apart(year, parties), testing::IsEmpty());
 
     // Carried again with the pending returns, notes and payments, which come as documents of their own and
-    // count in the outstanding by themselves.
+    // count in the outstanding by themselves, and in each ledger's check of its opening bills beside them.
     YearRun again = from;
     again.ccode = result.ccode;
     carry_again(again, {.items = false,
@@ -107,6 +114,7 @@ TEST(CarriedOpenings, EverySampleCustomerAndSupplierOpensWithItemsThatAddUpToIts
     ASSERT_TRUE(next.exists("SELECT 1 FROM l_y_file WHERE ent_type = 'R1'"));
     parties = bill_wise_parties(next);
     EXPECT_THAT(outstanding_apart(year, parties), testing::IsEmpty());
+    EXPECT_THAT(doubted(year, parties), testing::IsEmpty());
 }
 
 } // namespace

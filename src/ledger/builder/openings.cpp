@@ -2,6 +2,9 @@
 
 #include "db/groups.h"
 #include "ledger/builder/context.h"
+#include "posting/drafts_and_vouchers.h"
+#include "posting/return_postings.h"
+#include "posting/returns.h"
 #include "session/codes.h"
 
 namespace ledger {
@@ -24,6 +27,12 @@ struct OpeningBill {
 };
 DB_ROW(OpeningBill, ledcode, amount, nature, ser_code)
 
+struct PartySum {
+    int ledcode = 0;
+    Decimal amount;
+};
+DB_ROW(PartySum, ledcode, amount)
+
 Decimal as_debit(Decimal amount, char nature) { return nature == debit_side ? amount : -amount; }
 
 Decimal as_debit(const OpeningBill& bill, const StoredAccount& account) {
@@ -42,11 +51,16 @@ Decimal opening_of(const StoredAccount& account, const std::vector<OpeningBill>&
     return sum;
 }
 
-/// Bills on both sides that net to the opening balance agree with it too.
-bool bills_differ(const StoredAccount& account, const std::vector<OpeningBill>& bills) {
-    const bool is_party =
-        account.org_group == db::group::suppliers || account.org_group == db::group::customers;
-    if (!is_party || account.balmthd != balancing::bill_by_bill || bills.empty())
+bool keeps_bills(const StoredAccount& account) {
+    return (account.org_group == db::group::suppliers || account.org_group == db::group::customers) &&
+           account.balmthd == balancing::bill_by_bill;
+}
+
+/// Bills on both sides that net to the opening balance agree with it too, and so do bills that net to it
+/// with the payments, returns and notes that the year's carry brought over beside them (`carried`, debit
+/// above 0), which the opening holds.
+bool bills_differ(const StoredAccount& account, const std::vector<OpeningBill>& bills, Decimal carried) {
+    if (!keeps_bills(account) || bills.empty())
         return false;
     Decimal sum;
     Decimal net;
@@ -54,7 +68,51 @@ bool bills_differ(const StoredAccount& account, const std::vector<OpeningBill>& 
         sum += bill.amount;
         net += as_debit(bill, account);
     }
-    return sum != account.opbal && net != opening_as_debit(account.opbal, account.opbalnat);
+    return sum != account.opbal && net + carried != opening_as_debit(account.opbal, account.opbalnat);
+}
+
+/// What the payments, receipts, returns and notes of the year before that the year's carry brought over to
+/// be settled here hold of each party's opening, debit above 0.
+ByNumber<Decimal> carried_documents(const Build& build, const std::vector<int>& parties) {
+    ByNumber<Decimal> carried;
+    if (parties.empty())
+        return carried;
+    for (const bool paid_to : {true, false}) {
+        const std::string party = paid_to ? "d.paid_to" : "d.paid_by";
+        for (const auto& [ledcode, amount] : build.db.all<PartySum>(
+                 "SELECT " + party +
+                     " AS ledcode, SUM(d.amount) AS amount FROM draft d WHERE d.dd_status <> 'X' AND " +
+                     party + " IN (?) AND " + posting::carried_draft() + " GROUP BY " + party,
+                 {db::list(parties)}))
+            carried[ledcode] += paid_to ? amount : -amount;
+    }
+    for (const posting::ReturnDocument& document : posting::read_returns(
+             build.year, db::Where().add("r.ledcode IN (?) AND EXISTS (SELECT 1 FROM l_y_file f WHERE "
+                                         "f.ent_type = 'R1' AND f.curr_rec = r.return_no)",
+                                         {db::list(parties)}))) {
+        if (!document.carried)
+            continue;
+        std::optional<DrCr> side;
+        switch (document.salepur) {
+        case ReturnKind::Purchase:
+        case ReturnKind::Damage:
+            if (document.is_credit_note())
+                side = DrCr::Dr;
+            break;
+        case ReturnKind::Sale:
+        case ReturnKind::CustomerBreakage:
+            if (document.is_credit_note())
+                side = DrCr::Cr;
+            break;
+        case ReturnKind::CompanyNote:
+        case ReturnKind::PartyNote: side = document.party_side(); break;
+        default: break;
+        }
+        if (side)
+            carried[document.ledcode] +=
+                (*side == DrCr::Dr ? 1 : -1) * posting::party_amount(document, build.year);
+    }
+    return carried;
 }
 
 } // namespace
@@ -64,15 +122,22 @@ void get_ob(Build& build) {
     build.db.each<OpeningBill>("SELECT ledcode, amount, nature, ser_code FROM op_date WHERE ledcode IN (?)",
                                {build.accounts()},
                                [&](const OpeningBill& bill) { bills[bill.ledcode].push_back(bill); });
-    build.db.each<StoredAccount>(
+    const auto accounts = build.db.all<StoredAccount>(
         "SELECT ledcode, group_code, org_group, opbal, opbalnat, balmthd FROM led_dbf WHERE ledcode IN (?)",
-        {build.accounts()}, [&](const StoredAccount& stored) {
-            Account& account = build.sheet(stored.ledcode)->account;
-            account.group_code = stored.group_code;
-            account.org_group = stored.org_group;
-            account.opening = opening_of(stored, bills.of(stored.ledcode), build.options.series);
-            account.opening_bills_differ = bills_differ(stored, bills.of(stored.ledcode));
-        });
+        {build.accounts()});
+    std::vector<int> with_bills;
+    for (const StoredAccount& stored : accounts)
+        if (keeps_bills(stored) && !bills.of(stored.ledcode).empty())
+            with_bills.push_back(stored.ledcode);
+    const ByNumber<Decimal> carried = carried_documents(build, with_bills);
+    for (const StoredAccount& stored : accounts) {
+        Account& account = build.sheet(stored.ledcode)->account;
+        account.group_code = stored.group_code;
+        account.org_group = stored.org_group;
+        account.opening = opening_of(stored, bills.of(stored.ledcode), build.options.series);
+        account.opening_bills_differ =
+            bills_differ(stored, bills.of(stored.ledcode), carried.of(stored.ledcode));
+    }
 }
 
 } // namespace ledger

@@ -3185,6 +3185,8 @@ TEST(OneBalance, APartyWhoseCarriedDocumentsHoldItsWholeBalanceOpensWithThemAlon
         const int copy = next.value<int>("SELECT ledcode FROM led_dbf WHERE l_y_code = ?", {party});
         EXPECT_EQ(ledger::build_ledger(next_year, {copy}).closing_balance(), closing) << party;
         EXPECT_EQ(owed_on(next_year, copy, supplier), supplier ? -closing : closing) << party;
+        // Its ledger takes the bills with the documents beside them as its opening, and doubts none of it.
+        EXPECT_FALSE(ledger::build_ledger(next_year, {copy}).accounts.front().opening_bills_differ) << party;
         // The bill of nothing that Ravi and Mina open with is listed nowhere.
         const OutstandingRequest request{.parties = {{.ledcode = copy}}, .with_unadjusted = true};
         for (const OutstandingRow& row :

@@ -224,6 +224,35 @@ TEST_F(AccountRules, OpeningBillsAreAddedChangedAndDropped) {
     EXPECT_THAT(stored(), ElementsAre());
 }
 
+/// The year's carry opens a party whose carried payment and return hold its whole balance with a bill of
+/// nothing on account beside them (300 Dr of a payment of 200 and goods sent back of 100). A save of the
+/// account that leaves its bills alone keeps that bill, and the party keeps opening by its documents; a bill
+/// the clerk sets to nothing still goes.
+TEST_F(AccountRules, ASaveKeepsTheCarrysBillOfNothing) {
+    AccountEntry party = entry("RAVI", "31");
+    party.balmthd = 'B';
+    party.opbal = 300;
+    party.opbalnat = 'D';
+    party.bills = {{0, "B/7", day("2025-03-01"), {}, 'C', 50}};
+    const int ledcode = saved(party).ledcode;
+    db.exec("INSERT INTO op_date (ledcode, bill_no, inv_date, due_date, amount, l_y_code, nature) "
+            "VALUES (?, 'ON ACCOUNT', '20250331', '20250331', 0, ?, 'C')",
+            {ledcode, "A" + QString::number(ledcode)});
+    const auto stored = [&] {
+        return db.all<QString>("SELECT CONCAT_WS('|', bill_no, amount) FROM op_date ORDER BY o_rec_no");
+    };
+
+    party = load_account(session, ledcode);
+    party.address1 = "12 Station Road";
+    saved(party);
+    EXPECT_THAT(stored(), ElementsAre("B/7|50.00", "ON ACCOUNT|0.00"));
+
+    party = load_account(session, ledcode);
+    party.bills[0].amount = 0;
+    saved(party);
+    EXPECT_THAT(stored(), ElementsAre("ON ACCOUNT|0.00"));
+}
+
 TEST_F(AccountRules, ASaveMarksThePurchasesAndTellsTheOpenWindows) {
     const int supplier = books.supplier("VEDA", {{"opbal", 1000}, {"opbalnat", 'D'}});
     books.purchase(supplier, "2025-04-02").line("Zinc", 5, "80.00").save();

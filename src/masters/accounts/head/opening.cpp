@@ -73,8 +73,11 @@ void store_opening_bills(db::Connection& db, int ledcode, int rep_code,
             {"due_date", bill.ddate}, {"nature", bill.nature},
             {"rep_code", rep_code},   {"ser_code", series_of(bill.ref_no, all_series)}};
         const bool is_stored = bill.o_rec_no != 0;
+        // A bill set to nothing is dropped. One stored at nothing, the year's carry's bill on account of a
+        // party that opens by the documents it brought over, is left as it stands: without it the party
+        // would open at its whole balance beside those documents.
         if (is_stored && bill.amount.is_zero())
-            db.exec("DELETE FROM op_date WHERE o_rec_no = ?", {bill.o_rec_no});
+            db.exec("DELETE FROM op_date WHERE o_rec_no = ? AND amount <> 0", {bill.o_rec_no});
         else if (is_stored)
             db.update("op_date", columns, "o_rec_no = ?", {bill.o_rec_no});
         else if (!bill.amount.is_zero())

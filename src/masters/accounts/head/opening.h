@@ -32,7 +32,7 @@ struct OpeningBill {
     QDate rdate = {};    ///< the bill's date
     QDate ddate = {};    ///< when it falls due
     char nature = ' ';   ///< its side
-    Decimal amount = {}; ///< zero drops the bill
+    Decimal amount = {}; ///< zero drops a bill stored with an amount
 };
 
 /// What the bills come to on one side; those of the other side count against it.
