@@ -6,6 +6,7 @@
 #include "lookups/known_batches.h"
 #include "lookups/purchase_items.h"
 #include "lookups/sale_items.h"
+#include "lookups/stock_lines.h"
 #include "salesstmt/build.h"
 #include "samples/audit.h"
 #include "samples/company/sample_company.h"
@@ -576,6 +577,64 @@ TEST(RareListedStock, TheImmovableStockHoldsEachBatchAtItsClosing) {
     EXPECT_EQ(held[items.kit], 1);
     EXPECT_EQ(held[items.iron], 70);
     EXPECT_EQ(held[items.cobalt], Decimal("36.3"));
+}
+
+/// The third hand-figured year: every list shows the ledger's stock, also where stock is kept by batch
+/// number.
+TEST(RareKindsListedStock, EveryListShowsTheLedgersStock) {
+    TestCompany company;
+    const KindItems items = write_rare_kinds(company);
+    expect_none(listed_faults(company.db(), items.all(), {0, 5, 13, 25, 40}, {0, 1, 2}));
+    company.db().exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    expect_none(listed_faults(company.db(), items.all(), {13, 40}, {0, 1, 2}));
+}
+
+/// An item's stock in cases counts a case size a/b as a packs to b cases, as the ledger's secondary unit
+/// does, on both sides, as its lines are saved and after a stock correction: 50 + 5 free and 5 loose units of
+/// 10 in cases of 5/2 are 55.5 packs, 55.5 × 2 / 5 = 22.2 cases (it held 11.1, by 5 alone); 10 sold
+/// leave 45.5 packs, 18.2 cases (9.1), in the item's totals and in the batch pick list alike. A case size of
+/// 12 divides by 12 as before, and one of none counts packs.
+TEST(CasesOfAFraction, TheItemsStockInCasesTakesBothNumbers) {
+    struct Case {
+        const char* casesize;
+        Decimal bought, left;
+    };
+    for (const Case& c :
+         {Case{"5/2", Decimal("22.2"), Decimal("18.2")}, Case{"12", Decimal("4.625"), Decimal("3.7916667")},
+          Case{"", Decimal("55.5"), Decimal("45.5")}}) {
+        TestCompany company;
+        db::Connection& db = company.db();
+        samples::Books books{db};
+        const int party = books.customer("Asha Medicals"), supplier = books.supplier("Veda Labs");
+        const int item = books.item("Bronze", {{"boxsize", 10}, {"casesize", c.casesize}});
+        const auto cases = [&] {
+            return std::pair{db.value<Decimal>("SELECT case_stk FROM product1 WHERE item_code = ?", {item}),
+                             db.value<Decimal>("SELECT bcase_stk FROM product1 WHERE item_code = ?", {item})};
+        };
+        const int bought = books.purchase(supplier, "2025-04-03")
+                               .line(item, 50, 20)
+                               .free(5)
+                               .batch("Z1", "122027", 50)
+                               .set_line("boxsize", 10)
+                               .set_line("casesize", c.casesize)
+                               .set_line("l_qnt", 5)
+                               .save()
+                               .lines[0];
+        EXPECT_EQ(cases(), std::pair(c.bought, c.bought)) << c.casesize;
+        books.sale(party, "2025-04-06")
+            .line(item, 10, 30)
+            .from(bought)
+            .set_line("boxsize", 10)
+            .set_line("casesize", c.casesize)
+            .save();
+        EXPECT_EQ(cases(), std::pair(c.left, c.left)) << c.casesize << " sold";
+        stock::cor_stk(company.year(), {.lregen = true});
+        EXPECT_EQ(cases(), std::pair(c.left, c.left)) << c.casesize << " corrected";
+        const std::vector<lookups::StockRow> batches =
+            lookups::general_stock(company.year(), {.item_code = item, .date = day("2025-04-30")});
+        ASSERT_EQ(batches.size(), 1u) << c.casesize;
+        EXPECT_EQ(batches[0].bcase_stk.round(7), c.left) << c.casesize << " in the batch list";
+    }
 }
 
 /// The second hand-figured year: every list shows the ledger's stock, also where stock is kept by batch
