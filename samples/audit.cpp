@@ -1,6 +1,7 @@
 #include "samples/audit.h"
 
 #include "core/amounts.h"
+#include "core/case_size.h"
 #include "posting/adjustment/adjustment.h"
 #include "session/codes.h"
 
@@ -13,8 +14,8 @@ namespace {
 
 struct BatchRow {
     int p_rec_no = 0, item_code = 0, boxsize = 0;
-    Decimal quantity, free, short_qnt, l_qnt, casesize;
-    QString deal;
+    Decimal quantity, free, short_qnt, l_qnt;
+    QString casesize, deal;
     bool not_ef_stk = false, billed = false, billed_stock = false, given_up = false, transferred = false;
     bool brings_loose = true;
 };
@@ -25,7 +26,8 @@ DB_ROW(BatchRow, p_rec_no, item_code, boxsize, quantity, free, short_qnt, l_qnt,
 /// transfer's draw names the batch that the transfer made.
 struct DrawnRow {
     int p_rec_no = 0, item_code = 0, boxsize = 0, batch_box = 0;
-    Decimal quantity, casesize;
+    Decimal quantity;
+    QString casesize;
     bool loose = false, sold = false;
     int arrival = 0;
 };
@@ -186,7 +188,7 @@ Stock drawn(const DrawnRow& row) {
     const Decimal counted_by = row.p_rec_no > 0 ? or_one(row.batch_box) : box;
     const Decimal packs = row.loose ? (row.quantity / box).round(3) : row.quantity;
     const Decimal units = row.loose ? (row.quantity * counted_by / box).round(4) : row.quantity * counted_by;
-    return {packs, units, packs / or_one(row.casesize)};
+    return {packs, units, CaseSize::from_text(row.casesize).cases_of(packs)};
 }
 
 void post_return(std::map<int, Turnover>& accounts, const ReturnRow& row) {
@@ -251,7 +253,7 @@ Stock& Stock::operator+=(const Stock& other) {
 /// A share of a draw of a sale line that a customer's line without a batch of its own brought back.
 struct BroughtBack {
     int p_rec_no = 0, item_code = 0, boxsize = 0, batch_box = 0;
-    Decimal casesize;
+    QString casesize;
     bool loose = false;
     Decimal returned, share, all;
 };
@@ -333,7 +335,7 @@ StockFigures stock_from_documents(db::Connection& db, StockRules rules) {
             }
             left += -taken[row.p_rec_no];
             figures.batches[row.p_rec_no] = {left.packs, left.units, {}};
-            left.cases = left.packs / or_one(row.casesize);
+            left.cases = CaseSize::from_text(row.casesize).cases_of(left.packs);
             if (!row.not_ef_stk)
                 figures.side_a[row.item_code] += left;
             if (row.billed && row.billed_stock)

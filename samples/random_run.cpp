@@ -130,7 +130,8 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       signed_tax_dice_(seed + 389219), sent_back_dice_(seed + 389327), cross_kind_dice_(seed + 389437),
       note_on_note_dice_(seed + 389411), cst_percent_dice_(seed + 389507), customer_note_dice_(seed + 389521),
       series_apart_dice_(seed + 389611), copy_series_dice_(seed + 389623), series_line_dice_(seed + 389601),
-      returns_after_goods_dice_(seed + 389631), year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
+      returns_after_goods_dice_(seed + 389631), fraction_case_dice_(seed + 389641),
+      year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
                   books_.customer("Chetan", {{"balmthd", 'O'}})};
@@ -779,6 +780,9 @@ std::string RandomRun::pack_an_item_anew() {
         const int item = packed_anew_dice_.one_of(items_);
         constexpr std::array sizes{"", "10", "20", "6/1", "12"};
         const char* size = packed_anew_dice_.one_of(sizes);
+        constexpr std::array fractions{"25/2", "15/4", "10/3"};
+        if (fraction_cases_ && fraction_case_dice_.chance(40))
+            size = fraction_case_dice_.one_of(fractions);
         db_.update("product1", {{"casesize", size}}, "item_code = ?", {item});
         return "packed item " + std::to_string(item) + " in cases of \"" + size + "\"";
     }

@@ -215,6 +215,10 @@ public:
     /// batches it drew on. Its own dice choose when and what, so that the documents are otherwise those of
     /// a run without it, but for the steps that this takes and the lines that it adds.
     void return_goods_packed_anew() { packed_anew_ = true; }
+    /// With `return_goods_packed_anew`, from now on some items are packed anew in cases of a fraction, a
+    /// packs to b cases ("25/2", "15/4", "10/3"). Its own dice choose when and which size, so that the
+    /// documents are otherwise those of a run without it.
+    void pack_in_cases_of_fractions() { fraction_cases_ = true; }
     /// With `return_goods_packed_anew`, from now on some of the lines that take goods back from a sale line
     /// keep no batch of their own and a year code of 0, as another program writes them: their goods come
     /// back into the batches that the sale line drew on. Its own dice choose which lines, so that the
@@ -629,6 +633,7 @@ private:
     /// series
     Dice series_line_dice_;
     Dice returns_after_goods_dice_; ///< chooses the returns of `date_returns_after_their_goods` and the days
+    Dice fraction_case_dice_; ///< chooses the items of `pack_in_cases_of_fractions` packed so, and the sizes
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
@@ -672,6 +677,7 @@ private:
     bool supplier_receipts_ = false;
     bool bill_splits_ = false;
     bool packed_anew_ = false;
+    bool fraction_cases_ = false;
     bool into_sold_batches_ = false;
     bool cases_returns_ = false;
     bool several_write_offs_ = false;

@@ -1,5 +1,6 @@
 #include "lookups/products.h"
 
+#include "core/case_size.h"
 #include "core/deal.h"
 #include "core/text.h"
 #include "lookups/product_type.h"
@@ -154,8 +155,8 @@ Product van_product(SaleItem item, const VanLine& line, Decimal sold) {
     product.s_rec_no = line.s_rec_no;
     product.p_rec_no = line.p_rec_no;
     product.stock_qnt = product.bstock_qnt = line.quantity - sold;
-    if (const Decimal casesize = leading_number(line.casesize); !casesize.is_zero())
-        product.case_stk = product.bcase_stk = product.stock_qnt / casesize;
+    if (!leading_number(line.casesize).is_zero())
+        product.case_stk = product.bcase_stk = CaseSize::from_text(line.casesize).cases_of(product.stock_qnt);
     return product;
 }
 

@@ -1,5 +1,6 @@
 #include "lookups/stock_lines.h"
 
+#include "core/case_size.h"
 #include "core/deal.h"
 #include "core/text.h"
 #include "session/codes.h"
@@ -61,8 +62,7 @@ std::string in_stock(const Year& year, SaleType sale_type) {
 StockRow worked_out(StoredLine line) {
     const bool is_deal = Deal::when_deal_is_above_0(line.free, line.deal).applies;
     line.pur_qty = line.bought + (is_deal ? Decimal() : leading_number(line.free).round(2));
-    const Decimal casesize = leading_number(line.casesize).round(5);
-    line.bcase_stk = casesize.is_zero() ? line.stock : line.stock / casesize;
+    line.bcase_stk = CaseSize::from_text(line.casesize).cases_of(line.stock);
     line.pur_rate = line.quantity.is_zero() ? line.pur_price : line.pur_price / line.quantity;
     return line;
 }

@@ -1,6 +1,6 @@
 #include "transfer/export.h"
 
-#include "core/amounts.h"
+#include "core/case_size.h"
 #include "core/deal.h"
 #include "core/failure.h"
 #include "core/text.h"
@@ -1420,10 +1420,10 @@ DB_ROW(StoredTwin, p_rec_no, item_code, casesize, stock, stock1)
 /// Moves totals from what was left of a batch or twin to what is left of it now, as its trigger would.
 void move(Decimal& packs, Decimal& units, Decimal& cases, const BatchStock& from, const BatchStock& to,
           const QString& casesize) {
-    const Decimal per_case = or_one(leading_number(casesize));
+    const CaseSize size = CaseSize::from_text(casesize);
     packs += to.packs - from.packs;
     units += to.units - from.units;
-    cases += (to.packs / per_case).round(7) - (from.packs / per_case).round(7);
+    cases += size.cases_of(to.packs).round(7) - size.cases_of(from.packs).round(7);
 }
 
 /// Writes what is left of the batches that the draws lowered, and of those `touched` by deleted draws, their

@@ -932,6 +932,24 @@ TEST_F(Upgrade, LooseUnitsFewerThanOneAreMarkedForCorrection) {
     }
 }
 
+/// Books holding a batch in cases of a/b, on either side, are corrected once, as an item's stock in cases now
+/// takes both numbers: "5/2" is marked, and so is a side-B copy of one; "12", "5/1", "0/2" and none are not.
+TEST_F(Upgrade, BatchesInCasesOfAFractionAreMarkedForCorrection) {
+    const auto marked_after_step = [&] { return marks_for_stock_correction("cases_of_a_fraction"); };
+    const int item = db.insert("product1", {{"item_name", "BRONZE"}});
+    for (const char* table : {"purch1", "bpurch1"}) {
+        db.insert(table, {{"p_rec_no", 1}, {"item_code", item}, {"quantity", 10}, {"casesize", "12"}});
+        EXPECT_EQ(marked_after_step(), 0) << table;
+        for (const char* size : {"5/1", "0/2", ""}) {
+            db.exec(std::string("UPDATE ") + table + " SET casesize = ?", {size});
+            EXPECT_EQ(marked_after_step(), 0) << table << " " << size;
+        }
+        db.exec(std::string("UPDATE ") + table + " SET casesize = '5/2'");
+        EXPECT_EQ(marked_after_step(), 1) << table;
+        db.exec(std::string("DELETE FROM ") + table);
+    }
+}
+
 TEST_F(Upgrade, ReturnsWithoutBatchesOfTheirOwnInCasesAreMarkedForCorrection) {
     const auto marked_after_step = [&] { return marks_for_stock_correction("goods_brought_back_in_cases"); };
     const int back = db.insert("return1", {{"salepur", "S"}});

@@ -689,10 +689,11 @@ void vary_the_stock_work(samples::RandomRun& run) {
     run.save_lines_as_the_windows_do();
 }
 
-/// Goods taken back from their sale lines, some into the sale's batches and some counted in cases, and goods
-/// sent back as other programs send them.
+/// Goods taken back from their sale lines, some into the sale's batches and some counted in cases, items
+/// packed anew, some in cases of a fraction, and goods sent back as other programs send them.
 void bring_goods_back_every_way(samples::RandomRun& run) {
     run.return_goods_packed_anew();
+    run.pack_in_cases_of_fractions();
     run.bring_goods_back_into_their_batches();
     run.return_goods_in_cases();
     run.send_goods_back_as_other_programs();

@@ -1,6 +1,7 @@
 #include "masters/items/item_corrections.h"
 
 #include "core/amounts.h"
+#include "core/case_size.h"
 #include "core/text.h"
 #include "db/bulk_insert.h"
 #include "db/bulk_update.h"
@@ -240,20 +241,21 @@ StockTotals batchless_draws_rescaled(db::Connection& db, int item_code, int size
                 "AND l.item_code = ?) w JOIN " +
                 corrected + " WHERE GREATEST(boxsize, 1) <> k.n",
             {item_code, size, item_code})) {
-        const Decimal old_box = or_one(draw.boxsize), per_case = or_one(leading_number(draw.casesize));
+        const Decimal old_box = or_one(draw.boxsize);
+        const CaseSize per_case = CaseSize::from_text(draw.casesize);
         const Decimal old_packs = draw.loose ? (draw.quantity / old_box).round(3) : draw.quantity;
         const Decimal packs = draw.loose ? (draw.new_quantity / size).round(3) : draw.quantity;
         lowered.stock_qnt += packs - old_packs;
         lowered.stock1_qnt +=
             draw.loose ? draw.new_quantity - draw.quantity : draw.quantity * (size - old_box);
-        lowered.case_stk += (packs / per_case).round(7) - (old_packs / per_case).round(7);
+        lowered.case_stk += per_case.cases_of(packs).round(7) - per_case.cases_of(old_packs).round(7);
     }
     return lowered;
 }
 
 void move_totals(StockTotals& totals, bool side_a, const Remainder& from, Decimal packs, Decimal units) {
-    const Decimal per_case = or_one(leading_number(from.casesize));
-    const Decimal cases = (packs / per_case).round(7) - (from.stock / per_case).round(7);
+    const CaseSize per_case = CaseSize::from_text(from.casesize);
+    const Decimal cases = per_case.cases_of(packs).round(7) - per_case.cases_of(from.stock).round(7);
     (side_a ? totals.stock_qnt : totals.bstock_qnt) += packs - from.stock;
     (side_a ? totals.stock1_qnt : totals.bstock1_qn) += units - from.stock1;
     (side_a ? totals.case_stk : totals.bcase_stk) += cases;

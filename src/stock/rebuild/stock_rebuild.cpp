@@ -1,6 +1,7 @@
 #include "stock/rebuild/stock_rebuild.h"
 
 #include "core/amounts.h"
+#include "core/case_size.h"
 #include "core/text.h"
 #include "db/bulk_insert.h"
 #include "db/transaction.h"
@@ -99,7 +100,7 @@ void count_batchless_sales(db::Connection& db, const ListedItems& items, std::ve
         // As the draw's trigger lowers the item: loose units to packs at 3 places, and the cases too.
         const Decimal packs = draw.retail ? (draw.quantity / box).round(3) : draw.quantity;
         lowered.add({draw.item_code, packs, draw.retail ? draw.quantity : draw.quantity * box,
-                     (packs / or_one(leading_number(draw.casesize))).round(7)});
+                     CaseSize::from_text(draw.casesize).cases_of(packs).round(7)});
     }
     lowered.finish();
 }

@@ -4,6 +4,7 @@
 #include "core/text.h"
 #include "db/bulk_update.h"
 #include "session/codes.h"
+#include "stock/valuation/line_terms.h"
 
 namespace stock {
 namespace {
@@ -99,10 +100,10 @@ void WorkingSet::write_back() {
 }
 
 void WorkingSet::Totals::move(const Remainder& from, const Remainder& to, const QString& casesize) {
-    const Decimal per_case = or_one(leading_number(casesize));
+    const CaseSize size = CaseSize::from_text(casesize);
     packs += to.packs - from.packs;
     units += to.units - from.units;
-    cases += (to.packs / per_case).round(7) - (from.packs / per_case).round(7);
+    cases += size.cases_of(to.packs).round(7) - size.cases_of(from.packs).round(7);
 }
 
 WorkingSet::Remainder WorkingSet::gross_of(const StoredBatch& batch, bool is_returned_this_year) const {
@@ -126,7 +127,7 @@ void WorkingSet::count_gross(Totals& totals, const StoredBatch& batch) const {
     totals.units += batch.stock1;
     // Free goods and loose units are stock like the rest, and a case size of none or 0 is one pack, as the
     // triggers count them.
-    totals.cases += (batch.stock / or_one(leading_number(batch.casesize))).round(7);
+    totals.cases += CaseSize::from_text(batch.casesize).cases_of(batch.stock).round(7);
 }
 
 std::unordered_map<int, WorkingSet::Remainder> WorkingSet::write_side_a() {
@@ -173,7 +174,7 @@ void WorkingSet::write_side_b(const std::unordered_map<int, Remainder>& copied) 
             Totals& totals = item->second.side_b;
             totals.packs += gross.packs;
             totals.units += gross.units;
-            totals.cases += (gross.packs / or_one(leading_number(twin.casesize))).round(7);
+            totals.cases += CaseSize::from_text(twin.casesize).cases_of(gross.packs).round(7);
             totals.move(gross, left, twin.casesize);
         }
         if (left != Remainder{twin.stock, twin.stock1})

@@ -1142,5 +1142,62 @@ TEST(RareReturns, EveryLedgerOpensAndClosesWhereItsRowsStand) {
                                .by_invoice_date = true}));
 }
 
+/// The hand figures of `write_rare_kinds`, closing the year on both sides, on every unit: gauze (1 to a case)
+/// 20 + 2 free, 1 short, 6 sold, 3 loose sold, 2 boxes brought back loose, 2 sent back: 12, and in fixed
+/// cases 20 − 1 − 5 − 3 + 2 − 2 = 11; bronze (cases of 5/2, third unit 25) 55.5 − 10 − 2.5 + 10 − 5 + 10 (2
+/// cases of 5 brought back) + 22 − 3 short − 5 made into gold − 2.2 broken = 69.8 packs, 69.8 × 2 / 5 = 27.92
+/// cases, 2.792 third units, and in fixed cases 20 − 4 − 1 + 4 − 2 + 2 + 8 − 1.2 − 2 − 0.88 = 22.92; silver
+/// 30 − 2.5 − 20 / 15 + 22 / 15 = 27.634 (fixed 3 − 0.208 − 0.111 + 0.122 = 2.803); gold on branch 1, the kit
+/// made less the 4 sold from the batch moved there from branch 2 (the move counts on branch 1 at both ends):
+/// −3.
+TEST(RareKinds, EachItemClosesAtItsHandFigures) {
+    TestCompany company;
+    const KindItems items = write_rare_kinds(company);
+    struct Case {
+        int item;
+        QuantityOn unit;
+        int br_code;
+        Decimal wanted;
+    };
+    const Case cases[] = {
+        {items.gauze, QuantityOn::Primary, 0, 12},
+        {items.gauze, QuantityOn::FixedSecondary, 0, 11},
+        {items.bronze, QuantityOn::Primary, 0, Decimal("69.8")},
+        {items.bronze, QuantityOn::Secondary, 0, Decimal("27.92")},
+        {items.bronze, QuantityOn::Third, 0, Decimal("2.792")},
+        {items.bronze, QuantityOn::FixedSecondary, 0, Decimal("22.92")},
+        {items.silver, QuantityOn::Primary, 0, Decimal("27.634")},
+        {items.silver, QuantityOn::FixedSecondary, 0, Decimal("2.803")},
+        {items.gold, QuantityOn::Primary, 1, -3},
+    };
+    for (const Side side : {Side::A, Side::B}) {
+        const Year year = company.year(side);
+        for (const Case& c : cases) {
+            const Request request{.code = c.item, .unit = c.unit, .br_code = c.br_code};
+            std::vector<Movement> rows = get_data(year, request);
+            const std::vector<Movement> built = rows;
+            ledger_filter(year, request, false, {}, rows, &built);
+            EXPECT_EQ(get_bal(rows).balance, c.wanted) << "side " << int(side) << " item " << c.item << " "
+                                                       << unit_name(c.unit) << " branch " << c.br_code;
+        }
+    }
+}
+
+/// Every ledger, register, statement and party report of `write_rare_kinds` agrees with its rows from several
+/// days, on every unit and branch.
+TEST(RareKinds, EveryLedgerOpensAndClosesWhereItsRowsStand) {
+    TestCompany company;
+    const KindItems items = write_rare_kinds(company);
+    db::Connection& db = company.db();
+    const QDate start = company.year().settings.inf.finyr;
+    expect_none(faults_of(
+        db, {.items = items.all(),
+             .units = every_unit,
+             .branches = {0, 1, 2},
+             .parties = codes(db, "SELECT ledcode FROM led_dbf WHERE group_code IN ('31', '32') ORDER BY 1"),
+             .froms = {start, start.addDays(5), start.addDays(9), start.addDays(13), start.addDays(25),
+                       start.addDays(40)}}));
+}
+
 } // namespace
 } // namespace goods_ledger

@@ -1,3 +1,4 @@
+#include "core/case_size.h"
 #include "core/text.h"
 #include "db/schema.h"
 #include "db/upgrade.h"
@@ -6,6 +7,7 @@
 #include "lookups/known_batches.h"
 #include "lookups/purchase_items.h"
 #include "lookups/sale_items.h"
+#include "lookups/stock_lines.h"
 #include "salesstmt/build.h"
 #include "samples/audit.h"
 #include "samples/company/sample_company.h"
@@ -194,8 +196,8 @@ PackedApart packed_apart(const Year& year) {
         "WHERE GREATEST(l.boxsize, 1) <> GREATEST(i.boxsize, 1) OR l.casesize <> i.casesize");
     if (items.empty())
         return apart;
-    const auto cases_of = [](const QString& casesize) {
-        return std::max(leading_number(casesize), Decimal(1));
+    const auto in_cases = [](Decimal packs, const QString& casesize) {
+        return CaseSize::from_text(casesize).cases_of(packs);
     };
     std::map<int, BatchSize> sizes;
     for (const BatchSize& size : year.db.all<BatchSize>(
@@ -210,7 +212,7 @@ PackedApart packed_apart(const Year& year) {
         if (size == sizes.end())
             continue;
         apart.units[batch.item_code] += batch.cl_qnt * size->second.boxsize;
-        apart.cases[batch.item_code] += batch.cl_qnt / cases_of(size->second.casesize);
+        apart.cases[batch.item_code] += in_cases(batch.cl_qnt, size->second.casesize);
     }
     if (year.db.value<QString>("SELECT adj_est_sl_pur FROM ac_dbf") != "Y")
         return apart;
@@ -222,7 +224,7 @@ PackedApart packed_apart(const Year& year) {
             {db::list(items)})) {
         const Decimal packs = draw.retail ? draw.quantity / draw.boxsize : draw.quantity;
         apart.units[draw.item_code] -= draw.retail ? draw.quantity : draw.quantity * draw.boxsize;
-        apart.cases[draw.item_code] -= packs / cases_of(draw.casesize);
+        apart.cases[draw.item_code] -= in_cases(packs, draw.casesize);
     }
     return apart;
 }
@@ -576,6 +578,63 @@ TEST(RareListedStock, TheImmovableStockHoldsEachBatchAtItsClosing) {
     EXPECT_EQ(held[items.kit], 1);
     EXPECT_EQ(held[items.iron], 70);
     EXPECT_EQ(held[items.cobalt], Decimal("36.3"));
+}
+
+/// The third hand-figured year: every list shows the ledger's stock, also where stock is kept by batch
+/// number.
+TEST(RareKindsListedStock, EveryListShowsTheLedgersStock) {
+    TestCompany company;
+    const KindItems items = write_rare_kinds(company);
+    expect_none(listed_faults(company.db(), items.all(), {0, 5, 13, 25, 40}, {0, 1, 2}));
+    company.db().exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    expect_none(listed_faults(company.db(), items.all(), {13, 40}, {0, 1, 2}));
+}
+
+/// An item's stock in cases counts a case size a/b as a packs to b cases, as the ledger's secondary unit
+/// does, on both sides, as its lines are saved and after a stock correction: 50 + 5 free and 5 loose units of
+/// 10 in cases of 5/2 are 55.5 packs, 55.5 × 2 / 5 = 22.2 cases (it held 11.1, by 5 alone); 10 sold
+/// leave 45.5 packs, 18.2 cases (9.1), as the batch pick list shows the batch; where sales without a batch
+/// lower the item (on side A), 50 more sold on none leave −4.5 packs, −1.8 cases (−0.9), and so after a
+/// correction, which draws 45.5 of them on the batch and leaves 4.5 on none. A case size of 12 divides by 12
+/// as before, and one of none counts packs.
+TEST(CasesOfAFraction, TheItemsStockInCasesTakesBothNumbers) {
+    struct Case {
+        const char* casesize;
+        Decimal bought, sold, waiting;
+    };
+    for (const Case& c : {Case{"5/2", Decimal("22.2"), Decimal("18.2"), Decimal("-1.8")},
+                          Case{"12", Decimal("4.625"), Decimal("3.7916667"), Decimal("-0.375")},
+                          Case{"", Decimal("55.5"), Decimal("45.5"), Decimal("-4.5")}}) {
+        TestCompany company;
+        db::Connection& db = company.db();
+        db.exec("UPDATE ac_dbf SET adj_est_sl_pur = 'Y'");
+        samples::Books books{db};
+        const int party = books.customer("Asha Medicals"), supplier = books.supplier("Veda Labs");
+        const int item = books.item("Bronze", {{"boxsize", 10}, {"casesize", c.casesize}});
+        const auto cases = [&] {
+            return std::pair{db.value<Decimal>("SELECT case_stk FROM product1 WHERE item_code = ?", {item}),
+                             db.value<Decimal>("SELECT bcase_stk FROM product1 WHERE item_code = ?", {item})};
+        };
+        const auto sized = [&](samples::Entry& entry) -> samples::Entry& {
+            return entry.set_line("boxsize", 10).set_line("casesize", c.casesize);
+        };
+        samples::Entry purchase =
+            books.purchase(supplier, "2025-04-03").line(item, 50, 20).free(5).batch("Z1", "122027", 50);
+        const int bought = sized(purchase).set_line("l_qnt", 5).save().lines[0];
+        EXPECT_EQ(cases(), std::pair(c.bought, c.bought)) << c.casesize;
+        samples::Entry sale = books.sale(party, "2025-04-06").line(item, 10, 30).from(bought);
+        sized(sale).save();
+        EXPECT_EQ(cases(), std::pair(c.sold, c.sold)) << c.casesize << " sold";
+        const std::vector<lookups::StockRow> batches =
+            lookups::general_stock(company.year(), {.item_code = item, .date = day("2025-04-30")});
+        ASSERT_EQ(batches.size(), 1u) << c.casesize;
+        EXPECT_EQ(batches[0].bcase_stk.round(7), c.sold) << c.casesize << " in the batch list";
+        samples::Entry waiting = books.sale(party, "2025-04-08").line(item, 50, 30).estimate();
+        sized(waiting).save();
+        EXPECT_EQ(cases().first, c.waiting) << c.casesize << " sold on no batch";
+        stock::cor_stk(company.year(), {.lregen = true});
+        EXPECT_EQ(cases().first, c.waiting) << c.casesize << " corrected";
+    }
 }
 
 /// The second hand-figured year: every list shows the ledger's stock, also where stock is kept by batch

@@ -723,6 +723,20 @@ TEST(RareReturnsRoads, ANewYearOpensEveryFigureOfStockWhereTheYearClosed) {
     expect_none(new_year_faults(company.base_name(), TestCompany::ccode, company.db()));
 }
 
+/// The third hand-figured year: units of factor 1, cases of a fraction and a third unit, strips changed to
+/// another size, goods moved across branches, bills of the rarer kinds and cancelled bills holding returns.
+TEST(RareKindsRoads, SalesStatementsCategoryAndBreakageGiveTheLedgersFigures) {
+    TestCompany company;
+    const KindItems items = write_rare_kinds(company);
+    expect_none(road_faults(company.db(), items.all(), {0, 5, 13, 25, 40}));
+}
+
+TEST(RareKindsRoads, ANewYearOpensEveryFigureOfStockWhereTheYearClosed) {
+    TestCompany company;
+    write_rare_kinds(company);
+    expect_none(new_year_faults(company.base_name(), TestCompany::ccode, company.db()));
+}
+
 struct LeftBatch {
     int item_code = 0;
     QString batch, exp_dt;

@@ -58,8 +58,8 @@ struct BookOptions {
     bool before_gst = false;
     /// Items merged into others packed in strips or cases of other sizes.
     bool merged_apart = false;
-    /// Items packed anew in cases of other sizes, and sale returns that take goods back from their sale, some
-    /// into the batches that it drew on.
+    /// Items packed anew in cases of other sizes, some of a fraction, and sale returns that take goods back
+    /// from their sale, some into the batches that it drew on.
     bool packed_anew = false;
     /// Returns and breakage marked as moving no stock on their header alone.
     bool marked_on_header = false;
@@ -111,6 +111,7 @@ inline void write_random_books(TestCompany& company, unsigned seed, const BookOp
         run.merge_items_packed_apart();
     if (wanted.packed_anew) {
         run.return_goods_packed_anew();
+        run.pack_in_cases_of_fractions();
         run.bring_goods_back_into_their_batches();
         run.return_goods_in_cases();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "masters/items/item_corrections.h"
 #include "samples/books.h"
 #include "stock/rebuild/stock_rebuild.h"
 #include "support/test_company.h"
@@ -410,6 +411,142 @@ inline ReturnItems write_rare_returns(TestCompany& company) {
         books.sale(party, "2025-04-02").branch(1).line(items.pewter, 5, 30).estimate().save().lines[0];
     samples::Entry pewter_back = books.sale_return(party, "2025-04-10").branch(1).line(items.pewter, 2, 30);
     of_sold_line(pewter_back, waiting).save();
+    stock::cor_stk(company.year(), {.lregen = true});
+    return items;
+}
+
+/// The items of `write_rare_kinds`.
+struct KindItems {
+    int gauze = 0;  ///< 1 to a box, 1 box to a case: a second unit of factor 1
+    int bronze = 0; ///< 10 to a box, cases of 5/2 boxes and a third unit of 25
+    int silver = 0; ///< 10 to a box, then 15: strips that hold no whole number of the old ones
+    int gold = 0;   ///< cases of 10, bought on branch 2 and moved to a godown of branch 1
+    int party = 0, supplier = 0;
+    std::vector<int> all() const { return {gauze, bronze, silver, gold}; }
+};
+
+/// A third small year of rare kinds, on branch 1 but where named:
+/// Gauze (1 to a box, 1 box to a case): 20 + 2 free in 20 cases, 1 short; 5 + 1 free sold in 5 cases; a
+/// retail bill of 3 loose units; a retail return of 2 whole boxes; 2 sent back to the supplier. Bronze (10 to
+/// a box, cases of 5/2 boxes, third unit of 25): 50 + 5 free and 5 loose units in 20 cases; 10 sold in 4
+/// cases; a retail bill of 1 box and 15 loose units; a bill of 10 sending 5 back inside it; 2 cases of the
+/// sale brought back; 20 + 2 free in 8 cases, 3 short; 5 made into gold; a retail self breakage of 1 box and
+/// 12 loose units. Silver (10 to a box): 30 bought; a retail bill of 25 loose units; the strips made 15,
+/// which hold no whole number of the old ones; a retail bill of 20 loose units; a retail return of 1 box and
+/// 7 loose units. Gold (cases of 10): 40 bought on branch 2; 10 of it moved to a godown by branch 1 and 4
+/// sold there; on branch 2 a replacement of 2, a sale of 3 to a salesman and a break-up sale of 1; a bill of
+/// 3 taking 1 back inside it and a purchase of 10 sending 2 back inside it, both cancelled; a cancelled
+/// purchase return; a customer's breakage and goods sent back broken, live and cancelled.
+inline KindItems write_rare_kinds(TestCompany& company) {
+    db::Connection& db = company.db();
+    samples::Books books{db};
+    const auto [party, supplier, maker] = open_rare_books(db, books);
+    KindItems items{.party = party, .supplier = supplier};
+
+    const int gauze = items.gauze =
+        books.item("Gauze", {{"under", maker}, {"boxsize", 1}, {"casesize", "1"}});
+    const auto ones = packed_as(1, "1");
+    samples::Entry gauze_bought = books.purchase(supplier, "2025-04-02")
+                                      .branch(1)
+                                      .line(gauze, 20, 10)
+                                      .free(2)
+                                      .batch("G1", "122027", 20);
+    const int g1 = ones(gauze_bought).set_line("case_qnt", 20).set_line("short_qnt", "1").save().lines[0];
+    samples::Entry gauze_sold = books.sale(party, "2025-04-05").branch(1).line(gauze, 5, 15).free(1).from(g1);
+    ones(gauze_sold).set_line("case_qnt", 5).save();
+    samples::Entry gauze_loose =
+        books.sale(party, "2025-04-08").branch(1).retail().line(gauze, 3, 15).from(g1);
+    ones(gauze_loose).save();
+    samples::Entry gauze_back = books.sale_return(party, "2025-04-12").branch(1).retail().line(gauze, 0, 15);
+    ones(gauze_back).set_line("case_qnt", 2).save();
+    samples::Entry gauze_sent =
+        books.purchase_return(supplier, "2025-04-15").branch(1).line(gauze, 2, 10).from(g1);
+    ones(gauze_sent).set_line("case_qnt", 2).save();
+
+    const int bronze = items.bronze =
+        books.item("Bronze", {{"under", maker}, {"boxsize", 10}, {"casesize", "5/2"}, {"casesize3", "25"}});
+    const auto halves = [](samples::Entry& entry) -> samples::Entry& {
+        return entry.set_line("boxsize", 10).set_line("casesize", "5/2").set_line("casesize3", "25");
+    };
+    samples::Entry bronze_bought = books.purchase(supplier, "2025-04-03")
+                                       .branch(1)
+                                       .line(bronze, 50, 20)
+                                       .free(5)
+                                       .batch("Z1", "122027", 50);
+    const int z1 = halves(bronze_bought).set_line("case_qnt", 20).set_line("l_qnt", 5).save().lines[0];
+    samples::Entry bronze_sold = books.sale(party, "2025-04-06").branch(1).line(bronze, 10, 30).from(z1);
+    const int bronze_line = halves(bronze_sold).set_line("case_qnt", 4).save().lines[0];
+    samples::Entry bronze_loose =
+        books.sale(party, "2025-04-09").branch(1).retail().line(bronze, 15, 3).from(z1);
+    halves(bronze_loose).set_line("case_qnt", 1).save();
+    samples::Entry bronze_again =
+        books.purchase(supplier, "2025-04-11").branch(1).line(bronze, 10, 20).batch("Z2", "122027", 50);
+    halves(bronze_again).set_line("case_qnt", 4).line(bronze, 5, 20).from(z1).returned();
+    halves(bronze_again).set_line("case_qnt", 2).save();
+    samples::Entry bronze_back = books.sale_return(party, "2025-04-14").branch(1).line(bronze, 2, 75);
+    of_sold_line(halves(bronze_back), bronze_line).set_line("qnt_unit", "C").set_line("case_qnt", 2).save();
+
+    const int silver = items.silver =
+        books.item("Silver", {{"under", maker}, {"boxsize", 10}, {"casesize", "12"}});
+    const auto dozens = packed_as(10, "12");
+    samples::Entry silver_bought =
+        books.purchase(supplier, "2025-04-04").branch(1).line(silver, 30, 20).batch("S1", "122027", 50);
+    const int s1 = dozens(silver_bought).set_line("case_qnt", 3).save().lines[0];
+    samples::Entry silver_loose =
+        books.sale(party, "2025-04-07").branch(1).retail().line(silver, 25, 3).from(s1);
+    dozens(silver_loose).save();
+    masters::cor_strip_size(db, silver, 15);
+    const auto fifteens = packed_as(15, "12");
+    samples::Entry silver_later =
+        books.sale(party, "2025-05-07").branch(1).retail().line(silver, 20, 3).from(s1);
+    fifteens(silver_later).save();
+    samples::Entry silver_back = books.sale_return(party, "2025-05-12").branch(1).retail().line(silver, 7, 3);
+    fifteens(silver_back).set_line("case_qnt", 1).save();
+
+    const int gold = items.gold = books.item("Gold", {{"under", maker}, {"casesize", "10"}});
+    const auto tens = [](samples::Entry& entry) -> samples::Entry& {
+        return entry.set_line("casesize", "10");
+    };
+    samples::Entry gold_bought =
+        books.purchase(supplier, "2025-04-05").branch(2).line(gold, 40, 20).batch("AU2", "122027", 50);
+    const int au2 = tens(gold_bought).set_line("case_qnt", 4).save().lines[0];
+    const int across = books.transfer(books.godown("DEPOT"), "2025-04-10")
+                           .branch(1)
+                           .line(gold, 10)
+                           .from(au2)
+                           .save()
+                           .batches.at(0);
+    tens(books.sale(party, "2025-04-20").branch(1).line(gold, 4, 30).from(across))
+        .set_line("case_qnt", 0)
+        .save();
+    tens(books.sale(party, "2025-04-22").branch(2).set("sale_type", 'P').line(gold, 2, 30).from(au2)).save();
+    tens(books.sale(party, "2025-04-24").branch(2).set("sale_type", 'T').line(gold, 3, 30).from(au2)).save();
+    tens(books.sale(party, "2025-04-26").branch(2).set("sale_type", 'B').line(gold, 1, 30).from(au2)).save();
+    samples::Entry gold_taking_back = books.sale(party, "2025-05-02").branch(2).line(gold, 3, 30).from(au2);
+    tens(gold_taking_back).line(gold, 1, 30).returned();
+    books.cancel(tens(gold_taking_back).save());
+    samples::Entry gold_sending_back =
+        books.purchase(supplier, "2025-05-04").branch(2).line(gold, 10, 20).batch("AU3", "122027", 50);
+    tens(gold_sending_back).line(gold, 2, 20).from(au2).returned();
+    books.cancel(tens(gold_sending_back).save());
+    books.cancel(
+        tens(books.purchase_return(supplier, "2025-05-06").branch(2).line(gold, 2, 20).from(au2)).save());
+    tens(books.customer_breakage(party, "2025-05-08").branch(2).line(gold, 4, 20)).save();
+    tens(books.damage_return(supplier, "2025-05-10").branch(2).line(gold, 1, 20)).save();
+    books.cancel(tens(books.damage_return(supplier, "2025-05-12").branch(2).line(gold, 2, 20)).save());
+    books.cancel(tens(books.customer_breakage(party, "2025-05-14").branch(2).line(gold, 3, 20)).save());
+
+    samples::Entry bronze_short = books.purchase(supplier, "2025-05-01")
+                                      .branch(1)
+                                      .line(bronze, 20, 20)
+                                      .free(2)
+                                      .batch("Z3", "122027", 50);
+    const int z3 = halves(bronze_short).set_line("case_qnt", 8).set_line("short_qnt", "3").save().lines[0];
+    samples::Entry bronze_made = books.conversion("2025-05-05").branch(1).line(bronze, 5, 20).from(z3);
+    bronze_made.line(gold, 1, 90).produced().batch("AU9", "122027", 90).save();
+    samples::Entry bronze_broken =
+        books.self_breakage("2025-05-09").branch(1).retail().line(bronze, 12, 2).from(z3);
+    halves(bronze_broken).set_line("case_qnt", 1).save();
     stock::cor_stk(company.year(), {.lregen = true});
     return items;
 }

@@ -492,6 +492,15 @@ TEST(RareReturnsStatementColumns, EveryColumnMovesAsTheLedgersRows) {
     expect_none(part_faults(company.db(), {24, 364}));
 }
 
+/// The third hand-figured year of rare kinds.
+TEST(RareKindsStatementColumns, EveryColumnMovesAsTheLedgersRows) {
+    TestCompany company;
+    const KindItems items = write_rare_kinds(company);
+    expect_none(column_faults(company.db(),
+                              {.items = items.all(), .days = {0, 5, 13, 25, 40}, .branches = {0, 1, 2}}));
+    expect_none(part_faults(company.db(), {13, 40}));
+}
+
 /// The small year that an earlier version made, brought up to date as an opening does it.
 TEST(EarlierStatementColumns, EveryColumnMovesAsTheLedgersRows) {
     TestCompany company;

@@ -268,6 +268,13 @@ TEST(RareReturnsStockValues, EveryReportValuesTheSameMovementsAlike) {
     expect_none(value_faults(company.db(), items.all(), {0, 24, 40, 364}, {0, 1, 2}));
 }
 
+/// The third hand-figured year of rare kinds.
+TEST(RareKindsStockValues, EveryReportValuesTheSameMovementsAlike) {
+    TestCompany company;
+    const KindItems items = write_rare_kinds(company);
+    expect_none(value_faults(company.db(), items.all(), {0, 5, 13, 25, 40}, {0, 1, 2}));
+}
+
 /// The small year that an earlier version made, brought up to date as an opening does it.
 TEST(EarlierStockValues, EveryReportValuesTheSameMovementsAlike) {
     TestCompany company;

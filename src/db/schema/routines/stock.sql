@@ -20,6 +20,22 @@ CREATE FUNCTION cal_purch1_qnt(quantity DECIMAL(20,7), free VARCHAR(255), deal V
     RETURN ROUND(quantity + free_packs(free, deal) - leading_number(short_qnt)
                  + l_qnt / IF(boxsize = 0, 1, boxsize), 4)//
 
+-- Packs in cases of the size `case_text`: n packs to a case, or a/b (a packs to b cases); a size of none or 0 is
+-- one pack, as `CaseSize::cases_of` counts them.
+CREATE FUNCTION packs_in_cases(packs DECIMAL(20,7), case_text VARCHAR(255)) RETURNS DECIMAL(20,7)
+    DETERMINISTIC NO SQL
+BEGIN
+    DECLARE per_case DECIMAL(30,4) DEFAULT leading_number(case_text);
+    DECLARE of_cases DECIMAL(30,4) DEFAULT 1;
+    IF per_case = 0 THEN
+        RETURN packs;
+    END IF;
+    IF LOCATE('/', case_text) > 0 THEN
+        SET of_cases = COALESCE(NULLIF(leading_number(SUBSTRING(case_text, LOCATE('/', case_text) + 1)), 0), 1);
+    END IF;
+    RETURN ROUND(packs * of_cases / per_case, 7);
+END//
+
 -- Moves an item's totals on side 'A' or 'B', up for the sign '+' and down for '-'. The amount is one of:
 --   a batch's remainder: qnt packs and `remainder1` loose units (flag 'Z', or remainder1 given);
 --   a draw in loose units: qnt, on a sale of type R or J;
@@ -31,7 +47,6 @@ CREATE PROCEDURE update_stock(item INT, qnt DECIMAL(20,7), free VARCHAR(255), de
 BEGIN
     DECLARE direction INT DEFAULT IF(sign = '-', -1, 1);
     DECLARE per_pack INT DEFAULT IF(box = 0, 1, box);
-    DECLARE per_case DECIMAL(30,4) DEFAULT COALESCE(NULLIF(leading_number(case_text), 0), 1);
     DECLARE packs, loose, cases DECIMAL(20,7);
 
     IF flag = 'Z' OR remainder1 <> 0 THEN
@@ -42,7 +57,7 @@ BEGIN
         SET packs = cal_purch1_qnt(qnt, free, deal, box, case_text, short_qnt, l_qnt),
             loose = (qnt + free_packs(free, deal) - leading_number(short_qnt)) * per_pack + l_qnt;
     END IF;
-    SET packs = direction * packs, loose = direction * loose, cases = ROUND(packs / per_case, 7);
+    SET packs = direction * packs, loose = direction * loose, cases = packs_in_cases(packs, case_text);
 
     IF side = 'A' THEN
         UPDATE product1 SET stock_qnt = stock_qnt + packs, stock1_qnt = stock1_qnt + loose,
@@ -68,10 +83,9 @@ CREATE PROCEDURE post_remainder(sign CHAR(1), side CHAR(1), item INT, packs DECI
 CREATE PROCEDURE move_remainder(side CHAR(1), item INT, old_packs DECIMAL(20,7), old_loose DECIMAL(20,7),
                                 new_packs DECIMAL(20,7), new_loose DECIMAL(20,7), case_text VARCHAR(255))
 BEGIN
-    DECLARE per_case DECIMAL(30,4) DEFAULT COALESCE(NULLIF(leading_number(case_text), 0), 1);
     DECLARE packs DECIMAL(20,7) DEFAULT new_packs - old_packs;
     DECLARE loose DECIMAL(20,7) DEFAULT new_loose - old_loose;
-    DECLARE cases DECIMAL(20,7) DEFAULT ROUND(new_packs / per_case, 7) - ROUND(old_packs / per_case, 7);
+    DECLARE cases DECIMAL(20,7) DEFAULT packs_in_cases(new_packs, case_text) - packs_in_cases(old_packs, case_text);
 
     IF side = 'A' THEN
         UPDATE product1 SET stock_qnt = stock_qnt + packs, stock1_qnt = stock1_qnt + loose,
@@ -93,8 +107,7 @@ CREATE PROCEDURE post_new_remainders(first INT, last INT)
 BEGIN
     UPDATE product1 p
     JOIN (SELECT item_code, SUM(stock) AS packs, SUM(stock1) AS loose,
-                 SUM(ROUND(CAST(stock AS DECIMAL(20,7))
-                           / COALESCE(NULLIF(leading_number(casesize), 0), 1), 7)) AS cases
+                 SUM(packs_in_cases(stock, casesize)) AS cases
           FROM purch1
           WHERE p_rec_no BETWEEN first AND last AND not_ef_stk <> 'Y' AND (stock <> 0 OR stock1 <> 0)
           GROUP BY item_code) n ON n.item_code = p.item_code
@@ -102,8 +115,7 @@ BEGIN
         p.case_stk = p.case_stk + n.cases;
     UPDATE product1 p
     JOIN (SELECT item_code, SUM(stock) AS packs, SUM(stock1) AS loose,
-                 SUM(ROUND(CAST(stock AS DECIMAL(20,7))
-                           / COALESCE(NULLIF(leading_number(casesize), 0), 1), 7)) AS cases
+                 SUM(packs_in_cases(stock, casesize)) AS cases
           FROM bpurch1
           WHERE p_rec_no BETWEEN first AND last AND not_ef_stk <> 'Y' AND (stock <> 0 OR stock1 <> 0)
           GROUP BY item_code) n ON n.item_code = p.item_code
