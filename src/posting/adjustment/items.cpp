@@ -52,6 +52,13 @@ std::string splits_against(ItemKind kind, const std::string& key_column) {
 const std::string sale_cards =
     "COALESCE((SELECT SUM(m.amount) FROM pymt_mode m WHERE m.order_no = item.order_no), 0)";
 
+const std::string sale_settled = "COALESCE(" + splits_against(ItemKind::sale, "order_no") + ", 0)";
+
+const std::string purchase_settled =
+    "(COALESCE(" + splits_against(ItemKind::purchase, "pno") +
+    ", 0) + COALESCE((SELECT SUM(own.amount) FROM rct_det own WHERE own.vrec_type = 'P' AND own.v_rec_no = "
+    "item.pno), 0))";
+
 namespace {
 
 QString voucher_reference(int nature) {
@@ -114,8 +121,8 @@ std::vector<PartyItems::OpeningBill> PartyItems::opening_bills() const {
 std::vector<AdjustmentRow> PartyItems::purchases(const db::Where& where) const {
     const std::string select =
         "SELECT pno AS number, invno AS reference, invrcvdt AS date, invsedt, lr_date, due_date,"
-        " invval AS bill_amt, paid_amt + " +
-        paid_beside_settlements("item") + " AS paid_amt FROM purchase item";
+        " invval AS bill_amt, " +
+        purchase_settled + " + " + paid_beside_settlements("item") + " AS paid_amt FROM purchase item";
     std::vector<AdjustmentRow> rows;
     for (const Stored& purchase : read_items(db_, ledcode_, select, where))
         rows.push_back(purchase.row(ItemKind::purchase));
@@ -126,8 +133,8 @@ std::vector<PartyItems::Sale> PartyItems::sales(const db::Where& where) const {
     // What was paid on the bill by card is paid as its cash is, as the books and the outstanding have it.
     const std::string select =
         "SELECT order_no AS number, bill_no AS reference, challan_no, s_no AS serial, date,"
-        " due_on AS due_date, total AS bill_amt, paid_amt + cash + " +
-        sale_cards + " AS paid_amt FROM c_order item";
+        " due_on AS due_date, total AS bill_amt, " +
+        sale_settled + " + cash + " + sale_cards + " AS paid_amt FROM c_order item";
     std::vector<Sale> sales;
     std::vector<int> numbers;
     for (const Stored& sale : read_items(db_, ledcode_, select, where)) {
