@@ -394,6 +394,22 @@ TEST_F(Adjustment, APurchaseIsOfferedByWhatItsSplitsTakeWhateverItsStoredFigureS
     }
 }
 
+// Veda opened the year with a bill OB/1 of 300 that we owe him, and a payment of 100 was set against it;
+// another program deletes the opening bill, which no trigger follows, and leaves the opening at 300 with the
+// payment's split naming a bill that is gone. The opening is offered by what the splits against it and its
+// standing bills take, as the balance correction has it: the list offered "O.B. 300/100/0" and refused a
+// payment of 300 where all 300 is left.
+TEST_F(Adjustment, AnOpeningIsOfferedByWhatItsSplitsTakeWhateverItsStoredFigureSays) {
+    const auto bill = books.opening_bill(supplier, "OB/1", "2025-03-20", -300);
+    books.payment(supplier, "2025-04-10", 100).settles(bill, 100).save();
+    db.exec("DELETE FROM op_date WHERE o_rec_no = ?", {bill.key});
+    ASSERT_EQ(db.value<Decimal>("SELECT ob_paid FROM led_dbf WHERE ledcode = ?", {supplier}), Decimal(100));
+    pymt_adj(year, tadj, supplier, {});
+    EXPECT_THAT(shown(), ElementsAre("O.B. 300/0/0", "ADVANCE 0/0/0"));
+    row("O.B.").amount = 300;
+    save(draft);
+}
+
 TEST_F(Adjustment, ANoteToAPartyIsPaidByItsSplits) {
     books.debit_note_to(customer, "2025-05-01", expense)
         .amount(100, samples::Gst{18})

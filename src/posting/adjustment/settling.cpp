@@ -78,16 +78,18 @@ DB_ROW(Standing, bill, paid, by_splits)
 /// Each kind of item's standing, its row locked until the save ends. A note's amount is the one that the
 /// listing worked out from its lines, bound as the first value. A sale's and a purchase's paid figures stay
 /// behind where another program deletes or cancels a document that settled them while no trigger could
-/// write them, and a debit note's where another program's work on a note set against it does: what is paid
-/// on those is what the splits take, as the listing reads it. A credit note's figure holds what it used of
-/// itself too.
+/// write them, a debit note's where another program's work on a note set against it does, and an opening's
+/// where another program deletes an opening bill: what is paid on those is what the splits take, as the
+/// listing reads it. A credit note's figure holds what it used of itself too.
 const std::pair<ItemKind, std::string> standings[] = {
     {ItemKind::purchase, "SELECT invval AS bill, " + paid_beside_settlements("purchase") +
                              " AS paid, TRUE AS by_splits FROM purchase WHERE pno = ? FOR UPDATE"},
     {ItemKind::sale, "SELECT total AS bill, cash AS paid, TRUE AS by_splits FROM c_order "
                      "WHERE order_no = ? FOR UPDATE"},
     {ItemKind::opening_balance,
-     "SELECT opbal AS bill, ob_paid AS paid, FALSE AS by_splits FROM led_dbf WHERE ledcode = ? FOR UPDATE"},
+     "SELECT opbal AS bill, COALESCE((SELECT SUM(s.amount) FROM rct_det s JOIN op_date bill ON bill.o_rec_no ="
+     " s.sorc_rec WHERE s.sorc_type = 'O' AND bill.ledcode = led_dbf.ledcode AND " +
+         takes_from_item("s") + "), 0) AS paid, TRUE AS by_splits FROM led_dbf WHERE ledcode = ? FOR UPDATE"},
     {ItemKind::opening_bill,
      "SELECT amount AS bill, 0 AS paid, TRUE AS by_splits FROM op_date WHERE o_rec_no = ? FOR UPDATE"},
     {ItemKind::voucher_line,
