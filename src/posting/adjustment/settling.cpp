@@ -110,17 +110,14 @@ std::optional<Standing> standing_of(db::Connection& db, const AdjustmentRow& row
     std::optional<Standing> standing = db.first<Standing>(found->second, values);
     // The lock on the item keeps other settling saves out, and they take the lock of the numbers first, so
     // this read sees the splits that they committed.
+    // A purchase is paid by what it set against its supplier's items itself too, read in the same statement.
     if (standing && standing->by_splits)
-        standing->paid +=
-            db.value<Decimal>("SELECT COALESCE(SUM(s.amount), 0) FROM rct_det s WHERE s.sorc_type = ? "
-                              "AND s.sorc_rec = ? AND " +
-                                  takes_from_item("s"),
-                              {row.item.kind, row.item.number});
-    // A purchase is paid by what it set against its supplier's items itself.
-    if (standing && row.item.kind == ItemKind::purchase)
         standing->paid += db.value<Decimal>(
-            "SELECT COALESCE(SUM(amount), 0) FROM rct_det WHERE vrec_type = 'P' AND v_rec_no = ?",
-            {row.item.number});
+            "SELECT COALESCE((SELECT SUM(s.amount) FROM rct_det s WHERE s.sorc_type = ? AND s.sorc_rec = ? AND " +
+                takes_from_item("s") +
+                "), 0) + IF(? = 'P', COALESCE((SELECT SUM(own.amount) FROM rct_det own WHERE own.vrec_type = 'P'"
+                " AND own.v_rec_no = ?), 0), 0)",
+            {row.item.kind, row.item.number, row.item.kind, row.item.number});
     if (standing && row.item.kind == ItemKind::note)
         standing->paid += db.value<Decimal>(
             "SELECT " + used_by_debit_note("n") + " FROM return1 n WHERE n.return_no = ?", {row.item.number});
