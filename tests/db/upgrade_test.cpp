@@ -576,6 +576,36 @@ TEST_F(Upgrade, PurchasesKeepNoAdvance) {
     EXPECT_EQ(marked_after_step(), 0);
 }
 
+/// What a purchase set against another purchase that is cancelled or gone is taken out, and books that held
+/// one are corrected once at their next opening; its split against a live purchase, and a payment's against a
+/// cancelled one (its window releases those), are left alone.
+TEST_F(Upgrade, PurchasesSetAgainstPurchasesGoneLetTheirSplitsGo) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("purchases_set_against_purchases_gone", "correct_balances");
+    };
+    const auto purchase = [&](const char* inv_stat) {
+        return db.insert("purchase", {{"invval", 100}, {"inv_stat", inv_stat}});
+    };
+    const auto split = [&](char vrec_type, int item) {
+        return db.insert("rct_det", {{"vrec_type", vrec_type},
+                                     {"v_rec_no", 5},
+                                     {"sorc_type", 'P'},
+                                     {"sorc_rec", item},
+                                     {"amount", 60}});
+    };
+    const int live = purchase("");
+    const int cancelled = purchase("X");
+    const int against_live = split('P', live);
+    const int payment = split('D', cancelled);
+    EXPECT_EQ(marked_after_step(), 0);
+    split('P', cancelled);
+    split('P', cancelled + 1);
+    EXPECT_EQ(marked_after_step(), 1);
+    EXPECT_EQ(db.all<int>("SELECT rct_rec_no FROM rct_det ORDER BY 1"),
+              (std::vector<int>{against_live, payment}));
+    EXPECT_EQ(marked_after_step(), 0);
+}
+
 /// A billed purchase's copy takes the paid figure of its purchase, which an earlier version raised alone: 60
 /// paid on the first bill reaches its copy, the second copy keeps its 25, and a purchase not billed has no
 /// copy to change. No balance correction is asked for.

@@ -136,7 +136,10 @@ TEST_F(PaymentWindow, BillsSettledElsewhereMeanwhileAreReadAgainWhenTheSaveIsRef
         type("400\n100\n");
         press("Enter");
     });
-    // Another computer pays 100.00 of P-1 before this payment is saved.
+    // Another computer pays 100.00 of P-1 before this payment is saved: the split and the purchase's paid
+    // figure, as its save writes them.
+    db.exec("INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) "
+            "SELECT 'D', 99, 'P', pno, 100 FROM purchase WHERE invno = 'P-1'");
     db.exec("UPDATE purchase SET paid_amt = 100 WHERE invno = 'P-1'");
     press("Alt+S");
     EXPECT_THAT(prompter.take_messages(),

@@ -685,7 +685,10 @@ TEST_F(ReceiptWindow, BillsSettledElsewhereMeanwhileAreReadAgainWhenTheSaveIsRef
         type("400\n100\n");
         press("Enter");
     });
-    // Another computer takes 350.00 against S-1, which leaves 50.00 on it, before this receipt is saved.
+    // Another computer sets a receipt of its own 350.00 against S-1, which leaves 50.00 on it, before this
+    // receipt is saved: the split and the bill's paid figure, as its save writes them.
+    db.exec("INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) "
+            "SELECT 'D', 99, 'S', order_no, 350 FROM c_order WHERE bill_no = 'S-1'");
     db.exec("UPDATE c_order SET paid_amt = 350 WHERE bill_no = 'S-1'");
     press("Alt+S");
     EXPECT_THAT(prompter.take_messages(),

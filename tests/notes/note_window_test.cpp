@@ -886,7 +886,10 @@ TEST_F(NoteWindow, BillsSettledElsewhereMeanwhileAreReadAgainWhenTheSaveIsRefuse
         press("Esc");
     });
     click_cell("GrdAdjustment", 1, 0);
-    // Another computer takes 350.00 against A/1, which leaves 50.00 on it, before this note is saved.
+    // Another computer sets a receipt of its own 350.00 against A/1, which leaves 50.00 on it, before this
+    // note is saved: the split and the bill's paid figure, as its save writes them.
+    db.exec("INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) "
+            "SELECT 'D', 99, 'S', order_no, 350 FROM c_order WHERE bill_no = 'A/1'");
     db.exec("UPDATE c_order SET paid_amt = 350 WHERE bill_no = 'A/1'");
     press("Alt+S");
     EXPECT_THAT(prompter.take_messages(),

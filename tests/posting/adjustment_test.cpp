@@ -3,7 +3,9 @@
 #include "core/failure.h"
 #include "db/transaction.h"
 #include "notes/note.h"
+#include "posting/adjustment/items.h"
 #include "samples/books.h"
+#include "samples/random_run.h"
 #include "support/faults.h"
 #include "support/test_company.h"
 
@@ -346,6 +348,68 @@ TEST_F(Adjustment, ACompanysDebitNoteIsOfferedByWhatIsSetAgainstIt) {
     }
 }
 
+// A sale and a purchase are offered by what the splits set against them take, as the outstanding and the
+// balance correction count it, also where another program's delete or cancel left the stored figure behind
+// (no trigger can write a sale inside a sale's delete, nor a purchase inside a purchase's change). Asha's
+// bill A/1 of 1,000 holds a return of 300 set 200 against her bill A/2 of 500; another program deletes A/1
+// with its lines, and the return and its split go with it while A/2 stays paid 200: the list offered
+// "A/2 500/200/0" and refused a receipt of 500 where all 500 is left.
+TEST_F(Adjustment, ASaleIsOfferedByWhatItsSplitsTakeWhateverItsStoredFigureSays) {
+    const auto a1 = books.sale(customer, "2025-04-10").line("Zinc 20", 1, 1000).set("bill_no", "A/1").save();
+    const auto a2 = books.sale(customer, "2025-04-11").line("Zinc 20", 1, 500).set("bill_no", "A/2").save();
+    books.return_beside(a1, customer, "2025-04-12").line("Zinc 20", 1, 300).settles(a2, 200).save();
+    db.exec("DELETE FROM c_order1 WHERE order_no = ?", {a1.key});
+    db.exec("DELETE FROM c_order WHERE order_no = ?", {a1.key});
+    ASSERT_EQ(db.value<Decimal>("SELECT paid_amt FROM c_order WHERE order_no = ?", {a2.key}), Decimal(200));
+    rcpt_adj(year, tadj, customer, {});
+    EXPECT_THAT(shown(), ElementsAre(" 0/0/0", "A/2 500/0/0"));
+    row("A/2").amount = 500;
+    save(draft);
+}
+
+// Veda's purchase V-4 of 800 sets 150 of itself against his V-3 of 700; another program cancels or deletes
+// V-4, whose split goes while V-3 stays paid 150: the list offered "V-3 700/150/0" and refused a payment of
+// 700 where all 700 is left.
+TEST_F(Adjustment, APurchaseIsOfferedByWhatItsSplitsTakeWhateverItsStoredFigureSays) {
+    const char* const ways[] = {"UPDATE purchase SET inv_stat = 'X' WHERE pno = ?",
+                                "DELETE FROM purchase WHERE pno = ?"};
+    for (const char* way : ways) {
+        SCOPED_TRACE(way);
+        db.exec("DELETE FROM rct_det");
+        db.exec("DELETE FROM purchase WHERE ledcode = ?", {supplier});
+        const auto v3 =
+            books.purchase(supplier, "2025-05-03").line("Zinc 20", 1, 700).set("invno", "V-3").save();
+        const auto v4 = books.purchase(supplier, "2025-05-04")
+                            .line("Zinc 20", 1, 800)
+                            .set("invno", "V-4")
+                            .settles(v3, 150)
+                            .save();
+        db.exec(way, {v4.key});
+        ASSERT_EQ(db.value<Decimal>("SELECT paid_amt FROM purchase WHERE pno = ?", {v3.key}), Decimal(150));
+        tadj.clear();
+        pymt_adj(year, tadj, supplier, {});
+        EXPECT_THAT(shown(), ElementsAre("ADVANCE 0/0/0", "V-3 700/0/0"));
+        row("V-3").amount = 700;
+        save(draft);
+    }
+}
+
+// Veda opened the year with a bill OB/1 of 300 that we owe him, and a payment of 100 was set against it;
+// another program deletes the opening bill, which no trigger follows, and leaves the opening at 300 with the
+// payment's split naming a bill that is gone. The opening is offered by what the splits against it and its
+// standing bills take, as the balance correction has it: the list offered "O.B. 300/100/0" and refused a
+// payment of 300 where all 300 is left.
+TEST_F(Adjustment, AnOpeningIsOfferedByWhatItsSplitsTakeWhateverItsStoredFigureSays) {
+    const auto bill = books.opening_bill(supplier, "OB/1", "2025-03-20", -300);
+    books.payment(supplier, "2025-04-10", 100).settles(bill, 100).save();
+    db.exec("DELETE FROM op_date WHERE o_rec_no = ?", {bill.key});
+    ASSERT_EQ(db.value<Decimal>("SELECT ob_paid FROM led_dbf WHERE ledcode = ?", {supplier}), Decimal(100));
+    pymt_adj(year, tadj, supplier, {});
+    EXPECT_THAT(shown(), ElementsAre("O.B. 300/0/0", "ADVANCE 0/0/0"));
+    row("O.B.").amount = 300;
+    save(draft);
+}
+
 TEST_F(Adjustment, ANoteToAPartyIsPaidByItsSplits) {
     books.debit_note_to(customer, "2025-05-01", expense)
         .amount(100, samples::Gst{18})
@@ -470,6 +534,28 @@ TEST_F(Adjustment, ANewLineSavesUnderItsRealKeyOnlyTheRowsOfItsCurrentParty) {
     });
     EXPECT_THAT(db.all<int>("SELECT paid_amt FROM purchase"), ElementsAre(20));
     EXPECT_THAT(db.all<int>("SELECT COUNT(*) FROM rct_det"), ElementsAre(2));
+}
+
+// In books that this system's own windows write, what the splits take from each sale and purchase is its
+// stored paid figure, so that reading the splits changes nothing that the lists show or the saves store.
+TEST(AdjustmentGuard, OwnWindowsStoreWhatTheSplitsTake) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::RandomRun run(db, 5, samples::RandomRun::Reach::documents);
+    run.make_every_kind();
+    run.settle_as_their_windows_list();
+    run.spread_debit_notes();
+    run.settle_by_bills();
+    run.sell_to_suppliers_and_buy_from_customers();
+    for (int step = 0; step < 400; ++step)
+        run.step();
+    ASSERT_GT(db.value<int>("SELECT COUNT(*) FROM c_order WHERE paid_amt <> 0"), 0);
+    ASSERT_GT(db.value<int>("SELECT COUNT(*) FROM purchase WHERE paid_amt <> 0"), 0);
+    ASSERT_GT(db.value<int>("SELECT COUNT(*) FROM rct_det WHERE vrec_type = 'P'"), 0);
+    EXPECT_THAT(db.all<int>("SELECT order_no FROM c_order item WHERE paid_amt <> " + posting::sale_settled),
+                testing::IsEmpty());
+    EXPECT_THAT(db.all<int>("SELECT pno FROM purchase item WHERE paid_amt <> " + posting::purchase_settled),
+                testing::IsEmpty());
 }
 
 TEST(Allocation, ContinueNeedsTheWholeAmountAndNoOverpaidRowJustLeft) {

@@ -52,6 +52,13 @@ std::string splits_against(ItemKind kind, const std::string& key_column) {
 const std::string sale_cards =
     "COALESCE((SELECT SUM(m.amount) FROM pymt_mode m WHERE m.order_no = item.order_no), 0)";
 
+const std::string sale_settled = "COALESCE(" + splits_against(ItemKind::sale, "order_no") + ", 0)";
+
+const std::string purchase_settled =
+    "(COALESCE(" + splits_against(ItemKind::purchase, "pno") +
+    ", 0) + COALESCE((SELECT SUM(own.amount) FROM rct_det own WHERE own.vrec_type = 'P' AND own.v_rec_no = "
+    "item.pno), 0))";
+
 namespace {
 
 QString voucher_reference(int nature) {
@@ -89,8 +96,15 @@ std::map<int, Decimal> line_totals(db::Connection& db, const std::vector<Stored>
 } // namespace
 
 PartyItems::Opening PartyItems::opening() const {
+    // What is paid on the opening is what the splits against it and against its opening bills take, as
+    // the balance correction works it out: another program that deletes an opening bill leaves what was set
+    // against it in the stored figure (no trigger follows it) until that correction.
     const auto ledger = db_.value<Ledger>(
-        "SELECT opbal, ob_paid, opbalnat, org_group = ? AS is_supplier FROM led_dbf WHERE ledcode = ?",
+        "SELECT opbal, COALESCE(" + splits_against(ItemKind::opening_balance, "ledcode") +
+            ", 0) + COALESCE((SELECT SUM(s.amount) FROM rct_det s JOIN op_date bill ON bill.o_rec_no = "
+            "s.sorc_rec WHERE s.sorc_type = 'O' AND bill.ledcode = item.ledcode AND " +
+            takes_from_item("s") +
+            "), 0) AS ob_paid, opbalnat, org_group = ? AS is_supplier FROM led_dbf item WHERE ledcode = ?",
         {db::group::suppliers, ledcode_});
     return {{.item = {ItemKind::opening_balance, ledcode_},
              .dues_natur = "O.B.",
@@ -114,8 +128,8 @@ std::vector<PartyItems::OpeningBill> PartyItems::opening_bills() const {
 std::vector<AdjustmentRow> PartyItems::purchases(const db::Where& where) const {
     const std::string select =
         "SELECT pno AS number, invno AS reference, invrcvdt AS date, invsedt, lr_date, due_date,"
-        " invval AS bill_amt, paid_amt + " +
-        paid_beside_settlements("item") + " AS paid_amt FROM purchase item";
+        " invval AS bill_amt, " +
+        purchase_settled + " + " + paid_beside_settlements("item") + " AS paid_amt FROM purchase item";
     std::vector<AdjustmentRow> rows;
     for (const Stored& purchase : read_items(db_, ledcode_, select, where))
         rows.push_back(purchase.row(ItemKind::purchase));
@@ -126,8 +140,8 @@ std::vector<PartyItems::Sale> PartyItems::sales(const db::Where& where) const {
     // What was paid on the bill by card is paid as its cash is, as the books and the outstanding have it.
     const std::string select =
         "SELECT order_no AS number, bill_no AS reference, challan_no, s_no AS serial, date,"
-        " due_on AS due_date, total AS bill_amt, paid_amt + cash + " +
-        sale_cards + " AS paid_amt FROM c_order item";
+        " due_on AS due_date, total AS bill_amt, " +
+        sale_settled + " + cash + " + sale_cards + " AS paid_amt FROM c_order item";
     std::vector<Sale> sales;
     std::vector<int> numbers;
     for (const Stored& sale : read_items(db_, ledcode_, select, where)) {

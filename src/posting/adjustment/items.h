@@ -9,6 +9,19 @@ namespace posting {
 /// What the cards paid on the sale `item`, in SQL.
 extern const std::string sale_cards;
 
+/// What is paid on the sale `item` by the splits that take from it, in SQL, as the outstanding and the
+/// balance correction count it. Its stored `paid_amt` holds the same in books that this system writes, but
+/// stays behind where another program deletes a bill holding a note that paid it (no trigger can write a
+/// sale inside a sale's delete) until the balance correction.
+extern const std::string sale_settled;
+
+/// What is paid on the purchase `item` by the splits that take from it and by what it set against its
+/// supplier's items itself, in SQL, as the outstanding and the balance correction count it. Its stored
+/// `paid_amt` holds the same in books that this system writes, but stays behind where another program
+/// cancels or deletes a purchase set against it or one that it was set against (no trigger can write a
+/// purchase inside a purchase's change) until the balance correction.
+extern const std::string purchase_settled;
+
 /// Reads one party's items. Each comes as a row whose `paid_amt` counts every document's splits.
 class PartyItems {
 public:

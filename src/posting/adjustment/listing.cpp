@@ -193,9 +193,8 @@ void pymt_adj(const Year& year, AdjustmentTable& tadj, int ledcode, DocumentKey 
     list_payable_openings(listing, items, opening);
     // A cancelled purchase or note is owed nothing, whatever it states, nor is a stock receipt or a purchase
     // that the books do not book by itself.
-    const db::Where owed{
-        "inv_type NOT IN ('G', 'R') AND pur_type <> 'A' AND inv_stat <> 'X' AND invval > paid_amt + " +
-        paid_beside_settlements("item")};
+    const db::Where owed{"inv_type NOT IN ('G', 'R') AND pur_type <> 'A' AND inv_stat <> 'X' AND invval > " +
+                         purchase_settled + " + " + paid_beside_settlements("item")};
     for (const AdjustmentRow& row : items.purchases(owed))
         listing.add(row);
     list_payable_notes(listing, items, opening.is_supplier);
@@ -213,8 +212,8 @@ void rcpt_adj(const Year& year, AdjustmentTable& tadj, int ledcode, DocumentKey 
     list_receivable_openings(listing, items);
     // A stock issue or a replacement owes nothing, and a cancelled bill or note nothing either.
     for (const PartyItems::Sale& sale :
-         items.sales({"bil_status <> 'X' AND sale_type NOT IN ('I', 'P') AND total > paid_amt + cash + " +
-                      sale_cards}))
+         items.sales({"bil_status <> 'X' AND sale_type NOT IN ('I', 'P') AND total > " + sale_settled +
+                      " + cash + " + sale_cards}))
         if (is_blank(series) || sale.bill_no.startsWith(series.trimmed() + '/'))
             listing.add_if_due(sale.row);
     for (const AdjustmentRow& row :

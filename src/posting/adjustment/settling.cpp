@@ -70,28 +70,33 @@ void raise_paid(db::Connection& db, DocumentKey document, ItemKey item, Decimal 
 struct Standing {
     Decimal bill;
     Decimal paid;
-    /// What is paid is the sum of the splits against it, which the item does not keep.
+    /// The splits against it are paid on it too, beside `paid`: its stored figure may stand behind them.
     bool by_splits = false;
 };
 DB_ROW(Standing, bill, paid, by_splits)
 
 /// Each kind of item's standing, its row locked until the save ends. A note's amount is the one that the
-/// listing worked out from its lines, bound as the first value.
+/// listing worked out from its lines, bound as the first value. A sale's and a purchase's paid figures stay
+/// behind where another program deletes or cancels a document that settled them while no trigger could
+/// write them, a debit note's where another program's work on a note set against it does, and an opening's
+/// where another program deletes an opening bill: what is paid on those is what the splits take, as the
+/// listing reads it. A credit note's figure holds what it used of itself too.
 const std::pair<ItemKind, std::string> standings[] = {
-    {ItemKind::purchase, "SELECT invval AS bill, paid_amt + " + paid_beside_settlements("purchase") +
-                             " AS paid, FALSE AS by_splits FROM purchase WHERE pno = ? FOR UPDATE"},
-    {ItemKind::sale, "SELECT total AS bill, paid_amt + cash AS paid, FALSE AS by_splits FROM c_order "
+    {ItemKind::purchase, "SELECT invval AS bill, " + paid_beside_settlements("purchase") +
+                             " AS paid, TRUE AS by_splits FROM purchase WHERE pno = ? FOR UPDATE"},
+    {ItemKind::sale, "SELECT total AS bill, cash AS paid, TRUE AS by_splits FROM c_order "
                      "WHERE order_no = ? FOR UPDATE"},
     {ItemKind::opening_balance,
-     "SELECT opbal AS bill, ob_paid AS paid, FALSE AS by_splits FROM led_dbf WHERE ledcode = ? FOR UPDATE"},
+     "SELECT opbal AS bill, COALESCE((SELECT SUM(s.amount) FROM rct_det s JOIN op_date bill ON bill.o_rec_no ="
+     " s.sorc_rec WHERE s.sorc_type = 'O' AND bill.ledcode = led_dbf.ledcode AND " +
+         takes_from_item("s") + "), 0) AS paid, TRUE AS by_splits FROM led_dbf WHERE ledcode = ? FOR UPDATE"},
     {ItemKind::opening_bill,
      "SELECT amount AS bill, 0 AS paid, TRUE AS by_splits FROM op_date WHERE o_rec_no = ? FOR UPDATE"},
     {ItemKind::voucher_line,
      "SELECT amount AS bill, 0 AS paid, TRUE AS by_splits FROM vouchar WHERE v_rec_no = ? FOR UPDATE"},
-    // A debit note is paid by the splits against it, whose figure another program's work on a note set
-    // against it may leave behind; a credit note's figure holds what it used of itself too.
-    {ItemKind::note, "SELECT ? AS bill, adj_amt AS paid, salepur = 'X' OR credit_nt <> 1 AS by_splits "
-                     "FROM return1 WHERE return_no = ? FOR UPDATE"},
+    {ItemKind::note,
+     "SELECT ? AS bill, IF(salepur = 'X' OR credit_nt <> 1, 0, adj_amt) AS paid,"
+     " salepur = 'X' OR credit_nt <> 1 AS by_splits FROM return1 WHERE return_no = ? FOR UPDATE"},
 };
 
 /// None for an advance, or for an item that is gone.
@@ -105,12 +110,14 @@ std::optional<Standing> standing_of(db::Connection& db, const AdjustmentRow& row
     std::optional<Standing> standing = db.first<Standing>(found->second, values);
     // The lock on the item keeps other settling saves out, and they take the lock of the numbers first, so
     // this read sees the splits that they committed.
+    // A purchase is paid by what it set against its supplier's items itself too, read in the same statement.
     if (standing && standing->by_splits)
-        standing->paid =
-            db.value<Decimal>("SELECT COALESCE(SUM(s.amount), 0) FROM rct_det s WHERE s.sorc_type = ? "
-                              "AND s.sorc_rec = ? AND " +
-                                  takes_from_item("s"),
-                              {row.item.kind, row.item.number});
+        standing->paid += db.value<Decimal>(
+            "SELECT COALESCE((SELECT SUM(s.amount) FROM rct_det s WHERE s.sorc_type = ? AND s.sorc_rec = ? AND " +
+                takes_from_item("s") +
+                "), 0) + IF(? = 'P', COALESCE((SELECT SUM(own.amount) FROM rct_det own WHERE own.vrec_type = 'P'"
+                " AND own.v_rec_no = ?), 0), 0)",
+            {row.item.kind, row.item.number, row.item.kind, row.item.number});
     if (standing && row.item.kind == ItemKind::note)
         standing->paid += db.value<Decimal>(
             "SELECT " + used_by_debit_note("n") + " FROM return1 n WHERE n.return_no = ?", {row.item.number});

@@ -4,6 +4,7 @@
 
 #include "ledger/build.h"
 #include "notes/note.h"
+#include "posting/adjustment/adjustment.h"
 #include "samples/audit.h"
 #include "samples/books.h"
 #include "stock/rebuild/balance_rebuild.h"
@@ -210,6 +211,41 @@ TEST(BillSplitsGone, APurchaseDeletedOrCancelledElsewhereTakesItsOwnAdjustmentOf
                     << table;
         }
         expect_every_report_agrees(company);
+    }
+}
+
+/// Veda's purchase V-2 of 600 of 22/04 sets 250 of itself against his V-1 of 1,000 of 20/04, as a bill's own
+/// adjustment does. Another program cancels V-1, or deletes it, with nothing undone first: the split goes
+/// though the server lets no purchase be written meanwhile, where it stayed and kept V-2 paid 250 in the
+/// outstanding (350) and the settling list while his ledger owes 600. V-2's stored figure stays 250 until the
+/// balance correction, which makes it 0 on both sides.
+TEST(BillSplitsGone, APurchaseSetAgainstAPurchaseCancelledOrDeletedElsewhereIsOwedWholeAgain) {
+    const char* const ways[] = {"UPDATE purchase SET inv_stat = 'X' WHERE pno = ?",
+                                "DELETE FROM purchase WHERE pno = ?"};
+    for (const char* way : ways) {
+        SCOPED_TRACE(way);
+        TestCompany company;
+        db::Connection& db = company.db();
+        samples::Books books{db};
+        const int veda = books.supplier("Veda");
+        const samples::Saved v1 = books.purchase(veda, "2025-04-20").line("Zinc", 10, 100).save();
+        const samples::Saved v2 =
+            books.purchase(veda, "2025-04-22").line("Zinc", 6, 100).settles(v1, 250).save();
+        db.exec(way, {v1.key});
+        EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM rct_det"), 0);
+        const QDate end = company.year().settings.inf.finyr1;
+        EXPECT_EQ(one_balance::ledger_on(company.year(), veda, end), Decimal(-600));
+        EXPECT_EQ(one_balance::owed_on(company.year(), veda, /*supplier=*/true), Decimal(600));
+        posting::AdjustmentTable tadj;
+        posting::pymt_adj(company.year(), tadj, veda, {});
+        ASSERT_EQ(tadj.size(), 2U);
+        EXPECT_EQ(tadj.back().rest_amt(), Decimal(600));
+        stock::cor_bal(company.year());
+        EXPECT_THAT(db.all<Decimal>("SELECT paid_amt FROM purchase WHERE pno = ? UNION ALL "
+                                    "SELECT paid_amt FROM bpurchase WHERE pno = ?",
+                                    {v2.key, v2.key}),
+                    ElementsAre(Decimal(0), Decimal(0)));
+        EXPECT_EQ(one_balance::disagreements(company.year()), "");
     }
 }
 

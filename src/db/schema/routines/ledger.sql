@@ -409,8 +409,9 @@ CREATE FUNCTION splits_taken_from(kind CHAR(1), item INT) RETURNS DECIMAL(18,2) 
 -- What other documents set against an item that can take it no more becomes their advance, but a
 -- purchase's own adjustment: a purchase keeps no advance and is paid by what it set there no longer
 -- (`posting::release_splits_against` calls it for notes and bills, the delete of a voucher line for the line).
--- Inside a purchase's own delete the server lets no purchase be written, so there its writer releases them
--- first, and what it left stays as it stood.
+-- Inside a purchase's own delete or cancel the server lets no purchase be written: the purchase's split goes
+-- all the same, and its own paid figure stays as it stood until the balance correction, as every reader of
+-- what is paid on it takes the splits.
 CREATE PROCEDURE release_splits_against(kind CHAR(1), item INT)
 BEGIN
     IF EXISTS (SELECT 1 FROM rct_det WHERE sorc_rec = item AND sorc_type = kind AND vrec_type = 'P') THEN
@@ -420,12 +421,15 @@ BEGIN
                                     WHERE vrec_type = 'P' AND sorc_type = kind AND sorc_rec = item
                                     GROUP BY v_rec_no) s ON s.v_rec_no = p.pno
             SET p.paid_amt = p.paid_amt - s.amount;
+        END paid;
+        billed: BEGIN
+            DECLARE EXIT HANDLER FOR 1442 BEGIN END;
             UPDATE bpurchase p JOIN (SELECT v_rec_no, SUM(amount) AS amount FROM rct_det
                                      WHERE vrec_type = 'P' AND sorc_type = kind AND sorc_rec = item
                                      GROUP BY v_rec_no) s ON s.v_rec_no = p.pno
             SET p.paid_amt = p.paid_amt - s.amount;
-            DELETE FROM rct_det WHERE vrec_type = 'P' AND sorc_type = kind AND sorc_rec = item;
-        END paid;
+        END billed;
+        DELETE FROM rct_det WHERE vrec_type = 'P' AND sorc_type = kind AND sorc_rec = item;
     END IF;
     UPDATE rct_det SET sorc_type = 'A', sorc_rec = 0 WHERE sorc_type = kind AND sorc_rec = item AND vrec_type <> 'P';
 END//
