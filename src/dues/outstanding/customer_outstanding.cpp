@@ -96,8 +96,7 @@ public:
             add_job_cards();
         add_debit_notes();
         add_credit_notes_beside_bills();
-        if (all_series())
-            add_notes_against();
+        add_notes_against();
         add_advances();
         if (request_.with_unadjusted) {
             add_unadjusted_credits();
@@ -518,7 +517,8 @@ private:
     }
 
     /// Another party's notes that name the customer: a debit is owed as a debit note is, a credit stands on
-    /// account with the unadjusted entries.
+    /// account with the unadjusted entries. They stand in every series, whatever series they name, as her
+    /// ledger of each series takes them.
     void add_notes_against() {
         for (const NoteAgainst& note : notes_against(year_, all_codes_, reads_to_)) {
             const QString sorc_id = return_key(note.return_no);

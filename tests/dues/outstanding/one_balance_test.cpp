@@ -2763,6 +2763,19 @@ TEST_F(OneBalanceInTwoSeries, AVoucherLineOfASeriesStandsAsHerLedgerOfThatSeries
     expect_every_report_agrees(company);
 }
 
+/// A note of another party raised against the customer's account stands in her ledger of every series,
+/// whatever series it names, and so in her outstanding of each series. Asha is billed 1,000 in series A on
+/// 05/04; Veda's credit note of series B of 200 on 10/05 is raised against Asha, crediting her, and our
+/// credit note to Veda of no series of 50 on 11/05 too, debiting her. Series A: 1,000 - 200 + 50 = 850 (the
+/// outstanding left both notes out: 1,000); series B: -200 + 50 = -150 (0); all series 850.
+TEST_F(OneBalanceInTwoSeries, ANoteOfAnotherPartyAgainstHerStandsAsHerLedgerOfEachSeriesTakesIt) {
+    const int veda = books.supplier("Veda");
+    books.sale(asha, "2025-04-05").line("Zinc", 10, 100).set("ser_code", series_a).save();
+    books.credit_note_from(veda, "2025-05-10", asha).amount(200).set("ser_code", series_b).save();
+    books.credit_note_to(veda, "2025-05-11", asha).amount(50).save();
+    expect_owed_in_each_series(company.year(), asha, {{series_a, 850}, {series_b, -150}, {0, 850}});
+}
+
 /// A receipt of one series is offered, besides that series' bills, the items that no series holds, as its
 /// window lists them; a note of no series may be set against a bill of a series. Asha opens at 1,000 with no
 /// bills, is sold 600 in series A on 01/07 and charged 200 by a journal on 05/07; a receipt of series A of
