@@ -241,6 +241,27 @@ TEST_F(StockRebuild, ABillResumedByItsMarkAloneIsDrawnAtTheNextCorrection) {
         << "drawn again";
 }
 
+/// A vehicle sale made live again by its mark alone has lost its draw, and a correction gives its vehicle
+/// line one: V1 bought, sold by a vehicle sale, cancelled (V1 back at 1) and resumed by its mark: the books
+/// are marked, where before they were not, and the correction leaves V1 at 0. A vehicle sale of an item that
+/// is no vehicle takes no draw by the rules, and marks nothing.
+TEST_F(StockRebuild, AVehicleSaleResumedByItsMarkAloneIsDrawnAtTheNextCorrection) {
+    const int scooter = books.item("Scooter", {{"prd_type", 'V'}});
+    const int bought = buy(scooter, "2025-04-01", 1, 500, "V1");
+    const auto resumed = [&](int item) {
+        const samples::Saved saved = sale(item, "2025-04-10", 1).set("sale_type", 'V').save();
+        db.exec("UPDATE schema_version SET correct_stock = 0");
+        books.cancel(saved);
+        db.exec("UPDATE c_order SET bil_status = '' WHERE order_no = ?", {saved.key});
+        return db.value<int>("SELECT correct_stock FROM schema_version");
+    };
+    EXPECT_EQ(resumed(scooter), 1);
+    EXPECT_EQ(left(bought), "1|1");
+    check();
+    EXPECT_EQ(left(bought), "0|0");
+    EXPECT_EQ(resumed(zinc), 0) << "no vehicle";
+}
+
 /// A customer's return line that names its sale line and keeps no batch of its own (only another program
 /// writes one) brings its goods back into the batches that its sale line drew on, each its share, as the
 /// stock statement counts them, on every road of the rebuild, and a second changes nothing. 10 of B1 and 20
