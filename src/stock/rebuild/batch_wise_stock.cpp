@@ -226,10 +226,10 @@ void add_brought_back(db::Connection& db, const ListedItems& items, ByLabel& rec
         std::vector<int> lines;
         for (const int line : beside_waiting | std::views::keys)
             lines.push_back(line);
+        // Only a line that the sums count: the goods back of one they leave out come off no other line.
         db.each<BatchOfLabel>(
-            "SELECT s_rec_no AS p_rec_no, item_code, batch, mrp, exp_dt, 0 AS wh_sl_rate FROM "
-            "c_order1 WHERE s_rec_no IN (?)" +
-                items.lock(),
+            "SELECT l.s_rec_no AS p_rec_no, l.item_code, l.batch, l.mrp, l.exp_dt, 0 AS wh_sl_rate " +
+                of_sale_lines + sold_lines + "l.s_rec_no IN (?)" + items.lock(),
             {db::list(lines)}, [&](const BatchOfLabel& line) {
                 const auto own =
                     sold.find(label_of({line.item_code, line.batch, line.mrp, line.exp_dt, line.wh_sl_rate}));
