@@ -1159,6 +1159,32 @@ TEST_F(ShortBatches, DrawsThatTheRulesNeverMakeAreCorrectedBeforeTheCarry) {
     EXPECT_EQ(carried(), corrected);
 }
 
+// Where MRPs are asked for, a line without a batch number still takes only batches of its own MRP. Another
+// program drew a bill of 6 with no number at MRP 12 on S2 at MRP 10 (10 received): by the rules it finds
+// nothing, so the carry corrects it first and the new year opens S2 at 10 beside an issue of the 6 at the
+// bill's 3.00 (before, S2 opened at 4 with no issue), as a carry after a correction does.
+TEST_F(ShortBatches, ALineWithoutANumberDrawnOnABatchOfAnotherMrpIsCorrectedBeforeTheCarry) {
+    old_year.exec("UPDATE ask_field SET ask_mrp = 'Y'");
+    bought("S2", 10);
+    books.sale(party, "2025-05-01").line(item, 6, "3.00").batch("", "122027", 12).save();
+    old_year.exec("UPDATE c_order3 SET p_rec_no = ? WHERE rec_type = 'S'",
+                  {old_year.value<int>("SELECT p_rec_no FROM purch1 WHERE batch = 'S2'")});
+    ASSERT_EQ(old_year.value<Decimal>("SELECT stock FROM purch1 WHERE batch = 'S2'"), 4);
+    db::Connection& next = next_year({});
+    const auto carried = [&] {
+        return next.all<QString>(
+            "SELECT CONCAT_WS(' ', batch, quantity) FROM purch1 WHERE quantity <> 0 UNION ALL "
+            "SELECT CONCAT_WS(' ', 'issue', l.batch, l.mrp, l.quantity, l.sale_price) FROM c_order o "
+            "JOIN c_order1 l USING (order_no) WHERE o.sale_type = 'I'");
+    };
+    const std::vector<QString> corrected = {"S2 10.000", "issue  12.0000 6.000 18.0000"};
+    EXPECT_EQ(carried(), corrected);
+
+    stock::cor_stk(company.year(), {true, {}});
+    carry_again({.items = true, .heads = false, .stock = true});
+    EXPECT_EQ(carried(), corrected);
+}
+
 TEST_F(ShortBatches, AYearWithoutOtherSettingsStillKeepsOneIssueSale) {
     // A company made from another has no row of other settings, and neither has the year made from it.
     old_year.exec("DELETE FROM oth_setting");

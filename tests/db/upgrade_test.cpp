@@ -1241,6 +1241,29 @@ TEST_F(Upgrade, BooksWithALiveBillsLineWithoutDrawsAreMarkedForCorrection) {
     EXPECT_EQ(marked_after_step(), 0) << "drawn";
 }
 
+TEST_F(Upgrade, BooksWithALiveVehicleSalesLineWithoutADrawAreMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("vehicle_sales_resumed_without_their_draws");
+    };
+    const int vehicle = db.insert("product1", {{"item_name", "SCOOTER"}, {"prd_type", "V"}});
+    const int sale = db.insert("c_order", {{"date", "20250502"}, {"sale_type", "V"}});
+    const int line = db.insert("c_order1", {{"order_no", sale}, {"item_code", vehicle}, {"quantity", 1}});
+    EXPECT_EQ(marked_after_step(), 1);
+    for (const auto& [table, other] : {std::pair{"c_order", "bil_status = 'X'"},
+                                       {"c_order", "sale_type = ''"},
+                                       {"product1", "prd_type = ''"},
+                                       {"c_order1", "not_ef_stk = 'Y'"},
+                                       {"c_order1", "quantity = 0"}}) {
+        db.exec(std::string("UPDATE ") + table + " SET " + other);
+        EXPECT_EQ(marked_after_step(), 0) << other;
+        db.exec("UPDATE c_order SET bil_status = '', sale_type = 'V'");
+        db.exec("UPDATE product1 SET prd_type = 'V'");
+        db.exec("UPDATE c_order1 SET not_ef_stk = '', quantity = 1");
+    }
+    db.insert("c_order3", {{"rec_type", "S"}, {"s_rec_no", line}, {"quantity", 1}});
+    EXPECT_EQ(marked_after_step(), 0) << "drawn";
+}
+
 // A header of goods taken back that an earlier version made without a branch takes its return's, and so
 // does its billed copy; a header that names a branch, one whose return names none, one that returns of
 // two branches name and an ordinary purchase keep theirs.

@@ -241,6 +241,27 @@ TEST_F(StockRebuild, ABillResumedByItsMarkAloneIsDrawnAtTheNextCorrection) {
         << "drawn again";
 }
 
+/// A vehicle sale made live again by its mark alone has lost its draw, and a correction gives its vehicle
+/// line one: V1 bought, sold by a vehicle sale, cancelled (V1 back at 1) and resumed by its mark: the books
+/// are marked, where before they were not, and the correction leaves V1 at 0. A vehicle sale of an item that
+/// is no vehicle takes no draw by the rules, and marks nothing.
+TEST_F(StockRebuild, AVehicleSaleResumedByItsMarkAloneIsDrawnAtTheNextCorrection) {
+    const int scooter = books.item("Scooter", {{"prd_type", 'V'}});
+    const int bought = buy(scooter, "2025-04-01", 1, 500, "V1");
+    const auto resumed = [&](int item) {
+        const samples::Saved saved = sale(item, "2025-04-10", 1).set("sale_type", 'V').save();
+        db.exec("UPDATE schema_version SET correct_stock = 0");
+        books.cancel(saved);
+        db.exec("UPDATE c_order SET bil_status = '' WHERE order_no = ?", {saved.key});
+        return db.value<int>("SELECT correct_stock FROM schema_version");
+    };
+    EXPECT_EQ(resumed(scooter), 1);
+    EXPECT_EQ(left(bought), "1|1");
+    check();
+    EXPECT_EQ(left(bought), "0|0");
+    EXPECT_EQ(resumed(zinc), 0) << "no vehicle";
+}
+
 /// A customer's return line that names its sale line and keeps no batch of its own (only another program
 /// writes one) brings its goods back into the batches that its sale line drew on, each its share, as the
 /// stock statement counts them, on every road of the rebuild, and a second changes nothing. 10 of B1 and 20
@@ -1145,8 +1166,9 @@ TEST_F(StockRebuild, BatchWiseStockTakesBackBesideAWaitingPartWhatCameBackOfIt) 
 }
 
 /// By batch number the rules draw a line only on batches of its item and number, and of its MRP where MRPs
-/// are asked for; a line without a number, a goods break-up and a self breakage on the batch that it writes
-/// off may take others. The items whose lines another program drew otherwise are the ones to correct.
+/// are asked for; a line without a number may take another number of its MRP, and a goods break-up and a
+/// self breakage on the batch that it writes off may take any. The items whose lines another program drew
+/// otherwise are the ones to correct.
 TEST_F(StockRebuild, ByBatchNumberTheDrawsThatTheRulesNeverMakeNameTheirItems) {
     db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
     const int iron = books.item("Iron");
@@ -1168,8 +1190,10 @@ TEST_F(StockRebuild, ByBatchNumberTheDrawsThatTheRulesNeverMakeNameTheirItems) {
         {"goods of A sent back from B",
          [&] { books.purchase_return(supplier, "2025-04-06").line(zinc, 2, 20).batch("A").from(b).save(); },
          true},
-        {"a bill without a number drawn on B", [&] { sale(zinc, "2025-04-05", 2).batch("").from(b).save(); },
-         false},
+        {"a bill without a number drawn on B",
+         [&] { sale(zinc, "2025-04-05", 2).batch("", "122027", 50).from(b).save(); }, false},
+        {"a bill without a number at 55 drawn on B at 50",
+         [&] { sale(zinc, "2025-04-05", 2).batch("", "122027", 55).from(b).save(); }, true},
         {"a bill of A drawn on A",
          [&] { sale(zinc, "2025-04-05", 2).batch("A", "122027", 50).from(a).save(); }, false},
         {"a goods break-up of A drawn on B",
@@ -1201,6 +1225,27 @@ TEST_F(StockRebuild, ByBatchNumberTheDrawsThatTheRulesNeverMakeNameTheirItems) {
     }
     db.exec("UPDATE ac_dbf SET stk_ded_mth = 0");
     EXPECT_THAT(items_drawn_against_the_rules(db), IsEmpty()) << "kept otherwise";
+}
+
+/// A sale of type 'O' counts in no batch number, nor do the goods brought back beside its waiting part: 4 of
+/// A bought; such a sale of 10 of A draws 4 on A and 6 on none, and 5 come back of it on a line that keeps no
+/// batch of its own (2 into A, 3 beside the part); a bill of 3 of A then waits. By batch number A received
+/// 4 + 2 and sent out the bill's 3 (where the 3 of the other sale came off the bill's: "A|6|0").
+TEST_F(StockRebuild, BatchWiseStockTakesNothingBackBesideASaleItLeavesOut) {
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    buy(zinc, "2025-04-01", 4, 20, "A");
+    const int left_out =
+        sale(zinc, "2025-04-05", 10).batch("A", "122027", 50).set("sale_type", 'O').save().lines[0];
+    sale(zinc, "2025-04-06", 3).batch("A", "122027", 50).save();
+    books.sale_return(party, "2025-04-15")
+        .line(zinc, 5, 30)
+        .set_line("sp_rec_no", left_out)
+        .set_line("p_rec_no", 0)
+        .save();
+    db.exec("DELETE FROM purch1 WHERE rec_type = 'G'");
+    regenerate();
+    EXPECT_EQ(draws(left_out), "A|4 -|6");
+    EXPECT_EQ(row("batch, rcvd_qnt, sale_qnt", "batch_stock"), "A|6|3");
 }
 
 /// Another program drew a bill of 6 of zinc, batch A, on iron's batch A, and a check kept the draw (its

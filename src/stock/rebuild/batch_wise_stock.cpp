@@ -226,10 +226,10 @@ void add_brought_back(db::Connection& db, const ListedItems& items, ByLabel& rec
         std::vector<int> lines;
         for (const int line : beside_waiting | std::views::keys)
             lines.push_back(line);
+        // Only a line that the sums count: the goods back of one they leave out come off no other line.
         db.each<BatchOfLabel>(
-            "SELECT s_rec_no AS p_rec_no, item_code, batch, mrp, exp_dt, 0 AS wh_sl_rate FROM "
-            "c_order1 WHERE s_rec_no IN (?)" +
-                items.lock(),
+            "SELECT l.s_rec_no AS p_rec_no, l.item_code, l.batch, l.mrp, l.exp_dt, 0 AS wh_sl_rate " +
+                of_sale_lines + sold_lines + "l.s_rec_no IN (?)" + items.lock(),
             {db::list(lines)}, [&](const BatchOfLabel& line) {
                 const auto own =
                     sold.find(label_of({line.item_code, line.batch, line.mrp, line.exp_dt, line.wh_sl_rate}));
@@ -348,22 +348,24 @@ std::vector<int> items_drawn_against_the_rules(db::Connection& db) {
     if (db.value<int>("SELECT stk_ded_mth FROM ac_dbf LIMIT 1") != batch_wise_stock)
         return {};
     // By batch number a line takes only batches of its item and number, and of its MRP where MRPs are asked
-    // for; a line without a number, or whose number sales leave aside, a goods break-up, and a self breakage
-    // on the batch that it writes off take any.
-    const auto same_label = [](const std::string& its_own) {
-        return "b.item_code = l.item_code AND (TRIM(TRAILING ' ' FROM l.batch) IN ('', 'ESTIMATE') OR " +
-               its_own +
-               " OR UPPER(TRIM(TRAILING ' ' FROM b.batch)) = UPPER(TRIM(TRAILING ' ' FROM l.batch)) AND "
+    // for: a line without a number, or whose number sales leave aside, takes any number but still only its
+    // MRP; a goods break-up and a self breakage on the batch that it writes off take any batch.
+    const auto same_label = [](const std::string& takes_any, const std::string& any_number) {
+        return "b.item_code = l.item_code AND (" + takes_any +
+               " OR (TRIM(TRAILING ' ' FROM l.batch) IN ('', "
+               "'ESTIMATE') OR " +
+               any_number +
+               " OR UPPER(TRIM(TRAILING ' ' FROM b.batch)) = UPPER(TRIM(TRAILING ' ' FROM l.batch))) AND "
                "(NOT (SELECT ask_mrp FROM ask_field LIMIT 1) <=> 'Y' OR ROUND(b.mrp, 2) = ROUND(l.mrp, 2)))";
     };
     return db.all<int>(
         "SELECT l.item_code FROM c_order3 d JOIN c_order1 l ON d.rec_type = 'S' AND l.s_rec_no = d.s_rec_no "
         "JOIN c_order o ON o.order_no = l.order_no JOIN purch1 b ON b.p_rec_no = d.p_rec_no WHERE " +
         sold_lines + "NOT (" +
-        same_label("o.sale_type = 'B' OR (SELECT bat_to_qnt FROM ac_dbf LIMIT 1) = 'Y'") +
+        same_label("o.sale_type = 'B'", "(SELECT bat_to_qnt FROM ac_dbf LIMIT 1) = 'Y'") +
         ") UNION SELECT l.item_code FROM c_order3 d JOIN return2 l ON d.rec_type = 'R' AND l.rt_rec_no = "
         "d.s_rec_no JOIN return1 r ON r.return_no = l.return_no JOIN purch1 b ON b.p_rec_no = d.p_rec_no WHERE " +
-        lines_sent_out + "NOT (" + same_label("r.salepur = 'G' AND l.sp_rec_no = b.p_rec_no") +
+        lines_sent_out + "NOT (" + same_label("r.salepur = 'G' AND l.sp_rec_no = b.p_rec_no", "FALSE") +
         ") ORDER BY 1");
 }
 

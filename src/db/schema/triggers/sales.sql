@@ -21,11 +21,13 @@ CREATE TRIGGER update_c_order AFTER UPDATE ON c_order FOR EACH ROW
         END IF;
         -- A bill live again has no draws until its writer draws again: where one of its lines of goods is
         -- left without them, the books are marked for the stock correction at their next opening, which
-        -- draws it by the rules (a writer that draws again meanwhile leaves it nothing to do).
+        -- draws it by the rules (a writer that draws again meanwhile leaves it nothing to do). A vehicle
+        -- sale's lines are drawn so only where their item is a vehicle.
         IF NOT NEW.bil_status <=> 'X' AND OLD.bil_status <=> 'X' AND NOT NEW.sale_type <=> 'C'
-           AND NOT NEW.sale_type <=> 'V'
            AND EXISTS (SELECT 1 FROM c_order1 l WHERE l.order_no = NEW.order_no
                        AND (l.quantity <> 0 OR l.case_qnt <> 0 OR leading_number(l.free) <> 0)
+                       AND (NOT NEW.sale_type <=> 'V'
+                            OR EXISTS (SELECT 1 FROM product1 i WHERE i.item_code = l.item_code AND i.prd_type = 'V'))
                        AND NOT EXISTS (SELECT 1 FROM c_order3 d WHERE d.rec_type = 'S' AND d.s_rec_no = l.s_rec_no)) THEN
             UPDATE schema_version SET correct_stock = 1;
         END IF;
