@@ -1076,6 +1076,28 @@ struct ShortBatches : CarryStep {
         books.sale(party, "2025-05-01").line(item, quantity, "3.00").batch(batch, "122027", 10).save();
     }
 
+    /// Draws every sale line on S2, as another program may, and holds that the new year opens with
+    /// `corrected` (its batches, then its issue sales' lines: batch, MRP, quantity and worth) both when the
+    /// carry corrects the old year first and when it is carried again after a correction.
+    void expect_the_carry_corrects_the_draws_on_s2(const std::vector<QString>& corrected) {
+        old_year.exec("UPDATE c_order3 SET p_rec_no = ? WHERE rec_type = 'S'",
+                      {old_year.value<int>("SELECT p_rec_no FROM purch1 WHERE batch = 'S2'")});
+        ASSERT_EQ(old_year.value<Decimal>("SELECT stock FROM purch1 WHERE batch = 'S2'"), 4);
+        db::Connection& next = next_year({});
+        const auto carried = [&] {
+            return next.all<QString>(
+                "SELECT CONCAT_WS(' ', batch, quantity) FROM purch1 WHERE quantity <> 0 UNION ALL "
+                "SELECT CONCAT_WS(' ', 'issue', l.batch, l.mrp, l.quantity, l.sale_price) FROM c_order o "
+                "JOIN c_order1 l USING (order_no) WHERE o.sale_type = 'I'");
+        };
+        EXPECT_EQ(carried(), corrected);
+        EXPECT_EQ(old_year.value<Decimal>("SELECT stock FROM purch1 WHERE batch = 'S2'"), 10);
+
+        stock::cor_stk(company.year(), {true, {}});
+        carry_again({.items = true, .heads = false, .stock = true});
+        EXPECT_EQ(carried(), corrected);
+    }
+
     const int supplier = books.supplier("Short Labs");
     const int party = books.customer("Short Chemists");
     const int item = books.item("Short Syrup");
@@ -1140,23 +1162,7 @@ TEST_F(ShortBatches, GoodsSentBackInsideAPurchaseBillCanLeaveABatchShort) {
 TEST_F(ShortBatches, DrawsThatTheRulesNeverMakeAreCorrectedBeforeTheCarry) {
     bought("S2", 10);
     sold("S1", 6);
-    old_year.exec("UPDATE c_order3 SET p_rec_no = ? WHERE rec_type = 'S'",
-                  {old_year.value<int>("SELECT p_rec_no FROM purch1 WHERE batch = 'S2'")});
-    ASSERT_EQ(old_year.value<Decimal>("SELECT stock FROM purch1 WHERE batch = 'S2'"), 4);
-    db::Connection& next = next_year({});
-    const auto carried = [&] {
-        return next.all<QString>(
-            "SELECT CONCAT_WS(' ', batch, quantity) FROM purch1 WHERE quantity <> 0 UNION ALL "
-            "SELECT CONCAT_WS(' ', 'issue', l.batch, l.quantity, l.sale_price) FROM c_order o "
-            "JOIN c_order1 l USING (order_no) WHERE o.sale_type = 'I'");
-    };
-    const std::vector<QString> corrected = {"S2 10.000", "issue S1 6.000 18.0000"};
-    EXPECT_EQ(carried(), corrected);
-    EXPECT_EQ(old_year.value<Decimal>("SELECT stock FROM purch1 WHERE batch = 'S2'"), 10);
-
-    stock::cor_stk(company.year(), {true, {}});
-    carry_again({.items = true, .heads = false, .stock = true});
-    EXPECT_EQ(carried(), corrected);
+    expect_the_carry_corrects_the_draws_on_s2({"S2 10.000", "issue S1 10.0000 6.000 18.0000"});
 }
 
 // Where MRPs are asked for, a line without a batch number still takes only batches of its own MRP. Another
@@ -1167,22 +1173,7 @@ TEST_F(ShortBatches, ALineWithoutANumberDrawnOnABatchOfAnotherMrpIsCorrectedBefo
     old_year.exec("UPDATE ask_field SET ask_mrp = 'Y'");
     bought("S2", 10);
     books.sale(party, "2025-05-01").line(item, 6, "3.00").batch("", "122027", 12).save();
-    old_year.exec("UPDATE c_order3 SET p_rec_no = ? WHERE rec_type = 'S'",
-                  {old_year.value<int>("SELECT p_rec_no FROM purch1 WHERE batch = 'S2'")});
-    ASSERT_EQ(old_year.value<Decimal>("SELECT stock FROM purch1 WHERE batch = 'S2'"), 4);
-    db::Connection& next = next_year({});
-    const auto carried = [&] {
-        return next.all<QString>(
-            "SELECT CONCAT_WS(' ', batch, quantity) FROM purch1 WHERE quantity <> 0 UNION ALL "
-            "SELECT CONCAT_WS(' ', 'issue', l.batch, l.mrp, l.quantity, l.sale_price) FROM c_order o "
-            "JOIN c_order1 l USING (order_no) WHERE o.sale_type = 'I'");
-    };
-    const std::vector<QString> corrected = {"S2 10.000", "issue  12.0000 6.000 18.0000"};
-    EXPECT_EQ(carried(), corrected);
-
-    stock::cor_stk(company.year(), {true, {}});
-    carry_again({.items = true, .heads = false, .stock = true});
-    EXPECT_EQ(carried(), corrected);
+    expect_the_carry_corrects_the_draws_on_s2({"S2 10.000", "issue  12.0000 6.000 18.0000"});
 }
 
 TEST_F(ShortBatches, AYearWithoutOtherSettingsStillKeepsOneIssueSale) {
