@@ -16,3 +16,9 @@ Decimal CaseSize::cases_of(Decimal packs) const {
         return packs;
     return packs * sec_part / fir_part;
 }
+
+Decimal CaseSize::packs_of(Decimal cases) const {
+    if (fir_part == 0 || fir_part == sec_part)
+        return cases;
+    return cases * fir_part / sec_part;
+}

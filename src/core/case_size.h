@@ -12,4 +12,6 @@ struct CaseSize {
     static CaseSize from_text(const QString& casesize);
     /// `packs` in cases of this size; as they stand where the size names no case of its own.
     Decimal cases_of(Decimal packs) const;
+    /// The packs that `cases` counted cases of this size hold: the way back of `cases_of`.
+    Decimal packs_of(Decimal cases) const;
 };

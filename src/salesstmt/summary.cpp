@@ -1,6 +1,7 @@
 #include <map>
 #include <set>
 
+#include "core/case_size.h"
 #include "salesstmt/build.h"
 
 namespace salesstmt {
@@ -79,9 +80,10 @@ std::vector<ProductRow> agent_summary(const std::vector<DetailRow>& detail) {
     std::vector<ProductRow> rows;
     for (auto& [key, sum] : sums) {
         sum.qnt_unit = first_unit[{sum.item_name, sum.item_code}];
-        const Decimal size = case_size_number(sum.casesize);
-        sum.case_qnt = (sum.qnt / size).trunc();
-        sum.l_qnt = sum.qnt % size;
+        // Cases of a/b hold a / b units each, as the secondary unit counts them.
+        const CaseSize size = CaseSize::from_text(sum.casesize);
+        sum.case_qnt = size.cases_of(sum.qnt).trunc();
+        sum.l_qnt = sum.qnt - size.packs_of(sum.case_qnt);
         rows.push_back(sum);
     }
     return rows;

@@ -1,3 +1,4 @@
+#include "core/case_size.h"
 #include "db/groups.h"
 #include "db/schema.h"
 #include "db/upgrade.h"
@@ -106,6 +107,25 @@ bool has_table(db::Connection& db, const std::string& table) {
     return db.exists(
         "SELECT 1 FROM information_schema.tables WHERE table_schema = DATABASE() AND table_name = ?",
         {table});
+}
+
+/// The triggers and the program count 10 packs in cases of every size alike, as a / b packs to a case: a size
+/// whose first number reads as nothing is one pack, and a second number of nothing counts as 1.
+TEST_F(Schema, TheTriggersCountCasesOfEverySizeAsTheProgramDoes) {
+    const struct {
+        const char* casesize;
+        const char* cases;
+    } sizes[] = {{"", "10"},     {"5", "2"},    {"5/2", "4"},    {"/2", "10"},   {"5/", "2"},
+                 {"0/3", "10"},  {"5/0", "2"},  {" 5 / 2", "4"}, {"5/2/3", "4"}, {"10/10", "10"},
+                 {"2.5", "4"},   {"x/2", "10"}, {"1/2", "20"},   {"10/3", "3"},  {"3", "3.3333333"},
+                 {"4/3", "7.5"}, {"5.", "2"},   {".5/2", "40"}};
+    for (const auto& size : sizes) {
+        EXPECT_EQ(db.value<Decimal>("SELECT packs_in_cases(10, ?)", {QString(size.casesize)}).std_text(),
+                  size.cases)
+            << '"' << size.casesize << '"';
+        EXPECT_EQ(CaseSize::from_text(size.casesize).cases_of(10).round(7).std_text(), size.cases)
+            << '"' << size.casesize << '"';
+    }
 }
 
 TEST(CompanyDatabase, AMadeDatabaseCountsAsAbsentUntilItsRunFinishesIt) {

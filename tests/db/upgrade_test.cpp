@@ -980,6 +980,35 @@ TEST_F(Upgrade, BatchesInCasesOfAFractionAreMarkedForCorrection) {
     }
 }
 
+/// Books whose sale lines in cases of a/b drew on no batch, or whose returns in such cases brought goods back
+/// beside such a draw, are corrected once where waiting sales lower the items: "5/2" is marked, "12" and
+/// "5/1" are not, nor are such lines where the settings leave the items alone or where the sale found a
+/// batch.
+TEST_F(Upgrade, WaitingSalesInCasesOfAFractionAreMarkedForCorrection) {
+    const auto marked_after_step = [&] { return marks_for_stock_correction("waiting_sales_in_cases"); };
+    const int item = db.insert("product1", {{"item_name", "BRONZE"}});
+    const int sold = db.insert("c_order1", {{"item_code", item}, {"quantity", 5}, {"casesize", "12"}});
+    db.insert("return2", {{"item_code", item}, {"sp_rec_no", sold}, {"casesize", "12"}});
+    db.insert("c_order3", {{"rec_type", 'S'}, {"s_rec_no", sold}, {"p_rec_no", 0}, {"quantity", 5}});
+    db.exec("UPDATE ac_dbf SET adj_est_sl_pur = 'Y'");
+    EXPECT_EQ(marked_after_step(), 0);
+    for (const char* table : {"c_order1", "return2"}) {
+        db.exec(std::string("UPDATE ") + table + " SET casesize = '5/1'");
+        EXPECT_EQ(marked_after_step(), 0) << table;
+        db.exec(std::string("UPDATE ") + table + " SET casesize = '5/2'");
+        EXPECT_EQ(marked_after_step(), 1) << table;
+        db.exec("UPDATE ac_dbf SET adj_est_sl_pur = 'N'");
+        EXPECT_EQ(marked_after_step(), 0) << table << " where waiting sales leave the items";
+        db.exec("UPDATE ac_dbf SET adj_est_sl_pur = 'Y'");
+        db.exec("UPDATE c_order3 SET p_rec_no = 7");
+        EXPECT_EQ(marked_after_step(), 0) << table << " drawn on a batch";
+        db.exec("UPDATE c_order3 SET p_rec_no = 0");
+        db.exec(std::string("UPDATE ") + table + " SET casesize = '12'");
+    }
+    db.exec("UPDATE return2 SET p_rec_no = 3, casesize = '5/2'");
+    EXPECT_EQ(marked_after_step(), 0) << "a return with a batch of its own";
+}
+
 TEST_F(Upgrade, ReturnsWithoutBatchesOfTheirOwnInCasesAreMarkedForCorrection) {
     const auto marked_after_step = [&] { return marks_for_stock_correction("goods_brought_back_in_cases"); };
     const int back = db.insert("return1", {{"salepur", "S"}});

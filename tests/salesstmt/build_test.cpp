@@ -577,6 +577,25 @@ TEST_F(Summary, TheAgentStatementSumsByCaseSizeAndMrp) {
     EXPECT_EQ(statement.tprsmr[1].qnt, 4);
 }
 
+/// Cases of 5/2 hold 2.5 units each, as the secondary unit counts them: 28 sold are 11.2 cases, 11 whole and
+/// 28 - 27.5 = 0.5 beyond them (not 5 cases of 5 and 3); cases of 1/2 hold half a unit: 3 are 6 cases.
+TEST_F(Summary, TheAgentStatementCountsCasesOfAFractionAsTheSecondaryUnitDoes) {
+    books.sale(party, "2025-05-10")
+        .salesman(salesman)
+        .line(iron, 28, 20)
+        .set_line("casesize", "5/2")
+        .line(iron, 3, 20)
+        .set_line("casesize", "1/2")
+        .save();
+
+    const Statement statement = build(criteria_of(Mode::Agent));
+    std::vector<std::string> rows;
+    for (const ProductRow& row : statement.tprsmr)
+        rows.push_back(row.casesize.toStdString() + " " + row.qnt.std_text() + " " + row.case_qnt.std_text() +
+                       " " + row.l_qnt.std_text());
+    EXPECT_THAT(rows, ElementsAre("1/2 3 6 0", "5/2 28 11 0.5"));
+}
+
 TEST_F(Summary, TheSecondaryUnitConvertsEachLineByItsOwnCaseSize) {
     books.sale(party, "2025-05-10")
         .line(iron, 25, 20)

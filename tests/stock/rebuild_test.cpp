@@ -1370,6 +1370,20 @@ TEST_F(StockRebuild, ABatchWithoutACaseSizeTakesItsItemsOnBothSides) {
     EXPECT_EQ(of_item(tablet, "case_stk, bcase_stk"), "5|5");
 }
 
+/// Bronze in cases of 5/2 (2.5 packs to a case), where waiting sales lower the items: 5 sold on no batch and
+/// 57 bought are 52 packs, 57 x 2 / 5 - 5 x 2 / 5 = 20.8 cases, as the triggers count them; books kept by an
+/// earlier version, which divided by 5 alone (57 / 5 - 5 / 5 = 10.4), stand so once corrected, and side B,
+/// where the bill's copy drew on the batch's twin, stands at 52 packs and 20.8 cases too.
+TEST_F(StockRebuild, CasesOfAFractionStandAsTheTriggersCountThemOnceCorrected) {
+    db.exec("UPDATE ac_dbf SET adj_est_sl_pur = 'Y'");
+    sale(zinc, "2025-04-10", 5).set_line("casesize", "5/2").estimate().save();
+    books.purchase(supplier, "2025-04-20").line(zinc, 57, 20).set_line("casesize", "5/2").save();
+    EXPECT_EQ(of_item(zinc, "stock_qnt, case_stk"), "52|20.8");
+    db.exec("UPDATE product1 SET case_stk = 10.4, bcase_stk = 11.4 WHERE item_code = ?", {zinc});
+    check();
+    EXPECT_EQ(of_item(zinc, "stock_qnt, case_stk, bstock_qnt, bcase_stk"), "52|20.8|52|20.8");
+}
+
 TEST_F(StockRebuild, AFailureLeavesFiguresAndTriggersAsTheyWere) {
     db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
     sold(zinc, "2025-04-15", 4);

@@ -280,6 +280,50 @@ TEST_F(Statements, CasesAndLooseUnits) {
     EXPECT_EQ(all.items[1].in_cases.op.text, "      2.14");
 }
 
+/// A case size a/b holds a / b packs to a case, as the item's stock in cases counts it: bronze in cases of
+/// 5/2 holds 57 packs as 22.8 cases, 22 whole and 57 - 55 = 2 packs beyond them (not 11 cases of 5 and 2).
+/// The sale of 12 is 4.8 cases, 4 and 12 - 10 = 2; a batch sold 10 of 3 closes at -7, -2.8 cases: -2 and -2.
+/// Cases of 10/3 hold 25 packs as 7.5 cases, 7 and 25 - 23.33 = 1.67 packs, shown as 2; cases of 10/10 are
+/// single packs. A size of one number splits as before.
+TEST_F(Statements, CasesOfAFractionSplitIntoWholeCasesAndLooseUnits) {
+    company.db().exec("UPDATE compinfo SET pc_decimal = 2");
+    struct Case {
+        const char* casesize;
+        int bought, sold;
+        const char *closing, *sale;
+    };
+    const Case cases[] = {{"5/2", 57, 12, "      18.00", "      4.02"},
+                          {"5/2", 3, 10, "      -2.02", "      4.00"},
+                          {"10/3", 25, 0, "       7.02", "      0.00"},
+                          {"10/10", 7, 3, "       4.00", "      3.00"},
+                          {"5", 57, 12, "       9.00", "      2.02"}};
+    int made = 0;
+    for (const Case& c : cases) {
+        const QString name = QString("F%1").arg(++made);
+        const int line = books.purchase(supplier, "2025-05-01")
+                             .line(zinc, c.bought, 1)
+                             .batch(name)
+                             .set_line("casesize", c.casesize)
+                             .save()
+                             .lines[0];
+        if (c.sold != 0)
+            sale(zinc, "2025-06-05", c.sold).from(line).save();
+    }
+    options.unit = QuantityUnit::Case;
+
+    const Statement all = statement();
+    made = 0;
+    for (const Case& c : cases) {
+        const QString name = QString("F%1").arg(++made);
+        const auto row = std::ranges::find_if(all.batches, [&](const StatementRow& r) {
+            return r.batch == name && r.prd_type == PrdType::Batch;
+        });
+        ASSERT_NE(row, all.batches.end()) << c.casesize;
+        EXPECT_EQ(row->in_cases.cl.text, c.closing) << c.casesize << " " << c.bought;
+        EXPECT_EQ(row->in_cases.sl.text, c.sale) << c.casesize << " " << c.bought;
+    }
+}
+
 TEST_F(Statements, OverStockIsWhatExceedsTheNetSalesAndNeverMoreThanTheStock) {
     const int key = buy(zinc, "2025-05-01", 100, 2);
     sale(zinc, "2025-06-05", 30).from(key).save();

@@ -47,7 +47,8 @@ bool matters(const Run& run, const BatchRow& batch) {
 }
 
 auto identity(const BatchRow& row) {
-    return std::tie(row.item_code, row.batch, row.exp_dt, row.mrp, row.incl_tax, row.casesize, row.barcode);
+    return std::tie(row.item_code, row.batch, row.exp_dt, row.mrp, row.incl_tax, row.casesize.fir_part,
+                    row.casesize.sec_part, row.barcode);
 }
 
 void add_batch(StatementRow& row, const BatchRow& batch) {
@@ -58,20 +59,22 @@ void add_batch(StatementRow& row, const BatchRow& batch) {
     row.cl_cost += std::max((batch.flat_rate * batch.cl_qnt).round(7), Decimal{});
 }
 
-/// The remainder has the sign of the case size. Less than one unit is shown in parts of a case size.
-CaseSplit split(Decimal quantity, Decimal casesize) {
+/// Whole cases, toward 0, and the packs beyond the whole cases below the quantity, which have the sign of
+/// the case size. Cases of a/b hold a / b packs each. Less than one unit is shown in parts of a case size.
+CaseSplit split(Decimal quantity, const CaseSize& casesize) {
     if (quantity == 0)
         return {};
-    const Decimal size = or_one(casesize);
-    const Decimal loose = quantity - size * (quantity / size).floor();
-    return {(quantity / size).trunc(), loose < 1 ? loose * casesize : loose, {}};
+    const Decimal cases = casesize.cases_of(quantity);
+    const Decimal loose = quantity - casesize.packs_of(cases.floor());
+    return {cases.trunc(), loose < 1 ? loose * casesize.fir_part / casesize.sec_part : loose, {}};
 }
 
 /// A shortage keeps its sign in both parts.
-CaseSplit split_closing(Decimal quantity, Decimal casesize) {
+CaseSplit split_closing(Decimal quantity, const CaseSize& casesize) {
     if (quantity >= 0)
         return split(quantity, casesize);
-    return {(quantity / or_one(casesize)).trunc(), quantity % or_one(casesize), {}};
+    const Decimal cases = casesize.cases_of(quantity).trunc();
+    return {cases, quantity - casesize.packs_of(cases), {}};
 }
 
 void finish(StatementRow& row, int loose_digits) {

@@ -272,7 +272,7 @@ BatchRow new_batch(const Run& run, const ChosenItem& item, const Receipt& line) 
     batch.exp_dt = expiry_text(line.exp_dt, item.expires_by_day);
     batch.mrp = line.mrp;
     batch.incl_tax = line.incl_tax;
-    batch.casesize = counts_cases ? leading_number(line.casesize) : Decimal{1};
+    batch.casesize = counts_cases ? CaseSize::from_text(line.casesize) : CaseSize{};
     batch.invrcvdt = line.date;
     batch.flat_rate = cost_per_unit(line, run.options.with_tax);
     batch.taxes_over_loose = shares_taxes_over_loose(line);

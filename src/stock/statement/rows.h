@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/case_size.h"
 #include "core/decimal.h"
 
 #include <QDate>
@@ -48,7 +49,9 @@ struct BatchInfo {
     QString exp_dt; ///< "mm/yyyy" or "dd/mm/yy"
     Decimal mrp;
     bool incl_tax = false;
-    Decimal casesize;
+    /// The size by which the row's goods are shown in cases and loose units: one pack to a case unless the
+    /// statement counts cases.
+    CaseSize casesize;
 
     QDate invrcvdt;
     QDate last_sale;

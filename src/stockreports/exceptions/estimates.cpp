@@ -1,6 +1,7 @@
 #include "stockreports/exceptions/estimates.h"
 
 #include "core/amounts.h"
+#include "core/case_size.h"
 #include "core/text.h"
 #include "db/connection.h"
 #include "db/transaction.h"
@@ -235,7 +236,7 @@ void follow_shares_back(db::Connection& db, int item_code, const SharesBack& bef
             db.exec("UPDATE product1 SET stock_qnt = stock_qnt + ?, stock1_qnt = stock1_qnt + ?, case_stk = "
                     "case_stk + ? WHERE item_code = ?",
                     {packs, share.retail ? share.quantity : share.quantity * box,
-                     (packs / or_one(leading_number(share.casesize))).round(7), item_code});
+                     CaseSize::from_text(share.casesize).cases_of(packs).round(7), item_code});
         }
     }
 }

@@ -403,7 +403,9 @@ TEST_F(Estimates, ABatchGivenLeavesTheStockAsTheRebuildPutsIt) {
 ///   or not waiting sales lower the item (where they do not, the item was 10 before and 5 after);
 /// - 3 bought and given: the sale keeps 3 there and 2 wait on a line of their own, so the 2 come back into
 ///   the batch: 3 − 3 + 2 = 2, the item 2 − 2 waiting = 0 where waiting sales lower it (the batch stood at
-///   0).
+///   0);
+/// - in cases of 5/2 (2.5 packs to a case), 10 bought and given: the item holds 7 packs, 7 × 2 / 5 = 2.8
+///   cases (before, the share of 2 left it by 2 / 5 = 0.4 cases, not 0.8: 3.2).
 TEST_F(Estimates, ABatchGivenTakesInTheGoodsBroughtBackOfItsSale) {
     struct Case {
         const char* name;
@@ -411,10 +413,13 @@ TEST_F(Estimates, ABatchGivenTakesInTheGoodsBroughtBackOfItsSale) {
         Decimal bought;
         QString batch_then_item;
         QString after_the_rest = {};
+        QString casesize = {};
+        QString item_cases = {};
     };
     const Case cases[] = {{"waiting sales lower the item", 'Y', 10, "7 7"},
                           {"waiting sales leave the item", 'N', 10, "7 7"},
-                          {"a part given", 'Y', 3, "2 0", "2 28 30"}};
+                          {"a part given", 'Y', 3, "2 0", "2 28 30"},
+                          {"in cases of a fraction", 'Y', 10, "7 7", {}, "5/2", "2.8"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (const char* table : {"c_order", "c_order1", "bsales", "bsales1", "purchase", "bpurchase",
@@ -422,16 +427,22 @@ TEST_F(Estimates, ABatchGivenTakesInTheGoodsBroughtBackOfItsSale) {
             db.exec(std::string("DELETE FROM ") + table);
         db.exec("UPDATE ac_dbf SET stk_ded_mth = 0, adj_est_sl_pur = ?", {c.adj_est_sl_pur});
         stock::cor_stk(company.year(), {.lregen = true});
-        const auto sale = books.sale(party, "2025-06-03").line(zinc, 5, 30).estimate().save();
+        const auto sale = books.sale(party, "2025-06-03")
+                              .line(zinc, 5, 30)
+                              .set_line("casesize", c.casesize)
+                              .estimate()
+                              .save();
         books.sale_return(party, "2025-06-10")
             .line(zinc, 2, 30)
             .set_line("sp_rec_no", sale.lines[0])
             .set_line("p_rec_no", 0)
+            .set_line("casesize", c.casesize)
             .save();
         stock::cor_stk(company.year());
         const int batch = books.purchase(supplier, "2025-06-15")
                               .line(zinc, c.bought, 20)
                               .batch("W1", "122027", 50)
+                              .set_line("casesize", c.casesize)
                               .save()
                               .lines[0];
         const auto item = [&] {
@@ -439,6 +450,10 @@ TEST_F(Estimates, ABatchGivenTakesInTheGoodsBroughtBackOfItsSale) {
         };
         const ConversionResult given = convert(db, *listed(sale.lines[0]), batch);
         EXPECT_EQ(stock_of(batch).text() + " " + item(), c.batch_then_item);
+        if (!c.item_cases.isEmpty()) {
+            EXPECT_EQ(db.value<Decimal>("SELECT case_stk FROM product1 WHERE item_code = ?", {zinc}).text(),
+                      c.item_cases);
+        }
         if (given.rest) {
             const int other = books.purchase(supplier, "2025-06-16")
                                   .line(zinc, 30, 20)
