@@ -1363,17 +1363,28 @@ TakenBackAcross take_back_across_runs(db::Connection& from, db::Connection& to, 
                      "l.p_rec_no = 0 AND r.status <> 'X' FOR UPDATE",
                      {db::list(found)}))
                 unnamed.emplace(copy.rt_rec_no, copy.names_sale);
+            // A batch holds the goods of one return: where every copy of a return exported more than once
+            // names its sale line, one of them takes the batch and the others keep bringing theirs back
+            // into their sale lines' batches, so that each copy still brings its goods.
             db::BulkUpdate naming(to, "return2", {"rt_rec_no", "p_rec_no"});
-            for (const auto& [key, copy_lines] : copies)
+            for (const auto& [key, copy_lines] : copies) {
+                const TakenBackLine& line = lines.at(key);
+                const int batch = copied.unreturned.at(line.p_rec_no);
+                bool taken_by_one = std::ranges::any_of(copy_lines, [&](int copy) {
+                    const auto waiting = unnamed.find(copy);
+                    return waiting != unnamed.end() && !waiting->second;
+                });
                 for (const int copy : copy_lines)
-                    if (const auto waiting = unnamed.find(copy); waiting != unnamed.end()) {
-                        const TakenBackLine& line = lines.at(key);
-                        const int batch = copied.unreturned.at(line.p_rec_no);
+                    if (const auto waiting = unnamed.find(copy);
+                        waiting != unnamed.end() && (!waiting->second || !taken_by_one)) {
                         naming.add({copy, batch});
                         filled.emplace(batch, line.retail);
-                        if (waiting->second)
+                        if (waiting->second) {
                             taken.batched.insert(copy);
+                            taken_by_one = true;
+                        }
                     }
+            }
             naming.finish();
         }
     }

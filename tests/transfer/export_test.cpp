@@ -1738,9 +1738,9 @@ TEST_F(Export, GoodsTakenBackIntoABatchOfAnEarlierDayGoFirstToTheLinesOfTheDaysB
 struct NamedSaleApart {
     const char* name;
     bool retail = false;
-    bool may_first = true;
-    const char* sold_from; ///< What the batch bought is left with.
-    const char* back;      ///< What the batch of goods taken back holds.
+    const char* months = "MA"; ///< The runs in turn, of May (M) or April (A).
+    const char* sold_from;     ///< What the batch bought is left with.
+    const char* back;          ///< What the batch of goods taken back holds.
     const char* item;
 };
 void PrintTo(const NamedSaleApart& apart, std::ostream* out) { *out << apart.name; }
@@ -1751,7 +1751,9 @@ struct GoodsTakenBackFromANamedSaleApart : Export, testing::WithParamInterface<N
 // puts them: 50 bought on 2 April, 10 sold on 3 May, 2 brought back on 5 May into a batch of 28 April leave
 // 40 and 2; a retail return of a box of 10 and 5 loose units 40 and 1.5. (May first, the copy of the return
 // kept naming the sale line alone once April brought its batch, and its goods stood in the sale's batch:
-// 42 and 0, and 41.5 and 0.)
+// 42 and 0, and 41.5 and 0.) May exported twice makes two live copies of the sale and of the return, each
+// bringing its goods back: one takes the batch of 28 April, the other's come into its sale's batch: 50 - 20
+// + 2 = 32 and 2, the item 34. (Both stood in the sale's batch: 34 and 0.)
 TEST_P(GoodsTakenBackFromANamedSaleApart, StandThereInTheirOwnBatch) {
     const NamedSaleApart& apart = GetParam();
     const int item = twin_item("Tablet", {{"boxsize", 10}});
@@ -1770,10 +1772,10 @@ TEST_P(GoodsTakenBackFromANamedSaleApart, StandThereInTheirOwnBatch) {
                   {day("2025-04-28"), day("2025-04-28")});
     stock::cor_stk(company.year(), {.lregen = true});
     ASSERT_EQ(here.value<Decimal>("SELECT stock_qnt FROM product1 WHERE item_code = ?", {item}),
-              Decimal(apart.item));
+              Decimal(apart.retail ? "41.5" : "42"));
 
-    for (const Period& month : apart.may_first ? std::vector{may, april} : std::vector{april, may})
-        export_documents(here, there, month);
+    for (const char* month = apart.months; *month != 0; ++month)
+        export_documents(here, there, *month == 'M' ? may : april);
     for (const char* table : {"purch1", "bpurch1"})
         EXPECT_THAT(there_batches(item, table), ElementsAre(Decimal(apart.sold_from), Decimal(apart.back)))
             << table;
@@ -1793,6 +1795,8 @@ INSTANTIATE_TEST_SUITE_P(
                        .back = "1.5",
                        .item = "41.5"},
         NamedSaleApart{
-            .name = "BatchsMonthFirst", .may_first = false, .sold_from = "40", .back = "2", .item = "42"}));
+            .name = "BatchsMonthFirst", .months = "AM", .sold_from = "40", .back = "2", .item = "42"},
+        NamedSaleApart{
+            .name = "ReturnsMonthTwice", .months = "MMA", .sold_from = "32", .back = "2", .item = "34"}));
 } // namespace
 } // namespace transfer
