@@ -422,7 +422,7 @@ DB_ROW(ReturnedBatch, p_rec_no, retail)
 
 /// The batches of goods taken back that a live return of the period, dated in the year there, names, and
 /// whether that return was a retail one, as a return inside a retail bill is. A return on or beside a bill
-/// lending cash brought nothing back.
+/// lending cash brought nothing back, nor did a line that moves no stock, by its own mark or its return's.
 std::map<int, bool> returned_batches(db::Connection& from, const db::Values& period,
                                      const QDate& year_start) {
     db::Values values = period;
@@ -432,8 +432,8 @@ std::map<int, bool> returned_batches(db::Connection& from, const db::Values& per
         "SELECT l.p_rec_no, r.retail = 'Y' OR r.salepur = 'J' AND EXISTS (SELECT 1 FROM "
         "c_order s WHERE s.order_no = r.order_no AND s.sale_type = 'R') AS retail FROM return2 l "
         "JOIN return1 r ON r.return_no = l.return_no WHERE " +
-            return_range + " AND r.status <> 'X' AND NOT " + is_inside_cash_lent("r") +
-            " AND r.date >= ? AND l.p_rec_no > 0",
+            return_range + " AND r.status <> 'X' AND NOT " + is_inside_cash_lent("r") + " AND NOT " +
+            moves_no_stock("r", "l") + " AND r.date >= ? AND l.p_rec_no > 0",
         values, [&](const ReturnedBatch& row) { returned[row.p_rec_no] = row.retail; });
     return returned;
 }
@@ -1238,6 +1238,20 @@ void copy_returns(db::Connection& from, db::Connection& to, const Run& run, cons
     const std::map<int, int> earlier_batches =
         taken_back_before.empty() ? std::map<int, int>{}
                                   : copies_of(from, to, bought_lines, copied.batches, taken_back_before);
+    // A batch holds the goods of one return: where an earlier copy of the same return holds the batch there,
+    // a copy that names its sale line brings its own goods back into that line's batches instead.
+    std::set<int> held;
+    if (!earlier_batches.empty()) {
+        std::vector<int> batches;
+        for (const auto& [p_rec_no, copy] : earlier_batches)
+            batches.push_back(copy);
+        for (const int batch : to.all<int>("SELECT DISTINCT l.p_rec_no FROM return2 l JOIN return1 r ON "
+                                           "r.return_no = l.return_no WHERE l.p_rec_no IN (?) AND r.status "
+                                           "<> 'X' AND r.date >= ? AND NOT " +
+                                               moves_no_stock("r", "l"),
+                                           {db::list(batches), there.inf.finyr}))
+            held.insert(batch);
+    }
     Keys return_keys(to, {"return1"}, "return_no"), line_keys(to, {"return2"}, "rt_rec_no");
     Pending<rows::Return1> new_headers;
     Pending<rows::Return2> new_lines;
@@ -1258,16 +1272,19 @@ void copy_returns(db::Connection& from, db::Connection& to, const Run& run, cons
             // an earlier one, and the year there; with none found it names none, and a write-off is drawn by
             // its batch number.
             const auto back = copied.taken_back.find(line->p_rec_no);
+            const LabelledLines* kind = named_line(header, *line, ccode);
+            const int named = copy_of(kind, line->sp_rec_no);
             const auto before = earlier_batches.find(line->p_rec_no);
-            if (back == copied.taken_back.end() && before != earlier_batches.end() &&
-                takes_goods_back(header, *line, there))
+            const bool into_earlier = back == copied.taken_back.end() && before != earlier_batches.end() &&
+                                      takes_goods_back(header, *line, there) &&
+                                      !(held.contains(before->second) && kind == &sold_lines && named != 0 &&
+                                        header.salepur == 'S');
+            if (into_earlier)
                 copied.returned_into_earlier[before->second] = header.retail == 'Y';
-            const int named = copy_of(named_line(header, *line, ccode), line->sp_rec_no);
             new_lines.add(*line, {rt_rec_no, return_no, run.tags.item_there(line->item_code), named,
                                   back != copied.taken_back.end() ? back->second
-                                  : before != earlier_batches.end() && takes_goods_back(header, *line, there)
-                                      ? before->second
-                                      : 0,
+                                  : into_earlier                  ? before->second
+                                                                  : 0,
                                   named != 0 && line->ccode != 0 ? there.inf.ccode : line->ccode});
         }
         amounts.add({return_no, header.amount, header.tax_amt, header.add_less});

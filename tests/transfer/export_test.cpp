@@ -1797,6 +1797,58 @@ INSTANTIATE_TEST_SUITE_P(
         NamedSaleApart{
             .name = "BatchsMonthFirst", .months = "AM", .sold_from = "40", .back = "2", .item = "42"},
         NamedSaleApart{
-            .name = "ReturnsMonthTwice", .months = "MMA", .sold_from = "32", .back = "2", .item = "34"}));
+            .name = "ReturnsMonthTwice", .months = "MMA", .sold_from = "32", .back = "2", .item = "34"},
+        NamedSaleApart{.name = "ReturnsMonthAgainAfterTheBatch",
+                       .months = "MAM",
+                       .sold_from = "32",
+                       .back = "2",
+                       .item = "34"}));
+
+/// A customer's return of 2 whose line, or the return itself, is marked to move no stock, and the months that
+/// go over: April and May in one run (B), or May and then April.
+struct NoStockTakenBack {
+    const char* name;
+    const char* marked; ///< The table that bears the mark.
+    const char* months;
+};
+void PrintTo(const NoStockTakenBack& taken, std::ostream* out) { *out << taken.name; }
+
+struct GoodsTakenBackMovingNoStock : Export, testing::WithParamInterface<NoStockTakenBack> {};
+
+// The batch of goods taken back holds nothing there, as its rebuild counts it and as the return moved
+// nothing here: 50 bought, 10 sold, the item 40 and the batch 0. (In one run the batch's copy came in with
+// the 2: 42.)
+TEST_P(GoodsTakenBackMovingNoStock, HoldNothingThere) {
+    const NoStockTakenBack& taken = GetParam();
+    const int item = twin_item("Tablet", {{"boxsize", 10}});
+    books_here.purchase(supplier, "2025-04-02").line(item, 50, "80.00", Gst{12}).batch("T1", "122027").save();
+    books_here.sale(customer, "2025-05-03").line(item, 10, "100.00", Gst{12}).save();
+    books_here.sale_return(customer, "2025-05-05").line(item, 2, "100.00", Gst{12}).save();
+    here.exec(std::string("UPDATE ") + taken.marked + " SET not_ef_stk = 'Y'");
+    for (const char* table : {"purchase", "bpurchase"})
+        here.exec(std::string("UPDATE ") + table + " SET invsedt = ?, invrcvdt = ? WHERE inv_type = 'G'",
+                  {day("2025-04-28"), day("2025-04-28")});
+    stock::cor_stk(company.year(), {.lregen = true});
+    ASSERT_EQ(here.value<Decimal>("SELECT stock_qnt FROM product1 WHERE item_code = ?", {item}),
+              Decimal("40"));
+
+    for (const char* month = taken.months; *month != 0; ++month)
+        export_documents(here, there,
+                         *month == 'M'   ? may
+                         : *month == 'A' ? april
+                                         : Period{april.from, may.to});
+    for (const char* table : {"purch1", "bpurch1"})
+        EXPECT_THAT(there_batches(item, table), ElementsAre(Decimal("40"), Decimal("0"))) << table;
+    EXPECT_EQ(there_item(item, "stock_qnt"), Decimal("40"));
+    EXPECT_EQ(there_item(item, "bstock_qnt"), Decimal("40"));
+    EXPECT_THAT(corrected_there(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GoodsTakenBackMovingNoStock,
+                         testing::Values(NoStockTakenBack{"LineMarkedInOneRun", "return2", "B"},
+                                         NoStockTakenBack{"ReturnMarkedInOneRun", "return1", "B"},
+                                         NoStockTakenBack{"LineMarkedApart", "return2", "MA"},
+                                         NoStockTakenBack{"ReturnMarkedApart", "return1", "MA"}));
+
 } // namespace
 } // namespace transfer
