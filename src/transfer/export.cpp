@@ -422,7 +422,7 @@ DB_ROW(ReturnedBatch, p_rec_no, retail)
 
 /// The batches of goods taken back that a live return of the period, dated in the year there, names, and
 /// whether that return was a retail one, as a return inside a retail bill is. A return on or beside a bill
-/// lending cash brought nothing back.
+/// lending cash brought nothing back, nor did a line that moves no stock, by its own mark or its return's.
 std::map<int, bool> returned_batches(db::Connection& from, const db::Values& period,
                                      const QDate& year_start) {
     db::Values values = period;
@@ -432,8 +432,8 @@ std::map<int, bool> returned_batches(db::Connection& from, const db::Values& per
         "SELECT l.p_rec_no, r.retail = 'Y' OR r.salepur = 'J' AND EXISTS (SELECT 1 FROM "
         "c_order s WHERE s.order_no = r.order_no AND s.sale_type = 'R') AS retail FROM return2 l "
         "JOIN return1 r ON r.return_no = l.return_no WHERE " +
-            return_range + " AND r.status <> 'X' AND NOT " + is_inside_cash_lent("r") +
-            " AND r.date >= ? AND l.p_rec_no > 0",
+            return_range + " AND r.status <> 'X' AND NOT " + is_inside_cash_lent("r") + " AND NOT " +
+            moves_no_stock("r", "l") + " AND r.date >= ? AND l.p_rec_no > 0",
         values, [&](const ReturnedBatch& row) { returned[row.p_rec_no] = row.retail; });
     return returned;
 }
@@ -1238,6 +1238,20 @@ void copy_returns(db::Connection& from, db::Connection& to, const Run& run, cons
     const std::map<int, int> earlier_batches =
         taken_back_before.empty() ? std::map<int, int>{}
                                   : copies_of(from, to, bought_lines, copied.batches, taken_back_before);
+    // A batch holds the goods of one return: where an earlier copy of the same return holds the batch there,
+    // a copy that names its sale line brings its own goods back into that line's batches instead.
+    std::set<int> held;
+    if (!earlier_batches.empty()) {
+        std::vector<int> batches;
+        for (const auto& [p_rec_no, copy] : earlier_batches)
+            batches.push_back(copy);
+        for (const int batch : to.all<int>("SELECT DISTINCT l.p_rec_no FROM return2 l JOIN return1 r ON "
+                                           "r.return_no = l.return_no WHERE l.p_rec_no IN (?) AND r.status "
+                                           "<> 'X' AND r.date >= ? AND NOT " +
+                                               moves_no_stock("r", "l"),
+                                           {db::list(batches), there.inf.finyr}))
+            held.insert(batch);
+    }
     Keys return_keys(to, {"return1"}, "return_no"), line_keys(to, {"return2"}, "rt_rec_no");
     Pending<rows::Return1> new_headers;
     Pending<rows::Return2> new_lines;
@@ -1258,16 +1272,19 @@ void copy_returns(db::Connection& from, db::Connection& to, const Run& run, cons
             // an earlier one, and the year there; with none found it names none, and a write-off is drawn by
             // its batch number.
             const auto back = copied.taken_back.find(line->p_rec_no);
+            const LabelledLines* kind = named_line(header, *line, ccode);
+            const int named = copy_of(kind, line->sp_rec_no);
             const auto before = earlier_batches.find(line->p_rec_no);
-            if (back == copied.taken_back.end() && before != earlier_batches.end() &&
-                takes_goods_back(header, *line, there))
+            const bool into_earlier = back == copied.taken_back.end() && before != earlier_batches.end() &&
+                                      takes_goods_back(header, *line, there) &&
+                                      !(held.contains(before->second) && kind == &sold_lines && named != 0 &&
+                                        header.salepur == 'S');
+            if (into_earlier)
                 copied.returned_into_earlier[before->second] = header.retail == 'Y';
-            const int named = copy_of(named_line(header, *line, ccode), line->sp_rec_no);
             new_lines.add(*line, {rt_rec_no, return_no, run.tags.item_there(line->item_code), named,
                                   back != copied.taken_back.end() ? back->second
-                                  : before != earlier_batches.end() && takes_goods_back(header, *line, there)
-                                      ? before->second
-                                      : 0,
+                                  : into_earlier                  ? before->second
+                                                                  : 0,
                                   named != 0 && line->ccode != 0 ? there.inf.ccode : line->ccode});
         }
         amounts.add({return_no, header.amount, header.tax_amt, header.add_less});
@@ -1299,14 +1316,30 @@ struct TakenBackBatch {
 };
 DB_ROW(TakenBackBatch, p_rec_no, boxsize, quantity, free, deal, l_qnt)
 
+/// A copy there of a return's line that names no batch, and whether it names the sale line its goods left by.
+struct UnbatchedCopy {
+    int rt_rec_no = 0;
+    bool names_sale = false;
+};
+DB_ROW(UnbatchedCopy, rt_rec_no, names_sale)
+
+/// What `take_back_across_runs` leaves to the redraw: the day from which it draws, invalid for none, and the
+/// earlier copies that brought their goods into their sale line's batches and now name a batch of their own.
+struct TakenBackAcross {
+    QDate from;
+    std::set<int> batched;
+};
+
 /// Goods taken back whose return and batch came over in different runs, as where a return was dated anew
 /// after its goods came back: a batch that an earlier run copied holds nothing there until a live return
 /// names it, and a return that an earlier run copied named none while its batch stood here alone. The run's
 /// returns name the earlier copies (`copy_returns`), the earlier copies of returns that name a batch that the
 /// run copies name it now, and each such batch that no live return there named before holds its goods, as
-/// the rebuild there starts it, before the redraw.
-QDate take_back_across_runs(db::Connection& from, db::Connection& to, const YearSettings& there,
-                            const Copied& copied) {
+/// the rebuild there starts it, before the redraw. An earlier copy that named the sale line its goods left
+/// by brought them back there into that line's batches: they leave those in the redraw.
+TakenBackAcross take_back_across_runs(db::Connection& from, db::Connection& to, const YearSettings& there,
+                                      const Copied& copied) {
+    TakenBackAcross taken;
     std::map<int, bool> filled = copied.returned_into_earlier;
     if (!filled.empty()) {
         std::set<int> keys;
@@ -1339,28 +1372,41 @@ QDate take_back_across_runs(db::Connection& from, db::Connection& to, const Year
         std::vector<int> found;
         for (const auto& [key, copy_lines] : copies)
             found.insert(found.end(), copy_lines.begin(), copy_lines.end());
-        // A copy that names the sale line its goods came from has brought them back into that line's
-        // batches, where they stay.
         if (!found.empty()) {
-            const auto naming_none = to.all<int>(
-                "SELECT l.rt_rec_no FROM return2 l JOIN return1 r ON r.return_no = l.return_no WHERE "
-                "l.rt_rec_no IN (?) AND l.p_rec_no = 0 AND l.sp_rec_no = 0 AND r.status <> 'X' FOR UPDATE",
-                {db::list(found)});
-            const std::set<int> unnamed(naming_none.begin(), naming_none.end());
+            std::map<int, bool> unnamed;
+            for (const UnbatchedCopy& copy : to.all<UnbatchedCopy>(
+                     "SELECT l.rt_rec_no, l.sp_rec_no > 0 AS names_sale FROM return2 l JOIN "
+                     "return1 r ON r.return_no = l.return_no WHERE l.rt_rec_no IN (?) AND "
+                     "l.p_rec_no = 0 AND r.status <> 'X' FOR UPDATE",
+                     {db::list(found)}))
+                unnamed.emplace(copy.rt_rec_no, copy.names_sale);
+            // A batch holds the goods of one return: where every copy of a return exported more than once
+            // names its sale line, one of them takes the batch and the others keep bringing theirs back
+            // into their sale lines' batches, so that each copy still brings its goods.
             db::BulkUpdate naming(to, "return2", {"rt_rec_no", "p_rec_no"});
-            for (const auto& [key, copy_lines] : copies)
+            for (const auto& [key, copy_lines] : copies) {
+                const TakenBackLine& line = lines.at(key);
+                const int batch = copied.unreturned.at(line.p_rec_no);
+                bool taken_by_one = std::ranges::any_of(copy_lines, [&](int copy) {
+                    const auto waiting = unnamed.find(copy);
+                    return waiting != unnamed.end() && !waiting->second;
+                });
                 for (const int copy : copy_lines)
-                    if (unnamed.contains(copy)) {
-                        const TakenBackLine& line = lines.at(key);
-                        const int batch = copied.unreturned.at(line.p_rec_no);
+                    if (const auto waiting = unnamed.find(copy);
+                        waiting != unnamed.end() && (!waiting->second || !taken_by_one)) {
                         naming.add({copy, batch});
                         filled.emplace(batch, line.retail);
+                        if (waiting->second) {
+                            taken.batched.insert(copy);
+                            taken_by_one = true;
+                        }
                     }
+            }
             naming.finish();
         }
     }
     if (filled.empty())
-        return {};
+        return taken;
     std::set<int> keys;
     for (const auto& [p_rec_no, retail] : filled)
         keys.insert(p_rec_no);
@@ -1382,9 +1428,11 @@ QDate take_back_across_runs(db::Connection& from, db::Connection& to, const Year
             "p.stock1 WHERE t.p_rec_no IN (?)",
             {db::list(keys)});
     // Lines of the days since the earliest of them may take those goods, as the rebuild there draws them.
-    return to.value<QDate>("SELECT MIN(h.invrcvdt) FROM purch1 l JOIN purchase h ON h.pno = l.pno WHERE "
-                           "l.p_rec_no IN (?)",
-                           {db::list(keys)});
+    taken.from =
+        to.value<QDate>("SELECT MIN(h.invrcvdt) FROM purch1 l JOIN purchase h ON h.pno = l.pno WHERE "
+                        "l.p_rec_no IN (?)",
+                        {db::list(keys)});
+    return taken;
 }
 
 /// A draw that the copy writes.
@@ -1593,7 +1641,7 @@ Exported copy_period(db::Connection& company, db::Connection& tagged, const Peri
     copy_sales(tagged, run, sales, copied, done);
     const int ccode = company.value<int>("SELECT ccode FROM compinfo LIMIT 1");
     copy_returns(company, tagged, run, returns, there, ccode, copied, done);
-    const QDate filled_from = take_back_across_runs(company, tagged, there, copied);
+    const TakenBackAcross taken = take_back_across_runs(company, tagged, there, copied);
     const Named named = name_what_earlier_copies_wait_for(company, tagged, period, there, copied, ccode);
     draw_vehicle_sales(company, tagged, copied);
     // The copied items' lines, the copies and the lines there of their days and after, are drawn as the
@@ -1601,11 +1649,11 @@ Exported copy_period(db::Connection& company, db::Connection& tagged, const Peri
     // from an earlier day where a write-off of that day now names the batch it writes off, or where goods
     // taken back now stand in a batch of that day.
     QDate redrawn_from = period.from;
-    for (const QDate& earlier : {named.first_write_off, filled_from})
+    for (const QDate& earlier : {named.first_write_off, taken.from})
         if (earlier.isValid() && earlier < redrawn_from)
             redrawn_from = earlier;
     stock::regenerate_items_in_place({tagged, there, Side::A}, items, redrawn_from,
-                                     {copied.first_return_line, named.customers_lines});
+                                     {copied.first_return_line, named.customers_lines, taken.batched});
     transaction.commit();
     return done;
 }

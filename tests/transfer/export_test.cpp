@@ -1576,8 +1576,6 @@ TEST_F(Export, AFailedStatementLeavesTheTaggedCompanyAsItWas) {
     fail_each_statement(there, [&] { export_documents(here, there, may); });
 }
 
-// PROBES
-
 /// A customer's return dated in another month than the batch that its goods came back into, as where its day
 /// was changed after they came back, the months exported one at a time.
 struct TakenBackApart {
@@ -1734,5 +1732,123 @@ TEST_F(Export, GoodsTakenBackIntoABatchOfAnEarlierDayGoFirstToTheLinesOfTheDaysB
     EXPECT_EQ(there_item(zinc, "stock_qnt"), Decimal("10"));
     EXPECT_THAT(corrected_there(), IsEmpty());
 }
+
+/// A customer's return that names the sale line its goods left by, and the batch that they came back into,
+/// dated in the month before the return's, the two months exported in an order.
+struct NamedSaleApart {
+    const char* name;
+    bool retail = false;
+    const char* months = "MA"; ///< The runs in turn, of May (M) or April (A).
+    const char* sold_from;     ///< What the batch bought is left with.
+    const char* back;          ///< What the batch of goods taken back holds.
+    const char* item;
+};
+void PrintTo(const NamedSaleApart& apart, std::ostream* out) { *out << apart.name; }
+
+struct GoodsTakenBackFromANamedSaleApart : Export, testing::WithParamInterface<NamedSaleApart> {};
+
+// However the months go over, the goods stand in the batch they came back into, as one export of both months
+// puts them: 50 bought on 2 April, 10 sold on 3 May, 2 brought back on 5 May into a batch of 28 April leave
+// 40 and 2; a retail return of a box of 10 and 5 loose units 40 and 1.5. (May first, the copy of the return
+// kept naming the sale line alone once April brought its batch, and its goods stood in the sale's batch:
+// 42 and 0, and 41.5 and 0.) May exported twice makes two live copies of the sale and of the return, each
+// bringing its goods back: one takes the batch of 28 April, the other's come into its sale's batch: 50 - 20
+// + 2 = 32 and 2, the item 34. (Both stood in the sale's batch: 34 and 0.)
+TEST_P(GoodsTakenBackFromANamedSaleApart, StandThereInTheirOwnBatch) {
+    const NamedSaleApart& apart = GetParam();
+    const int item = twin_item("Tablet", {{"boxsize", 10}});
+    books_here.purchase(supplier, "2025-04-02").line(item, 50, "80.00", Gst{12}).batch("T1", "122027").save();
+    const int sold =
+        books_here.sale(customer, "2025-05-03").line(item, 10, "100.00", Gst{12}).save().lines.front();
+    books_here.sale_return(customer, "2025-05-05")
+        .retail(apart.retail)
+        .line(item, apart.retail ? 5 : 2, apart.retail ? "10.00" : "100.00", Gst{12})
+        .set_line("case_qnt", apart.retail ? 1 : 0)
+        .set_line("sp_rec_no", sold)
+        .set_line("ccode", here.value<int>("SELECT ccode FROM compinfo"))
+        .save();
+    for (const char* table : {"purchase", "bpurchase"})
+        here.exec(std::string("UPDATE ") + table + " SET invsedt = ?, invrcvdt = ? WHERE inv_type = 'G'",
+                  {day("2025-04-28"), day("2025-04-28")});
+    stock::cor_stk(company.year(), {.lregen = true});
+    ASSERT_EQ(here.value<Decimal>("SELECT stock_qnt FROM product1 WHERE item_code = ?", {item}),
+              Decimal(apart.retail ? "41.5" : "42"));
+
+    for (const char* month = apart.months; *month != 0; ++month)
+        export_documents(here, there, *month == 'M' ? may : april);
+    for (const char* table : {"purch1", "bpurch1"})
+        EXPECT_THAT(there_batches(item, table), ElementsAre(Decimal(apart.sold_from), Decimal(apart.back)))
+            << table;
+    EXPECT_EQ(there_item(item, "stock_qnt"), Decimal(apart.item));
+    EXPECT_EQ(there_item(item, "bstock_qnt"), Decimal(apart.item));
+    EXPECT_EQ(there.value<int>("SELECT COUNT(*) FROM return2 WHERE p_rec_no > 0 AND sp_rec_no > 0"), 1);
+    EXPECT_THAT(corrected_there(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GoodsTakenBackFromANamedSaleApart,
+    testing::Values(
+        NamedSaleApart{.name = "ReturnsMonthFirst", .sold_from = "40", .back = "2", .item = "42"},
+        NamedSaleApart{.name = "RetailReturnsMonthFirst",
+                       .retail = true,
+                       .sold_from = "40",
+                       .back = "1.5",
+                       .item = "41.5"},
+        NamedSaleApart{
+            .name = "BatchsMonthFirst", .months = "AM", .sold_from = "40", .back = "2", .item = "42"},
+        NamedSaleApart{
+            .name = "ReturnsMonthTwice", .months = "MMA", .sold_from = "32", .back = "2", .item = "34"},
+        NamedSaleApart{.name = "ReturnsMonthAgainAfterTheBatch",
+                       .months = "MAM",
+                       .sold_from = "32",
+                       .back = "2",
+                       .item = "34"}));
+
+/// A customer's return of 2 whose line, or the return itself, is marked to move no stock, and the months that
+/// go over: April and May in one run (B), or May and then April.
+struct NoStockTakenBack {
+    const char* name;
+    const char* marked; ///< The table that bears the mark.
+    const char* months;
+};
+void PrintTo(const NoStockTakenBack& taken, std::ostream* out) { *out << taken.name; }
+
+struct GoodsTakenBackMovingNoStock : Export, testing::WithParamInterface<NoStockTakenBack> {};
+
+// The batch of goods taken back holds nothing there, as its rebuild counts it and as the return moved
+// nothing here: 50 bought, 10 sold, the item 40 and the batch 0. (In one run the batch's copy came in with
+// the 2: 42.)
+TEST_P(GoodsTakenBackMovingNoStock, HoldNothingThere) {
+    const NoStockTakenBack& taken = GetParam();
+    const int item = twin_item("Tablet", {{"boxsize", 10}});
+    books_here.purchase(supplier, "2025-04-02").line(item, 50, "80.00", Gst{12}).batch("T1", "122027").save();
+    books_here.sale(customer, "2025-05-03").line(item, 10, "100.00", Gst{12}).save();
+    books_here.sale_return(customer, "2025-05-05").line(item, 2, "100.00", Gst{12}).save();
+    here.exec(std::string("UPDATE ") + taken.marked + " SET not_ef_stk = 'Y'");
+    for (const char* table : {"purchase", "bpurchase"})
+        here.exec(std::string("UPDATE ") + table + " SET invsedt = ?, invrcvdt = ? WHERE inv_type = 'G'",
+                  {day("2025-04-28"), day("2025-04-28")});
+    stock::cor_stk(company.year(), {.lregen = true});
+    ASSERT_EQ(here.value<Decimal>("SELECT stock_qnt FROM product1 WHERE item_code = ?", {item}),
+              Decimal("40"));
+
+    for (const char* month = taken.months; *month != 0; ++month)
+        export_documents(here, there,
+                         *month == 'M'   ? may
+                         : *month == 'A' ? april
+                                         : Period{april.from, may.to});
+    for (const char* table : {"purch1", "bpurch1"})
+        EXPECT_THAT(there_batches(item, table), ElementsAre(Decimal("40"), Decimal("0"))) << table;
+    EXPECT_EQ(there_item(item, "stock_qnt"), Decimal("40"));
+    EXPECT_EQ(there_item(item, "bstock_qnt"), Decimal("40"));
+    EXPECT_THAT(corrected_there(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GoodsTakenBackMovingNoStock,
+                         testing::Values(NoStockTakenBack{"LineMarkedInOneRun", "return2", "B"},
+                                         NoStockTakenBack{"ReturnMarkedInOneRun", "return1", "B"},
+                                         NoStockTakenBack{"LineMarkedApart", "return2", "MA"},
+                                         NoStockTakenBack{"ReturnMarkedApart", "return1", "MA"}));
+
 } // namespace
 } // namespace transfer

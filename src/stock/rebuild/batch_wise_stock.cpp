@@ -276,21 +276,24 @@ std::map<Label, Decimal> last_sale_rates(db::Connection& db, const ByLabel& sold
 
 } // namespace
 
-std::vector<BroughtBack> brought_back(db::Connection& db, const ListedItems& items, int written_from) {
+std::vector<BroughtBack> brought_back(db::Connection& db, const ListedItems& items, int written_from,
+                                      const std::set<int>& batched) {
     const auto returns = db.all<UnbatchedReturn>(
         "SELECT l.rt_rec_no, l.sp_rec_no, l.item_code, r.retail = 'Y' AS retail, IF(l.boxsize = 0, 1, "
         "l.boxsize) AS boxsize, l.casesize, l.quantity * " +
             units_per_returned("r", "l") +
             " + free_packs(l.free, l.deal) + IF(r.retail = 'Y', "
             "l.case_qnt * IF(l.boxsize = 0, 1, l.boxsize), 0) AS returned FROM return2 l JOIN return1 r ON "
-            "r.return_no = l.return_no WHERE r.salepur = 'S' AND l.p_rec_no = 0 AND l.sp_rec_no > 0 AND "
+            "r.return_no = l.return_no WHERE r.salepur = 'S' AND (l.p_rec_no = 0 OR l.rt_rec_no IN (?)) AND "
+            "l.sp_rec_no > 0 AND "
             "l.salepur <> 'B' AND " +
             names_this_years_sale("l") + " AND " + names_a_sale_of_its_item("l") +
             " AND r.status <> 'X' AND r.date BETWEEN (SELECT finyr FROM compinfo LIMIT 1) AND (SELECT finyr1 "
             "FROM compinfo LIMIT 1) AND NOT " +
             moves_no_stock("r", "l") + " AND (? = 0 OR l.rt_rec_no < ?) AND " + items.has("l.item_code") +
             items.lock(),
-        {db.value<int>("SELECT ccode FROM compinfo LIMIT 1"), written_from, written_from, items.value()});
+        {db::list(batched), db.value<int>("SELECT ccode FROM compinfo LIMIT 1"), written_from, written_from,
+         items.value()});
     if (returns.empty())
         return {};
     std::vector<int> sales;

@@ -32,8 +32,10 @@ struct BroughtBack {
 /// their own (only another program writes them): each batch that the line's sale line drew on gets its share,
 /// by the draws as they stand, as the stock statement counts them, and the share of a draw that found no
 /// batch comes with `p_rec_no` 0. Goods brought back broken, and a line of another year's sale or of another
-/// item, come into no batch. With `written_from` above 0, the lines keyed from it on are left out.
-std::vector<BroughtBack> brought_back(db::Connection& db, const ListedItems& items, int written_from = 0);
+/// item, come into no batch. With `written_from` above 0, the lines keyed from it on are left out. The lines
+/// `batched` are taken as though they kept no batch of their own, whatever they name now.
+std::vector<BroughtBack> brought_back(db::Connection& db, const ListedItems& items, int written_from = 0,
+                                      const std::set<int>& batched = {});
 
 /// The items' rows of `batch_stock` as their rebuild works them out from the documents, in the order in
 /// which it writes them. Writes nothing.

@@ -114,7 +114,7 @@ std::vector<BatchlessDraw> bring_back_unbatched_returns(const Year& year, const 
                                                         WorkingSet& batches, int direction,
                                                         const NewReturns& left_out = {}) {
     std::vector<BatchlessDraw> waiting;
-    for (const BroughtBack& back : brought_back(year.db, items, left_out.written_from)) {
+    for (const BroughtBack& back : brought_back(year.db, items, left_out.written_from, left_out.batched)) {
         if (left_out.named.contains(back.rt_rec_no))
             continue;
         if (OpenBatch* batch = batches.find(back.p_rec_no))

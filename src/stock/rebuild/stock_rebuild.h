@@ -40,6 +40,9 @@ struct NewReturns {
     int written_from = 0;
     /// Lines written before that now name their sale line.
     std::set<int> named;
+    /// Lines written before that brought their goods back into the batches that their sale line drew on,
+    /// keeping no batch of their own, and now name one: the stored stock holds their goods in those batches.
+    std::set<int> batched;
 };
 
 /// Rebuilds the stock of these items as `cor_stk` does, drawing their lines afresh, but inside the caller's
@@ -49,7 +52,7 @@ struct NewReturns {
 /// found no goods or took goods of a later day (`regenerate_draws_from`): for a writer of documents of
 /// those days into books that stand where their rebuild puts them, which then stand so again. The lines of
 /// customers' returns that `new_returns` names have brought nothing into the stored stock yet: those without
-/// a batch of their own bring their goods in.
+/// a batch of their own bring their goods in; those it names as batched leave their sale's batches.
 void regenerate_items_in_place(const Year& year, const std::vector<int>& items, const QDate& from = {},
                                const NewReturns& new_returns = {});
 
