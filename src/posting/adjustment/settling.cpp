@@ -1,11 +1,14 @@
 #include "core/failure.h"
 #include "db/transaction.h"
 #include "posting/adjustment/adjustment.h"
+#include "posting/adjustment/items.h"
 #include "posting/purchases.h"
 #include "session/document_key.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
+#include <vector>
 
 namespace posting {
 
@@ -80,63 +83,108 @@ DB_ROW(Standing, bill, paid, by_splits)
 /// behind where another program deletes or cancels a document that settled them while no trigger could
 /// write them, a debit note's where another program's work on a note set against it does, and an opening's
 /// where another program deletes an opening bill: what is paid on those is what the splits take, as the
-/// listing reads it. A credit note's figure holds what it used of itself too.
-const std::pair<ItemKind, std::string> standings[] = {
-    {ItemKind::purchase, "SELECT invval AS bill, " + paid_beside_settlements("purchase") +
-                             " AS paid, TRUE AS by_splits FROM purchase WHERE pno = ? FOR UPDATE"},
-    {ItemKind::sale, "SELECT total AS bill, cash AS paid, TRUE AS by_splits FROM c_order "
-                     "WHERE order_no = ? FOR UPDATE"},
-    {ItemKind::opening_balance,
-     "SELECT opbal AS bill, COALESCE((SELECT SUM(s.amount) FROM rct_det s JOIN op_date bill ON bill.o_rec_no ="
-     " s.sorc_rec WHERE s.sorc_type = 'O' AND bill.ledcode = led_dbf.ledcode AND " +
-         takes_from_item("s") + "), 0) AS paid, TRUE AS by_splits FROM led_dbf WHERE ledcode = ? FOR UPDATE"},
-    {ItemKind::opening_bill,
-     "SELECT amount AS bill, 0 AS paid, TRUE AS by_splits FROM op_date WHERE o_rec_no = ? FOR UPDATE"},
-    {ItemKind::voucher_line,
-     "SELECT amount AS bill, 0 AS paid, TRUE AS by_splits FROM vouchar WHERE v_rec_no = ? FOR UPDATE"},
-    {ItemKind::note,
-     "SELECT ? AS bill, IF(salepur = 'X' OR credit_nt <> 1, 0, adj_amt) AS paid,"
-     " salepur = 'X' OR credit_nt <> 1 AS by_splits FROM return1 WHERE return_no = ? FOR UPDATE"},
-};
+/// listing reads it, a sale's cards beside its cash. A credit note's figure holds what it used of itself too.
+/// Made on first use, since it reads the listing's own terms.
+const std::vector<std::pair<ItemKind, std::string>>& standings() {
+    static const std::vector<std::pair<ItemKind, std::string>> statements{
+        {ItemKind::purchase, "SELECT invval AS bill, " + paid_beside_settlements("purchase") +
+                                 " AS paid, TRUE AS by_splits FROM purchase WHERE pno = ? FOR UPDATE"},
+        {ItemKind::sale, "SELECT total AS bill, cash + " + sale_cards +
+                             " AS paid, TRUE AS by_splits FROM c_order item WHERE order_no = ? FOR UPDATE"},
+        {ItemKind::opening_balance,
+         "SELECT opbal AS bill, COALESCE((SELECT SUM(s.amount) FROM rct_det s JOIN op_date bill ON bill.o_rec_no ="
+         " s.sorc_rec WHERE s.sorc_type = 'O' AND bill.ledcode = led_dbf.ledcode AND " +
+             takes_from_item("s") +
+             "), 0) AS paid, TRUE AS by_splits FROM led_dbf WHERE ledcode = ? FOR UPDATE"},
+        {ItemKind::opening_bill,
+         "SELECT amount AS bill, 0 AS paid, TRUE AS by_splits FROM op_date WHERE o_rec_no = ? FOR UPDATE"},
+        {ItemKind::voucher_line,
+         "SELECT amount AS bill, 0 AS paid, TRUE AS by_splits FROM vouchar WHERE v_rec_no = ? FOR UPDATE"},
+        {ItemKind::note,
+         "SELECT ? AS bill, IF(salepur = 'X' OR credit_nt <> 1, 0, adj_amt) AS paid,"
+         " salepur = 'X' OR credit_nt <> 1 AS by_splits FROM return1 WHERE return_no = ? FOR UPDATE"},
+    };
+    return statements;
+}
 
-/// None for an advance, or for an item that is gone.
+/// None for an advance, or for an item that is gone. Locks the item's row.
 std::optional<Standing> standing_of(db::Connection& db, const AdjustmentRow& row) {
-    const auto found = std::ranges::find(standings, row.item.kind, &std::pair<ItemKind, std::string>::first);
-    if (found == std::end(standings))
+    const auto found =
+        std::ranges::find(standings(), row.item.kind, &std::pair<ItemKind, std::string>::first);
+    if (found == standings().end())
         return std::nullopt;
     db::Values values{row.item.number};
     if (row.item.kind == ItemKind::note)
         values.insert(values.begin(), row.bill_amt);
     std::optional<Standing> standing = db.first<Standing>(found->second, values);
-    // The lock on the item keeps other settling saves out, and they take the lock of the numbers first, so
-    // this read sees the splits that they committed.
-    // A purchase is paid by what it set against its supplier's items itself too, read in the same statement.
-    if (standing && standing->by_splits)
-        standing->paid += db.value<Decimal>(
-            "SELECT COALESCE((SELECT SUM(s.amount) FROM rct_det s WHERE s.sorc_type = ? AND s.sorc_rec = ? AND " +
-                takes_from_item("s") +
-                "), 0) + IF(? = 'P', COALESCE((SELECT SUM(own.amount) FROM rct_det own WHERE own.vrec_type = 'P'"
-                " AND own.v_rec_no = ?), 0), 0)",
-            {row.item.kind, row.item.number, row.item.kind, row.item.number});
     if (standing && row.item.kind == ItemKind::note)
         standing->paid += db.value<Decimal>(
             "SELECT " + used_by_debit_note("n") + " FROM return1 n WHERE n.return_no = ?", {row.item.number});
     return standing;
 }
 
+struct PaidBySplits {
+    ItemKind kind{};
+    int number = 0;
+    Decimal amount;
+};
+DB_ROW(PaidBySplits, kind, number, amount)
+
+/// What the splits pay on each of the items, read in one statement: those against it that take from it, and
+/// what a purchase or a voucher line set against its party's items itself, as the listing counts them.
+std::map<ItemKey, Decimal> paid_by_splits(db::Connection& db, const std::vector<ItemKey>& items) {
+    std::map<ItemKey, Decimal> paid;
+    if (items.empty())
+        return paid;
+    std::vector<int> numbers, settlers;
+    for (const ItemKey& item : items) {
+        numbers.push_back(item.number);
+        if (item.kind == ItemKind::purchase || item.kind == ItemKind::voucher_line)
+            settlers.push_back(item.number);
+    }
+    settlers.push_back(0);
+    db.each<PaidBySplits>(
+        "SELECT s.sorc_type AS kind, s.sorc_rec AS number, SUM(s.amount) AS amount FROM rct_det s WHERE "
+        "s.sorc_rec IN (?) AND " +
+            takes_from_item("s") +
+            " GROUP BY s.sorc_type, s.sorc_rec UNION ALL SELECT own.vrec_type, own.v_rec_no, SUM(own.amount) "
+            "FROM rct_det own WHERE own.vrec_type IN ('P', 'V') AND own.v_rec_no IN (?) GROUP BY own.vrec_type, "
+            "own.v_rec_no",
+        {db::list(numbers), db::list(settlers)}, [&](const PaidBySplits& row) {
+            const ItemKey item{row.kind, row.number};
+            if (std::ranges::find(items, item) != items.end())
+                paid[item] += row.amount;
+        });
+    return paid;
+}
+
 /// Refuses a split that would pay an item beyond its amount. The window tested the rest that it listed, but
-/// another copy may have settled the same item since; what counts is what is paid now.
-/// A split that takes nothing from its item (`takes_from_item`) may name it whatever is left on it.
-void check_rest(db::Connection& db, DocumentKey document, const AdjustmentRow& row) {
-    if (row.is_advance() || row.amount <= 0 || !takes_from_item(db, document, row.item))
-        return;
-    const std::optional<Standing> standing = standing_of(db, row);
-    if (!standing)
-        return;
-    const Decimal rest = standing->bill - standing->paid;
-    if (row.amount > rest)
-        throw Failure(QString("Paid More Than Dues !\n%1: %2 is left to settle.")
-                          .arg(row.dues_natur.trimmed(), std::max(rest, Decimal()).text(2)));
+/// another copy may have settled the same item since; what counts is what is paid now. Each item's row is
+/// locked first; the splits of them all are read after. A split that takes nothing from its item
+/// (`takes_from_item`) may name it whatever is left on it.
+void check_rests(db::Connection& db, DocumentKey document, const std::vector<const AdjustmentRow*>& rows) {
+    std::vector<std::pair<const AdjustmentRow*, Standing>> checked;
+    for (const AdjustmentRow* row : rows) {
+        if (row->is_advance() || row->amount <= 0 || !takes_from_item(db, document, row->item))
+            continue;
+        if (const std::optional<Standing> standing = standing_of(db, *row))
+            checked.emplace_back(row, *standing);
+    }
+    std::vector<ItemKey> by_splits;
+    for (const auto& [row, standing] : checked)
+        if (standing.by_splits)
+            by_splits.push_back(row->item);
+    // The locks on the items keep other settling saves out, and they take the lock of the numbers first, so
+    // this read sees the splits that they committed.
+    const std::map<ItemKey, Decimal> paid = paid_by_splits(db, by_splits);
+    for (auto& [row, standing] : checked) {
+        if (const auto found = paid.find(row->item); standing.by_splits && found != paid.end())
+            standing.paid += found->second;
+        const Decimal rest = standing.bill - standing.paid;
+        if (row->amount > rest)
+            throw Failure(QString("Paid More Than Dues !\n%1: %2 is left to settle.")
+                              .arg(row->dues_natur.trimmed(), std::max(rest, Decimal()).text(2)));
+    }
 }
 
 } // namespace
@@ -233,12 +281,13 @@ void replace_splits(db::Connection& db, DocumentKey saved, const AdjustmentTable
     db::Transaction replace(db);
     reset_adj(db, saved);
     db.exec("DELETE FROM rct_det WHERE vrec_type = ? AND v_rec_no = ?", {saved.kind, saved.number});
-    for (const AdjustmentRow& row : tadj) {
-        if (row.document != source.listed || row.ledcode != source.ledcode || row.amount.is_zero())
-            continue;
-        check_rest(db, saved, row);
-        add_adj(db, saved, row);
-    }
+    std::vector<const AdjustmentRow*> rows;
+    for (const AdjustmentRow& row : tadj)
+        if (row.document == source.listed && row.ledcode == source.ledcode && !row.amount.is_zero())
+            rows.push_back(&row);
+    check_rests(db, saved, rows);
+    for (const AdjustmentRow* row : rows)
+        add_adj(db, saved, *row);
     replace.commit();
 }
 
