@@ -3,6 +3,7 @@
 #include "posting/adjustment/adjustment.h"
 #include "posting/adjustment/items.h"
 #include "posting/purchases.h"
+#include "posting/return_postings.h"
 #include "session/document_key.h"
 
 #include <algorithm>
@@ -193,7 +194,9 @@ std::map<ItemKey, Decimal> paid_by_splits(db::Connection& db, const std::vector<
 /// locked first, those of one kind in one statement; the splits of them all are read after. A split that
 /// takes nothing from its item
 /// (`takes_from_item`) may name it whatever is left on it.
-void check_rests(db::Connection& db, DocumentKey document, const std::vector<const AdjustmentRow*>& rows) {
+void check_rests(const Year& year, DocumentKey document, const std::vector<const AdjustmentRow*>& rows,
+                 int ledcode) {
+    db::Connection& db = year.db;
     std::vector<const AdjustmentRow*> checked;
     for (const AdjustmentRow* row : rows)
         if (!row->is_advance() && row->amount > 0 && takes_from_item(db, document, row->item))
@@ -207,6 +210,15 @@ void check_rests(db::Connection& db, DocumentKey document, const std::vector<con
     // this read sees the splits that they committed.
     for (const auto& [item, amount] : paid_by_splits(db, by_splits))
         standing[item].paid += amount;
+    // Goods that the party returned on a bill but that were credited apart pay it, as they did in the list.
+    std::vector<int> sales;
+    for (const auto& [item, found] : standing)
+        if (item.kind == ItemKind::sale)
+            sales.push_back(item.number);
+    if (!sales.empty())
+        for (const ReturnApart& back : returns_apart_from_bills(
+                 year, {"r.ledcode = ? AND r.order_no IN (?)", {ledcode, db::list(sales)}}))
+            standing[{ItemKind::sale, back.order_no}].paid += back.credited;
     for (const AdjustmentRow* row : checked) {
         const auto found = standing.find(row->item);
         if (found == standing.end())
@@ -313,7 +325,8 @@ void reset_adj(db::Connection& db, DocumentKey document) { move_saved_splits(db,
 
 void restore_adj(db::Connection& db, DocumentKey document) { move_saved_splits(db, document, 1); }
 
-void replace_splits(db::Connection& db, DocumentKey saved, const AdjustmentTable& tadj, SplitSource source) {
+void replace_splits(const Year& year, DocumentKey saved, const AdjustmentTable& tadj, SplitSource source) {
+    db::Connection& db = year.db;
     db::Transaction replace(db);
     reset_adj(db, saved);
     db.exec("DELETE FROM rct_det WHERE vrec_type = ? AND v_rec_no = ?", {saved.kind, saved.number});
@@ -321,7 +334,7 @@ void replace_splits(db::Connection& db, DocumentKey saved, const AdjustmentTable
     for (const AdjustmentRow& row : tadj)
         if (row.document == source.listed && row.ledcode == source.ledcode && !row.amount.is_zero())
             rows.push_back(&row);
-    check_rests(db, saved, rows);
+    check_rests(year, saved, rows, source.ledcode);
     // The document's own figure rises once by all that its rows set, as it would row by row.
     const bool cancelled = is_cancelled_note(db, saved);
     Decimal used;
