@@ -2314,7 +2314,8 @@ bool RandomRun::cancels_by_its_mark(const Saved& document) const {
     case Kind::Payment:
     case Kind::Receipt: return true;
     case Kind::Purchase:
-        // A purchase's trigger can write no purchase, so what another purchase set against it stays.
+        // A purchase's trigger can write no purchase, so another purchase set against it keeps its paid
+        // figure though its split goes.
         return !db_.exists("SELECT 1 FROM rct_det WHERE sorc_type = 'P' AND sorc_rec = ? AND vrec_type = 'P'",
                            {document.key});
     default:

@@ -286,7 +286,7 @@ DraftChange save_draft(const Year& year, const Draft& typed, const AdjustmentTab
     if (!carried)
         write_remark(db, d_rec_no, draft.remark);
     posting::AdjustmentTable none;
-    posting::replace_splits(db, {DocumentKind::Draft, d_rec_no}, draft.split_party != 0 ? tadj : none,
+    posting::replace_splits(year, {DocumentKind::Draft, d_rec_no}, draft.split_party != 0 ? tadj : none,
                             {draft.listed, draft.split_party});
     transaction.commit();
     return change_of(d_rec_no, accounts, commission_account(year, draft.nature));

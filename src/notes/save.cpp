@@ -210,7 +210,7 @@ SavedNote save_note(const Year& year, const Note& note, const posting::Adjustmen
     }
 
     const DocumentKey key{DocumentKind::Return, return_no};
-    posting::replace_splits(db, key, tadj, {note.listed, note.ledcode});
+    posting::replace_splits(year, key, tadj, {note.listed, note.ledcode});
     transaction.commit();
     return {return_no, change_of(year, return_no,
                                  {before ? before->ledcode : 0, before ? before->against : 0, note.ledcode,

@@ -269,7 +269,7 @@ SavedVoucher save_voucher(const Year& year, const Voucher& typed, const Adjustme
         const VoucherRow& row = voucher.rows[index];
         const DocumentKey line{DocumentKind::Voucher, saved.lines[index]};
         posting::AdjustmentTable none;
-        posting::replace_splits(db, line, handed.contains(index) ? tadj : none, {row.listed, row.ledcode});
+        posting::replace_splits(year, line, handed.contains(index) ? tadj : none, {row.listed, row.ledcode});
     }
     transaction.commit();
     return saved;

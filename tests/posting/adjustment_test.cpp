@@ -34,7 +34,7 @@ protected:
     /// Saves the amounts typed for a new document as an entry window does.
     void save(DocumentKey document) {
         db::Transaction transaction(db);
-        posting::replace_splits(db, document, tadj, {{}, tadj.empty() ? 0 : tadj.front().ledcode});
+        posting::replace_splits(year, document, tadj, {{}, tadj.empty() ? 0 : tadj.front().ledcode});
         transaction.commit();
     }
 
@@ -91,14 +91,26 @@ TEST_F(Adjustment, APaymentIsSpreadOverWhatWeOweAndReopensWithItsOwnAmountsOpen)
 }
 
 // Two documents listed a party's items at the same moment; the first settled each in full, so whatever the
-// second sets against it now is more than is left, whichever figure holds what is paid on it.
+// second sets against it now is more than is left, whichever figure holds what is paid on it. The save counts
+// what is paid on an item as the list does, with a bill's cards, the goods returned on it but credited apart,
+// and what a voucher line or a purchase set against items itself. Asha's bill A/18 of 100 was paid 30 by
+// card: listed at 70 left, it was refused as "30.00 is left" once the first receipt took those 70; her bill
+// A/20 of 100, 40 of whose goods came back on a return credited apart, as "40.00 is left". Veda's voucher
+// line of 60 set 25 of itself against a bill that we sold him: listed at 35 left, it was refused as
+// "25.00 is left".
 TEST_F(Adjustment, AListMadeBeforeAnotherDocumentSettledAnItemCannotPayItAgain) {
     books.opening_balance(supplier, -300);
-    books.purchase(supplier, "2025-05-02").line("Zinc 20", 1, 100).set("invno", "V-1").save();
+    const auto v1 = books.purchase(supplier, "2025-05-02").line("Zinc 20", 1, 100).set("invno", "V-1").save();
+    books.purchase(supplier, "2025-05-03").line("Zinc 20", 1, 90).set("invno", "V-2").settles(v1, 20).save();
     books.debit_note_from(supplier, "2025-05-01", expense).amount(100).set("ref_no", "77").save();
-    books.voucher("2025-05-04").debit(expense, 50).credit(supplier, 50).save();
+    const auto sold = books.sale(supplier, "2025-04-20").line("Zinc 20", 1, 40).set("bill_no", "A/19").save();
+    books.voucher("2025-05-04").debit(expense, 60).credit(supplier, 60).settles(sold, 25).save();
     books.opening_bill(customer, "9", "2025-03-01", 40);
     sale("2025-04-10", "A/17", 100);
+    const int visa = books.card("Visa", books.bank("Zenith Bank"));
+    books.sale(customer, "2025-04-11").line("Zinc 20", 1, 100).set("bill_no", "A/18").card(visa, 30).save();
+    const auto a20 = books.sale(customer, "2025-04-12").line("Zinc 20", 1, 100).set("bill_no", "A/20").save();
+    books.return_beside(a20, customer, "2025-04-14").line("Zinc 20", 1, 40).save();
     books.debit_note_to(customer, "2025-05-01", expense)
         .amount(70)
         .set("cn_no", 4)
@@ -108,10 +120,13 @@ TEST_F(Adjustment, AListMadeBeforeAnotherDocumentSettledAnItemCannotPayItAgain) 
     int number = 900;
     for (const auto& [party, reference] : {std::pair{supplier, "O.B."},
                                            {supplier, "V-1"},
+                                           {supplier, "V-2"},
                                            {supplier, "DN/77"},
                                            {supplier, "Jrnl"},
                                            {customer, "OB-9"},
                                            {customer, "A/17"},
+                                           {customer, "A/18"},
+                                           {customer, "A/20"},
                                            {customer, "DN/4"}}) {
         SCOPED_TRACE(reference);
         std::array<posting::AdjustmentTable, 2> lists;
@@ -133,7 +148,7 @@ TEST_F(Adjustment, AListMadeBeforeAnotherDocumentSettledAnItemCannotPayItAgain) 
             testing::ThrowsMessage<Failure>(testing::HasSubstr(
                 QString("Paid More Than Dues !\n%1: 0.00 is left").arg(reference).toStdString())));
     }
-    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM rct_det"), 7);
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM rct_det"), 12);
 }
 
 TEST_F(Adjustment, AReceiptListsBillsByDateAndNumber) {
@@ -464,7 +479,7 @@ TEST_F(Adjustment, ANoteToACustomerSetAgainstASaleReopensWithWhatItsSaveWrote) {
         row("A/17").amount = 120;
         {
             db::Transaction transaction(db);
-            posting::replace_splits(db, key, tadj, {{}, customer});
+            posting::replace_splits(year, key, tadj, {{}, customer});
             transaction.commit();
         }
         EXPECT_EQ(db.value<int>("SELECT paid_amt FROM c_order"), test.paid) << test.credit;
@@ -475,7 +490,7 @@ TEST_F(Adjustment, ANoteToACustomerSetAgainstASaleReopensWithWhatItsSaveWrote) {
         EXPECT_THAT(shown(key), testing::Contains(QString(test.reopened))) << test.credit;
 
         db::Transaction transaction(db);
-        posting::replace_splits(db, key, {}, {key, customer});
+        posting::replace_splits(year, key, {}, {key, customer});
         transaction.commit();
         EXPECT_EQ(db.value<int>("SELECT paid_amt FROM c_order"), 0) << "released whole";
     }
@@ -516,7 +531,7 @@ TEST_F(Adjustment, ANewLineSavesUnderItsRealKeyOnlyTheRowsOfItsCurrentParty) {
         {.item = {posting::ItemKind::sale, 1}, .amount = 5, .document = provisional, .ledcode = customer});
 
     db::Transaction transaction(db);
-    posting::replace_splits(db, line, tadj, {provisional, supplier});
+    posting::replace_splits(year, line, tadj, {provisional, supplier});
     transaction.commit();
 
     EXPECT_THAT(
@@ -529,7 +544,7 @@ TEST_F(Adjustment, ANewLineSavesUnderItsRealKeyOnlyTheRowsOfItsCurrentParty) {
         typed.amount = typed.document == provisional ? Decimal(20) : Decimal(0);
     fail_each_statement(db, [&] {
         db::Transaction again(db);
-        posting::replace_splits(db, line, tadj, {provisional, supplier});
+        posting::replace_splits(year, line, tadj, {provisional, supplier});
         again.commit();
     });
     EXPECT_THAT(db.all<int>("SELECT paid_amt FROM purchase"), ElementsAre(20));

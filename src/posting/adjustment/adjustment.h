@@ -142,6 +142,6 @@ struct SplitSource {
 /// source that has an amount as a split of `saved`. Payments, receipts, notes and voucher lines save so.
 /// A row that sets more against its item than is left on it now, with what other documents have settled
 /// since it was listed, throws a `Failure`; the save's transaction must have begun with `lock_numbers`.
-void replace_splits(db::Connection& db, DocumentKey saved, const AdjustmentTable& tadj, SplitSource source);
+void replace_splits(const Year& year, DocumentKey saved, const AdjustmentTable& tadj, SplitSource source);
 
 } // namespace posting

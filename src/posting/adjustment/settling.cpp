@@ -1,11 +1,15 @@
 #include "core/failure.h"
 #include "db/transaction.h"
 #include "posting/adjustment/adjustment.h"
+#include "posting/adjustment/items.h"
 #include "posting/purchases.h"
+#include "posting/return_postings.h"
 #include "session/document_key.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
+#include <vector>
 
 namespace posting {
 
@@ -50,93 +54,180 @@ bool is_cancelled_note(db::Connection& db, DocumentKey document) {
            db.exists("SELECT 1 FROM return1 WHERE return_no = ? AND status = 'X'", {document.number});
 }
 
-void raise_paid(db::Connection& db, DocumentKey document, ItemKey item, Decimal amount) {
-    if (is_cancelled_note(db, document))
+/// Raises what is paid on the item by a split of `document` that takes from it.
+void raise_item(db::Connection& db, DocumentKey document, ItemKey item, Decimal amount) {
+    if (!takes_from_item(db, document, item))
         return;
-    if (takes_from_item(db, document, item)) {
-        for (const auto& [kind, statement] : paid_figures)
-            if (kind == item.kind)
-                db.exec(statement, {amount, item.number});
-        if (item.kind == ItemKind::sale)
-            for (const char* statement : paid_sales)
-                db.exec(statement, {amount, item.number});
-    }
+    for (const auto& [kind, statement] : paid_figures)
+        if (kind == item.kind)
+            db.exec(statement, {amount, item.number});
+    if (item.kind == ItemKind::sale)
+        for (const char* statement : paid_sales)
+            db.exec(statement, {amount, item.number});
+}
+
+/// Raises what the document has set against items by the sum of some of its splits, in one statement.
+void raise_used(db::Connection& db, DocumentKey document, Decimal amount) {
+    if (amount.is_zero())
+        return;
     for (const auto& [kind, statement] : used_figures)
         if (kind == document.kind)
             db.exec(statement, {amount, document.number});
 }
 
+void insert_split(db::Connection& db, DocumentKey document, const AdjustmentRow& row) {
+    db.insert("rct_det", {{"sorc_type", row.item.kind},
+                          {"sorc_rec", row.item.number},
+                          {"vrec_type", document.kind},
+                          {"v_rec_no", document.number},
+                          {"amount", row.amount}});
+}
+
 /// What an item comes to and what is paid on it, as the last commit left them.
 struct Standing {
+    int number = 0;
     Decimal bill;
     Decimal paid;
     /// The splits against it are paid on it too, beside `paid`: its stored figure may stand behind them.
     bool by_splits = false;
 };
-DB_ROW(Standing, bill, paid, by_splits)
+DB_ROW(Standing, number, bill, paid, by_splits)
 
-/// Each kind of item's standing, its row locked until the save ends. A note's amount is the one that the
-/// listing worked out from its lines, bound as the first value. A sale's and a purchase's paid figures stay
-/// behind where another program deletes or cancels a document that settled them while no trigger could
-/// write them, a debit note's where another program's work on a note set against it does, and an opening's
-/// where another program deletes an opening bill: what is paid on those is what the splits take, as the
-/// listing reads it. A credit note's figure holds what it used of itself too.
-const std::pair<ItemKind, std::string> standings[] = {
-    {ItemKind::purchase, "SELECT invval AS bill, " + paid_beside_settlements("purchase") +
-                             " AS paid, TRUE AS by_splits FROM purchase WHERE pno = ? FOR UPDATE"},
-    {ItemKind::sale, "SELECT total AS bill, cash AS paid, TRUE AS by_splits FROM c_order "
-                     "WHERE order_no = ? FOR UPDATE"},
-    {ItemKind::opening_balance,
-     "SELECT opbal AS bill, COALESCE((SELECT SUM(s.amount) FROM rct_det s JOIN op_date bill ON bill.o_rec_no ="
-     " s.sorc_rec WHERE s.sorc_type = 'O' AND bill.ledcode = led_dbf.ledcode AND " +
-         takes_from_item("s") + "), 0) AS paid, TRUE AS by_splits FROM led_dbf WHERE ledcode = ? FOR UPDATE"},
-    {ItemKind::opening_bill,
-     "SELECT amount AS bill, 0 AS paid, TRUE AS by_splits FROM op_date WHERE o_rec_no = ? FOR UPDATE"},
-    {ItemKind::voucher_line,
-     "SELECT amount AS bill, 0 AS paid, TRUE AS by_splits FROM vouchar WHERE v_rec_no = ? FOR UPDATE"},
-    {ItemKind::note,
-     "SELECT ? AS bill, IF(salepur = 'X' OR credit_nt <> 1, 0, adj_amt) AS paid,"
-     " salepur = 'X' OR credit_nt <> 1 AS by_splits FROM return1 WHERE return_no = ? FOR UPDATE"},
+/// Each kind of item's standing, its rows locked until the save ends: of all the items of the kind named at
+/// once, but a note's, whose amount is the one that the listing worked out from its lines, bound as the first
+/// value. A sale's and a purchase's paid figures stay behind where another program deletes or cancels a
+/// document that settled them while no trigger could write them, a debit note's where another program's work
+/// on a note set against it does, and an opening's where another program deletes an opening bill: what is
+/// paid on those is what the splits take, as the listing reads it, a sale's cards beside its cash. A credit
+/// note's figure holds what it used of itself too. Made on first use, since it reads the listing's own terms.
+const std::vector<std::pair<ItemKind, std::string>>& standings() {
+    static const std::vector<std::pair<ItemKind, std::string>> statements{
+        {ItemKind::purchase, "SELECT pno AS number, invval AS bill, " + paid_beside_settlements("purchase") +
+                                 " AS paid, TRUE AS by_splits FROM purchase WHERE pno IN (?) FOR UPDATE"},
+        {ItemKind::sale,
+         "SELECT order_no AS number, total AS bill, cash + " + sale_cards +
+             " AS paid, TRUE AS by_splits FROM c_order item WHERE order_no IN (?) FOR UPDATE"},
+        {ItemKind::opening_balance,
+         "SELECT ledcode AS number, opbal AS bill, COALESCE((SELECT SUM(s.amount) FROM rct_det s JOIN op_date bill"
+         " ON bill.o_rec_no = s.sorc_rec WHERE s.sorc_type = 'O' AND bill.ledcode = led_dbf.ledcode AND " +
+             takes_from_item("s") +
+             "), 0) AS paid, TRUE AS by_splits FROM led_dbf WHERE ledcode IN (?) FOR UPDATE"},
+        {ItemKind::opening_bill,
+         "SELECT o_rec_no AS number, amount AS bill, 0 AS paid, TRUE AS by_splits FROM "
+         "op_date WHERE o_rec_no IN (?) FOR UPDATE"},
+        {ItemKind::voucher_line,
+         "SELECT v_rec_no AS number, amount AS bill, 0 AS paid, TRUE AS by_splits FROM "
+         "vouchar WHERE v_rec_no IN (?) FOR UPDATE"},
+        {ItemKind::note,
+         "SELECT return_no AS number, ? AS bill, IF(salepur = 'X' OR credit_nt <> 1, 0, adj_amt) AS paid,"
+         " salepur = 'X' OR credit_nt <> 1 AS by_splits FROM return1 WHERE return_no = ? FOR UPDATE"},
+    };
+    return statements;
+}
+
+/// The standings of the rows' items, by item; an advance, or an item that is gone, has none. Locks the
+/// items' rows.
+std::map<ItemKey, Standing> standings_of(db::Connection& db, const std::vector<const AdjustmentRow*>& rows) {
+    std::map<ItemKey, Standing> found;
+    for (const auto& [kind, statement] : standings()) {
+        if (kind == ItemKind::note) {
+            for (const AdjustmentRow* row : rows)
+                if (row->item.kind == kind)
+                    if (std::optional<Standing> note =
+                            db.first<Standing>(statement, {row->bill_amt, row->item.number})) {
+                        note->paid += db.value<Decimal>("SELECT " + used_by_debit_note("n") +
+                                                            " FROM return1 n WHERE n.return_no = ?",
+                                                        {row->item.number});
+                        found[row->item] = *note;
+                    }
+            continue;
+        }
+        std::vector<int> numbers;
+        for (const AdjustmentRow* row : rows)
+            if (row->item.kind == kind)
+                numbers.push_back(row->item.number);
+        if (!numbers.empty())
+            db.each<Standing>(statement, {db::list(numbers)}, [&](const Standing& item) {
+                found[{kind, item.number}] = item;
+            });
+    }
+    return found;
+}
+
+struct PaidBySplits {
+    ItemKind kind{};
+    int number = 0;
+    Decimal amount;
 };
+DB_ROW(PaidBySplits, kind, number, amount)
 
-/// None for an advance, or for an item that is gone.
-std::optional<Standing> standing_of(db::Connection& db, const AdjustmentRow& row) {
-    const auto found = std::ranges::find(standings, row.item.kind, &std::pair<ItemKind, std::string>::first);
-    if (found == std::end(standings))
-        return std::nullopt;
-    db::Values values{row.item.number};
-    if (row.item.kind == ItemKind::note)
-        values.insert(values.begin(), row.bill_amt);
-    std::optional<Standing> standing = db.first<Standing>(found->second, values);
-    // The lock on the item keeps other settling saves out, and they take the lock of the numbers first, so
-    // this read sees the splits that they committed.
-    // A purchase is paid by what it set against its supplier's items itself too, read in the same statement.
-    if (standing && standing->by_splits)
-        standing->paid += db.value<Decimal>(
-            "SELECT COALESCE((SELECT SUM(s.amount) FROM rct_det s WHERE s.sorc_type = ? AND s.sorc_rec = ? AND " +
-                takes_from_item("s") +
-                "), 0) + IF(? = 'P', COALESCE((SELECT SUM(own.amount) FROM rct_det own WHERE own.vrec_type = 'P'"
-                " AND own.v_rec_no = ?), 0), 0)",
-            {row.item.kind, row.item.number, row.item.kind, row.item.number});
-    if (standing && row.item.kind == ItemKind::note)
-        standing->paid += db.value<Decimal>(
-            "SELECT " + used_by_debit_note("n") + " FROM return1 n WHERE n.return_no = ?", {row.item.number});
-    return standing;
+/// What the splits pay on each of the items, read in one statement: those against it that take from it, and
+/// what a purchase or a voucher line set against its party's items itself, as the listing counts them.
+std::map<ItemKey, Decimal> paid_by_splits(db::Connection& db, const std::vector<ItemKey>& items) {
+    std::map<ItemKey, Decimal> paid;
+    if (items.empty())
+        return paid;
+    std::vector<int> numbers, settlers;
+    for (const ItemKey& item : items) {
+        numbers.push_back(item.number);
+        if (item.kind == ItemKind::purchase || item.kind == ItemKind::voucher_line)
+            settlers.push_back(item.number);
+    }
+    settlers.push_back(0);
+    db.each<PaidBySplits>(
+        "SELECT s.sorc_type AS kind, s.sorc_rec AS number, SUM(s.amount) AS amount FROM rct_det s WHERE "
+        "s.sorc_rec IN (?) AND " +
+            takes_from_item("s") +
+            " GROUP BY s.sorc_type, s.sorc_rec UNION ALL SELECT own.vrec_type, own.v_rec_no, SUM(own.amount) "
+            "FROM rct_det own WHERE own.vrec_type IN ('P', 'V') AND own.v_rec_no IN (?) GROUP BY own.vrec_type, "
+            "own.v_rec_no",
+        {db::list(numbers), db::list(settlers)}, [&](const PaidBySplits& row) {
+            const ItemKey item{row.kind, row.number};
+            if (std::ranges::find(items, item) != items.end())
+                paid[item] += row.amount;
+        });
+    return paid;
 }
 
 /// Refuses a split that would pay an item beyond its amount. The window tested the rest that it listed, but
-/// another copy may have settled the same item since; what counts is what is paid now.
-/// A split that takes nothing from its item (`takes_from_item`) may name it whatever is left on it.
-void check_rest(db::Connection& db, DocumentKey document, const AdjustmentRow& row) {
-    if (row.is_advance() || row.amount <= 0 || !takes_from_item(db, document, row.item))
-        return;
-    const std::optional<Standing> standing = standing_of(db, row);
-    if (!standing)
-        return;
-    const Decimal rest = standing->bill - standing->paid;
-    if (row.amount > rest)
-        throw Failure(QString("Paid More Than Dues !\n%1: %2 is left to settle.")
-                          .arg(row.dues_natur.trimmed(), std::max(rest, Decimal()).text(2)));
+/// another copy may have settled the same item since; what counts is what is paid now. The items' rows are
+/// locked first, those of one kind in one statement; the splits of them all are read after. A split that
+/// takes nothing from its item
+/// (`takes_from_item`) may name it whatever is left on it.
+void check_rests(const Year& year, DocumentKey document, const std::vector<const AdjustmentRow*>& rows,
+                 int ledcode) {
+    db::Connection& db = year.db;
+    std::vector<const AdjustmentRow*> checked;
+    for (const AdjustmentRow* row : rows)
+        if (!row->is_advance() && row->amount > 0 && takes_from_item(db, document, row->item))
+            checked.push_back(row);
+    std::map<ItemKey, Standing> standing = standings_of(db, checked);
+    std::vector<ItemKey> by_splits;
+    for (const auto& [item, found] : standing)
+        if (found.by_splits)
+            by_splits.push_back(item);
+    // The locks on the items keep other settling saves out, and they take the lock of the numbers first, so
+    // this read sees the splits that they committed.
+    for (const auto& [item, amount] : paid_by_splits(db, by_splits))
+        standing[item].paid += amount;
+    // Goods that the party returned on a bill but that were credited apart pay it, as they did in the list.
+    std::vector<int> sales;
+    for (const auto& [item, found] : standing)
+        if (item.kind == ItemKind::sale)
+            sales.push_back(item.number);
+    if (!sales.empty())
+        for (const ReturnApart& back : returns_apart_from_bills(
+                 year, {"r.ledcode = ? AND r.order_no IN (?)", {ledcode, db::list(sales)}}))
+            standing[{ItemKind::sale, back.order_no}].paid += back.credited;
+    for (const AdjustmentRow* row : checked) {
+        const auto found = standing.find(row->item);
+        if (found == standing.end())
+            continue;
+        const Decimal rest = found->second.bill - found->second.paid;
+        if (row->amount > rest)
+            throw Failure(QString("Paid More Than Dues !\n%1: %2 is left to settle.")
+                              .arg(row->dues_natur.trimmed(), std::max(rest, Decimal()).text(2)));
+    }
 }
 
 } // namespace
@@ -202,12 +293,11 @@ bool takes_from_item(db::Connection& db, DocumentKey document, ItemKey item) {
 
 void add_adj(db::Connection& db, DocumentKey document, const AdjustmentRow& row) {
     db::Transaction split(db);
-    raise_paid(db, document, row.item, row.amount);
-    db.insert("rct_det", {{"sorc_type", row.item.kind},
-                          {"sorc_rec", row.item.number},
-                          {"vrec_type", document.kind},
-                          {"v_rec_no", document.number},
-                          {"amount", row.amount}});
+    if (!is_cancelled_note(db, document)) {
+        raise_item(db, document, row.item, row.amount);
+        raise_used(db, document, row.amount);
+    }
+    insert_split(db, document, row);
     split.commit();
 }
 
@@ -215,11 +305,17 @@ namespace {
 
 /// Raises, or with -1 lowers, what the saved splits of a document take from their items.
 void move_saved_splits(db::Connection& db, DocumentKey document, int sign) {
+    if (is_cancelled_note(db, document))
+        return;
     db::Transaction moving(db);
+    Decimal used;
     for (const Settlement& split : db.all<Settlement>(
              "SELECT sorc_type, sorc_rec, amount FROM rct_det WHERE vrec_type = ? AND v_rec_no = ?",
-             {document.kind, document.number}))
-        raise_paid(db, document, {split.sorc_type, split.sorc_rec}, split.amount * sign);
+             {document.kind, document.number})) {
+        raise_item(db, document, {split.sorc_type, split.sorc_rec}, split.amount * sign);
+        used += split.amount * sign;
+    }
+    raise_used(db, document, used);
     moving.commit();
 }
 
@@ -229,16 +325,27 @@ void reset_adj(db::Connection& db, DocumentKey document) { move_saved_splits(db,
 
 void restore_adj(db::Connection& db, DocumentKey document) { move_saved_splits(db, document, 1); }
 
-void replace_splits(db::Connection& db, DocumentKey saved, const AdjustmentTable& tadj, SplitSource source) {
+void replace_splits(const Year& year, DocumentKey saved, const AdjustmentTable& tadj, SplitSource source) {
+    db::Connection& db = year.db;
     db::Transaction replace(db);
     reset_adj(db, saved);
     db.exec("DELETE FROM rct_det WHERE vrec_type = ? AND v_rec_no = ?", {saved.kind, saved.number});
-    for (const AdjustmentRow& row : tadj) {
-        if (row.document != source.listed || row.ledcode != source.ledcode || row.amount.is_zero())
-            continue;
-        check_rest(db, saved, row);
-        add_adj(db, saved, row);
+    std::vector<const AdjustmentRow*> rows;
+    for (const AdjustmentRow& row : tadj)
+        if (row.document == source.listed && row.ledcode == source.ledcode && !row.amount.is_zero())
+            rows.push_back(&row);
+    check_rests(year, saved, rows, source.ledcode);
+    // The document's own figure rises once by all that its rows set, as it would row by row.
+    const bool cancelled = is_cancelled_note(db, saved);
+    Decimal used;
+    for (const AdjustmentRow* row : rows) {
+        if (!cancelled)
+            raise_item(db, saved, row->item, row->amount);
+        insert_split(db, saved, *row);
+        used += row->amount;
     }
+    if (!cancelled)
+        raise_used(db, saved, used);
     replace.commit();
 }
 
