@@ -1168,12 +1168,17 @@ private:
                     found("customer " + std::to_string(party) + ": sales " + dd_mm(from) + " to " +
                           dd_mm(days_[day]) + " in the ledger " + money(amount) + ", declared " +
                           money(sold[party]));
+            // A note of another party raised against the party is declared, if at all, to its own party.
+            const auto own_note = [&](const QString& key, int party) {
+                const auto of = party_of_.find(key);
+                return credit_notes_.contains(key) && of != party_of_.end() && of->second == party;
+            };
             std::map<int, Decimal> credited;
             for (const auto& [party, rows] : postings_)
                 for (const Posting& row : rows)
                     if (declared_to(party, row.key) && period.contains(row.date) &&
-                        (credit_notes_.contains(row.key) || (row.kind == ledger::DataType::Plain &&
-                                                             credited_apart.contains({row.key, row.date}))))
+                        (own_note(row.key, party) || (row.kind == ledger::DataType::Plain &&
+                                                      credited_apart.contains({row.key, row.date}))))
                         credited[party] -= row.amount;
             for (const auto& [party, amount] : credited)
                 if (declared[party] != amount)
@@ -1328,6 +1333,16 @@ private:
         for (const Numbered& receipt : year_.db.all<Numbered>(
                  "SELECT d_rec_no AS number, ser_code AS ledcode FROM draft WHERE dd_nature = 'I'"))
             series_of[QString("D") + QString::number(receipt.number)] = receipt.ledcode;
+        // A note of another party raised against the customer stands in her ledger of every series,
+        // whatever series it names.
+        std::map<QString, int> note_parties;
+        for (const Numbered& note : year_.db.all<Numbered>(
+                 "SELECT return_no AS number, ledcode FROM return1 WHERE salepur IN ('L', 'X')"))
+            note_parties[return_key(note.number)] = note.ledcode;
+        const auto raised_against = [&](const QString& key, int party) {
+            const auto note = note_parties.find(key);
+            return note != note_parties.end() && note->second != party;
+        };
         std::vector<int> customers;
         std::vector<ChosenParty> chosen;
         for (const Account& account : accounts_)
@@ -1352,7 +1367,7 @@ private:
                             if (row.date <= days_[day])
                                 on[day] += row.db_amt - row.cr_amt;
                         const auto of = series_of.find(row.src_rec);
-                        if (of == series_of.end())
+                        if (of == series_of.end() || raised_against(row.src_rec, party))
                             continue;
                         if (of->second != code)
                             found(named + std::to_string(party) + ": ledger of the series takes " +
@@ -1365,7 +1380,7 @@ private:
                     Decimal whole;
                     for (const Posting& row : postings_[party])
                         if (const auto of = series_of.find(row.key);
-                            of != series_of.end() && of->second == code)
+                            of != series_of.end() && of->second == code && !raised_against(row.key, party))
                             whole += row.amount;
                     if (own != whole)
                         found(named + std::to_string(party) +
@@ -2148,6 +2163,7 @@ void work_at_random(TestCompany& company, unsigned seed, bool before_gst = false
     run.store_letters_as_other_programs();
     run.bill_job_cards_to_suppliers();
     run.sell_to_suppliers_and_buy_from_customers();
+    run.raise_notes_against_parties();
     run.vary_company_settings();
     if (series)
         run.keep_bill_series();
