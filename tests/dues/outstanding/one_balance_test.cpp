@@ -3167,6 +3167,52 @@ TEST(OneBalance, ANoteFromACompanyKeptAsItsAdvanceOpensTheNextYearOnce) {
     EXPECT_EQ(disagreements(next_year), "");
 }
 
+/// Another party's notes raised against a customer reach every report of hers as her ledger takes them, and
+/// one that the carry brings over stands in her next year's opening balance alone. Asha is billed 1,000 on
+/// 10/04; Veda's credit note of 200 on 10/05, kept whole as its advance, is raised against her (crediting
+/// her), and our credit note to Veda of 11/05, a line of 50 with GST 12% whose header states 56, too
+/// (debiting her by its line's 50). Her ledger, outstanding, dues list and dues on a bill: 1,000 - 200 + 50 =
+/// 850 (the dues list took the header's 56: 856). The carry brings Veda's note over as a copy of 200 raised
+/// against her; her next year opens at 850 and so stands in every report there (the copy taken again: 650).
+TEST(OneBalance, NotesOfAnotherPartyRaisedAgainstHerCountAsHerLedgerTakesThemInBothYears) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    books.sale(asha, "2025-04-10").line("Zinc", 10, 100).save();
+    books.credit_note_from(veda, "2025-05-10", asha).amount(200).advance(200).save();
+    books.credit_note_to(veda, "2025-05-11", asha).line("Zinc", 1, 50, samples::Gst{12}).amount(56).save();
+    expect_every_report_agrees(company);
+    const Year year = company.year();
+    EXPECT_EQ(ledger::build_ledger(year, {asha}).closing_balance(), 850);
+    EXPECT_EQ(owed_on(year, asha, false), 850);
+    EXPECT_EQ(billprint::party_dues(year, asha), 850);
+    const auto listed = [](const Year& in, int party) {
+        Decimal owed;
+        for (const dues::PartyDues& dues : dues::get_data(in, {.from = in.settings.inf.finyr1,
+                                                              .report_on = dues::ReportOn::BillDate,
+                                                              .with_advance = true,
+                                                              .parties = {party}})
+                                               .summary)
+            owed += dues.amount;
+        return owed;
+    };
+    EXPECT_EQ(listed(year, asha), 850);
+
+    EXPECT_EQ(carried_apart(company), "");
+    db::Connection next = carry_with_documents(company);
+    const YearSettings settings = YearSettings::read(next);
+    const Year next_year = year_of(next, settings);
+    const int next_asha = next.value<int>("SELECT ledcode FROM led_dbf WHERE l_y_code = ?", {asha});
+    ASSERT_EQ(next.value<int>("SELECT COUNT(*) FROM return1 WHERE against = ? AND amount = 200", {next_asha}),
+              1);
+    EXPECT_EQ(ledger::build_ledger(next_year, {next_asha}).closing_balance(), 850);
+    EXPECT_EQ(owed_on(next_year, next_asha, false), 850);
+    EXPECT_EQ(listed(next_year, next_asha), 850);
+    EXPECT_EQ(billprint::party_dues(next_year, next_asha), 850);
+    EXPECT_EQ(disagreements(next_year), "");
+}
+
 /// Where the documents that come over as themselves hold a party's whole balance, its bills and those
 /// documents open it, and nothing else stands on account beside them. Asha, a customer we buy from, owes
 /// 1,000 of a sale of 05/04 and her credit note to us of 100 kept as its advance (10/05): 1,100, her bill and
