@@ -131,7 +131,7 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       note_on_note_dice_(seed + 389411), cst_percent_dice_(seed + 389507), customer_note_dice_(seed + 389521),
       series_apart_dice_(seed + 389611), copy_series_dice_(seed + 389623), series_line_dice_(seed + 389601),
       returns_after_goods_dice_(seed + 389631), fraction_case_dice_(seed + 389641),
-      year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
+      party_against_dice_(seed + 389751), year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
                   books_.customer("Chetan", {{"balmthd", 'O'}})};
@@ -1525,10 +1525,14 @@ Entry RandomRun::compose(const Kept& document) {
         // Our note to a supplier over what we sold him is a credit note, which its window sets against what
         // he owes.
         const bool credit = either || (note_across_kinds_ && to_party);
-        Entry note = with_note_terms(to_party ? (credit ? books_.credit_note_to(party, date, head)
-                                                        : books_.debit_note_to(party, date, head))
-                                              : (credit ? books_.credit_note_from(party, date, head)
-                                                        : books_.debit_note_from(party, date, head)));
+        // Now and then raised against a party of the other kind than its own.
+        int against = head;
+        if (notes_against_parties_ && party > 0 && party_against_dice_.chance(15))
+            against = party_against_dice_.one_of(is_among(suppliers_, party) ? customers_ : suppliers_);
+        Entry note = with_note_terms(to_party ? (credit ? books_.credit_note_to(party, date, against)
+                                                        : books_.debit_note_to(party, date, against))
+                                              : (credit ? books_.credit_note_from(party, date, against)
+                                                        : books_.debit_note_from(party, date, against)));
         // The note's window spreads a credit note by itself: one to a customer over what he owes, one from
         // a company over what we owe it.
         const bool spread = settle_listed_ && credit && !note_across_kinds_ && settle_dice_.chance(50);

@@ -167,6 +167,12 @@ public:
     /// without it.
     void raise_returns_against_accounts() { returns_raised_ = true; }
 
+    /// From now on, now and then, a note (a company's or ours to a party) is raised against a party of the
+    /// other kind than its own party (a customer for a supplier's note, a supplier for a customer's), as the
+    /// note window lets a clerk raise it against any account outside the cash group. Its own dice choose
+    /// which and whom, so that the documents are otherwise those of a run without it.
+    void raise_notes_against_parties() { notes_against_parties_ = true; }
+
     /// Gives the company, by dice of its own, settings of the sale and purchase windows that the plain run
     /// leaves at their defaults: bills rounded up to the next rupee, schemes kept in the taxable value, taxed
     /// bill charges counted as sale value, and purchases that name a seller. From then on, by the same dice,
@@ -634,6 +640,7 @@ private:
     Dice series_line_dice_;
     Dice returns_after_goods_dice_; ///< chooses the returns of `date_returns_after_their_goods` and the days
     Dice fraction_case_dice_; ///< chooses the items of `pack_in_cases_of_fractions` packed so, and the sizes
+    Dice party_against_dice_; ///< chooses the notes of `raise_notes_against_parties` and their parties
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
@@ -688,6 +695,7 @@ private:
     bool resume_notes_ = false;
     bool credit_notes_apart_ = false;
     bool returns_raised_ = false;
+    bool notes_against_parties_ = false;
     bool varied_settings_ = false;
     bool names_sellers_ = false;
     bool numbered_batches_ = false;

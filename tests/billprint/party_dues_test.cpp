@@ -1,6 +1,7 @@
 #include "billprint/documents/outstanding.h"
 #include "billprint/values/party_dues.h"
 #include "db/error.h"
+#include "ledger/build.h"
 #include "samples/books.h"
 #include "support/test_company.h"
 
@@ -155,6 +156,33 @@ TEST_F(PartyDues, AVouchersItemLinesAreNoPartys) {
     const Outstanding open = check_outstanding(company.year(), asha, 0);
     ASSERT_EQ(open.dues.size(), 1u);
     EXPECT_EQ(open.dues[0].amount, Decimal("500"));
+}
+
+/// Another party's note raised against the customer stands in her ledger at its value, on the side opposite
+/// its own party's. Asha is billed 1,000 on 10/04; Veda's credit note of 200 (TCS 2, which is Veda's alone)
+/// on 10/05 is raised against her, crediting her, and our credit note of 50 to Veda on 11/05 too, debiting
+/// her. Her ledger: 1,000 - 200 + 50 = 850; her dues on a bill 850 (before: 1,000, both notes left out); her
+/// open bills 800 of the bill and the 50 (before: 800 alone, our note left out).
+TEST_F(PartyDues, NotesOfAnotherPartyRaisedAgainstHerCountAsHerLedgerTakesThem) {
+    const int veda = books.supplier("Veda");
+    books.sale(asha, "2025-04-10").line("Zinc", 10, "100.00").save();
+    books.credit_note_from(veda, "2025-05-10", asha).amount(200).tcs(2).save();
+    books.credit_note_to(veda, "2025-05-11", asha).amount(50).save();
+    const Year year = company.year();
+    ASSERT_EQ(ledger::build_ledger(year, {asha}).closing_balance(), Decimal("850"));
+    EXPECT_EQ(dues(), Decimal("850"));
+    EXPECT_EQ(dues(QDate(2025, 4, 30)), Decimal("850"));
+    const Outstanding open = check_outstanding(year, asha, 0);
+    ASSERT_EQ(open.dues.size(), 2u);
+    EXPECT_EQ(open.dues[0].amount, Decimal("800"));
+    EXPECT_EQ(open.dues[1].date, QDate(2025, 5, 11));
+    EXPECT_EQ(open.dues[1].amount, Decimal("50"));
+    EXPECT_EQ(open.dues[1].tot_amt, Decimal("850"));
+
+    // Cancelled, they count nowhere.
+    company.db().exec("UPDATE return1 SET status = 'X' WHERE ledcode = ?", {veda});
+    EXPECT_EQ(dues(), Decimal("1000"));
+    EXPECT_EQ(check_outstanding(year, asha, 0).dues.size(), 1u);
 }
 
 TEST_F(PartyDues, AFailedReadEndsWithTheServersMessage) {

@@ -105,18 +105,12 @@ Outstanding check_outstanding(const Year& year, int ledcode, int credit_days) {
                                " AND d.";
     gather(credits, drafts + "paid_by = ? ORDER BY date, d_rec_no", {ledcode});
     gather(debits, drafts + "paid_to = ? ORDER BY date, d_rec_no", {ledcode});
-    // Returns and notes count as the party's ledger takes them.
-    for (const PartyReturn& document : party_returns(year, ledcode))
-        if (!document.carried(year.settings.inf.finyr))
-            (document.side == DrCr::Dr ? debits : credits)
-                .push_back({document.date, document.amount, document.amount, {}, 0});
-    // The account that a supplying company's note stands against takes the note's value: its lines', or its
-    // amount when it has none.
-    const Year side_a{db, year.settings, Side::A};
-    for (const posting::ReturnDocument& note :
-         posting::read_returns(side_a, db::Where().add("r.against = ? AND r.salepur = 'L'", {ledcode})))
-        if (const Decimal value = posting::note_value(note); !value.is_zero())
-            (note.is_credit_note() ? credits : debits).push_back({note.date, value, value, {}, 0});
+    // Returns and notes count as the party's ledger takes them, those of other parties raised against it too.
+    for (const auto& documents : {party_returns(year, ledcode), notes_raised_against(year, ledcode)})
+        for (const PartyReturn& document : documents)
+            if (!document.carried(year.settings.inf.finyr))
+                (document.side == DrCr::Dr ? debits : credits)
+                    .push_back({document.date, document.amount, document.amount, {}, 0});
 
     // A job card billed to the party is owed from its day of delivery.
     for (const posting::JobCard& card : party_job_cards(db, ledcode)) {

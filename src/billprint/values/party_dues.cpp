@@ -94,9 +94,10 @@ Decimal dues_of(const Year& year, int ledcode, std::optional<QDate> until) {
             posting::carried_draft(),
         {ledcode, ledcode, ledcode, ledcode});
 
-    for (const PartyReturn& document : party_returns(year, ledcode))
-        if (!document.carried(year_start))
-            (document.side == DrCr::Dr ? debit : credit) += document.amount;
+    for (const auto& documents : {party_returns(year, ledcode), notes_raised_against(year, ledcode)})
+        for (const PartyReturn& document : documents)
+            if (!document.carried(year_start))
+                (document.side == DrCr::Dr ? debit : credit) += document.amount;
     for (const posting::JobCard& card : party_job_cards(db, ledcode))
         if (!until || card.del_date <= *until)
             debit += posting::jcard_amt(card).mtotamt;
@@ -130,6 +131,22 @@ std::vector<PartyReturn> party_returns(const Year& year, int ledcode) {
                                *side, posting::party_amount(document, side_a),
                                posting::counts_before_the_year(document, year.settings.inf.finyr)});
     return returns;
+}
+
+std::vector<PartyReturn> notes_raised_against(const Year& year, int ledcode) {
+    // A note whose own party has no account is read by no ledger.
+    const Year side_a{year.db, year.settings, Side::A};
+    auto notes =
+        posting::read_returns(side_a, db::Where().add("r.against = ? AND r.salepur IN ('L', 'X') AND "
+                                                      "r.ledcode IN (SELECT ledcode FROM led_dbf)",
+                                                      {ledcode}));
+    std::ranges::stable_sort(notes, {}, &posting::ReturnDocument::date);
+    std::vector<PartyReturn> raised;
+    for (const posting::ReturnDocument& note : notes)
+        if (const Decimal value = posting::note_value(note); !value.is_zero())
+            raised.push_back({note.date, note.date, opposite(note.party_side()), value,
+                              posting::counts_before_the_year(note, year.settings.inf.finyr)});
+    return raised;
 }
 
 std::vector<posting::JobCard> party_job_cards(db::Connection& db, int ledcode) {

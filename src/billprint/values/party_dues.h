@@ -40,6 +40,11 @@ struct PartyReturn {
 /// The party's live returns and notes of side A that reach its account, by date.
 std::vector<PartyReturn> party_returns(const Year& year, int ledcode);
 
+/// The live notes of side A of other parties raised against the party (from a company or to a party), by
+/// date, as its ledger takes them: at their value before taxes, add/less and TCS, on the side opposite their
+/// own party's.
+std::vector<PartyReturn> notes_raised_against(const Year& year, int ledcode);
+
 /// The job cards billed to a party and delivered, with their lines, by day of delivery.
 std::vector<posting::JobCard> party_job_cards(db::Connection& db, int ledcode);
 

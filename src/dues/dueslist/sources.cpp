@@ -938,18 +938,17 @@ private:
     }
 
     /// A note raised against the party, of a supplier ("L") or of another party ("X"), stands on the other
-    /// side from its own party's, at what the books post to the party: its amount, or its lines' value when
-    /// it was saved by lines.
+    /// side from its own party's, at what the books post to the party: its lines' value, or its amount when
+    /// it has none. A copy that the year's carry brought over is in the party's opening balance already.
     void add_notes_against() {
         db::Where where;
         where.add("r.salepur IN ('L', 'X')");
         where.add("r.against IN (?)", {open_item_parties()});
         where.add("r.date <= ?", {dates_.last});
         for (const posting::ReturnDocument& note : posting::read_returns(year_, where)) {
-            Decimal amount = note.amount;
-            if (amount.is_zero())
-                for (const posting::ReturnLine& line : note.lines)
-                    amount += line.prd_amt;
+            const Decimal amount = posting::note_value(note);
+            if (note.carried)
+                continue;
             const bool credited = opposite(note.party_side()) == DrCr::Cr;
             if (dates_.period && note.date < dates_.from)
                 opening_[place_.at(note.against)] += credited ? -amount : amount;

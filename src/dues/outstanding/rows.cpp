@@ -110,8 +110,10 @@ std::vector<NoteAgainst> notes_against(const Year& year, const std::vector<int>&
     db::Where where;
     where.add("r.salepur IN ('L', 'X') AND r.date <= ? AND r.against IN (?)", {as_on, db::list(parties)});
     for (const posting::ReturnDocument& note : posting::read_returns(year, where)) {
+        // A copy that the year's carry brought over stands in the opening balance of the account that it is
+        // raised against, as the original stood in its ledger of the year before.
         const Decimal amount = posting::note_value(note);
-        if (!amount.is_zero())
+        if (!amount.is_zero() && !note.carried)
             notes.push_back({.return_no = note.return_no,
                              .ledcode = note.against,
                              .date = note.date,

@@ -1168,12 +1168,17 @@ private:
                     found("customer " + std::to_string(party) + ": sales " + dd_mm(from) + " to " +
                           dd_mm(days_[day]) + " in the ledger " + money(amount) + ", declared " +
                           money(sold[party]));
+            // A note of another party raised against the party is declared, if at all, to its own party.
+            const auto own_note = [&](const QString& key, int party) {
+                const auto of = party_of_.find(key);
+                return credit_notes_.contains(key) && of != party_of_.end() && of->second == party;
+            };
             std::map<int, Decimal> credited;
             for (const auto& [party, rows] : postings_)
                 for (const Posting& row : rows)
                     if (declared_to(party, row.key) && period.contains(row.date) &&
-                        (credit_notes_.contains(row.key) || (row.kind == ledger::DataType::Plain &&
-                                                             credited_apart.contains({row.key, row.date}))))
+                        (own_note(row.key, party) || (row.kind == ledger::DataType::Plain &&
+                                                      credited_apart.contains({row.key, row.date}))))
                         credited[party] -= row.amount;
             for (const auto& [party, amount] : credited)
                 if (declared[party] != amount)
@@ -1328,6 +1333,16 @@ private:
         for (const Numbered& receipt : year_.db.all<Numbered>(
                  "SELECT d_rec_no AS number, ser_code AS ledcode FROM draft WHERE dd_nature = 'I'"))
             series_of[QString("D") + QString::number(receipt.number)] = receipt.ledcode;
+        // A note of another party raised against the customer stands in her ledger of every series,
+        // whatever series it names.
+        std::map<QString, int> note_parties;
+        for (const Numbered& note : year_.db.all<Numbered>(
+                 "SELECT return_no AS number, ledcode FROM return1 WHERE salepur IN ('L', 'X')"))
+            note_parties[return_key(note.number)] = note.ledcode;
+        const auto raised_against = [&](const QString& key, int party) {
+            const auto note = note_parties.find(key);
+            return note != note_parties.end() && note->second != party;
+        };
         std::vector<int> customers;
         std::vector<ChosenParty> chosen;
         for (const Account& account : accounts_)
@@ -1352,7 +1367,7 @@ private:
                             if (row.date <= days_[day])
                                 on[day] += row.db_amt - row.cr_amt;
                         const auto of = series_of.find(row.src_rec);
-                        if (of == series_of.end())
+                        if (of == series_of.end() || raised_against(row.src_rec, party))
                             continue;
                         if (of->second != code)
                             found(named + std::to_string(party) + ": ledger of the series takes " +
@@ -1365,7 +1380,7 @@ private:
                     Decimal whole;
                     for (const Posting& row : postings_[party])
                         if (const auto of = series_of.find(row.key);
-                            of != series_of.end() && of->second == code)
+                            of != series_of.end() && of->second == code && !raised_against(row.key, party))
                             whole += row.amount;
                     if (own != whole)
                         found(named + std::to_string(party) +
@@ -2148,6 +2163,7 @@ void work_at_random(TestCompany& company, unsigned seed, bool before_gst = false
     run.store_letters_as_other_programs();
     run.bill_job_cards_to_suppliers();
     run.sell_to_suppliers_and_buy_from_customers();
+    run.raise_notes_against_parties();
     run.vary_company_settings();
     if (series)
         run.keep_bill_series();
@@ -3148,6 +3164,52 @@ TEST(OneBalance, ANoteFromACompanyKeptAsItsAdvanceOpensTheNextYearOnce) {
     EXPECT_EQ(owed_on(next_year, next_asha, false), -900);
     EXPECT_EQ(ledger::build_ledger(next_year, {next_veda}).closing_balance(), 20);
     EXPECT_EQ(owed_on(next_year, next_veda, true), -20);
+    EXPECT_EQ(disagreements(next_year), "");
+}
+
+/// Another party's notes raised against a customer reach every report of hers as her ledger takes them, and
+/// one that the carry brings over stands in her next year's opening balance alone. Asha is billed 1,000 on
+/// 10/04; Veda's credit note of 200 on 10/05, kept whole as its advance, is raised against her (crediting
+/// her), and our credit note to Veda of 11/05, a line of 50 with GST 12% whose header states 56, too
+/// (debiting her by its line's 50). Her ledger, outstanding, dues list and dues on a bill: 1,000 - 200 + 50 =
+/// 850 (the dues list took the header's 56: 856). The carry brings Veda's note over as a copy of 200 raised
+/// against her; her next year opens at 850 and so stands in every report there (the copy taken again: 650).
+TEST(OneBalance, NotesOfAnotherPartyRaisedAgainstHerCountAsHerLedgerTakesThemInBothYears) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    books.sale(asha, "2025-04-10").line("Zinc", 10, 100).save();
+    books.credit_note_from(veda, "2025-05-10", asha).amount(200).advance(200).save();
+    books.credit_note_to(veda, "2025-05-11", asha).line("Zinc", 1, 50, samples::Gst{12}).amount(56).save();
+    expect_every_report_agrees(company);
+    const Year year = company.year();
+    EXPECT_EQ(ledger::build_ledger(year, {asha}).closing_balance(), 850);
+    EXPECT_EQ(owed_on(year, asha, false), 850);
+    EXPECT_EQ(billprint::party_dues(year, asha), 850);
+    const auto listed = [](const Year& in, int party) {
+        Decimal owed;
+        for (const dues::PartyDues& dues : dues::get_data(in, {.from = in.settings.inf.finyr1,
+                                                              .report_on = dues::ReportOn::BillDate,
+                                                              .with_advance = true,
+                                                              .parties = {party}})
+                                               .summary)
+            owed += dues.amount;
+        return owed;
+    };
+    EXPECT_EQ(listed(year, asha), 850);
+
+    EXPECT_EQ(carried_apart(company), "");
+    db::Connection next = carry_with_documents(company);
+    const YearSettings settings = YearSettings::read(next);
+    const Year next_year = year_of(next, settings);
+    const int next_asha = next.value<int>("SELECT ledcode FROM led_dbf WHERE l_y_code = ?", {asha});
+    ASSERT_EQ(next.value<int>("SELECT COUNT(*) FROM return1 WHERE against = ? AND amount = 200", {next_asha}),
+              1);
+    EXPECT_EQ(ledger::build_ledger(next_year, {next_asha}).closing_balance(), 850);
+    EXPECT_EQ(owed_on(next_year, next_asha, false), 850);
+    EXPECT_EQ(listed(next_year, next_asha), 850);
+    EXPECT_EQ(billprint::party_dues(next_year, next_asha), 850);
     EXPECT_EQ(disagreements(next_year), "");
 }
 
