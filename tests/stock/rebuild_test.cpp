@@ -1283,6 +1283,25 @@ TEST_F(StockRebuild, AnItemCorrectedAloneTakesWithItTheItemsThatItsDrawsCross) {
     }
 }
 
+// A correction of many items widens their list as one of a few does: 7,000 items listed, the one whose line
+// drew on another's batch brings that item in, and the rest stand as they were.
+TEST_F(StockRebuild, ManyItemsCorrectedAtOnceTakeWithThemTheItemsThatTheirDrawsCross) {
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    const int iron = books.item("Iron");
+    buy(zinc, "2025-04-01", 50, 20, "A");
+    const int iron_a = buy(iron, "2025-04-02", 20, 20, "A");
+    const int line = sale(zinc, "2025-04-05", 6).batch("A", "122027", 50).save().lines[0];
+    db.exec("UPDATE c_order3 SET p_rec_no = ? WHERE rec_type = 'S' AND s_rec_no = ?", {iron_a, line});
+    std::vector<int> listed{zinc};
+    for (int code = 1; listed.size() < 7000; ++code)
+        if (code != zinc && code != iron)
+            listed.push_back(code);
+    std::vector<int> widened = listed;
+    widened.push_back(iron);
+    std::ranges::sort(widened);
+    EXPECT_EQ(stock::with_items_drawn_across(db, listed), widened);
+}
+
 TEST_F(StockRebuild, ATransferIsDrawnAgainFromItsOwnQuantityInPacks) {
     const int tablet = books.item("Tablet", {{"boxsize", 10}});
     const int a = buy(tablet, "2025-04-01", 10, 20, "A");

@@ -6,6 +6,8 @@
 #include "session/codes.h"
 #include "stock/rebuild/allocation.h"
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -328,21 +330,24 @@ std::vector<int> with_items_drawn_across(db::Connection& db, std::vector<int> co
         "JOIN gud_tran l ON d.rec_type = 'T' AND l.t_rec_no = d.s_rec_no",
         "JOIN gud_tran t ON d.rec_type = 'T' AND t.t_rec_no = d.s_rec_no JOIN purch1 l ON l.p_rec_no = "
         "t.n_p_rec_no"};
-    std::string query;
+    // One statement a kind and a direction, each with the list once: a list of many items stands within the
+    // server's count of values for a statement only so. In sound books no line draws across items, and
+    // each finds nothing.
+    std::vector<std::string> queries;
     for (const std::string& lines : line_items)
         for (const auto& [listed, other] : {std::pair{"l", "b"}, std::pair{"b", "l"}})
-            query += std::string(query.empty() ? "" : " UNION ") + "SELECT " + other +
-                     ".item_code FROM c_order3 d " + lines +
-                     " JOIN purch1 b ON b.p_rec_no = d.p_rec_no WHERE " + listed + ".item_code IN (?) AND " +
-                     other + ".item_code NOT IN (?)";
+            queries.push_back(std::string("SELECT DISTINCT ") + other + ".item_code FROM c_order3 d " +
+                              lines + " JOIN purch1 b ON b.p_rec_no = d.p_rec_no WHERE " + listed +
+                              ".item_code IN (?) AND " + other + ".item_code <> " + listed + ".item_code");
     std::set<int> all(codes.begin(), codes.end());
-    for (std::vector<int> added = codes; !added.empty() && !all.empty();) {
+    for (bool grew = !all.empty(); grew;) {
+        grew = false;
         const db::Value listed = db::list(std::vector<int>(all.begin(), all.end()));
-        std::vector<db::Value> values;
-        for (std::size_t count = 0; count < std::size(line_items) * 2; ++count)
-            values.insert(values.end(), {listed, listed});
-        added = db.all<int>(query, values);
-        all.insert(added.begin(), added.end());
+        std::vector<int> found;
+        for (const std::string& query : queries)
+            std::ranges::copy(db.all<int>(query, {listed}), std::back_inserter(found));
+        for (int code : found)
+            grew = all.insert(code).second || grew;
     }
     return {all.begin(), all.end()};
 }
