@@ -321,6 +321,18 @@ std::vector<BroughtBack> brought_back(db::Connection& db, const ListedItems& ite
     return shares;
 }
 
+namespace {
+
+/// Two items of which one's line draws on the other's batch.
+struct Crossing {
+    int one = 0;
+    int other = 0;
+    int moved = 0; ///< the item of the batch that a godown move made, or `other`
+};
+DB_ROW(Crossing, one, other, moved)
+
+} // namespace
+
 std::vector<int> with_items_drawn_across(db::Connection& db, std::vector<int> codes) {
     // Each kind of line that draws, and the batch that a godown move made, against the batch drawn on.
     static const std::string line_items[] = {
@@ -330,24 +342,60 @@ std::vector<int> with_items_drawn_across(db::Connection& db, std::vector<int> co
         "JOIN gud_tran l ON d.rec_type = 'T' AND l.t_rec_no = d.s_rec_no",
         "JOIN gud_tran t ON d.rec_type = 'T' AND t.t_rec_no = d.s_rec_no JOIN purch1 l ON l.p_rec_no = "
         "t.n_p_rec_no"};
-    // One statement a kind and a direction, each with the list once: a list of many items stands within the
-    // server's count of values for a statement only so. In sound books no line draws across items, and
-    // each finds nothing.
-    std::vector<std::string> queries;
-    for (const std::string& lines : line_items)
-        for (const auto& [listed, other] : {std::pair{"l", "b"}, std::pair{"b", "l"}})
-            queries.push_back(std::string("SELECT DISTINCT ") + other + ".item_code FROM c_order3 d " +
-                              lines + " JOIN purch1 b ON b.p_rec_no = d.p_rec_no WHERE " + listed +
-                              ".item_code IN (?) AND " + other + ".item_code <> " + listed + ".item_code");
     std::set<int> all(codes.begin(), codes.end());
-    for (bool grew = !all.empty(); grew;) {
-        grew = false;
-        const db::Value listed = db::list(std::vector<int>(all.begin(), all.end()));
-        std::vector<int> found;
-        for (const std::string& query : queries)
-            std::ranges::copy(db.all<int>(query, {listed}), std::back_inserter(found));
-        for (int code : found)
-            grew = all.insert(code).second || grew;
+    if (all.empty())
+        return {};
+    // A few items are found by their lines, one statement a kind and a direction with the list once; many
+    // are better served by every pair of items that a draw crosses, read once, which sound books hold none
+    // of. Either way the server's count of values for a statement bounds no list.
+    constexpr std::size_t few = 200;
+    if (all.size() <= few) {
+        std::vector<std::string> queries;
+        for (const std::string& lines : line_items)
+            for (const auto& [listed, other] : {std::pair{"l", "b"}, std::pair{"b", "l"}})
+                queries.push_back(std::string("SELECT DISTINCT ") + other + ".item_code FROM c_order3 d " +
+                                  lines + " JOIN purch1 b ON b.p_rec_no = d.p_rec_no WHERE " + listed +
+                                  ".item_code IN (?) AND " + other + ".item_code <> " + listed +
+                                  ".item_code");
+        for (bool grew = true; grew;) {
+            grew = false;
+            const db::Value listed = db::list(std::vector<int>(all.begin(), all.end()));
+            std::vector<int> found;
+            for (const std::string& query : queries)
+                std::ranges::copy(db.all<int>(query, {listed}), std::back_inserter(found));
+            for (int code : found)
+                grew = all.insert(code).second || grew;
+        }
+        return {all.begin(), all.end()};
+    }
+    std::multimap<int, int> crossed;
+    // One pass over the draws: the item of each drawing line, and of the batch that a godown move made,
+    // against the item of the batch drawn on.
+    const std::string line_item =
+        "COALESCE(CASE d.rec_type WHEN 'S' THEN s.item_code WHEN 'R' THEN r.item_code "
+        "WHEN 'J' THEN c.item_code WHEN 'T' THEN g.item_code END, b.item_code)";
+    const std::vector<Crossing> crossings =
+        db.all<Crossing>("SELECT DISTINCT " + line_item +
+                         " AS one, b.item_code AS other, COALESCE(m.item_code, b.item_code) AS "
+                         "moved FROM c_order3 d JOIN purch1 b ON b.p_rec_no = d.p_rec_no "
+                         "LEFT JOIN c_order1 s ON d.rec_type = 'S' AND s.s_rec_no = d.s_rec_no "
+                         "LEFT JOIN return2 r ON d.rec_type = 'R' AND r.rt_rec_no = d.s_rec_no "
+                         "LEFT JOIN conv_stk c ON d.rec_type = 'J' AND c.c_rec_no = d.s_rec_no "
+                         "LEFT JOIN gud_tran g ON d.rec_type = 'T' AND g.t_rec_no = d.s_rec_no "
+                         "LEFT JOIN purch1 m ON m.p_rec_no = g.n_p_rec_no WHERE " +
+                         line_item + " <> b.item_code OR m.item_code <> b.item_code");
+    for (const Crossing& crossing : crossings)
+        for (const int one : {crossing.one, crossing.moved})
+            if (one != crossing.other) {
+                crossed.emplace(one, crossing.other);
+                crossed.emplace(crossing.other, one);
+            }
+    for (std::vector<int> reached(all.begin(), all.end()); !reached.empty();) {
+        const int code = reached.back();
+        reached.pop_back();
+        for (auto [at, end] = crossed.equal_range(code); at != end; ++at)
+            if (all.insert(at->second).second)
+                reached.push_back(at->second);
     }
     return {all.begin(), all.end()};
 }
@@ -403,8 +451,9 @@ std::vector<BatchStockRow> batch_stock_rows(db::Connection& db, const ListedItem
 }
 
 void rebuild_batch_stock(db::Connection& db, const ListedItems& listed) {
-    const ListedItems items{listed.are_all() ? listed.codes : with_items_drawn_across(db, listed.codes),
-                            listed.locks};
+    const ListedItems items{
+        listed.are_all() || listed.with_crossed ? listed.codes : with_items_drawn_across(db, listed.codes),
+        listed.locks, true};
     const std::vector<BatchStockRow> rows = batch_stock_rows(db, items);
     db.exec("DELETE FROM batch_stock WHERE " + items.has("item_code"), {items.value()});
     db::BulkInsert table(

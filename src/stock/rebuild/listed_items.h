@@ -11,6 +11,9 @@ struct ListedItems {
     /// for a rebuild inside a writer's own transaction, whose snapshot may be older than the rows that it
     /// replays and writes back.
     bool locks = false;
+    /// The codes hold already every item that their draws cross to (`with_items_drawn_across`), so that a
+    /// writer need not seek them again.
+    bool with_crossed = false;
 
     bool are_all() const { return codes.empty(); }
     /// A condition with one `?`, which takes `value()`.

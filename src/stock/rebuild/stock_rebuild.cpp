@@ -179,11 +179,12 @@ const QStringList& stock_trigger_tables() {
     return tables;
 }
 
-void cor_stk(const Year& year, const Rebuild& rebuild, const Progress& progress) {
+std::vector<int> cor_stk(const Year& year, const Rebuild& rebuild, const Progress& progress) {
     // A line drawn on another item's batch goes with both items, so that each stands where a rebuild of every
     // item puts it.
-    const ListedItems items{rebuild.items.empty() ? rebuild.items
-                                                  : with_items_drawn_across(year.db, rebuild.items)};
+    const ListedItems items{.codes = rebuild.items.empty() ? rebuild.items
+                                                           : with_items_drawn_across(year.db, rebuild.items),
+                            .with_crossed = true};
     const Correction correction{stock_trigger_tables(),
                                 items.are_all() ? QStringList{"C_ORDER3"} : QStringList{},
                                 "The stock figures are unchanged."};
@@ -196,6 +197,7 @@ void cor_stk(const Year& year, const Rebuild& rebuild, const Progress& progress)
     if (items.are_all() && keeps_batch_wise_stock(year))
         year.db.exec("ALTER TABLE batch_stock AUTO_INCREMENT = 1");
     progress("Corrected");
+    return items.codes;
 }
 
 void regenerate_items_in_place(const Year& year, const std::vector<int>& items, const QDate& from,
@@ -208,12 +210,9 @@ void regenerate_items_in_place(const Year& year, const std::vector<int>& items, 
 }
 
 void cor_stk(Session& session, const Rebuild& rebuild) {
-    const Rebuild widened{rebuild.lregen, rebuild.items.empty()
-                                              ? rebuild.items
-                                              : with_items_drawn_across(session.db(), rebuild.items)};
-    cor_stk(session.year(), widened, session.progress());
+    const std::vector<int> corrected = cor_stk(session.year(), rebuild, session.progress());
     session.create_master();
-    for (const int item : widened.items)
+    for (const int item : corrected)
         emit session.item_changed({item});
     lookups::stock_corrected(session);
     session.prompter().notice("Done ! ");

@@ -27,8 +27,9 @@ struct Rebuild {
 const QStringList& stock_trigger_tables();
 
 /// Rebuilds the stock of a year, outside any transaction. Throws a Failure, which says that the figures are
-/// unchanged, when a statement fails or another copy of the program has the company open.
-void cor_stk(const Year& year, const Rebuild& rebuild = {}, const Progress& progress = {});
+/// unchanged, when a statement fails or another copy of the program has the company open. Gives the items
+/// corrected: those asked for and the items their draws cross to, or none where every item was.
+std::vector<int> cor_stk(const Year& year, const Rebuild& rebuild = {}, const Progress& progress = {});
 
 /// The same for the open company, with its progress shown; the open windows learn of the new figures.
 void cor_stk(Session& session, const Rebuild& rebuild = {});
