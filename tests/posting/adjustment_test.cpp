@@ -151,6 +151,29 @@ TEST_F(Adjustment, AListMadeBeforeAnotherDocumentSettledAnItemCannotPayItAgain) 
     EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM rct_det"), 12);
 }
 
+// Two rows of one receipt that name the same item count together against what is left on it: Asha's bill
+// A/17 of 100 and her opening bill OB-9 of 40, each named twice, by 60 and 60 (120 in all) and by 30 and 30
+// (60). The second row of each is refused with what the first left: 40 and 10.
+TEST_F(Adjustment, RowsOfOneDocumentOnTheSameItemCountTogether) {
+    books.opening_bill(customer, "9", "2025-03-01", 40);
+    sale("2025-04-10", "A/17", 100);
+    for (const auto& [reference, each, left] : {std::tuple{"A/17", 60, "40.00"}, {"OB-9", 30, "10.00"}}) {
+        SCOPED_TRACE(reference);
+        tadj.clear();
+        posting::rcpt_adj(year, tadj, customer, {});
+        posting::AdjustmentRow twice = row(reference);
+        twice.amount = each;
+        tadj.clear();
+        tadj.push_back(twice);
+        tadj.push_back(twice);
+        EXPECT_THAT(
+            [&] { save(draft); },
+            testing::ThrowsMessage<Failure>(testing::HasSubstr(
+                QString("Paid More Than Dues !\n%1: %2 is left").arg(reference, left).toStdString())));
+    }
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM rct_det"), 0);
+}
+
 TEST_F(Adjustment, AReceiptListsBillsByDateAndNumber) {
     books.opening_bill(customer, " 9", "2025-03-01", 40);
     books.opening_bill(customer, "10", "2025-03-02", -15);

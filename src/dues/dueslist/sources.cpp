@@ -939,12 +939,15 @@ private:
 
     /// A note raised against the party, of a supplier ("L") or of another party ("X"), stands on the other
     /// side from its own party's, at what the books post to the party: its lines' value, or its amount when
-    /// it has none. A copy that the year's carry brought over is in the party's opening balance already.
+    /// it has none. A copy that the year's carry brought over is in the party's opening balance already, and
+    /// a note whose own party has no account counts nowhere.
     void add_notes_against() {
         db::Where where;
         where.add("r.salepur IN ('L', 'X')");
         where.add("r.against IN (?)", {open_item_parties()});
         where.add("r.date <= ?", {dates_.last});
+        // A note whose own party has no account is read by no ledger.
+        where.add("r.ledcode IN (SELECT ledcode FROM led_dbf)");
         for (const posting::ReturnDocument& note : posting::read_returns(year_, where)) {
             const Decimal amount = posting::note_value(note);
             if (note.carried)

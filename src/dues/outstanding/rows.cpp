@@ -108,7 +108,10 @@ std::vector<NoteAgainst> notes_against(const Year& year, const std::vector<int>&
     if (parties.empty())
         return notes;
     db::Where where;
-    where.add("r.salepur IN ('L', 'X') AND r.date <= ? AND r.against IN (?)", {as_on, db::list(parties)});
+    // A note whose own party has no account is read by no ledger.
+    where.add("r.salepur IN ('L', 'X') AND r.date <= ? AND r.against IN (?) AND "
+              "r.ledcode IN (SELECT ledcode FROM led_dbf)",
+              {as_on, db::list(parties)});
     for (const posting::ReturnDocument& note : posting::read_returns(year, where)) {
         // A copy that the year's carry brought over stands in the opening balance of the account that it is
         // raised against, as the original stood in its ledger of the year before.

@@ -219,6 +219,7 @@ void check_rests(const Year& year, DocumentKey document, const std::vector<const
         for (const ReturnApart& back : returns_apart_from_bills(
                  year, {"r.ledcode = ? AND r.order_no IN (?)", {ledcode, db::list(sales)}}))
             standing[{ItemKind::sale, back.order_no}].paid += back.credited;
+    // Rows of the document that name the same item take from it in turn, each from what those before left.
     for (const AdjustmentRow* row : checked) {
         const auto found = standing.find(row->item);
         if (found == standing.end())
@@ -227,6 +228,7 @@ void check_rests(const Year& year, DocumentKey document, const std::vector<const
         if (row->amount > rest)
             throw Failure(QString("Paid More Than Dues !\n%1: %2 is left to settle.")
                               .arg(row->dues_natur.trimmed(), std::max(rest, Decimal()).text(2)));
+        found->second.paid += row->amount;
     }
 }
 

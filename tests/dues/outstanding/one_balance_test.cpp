@@ -3211,6 +3211,40 @@ TEST(OneBalance, NotesOfAnotherPartyRaisedAgainstHerCountAsHerLedgerTakesThemInB
     EXPECT_EQ(listed(next_year, next_asha), 850);
     EXPECT_EQ(billprint::party_dues(next_year, next_asha), 850);
     EXPECT_EQ(disagreements(next_year), "");
+    EXPECT_FALSE(ledger::build_ledger(next_year, {next_asha}).accounts.front().opening_bills_differ);
+}
+
+/// A note whose own party has no account reaches no ledger, so it counts in none of the reports of the party
+/// that it is raised against. Asha is billed 1,000 on 10/04; Veda's credit note of 200 of 10/05 raised
+/// against her stands in her ledger at 800 until Veda's account is gone, when her ledger is 1,000 and so must
+/// be her outstanding and her dues list (before: 800 both, the note still taken).
+TEST(OneBalance, ANoteOfAPartyWithNoAccountCountsInNoReportOfTheOneItIsRaisedAgainst) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda");
+    books.sale(asha, "2025-04-10").line("Zinc", 10, 100).save();
+    books.credit_note_from(veda, "2025-05-10", asha).amount(200).save();
+    const auto listed = [&](const Year& in) {
+        Decimal owed;
+        for (const dues::PartyDues& dues : dues::get_data(in, {.from = in.settings.inf.finyr1,
+                                                              .report_on = dues::ReportOn::BillDate,
+                                                              .with_advance = true,
+                                                              .parties = {asha}})
+                                               .summary)
+            owed += dues.amount;
+        return owed;
+    };
+    for (const bool gone : {false, true}) {
+        if (gone)
+            company.db().exec("DELETE FROM led_dbf WHERE ledcode = ?", {veda});
+        const Year year = company.year();
+        const Decimal owed = gone ? 1000 : 800;
+        EXPECT_EQ(ledger::build_ledger(year, {asha}).closing_balance(), owed) << gone;
+        EXPECT_EQ(owed_on(year, asha, false), owed) << gone;
+        EXPECT_EQ(listed(year), owed) << gone;
+        EXPECT_EQ(billprint::party_dues(year, asha), owed) << gone;
+    }
 }
 
 /// Where the documents that come over as themselves hold a party's whole balance, its bills and those
