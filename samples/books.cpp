@@ -275,6 +275,38 @@ int Books::expense(const QString& name, const Fields& columns) {
     return account(name, db::group::indirect_expenses, columns);
 }
 
+int Books::vat_slabs(bool on_mrp) {
+    const int vat5 = expense("VAT 5%");
+    for (const char outside : {' ', 'Y'}) {
+        const QString place = outside == 'Y' ? " OUTSIDE" : "";
+        insert("tax_slab", {{"tax_per", 5},
+                            {"tax_on", 'R'},
+                            {"out_state", outside},
+                            {"sout_state", outside},
+                            {"tax_ac", vat5},
+                            {"sale_ac", expense("SALES VAT 5%" + place)},
+                            {"purchase_ac", expense("PURCHASE VAT 5%" + place)}});
+        insert("tax_slab", {{"tax_per", "12.5"},
+                            {"tax_on", 'R'},
+                            {"out_state", outside},
+                            {"sout_state", outside},
+                            {"sale_ac", expense("SALES VAT 12.5%" + place)},
+                            {"purchase_ac", expense("PURCHASE VAT 12.5%" + place)}});
+        // Goods taxed on their printed retail price have rows of their own, whose accounts take the VAT
+        // with the goods.
+        if (on_mrp)
+            for (const char* rate : {"5", "12.5"})
+                insert("tax_slab",
+                       {{"tax_per", rate},
+                        {"tax_on", 'M'},
+                        {"out_state", outside},
+                        {"sout_state", outside},
+                        {"sale_ac", expense(QString("SALES ON MRP %1%").arg(rate) + place)},
+                        {"purchase_ac", expense(QString("PURCHASE ON MRP %1%").arg(rate) + place)}});
+    }
+    return vat5;
+}
+
 int Books::card(const QString& name, int bank) {
     return account(name, db::group::bank,
                    {{"balmthd", 'S'}, {"address1", bank != 0 ? QString::number(bank) : QString()}});

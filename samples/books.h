@@ -44,6 +44,11 @@ public:
     int salesman(const QString& name, const Fields& columns = {});
     /// A place, for a party's "city_code". With "out_state" 'Y' its parties' bills carry IGST.
     int city(const QString& name, const Fields& columns = {});
+    /// The VAT rows of the years before GST, inside the state and outside it: 5% on the rate, whose tax goes
+    /// to the account "VAT 5%" that this gives, and 12.5% on the rate, which names no tax account; with
+    /// `on_mrp`, 5% and 12.5% on the printed retail price too. Each row has sale and purchase accounts of
+    /// its own.
+    int vat_slabs(bool on_mrp = false);
     /// A manufacturer, for an item's "under".
     int company(const QString& name, const Fields& columns = {});
     /// An item kept by batch and expiry, with a box size of 1.

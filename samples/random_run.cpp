@@ -1827,34 +1827,7 @@ void RandomRun::add_line(Entry& entry, Kind kind) {
 
 void RandomRun::make_vat_era() {
     vat_era_ = true;
-    const int vat5 = books_.expense("VAT 5%");
-    for (const char outside : {' ', 'Y'}) {
-        const QString place = outside == 'Y' ? " OUTSIDE" : "";
-        books_.insert("tax_slab", {{"tax_per", 5},
-                                   {"tax_on", 'R'},
-                                   {"out_state", outside},
-                                   {"sout_state", outside},
-                                   {"tax_ac", vat5},
-                                   {"sale_ac", books_.expense("SALES VAT 5%" + place)},
-                                   {"purchase_ac", books_.expense("PURCHASE VAT 5%" + place)}});
-        books_.insert("tax_slab", {{"tax_per", "12.5"},
-                                   {"tax_on", 'R'},
-                                   {"out_state", outside},
-                                   {"sout_state", outside},
-                                   {"sale_ac", books_.expense("SALES VAT 12.5%" + place)},
-                                   {"purchase_ac", books_.expense("PURCHASE VAT 12.5%" + place)}});
-        // Goods taxed on their printed retail price have rows of their own, whose accounts take the VAT
-        // with the goods.
-        for (const char* rate : {"5", "12.5"})
-            books_.insert(
-                "tax_slab",
-                {{"tax_per", rate},
-                 {"tax_on", 'M'},
-                 {"out_state", outside},
-                 {"sout_state", outside},
-                 {"sale_ac", books_.expense(QString("SALES ON MRP %1%").arg(rate) + place)},
-                 {"purchase_ac", books_.expense(QString("PURCHASE ON MRP %1%").arg(rate) + place)}});
-    }
+    books_.vat_slabs(true);
 }
 
 void RandomRun::sell_outside_the_state(Entry& sale) {

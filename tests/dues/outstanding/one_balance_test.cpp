@@ -6296,23 +6296,7 @@ TEST(OneBalance, RefundsCardsBeyondABillAndPartiesMovedToTheOtherGroupAgreeOnEve
 TEST(OneBalance, VatBillsWithCentralTaxAndNotesWithAddLessAgreeOnEveryDay) {
     TestCompany company;
     samples::Books books(company.db());
-    const int vat5 = books.expense("VAT 5%");
-    for (const char outside : {' ', 'Y'}) {
-        const QString place = outside == 'Y' ? " OUTSIDE" : "";
-        books.insert("tax_slab", {{"tax_per", 5},
-                                  {"tax_on", 'R'},
-                                  {"out_state", outside},
-                                  {"sout_state", outside},
-                                  {"tax_ac", vat5},
-                                  {"sale_ac", books.expense("SALES VAT 5%" + place)},
-                                  {"purchase_ac", books.expense("PURCHASE VAT 5%" + place)}});
-        books.insert("tax_slab", {{"tax_per", "12.5"},
-                                  {"tax_on", 'R'},
-                                  {"out_state", outside},
-                                  {"sout_state", outside},
-                                  {"sale_ac", books.expense("SALES VAT 12.5%" + place)},
-                                  {"purchase_ac", books.expense("PURCHASE VAT 12.5%" + place)}});
-    }
+    const int vat5 = books.vat_slabs();
     const int surat = books.city("Surat", {{"out_state", 'Y'}});
     const int ravi = books.customer("Ravi", {{"balmthd", "B"}, {"city_code", surat}});
     const int asha = books.customer("Asha", {{"balmthd", "B"}});

@@ -730,6 +730,17 @@ std::vector<int> codes(db::Connection& db, const std::string& sql) { return db.a
 const std::vector<QuantityOn> every_unit{QuantityOn::Primary, QuantityOn::Secondary,
                                          QuantityOn::FixedSecondary, QuantityOn::Third};
 
+/// Every ledger, register, statement and party report of `items`, on every unit and on `branches`, for
+/// every customer and supplier, from each of `froms`.
+Coverage every_report(db::Connection& db, std::vector<int> items, std::vector<QDate> froms,
+                      std::vector<int> branches = {0, 1, 2}) {
+    return {.items = std::move(items),
+            .units = every_unit,
+            .branches = std::move(branches),
+            .parties = codes(db, "SELECT ledcode FROM led_dbf WHERE group_code IN ('31', '32') ORDER BY 1"),
+            .froms = std::move(froms)};
+}
+
 /// The random books of `write_random_books`, of each seed.
 class RandomBooks : public testing::TestWithParam<unsigned> {};
 
@@ -755,13 +766,8 @@ TEST_P(RandomBooks, EveryLedgerOpensAndClosesWhereItsRowsStand) {
     db::Connection& db = company.db();
 
     const QDate start = company.year().settings.inf.finyr;
-    const Coverage coverage{
-        .items = goods_items(db),
-        .units = every_unit,
-        .branches = {0, 1, 2},
-        .parties = codes(db, "SELECT ledcode FROM led_dbf WHERE group_code IN ('31', '32') ORDER BY 1"),
-        .froms = {start.addDays(45), start.addDays(160), start.addDays(300)}};
-    expect_none(faults_of(db, coverage));
+    expect_none(faults_of(
+        db, every_report(db, goods_items(db), {start.addDays(45), start.addDays(160), start.addDays(300)})));
 }
 
 /// Items merged into others packed in strips and cases of other sizes: each row counts its own line's sizes,
@@ -791,13 +797,8 @@ TEST_P(RandomBooks, EveryLedgerOpensAndClosesWhereItsRowsStandInNumberedBatches)
     db::Connection& db = company.db();
 
     const QDate start = company.year().settings.inf.finyr;
-    const Coverage coverage{
-        .items = goods_items(db),
-        .units = every_unit,
-        .branches = {0, 2},
-        .parties = codes(db, "SELECT ledcode FROM led_dbf WHERE group_code IN ('31', '32') ORDER BY 1"),
-        .froms = {start.addDays(100), start.addDays(250)}};
-    expect_none(faults_of(db, coverage));
+    expect_none(
+        faults_of(db, every_report(db, goods_items(db), {start.addDays(100), start.addDays(250)}, {0, 2})));
 }
 
 /// Where the company does not count sales that found no batch in its stock reports, the ledger marks them
@@ -950,13 +951,9 @@ TEST(RareBooks, EveryLedgerOpensAndClosesWhereItsRowsStand) {
         EXPECT_EQ(get_bal(rows).balance, closing.packs) << closing.item << " side " << int(closing.side);
     }
     const QDate start = company.year().settings.inf.finyr;
-    const Coverage coverage{
-        .items = items.all(),
-        .units = every_unit,
-        .branches = {0, 1, 2},
-        .parties = codes(db, "SELECT ledcode FROM led_dbf WHERE group_code IN ('31', '32') ORDER BY 1"),
-        .froms = {start.addDays(9), start.addDays(30), start.addDays(40), start.addDays(70)}};
-    expect_none(faults_of(db, coverage));
+    expect_none(faults_of(
+        db, every_report(db, items.all(),
+                         {start.addDays(9), start.addDays(30), start.addDays(40), start.addDays(70)})));
     // Where sales without a batch do not count, nickel's waiting line is listed and moves nothing.
     expect_none(faults_of(db, {.items = items.all(),
                                .units = {QuantityOn::Primary, QuantityOn::Secondary},
@@ -1121,12 +1118,9 @@ TEST(RareReturns, EveryLedgerOpensAndClosesWhereItsRowsStand) {
     const ReturnItems items = write_rare_returns(company);
     db::Connection& db = company.db();
     const QDate start = company.year().settings.inf.finyr;
-    expect_none(faults_of(
-        db, {.items = items.all(),
-             .units = every_unit,
-             .branches = {0, 1, 2},
-             .parties = codes(db, "SELECT ledcode FROM led_dbf WHERE group_code IN ('31', '32') ORDER BY 1"),
-             .froms = {start, start.addDays(24), start.addDays(40), start.addDays(364)}}));
+    expect_none(
+        faults_of(db, every_report(db, items.all(),
+                                   {start, start.addDays(24), start.addDays(40), start.addDays(364)})));
     // Where sales without a batch do not count, and with purchases dated by their bill, which may then stand
     // before or after the goods came in.
     expect_none(faults_of(db, {.items = items.all(),
@@ -1190,13 +1184,9 @@ TEST(RareKinds, EveryLedgerOpensAndClosesWhereItsRowsStand) {
     const KindItems items = write_rare_kinds(company);
     db::Connection& db = company.db();
     const QDate start = company.year().settings.inf.finyr;
-    expect_none(faults_of(
-        db, {.items = items.all(),
-             .units = every_unit,
-             .branches = {0, 1, 2},
-             .parties = codes(db, "SELECT ledcode FROM led_dbf WHERE group_code IN ('31', '32') ORDER BY 1"),
-             .froms = {start, start.addDays(5), start.addDays(9), start.addDays(13), start.addDays(25),
-                       start.addDays(40)}}));
+    expect_none(faults_of(db, every_report(db, items.all(),
+                                           {start, start.addDays(5), start.addDays(9), start.addDays(13),
+                                            start.addDays(25), start.addDays(40)})));
 }
 
 } // namespace
