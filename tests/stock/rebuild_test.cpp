@@ -1302,6 +1302,79 @@ TEST_F(StockRebuild, ManyItemsCorrectedAtOnceTakeWithThemTheItemsThatTheirDrawsC
     EXPECT_EQ(stock::with_items_drawn_across(db, listed), widened);
 }
 
+/// Every kind of line that draws crosses alike, whether a few items are listed or many: zinc's A holds 50
+/// and iron's A 20, gold stands apart; a line of zinc drawn on iron's A (a sale, goods sent back, a
+/// conversion, a godown move), or a move of zinc whose batch made is iron's, brings iron in with zinc and
+/// zinc in with iron, and gold in with neither; 300 items listed with zinc bring iron in and nothing else.
+TEST_F(StockRebuild, EveryKindOfLineDrawnOnAnotherItemsBatchBringsThatItemIn) {
+    const int iron = books.item("Iron");
+    const int gold = books.item("Gold");
+    const int zinc_a = buy(zinc, "2025-04-01", 50, 20, "A");
+    const int iron_a = buy(iron, "2025-04-02", 20, 20, "A");
+    buy(gold, "2025-04-02", 20, 20, "A");
+    sale(gold, "2025-04-04", 2).batch("A", "122027", 50).save();
+    // Each kind crosses, and gives what puts it back.
+    using Undo = std::function<void()>;
+    const auto draw_on_iron = [&](char kind, int line) -> Undo {
+        const std::string draw =
+            "rec_type = '" + std::string(1, kind) + "' AND s_rec_no = " + std::to_string(line);
+        const int drawn = db.value<int>("SELECT p_rec_no FROM c_order3 WHERE " + draw);
+        db.exec("UPDATE c_order3 SET p_rec_no = ? WHERE " + draw, {iron_a});
+        return
+            [&db = db, draw, drawn] { db.exec("UPDATE c_order3 SET p_rec_no = ? WHERE " + draw, {drawn}); };
+    };
+    const auto move = [&] {
+        return books.transfer(books.godown("Annexe"), "2025-04-05")
+            .line(zinc, 5)
+            .from(zinc_a)
+            .save()
+            .lines[0];
+    };
+    const std::vector<std::pair<const char*, std::function<Undo()>>> kinds{
+        {"sale",
+         [&] {
+             return draw_on_iron('S', sale(zinc, "2025-04-05", 6).batch("A", "122027", 50).save().lines[0]);
+         }},
+        {"goods sent back",
+         [&] {
+             return draw_on_iron(
+                 'R', books.purchase_return(supplier, "2025-04-05").line(zinc, 1, 20).save().lines[0]);
+         }},
+        {"conversion",
+         [&] { return draw_on_iron('J', books.conversion("2025-04-05").line(zinc, 7).save().lines[0]); }},
+        {"godown move", [&] { return draw_on_iron('T', move()); }},
+        {"batch a move made",
+         [&]() -> Undo {
+             const int made = db.value<int>("SELECT n_p_rec_no FROM gud_tran WHERE t_rec_no = ?", {move()});
+             db.exec("UPDATE purch1 SET item_code = ? WHERE p_rec_no = ?", {iron, made});
+             return [&db = db, made, zinc = zinc] {
+                 db.exec("UPDATE purch1 SET item_code = ? WHERE p_rec_no = ?", {zinc, made});
+             };
+         }},
+    };
+    std::vector<int> many{zinc};
+    for (int code = 1; many.size() < 300; ++code)
+        if (code != zinc && code != iron && code != gold)
+            many.push_back(code);
+    std::vector<int> many_widened = many;
+    many_widened.push_back(iron);
+    std::ranges::sort(many_widened);
+    std::ranges::sort(many);
+    ASSERT_EQ(stock::with_items_drawn_across(db, {zinc}), std::vector{zinc}) << "no draw crosses yet";
+    ASSERT_EQ(stock::with_items_drawn_across(db, many), many);
+    for (const auto& [kind, cross] : kinds) {
+        SCOPED_TRACE(kind);
+        const Undo undo = cross();
+        const std::vector<int> both = zinc < iron ? std::vector{zinc, iron} : std::vector{iron, zinc};
+        EXPECT_EQ(stock::with_items_drawn_across(db, {zinc}), both);
+        EXPECT_EQ(stock::with_items_drawn_across(db, {iron}), both);
+        EXPECT_EQ(stock::with_items_drawn_across(db, {gold}), std::vector{gold});
+        EXPECT_EQ(stock::with_items_drawn_across(db, many), many_widened);
+        undo();
+        ASSERT_EQ(stock::with_items_drawn_across(db, many), many) << "put back";
+    }
+}
+
 TEST_F(StockRebuild, ATransferIsDrawnAgainFromItsOwnQuantityInPacks) {
     const int tablet = books.item("Tablet", {{"boxsize", 10}});
     const int a = buy(tablet, "2025-04-01", 10, 20, "A");

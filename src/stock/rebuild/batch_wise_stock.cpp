@@ -323,13 +323,12 @@ std::vector<BroughtBack> brought_back(db::Connection& db, const ListedItems& ite
 
 namespace {
 
-/// Two items of which one's line draws on the other's batch.
+/// Two items of which one's line, or the batch that a godown move made, draws on the other's batch.
 struct Crossing {
     int one = 0;
     int other = 0;
-    int moved = 0; ///< the item of the batch that a godown move made, or `other`
 };
-DB_ROW(Crossing, one, other, moved)
+DB_ROW(Crossing, one, other)
 
 } // namespace
 
@@ -368,28 +367,27 @@ std::vector<int> with_items_drawn_across(db::Connection& db, std::vector<int> co
         }
         return {all.begin(), all.end()};
     }
+    // One pass over the draws of each kind of line. A sale line's draws, which are nearly all of them, are
+    // first brought down to the pairs of a batch and the item of a line drawn on it, one or a few a batch, so
+    // that each batch's item is looked up once a pair rather than once a draw.
+    const std::vector<Crossing> crossings = db.all<Crossing>(
+        "SELECT x.item_code AS one, b.item_code AS other FROM (SELECT DISTINCT d.p_rec_no, l.item_code FROM "
+        "c_order3 d STRAIGHT_JOIN c_order1 l ON l.s_rec_no = d.s_rec_no WHERE d.rec_type = 'S') x JOIN purch1 "
+        "b ON b.p_rec_no = x.p_rec_no WHERE b.item_code <> x.item_code "
+        "UNION SELECT l.item_code, b.item_code FROM c_order3 d JOIN return2 l ON l.rt_rec_no = d.s_rec_no JOIN "
+        "purch1 b ON b.p_rec_no = d.p_rec_no WHERE d.rec_type = 'R' AND b.item_code <> l.item_code "
+        "UNION SELECT l.item_code, b.item_code FROM c_order3 d JOIN conv_stk l ON l.c_rec_no = d.s_rec_no JOIN "
+        "purch1 b ON b.p_rec_no = d.p_rec_no WHERE d.rec_type = 'J' AND b.item_code <> l.item_code "
+        "UNION SELECT l.item_code, b.item_code FROM c_order3 d JOIN gud_tran l ON l.t_rec_no = d.s_rec_no JOIN "
+        "purch1 b ON b.p_rec_no = d.p_rec_no WHERE d.rec_type = 'T' AND b.item_code <> l.item_code "
+        "UNION SELECT m.item_code, b.item_code FROM c_order3 d JOIN gud_tran l ON l.t_rec_no = d.s_rec_no JOIN "
+        "purch1 m ON m.p_rec_no = l.n_p_rec_no JOIN purch1 b ON b.p_rec_no = d.p_rec_no WHERE d.rec_type = 'T' "
+        "AND b.item_code <> m.item_code");
     std::multimap<int, int> crossed;
-    // One pass over the draws: the item of each drawing line, and of the batch that a godown move made,
-    // against the item of the batch drawn on.
-    const std::string line_item =
-        "COALESCE(CASE d.rec_type WHEN 'S' THEN s.item_code WHEN 'R' THEN r.item_code "
-        "WHEN 'J' THEN c.item_code WHEN 'T' THEN g.item_code END, b.item_code)";
-    const std::vector<Crossing> crossings =
-        db.all<Crossing>("SELECT DISTINCT " + line_item +
-                         " AS one, b.item_code AS other, COALESCE(m.item_code, b.item_code) AS "
-                         "moved FROM c_order3 d JOIN purch1 b ON b.p_rec_no = d.p_rec_no "
-                         "LEFT JOIN c_order1 s ON d.rec_type = 'S' AND s.s_rec_no = d.s_rec_no "
-                         "LEFT JOIN return2 r ON d.rec_type = 'R' AND r.rt_rec_no = d.s_rec_no "
-                         "LEFT JOIN conv_stk c ON d.rec_type = 'J' AND c.c_rec_no = d.s_rec_no "
-                         "LEFT JOIN gud_tran g ON d.rec_type = 'T' AND g.t_rec_no = d.s_rec_no "
-                         "LEFT JOIN purch1 m ON m.p_rec_no = g.n_p_rec_no WHERE " +
-                         line_item + " <> b.item_code OR m.item_code <> b.item_code");
-    for (const Crossing& crossing : crossings)
-        for (const int one : {crossing.one, crossing.moved})
-            if (one != crossing.other) {
-                crossed.emplace(one, crossing.other);
-                crossed.emplace(crossing.other, one);
-            }
+    for (const Crossing& crossing : crossings) {
+        crossed.emplace(crossing.one, crossing.other);
+        crossed.emplace(crossing.other, crossing.one);
+    }
     for (std::vector<int> reached(all.begin(), all.end()); !reached.empty();) {
         const int code = reached.back();
         reached.pop_back();
