@@ -96,6 +96,17 @@ const std::vector<Indexed> added{
     {"C_ORDER", {"BANK"}},
     {"BSALES", {"BANK"}},
 };
+
+/// Indexes of several columns, each named, from which a frequent read takes all that it needs without
+/// reading the rows: the next serial of a payment or a receipt, the largest among the drafts of its nature.
+struct Covering {
+    QString table;
+    QString name;
+    QStringList columns;
+};
+const std::vector<Covering> covering{
+    {"DRAFT", "DD_NATURE_DATE_SNO", {"DD_NATURE", "DATE", "SNO"}},
+};
 // clang-format on
 
 QString index_name(const QString& table, const QString& column) {
@@ -115,6 +126,13 @@ std::string add_index(const QString& name, const QString& column) {
     return "ADD INDEX " + db::quoted_name(name) + " (" + db::quoted_name(column) + ')';
 }
 
+std::string add_index(const Covering& index) {
+    std::string columns;
+    for (const QString& column : index.columns)
+        columns += (columns.empty() ? "" : ", ") + db::quoted_name(column);
+    return "ADD INDEX " + db::quoted_name(index.name) + " (" + columns + ')';
+}
+
 } // namespace
 
 QStringList indexed_tables() {
@@ -122,6 +140,8 @@ QStringList indexed_tables() {
     for (const auto* set : {&rebuilt, &added})
         for (const Indexed& indexed : *set)
             tables << indexed.table;
+    for (const Covering& index : covering)
+        tables << index.table;
     // A table can have indexes of both kinds.
     tables.removeDuplicates();
     tables.sort();
@@ -147,6 +167,9 @@ void sql_index(db::Connection& db, Prompter& prompter, const QString& table, Ask
         if (is_selected(indexed.table, table))
             for (const QString& column : indexed.columns)
                 attempt(db, alter(indexed.table) + add_index(column, column));
+    for (const Covering& index : covering)
+        if (is_selected(index.table, table))
+            attempt(db, alter(index.table) + add_index(index));
     prompter.notice("Done");
 }
 
@@ -161,6 +184,9 @@ void add_missing_indexes(db::Connection& db) {
             for (const QString& column : columns)
                 if (const QString name = index_name(table, column); !present.contains(table + '.' + name))
                     additions[table] += add_index(name, column) + ',';
+    for (const Covering& index : covering)
+        if (!present.contains(index.table + '.' + index.name))
+            additions[index.table] += add_index(index) + ',';
     for (const auto& [table, clauses] : additions)
         require(db, alter(table) + clauses.substr(0, clauses.size() - 1));
 }

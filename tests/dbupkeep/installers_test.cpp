@@ -139,10 +139,12 @@ TEST_F(Installers, IndexingRemakesTheIndexesAndReportsOnlyTheRebuiltOnes) {
     run("DROP TABLE conv_stk, shortage;");
     const QStringList complete = indexes();
     run(R"(ALTER TABLE gud_tran DROP INDEX T_P_REC_NO, ADD INDEX T_P_REC_NO (mrp);
-           ALTER TABLE vouchar DROP INDEX VNO;)");
+           ALTER TABLE vouchar DROP INDEX VNO;
+           ALTER TABLE draft DROP INDEX DD_NATURE_DATE_SNO;)");
     sql_index(db, user, "", AskFirst::no);
     EXPECT_EQ(indexes(), complete);
     EXPECT_TRUE(indexes("gud_tran").contains("T_P_REC_NO:t_rec_no"));
+    EXPECT_TRUE(indexes("draft").contains("DD_NATURE_DATE_SNO:sno"));
     EXPECT_EQ(user.notices.size(), 106 + 1);
     EXPECT_THAT(user.messages(), ElementsAre("Indexing Problem in CONV_STK For P_REC_NO",
                                              "Indexing Problem in CONV_STK For NATURE"));
