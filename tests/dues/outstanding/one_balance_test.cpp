@@ -3314,8 +3314,8 @@ TEST(OneBalance, APartyWhoseCarriedDocumentsHoldItsWholeBalanceOpensWithThemAlon
 }
 
 /// The carry brings the open bills of a party whose documents come over as themselves under their own
-/// numbers, whatever the party closes at, and a carried bill stays its salesman's. Kiran was sold goods of
-/// 300 on 05/04 and paid 300 on account on 20/04: she closes at 0 with the purchase open and the payment
+/// numbers, whatever the party closes at, and a carried bill stays its salesman's. Kiran sold us goods of
+/// 300 on 05/04 and was paid 300 on account on 20/04: she closes at 0 with the purchase open and the payment
 /// carried (she opened with "ON ACCOUNT" 300 Cr). Lata, a customer, was billed 300 by Ravi on 06/04, owes
 /// us her credit note of 100 kept as its advance (10/05) and paid 600 on account (12/05): she closes at 200
 /// Cr with the bill open, the note carried and 600 on account (she opened with "ON ACCOUNT" 300 Cr alone).
@@ -3382,26 +3382,32 @@ TEST(OneBalance, CarriedBillsKeepTheirNumbersAndTheirSalesmanWhateverThePartyClo
         EXPECT_EQ(owed_on(next_year, copy, each.supplier), each.supplier ? -each.closing : each.closing)
             << each.party;
     }
-    // Ravi's own bills of the next year, in his dues list and in his outstanding.
-    std::map<int, Decimal> listed;
-    for (const dues::PartyDues& party : dues::get_data(next_year, {.salesman_bills = next_ravi,
-                                                                  .from = next_year.settings.inf.finyr1,
-                                                                  .report_on = dues::ReportOn::BillDate})
-                                            .summary)
-        listed[party.ledcode] += party.amount;
-    std::map<int, Decimal> open;
-    for (const OutstandingRow& row :
-         customer_outstanding(next_year,
-                              {.parties = {{.ledcode = code_in_next(lata)}, {.ledcode = code_in_next(asha)}},
-                              .salesman = next_ravi})
-             .rows)
-        // Her bills and opening bills; her documents stand beside them in the outstanding of every salesman.
-        if (row.kind == RowKind::Item &&
-            (row.sorc_id.isEmpty() || row.sorc_id.startsWith(sale_key(0).left(1))))
-            open[row.ledcode] += row.outstanding();
-    const std::map<int, Decimal> his{{code_in_next(lata), 300}, {code_in_next(asha), 600}};
-    EXPECT_EQ(listed, his);
-    EXPECT_EQ(open, his);
+    // Ravi's own bills, in his dues list and in his outstanding, of each year: Lata's and Asha's.
+    const auto his_bills = [](const Year& in, int salesman, const std::vector<int>& parties) {
+        std::map<int, Decimal> listed;
+        for (const dues::PartyDues& party : dues::get_data(in, {.salesman_bills = salesman,
+                                                               .from = in.settings.inf.finyr1,
+                                                               .report_on = dues::ReportOn::BillDate})
+                                                .summary)
+            listed[party.ledcode] += party.amount;
+        std::vector<outstanding::ChosenParty> chosen;
+        for (const int party : parties)
+            chosen.push_back({.ledcode = party});
+        std::map<int, Decimal> open;
+        for (const OutstandingRow& row :
+             customer_outstanding(in, {.parties = chosen, .salesman = salesman}).rows)
+            // Her bills and opening bills; her documents stand beside them in the outstanding of every
+            // salesman.
+            if (row.kind == RowKind::Item &&
+                (row.sorc_id.isEmpty() || row.sorc_id.startsWith(sale_key(0).left(1))))
+                open[row.ledcode] += row.outstanding();
+        EXPECT_EQ(open, listed);
+        return listed;
+    };
+    EXPECT_EQ(his_bills(company.year(), ravi, {lata, asha}),
+              (std::map<int, Decimal>{{lata, 300}, {asha, 600}}));
+    EXPECT_EQ(his_bills(next_year, next_ravi, {code_in_next(lata), code_in_next(asha)}),
+              (std::map<int, Decimal>{{code_in_next(lata), 300}, {code_in_next(asha), 600}}));
     EXPECT_THAT(samples::ledger_faults(next), testing::IsEmpty());
     EXPECT_EQ(disagreements(next_year), "");
 }
