@@ -95,6 +95,7 @@ struct OpenBill {
     int ser_code = 0;
     QDate lr_date;
     char nature = 'D'; ///< the side of the party's account that it stands on
+    int rep_code = 0;  ///< the salesman whose bill it is, by his code in the year before
 };
 
 struct SaleItem {
@@ -106,8 +107,9 @@ struct SaleItem {
     Decimal total, cash;
     Decimal cards; ///< paid on it by card, which the books credit the party with as cash
     int ser_code = 0;
+    int salesman = 0; ///< the first salesman the bill names, or none
 };
-DB_ROW(SaleItem, order_no, ledcode, bill_no, s_no, date, due_on, total, cash, cards, ser_code)
+DB_ROW(SaleItem, order_no, ledcode, bill_no, s_no, date, due_on, total, cash, cards, ser_code, salesman)
 
 struct PurchaseItem {
     int pno = 0;
@@ -125,8 +127,9 @@ struct VoucherItem {
     QDate date;
     Decimal amount;
     int ser_code = 0;
+    int rep_code = 0;
 };
-DB_ROW(VoucherItem, v_rec_no, ledcode, date, amount, ser_code)
+DB_ROW(VoucherItem, v_rec_no, ledcode, date, amount, ser_code, rep_code)
 
 struct NoteItem {
     int return_no = 0;
@@ -145,8 +148,9 @@ struct OpeningItem {
     Decimal amount;
     int ser_code = 0;
     char nature = ' '; ///< its own, or else its account's opening side
+    int rep_code = 0;
 };
-DB_ROW(OpeningItem, o_rec_no, ledcode, bill_no, inv_date, due_date, amount, ser_code, nature)
+DB_ROW(OpeningItem, o_rec_no, ledcode, bill_no, inv_date, due_date, amount, ser_code, nature, rep_code)
 
 struct PartyOpening {
     int ledcode = 0;
@@ -274,7 +278,9 @@ private:
         db.each<SaleItem>(
             "SELECT o.order_no, o.ledcode, o.bill_no, o.s_no, o.date, o.due_on, o.total, o.cash,"
             " COALESCE((SELECT SUM(m.amount) FROM pymt_mode m WHERE m.order_no = o.order_no), 0) AS cards,"
-            " o.ser_code FROM c_order o WHERE o.ledcode IN (?) AND o.bil_status <> 'X'"
+            " o.ser_code, COALESCE((SELECT m.data_code FROM oth_info m WHERE m.ent_type = 'SLMR' AND"
+            " m.src_rec_no = o.order_no ORDER BY m.auto_id LIMIT 1), 0) AS salesman"
+            " FROM c_order o WHERE o.ledcode IN (?) AND o.bil_status <> 'X'"
             " AND o.sale_type NOT IN ('I', 'P') ORDER BY o.order_no",
             {ledgers}, [&](const SaleItem& sale) {
                 const auto back = returned_.find(sale.order_no);
@@ -289,7 +295,8 @@ private:
                          link('S', sale.order_no),
                          serial ? sale.ser_code : 0,
                          {},
-                         'D'});
+                         'D',
+                         sale.salesman});
             });
     }
 
@@ -321,7 +328,7 @@ private:
     void vouchers(db::Connection& db, const std::string& condition, const db::Value& ledgers, bool serial,
                   char nature) {
         db.each<VoucherItem>(
-            "SELECT v_rec_no, ledcode, date, amount, ser_code FROM vouchar WHERE ledcode IN (?) AND " +
+            "SELECT v_rec_no, ledcode, date, amount, ser_code, rep_code FROM vouchar WHERE ledcode IN (?) AND " +
                 condition + " ORDER BY v_rec_no",
             {ledgers}, [&](const VoucherItem& line) {
                 const Decimal open =
@@ -335,14 +342,16 @@ private:
                          link('V', line.v_rec_no),
                          serial ? line.ser_code : 0,
                          {},
-                         nature});
+                         nature,
+                         line.rep_code});
             });
     }
 
     void opening_bills(db::Connection& db, const db::Value& ledgers, bool serial) {
         db.each<OpeningItem>(
             "SELECT o.o_rec_no, o.ledcode, o.bill_no, o.inv_date, o.due_date, o.amount, o.ser_code,"
-            " IF(o.nature = '', l.opbalnat, o.nature) AS nature FROM op_date o JOIN led_dbf l USING (ledcode)"
+            " IF(o.nature = '', l.opbalnat, o.nature) AS nature, o.rep_code"
+            " FROM op_date o JOIN led_dbf l USING (ledcode)"
             " WHERE o.ledcode IN (?) AND o.bill_no NOT LIKE 'ADVANCE%' ORDER BY o.o_rec_no",
             {ledgers}, [&](const OpeningItem& bill) {
                 const Decimal open = bill.amount - settled_.of('O', bill.o_rec_no);
@@ -355,7 +364,8 @@ private:
                          link('O', bill.o_rec_no),
                          serial ? bill.ser_code : 0,
                          {},
-                         bill.nature});
+                         bill.nature,
+                         bill.rep_code});
             });
     }
 
@@ -462,6 +472,7 @@ void carry_openings(Carry& carry, const CarryOptions& options) {
     };
     std::vector<std::pair<const Opening*, Balance>> written;
     std::vector<int> customers, suppliers;
+    const CarriedDocuments as_documents = carried_as_documents(carry, options);
     for (const rows::LedDbf& account :
          carry.from.all<rows::LedDbf>("SELECT * FROM led_dbf ORDER BY ledcode")) {
         if (!carries_balance(account.org_group) || !receiving.contains(account.ledcode))
@@ -474,12 +485,16 @@ void carry_openings(Carry& carry, const CarryOptions& options) {
             balance = {row->final_dr - row->final_cr, 'D'};
         else if (row->final_cr > row->final_dr)
             balance = {row->final_cr - row->final_dr, 'C'};
+        // A party whose balance holds documents that come over as themselves opens by its open bills beside
+        // them, under their own numbers, whatever its closing: at nothing, or a customer in credit, too.
+        const auto apart = as_documents.by_party.find(account.ledcode);
+        const bool beside_documents = apart != as_documents.by_party.end() && !apart->second.is_zero();
         for (const Opening& copy : receiving.at(account.ledcode)) {
             written.emplace_back(&copy, balance);
             if (copy.org_group != "31" && copy.org_group != "32")
                 continue;
-            const bool bill_wise = !balance.amount.is_zero() && copy.balmthd == 'B';
-            if (bill_wise && account.org_group == "32" && balance.nature == 'D')
+            const bool bill_wise = (!balance.amount.is_zero() || beside_documents) && copy.balmthd == 'B';
+            if (bill_wise && account.org_group == "32" && (balance.nature == 'D' || beside_documents))
                 customers.push_back(account.ledcode);
             else if (bill_wise && account.org_group == "31")
                 suppliers.push_back(account.ledcode);
@@ -504,11 +519,12 @@ void carry_openings(Carry& carry, const CarryOptions& options) {
     int counter = carry.to.value<int>("SELECT COALESCE(MAX(o_rec_no), 10000) FROM op_date");
     carry.to.exec("DELETE FROM op_date WHERE ledcode IN (?)", {db::list(parties)});
 
-    const CarriedDocuments as_documents = carried_as_documents(carry, options);
     const OpenBills bills(carry, customers, suppliers, as_documents.returns);
     db::BulkInsert insert(carry.to, "op_date",
                           {"o_rec_no", "ledcode", "bill_no", "inv_date", "due_date", "amount", "l_y_code",
-                           "ser_code", "lr_date", "nature"});
+                           "ser_code", "lr_date", "nature", "rep_code"});
+    // A carried bill stays its salesman's, by his code in the receiving year.
+    const CodeMap accounts = carry.accounts();
     const std::set<int> bill_wise = [&] {
         std::set<int> all(customers.begin(), customers.end());
         all.insert(suppliers.begin(), suppliers.end());
@@ -537,8 +553,8 @@ void carry_openings(Carry& carry, const CarryOptions& options) {
         // Where those documents hold the whole balance and no bill is open, a bill of nothing on the side of
         // the party's bills says that the party opens by its bills: every reader then takes the documents in
         // place of the opening balance, not beside it.
-        if (!left.is_zero() || open.empty()) {
-            const char side = left < Decimal() || (left.is_zero() && copy->org_group == "31") ? 'C' : 'D';
+        const char side = left < Decimal() || (left.is_zero() && copy->org_group == "31") ? 'C' : 'D';
+        if (!left.is_zero() || open.empty())
             open.push_back({copy->l_y_code,
                             on_account,
                             last_day,
@@ -548,11 +564,11 @@ void carry_openings(Carry& carry, const CarryOptions& options) {
                             0,
                             {},
                             side});
-            // A balance of nothing has no side, and the bills of an opening of no side count nothing; one
-            // that the documents and its bill on account make up opens on that bill's side, at nothing.
-            if (balance.amount.is_zero())
-                carry.to.exec("UPDATE led_dbf SET opbalnat = ? WHERE ledcode = ?", {side, copy->ledcode});
-        }
+        // A balance of nothing has no side, and the bills of an opening of no side count nothing; one that
+        // the documents and its bills make up opens on the side of the party's bills, or of its bill on
+        // account, at nothing.
+        if (balance.amount.is_zero())
+            carry.to.exec("UPDATE led_dbf SET opbalnat = ? WHERE ledcode = ?", {side, copy->ledcode});
         for (const OpenBill& bill : open) {
             std::deque<int>& numbers = former[{copy->ledcode, bill.link}];
             int number = 0;
@@ -563,7 +579,8 @@ void carry_openings(Carry& carry, const CarryOptions& options) {
                 numbers.pop_front();
             }
             insert.add({number, copy->ledcode, bill.bill_no, bill.inv_date, bill.due_date, bill.amount,
-                        bill.link, bill.ser_code, bill.lr_date, bill.nature});
+                        bill.link, bill.ser_code, bill.lr_date, bill.nature,
+                        bill.rep_code == 0 ? 0 : translated(accounts, bill.rep_code)});
         }
     }
     insert.finish();

@@ -6,6 +6,7 @@
 #include "posting/adjustment/items.h"
 #include "samples/books.h"
 #include "samples/random_run.h"
+#include "stock/rebuild/balance_rebuild.h"
 #include "support/faults.h"
 #include "support/test_company.h"
 
@@ -430,6 +431,76 @@ TEST_F(Adjustment, APurchaseIsOfferedByWhatItsSplitsTakeWhateverItsStoredFigureS
         row("V-3").amount = 700;
         save(draft);
     }
+}
+
+// Where the server refuses a trigger the write of a paid figure inside another program's delete or cancel,
+// the figure, and side B's copy of it written beside it, stand as they stood until the balance correction,
+// and the books are marked for it at their next opening (the mark stayed 0, so A/2's copy stayed paid 200
+// and V-3's 150 until some correction happened to run). Asha's A/1 of 1,000 holds a return of 300 set 200
+// against her A/2 of 500, and another program deletes A/1; Veda's V-4 of 800 sets 150 of itself against his
+// V-3 of 700, and another program cancels or deletes V-4. The correction then leaves both sides paid 0.
+TEST_F(Adjustment, APaidFigureARefusedWriteLeavesMarksTheBooksForTheBalanceCorrection) {
+    struct Case {
+        const char* name;
+        const char* table;
+        const char* copy;
+        const char* key;
+        std::function<int()> left_by_another_program; ///< the item whose figure stays
+        Decimal stays;
+    };
+    const Case cases[] = {
+        {"sale deleted", "c_order", "bsales", "order_no",
+         [&] {
+             const auto a1 = books.sale(customer, "2025-04-10").line("Zinc 20", 1, 1000).save();
+             const auto a2 = books.sale(customer, "2025-04-11").line("Zinc 20", 1, 500).save();
+             books.return_beside(a1, customer, "2025-04-12").line("Zinc 20", 1, 300).settles(a2, 200).save();
+             db.exec("DELETE FROM c_order1 WHERE order_no = ?", {a1.key});
+             db.exec("DELETE FROM c_order WHERE order_no = ?", {a1.key});
+             return a2.key;
+         },
+         200},
+        {"purchase cancelled", "purchase", "bpurchase", "pno",
+         [&] {
+             const auto v3 = books.purchase(supplier, "2025-05-03").line("Zinc 20", 1, 700).save();
+             const auto v4 =
+                 books.purchase(supplier, "2025-05-04").line("Zinc 20", 1, 800).settles(v3, 150).save();
+             db.exec("UPDATE purchase SET inv_stat = 'X' WHERE pno = ?", {v4.key});
+             return v3.key;
+         },
+         150},
+        {"purchase deleted", "purchase", "bpurchase", "pno",
+         [&] {
+             const auto v3 = books.purchase(supplier, "2025-05-03").line("Zinc 20", 1, 700).save();
+             const auto v4 =
+                 books.purchase(supplier, "2025-05-04").line("Zinc 20", 1, 800).settles(v3, 150).save();
+             db.exec("DELETE FROM purchase WHERE pno = ?", {v4.key});
+             return v3.key;
+         },
+         150},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        db.exec("UPDATE schema_version SET correct_balances = 0");
+        const int item = c.left_by_another_program();
+        const auto paid = [&](const char* table) {
+            return db.value<Decimal>(
+                std::string("SELECT paid_amt FROM ") + table + " WHERE " + c.key + " = ?", {item});
+        };
+        ASSERT_EQ(paid(c.table), c.stays);
+        ASSERT_EQ(paid(c.copy), c.stays);
+        EXPECT_EQ(db.value<int>("SELECT correct_balances FROM schema_version"), 1);
+        stock::cor_bal(year);
+        EXPECT_EQ(paid(c.table), Decimal());
+        EXPECT_EQ(paid(c.copy), Decimal());
+    }
+    // This system's own delete undoes the splits first, and leaves nothing to correct.
+    db.exec("UPDATE schema_version SET correct_balances = 0");
+    const auto a1 = books.sale(customer, "2025-06-10").line("Zinc 20", 1, 1000).save();
+    const auto a2 = books.sale(customer, "2025-06-11").line("Zinc 20", 1, 500).save();
+    books.return_beside(a1, customer, "2025-06-12").line("Zinc 20", 1, 300).settles(a2, 200).save();
+    books.remove(a1);
+    EXPECT_EQ(db.value<Decimal>("SELECT paid_amt FROM bsales WHERE order_no = ?", {a2.key}), Decimal());
+    EXPECT_EQ(db.value<int>("SELECT correct_balances FROM schema_version"), 0);
 }
 
 // Veda opened the year with a bill OB/1 of 300 that we owe him, and a payment of 100 was set against it;

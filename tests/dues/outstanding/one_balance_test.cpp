@@ -3313,6 +3313,105 @@ TEST(OneBalance, APartyWhoseCarriedDocumentsHoldItsWholeBalanceOpensWithThemAlon
     EXPECT_EQ(disagreements(next_year), "");
 }
 
+/// The carry brings the open bills of a party whose documents come over as themselves under their own
+/// numbers, whatever the party closes at, and a carried bill stays its salesman's. Kiran sold us goods of
+/// 300 on 05/04 and was paid 300 on account on 20/04: she closes at 0 with the purchase open and the payment
+/// carried (she opened with "ON ACCOUNT" 300 Cr). Lata, a customer, was billed 300 by Ravi on 06/04, owes
+/// us her credit note of 100 kept as its advance (10/05) and paid 600 on account (12/05): she closes at 200
+/// Cr with the bill open, the note carried and 600 on account (she opened with "ON ACCOUNT" 300 Cr alone).
+/// Asha was billed 1,000 by Ravi on 07/04 and paid 400 of it on 01/05: 600 open on his bill (carried without
+/// a salesman, so that his list of his own bills in the next year showed neither her nor Lata: 0 and 0 where
+/// 600 and 300 are his).
+TEST(OneBalance, CarriedBillsKeepTheirNumbersAndTheirSalesmanWhateverThePartyClosesAt) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int ravi = books.salesman("Ravi");
+    const int kiran = books.supplier("Kiran", {{"balmthd", "B"}});
+    const int lata = books.customer("Lata", {{"balmthd", "B"}});
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int rebate = books.expense("Rebate");
+    const auto bought = books.purchase(kiran, "2025-04-05").line("Zinc", 3, 100).save();
+    books.payment(kiran, "2025-04-20", 300).advance(300).save();
+    const auto to_lata = books.sale(lata, "2025-04-06").line("Zinc", 3, 100).salesman(ravi).save();
+    books.credit_note_from(lata, "2025-05-10", rebate).amount(100).advance(100).save();
+    books.receipt(lata, "2025-05-12", 600).advance(600).save();
+    const auto to_asha = books.sale(asha, "2025-04-07").line("Zinc", 10, 100).salesman(ravi).save();
+    books.receipt(asha, "2025-05-01", 400).settles(to_asha, 400).save();
+    expect_every_report_agrees(company);
+    const QString invno =
+        company.db().value<QString>("SELECT invno FROM purchase WHERE pno = ?", {bought.key});
+    const auto bill_no = [&](const samples::Saved& sale) {
+        return company.db().value<QString>("SELECT bill_no FROM c_order WHERE order_no = ?", {sale.key});
+    };
+
+    db::Connection next = carry_with_documents(company);
+    const YearSettings settings = YearSettings::read(next);
+    const Year next_year = year_of(next, settings);
+    const auto code_in_next = [&](int party) {
+        return next.value<int>("SELECT ledcode FROM led_dbf WHERE l_y_code = ?", {party});
+    };
+    const int next_ravi = code_in_next(ravi);
+    struct Case {
+        int party;
+        bool supplier;
+        Decimal closing;
+        QString opening;
+        std::vector<QString> bills; // number, amount, side and salesman
+    };
+    const std::vector<Case> cases{
+        {kiran, true, 0, "0.00 C", {invno + "|300.00|C|0"}},
+        {lata,
+         false,
+         -200,
+         "200.00 C",
+         {bill_no(to_lata) + "|300.00|D|" + QString::number(next_ravi), "ON ACCOUNT|600.00|C|0"}},
+        {asha, false, 600, "600.00 D", {bill_no(to_asha) + "|600.00|D|" + QString::number(next_ravi)}},
+    };
+    for (const Case& each : cases) {
+        const int copy = code_in_next(each.party);
+        EXPECT_EQ(
+            next.value<QString>("SELECT CONCAT(opbal, ' ', opbalnat) FROM led_dbf WHERE ledcode = ?", {copy}),
+            each.opening)
+            << each.party;
+        EXPECT_EQ(next.all<QString>("SELECT CONCAT(bill_no, '|', amount, '|', nature, '|', rep_code) FROM "
+                                    "op_date WHERE ledcode = ? ORDER BY o_rec_no",
+                                    {copy}),
+                  each.bills)
+            << each.party;
+        EXPECT_EQ(ledger::build_ledger(next_year, {copy}).closing_balance(), each.closing) << each.party;
+        EXPECT_EQ(owed_on(next_year, copy, each.supplier), each.supplier ? -each.closing : each.closing)
+            << each.party;
+    }
+    // Ravi's own bills, in his dues list and in his outstanding, of each year: Lata's and Asha's.
+    const auto his_bills = [](const Year& in, int salesman, const std::vector<int>& parties) {
+        std::map<int, Decimal> listed;
+        for (const dues::PartyDues& party : dues::get_data(in, {.salesman_bills = salesman,
+                                                               .from = in.settings.inf.finyr1,
+                                                               .report_on = dues::ReportOn::BillDate})
+                                                .summary)
+            listed[party.ledcode] += party.amount;
+        std::vector<outstanding::ChosenParty> chosen;
+        for (const int party : parties)
+            chosen.push_back({.ledcode = party});
+        std::map<int, Decimal> open;
+        for (const OutstandingRow& row :
+             customer_outstanding(in, {.parties = chosen, .salesman = salesman}).rows)
+            // Her bills and opening bills; her documents stand beside them in the outstanding of every
+            // salesman.
+            if (row.kind == RowKind::Item &&
+                (row.sorc_id.isEmpty() || row.sorc_id.startsWith(sale_key(0).left(1))))
+                open[row.ledcode] += row.outstanding();
+        EXPECT_EQ(open, listed);
+        return listed;
+    };
+    EXPECT_EQ(his_bills(company.year(), ravi, {lata, asha}),
+              (std::map<int, Decimal>{{lata, 300}, {asha, 600}}));
+    EXPECT_EQ(his_bills(next_year, next_ravi, {code_in_next(lata), code_in_next(asha)}),
+              (std::map<int, Decimal>{{code_in_next(lata), 300}, {code_in_next(asha), 600}}));
+    EXPECT_THAT(samples::ledger_faults(next), testing::IsEmpty());
+    EXPECT_EQ(disagreements(next_year), "");
+}
+
 /// A company's note to a customer kept as its advance stands in her ledger of every series, and so does its
 /// advance in the outstanding of each series, whatever series the note names. Asha is billed 1,000 in series
 /// A on 05/04; a company's credit note of no series raises what she owes by 200 on 10/05 and one of series B

@@ -330,13 +330,20 @@ CREATE FUNCTION split_takes_from_item(split_kind CHAR(1), settler INT, item_kind
                                         WHERE note_party.ledcode = settling_note.ledcode)
                   END))//
 
+-- A figure that the server refuses a trigger to write, with those written after it in the same block (side
+-- B's copy of a sale or purchase among them), stands as it stood until the balance correction, which the
+-- books are marked for at their next opening.
+CREATE PROCEDURE balances_wait()
+    UPDATE schema_version SET correct_balances = 1//
+
 -- What the splits of a voucher line ('V'), of a payment or receipt ('D'), of a purchase ('P') or of a note
 -- ('R') raised on their items comes off them as the splits go with their document, so that whoever deletes
 -- or cancels it leaves each item paid by the splits that still stand; a note's splits that took nothing
 -- (`split_takes_from_item`) leave their items as they stand. This system's writers undo the splits and
 -- delete them first, and leave nothing here to lower. Inside the delete of a sale, a purchase or a note the
 -- server lets no row of its own table, nor of a table whose delete led there, be written, so those figures
--- then stay as they stood; their writers undo the splits that go with them first.
+-- then stay as they stood until the balance correction (`balances_wait`); their writers undo the splits that go
+-- with them first.
 CREATE PROCEDURE take_splits_off_items(kind CHAR(1), settler INT)
     CALL move_splits_on_items(kind, settler, -1)//
 
@@ -345,7 +352,7 @@ CREATE PROCEDURE take_splits_off_items(kind CHAR(1), settler INT)
 CREATE PROCEDURE move_splits_on_items(kind CHAR(1), settler INT, direction INT)
 BEGIN
     sales: BEGIN
-        DECLARE EXIT HANDLER FOR 1442 BEGIN END;
+        DECLARE EXIT HANDLER FOR 1442 CALL balances_wait();
         UPDATE c_order c JOIN (SELECT sorc_rec, SUM(amount) AS amount FROM rct_det
                                WHERE vrec_type = kind AND v_rec_no = settler AND sorc_type = 'S'
                                  AND split_takes_from_item(vrec_type, v_rec_no, sorc_type, sorc_rec)
@@ -360,7 +367,7 @@ BEGIN
         SET c.paid_amt = c.paid_amt + direction * s.amount;
     END sales;
     notes: BEGIN
-        DECLARE EXIT HANDLER FOR 1442 BEGIN END;
+        DECLARE EXIT HANDLER FOR 1442 CALL balances_wait();
         UPDATE return1 r JOIN (SELECT sorc_rec, SUM(amount) AS amount FROM rct_det
                                WHERE vrec_type = kind AND v_rec_no = settler AND sorc_type = 'R'
                                  AND split_takes_from_item(vrec_type, v_rec_no, sorc_type, sorc_rec)
@@ -382,7 +389,7 @@ BEGIN
     SET l.ob_paid = l.ob_paid + direction * s.amount;
     IF EXISTS (SELECT 1 FROM rct_det WHERE vrec_type = kind AND v_rec_no = settler AND sorc_type = 'P') THEN
         paid: BEGIN
-            DECLARE EXIT HANDLER FOR 1442 BEGIN END;
+            DECLARE EXIT HANDLER FOR 1442 CALL balances_wait();
             UPDATE purchase p JOIN (SELECT sorc_rec, SUM(amount) AS amount FROM rct_det
                                     WHERE vrec_type = kind AND v_rec_no = settler AND sorc_type = 'P'
                                       AND split_takes_from_item(vrec_type, v_rec_no, sorc_type, sorc_rec)
@@ -416,14 +423,14 @@ CREATE PROCEDURE release_splits_against(kind CHAR(1), item INT)
 BEGIN
     IF EXISTS (SELECT 1 FROM rct_det WHERE sorc_rec = item AND sorc_type = kind AND vrec_type = 'P') THEN
         paid: BEGIN
-            DECLARE EXIT HANDLER FOR 1442 BEGIN END;
+            DECLARE EXIT HANDLER FOR 1442 CALL balances_wait();
             UPDATE purchase p JOIN (SELECT v_rec_no, SUM(amount) AS amount FROM rct_det
                                     WHERE vrec_type = 'P' AND sorc_type = kind AND sorc_rec = item
                                     GROUP BY v_rec_no) s ON s.v_rec_no = p.pno
             SET p.paid_amt = p.paid_amt - s.amount;
         END paid;
         billed: BEGIN
-            DECLARE EXIT HANDLER FOR 1442 BEGIN END;
+            DECLARE EXIT HANDLER FOR 1442 CALL balances_wait();
             UPDATE bpurchase p JOIN (SELECT v_rec_no, SUM(amount) AS amount FROM rct_det
                                      WHERE vrec_type = 'P' AND sorc_type = kind AND sorc_rec = item
                                      GROUP BY v_rec_no) s ON s.v_rec_no = p.pno
