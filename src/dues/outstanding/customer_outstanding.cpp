@@ -395,13 +395,20 @@ private:
         // Once a purchase from the party is listed, the lines of its own voucher count in what it leaves.
         if (lists_purchases())
             where.add("NOT " + posting::stands_for_purchase("vouchar", /*as_on=*/true), {reads_to_});
+        // A line that the voucher window handed over to the party's credit items (a purchase from her, her
+        // credit note) is owed only by what it did not set against them: what it set is in those items, and
+        // what it kept is on account as its advance.
+        const std::map<int, Decimal> handed =
+            bill_wise_.empty() ? std::map<int, Decimal>{} : settled_by_voucher_lines(db_, bill_wise_);
         db_.each<VoucherLine>("SELECT v_rec_no, ledcode, date, amount FROM vouchar WHERE " + where.sql +
                                   " ORDER BY date, v_rec_no",
                               where.values, [&](const VoucherLine& line) {
                                   OutstandingRow row = item(line.ledcode, "Vouchar", line.date,
                                                             "V" + QString::number(line.v_rec_no));
                                   row.tr_date = {};
-                                  row.bill_amt = line.amount;
+                                  const auto set = handed.find(line.v_rec_no);
+                                  row.bill_amt =
+                                      line.amount - (set == handed.end() ? Decimal() : set->second);
                                   row.paid_amt = settled(ItemKind::voucher_line, line.v_rec_no);
                                   add_if(std::move(row));
                               });

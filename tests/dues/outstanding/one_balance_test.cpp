@@ -6510,6 +6510,171 @@ TEST(OneBalance, TaxDeductedAtSourceAndTcsPaidOnPurchasesAgreeOnEveryDay) {
     expect_the_carry_agrees(company);
 }
 
+/// Receipts and payments moved across the end of a period, bills deleted with what was set against them, a
+/// note dated between its bill and the receipt that meets the rest, and parties that hold only an opening.
+/// Asha is billed 1,000 + 120 of GST on 10/07; our credit note of 100 of 20/07 is set against it, and her
+/// receipt of 500 against it, typed for 25/07, is moved to 05/08; her bill of 400 of 15/07, paid 300 on
+/// 28/07, is deleted and the 300 stays on account: 720 on 31/07, 220 from 31/08. Veda sells 1,000 on 01/06;
+/// a payment of 600 against it, typed for 05/09, is moved to 31/07; her bill of 300 of 10/06, paid 200 on
+/// 20/06, is deleted; our debit note of 50 of 15/08 is set against the first: -200 on 31/07, -150 after.
+/// Kiran opens with a bill of 750 and Mohan, kept by balance only, with 420 to his credit, and neither has a
+/// document in the year. The till: 300 - 600 - 200 = -500 on 31/07, 0 after; the rebate 100, then 50.
+TEST(OneBalance, DocumentsMovedAcrossAPeriodsEndDeletedBillsAndOpeningsAloneAgreeOnEveryDay) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int kiran = books.customer("Kiran", {{"balmthd", "B"}});
+    const int mohan = books.supplier("Mohan", {{"balmthd", "O"}});
+    const int rebate = books.expense("Rebate");
+    const int till = books.control_account("cash_ac");
+    books.opening_bill(kiran, "OB/1", "2025-02-10", 750);
+    books.opening_balance(mohan, -420);
+    const auto billed = books.sale(asha, "2025-07-10").line("Zinc", 1, 1000, samples::Gst{12}).save();
+    books.credit_note_to(asha, "2025-07-20", rebate).amount(100).settles(billed, 100).save();
+    const auto typed = books.receipt(asha, "2025-07-25", 500).settles(billed, 500).save();
+    books.receipt(asha, "2025-08-05", 500).settles(billed, 500).save_over(typed);
+    const auto deleted = books.sale(asha, "2025-07-15").line("Zinc", 1, 400).save();
+    books.receipt(asha, "2025-07-28", 300).settles(deleted, 300).save();
+    books.remove(deleted);
+    const auto bought = books.purchase(veda, "2025-06-01").line("Iron", 10, 100).save();
+    const auto paid = books.payment(veda, "2025-09-05", 600).settles(bought, 600).save();
+    books.payment(veda, "2025-07-31", 600).settles(bought, 600).save_over(paid);
+    const auto gone = books.purchase(veda, "2025-06-10").line("Tin", 3, 100).save();
+    books.payment(veda, "2025-06-20", 200).settles(gone, 200).save();
+    books.remove(gone);
+    books.debit_note_to(veda, "2025-08-15", rebate).amount(50).settles(bought, 50).save();
+    expect_every_report_agrees(company);
+    EXPECT_EQ(disagreements(company.year(Side::B)), "");
+    const Year year = company.year();
+    expect_on_the_days(year, {{"Asha", asha, {720_d, 220_d, 220_d, 220_d}},
+                              {"Veda", veda, {-200_d, -150_d, -150_d, -150_d}},
+                              {"Kiran", kiran, {750_d, 750_d, 750_d, 750_d}},
+                              {"Mohan", mohan, {-420_d, -420_d, -420_d, -420_d}},
+                              {"cash", till, {-500_d, 0_d, 0_d, 0_d}},
+                              {"Rebate", rebate, {100_d, 50_d, 50_d, 50_d}}});
+    expect_owed_on_the_days(
+        year, asha, veda,
+        {{"2025-07-31", 720_d, 200_d}, {"2025-08-31", 220_d, 150_d}, {"2026-03-31", 220_d, 150_d}});
+    EXPECT_EQ(owed_on(year, kiran, false, day("2025-07-31")), 750_d);
+    expect_the_carry_agrees(company);
+}
+
+/// Money of one branch set against bills of another, a customer we buy from set off by a journal, and an
+/// expense booked with its input tax. Bina is billed 1,000 on 10/05 and sells us 600 on 20/05 in branch 1;
+/// a journal of 15/08 debits her 650, 600 of it against her goods and 50 kept on account, and credits her
+/// 600 against her bill: 400 on 31/07, 450 after (the outstanding took the 650 once more). Asha's bill of 800
+/// of 05/06 in branch 1 is met by 500 received in branch 2 on 10/08: 800, then 300. Veda sells 1,000 on 01/07
+/// in branch 2 and is paid 700 by cheque against it in branch 1 on 20/07; a journal of 01/09 in branch 2
+/// books rent of 1,000 with SGST and CGST of 90 each to her: -300, then -1,480. The bank -700; rent 1,000
+/// and each input tax 90 from 30/11. Each branch's reports agree too.
+TEST(OneBalance, MoneyOfOneBranchAgainstBillsOfAnotherAndPartiesSetOffByJournalAgreeOnEveryDay) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int bina = books.customer("Bina", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int rent = books.expense("Rent");
+    const int bank = books.bank("City Bank");
+    const int sgst = one_balance::gst_slab_account(company.db(), "i_sgst", 18);
+    const int cgst = one_balance::gst_slab_account(company.db(), "i_cgst", 18);
+    ASSERT_NE(sgst, cgst);
+    const auto sold = books.sale(bina, "2025-05-10").line("Zinc", 1, 1000).branch(1).save();
+    const auto bought = books.purchase(bina, "2025-05-20").line("Iron", 6, 100).branch(1).save();
+    const int rebate = books.expense("Rebate");
+    books.voucher("2025-08-15")
+        .debit(bina, 650)
+        .settles(bought, 600)
+        .advance(50)
+        .credit(bina, 600)
+        .settles(sold, 600)
+        .credit(rebate, 50)
+        .branch(1)
+        .save();
+    const auto asha_bill = books.sale(asha, "2025-06-05").line("Zinc", 1, 800).branch(1).save();
+    books.receipt(asha, "2025-08-10", 500).settles(asha_bill, 500).branch(2).save();
+    const auto veda_bill = books.purchase(veda, "2025-07-01").line("Iron", 10, 100).branch(2).save();
+    books.payment(veda, "2025-07-20", 700).cheque(bank).settles(veda_bill, 700).branch(1).save();
+    books.voucher("2025-09-01")
+        .debit(rent, 1000)
+        .debit(sgst, 90)
+        .debit(cgst, 90)
+        .credit(veda, 1180)
+        .branch(2)
+        .save();
+    expect_every_report_agrees(company, {1, 2});
+    EXPECT_EQ(disagreements(company.year(Side::B), {1, 2}), "");
+    const Year year = company.year();
+    expect_on_the_days(year, {{"Asha", asha, {800_d, 300_d, 300_d, 300_d}},
+                              {"Bina", bina, {400_d, 450_d, 450_d, 450_d}},
+                              {"Veda", veda, {-300_d, -300_d, -1480_d, -1480_d}},
+                              {"bank", bank, {-700_d, -700_d, -700_d, -700_d}},
+                              {"Rent", rent, {0_d, 0_d, 1000_d, 1000_d}},
+                              {"input SGST", sgst, {0_d, 0_d, 90_d, 90_d}},
+                              {"input CGST", cgst, {0_d, 0_d, 90_d, 90_d}}});
+    EXPECT_EQ(owed_on(year, bina, false, day("2025-07-31")), 400_d);
+    EXPECT_EQ(owed_on(year, bina, false), 450_d);
+    expect_owed_on_the_days(
+        year, asha, veda,
+        {{"2025-07-31", 800_d, 300_d}, {"2025-08-31", 300_d, 300_d}, {"2025-11-30", 300_d, 1480_d}});
+    struct InBranch {
+        const char* account;
+        int code;
+        Decimal first, second;
+    };
+    for (const InBranch& want : std::initializer_list<InBranch>{{"Asha", asha, 800, -500},
+                                                                {"Bina", bina, 450, 0},
+                                                                {"Veda", veda, 700, -2180},
+                                                                {"bank", bank, -700, 0},
+                                                                {"Rent", rent, 0, 1000}})
+        for (const int branch : {1, 2})
+            EXPECT_EQ(ledger::build_ledger(year, {want.code}, {.branch = branch}).closing_balance(),
+                      branch == 1 ? want.first : want.second)
+                << want.account << " in branch " << branch;
+    expect_the_carry_agrees(company);
+}
+
+/// A bill with free goods, a discount, a scheme, freight and rounding, and its receipt, on both sides, beside
+/// a bill not billed. Asha is sold 10 at 100 with 1 free, 5% off and a scheme of 20, GST 12% and freight 30,
+/// rounded, on 12/06: 1,000 - 50 - 20 = 930 + 111.60 + 30 = 1,071.60, rounded to 1,072; she pays 572 against
+/// it on 10/08, and is sold 200 not billed on 15/07: side A 1,272 on 31/07, 700 after; side B 1,072, then
+/// 500. Sales 930, output tax 55.80 a half, freight -30, rounding -0.40.
+TEST(OneBalance, ABillWithFreeGoodsDiscountSchemeFreightAndRoundingAgreesOnEverySide) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int freight = books.expense("Freight");
+    const auto sold = books.sale(asha, "2025-06-12")
+                          .line("Zinc", 10, 100, samples::Gst{12})
+                          .free(1)
+                          .discount(5)
+                          .scheme(20)
+                          .charge(freight, 30)
+                          .rounded()
+                          .save();
+    EXPECT_EQ(sold.total, 1072_d);
+    books.sale(asha, "2025-07-15").line("Zinc", 2, 100).unbilled().save();
+    books.receipt(asha, "2025-08-10", 572).settles(sold, 572).save();
+    expect_every_report_agrees(company);
+    EXPECT_EQ(disagreements(company.year(Side::B)), "");
+    for (const Side side : {Side::A, Side::B}) {
+        const Year year = company.year(side);
+        const Decimal unbilled = side == Side::A ? 200_d : 0_d;
+        expect_on_the_days(
+            year, {{"Asha", asha, {1072_d + unbilled, 500_d + unbilled, 500_d + unbilled, 500_d + unbilled}},
+                   {"Freight", freight, {-30_d, -30_d, -30_d, -30_d}},
+                   {"SGST",
+                    one_balance::gst_slab_account(year.db, "o_sgst", 12),
+                    {-55.80_d, -55.80_d, -55.80_d, -55.80_d}},
+                   {"CGST",
+                    one_balance::gst_slab_account(year.db, "o_cgst", 12),
+                    {-55.80_d, -55.80_d, -55.80_d, -55.80_d}}});
+        EXPECT_EQ(owed_on(year, asha, false, day("2025-07-31")), 1072_d + unbilled) << int(side);
+        EXPECT_EQ(owed_on(year, asha, false), 500_d + unbilled) << int(side);
+    }
+    expect_the_carry_agrees(company);
+}
+
 std::vector<unsigned> audited_seeds() {
     const char* wanted = std::getenv("RANDOM_RUN_SEEDS");
     if (!wanted)
