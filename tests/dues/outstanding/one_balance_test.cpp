@@ -6675,6 +6675,64 @@ TEST(OneBalance, ABillWithFreeGoodsDiscountSchemeFreightAndRoundingAgreesOnEvery
     expect_the_carry_agrees(company);
 }
 
+/// A receipt of the next year set against a bill that the carry brought over, and the year before changed
+/// and carried again afterwards. Asha is billed 1,000 on 10/03/2026 and the year is carried; on 10/05/2026
+/// she pays 600 against the carried bill. Then the year before gets one more document and is carried again:
+/// the bill opens at what it leaves, and what the receipt set against it beyond that stands on account.
+TEST(OneBalance, AReceiptAgainstACarriedBillAgreesWhenTheYearBeforeIsCarriedAgain) {
+    struct Case {
+        const char* late; ///< what the year before gets after its first carry
+        std::function<void(samples::Books&, const samples::Saved&, int, int)> add;
+        Decimal opens, closes; ///< Asha in the next year, debit above 0
+    };
+    const std::vector<Case> cases{
+        {"nothing", [](samples::Books&, const samples::Saved&, int, int) {}, 1000, 400},
+        {"a credit note of 300",
+         [](samples::Books& books, const samples::Saved& bill, int asha, int rebate) {
+             books.credit_note_to(asha, "2026-03-25", rebate).amount(300).settles(bill, 300).save();
+         },
+         700, 100},
+        {"a credit note of 500",
+         [](samples::Books& books, const samples::Saved& bill, int asha, int rebate) {
+             books.credit_note_to(asha, "2026-03-25", rebate).amount(500).settles(bill, 500).save();
+         },
+         500, -100},
+        {"a receipt of the whole bill",
+         [](samples::Books& books, const samples::Saved& bill, int asha, int) {
+             books.receipt(asha, "2026-03-20", 1000).settles(bill, 1000).save();
+         },
+         0, -600},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.late);
+        TestCompany company;
+        samples::Books books(company.db());
+        const int asha = books.customer("Asha", {{"balmthd", "B"}});
+        const int rebate = books.expense("Rebate");
+        const auto bill = books.sale(asha, "2026-03-10").line("Zinc", 1, 1000).save();
+        const admin::CarryResult made = admin::create_next_year(
+            {test_server(), company.base_name(), TestCompany::ccode, Side::A, true}, with_documents);
+        db::Connection next(test_server(), db::company_database(company.base_name(), made.ccode));
+        const int next_asha = next.value<int>("SELECT ledcode FROM led_dbf WHERE l_y_code = ?", {asha});
+        const int carried = next.value<int>("SELECT o_rec_no FROM op_date WHERE ledcode = ?", {next_asha});
+        samples::Books next_books(next);
+        next_books.receipt(next_asha, "2026-05-10", 600)
+            .settles({.kind = samples::Kind::OpeningBill, .key = carried, .total = 1000}, 600)
+            .save();
+        c.add(books, bill, asha, rebate);
+        admin::carry_again({test_server(), company.base_name(), made.ccode, Side::A, true}, with_documents);
+        const YearSettings settings = YearSettings::read(next);
+        const Year next_year = year_of(next, settings);
+        const ledger::Ledger built = ledger::build_ledger(next_year, {next_asha});
+        EXPECT_EQ(built.r_op_bal(), c.opens);
+        EXPECT_EQ(built.closing_balance(), c.closes);
+        EXPECT_EQ(owed_on(next_year, next_asha, false), c.closes);
+        EXPECT_EQ(owed_on(next_year, next_asha, false, day("2026-04-30")), c.opens);
+        EXPECT_THAT(samples::ledger_faults(next), testing::IsEmpty());
+        EXPECT_EQ(disagreements(next_year), "");
+    }
+}
+
 std::vector<unsigned> audited_seeds() {
     const char* wanted = std::getenv("RANDOM_RUN_SEEDS");
     if (!wanted)
