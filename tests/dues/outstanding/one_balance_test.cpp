@@ -6733,6 +6733,54 @@ TEST(OneBalance, AReceiptAgainstACarriedBillAgreesWhenTheYearBeforeIsCarriedAgai
     }
 }
 
+/// Parties in groups of their own whose groups are moved under the other root, and a supplier's journal set
+/// off against both his goods and our bill to him. Asha, in a group under the customers, is billed 1,000 +
+/// 120 of GST on 10/05 and pays 400 against it on 10/08: 1,120, then 720. Ravi, in a group under the
+/// suppliers, sells us 1,000 on 12/05 and is billed 300 on 18/05; a journal of 20/08 credits him 340, 300 of
+/// it against our bill and 40 on account, and debits him 300 against his goods: -700 on 31/07, -740 after.
+/// Then both groups move under the other root, as the group window lets a clerk move them.
+TEST(OneBalance, PartiesOfGroupsMovedUnderTheOtherRootAndJournalsSetOffBothWaysAgreeOnEveryDay) {
+    TestCompany company;
+    samples::Books books(company.db());
+    for (const auto& [code, under] : {std::pair("900", "32"), {"901", "31"}})
+        books.insert("t_group", {{"group_code", code},
+                                 {"group_name", QString("Group ") + code},
+                                 {"under", under},
+                                 {"org_group", under},
+                                 {"depth", 1},
+                                 {"ent_type", 'A'}});
+    const int asha = books.customer("Asha", {{"balmthd", "B"}, {"group_code", "900"}});
+    const int ravi = books.supplier("Ravi", {{"balmthd", "B"}, {"group_code", "901"}});
+    const int rebate = books.expense("Rebate");
+    const auto billed = books.sale(asha, "2025-05-10").line("Zinc", 1, 1000, samples::Gst{12}).save();
+    books.receipt(asha, "2025-08-10", 400).settles(billed, 400).save();
+    const auto bought = books.purchase(ravi, "2025-05-12").line("Iron", 10, 100).save();
+    const auto sold = books.sale(ravi, "2025-05-18").line("Zinc", 1, 300).save();
+    books.voucher("2025-08-20")
+        .debit(rebate, 40)
+        .debit(ravi, 300)
+        .settles(bought, 300)
+        .credit(ravi, 340)
+        .settles(sold, 300)
+        .advance(40)
+        .save();
+    const auto expect_the_days = [&] {
+        expect_every_report_agrees(company);
+        EXPECT_EQ(disagreements(company.year(Side::B)), "");
+        const Year year = company.year();
+        expect_on_the_days(year, {{"Asha", asha, {1120_d, 720_d, 720_d, 720_d}},
+                                  {"Ravi", ravi, {-700_d, -740_d, -740_d, -740_d}}});
+        EXPECT_EQ(owed_on(year, asha, false, day("2025-07-31")), 1120_d);
+        EXPECT_EQ(owed_on(year, ravi, true, day("2025-07-31")), 700_d);
+        EXPECT_EQ(owed_on(year, ravi, true), 740_d);
+    };
+    expect_the_days();
+    company.db().exec("UPDATE t_group SET under = IF(group_code = '900', '31', '32') WHERE group_code IN "
+                      "('900', '901')");
+    expect_the_days();
+    expect_the_carry_agrees(company);
+}
+
 std::vector<unsigned> audited_seeds() {
     const char* wanted = std::getenv("RANDOM_RUN_SEEDS");
     if (!wanted)
