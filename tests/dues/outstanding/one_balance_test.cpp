@@ -21,6 +21,7 @@
 #include "dues/outstanding/one_balance.h"
 #include "dues/outstanding/outstanding.h"
 #include "dues/outstanding/party_lists.h"
+#include "dues/outstanding/print.h"
 #include "dues/outstanding/summary.h"
 #include "ledger/account_list.h"
 #include "ledger/analysis.h"
@@ -6631,6 +6632,17 @@ TEST(OneBalance, MoneyOfOneBranchAgainstBillsOfAnotherAndPartiesSetOffByJournalA
             EXPECT_EQ(ledger::build_ledger(year, {want.code}, {.branch = branch}).closing_balance(),
                       branch == 1 ? want.first : want.second)
                 << want.account << " in branch " << branch;
+    for (const auto& [party, supplier] : {std::pair(bina, false), {asha, false}, {veda, true}}) {
+        const OutstandingRequest request{.parties = {{.ledcode = party}}, .with_unadjusted = true};
+        const Outstanding shown = (supplier ? supplier_outstanding : customer_outstanding)(year, request);
+        platform::Printout out(platform::PrintSetup{.to_printer = true});
+        print_outstanding(out, {.suppliers = supplier, .with_total = true, .as_on = "31/03/26"}, shown.rows);
+        // The print's last line states the dues that the grid shows under it.
+        EXPECT_EQ(Decimal(out.lines().back().text().simplified().remove(',').toStdString()),
+                  total_dues(shown))
+            << party;
+        EXPECT_EQ(total_dues(shown), ledger::build_ledger(year, {party}).closing_balance().abs()) << party;
+    }
     expect_the_carry_agrees(company);
 }
 
