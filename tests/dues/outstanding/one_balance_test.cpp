@@ -6793,6 +6793,61 @@ TEST(OneBalance, PartiesOfGroupsMovedUnderTheOtherRootAndJournalsSetOffBothWaysA
     expect_the_carry_agrees(company);
 }
 
+/// A bill deleted after a note or a journal line was set against it leaves that document on account in every
+/// report, on every day. Asha is billed 1,000 on 10/05 and 400 on 15/07; 300 of a credit note of 350, or of
+/// a journal line crediting her 350, of 20/07 is set against the second bill, and the bill is deleted: she
+/// stands at 1,000 on 30/06 and 1,000 - 350 = 650 from 31/07. Veda sells us 1,000 on 10/05 and 400 on 15/07;
+/// 300 of our debit note of 350, or of a journal line debiting her 350, is set against the second, which is
+/// deleted: -650 from 31/07.
+TEST(OneBalance, ABillDeletedAfterANoteOrAJournalLineWasSetAgainstItLeavesThemOnAccount) {
+    struct Case {
+        const char* by;
+        std::function<void(samples::Books&, int, const samples::Saved&, int)> set;
+    };
+    const std::vector<Case> cases{
+        {"a note",
+         [](samples::Books& books, int party, const samples::Saved& bill, int rebate) {
+             (bill.kind == samples::Kind::Sale ? books.credit_note_to(party, "2025-07-20", rebate)
+                                               : books.debit_note_to(party, "2025-07-20", rebate))
+                 .amount(350)
+                 .settles(bill, 300)
+                 .advance(50)
+                 .save();
+         }},
+        {"a journal line",
+         [](samples::Books& books, int party, const samples::Saved& bill, int rebate) {
+             if (bill.kind == samples::Kind::Sale)
+                 books.voucher("2025-07-20").debit(rebate, 350).credit(party, 350).settles(bill, 300).save();
+             else
+                 books.voucher("2025-07-20").credit(rebate, 350).debit(party, 350).settles(bill, 300).save();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.by);
+        TestCompany company;
+        samples::Books books(company.db());
+        const int asha = books.customer("Asha", {{"balmthd", "B"}});
+        const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+        const int rebate = books.expense("Rebate");
+        books.sale(asha, "2025-05-10").line("Zinc", 1, 1000).save();
+        const auto sold = books.sale(asha, "2025-07-15").line("Zinc", 1, 400).save();
+        books.purchase(veda, "2025-05-10").line("Iron", 10, 100).save();
+        const auto bought = books.purchase(veda, "2025-07-15").line("Tin", 4, 100).save();
+        c.set(books, asha, sold, rebate);
+        c.set(books, veda, bought, rebate);
+        books.remove(sold);
+        books.remove(bought);
+        expect_every_report_agrees(company);
+        EXPECT_EQ(disagreements(company.year(Side::B)), "");
+        const Year year = company.year();
+        expect_on_the_days(year, {{"Asha", asha, {650_d, 650_d, 650_d, 650_d}},
+                                  {"Veda", veda, {-650_d, -650_d, -650_d, -650_d}}});
+        expect_owed_on_the_days(year, asha, veda,
+                                {{"2025-06-30", 1000_d, 1000_d}, {"2025-07-31", 650_d, 650_d}});
+        expect_the_carry_agrees(company);
+    }
+}
+
 std::vector<unsigned> audited_seeds() {
     const char* wanted = std::getenv("RANDOM_RUN_SEEDS");
     if (!wanted)
