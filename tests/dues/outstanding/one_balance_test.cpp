@@ -6687,31 +6687,37 @@ TEST(OneBalance, ABillWithFreeGoodsDiscountSchemeFreightAndRoundingAgreesOnEvery
     expect_the_carry_agrees(company);
 }
 
-/// A receipt of the next year set against a bill that the carry brought over, and the year before changed
-/// and carried again afterwards. Asha is billed 1,000 on 10/03/2026 and the year is carried; on 10/05/2026
-/// she pays 600 against the carried bill. Then the year before gets one more document and is carried again:
-/// the bill opens at what it leaves, and what the receipt set against it beyond that stands on account.
-TEST(OneBalance, AReceiptAgainstACarriedBillAgreesWhenTheYearBeforeIsCarriedAgain) {
+/// Money of the next year set against a bill that the carry brought over, and the year before changed and
+/// carried again afterwards. Asha is billed 1,000 and Veda sells us 1,000 on 10/03/2026, and the year is
+/// carried; on 10/05/2026 Asha pays 600 against her carried bill and we pay Veda 600 against hers. Then the
+/// year before gets one more document for each and is carried again: each bill opens at what it leaves, and
+/// what the next year set against it beyond that stands on account (before: the whole 600 was lost where no
+/// bill was left open).
+TEST(OneBalance, MoneyAgainstACarriedBillAgreesWhenTheYearBeforeIsCarriedAgain) {
     struct Case {
         const char* late; ///< what the year before gets after its first carry
         std::function<void(samples::Books&, const samples::Saved&, int, int)> add;
-        Decimal opens, closes; ///< Asha in the next year, debit above 0
+        Decimal opens, closes; ///< Asha in the next year, debit above 0; Veda the other way round
+    };
+    const auto note = [](Decimal amount) {
+        return [amount](samples::Books& books, const samples::Saved& bill, int party, int rebate) {
+            (bill.kind == samples::Kind::Sale ? books.credit_note_to(party, "2026-03-25", rebate)
+                                              : books.debit_note_to(party, "2026-03-25", rebate))
+                .amount(amount)
+                .settles(bill, amount)
+                .save();
+        };
     };
     const std::vector<Case> cases{
         {"nothing", [](samples::Books&, const samples::Saved&, int, int) {}, 1000, 400},
-        {"a credit note of 300",
-         [](samples::Books& books, const samples::Saved& bill, int asha, int rebate) {
-             books.credit_note_to(asha, "2026-03-25", rebate).amount(300).settles(bill, 300).save();
-         },
-         700, 100},
-        {"a credit note of 500",
-         [](samples::Books& books, const samples::Saved& bill, int asha, int rebate) {
-             books.credit_note_to(asha, "2026-03-25", rebate).amount(500).settles(bill, 500).save();
-         },
-         500, -100},
-        {"a receipt of the whole bill",
-         [](samples::Books& books, const samples::Saved& bill, int asha, int) {
-             books.receipt(asha, "2026-03-20", 1000).settles(bill, 1000).save();
+        {"a note of 300", note(300), 700, 100},
+        {"a note of 500", note(500), 500, -100},
+        {"money for the whole bill",
+         [](samples::Books& books, const samples::Saved& bill, int party, int) {
+             (bill.kind == samples::Kind::Sale ? books.receipt(party, "2026-03-20", 1000)
+                                               : books.payment(party, "2026-03-20", 1000))
+                 .settles(bill, 1000)
+                 .save();
          },
          0, -600},
     };
@@ -6720,26 +6726,39 @@ TEST(OneBalance, AReceiptAgainstACarriedBillAgreesWhenTheYearBeforeIsCarriedAgai
         TestCompany company;
         samples::Books books(company.db());
         const int asha = books.customer("Asha", {{"balmthd", "B"}});
+        const int veda = books.supplier("Veda", {{"balmthd", "B"}});
         const int rebate = books.expense("Rebate");
-        const auto bill = books.sale(asha, "2026-03-10").line("Zinc", 1, 1000).save();
+        const auto sold = books.sale(asha, "2026-03-10").line("Zinc", 1, 1000).save();
+        const auto bought = books.purchase(veda, "2026-03-10").line("Iron", 10, 100).save();
         const admin::CarryResult made = admin::create_next_year(
             {test_server(), company.base_name(), TestCompany::ccode, Side::A, true}, with_documents);
         db::Connection next(test_server(), db::company_database(company.base_name(), made.ccode));
-        const int next_asha = next.value<int>("SELECT ledcode FROM led_dbf WHERE l_y_code = ?", {asha});
-        const int carried = next.value<int>("SELECT o_rec_no FROM op_date WHERE ledcode = ?", {next_asha});
+        const auto next_code = [&](int party) {
+            return next.value<int>("SELECT ledcode FROM led_dbf WHERE l_y_code = ?", {party});
+        };
+        const int next_asha = next_code(asha);
+        const int next_veda = next_code(veda);
+        const auto carried = [&](int party) {
+            return samples::Saved{
+                .kind = samples::Kind::OpeningBill,
+                .key = next.value<int>("SELECT o_rec_no FROM op_date WHERE ledcode = ?", {party}),
+                .total = 1000};
+        };
         samples::Books next_books(next);
-        next_books.receipt(next_asha, "2026-05-10", 600)
-            .settles({.kind = samples::Kind::OpeningBill, .key = carried, .total = 1000}, 600)
-            .save();
-        c.add(books, bill, asha, rebate);
+        next_books.receipt(next_asha, "2026-05-10", 600).settles(carried(next_asha), 600).save();
+        next_books.payment(next_veda, "2026-05-10", 600).settles(carried(next_veda), 600).save();
+        c.add(books, sold, asha, rebate);
+        c.add(books, bought, veda, rebate);
         admin::carry_again({test_server(), company.base_name(), made.ccode, Side::A, true}, with_documents);
         const YearSettings settings = YearSettings::read(next);
         const Year next_year = year_of(next, settings);
-        const ledger::Ledger built = ledger::build_ledger(next_year, {next_asha});
-        EXPECT_EQ(built.r_op_bal(), c.opens);
-        EXPECT_EQ(built.closing_balance(), c.closes);
-        EXPECT_EQ(owed_on(next_year, next_asha, false), c.closes);
-        EXPECT_EQ(owed_on(next_year, next_asha, false, day("2026-04-30")), c.opens);
+        for (const auto& [party, sign] : {std::pair(next_asha, 1), {next_veda, -1}}) {
+            const ledger::Ledger built = ledger::build_ledger(next_year, {party});
+            EXPECT_EQ(built.r_op_bal(), sign * c.opens) << party;
+            EXPECT_EQ(built.closing_balance(), sign * c.closes) << party;
+            EXPECT_EQ(owed_on(next_year, party, sign < 0), c.closes) << party;
+            EXPECT_EQ(owed_on(next_year, party, sign < 0, day("2026-04-30")), c.opens) << party;
+        }
         EXPECT_THAT(samples::ledger_faults(next), testing::IsEmpty());
         EXPECT_EQ(disagreements(next_year), "");
     }
