@@ -2785,6 +2785,23 @@ TEST_F(OneBalanceInTwoSeries, AVoucherLineOfASeriesStandsAsHerLedgerOfThatSeries
 /// 05/04; Veda's credit note of series B of 200 on 10/05 is raised against Asha, crediting her, and our
 /// credit note to Veda of no series of 50 on 11/05 too, debiting her. Series A: 1,000 - 200 + 50 = 850 (the
 /// outstanding left both notes out: 1,000); series B: -200 + 50 = -150 (0); all series 850.
+/// A journal of series A that debits her is set against a line of series B crediting her: in series A she
+/// owes the bill and the whole debit, 1,000 + 150 = 1,150 (it took the 150 off there: 850), in series B the
+/// whole credit, -200, and in all series 950 (it took the debit whole beside what it set: 1,100).
+TEST_F(OneBalanceInTwoSeries, ADebitLineSetAgainstALineOfAnotherSeriesStandsAsHerLedgerOfEachSeriesTakesIt) {
+    books.sale(asha, "2025-04-05").line("Zinc", 10, 100).set("ser_code", series_a).save();
+    const auto credited =
+        books.voucher("2025-04-10").debit(rebate, 200).credit(asha, 200).set("ser_code", series_b).save();
+    books.voucher("2025-04-12")
+        .credit(rebate, 150)
+        .debit(asha, 150)
+        .settles(credited.line(1), 150)
+        .set("ser_code", series_a)
+        .save();
+    expect_owed_in_each_series(company.year(), asha, {{series_a, 1150}, {series_b, -200}, {0, 950}});
+    expect_every_report_agrees(company);
+}
+
 TEST_F(OneBalanceInTwoSeries, ANoteOfAnotherPartyAgainstHerStandsAsHerLedgerOfEachSeriesTakesIt) {
     const int veda = books.supplier("Veda");
     books.sale(asha, "2025-04-05").line("Zinc", 10, 100).set("ser_code", series_a).save();
