@@ -131,7 +131,8 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       note_on_note_dice_(seed + 389411), cst_percent_dice_(seed + 389507), customer_note_dice_(seed + 389521),
       series_apart_dice_(seed + 389611), copy_series_dice_(seed + 389623), series_line_dice_(seed + 389601),
       returns_after_goods_dice_(seed + 389631), fraction_case_dice_(seed + 389641),
-      party_against_dice_(seed + 389751), year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
+      party_against_dice_(seed + 389751), customer_debit_dice_(seed + 389761),
+      year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
                   books_.customer("Chetan", {{"balmthd", 'O'}})};
@@ -1617,6 +1618,15 @@ Entry RandomRun::compose(const Kept& document) {
             // takes the splits comes last.
             const bool handed = settle_listed_ && (document.transact == 0 || document.transact == 'P') &&
                                 is_among(suppliers_, party);
+            // Where customers sell to us and no bill series are kept, a customer debited in a journal is now
+            // and then handed over to what she is owed: her goods sold to us, her credit notes, lines to her
+            // credit.
+            if (!handed && cross_kinds_ && settle_listed_ && series_.empty() && document.transact == 0 &&
+                is_among(customers_, party) && customer_debit_dice_.chance(40)) {
+                Entry voucher = books_.voucher(date).credit(head, amount).debit(party, amount);
+                set_against_listed_items(voucher, party, false, amount, true, customer_debit_dice_);
+                return voucher;
+            }
             if (!handed)
                 return books_.voucher(date).debit(party, amount).credit(head, amount);
             Entry voucher = books_.voucher(date).credit(head, amount).debit(party, amount);

@@ -641,6 +641,9 @@ private:
     Dice returns_after_goods_dice_; ///< chooses the returns of `date_returns_after_their_goods` and the days
     Dice fraction_case_dice_; ///< chooses the items of `pack_in_cases_of_fractions` packed so, and the sizes
     Dice party_against_dice_; ///< chooses the notes of `raise_notes_against_parties` and their parties
+    /// chooses the journals debiting a customer that are set against what she is owed, where
+    /// `sell_to_suppliers_and_buy_from_customers` is on and no bill series are kept, and what they set
+    Dice customer_debit_dice_;
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;

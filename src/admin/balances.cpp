@@ -584,6 +584,13 @@ void carry_openings(Carry& carry, const CarryOptions& options) {
         }
     }
     insert.finish();
+    // A bill carried before that is no longer open is gone: what the receiving year set against it is its
+    // settling document's on account, as when any bill is deleted.
+    std::vector<int> gone;
+    for (const auto& [bill, numbers] : former)
+        gone.insert(gone.end(), numbers.begin(), numbers.end());
+    if (!gone.empty())
+        posting::release_splits_against(carry.to, posting::ItemKind::opening_bill, gone);
 }
 
 } // namespace

@@ -34,6 +34,15 @@ struct Noted {
 };
 DB_ROW(Noted, number, version)
 
+/// A split by its key and its item.
+struct SplitItem {
+    int rct_rec_no = 0;
+    QString sorc_type;
+    int sorc_rec = 0;
+    bool operator==(const SplitItem&) const = default;
+};
+DB_ROW(SplitItem, rct_rec_no, sorc_type, sorc_rec)
+
 class Upgrade : public testing::Test {
 protected:
     Upgrade() { db.exec("CREATE TABLE noted (number INT, version INT)"); }
@@ -603,6 +612,35 @@ TEST_F(Upgrade, PurchasesSetAgainstPurchasesGoneLetTheirSplitsGo) {
     EXPECT_EQ(marked_after_step(), 1);
     EXPECT_EQ(db.all<int>("SELECT rct_rec_no FROM rct_det ORDER BY 1"),
               (std::vector<int>{against_live, payment}));
+    EXPECT_EQ(marked_after_step(), 0);
+}
+
+/// What was set against an opening bill no longer stored becomes its settling document's advance, and a
+/// purchase's split against one goes, its books corrected once at their next opening; splits against a live
+/// opening bill are left alone.
+TEST_F(Upgrade, SplitsAgainstOpeningBillsGoneBecomeAdvances) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("splits_against_opening_bills_gone", "correct_balances");
+    };
+    const int bill = db.insert("op_date", {{"ledcode", 150}, {"bill_no", "A/1"}, {"amount", 500}});
+    const auto split = [&](char vrec_type, int item) {
+        return db.insert("rct_det", {{"vrec_type", vrec_type},
+                                     {"v_rec_no", 5},
+                                     {"sorc_type", 'O'},
+                                     {"sorc_rec", item},
+                                     {"amount", 60}});
+    };
+    const int against_live = split('R', bill);
+    const int receipt = split('R', bill + 1);
+    EXPECT_EQ(marked_after_step(), 0);
+    const auto kept = [&] {
+        return db.all<SplitItem>("SELECT rct_rec_no, sorc_type, sorc_rec FROM rct_det ORDER BY 1");
+    };
+    const std::vector<SplitItem> left{{against_live, "O", bill}, {receipt, "A", 0}};
+    EXPECT_EQ(kept(), left);
+    split('P', bill + 2);
+    EXPECT_EQ(marked_after_step(), 1);
+    EXPECT_EQ(kept(), left);
     EXPECT_EQ(marked_after_step(), 0);
 }
 

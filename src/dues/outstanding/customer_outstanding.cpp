@@ -157,6 +157,11 @@ private:
                 split.ser_code = found->second;
     }
 
+    /// Whether a split is made by a voucher line: its letter is none of another document's.
+    static bool by_line(const posting::SettlingSplit& split) {
+        return std::string_view("RBCPSDO").find(split.vrec_type) == std::string_view::npos;
+    }
+
     /// A run of one series takes only what the series' own documents set against items, as its ledger takes
     /// only them. What they set against an item that the series does not list (an opening balance, or an
     /// opening bill, bill, note or voucher line of no series or another) stands on account in the series.
@@ -169,12 +174,14 @@ private:
         std::erase_if(splits_, [&](const posting::SettlingSplit& split) {
             return carried_copy(by_note(split) ? 'R' : split.vrec_type, split.v_rec_no);
         });
-        std::vector<int> drafts, notes;
+        std::vector<int> drafts, notes, lines;
         for (const posting::SettlingSplit& split : splits_)
             if (split.vrec_type == 'D')
                 drafts.push_back(split.v_rec_no);
             else if (by_note(split))
                 notes.push_back(split.v_rec_no);
+            else if (by_line(split))
+                lines.push_back(split.v_rec_no);
         // A payment to the party and a company's note stand in every series, as its ledger of each series
         // has them; the first and a company's credit note on the party's debit side.
         std::set<int> payments;
@@ -198,6 +205,14 @@ private:
             }
         const auto of_note = [&](const std::set<int>& kind, const posting::SettlingSplit& split) {
             return by_note(split) && kind.contains(split.v_rec_no);
+        };
+        std::set<int> debit_lines;
+        if (!lines.empty())
+            for (const int line : db_.all<int>(
+                     "SELECT v_rec_no FROM vouchar WHERE v_rec_no IN (?) AND cr_dr = 'D'", {db::list(lines)}))
+                debit_lines.insert(line);
+        const auto by_debit_line = [&](const posting::SettlingSplit& split) {
+            return by_line(split) && debit_lines.contains(split.v_rec_no);
         };
         const auto by_payment = [&](const posting::SettlingSplit& split) {
             return split.vrec_type == 'D' && payments.contains(split.v_rec_no);
@@ -225,15 +240,19 @@ private:
         for (const int code : all_codes_)
             outside[{ItemKind::opening_balance, code}] = code;
         // A debit note stands on the party's debit side: what it set against an item outside the series
-        // neither comes off it there nor stands on account, as the series' ledger holds the note whole. What
-        // a payment or a company's credit note set against such an item stands on account on that side, as
-        // the document does.
+        // neither comes off it there nor stands on account, as the series' ledger holds the note whole, and
+        // so does a debit voucher line, which stays owed by what it set there. What a payment or a company's
+        // credit note set against such an item stands on account on that side, as the document does.
         std::vector<posting::SettlingSplit> crediting, debiting;
         for (const posting::SettlingSplit& split : splits_)
-            if (by_payment(split) || of_note(debiting_notes, split))
+            if (by_payment(split) || of_note(debiting_notes, split)) {
                 debiting.push_back(split);
-            else if (!of_note(debit_notes, split))
+            } else if (by_debit_line(split)) {
+                if (outside.contains(split.item))
+                    set_outside_by_lines_[split.v_rec_no] += split.amount;
+            } else if (!of_note(debit_notes, split)) {
                 crediting.push_back(split);
+            }
         for (const auto& [settling, credits] : {std::pair{&crediting, true}, {&debiting, false}})
             for (posting::AdvanceSplit& on_account : early_splits(*settling, outside, reads_to_, credits)) {
                 on_account.ser_code = request_.series;
@@ -395,13 +414,22 @@ private:
         // Once a purchase from the party is listed, the lines of its own voucher count in what it leaves.
         if (lists_purchases())
             where.add("NOT " + posting::stands_for_purchase("vouchar", /*as_on=*/true), {reads_to_});
+        // A line that the voucher window handed over to the party's credit items (a purchase from her, her
+        // credit note) is owed only by what it did not set against them: what it set is in those items, and
+        // what it kept is on account as its advance.
+        const std::map<int, Decimal> handed =
+            bill_wise_.empty() ? std::map<int, Decimal>{} : settled_by_voucher_lines(db_, bill_wise_);
         db_.each<VoucherLine>("SELECT v_rec_no, ledcode, date, amount FROM vouchar WHERE " + where.sql +
                                   " ORDER BY date, v_rec_no",
                               where.values, [&](const VoucherLine& line) {
                                   OutstandingRow row = item(line.ledcode, "Vouchar", line.date,
                                                             "V" + QString::number(line.v_rec_no));
                                   row.tr_date = {};
-                                  row.bill_amt = line.amount;
+                                  const auto set = handed.find(line.v_rec_no);
+                                  const auto outside = set_outside_by_lines_.find(line.v_rec_no);
+                                  row.bill_amt =
+                                      line.amount - (set == handed.end() ? Decimal() : set->second) +
+                                      (outside == set_outside_by_lines_.end() ? Decimal() : outside->second);
                                   row.paid_amt = settled(ItemKind::voucher_line, line.v_rec_no);
                                   add_if(std::move(row));
                               });
@@ -798,6 +826,8 @@ private:
     std::map<posting::ItemKey, Decimal> settled_;
     /// In a run of one series, what its documents set against items outside it, which stands on account.
     std::vector<posting::AdvanceSplit> outside_series_;
+    /// In a run of one series, what the series' debit voucher lines set against items outside it, by line.
+    std::map<int, Decimal> set_outside_by_lines_;
     /// In a run of one series, the carried copies among the parties' documents, by kind and number.
     std::set<std::pair<char, int>> carried_;
     std::vector<OutstandingRow> rows_;

@@ -21,6 +21,7 @@
 #include "dues/outstanding/one_balance.h"
 #include "dues/outstanding/outstanding.h"
 #include "dues/outstanding/party_lists.h"
+#include "dues/outstanding/print.h"
 #include "dues/outstanding/summary.h"
 #include "ledger/account_list.h"
 #include "ledger/analysis.h"
@@ -2784,6 +2785,23 @@ TEST_F(OneBalanceInTwoSeries, AVoucherLineOfASeriesStandsAsHerLedgerOfThatSeries
 /// 05/04; Veda's credit note of series B of 200 on 10/05 is raised against Asha, crediting her, and our
 /// credit note to Veda of no series of 50 on 11/05 too, debiting her. Series A: 1,000 - 200 + 50 = 850 (the
 /// outstanding left both notes out: 1,000); series B: -200 + 50 = -150 (0); all series 850.
+/// A journal of series A that debits her is set against a line of series B crediting her: in series A she
+/// owes the bill and the whole debit, 1,000 + 150 = 1,150 (it took the 150 off there: 850), in series B the
+/// whole credit, -200, and in all series 950 (it took the debit whole beside what it set: 1,100).
+TEST_F(OneBalanceInTwoSeries, ADebitLineSetAgainstALineOfAnotherSeriesStandsAsHerLedgerOfEachSeriesTakesIt) {
+    books.sale(asha, "2025-04-05").line("Zinc", 10, 100).set("ser_code", series_a).save();
+    const auto credited =
+        books.voucher("2025-04-10").debit(rebate, 200).credit(asha, 200).set("ser_code", series_b).save();
+    books.voucher("2025-04-12")
+        .credit(rebate, 150)
+        .debit(asha, 150)
+        .settles(credited.line(1), 150)
+        .set("ser_code", series_a)
+        .save();
+    expect_owed_in_each_series(company.year(), asha, {{series_a, 1150}, {series_b, -200}, {0, 950}});
+    expect_every_report_agrees(company);
+}
+
 TEST_F(OneBalanceInTwoSeries, ANoteOfAnotherPartyAgainstHerStandsAsHerLedgerOfEachSeriesTakesIt) {
     const int veda = books.supplier("Veda");
     books.sale(asha, "2025-04-05").line("Zinc", 10, 100).set("ser_code", series_a).save();
@@ -6607,6 +6625,362 @@ TEST(OneBalance, TaxDeductedAtSourceAndTcsPaidOnPurchasesAgreeOnEveryDay) {
                         {"cash", year.settings.ac.cash_ac, {-550.53_d, -550.53_d, -550.53_d, -550.53_d}}});
     EXPECT_EQ(owed_on(year, veda, true, day("2025-07-31")), 998.89_d);
     expect_the_carry_agrees(company);
+}
+
+/// Receipts and payments moved across the end of a period, bills deleted with what was set against them, a
+/// note dated between its bill and the receipt that meets the rest, and parties that hold only an opening.
+/// Asha is billed 1,000 + 120 of GST on 10/07; our credit note of 100 of 20/07 is set against it, and her
+/// receipt of 500 against it, typed for 25/07, is moved to 05/08; her bill of 400 of 15/07, paid 300 on
+/// 28/07, is deleted and the 300 stays on account: 720 on 31/07, 220 from 31/08. Veda sells 1,000 on 01/06;
+/// a payment of 600 against it, typed for 05/09, is moved to 31/07; her bill of 300 of 10/06, paid 200 on
+/// 20/06, is deleted; our debit note of 50 of 15/08 is set against the first: -200 on 31/07, -150 after.
+/// Kiran opens with a bill of 750 and Mohan, kept by balance only, with 420 to his credit, and neither has a
+/// document in the year. The till: 300 - 600 - 200 = -500 on 31/07, 0 after; the rebate 100, then 50.
+TEST(OneBalance, DocumentsMovedAcrossAPeriodsEndDeletedBillsAndOpeningsAloneAgreeOnEveryDay) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int kiran = books.customer("Kiran", {{"balmthd", "B"}});
+    const int mohan = books.supplier("Mohan", {{"balmthd", "O"}});
+    const int rebate = books.expense("Rebate");
+    const int till = books.control_account("cash_ac");
+    books.opening_bill(kiran, "OB/1", "2025-02-10", 750);
+    books.opening_balance(mohan, -420);
+    const auto billed = books.sale(asha, "2025-07-10").line("Zinc", 1, 1000, samples::Gst{12}).save();
+    books.credit_note_to(asha, "2025-07-20", rebate).amount(100).settles(billed, 100).save();
+    const auto typed = books.receipt(asha, "2025-07-25", 500).settles(billed, 500).save();
+    books.receipt(asha, "2025-08-05", 500).settles(billed, 500).save_over(typed);
+    const auto deleted = books.sale(asha, "2025-07-15").line("Zinc", 1, 400).save();
+    books.receipt(asha, "2025-07-28", 300).settles(deleted, 300).save();
+    books.remove(deleted);
+    const auto bought = books.purchase(veda, "2025-06-01").line("Iron", 10, 100).save();
+    const auto paid = books.payment(veda, "2025-09-05", 600).settles(bought, 600).save();
+    books.payment(veda, "2025-07-31", 600).settles(bought, 600).save_over(paid);
+    const auto gone = books.purchase(veda, "2025-06-10").line("Tin", 3, 100).save();
+    books.payment(veda, "2025-06-20", 200).settles(gone, 200).save();
+    books.remove(gone);
+    books.debit_note_to(veda, "2025-08-15", rebate).amount(50).settles(bought, 50).save();
+    expect_every_report_agrees(company);
+    EXPECT_EQ(disagreements(company.year(Side::B)), "");
+    const Year year = company.year();
+    expect_on_the_days(year, {{"Asha", asha, {720_d, 220_d, 220_d, 220_d}},
+                              {"Veda", veda, {-200_d, -150_d, -150_d, -150_d}},
+                              {"Kiran", kiran, {750_d, 750_d, 750_d, 750_d}},
+                              {"Mohan", mohan, {-420_d, -420_d, -420_d, -420_d}},
+                              {"cash", till, {-500_d, 0_d, 0_d, 0_d}},
+                              {"Rebate", rebate, {100_d, 50_d, 50_d, 50_d}}});
+    expect_owed_on_the_days(
+        year, asha, veda,
+        {{"2025-07-31", 720_d, 200_d}, {"2025-08-31", 220_d, 150_d}, {"2026-03-31", 220_d, 150_d}});
+    EXPECT_EQ(owed_on(year, kiran, false, day("2025-07-31")), 750_d);
+    expect_the_carry_agrees(company);
+}
+
+/// Money of one branch set against bills of another, a customer we buy from set off by a journal, and an
+/// expense booked with its input tax. Bina is billed 1,000 on 10/05 and sells us 600 on 20/05 in branch 1;
+/// a journal of 15/08 debits her 650, 600 of it against her goods and 50 kept on account, and credits her
+/// 600 against her bill: 400 on 31/07, 450 after (the outstanding took the 650 once more). Asha's bill of 800
+/// of 05/06 in branch 1 is met by 500 received in branch 2 on 10/08: 800, then 300. Veda sells 1,000 on 01/07
+/// in branch 2 and is paid 700 by cheque against it in branch 1 on 20/07; a journal of 01/09 in branch 2
+/// books rent of 1,000 with SGST and CGST of 90 each to her: -300, then -1,480. The bank -700; rent 1,000
+/// and each input tax 90 from 30/11. Each branch's reports agree too.
+TEST(OneBalance, MoneyOfOneBranchAgainstBillsOfAnotherAndPartiesSetOffByJournalAgreeOnEveryDay) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int bina = books.customer("Bina", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int rent = books.expense("Rent");
+    const int bank = books.bank("City Bank");
+    const int sgst = one_balance::gst_slab_account(company.db(), "i_sgst", 18);
+    const int cgst = one_balance::gst_slab_account(company.db(), "i_cgst", 18);
+    ASSERT_NE(sgst, cgst);
+    const auto sold = books.sale(bina, "2025-05-10").line("Zinc", 1, 1000).branch(1).save();
+    const auto bought = books.purchase(bina, "2025-05-20").line("Iron", 6, 100).branch(1).save();
+    const int rebate = books.expense("Rebate");
+    books.voucher("2025-08-15")
+        .debit(bina, 650)
+        .settles(bought, 600)
+        .advance(50)
+        .credit(bina, 600)
+        .settles(sold, 600)
+        .credit(rebate, 50)
+        .branch(1)
+        .save();
+    const auto asha_bill = books.sale(asha, "2025-06-05").line("Zinc", 1, 800).branch(1).save();
+    books.receipt(asha, "2025-08-10", 500).settles(asha_bill, 500).branch(2).save();
+    const auto veda_bill = books.purchase(veda, "2025-07-01").line("Iron", 10, 100).branch(2).save();
+    books.payment(veda, "2025-07-20", 700).cheque(bank).settles(veda_bill, 700).branch(1).save();
+    books.voucher("2025-09-01")
+        .debit(rent, 1000)
+        .debit(sgst, 90)
+        .debit(cgst, 90)
+        .credit(veda, 1180)
+        .branch(2)
+        .save();
+    expect_every_report_agrees(company, {1, 2});
+    EXPECT_EQ(disagreements(company.year(Side::B), {1, 2}), "");
+    const Year year = company.year();
+    expect_on_the_days(year, {{"Asha", asha, {800_d, 300_d, 300_d, 300_d}},
+                              {"Bina", bina, {400_d, 450_d, 450_d, 450_d}},
+                              {"Veda", veda, {-300_d, -300_d, -1480_d, -1480_d}},
+                              {"bank", bank, {-700_d, -700_d, -700_d, -700_d}},
+                              {"Rent", rent, {0_d, 0_d, 1000_d, 1000_d}},
+                              {"input SGST", sgst, {0_d, 0_d, 90_d, 90_d}},
+                              {"input CGST", cgst, {0_d, 0_d, 90_d, 90_d}}});
+    EXPECT_EQ(owed_on(year, bina, false, day("2025-07-31")), 400_d);
+    EXPECT_EQ(owed_on(year, bina, false), 450_d);
+    expect_owed_on_the_days(
+        year, asha, veda,
+        {{"2025-07-31", 800_d, 300_d}, {"2025-08-31", 300_d, 300_d}, {"2025-11-30", 300_d, 1480_d}});
+    struct InBranch {
+        const char* account;
+        int code;
+        Decimal first, second;
+    };
+    for (const InBranch& want : std::initializer_list<InBranch>{{"Asha", asha, 800, -500},
+                                                                {"Bina", bina, 450, 0},
+                                                                {"Veda", veda, 700, -2180},
+                                                                {"bank", bank, -700, 0},
+                                                                {"Rent", rent, 0, 1000}})
+        for (const int branch : {1, 2})
+            EXPECT_EQ(ledger::build_ledger(year, {want.code}, {.branch = branch}).closing_balance(),
+                      branch == 1 ? want.first : want.second)
+                << want.account << " in branch " << branch;
+    for (const auto& [party, supplier] : {std::pair(bina, false), {asha, false}, {veda, true}}) {
+        const OutstandingRequest request{.parties = {{.ledcode = party}}, .with_unadjusted = true};
+        const Outstanding shown = (supplier ? supplier_outstanding : customer_outstanding)(year, request);
+        platform::Printout out(platform::PrintSetup{.to_printer = true});
+        print_outstanding(out, {.suppliers = supplier, .with_total = true, .as_on = "31/03/26"}, shown.rows);
+        // The print's last line states the dues that the grid shows under it.
+        EXPECT_EQ(Decimal(out.lines().back().text().simplified().remove(',').toStdString()),
+                  total_dues(shown))
+            << party;
+        EXPECT_EQ(total_dues(shown), ledger::build_ledger(year, {party}).closing_balance().abs()) << party;
+    }
+    expect_the_carry_agrees(company);
+}
+
+/// A bill with free goods, a discount, a scheme, freight and rounding, and its receipt, on both sides, beside
+/// a bill not billed. Asha is sold 10 at 100 with 1 free, 5% off and a scheme of 20, GST 12% and freight 30,
+/// rounded, on 12/06: 1,000 - 50 - 20 = 930 + 111.60 + 30 = 1,071.60, rounded to 1,072; she pays 572 against
+/// it on 10/08, and is sold 200 not billed on 15/07: side A 1,272 on 31/07, 700 after; side B 1,072, then
+/// 500. Sales 930, output tax 55.80 a half, freight -30, rounding -0.40.
+TEST(OneBalance, ABillWithFreeGoodsDiscountSchemeFreightAndRoundingAgreesOnEverySide) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int freight = books.expense("Freight");
+    const auto sold = books.sale(asha, "2025-06-12")
+                          .line("Zinc", 10, 100, samples::Gst{12})
+                          .free(1)
+                          .discount(5)
+                          .scheme(20)
+                          .charge(freight, 30)
+                          .rounded()
+                          .save();
+    EXPECT_EQ(sold.total, 1072_d);
+    books.sale(asha, "2025-07-15").line("Zinc", 2, 100).unbilled().save();
+    books.receipt(asha, "2025-08-10", 572).settles(sold, 572).save();
+    expect_every_report_agrees(company);
+    EXPECT_EQ(disagreements(company.year(Side::B)), "");
+    for (const Side side : {Side::A, Side::B}) {
+        const Year year = company.year(side);
+        const Decimal unbilled = side == Side::A ? 200_d : 0_d;
+        expect_on_the_days(
+            year, {{"Asha", asha, {1072_d + unbilled, 500_d + unbilled, 500_d + unbilled, 500_d + unbilled}},
+                   {"Freight", freight, {-30_d, -30_d, -30_d, -30_d}},
+                   {"SGST",
+                    one_balance::gst_slab_account(year.db, "o_sgst", 12),
+                    {-55.80_d, -55.80_d, -55.80_d, -55.80_d}},
+                   {"CGST",
+                    one_balance::gst_slab_account(year.db, "o_cgst", 12),
+                    {-55.80_d, -55.80_d, -55.80_d, -55.80_d}}});
+        EXPECT_EQ(owed_on(year, asha, false, day("2025-07-31")), 1072_d + unbilled) << int(side);
+        EXPECT_EQ(owed_on(year, asha, false), 500_d + unbilled) << int(side);
+    }
+    expect_the_carry_agrees(company);
+}
+
+/// Money of the next year set against a bill that the carry brought over, and the year before changed and
+/// carried again afterwards. Asha is billed 1,000 and Veda sells us 1,000 on 10/03/2026, and the year is
+/// carried; on 10/05/2026 Asha pays 600 against her carried bill and we pay Veda 600 against hers. Then the
+/// year before gets one more document for each and is carried again: each bill opens at what it leaves, and
+/// what the next year set against it beyond that stands on account (before: the whole 600 was lost where no
+/// bill was left open).
+TEST(OneBalance, MoneyAgainstACarriedBillAgreesWhenTheYearBeforeIsCarriedAgain) {
+    struct Case {
+        const char* late; ///< what the year before gets after its first carry
+        std::function<void(samples::Books&, const samples::Saved&, int, int)> add;
+        Decimal opens, closes; ///< Asha in the next year, debit above 0; Veda the other way round
+    };
+    const auto note = [](Decimal amount) {
+        return [amount](samples::Books& books, const samples::Saved& bill, int party, int rebate) {
+            (bill.kind == samples::Kind::Sale ? books.credit_note_to(party, "2026-03-25", rebate)
+                                              : books.debit_note_to(party, "2026-03-25", rebate))
+                .amount(amount)
+                .settles(bill, amount)
+                .save();
+        };
+    };
+    const std::vector<Case> cases{
+        {"nothing", [](samples::Books&, const samples::Saved&, int, int) {}, 1000, 400},
+        {"a note of 300", note(300), 700, 100},
+        {"a note of 500", note(500), 500, -100},
+        {"money for the whole bill",
+         [](samples::Books& books, const samples::Saved& bill, int party, int) {
+             (bill.kind == samples::Kind::Sale ? books.receipt(party, "2026-03-20", 1000)
+                                               : books.payment(party, "2026-03-20", 1000))
+                 .settles(bill, 1000)
+                 .save();
+         },
+         0, -600},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.late);
+        TestCompany company;
+        samples::Books books(company.db());
+        const int asha = books.customer("Asha", {{"balmthd", "B"}});
+        const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+        const int rebate = books.expense("Rebate");
+        const auto sold = books.sale(asha, "2026-03-10").line("Zinc", 1, 1000).save();
+        const auto bought = books.purchase(veda, "2026-03-10").line("Iron", 10, 100).save();
+        const admin::CarryResult made = admin::create_next_year(
+            {test_server(), company.base_name(), TestCompany::ccode, Side::A, true}, with_documents);
+        db::Connection next(test_server(), db::company_database(company.base_name(), made.ccode));
+        const auto next_code = [&](int party) {
+            return next.value<int>("SELECT ledcode FROM led_dbf WHERE l_y_code = ?", {party});
+        };
+        const int next_asha = next_code(asha);
+        const int next_veda = next_code(veda);
+        const auto carried = [&](int party) {
+            return samples::Saved{
+                .kind = samples::Kind::OpeningBill,
+                .key = next.value<int>("SELECT o_rec_no FROM op_date WHERE ledcode = ?", {party}),
+                .total = 1000};
+        };
+        samples::Books next_books(next);
+        next_books.receipt(next_asha, "2026-05-10", 600).settles(carried(next_asha), 600).save();
+        next_books.payment(next_veda, "2026-05-10", 600).settles(carried(next_veda), 600).save();
+        c.add(books, sold, asha, rebate);
+        c.add(books, bought, veda, rebate);
+        admin::carry_again({test_server(), company.base_name(), made.ccode, Side::A, true}, with_documents);
+        const YearSettings settings = YearSettings::read(next);
+        const Year next_year = year_of(next, settings);
+        for (const auto& [party, sign] : {std::pair(next_asha, 1), {next_veda, -1}}) {
+            const ledger::Ledger built = ledger::build_ledger(next_year, {party});
+            EXPECT_EQ(built.r_op_bal(), sign * c.opens) << party;
+            EXPECT_EQ(built.closing_balance(), sign * c.closes) << party;
+            EXPECT_EQ(owed_on(next_year, party, sign < 0), c.closes) << party;
+            EXPECT_EQ(owed_on(next_year, party, sign < 0, day("2026-04-30")), c.opens) << party;
+        }
+        EXPECT_THAT(samples::ledger_faults(next), testing::IsEmpty());
+        EXPECT_EQ(disagreements(next_year), "");
+    }
+}
+
+/// Parties in groups of their own whose groups are moved under the other root, and a supplier's journal set
+/// off against both his goods and our bill to him. Asha, in a group under the customers, is billed 1,000 +
+/// 120 of GST on 10/05 and pays 400 against it on 10/08: 1,120, then 720. Ravi, in a group under the
+/// suppliers, sells us 1,000 on 12/05 and is billed 300 on 18/05; a journal of 20/08 credits him 340, 300 of
+/// it against our bill and 40 on account, and debits him 300 against his goods: -700 on 31/07, -740 after.
+/// Then both groups move under the other root, as the group window lets a clerk move them.
+TEST(OneBalance, PartiesOfGroupsMovedUnderTheOtherRootAndJournalsSetOffBothWaysAgreeOnEveryDay) {
+    TestCompany company;
+    samples::Books books(company.db());
+    for (const auto& [code, under] : {std::pair("900", "32"), {"901", "31"}})
+        books.insert("t_group", {{"group_code", code},
+                                 {"group_name", QString("Group ") + code},
+                                 {"under", under},
+                                 {"org_group", under},
+                                 {"depth", 1},
+                                 {"ent_type", 'A'}});
+    const int asha = books.customer("Asha", {{"balmthd", "B"}, {"group_code", "900"}});
+    const int ravi = books.supplier("Ravi", {{"balmthd", "B"}, {"group_code", "901"}});
+    const int rebate = books.expense("Rebate");
+    const auto billed = books.sale(asha, "2025-05-10").line("Zinc", 1, 1000, samples::Gst{12}).save();
+    books.receipt(asha, "2025-08-10", 400).settles(billed, 400).save();
+    const auto bought = books.purchase(ravi, "2025-05-12").line("Iron", 10, 100).save();
+    const auto sold = books.sale(ravi, "2025-05-18").line("Zinc", 1, 300).save();
+    books.voucher("2025-08-20")
+        .debit(rebate, 40)
+        .debit(ravi, 300)
+        .settles(bought, 300)
+        .credit(ravi, 340)
+        .settles(sold, 300)
+        .advance(40)
+        .save();
+    const auto expect_the_days = [&] {
+        expect_every_report_agrees(company);
+        EXPECT_EQ(disagreements(company.year(Side::B)), "");
+        const Year year = company.year();
+        expect_on_the_days(year, {{"Asha", asha, {1120_d, 720_d, 720_d, 720_d}},
+                                  {"Ravi", ravi, {-700_d, -740_d, -740_d, -740_d}}});
+        EXPECT_EQ(owed_on(year, asha, false, day("2025-07-31")), 1120_d);
+        EXPECT_EQ(owed_on(year, ravi, true, day("2025-07-31")), 700_d);
+        EXPECT_EQ(owed_on(year, ravi, true), 740_d);
+    };
+    expect_the_days();
+    company.db().exec("UPDATE t_group SET under = IF(group_code = '900', '31', '32') WHERE group_code IN "
+                      "('900', '901')");
+    expect_the_days();
+    expect_the_carry_agrees(company);
+}
+
+/// A bill deleted after a note or a journal line was set against it leaves that document on account in every
+/// report, on every day. Asha is billed 1,000 on 10/05 and 400 on 15/07; 300 of a credit note of 350, or of
+/// a journal line crediting her 350, of 20/07 is set against the second bill, and the bill is deleted: she
+/// stands at 1,000 on 30/06 and 1,000 - 350 = 650 from 31/07. Veda sells us 1,000 on 10/05 and 400 on 15/07;
+/// 300 of our debit note of 350, or of a journal line debiting her 350, is set against the second, which is
+/// deleted: -650 from 31/07.
+TEST(OneBalance, ABillDeletedAfterANoteOrAJournalLineWasSetAgainstItLeavesThemOnAccount) {
+    struct Case {
+        const char* by;
+        std::function<void(samples::Books&, int, const samples::Saved&, int)> set;
+    };
+    const std::vector<Case> cases{
+        {"a note",
+         [](samples::Books& books, int party, const samples::Saved& bill, int rebate) {
+             (bill.kind == samples::Kind::Sale ? books.credit_note_to(party, "2025-07-20", rebate)
+                                               : books.debit_note_to(party, "2025-07-20", rebate))
+                 .amount(350)
+                 .settles(bill, 300)
+                 .advance(50)
+                 .save();
+         }},
+        {"a journal line",
+         [](samples::Books& books, int party, const samples::Saved& bill, int rebate) {
+             if (bill.kind == samples::Kind::Sale)
+                 books.voucher("2025-07-20").debit(rebate, 350).credit(party, 350).settles(bill, 300).save();
+             else
+                 books.voucher("2025-07-20").credit(rebate, 350).debit(party, 350).settles(bill, 300).save();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.by);
+        TestCompany company;
+        samples::Books books(company.db());
+        const int asha = books.customer("Asha", {{"balmthd", "B"}});
+        const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+        const int rebate = books.expense("Rebate");
+        books.sale(asha, "2025-05-10").line("Zinc", 1, 1000).save();
+        const auto sold = books.sale(asha, "2025-07-15").line("Zinc", 1, 400).save();
+        books.purchase(veda, "2025-05-10").line("Iron", 10, 100).save();
+        const auto bought = books.purchase(veda, "2025-07-15").line("Tin", 4, 100).save();
+        c.set(books, asha, sold, rebate);
+        c.set(books, veda, bought, rebate);
+        books.remove(sold);
+        books.remove(bought);
+        expect_every_report_agrees(company);
+        EXPECT_EQ(disagreements(company.year(Side::B)), "");
+        const Year year = company.year();
+        expect_on_the_days(year, {{"Asha", asha, {650_d, 650_d, 650_d, 650_d}},
+                                  {"Veda", veda, {-650_d, -650_d, -650_d, -650_d}}});
+        expect_owed_on_the_days(year, asha, veda,
+                                {{"2025-06-30", 1000_d, 1000_d}, {"2025-07-31", 650_d, 650_d}});
+        expect_the_carry_agrees(company);
+    }
 }
 
 std::vector<unsigned> audited_seeds() {
