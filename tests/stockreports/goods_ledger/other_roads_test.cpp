@@ -737,6 +737,19 @@ TEST(RareKindsRoads, ANewYearOpensEveryFigureOfStockWhereTheYearClosed) {
     expect_none(new_year_faults(company.base_name(), TestCompany::ccode, company.db()));
 }
 
+/// The fourth hand-figured year: documents edited, deleted and redrawn after others drew on them.
+TEST(RareEditsRoads, SalesStatementsCategoryAndBreakageGiveTheLedgersFigures) {
+    TestCompany company;
+    const EditItems items = write_rare_edits(company);
+    expect_none(road_faults(company.db(), items.all(), {0, 11, 19, 32, 65, 364}));
+}
+
+TEST(RareEditsRoads, ANewYearOpensEveryFigureOfStockWhereTheYearClosed) {
+    TestCompany company;
+    write_rare_edits(company);
+    expect_none(new_year_faults(company.base_name(), TestCompany::ccode, company.db()));
+}
+
 struct LeftBatch {
     int item_code = 0;
     QString batch, exp_dt;
