@@ -77,8 +77,8 @@ CaseSplit split_closing(Decimal quantity, const CaseSize& casesize) {
     return {cases, quantity - casesize.packs_of(cases), {}};
 }
 
-void finish(StatementRow& row, int loose_digits) {
-    row.round(summed_decimals);
+/// Each quantity of the row in whole cases and loose units, with its text.
+void split_in_cases(StatementRow& row, int loose_digits) {
     row.in_cases = {.op = split(row.op_qnt, row.casesize),
                     .cl = split_closing(row.cl_qnt, row.casesize),
                     .pur = split(row.pur_qnt, row.casesize),
@@ -87,6 +87,11 @@ void finish(StatementRow& row, int loose_digits) {
                     .sl = split(row.sl_qnt, row.casesize),
                     .iss = split(row.iss_qnt, row.casesize)};
     write_case_texts(row.in_cases, loose_digits);
+}
+
+void finish(StatementRow& row, int loose_digits) {
+    row.round(summed_decimals);
+    split_in_cases(row, loose_digits);
     row.exp_dt = blank_without_month(row.exp_dt);
 }
 
@@ -172,8 +177,11 @@ std::vector<StatementRow> sum_value(const Run& run, const std::vector<BatchRow>&
 void add_estimates(const Run& run, const Estimates& estimates, std::vector<StatementRow>& rows) {
     Estimates waiting = estimates;
     for (StatementRow& row : rows)
-        if (const auto estimate = waiting.extract({row.item_code, row.batch, row.exp_dt, row.mrp}))
+        if (const auto estimate = waiting.extract({row.item_code, row.batch, row.exp_dt, row.mrp})) {
             take_estimate(estimate.mapped(), row);
+            // The whole cases and loose units stand for what the batch holds with the sales that found none.
+            split_in_cases(row, run.year.settings.inf.pc_decimal);
+        }
 
     for (const auto& [key, estimate] : waiting) {
         StatementRow& row = rows.emplace_back();

@@ -1212,6 +1212,8 @@ TEST(RareEdits, EachItemClosesAtItsHandFigures) {
         {items.onyx, QuantityOn::Primary, "2025-04-30", -6},
         {items.amber, QuantityOn::Primary, "2026-03-31", -3},
         {items.jade, QuantityOn::Primary, "2026-03-31", Decimal("18.8")},
+        {items.opal, QuantityOn::Primary, "2026-03-31", 19},
+        {items.opal, QuantityOn::Primary, "2025-04-12", 21},
     };
     for (const Side side : {Side::A, Side::B}) {
         const Year year = company.year(side);
@@ -1224,8 +1226,8 @@ TEST(RareEdits, EachItemClosesAtItsHandFigures) {
             for (const Movement& row : rows)
                 if (row.counts() && (!row.tdate.isValid() || row.tdate <= day(c.to)))
                     through += moved(row);
-            EXPECT_EQ(through, c.wanted)
-                << "side " << static_cast<char>(side) << " item " << c.item << " " << unit_name(c.unit) << " to " << c.to;
+            EXPECT_EQ(through, c.wanted) << "side " << static_cast<char>(side) << " item " << c.item << " "
+                                         << unit_name(c.unit) << " to " << c.to;
         }
     }
 }

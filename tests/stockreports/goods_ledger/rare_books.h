@@ -560,8 +560,9 @@ struct EditItems {
     int onyx = 0;   ///< 10 to a box: a sale that waited for a batch, given one two months later
     int amber = 0;  ///< sold beyond its batch
     int jade = 0;   ///< 10 to a box, then 20
+    int opal = 0; ///< 10 to a box: purchases, sales and returns edited and deleted after others drew on them
     int party = 0, supplier = 0;
-    std::vector<int> all() const { return {mica, talc, quartz, onyx, amber, jade}; }
+    std::vector<int> all() const { return {mica, talc, quartz, onyx, amber, jade, opal}; }
 };
 
 /// A fourth small year, of documents edited, deleted and redrawn after other documents drew on them, on
@@ -587,6 +588,10 @@ struct EditItems {
 /// Amber: 5 bought on 15/04 and 8 sold from that batch on 20/04: −3.
 /// Jade: 20 and 5 loose units bought on 01/04 (20.5); a retail bill of 12 loose units on 10/04 (−1.2); the
 /// strips made 20; a retail bill of 10 loose units on 15/05 (−0.5): 18.8.
+/// Opal: 30 bought as OP1 at MRP 40 on 02/04 and 10 as OP2 on 03/04; 8 sold from OP1 on 06/04; OP1's number
+/// and MRP edited to OP9 and 45 on 09/04; 4 sold from OP2 on 11/04 and OP2's purchase deleted on 12/04; 3 of
+/// the sale of 06/04 brought back on 15/04 and 3 sold from their batch on 20/04, the return then edited to 1;
+/// the sale of 06/04 edited to 5 on 28/04: 30 − 5 − 4 + 1 − 3 = 19.
 inline EditItems write_rare_edits(TestCompany& company, bool corrected = true) {
     db::Connection& db = company.db();
     samples::Books books{db};
@@ -692,6 +697,33 @@ inline EditItems write_rare_edits(TestCompany& company, bool corrected = true) {
     masters::cor_strip_size(db, jade, 20);
     samples::Entry jade_later = books.sale(party, "2025-05-15").branch(1).retail().line(jade, 10, 3).from(j1);
     packed_as(20, "12")(jade_later).save();
+
+    const int opal = items.opal = books.item("Opal", {{"under", maker}, {"boxsize", 10}});
+    const samples::Saved op1 =
+        books.purchase(supplier, "2025-04-02").branch(1).line(opal, 30, 20).batch("OP1", "122027", 40).save();
+    const samples::Saved op2 =
+        books.purchase(supplier, "2025-04-03").branch(1).line(opal, 10, 20).batch("OP2", "122027", 40).save();
+    const samples::Saved opal_sold =
+        books.sale(party, "2025-04-06").branch(1).line(opal, 8, 30).from(op1.lines[0]).save();
+    books.purchase(supplier, "2025-04-02")
+        .branch(1)
+        .line(opal, 30, 20)
+        .batch("OP9", "122027", 45)
+        .save_over(op1);
+    books.sale(party, "2025-04-11").branch(1).line(opal, 4, 30).from(op2.lines[0]).save();
+    books.remove(op2);
+    const samples::Saved opal_back = books.sale_return(party, "2025-04-15")
+                                         .branch(1)
+                                         .line(opal, 3, 30)
+                                         .set_line("sp_rec_no", opal_sold.lines[0])
+                                         .save();
+    books.sale(party, "2025-04-20").branch(1).line(opal, 3, 30).from(opal_back.batches.at(0)).save();
+    books.sale_return(party, "2025-04-15")
+        .branch(1)
+        .line(opal, 1, 30)
+        .set_line("sp_rec_no", opal_sold.lines[0])
+        .save_over(opal_back);
+    books.sale(party, "2025-04-06").branch(1).line(opal, 5, 30).from(op1.lines[0]).save_over(opal_sold);
     if (corrected)
         stock::cor_stk(company.year(), {.lregen = true});
     return items;
