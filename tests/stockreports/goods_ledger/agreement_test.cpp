@@ -630,6 +630,38 @@ private:
             }
         expect(op_qnt, opening, at + " statement opens with the ledger");
         expect(cl_qnt, closing, at + " statement closes with the ledger");
+        check_cases(request, options, at);
+    }
+
+    /// The same statement in cases: each batch's whole cases and loose units hold the packs that it shows,
+    /// at its opening, its closing and its sales. A remainder of less than a pack is shown in parts of a
+    /// case, so only whole numbers of packs are read back.
+    void check_cases(const Request& request, stock::StatementOptions options, const std::string& at) {
+        options.unit = stock::QuantityUnit::Case;
+        for (const stock::StatementRow& row : stock::item_statement(year_, options).batches) {
+            if (row.item_code != request.code || row.prd_type != stock::PrdType::Batch ||
+                row.data_type != stock::DataType::Goods)
+                continue;
+            for (const auto& [split, packs, what] :
+                 {std::tuple{&stock::CaseSplits::op, row.op_qnt, "opening"},
+                  {&stock::CaseSplits::cl, row.cl_qnt, "closing"},
+                  {&stock::CaseSplits::sl, row.sl_qnt, "sale"}}) {
+                // A row without the text (a sale that found no batch of its label) is shown in packs.
+                const QString text = (row.in_cases.*split).text.trimmed();
+                if (text.isEmpty() || packs != packs.trunc() ||
+                    (packs < 0 && split != &stock::CaseSplits::cl))
+                    continue;
+                const QStringList parts = text.mid(text.startsWith('-') ? 1 : 0).split('.');
+                const Decimal read =
+                    (row.casesize.packs_of(Decimal::parse(parts.value(0).toStdString()).value_or(Decimal{})) +
+                     Decimal::parse(parts.value(1).toStdString()).value_or(Decimal{})) *
+                    (text.startsWith('-') ? -1 : 1);
+                if ((read - packs).abs() > Decimal("0.5"))
+                    faults.push_back(at + " statement's " + what + " in cases of batch " +
+                                     row.batch.toStdString() + ": \"" + text.toStdString() +
+                                     "\" where it holds " + packs.std_text());
+            }
+        }
     }
 
     bool draws_on_batches_side_b_lacks(int item) {
