@@ -634,8 +634,8 @@ private:
     }
 
     /// The same statement in cases: each batch's whole cases and loose units hold the packs that it shows,
-    /// at its opening, its closing and its sales. A remainder of less than a pack is shown in parts of a
-    /// case, so only whole numbers of packs are read back.
+    /// at its opening, its closing, its sales, its purchases and its receipts. A remainder of less than a
+    /// pack is shown in parts of a case, so only whole numbers of packs are read back.
     void check_cases(const Request& request, stock::StatementOptions options, const std::string& at) {
         options.unit = stock::QuantityUnit::Case;
         for (const stock::StatementRow& row : stock::item_statement(year_, options).batches) {
@@ -645,7 +645,9 @@ private:
             for (const auto& [split, packs, what] :
                  {std::tuple{&stock::CaseSplits::op, row.op_qnt, "opening"},
                   {&stock::CaseSplits::cl, row.cl_qnt, "closing"},
-                  {&stock::CaseSplits::sl, row.sl_qnt, "sale"}}) {
+                  {&stock::CaseSplits::sl, row.sl_qnt, "sale"},
+                  {&stock::CaseSplits::pur, row.pur_qnt, "purchase"},
+                  {&stock::CaseSplits::rcvd, row.rcvd_qnt, "receipt"}}) {
                 // A row without the text (a sale that found no batch of its label) is shown in packs.
                 const QString text = (row.in_cases.*split).text.trimmed();
                 if (text.isEmpty() || packs != packs.trunc() ||
