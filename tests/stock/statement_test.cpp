@@ -376,6 +376,37 @@ TEST_F(Statements, WholeCasesAndLooseUnitsCountTheSalesThatFoundNoBatch) {
     }
 }
 
+/// A sale that found no batch of its line's label stands on a row of its own, in cases by its item's case
+/// size, and its item's whole cases and loose units count it: tin in cases of 12, 30 bought as T1 and 4 sold
+/// on no batch: the row "-0.04" (it had no text, and the window showed its packs), the item 26 = 2 cases and
+/// 2
+/// ("2.06" before, T1's 30 alone). An item with no case size keeps such a row without text, shown in packs.
+TEST_F(Statements, ASaleThatFoundNoBatchStandsInCasesByItsItemsCaseSize) {
+    company.db().exec("UPDATE compinfo SET pc_decimal = 2");
+    counting_sales_without_a_batch();
+    const int tin = books.item("Tin", {{"under", maker}, {"casesize", "12"}});
+    buy(tin, "2025-05-01", 30, 1, "T1");
+    sale(tin, "2025-06-05", 4).set_line("casesize", "12").estimate().save();
+    buy(zinc, "2025-05-01", 30, 1, "Z1");
+    sale(zinc, "2025-06-05", 5).estimate().save();
+    options.unit = QuantityUnit::Case;
+
+    const Statement all = statement();
+    const auto waiting = [&](int item) {
+        return std::ranges::find_if(all.batches, [&](const StatementRow& row) {
+            return row.item_code == item && row.prd_type == PrdType::Batch && row.cl_qnt < 0;
+        });
+    };
+    ASSERT_NE(waiting(tin), all.batches.end());
+    EXPECT_EQ(waiting(tin)->in_cases.cl.text, QString("      -0.04"));
+    ASSERT_NE(waiting(zinc), all.batches.end());
+    EXPECT_EQ(waiting(zinc)->in_cases.cl.text, QString());
+    const auto item = std::ranges::find(all.items, tin, &StatementRow::item_code);
+    ASSERT_NE(item, all.items.end());
+    EXPECT_EQ(item->cl_qnt, 26);
+    EXPECT_EQ(item->in_cases.cl.text, QString("       2.02"));
+}
+
 TEST_F(Statements, OverStockIsWhatExceedsTheNetSalesAndNeverMoreThanTheStock) {
     const int key = buy(zinc, "2025-05-01", 100, 2);
     sale(zinc, "2025-06-05", 30).from(key).save();

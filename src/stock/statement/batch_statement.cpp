@@ -1,8 +1,10 @@
 #include "core/amounts.h"
 #include "core/expiry.h"
+#include "core/text.h"
 #include "stock/statement/run.h"
 
 #include <algorithm>
+#include <map>
 
 namespace stock {
 namespace {
@@ -174,6 +176,16 @@ std::vector<StatementRow> sum_value(const Run& run, const std::vector<BatchRow>&
     return rows;
 }
 
+namespace {
+
+struct ItemCaseSize {
+    int item_code = 0;
+    QString casesize;
+};
+DB_ROW(ItemCaseSize, item_code, casesize)
+
+} // namespace
+
 void add_estimates(const Run& run, const Estimates& estimates, std::vector<StatementRow>& rows) {
     Estimates waiting = estimates;
     for (StatementRow& row : rows)
@@ -183,12 +195,30 @@ void add_estimates(const Run& run, const Estimates& estimates, std::vector<State
             split_in_cases(row, run.year.settings.inf.pc_decimal);
         }
 
+    // A row of such parts alone is shown in cases by its item's case size, so that the item's whole cases and
+    // loose units, which add up those of its rows, count it too.
+    std::map<int, CaseSize> sizes;
+    if (run.options.unit != QuantityUnit::Primary && !waiting.empty()) {
+        std::vector<int> items;
+        for (const auto& [key, estimate] : waiting)
+            items.push_back(std::get<int>(key));
+        const std::string column = run.options.unit == QuantityUnit::Third ? "casesize3" : "casesize";
+        for (const ItemCaseSize& item : run.year.db.all<ItemCaseSize>(
+                 "SELECT item_code, " + column + " AS casesize FROM product1 WHERE item_code IN (?)",
+                 {db::list(items)}))
+            if (!is_blank(item.casesize))
+                sizes[item.item_code] = CaseSize::from_text(item.casesize);
+    }
     for (const auto& [key, estimate] : waiting) {
         StatementRow& row = rows.emplace_back();
         static_cast<ItemInfo&>(row) = *run.items.find(std::get<int>(key));
         std::tie(row.item_code, row.batch, row.exp_dt, row.mrp) = key;
         row.barcode = run.barcode_of(row);
         take_estimate(estimate, row);
+        if (const auto size = sizes.find(row.item_code); size != sizes.end()) {
+            row.casesize = size->second;
+            split_in_cases(row, run.year.settings.inf.pc_decimal);
+        }
     }
 }
 
