@@ -227,9 +227,10 @@ TEST_P(HandFiguredExport, HoldsWhatTheTaggedCompanysRebuildMakes) {
     if (GetParam().write != write_edits)
         return;
     // Conversions stay behind: talc keeps the 4 made into quartz, and quartz, never made there, is not
-    // lowered by its sale, which waits for a batch. Amber's 3 sold beyond its batch wait too.
-    const std::vector<QString> wanted{"Mica 15.0 15.0", "Talc 25.0 25.0", "Quartz 0.0 0.0",
-                                      "Onyx 14.0 14.0", "Amber 0.0 0.0",  "Jade 18.8 18.8"};
+    // lowered by its sale, which waits for a batch. Amber's 3 sold beyond its batch wait too. Opal's edits
+    // and deletions come over as they stand.
+    const std::vector<QString> wanted{"Mica 15.0 15.0", "Talc 25.0 25.0", "Quartz 0.0 0.0", "Onyx 14.0 14.0",
+                                      "Amber 0.0 0.0",  "Jade 18.8 18.8", "Opal 19.0 19.0"};
     EXPECT_EQ(
         there.all<QString>("SELECT CONCAT_WS(' ', item_name, ROUND(stock_qnt, 1), ROUND(bstock_qnt, 1)) "
                            "FROM product1 WHERE grp_prod = 'P' ORDER BY item_code"),
