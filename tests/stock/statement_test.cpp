@@ -324,6 +324,89 @@ TEST_F(Statements, CasesOfAFractionSplitIntoWholeCasesAndLooseUnits) {
     }
 }
 
+/// Where sales without a batch count, a part of a sale line that found no batch stands under its line's batch
+/// and comes off its closing; its whole cases and loose units are those of what the batch then holds. In
+/// cases of 10, 25 bought as B1: 8 sold on 10/05, 5 drawn on B1 and 3 waiting, opens June at 17 = 1 case
+/// and 7 ("2.00" before, from B1's 20); 4 more sold in June, 2 drawn and 2 waiting, close at 13 = 1 case
+/// and 3 ("1.08") with 4 sold = 0 cases and 4 ("0.02"). 7 bought as B2, 10 sold in June, 2 drawn and 8
+/// waiting: -3 = "-0.03" ("0.05") with 10 sold = 1 case ("0.02"). A batch with nothing waiting splits as
+/// before.
+TEST_F(Statements, WholeCasesAndLooseUnitsCountTheSalesThatFoundNoBatch) {
+    company.db().exec("UPDATE compinfo SET pc_decimal = 2");
+    counting_sales_without_a_batch();
+    struct Case {
+        const char* name;
+        int bought, before_drawn, before_waiting, drawn, waiting;
+        const char *opening, *closing, *sale;
+    };
+    const Case cases[] = {{"B1", 25, 5, 3, 2, 2, "      1.07", "       1.03", "      0.04"},
+                          {"B2", 7, 0, 0, 2, 8, "      0.07", "      -0.03", "      1.00"},
+                          {"B3", 25, 5, 0, 2, 0, "      2.00", "       1.08", "      0.02"}};
+    for (const Case& c : cases) {
+        const int line = books.purchase(supplier, "2025-05-01")
+                             .line(zinc, c.bought, 1)
+                             .batch(c.name)
+                             .set_line("casesize", "10")
+                             .save()
+                             .lines[0];
+        const auto sold = [&](const char* date, int drawn, int waiting) {
+            if (drawn + waiting == 0)
+                return;
+            samples::Entry entry =
+                sale(zinc, date, drawn + waiting).set_line("casesize", "10").from(line, drawn);
+            if (waiting > 0)
+                entry.from(0, waiting);
+            entry.save();
+        };
+        sold("2025-05-10", c.before_drawn, c.before_waiting);
+        sold("2025-06-05", c.drawn, c.waiting);
+    }
+    options.unit = QuantityUnit::Case;
+
+    const Statement all = statement();
+    for (const Case& c : cases) {
+        const auto row = std::ranges::find_if(all.batches, [&](const StatementRow& r) {
+            return r.batch == c.name && r.prd_type == PrdType::Batch;
+        });
+        ASSERT_NE(row, all.batches.end()) << c.name;
+        EXPECT_EQ(row->cl_qnt, c.bought - c.before_drawn - c.before_waiting - c.drawn - c.waiting) << c.name;
+        EXPECT_EQ(row->in_cases.op.text, QString(c.opening)) << c.name;
+        EXPECT_EQ(row->in_cases.cl.text, QString(c.closing)) << c.name;
+        EXPECT_EQ(row->in_cases.sl.text, QString(c.sale)) << c.name;
+    }
+}
+
+/// A sale that found no batch of its line's label stands on a row of its own, in cases by its item's case
+/// size, and its item's whole cases and loose units count it: tin in cases of 12, 30 bought as T1 and 4 sold
+/// on no batch: the row "-0.04" (it had no text, and the window showed its packs), the item 26 = 2 cases and
+/// 2
+/// ("2.06" before, T1's 30 alone). An item with no case size keeps such a row without text, shown in packs.
+TEST_F(Statements, ASaleThatFoundNoBatchStandsInCasesByItsItemsCaseSize) {
+    company.db().exec("UPDATE compinfo SET pc_decimal = 2");
+    counting_sales_without_a_batch();
+    const int tin = books.item("Tin", {{"under", maker}, {"casesize", "12"}});
+    buy(tin, "2025-05-01", 30, 1, "T1");
+    sale(tin, "2025-06-05", 4).set_line("casesize", "12").estimate().save();
+    buy(zinc, "2025-05-01", 30, 1, "Z1");
+    sale(zinc, "2025-06-05", 5).estimate().save();
+    options.unit = QuantityUnit::Case;
+
+    const Statement all = statement();
+    const auto waiting = [&](int item) {
+        return std::ranges::find_if(all.batches, [&](const StatementRow& row) {
+            return row.item_code == item && row.prd_type == PrdType::Batch && row.cl_qnt < 0;
+        });
+    };
+    ASSERT_NE(waiting(tin), all.batches.end());
+    EXPECT_EQ(waiting(tin)->in_cases.cl.text, QString("      -0.04"));
+    ASSERT_NE(waiting(zinc), all.batches.end());
+    EXPECT_EQ(waiting(zinc)->in_cases.cl.text, QString());
+    const auto item = std::ranges::find(all.items, tin, &StatementRow::item_code);
+    ASSERT_NE(item, all.items.end());
+    EXPECT_EQ(item->cl_qnt, 26);
+    EXPECT_EQ(item->in_cases.cl.text, QString("       2.02"));
+}
+
 TEST_F(Statements, OverStockIsWhatExceedsTheNetSalesAndNeverMoreThanTheStock) {
     const int key = buy(zinc, "2025-05-01", 100, 2);
     sale(zinc, "2025-06-05", 30).from(key).save();

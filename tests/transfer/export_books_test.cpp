@@ -5,6 +5,7 @@
 #include "samples/years.h"
 #include "stock/rebuild/balance_rebuild.h"
 #include "stock/rebuild/stock_rebuild.h"
+#include "stockreports/goods_ledger/rare_books.h"
 #include "support/test_company.h"
 #include "support/test_server.h"
 #include "transfer/batch_wise_figures.h"
@@ -21,6 +22,11 @@ namespace transfer {
 namespace {
 
 using testing::IsEmpty;
+
+void write_edits(TestCompany& company) { goods_ledger::write_rare_edits(company); }
+void write_books(TestCompany& company) { goods_ledger::write_rare_books(company); }
+void write_returns(TestCompany& company) { goods_ledger::write_rare_returns(company); }
+void write_kinds(TestCompany& company) { goods_ledger::write_rare_kinds(company); }
 
 int from_environment(const char* name, int otherwise) {
     const char* value = std::getenv(name);
@@ -196,6 +202,51 @@ TEST_P(RandomExportOfEveryKind, AYearExportedInShuffledMonthsHoldsTheStockOfOneC
     EXPECT_THAT(exported_and_rebuilt(year, Runs::shuffled, GetParam()), IsEmpty());
     EXPECT_EQ(item_stock(there), item_stock(whole));
 }
+
+/// A hand-figured year of one kind, and how its months go over.
+struct HandFigured {
+    const char* name;
+    void (*write)(TestCompany&);
+    Runs runs;
+};
+void PrintTo(const HandFigured& year, std::ostream* out) { *out << year.name; }
+
+struct HandFiguredExport : ExportedBooks, testing::WithParamInterface<HandFigured> {};
+
+// The hand-figured years of rare documents, however their months go over, hold there what the tagged
+// company's rebuild makes of them and what one copy of the whole year holds; the year of edited and deleted
+// documents, which carries no stock from a year before, holds there its hand figures of what is copied.
+TEST_P(HandFiguredExport, HoldsWhatTheTaggedCompanysRebuildMakes) {
+    GetParam().write(company);
+    const Period year = company.year().settings.period();
+    db::Connection& whole = company.add_company(3, year);
+    tag_the_masters(here, whole);
+    export_documents(here, whole, year);
+    EXPECT_THAT(exported_and_rebuilt(year, GetParam().runs, 7), IsEmpty());
+    EXPECT_EQ(item_stock(there), item_stock(whole));
+    if (GetParam().write != write_edits)
+        return;
+    // Conversions stay behind: talc keeps the 4 made into quartz, and quartz, never made there, is not
+    // lowered by its sale, which waits for a batch. Amber's 3 sold beyond its batch wait too. Opal's edits
+    // and deletions come over as they stand.
+    const std::vector<QString> wanted{"Mica 15.0 15.0", "Talc 25.0 25.0", "Quartz 0.0 0.0", "Onyx 14.0 14.0",
+                                      "Amber 0.0 0.0",  "Jade 18.8 18.8", "Opal 19.0 19.0"};
+    EXPECT_EQ(
+        there.all<QString>("SELECT CONCAT_WS(' ', item_name, ROUND(stock_qnt, 1), ROUND(bstock_qnt, 1)) "
+                           "FROM product1 WHERE grp_prod = 'P' ORDER BY item_code"),
+        wanted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Years, HandFiguredExport,
+                         testing::Values(HandFigured{"EditsInOneRun", write_edits, Runs::one},
+                                         HandFigured{"EditsMonthByMonth", write_edits, Runs::month_by_month},
+                                         HandFigured{"EditsShuffled", write_edits, Runs::shuffled},
+                                         HandFigured{"BooksShuffled", write_books, Runs::shuffled},
+                                         HandFigured{"ReturnsShuffled", write_returns, Runs::shuffled},
+                                         HandFigured{"KindsShuffled", write_kinds, Runs::shuffled}),
+                         [](const testing::TestParamInfo<HandFigured>& info) {
+                             return std::string(info.param.name);
+                         });
 
 /// Puts the books where their own rebuild puts them, then copies two months of them into themselves,
 /// reached by a second connection, as one firm's books may be tagged to a second firm's that already holds

@@ -1,8 +1,10 @@
 #include "core/amounts.h"
 #include "core/expiry.h"
+#include "core/text.h"
 #include "stock/statement/run.h"
 
 #include <algorithm>
+#include <map>
 
 namespace stock {
 namespace {
@@ -77,8 +79,8 @@ CaseSplit split_closing(Decimal quantity, const CaseSize& casesize) {
     return {cases, quantity - casesize.packs_of(cases), {}};
 }
 
-void finish(StatementRow& row, int loose_digits) {
-    row.round(summed_decimals);
+/// Each quantity of the row in whole cases and loose units, with its text.
+void split_in_cases(StatementRow& row, int loose_digits) {
     row.in_cases = {.op = split(row.op_qnt, row.casesize),
                     .cl = split_closing(row.cl_qnt, row.casesize),
                     .pur = split(row.pur_qnt, row.casesize),
@@ -87,6 +89,11 @@ void finish(StatementRow& row, int loose_digits) {
                     .sl = split(row.sl_qnt, row.casesize),
                     .iss = split(row.iss_qnt, row.casesize)};
     write_case_texts(row.in_cases, loose_digits);
+}
+
+void finish(StatementRow& row, int loose_digits) {
+    row.round(summed_decimals);
+    split_in_cases(row, loose_digits);
     row.exp_dt = blank_without_month(row.exp_dt);
 }
 
@@ -169,18 +176,49 @@ std::vector<StatementRow> sum_value(const Run& run, const std::vector<BatchRow>&
     return rows;
 }
 
+namespace {
+
+struct ItemCaseSize {
+    int item_code = 0;
+    QString casesize;
+};
+DB_ROW(ItemCaseSize, item_code, casesize)
+
+} // namespace
+
 void add_estimates(const Run& run, const Estimates& estimates, std::vector<StatementRow>& rows) {
     Estimates waiting = estimates;
     for (StatementRow& row : rows)
-        if (const auto estimate = waiting.extract({row.item_code, row.batch, row.exp_dt, row.mrp}))
+        if (const auto estimate = waiting.extract({row.item_code, row.batch, row.exp_dt, row.mrp})) {
             take_estimate(estimate.mapped(), row);
+            // The whole cases and loose units stand for what the batch holds with the sales that found none.
+            split_in_cases(row, run.year.settings.inf.pc_decimal);
+        }
 
+    // A row of such parts alone is shown in cases by its item's case size, so that the item's whole cases and
+    // loose units, which add up those of its rows, count it too.
+    std::map<int, CaseSize> sizes;
+    if (run.options.unit != QuantityUnit::Primary && !waiting.empty()) {
+        std::vector<int> items;
+        for (const auto& [key, estimate] : waiting)
+            items.push_back(std::get<int>(key));
+        const std::string column = run.options.unit == QuantityUnit::Third ? "casesize3" : "casesize";
+        for (const ItemCaseSize& item : run.year.db.all<ItemCaseSize>(
+                 "SELECT item_code, " + column + " AS casesize FROM product1 WHERE item_code IN (?)",
+                 {db::list(items)}))
+            if (!is_blank(item.casesize))
+                sizes[item.item_code] = CaseSize::from_text(item.casesize);
+    }
     for (const auto& [key, estimate] : waiting) {
         StatementRow& row = rows.emplace_back();
         static_cast<ItemInfo&>(row) = *run.items.find(std::get<int>(key));
         std::tie(row.item_code, row.batch, row.exp_dt, row.mrp) = key;
         row.barcode = run.barcode_of(row);
         take_estimate(estimate, row);
+        if (const auto size = sizes.find(row.item_code); size != sizes.end()) {
+            row.casesize = size->second;
+            split_in_cases(row, run.year.settings.inf.pc_decimal);
+        }
     }
 }
 

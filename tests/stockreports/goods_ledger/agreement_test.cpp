@@ -630,6 +630,40 @@ private:
             }
         expect(op_qnt, opening, at + " statement opens with the ledger");
         expect(cl_qnt, closing, at + " statement closes with the ledger");
+        check_cases(request, options, at);
+    }
+
+    /// The same statement in cases: each batch's whole cases and loose units hold the packs that it shows,
+    /// at its opening, its closing, its sales, its purchases and its receipts. A remainder of less than a
+    /// pack is shown in parts of a case, so only whole numbers of packs are read back.
+    void check_cases(const Request& request, stock::StatementOptions options, const std::string& at) {
+        options.unit = stock::QuantityUnit::Case;
+        for (const stock::StatementRow& row : stock::item_statement(year_, options).batches) {
+            if (row.item_code != request.code || row.prd_type != stock::PrdType::Batch ||
+                row.data_type != stock::DataType::Goods)
+                continue;
+            for (const auto& [split, packs, what] :
+                 {std::tuple{&stock::CaseSplits::op, row.op_qnt, "opening"},
+                  {&stock::CaseSplits::cl, row.cl_qnt, "closing"},
+                  {&stock::CaseSplits::sl, row.sl_qnt, "sale"},
+                  {&stock::CaseSplits::pur, row.pur_qnt, "purchase"},
+                  {&stock::CaseSplits::rcvd, row.rcvd_qnt, "receipt"}}) {
+                // A row without the text (a sale that found no batch of its label) is shown in packs.
+                const QString text = (row.in_cases.*split).text.trimmed();
+                if (text.isEmpty() || packs != packs.trunc() ||
+                    (packs < 0 && split != &stock::CaseSplits::cl))
+                    continue;
+                const QStringList parts = text.mid(text.startsWith('-') ? 1 : 0).split('.');
+                const Decimal read =
+                    (row.casesize.packs_of(Decimal::parse(parts.value(0).toStdString()).value_or(Decimal{})) +
+                     Decimal::parse(parts.value(1).toStdString()).value_or(Decimal{})) *
+                    (text.startsWith('-') ? -1 : 1);
+                if ((read - packs).abs() > Decimal("0.5"))
+                    faults.push_back(at + " statement's " + what + " in cases of batch " +
+                                     row.batch.toStdString() + ": \"" + text.toStdString() +
+                                     "\" where it holds " + packs.std_text());
+            }
+        }
     }
 
     bool draws_on_batches_side_b_lacks(int item) {
@@ -1187,6 +1221,67 @@ TEST(RareKinds, EveryLedgerOpensAndClosesWhereItsRowsStand) {
     expect_none(faults_of(db, every_report(db, items.all(),
                                            {start, start.addDays(5), start.addDays(9), start.addDays(13),
                                             start.addDays(25), start.addDays(40)})));
+}
+
+/// The hand figures of `write_rare_edits`, on both sides, at the close and on days between: mica 15 (18 on
+/// 30/04, after the goods sent back), talc 21, quartz 0.5, onyx 14 (−6 on 30/04, before its sale found a
+/// batch), amber −3, jade 18.8; and in cases of 12 mica 15 / 12 = 1.25.
+TEST(RareEdits, EachItemClosesAtItsHandFigures) {
+    TestCompany company;
+    const EditItems items = write_rare_edits(company);
+    struct Case {
+        int item;
+        QuantityOn unit;
+        const char* to;
+        Decimal wanted;
+    };
+    const Case cases[] = {
+        {items.mica, QuantityOn::Primary, "2026-03-31", 15},
+        {items.mica, QuantityOn::Primary, "2025-04-30", 18},
+        {items.mica, QuantityOn::Primary, "2025-04-20", 26},
+        {items.mica, QuantityOn::Secondary, "2026-03-31", Decimal("1.25")},
+        {items.talc, QuantityOn::Primary, "2026-03-31", 21},
+        {items.quartz, QuantityOn::Primary, "2026-03-31", Decimal("0.5")},
+        {items.onyx, QuantityOn::Primary, "2026-03-31", 14},
+        {items.onyx, QuantityOn::Primary, "2025-04-30", -6},
+        {items.amber, QuantityOn::Primary, "2026-03-31", -3},
+        {items.jade, QuantityOn::Primary, "2026-03-31", Decimal("18.8")},
+        {items.opal, QuantityOn::Primary, "2026-03-31", 19},
+        {items.opal, QuantityOn::Primary, "2025-04-12", 21},
+    };
+    for (const Side side : {Side::A, Side::B}) {
+        const Year year = company.year(side);
+        for (const Case& c : cases) {
+            const Request request{.code = c.item, .unit = c.unit};
+            std::vector<Movement> rows = get_data(year, request);
+            const std::vector<Movement> built = rows;
+            ledger_filter(year, request, false, {}, rows, &built);
+            Decimal through;
+            for (const Movement& row : rows)
+                if (row.counts() && (!row.tdate.isValid() || row.tdate <= day(c.to)))
+                    through += moved(row);
+            EXPECT_EQ(through, c.wanted) << "side " << static_cast<char>(side) << " item " << c.item << " "
+                                         << unit_name(c.unit) << " to " << c.to;
+        }
+    }
+}
+
+/// Every ledger, register, statement and party report of `write_rare_edits` agrees with its rows from the
+/// year's first day, the days of the edit, the deleted sale and the moves, and the year's last day, on every
+/// unit and branch.
+TEST(RareEdits, EveryLedgerOpensAndClosesWhereItsRowsStand) {
+    TestCompany company;
+    const EditItems items = write_rare_edits(company);
+    db::Connection& db = company.db();
+    const QDate start = company.year().settings.inf.finyr;
+    expect_none(faults_of(db, every_report(db, items.all(),
+                                           {start, start.addDays(11), start.addDays(19), start.addDays(32),
+                                            start.addDays(65), start.addDays(364)})));
+    expect_none(faults_of(db, {.items = items.all(),
+                               .units = {QuantityOn::Primary, QuantityOn::FixedSecondary},
+                               .branches = {0, 1},
+                               .froms = {start.addDays(11), start.addDays(65)},
+                               .estimates_count = false}));
 }
 
 } // namespace

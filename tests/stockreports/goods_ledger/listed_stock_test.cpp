@@ -664,6 +664,16 @@ TEST(RareReturnsListedStock, EveryListShowsTheLedgersStock) {
     expect_none(listed_faults(db, items.all(), {24, 364}, {0, 1, 2}));
 }
 
+/// The fourth hand-figured year: every list shows the ledger's stock, also where stock is kept by batch
+/// number.
+TEST(RareEditsListedStock, EveryListShowsTheLedgersStock) {
+    TestCompany company;
+    const EditItems items = write_rare_edits(company);
+    expect_none(listed_faults(company.db(), items.all(), {0, 11, 19, 32, 65, 364}, {0, 1}));
+    company.db().exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    expect_none(listed_faults(company.db(), items.all(), {19, 364}, {0, 1}));
+}
+
 /// The small year that an earlier version made, brought up to date as an opening does it.
 TEST(EarlierListedStock, EveryListShowsTheLedgersStock) {
     TestCompany company;

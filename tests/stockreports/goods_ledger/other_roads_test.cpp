@@ -737,6 +737,39 @@ TEST(RareKindsRoads, ANewYearOpensEveryFigureOfStockWhereTheYearClosed) {
     expect_none(new_year_faults(company.base_name(), TestCompany::ccode, company.db()));
 }
 
+/// The fourth hand-figured year: documents edited, deleted and redrawn after others drew on them.
+TEST(RareEditsRoads, SalesStatementsCategoryAndBreakageGiveTheLedgersFigures) {
+    TestCompany company;
+    const EditItems items = write_rare_edits(company);
+    expect_none(road_faults(company.db(), items.all(), {0, 11, 19, 32, 65, 364}));
+}
+
+/// Once corrected, the year of edits stands: a correction that keeps the draws that fit, a regenerate that
+/// draws everything afresh and the balance correction change no figure, and each item's stock on both sides
+/// is its hand figure where sales without a batch do not lower the items: mica 15, talc 21, quartz 0.5, onyx
+/// 14, amber 0 (its 3 sold beyond the batch wait), jade 18.8, opal 19.
+TEST(RareEditsRoads, CorrectionsChangeNothing) {
+    TestCompany company;
+    write_rare_edits(company);
+    db::Connection& db = company.db();
+    const samples::Figures corrected = samples::stored_figures(db);
+    stock::cor_stk(company.year(), {.lregen = false});
+    EXPECT_THAT(samples::changed_figures(corrected, samples::stored_figures(db)), testing::IsEmpty());
+    stock::cor_stk(company.year(), {.lregen = true});
+    stock::cor_bal(company.year());
+    EXPECT_THAT(samples::changed_figures(corrected, samples::stored_figures(db)), testing::IsEmpty());
+    EXPECT_THAT(db.all<QString>("SELECT CONCAT_WS(' ', item_name, ROUND(stock_qnt, 1), ROUND(bstock_qnt, 1)) "
+                                "FROM product1 WHERE grp_prod = 'P' ORDER BY item_code"),
+                testing::ElementsAre("Mica 15.0 15.0", "Talc 21.0 21.0", "Quartz 0.5 0.5", "Onyx 14.0 14.0",
+                                     "Amber 0.0 0.0", "Jade 18.8 18.8", "Opal 19.0 19.0"));
+}
+
+TEST(RareEditsRoads, ANewYearOpensEveryFigureOfStockWhereTheYearClosed) {
+    TestCompany company;
+    write_rare_edits(company);
+    expect_none(new_year_faults(company.base_name(), TestCompany::ccode, company.db()));
+}
+
 struct LeftBatch {
     int item_code = 0;
     QString batch, exp_dt;

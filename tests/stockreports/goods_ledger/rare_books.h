@@ -3,6 +3,7 @@
 #include "masters/items/item_corrections.h"
 #include "samples/books.h"
 #include "stock/rebuild/stock_rebuild.h"
+#include "stockreports/exceptions/estimates.h"
 #include "support/test_company.h"
 
 namespace goods_ledger {
@@ -548,6 +549,184 @@ inline KindItems write_rare_kinds(TestCompany& company) {
         books.self_breakage("2025-05-09").branch(1).retail().line(bronze, 12, 2).from(z3);
     halves(bronze_broken).set_line("case_qnt", 1).save();
     stock::cor_stk(company.year(), {.lregen = true});
+    return items;
+}
+
+/// The items of `write_rare_edits`.
+struct EditItems {
+    int mica = 0;   ///< 10 to a box, 12 boxes to a case: one batch number bought three times, at two MRPs
+    int talc = 0;   ///< 10 to a box, 10 boxes to a case: moved away and back on one day
+    int quartz = 0; ///< 10 to a box, made out of talc and sold in loose units
+    int onyx = 0;   ///< 10 to a box: a sale that waited for a batch, given one two months later
+    int amber = 0;  ///< sold beyond its batch
+    int jade = 0;   ///< 10 to a box, then 20
+    int opal = 0; ///< 10 to a box: purchases, sales and returns edited and deleted after others drew on them
+    int party = 0, supplier = 0;
+    std::vector<int> all() const { return {mica, talc, quartz, onyx, amber, jade, opal}; }
+};
+
+/// A fourth small year, of documents edited, deleted and redrawn after other documents drew on them, on
+/// branch 1 and both sides alike:
+///
+/// Mica (10 to a box, 12 boxes to a case), in packs:
+///     01/04 bought 40 + 4 free, batch M1 at MRP 50 (P1)                                +44    44
+///     05/04 bought 20 of M1 at MRP 50 again (P2)                                       +20    64
+///     08/04 bought 10 of M1 at MRP 55 (P3)                                             +10    74
+///     10/04 sold 30 from P1                                                            −30    44
+///     12/04 P1 edited to 20 + 4 free, below the 30 drawn on it                         −20    24
+///     14/04 sold 5 from P2; 16/04 2 of it brought back into a batch of their own; 20/04 the sale
+///           deleted                                                                     +2    26
+///     22/04 4 brought back into M1 at MRP 55, which no sale drew on                    +4    30
+///     25/04 sold 10 + 2 free from P2; 28/04 2 + 1 free of that sale brought back      −12 +3  21
+///     30/04 2 + 1 free sent back to the supplier from P2                               −3    18
+///     31/03 sold 3 from P3                                                             −3    15
+/// Talc: 30 bought on 02/04; on 03/05 10 moved to the depot and moved back, and 5 sold from the batch moved
+/// back; on 05/05 4 made into 2 quartz: 30 − 5 − 4 = 21.
+/// Quartz: 2 made on 05/05; a retail bill of 15 loose units on 07/05: 0.5.
+/// Onyx: a sale of 6 on 10/04 that waits for a batch; 20 bought on 05/06 and the sale given that batch on
+/// 06/06: 14 (and −6 from 10/04 to 05/06, where sales without a batch count).
+/// Amber: 5 bought on 15/04 and 8 sold from that batch on 20/04: −3.
+/// Jade: 20 and 5 loose units bought on 01/04 (20.5); a retail bill of 12 loose units on 10/04 (−1.2); the
+/// strips made 20; a retail bill of 10 loose units on 15/05 (−0.5): 18.8.
+/// Opal: 30 bought as OP1 at MRP 40 on 02/04 and 10 as OP2 on 03/04; 8 sold from OP1 on 06/04; OP1's number
+/// and MRP edited to OP9 and 45 on 09/04; 4 sold from OP2 on 11/04 and OP2's purchase deleted on 12/04; 3 of
+/// the sale of 06/04 brought back on 15/04 at its cost and 3 sold from their batch on 20/04, the return then
+/// edited to 1;
+/// the sale of 06/04 edited to 5 on 28/04: 30 − 5 − 4 + 1 − 3 = 19.
+inline EditItems write_rare_edits(TestCompany& company, bool corrected = true) {
+    db::Connection& db = company.db();
+    samples::Books books{db};
+    const auto [party, supplier, maker] = open_rare_books(db, books);
+    EditItems items{.party = party, .supplier = supplier};
+    db.exec("UPDATE ac_dbf SET est_eff_stk_rpt = 'Y'");
+    const auto packed = packed_as(10, "12");
+
+    const int mica = items.mica = books.item("Mica", {{"under", maker}, {"boxsize", 10}, {"casesize", "12"}});
+    const auto mica_bought = [&](samples::Day date, int quantity, int free, int mrp) {
+        samples::Entry entry =
+            books.purchase(supplier, date).branch(1).line(mica, quantity, 20).batch("M1", "122027", mrp);
+        if (free > 0)
+            entry.free(free);
+        return entry;
+    };
+    samples::Entry first_entry = mica_bought("2025-04-01", 40, 4, 50);
+    const samples::Saved first = packed(first_entry).save();
+    const int p1 = first.lines[0];
+    samples::Entry second_entry = mica_bought("2025-04-05", 20, 0, 50);
+    const int p2 = packed(second_entry).save().lines[0];
+    samples::Entry third_entry = mica_bought("2025-04-08", 10, 0, 55);
+    const int p3 = packed(third_entry).save().lines[0];
+    samples::Entry sold = books.sale(party, "2025-04-10").branch(1).line(mica, 30, 30).from(p1);
+    packed(sold).save();
+    samples::Entry lowered = mica_bought("2025-04-01", 20, 4, 50);
+    packed(lowered).save_over(first);
+    samples::Entry deleted_entry = books.sale(party, "2025-04-14").branch(1).line(mica, 5, 30).from(p2);
+    const samples::Saved deleted = packed(deleted_entry).save();
+    samples::Entry back_of_deleted = books.sale_return(party, "2025-04-16").branch(1).line(mica, 2, 30);
+    packed(back_of_deleted).set_line("sp_rec_no", deleted.lines[0]).save();
+    books.remove(deleted);
+    samples::Entry never_sold =
+        books.sale_return(party, "2025-04-22").branch(1).line(mica, 4, 30).batch("M1", "122027", 55);
+    packed(never_sold).save();
+    samples::Entry with_free = books.sale(party, "2025-04-25").branch(1).line(mica, 10, 30).free(2).from(p2);
+    const int with_free_line = packed(with_free).save().lines[0];
+    samples::Entry free_back = books.sale_return(party, "2025-04-28").branch(1).line(mica, 2, 30).free(1);
+    packed(free_back).set_line("sp_rec_no", with_free_line).save();
+    samples::Entry free_sent =
+        books.purchase_return(supplier, "2025-04-30").branch(1).line(mica, 2, 20).free(1).from(p2);
+    packed(free_sent).save();
+    samples::Entry last = books.sale(party, "2026-03-31").branch(1).line(mica, 3, 30).from(p3);
+    packed(last).save();
+
+    const auto tens = packed_as(10, "10");
+    const int talc = items.talc = books.item("Talc", {{"under", maker}, {"boxsize", 10}, {"casesize", "10"}});
+    samples::Entry talc_bought =
+        books.purchase(supplier, "2025-04-02").branch(1).line(talc, 30, 20).batch("T1", "122027", 50);
+    const int t1 = tens(talc_bought).save().lines[0];
+    const int away = books.transfer(books.godown("DEPOT"), "2025-05-03")
+                         .branch(1)
+                         .line(talc, 10)
+                         .from(t1)
+                         .save()
+                         .batches.at(0);
+    const int home = books.transfer(books.godown("MAIN"), "2025-05-03")
+                         .branch(1)
+                         .line(talc, 10)
+                         .from(away)
+                         .save()
+                         .batches.at(0);
+    samples::Entry talc_sold = books.sale(party, "2025-05-03").branch(1).line(talc, 5, 30).from(home);
+    tens(talc_sold).save();
+    const int quartz = items.quartz = books.item("Quartz", {{"under", maker}, {"boxsize", 10}});
+    samples::Entry made = books.conversion("2025-05-05").branch(1).line(talc, 4, 20).from(t1);
+    const int q1 = made.line(quartz, 2, 40).produced().batch("Q1", "122027", 90).save().batches.at(0);
+    books.sale(party, "2025-05-07")
+        .branch(1)
+        .retail()
+        .line(quartz, 15, 6)
+        .from(q1)
+        .set_line("boxsize", 10)
+        .save();
+
+    const int onyx = items.onyx = books.item("Onyx", {{"under", maker}, {"boxsize", 10}});
+    books.sale(party, "2025-04-10").branch(1).line(onyx, 6, 30).estimate().save();
+    const int o1 = books.purchase(supplier, "2025-06-05")
+                       .branch(1)
+                       .line(onyx, 20, 20)
+                       .batch("O1", "122027", 50)
+                       .save()
+                       .lines[0];
+    for (const stockreports::Estimate& waiting : stockreports::unbatched_lines(db))
+        if (waiting.item_code == onyx)
+            stockreports::convert(db, waiting, o1);
+
+    const int amber = items.amber = books.item("Amber", {{"under", maker}});
+    const int a1 = books.purchase(supplier, "2025-04-15")
+                       .branch(1)
+                       .line(amber, 5, 20)
+                       .batch("A1", "122027", 50)
+                       .save()
+                       .lines[0];
+    books.sale(party, "2025-04-20").branch(1).line(amber, 8, 30).from(a1).save();
+
+    const int jade = items.jade = books.item("Jade", {{"under", maker}, {"boxsize", 10}, {"casesize", "12"}});
+    samples::Entry jade_bought =
+        books.purchase(supplier, "2025-04-01").branch(1).line(jade, 20, 20).batch("J1", "122027", 50);
+    const int j1 = packed(jade_bought).set_line("l_qnt", 5).save().lines[0];
+    samples::Entry jade_loose = books.sale(party, "2025-04-10").branch(1).retail().line(jade, 12, 3).from(j1);
+    packed(jade_loose).save();
+    masters::cor_strip_size(db, jade, 20);
+    samples::Entry jade_later = books.sale(party, "2025-05-15").branch(1).retail().line(jade, 10, 3).from(j1);
+    packed_as(20, "12")(jade_later).save();
+
+    const int opal = items.opal = books.item("Opal", {{"under", maker}, {"boxsize", 10}});
+    const samples::Saved op1 =
+        books.purchase(supplier, "2025-04-02").branch(1).line(opal, 30, 20).batch("OP1", "122027", 40).save();
+    const samples::Saved op2 =
+        books.purchase(supplier, "2025-04-03").branch(1).line(opal, 10, 20).batch("OP2", "122027", 40).save();
+    const samples::Saved opal_sold =
+        books.sale(party, "2025-04-06").branch(1).line(opal, 8, 30).from(op1.lines[0]).save();
+    books.purchase(supplier, "2025-04-02")
+        .branch(1)
+        .line(opal, 30, 20)
+        .batch("OP9", "122027", 45)
+        .save_over(op1);
+    books.sale(party, "2025-04-11").branch(1).line(opal, 4, 30).from(op2.lines[0]).save();
+    books.remove(op2);
+    const samples::Saved opal_back = books.sale_return(party, "2025-04-15")
+                                         .branch(1)
+                                         .line(opal, 3, 20)
+                                         .set_line("sp_rec_no", opal_sold.lines[0])
+                                         .save();
+    books.sale(party, "2025-04-20").branch(1).line(opal, 3, 30).from(opal_back.batches.at(0)).save();
+    books.sale_return(party, "2025-04-15")
+        .branch(1)
+        .line(opal, 1, 20)
+        .set_line("sp_rec_no", opal_sold.lines[0])
+        .save_over(opal_back);
+    books.sale(party, "2025-04-06").branch(1).line(opal, 5, 30).from(op1.lines[0]).save_over(opal_sold);
+    if (corrected)
+        stock::cor_stk(company.year(), {.lregen = true});
     return items;
 }
 

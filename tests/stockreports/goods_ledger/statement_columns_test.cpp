@@ -501,6 +501,15 @@ TEST(RareKindsStatementColumns, EveryColumnMovesAsTheLedgersRows) {
     expect_none(part_faults(company.db(), {13, 40}));
 }
 
+/// The fourth hand-figured year: documents edited, deleted and redrawn after others drew on them.
+TEST(RareEditsStatementColumns, EveryColumnMovesAsTheLedgersRows) {
+    TestCompany company;
+    const EditItems items = write_rare_edits(company);
+    expect_none(column_faults(company.db(),
+                              {.items = items.all(), .days = {0, 11, 19, 32, 65, 364}, .branches = {0, 1}}));
+    expect_none(part_faults(company.db(), {19, 364}));
+}
+
 /// The small year that an earlier version made, brought up to date as an opening does it.
 TEST(EarlierStatementColumns, EveryColumnMovesAsTheLedgersRows) {
     TestCompany company;

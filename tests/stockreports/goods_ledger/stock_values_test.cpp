@@ -275,6 +275,13 @@ TEST(RareKindsStockValues, EveryReportValuesTheSameMovementsAlike) {
     expect_none(value_faults(company.db(), items.all(), {0, 5, 13, 25, 40}, {0, 1, 2}));
 }
 
+/// The fourth hand-figured year: documents edited, deleted and redrawn after others drew on them.
+TEST(RareEditsStockValues, EveryReportValuesTheSameMovementsAlike) {
+    TestCompany company;
+    const EditItems items = write_rare_edits(company);
+    expect_none(value_faults(company.db(), items.all(), {0, 11, 19, 32, 65, 364}, {0, 1}));
+}
+
 /// The small year that an earlier version made, brought up to date as an opening does it.
 TEST(EarlierStockValues, EveryReportValuesTheSameMovementsAlike) {
     TestCompany company;
