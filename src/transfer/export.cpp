@@ -1637,6 +1637,10 @@ Exported copy_period(db::Connection& company, db::Connection& tagged, const Peri
         return std::pair(read_sales(company, values), read_returns(company, values));
     });
     copy_purchases(tagged, run, purchases, there, copied, done);
+    // The redraw's draws there are read meanwhile, as the sales here may not be read yet: what the copy
+    // writes until the redraw adds no draw to a line that it draws afresh (a vehicle sale keeps its own).
+    std::vector<stock::StoredDraw> draws =
+        items.empty() ? std::vector<stock::StoredDraw>{} : stock::read_every_draw(tagged, true);
     const auto [sales, returns] = reading.get();
     copy_sales(tagged, run, sales, copied, done);
     const int ccode = company.value<int>("SELECT ccode FROM compinfo LIMIT 1");
@@ -1653,7 +1657,8 @@ Exported copy_period(db::Connection& company, db::Connection& tagged, const Peri
         if (earlier.isValid() && earlier < redrawn_from)
             redrawn_from = earlier;
     stock::regenerate_items_in_place({tagged, there, Side::A}, items, redrawn_from,
-                                     {copied.first_return_line, named.customers_lines, taken.batched});
+                                     {copied.first_return_line, named.customers_lines, taken.batched},
+                                     &draws);
     transaction.commit();
     return done;
 }

@@ -745,8 +745,8 @@ void regenerate_draws(const Year& year, const ListedItems& items, WorkingSet& ba
     writer.finish(progress);
 }
 
-void regenerate_draws_from(const Year& year, const ListedItems& items, WorkingSet& batches,
-                           const QDate& from) {
+void regenerate_draws_from(const Year& year, const ListedItems& items, WorkingSet& batches, const QDate& from,
+                           std::vector<StoredDraw>* stored_draws) {
     const Allocator allocator(year.settings, count_godowns_in_use(year.db));
     // The labels of the earlier lines come meanwhile on a connection of their own, as committed: the writer
     // leaves the lines of days before its documents as they stand, and those that the labels pick out are
@@ -763,9 +763,7 @@ void regenerate_draws_from(const Year& year, const ListedItems& items, WorkingSe
     std::vector<LineKey> replayed = keys_of(lines);
     // One pass over all the draws costs the server less than finding the lines of so many.
     std::vector<StoredDraw> draws =
-        year.db.all<StoredDraw>("SELECT auto_id, rec_type, s_rec_no, p_rec_no, quantity, rec_type = 'S' AS "
-                                "is_sale, online_status IS NOT NULL AS is_marked FROM c_order3" +
-                                items.lock());
+        stored_draws ? std::move(*stored_draws) : read_every_draw(year.db, items.locks);
     if (const QDate first =
             first_day_drawn_afresh(year, items, allocator, batches, from, replayed, draws, labels);
         first < from) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "stock/rebuild/stored_draws.h"
 #include "stock/rebuild/working_set.h"
 
 /// Plays the year's outgoing lines against the working set of a rebuild.
@@ -20,8 +21,10 @@ void regenerate_draws(const Year& year, const ListedItems& items, WorkingSet& ba
 /// rebuild puts them before documents of those days came in. The batches start as they are stored and get
 /// back what the lines drawn afresh took, so the items' batches and draws must agree, as the triggers keep
 /// them. The serials of those lines are marked sold as they are drawn, and the others stay as they are.
-void regenerate_draws_from(const Year& year, const ListedItems& items, WorkingSet& batches,
-                           const QDate& from);
+/// `stored` are every draw, where the caller read them already (`read_every_draw`); otherwise they are read
+/// here.
+void regenerate_draws_from(const Year& year, const ListedItems& items, WorkingSet& batches, const QDate& from,
+                           std::vector<StoredDraw>* stored = nullptr);
 
 /// Keeps the draws that fit their batches and writes the other lines' afresh; true when there were any such.
 bool check_draws(const Year& year, WorkingSet& batches, const Progress& progress);

@@ -133,7 +133,8 @@ void mark_regenerated(db::Connection& db) {
 
 /// With a valid `from`, only the lines from that day on are drawn afresh (`regenerate_draws_from`).
 void cum_stk_chk(const Year& year, const ListedItems& items, bool regenerates, const Progress& progress,
-                 const QDate& from = {}, const NewReturns& new_returns = {}) {
+                 const QDate& from = {}, const NewReturns& new_returns = {},
+                 std::vector<StoredDraw>* stored = nullptr) {
     db::Connection& db = year.db;
     if (regenerates && !from.isValid())
         purge_draws(db, items, progress);
@@ -150,7 +151,7 @@ void cum_stk_chk(const Year& year, const ListedItems& items, bool regenerates, c
         // nothing.
         batches.start_from_stored();
         bring_back_unbatched_returns(year, items, batches, -1, new_returns);
-        regenerate_draws_from(year, items, batches, from);
+        regenerate_draws_from(year, items, batches, from, stored);
     } else {
         cor_veh_data(db, batches);
         if (regenerates)
@@ -201,12 +202,12 @@ std::vector<int> cor_stk(const Year& year, const Rebuild& rebuild, const Progres
 }
 
 void regenerate_items_in_place(const Year& year, const std::vector<int>& items, const QDate& from,
-                               const NewReturns& new_returns) {
+                               const NewReturns& new_returns, std::vector<StoredDraw>* stored) {
     if (items.empty())
         return;
     const ListedItems listed{.codes = items, .locks = true};
     const db::SessionFlag posting(year.db, "stock_posted");
-    cum_stk_chk(year, listed, true, {}, from, new_returns);
+    cum_stk_chk(year, listed, true, {}, from, new_returns, stored);
 }
 
 void cor_stk(Session& session, const Rebuild& rebuild) {

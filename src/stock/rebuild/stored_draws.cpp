@@ -24,6 +24,13 @@ void delete_draws(db::Connection& db, std::span<const int> keys, const Progress&
     });
 }
 
+std::vector<StoredDraw> read_every_draw(db::Connection& db, bool locks) {
+    return db.all<StoredDraw>(
+        std::string("SELECT auto_id, rec_type, s_rec_no, p_rec_no, quantity, rec_type = 'S' "
+                    "AS is_sale, online_status IS NOT NULL AS is_marked FROM c_order3") +
+        (locks ? " FOR UPDATE" : ""));
+}
+
 StoredDraws::StoredDraws(db::Connection& db, const std::vector<ReplayedLine>& lines, const Progress& progress)
     : db_(db), progress_(progress) {
     std::vector<int> replayed_sales;

@@ -36,6 +36,10 @@ struct StoredDraw {
 };
 DB_ROW(StoredDraw, auto_id, rec_type, s_rec_no, p_rec_no, quantity, is_sale, is_marked)
 
+/// Every stored draw, as it stands now where the read `locks`, which then holds each until the transaction
+/// ends.
+std::vector<StoredDraw> read_every_draw(db::Connection& db, bool locks);
+
 /// Every stored draw but those that stay whatever the replay gives: the draws of vehicle sales and of sales
 /// whose line or bill is gone. A line whose draws come out of the replay as they are stored, in order, keeps
 /// them under their keys, so that only the lines that changed are written: deleting and inserting every draw
