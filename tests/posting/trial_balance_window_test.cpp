@@ -21,6 +21,16 @@ struct TrialBalanceWindow : WindowTest {
         press("Enter Enter Enter");
     }
 
+    /// The lines of the trial balance's text print, as its preview shows them.
+    QStringList printed() {
+        press("Ctrl+P", [&] {
+            find<ui::OptionField>("OptPrintType").set_index(0);
+            find<ui::CheckField>("ChkPreview").setChecked(true);
+            click("cmdOk");
+        });
+        return find<QPlainTextEdit>("txtLines").toPlainText().split('\n');
+    }
+
     QStringList lines() const {
         QStringList lines;
         for (const QString& line : lines_of("grdTrailBal"))
@@ -54,12 +64,7 @@ TEST_F(TrialBalanceWindow, ShowsAPeriodAndOpensTheLedgerOfAnAccount) {
 
 TEST_F(TrialBalanceWindow, PrintsTheAccountsItShowsWithTheirTotalsAndDifference) {
     show_whole_year();
-    press("Ctrl+P", [&] {
-        find<ui::OptionField>("OptPrintType").set_index(0);
-        find<ui::CheckField>("ChkPreview").setChecked(true);
-        click("cmdOk");
-    });
-    const QStringList printed = find<QPlainTextEdit>("txtLines").toPlainText().split('\n');
+    const QStringList printed = this->printed();
     const auto has = [&](const QString& text) {
         return std::ranges::any_of(printed, [&](const QString& line) { return line.simplified() == text; });
     };
@@ -77,6 +82,25 @@ TEST_F(TrialBalanceWindow, PrintsTheAccountsItShowsWithTheirTotalsAndDifference)
     };
     EXPECT_GT(indent_of("Asha"), indent_of("SUNDRY DEBTORS"));
     EXPECT_GT(indent_of("SUNDRY DEBTORS"), -1);
+}
+
+TEST_F(TrialBalanceWindow, PrintsFiguresOfHundredsOfCroresWholeInColumnsThatBalance) {
+    // Veda owes 1,23,45,67,890.12 and we owe Mohan as much: figures wider than the grid's columns.
+    books.opening_balance(books.customer("Veda"), "1234567890.12");
+    books.opening_balance(books.supplier("Mohan"), "-1234567890.12");
+    show_whole_year();
+    const QStringList printed = this->printed();
+    const auto has = [&](const QString& text) {
+        return std::ranges::any_of(printed, [&](const QString& line) { return line.simplified() == text; });
+    };
+    const QString all = printed.join('\n');
+    EXPECT_FALSE(all.contains('*')) << all.toStdString();
+    EXPECT_TRUE(has("Veda 1,23,45,67,890.12 Dr. 1,23,45,67,890.12")) << all.toStdString();
+    EXPECT_TRUE(has("Mohan 1,23,45,67,890.12 Cr. 1,23,45,67,890.12"));
+    EXPECT_TRUE(has("SUNDRY DEBTORS 1,23,45,68,890.12 Dr. 130.00 1,23,45,68,760.12"));
+    // Closing: 870 + 130 + 1,23,45,67,890.12 debit against 1,23,45,67,890.12 credit, 1,000 apart as opened.
+    EXPECT_TRUE(has("Total 1,000.00 Dr. 130.00 130.00 1,23,45,68,890.12 1,23,45,67,890.12"));
+    EXPECT_TRUE(has("Difference 1,000.00 Dr."));
 }
 
 TEST_F(TrialBalanceWindow, TakesAChangedOpeningInPlaceAndSavedDocumentsOnItsReturn) {
