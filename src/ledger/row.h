@@ -60,8 +60,9 @@ struct Row {
     bool show_it = false;   ///< a detail that is shown; for the window to set
     Decimal db_amt{};
     Decimal cr_amt{};
-    Decimal g_db_amt{}; ///< all debits up to here, with the opening balance; 0 on a row without a date
-    Decimal g_cr_amt{}; ///< the same of the credits
+    Decimal g_db_amt{};       ///< all debits up to here, with the opening balance; 0 on a row without a date
+    Decimal g_cr_amt{};       ///< the same of the credits
+    bool in_register = false; ///< a remark of a register kept beside the account, printed with the ledger
 
     /// The running balance, debit positive.
     Decimal balance() const { return g_db_amt - g_cr_amt; }

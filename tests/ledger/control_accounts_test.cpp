@@ -1,4 +1,5 @@
 #include "ledger/built_ledgers.h"
+#include "ledger/output/ledger_print.h"
 #include "posting/cash_book.h"
 
 namespace ledger {
@@ -407,6 +408,32 @@ TEST_F(ControlAccounts, AClaimOfThousandsIsGroupedAsEveryAmount) {
     EXPECT_EQ(rows("SHORTAGE CLAIMS"),
               (Lines{"  Memorandum: claims for goods received short", "  Zinc A/c (1): 1,500.00",
                      "    Inv.No.P1 dt. 01/04/25, received 01/04/25", "  Total of the claims: 1,500.00"}));
+}
+
+/// The claims are the account's register: its printed ledger carries them, under their own total, whether or
+/// not it prints narrations, and once.
+TEST_F(ControlAccounts, APrintedLedgerOfTheClaimsCarriesItsRegister) {
+    books.purchase(veda, "2025-04-01")
+        .line("Zinc", 1, 10)
+        .set_line("short_qnt", "1")
+        .set_line("flat_rate", "1500")
+        .save();
+    const Ledger claims = built({code_of("SHORTAGE CLAIMS")});
+    const YearSettings firm;
+    for (const bool with_narration : {false, true}) {
+        platform::Printout out(platform::PrintSetup{});
+        LedgerPrint(out, firm, {.with_narration = with_narration}).prn_ledger(claims, {"Ledger of claims"});
+        std::vector<std::string> printed;
+        for (const platform::PrintLine& line : out.lines())
+            if (const QString text = line.text().trimmed(); !text.isEmpty())
+                printed.push_back(text.simplified().toStdString());
+        EXPECT_THAT(printed, testing::IsSupersetOf({"Memorandum: claims for goods received short",
+                                                    "Zinc A/c (1): 1,500.00",
+                                                    "Inv.No.P1 dt. 01/04/25, received 01/04/25",
+                                                    "Total of the claims: 1,500.00", "0.00 0.00"}))
+            << with_narration;
+        EXPECT_EQ(std::ranges::count(printed, "Total of the claims: 1,500.00"), 1);
+    }
 }
 
 TEST_F(ControlAccounts, WhatLinesCarryIsSummedByBill) {

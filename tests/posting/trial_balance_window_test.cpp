@@ -8,17 +8,22 @@
 namespace posting {
 namespace {
 
-struct TrialBalanceWindow : WindowTest {
-    TrialBalanceWindow() {
-        add_screens(screens);
-        books.opening_balance(asha, 1000);
-        books.receipt(asha, "2025-04-10", 100).save();
-        books.receipt(asha, "2025-05-10", 30).save();
-    }
+struct TrialBalanceScreen : WindowTest {
+    TrialBalanceScreen() { add_screens(screens); }
 
     void show_whole_year() {
         open("TRIAL_BALANCE");
         press("Enter Enter Enter");
+    }
+
+    /// The lines of the trial balance's text print, as its preview shows them.
+    QStringList printed() {
+        press("Ctrl+P", [&] {
+            find<ui::OptionField>("OptPrintType").set_index(0);
+            find<ui::CheckField>("ChkPreview").setChecked(true);
+            click("cmdOk");
+        });
+        return find<QPlainTextEdit>("txtLines").toPlainText().split('\n');
     }
 
     QStringList lines() const {
@@ -30,6 +35,14 @@ struct TrialBalanceWindow : WindowTest {
 
     samples::Books books{company.db()};
     const int asha = books.customer("Asha");
+};
+
+struct TrialBalanceWindow : TrialBalanceScreen {
+    TrialBalanceWindow() {
+        books.opening_balance(asha, 1000);
+        books.receipt(asha, "2025-04-10", 100).save();
+        books.receipt(asha, "2025-05-10", 30).save();
+    }
 };
 
 TEST_F(TrialBalanceWindow, ShowsAPeriodAndOpensTheLedgerOfAnAccount) {
@@ -54,12 +67,7 @@ TEST_F(TrialBalanceWindow, ShowsAPeriodAndOpensTheLedgerOfAnAccount) {
 
 TEST_F(TrialBalanceWindow, PrintsTheAccountsItShowsWithTheirTotalsAndDifference) {
     show_whole_year();
-    press("Ctrl+P", [&] {
-        find<ui::OptionField>("OptPrintType").set_index(0);
-        find<ui::CheckField>("ChkPreview").setChecked(true);
-        click("cmdOk");
-    });
-    const QStringList printed = find<QPlainTextEdit>("txtLines").toPlainText().split('\n');
+    const QStringList printed = this->printed();
     const auto has = [&](const QString& text) {
         return std::ranges::any_of(printed, [&](const QString& line) { return line.simplified() == text; });
     };
@@ -77,6 +85,73 @@ TEST_F(TrialBalanceWindow, PrintsTheAccountsItShowsWithTheirTotalsAndDifference)
     };
     EXPECT_GT(indent_of("Asha"), indent_of("SUNDRY DEBTORS"));
     EXPECT_GT(indent_of("SUNDRY DEBTORS"), -1);
+}
+
+TEST_F(TrialBalanceWindow, PrintsFiguresOfHundredsOfCroresWholeInColumnsThatBalance) {
+    // Veda owes 1,23,45,67,890.12 and we owe Mohan as much: figures wider than the grid's columns.
+    books.opening_balance(books.customer("Veda"), "1234567890.12");
+    books.opening_balance(books.supplier("Mohan"), "-1234567890.12");
+    show_whole_year();
+    const QStringList printed = this->printed();
+    const auto has = [&](const QString& text) {
+        return std::ranges::any_of(printed, [&](const QString& line) { return line.simplified() == text; });
+    };
+    const QString all = printed.join('\n');
+    EXPECT_FALSE(all.contains('*')) << all.toStdString();
+    EXPECT_TRUE(has("Veda 1,23,45,67,890.12 Dr. 1,23,45,67,890.12")) << all.toStdString();
+    EXPECT_TRUE(has("Mohan 1,23,45,67,890.12 Cr. 1,23,45,67,890.12"));
+    EXPECT_TRUE(has("SUNDRY DEBTORS 1,23,45,68,890.12 Dr. 130.00 1,23,45,68,760.12"));
+    // Closing: 870 + 130 + 1,23,45,67,890.12 debit against 1,23,45,67,890.12 credit, 1,000 apart as opened.
+    EXPECT_TRUE(has("Total 1,000.00 Dr. 130.00 130.00 1,23,45,68,890.12 1,23,45,67,890.12"));
+    EXPECT_TRUE(has("Difference 1,000.00 Dr."));
+}
+
+using RareDocumentsTrialBalance = TrialBalanceScreen;
+
+/// Asha's bill of 20/04: 1,000 + SGST 60 + CGST 60, freight 40, TCS 1.10; a purchase of 15/07 with freight
+/// 45 and cartage paid beside it, cancelled; Veda's bill of 10/08: 1,000 + freight 15, with cartage of 75
+/// paid in cash beside it; a walk-in bill of 20/08: 500 + 60 of GST + 0.56 of TCS, in cash. From 01/05 to
+/// 31/08 the April bill stands in the openings alone (net nil), 1,650.56 is posted on each side, and the
+/// closing columns both come to 2,721.66: Asha 1,161.10 + purchases 1,000 + cartage 75 + cash 485.56
+/// against sales 1,500 + SGST 90 + CGST 90 + freight 25 + TCS 1.66 + Veda 1,015.
+TEST_F(RareDocumentsTrialBalance, EachColumnOfThePrintOfAPeriodBalances) {
+    const int veda = books.supplier("Veda");
+    const int freight = books.expense("Freight");
+    const int cartage = books.expense("Cartage");
+    const samples::Fields beside{{"not_ef_vl", 'Y'}};
+    books.sale(asha, "2025-04-20")
+        .line("Zinc", 1, 1000, samples::Gst{12})
+        .charge(freight, 40)
+        .tcs("1.10")
+        .save();
+    books.cancel(books.purchase(veda, "2025-07-15")
+                     .line("Zinc", 10, 100)
+                     .charge(freight, 45)
+                     .charge(cartage, 20, {}, beside)
+                     .save());
+    books.purchase(veda, "2025-08-10")
+        .line("Zinc", 10, 100)
+        .charge(freight, 15)
+        .charge(cartage, 75, {}, beside)
+        .save();
+    books.sale(-1, "2025-08-20").line("Zinc", 1, 500, samples::Gst{12}).tcs("0.56").in_cash().save();
+
+    open("TRIAL_BALANCE");
+    type("010525");
+    press("Enter");
+    type("310825");
+    press("Enter Enter");
+    const QStringList printed = this->printed();
+    const auto has = [&](const QString& text) {
+        return std::ranges::any_of(printed, [&](const QString& line) { return line.simplified() == text; });
+    };
+    const QString all = printed.join('\n');
+    EXPECT_TRUE(has("From 01/05/2025 to 31/08/2025 Page No.: 1")) << all.toStdString();
+    EXPECT_TRUE(has("Total 1,650.56 1,650.56 2,721.66 2,721.66")) << all.toStdString();
+    EXPECT_TRUE(has("Asha 1,161.10 Dr. 1,161.10"));
+    EXPECT_TRUE(has("Freight 40.00 Cr. 15.00 25.00"));
+    EXPECT_TRUE(has("Cartage 75.00 75.00"));
+    EXPECT_FALSE(all.contains("Difference"));
 }
 
 TEST_F(TrialBalanceWindow, TakesAChangedOpeningInPlaceAndSavedDocumentsOnItsReturn) {

@@ -33,6 +33,12 @@ QString wide_figure(Decimal value, int width, const Picture& picture = dues_pict
     return value.is_zero() ? QString(width, ' ') : pad_left(picture.trimmed(value), width);
 }
 
+/// The grand total of Style2, as its carried and closing lines print it: in the width of its picture, and
+/// grouped on to the crore where the picture's eight digits do not hold it.
+QString carried_total(Decimal total) {
+    return dues_picture.trimmed(total).rightJustified(carried_picture.width());
+}
+
 /// `width` or more: as wide as the widest of `values` in `picture`, without its blanks.
 int room_for(int width, std::initializer_list<Decimal> values, const Picture& picture = dues_picture) {
     for (const Decimal& value : values)
@@ -334,7 +340,7 @@ private:
         if (out_.lines_left() > 5)
             return;
         underscores(style2_width);
-        out_.line(PrintLine{QString(name_width, ' ') + "Total : " + carried_picture.format(grand_total_)});
+        out_.line(PrintLine{QString(name_width, ' ') + "Total : " + carried_total(grand_total_)});
         out_.new_page();
         if (out_.is_text())
             out_.blank(3);
@@ -420,8 +426,7 @@ private:
         if (style2) {
             if (!out_.is_text())
                 out_.rule(style2_width);
-            out_.line(
-                PrintLine{QString(name_width, ' ') + "Total : " + carried_picture.format(grand_total_)});
+            out_.line(PrintLine{QString(name_width, ' ') + "Total : " + carried_total(grand_total_)});
         } else {
             QString line =
                 QString(total_column(), ' ') + " " +

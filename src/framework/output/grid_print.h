@@ -22,7 +22,8 @@ struct GridTitle {
 };
 
 /// The columns of a grid's list: those that it shows, but no buttons, each as wide as its cells or its
-/// heading, whichever is wider. Numbers and right-aligned columns are figures.
+/// heading, whichever is wider. Numbers and right-aligned columns are figures, and a figure column widens to
+/// its widest figure on any line or in its total, so that a figure prints whole.
 platform::PrintColumns grid_print_columns(const GridView& grid);
 
 /// The letters that a line of the grid's list takes.

@@ -127,21 +127,21 @@ void chk_claim(Build& build, Sheet& sheet) {
     if (goods.empty())
         return;
     const Line memo{.date = build.period.to};
-    sheet.remark(memo.saying("Memorandum: claims for goods received short"));
+    sheet.register_line(memo.saying("Memorandum: claims for goods received short"));
     Decimal total;
     for (const Shortage& line : goods) {
         const Decimal claim =
             line.quantity.is_zero() ? 0 : paise(line.short_qnt * line.flat_rate / line.quantity);
         total += claim;
-        sheet.remark(memo.saying(memorandum_text(line.item_name.trimmed() + " A/c (" + digits(line.quantity) +
-                                                     line.u_name.trimmed() + ")",
-                                                 claim)));
-        sheet.remark(memo.saying(
+        sheet.register_line(memo.saying(memorandum_text(
+            line.item_name.trimmed() + " A/c (" + digits(line.quantity) + line.u_name.trimmed() + ")",
+            claim)));
+        sheet.register_line(memo.saying(
             "  " + joined({labelled("Inv.No.", line.invno),
                            "dt. " + dmy_short(line.invsedt) + ", received " + dmy_short(line.invrcvdt)},
                           " ")));
     }
-    sheet.remark(memo.saying(memorandum_text("Total of the claims", total)));
+    sheet.register_line(memo.saying(memorandum_text("Total of the claims", total)));
 }
 
 } // namespace ledger

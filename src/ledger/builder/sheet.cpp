@@ -40,6 +40,14 @@ void Sheet::remark(const Line& line) {
         append(line).yes_rem = true;
 }
 
+void Sheet::register_line(const Line& line) {
+    if (!is_blank(line.text)) {
+        Row& row = append(line);
+        row.yes_rem = true;
+        row.in_register = true;
+    }
+}
+
 void Sheet::memorandum(const Line& line, Decimal amount) {
     Row& row = append(line.saying(memorandum_text(line.text, amount)));
     row.show_date = true;

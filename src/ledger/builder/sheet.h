@@ -49,6 +49,9 @@ public:
 
     /// Appends a remark, unless it is blank.
     void remark(const Line& line);
+    /// Appends a remark of a register kept beside the account, such as its claims, which a printed ledger
+    /// carries whether or not it prints narrations.
+    void register_line(const Line& line);
     /// Appends a remark that is wrapped, in parentheses, when it is long.
     void narration(const Line& line);
     /// Appends an item or charge of the bill just posted.

@@ -72,7 +72,7 @@ private:
                 return false;
             if (!row.is_continuation())
                 main_line(row);
-            else if (options_.with_narration)
+            else if (options_.with_narration || row.in_register)
                 narration(row.remark);
         }
         if (out_.lines_left() < room_after_day && totals_.differ())

@@ -42,7 +42,8 @@ void copy_rows(std::span<const Row> rows, bool with_items, std::vector<PrintRow>
             posting_of_serial.emplace(row.sno, copied.size());
             copied.push_back(main_row(row));
         } else if ((with_items || row.data_type != DataType::Detail) && !is_blank(row.particular)) {
-            copied.push_back({.date = row.date, .remark = remark_text(row.particular)});
+            copied.push_back(
+                {.date = row.date, .remark = remark_text(row.particular), .in_register = row.in_register});
             if (const auto posting = posting_of_serial.find(row.sno); posting != posting_of_serial.end())
                 ++copied[posting->second].malong;
         }

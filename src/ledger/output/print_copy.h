@@ -16,6 +16,7 @@ struct PrintRow {
     std::optional<Decimal> balance{}; ///< debit positive
     bool show_date = false;           ///< a posting
     int malong = 0;                   ///< the lines of a posting: its own and those of its items
+    bool in_register = false;         ///< a continuation row of a register kept beside the account
 
     bool is_continuation() const { return !remark.isEmpty(); }
     /// How many of those lines a page break must not part.

@@ -272,6 +272,27 @@ TEST(OutstandingPrint, Style2RunsACustomersDuesTogetherAndWrapsAt95) {
         EXPECT_LE(line.size(), 95);
 }
 
+/// Dues of ten crores and more: the grand total, carried over a page and closing the list, prints grouped on
+/// to the crore where it outgrows its picture of eight digits.
+TEST(OutstandingPrint, Style2PrintsAGrandTotalOfTensOfCroresWhole) {
+    platform::Printout out = text_printout();
+    PrintRequest request = asha_run_together;
+    request.several = true;
+    std::vector<OutstandingRow> rows;
+    for (int party = 1; party <= 80; ++party) {
+        rows.push_back({.kind = RowKind::Heading, .ledname = "PARTY " + QString::number(party)});
+        rows.push_back(bill("A/" + QString::number(party), QDate(2025, 6, 1), 2000000));
+    }
+    print_outstanding(out, request, rows);
+
+    const QStringList lines = texts(out);
+    EXPECT_TRUE(lines.filter("*").isEmpty()) << lines.join('\n').toStdString();
+    // 80 bills of 20,00,000 make 16,00,00,000; the first page's foot carries the 64 that stood above it.
+    const QStringList totals = lines.filter(QRegularExpression("^ {35}Total : "));
+    EXPECT_THAT(totals, testing::ElementsAre(QString(35, ' ') + "Total : " + "12,80,00,000.00",
+                                             QString(35, ' ') + "Total : " + "16,00,00,000.00"));
+}
+
 /// A name of 35 characters or more is cut to 34, so that a blank still parts it from its first bill.
 TEST(OutstandingPrint, Style2KeepsABlankAfterALongName) {
     platform::Printout out = text_printout();
