@@ -400,8 +400,9 @@ public:
         std::map<Key, std::pair<Decimal, Decimal>> any_party;
         for (const Movement& row : get_data(year_, {.type = ReportType::PartySalePurchase, .code = party})) {
             // The ledger leaves out a sale's row of nothing, a part of a few loose units of a large box that
-            // rounds to nothing at three places, where the report lists every part with its value.
-            if (row.tran_type == 2 && row.iss_qty == 0)
+            // rounds to nothing at three places, where the report lists every part with its value; such a
+            // part worth a paisa or more the ledger lists at nothing with its worth.
+            if (row.tran_type == 2 && !is_listed(row, row.iss_qty))
                 continue;
             auto& [in, out] = reported[{row.item_code, row.src_rec, row.nature}];
             in += row.pur_qty;
