@@ -1264,7 +1264,7 @@ TEST_F(StockRebuild, ByBatchNumberTheDrawsThatTheRulesNeverMakeNameTheirItems) {
 /// 4 + 2 and sent out the bill's 3 (where the 3 of the other sale came off the bill's: "A|6|0").
 TEST_F(StockRebuild, BatchWiseStockTakesNothingBackBesideASaleItLeavesOut) {
     db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
-    buy(zinc, "2025-04-01", 4, 20, "A");
+    const int a = buy(zinc, "2025-04-01", 4, 20, "A");
     const int left_out =
         sale(zinc, "2025-04-05", 10).batch("A", "122027", 50).set("sale_type", 'O').save().lines[0];
     sale(zinc, "2025-04-06", 3).batch("A", "122027", 50).save();
@@ -1277,6 +1277,10 @@ TEST_F(StockRebuild, BatchWiseStockTakesNothingBackBesideASaleItLeavesOut) {
     regenerate();
     EXPECT_EQ(draws(left_out), "A|4 -|6");
     EXPECT_EQ(row("batch, rcvd_qnt, sale_qnt", "batch_stock"), "A|6|3");
+    // A holds 4 − 4 + 2 = 2 with the bill's 3 waiting; the table leaves the 4 that the sale drew on A in A's
+    // number and its 6 that waited out: 2 + 4 − 3 = 3.
+    EXPECT_EQ(left(a), "2|2");
+    EXPECT_THAT(samples::batch_stock_faults(db), IsEmpty());
 }
 
 /// Another program drew a bill of 6 of zinc, batch A, on iron's batch A, and a check kept the draw (its
