@@ -480,12 +480,17 @@ std::vector<std::string> batch_stock_faults(db::Connection& db) {
         "JOIN return1 r ON r.return_no = l.return_no ";
     const std::string sold_loose = "o.sale_type IN ('R', 'J')";
     const std::string sent_loose = "r.retail = 'Y'";
-    for (const auto& [from, loose] : {std::pair{sold, sold_loose}, {sent, sent_loose}}) {
-        add("SELECT " + label_of("l") + " AS label, -d.quantity / IF(" + loose +
-            ", IF(l.boxsize = 0, 1, l.boxsize), 1) AS quantity, " + loose + " AS loose " + from +
-            "WHERE d.p_rec_no = 0");
-        add("SELECT " + label_of("b") + " AS label, 0 AS quantity, 1 AS loose " + from +
-            "JOIN purch1 b ON b.p_rec_no = d.p_rec_no WHERE " + loose);
+    // The table leaves sales of type 'O' out: what such a line drew stands in its batches' numbers still,
+    // and what it found no batch for in none.
+    const std::string left_out = "o.sale_type = 'O'";
+    for (const auto& [from, loose, counted] :
+         {std::tuple{sold, sold_loose, "NOT " + left_out}, {sent, sent_loose, std::string("TRUE")}}) {
+        const std::string packs = "d.quantity / IF(" + loose + ", IF(l.boxsize = 0, 1, l.boxsize), 1)";
+        add("SELECT " + label_of("l") + " AS label, -" + packs + " AS quantity, " + loose + " AS loose " +
+            from + "WHERE d.p_rec_no = 0 AND " + counted);
+        add("SELECT " + label_of("b") + " AS label, IF(" + counted + ", 0, " + packs + ") AS quantity, " +
+            loose + " AS loose " + from + "JOIN purch1 b ON b.p_rec_no = d.p_rec_no WHERE " + loose +
+            " OR NOT " + counted);
     }
     // What a customer brought back, on a line without a batch of its own, of a part of its sale that found
     // no batch: that part's share of the goods, beside it under the sale line's label.

@@ -1604,6 +1604,31 @@ void hold_items_there(db::Connection& to, const std::vector<int>& codes) {
         to.all<int>("SELECT item_code FROM product1 WHERE item_code IN (?) FOR UPDATE", {db::list(codes)});
 }
 
+/// The items there, besides the listed ones, of the batches that the sale lines named by returns of the
+/// listed items drew on, where those returns bring their goods back by the draws: keeping no batch of their
+/// own, or leaving their sale's batches now that they name one (`batched`). A sale line that another program
+/// drew on another item's batch brought the goods back into that item's batch, and they come out of it there.
+std::vector<int> with_items_brought_back_into(db::Connection& to, std::vector<int> codes,
+                                              const std::set<int>& batched) {
+    if (codes.empty())
+        return codes;
+    std::vector<int> more;
+    for (
+        const int code : to.all<int>(
+            "SELECT DISTINCT b.item_code FROM return2 l JOIN c_order3 d ON d.rec_type = 'S' AND d.s_rec_no = "
+            "l.sp_rec_no JOIN purch1 b ON b.p_rec_no = d.p_rec_no WHERE l.sp_rec_no > 0 AND l.item_code IN (?) "
+            "AND (l.p_rec_no = 0 OR l.rt_rec_no IN (?)) AND b.item_code <> l.item_code",
+            {db::list(codes), db::list(batched)}))
+        if (!std::ranges::binary_search(codes, code))
+            more.push_back(code);
+    if (more.empty())
+        return codes;
+    hold_items_there(to, more);
+    codes.insert(codes.end(), more.begin(), more.end());
+    std::ranges::sort(codes);
+    return codes;
+}
+
 } // namespace
 
 QStringList untagged_for_export(db::Connection& company, const Period& period) {
@@ -1656,9 +1681,9 @@ Exported copy_period(db::Connection& company, db::Connection& tagged, const Peri
     for (const QDate& earlier : {named.first_write_off, taken.from})
         if (earlier.isValid() && earlier < redrawn_from)
             redrawn_from = earlier;
-    stock::regenerate_items_in_place({tagged, there, Side::A}, items, redrawn_from,
-                                     {copied.first_return_line, named.customers_lines, taken.batched},
-                                     &draws);
+    stock::regenerate_items_in_place(
+        {tagged, there, Side::A}, with_items_brought_back_into(tagged, items, taken.batched), redrawn_from,
+        {copied.first_return_line, named.customers_lines, taken.batched}, &draws);
     transaction.commit();
     return done;
 }

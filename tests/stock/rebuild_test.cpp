@@ -1167,14 +1167,22 @@ TEST_F(StockRebuild, BatchWiseStockTakesBackBesideAWaitingPartWhatCameBackOfIt) 
 
 /// By batch number the rules draw a line only on batches of its item and number, and of its MRP where MRPs
 /// are asked for; a line without a number may take another number of its MRP, and a goods break-up and a
-/// self breakage on the batch that it writes off may take any. The items whose lines another program drew
-/// otherwise are the ones to correct.
+/// self breakage on the batch that it writes off may take any. A godown move keeps to its number and MRP and
+/// never takes the batch that it made; a conversion, which names no number and no MRP, keeps to its item. The
+/// items whose lines another program drew otherwise are the ones to correct.
 TEST_F(StockRebuild, ByBatchNumberTheDrawsThatTheRulesNeverMakeNameTheirItems) {
     db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
     const int iron = books.item("Iron");
     const int a = buy(zinc, "2025-04-01", 50, 20, "A");
     const int b = buy(zinc, "2025-04-02", 20, 20, "B");
     const int iron_a = buy(iron, "2025-04-03", 20, 20, "A");
+    const int annexe = books.godown("Annexe");
+    const auto move = [&](int quantity, const QString& number, int mrp) -> samples::Entry {
+        return books.transfer(annexe, "2025-04-07")
+            .line(zinc, quantity)
+            .set_line("batch", number)
+            .set_line("mrp", mrp);
+    };
     struct Case {
         const char* name;
         std::function<void()> write;
@@ -1209,15 +1217,38 @@ TEST_F(StockRebuild, ByBatchNumberTheDrawsThatTheRulesNeverMakeNameTheirItems) {
                  .save();
          },
          false},
+        {"a move of A drawn on B", [&] { move(2, "A", 50).from(b).save(); }, true},
+        {"a move of A drawn on iron's A", [&] { move(2, "A", 50).from(iron_a).save(); }, true},
+        {"a move of A at 55 drawn on A at 50", [&] { move(2, "A", 55).from(a).save(); }, true},
+        {"a move without a number drawn on B", [&] { move(2, "", 50).from(b).save(); }, false},
+        {"a move of A drawn on A", [&] { move(2, "A", 50).from(a).save(); }, false},
+        {"a move drawn on the batch that it made",
+         [&] {
+             const int line = move(2, "A", 50).from(a).save().lines[0];
+             db.exec("UPDATE c_order3 SET p_rec_no = (SELECT n_p_rec_no FROM gud_tran WHERE t_rec_no = ?) "
+                     "WHERE rec_type = 'T' AND s_rec_no = ?",
+                     {line, line});
+         },
+         true},
+        {"a conversion of zinc drawn on iron's A",
+         [&] {
+             books.conversion("2025-04-07").line(zinc, 2).from(iron_a).line(iron, 2, 20).produced().save();
+         },
+         true},
+        // A conversion names no MRP, so where MRPs are asked for the rules give it no batch that has one.
+        {"a conversion of zinc drawn on B, which has an MRP",
+         [&] { books.conversion("2025-04-07").line(zinc, 2).from(b).line(iron, 2, 20).produced().save(); },
+         true},
     };
     for (const char* asked : {"Y", "N"}) {
         db.exec("UPDATE ask_field SET ask_mrp = ?", {asked});
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.name) + ", MRPs asked: " + asked);
-            for (const char* table : {"c_order", "return1"})
+            for (const char* table : {"c_order", "return1", "gud_tran", "conv_stk"})
                 db.exec(std::string("DELETE FROM ") + table);
             c.write();
-            const bool by_mrp = std::string(c.name).find("at 55") != std::string::npos;
+            const bool by_mrp = std::string(c.name).find("at 55") != std::string::npos ||
+                                std::string(c.name).find("has an MRP") != std::string::npos;
             EXPECT_EQ(items_drawn_against_the_rules(db), c.flagged && (asked == std::string("Y") || !by_mrp)
                                                              ? std::vector<int>{zinc}
                                                              : std::vector<int>{});
@@ -1233,7 +1264,7 @@ TEST_F(StockRebuild, ByBatchNumberTheDrawsThatTheRulesNeverMakeNameTheirItems) {
 /// 4 + 2 and sent out the bill's 3 (where the 3 of the other sale came off the bill's: "A|6|0").
 TEST_F(StockRebuild, BatchWiseStockTakesNothingBackBesideASaleItLeavesOut) {
     db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
-    buy(zinc, "2025-04-01", 4, 20, "A");
+    const int a = buy(zinc, "2025-04-01", 4, 20, "A");
     const int left_out =
         sale(zinc, "2025-04-05", 10).batch("A", "122027", 50).set("sale_type", 'O').save().lines[0];
     sale(zinc, "2025-04-06", 3).batch("A", "122027", 50).save();
@@ -1246,6 +1277,10 @@ TEST_F(StockRebuild, BatchWiseStockTakesNothingBackBesideASaleItLeavesOut) {
     regenerate();
     EXPECT_EQ(draws(left_out), "A|4 -|6");
     EXPECT_EQ(row("batch, rcvd_qnt, sale_qnt", "batch_stock"), "A|6|3");
+    // A holds 4 − 4 + 2 = 2 with the bill's 3 waiting; the table leaves the 4 that the sale drew on A in A's
+    // number and its 6 that waited out: 2 + 4 − 3 = 3.
+    EXPECT_EQ(left(a), "2|2");
+    EXPECT_THAT(samples::batch_stock_faults(db), IsEmpty());
 }
 
 /// Another program drew a bill of 6 of zinc, batch A, on iron's batch A, and a check kept the draw (its

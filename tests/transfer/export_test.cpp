@@ -1804,6 +1804,56 @@ INSTANTIATE_TEST_SUITE_P(
                        .back = "2",
                        .item = "34"}));
 
+// A sale there that another program drew on another item's batch: what a return of it brought back stood in
+// that batch, and leaves it when the return's own batch comes over. 50 of Tablet bought here on 2 April and
+// 20 of Capsule, batch T1 too, there; 10 of Tablet sold on 3 May and 2 brought back on 5 May naming the sale,
+// into a batch of 28 April. May exported; there the sale's draw is moved onto Capsule's T1 and a check keeps
+// it: Capsule 20 - 10 + 2 = 12. April exported: the sale is drawn anew on Tablet's T1 and the 2 stand in
+// their own batch, Tablet 40 and 2, item 42, and Capsule holds its 20 again.
+TEST_F(Export, GoodsTakenBackOfASaleDrawnOnAnotherItemsBatchLeaveThatBatch) {
+    const int item = twin_item("Tablet", {{"boxsize", 10}});
+    const int capsule = books_there.item("Capsule", {{"boxsize", 10}});
+    books_here.purchase(supplier, "2025-04-02").line(item, 50, "80.00", Gst{12}).batch("T1", "122027").save();
+    const int capsules = books_there.purchase(there_of("led_dbf", "ledcode", supplier), "2025-04-02")
+                             .line(capsule, 20, "80.00", Gst{12})
+                             .batch("T1", "122027")
+                             .save()
+                             .batches.front();
+    const int sold =
+        books_here.sale(customer, "2025-05-03").line(item, 10, "100.00", Gst{12}).save().lines.front();
+    books_here.sale_return(customer, "2025-05-05")
+        .line(item, 2, "100.00", Gst{12})
+        .set_line("sp_rec_no", sold)
+        .set_line("ccode", here.value<int>("SELECT ccode FROM compinfo"))
+        .save();
+    for (const char* table : {"purchase", "bpurchase"})
+        here.exec(std::string("UPDATE ") + table + " SET invsedt = ?, invrcvdt = ? WHERE inv_type = 'G'",
+                  {day("2025-04-28"), day("2025-04-28")});
+    stock::cor_stk(company.year(), {.lregen = true});
+
+    export_documents(here, there, may);
+    const int tablet = there_of("product1", "item_code", item);
+    there.exec("UPDATE c_order3 d JOIN c_order1 l ON d.rec_type = 'S' AND l.s_rec_no = d.s_rec_no SET "
+               "d.p_rec_no = ? WHERE l.item_code = ?",
+               {capsules, tablet});
+    stock::cor_stk({there, YearSettings::read(there), Side::A}, {.lregen = false});
+    const auto capsule_stock = [&](const std::string& table) {
+        return there.value<Decimal>("SELECT stock" + std::string(table == "product1" ? "_qnt" : "") +
+                                        " FROM " + table + " WHERE item_code = ?",
+                                    {capsule});
+    };
+    ASSERT_EQ(capsule_stock("product1"), Decimal("12")) << "the draw as another program left it";
+
+    export_documents(here, there, april);
+    for (const char* table : {"purch1", "bpurch1"}) {
+        EXPECT_THAT(there_batches(item, table), ElementsAre(Decimal("40"), Decimal("2"))) << table;
+        EXPECT_EQ(capsule_stock(table), Decimal("20")) << table;
+    }
+    EXPECT_EQ(there_item(item, "stock_qnt"), Decimal("42"));
+    EXPECT_EQ(capsule_stock("product1"), Decimal("20"));
+    EXPECT_THAT(corrected_there(), IsEmpty());
+}
+
 /// A customer's return of 2 whose line, or the return itself, is marked to move no stock, and the months that
 /// go over: April and May in one run (B), or May and then April.
 struct NoStockTakenBack {

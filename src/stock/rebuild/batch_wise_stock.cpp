@@ -420,7 +420,17 @@ std::vector<int> items_drawn_against_the_rules(db::Connection& db) {
         ") UNION SELECT l.item_code FROM c_order3 d JOIN return2 l ON d.rec_type = 'R' AND l.rt_rec_no = "
         "d.s_rec_no JOIN return1 r ON r.return_no = l.return_no JOIN purch1 b ON b.p_rec_no = d.p_rec_no WHERE " +
         lines_sent_out + "NOT (" + same_label("r.salepur = 'G' AND l.sp_rec_no = b.p_rec_no", "FALSE") +
-        ") ORDER BY 1");
+        // A godown move takes batches of its own number and MRP, never the batch that it made; a conversion
+        // names no number and no MRP, and one that takes apart what a return took back takes that batch
+        // alone.
+        ") UNION SELECT l.item_code FROM c_order3 d JOIN gud_tran l ON d.rec_type = 'T' AND l.t_rec_no = "
+        "d.s_rec_no JOIN purch1 b ON b.p_rec_no = d.p_rec_no WHERE b.p_rec_no = l.n_p_rec_no OR NOT (" +
+        same_label("FALSE", "FALSE") +
+        ") UNION SELECT l.item_code FROM c_order3 d JOIN conv_stk l ON d.rec_type = 'J' AND l.c_rec_no = "
+        "d.s_rec_no JOIN purch1 b ON b.p_rec_no = d.p_rec_no LEFT JOIN return2 r ON l.etype = 'R' AND "
+        "r.rt_rec_no = l.s_rec_no AND r.p_rec_no > 0 WHERE l.nature = 'O' AND IF(r.p_rec_no IS NULL, "
+        "b.item_code <> l.item_code OR (SELECT ask_mrp FROM ask_field LIMIT 1) <=> 'Y' AND ROUND(b.mrp, 2) "
+        "<> 0, b.p_rec_no <> r.p_rec_no) ORDER BY 1");
 }
 
 std::vector<BatchStockRow> batch_stock_rows(db::Connection& db, const ListedItems& items) {

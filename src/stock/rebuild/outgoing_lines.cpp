@@ -9,12 +9,13 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
 
 namespace stock {
 namespace {
 
 struct LineColumns {
-    int rec_no = 0, item_code = 0, godown_no = 0, boxsize = 1, own_batch = 0, only_batch = 0;
+    int rec_no = 0, item_code = 0, godown_no = 0, boxsize = 1, own_batch = 0, only_batch = 0, bill = 0;
     int written_off = 0, br_code = 0; ///< Of a line that writes a batch off, and its note's branch.
     bool kept_by_item = false;
     QDate date;
@@ -24,7 +25,7 @@ struct LineColumns {
     char qnt_unit = ' ', not_ef_stk = ' ';
     bool case_eff = false;
 };
-DB_ROW(LineColumns, rec_no, item_code, godown_no, boxsize, own_batch, only_batch, written_off, br_code,
+DB_ROW(LineColumns, rec_no, item_code, godown_no, boxsize, own_batch, only_batch, bill, written_off, br_code,
        kept_by_item, date, batch, casesize, quantity, free, case_qnt, mrp, rate, value, sale_type, qnt_unit,
        not_ef_stk, case_eff)
 
@@ -32,7 +33,7 @@ const std::string goods_columns = "l.item_code, l.godown_no, l.boxsize, h.date, 
                                   "IF(l.deal = '', l.free, '') AS free, l.mrp, l.not_ef_stk, ";
 
 const std::string sale_lines =
-    "SELECT l.s_rec_no AS rec_no, " + goods_columns +
+    "SELECT l.s_rec_no AS rec_no, l.order_no AS bill, " + goods_columns +
     "l.sale_price AS value, l.casesize, l.case_qnt, l.qnt_unit, h.sale_type, h.case_eff "
     "FROM c_order1 l JOIN c_order h ON h.order_no = l.order_no "
     "WHERE l.not_ef_stk <> 'Y' AND h.sale_type NOT IN ('C', 'V') AND h.bil_status <> 'X' AND ";
@@ -141,6 +142,55 @@ bool goes_before(const ReplayedLine& a, const ReplayedLine& b) {
     return std::tie(b.quantity, a.rec_type, a.rec_no) < std::tie(a.quantity, b.rec_type, b.rec_no);
 }
 
+/// Whether a later line of a bill's item follows the bill's first line of that item: a line that takes any
+/// batch, or that line's batch. So a line that the estimate list divided, keeping on a batch what it holds,
+/// keeps it there, and its rest, which names the batch that the line named before or none, takes only what
+/// is left, whichever is the larger.
+bool follows(const ReplayedLine& line, const ReplayedLine& first) {
+    const QString batch = line.stored_batch.trimmed();
+    return batch.isEmpty() || batch.compare(u"ESTIMATE", Qt::CaseInsensitive) == 0 ||
+           batch.compare(first.stored_batch.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+/// The lines in the replay's order (`goes_before`), with each bill's later lines of an item that follow its
+/// first line of that item (`follows`) right after that line, by their keys.
+std::vector<ReplayedLine> in_replay_order(std::vector<ReplayedLine> lines) {
+    std::map<std::pair<int, int>, std::size_t> first_of_bill;
+    for (std::size_t at = 0; at < lines.size(); ++at)
+        if (lines[at].rec_type == DrawKind::Sale && lines[at].bill != 0) {
+            const auto [found, is_new] = first_of_bill.try_emplace({lines[at].bill, lines[at].item_code}, at);
+            if (!is_new && lines[at].rec_no < lines[found->second].rec_no)
+                found->second = at;
+        }
+    std::vector<int> followed(lines.size()); // the key of the line that each follows, or 0
+    for (std::size_t at = 0; at < lines.size(); ++at) {
+        const ReplayedLine& line = lines[at];
+        const auto first = line.rec_type == DrawKind::Sale && line.bill != 0
+                               ? first_of_bill.find({line.bill, line.item_code})
+                               : first_of_bill.end();
+        if (first != first_of_bill.end() && first->second != at && follows(line, lines[first->second]))
+            followed[at] = lines[first->second].rec_no;
+    }
+    std::vector<ReplayedLine> leading;
+    std::map<int, std::vector<ReplayedLine>> following; // by the key of the line that they follow
+    for (std::size_t at = 0; at < lines.size(); ++at)
+        (followed[at] != 0 ? following[followed[at]] : leading).push_back(std::move(lines[at]));
+    std::ranges::sort(leading, goes_before);
+    if (following.empty())
+        return leading;
+    std::vector<ReplayedLine> ordered;
+    ordered.reserve(lines.size());
+    for (ReplayedLine& line : leading) {
+        const auto after = line.rec_type == DrawKind::Sale ? following.find(line.rec_no) : following.end();
+        ordered.push_back(std::move(line));
+        if (after == following.end())
+            continue;
+        std::ranges::sort(after->second, {}, &ReplayedLine::rec_no);
+        std::ranges::move(after->second, std::back_inserter(ordered));
+    }
+    return ordered;
+}
+
 /// A condition on the lines, with its values.
 struct Condition {
     std::string where;
@@ -160,6 +210,7 @@ std::vector<ReplayedLine> read_lines(const Year& year, const Condition& sales, c
             if (lines.size() % lines_per_report == 0)
                 progress("Taking Transactions-");
             lines.push_back(get_vars(kind, row, year.settings));
+            lines.back().bill = row.bill;
         });
     };
     // Where a line without a batch leaves the stock alone, an estimate that found none when it was saved
@@ -173,8 +224,7 @@ std::vector<ReplayedLine> read_lines(const Year& year, const Condition& sales, c
     read(DrawKind::Return, return_lines, returns, {year.settings.inf.finyr, year.settings.inf.finyr1});
     read(DrawKind::Conversion, conversions, conversions_of);
     read(DrawKind::Transfer, transfers, transfers_of);
-    std::ranges::sort(lines, goes_before);
-    return lines;
+    return in_replay_order(std::move(lines));
 }
 
 } // namespace

@@ -15,10 +15,12 @@ struct ReplayedLine : OutgoingLine {
     /// Cases on a sale line without a case size, which count only when the check has to allocate it afresh.
     Decimal unsized_cases = {};
     bool never_has_batch = false;
+    int bill = 0; ///< Of a sale line.
 };
 
 /// Every line that takes goods out of the items' batches: by date, item (transfers first) and batch, the
-/// larger first. With a valid `from`, only the lines of that day and after.
+/// larger first; a later line of a bill's item that takes any batch, or the batch of the bill's first line of
+/// that item, right after that line. With a valid `from`, only the lines of that day and after.
 std::vector<ReplayedLine> read_outgoing_lines(const Year& year, const ListedItems& items,
                                               const Progress& progress, const QDate& from = {});
 

@@ -319,6 +319,15 @@ TEST_F(Estimates, ABatchGivenLeavesTheStockAsTheRebuildPutsIt) {
         ASSERT_EQ(divided.outcome, Conversion::Divided);
         ASSERT_EQ(convert(db, *divided.rest, other).outcome, Conversion::Converted);
     };
+    // 7 bought in B1; a line of 10 and 2 free waits: B1 takes 7, and the rest of 5 still waits (with 3
+    // bought, B1 takes 3 and 9 wait). A regenerate drew the rest first where it named no batch, or the same
+    // one and was the larger: B1 2 and 5 on the two lines, 0 and 3.
+    const auto divided_and_left = [&](samples::Entry sale, int bought = 7) {
+        const int first = buy(bought, "B1");
+        stock::cor_stk(company.year(), {.lregen = true});
+        const auto saved = sale.save();
+        ASSERT_EQ(convert(db, *listed(saved.lines[0]), first).outcome, Conversion::Divided);
+    };
     // A line names the printed price of the goods that it waits for, as the bill window types it.
     const auto waiting_line = [&] {
         return books.sale(party, "2025-06-03").line(zinc, 10, 30).free(2).estimate().set_line("mrp", 50);
@@ -330,6 +339,15 @@ TEST_F(Estimates, ABatchGivenLeavesTheStockAsTheRebuildPutsIt) {
         {"kept by batch number, estimates lowering the item", -1, 'Y',
          [&] { divided_then_given(waiting_line()); }},
         {"a bill without its side-B copy", 0, 'N', [&] { divided_then_given(waiting_line().unbilled()); }},
+        {"the rest left waiting", 0, 'N', [&] { divided_and_left(waiting_line()); }},
+        {"the rest left waiting, estimates lowering the item", 0, 'Y',
+         [&] { divided_and_left(waiting_line()); }},
+        {"the rest left waiting by batch number", -1, 'N', [&] { divided_and_left(waiting_line()); }},
+        {"the rest of a line of B1 left waiting", 0, 'N',
+         [&] { divided_and_left(waiting_line().set_line("batch", "B1")); }},
+        {"a larger rest of a line of B1 left waiting", 0, 'N',
+         [&] { divided_and_left(waiting_line().set_line("batch", "B1"), 3); }},
+        {"a larger rest left waiting by batch number", -1, 'N', [&] { divided_and_left(waiting_line(), 3); }},
         {"loose units", 0, 'N',
          [&] {
              db.exec("UPDATE product1 SET boxsize = 10 WHERE item_code = ?", {zinc});
