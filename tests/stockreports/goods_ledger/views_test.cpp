@@ -57,11 +57,15 @@ TEST_F(Views, TheMinesRegisterListsTheDaysPartiesAndLeavesReturnsOut) {
     EXPECT_EQ(days[2].date, day("2025-05-17"));
 }
 
-TEST_F(Views, StatisticsKeepAPurchaseAndASaleOfOneNumberApart) {
-    std::vector<Movement> rows(3);
+/// A cancelled bill, which the detail lists marked, moved and sold nothing: as in the party summary and the
+/// day summary, it is no document of its nature and adds neither quantity nor amount.
+TEST_F(Views, StatisticsKeepAPurchaseAndASaleOfOneNumberApartAndLeaveOutCancelledDocuments) {
+    std::vector<Movement> rows(4);
     rows[0].tran_nat = "Purchase", rows[0].doc_no = "12", rows[0].pur_qty = 10, rows[0].amount = 100;
     rows[1].tran_nat = "Sale", rows[1].doc_no = "12", rows[1].iss_qty = 4, rows[1].amount = 60;
     rows[2].tran_nat = "Sale", rows[2].doc_no = "12", rows[2].iss_qty = 1, rows[2].amount = 15;
+    rows[3].tran_nat = "Sale", rows[3].doc_no = "13", rows[3].iss_qty = 6, rows[3].amount = 90;
+    rows[3].cancelled = true;
 
     const auto natures = statistics(rows);
     ASSERT_EQ(natures.size(), 2u);
