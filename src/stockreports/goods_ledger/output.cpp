@@ -184,8 +184,10 @@ QString ledger_cell(const LedgerLine& line, const QString& key, Picture quantity
         return number_cell(line.pur_qty, quantity);
     if (key == "ISS_QTY")
         return number_cell(line.iss_qty, quantity);
+    // A cancelled document, a breakage beside the rows and a godown move are listed but move no balance,
+    // and the grid shows none on their rows; a balance of 0 there would be no figure of the stock.
     if (key == "BALANCE")
-        return number_cell(line.last->balance, quantity, false);
+        return line.last->is_listed_movement() ? number_cell(line.last->balance, quantity, false) : QString();
     if (key == "AMOUNT")
         return number_cell(line.amount, amount_picture);
     if (key == "LEDNAME")

@@ -131,6 +131,27 @@ TEST(Printing, UnderANatureFilterTheTotalLineCountsOnlyWhatMovesStockAsTheBandDo
     }
 }
 
+/// A cancelled bill is listed but moves no balance, and the grid shows none on its row: nor does its printed
+/// line, where a running balance of 0 would stand between 50 and 40.
+TEST(Printing, ACancelledDocumentsLinePrintsNoBalance) {
+    std::vector<Movement> rows = sample_rows();
+    rows.resize(2);
+    rows[1].iss_qty = 10, rows[1].amount = 300;
+    Movement cancelled = rows[1];
+    cancelled.doc_no = "13", cancelled.iss_qty = 5, cancelled.amount = 75, cancelled.cancelled = true;
+    cancelled.balance = 0; // as built: the running balance writes none on it
+    rows.insert(rows.begin() + 1, cancelled);
+    const Totals band = get_bal(rows, {});
+    ASSERT_EQ(band.balance, 40);
+    ShownReport shown{.period = {may(1), may(31)}, .stock_decimals = 0, .rows = &rows, .totals = band};
+    platform::Printout out;
+    print_ledger(out, shown, ledger_columns());
+    const auto lines = text_of(out);
+    EXPECT_THAT(lines, Contains(HasSubstr("          5                    75.00 Asha")));
+    EXPECT_THAT(lines, Contains(HasSubstr("         10          40       300.00 Asha")));
+    EXPECT_THAT(lines, Contains(HasSubstr("         50                      50     1,000.00 Veda Labs")));
+}
+
 TEST(Printing, TheDaySummaryLeavesOutTheColumnsThatADayDoesNotHave) {
     const std::vector<Movement> rows = sample_rows();
     const std::vector<DaySummaryRow> days{
