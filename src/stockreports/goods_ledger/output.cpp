@@ -139,6 +139,9 @@ struct LedgerLine {
     const Movement* first = nullptr;
     const Movement* last = nullptr;
     Decimal pur_qty, iss_qty, amount;
+    /// What the line's rows received (openings left out) and sold of what moves stock, as the band counts
+    /// it: a cancelled document, an estimate and a line without stock effect are listed but move nothing.
+    Decimal received, sold;
 };
 
 std::vector<LedgerLine> grouped_lines(const std::vector<Movement>& rows) {
@@ -153,6 +156,10 @@ std::vector<LedgerLine> grouped_lines(const std::vector<Movement>& rows) {
         line.pur_qty += row.pur_qty;
         line.iss_qty += row.iss_qty;
         line.amount += row.amount;
+        if (row.counts() && row.tran_nat != "OS")
+            line.received += row.pur_qty;
+        if (row.counts() && row.tran_type == 2)
+            line.sold += row.iss_qty;
     }
     return lines;
 }
@@ -177,8 +184,10 @@ QString ledger_cell(const LedgerLine& line, const QString& key, Picture quantity
         return number_cell(line.pur_qty, quantity);
     if (key == "ISS_QTY")
         return number_cell(line.iss_qty, quantity);
+    // A cancelled document, a breakage beside the rows and a godown move are listed but move no balance,
+    // and the grid shows none on their rows; a balance of 0 there would be no figure of the stock.
     if (key == "BALANCE")
-        return number_cell(line.last->balance, quantity, false);
+        return line.last->is_listed_movement() ? number_cell(line.last->balance, quantity, false) : QString();
     if (key == "AMOUNT")
         return number_cell(line.amount, amount_picture);
     if (key == "LEDNAME")
@@ -438,15 +447,14 @@ void print_ledger(Printout& out, const ShownReport& shown, const PrintColumns& g
         }
     } else if (shown.rows) {
         for (const LedgerLine& line : grouped_lines(*shown.rows)) {
-            if (line.first->tran_nat != "OS")
-                received += line.pur_qty;
-            if (line.first->tran_type == 2)
-                sold += line.iss_qty;
+            received += line.received;
+            sold += line.sold;
             add([&](const PrintColumn& column) { return ledger_cell(line, column.key, quantity); }, true);
         }
     }
 
-    // Under a nature's condition the received and sold totals stand in their columns.
+    // Under a nature's condition the received and sold totals stand in their columns: what the band counts,
+    // the rows that move stock, as the day summary's rows hold them too.
     const auto total_of = [&](const PrintColumn& column) {
         const Decimal total = column.key == "PUR_QTY" ? received : column.key == "ISS_QTY" ? sold : Decimal{};
         return total == 0 ? QString() : quantity.in_full(total);

@@ -38,6 +38,10 @@ Run run_report(const Year& year, const Request& request, const ListRow& chosen, 
     run.rows = get_data(year, run.request);
     if (request.type == ReportType::PartySalePurchase) {
         run.summary = summarise_by_party(run.rows);
+        // One party's rows reach no stock balance, but what they received, sold and issued stands under
+        // them when they are printed, as under a party's condition; the rows keep their own order.
+        std::vector<Movement> counted = run.rows;
+        run.totals = get_bal(counted);
         return run;
     }
     if (request.type == ReportType::CompanyFreeLedger)
@@ -116,7 +120,7 @@ ShownReport shown_report(const Run& run, const YearSettings& settings,
             .later_particular = particular_of(run, settings, false),
             .stock_decimals = run.stock_decimals,
             .nature_filter = run.filter.has_nature(),
-            .party_filter = run.filter.has_party(),
+            .party_filter = run.filter.has_party() || run.request.type == ReportType::PartySalePurchase,
             .rows = &rows_in_view,
             .day_summary = day_summary,
             .registers = &run.registers,

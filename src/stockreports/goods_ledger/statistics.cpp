@@ -10,6 +10,9 @@ std::vector<StatisticsRow> statistics(const std::vector<Movement>& rows) {
     };
     std::map<std::pair<QString, QString>, Document> documents;
     for (const Movement& row : rows) {
+        // A cancelled document moved and sold nothing; the detail lists it, marked.
+        if (row.cancelled)
+            continue;
         Document& document = documents[{row.tran_nat, row.doc_no}];
         document.received += row.pur_qty;
         document.issued += row.iss_qty;

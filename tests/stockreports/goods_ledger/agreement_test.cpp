@@ -137,6 +137,30 @@ public:
             apply_filter(year_, run, filter);
             return std::pair{run.rows_in_view(year), run.totals};
         };
+        // The print under a nature's condition ends on one line whose received and issued columns hold what
+        // the band counts of the rows in view.
+        const auto expect_printed_totals = [&](const Filter& filter, const std::string& what) {
+            Run run{.request = request, .stock_decimals = 3, .rows = rows, .built = rows};
+            apply_filter(year_, run, filter);
+            const std::vector<Movement> listed = run.rows_in_view(year);
+            platform::Printout out;
+            print_ledger(out, shown_report(run, year_.settings, listed, nullptr),
+                         printed_columns(default_columns(request.type), figure_columns()));
+            QString heading, last;
+            for (const platform::PrintLine& line : out.lines()) {
+                if (heading.isEmpty() && line.text().contains("Received") && line.text().contains("Issued"))
+                    heading = line.text();
+                if (!line.text().trimmed().isEmpty())
+                    last = line.text();
+            }
+            const auto figure_ending_under = [&](const char* caption) {
+                const qsizetype end = heading.indexOf(caption) + static_cast<qsizetype>(strlen(caption));
+                return Decimal::parse(last.mid(end - 11, 11).trimmed().toStdString()).value_or(Decimal{});
+            };
+            expect_value(figure_ending_under("Received"), run.totals.receipt,
+                         what + " print's received total");
+            expect_value(figure_ending_under("Issued"), run.totals.sold, what + " print's sold total");
+        };
         // Under such a condition the ledger makes no openings and lists the rows from the day that it keeps.
         const auto expect_alone = [&](const std::vector<Movement>& listed, const std::string& what,
                                       const std::function<bool(const Movement&)>& kept) {
@@ -162,6 +186,7 @@ public:
             const std::string what = at + " nature '" + kind.toStdString() + "'";
             expect_alone(listed, what, [&](const Movement& row) { return row.tran_nat.trimmed() == kind; });
             expect(totals.balance, moved_by(listed), what + " balance of its rows");
+            expect_printed_totals({.from = from, .nature = kind}, what);
             over_natures += moved_by(listed);
             if (kind.startsWith("Sale") || kind.startsWith("Purchase"))
                 sales_and_purchases += moved_by(listed);

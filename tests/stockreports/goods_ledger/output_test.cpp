@@ -88,6 +88,70 @@ TEST(Printing, ANatureFilterDropsTheBalanceAndTotalsTheShownRows) {
     EXPECT_THAT(lines, Contains(HasSubstr("         50          10")));
 }
 
+/// Under a nature's condition the total line holds what the band counts: a purchase of 20 and a sale of 10,
+/// beside a cancelled purchase of 7 and sale of 5, a purchase line without stock effect of 4 and an
+/// estimate of 3 that found no batch, total 20 received and 10 sold, in the detail and the day summary alike.
+TEST(Printing, UnderANatureFilterTheTotalLineCountsOnlyWhatMovesStockAsTheBandDoes) {
+    struct Line {
+        const char* tran_nat;
+        const char* doc_no;
+        int tran_type;
+        int quantity;
+        bool cancelled, eff_stock;
+    };
+    const Line lines[] = {{"Purchase", "INV-1", 1, 20, false, true}, {"Purchase", "INV-2", 1, 7, true, true},
+                          {"Purchase", "INV-3", 1, 4, false, false}, {"Sale", "12", 2, 10, false, true},
+                          {"Sale", "13", 2, 5, true, true},          {"Sale(E)", "14", 2, 3, false, false}};
+    std::vector<Movement> rows;
+    for (const Line& line : lines) {
+        Movement row;
+        row.tdate = may(line.tran_type == 1 ? 2 : 3), row.tran_nat = line.tran_nat, row.doc_no = line.doc_no;
+        row.tran_type = line.tran_type, row.cancelled = line.cancelled, row.eff_stock = line.eff_stock;
+        (line.tran_type == 1 ? row.pur_qty : row.iss_qty) = line.quantity;
+        rows.push_back(row);
+    }
+    const Totals band = get_bal(rows, {});
+    ASSERT_EQ(band.receipt, 20);
+    ASSERT_EQ(band.sold, 10);
+    const std::vector<DaySummaryRow> days = day_summary(rows);
+    for (const bool by_day : {false, true}) {
+        ShownReport shown{.period = {may(1), may(31)},
+                          .stock_decimals = 0,
+                          .nature_filter = true,
+                          .rows = &rows,
+                          .day_summary = by_day ? &days : nullptr};
+        platform::Printout out;
+        print_ledger(out, shown, ledger_columns());
+        const std::vector<std::string> printed = text_of(out);
+        ASSERT_FALSE(printed.empty());
+        EXPECT_THAT(printed.back(), HasSubstr("         20          10"))
+            << (by_day ? "day summary" : "detail");
+        EXPECT_THAT(printed.back(), Not(HasSubstr("31"))) << (by_day ? "day summary" : "detail");
+        EXPECT_THAT(printed.back(), Not(HasSubstr("18"))) << (by_day ? "day summary" : "detail");
+    }
+}
+
+/// A cancelled bill is listed but moves no balance, and the grid shows none on its row: nor does its printed
+/// line, where a running balance of 0 would stand between 50 and 40.
+TEST(Printing, ACancelledDocumentsLinePrintsNoBalance) {
+    std::vector<Movement> rows = sample_rows();
+    rows.resize(2);
+    rows[1].iss_qty = 10, rows[1].amount = 300;
+    Movement cancelled = rows[1];
+    cancelled.doc_no = "13", cancelled.iss_qty = 5, cancelled.amount = 75, cancelled.cancelled = true;
+    cancelled.balance = 0; // as built: the running balance writes none on it
+    rows.insert(rows.begin() + 1, cancelled);
+    const Totals band = get_bal(rows, {});
+    ASSERT_EQ(band.balance, 40);
+    ShownReport shown{.period = {may(1), may(31)}, .stock_decimals = 0, .rows = &rows, .totals = band};
+    platform::Printout out;
+    print_ledger(out, shown, ledger_columns());
+    const auto lines = text_of(out);
+    EXPECT_THAT(lines, Contains(HasSubstr("          5                    75.00 Asha")));
+    EXPECT_THAT(lines, Contains(HasSubstr("         10          40       300.00 Asha")));
+    EXPECT_THAT(lines, Contains(HasSubstr("         50                      50     1,000.00 Veda Labs")));
+}
+
 TEST(Printing, TheDaySummaryLeavesOutTheColumnsThatADayDoesNotHave) {
     const std::vector<Movement> rows = sample_rows();
     const std::vector<DaySummaryRow> days{

@@ -1,3 +1,4 @@
+#include "platform/printout.h"
 #include "samples/years.h"
 #include "stock/statement/chosen_items.h"
 #include "stock/statement/statement.h"
@@ -12,6 +13,7 @@
 namespace goods_ledger {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using Views = LedgerFixture;
 
@@ -42,6 +44,32 @@ TEST_F(Views, TheStockRegisterCountsEachClassInItsColumnAndTotalsTheMonth) {
     EXPECT_EQ(may.sale, 20);
 }
 
+/// The party report, mailed or saved as text, lists a party's rows of many items: no running balance and no
+/// opening or closing stock stand beside them, as its grid shows none, and its closing lines say what the
+/// rows moved. Asha buys 5 and 3 and brings 2 back: received 2, sold 8.
+TEST_F(Views, ThePartyReportPrintsWhatItsRowsMovedAndNoBalance) {
+    const int batch = buy(zinc, "2025-05-03", 50, 20);
+    const auto bill = books.sale(party, "2025-05-10").line(zinc, 5, 30).from(batch).save();
+    books.sale(party, "2025-05-11").line(zinc, 3, 30).from(batch).save();
+    books.sale_return(party, "2025-05-12").line(zinc, 2, 30).from(bill.lines[0]).save();
+    const goods_ledger::Run run =
+        run_report(company.year(), {.type = ReportType::PartySalePurchase, .code = party}, {}, 0);
+    ASSERT_EQ(run.rows.size(), 3u);
+    const std::vector<Movement> in_view = run.rows_in_view(company.year().settings.period());
+    platform::Printout out;
+    print_ledger(out, shown_report(run, company.year().settings, in_view, nullptr),
+                 printed_columns(default_columns(ReportType::PartySalePurchase), figure_columns()));
+    std::vector<QString> lines;
+    for (const platform::PrintLine& line : out.lines())
+        lines.push_back(line.text());
+    EXPECT_THAT(lines, Contains(QString("Received Qnty.:        2")));
+    EXPECT_THAT(lines, Contains(QString("Sold Qnty.    :        8")));
+    for (const QString& line : lines) {
+        EXPECT_FALSE(line.contains("Balance")) << line.toStdString();
+        EXPECT_FALSE(line.contains("Opening")) << line.toStdString();
+    }
+}
+
 TEST_F(Views, TheMinesRegisterListsTheDaysPartiesAndLeavesReturnsOut) {
     const int batch = buy(zinc, "2025-05-03", 50, 20);
     books.sale(party, "2025-05-17").line(zinc, 5, 30).from(batch).save();
@@ -57,11 +85,15 @@ TEST_F(Views, TheMinesRegisterListsTheDaysPartiesAndLeavesReturnsOut) {
     EXPECT_EQ(days[2].date, day("2025-05-17"));
 }
 
-TEST_F(Views, StatisticsKeepAPurchaseAndASaleOfOneNumberApart) {
-    std::vector<Movement> rows(3);
+/// A cancelled bill, which the detail lists marked, moved and sold nothing: as in the party summary and the
+/// day summary, it is no document of its nature and adds neither quantity nor amount.
+TEST_F(Views, StatisticsKeepAPurchaseAndASaleOfOneNumberApartAndLeaveOutCancelledDocuments) {
+    std::vector<Movement> rows(4);
     rows[0].tran_nat = "Purchase", rows[0].doc_no = "12", rows[0].pur_qty = 10, rows[0].amount = 100;
     rows[1].tran_nat = "Sale", rows[1].doc_no = "12", rows[1].iss_qty = 4, rows[1].amount = 60;
     rows[2].tran_nat = "Sale", rows[2].doc_no = "12", rows[2].iss_qty = 1, rows[2].amount = 15;
+    rows[3].tran_nat = "Sale", rows[3].doc_no = "13", rows[3].iss_qty = 6, rows[3].amount = 90;
+    rows[3].cancelled = true;
 
     const auto natures = statistics(rows);
     ASSERT_EQ(natures.size(), 2u);
