@@ -205,8 +205,7 @@ void correct_items_drawn_against_the_rules(db::Connection& from, const YearSetti
     if (items.empty())
         return;
     db::Transaction transaction(from);
-    stock::regenerate_items_in_place(Year{from, settings, Side::A},
-                                     stock::with_items_drawn_across(from, items));
+    stock::regenerate_items_in_place(Year{from, settings, Side::A}, items);
     transaction.commit();
 }
 

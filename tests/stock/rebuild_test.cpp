@@ -1,3 +1,4 @@
+#include "db/transaction.h"
 #include "db/upgrade.h"
 #include "dbupkeep/triggers.h"
 #include "samples/audit.h"
@@ -1315,6 +1316,73 @@ TEST_F(StockRebuild, AnItemCorrectedAloneTakesWithItTheItemsThatItsDrawsCross) {
         EXPECT_EQ(draws(line), "A|6");
         regenerate();
         EXPECT_EQ(figures(), rebuilt) << "a rebuild of every item changes nothing";
+    }
+}
+
+/// A writer's redraw of an item from a day takes the items that its draws cross too: zinc's A holds 50 and
+/// iron's A 20, and another program drew a bill of 6 of zinc of 5 April on iron's A (zinc 50, iron 14).
+/// Redrawing zinc from 1 April, as an export into these books does, gave zinc 44 but left iron at 14 with
+/// nothing drawn on it; it now gives zinc 44 and iron 20, by batch number zinc "A|50|6" and iron "A|20|0",
+/// as a rebuild of every item does; and so does redrawing iron from that day, or the whole year.
+TEST_F(StockRebuild, AnItemRedrawnFromADayTakesWithItTheItemsThatItsDrawsCross) {
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    const int iron = books.item("Iron");
+    const int zinc_a = buy(zinc, "2025-04-01", 50, 20, "A");
+    const int iron_a = buy(iron, "2025-04-02", 20, 20, "A");
+    const int line = sale(zinc, "2025-04-05", 6).batch("A", "122027", 50).save().lines[0];
+    const auto figures = [&] {
+        return left(zinc_a) + " " + left(iron_a) + " " + of_item(zinc, "stock_qnt") + " " +
+               of_item(iron, "stock_qnt") + " " +
+               row("item_code = " + std::to_string(zinc) + ", batch, rcvd_qnt, sale_qnt",
+                   "batch_stock ORDER BY item_code <> " + std::to_string(zinc) + ", batch");
+    };
+    for (const auto& [redrawn, from] :
+         {std::pair{zinc, QDate(2025, 4, 1)}, std::pair{iron, QDate(2025, 4, 1)}, std::pair{zinc, QDate()}}) {
+        SCOPED_TRACE((redrawn == zinc ? "zinc from " : "iron from ") +
+                     from.toString(Qt::ISODate).toStdString());
+        db.exec("UPDATE c_order3 SET p_rec_no = ? WHERE rec_type = 'S' AND s_rec_no = ?", {iron_a, line});
+        check();
+        ASSERT_EQ(figures(), "50|50 14|14 50 14 1|A|50|0 0|A|20|6") << "the draw as another program left it";
+        db::Transaction transaction(db);
+        stock::regenerate_items_in_place(company.year(), {redrawn}, from);
+        transaction.commit();
+        EXPECT_EQ(figures(), "44|44 20|20 44 20 1|A|50|6 0|A|20|0");
+        EXPECT_EQ(draws(line), "A|6");
+    }
+}
+
+/// The same holds for a line of another kind, and where only the draws that the redraw reads show the line
+/// that crosses: another program drew a return of 5 of iron to its supplier on zinc's A (zinc 45, iron 20).
+/// Redrawing zinc from 1 April, which replays no line of zinc, left the return on zinc's batch; redrawing
+/// iron took the 5 from iron's A too, counting them twice. Either now gives zinc 50 and iron 15, zinc
+/// "A|50|0" and iron "A|20|5", the return drawn on iron's A.
+TEST_F(StockRebuild, AnItemRedrawnFromADayTakesBackAnotherItemsReturnDrawnOnItsBatch) {
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    const int iron = books.item("Iron");
+    const int zinc_a = buy(zinc, "2025-04-01", 50, 20, "A");
+    const int iron_a = buy(iron, "2025-04-02", 20, 20, "A");
+    const int returned = books.purchase_return(supplier, "2025-04-05")
+                             .line(iron, 5, 20)
+                             .batch("A", "122027", 50)
+                             .save()
+                             .lines[0];
+    const auto figures = [&] {
+        return left(zinc_a) + " " + left(iron_a) + " " + of_item(zinc, "stock_qnt") + " " +
+               of_item(iron, "stock_qnt") + " " +
+               row("item_code = " + std::to_string(zinc) + ", batch, rcvd_qnt, sale_qnt",
+                   "batch_stock ORDER BY item_code <> " + std::to_string(zinc) + ", batch") +
+               " " + row("p_rec_no = " + std::to_string(iron_a), "c_order3 WHERE rec_type = 'R'");
+    };
+    for (const int redrawn : {zinc, iron}) {
+        SCOPED_TRACE(redrawn == zinc ? "zinc redrawn" : "iron redrawn");
+        db.exec("UPDATE c_order3 SET p_rec_no = ? WHERE rec_type = 'R' AND s_rec_no = ?", {zinc_a, returned});
+        check();
+        ASSERT_EQ(figures(), "45|45 20|20 45 20 1|A|50|5 0|A|20|0 0")
+            << "the draw as another program left it";
+        db::Transaction transaction(db);
+        stock::regenerate_items_in_place(company.year(), {redrawn}, QDate(2025, 4, 1));
+        transaction.commit();
+        EXPECT_EQ(figures(), "50|50 15|15 50 15 1|A|50|0 0|A|20|5 1");
     }
 }
 

@@ -654,13 +654,15 @@ std::vector<LineKey> lines_that_may_have_drawn_loosely(const Allocator& allocato
 /// theirs that found no goods, or took goods received on or after `from`, since the last pass of its
 /// allocation may reach the goods of those days, or reached that pass and takes them first now
 /// (`takes_later_goods_first`). `later` are the lines from `from` on; the other lines of those draws are
-/// looked up by their keys.
+/// looked up by their keys. A line so looked up that is of another item and drew on one of these items'
+/// batches sets `crossed`.
 QDate first_day_drawn_afresh(const Year& year, const ListedItems& items, const Allocator& allocator,
                              const WorkingSet& batches, const QDate from, std::span<const LineKey> later,
-                             std::span<const StoredDraw> draws, std::future<Labels>& labels) {
+                             std::span<const StoredDraw> draws, std::future<Labels>& labels, bool& crossed) {
     db::Connection& db = year.db;
     QDate first = from;
     std::map<DrawKind, std::set<int>> earlier;
+    std::set<LineKey> on_listed_batches;
     std::vector<StoredDraw> on_batches_by_day;
     for (const StoredDraw& draw : draws) {
         const LineKey key = key_of(draw);
@@ -671,6 +673,8 @@ QDate first_day_drawn_afresh(const Year& year, const ListedItems& items, const A
             earlier[key.first].insert(key.second);
         else if (batch && allocator.may_draw_loosely())
             on_batches_by_day.push_back(draw);
+        if (batch && batch->received >= from)
+            on_listed_batches.insert(key);
     }
     std::vector<int> listed = items.codes;
     std::ranges::sort(listed);
@@ -683,9 +687,12 @@ QDate first_day_drawn_afresh(const Year& year, const ListedItems& items, const A
                 query + items.lock(),
                 {db::list(std::span(all).subspan(at, std::min(keys_per_query, all.size() - at)))},
                 [&](const DayOfLine& line) {
-                    if (line.date < first &&
-                        (items.are_all() || std::ranges::binary_search(listed, line.item_code)))
+                    const bool is_listed =
+                        items.are_all() || std::ranges::binary_search(listed, line.item_code);
+                    if (line.date < first && is_listed)
                         first = line.date;
+                    if (!is_listed && on_listed_batches.contains(LineKey{kind, line.rec_no}))
+                        crossed = true;
                 });
     }
 
@@ -745,7 +752,20 @@ void regenerate_draws(const Year& year, const ListedItems& items, WorkingSet& ba
     writer.finish(progress);
 }
 
-void regenerate_draws_from(const Year& year, const ListedItems& items, WorkingSet& batches, const QDate& from,
+namespace {
+
+/// Whether a line drawn afresh drew on a batch that is none of the items'.
+bool draws_off_the_items(const WorkingSet& batches, std::span<const LineKey> replayed,
+                         std::span<const StoredDraw> draws) {
+    return std::ranges::any_of(draws, [&](const StoredDraw& draw) {
+        return draw.p_rec_no != 0 && !batches.holds(draw.p_rec_no) &&
+               std::ranges::binary_search(replayed, key_of(draw));
+    });
+}
+
+} // namespace
+
+bool regenerate_draws_from(const Year& year, const ListedItems& items, WorkingSet& batches, const QDate& from,
                            std::vector<StoredDraw>* stored_draws) {
     const Allocator allocator(year.settings, count_godowns_in_use(year.db));
     // The labels of the earlier lines come meanwhile on a connection of their own, as committed: the writer
@@ -764,11 +784,19 @@ void regenerate_draws_from(const Year& year, const ListedItems& items, WorkingSe
     // One pass over all the draws costs the server less than finding the lines of so many.
     std::vector<StoredDraw> draws =
         stored_draws ? std::move(*stored_draws) : read_every_draw(year.db, items.locks);
+    bool crossed = false;
     if (const QDate first =
-            first_day_drawn_afresh(year, items, allocator, batches, from, replayed, draws, labels);
+            first_day_drawn_afresh(year, items, allocator, batches, from, replayed, draws, labels, crossed);
         first < from) {
         lines = read_outgoing_lines(year, items, {}, first);
         replayed = keys_of(lines);
+    }
+    // A line that crosses to another item's batch, either way, can be drawn afresh only with that item: what
+    // it drew comes off the batch that it stood on, which the working set holds only with its item.
+    if (!items.with_crossed && (crossed || draws_off_the_items(batches, replayed, draws))) {
+        if (stored_draws)
+            *stored_draws = std::move(draws);
+        return false;
     }
     std::erase_if(
         draws, [&](const StoredDraw& draw) { return !std::ranges::binary_search(replayed, key_of(draw)); });
@@ -798,6 +826,7 @@ void regenerate_draws_from(const Year& year, const ListedItems& items, WorkingSe
     writer.hold_serials(lines);
     replay(lines, {}, [&](ReplayedLine& line) { writer.allocate(line); });
     writer.finish();
+    return true;
 }
 
 bool check_draws(const Year& year, WorkingSet& batches, const Progress& progress) {

@@ -22,8 +22,11 @@ void regenerate_draws(const Year& year, const ListedItems& items, WorkingSet& ba
 /// back what the lines drawn afresh took, so the items' batches and draws must agree, as the triggers keep
 /// them. The serials of those lines are marked sold as they are drawn, and the others stay as they are.
 /// `stored` are every draw, where the caller read them already (`read_every_draw`); otherwise they are read
-/// here.
-void regenerate_draws_from(const Year& year, const ListedItems& items, WorkingSet& batches, const QDate& from,
+/// here. Unless the items hold already all that their draws cross to (`ListedItems::with_crossed`), gives
+/// false, having written nothing and left `stored` as it was, where a line drawn afresh drew on another
+/// item's batch, or another item's line on one of theirs that a line drawn afresh may take: the items must
+/// then be drawn with those that their draws cross to.
+bool regenerate_draws_from(const Year& year, const ListedItems& items, WorkingSet& batches, const QDate& from,
                            std::vector<StoredDraw>* stored = nullptr);
 
 /// Keeps the draws that fit their batches and writes the other lines' afresh; true when there were any such.

@@ -131,8 +131,10 @@ void mark_regenerated(db::Connection& db) {
     db.exec("DELETE FROM delete_log WHERE table_name = 'c_order3'");
 }
 
-/// With a valid `from`, only the lines from that day on are drawn afresh (`regenerate_draws_from`).
-void cum_stk_chk(const Year& year, const ListedItems& items, bool regenerates, const Progress& progress,
+/// With a valid `from`, only the lines from that day on are drawn afresh (`regenerate_draws_from`); false
+/// where those cross to items that are not listed, when nothing but the items' broken stock, marks and case
+/// sizes is written yet.
+bool cum_stk_chk(const Year& year, const ListedItems& items, bool regenerates, const Progress& progress,
                  const QDate& from = {}, const NewReturns& new_returns = {},
                  std::vector<StoredDraw>* stored = nullptr) {
     db::Connection& db = year.db;
@@ -151,7 +153,8 @@ void cum_stk_chk(const Year& year, const ListedItems& items, bool regenerates, c
         // nothing.
         batches.start_from_stored();
         bring_back_unbatched_returns(year, items, batches, -1, new_returns);
-        regenerate_draws_from(year, items, batches, from, stored);
+        if (!regenerate_draws_from(year, items, batches, from, stored))
+            return false;
     } else {
         cor_veh_data(db, batches);
         if (regenerates)
@@ -171,6 +174,7 @@ void cum_stk_chk(const Year& year, const ListedItems& items, bool regenerates, c
     cor_veh_stk(year, items, batches);
     if (year.settings.ac.adj_est_sl_pur == 'Y' || keeps_batch_wise_stock(year))
         count_batchless_sales(db, items, std::move(back_beside_waiting));
+    return true;
 }
 
 } // namespace
@@ -205,9 +209,16 @@ void regenerate_items_in_place(const Year& year, const std::vector<int>& items, 
                                const NewReturns& new_returns, std::vector<StoredDraw>* stored) {
     if (items.empty())
         return;
-    const ListedItems listed{.codes = items, .locks = true};
+    // As in a correction of the items, a line drawn on another item's batch goes with both items: its draw
+    // comes off the batch that it stood on, which the replay holds only with that batch's item. A redraw from
+    // a day finds such a line among the draws that it reads in any case, and only then seeks those items.
     const db::SessionFlag posting(year.db, "stock_posted");
-    cum_stk_chk(year, listed, true, {}, from, new_returns, stored);
+    if (from.isValid() &&
+        cum_stk_chk(year, ListedItems{.codes = items, .locks = true}, true, {}, from, new_returns, stored))
+        return;
+    const ListedItems widened{
+        .codes = with_items_drawn_across(year.db, items), .locks = true, .with_crossed = true};
+    cum_stk_chk(year, widened, true, {}, from, new_returns, stored);
 }
 
 void cor_stk(Session& session, const Rebuild& rebuild) {

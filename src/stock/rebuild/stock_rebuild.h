@@ -54,9 +54,10 @@ struct NewReturns {
 /// found no goods or took goods of a later day (`regenerate_draws_from`): for a writer of documents of
 /// those days into books that stand where their rebuild puts them, which then stand so again. The lines of
 /// customers' returns that `new_returns` names have brought nothing into the stored stock yet: those without
-/// a batch of their own bring their goods in; those it names as batched leave their sale's batches. A writer
-/// that read every draw already, locked in its transaction (`read_every_draw`), and since added none to a
-/// line that is drawn afresh, gives them as `stored`.
+/// a batch of their own bring their goods in; those it names as batched leave their sale's batches. The
+/// items that a draw crosses to from them, either way, are drawn with them (`with_items_drawn_across`). A
+/// writer that read every draw already, locked in its transaction (`read_every_draw`), and since added none
+/// to a line that is drawn afresh, gives them as `stored`.
 void regenerate_items_in_place(const Year& year, const std::vector<int>& items, const QDate& from = {},
                                const NewReturns& new_returns = {}, std::vector<StoredDraw>* stored = nullptr);
 

@@ -53,7 +53,11 @@ WorkingSet::WorkingSet(const Year& year, const ListedItems& items, const Progres
                       {items.value()}, [&](int code) { items_[code]; });
 
     progress("Re Getting Stock Balance");
+    if (!items.are_all())
+        held_.reserve(batches_.size());
     for (StoredBatch& batch : batches_) {
+        if (!items.are_all())
+            held_.insert(batch.p_rec_no);
         const auto back = returned.find(batch.p_rec_no);
         if (batch.rec_type == taken_back_batch && back != returned.end()) {
             batch.brought.short_qnt = 0;

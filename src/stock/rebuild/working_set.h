@@ -5,6 +5,7 @@
 #include "stock/rebuild/stored_batches.h"
 
 #include <unordered_map>
+#include <unordered_set>
 
 namespace stock {
 
@@ -18,6 +19,8 @@ public:
     std::span<OpenBatch* const> batches_of(int item_code) const;
     /// Null for a batch that lines cannot draw on.
     OpenBatch* find(int p_rec_no) const;
+    /// Whether the batch is one of the items', open or not.
+    bool holds(int p_rec_no) const { return listed_.are_all() || held_.contains(p_rec_no); }
 
     /// Starts the open batches from what they hold as stored, in place of all that they brought in, for a
     /// replay of only the later lines, which first gives back what those drew.
@@ -65,6 +68,7 @@ private:
     std::vector<StoredBatch> batches_;
     std::vector<Start> starts_; ///< One for each of `batches_`.
     std::unordered_map<int, OpenBatch*> open_;
+    std::unordered_set<int> held_; ///< Every batch of the items, where not all are.
     std::map<int, Item> items_;
 };
 
