@@ -105,12 +105,14 @@ enum class ReturnKind : char {
 inline constexpr char first_carry_rows[] =
     "(SELECT * FROM l_y_stk WHERE f_p_rec_no IN (SELECT MIN(f_p_rec_no) FROM l_y_stk GROUP BY t_p_rec_no))";
 
-/// An SQL condition on the return header `header`: it is kept on or beside a bill that lends cash. Such a
-/// bill took no goods out of stock, so its returns bring none back.
-inline std::string is_inside_cash_lent(std::string_view header) {
+/// An SQL condition on the return header `header`: it is kept on or beside a bill that lends cash, or kept
+/// on a bill that is cancelled. A bill lending cash took no goods out of stock, so its returns bring none
+/// back; goods returned on a bill are part of it, and a cancelled bill moves no stock. A return beside a
+/// cancelled bill is a document of its own, and still brings its goods back.
+inline std::string is_inside_cash_lent_or_cancelled(std::string_view header) {
     const std::string h(header);
     return "(" + h + ".salepur = 'J' AND EXISTS (SELECT 1 FROM c_order lent WHERE lent.order_no = " + h +
-           ".order_no AND lent.sale_type = 'C'))";
+           ".order_no AND (lent.sale_type = 'C' OR " + h + ".with_bill = 'Y' AND lent.bil_status = 'X')))";
 }
 
 /// Whether a line of a return moves no stock: by its own mark, or outside a sale bill by its header's, which

@@ -422,7 +422,8 @@ DB_ROW(ReturnedBatch, p_rec_no, retail)
 
 /// The batches of goods taken back that a live return of the period, dated in the year there, names, and
 /// whether that return was a retail one, as a return inside a retail bill is. A return on or beside a bill
-/// lending cash brought nothing back, nor did a line that moves no stock, by its own mark or its return's.
+/// lending cash, or kept on a cancelled bill, brought nothing back, nor did a line that moves no stock, by
+/// its own mark or its return's.
 std::map<int, bool> returned_batches(db::Connection& from, const db::Values& period,
                                      const QDate& year_start) {
     db::Values values = period;
@@ -432,8 +433,8 @@ std::map<int, bool> returned_batches(db::Connection& from, const db::Values& per
         "SELECT l.p_rec_no, r.retail = 'Y' OR r.salepur = 'J' AND EXISTS (SELECT 1 FROM "
         "c_order s WHERE s.order_no = r.order_no AND s.sale_type = 'R') AS retail FROM return2 l "
         "JOIN return1 r ON r.return_no = l.return_no WHERE " +
-            return_range + " AND r.status <> 'X' AND NOT " + is_inside_cash_lent("r") + " AND NOT " +
-            moves_no_stock("r", "l") + " AND r.date >= ? AND l.p_rec_no > 0",
+            return_range + " AND r.status <> 'X' AND NOT " + is_inside_cash_lent_or_cancelled("r") +
+            " AND NOT " + moves_no_stock("r", "l") + " AND r.date >= ? AND l.p_rec_no > 0",
         values, [&](const ReturnedBatch& row) { returned[row.p_rec_no] = row.retail; });
     return returned;
 }

@@ -376,6 +376,24 @@ TEST_F(Upgrade, GoodsTakenBackOnCashLentOrDrawnOnACancelledPurchaseAreMarkedForC
     EXPECT_EQ(marked_after_step(), 0);
 }
 
+/// A live return kept on a cancelled bill brings nothing back, so books holding one whose goods came back as
+/// a batch are corrected once; one beside the bill, a cancelled one and one on a live bill are left alone.
+TEST_F(Upgrade, GoodsKeptOnACancelledBillAreMarkedForCorrection) {
+    const auto marked_after_step = [&] { return marks_for_stock_correction("kept_on_cancelled_bills"); };
+    const int item = db.insert("product1", {{"item_name", "GOLD"}});
+    const int batch = db.insert("purch1", {{"item_code", item}, {"rec_type", 'G'}});
+    const int bill = db.insert("c_order", {{"bil_status", 'X'}});
+    const int back = db.insert("return1", {{"salepur", 'J'}, {"order_no", bill}, {"with_bill", 'N'}});
+    db.insert("return2", {{"return_no", back}, {"p_rec_no", batch}});
+    EXPECT_EQ(marked_after_step(), 0) << "beside the bill";
+    db.exec("UPDATE return1 SET with_bill = 'Y', status = 'X' WHERE return_no = ?", {back});
+    EXPECT_EQ(marked_after_step(), 0) << "cancelled itself";
+    db.exec("UPDATE return1 SET status = '' WHERE return_no = ?", {back});
+    EXPECT_EQ(marked_after_step(), 1);
+    db.exec("UPDATE c_order SET bil_status = '' WHERE order_no = ?", {bill});
+    EXPECT_EQ(marked_after_step(), 0) << "the bill is live";
+}
+
 /// Books holding a transfer that gave the batch it made more than it drew on batches, or that took goods into
 /// a batch holding no stock, are marked for a stock correction at their next opening.
 TEST_F(Upgrade, TransfersMovedByEarlierRulesAreMarkedForCorrection) {

@@ -194,6 +194,51 @@ TEST_F(FiguresAgree, ABillTurnedIntoCashLentTakesOutWhatWasReturnedBesideIt) {
     expect_kept();
 }
 
+/// Goods returned on a bill are part of it, so once another program cancels the bill by its mark the return
+/// kept on it brings nothing back, as a cancelled return, and once it makes the bill live again the goods
+/// come back. Gold: 10 bought, a bill of 3 with 1 returned on it. Another bill of 2 with 1 returned on it
+/// stays live.
+TEST_F(FiguresAgree, GoodsReturnedOnABillCancelledElsewhereComeBackAsNothing) {
+    const int gold = books.item("Gold", {{"under", maker}});
+    const int bought = books.purchase(supplier, "2025-04-01").line(gold, 10, 60).save().lines[0];
+    const auto bill = sale(gold, "2025-04-05", 3, 100).line(gold, 1, 100).returned().save();
+    const int taken_back = db.value<int>(
+        "SELECT l.p_rec_no FROM return2 l JOIN return1 r USING (return_no) WHERE r.order_no = ?", {bill.key});
+    const auto stands = [&] {
+        const Year year = company.year();
+        const Statement whole =
+            stock_statement(year, {.period = year.settings.period(), .companies = all_companies(db)});
+        Decimal closing;
+        for (const StatementRow& row : whole.items)
+            if (row.item_code == gold)
+                closing += row.cl_qnt;
+        return of_item(gold, "stock_qnt, stock1_qnt, bstock_qnt") + ' ' + left(bought) + ' ' +
+               left(taken_back) + ' ' + closing.text();
+    };
+    // 10 - 3 + 1.
+    EXPECT_EQ(stands(), "8|8|8 7|7 1|1 8");
+    db.exec("UPDATE c_order SET bil_status = 'X' WHERE order_no = ?", {bill.key});
+    // The bill gives its 3 back and its return brings nothing: 10, on the batches, the item and the
+    // statement.
+    EXPECT_EQ(stands(), "10|10|10 10|10 0|0 10");
+    EXPECT_THAT(batches_apart_from_statement(company.year()), IsEmpty());
+    expect_kept();
+    // Cancelling or resuming the return itself moves nothing while its bill is cancelled.
+    db.exec("UPDATE return1 SET status = 'X' WHERE order_no = ?", {bill.key});
+    db.exec("UPDATE return1 SET status = '' WHERE order_no = ?", {bill.key});
+    EXPECT_EQ(stands(), "10|10|10 10|10 0|0 10");
+
+    // Live again by its mark, the return's 1 comes back at once and the bill's 3 leave at the correction,
+    // which draws them on the two batches by its rules: 8 again.
+    db.exec("UPDATE c_order SET bil_status = '' WHERE order_no = ?", {bill.key});
+    EXPECT_EQ(left(taken_back), "1|1");
+    EXPECT_EQ(of_item(gold, "stock_qnt, stock1_qnt, bstock_qnt"), "11|11|11");
+    cor_stk(company.year(), {.lregen = false});
+    EXPECT_EQ(of_item(gold, "stock_qnt, stock1_qnt, bstock_qnt"), "8|8|8");
+    EXPECT_EQ(db.value<Decimal>("SELECT SUM(stock) FROM purch1 WHERE item_code = ?", {gold}), 8);
+    expect_kept();
+}
+
 /// Goods returned beside a bill are held in its unit, packs or loose units, and read in the unit it has:
 /// while such a return stands the bill cannot be saved over as retail, or a retail one as ordinary. Boxes
 /// of 10.

@@ -1854,6 +1854,32 @@ TEST_F(Export, GoodsTakenBackOfASaleDrawnOnAnotherItemsBatchLeaveThatBatch) {
     EXPECT_THAT(corrected_there(), IsEmpty());
 }
 
+/// Gold: 10 bought on 2 May, a bill of 3 with 1 returned on it on 10 May, which another program then cancels
+/// by its mark, and a live bill of 2 with 1 returned on it. The cancelled bill and the return kept on it move
+/// nothing, here and there: the tagged company holds 10 - 2 = 8 (its own rebuild's figure), and 9 here.
+TEST_F(Export, AReturnKeptOnABillCancelledElsewhereBringsNothingThere) {
+    const int gold = twin_item("Gold");
+    books_here.purchase(supplier, "2025-05-02").line(gold, 10, "80.00", Gst{12}).batch("G1", "122027").save();
+    const auto cancelled = books_here.sale(customer, "2025-05-10")
+                               .line(gold, 3, "100.00", Gst{12})
+                               .line(gold, 1, "100.00", Gst{12})
+                               .returned()
+                               .save();
+    books_here.sale(customer, "2025-05-11")
+        .line(gold, 2, "100.00", Gst{12})
+        .line(gold, 1, "100.00", Gst{12})
+        .returned()
+        .save();
+    here.exec("UPDATE c_order SET bil_status = 'X' WHERE order_no = ?", {cancelled.key});
+    ASSERT_EQ(here.value<Decimal>("SELECT stock_qnt FROM product1 WHERE item_code = ?", {gold}),
+              Decimal("9"));
+
+    export_documents(here, there, may);
+    EXPECT_EQ(there_item(gold, "stock_qnt"), Decimal("8"));
+    EXPECT_EQ(there_item(gold, "bstock_qnt"), Decimal("8"));
+    EXPECT_THAT(corrected_there(), IsEmpty());
+}
+
 /// A customer's return of 2 whose line, or the return itself, is marked to move no stock, and the months that
 /// go over: April and May in one run (B), or May and then April.
 struct NoStockTakenBack {

@@ -10,6 +10,7 @@
 #include "masters/common/references.h"
 #include "posting/return_postings.h"
 #include "posting/sales.h"
+#include "session/codes.h"
 #include "stock/rebuild/allocation.h"
 #include "stock/rebuild/batch_wise_stock.h"
 
@@ -205,15 +206,16 @@ const std::string moved_in_resized =
     "GROUP BY t.n_p_rec_no, a.boxsize";
 
 /// The item's batches and the others that its draws change. What a batch's line brought in counts where the
-/// stock correction counts it: goods taken back only while a live return names them (none on a bill lending
-/// cash), their loose units only on a retail return or on or beside a retail bill; nothing of a batch that
-/// moves no stock or that a godown move made.
+/// stock correction counts it: goods taken back only while a live return names them (none on or beside a bill
+/// lending cash, nor kept on a cancelled bill), their loose units only on a retail return or on or beside a
+/// retail bill; nothing of a batch that moves no stock or that a godown move made.
 const std::string held_batches =
     "SELECT p.p_rec_no, p.item_code, p.not_ef_stk <> 'Y' AS moves_stock, p.casesize, p.stock, p.stock1, "
     "p.item_code = k.item AND p.not_ef_stk <> 'Y' AND p.rec_type <> 'T' AND (p.rec_type <> 'G' OR EXISTS ("
     "SELECT 1 FROM return2 l JOIN return1 r ON r.return_no = l.return_no WHERE l.p_rec_no = p.p_rec_no "
-    "AND r.status <> 'X' AND NOT (r.salepur = 'J' AND EXISTS (SELECT 1 FROM c_order s WHERE s.order_no = "
-    "r.order_no AND s.sale_type = 'C')))) AS counted, p.rec_type <> 'G' OR EXISTS (SELECT 1 FROM return2 l "
+    "AND r.status <> 'X' AND NOT " +
+    is_inside_cash_lent_or_cancelled("r") +
+    ")) AS counted, p.rec_type <> 'G' OR EXISTS (SELECT 1 FROM return2 l "
     "JOIN return1 r ON r.return_no = l.return_no WHERE l.p_rec_no = p.p_rec_no AND (r.retail = 'Y' OR "
     "r.salepur = 'J' AND EXISTS (SELECT 1 FROM c_order s WHERE s.order_no = r.order_no AND s.sale_type = "
     "'R'))) AS brings_loose, GREATEST(p.boxsize, 1) AS boxsize, "

@@ -60,8 +60,9 @@ const std::string select_label = "SELECT l.item_code, l.batch, l.mrp, l.exp_dt, 
 const std::string of_sale_lines = "FROM c_order1 l JOIN c_order o ON o.order_no = l.order_no WHERE ";
 
 // Goods taken back came in while a live return names their batch: a cancelled one took nothing back, nor did
-// one on or beside a bill lending cash, nor a line that moves no stock. A cancelled return took nothing out
-// either, nor did a line that moves no stock, and goods sent back broken left the broken stock, not a batch.
+// one on or beside a bill lending cash or kept on a cancelled bill, nor a line that moves no stock. A
+// cancelled return took nothing out either, nor did a line that moves no stock, and goods sent back broken
+// left the broken stock, not a batch.
 // A batch brought in what its stock counts, its short goods off and its loose units in packs, as the saving
 // of a return line counts what its batch received (`cal_purch1_qnt`). A purchase cancelled on its header
 // alone brought nothing, as its batch holds nothing.
@@ -73,7 +74,7 @@ const std::string receipts =
     "(l.rec_type <> 'G' "
     "OR EXISTS (SELECT 1 FROM return2 rl JOIN return1 rr ON rr.return_no = rl.return_no "
     "WHERE rl.p_rec_no = l.p_rec_no AND rr.status <> 'X' AND NOT " +
-    is_inside_cash_lent("rr") + " AND NOT " + moves_no_stock("rr", "rl") + ")) AND ";
+    is_inside_cash_lent_or_cancelled("rr") + " AND NOT " + moves_no_stock("rr", "rl") + ")) AND ";
 const std::string sold_lines = "l.not_ef_stk <> 'Y' AND o.sale_type NOT IN ('C', 'O') AND ";
 const std::string sales = select_label +
                           "l.tot_qnt AS quantity, IF(o.sale_type IN ('R', 'J'), l.boxsize, 0) AS per_pack " +

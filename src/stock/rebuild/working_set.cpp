@@ -25,9 +25,9 @@ struct ReturnedBatch {
 DB_ROW(ReturnedBatch, p_rec_no, retail)
 
 /// Whether the return was a retail one, for each batch that a live return of this year made. A cancelled
-/// return took nothing back, nor did one on or beside a bill lending cash, whose goods never left, nor a line
-/// that moves no stock, by its own mark or its return's. A return inside a retail bill is in loose units, as
-/// its bill is, whatever its own mark.
+/// return took nothing back, nor did one on or beside a bill lending cash, whose goods never left, nor one
+/// kept on a cancelled bill, nor a line that moves no stock, by its own mark or its return's. A return inside
+/// a retail bill is in loose units, as its bill is, whatever its own mark.
 std::unordered_map<int, bool> read_returned_batches(const Year& year, const ListedItems& items) {
     std::unordered_map<int, bool> returned;
     year.db.each<ReturnedBatch>(
@@ -35,7 +35,7 @@ std::unordered_map<int, bool> read_returned_batches(const Year& year, const List
         "WHERE s.order_no = r.order_no AND s.sale_type = 'R') AS retail "
         "FROM return2 l JOIN return1 r ON r.return_no = l.return_no "
         "WHERE l.p_rec_no > 0 AND r.date >= ? AND r.status <> 'X' AND NOT " +
-            is_inside_cash_lent("r") + " AND NOT " + moves_no_stock("r", "l") + " AND " +
+            is_inside_cash_lent_or_cancelled("r") + " AND NOT " + moves_no_stock("r", "l") + " AND " +
             items.has("l.item_code") + items.lock(),
         {year.settings.inf.finyr, items.value()},
         [&](const ReturnedBatch& row) { returned[row.p_rec_no] = row.retail; });

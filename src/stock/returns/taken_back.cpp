@@ -202,11 +202,13 @@ void count_received(db::Connection& db, const std::optional<rows::Purch1>& old, 
     receive_by_batch_number(db, taken.row, taken.received);
 }
 
-/// Whether the return is kept on or beside a bill lending cash, which took no goods out.
-bool is_inside_cash_lent(const ReturnEntry& entry) {
+/// Whether the return is kept on or beside a bill lending cash, which took no goods out, or kept on a bill
+/// that is cancelled, which moves no stock.
+bool is_inside_cash_lent_or_cancelled(const ReturnEntry& entry) {
     return entry.header.salepur == static_cast<char>(ReturnKind::InSale) &&
-           entry.year.db.exists("SELECT 1 FROM c_order WHERE order_no = ? AND sale_type = ?",
-                                {entry.header.order_no, SaleType::CashOnCredit});
+           entry.year.db.exists("SELECT 1 FROM c_order WHERE order_no = ? AND (sale_type = ? OR ? = 'Y' AND "
+                                "bil_status = 'X')",
+                                {entry.header.order_no, SaleType::CashOnCredit, entry.header.with_bill});
 }
 
 } // namespace
@@ -241,7 +243,7 @@ void give_back(const ReturnEntry& entry, const rows::Return2& line) {
     const std::optional<rows::Purch1> batch = find_batch(db, line.p_rec_no);
     if (!batch)
         return;
-    if (!is_inside_cash_lent(entry))
+    if (!is_inside_cash_lent_or_cancelled(entry))
         add_received(db, *batch, -received_packs(*batch));
     db.update("return2", {{"p_rec_no", 0}}, "rt_rec_no = ?", {line.rt_rec_no});
     if (entry.twin) {
@@ -261,9 +263,10 @@ TakenBack take_back(const ReturnEntry& entry, const SaleReturnRow& row, const ro
     db::Connection& db = entry.year.db;
     const std::optional<rows::Purch1> old = find_batch(db, line.p_rec_no);
     rows::Purch1 batch = old ? *old : find_batch(db, insert_batch(entry, line, keeping.billed)).value();
-    // Goods that never left bring nothing back. The batch is written as any other, then emptied of its goods
-    // by a write of its stock alone, since new quantities on an unchanged remainder would move the item.
-    const bool brings_stock = !is_inside_cash_lent(entry);
+    // Goods that never left, or that a cancelled bill kept, bring nothing back. The batch is written as any
+    // other, then emptied of its goods by a write of its stock alone, since new quantities on an unchanged
+    // remainder would move the item.
+    const bool brings_stock = !is_inside_cash_lent_or_cancelled(entry);
     if (!brings_stock && old)
         count_goods(batch, keeping.retail, +1);
     refill(entry, batch, line, keeping.retail);

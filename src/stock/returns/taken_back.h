@@ -11,7 +11,8 @@ struct TakenBack {
     rows::Purch1 row; ///< As written.
     bool is_new = false;
     Decimal received; ///< In packs.
-    /// False for a return on or beside a bill lending cash, whose goods never left and so hold no stock.
+    /// False for a return on or beside a bill lending cash, whose goods never left and so hold no stock, and
+    /// for one kept on a cancelled bill.
     bool brings_stock = true;
 };
 

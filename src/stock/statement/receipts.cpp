@@ -146,12 +146,12 @@ std::vector<Kind> kinds_of_receipt(const StatementOptions& options) {
     // in without one, leaves it with the branch of its own line.
     const std::string carried_branch = "IF(ly.br_code > 0, ly.br_code, p1.br_code)";
     // Goods taken back are in stock while a live return names their batch: a cancelled one took nothing back,
-    // nor did one on or beside a bill lending cash, nor a line that moves no stock, by its own mark or its
-    // return's.
+    // nor did one on or beside a bill lending cash or kept on a cancelled bill, nor a line that moves no
+    // stock, by its own mark or its return's.
     const std::string taken_back_live =
         " AND (p1.rec_type <> 'G' OR EXISTS (SELECT 1 FROM return2 rl JOIN return1 rr ON rr.return_no = "
         "rl.return_no WHERE rl.p_rec_no = p1.p_rec_no AND rr.status <> 'X' AND NOT " +
-        is_inside_cash_lent("rr") + " AND NOT " + moves_no_stock("rr", "rl") + "))";
+        is_inside_cash_lent_or_cancelled("rr") + " AND NOT " + moves_no_stock("rr", "rl") + "))";
 
     std::vector<Kind> kinds = {
         {of_header, header, bought + not_moved + taken_back_live, "p." + dated, true, "p.br_code",

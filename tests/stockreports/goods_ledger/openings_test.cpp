@@ -250,6 +250,44 @@ TEST_F(Openings, ReturnsOnCashLentAreListedAndBringNothingBack) {
     EXPECT_THAT(of_party, testing::ElementsAre("3 listed", "2 listed"));
 }
 
+/// Gold: 10 bought; a bill of 3 with 1 returned on it, which another program then cancels by its mark. A
+/// cancelled bill moves no stock, nor does the return that is part of it: the return is listed and brings
+/// nothing back, so the ledger opens at 10 from 01/05 and closes at 10, as the register, the statement and
+/// the party report count it. A live bill's return still brings its 1 back.
+TEST_F(Openings, AReturnKeptOnABillCancelledElsewhereBringsNothingBack) {
+    const int gold = books.item("Gold");
+    buy(gold, "2025-04-10", 10, 20);
+    const auto bill = books.sale(party, "2025-04-12").line(gold, 3, 30).line(gold, 1, 30).returned().save();
+    const auto summed = [&](const std::vector<Movement>& rows) {
+        std::vector<std::string> shown;
+        for (const Movement& row : rows)
+            if (row.src_rec.startsWith('R'))
+                shown.push_back(row.pur_qty.std_text() + (row.counts() ? " counted" : " listed"));
+        return shown;
+    };
+    EXPECT_EQ(ends({.code = gold}, may).whole_closing, 8) << "10 - 3 + 1 while the bill is live";
+    company.db().exec("UPDATE c_order SET bil_status = 'X' WHERE order_no = ?", {bill.key});
+
+    const Ends run = ends({.code = gold}, may);
+    EXPECT_EQ(run.opening, 10);
+    EXPECT_EQ(run.closing, 10);
+    EXPECT_EQ(run.whole_closing, 10);
+    EXPECT_EQ(statement_opening(gold, may), 10);
+    EXPECT_THAT(summed(ledger_of(gold)), testing::ElementsAre("1 listed"));
+    std::vector<Movement> registered = ledger({.type = ReportType::StockRegister, .code = gold});
+    const std::vector<RegisterRow> days = stock_register(company.year(), registered);
+    ASSERT_FALSE(days.empty());
+    EXPECT_EQ(days.back().show_date ? days.back().closing : days.end()[-2].closing, 10);
+    EXPECT_THAT(summed(ledger({.type = ReportType::PartySalePurchase, .code = party})),
+                testing::ElementsAre("1 listed"));
+
+    // Live again, the return counts once more: 8 from 01/05.
+    company.db().exec("UPDATE c_order SET bil_status = '' WHERE order_no = ?", {bill.key});
+    stock::cor_stk(company.year(), {.lregen = false});
+    EXPECT_EQ(ends({.code = gold}, may).opening, 8);
+    EXPECT_THAT(summed(ledger_of(gold)), testing::ElementsAre("1 counted"));
+}
+
 /// OLD 20 carried with 5 loose units of 10 to a box opens at 20.5, as its row shows.
 TEST_F(Openings, ACarriedBatchOpensWithItsLooseUnits) {
     books.opening_stock()

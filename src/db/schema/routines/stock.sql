@@ -191,7 +191,8 @@ END//
 
 -- Takes the goods that a return's lines took back out of the batches that hold them (direction -1), or puts
 -- them back (1): the quantities as the lines brought them, loose units only on a retail return. The batches'
--- triggers move the items' totals and the twins. A return on or beside a bill lending cash took nothing back.
+-- triggers move the items' totals and the twins. A return on or beside a bill lending cash took nothing back,
+-- and neither did one kept on a cancelled bill.
 CREATE PROCEDURE take_back_goods(document INT, direction INT, retail BOOL)
     UPDATE purch1 p JOIN return2 l ON l.p_rec_no = p.p_rec_no JOIN return1 r ON r.return_no = l.return_no
     SET p.stock = p.stock + direction * ROUND(p.quantity + free_packs(p.free, p.deal)
@@ -200,12 +201,14 @@ CREATE PROCEDURE take_back_goods(document INT, direction INT, retail BOOL)
                                            * IF(p.boxsize = 0, 1, p.boxsize) + IF(retail, p.l_qnt, 0))
     WHERE l.return_no = document AND p.rec_type = 'G'
       AND NOT (r.salepur = 'J' AND EXISTS (SELECT 1 FROM c_order lent WHERE lent.order_no = r.order_no
-                                           AND lent.sale_type = 'C'))//
+                                           AND (lent.sale_type = 'C'
+                                                OR r.with_bill = 'Y' AND lent.bil_status = 'X')))//
 
--- Takes the goods that the live returns of this year kept on or beside a bill took back out of their batches
--- (direction -1), or puts them back (1), as the bill turns into one that lends cash, which took no goods, or
--- back into a bill of goods. Loose units count on a retail return or on one inside a retail bill.
-CREATE PROCEDURE turn_returns_of_bill(bill INT, direction INT, retail_bill BOOL)
+-- Takes the goods that the live returns of this year kept on a bill (`kept`) or beside it took back out of
+-- their batches (direction -1), or puts them back (1), as the bill turns into one that lends cash, which took
+-- no goods, or back into a bill of goods, or as the bill is cancelled or made live again. Loose units count on
+-- a retail return or on one inside a retail bill.
+CREATE PROCEDURE turn_returns_of_bill(bill INT, direction INT, retail_bill BOOL, kept BOOL)
     UPDATE purch1 p JOIN return2 l ON l.p_rec_no = p.p_rec_no JOIN return1 r ON r.return_no = l.return_no
     SET p.stock = p.stock + direction * ROUND(p.quantity + free_packs(p.free, p.deal)
                                               + IF(r.retail = 'Y' OR retail_bill, p.l_qnt, 0)
@@ -214,7 +217,7 @@ CREATE PROCEDURE turn_returns_of_bill(bill INT, direction INT, retail_bill BOOL)
                                            * IF(p.boxsize = 0, 1, p.boxsize)
                                            + IF(r.retail = 'Y' OR retail_bill, p.l_qnt, 0))
     WHERE r.salepur = 'J' AND r.order_no = bill AND r.status <> 'X' AND p.rec_type = 'G'
-      AND r.date >= (SELECT finyr FROM compinfo LIMIT 1)//
+      AND (r.with_bill <=> 'Y') = kept AND r.date >= (SELECT finyr FROM compinfo LIMIT 1)//
 
 -- Deletes a line's serial markers of one kind. The serials that sale and return markers point at go back in
 -- stock. A marker's serial_no is '*$' and the line's key; other text may follow its eighth character.

@@ -41,10 +41,15 @@ CREATE TRIGGER update_c_order AFTER UPDATE ON c_order FOR EACH ROW
                 CALL release_splits_against('S', OLD.order_no);
             END IF;
         END IF;
-        -- A bill that lends cash took no goods, so what was returned on or beside it brought none back.
+        -- A bill that lends cash took no goods, so what was returned on or beside it brought none back; what
+        -- was returned on a cancelled bill is part of it, and brought none back either, as a cancelled return.
         IF NOT NEW.sale_type <=> OLD.sale_type AND 'C' IN (NEW.sale_type, OLD.sale_type) THEN
             CALL turn_returns_of_bill(NEW.order_no, IF(NEW.sale_type = 'C', -1, 1),
-                                      'R' IN (NEW.sale_type, OLD.sale_type));
+                                      'R' IN (NEW.sale_type, OLD.sale_type), FALSE);
+        END IF;
+        IF NOT (NEW.sale_type <=> 'C' OR NEW.bil_status <=> 'X') <=> (OLD.sale_type <=> 'C' OR OLD.bil_status <=> 'X') THEN
+            CALL turn_returns_of_bill(NEW.order_no, IF(NEW.sale_type <=> 'C' OR NEW.bil_status <=> 'X', -1, 1),
+                                      'R' IN (NEW.sale_type, OLD.sale_type), TRUE);
         END IF;
         CALL post_sale(-1, OLD.bil_status, OLD.sale_type, OLD.ledcode, OLD.total, OLD.cash, OLD.tcs_amt);
         CALL post_sale(1, NEW.bil_status, NEW.sale_type, NEW.ledcode, NEW.total, NEW.cash, NEW.tcs_amt);
