@@ -11,6 +11,7 @@
 #include "salesstmt/build.h"
 #include "samples/audit.h"
 #include "samples/company/sample_company.h"
+#include "session/codes.h"
 #include "stock/rebuild/stock_rebuild.h"
 #include "stock/statement/chosen_items.h"
 #include "stock/statement/statement.h"
@@ -177,10 +178,21 @@ struct UnbatchedDraw {
 };
 DB_ROW(UnbatchedDraw, item_code, quantity, boxsize, casesize, retail)
 
+/// A customer's return, on a line without a batch of its own, of a sale that drew some of its goods on no
+/// batch: what it brought back, and the sale's draws on no batch and on all.
+struct ReturnOfUnbatched {
+    int item_code = 0;
+    Decimal returned, unbatched, drawn, boxsize;
+    QString casesize;
+    bool retail = false;
+};
+DB_ROW(ReturnOfUnbatched, item_code, returned, unbatched, drawn, boxsize, casesize, retail)
+
 /// An item merged with one packed otherwise holds batches and lines of several sizes. Packs are the measure
 /// that every batch and line shares; the item's loose units and cases are each batch's packs by its own box
-/// and case size, summed, less what the sales that found no batch took in their own, where they count (the
-/// ledger's rows count each line by its own): the items so held apart, with those figures at the year's end.
+/// and case size, summed, less what the sales that found no batch took in their own, where they count, and
+/// plus what customers brought back of those parts, in the return line's own (the ledger's rows count each
+/// line by its own): the items so held apart, with those figures at the year's end.
 struct PackedApart {
     std::map<int, Decimal> units, cases;
 };
@@ -225,6 +237,30 @@ PackedApart packed_apart(const Year& year) {
         const Decimal packs = draw.retail ? draw.quantity / draw.boxsize : draw.quantity;
         apart.units[draw.item_code] -= draw.retail ? draw.quantity : draw.quantity * draw.boxsize;
         apart.cases[draw.item_code] -= in_cases(packs, draw.casesize);
+    }
+    // A return without a batch of its own that names such a sale brings back into the batches that the sale
+    // drew on their share of its goods, which the batches above hold; the share of the part that found no
+    // batch stands beside that part. A retail return counts loose units; another counts packs, or a case's
+    // leading number of packs where it was typed in cases.
+    for (const ReturnOfUnbatched& back : year.db.all<ReturnOfUnbatched>(
+             "SELECT l.item_code, l.quantity * " + units_per_returned("r", "l") +
+                 " + free_packs(l.free, l.deal) + IF(r.retail = 'Y', l.case_qnt * GREATEST(l.boxsize, 1), 0) "
+                 "AS returned, (SELECT SUM(d.quantity) FROM c_order3 d WHERE d.rec_type = 'S' AND "
+                 "d.s_rec_no = l.sp_rec_no AND d.p_rec_no = 0) AS unbatched, (SELECT SUM(d.quantity) FROM "
+                 "c_order3 d WHERE d.rec_type = 'S' AND d.s_rec_no = l.sp_rec_no) AS drawn, "
+                 "GREATEST(l.boxsize, 1) AS boxsize, l.casesize, r.retail = 'Y' AS retail "
+                 "FROM return2 l JOIN return1 r ON r.return_no = l.return_no JOIN compinfo c "
+                 "WHERE r.salepur = 'S' AND l.salepur <> 'B' AND l.p_rec_no = 0 AND l.sp_rec_no > 0 AND "
+                 "r.status <> 'X' AND r.date BETWEEN c.finyr AND c.finyr1 AND NOT " +
+                 moves_no_stock("r", "l") + " AND " + names_this_years_sale("l") + " AND " +
+                 names_a_sale_of_its_item("l") + " AND l.item_code IN (?)",
+             {year.settings.inf.ccode, db::list(items)})) {
+        if (back.unbatched <= 0)
+            continue;
+        const Decimal share = (back.returned * back.unbatched / back.drawn).round(3);
+        const Decimal packs = back.retail ? (share / back.boxsize).round(3) : share;
+        apart.units[back.item_code] += back.retail ? share : share * back.boxsize;
+        apart.cases[back.item_code] += in_cases(packs, back.casesize);
     }
     return apart;
 }
@@ -635,6 +671,37 @@ TEST(CasesOfAFraction, TheItemsStockInCasesTakesBothNumbers) {
         stock::cor_stk(company.year(), {.lregen = true});
         EXPECT_EQ(cases().first, c.waiting) << c.casesize << " corrected";
     }
+}
+
+/// Goods that a customer brings back of a sale that found no batch for some of its goods count, beside that
+/// part, in the return line's own box and case size. 10 bought in cases of 10/3 (3 cases); 40 sold in cases
+/// of 15/4 draw 10 on the batch and 30 on none; one case of 15/4 brought back is 15 packs, 15 × 10 / 40 =
+/// 3.75 into the batch (3.75 × 3 / 10 = 1.125 cases, 37.5 units) and 11.25 beside the part on no batch
+/// (−30 + 11.25 = −18.75 packs, −187.5 units, −18.75 × 4 / 15 = −5 cases): the item stands at −15 packs,
+/// −150 units and −3.875 cases (by the sale alone −6.875 cases and −262.5 units), and every list shows the
+/// ledger's stock.
+TEST(CasesOfAFraction, GoodsBroughtBackOfASaleOnNoBatchCountInTheReturnsCases) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    db.exec("UPDATE ac_dbf SET adj_est_sl_pur = 'Y'");
+    samples::Books books{db};
+    const int party = books.customer("Asha Medicals"), supplier = books.supplier("Veda Labs");
+    const int item = books.item("Bronze", {{"boxsize", 10}, {"casesize", "10/3"}});
+    samples::Entry purchase =
+        books.purchase(supplier, "2025-04-03").line(item, 10, 20).batch("Z1", "122027", 50);
+    packed_as(10, "10/3")(purchase).save();
+    samples::Entry sale = books.sale(party, "2025-04-06").line(item, 40, 30).estimate();
+    const int sold = packed_as(10, "15/4")(sale).save().lines[0];
+    stock::cor_stk(company.year(), {.lregen = true});
+    samples::Entry back = books.sale_return(party, "2025-04-08").line(item, 1, 30);
+    of_sold_line(packed_as(10, "15/4")(back), sold).set_line("qnt_unit", "C").save();
+    stock::cor_stk(company.year(), {.lregen = false});
+    const auto totals = db.all<Decimal>(
+        "SELECT stock_qnt FROM product1 WHERE item_code = ? UNION ALL SELECT stock1_qnt FROM product1 WHERE "
+        "item_code = ? UNION ALL SELECT case_stk FROM product1 WHERE item_code = ?",
+        {item, item, item});
+    EXPECT_EQ(totals, (std::vector<Decimal>{Decimal(-15), Decimal(-150), Decimal("-3.875")}));
+    expect_none(listed_faults(db, {item}, {5, 30}, {0}));
 }
 
 /// The second hand-figured year: every list shows the ledger's stock, also where stock is kept by batch
