@@ -715,13 +715,13 @@ inline EditItems write_rare_edits(TestCompany& company, bool corrected = true) {
     books.remove(op2);
     const samples::Saved opal_back = books.sale_return(party, "2025-04-15")
                                          .branch(1)
-                                         .line(opal, 3, 20)
+                                         .line(opal, 3, 30)
                                          .set_line("sp_rec_no", opal_sold.lines[0])
                                          .save();
     books.sale(party, "2025-04-20").branch(1).line(opal, 3, 30).from(opal_back.batches.at(0)).save();
     books.sale_return(party, "2025-04-15")
         .branch(1)
-        .line(opal, 1, 20)
+        .line(opal, 1, 30)
         .set_line("sp_rec_no", opal_sold.lines[0])
         .save_over(opal_back);
     books.sale(party, "2025-04-06").branch(1).line(opal, 5, 30).from(op1.lines[0]).save_over(opal_sold);
