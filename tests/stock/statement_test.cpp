@@ -379,8 +379,9 @@ TEST_F(Statements, WholeCasesAndLooseUnitsCountTheSalesThatFoundNoBatch) {
 /// A sale that found no batch of its line's label stands on a row of its own, in cases by its item's case
 /// size, and its item's whole cases and loose units count it: tin in cases of 12, 30 bought as T1 and 4 sold
 /// on no batch: the row "-0.04" (it had no text, and the window showed its packs), the item 26 = 2 cases and
-/// 2
-/// ("2.06" before, T1's 30 alone). An item with no case size keeps such a row without text, shown in packs.
+/// 2 ("2.06" before, T1's 30 alone). Zinc, whose lines and item name no case size, stands in cases of one
+/// pack as its batch Z1 does: 30 bought and 5 sold on no batch, the row "-5.00" and the item 25 = "25.00"
+/// (the row had no text and the item stood at Z1's "30.00").
 TEST_F(Statements, ASaleThatFoundNoBatchStandsInCasesByItsItemsCaseSize) {
     company.db().exec("UPDATE compinfo SET pc_decimal = 2");
     counting_sales_without_a_batch();
@@ -400,11 +401,62 @@ TEST_F(Statements, ASaleThatFoundNoBatchStandsInCasesByItsItemsCaseSize) {
     ASSERT_NE(waiting(tin), all.batches.end());
     EXPECT_EQ(waiting(tin)->in_cases.cl.text, QString("      -0.04"));
     ASSERT_NE(waiting(zinc), all.batches.end());
-    EXPECT_EQ(waiting(zinc)->in_cases.cl.text, QString());
+    EXPECT_EQ(waiting(zinc)->in_cases.cl.text, QString("      -5.00"));
+    const auto zinc_item = std::ranges::find(all.items, zinc, &StatementRow::item_code);
+    ASSERT_NE(zinc_item, all.items.end());
+    EXPECT_EQ(zinc_item->in_cases.cl.text, QString("      25.00"));
     const auto item = std::ranges::find(all.items, tin, &StatementRow::item_code);
     ASSERT_NE(item, all.items.end());
     EXPECT_EQ(item->cl_qnt, 26);
     EXPECT_EQ(item->in_cases.cl.text, QString("       2.02"));
+}
+
+/// A batch below nothing shows its whole cases and loose units with their sign in every column, as its
+/// closing does, so that the period opens where the last one closed and the item adds up what each row
+/// shows. In cases of 10: 7 bought as N1 and 10 sold from it in May open June at -3 = "-0.03" ("0.07"
+/// before, the remainder taken above the case below); 7 bought as N2 and 20 sold open at -13 = "-1.03"
+/// ("-1.07"); 25 bought as N3 open at "2.05". The item opens at 25 - 3 - 13 = 9 = "0.09" ("2.19" before:
+/// 1 case and 19 units, N1 and N2 read as +7 each); in June 2 more of N1 sold: -5 = "-0.05", item 7.
+TEST_F(Statements, WholeCasesAndLooseUnitsBelowNothingKeepTheirSign) {
+    company.db().exec("UPDATE compinfo SET pc_decimal = 2");
+    struct Case {
+        const char* name;
+        int bought, sold_in_may, sold_in_june;
+        const char *opening, *closing;
+    };
+    const Case cases[] = {{"N1", 7, 10, 2, "     -0.03", "      -0.05"},
+                          {"N2", 7, 20, 0, "     -1.03", "      -1.03"},
+                          {"N3", 25, 0, 0, "      2.05", "       2.05"}};
+    for (const Case& c : cases) {
+        const int line = books.purchase(supplier, "2025-05-01")
+                             .line(zinc, c.bought, 1)
+                             .batch(c.name)
+                             .set_line("casesize", "10")
+                             .save()
+                             .lines[0];
+        for (const auto& [date, sold] :
+             {std::pair{"2025-05-10", c.sold_in_may}, {"2025-06-05", c.sold_in_june}})
+            if (sold > 0)
+                sale(zinc, date, sold).set_line("casesize", "10").from(line, sold).save();
+    }
+    options.unit = QuantityUnit::Case;
+
+    const Statement all = statement();
+    for (const Case& c : cases) {
+        const auto row = std::ranges::find_if(all.batches, [&](const StatementRow& r) {
+            return r.batch == c.name && r.prd_type == PrdType::Batch;
+        });
+        ASSERT_NE(row, all.batches.end()) << c.name;
+        EXPECT_EQ(row->op_qnt, c.bought - c.sold_in_may) << c.name;
+        EXPECT_EQ(row->in_cases.op.text, QString(c.opening)) << c.name;
+        EXPECT_EQ(row->in_cases.cl.text, QString(c.closing)) << c.name;
+    }
+    const auto item = std::ranges::find(all.items, zinc, &StatementRow::item_code);
+    ASSERT_NE(item, all.items.end());
+    EXPECT_EQ(item->op_qnt, 9);
+    EXPECT_EQ(item->in_cases.op.text, QString("      0.09"));
+    EXPECT_EQ(item->cl_qnt, 7);
+    EXPECT_EQ(item->in_cases.cl.text, QString("       0.07"));
 }
 
 TEST_F(Statements, OverStockIsWhatExceedsTheNetSalesAndNeverMoreThanTheStock) {

@@ -61,33 +61,24 @@ void add_batch(StatementRow& row, const BatchRow& batch) {
     row.cl_cost += std::max((batch.flat_rate * batch.cl_qnt).round(7), Decimal{});
 }
 
-/// Whole cases, toward 0, and the packs beyond the whole cases below the quantity, which have the sign of
-/// the case size. Cases of a/b hold a / b packs each. Less than one unit is shown in parts of a case size.
+/// Whole cases, toward 0, and the packs beyond the whole cases below the quantity. Cases of a/b hold a / b
+/// packs each. Less than one unit is shown in parts of a case size. A quantity below nothing keeps its sign
+/// in both parts, so that they add up to it.
 CaseSplit split(Decimal quantity, const CaseSize& casesize) {
     if (quantity == 0)
         return {};
+    if (quantity < 0) {
+        const Decimal cases = casesize.cases_of(quantity).trunc();
+        return {cases, quantity - casesize.packs_of(cases), {}};
+    }
     const Decimal cases = casesize.cases_of(quantity);
     const Decimal loose = quantity - casesize.packs_of(cases.floor());
     return {cases.trunc(), loose < 1 ? loose * casesize.fir_part / casesize.sec_part : loose, {}};
 }
 
-/// A shortage keeps its sign in both parts.
-CaseSplit split_closing(Decimal quantity, const CaseSize& casesize) {
-    if (quantity >= 0)
-        return split(quantity, casesize);
-    const Decimal cases = casesize.cases_of(quantity).trunc();
-    return {cases, quantity - casesize.packs_of(cases), {}};
-}
-
 /// Each quantity of the row in whole cases and loose units, with its text.
 void split_in_cases(StatementRow& row, int loose_digits) {
-    row.in_cases = {.op = split(row.op_qnt, row.casesize),
-                    .cl = split_closing(row.cl_qnt, row.casesize),
-                    .pur = split(row.pur_qnt, row.casesize),
-                    .rcvd = split(row.rcvd_qnt, row.casesize),
-                    .trnsit = split(row.trnsit_qnt, row.casesize),
-                    .sl = split(row.sl_qnt, row.casesize),
-                    .iss = split(row.iss_qnt, row.casesize)};
+    row.in_cases = case_splits(row, row.casesize);
     write_case_texts(row.in_cases, loose_digits);
 }
 
@@ -198,7 +189,8 @@ void add_estimates(const Run& run, const Estimates& estimates, std::vector<State
     // A row of such parts alone is shown in cases by its item's case size, so that the item's whole cases and
     // loose units, which add up those of its rows, count it too.
     std::map<int, CaseSize> sizes;
-    if (run.options.unit != QuantityUnit::Primary && !waiting.empty()) {
+    const bool in_cases = run.options.unit != QuantityUnit::Primary;
+    if (in_cases && !waiting.empty()) {
         std::vector<int> items;
         for (const auto& [key, estimate] : waiting)
             items.push_back(std::get<int>(key));
@@ -215,8 +207,10 @@ void add_estimates(const Run& run, const Estimates& estimates, std::vector<State
         std::tie(row.item_code, row.batch, row.exp_dt, row.mrp) = key;
         row.barcode = run.barcode_of(row);
         take_estimate(estimate, row);
-        if (const auto size = sizes.find(row.item_code); size != sizes.end()) {
-            row.casesize = size->second;
+        // An item without a case size stands in cases of one pack, as its batches of no case size do.
+        if (in_cases) {
+            if (const auto size = sizes.find(row.item_code); size != sizes.end())
+                row.casesize = size->second;
             split_in_cases(row, run.year.settings.inf.pc_decimal);
         }
     }
@@ -255,18 +249,28 @@ std::vector<ImmovableRow> chk_last_sale(const Run& run, const std::vector<Row>& 
 template std::vector<ImmovableRow> chk_last_sale(const Run&, const std::vector<BatchRow>&);
 template std::vector<ImmovableRow> chk_last_sale(const Run&, const std::vector<StatementRow>&);
 
+CaseSplits case_splits(const Figures& row, const CaseSize& casesize) {
+    return {.op = split(row.op_qnt, casesize),
+            .cl = split(row.cl_qnt, casesize),
+            .pur = split(row.pur_qnt, casesize),
+            .rcvd = split(row.rcvd_qnt, casesize),
+            .trnsit = split(row.trnsit_qnt, casesize),
+            .sl = split(row.sl_qnt, casesize),
+            .iss = split(row.iss_qnt, casesize)};
+}
+
 void write_case_texts(CaseSplits& splits, int loose_digits) {
     constexpr int case_digits = 7;
-    const auto loose = [&](const CaseSplit& split) -> QString {
-        return '.' + split.loose.abs().text(0).rightJustified(loose_digits, '0');
+    const auto text = [&](const CaseSplit& split, QString sign, int width) {
+        if (split.cases < 0 || split.loose < 0)
+            sign = "-";
+        return QString(sign + split.cases.abs().text(0)).rightJustified(width) + '.' +
+               split.loose.abs().text(0).rightJustified(loose_digits, '0');
     };
+    // A figure below nothing shows its sign before its whole cases; the closing keeps a place for it.
     for (CaseSplit* split : {&splits.op, &splits.pur, &splits.rcvd, &splits.trnsit, &splits.sl})
-        split->text = split->cases.text(0).rightJustified(case_digits) + loose(*split);
-
-    CaseSplit& closing = splits.cl;
-    const QString sign = closing.cases < 0 || closing.loose < 0 ? "-" : " ";
-    closing.text =
-        QString(sign + closing.cases.abs().text(0)).rightJustified(case_digits + 1) + loose(closing);
+        split->text = text(*split, "", case_digits);
+    splits.cl.text = text(splits.cl, " ", case_digits + 1);
 }
 
 } // namespace stock

@@ -2,6 +2,7 @@
 #include "stock/statement/run.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_set>
 
 namespace stock {
@@ -60,16 +61,48 @@ void find_over_stock(StatementRow& item) {
     item.ov_st_val = divided_or_zero(item.over_stock * item.cl_value, item.cl_qnt).round(2);
 }
 
-std::vector<StatementRow> sum_by_item(const std::vector<StatementRow>& batches) {
+/// The case size that all the rows of an item share, where they share one.
+using SharedSize = std::optional<CaseSize>;
+
+bool same_size(const CaseSize& a, const CaseSize& b) {
+    return a.fir_part == b.fir_part && a.sec_part == b.sec_part;
+}
+
+std::vector<StatementRow> sum_by_item(const std::vector<StatementRow>& batches,
+                                      std::vector<SharedSize>& sizes) {
     std::vector<StatementRow> items;
+    std::vector<bool> mixed;
     std::map<std::pair<int, QString>, std::size_t> positions;
     for (const StatementRow& batch : batches) {
         const auto [entry, is_new] = positions.try_emplace({batch.item_code, batch.barcode}, items.size());
-        if (is_new)
+        if (is_new) {
             static_cast<ItemInfo&>(items.emplace_back()) = batch;
+            sizes.emplace_back(batch.casesize);
+            mixed.push_back(false);
+        } else if (!same_size(*sizes[entry->second], batch.casesize)) {
+            mixed[entry->second] = true;
+        }
         add_batch(items[entry->second], batch);
     }
+    for (std::size_t i = 0; i < sizes.size(); ++i)
+        if (mixed[i])
+            sizes[i].reset();
     return items;
+}
+
+/// The item's whole cases and loose units add up those of its rows, loose units not carried into cases. Where
+/// rows above and below nothing leave the two of opposite signs, and the rows share one case size, the item's
+/// quantity is split afresh, so that both parts say what it holds.
+void keep_signs_together(StatementRow& item, const SharedSize& size) {
+    if (!size)
+        return;
+    const CaseSplits afresh = case_splits(item, *size);
+    for (const auto part : {&CaseSplits::op, &CaseSplits::cl, &CaseSplits::pur, &CaseSplits::rcvd,
+                            &CaseSplits::trnsit, &CaseSplits::sl, &CaseSplits::iss}) {
+        const CaseSplit& summed = item.in_cases.*part;
+        if ((summed.cases > 0 && summed.loose < 0) || (summed.cases < 0 && summed.loose > 0))
+            item.in_cases.*part = afresh.*part;
+    }
 }
 
 /// A statement of negative stock or of breakage keeps the items that have any, with all their batches.
@@ -93,8 +126,11 @@ std::vector<StatementRow> stk2(const Run& run, std::vector<StatementRow>& batche
             batch.first_com = group_name(run, batch);
 
     const int pc_decimal = run.year.settings.inf.pc_decimal;
-    std::vector<StatementRow> items = sum_by_item(batches);
-    for (StatementRow& item : items) {
+    std::vector<SharedSize> sizes;
+    std::vector<StatementRow> items = sum_by_item(batches, sizes);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        StatementRow& item = items[i];
+        keep_signs_together(item, sizes[i]);
         item.prd_type = PrdType::Item;
         item.first_com = group_name(run, item);
         item.location = run.items.find(item.item_code)->location;

@@ -123,6 +123,8 @@ void add_estimates(const Run& run, const Estimates& estimates, std::vector<State
 /// The immovable ones among batches or summed rows, by company and item name.
 template <class Row>
 std::vector<ImmovableRow> chk_last_sale(const Run& run, const std::vector<Row>& rows);
+/// Each quantity of `row` in whole cases of `casesize` and loose units, without their texts.
+CaseSplits case_splits(const Figures& row, const CaseSize& casesize);
 /// Writes the texts of the splits, with at least `loose_digits` digits after the point.
 void write_case_texts(CaseSplits& splits, int loose_digits);
 

@@ -182,10 +182,12 @@ DB_ROW(SourceDraw, taken_back, p_rec_no, quantity)
 /// counts them in the cases of the return line, which the batch they came back as keeps, where the batch
 /// they were sold from may be packed otherwise; `added`, what the rows of each batch add to its opening in
 /// the run's unit, gains what counting each share so adds, and what the rows of goods taken back add goes
-/// with their goods.
+/// with their goods. The goods keep the worth of the batch they came back as, at the rate the customer was
+/// credited, as the statement values that batch and the carry brings it over: `worth` holds the opening
+/// value of each batch that such goods left or joined.
 void return_taken_back(const Year& year, const Request& request, std::vector<stock::BatchRow>& batches,
                        const std::unordered_map<int, LineTerms>& terms,
-                       std::unordered_map<int, Decimal>& added) {
+                       std::unordered_map<int, Decimal>& added, std::unordered_map<int, Decimal>& worth) {
     const Units units = Units::of(request);
     std::vector<int> taken_back;
     for (const stock::BatchRow& batch : batches)
@@ -229,6 +231,15 @@ void return_taken_back(const Year& year, const Request& request, std::vector<sto
             }
             path.pop_back();
         };
+    // Each batch is worth its own stock at its own rate, and nothing below nothing, before goods move.
+    const auto worth_of = [&](int key) -> Decimal& {
+        const auto [found, is_new] = worth.try_emplace(key);
+        if (is_new) {
+            const stock::BatchRow& batch = batches[at.at(key)];
+            found->second = std::max(batch.flat_rate * batch.op_qnt, Decimal{});
+        }
+        return found->second;
+    };
     std::unordered_set<int> moved;
     for (const auto& [key, draws] : sources) {
         if (!all_drawn.contains(key))
@@ -242,10 +253,12 @@ void return_taken_back(const Year& year, const Request& request, std::vector<sto
         const Decimal added_by_rows = own == added.end() ? Decimal{} : own->second;
         const auto stays = found.find(key);
         const Decimal stayed = stays == found.end() ? Decimal{} : stays->second;
+        const Decimal kept_worth = worth_of(key);
         for (const auto& [to, share] : found) {
             if (to == key)
                 continue;
             added[to] += added_by_rows * share;
+            worth_of(to) += kept_worth * share;
             stock::BatchRow& source = batches[at.at(to)];
             const Decimal packs = kept.op_qnt * share;
             source.op_qnt += packs;
@@ -263,6 +276,7 @@ void return_taken_back(const Year& year, const Request& request, std::vector<sto
         for (const stock::Figure figure : {&stock::Figures::op_qnt, &stock::Figures::op_qnt2,
                                            &stock::Figures::cl_qnt, &stock::Figures::sl_qnt})
             kept.*figure *= stayed;
+        worth_of(key) = kept_worth * stayed;
         if (const auto kept_added = added.find(key); kept_added != added.end())
             kept_added->second *= stayed;
     }
@@ -512,7 +526,8 @@ std::vector<Movement> get_batchwise_os(const Year& year, const Request& request,
     count_taken_back_in_cases(year, request, options.period.from, batches, terms);
     // Drawn on the batches as they were kept, goods taken back among them, whose rows then go with them.
     auto in_own_cases = sales_in_their_own_cases(year, request, options.period.from, batches);
-    return_taken_back(year, request, batches, terms, in_own_cases);
+    std::unordered_map<int, Decimal> worth;
+    return_taken_back(year, request, batches, terms, in_own_cases, worth);
     std::erase_if(batches,
                   [&](const stock::BatchRow& batch) { return !meets_batch(batch.batch, batch.mrp, filter); });
     const Units units = Units::of(request);
@@ -542,7 +557,10 @@ std::vector<Movement> get_batchwise_os(const Year& year, const Request& request,
             opening += found_added->second;
         // A batch that its rows took below nothing opens below nothing, so that the balance runs on from
         // where they left it; a shortage has no value, as in the stock statement.
-        const Decimal value = std::max(batch.flat_rate * batch.op_qnt, Decimal{});
+        const auto worth_found = worth.find(batch.p_rec_no);
+        const Decimal value = worth_found != worth.end()
+                                  ? worth_found->second
+                                  : std::max(batch.flat_rate * batch.op_qnt, Decimal{});
         auto [group, is_new] = groups.try_emplace(key);
         Movement& row = group->second;
         if (is_new) {

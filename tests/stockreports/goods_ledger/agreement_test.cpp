@@ -660,35 +660,66 @@ private:
     }
 
     /// The same statement in cases: each batch's whole cases and loose units hold the packs that it shows,
-    /// at its opening, its closing, its sales, its purchases and its receipts. A remainder of less than a
-    /// pack is shown in parts of a case, so only whole numbers of packs are read back.
+    /// at its opening, its closing, its sales, its purchases and its receipts, above nothing or below it, and
+    /// so do the item's, where its batches share one case size. A remainder of less than a pack is shown in
+    /// parts of a case, so only whole numbers of packs are read back.
     void check_cases(const Request& request, stock::StatementOptions options, const std::string& at) {
         options.unit = stock::QuantityUnit::Case;
-        for (const stock::StatementRow& row : stock::item_statement(year_, options).batches) {
+        const stock::Statement statement = stock::item_statement(year_, options);
+        using Column =
+            std::tuple<stock::CaseSplit stock::CaseSplits::*, Decimal stock::Figures::*, const char*>;
+        const Column columns[] = {{&stock::CaseSplits::op, &stock::Figures::op_qnt, "opening"},
+                                  {&stock::CaseSplits::cl, &stock::Figures::cl_qnt, "closing"},
+                                  {&stock::CaseSplits::sl, &stock::Figures::sl_qnt, "sale"},
+                                  {&stock::CaseSplits::pur, &stock::Figures::pur_qnt, "purchase"},
+                                  {&stock::CaseSplits::rcvd, &stock::Figures::rcvd_qnt, "receipt"}};
+        const auto check = [&](const stock::StatementRow& row, const CaseSize& size, const Column& column,
+                               const std::string& whose) {
+            const auto& [split, figure, what] = column;
+            const Decimal packs = row.*figure;
+            const QString text = (row.in_cases.*split).text.trimmed();
+            if (text.isEmpty() || packs != packs.trunc())
+                return;
+            const QStringList parts = text.mid(text.startsWith('-') ? 1 : 0).split('.');
+            const Decimal cases =
+                size.packs_of(Decimal::parse(parts.value(0).toStdString()).value_or(Decimal{}));
+            // Cases of a fraction may leave less than a pack beside them, shown in parts of a case.
+            if (cases != cases.trunc())
+                return;
+            const Decimal read = (cases + Decimal::parse(parts.value(1).toStdString()).value_or(Decimal{})) *
+                                 (text.startsWith('-') ? -1 : 1);
+            if ((read - packs).abs() > Decimal("0.5"))
+                faults.push_back(at + " statement's " + what + " in cases of " + whose + ": \"" +
+                                 text.toStdString() + "\" where it holds " + packs.std_text() +
+                                 " in cases of " + size.fir_part.std_text() + "/" + size.sec_part.std_text());
+        };
+        std::optional<CaseSize> shared;
+        bool one_size = true;
+        std::vector<const stock::StatementRow*> batches;
+        for (const stock::StatementRow& row : statement.batches) {
             if (row.item_code != request.code || row.prd_type != stock::PrdType::Batch ||
                 row.data_type != stock::DataType::Goods)
                 continue;
-            for (const auto& [split, packs, what] :
-                 {std::tuple{&stock::CaseSplits::op, row.op_qnt, "opening"},
-                  {&stock::CaseSplits::cl, row.cl_qnt, "closing"},
-                  {&stock::CaseSplits::sl, row.sl_qnt, "sale"},
-                  {&stock::CaseSplits::pur, row.pur_qnt, "purchase"},
-                  {&stock::CaseSplits::rcvd, row.rcvd_qnt, "receipt"}}) {
-                // A row without the text (a sale that found no batch of its label) is shown in packs.
-                const QString text = (row.in_cases.*split).text.trimmed();
-                if (text.isEmpty() || packs != packs.trunc() ||
-                    (packs < 0 && split != &stock::CaseSplits::cl))
-                    continue;
-                const QStringList parts = text.mid(text.startsWith('-') ? 1 : 0).split('.');
-                const Decimal read =
-                    (row.casesize.packs_of(Decimal::parse(parts.value(0).toStdString()).value_or(Decimal{})) +
-                     Decimal::parse(parts.value(1).toStdString()).value_or(Decimal{})) *
-                    (text.startsWith('-') ? -1 : 1);
-                if ((read - packs).abs() > Decimal("0.5"))
-                    faults.push_back(at + " statement's " + what + " in cases of batch " +
-                                     row.batch.toStdString() + ": \"" + text.toStdString() +
-                                     "\" where it holds " + packs.std_text());
-            }
+            batches.push_back(&row);
+            if (!shared)
+                shared = row.casesize;
+            else if (shared->fir_part != row.casesize.fir_part || shared->sec_part != row.casesize.sec_part)
+                one_size = false;
+            for (const Column& column : columns)
+                check(row, row.casesize, column, "batch " + row.batch.toStdString());
+        }
+        if (!shared || !one_size)
+            return;
+        for (const stock::StatementRow& item : statement.items) {
+            if (item.item_code != request.code || item.data_type != stock::DataType::Goods)
+                continue;
+            // Remainders of less than a pack, shown in parts of a case, add up in the item as they stand.
+            for (const Column& column : columns)
+                if (std::ranges::all_of(batches, [&](const stock::StatementRow* row) {
+                        const Decimal packs = row->*std::get<1>(column);
+                        return packs == packs.trunc();
+                    }))
+                    check(item, *shared, column, "the item");
         }
     }
 

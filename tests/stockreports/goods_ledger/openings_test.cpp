@@ -1507,6 +1507,46 @@ TEST_F(Openings, ASaleDrawnOnTheGoodsTakenBackFromItKeepsThemInTheOpening) {
     EXPECT_EQ(run.whole_closing, 10);
 }
 
+/// Goods taken back open in the batch that their sale drew on, at the worth of the batch they came back as,
+/// which holds the rate the customer was credited: 10 bought at 20, 4 sold, 3 of them brought back at 30.
+/// From 01/05 the ledger opens at 9, worth 6 x 20 + 3 x 30 = 210 (180 before, all at the sale's cost), as
+/// the statement opens. Sold again, 2 of those 3, and 1 of them brought back at 40: 8, worth 6 x 20 + 1 x 30
+/// + 1 x 40 = 190 (160 before).
+TEST_F(Openings, GoodsTakenBackOpenAtTheRateTheyCameBackAt) {
+    const int ccode = company.year().settings.inf.ccode;
+    struct Case {
+        const char* name;
+        bool sold_again;
+        Decimal opening, worth;
+    };
+    for (const Case& c : {Case{"Iron", false, 9, 210}, Case{"Copper", true, 8, 190}}) {
+        const int item = books.item(c.name, {{"under", maker}});
+        const int batch = buy(item, "2025-04-02", 10, 20);
+        const int sold = books.sale(party, "2025-04-05").line(item, 4, 30).from(batch).save().lines[0];
+        const int kept = books.sale_return(party, "2025-04-08")
+                             .line(item, 3, 30)
+                             .set_line("sp_rec_no", sold)
+                             .set_line("ccode", ccode)
+                             .save()
+                             .batches.at(0);
+        if (c.sold_again) {
+            const int again = books.sale(party, "2025-04-10").line(item, 2, 50).from(kept).save().lines[0];
+            books.sale_return(party, "2025-04-12")
+                .line(item, 1, 40)
+                .set_line("sp_rec_no", again)
+                .set_line("ccode", ccode)
+                .save();
+        }
+
+        shown({.code = item}, {.from = may});
+        EXPECT_EQ(totals.opening, c.opening) << c.name;
+        EXPECT_EQ(totals.opening_value.round(2), c.worth) << c.name;
+        const stock::StatementRow row = statement_row(item, may);
+        EXPECT_EQ(row.op_qnt, c.opening) << c.name;
+        EXPECT_EQ(row.op_value.round(2), c.worth) << c.name;
+    }
+}
+
 /// Goods taken back that are sold again and brought back once more go on to the batch that they first left:
 /// 100 bought, 10 sold, 4 of them brought back and sold again, and 2 of those brought back. From 01/05 the
 /// ledger opens at 92, the balance of its rows (it opened at 90: the last 2 went to the goods taken back

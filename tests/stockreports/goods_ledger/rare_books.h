@@ -590,9 +590,9 @@ struct EditItems {
 /// strips made 20; a retail bill of 10 loose units on 15/05 (−0.5): 18.8.
 /// Opal: 30 bought as OP1 at MRP 40 on 02/04 and 10 as OP2 on 03/04; 8 sold from OP1 on 06/04; OP1's number
 /// and MRP edited to OP9 and 45 on 09/04; 4 sold from OP2 on 11/04 and OP2's purchase deleted on 12/04; 3 of
-/// the sale of 06/04 brought back on 15/04 at its cost and 3 sold from their batch on 20/04, the return then
-/// edited to 1;
-/// the sale of 06/04 edited to 5 on 28/04: 30 − 5 − 4 + 1 − 3 = 19.
+/// the sale of 06/04 brought back on 15/04 at 30, above its cost of 20, and 3 sold from their batch on 20/04,
+/// the return then edited to 1; the sale of 06/04 edited to 5 on 28/04: 30 − 5 − 4 + 1 − 3 = 19. From 20/04
+/// the item opens at 21 x 20 + 1 x 30 = 450, the goods taken back at the rate they came back at.
 inline EditItems write_rare_edits(TestCompany& company, bool corrected = true) {
     db::Connection& db = company.db();
     samples::Books books{db};
@@ -715,13 +715,13 @@ inline EditItems write_rare_edits(TestCompany& company, bool corrected = true) {
     books.remove(op2);
     const samples::Saved opal_back = books.sale_return(party, "2025-04-15")
                                          .branch(1)
-                                         .line(opal, 3, 20)
+                                         .line(opal, 3, 30)
                                          .set_line("sp_rec_no", opal_sold.lines[0])
                                          .save();
     books.sale(party, "2025-04-20").branch(1).line(opal, 3, 30).from(opal_back.batches.at(0)).save();
     books.sale_return(party, "2025-04-15")
         .branch(1)
-        .line(opal, 1, 20)
+        .line(opal, 1, 30)
         .set_line("sp_rec_no", opal_sold.lines[0])
         .save_over(opal_back);
     books.sale(party, "2025-04-06").branch(1).line(opal, 5, 30).from(op1.lines[0]).save_over(opal_sold);

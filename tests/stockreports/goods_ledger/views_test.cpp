@@ -177,7 +177,9 @@ TEST_F(Views, AFilterFromMidMonthOpensEachBatchAtItsStockOnThatDay) {
 }
 
 /// Goods that a sale return takes back are kept as a batch without a number. At a filter's date they are
-/// counted in the batches that the returned line drew on, by what each gave, and at their cost.
+/// counted in the batches that the returned line drew on, by what each gave, at the rate they came back at,
+/// as the statement values their batch: the ledger opens at 260, as the statement does (240 before, at the
+/// batches' cost).
 TEST_F(Views, AReturnsGoodsOpenInTheBatchesThatItsSaleDrewOn) {
     const int first = buy(zinc, "2025-05-01", 10, 20, "B1");
     const int second = buy(zinc, "2025-05-01", 10, 20, "B2");
@@ -191,9 +193,11 @@ TEST_F(Views, AReturnsGoodsOpenInTheBatchesThatItsSaleDrewOn) {
         if (row.filter_opening)
             openings.push_back(row.batch.toStdString() + " " + row.pur_qty.std_text() + " " +
                                row.amount.std_text());
-    // B1: 10 - 7 + 2 x 7/10 = 4.4, at 20 is 88; B2: 10 - 3 + 2 x 3/10 = 7.6, at 20 is 152.
-    EXPECT_THAT(openings, testing::ElementsAre("B1 4.4 88", "B2 7.6 152"));
+    // B1: 10 - 7 + 2 x 7/10 = 4.4, 3 x 20 + 1.4 x 30 = 102; B2: 10 - 3 + 2 x 3/10 = 7.6, 7 x 20 + 0.6 x 30 =
+    // 158.
+    EXPECT_THAT(openings, testing::ElementsAre("B1 4.4 102", "B2 7.6 158"));
     EXPECT_EQ(totals.opening, 12);
+    EXPECT_EQ(totals.opening_value, 260);
 }
 
 /// With "Inv. Date" a purchase stands on its bill's date, and its opening follows: a bill of the 5th received
