@@ -2802,10 +2802,11 @@ TEST_F(OneBalanceInTwoSeries, ADebitLineSetAgainstALineOfAnotherSeriesStandsAsHe
     expect_every_report_agrees(company);
 }
 
-/// A journal of series A that debits her is set against a purchase bought from her, which stands in every
-/// series. Asha is billed 1,000 in series A on 05/04; we buy 300 from her on 01/06, and a journal of series A
-/// of 10/06 debits her 300 against that purchase. Series A: 1,000 - 300 + 300 = 1,000; series B holds the
-/// purchase alone, -300; all series 1,000.
+/// A journal that debits her is set against a purchase bought from her, which stands in every series. Asha
+/// is billed 1,000 in series A on 05/04; we buy 300 from her on 01/06, and a journal of series A of 10/06
+/// debits her 300 against that purchase. Series A: 1,000 - 300 + 300 = 1,000; series B holds the purchase
+/// alone, -300 (the outstanding took the journal's 300 off it there: 0); all series 1,000. Bina likewise,
+/// but her journal names no series: series A 1,000 - 300 = 700 (1,000), series B -300 (0), all 1,000.
 TEST_F(OneBalanceInTwoSeries, ADebitLineSetAgainstAPurchaseFromHerStandsAsHerLedgerOfEachSeriesTakesIt) {
     company.db().exec("UPDATE ask_field SET pur_party_list = 1");
     books.sale(asha, "2025-04-05").line("Zinc", 10, 100).set("ser_code", series_a).save();
@@ -2816,7 +2817,12 @@ TEST_F(OneBalanceInTwoSeries, ADebitLineSetAgainstAPurchaseFromHerStandsAsHerLed
         .settles(bought, 300)
         .set("ser_code", series_a)
         .save();
+    const int bina = books.customer("Bina");
+    books.sale(bina, "2025-04-05").line("Zinc", 10, 100).set("ser_code", series_a).save();
+    const auto from_bina = books.purchase(bina, "2025-06-01").line("Zinc", 3, 100).save();
+    books.voucher("2025-06-10").credit(rebate, 300).debit(bina, 300).settles(from_bina, 300).save();
     expect_owed_in_each_series(company.year(), asha, {{series_a, 1000}, {series_b, -300}, {0, 1000}});
+    expect_owed_in_each_series(company.year(), bina, {{series_a, 700}, {series_b, -300}, {0, 1000}});
     expect_every_report_agrees(company);
 }
 
