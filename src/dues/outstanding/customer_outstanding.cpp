@@ -640,14 +640,6 @@ private:
         if (request_.with_unadjusted)
             std::ranges::move(early_splits(splits_, later_credit_lines(), reads_to_, /*credits_party=*/false),
                               std::back_inserter(advances));
-        // And what a payment to the party or a debit voucher line set against one of her credit notes or
-        // returns dated after the day, which the run lists with the unadjusted entries from its day only.
-        if (request_.with_unadjusted)
-            for (posting::AdvanceSplit& early :
-                 early_splits(splits_, later_credits(), reads_to_, /*credits_party=*/false)) {
-                early.ser_code = request_.series;
-                advances.push_back(std::move(early));
-            }
         const std::set<int> company_notes = company_notes_of(advances);
         for (const posting::AdvanceSplit& advance : advances) {
             // A payment's advance and a company's note's stand in every series, as the payment and the note
@@ -736,13 +728,14 @@ private:
                          });
     }
 
-    /// The credit notes and returns that the run lists among the unadjusted entries: of the day or before it
-    /// (`dated` "<="), or after it (">").
-    db::Where unadjusted_credits(std::string_view dated) const {
+    /// The party's credit notes and returns that are not wholly set against its bills, by what they leave
+    /// unset: those never used, and the rest of those used in part. A return beside a bill of another
+    /// party is one of them.
+    void add_unadjusted_credits() {
         db::Where where;
         where.add(
-            posting::posted_on("r") + " " + std::string(dated) +
-                " ? AND r.ledcode IN (?) AND (r.salepur IN ('S', 'C') AND r.credit_nt = 1 AND r.eff_ac = 'Y'"
+            posting::posted_on("r") +
+                " <= ? AND r.ledcode IN (?) AND (r.salepur IN ('S', 'C') AND r.credit_nt = 1 AND r.eff_ac = 'Y'"
                 " AND r.cn_date <> '' OR r.salepur = 'X' AND r.credit_nt = 1 OR r.salepur = 'L' AND r.credit_nt <> 1"
                 " OR r.salepur = 'J' AND r.with_bill <> 'Y'"
                 " AND r.order_no NOT IN " +
@@ -753,27 +746,6 @@ private:
             where.add("(r.salepur <> 'J' AND (r.ser_code = ? OR r.salepur = 'L') OR r.salepur = 'J' AND " +
                           posting::series_of_its_bill(year_.side, "r") + " = ?)",
                       {request_.series, request_.series});
-        return where;
-    }
-
-    /// The credit notes and returns of the run's parties dated after the day, by their keys, with their
-    /// parties.
-    std::map<posting::ItemKey, int> later_credits() const {
-        std::map<posting::ItemKey, int> notes;
-        const db::Where where = unadjusted_credits(">");
-        db_.each<Owner>("SELECT r.return_no AS number, r.ledcode FROM return1 r WHERE r.status <> 'X' AND " +
-                            where.sql,
-                        where.values, [&](const Owner& note) {
-                            notes[{ItemKind::note, note.number}] = note.ledcode;
-                        });
-        return notes;
-    }
-
-    /// The party's credit notes and returns that are not wholly set against its bills, by what they leave
-    /// unset: those never used, and the rest of those used in part. A return beside a bill of another
-    /// party is one of them.
-    void add_unadjusted_credits() {
-        const db::Where where = unadjusted_credits("<=");
         const std::map<int, Decimal> used = settled_by_returns(db_, all_codes_);
         // A company's debit note to a customer has used only what takes from its items, as a supplier's has
         // (`posting::takes_from_item`): set against a purchase from her, or kept as its advance, it moves no
