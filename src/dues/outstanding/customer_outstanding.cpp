@@ -217,12 +217,13 @@ private:
         const auto by_payment = [&](const posting::SettlingSplit& split) {
             return split.vrec_type == 'D' && payments.contains(split.v_rec_no);
         };
-        // What is set against a purchase from the party, and what such a purchase, a payment to him or a
-        // company's note set against his items, count in every series, as the purchase, the payment and
-        // the note do; against an item that the series does not list, their amount stands on account below.
+        // What a purchase from the party, a payment to him or a company's note set against his items counts
+        // in every series, as the purchase, the payment and the note do; against an item that the series
+        // does not list, their amount stands on account below. What another series' document set against
+        // such a purchase is out of this series, as that document is: the purchase stands whole here.
         std::erase_if(splits_, [&](const posting::SettlingSplit& split) {
-            return split.ser_code != request_.series && split.item.kind != ItemKind::purchase &&
-                   split.vrec_type != 'P' && !by_payment(split) && !of_note(company_notes, split);
+            return split.ser_code != request_.series && split.vrec_type != 'P' && !by_payment(split) &&
+                   !of_note(company_notes, split);
         });
         std::map<posting::ItemKey, int> outside;
         const auto others = [&](ItemKind kind, const std::string& table, const std::string& key,

@@ -2802,6 +2802,30 @@ TEST_F(OneBalanceInTwoSeries, ADebitLineSetAgainstALineOfAnotherSeriesStandsAsHe
     expect_every_report_agrees(company);
 }
 
+/// A journal that debits her is set against a purchase bought from her, which stands in every series. Asha
+/// is billed 1,000 in series A on 05/04; we buy 300 from her on 01/06, and a journal of series A of 10/06
+/// debits her 300 against that purchase. Series A: 1,000 - 300 + 300 = 1,000; series B holds the purchase
+/// alone, -300 (the outstanding took the journal's 300 off it there: 0); all series 1,000. Bina likewise,
+/// but her journal names no series: series A 1,000 - 300 = 700 (1,000), series B -300 (0), all 1,000.
+TEST_F(OneBalanceInTwoSeries, ADebitLineSetAgainstAPurchaseFromHerStandsAsHerLedgerOfEachSeriesTakesIt) {
+    company.db().exec("UPDATE ask_field SET pur_party_list = 1");
+    books.sale(asha, "2025-04-05").line("Zinc", 10, 100).set("ser_code", series_a).save();
+    const auto bought = books.purchase(asha, "2025-06-01").line("Zinc", 3, 100).save();
+    books.voucher("2025-06-10")
+        .credit(rebate, 300)
+        .debit(asha, 300)
+        .settles(bought, 300)
+        .set("ser_code", series_a)
+        .save();
+    const int bina = books.customer("Bina");
+    books.sale(bina, "2025-04-05").line("Zinc", 10, 100).set("ser_code", series_a).save();
+    const auto from_bina = books.purchase(bina, "2025-06-01").line("Zinc", 3, 100).save();
+    books.voucher("2025-06-10").credit(rebate, 300).debit(bina, 300).settles(from_bina, 300).save();
+    expect_owed_in_each_series(company.year(), asha, {{series_a, 1000}, {series_b, -300}, {0, 1000}});
+    expect_owed_in_each_series(company.year(), bina, {{series_a, 700}, {series_b, -300}, {0, 1000}});
+    expect_every_report_agrees(company);
+}
+
 TEST_F(OneBalanceInTwoSeries, ANoteOfAnotherPartyAgainstHerStandsAsHerLedgerOfEachSeriesTakesIt) {
     const int veda = books.supplier("Veda");
     books.sale(asha, "2025-04-05").line("Zinc", 10, 100).set("ser_code", series_a).save();
@@ -3428,6 +3452,57 @@ TEST(OneBalance, CarriedBillsKeepTheirNumbersAndTheirSalesmanWhateverThePartyClo
               (std::map<int, Decimal>{{code_in_next(lata), 300}, {code_in_next(asha), 600}}));
     EXPECT_THAT(samples::ledger_faults(next), testing::IsEmpty());
     EXPECT_EQ(disagreements(next_year), "");
+}
+
+/// Money of the next year set against the bills of a party that closed at nothing beside its carried
+/// documents, and the year carried again. Meera, a customer, was billed 300 on 10/03/2026, credits us 100 in
+/// her note kept as its advance and paid 400 on account: 0. Kiran sold us 300 on 10/03/2026 and was paid 300
+/// on account: 0. On 10/05 Meera pays 300 against her carried bill and we pay Kiran 300 against his: Meera
+/// -300, Kiran 300 owed to us, on every report, and so again once the year is carried again.
+TEST(OneBalance, MoneyAgainstTheCarriedBillsOfAPartyThatClosedAtNothingAgreesEverywhere) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int meera = books.customer("Meera", {{"balmthd", "B"}});
+    const int kiran = books.supplier("Kiran", {{"balmthd", "B"}});
+    const int rebate = books.expense("Rebate");
+    books.sale(meera, "2026-03-10").line("Zinc", 3, 100).save();
+    books.credit_note_from(meera, "2026-03-12", rebate).amount(100).advance(100).save();
+    books.receipt(meera, "2026-03-14", 400).advance(400).save();
+    books.purchase(kiran, "2026-03-10").line("Zinc", 3, 100).save();
+    books.payment(kiran, "2026-03-14", 300).advance(300).save();
+    expect_every_report_agrees(company);
+
+    const admin::CarryResult made = admin::create_next_year(
+        {test_server(), company.base_name(), TestCompany::ccode, Side::A, true}, with_documents);
+    db::Connection next(test_server(), db::company_database(company.base_name(), made.ccode));
+    const auto next_code = [&](int party) {
+        return next.value<int>("SELECT ledcode FROM led_dbf WHERE l_y_code = ?", {party});
+    };
+    const int next_meera = next_code(meera);
+    const int next_kiran = next_code(kiran);
+    const auto carried = [&](int party) {
+        return samples::Saved{.kind = samples::Kind::OpeningBill,
+                              .key = next.value<int>(
+                                  "SELECT o_rec_no FROM op_date WHERE ledcode = ? AND amount = 300", {party}),
+                              .total = 300};
+    };
+    samples::Books next_books(next);
+    next_books.receipt(next_meera, "2026-05-10", 300).settles(carried(next_meera), 300).save();
+    next_books.payment(next_kiran, "2026-05-10", 300).settles(carried(next_kiran), 300).save();
+    for (const bool again : {false, true}) {
+        if (again)
+            admin::carry_again({test_server(), company.base_name(), made.ccode, Side::A, true},
+                               with_documents);
+        const YearSettings settings = YearSettings::read(next);
+        const Year next_year = year_of(next, settings);
+        for (const auto& [party, supplier, closing] :
+             {std::tuple(next_meera, false, Decimal(-300)), std::tuple(next_kiran, true, Decimal(300))}) {
+            EXPECT_EQ(ledger::build_ledger(next_year, {party}).closing_balance(), closing) << party << again;
+            EXPECT_EQ(owed_on(next_year, party, supplier), supplier ? -closing : closing) << party << again;
+        }
+        EXPECT_THAT(samples::ledger_faults(next), testing::IsEmpty());
+        EXPECT_EQ(disagreements(next_year), "") << again;
+    }
 }
 
 /// A company's note to a customer kept as its advance stands in her ledger of every series, and so does its
