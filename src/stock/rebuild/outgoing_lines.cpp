@@ -9,7 +9,8 @@
 
 #include <algorithm>
 #include <iterator>
-#include <map>
+#include <span>
+#include <tuple>
 
 namespace stock {
 namespace {
@@ -142,51 +143,76 @@ bool goes_before(const ReplayedLine& a, const ReplayedLine& b) {
     return std::tie(b.quantity, a.rec_type, a.rec_no) < std::tie(a.quantity, b.rec_type, b.rec_no);
 }
 
-/// Whether a later line of a bill's item follows the bill's first line of that item: a line that takes any
-/// batch, or that line's batch. So a line that the estimate list divided, keeping on a batch what it holds,
-/// keeps it there, and its rest, which names the batch that the line named before or none, takes only what
-/// is left, whichever is the larger.
-bool follows(const ReplayedLine& line, const ReplayedLine& first) {
+/// Whether a later line of a bill's item follows the bill's earlier lines of that item: a line that takes any
+/// batch, or the batch of one of them. So a line that the estimate list divided, keeping on a batch what it
+/// holds, keeps it there, and its rest, which names the batch that the line named before or none, takes only
+/// what is left, whichever is the larger; and so does the rest of a rest divided again.
+bool follows(const ReplayedLine& line, std::span<const ReplayedLine* const> earlier) {
     const QString batch = line.stored_batch.trimmed();
     return batch.isEmpty() || batch.compare(u"ESTIMATE", Qt::CaseInsensitive) == 0 ||
-           batch.compare(first.stored_batch.trimmed(), Qt::CaseInsensitive) == 0;
+           std::ranges::any_of(earlier, [&](const ReplayedLine* before) {
+               return batch.compare(before->stored_batch.trimmed(), Qt::CaseInsensitive) == 0;
+           });
 }
 
-/// The lines in the replay's order (`goes_before`), with each bill's later lines of an item that follow its
-/// first line of that item (`follows`) right after that line, by their keys.
+/// The lines in the replay's order (`goes_before`), with each bill's later line of an item that follows its
+/// earlier lines of that item (`follows`) right after the last of them to be drawn, in the order of their
+/// keys.
 std::vector<ReplayedLine> in_replay_order(std::vector<ReplayedLine> lines) {
-    std::map<std::pair<int, int>, std::size_t> first_of_bill;
+    // The sale lines by bill, item and key: each bill's lines of an item stand together, in key order.
+    std::vector<std::size_t> sales;
     for (std::size_t at = 0; at < lines.size(); ++at)
-        if (lines[at].rec_type == DrawKind::Sale && lines[at].bill != 0) {
-            const auto [found, is_new] = first_of_bill.try_emplace({lines[at].bill, lines[at].item_code}, at);
-            if (!is_new && lines[at].rec_no < lines[found->second].rec_no)
-                found->second = at;
-        }
-    std::vector<int> followed(lines.size()); // the key of the line that each follows, or 0
-    for (std::size_t at = 0; at < lines.size(); ++at) {
-        const ReplayedLine& line = lines[at];
-        const auto first = line.rec_type == DrawKind::Sale && line.bill != 0
-                               ? first_of_bill.find({line.bill, line.item_code})
-                               : first_of_bill.end();
-        if (first != first_of_bill.end() && first->second != at && follows(line, lines[first->second]))
-            followed[at] = lines[first->second].rec_no;
+        if (lines[at].rec_type == DrawKind::Sale && lines[at].bill != 0)
+            sales.push_back(at);
+    const auto bill_item_key = [&](std::size_t at) {
+        return std::tuple(lines[at].bill, lines[at].item_code, lines[at].rec_no);
+    };
+    std::ranges::sort(sales, {}, bill_item_key);
+    const auto same_group = [&](std::size_t a, std::size_t b) {
+        return lines[a].bill == lines[b].bill && lines[a].item_code == lines[b].item_code;
+    };
+    std::vector<bool> following(lines.size());
+    bool any_follows = false;
+    std::vector<const ReplayedLine*> earlier;
+    for (std::size_t i = 0; i < sales.size(); ++i) {
+        if (i == 0 || !same_group(sales[i - 1], sales[i]))
+            earlier.clear();
+        else if (follows(lines[sales[i]], earlier))
+            following[sales[i]] = any_follows = true;
+        earlier.push_back(&lines[sales[i]]);
     }
-    std::vector<ReplayedLine> leading;
-    std::map<int, std::vector<ReplayedLine>> following; // by the key of the line that they follow
+    if (!any_follows) {
+        std::ranges::sort(lines, goes_before);
+        return lines;
+    }
+    // The lines that keep the replay's own order, and the place among them of each.
+    std::vector<std::size_t> leading;
     for (std::size_t at = 0; at < lines.size(); ++at)
-        (followed[at] != 0 ? following[followed[at]] : leading).push_back(std::move(lines[at]));
-    std::ranges::sort(leading, goes_before);
-    if (following.empty())
-        return leading;
+        if (!following[at])
+            leading.push_back(at);
+    std::ranges::sort(leading, [&](std::size_t a, std::size_t b) { return goes_before(lines[a], lines[b]); });
+    std::vector<std::size_t> place(lines.size()); // of each leading line
+    for (std::size_t i = 0; i < leading.size(); ++i)
+        place[leading[i]] = i;
+    // A following line comes after the last to be drawn of the bill's earlier lines of its item: after the
+    // leading line at the latest place among them, and after the following lines put there before it.
+    std::vector<std::vector<std::size_t>> after(leading.size());
+    std::size_t latest = 0;
+    for (std::size_t i = 0; i < sales.size(); ++i) {
+        const std::size_t at = sales[i];
+        if (i == 0 || !same_group(sales[i - 1], at))
+            latest = place[at]; // the first line of a bill's item leads
+        else if (following[at])
+            after[latest].push_back(at);
+        else
+            latest = std::max(latest, place[at]);
+    }
     std::vector<ReplayedLine> ordered;
     ordered.reserve(lines.size());
-    for (ReplayedLine& line : leading) {
-        const auto after = line.rec_type == DrawKind::Sale ? following.find(line.rec_no) : following.end();
-        ordered.push_back(std::move(line));
-        if (after == following.end())
-            continue;
-        std::ranges::sort(after->second, {}, &ReplayedLine::rec_no);
-        std::ranges::move(after->second, std::back_inserter(ordered));
+    for (std::size_t i = 0; i < leading.size(); ++i) {
+        ordered.push_back(std::move(lines[leading[i]]));
+        for (const std::size_t at : after[i])
+            ordered.push_back(std::move(lines[at]));
     }
     return ordered;
 }

@@ -19,8 +19,9 @@ struct ReplayedLine : OutgoingLine {
 };
 
 /// Every line that takes goods out of the items' batches: by date, item (transfers first) and batch, the
-/// larger first; a later line of a bill's item that takes any batch, or the batch of the bill's first line of
-/// that item, right after that line. With a valid `from`, only the lines of that day and after.
+/// larger first; a later line of a bill's item that takes any batch, or the batch of one of the bill's
+/// earlier lines of that item, right after the last of those to be drawn. With a valid `from`, only the lines
+/// of that day and after.
 std::vector<ReplayedLine> read_outgoing_lines(const Year& year, const ListedItems& items,
                                               const Progress& progress, const QDate& from = {});
 

@@ -332,6 +332,35 @@ TEST_F(Estimates, ABatchGivenLeavesTheStockAsTheRebuildPutsIt) {
     const auto waiting_line = [&] {
         return books.sale(party, "2025-06-03").line(zinc, 10, 30).free(2).estimate().set_line("mrp", 50);
     };
+    // 7 bought in B1 and 3 in B2; a line of 10 and 2 free waits: B1 takes 7, and of the rest of 5 B2 takes 3,
+    // leaving a rest of 2 waiting. A regenerate drew the last rest, which follows the bill's first line,
+    // before the line kept on B2: B2 2 on the last rest, and 1 on the kept part with 2 waiting.
+    const auto divided_twice = [&] {
+        const int first = buy(7, "B1");
+        const int second = buy(3, "B2");
+        stock::cor_stk(company.year(), {.lregen = true});
+        const auto saved = waiting_line().save();
+        const ConversionResult divided = convert(db, *listed(saved.lines[0]), first);
+        ASSERT_EQ(divided.outcome, Conversion::Divided);
+        ASSERT_EQ(convert(db, *divided.rest, second).outcome, Conversion::Divided);
+    };
+    // 2 bought in B1 and 7 in B2; the bill's first line of zinc takes B1's 2, and its waiting line of 10 and
+    // 2 free is given B2, which keeps 7 of it, leaving a rest of 5 waiting. A regenerate drew that rest right
+    // after the first line: B2 5 on the rest, and 2 on the kept part with 5 waiting.
+    const auto divided_beside_an_earlier_line = [&] {
+        const int first = buy(2, "B1");
+        const int second = buy(7, "B2");
+        stock::cor_stk(company.year(), {.lregen = true});
+        const auto saved = books.sale(party, "2025-06-03")
+                               .line(zinc, 2, 30)
+                               .from(first)
+                               .line(zinc, 10, 30)
+                               .free(2)
+                               .estimate()
+                               .set_line("mrp", 50)
+                               .save();
+        ASSERT_EQ(convert(db, *listed(saved.lines[1]), second).outcome, Conversion::Divided);
+    };
     const Case cases[] = {
         {"packs and free goods", 0, 'N', [&] { divided_then_given(waiting_line()); }},
         {"estimates lowering the item", 0, 'Y', [&] { divided_then_given(waiting_line()); }},
@@ -348,6 +377,11 @@ TEST_F(Estimates, ABatchGivenLeavesTheStockAsTheRebuildPutsIt) {
         {"a larger rest of a line of B1 left waiting", 0, 'N',
          [&] { divided_and_left(waiting_line().set_line("batch", "B1"), 3); }},
         {"a larger rest left waiting by batch number", -1, 'N', [&] { divided_and_left(waiting_line(), 3); }},
+        {"the rest divided again", 0, 'N', divided_twice},
+        {"the rest divided again by batch number", -1, 'N', divided_twice},
+        {"a line divided beside an earlier line of its item", 0, 'N', divided_beside_an_earlier_line},
+        {"a line divided beside an earlier line of its item by batch number", -1, 'N',
+         divided_beside_an_earlier_line},
         {"loose units", 0, 'N',
          [&] {
              db.exec("UPDATE product1 SET boxsize = 10 WHERE item_code = ?", {zinc});
