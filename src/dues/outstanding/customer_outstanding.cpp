@@ -220,9 +220,11 @@ private:
         // What is set against a purchase from the party, and what such a purchase, a payment to him or a
         // company's note set against his items, count in every series, as the purchase, the payment and
         // the note do; against an item that the series does not list, their amount stands on account below.
+        // A voucher line stands in its own series alone, and so does what it set against a purchase.
         std::erase_if(splits_, [&](const posting::SettlingSplit& split) {
-            return split.ser_code != request_.series && split.item.kind != ItemKind::purchase &&
-                   split.vrec_type != 'P' && !by_payment(split) && !of_note(company_notes, split);
+            const bool against_purchase = split.item.kind == ItemKind::purchase && !by_line(split);
+            return split.ser_code != request_.series && !against_purchase && split.vrec_type != 'P' &&
+                   !by_payment(split) && !of_note(company_notes, split);
         });
         std::map<posting::ItemKey, int> outside;
         const auto others = [&](ItemKind kind, const std::string& table, const std::string& key,
@@ -628,8 +630,9 @@ private:
             advances.push_back(std::move(early));
         }
         advances.insert(advances.end(), outside_series_.begin(), outside_series_.end());
-        // What a payment set against a purchase from the party dated after the day, or one that the side
-        // does not hold, stands on account beside that payment.
+        // What a payment or a voucher line set against a purchase from the party dated after the day, or one
+        // that the side does not hold, stands on account beside that payment or line, the line's in its own
+        // series.
         if (lists_purchases())
             std::ranges::move(
                 early_splits(splits_, purchases_not_listed(), reads_to_, /*credits_party=*/false),
