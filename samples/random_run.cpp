@@ -1618,9 +1618,8 @@ Entry RandomRun::compose(const Kept& document) {
             // takes the splits comes last.
             const bool handed = settle_listed_ && (document.transact == 0 || document.transact == 'P') &&
                                 is_among(suppliers_, party);
-            // Where customers sell to us and no bill series are kept, a customer debited in a journal is now
-            // and then handed over to what she is owed: her goods sold to us, her credit notes, lines to her
-            // credit.
+            // Where customers sell to us, a customer debited in a journal is now and then handed over to what
+            // she is owed: her goods sold to us, her credit notes, lines to her credit.
             if (!handed && cross_kinds_ && settle_listed_ && document.transact == 0 &&
                 is_among(customers_, party) && customer_debit_dice_.chance(40)) {
                 Entry voucher = books_.voucher(date).credit(head, amount).debit(party, amount);
