@@ -1618,10 +1618,9 @@ Entry RandomRun::compose(const Kept& document) {
             // takes the splits comes last.
             const bool handed = settle_listed_ && (document.transact == 0 || document.transact == 'P') &&
                                 is_among(suppliers_, party);
-            // Where customers sell to us and no bill series are kept, a customer debited in a journal is now
-            // and then handed over to what she is owed: her goods sold to us, her credit notes, lines to her
-            // credit.
-            if (!handed && cross_kinds_ && settle_listed_ && series_.empty() && document.transact == 0 &&
+            // Where customers sell to us, a customer debited in a journal is now and then handed over to what
+            // she is owed: her goods sold to us, her credit notes, lines to her credit.
+            if (!handed && cross_kinds_ && settle_listed_ && document.transact == 0 &&
                 is_among(customers_, party) && customer_debit_dice_.chance(40)) {
                 Entry voucher = books_.voucher(date).credit(head, amount).debit(party, amount);
                 set_against_listed_items(voucher, party, false, amount, true, customer_debit_dice_);

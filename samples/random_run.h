@@ -642,7 +642,7 @@ private:
     Dice fraction_case_dice_; ///< chooses the items of `pack_in_cases_of_fractions` packed so, and the sizes
     Dice party_against_dice_; ///< chooses the notes of `raise_notes_against_parties` and their parties
     /// chooses the journals debiting a customer that are set against what she is owed, where
-    /// `sell_to_suppliers_and_buy_from_customers` is on and no bill series are kept, and what they set
+    /// `sell_to_suppliers_and_buy_from_customers` is on, and what they set
     Dice customer_debit_dice_;
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;

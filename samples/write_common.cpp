@@ -72,8 +72,16 @@ Writer::Writer(Store& store, Document document, const Saved* old)
         LineValue value = value_of(document_, line, item.units_per_pack());
         // A line worth less than nothing has its tax worked out below nothing; the return windows store it
         // above, and the document comes to what its lines store.
-        if (saved_as_a_return_line(document_.kind, line) && !line.taxes_below_nothing)
-            value.tax = {value.tax.sgst.abs(), value.tax.cgst.abs(), value.tax.igst.abs()};
+        // At a rate with tax in it the goods are worth the paid value less the tax as stored.
+        if (saved_as_a_return_line(document_.kind, line) && !line.taxes_below_nothing) {
+            const Tax worked = value.tax;
+            value.tax = {worked.sgst.abs(), worked.cgst.abs(), worked.igst.abs()};
+            const auto in_rate = [&](const Tax& tax) {
+                return tax.sum() - (document_.gst ? Decimal() : tax.cgst);
+            };
+            if (document_.tax_in_rate)
+                value.goods += in_rate(worked) - in_rate(value.tax);
+        }
         lines_.push_back({line, item, value});
     }
     spread_charges();

@@ -629,8 +629,9 @@ private:
             advances.push_back(std::move(early));
         }
         advances.insert(advances.end(), outside_series_.begin(), outside_series_.end());
-        // What a payment set against a purchase from the party dated after the day, or one that the side
-        // does not hold, stands on account beside that payment.
+        // What a payment or a voucher line set against a purchase from the party dated after the day, or one
+        // that the side does not hold, stands on account beside that payment or line, the line's in its own
+        // series.
         if (lists_purchases())
             std::ranges::move(
                 early_splits(splits_, purchases_not_listed(), reads_to_, /*credits_party=*/false),

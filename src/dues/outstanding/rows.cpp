@@ -271,6 +271,7 @@ std::vector<posting::AdvanceSplit> early_splits(const std::vector<posting::Settl
                          .ledcode = bill->second,
                          .entry_date = split.date,
                          .shown_date = split.date,
+                         .ser_code = split.ser_code,
                          .credits_party = credits_party});
     }
     return early;

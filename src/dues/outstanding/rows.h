@@ -161,7 +161,7 @@ struct Advances {
 /// The amounts that documents set, by a day, against bills dated after it, one for each document and bill
 /// party. On that day the bill is not owed yet, so what was set against it is on account, as an advance of
 /// the document is: `later_bills` are those bills by their keys, with their parties, and `credits_party`
-/// says on which side of the party's account the documents stand.
+/// says on which side of the party's account the documents stand. Each amount keeps its document's series.
 std::vector<posting::AdvanceSplit> early_splits(const std::vector<posting::SettlingSplit>& splits,
                                                 const std::map<posting::ItemKey, int>& later_bills,
                                                 QDate as_on, bool credits_party);

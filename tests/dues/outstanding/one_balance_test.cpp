@@ -2826,6 +2826,33 @@ TEST_F(OneBalanceInTwoSeries, ADebitLineSetAgainstAPurchaseFromHerStandsAsHerLed
     expect_every_report_agrees(company);
 }
 
+/// A journal of one series that debits a customer and is set against purchases from her stands in that
+/// series alone, with what it set, while the purchases stand in every series. Asha is billed 500 in series A
+/// on 05/04; we buy 300 from her on 01/06 and 200 on 02/06, the second not billed; a journal of series B of
+/// 10/06 debits her 250, setting 120 against the first purchase, 100 against the second and 30 on account.
+/// Side A: series A 500 - 300 - 200 = 0 (the outstanding took the 220 off the purchases there too: 220),
+/// series B -500 + 250 = -250, all 250. Side B, which holds the first purchase alone: series A 500 - 300 =
+/// 200 (320), series B -300 + 250 = -50 (the 100 set against the purchase not billed was lost: -150), all
+/// 450.
+TEST_F(OneBalanceInTwoSeries, ADebitLineSetAgainstPurchasesFromHerStandsInItsOwnSeriesAlone) {
+    company.db().exec("UPDATE ask_field SET pur_party_list = 1");
+    books.sale(asha, "2025-04-05").line("Zinc", 5, 100).set("ser_code", series_a).save();
+    const auto first = books.purchase(asha, "2025-06-01").line("Zinc", 3, 100).save();
+    const auto second = books.purchase(asha, "2025-06-02").line("Zinc", 2, 100).unbilled().save();
+    books.voucher("2025-06-10")
+        .credit(rebate, 250)
+        .debit(asha, 250)
+        .settles(first, 120)
+        .settles(second, 100)
+        .advance(30)
+        .set("ser_code", series_b)
+        .save();
+    expect_owed_in_each_series(company.year(), asha, {{series_a, 0}, {series_b, -250}, {0, 250}});
+    expect_owed_in_each_series(company.year(Side::B), asha, {{series_a, 200}, {series_b, -50}, {0, 450}});
+    expect_every_report_agrees(company);
+    EXPECT_EQ(disagreements(company.year(Side::B)), "");
+}
+
 TEST_F(OneBalanceInTwoSeries, ANoteOfAnotherPartyAgainstHerStandsAsHerLedgerOfEachSeriesTakesIt) {
     const int veda = books.supplier("Veda");
     books.sale(asha, "2025-04-05").line("Zinc", 10, 100).set("ser_code", series_a).save();

@@ -300,5 +300,38 @@ TEST(RandomKinds, AReturnedLineWorthLessThanNothingStandsAtTheTaxesItStores) {
     }
 }
 
+/// At a rate with tax in it, such a line is worth its paid value less its tax as stored, and the return and
+/// its bill come to what its lines store. Before GST Asha is billed 10 at 105 with VAT 5% in the rate under
+/// calcode B and returns 1 at 105 on the bill with a scheme of 80 and 30 off: the tax works out at 5% of
+/// (105 - 110) x 100 / 105 = -0.24 and is stored at 0.24, so the goods are 105 - 0.24 = 104.76 and the line
+/// gives back 104.76 - 30 - 80 + 0.24 = -5.00; the bill, 1,000 + 50 on its sold line, comes to 1,055. The
+/// books wrote the goods at 105 + 0.24 = 105.24, the return at -4.52 and the bill at 1,054.52, where the
+/// books and the trial balance take the line at -5.00 and the ledger and the sale statement at -4.52.
+TEST(RandomKinds, AReturnedLineWorthLessThanNothingAtARateWithTaxIsWorthItsPaidValueLessItsStoredTax) {
+    TestCompany company;
+    samples::Books books(company.db());
+    books.vat_slabs();
+    const int asha = books.customer("Asha");
+    const samples::Saved saved = books.sale(asha, "2025-05-10")
+                                     .calcode('B')
+                                     .tax_in_rate()
+                                     .line("Zinc", 10, 105, samples::Vat{5})
+                                     .line("Zinc", 1, 105, samples::Vat{5})
+                                     .returned()
+                                     .scheme(80)
+                                     .discount_amount(30)
+                                     .save();
+    const auto stored = [&](const char* sql, int key) { return company.db().value<Decimal>(sql, {key}); };
+    EXPECT_EQ(stored("SELECT vat_amt FROM return2 WHERE return_no = ?", saved.kept_return), Decimal("0.24"));
+    EXPECT_EQ(stored("SELECT prd_amt FROM return2 WHERE return_no = ?", saved.kept_return),
+              Decimal("104.76"));
+    EXPECT_EQ(stored("SELECT amount FROM return1 WHERE return_no = ?", saved.kept_return), Decimal("-5.00"));
+    EXPECT_EQ(stored("SELECT total FROM c_order WHERE order_no = ?", saved.key), Decimal(1'055));
+    const Year year = company.year();
+    EXPECT_EQ(trial_line(year, asha), Decimal(1'055));
+    EXPECT_EQ(one_balance::owed_on(year, asha, false), Decimal(1'055));
+    one_balance::expect_every_report_agrees(company);
+}
+
 } // namespace
 } // namespace outstanding
