@@ -35,6 +35,27 @@ struct StockRebuild : StoredStock {
     void spoil_totals() { db.exec("UPDATE product1 SET stock_qnt = 99, bstock_qnt = 99, brk_stock = 99"); }
     QString mark() { return row("regen_stk", "compinfo"); }
 
+    /// Zinc's batch A of 50 and iron's A of 20, kept by batch number, for the draws that cross the two items.
+    struct Crossed {
+        int iron = 0;
+        int zinc_a = 0;
+        int iron_a = 0;
+    };
+    Crossed crossed_batches() {
+        db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+        Crossed crossed{.iron = books.item("Iron")};
+        crossed.zinc_a = buy(zinc, "2025-04-01", 50, 20, "A");
+        crossed.iron_a = buy(crossed.iron, "2025-04-02", 20, 20, "A");
+        return crossed;
+    }
+    /// The two batches, the two items and their stock by batch number, zinc's first.
+    QString crossed_figures(const Crossed& crossed) {
+        return left(crossed.zinc_a) + " " + left(crossed.iron_a) + " " + of_item(zinc, "stock_qnt") + " " +
+               of_item(crossed.iron, "stock_qnt") + " " +
+               row("item_code = " + std::to_string(zinc) + ", batch, rcvd_qnt, sale_qnt",
+                   "batch_stock ORDER BY item_code <> " + std::to_string(zinc) + ", batch");
+    }
+
     /// A check draws the lines to the `checked` figures, and a second, with no line marked to be drawn
     /// afresh, keeps them so and marks none.
     void expect_checks_keep(const std::function<QString()>& figures, const QString& checked) {
@@ -1291,17 +1312,9 @@ TEST_F(StockRebuild, BatchWiseStockTakesNothingBackBesideASaleItLeavesOut) {
 /// same (it left iron at 14 and "A|20|6" when zinc was corrected, and iron at 20 with the bill still drawn
 /// on it and zinc at 50 when iron was). A writer that counts one item's stock by batch number counts both.
 TEST_F(StockRebuild, AnItemCorrectedAloneTakesWithItTheItemsThatItsDrawsCross) {
-    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
-    const int iron = books.item("Iron");
-    const int zinc_a = buy(zinc, "2025-04-01", 50, 20, "A");
-    const int iron_a = buy(iron, "2025-04-02", 20, 20, "A");
+    const auto [iron, zinc_a, iron_a] = crossed_batches();
     const int line = sale(zinc, "2025-04-05", 6).batch("A", "122027", 50).save().lines[0];
-    const auto figures = [&] {
-        return left(zinc_a) + " " + left(iron_a) + " " + of_item(zinc, "stock_qnt") + " " +
-               of_item(iron, "stock_qnt") + " " +
-               row("item_code = " + std::to_string(zinc) + ", batch, rcvd_qnt, sale_qnt",
-                   "batch_stock ORDER BY item_code <> " + std::to_string(zinc) + ", batch");
-    };
+    const auto figures = [&] { return crossed_figures({iron, zinc_a, iron_a}); };
     const QString rebuilt = "44|44 20|20 44 20 1|A|50|6 0|A|20|0";
     for (const int corrected : {zinc, iron}) {
         SCOPED_TRACE(corrected == zinc ? "zinc corrected" : "iron corrected");
@@ -1325,17 +1338,9 @@ TEST_F(StockRebuild, AnItemCorrectedAloneTakesWithItTheItemsThatItsDrawsCross) {
 /// nothing drawn on it; it now gives zinc 44 and iron 20, by batch number zinc "A|50|6" and iron "A|20|0",
 /// as a rebuild of every item does; and so does redrawing iron from that day, or the whole year.
 TEST_F(StockRebuild, AnItemRedrawnFromADayTakesWithItTheItemsThatItsDrawsCross) {
-    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
-    const int iron = books.item("Iron");
-    const int zinc_a = buy(zinc, "2025-04-01", 50, 20, "A");
-    const int iron_a = buy(iron, "2025-04-02", 20, 20, "A");
+    const auto [iron, zinc_a, iron_a] = crossed_batches();
     const int line = sale(zinc, "2025-04-05", 6).batch("A", "122027", 50).save().lines[0];
-    const auto figures = [&] {
-        return left(zinc_a) + " " + left(iron_a) + " " + of_item(zinc, "stock_qnt") + " " +
-               of_item(iron, "stock_qnt") + " " +
-               row("item_code = " + std::to_string(zinc) + ", batch, rcvd_qnt, sale_qnt",
-                   "batch_stock ORDER BY item_code <> " + std::to_string(zinc) + ", batch");
-    };
+    const auto figures = [&] { return crossed_figures({iron, zinc_a, iron_a}); };
     for (const auto& [redrawn, from] :
          {std::pair{zinc, QDate(2025, 4, 1)}, std::pair{iron, QDate(2025, 4, 1)}, std::pair{zinc, QDate()}}) {
         SCOPED_TRACE((redrawn == zinc ? "zinc from " : "iron from ") +
@@ -1357,21 +1362,15 @@ TEST_F(StockRebuild, AnItemRedrawnFromADayTakesWithItTheItemsThatItsDrawsCross) 
 /// iron took the 5 from iron's A too, counting them twice. Either now gives zinc 50 and iron 15, zinc
 /// "A|50|0" and iron "A|20|5", the return drawn on iron's A.
 TEST_F(StockRebuild, AnItemRedrawnFromADayTakesBackAnotherItemsReturnDrawnOnItsBatch) {
-    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
-    const int iron = books.item("Iron");
-    const int zinc_a = buy(zinc, "2025-04-01", 50, 20, "A");
-    const int iron_a = buy(iron, "2025-04-02", 20, 20, "A");
+    const auto [iron, zinc_a, iron_a] = crossed_batches();
     const int returned = books.purchase_return(supplier, "2025-04-05")
                              .line(iron, 5, 20)
                              .batch("A", "122027", 50)
                              .save()
                              .lines[0];
     const auto figures = [&] {
-        return left(zinc_a) + " " + left(iron_a) + " " + of_item(zinc, "stock_qnt") + " " +
-               of_item(iron, "stock_qnt") + " " +
-               row("item_code = " + std::to_string(zinc) + ", batch, rcvd_qnt, sale_qnt",
-                   "batch_stock ORDER BY item_code <> " + std::to_string(zinc) + ", batch") +
-               " " + row("p_rec_no = " + std::to_string(iron_a), "c_order3 WHERE rec_type = 'R'");
+        return crossed_figures({iron, zinc_a, iron_a}) + " " +
+               row("p_rec_no = " + std::to_string(iron_a), "c_order3 WHERE rec_type = 'R'");
     };
     for (const int redrawn : {zinc, iron}) {
         SCOPED_TRACE(redrawn == zinc ? "zinc redrawn" : "iron redrawn");
