@@ -78,14 +78,19 @@ QString row_line(const PrintColumns& columns, const std::function<QString(const 
     return line;
 }
 
-void widen_for_figures(PrintColumns& columns, const std::vector<QStringList>& rows) {
+void widen_for_figures(PrintColumns& columns, const std::vector<QStringList>& rows,
+                       bool blanks_run_together) {
     for (std::size_t at = 0; at < columns.size(); ++at) {
         PrintColumn& column = columns[at];
         if (column.align != Align::Right)
             continue;
         for (const QStringList& row : rows)
-            if (static_cast<qsizetype>(at) < row.size())
-                column.width = std::max(column.width, static_cast<int>(row.at(at).trimmed().size()));
+            if (static_cast<qsizetype>(at) < row.size()) {
+                const QString& text = row.at(at);
+                const qsizetype letters =
+                    blanks_run_together ? text.simplified().size() : text.trimmed().size();
+                column.width = std::max(column.width, static_cast<int>(letters));
+            }
     }
 }
 

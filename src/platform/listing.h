@@ -28,9 +28,11 @@ QString row_line(const PrintColumns& columns, const std::function<QString(const 
                  bool line_between, bool first_chosen = true);
 
 /// Widens each right-aligned column to the widest of its cells in `rows` (one text a column, in the columns'
-/// order), leading and trailing blanks not counted, so that no figure of the list is cut or starred. Other
-/// columns keep their widths.
-void widen_for_figures(PrintColumns& columns, const std::vector<QStringList>& rows);
+/// order), leading and trailing blanks not counted, so that no figure of the list is cut or starred. With
+/// `blanks_run_together`, a cell counts as `row_line` fits a figure at the most, its runs of blanks as one.
+/// Other columns keep their widths.
+void widen_for_figures(PrintColumns& columns, const std::vector<QStringList>& rows,
+                       bool blanks_run_together = false);
 
 /// The firm's name, address, tax numbers and drug licence, centred, as far as the heading options tick them.
 void firm_heading(Printout& out);

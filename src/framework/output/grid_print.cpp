@@ -60,16 +60,6 @@ bool has_totals(const GridView& grid, const std::vector<int>& indexes) {
                                [&](int index) { return !grid.total_text(index).trimmed().isEmpty(); });
 }
 
-/// The letters of the widest figure that a column shows on its lines or in its total, its blanks run
-/// together as the list prints them.
-int widest_figure(const GridView& grid, int index) {
-    const auto letters = [](const QString& text) { return static_cast<int>(text.simplified().size()); };
-    int widest = letters(grid.total_text(index));
-    for (int line = 0; line < grid.line_count(); ++line)
-        widest = std::max(widest, letters(grid.text(line, index)));
-    return widest;
-}
-
 } // namespace
 
 PrintColumns grid_print_columns(const GridView& grid) {
@@ -78,16 +68,20 @@ PrintColumns grid_print_columns(const GridView& grid) {
         const ColumnFormat& format = grid.column(index);
         const QString caption = one_line(format.heading);
         const platform::Align align = align_of(format);
-        const bool figure = align == platform::Align::Right;
-        int width = std::max(format.chars, static_cast<int>(caption.size()));
-        if (figure)
-            width = std::max(width, widest_figure(grid, index));
         columns.push_back({.key = QString::number(index),
                            .caption = caption,
-                           .width = width,
+                           .width = std::max(format.chars, static_cast<int>(caption.size())),
                            .align = align,
-                           .figure = figure});
+                           .figure = align == platform::Align::Right});
     }
+    // A figure column is as wide as the widest figure that it shows on its lines or in its total.
+    std::vector<QStringList> texts(static_cast<std::size_t>(grid.line_count()) + 1);
+    for (const int index : printed_indexes(grid)) {
+        texts.front() << grid.total_text(index);
+        for (int line = 0; line < grid.line_count(); ++line)
+            texts[static_cast<std::size_t>(line) + 1] << grid.text(line, index);
+    }
+    platform::widen_for_figures(columns, texts, /*blanks_run_together=*/true);
     return columns;
 }
 
