@@ -641,6 +641,14 @@ private:
         if (request_.with_unadjusted)
             std::ranges::move(early_splits(splits_, later_credit_lines(), reads_to_, /*credits_party=*/false),
                               std::back_inserter(advances));
+        // And what a payment to the party or a debit voucher line set against one of her credit notes or
+        // returns dated after the day, which the run lists with the unadjusted entries from its day only.
+        if (request_.with_unadjusted)
+            for (posting::AdvanceSplit& early :
+                 early_splits(debiting_splits(), later_credits(), reads_to_, /*credits_party=*/false)) {
+                early.ser_code = request_.series;
+                advances.push_back(std::move(early));
+            }
         const std::set<int> company_notes = company_notes_of(advances);
         for (const posting::AdvanceSplit& advance : advances) {
             // A payment's advance and a company's note's stand in every series, as the payment and the note
@@ -729,14 +737,13 @@ private:
                          });
     }
 
-    /// The party's credit notes and returns that are not wholly set against its bills, by what they leave
-    /// unset: those never used, and the rest of those used in part. A return beside a bill of another
-    /// party is one of them.
-    void add_unadjusted_credits() {
+    /// The credit notes and returns that the run lists among the unadjusted entries: of the day or before it
+    /// (`dated` "<="), or after it (">").
+    db::Where unadjusted_credits(std::string_view dated) const {
         db::Where where;
         where.add(
-            posting::posted_on("r") +
-                " <= ? AND r.ledcode IN (?) AND (r.salepur IN ('S', 'C') AND r.credit_nt = 1 AND r.eff_ac = 'Y'"
+            posting::posted_on("r") + " " + std::string(dated) +
+                " ? AND r.ledcode IN (?) AND (r.salepur IN ('S', 'C') AND r.credit_nt = 1 AND r.eff_ac = 'Y'"
                 " AND r.cn_date <> '' OR r.salepur = 'X' AND r.credit_nt = 1 OR r.salepur = 'L' AND r.credit_nt <> 1"
                 " OR r.salepur = 'J' AND r.with_bill <> 'Y'"
                 " AND r.order_no NOT IN " +
@@ -747,6 +754,53 @@ private:
             where.add("(r.salepur <> 'J' AND (r.ser_code = ? OR r.salepur = 'L') OR r.salepur = 'J' AND " +
                           posting::series_of_its_bill(year_.side, "r") + " = ?)",
                       {request_.series, request_.series});
+        return where;
+    }
+
+    /// The splits made by the documents that debit the party: her payments and the debit voucher lines.
+    std::vector<posting::SettlingSplit> debiting_splits() const {
+        std::vector<int> drafts, lines;
+        for (const posting::SettlingSplit& split : splits_)
+            if (split.vrec_type == 'D')
+                drafts.push_back(split.v_rec_no);
+            else if (by_line(split))
+                lines.push_back(split.v_rec_no);
+        std::set<std::pair<bool, int>> debiting;
+        if (!drafts.empty())
+            for (const int draft :
+                 db_.all<int>("SELECT d_rec_no FROM draft WHERE d_rec_no IN (?) AND dd_nature = 'O'",
+                              {db::list(drafts)}))
+                debiting.insert({true, draft});
+        if (!lines.empty())
+            for (const int line : db_.all<int>(
+                     "SELECT v_rec_no FROM vouchar WHERE v_rec_no IN (?) AND cr_dr = 'D'", {db::list(lines)}))
+                debiting.insert({false, line});
+        std::vector<posting::SettlingSplit> found;
+        for (const posting::SettlingSplit& split : splits_)
+            if ((split.vrec_type == 'D' || by_line(split)) &&
+                debiting.contains({split.vrec_type == 'D', split.v_rec_no}))
+                found.push_back(split);
+        return found;
+    }
+
+    /// The credit notes and returns of the run's parties dated after the day, by their keys, with their
+    /// parties.
+    std::map<posting::ItemKey, int> later_credits() const {
+        std::map<posting::ItemKey, int> notes;
+        const db::Where where = unadjusted_credits(">");
+        db_.each<Owner>("SELECT r.return_no AS number, r.ledcode FROM return1 r WHERE r.status <> 'X' AND " +
+                            where.sql,
+                        where.values, [&](const Owner& note) {
+                            notes[{ItemKind::note, note.number}] = note.ledcode;
+                        });
+        return notes;
+    }
+
+    /// The party's credit notes and returns that are not wholly set against its bills, by what they leave
+    /// unset: those never used, and the rest of those used in part. A return beside a bill of another
+    /// party is one of them.
+    void add_unadjusted_credits() {
+        const db::Where where = unadjusted_credits("<=");
         const std::map<int, Decimal> used = settled_by_returns(db_, all_codes_);
         // A company's debit note to a customer has used only what takes from its items, as a supplier's has
         // (`posting::takes_from_item`): set against a purchase from her, or kept as its advance, it moves no

@@ -2853,6 +2853,53 @@ TEST_F(OneBalanceInTwoSeries, ADebitLineSetAgainstPurchasesFromHerStandsInItsOwn
     EXPECT_EQ(disagreements(company.year(Side::B)), "");
 }
 
+/// Money that debits a customer set against a credit of hers dated later stands on account until that day,
+/// as her ledger holds it. Asha, Bina and Cara are each billed 1,000 on 05/04. On 10/07 a journal debits Asha
+/// 300 against a company's debit note to her of 300 dated 10/08; a journal debits Bina 300 against our
+/// credit note to her of 300 dated 10/08; we pay Cara 300 against such a credit note. As on 31/07 each owes
+/// 1,000 + 300 = 1,300 (the outstanding gave 1,000, the 300 set against a credit not yet listed), and from
+/// 31/08 1,000 + 300 - 300 = 1,000.
+TEST(OneBalance, MoneyDebitingACustomerAgainstHerLaterCreditStandsOnAccountUntilItsDay) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int rebate = books.expense("Rebate");
+    struct Case {
+        const char* name;
+        std::function<void(int)> debit_against_a_later_credit;
+    };
+    const std::vector<Case> cases{
+        {"Asha",
+         [&](int party) {
+             const auto note = books.debit_note_from(party, "2025-08-10", rebate).amount(300).save();
+             books.voucher("2025-07-10").credit(rebate, 300).debit(party, 300).settles(note, 300).save();
+         }},
+        {"Bina",
+         [&](int party) {
+             const auto note = books.credit_note_to(party, "2025-08-10", rebate).amount(300).save();
+             books.voucher("2025-07-10").credit(rebate, 300).debit(party, 300).settles(note, 300).save();
+         }},
+        {"Cara",
+         [&](int party) {
+             const auto note = books.credit_note_to(party, "2025-08-10", rebate).amount(300).save();
+             books.payment(party, "2025-07-10", 300).settles(note, 300).save();
+         }},
+    };
+    std::vector<int> parties;
+    for (const Case& c : cases) {
+        const int party = books.customer(c.name, {{"balmthd", "B"}});
+        books.sale(party, "2025-04-05").line("Zinc", 10, 100).save();
+        c.debit_against_a_later_credit(party);
+        parties.push_back(party);
+    }
+    const Year year = company.year();
+    for (const int party : parties) {
+        EXPECT_EQ(owed_on(year, party, false, day("2025-07-31")), 1300) << party;
+        EXPECT_EQ(owed_on(year, party, false, day("2025-08-31")), 1000) << party;
+        EXPECT_EQ(owed_on(year, party, false), 1000) << party;
+    }
+    EXPECT_EQ(disagreements(year), "");
+}
+
 TEST_F(OneBalanceInTwoSeries, ANoteOfAnotherPartyAgainstHerStandsAsHerLedgerOfEachSeriesTakesIt) {
     const int veda = books.supplier("Veda");
     books.sale(asha, "2025-04-05").line("Zinc", 10, 100).set("ser_code", series_a).save();
