@@ -275,6 +275,24 @@ int Books::expense(const QString& name, const Fields& columns) {
     return account(name, db::group::indirect_expenses, columns);
 }
 
+Saved Books::charges_beside_and_tcs(int customer, int supplier, int freight, int cartage) {
+    const Fields beside{{"not_ef_vl", 'Y'}};
+    const Saved bill =
+        sale(customer, "2025-04-20").line("Zinc", 1, 1000, Gst{12}).charge(freight, 40).tcs("1.10").save();
+    cancel(purchase(supplier, "2025-07-15")
+               .line("Zinc", 10, 100)
+               .charge(freight, 45)
+               .charge(cartage, 20, {}, beside)
+               .save());
+    purchase(supplier, "2025-08-10")
+        .line("Zinc", 10, 100)
+        .charge(freight, 15)
+        .charge(cartage, 75, {}, beside)
+        .save();
+    sale(-1, "2025-08-20").line("Zinc", 1, 500, Gst{12}).tcs("0.56").in_cash().save();
+    return bill;
+}
+
 int Books::vat_slabs(bool on_mrp) {
     const int vat5 = expense("VAT 5%");
     for (const char outside : {' ', 'Y'}) {

@@ -49,6 +49,12 @@ public:
     /// `on_mrp`, 5% and 12.5% on the printed retail price too. Each row has sale and purchase accounts of
     /// its own.
     int vat_slabs(bool on_mrp = false);
+    /// The documents whose charges and TCS are posted apart: the customer's bill of 20/04/2025, 1,000 of
+    /// goods at GST 12% with freight 40 and TCS 1.10; the supplier's purchase of 15/07 of 1,000 with freight
+    /// 45 and cartage 20 paid beside it, cancelled; his purchase of 10/08 of 1,000 with freight 15 and
+    /// cartage 75 paid in cash beside it; and a walk-in bill of 20/08, 500 at GST 12% with TCS 0.56, in cash.
+    /// Gives the bill of 20/04.
+    Saved charges_beside_and_tcs(int customer, int supplier, int freight, int cartage);
     /// A manufacturer, for an item's "under".
     int company(const QString& name, const Fields& columns = {});
     /// An item kept by batch and expiry, with a box size of 1.

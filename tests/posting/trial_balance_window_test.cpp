@@ -118,23 +118,7 @@ TEST_F(RareDocumentsTrialBalance, EachColumnOfThePrintOfAPeriodBalances) {
     const int veda = books.supplier("Veda");
     const int freight = books.expense("Freight");
     const int cartage = books.expense("Cartage");
-    const samples::Fields beside{{"not_ef_vl", 'Y'}};
-    books.sale(asha, "2025-04-20")
-        .line("Zinc", 1, 1000, samples::Gst{12})
-        .charge(freight, 40)
-        .tcs("1.10")
-        .save();
-    books.cancel(books.purchase(veda, "2025-07-15")
-                     .line("Zinc", 10, 100)
-                     .charge(freight, 45)
-                     .charge(cartage, 20, {}, beside)
-                     .save());
-    books.purchase(veda, "2025-08-10")
-        .line("Zinc", 10, 100)
-        .charge(freight, 15)
-        .charge(cartage, 75, {}, beside)
-        .save();
-    books.sale(-1, "2025-08-20").line("Zinc", 1, 500, samples::Gst{12}).tcs("0.56").in_cash().save();
+    books.charges_beside_and_tcs(asha, veda, freight, cartage);
 
     open("TRIAL_BALANCE");
     type("010525");

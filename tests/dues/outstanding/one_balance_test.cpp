@@ -5505,28 +5505,12 @@ TEST(OneBalance, CancelledBillsWithChargesAndTheTillsBillsWithTcsAgreeOnEveryDay
     const int freight = books.expense("Freight");
     const int cartage = books.expense("Cartage");
     const int till = books.control_account("cash_ac");
-    const samples::Fields beside{{"not_ef_vl", 'Y'}};
-    const auto first = books.sale(asha, "2025-04-20")
-                           .line("Zinc", 1, 1000, samples::Gst{12})
-                           .charge(freight, 40)
-                           .tcs(1.10_d)
-                           .save();
+    const auto first = books.charges_beside_and_tcs(asha, veda, freight, cartage);
     books.cancel(books.sale(asha, "2025-06-05")
                      .line("Zinc", 1, 500, samples::Gst{12})
                      .charge(freight, 30)
                      .tcs(0.60_d)
                      .save());
-    books.cancel(books.purchase(veda, "2025-07-15")
-                     .line("Zinc", 10, 100)
-                     .charge(freight, 45)
-                     .charge(cartage, 20, {}, beside)
-                     .save());
-    books.purchase(veda, "2025-08-10")
-        .line("Zinc", 10, 100)
-        .charge(freight, 15)
-        .charge(cartage, 75, {}, beside)
-        .save();
-    books.sale(-1, "2025-08-20").line("Zinc", 1, 500, samples::Gst{12}).tcs(0.56_d).in_cash().save();
     books.sale(asha, "2025-11-25").line("Zinc", 1, 200, samples::Gst{12}).tcs(0.22_d).in_cash().save();
     books.receipt(asha, "2025-12-10", 500).settles(first, 500).save();
     expect_every_report_agrees(company);
