@@ -3,6 +3,8 @@
 #include "core/picture.h"
 #include "platform/listing.h"
 
+#include <algorithm>
+
 namespace books {
 namespace {
 
@@ -48,6 +50,7 @@ public:
                 day = line.tdate;
                 section = line.section;
                 cash_sum_ = 0;
+                cash_width_ = cash_width(shown, static_cast<std::size_t>(&line - shown.data()));
                 title_.reset();
                 heading_.reset();
             }
@@ -69,6 +72,24 @@ public:
     }
 
 private:
+    /// The width of the cash column of the section that starts at `first`: that of its mask, or more where a
+    /// bill's cash or the running sum needs more, so that a figure of a crore and above prints whole.
+    static int cash_width(const std::vector<DayLine>& shown, std::size_t first) {
+        int width = cash_mask.width();
+        Decimal sum;
+        for (std::size_t at = first; at < shown.size() && shown[at].tdate == shown[first].tdate &&
+                                     shown[at].section == shown[first].section;
+             ++at)
+            if (shown[at].kind == LineKind::Item) {
+                sum += shown[at].cash;
+                for (const Decimal figure : {shown[at].cash, sum})
+                    width = std::max(width, static_cast<int>(cash_mask.in_full(figure).size()));
+            }
+        return width;
+    }
+
+    QString cash_figure(Decimal cash) const { return cash_mask.in_full(cash).rightJustified(cash_width_); }
+
     /// A line as printed: behind the code of its pitch, the cash of a bill and the sum of a section added.
     PrintLine built(const DayLine& line, bool adds) {
         QString text = line.fld1;
@@ -76,22 +97,25 @@ private:
             text.chop(1);
         if (has_cash_column(line.section)) {
             if (line.kind == LineKind::Heading)
-                text += " " + QString("     Cash");
+                text += " " + QString("     Cash").rightJustified(cash_width_ - 1);
             else if (line.kind == LineKind::Item) {
-                text += '|' + cash_mask.format(line.cash);
+                text += '|' + cash_figure(line.cash);
                 if (adds)
                     cash_sum_ += line.cash;
             } else if (line.kind == LineKind::Total)
                 // in place of the bar that parts a bill's amount from its cash
-                text += ' ' + cash_mask.format(cash_sum_);
+                text += ' ' + cash_figure(cash_sum_);
         }
         return out_.is_text() ? PrintLine(Code::MoreCondensedOn) + text : PrintLine(text);
     }
 
     void write(const DayLine& line, bool again = false) {
         const PrintLine printed = built(line, !again);
-        if (line.kind == LineKind::Total && has_cash_column(line.section))
-            out_.line(PrintLine(QString(std::max(0, printed.width() - 23), ' ') + QString(23, '-')));
+        if (line.kind == LineKind::Total && has_cash_column(line.section)) {
+            // under the bill's amount and its cash, however wide the cash has grown
+            const int rule = 23 + cash_width_ - cash_mask.width();
+            out_.line(PrintLine(QString(std::max(0, printed.width() - rule), ' ') + QString(rule, '-')));
+        }
         const platform::Font font =
             line.kind == LineKind::Title ? out_.setup().font.resized(1) : out_.setup().font;
         out_.line(printed, font);
@@ -151,6 +175,7 @@ private:
     const YearSettings& company_;
     const DayPrintOptions& options_;
     Decimal cash_sum_;
+    int cash_width_ = cash_mask.width();
     std::optional<DayLine> title_;
     std::optional<DayLine> heading_;
 };

@@ -13,10 +13,27 @@ using platform::cell;
 constexpr unsigned dark_red = 0xA80000;
 constexpr Picture cash_mask{"99,99,999.99"};
 constexpr Picture total_mask{"9999,99,999.99"};
+/// The cash of a row grouped in full, where a crore and more does not fit the row's mask.
+constexpr Picture whole_cash{"99,99,99,99,99,999.99"};
 constexpr int by_date_rule = 110;
 constexpr int by_party_rule = 104;
 
 constexpr int by_day_rule = 21;
+
+/// The cash column of a print: as wide as its mask, or as its widest figure grouped in full, so that a
+/// crore and more prints whole; `extra` is what it grows by.
+struct CashColumn {
+    int width = cash_mask.width();
+
+    explicit CashColumn(const std::vector<RegisterRow>& shown) {
+        for (const RegisterRow& row : shown)
+            width = std::max(width, static_cast<int>(whole_cash.trimmed(row.cash).size()));
+    }
+    int extra() const { return width - cash_mask.width(); }
+    QString figure(Decimal cash) const { return whole_cash.trimmed(cash).rightJustified(width); }
+    /// A caption kept where it stands against the column's end.
+    QString caption(const QString& text) const { return QString(extra(), ' ') + text; }
+};
 
 /// The heading of a register's rows, the names at the first columns of their fields.
 QString by_date_heading(const QString& cash) {
@@ -28,64 +45,72 @@ QString by_party_heading(const QString& cash) {
     return cell("Name of The Party", 36) + cell("Address", 46) + cell("TIN VAT", 12) + cash;
 }
 
-QString by_date_line(const RegisterRow& row) {
+QString by_date_line(const RegisterRow& row, const CashColumn& cash) {
     return cell(row.show_date ? row.date.toString("dd/MM") : QString(), 5) + QChar(0xA6) +
            cell(row.ledname, 35) + '|' + cell(row.address1, 45) + '|' + cell(row.tin_vat, 11) + '|' +
-           cash_mask.format(row.cash);
+           cash.figure(row.cash);
 }
 
-QString by_party_line(const RegisterRow& row) {
+QString by_party_line(const RegisterRow& row, const CashColumn& cash) {
     return cell(row.ledname, 35) + '|' + cell(row.address1, 45) + '|' + cell(row.tin_vat, 11) + '|' +
-           cash_mask.format(row.cash);
+           cash.figure(row.cash);
+}
+
+QString total_line(Decimal total) {
+    return "Total :" + total_mask.in_full(total).rightJustified(total_mask.width());
 }
 
 } // namespace
 
 RegisterPrint cash_paid_print(const std::vector<RegisterRow>& shown, bool by_party, Decimal total) {
     RegisterPrint print;
+    const CashColumn cash(shown);
     if (by_party) {
         print.qualifier = "Summary";
-        print.columns = by_party_heading("   Cash Paid");
+        print.columns = by_party_heading(cash.caption("   Cash Paid"));
     } else {
-        print.columns = by_date_heading("   Cash Paid");
+        print.columns = by_date_heading(cash.caption("   Cash Paid"));
     }
     for (const RegisterRow& row : shown)
-        print.lines.push_back({by_party ? by_party_line(row) : by_date_line(row), !by_party && row.is_total});
-    print.width = by_party ? by_party_rule : by_date_rule;
+        print.lines.push_back(
+            {by_party ? by_party_line(row, cash) : by_date_line(row, cash), !by_party && row.is_total});
+    print.width = (by_party ? by_party_rule : by_date_rule) + cash.extra();
     print.lines.push_back({QString(print.width, '_')});
-    print.lines.push_back({"Total :" + total_mask.format(total), true});
+    print.lines.push_back({total_line(total), true});
     return print;
 }
 
 RegisterPrint cash_received_print(const std::vector<RegisterRow>& shown, ReceivedView view, Decimal total) {
     RegisterPrint print;
+    const CashColumn cash(shown);
     int rule = by_date_rule;
     switch (view) {
-    case ReceivedView::ByDate: print.columns = by_date_heading("Cash Rec."); break;
+    case ReceivedView::ByDate: print.columns = by_date_heading(cash.caption("Cash Rec.")); break;
     case ReceivedView::ByParty:
         print.qualifier = "Party Summary";
-        print.columns = by_party_heading("Cash Rec.");
+        print.columns = by_party_heading(cash.caption("Cash Rec."));
         rule = by_party_rule;
         break;
     case ReceivedView::ByDay:
         print.qualifier = "Date Summary";
         // The heading ends where the day's figures end, over them and within the rule.
-        print.columns = cell("Date", 8) + QString("Cash Received").rightJustified(by_day_rule - 8);
+        print.columns =
+            cell("Date", 8) + QString("Cash Received").rightJustified(by_day_rule - 8 + cash.extra());
         rule = by_day_rule;
         break;
     }
     for (const RegisterRow& row : shown) {
         switch (view) {
-        case ReceivedView::ByDate: print.lines.push_back({by_date_line(row), row.is_total}); break;
-        case ReceivedView::ByParty: print.lines.push_back({by_party_line(row)}); break;
+        case ReceivedView::ByDate: print.lines.push_back({by_date_line(row, cash), row.is_total}); break;
+        case ReceivedView::ByParty: print.lines.push_back({by_party_line(row, cash)}); break;
         case ReceivedView::ByDay:
-            print.lines.push_back({row.date.toString("dd/MM/yy") + '|' + cash_mask.format(row.cash)});
+            print.lines.push_back({row.date.toString("dd/MM/yy") + '|' + cash.figure(row.cash)});
             break;
         }
     }
-    print.width = rule;
-    print.lines.push_back({QString(rule, '_')});
-    print.lines.push_back({"Total :" + total_mask.format(total), true});
+    print.width = rule + cash.extra();
+    print.lines.push_back({QString(print.width, '_')});
+    print.lines.push_back({total_line(total), true});
     return print;
 }
 

@@ -186,6 +186,23 @@ TEST(CashPaidPrint, LinesAndHeadingsStandInTheirColumns) {
     EXPECT_EQ(by_party.columns.indexOf("Cash Paid"), 97);
 }
 
+TEST(CashPaidPrint, ACashFigureOfACroreAndMorePrintsWholeInAWiderColumn) {
+    const std::vector<RegisterRow> rows{
+        {.date = QDate(2025, 4, 10), .ledname = "Veda", .cash = 10000000, .show_date = true},
+        {.date = QDate(2025, 4, 10), .ledname = "Zeta", .cash = 60}};
+    const RegisterPrint by_date = cash_paid_print(rows, false, 10000060);
+    ASSERT_EQ(by_date.lines.size(), 4U);
+    EXPECT_EQ(by_date.lines[0].text.size(), 114);
+    EXPECT_EQ(by_date.lines[0].text.right(15), "|1,00,00,000.00");
+    EXPECT_EQ(by_date.lines[1].text.right(15), "|         60.00");
+    EXPECT_EQ(by_date.lines[2].text, QString(112, '_'));
+    EXPECT_EQ(by_date.lines[3].text, "Total : 100,00,060.00");
+    EXPECT_EQ(by_date.columns.indexOf("Cash Paid"), 105);
+    EXPECT_TRUE(by_date.columns.endsWith("   Cash Paid"));
+    EXPECT_EQ(by_date.columns.size(), by_date.lines[0].text.size());
+    EXPECT_EQ(by_date.width, 112);
+}
+
 TEST(CashPaidPrint, TheWorkbookCountsAndSumsTheParties) {
     YearSettings company;
     company.inf.prn_cname = "SAHYADRI ";

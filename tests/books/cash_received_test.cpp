@@ -152,4 +152,32 @@ TEST(CashReceivedPrint, EachViewHasItsLinesAndRule) {
     EXPECT_TRUE(sheet.total_looks[4].bold && sheet.total_looks[4].right && !sheet.total_looks[4].rule_below);
 }
 
+TEST(CashReceivedPrint, ACashFigureOfACroreAndMorePrintsWholeInAWiderColumn) {
+    const std::vector<RegisterRow> days{{.date = QDate(2025, 4, 10), .cash = 12000000, .is_total = true},
+                                        {.date = QDate(2025, 4, 11), .cash = 50, .is_total = true}};
+    const books::RegisterPrint by_day =
+        books::cash_received_print(days, books::ReceivedView::ByDay, 12000050);
+    EXPECT_EQ(by_day.columns, "Date      Cash Received");
+    QStringList texts;
+    for (const books::RegisterPrint::Line& line : by_day.lines)
+        texts << line.text;
+    EXPECT_THAT(texts, ElementsAre("10/04/25|1,20,00,000.00", "11/04/25|         50.00", QString(23, '_'),
+                                   "Total : 120,00,050.00"));
+    EXPECT_EQ(by_day.width, 23);
+
+    const std::vector<RegisterRow> parties{{.date = QDate(2025, 4, 10), .ledname = "Asha", .cash = 12000000},
+                                           {.date = QDate(2025, 4, 10), .ledname = "Bina", .cash = 50}};
+    const books::RegisterPrint by_date = books::cash_received_print(parties, books::ReceivedView::ByDate, 0);
+    EXPECT_EQ(by_date.columns.indexOf("Cash Rec."), 102);
+    EXPECT_EQ(by_date.lines[0].text.right(15), "|1,20,00,000.00");
+    EXPECT_EQ(by_date.lines[1].text.right(15), "|         50.00");
+    EXPECT_EQ(by_date.lines[2].text, QString(112, '_'));
+
+    // below a crore the column keeps its mask's twelve places
+    const books::RegisterPrint small =
+        books::cash_received_print({parties[1]}, books::ReceivedView::ByParty, 50);
+    EXPECT_EQ(small.lines[0].text.right(13), "|       50.00");
+    EXPECT_EQ(small.lines[1].text, QString(104, '_'));
+}
+
 } // namespace

@@ -113,6 +113,27 @@ TEST_F(DayBookPrint, ThePagesBreakAtSeventyTwoLinesAndRepeatTheSectionsHeadings)
     EXPECT_TRUE(lines[78].startsWith("S.No.|"));
 }
 
+TEST_F(DayBookPrint, ADaysCashOfACroreAndMorePrintsWholeInAWiderColumn) {
+    // two bills of 60 lakh in cash: the day's cash of 1,20,00,000 needs eleven places where the mask has ten
+    book.items.front().amount = 6000000;
+    book.items.front().cash = 6000000;
+    book.items.insert(book.items.begin() + 1, book.items.front());
+    book.items[1].bill_no = "8";
+    const QStringList lines = printed({.period = period});
+    const auto heading =
+        std::ranges::find_if(lines, [](const QString& line) { return line.startsWith("S.No.|"); });
+    ASSERT_NE(heading, lines.end());
+    EXPECT_TRUE(heading->endsWith("    Amount       Cash")) << heading->toStdString();
+    EXPECT_TRUE((heading + 2)->endsWith("6000000.00| 6000000.00")) << (heading + 2)->toStdString();
+    EXPECT_TRUE((heading + 3)->endsWith("6000000.00| 6000000.00")) << (heading + 3)->toStdString();
+    EXPECT_EQ(*(heading + 4), QString(83, ' ') + QString(24, '-'));
+    EXPECT_EQ(*(heading + 5), QString(75, ' ') + "Total : 12000,000.00 12000000.00");
+    EXPECT_FALSE(lines.join('\n').contains('*'));
+    // the bill's line and its total end together, within the report's 110 characters
+    EXPECT_EQ((heading + 5)->size(), (heading + 2)->size());
+    EXPECT_LE((heading + 2)->size(), 110);
+}
+
 TEST(DayBookSheet, HoldsEveryLineInOneColumn) {
     YearSettings company;
     const std::vector<DayLine> lines{{.fld1 = "Date :10/04/2025"}, {.fld1 = "Sale : "}};

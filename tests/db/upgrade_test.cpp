@@ -394,6 +394,20 @@ TEST_F(Upgrade, GoodsKeptOnACancelledBillAreMarkedForCorrection) {
     EXPECT_EQ(marked_after_step(), 0) << "the bill is live";
 }
 
+/// Every book of an earlier version may hold a paid figure that the server refused a trigger to write, which
+/// nothing marked then, so each is corrected once; a book of this version is left alone.
+TEST_F(Upgrade, BooksOfAnEarlierVersionAreMarkedForTheBalanceCorrectionOnce) {
+    EXPECT_EQ(marks_for_stock_correction("paid_figures_left_by_refused_writes", "correct_balances"), 1);
+    const std::vector<db::UpgradeStep> steps = db::upgrade_steps(db::Structure::company);
+    const auto step = std::ranges::find_if(steps, [](const db::UpgradeStep& each) {
+        return each.name.contains("paid_figures_left_by_refused_writes");
+    });
+    ASSERT_NE(step, steps.end());
+    db.exec("UPDATE schema_version SET version = ?, correct_balances = 0", {step->number});
+    step->run(db);
+    EXPECT_EQ(db.value<int>("SELECT correct_balances FROM schema_version"), 0);
+}
+
 /// Books holding a transfer that gave the batch it made more than it drew on batches, or that took goods into
 /// a batch holding no stock, are marked for a stock correction at their next opening.
 TEST_F(Upgrade, TransfersMovedByEarlierRulesAreMarkedForCorrection) {

@@ -237,6 +237,37 @@ TEST_F(EarlierCompanyOpen, OpeningCorrectsTheBalancesOnceSoThatNoFigureIsLeftToC
     EXPECT_EQ(balance_figures(earlier), moved);
 }
 
+/// Books of the version before this one where the server had refused a trigger the write of paid figures:
+/// Asha's bill of 1,000 with 400 received against it still stands paid 600, as a note of 200 set against it
+/// and deleted by another program left it; Veda's purchase of 800 with 300 paid against it stands paid 450.
+/// The first opening by this version corrects both to their splits and leaves every balance as it was.
+TEST_F(CompanyOpen, PaidFiguresThatAnEarlierVersionLeftUnwrittenAreCorrectedAtTheFirstOpening) {
+    samples::Books books(db);
+    const int asha = books.customer("Asha");
+    const int veda = books.supplier("Veda");
+    const samples::Saved bill = books.sale(asha, "2025-05-01").line("Zinc 20", 1, 1000).save();
+    books.receipt(asha, "2025-05-10", 400).settles(bill, 400).save();
+    const samples::Saved purchase = books.purchase(veda, "2025-05-02").line("Zinc 20", 1, 800).save();
+    books.payment(veda, "2025-05-12", 300).settles(purchase, 300).save();
+    const auto balances = balance_figures(db);
+    db.exec("UPDATE c_order SET paid_amt = 600 WHERE order_no = ?", {bill.key});
+    db.exec("UPDATE purchase SET paid_amt = 450 WHERE pno = ?", {purchase.key});
+    const std::vector<db::UpgradeStep> steps = db::upgrade_steps(db::Structure::company);
+    const auto step = std::ranges::find_if(steps, [](const db::UpgradeStep& each) {
+        return each.name.contains("paid_figures_left_by_refused_writes");
+    });
+    ASSERT_NE(step, steps.end());
+    db.exec("UPDATE schema_version SET version = ?, correct_balances = 0", {step->number - 1});
+
+    ASSERT_TRUE(sel_data(session, 1));
+
+    EXPECT_EQ(prompter.messages(), QStringList());
+    EXPECT_EQ(db.value<QString>("SELECT paid_amt FROM c_order WHERE order_no = ?", {bill.key}), "400.00");
+    EXPECT_EQ(db.value<QString>("SELECT paid_amt FROM purchase WHERE pno = ?", {purchase.key}), "300.00");
+    EXPECT_EQ(balance_figures(db), balances);
+    EXPECT_FALSE(db.exists("SELECT 1 FROM schema_version WHERE correct_balances <> 0"));
+}
+
 TEST_F(EarlierCompanyOpen, AStepThatFailsStopsTheOpeningWithTheServersMessageUntilItCanRun) {
     earlier.exec("CREATE VIEW schema_version AS SELECT 1 AS version");
 

@@ -2853,6 +2853,84 @@ TEST_F(OneBalanceInTwoSeries, ADebitLineSetAgainstPurchasesFromHerStandsInItsOwn
     EXPECT_EQ(disagreements(company.year(Side::B)), "");
 }
 
+/// A debit note of ours to a customer ('X') of one series set against purchases from her stands in that
+/// series alone, with what it set, as a journal's debit line does, while the purchases stand in every series.
+/// Asha is billed 500 in series A on 05/04; we buy 300 from her on 01/06 and 200 on 02/06, the second not
+/// billed; a debit note of series B of 10/06 debits her 250, setting 120 against the first purchase, 100
+/// against the second and keeping 30 on account. Side A: series A 500 - 300 - 200 = 0, series B -500 + 250 =
+/// -250, all 250. Side B, which holds the first purchase alone: series A 500 - 300 = 200, series B -300 + 250
+/// = -50, all 450.
+TEST_F(OneBalanceInTwoSeries, ADebitNoteSetAgainstPurchasesFromHerStandsInItsOwnSeriesAlone) {
+    company.db().exec("UPDATE ask_field SET pur_party_list = 1");
+    books.sale(asha, "2025-04-05").line("Zinc", 5, 100).set("ser_code", series_a).save();
+    const auto first = books.purchase(asha, "2025-06-01").line("Zinc", 3, 100).save();
+    const auto second = books.purchase(asha, "2025-06-02").line("Zinc", 2, 100).unbilled().save();
+    books.debit_note_to(asha, "2025-06-10", rebate)
+        .amount(250)
+        .settles(first, 120)
+        .settles(second, 100)
+        .set("ser_code", series_b)
+        .save();
+    expect_owed_in_each_series(company.year(), asha, {{series_a, 0}, {series_b, -250}, {0, 250}});
+    expect_owed_in_each_series(company.year(Side::B), asha, {{series_a, 200}, {series_b, -50}, {0, 450}});
+    expect_every_report_agrees(company);
+    EXPECT_EQ(disagreements(company.year(Side::B)), "");
+}
+
+/// The same debit note on other days, held as on each day. Bina is billed 500 in series A on 05/04, sells us
+/// 300 on 01/06 and 200 not billed on 02/06, and her debit note of series B of 250 is dated 10/08: as on
+/// 31/07 series A 500 - 500 = 0, series B -500, all 0; from 31/08 series B -250, all 250. Cara is billed 500
+/// in series A on 05/04 and debited 250 by a note of series B of 10/06 that sets 120 against her purchase of
+/// 300 of 10/08, dated later: as on 31/07 series A 500, series B 250 (the 120 on account until that day), all
+/// 750; from 31/08 series A 500 - 300 = 200, series B -300 + 250 = -50, all 450. Dina's note names no series:
+/// billed 1,000 in series A, 300 bought from her on 01/06 and a note of 10/06 debiting her 300 against it:
+/// from 30/06 series A 1,000 - 300 = 700, series B -300, all 1,000, as her ledger of each series has it.
+TEST_F(OneBalanceInTwoSeries, ADebitNoteSetAgainstPurchasesFromHerStandsInItsSeriesOnEveryDay) {
+    company.db().exec("UPDATE ask_field SET pur_party_list = 1");
+    const int bina = books.customer("Bina");
+    books.sale(bina, "2025-04-05").line("Zinc", 5, 100).set("ser_code", series_a).save();
+    const auto billed = books.purchase(bina, "2025-06-01").line("Zinc", 3, 100).save();
+    const auto unbilled = books.purchase(bina, "2025-06-02").line("Zinc", 2, 100).unbilled().save();
+    books.debit_note_to(bina, "2025-08-10", rebate)
+        .amount(250)
+        .settles(billed, 120)
+        .settles(unbilled, 100)
+        .set("ser_code", series_b)
+        .save();
+    const int cara = books.customer("Cara");
+    books.sale(cara, "2025-04-05").line("Zinc", 5, 100).set("ser_code", series_a).save();
+    const auto later = books.purchase(cara, "2025-08-10").line("Zinc", 3, 100).save();
+    books.debit_note_to(cara, "2025-06-10", rebate)
+        .amount(250)
+        .settles(later, 120)
+        .set("ser_code", series_b)
+        .save();
+    const int dina = books.customer("Dina");
+    books.sale(dina, "2025-04-05").line("Zinc", 10, 100).set("ser_code", series_a).save();
+    const auto from_dina = books.purchase(dina, "2025-06-01").line("Zinc", 3, 100).save();
+    books.debit_note_to(dina, "2025-06-10", rebate).amount(300).settles(from_dina, 300).save();
+    struct Case {
+        int party;
+        const char* as_on;
+        int series_a_owed, series_b_owed, all_owed;
+    };
+    const Year year = company.year();
+    for (const Case& c : {Case{bina, "2025-07-31", 0, -500, 0},
+                          {bina, "2025-08-31", 0, -250, 250},
+                          {bina, "2026-03-31", 0, -250, 250},
+                          {cara, "2025-07-31", 500, 250, 750},
+                          {cara, "2025-08-31", 200, -50, 450},
+                          {cara, "2026-03-31", 200, -50, 450},
+                          {dina, "2025-06-30", 700, -300, 1000},
+                          {dina, "2026-03-31", 700, -300, 1000}})
+        for (const auto& [series, owed] :
+             {std::pair{series_a, c.series_a_owed}, {series_b, c.series_b_owed}, {0, c.all_owed}})
+            EXPECT_EQ(owed_on(year, c.party, false, day(c.as_on), series), owed)
+                << c.party << " as on " << c.as_on << " series " << series;
+    expect_every_report_agrees(company);
+    EXPECT_EQ(disagreements(company.year(Side::B)), "");
+}
+
 /// Money that debits a customer set against a credit of hers dated later stands on account until that day,
 /// as her ledger holds it. Asha, Bina and Cara are each billed 1,000 on 05/04. On 10/07 a journal debits Asha
 /// 300 against a company's debit note to her of 300 dated 10/08; a journal debits Bina 300 against our
