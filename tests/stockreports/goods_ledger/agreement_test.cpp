@@ -656,15 +656,21 @@ private:
             }
         expect(op_qnt, opening, at + " statement opens with the ledger");
         expect(cl_qnt, closing, at + " statement closes with the ledger");
-        check_cases(request, options, at);
+        check_cases(request, options, stock::QuantityUnit::Case, at);
+        // In the third unit each row splits by its third size; where no batch has one, as in cases of a pack.
+        if (!holds_third_sizes_)
+            holds_third_sizes_ = year_.db.exists("SELECT 1 FROM purch1 WHERE TRIM(casesize3) <> ''");
+        if (*holds_third_sizes_)
+            check_cases(request, options, stock::QuantityUnit::Third, at + " third unit");
     }
 
     /// The same statement in cases: each batch's whole cases and loose units hold the packs that it shows,
     /// at its opening, its closing, its sales, its purchases and its receipts, above nothing or below it, and
     /// so do the item's, where its batches share one case size. A remainder of less than a pack is shown in
     /// parts of a case, so only whole numbers of packs are read back.
-    void check_cases(const Request& request, stock::StatementOptions options, const std::string& at) {
-        options.unit = stock::QuantityUnit::Case;
+    void check_cases(const Request& request, stock::StatementOptions options, stock::QuantityUnit unit,
+                     const std::string& at) {
+        options.unit = unit;
         const stock::Statement statement = stock::item_statement(year_, options);
         using Column =
             std::tuple<stock::CaseSplit stock::CaseSplits::*, Decimal stock::Figures::*, const char*>;
@@ -747,6 +753,7 @@ private:
     std::vector<QDate> froms_;
     std::map<std::tuple<int, int, bool, int, int>, std::vector<Movement>> cache_;
     std::optional<std::set<int>> apart_on_side_b_;
+    std::optional<bool> holds_third_sizes_;
 };
 
 /// Every check over the items, units, branches and sides asked for.
