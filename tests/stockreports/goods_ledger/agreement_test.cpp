@@ -881,6 +881,24 @@ TEST_P(RandomBooks, EveryLedgerOpensAndClosesWhereItsRowsStandAfterItemsArePacke
     expect_ledgers_where_their_rows_stand(GetParam(), {.packed_anew = true}, every_unit, {0, 2});
 }
 
+/// Items packed in third units of a whole size, of a fraction or of none, on every line and item alike: the
+/// statement in the third unit splits each batch and item by its third size as it does by its cases, and
+/// each ledger opens and closes where its rows stand in every unit.
+TEST_P(RandomBooks, EveryLedgerOpensAndClosesWhereItsRowsStandInThirdUnits) {
+    TestCompany company;
+    write_random_books(company, GetParam());
+    db::Connection& db = company.db();
+    const std::string size = "ELT(item_code % 3 + 1, '4', '5/2', '')";
+    for (const char* table : {"product1", "purch1", "bpurch1", "c_order1", "bsales1", "return2"})
+        db.exec(std::string("UPDATE ") + table + " SET casesize3 = " + size);
+
+    const QDate start = company.year().settings.inf.finyr;
+    expect_none(faults_of(db, {.items = goods_items(db),
+                               .units = every_unit,
+                               .branches = {0},
+                               .froms = {start.addDays(100), start.addDays(300)}}));
+}
+
 /// Returns and breakage marked as moving no stock on their header alone are listed and count nothing.
 TEST_P(RandomBooks, EveryLedgerOpensAndClosesWhereItsRowsStandWithReturnsMarkedOnTheirHeader) {
     expect_ledgers_where_their_rows_stand(GetParam(), {.marked_on_header = true},
