@@ -679,19 +679,32 @@ private:
                                   {&stock::CaseSplits::sl, &stock::Figures::sl_qnt, "sale"},
                                   {&stock::CaseSplits::pur, &stock::Figures::pur_qnt, "purchase"},
                                   {&stock::CaseSplits::rcvd, &stock::Figures::rcvd_qnt, "receipt"}};
+        // The packs of the whole cases that a row's text shows; a remainder of less than a pack beside whole
+        // cases that do not come to whole packs (cases of a fraction) is shown in parts of a case.
+        const auto whole_cases = [&](const stock::StatementRow& row, const CaseSize& size,
+                                     const Column& column) -> std::optional<Decimal> {
+            const auto& [split, figure, what] = column;
+            const Decimal packs = row.*figure;
+            const QString text = (row.in_cases.*split).text.trimmed();
+            if (text.isEmpty() || packs != packs.trunc())
+                return std::nullopt;
+            const QStringList parts = text.mid(text.startsWith('-') ? 1 : 0).split('.');
+            const Decimal cases =
+                size.packs_of(Decimal::parse(parts.value(0).toStdString()).value_or(Decimal{}));
+            if (cases != cases.trunc())
+                return std::nullopt;
+            return cases;
+        };
         const auto check = [&](const stock::StatementRow& row, const CaseSize& size, const Column& column,
                                const std::string& whose) {
             const auto& [split, figure, what] = column;
             const Decimal packs = row.*figure;
             const QString text = (row.in_cases.*split).text.trimmed();
-            if (text.isEmpty() || packs != packs.trunc())
+            const std::optional<Decimal> in_whole_cases = whole_cases(row, size, column);
+            if (!in_whole_cases)
                 return;
             const QStringList parts = text.mid(text.startsWith('-') ? 1 : 0).split('.');
-            const Decimal cases =
-                size.packs_of(Decimal::parse(parts.value(0).toStdString()).value_or(Decimal{}));
-            // Cases of a fraction may leave less than a pack beside them, shown in parts of a case.
-            if (cases != cases.trunc())
-                return;
+            const Decimal cases = *in_whole_cases;
             const Decimal read = (cases + Decimal::parse(parts.value(1).toStdString()).value_or(Decimal{})) *
                                  (text.startsWith('-') ? -1 : 1);
             if ((read - packs).abs() > Decimal("0.5"))
@@ -723,7 +736,9 @@ private:
             for (const Column& column : columns)
                 if (std::ranges::all_of(batches, [&](const stock::StatementRow* row) {
                         const Decimal packs = row->*std::get<1>(column);
-                        return packs == packs.trunc();
+                        return packs == packs.trunc() &&
+                               ((row->in_cases.*std::get<0>(column)).text.trimmed().isEmpty() ||
+                                whole_cases(*row, *shared, column));
                     }))
                     check(item, *shared, column, "the item");
         }
