@@ -1385,6 +1385,58 @@ TEST_F(StockRebuild, AnItemRedrawnFromADayTakesBackAnotherItemsReturnDrawnOnItsB
     }
 }
 
+/// A redraw from a day sees another item's line of that day or later drawn on one of its items' batches
+/// received before the day, which only the drawn batch shows. Zinc's A came on 1 April and iron's A on
+/// 2 April, and a bill of 6 of zinc and a return of 5 of iron to the supplier, both of 10 May, stand on
+/// their own items' batches: zinc 44, iron 15. Another program then drew the bill on iron's A (zinc 50,
+/// iron 9) or the return on zinc's A (zinc 39, iron 20). Redrawing from 1 May the item whose batch holds the
+/// draw left it as it stood, where a rebuild of every item puts the line back on its own item's batch; now
+/// it gives zinc 44 and iron 15 too, as redrawing the line's own item from that day did already.
+TEST_F(StockRebuild, AnItemRedrawnFromADayTakesBackAnotherItemsLaterLineDrawnOnItsEarlierBatch) {
+    const auto [iron, zinc_a, iron_a] = crossed_batches();
+    const int bill = sale(zinc, "2025-05-10", 6).batch("A", "122027", 50).save().lines[0];
+    const int returned = books.purchase_return(supplier, "2025-05-10")
+                             .line(iron, 5, 20)
+                             .batch("A", "122027", 50)
+                             .save()
+                             .lines[0];
+    const auto figures = [&] { return crossed_figures({iron, zinc_a, iron_a}); };
+    struct Case {
+        const char* name;
+        char kind;
+        int line;
+        int drawn_on;
+        int redrawn;
+        QString as_left;
+        QString rebuilt;
+    };
+    // Each case keeps the other line on its own item's batch: the bill on zinc's A, the return on iron's A.
+    const Case cases[] = {
+        {"the bill on iron's A, iron redrawn", 'S', bill, iron_a, iron, "50|50 9|9 50 9 1|A|50|0 0|A|20|11",
+         "44|44 15|15 44 15 1|A|50|6 0|A|20|5"},
+        {"the bill on iron's A, zinc redrawn", 'S', bill, iron_a, zinc, "50|50 9|9 50 9 1|A|50|0 0|A|20|11",
+         "44|44 15|15 44 15 1|A|50|6 0|A|20|5"},
+        {"the return on zinc's A, zinc redrawn", 'R', returned, zinc_a, zinc,
+         "39|39 20|20 39 20 1|A|50|11 0|A|20|0", "44|44 15|15 44 15 1|A|50|6 0|A|20|5"},
+        {"the return on zinc's A, iron redrawn", 'R', returned, zinc_a, iron,
+         "39|39 20|20 39 20 1|A|50|11 0|A|20|0", "44|44 15|15 44 15 1|A|50|6 0|A|20|5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        regenerate();
+        ASSERT_EQ(figures(), c.rebuilt) << "each line on its own item's batch";
+        db.exec("UPDATE c_order3 SET p_rec_no = ? WHERE rec_type = ? AND s_rec_no = ?",
+                {c.drawn_on, QString(QChar(c.kind)), c.line});
+        check();
+        ASSERT_EQ(figures(), c.as_left) << "the draw as another program left it";
+        db::Transaction transaction(db);
+        stock::regenerate_items_in_place(company.year(), {c.redrawn}, QDate(2025, 5, 1));
+        transaction.commit();
+        EXPECT_EQ(figures(), c.rebuilt);
+        EXPECT_EQ(draws(c.line, c.kind), c.kind == 'S' ? "A|6" : "A|5");
+    }
+}
+
 // A correction of many items widens their list as one of a few does: 7,000 items listed, the one whose line
 // drew on another's batch brings that item in, and the rest stand as they were.
 TEST_F(StockRebuild, ManyItemsCorrectedAtOnceTakeWithThemTheItemsThatTheirDrawsCross) {

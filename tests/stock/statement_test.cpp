@@ -459,6 +459,45 @@ TEST_F(Statements, WholeCasesAndLooseUnitsBelowNothingKeepTheirSign) {
     EXPECT_EQ(item->in_cases.cl.text, QString("       0.07"));
 }
 
+/// In the third unit each batch stands in whole units of its own third size and packs, and a sale that found
+/// no batch in its item's: tin in cases of 10 and third units of 4, 25 bought as T1 on 01/05, 6 sold from it
+/// on 10/05 and 3 in June, 2 more in June on no batch. June opens T1 at 19 = "4.03" and closes it at 16 =
+/// "4.00", its sale of 3 "0.03"; the waiting row closes at -2 = "-0.02"; the item at 14 = "3.02".
+TEST_F(Statements, TheThirdUnitSplitsEachRowByItsThirdSize) {
+    company.db().exec("UPDATE compinfo SET pc_decimal = 2");
+    counting_sales_without_a_batch();
+    const int tin = books.item("Tin", {{"under", maker}, {"casesize", "10"}, {"casesize3", "4"}});
+    const int line = books.purchase(supplier, "2025-05-01")
+                         .line(tin, 25, 1)
+                         .batch("T1")
+                         .set_line("casesize", "10")
+                         .set_line("casesize3", "4")
+                         .save()
+                         .lines[0];
+    sale(tin, "2025-05-10", 6).set_line("casesize", "10").from(line, 6).save();
+    sale(tin, "2025-06-05", 3).set_line("casesize", "10").from(line, 3).save();
+    sale(tin, "2025-06-06", 2).set_line("casesize", "10").estimate().save();
+    options.unit = QuantityUnit::Third;
+
+    const Statement all = statement();
+    const auto batch = std::ranges::find_if(all.batches, [&](const StatementRow& row) {
+        return row.item_code == tin && row.prd_type == PrdType::Batch && row.batch == "T1";
+    });
+    ASSERT_NE(batch, all.batches.end());
+    EXPECT_EQ(batch->in_cases.op.text.trimmed() + " " + batch->in_cases.cl.text.trimmed() + " " +
+                  batch->in_cases.sl.text.trimmed(),
+              "4.03 4.00 0.03");
+    const auto waiting = std::ranges::find_if(all.batches, [&](const StatementRow& row) {
+        return row.item_code == tin && row.prd_type == PrdType::Batch && row.cl_qnt < 0;
+    });
+    ASSERT_NE(waiting, all.batches.end());
+    EXPECT_EQ(waiting->in_cases.cl.text.trimmed(), "-0.02");
+    const auto item = std::ranges::find(all.items, tin, &StatementRow::item_code);
+    ASSERT_NE(item, all.items.end());
+    EXPECT_EQ(item->cl_qnt, 14);
+    EXPECT_EQ(item->in_cases.cl.text.trimmed(), "3.02");
+}
+
 TEST_F(Statements, OverStockIsWhatExceedsTheNetSalesAndNeverMoreThanTheStock) {
     const int key = buy(zinc, "2025-05-01", 100, 2);
     sale(zinc, "2025-06-05", 30).from(key).save();

@@ -17,6 +17,7 @@ namespace {
 
 struct LineColumns {
     int rec_no = 0, item_code = 0, godown_no = 0, boxsize = 1, own_batch = 0, only_batch = 0, bill = 0;
+    int place = 0;                    ///< Of a sale line on its bill.
     int written_off = 0, br_code = 0; ///< Of a line that writes a batch off, and its note's branch.
     bool kept_by_item = false;
     QDate date;
@@ -26,15 +27,15 @@ struct LineColumns {
     char qnt_unit = ' ', not_ef_stk = ' ';
     bool case_eff = false;
 };
-DB_ROW(LineColumns, rec_no, item_code, godown_no, boxsize, own_batch, only_batch, bill, written_off, br_code,
-       kept_by_item, date, batch, casesize, quantity, free, case_qnt, mrp, rate, value, sale_type, qnt_unit,
-       not_ef_stk, case_eff)
+DB_ROW(LineColumns, rec_no, item_code, godown_no, boxsize, own_batch, only_batch, bill, place, written_off,
+       br_code, kept_by_item, date, batch, casesize, quantity, free, case_qnt, mrp, rate, value, sale_type,
+       qnt_unit, not_ef_stk, case_eff)
 
 const std::string goods_columns = "l.item_code, l.godown_no, l.boxsize, h.date, l.batch, l.quantity, "
                                   "IF(l.deal = '', l.free, '') AS free, l.mrp, l.not_ef_stk, ";
 
 const std::string sale_lines =
-    "SELECT l.s_rec_no AS rec_no, l.order_no AS bill, " + goods_columns +
+    "SELECT l.s_rec_no AS rec_no, l.order_no AS bill, l.porder AS place, " + goods_columns +
     "l.sale_price AS value, l.casesize, l.case_qnt, l.qnt_unit, h.sale_type, h.case_eff "
     "FROM c_order1 l JOIN c_order h ON h.order_no = l.order_no "
     "WHERE l.not_ef_stk <> 'Y' AND h.sale_type NOT IN ('C', 'V') AND h.bil_status <> 'X' AND ";
@@ -144,14 +145,16 @@ bool goes_before(const ReplayedLine& a, const ReplayedLine& b) {
 }
 
 /// Whether a later line of a bill's item follows the bill's earlier lines of that item: a line that takes any
-/// batch, or the batch of one of them. So a line that the estimate list divided, keeping on a batch what it
-/// holds, keeps it there, and its rest, which names the batch that the line named before or none, takes only
-/// what is left, whichever is the larger; and so does the rest of a rest divided again.
+/// batch, or the batch of one of them, or that stands at the place on the bill of one of them. So a line that
+/// the estimate list divided, keeping on a batch what it holds, keeps it there, and its rest, which keeps the
+/// line's place and names the batch that the line named before (any other, or none), takes only what is left,
+/// whichever is the larger and whichever batch comes first; and so does the rest of a rest divided again.
 bool follows(const ReplayedLine& line, std::span<const ReplayedLine* const> earlier) {
     const QString batch = line.stored_batch.trimmed();
     return batch.isEmpty() || batch.compare(u"ESTIMATE", Qt::CaseInsensitive) == 0 ||
            std::ranges::any_of(earlier, [&](const ReplayedLine* before) {
-               return batch.compare(before->stored_batch.trimmed(), Qt::CaseInsensitive) == 0;
+               return batch.compare(before->stored_batch.trimmed(), Qt::CaseInsensitive) == 0 ||
+                      (line.place != 0 && before->place == line.place);
            });
 }
 
@@ -237,6 +240,7 @@ std::vector<ReplayedLine> read_lines(const Year& year, const Condition& sales, c
                 progress("Taking Transactions-");
             lines.push_back(get_vars(kind, row, year.settings));
             lines.back().bill = row.bill;
+            lines.back().place = row.place;
         });
     };
     // Where a line without a batch leaves the stock alone, an estimate that found none when it was saved

@@ -624,7 +624,7 @@ Labels read_labels_before(db::Connection& db, const ListedItems& items, QDate fr
 /// rates, when all the lines drawn on such batches are given. Told by their labels alone, since most of the
 /// lines of the year come before `from`, and the few given are then read whole.
 std::vector<LineKey> lines_that_may_have_drawn_loosely(const Allocator& allocator, const WorkingSet& batches,
-                                                       std::future<Labels>& labels,
+                                                       const Labels& labels,
                                                        std::span<const StoredDraw> earlier) {
     std::vector<LineKey> keys;
     if (earlier.empty())
@@ -634,7 +634,7 @@ std::vector<LineKey> lines_that_may_have_drawn_loosely(const Allocator& allocato
             keys.push_back(key_of(draw));
         return keys;
     }
-    for (const auto& [kind, line] : labels.get()) {
+    for (const auto& [kind, line] : labels) {
         const QString batch_number = trim_right(line.batch);
         for (const StoredDraw& draw :
              std::ranges::equal_range(earlier, LineKey{kind, line.rec_no}, {}, key_of)) {
@@ -655,7 +655,9 @@ std::vector<LineKey> lines_that_may_have_drawn_loosely(const Allocator& allocato
 /// allocation may reach the goods of those days, or reached that pass and takes them first now
 /// (`takes_later_goods_first`). `later` are the lines from `from` on; the other lines of those draws are
 /// looked up by their keys. A line so looked up that is of another item and drew on one of these items'
-/// batches sets `crossed`.
+/// batches received from `from` on sets `crossed`, and so does one of another item dated from `from` on that
+/// drew on one of their earlier batches: those are the lines drawn on such a batch that are neither among
+/// `later` nor among the items' lines before `from`, which `labels` give.
 QDate first_day_drawn_afresh(const Year& year, const ListedItems& items, const Allocator& allocator,
                              const WorkingSet& batches, const QDate from, std::span<const LineKey> later,
                              std::span<const StoredDraw> draws, std::future<Labels>& labels, bool& crossed) {
@@ -664,6 +666,8 @@ QDate first_day_drawn_afresh(const Year& year, const ListedItems& items, const A
     std::map<DrawKind, std::set<int>> earlier;
     std::set<LineKey> on_listed_batches;
     std::vector<StoredDraw> on_batches_by_day;
+    std::vector<LineKey> on_earlier_batches;
+    const bool seeks_crossings = !items.are_all() && !items.with_crossed;
     for (const StoredDraw& draw : draws) {
         const LineKey key = key_of(draw);
         if (std::ranges::binary_search(later, key))
@@ -675,13 +679,31 @@ QDate first_day_drawn_afresh(const Year& year, const ListedItems& items, const A
             on_batches_by_day.push_back(draw);
         if (batch && batch->received >= from)
             on_listed_batches.insert(key);
+        else if (batch && seeks_crossings)
+            on_earlier_batches.push_back(key);
+    }
+    const Labels labels_before_from = labels.get();
+    std::map<DrawKind, std::set<int>> across;
+    if (!on_earlier_batches.empty()) {
+        std::vector<LineKey> before;
+        before.reserve(labels_before_from.size());
+        for (const auto& [kind, line] : labels_before_from)
+            before.emplace_back(kind, line.rec_no);
+        std::ranges::sort(before);
+        for (const LineKey& key : on_earlier_batches)
+            if (!std::ranges::binary_search(before, key))
+                across[key.first].insert(key.second);
     }
     std::vector<int> listed = items.codes;
     std::ranges::sort(listed);
     constexpr std::size_t keys_per_query = 10'000;
     for (const auto& [kind, query] : days_of_lines) {
         const std::set<int>& keys = earlier[kind];
-        const std::vector<int> all(keys.begin(), keys.end());
+        const std::set<int>& crossing = across[kind];
+        std::vector<int> all(keys.begin(), keys.end());
+        all.insert(all.end(), crossing.begin(), crossing.end());
+        std::ranges::sort(all);
+        all.erase(std::ranges::unique(all).begin(), all.end());
         for (std::size_t at = 0; at < all.size(); at += keys_per_query)
             db.each<DayOfLine>(
                 query + items.lock(),
@@ -689,16 +711,20 @@ QDate first_day_drawn_afresh(const Year& year, const ListedItems& items, const A
                 [&](const DayOfLine& line) {
                     const bool is_listed =
                         items.are_all() || std::ranges::binary_search(listed, line.item_code);
-                    if (line.date < first && is_listed)
-                        first = line.date;
-                    if (!is_listed && on_listed_batches.contains(LineKey{kind, line.rec_no}))
+                    if (keys.contains(line.rec_no)) {
+                        if (line.date < first && is_listed)
+                            first = line.date;
+                        if (!is_listed && on_listed_batches.contains(LineKey{kind, line.rec_no}))
+                            crossed = true;
+                    }
+                    if (!is_listed && line.date >= from && crossing.contains(line.rec_no))
                         crossed = true;
                 });
     }
 
     std::ranges::sort(on_batches_by_day, {}, key_of);
     std::vector<LineKey> loose =
-        lines_that_may_have_drawn_loosely(allocator, batches, labels, on_batches_by_day);
+        lines_that_may_have_drawn_loosely(allocator, batches, labels_before_from, on_batches_by_day);
     std::ranges::sort(loose);
     loose.erase(std::ranges::unique(loose).begin(), loose.end());
     for (std::size_t at = 0; at < loose.size(); at += keys_per_query) {
@@ -770,9 +796,11 @@ bool regenerate_draws_from(const Year& year, const ListedItems& items, WorkingSe
     const Allocator allocator(year.settings, count_godowns_in_use(year.db));
     // The labels of the earlier lines come meanwhile on a connection of their own, as committed: the writer
     // leaves the lines of days before its documents as they stand, and those that the labels pick out are
-    // read again, locked, before any is drawn.
+    // read again, locked, before any is drawn. Where the items may cross to others, they also tell the
+    // items' own lines from the others' among those drawn on the items' earlier batches.
     std::future<Labels> labels =
-        allocator.may_draw_loosely() && !allocator.closer_steps_weigh_rates()
+        (allocator.may_draw_loosely() && !allocator.closer_steps_weigh_rates()) ||
+                (!items.are_all() && !items.with_crossed)
             ? std::async(std::launch::async,
                          [&] {
                              db::Connection reader(year.db.endpoint(), year.db.database());

@@ -376,6 +376,13 @@ TEST_F(Estimates, ABatchGivenLeavesTheStockAsTheRebuildPutsIt) {
          [&] { divided_and_left(waiting_line().set_line("batch", "B1")); }},
         {"a larger rest of a line of B1 left waiting", 0, 'N',
          [&] { divided_and_left(waiting_line().set_line("batch", "B1"), 3); }},
+        // The rest keeps the batch that the line named, A0, which holds nothing, and the bill's place of the
+        // line; a regenerate drew it first by that batch: B1 5 on the rest, and 2 on the kept part with 5
+        // waiting.
+        {"the rest of a line of another batch left waiting", 0, 'N',
+         [&] { divided_and_left(waiting_line().set_line("batch", "A0")); }},
+        {"the rest of a line of another batch left waiting, estimates lowering the item", 0, 'Y',
+         [&] { divided_and_left(waiting_line().set_line("batch", "A0")); }},
         {"a larger rest left waiting by batch number", -1, 'N', [&] { divided_and_left(waiting_line(), 3); }},
         {"the rest divided again", 0, 'N', divided_twice},
         {"the rest divided again by batch number", -1, 'N', divided_twice},

@@ -656,15 +656,21 @@ private:
             }
         expect(op_qnt, opening, at + " statement opens with the ledger");
         expect(cl_qnt, closing, at + " statement closes with the ledger");
-        check_cases(request, options, at);
+        check_cases(request, options, stock::QuantityUnit::Case, at);
+        // In the third unit each row splits by its third size; where no batch has one, as in cases of a pack.
+        if (!holds_third_sizes_)
+            holds_third_sizes_ = year_.db.exists("SELECT 1 FROM purch1 WHERE TRIM(casesize3) <> ''");
+        if (*holds_third_sizes_)
+            check_cases(request, options, stock::QuantityUnit::Third, at + " third unit");
     }
 
     /// The same statement in cases: each batch's whole cases and loose units hold the packs that it shows,
     /// at its opening, its closing, its sales, its purchases and its receipts, above nothing or below it, and
     /// so do the item's, where its batches share one case size. A remainder of less than a pack is shown in
     /// parts of a case, so only whole numbers of packs are read back.
-    void check_cases(const Request& request, stock::StatementOptions options, const std::string& at) {
-        options.unit = stock::QuantityUnit::Case;
+    void check_cases(const Request& request, stock::StatementOptions options, stock::QuantityUnit unit,
+                     const std::string& at) {
+        options.unit = unit;
         const stock::Statement statement = stock::item_statement(year_, options);
         using Column =
             std::tuple<stock::CaseSplit stock::CaseSplits::*, Decimal stock::Figures::*, const char*>;
@@ -673,19 +679,32 @@ private:
                                   {&stock::CaseSplits::sl, &stock::Figures::sl_qnt, "sale"},
                                   {&stock::CaseSplits::pur, &stock::Figures::pur_qnt, "purchase"},
                                   {&stock::CaseSplits::rcvd, &stock::Figures::rcvd_qnt, "receipt"}};
+        // The packs of the whole cases that a row's text shows; a remainder of less than a pack beside whole
+        // cases that do not come to whole packs (cases of a fraction) is shown in parts of a case.
+        const auto whole_cases = [&](const stock::StatementRow& row, const CaseSize& size,
+                                     const Column& column) -> std::optional<Decimal> {
+            const auto& [split, figure, what] = column;
+            const Decimal packs = row.*figure;
+            const QString text = (row.in_cases.*split).text.trimmed();
+            if (text.isEmpty() || packs != packs.trunc())
+                return std::nullopt;
+            const QStringList parts = text.mid(text.startsWith('-') ? 1 : 0).split('.');
+            const Decimal cases =
+                size.packs_of(Decimal::parse(parts.value(0).toStdString()).value_or(Decimal{}));
+            if (cases != cases.trunc())
+                return std::nullopt;
+            return cases;
+        };
         const auto check = [&](const stock::StatementRow& row, const CaseSize& size, const Column& column,
                                const std::string& whose) {
             const auto& [split, figure, what] = column;
             const Decimal packs = row.*figure;
             const QString text = (row.in_cases.*split).text.trimmed();
-            if (text.isEmpty() || packs != packs.trunc())
+            const std::optional<Decimal> in_whole_cases = whole_cases(row, size, column);
+            if (!in_whole_cases)
                 return;
             const QStringList parts = text.mid(text.startsWith('-') ? 1 : 0).split('.');
-            const Decimal cases =
-                size.packs_of(Decimal::parse(parts.value(0).toStdString()).value_or(Decimal{}));
-            // Cases of a fraction may leave less than a pack beside them, shown in parts of a case.
-            if (cases != cases.trunc())
-                return;
+            const Decimal cases = *in_whole_cases;
             const Decimal read = (cases + Decimal::parse(parts.value(1).toStdString()).value_or(Decimal{})) *
                                  (text.startsWith('-') ? -1 : 1);
             if ((read - packs).abs() > Decimal("0.5"))
@@ -717,7 +736,9 @@ private:
             for (const Column& column : columns)
                 if (std::ranges::all_of(batches, [&](const stock::StatementRow* row) {
                         const Decimal packs = row->*std::get<1>(column);
-                        return packs == packs.trunc();
+                        return packs == packs.trunc() &&
+                               ((row->in_cases.*std::get<0>(column)).text.trimmed().isEmpty() ||
+                                whole_cases(*row, *shared, column));
                     }))
                     check(item, *shared, column, "the item");
         }
@@ -747,6 +768,7 @@ private:
     std::vector<QDate> froms_;
     std::map<std::tuple<int, int, bool, int, int>, std::vector<Movement>> cache_;
     std::optional<std::set<int>> apart_on_side_b_;
+    std::optional<bool> holds_third_sizes_;
 };
 
 /// Every check over the items, units, branches and sides asked for.
@@ -872,6 +894,24 @@ TEST_P(RandomBooks, EveryLedgerOpensAndClosesWhereItsRowsStandAfterItemsPackedAp
 /// row counts its own line's cases, and each opening counts as the rows before it, in every unit.
 TEST_P(RandomBooks, EveryLedgerOpensAndClosesWhereItsRowsStandAfterItemsArePackedAnew) {
     expect_ledgers_where_their_rows_stand(GetParam(), {.packed_anew = true}, every_unit, {0, 2});
+}
+
+/// Items packed in third units of a whole size, of a fraction or of none, on every line and item alike: the
+/// statement in the third unit splits each batch and item by its third size as it does by its cases, and
+/// each ledger opens and closes where its rows stand in every unit.
+TEST_P(RandomBooks, EveryLedgerOpensAndClosesWhereItsRowsStandInThirdUnits) {
+    TestCompany company;
+    write_random_books(company, GetParam());
+    db::Connection& db = company.db();
+    const std::string size = "ELT(item_code % 3 + 1, '4', '5/2', '')";
+    for (const char* table : {"product1", "purch1", "bpurch1", "c_order1", "bsales1", "return2"})
+        db.exec(std::string("UPDATE ") + table + " SET casesize3 = " + size);
+
+    const QDate start = company.year().settings.inf.finyr;
+    expect_none(faults_of(db, {.items = goods_items(db),
+                               .units = every_unit,
+                               .branches = {0},
+                               .froms = {start.addDays(100), start.addDays(300)}}));
 }
 
 /// Returns and breakage marked as moving no stock on their header alone are listed and count nothing.
