@@ -27,6 +27,7 @@ void write_edits(TestCompany& company) { goods_ledger::write_rare_edits(company)
 void write_books(TestCompany& company) { goods_ledger::write_rare_books(company); }
 void write_returns(TestCompany& company) { goods_ledger::write_rare_returns(company); }
 void write_kinds(TestCompany& company) { goods_ledger::write_rare_kinds(company); }
+void write_numbers(TestCompany& company) { goods_ledger::write_rare_numbers(company); }
 
 int from_environment(const char* name, int otherwise) {
     const char* value = std::getenv(name);
@@ -243,7 +244,9 @@ INSTANTIATE_TEST_SUITE_P(Years, HandFiguredExport,
                                          HandFigured{"EditsShuffled", write_edits, Runs::shuffled},
                                          HandFigured{"BooksShuffled", write_books, Runs::shuffled},
                                          HandFigured{"ReturnsShuffled", write_returns, Runs::shuffled},
-                                         HandFigured{"KindsShuffled", write_kinds, Runs::shuffled}),
+                                         HandFigured{"KindsShuffled", write_kinds, Runs::shuffled},
+                                         HandFigured{"NumbersInOneRun", write_numbers, Runs::one},
+                                         HandFigured{"NumbersShuffled", write_numbers, Runs::shuffled}),
                          [](const testing::TestParamInfo<HandFigured>& info) {
                              return std::string(info.param.name);
                          });

@@ -1341,5 +1341,67 @@ TEST(RareEdits, EveryLedgerOpensAndClosesWhereItsRowsStand) {
                                .estimates_count = false}));
 }
 
+/// The hand figures of `write_rare_numbers` on each side and branch: agate 37.5 | 40.5 (branch 1 22.5,
+/// branch 2 15 | 18; 48.5 on 12/04, before the sale from A1), beryl 1 (5 on 22/04, before the goods sent
+/// back), coral 16 (20 on 30/03), pearl 1.5; and agate in cases of 12 as its rows add up, each to three
+/// places: 2.5 + 1.667 − 0.125 − 0.5 − 0.333 + 0.167 − 0.25 = 3.126, on side B without the challan 3.376.
+TEST(RareNumbers, EachItemClosesAtItsHandFigures) {
+    TestCompany company;
+    const NumberItems items = write_rare_numbers(company);
+    struct Case {
+        int item;
+        int branch;
+        QuantityOn unit;
+        const char* to;
+        Decimal side_a, side_b;
+    };
+    const Case cases[] = {
+        {items.agate, 0, QuantityOn::Primary, "2026-03-31", Decimal("37.5"), Decimal("40.5")},
+        {items.agate, 1, QuantityOn::Primary, "2026-03-31", Decimal("22.5"), Decimal("22.5")},
+        {items.agate, 2, QuantityOn::Primary, "2026-03-31", 15, 18},
+        {items.agate, 0, QuantityOn::Primary, "2025-04-12", Decimal("48.5"), Decimal("48.5")},
+        {items.agate, 0, QuantityOn::Secondary, "2026-03-31", Decimal("3.126"), Decimal("3.376")},
+        {items.beryl, 0, QuantityOn::Primary, "2026-03-31", 1, 1},
+        {items.beryl, 1, QuantityOn::Primary, "2025-04-22", 5, 5},
+        {items.coral, 0, QuantityOn::Primary, "2026-03-31", 16, 16},
+        {items.coral, 1, QuantityOn::Primary, "2026-03-30", 20, 20},
+        {items.pearl, 0, QuantityOn::Primary, "2026-03-31", Decimal("1.5"), Decimal("1.5")},
+    };
+    for (const Side side : {Side::A, Side::B}) {
+        const Year year = company.year(side);
+        for (const Case& c : cases) {
+            const Request request{.code = c.item, .unit = c.unit, .br_code = c.branch};
+            std::vector<Movement> rows = get_data(year, request);
+            const std::vector<Movement> built = rows;
+            ledger_filter(year, request, false, {}, rows, &built);
+            Decimal through;
+            for (const Movement& row : rows)
+                if (row.counts() && (!row.tdate.isValid() || row.tdate <= day(c.to)))
+                    through += moved(row);
+            EXPECT_EQ(through, side == Side::A ? c.side_a : c.side_b)
+                << "side " << static_cast<char>(side) << " item " << c.item << " branch " << c.branch << " "
+                << unit_name(c.unit) << " to " << c.to;
+        }
+    }
+}
+
+/// Every ledger, register, statement and party report of `write_rare_numbers` agrees with its rows from the
+/// year's first day, the days of the moves, the edit and the return, and the year's last day, on every unit
+/// and branch.
+TEST(RareNumbers, EveryLedgerOpensAndClosesWhereItsRowsStand) {
+    TestCompany company;
+    const NumberItems items = write_rare_numbers(company);
+    db::Connection& db = company.db();
+    const QDate start = company.year().settings.inf.finyr;
+    expect_none(faults_of(db, every_report(db, items.all(),
+                                           {start, start.addDays(8), start.addDays(11), start.addDays(19),
+                                            start.addDays(24), start.addDays(364)})));
+    expect_none(faults_of(db, {.items = items.all(),
+                               .units = {QuantityOn::Primary, QuantityOn::FixedSecondary},
+                               .branches = {0, 1, 2},
+                               .froms = {start.addDays(11), start.addDays(364)},
+                               .estimates_count = false}));
+}
+
 } // namespace
 } // namespace goods_ledger

@@ -741,6 +741,16 @@ TEST(RareEditsListedStock, EveryListShowsTheLedgersStock) {
     expect_none(listed_faults(company.db(), items.all(), {19, 364}, {0, 1}));
 }
 
+/// The fifth hand-figured year: one batch number on two branches and in two godowns, and a purchase edited
+/// after sales drew on it: every list shows the ledger's stock, also where stock is kept by batch number.
+TEST(RareNumbersListedStock, EveryListShowsTheLedgersStock) {
+    TestCompany company;
+    const NumberItems items = write_rare_numbers(company);
+    expect_none(listed_faults(company.db(), items.all(), {0, 8, 11, 19, 24, 364}, {0, 1, 2}));
+    company.db().exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    expect_none(listed_faults(company.db(), items.all(), {19, 364}, {0, 1, 2}));
+}
+
 /// The small year that an earlier version made, brought up to date as an opening does it.
 TEST(EarlierListedStock, EveryListShowsTheLedgersStock) {
     TestCompany company;
