@@ -284,6 +284,29 @@ TEST_F(ExportedBooks, MonthsOfTheSampleBooksExportedIntoThemselvesHoldWhatTheirR
     EXPECT_THAT(exported_into_their_own_books(here, 5), IsEmpty());
 }
 
+/// A hand-figured year, and the seed that picks the two months copied into it.
+struct HandFiguredIntoItself : ExportedBooks,
+                               testing::WithParamInterface<std::tuple<HandFigured, unsigned>> {};
+
+// Each hand-figured year of rare documents, two of its months copied into itself: the copies come among its
+// own documents of every kind, and its rebuild and the balance correction change nothing.
+TEST_P(HandFiguredIntoItself, HoldsWhatItsRebuildMakes) {
+    std::get<0>(GetParam()).write(company);
+    EXPECT_THAT(exported_into_their_own_books(here, std::get<1>(GetParam())), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Years, HandFiguredIntoItself,
+    testing::Combine(testing::Values(HandFigured{"Books", write_books, Runs::shuffled},
+                                     HandFigured{"Returns", write_returns, Runs::shuffled},
+                                     HandFigured{"Kinds", write_kinds, Runs::shuffled},
+                                     HandFigured{"Edits", write_edits, Runs::shuffled},
+                                     HandFigured{"Numbers", write_numbers, Runs::shuffled}),
+                     testing::Values(1u, 2u, 3u)),
+    [](const testing::TestParamInfo<std::tuple<HandFigured, unsigned>>& info) {
+        return std::string(std::get<0>(info.param).name) + std::to_string(std::get<1>(info.param));
+    });
+
 /// The same books with the rest of what the random run does besides documents: serials, stock corrections,
 /// switched lines, items whose box size changes between their documents, and items given other strip sizes.
 struct RandomExportOfEverything : ExportedBooks, testing::WithParamInterface<unsigned> {

@@ -6,6 +6,8 @@
 #include "stockreports/exceptions/estimates.h"
 #include "support/test_company.h"
 
+#include <algorithm>
+
 namespace goods_ledger {
 
 /// The parties and maker of a hand-figured year.
@@ -732,12 +734,13 @@ inline EditItems write_rare_edits(TestCompany& company, bool corrected = true) {
 
 /// The items of `write_rare_numbers`.
 struct NumberItems {
-    int agate = 0; ///< 10 to a box, 12 boxes to a case: one batch number on two branches and two godowns
-    int beryl = 0; ///< 10 to a box: free goods sold and sent back, the purchase's rate edited after sales
-    int coral = 0; ///< 10 to a box, 10 boxes to a case: made into pearl on the year's last day
-    int pearl = 0; ///< 10 to a box: made out of coral and sold in loose units on the year's last day
+    int agate = 0;  ///< 10 to a box, 12 boxes to a case: one batch number on two branches and two godowns
+    int beryl = 0;  ///< 10 to a box: free goods sold and sent back, the purchase's rate edited after sales
+    int coral = 0;  ///< 10 to a box, 10 boxes to a case: made into pearl on the year's last day
+    int pearl = 0;  ///< 10 to a box: made out of coral and sold in loose units on the year's last day
+    int jasper = 0; ///< a challan and a bill on branch 2 that wait, given a batch of branch 1
     int party = 0, supplier = 0;
-    std::vector<int> all() const { return {agate, beryl, coral, pearl}; }
+    std::vector<int> all() const { return {agate, beryl, coral, pearl, jasper}; }
 };
 
 /// A fifth small year, of one batch number in many places and of purchases edited after sales drew on them:
@@ -756,6 +759,9 @@ struct NumberItems {
 /// 30 sold on 22/04 and 2 + 2 free sent back to the supplier on 25/04: 50 − 15 − 30 − 4 = 1.
 /// Coral: 20 bought on 01/04; on 31/03 4 made into 2 pearl: 16. Pearl: 2 made on 31/03 and a retail bill of 5
 /// loose units that day: 1.5.
+/// Jasper: on branch 2 a challan of 6 on 10/04 and a bill of 4 on 12/04, both waiting for a batch; 20 bought
+/// on branch 1 on 05/06 (J1) and both given it on 06/06: 10 | 16 (from 10/04 to 05/06 −10 | −4 where sales
+/// without a batch count).
 inline NumberItems write_rare_numbers(TestCompany& company) {
     db::Connection& db = company.db();
     samples::Books books{db};
@@ -822,6 +828,21 @@ inline NumberItems write_rare_numbers(TestCompany& company) {
         .from(p1)
         .set_line("boxsize", 10)
         .save();
+
+    const int jasper = items.jasper = books.item("Jasper", {{"under", maker}});
+    books.sale(party, "2025-04-10").branch(2).line(jasper, 6, 30).estimate().unbilled().save();
+    books.sale(party, "2025-04-12").branch(2).line(jasper, 4, 30).estimate().save();
+    const int j1 = books.purchase(supplier, "2025-06-05")
+                       .branch(1)
+                       .line(jasper, 20, 20)
+                       .batch("J1", "122027", 50)
+                       .save()
+                       .lines[0];
+    std::vector<stockreports::Estimate> waiting = stockreports::unbatched_lines(db);
+    std::ranges::sort(waiting, {}, &stockreports::Estimate::order_no);
+    for (const stockreports::Estimate& line : waiting)
+        if (line.item_code == jasper)
+            stockreports::convert(db, line, j1);
     return items;
 }
 
