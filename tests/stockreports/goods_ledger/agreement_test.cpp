@@ -1408,5 +1408,20 @@ TEST(RareNumbers, EveryLedgerOpensAndClosesWhereItsRowsStand) {
                                .estimates_count = false}));
 }
 
+TEST(RareNumbers, EveryLedgerOpensAndClosesWhereItsRowsStandOnceRegenerated) {
+    TestCompany company;
+    const NumberItems items = write_rare_numbers(company, true);
+    db::Connection& db = company.db();
+    const QDate start = company.year().settings.inf.finyr;
+    expect_none(faults_of(db, every_report(db, items.all(),
+                                           {start, start.addDays(8), start.addDays(11), start.addDays(19),
+                                            start.addDays(24), start.addDays(364)})));
+    expect_none(faults_of(db, {.items = items.all(),
+                               .units = {QuantityOn::Primary, QuantityOn::FixedSecondary},
+                               .branches = {0, 1, 2},
+                               .froms = {start.addDays(11), start.addDays(364)},
+                               .estimates_count = false}));
+}
+
 } // namespace
 } // namespace goods_ledger

@@ -761,8 +761,9 @@ struct NumberItems {
 /// loose units that day: 1.5.
 /// Jasper: on branch 2 a challan of 6 on 10/04 and a bill of 4 on 12/04, both waiting for a batch; 20 bought
 /// on branch 1 on 05/06 (J1) and both given it on 06/06: 10 | 16 (from 10/04 to 05/06 −10 | −4 where sales
-/// without a batch count).
-inline NumberItems write_rare_numbers(TestCompany& company) {
+/// without a batch count). Regenerated, the draws of one number go first in, first out whatever the branch:
+/// branch 2's move and sale take branch 1's A1 and M1.
+inline NumberItems write_rare_numbers(TestCompany& company, bool regenerated = false) {
     db::Connection& db = company.db();
     samples::Books books{db};
     const auto [party, supplier, maker] = open_rare_books(db, books);
@@ -843,6 +844,8 @@ inline NumberItems write_rare_numbers(TestCompany& company) {
     for (const stockreports::Estimate& line : waiting)
         if (line.item_code == jasper)
             stockreports::convert(db, line, j1);
+    if (regenerated)
+        stock::cor_stk(company.year(), {.lregen = true});
     return items;
 }
 
