@@ -2009,5 +2009,47 @@ TEST_F(Export, AMonthEditedAfterItsExportAndExportedAgainHoldsBothCopies) {
     EXPECT_THAT(corrected_there(), IsEmpty());
 }
 
+// Goods sold from a batch that a godown move made, whose purchase's number and MRP were then edited, come
+// there out of the copy of the purchase's batch, under its new number, as the move is not copied: 30 of Z1 at
+// MRP 50 bought on 2 May, 10 moved to the depot on 5 May, a retail bill of 15 loose units of 10 and a bill of
+// 4 from the moved batch on 8 May, the purchase made Z9 at MRP 55. There Z9 holds 30 - 1.5 - 4 = 24.5 on both
+// sides, and a rebuild there changes nothing.
+TEST_F(Export, GoodsSoldFromAMovedBatchOfAPurchaseNumberedAnewComeThereOutOfItsCopy) {
+    const auto bought = [&](const char* number, const char* mrp) {
+        return books_here.purchase(supplier, "2025-05-02")
+            .line(zinc, 30, "80.00", Gst{12})
+            .batch(number, "122027", mrp)
+            .set_line("boxsize", 10);
+    };
+    const samples::Saved purchase = bought("Z1", "50.00").save();
+    const int moved = books_here.transfer(books_here.godown("DEPOT"), "2025-05-05")
+                          .line(zinc, 10)
+                          .from(purchase.lines.front())
+                          .save()
+                          .batches.at(0);
+    books_here.sale(customer, "2025-05-08")
+        .retail()
+        .line(zinc, 15, "10.00", Gst{12})
+        .from(moved)
+        .set_line("boxsize", 10)
+        .save();
+    books_here.sale(customer, "2025-05-08")
+        .line(zinc, 4, "100.00", Gst{12})
+        .from(moved)
+        .set_line("boxsize", 10)
+        .save();
+    bought("Z9", "55.00").save_over(purchase);
+    ASSERT_EQ(here.value<Decimal>("SELECT stock_qnt FROM product1 WHERE item_code = ?", {zinc}),
+              Decimal("24.5"));
+
+    export_documents(here, there, may);
+    EXPECT_THAT(
+        there.all<QString>("SELECT CONCAT_WS(' ', batch, ROUND(mrp), stock) FROM purch1 ORDER BY p_rec_no"),
+        ElementsAre("Z9 55 24.5000"));
+    EXPECT_EQ(there_item(zinc, "stock_qnt"), Decimal("24.5"));
+    EXPECT_EQ(there_item(zinc, "bstock_qnt"), Decimal("24.5"));
+    EXPECT_THAT(corrected_there(), IsEmpty());
+}
+
 } // namespace
 } // namespace transfer

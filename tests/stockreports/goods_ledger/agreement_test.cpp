@@ -2,6 +2,7 @@
 #include "db/upgrade.h"
 #include "dbupkeep/triggers.h"
 #include "platform/printout.h"
+#include "samples/audit.h"
 #include "samples/company/sample_company.h"
 #include "samples/random_run.h"
 #include "stock/batch_figures.h"
@@ -1421,6 +1422,72 @@ TEST(RareNumbers, EveryLedgerOpensAndClosesWhereItsRowsStandOnceRegenerated) {
                                .branches = {0, 1, 2},
                                .froms = {start.addDays(11), start.addDays(364)},
                                .estimates_count = false}));
+}
+
+/// The fifth hand-figured year with every purchase billed four days after its goods came, run by invoice
+/// date: every ledger, register, statement and party report still agrees with its rows.
+TEST(RareNumbers, EveryLedgerByInvoiceDateOpensAndClosesWhereItsRowsStand) {
+    TestCompany company;
+    const NumberItems items = write_rare_numbers(company);
+    db::Connection& db = company.db();
+    for (const char* table : {"purchase", "bpurchase"})
+        db.exec(
+            std::string("UPDATE ") + table +
+            " SET invsedt = DATE_FORMAT(DATE_ADD(invrcvdt, INTERVAL 4 DAY), '%Y%m%d') WHERE inv_type <> 'G'");
+    const QDate start = company.year().settings.inf.finyr;
+    expect_none(faults_of(db, {.items = items.all(),
+                               .units = every_unit,
+                               .branches = {0, 1, 2},
+                               .froms = {start, start.addDays(6), start.addDays(66)},
+                               .by_invoice_date = true}));
+}
+
+/// A purchase given another batch number and MRP after a godown move drew on it and sales drew on the moved
+/// goods, then a customer's return of the old number: flint (10 to a box, cases of 12) 30 bought as S1 at 50
+/// on 01/04, 10 moved to the depot on 05/04, a retail bill of 15 loose units and a bill of 4 from the moved
+/// batch, the purchase made S9 at 55, 2 sold from it and 1 brought back as S1: S9 30 − 10 − 2 = 18, the moved
+/// S1 10 − 1.5 − 4 = 4.5, the goods taken back 1, the item 23.5. Every report agrees with its rows, and a
+/// correction changes nothing.
+TEST(RareNumbers, APurchaseNumberedAnewAfterAMoveAgreesOnEveryRoad) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books{db};
+    const auto [party, supplier, maker] = open_rare_books(db, books);
+    const int flint = books.item("Flint", {{"under", maker}, {"boxsize", 10}, {"casesize", "12"}});
+    const auto bought = [&](const char* number, int mrp) {
+        samples::Entry entry = books.purchase(supplier, "2025-04-01").branch(1).line(flint, 30, 20);
+        return packed_as(10, "12")(entry.batch(number, "122027", mrp));
+    };
+    const samples::Saved purchase = bought("S1", 50).save();
+    const int moved = books.transfer(books.godown("DEPOT"), "2025-04-05")
+                          .branch(1)
+                          .line(flint, 10)
+                          .from(purchase.lines[0])
+                          .save()
+                          .batches.at(0);
+    books.sale(party, "2025-04-08")
+        .branch(1)
+        .retail()
+        .line(flint, 15, 3)
+        .from(moved)
+        .set_line("boxsize", 10)
+        .save();
+    books.sale(party, "2025-04-09").branch(1).line(flint, 4, 30).from(moved).save();
+    bought("S9", 55).save_over(purchase);
+    books.sale(party, "2025-04-12").branch(1).line(flint, 2, 30).from(purchase.lines[0]).save();
+    books.sale_return(party, "2025-04-15").branch(1).line(flint, 1, 30).batch("S1", "122027", 50).save();
+
+    EXPECT_THAT(
+        db.all<QString>("SELECT CONCAT_WS(' ', batch, ROUND(mrp), stock) FROM purch1 ORDER BY p_rec_no"),
+        testing::ElementsAre("S9 55 18.0000", "S1 50 4.5000", "S1 50 1.0000"));
+    EXPECT_EQ(db.value<Decimal>("SELECT stock_qnt FROM product1 WHERE item_code = ?", {flint}),
+              Decimal("23.5"));
+    const QDate start = company.year().settings.inf.finyr;
+    expect_none(
+        faults_of(db, every_report(db, {flint}, {start, start.addDays(6), start.addDays(10)}, {0, 1})));
+    const samples::Figures saved = samples::stored_figures(db);
+    stock::cor_stk(company.year(), {.lregen = false});
+    EXPECT_THAT(samples::changed_figures(saved, samples::stored_figures(db)), testing::IsEmpty());
 }
 
 } // namespace
