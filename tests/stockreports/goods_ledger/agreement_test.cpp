@@ -1344,9 +1344,10 @@ TEST(RareEdits, EveryLedgerOpensAndClosesWhereItsRowsStand) {
 
 /// The hand figures of `write_rare_numbers` on each side and branch: agate 37.5 | 40.5 (branch 1 22.5,
 /// branch 2 15 | 18; 48.5 on 12/04, before the sale from A1), beryl 1 (5 on 22/04, before the goods sent
-/// back), coral 16 (20 on 30/03), pearl 1.5, jasper 10 | 16 (branch 1 20, branch 2 −10 | −4; −10 | −4 on
-/// 04/06, before its waiting lines found a batch); and agate in cases of 12 as its rows add up, each to three
-/// places: 2.5 + 1.667 − 0.125 − 0.5 − 0.333 + 0.167 − 0.25 = 3.126, on side B without the challan 3.376.
+/// back), coral 16 (20 on 30/03), pearl 0.5 | 1.5, jasper 10 | 16 (branch 1 20, branch 2 −10 | −4; −10 | −4
+/// on 04/06, before its waiting lines found a batch); and agate in cases of 12 as its rows add up, each to
+/// three places: 2.5 + 1.667 − 0.125 − 0.5 − 0.333 + 0.167 − 0.25 = 3.126, on side B without the
+/// challan 3.376.
 TEST(RareNumbers, EachItemClosesAtItsHandFigures) {
     TestCompany company;
     const NumberItems items = write_rare_numbers(company);
@@ -1367,7 +1368,7 @@ TEST(RareNumbers, EachItemClosesAtItsHandFigures) {
         {items.beryl, 1, QuantityOn::Primary, "2025-04-22", 5, 5},
         {items.coral, 0, QuantityOn::Primary, "2026-03-31", 16, 16},
         {items.coral, 1, QuantityOn::Primary, "2026-03-30", 20, 20},
-        {items.pearl, 0, QuantityOn::Primary, "2026-03-31", Decimal("1.5"), Decimal("1.5")},
+        {items.pearl, 0, QuantityOn::Primary, "2026-03-31", Decimal("0.5"), Decimal("1.5")},
         {items.jasper, 0, QuantityOn::Primary, "2026-03-31", 10, 16},
         {items.jasper, 2, QuantityOn::Primary, "2026-03-31", -10, -4},
         {items.jasper, 1, QuantityOn::Primary, "2026-03-31", 20, 20},

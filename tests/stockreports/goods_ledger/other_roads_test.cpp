@@ -781,7 +781,7 @@ TEST(RareNumbersRoads, SalesStatementsCategoryAndBreakageGiveTheLedgersFigures) 
 /// As its documents' saving left them, the year stands: a correction that keeps the draws that fit changes
 /// no figure; a regenerate draws afresh, and then a correction and the balance correction change nothing.
 /// Each item's stock on both sides (side B's batches follow side A's draws) is its hand figure: agate 37.5,
-/// beryl 1, coral 16, pearl 1.5, jasper 10.
+/// beryl 1, coral 16, pearl 0.5, jasper 10.
 TEST(RareNumbersRoads, CorrectionsChangeNothing) {
     TestCompany company;
     write_rare_numbers(company);
@@ -796,7 +796,7 @@ TEST(RareNumbersRoads, CorrectionsChangeNothing) {
     EXPECT_THAT(samples::changed_figures(regenerated, samples::stored_figures(db)), testing::IsEmpty());
     EXPECT_THAT(db.all<QString>("SELECT CONCAT_WS(' ', item_name, ROUND(stock_qnt, 1), ROUND(bstock_qnt, 1)) "
                                 "FROM product1 WHERE grp_prod = 'P' ORDER BY item_code"),
-                testing::ElementsAre("Agate 37.5 37.5", "Beryl 1.0 1.0", "Coral 16.0 16.0", "Pearl 1.5 1.5",
+                testing::ElementsAre("Agate 37.5 37.5", "Beryl 1.0 1.0", "Coral 16.0 16.0", "Pearl 0.5 0.5",
                                      "Jasper 10.0 10.0"));
 }
 

@@ -757,8 +757,8 @@ struct NumberItems {
 /// that is branch 1 22.5, branch 2 15 | 18; by batch A1 14, A2 15 | 18, M1 8.5, M2 1, the goods taken back 2.
 /// Beryl: 40 + 10 free bought at 20 on 01/04 (B1), 15 sold on 10/04, the purchase's rate made 25 on 12/04,
 /// 30 sold on 22/04 and 2 + 2 free sent back to the supplier on 25/04: 50 − 15 − 30 − 4 = 1.
-/// Coral: 20 bought on 01/04; on 31/03 4 made into 2 pearl: 16. Pearl: 2 made on 31/03 and a retail bill of 5
-/// loose units that day: 1.5.
+/// Coral: 20 bought on 01/04; on 31/03 4 made into 2 pearl: 16. Pearl: 2 made on 31/03, a retail bill of 5
+/// loose units and a challan of 1 (side A alone) that day: 0.5 | 1.5.
 /// Jasper: on branch 2 a challan of 6 on 10/04 and a bill of 4 on 12/04, both waiting for a batch; 20 bought
 /// on branch 1 on 05/06 (J1) and both given it on 06/06: 10 | 16 (from 10/04 to 05/06 −10 | −4 where sales
 /// without a batch count). Regenerated, the draws of one number go first in, first out whatever the branch:
@@ -828,6 +828,13 @@ inline NumberItems write_rare_numbers(TestCompany& company, bool regenerated = f
         .line(pearl, 5, 6)
         .from(p1)
         .set_line("boxsize", 10)
+        .save();
+    books.sale(party, "2026-03-31")
+        .branch(1)
+        .line(pearl, 1, 60)
+        .from(p1)
+        .set_line("boxsize", 10)
+        .unbilled()
         .save();
 
     const int jasper = items.jasper = books.item("Jasper", {{"under", maker}});
