@@ -27,6 +27,15 @@ void write_edits(TestCompany& company) { goods_ledger::write_rare_edits(company)
 void write_books(TestCompany& company) { goods_ledger::write_rare_books(company); }
 void write_returns(TestCompany& company) { goods_ledger::write_rare_returns(company); }
 void write_kinds(TestCompany& company) { goods_ledger::write_rare_kinds(company); }
+void write_numbers(TestCompany& company) { goods_ledger::write_rare_numbers(company); }
+void write_numbers_by_batch_and_godown(TestCompany& company) {
+    company.db().exec("UPDATE ac_dbf SET stk_ded_mth = 3");
+    goods_ledger::write_rare_numbers(company);
+}
+void write_numbers_where_estimates_count(TestCompany& company) {
+    company.db().exec("UPDATE ac_dbf SET adj_est_sl_pur = 'Y'");
+    goods_ledger::write_rare_numbers(company);
+}
 
 int from_environment(const char* name, int otherwise) {
     const char* value = std::getenv(name);
@@ -237,16 +246,20 @@ TEST_P(HandFiguredExport, HoldsWhatTheTaggedCompanysRebuildMakes) {
         wanted);
 }
 
-INSTANTIATE_TEST_SUITE_P(Years, HandFiguredExport,
-                         testing::Values(HandFigured{"EditsInOneRun", write_edits, Runs::one},
-                                         HandFigured{"EditsMonthByMonth", write_edits, Runs::month_by_month},
-                                         HandFigured{"EditsShuffled", write_edits, Runs::shuffled},
-                                         HandFigured{"BooksShuffled", write_books, Runs::shuffled},
-                                         HandFigured{"ReturnsShuffled", write_returns, Runs::shuffled},
-                                         HandFigured{"KindsShuffled", write_kinds, Runs::shuffled}),
-                         [](const testing::TestParamInfo<HandFigured>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Years, HandFiguredExport,
+    testing::Values(
+        HandFigured{"EditsInOneRun", write_edits, Runs::one},
+        HandFigured{"EditsMonthByMonth", write_edits, Runs::month_by_month},
+        HandFigured{"EditsShuffled", write_edits, Runs::shuffled},
+        HandFigured{"BooksShuffled", write_books, Runs::shuffled},
+        HandFigured{"ReturnsShuffled", write_returns, Runs::shuffled},
+        HandFigured{"KindsShuffled", write_kinds, Runs::shuffled},
+        HandFigured{"NumbersInOneRun", write_numbers, Runs::one},
+        HandFigured{"NumbersShuffled", write_numbers, Runs::shuffled},
+        HandFigured{"NumbersWhereEstimatesCount", write_numbers_where_estimates_count, Runs::month_by_month},
+        HandFigured{"NumbersByBatchAndGodown", write_numbers_by_batch_and_godown, Runs::shuffled}),
+    [](const testing::TestParamInfo<HandFigured>& info) { return std::string(info.param.name); });
 
 /// Puts the books where their own rebuild puts them, then copies two months of them into themselves,
 /// reached by a second connection, as one firm's books may be tagged to a second firm's that already holds
@@ -280,6 +293,29 @@ TEST_F(ExportedBooks, MonthsOfTheSampleBooksExportedIntoThemselvesHoldWhatTheirR
     samples::load_year(here, samples::sample_scale);
     EXPECT_THAT(exported_into_their_own_books(here, 5), IsEmpty());
 }
+
+/// A hand-figured year, and the seed that picks the two months copied into it.
+struct HandFiguredIntoItself : ExportedBooks,
+                               testing::WithParamInterface<std::tuple<HandFigured, unsigned>> {};
+
+// Each hand-figured year of rare documents, two of its months copied into itself: the copies come among its
+// own documents of every kind, and its rebuild and the balance correction change nothing.
+TEST_P(HandFiguredIntoItself, HoldsWhatItsRebuildMakes) {
+    std::get<0>(GetParam()).write(company);
+    EXPECT_THAT(exported_into_their_own_books(here, std::get<1>(GetParam())), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Years, HandFiguredIntoItself,
+    testing::Combine(testing::Values(HandFigured{"Books", write_books, Runs::shuffled},
+                                     HandFigured{"Returns", write_returns, Runs::shuffled},
+                                     HandFigured{"Kinds", write_kinds, Runs::shuffled},
+                                     HandFigured{"Edits", write_edits, Runs::shuffled},
+                                     HandFigured{"Numbers", write_numbers, Runs::shuffled}),
+                     testing::Values(1u, 2u, 3u)),
+    [](const testing::TestParamInfo<std::tuple<HandFigured, unsigned>>& info) {
+        return std::string(std::get<0>(info.param).name) + std::to_string(std::get<1>(info.param));
+    });
 
 /// The same books with the rest of what the random run does besides documents: serials, stock corrections,
 /// switched lines, items whose box size changes between their documents, and items given other strip sizes.

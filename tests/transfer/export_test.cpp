@@ -1926,5 +1926,130 @@ INSTANTIATE_TEST_SUITE_P(Cases, GoodsTakenBackMovingNoStock,
                                          NoStockTakenBack{"LineMarkedApart", "return2", "MA"},
                                          NoStockTakenBack{"ReturnMarkedApart", "return1", "MA"}));
 
+/// How the item is made in the tagged company: with the box size it has here, or anew there with none or
+/// another.
+struct AnItemMadeThere : Export, testing::WithParamInterface<const char*> {};
+
+// Goods bought here with loose units and sold in loose units count there by the box size their lines carry,
+// whatever the item made there says: 20 packs and 5 loose units of 10 bought on 2 May (20.5), a retail bill
+// of 25 loose units on 10 May (2.5) and a retail return of 1 box and 3 loose units of it on 15 May (1.3):
+// 20.5 - 2.5 + 1.3 = 19.3 packs, 193 loose units, on both sides, and a rebuild there changes nothing.
+TEST_P(AnItemMadeThere, CountsTheLooseUnitsOfTheLinesCopiedToIt) {
+    samples::Fields there_columns;
+    if (*GetParam())
+        there_columns.set("boxsize", QString(GetParam()).toInt());
+    const int there_code = books_there.item("Tablet", there_columns);
+    const int tablet = books_here.item("Tablet", {{"boxsize", 10}, {"tag_id", there_code}});
+    there.exec("UPDATE product1 SET tag_id = ? WHERE item_code = ?", {tablet, there_code});
+    const int t1 = books_here.purchase(supplier, "2025-05-02")
+                       .line(tablet, 20, "50.00", Gst{12})
+                       .batch("T1", "122027")
+                       .set_line("boxsize", 10)
+                       .set_line("l_qnt", 5)
+                       .save()
+                       .lines.front();
+    const int sold = books_here.sale(customer, "2025-05-10")
+                         .retail()
+                         .line(tablet, 25, "6.00", Gst{12})
+                         .from(t1)
+                         .set_line("boxsize", 10)
+                         .save()
+                         .lines.front();
+    books_here.sale_return(customer, "2025-05-15")
+        .retail()
+        .line(tablet, 3, "6.00", Gst{12})
+        .set_line("boxsize", 10)
+        .set_line("case_qnt", 1)
+        .set_line("sp_rec_no", sold)
+        .save();
+    ASSERT_EQ(here.value<Decimal>("SELECT stock_qnt FROM product1 WHERE item_code = ?", {tablet}),
+              Decimal("19.3"));
+
+    export_documents(here, there, may);
+    EXPECT_EQ(there_item(tablet, "stock_qnt"), Decimal("19.3"));
+    EXPECT_EQ(there_item(tablet, "bstock_qnt"), Decimal("19.3"));
+    EXPECT_EQ(there_item(tablet, "stock1_qnt"), Decimal("193"));
+    EXPECT_EQ(there_item(tablet, "bstock1_qn"), Decimal("193"));
+    EXPECT_THAT(corrected_there(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(BoxSizes, AnItemMadeThere, testing::Values("10", "", "20"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return *info.param ? std::string("Box") + info.param : std::string("NoBox");
+                         });
+
+// A month exported, then edited here and exported again, stands there twice, each copy as it was when it went
+// over, and the stock there is what its rebuild makes of both: 50 of Z1 bought at 80 on 2 May and 10 sold on
+// 10 May, May exported; the purchase made 40 at 90 and the sale 12, May exported again. Here 40 - 12 = 28;
+// there 50 - 10 + 40 - 12 = 68 on both sides, both sales drawing first on the earlier copy of Z1 as the
+// rebuild's first in, first out does (50 - 22 = 28, and 40), and a rebuild there changes nothing.
+TEST_F(Export, AMonthEditedAfterItsExportAndExportedAgainHoldsBothCopies) {
+    const auto bought = [&](int quantity, const char* rate) {
+        return books_here.purchase(supplier, "2025-05-02")
+            .line(zinc, quantity, rate, Gst{12})
+            .batch("Z1", "122027");
+    };
+    const samples::Saved purchase = bought(50, "80.00").save();
+    const auto sold = [&](int quantity) {
+        return books_here.sale(customer, "2025-05-10")
+            .line(zinc, quantity, "100.00", Gst{12})
+            .from(purchase.lines.front());
+    };
+    const samples::Saved sale = sold(10).save();
+    export_documents(here, there, may);
+    bought(40, "90.00").save_over(purchase);
+    sold(12).save_over(sale);
+    ASSERT_EQ(here.value<Decimal>("SELECT stock_qnt FROM product1 WHERE item_code = ?", {zinc}),
+              Decimal("28"));
+
+    export_documents(here, there, may);
+    EXPECT_EQ(there_item(zinc, "stock_qnt"), Decimal("68"));
+    EXPECT_EQ(there_item(zinc, "bstock_qnt"), Decimal("68"));
+    EXPECT_THAT(there_batches(zinc, "purch1"), ElementsAre(Decimal("28"), Decimal("40")));
+    EXPECT_THAT(corrected_there(), IsEmpty());
+}
+
+// Goods sold from a batch that a godown move made, whose purchase's number and MRP were then edited, come
+// there out of the copy of the purchase's batch, under its new number, as the move is not copied: 30 of Z1 at
+// MRP 50 bought on 2 May, 10 moved to the depot on 5 May, a retail bill of 15 loose units of 10 and a bill of
+// 4 from the moved batch on 8 May, the purchase made Z9 at MRP 55. There Z9 holds 30 - 1.5 - 4 = 24.5 on both
+// sides, and a rebuild there changes nothing.
+TEST_F(Export, GoodsSoldFromAMovedBatchOfAPurchaseNumberedAnewComeThereOutOfItsCopy) {
+    const auto bought = [&](const char* number, const char* mrp) {
+        return books_here.purchase(supplier, "2025-05-02")
+            .line(zinc, 30, "80.00", Gst{12})
+            .batch(number, "122027", mrp)
+            .set_line("boxsize", 10);
+    };
+    const samples::Saved purchase = bought("Z1", "50.00").save();
+    const int moved = books_here.transfer(books_here.godown("DEPOT"), "2025-05-05")
+                          .line(zinc, 10)
+                          .from(purchase.lines.front())
+                          .save()
+                          .batches.at(0);
+    books_here.sale(customer, "2025-05-08")
+        .retail()
+        .line(zinc, 15, "10.00", Gst{12})
+        .from(moved)
+        .set_line("boxsize", 10)
+        .save();
+    books_here.sale(customer, "2025-05-08")
+        .line(zinc, 4, "100.00", Gst{12})
+        .from(moved)
+        .set_line("boxsize", 10)
+        .save();
+    bought("Z9", "55.00").save_over(purchase);
+    ASSERT_EQ(here.value<Decimal>("SELECT stock_qnt FROM product1 WHERE item_code = ?", {zinc}),
+              Decimal("24.5"));
+
+    export_documents(here, there, may);
+    EXPECT_THAT(
+        there.all<QString>("SELECT CONCAT_WS(' ', batch, ROUND(mrp), stock) FROM purch1 ORDER BY p_rec_no"),
+        ElementsAre("Z9 55 24.5000"));
+    EXPECT_EQ(there_item(zinc, "stock_qnt"), Decimal("24.5"));
+    EXPECT_EQ(there_item(zinc, "bstock_qnt"), Decimal("24.5"));
+    EXPECT_THAT(corrected_there(), IsEmpty());
+}
+
 } // namespace
 } // namespace transfer

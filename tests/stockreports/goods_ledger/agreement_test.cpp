@@ -2,6 +2,7 @@
 #include "db/upgrade.h"
 #include "dbupkeep/triggers.h"
 #include "platform/printout.h"
+#include "samples/audit.h"
 #include "samples/company/sample_company.h"
 #include "samples/random_run.h"
 #include "stock/batch_figures.h"
@@ -1379,6 +1380,155 @@ TEST(RareEdits, EveryLedgerOpensAndClosesWhereItsRowsStand) {
                                .branches = {0, 1},
                                .froms = {start.addDays(11), start.addDays(65)},
                                .estimates_count = false}));
+}
+
+/// The hand figures of `write_rare_numbers` on each side and branch: agate 37.5 | 40.5 (branch 1 22.5,
+/// branch 2 15 | 18; 48.5 on 12/04, before the sale from A1), beryl 1 (5 on 22/04, before the goods sent
+/// back), coral 16 (20 on 30/03), pearl 0.5 | 1.5, jasper 10 | 16 (branch 1 20, branch 2 −10 | −4; −10 | −4
+/// on 04/06, before its waiting lines found a batch); and agate in cases of 12 as its rows add up, each to
+/// three places: 2.5 + 1.667 − 0.125 − 0.5 − 0.333 + 0.167 − 0.25 = 3.126, on side B without the
+/// challan 3.376.
+TEST(RareNumbers, EachItemClosesAtItsHandFigures) {
+    TestCompany company;
+    const NumberItems items = write_rare_numbers(company);
+    struct Case {
+        int item;
+        int branch;
+        QuantityOn unit;
+        const char* to;
+        Decimal side_a, side_b;
+    };
+    const Case cases[] = {
+        {items.agate, 0, QuantityOn::Primary, "2026-03-31", Decimal("37.5"), Decimal("40.5")},
+        {items.agate, 1, QuantityOn::Primary, "2026-03-31", Decimal("22.5"), Decimal("22.5")},
+        {items.agate, 2, QuantityOn::Primary, "2026-03-31", 15, 18},
+        {items.agate, 0, QuantityOn::Primary, "2025-04-12", Decimal("48.5"), Decimal("48.5")},
+        {items.agate, 0, QuantityOn::Secondary, "2026-03-31", Decimal("3.126"), Decimal("3.376")},
+        {items.beryl, 0, QuantityOn::Primary, "2026-03-31", 1, 1},
+        {items.beryl, 1, QuantityOn::Primary, "2025-04-22", 5, 5},
+        {items.coral, 0, QuantityOn::Primary, "2026-03-31", 16, 16},
+        {items.coral, 1, QuantityOn::Primary, "2026-03-30", 20, 20},
+        {items.pearl, 0, QuantityOn::Primary, "2026-03-31", Decimal("0.5"), Decimal("1.5")},
+        {items.jasper, 0, QuantityOn::Primary, "2026-03-31", 10, 16},
+        {items.jasper, 2, QuantityOn::Primary, "2026-03-31", -10, -4},
+        {items.jasper, 1, QuantityOn::Primary, "2026-03-31", 20, 20},
+        {items.jasper, 0, QuantityOn::Primary, "2025-06-04", -10, -4},
+    };
+    for (const Side side : {Side::A, Side::B}) {
+        const Year year = company.year(side);
+        for (const Case& c : cases) {
+            const Request request{.code = c.item, .unit = c.unit, .br_code = c.branch};
+            std::vector<Movement> rows = get_data(year, request);
+            const std::vector<Movement> built = rows;
+            ledger_filter(year, request, false, {}, rows, &built);
+            Decimal through;
+            for (const Movement& row : rows)
+                if (row.counts() && (!row.tdate.isValid() || row.tdate <= day(c.to)))
+                    through += moved(row);
+            EXPECT_EQ(through, side == Side::A ? c.side_a : c.side_b)
+                << "side " << static_cast<char>(side) << " item " << c.item << " branch " << c.branch << " "
+                << unit_name(c.unit) << " to " << c.to;
+        }
+    }
+}
+
+/// Every ledger, register, statement and party report of `write_rare_numbers` agrees with its rows from the
+/// year's first day, the days of the moves, the edit and the return, and the year's last day, on every unit
+/// and branch.
+TEST(RareNumbers, EveryLedgerOpensAndClosesWhereItsRowsStand) {
+    TestCompany company;
+    const NumberItems items = write_rare_numbers(company);
+    db::Connection& db = company.db();
+    const QDate start = company.year().settings.inf.finyr;
+    expect_none(faults_of(db, every_report(db, items.all(),
+                                           {start, start.addDays(8), start.addDays(11), start.addDays(19),
+                                            start.addDays(24), start.addDays(364)})));
+    expect_none(faults_of(db, {.items = items.all(),
+                               .units = {QuantityOn::Primary, QuantityOn::FixedSecondary},
+                               .branches = {0, 1, 2},
+                               .froms = {start.addDays(11), start.addDays(364)},
+                               .estimates_count = false}));
+}
+
+TEST(RareNumbers, EveryLedgerOpensAndClosesWhereItsRowsStandOnceRegenerated) {
+    TestCompany company;
+    const NumberItems items = write_rare_numbers(company, true);
+    db::Connection& db = company.db();
+    const QDate start = company.year().settings.inf.finyr;
+    expect_none(faults_of(db, every_report(db, items.all(),
+                                           {start, start.addDays(8), start.addDays(11), start.addDays(19),
+                                            start.addDays(24), start.addDays(364)})));
+    expect_none(faults_of(db, {.items = items.all(),
+                               .units = {QuantityOn::Primary, QuantityOn::FixedSecondary},
+                               .branches = {0, 1, 2},
+                               .froms = {start.addDays(11), start.addDays(364)},
+                               .estimates_count = false}));
+}
+
+/// The fifth hand-figured year with every purchase billed four days after its goods came, run by invoice
+/// date: every ledger, register, statement and party report still agrees with its rows.
+TEST(RareNumbers, EveryLedgerByInvoiceDateOpensAndClosesWhereItsRowsStand) {
+    TestCompany company;
+    const NumberItems items = write_rare_numbers(company);
+    db::Connection& db = company.db();
+    for (const char* table : {"purchase", "bpurchase"})
+        db.exec(
+            std::string("UPDATE ") + table +
+            " SET invsedt = DATE_FORMAT(DATE_ADD(invrcvdt, INTERVAL 4 DAY), '%Y%m%d') WHERE inv_type <> 'G'");
+    const QDate start = company.year().settings.inf.finyr;
+    expect_none(faults_of(db, {.items = items.all(),
+                               .units = every_unit,
+                               .branches = {0, 1, 2},
+                               .froms = {start, start.addDays(6), start.addDays(66)},
+                               .by_invoice_date = true}));
+}
+
+/// A purchase given another batch number and MRP after a godown move drew on it and sales drew on the moved
+/// goods, then a customer's return of the old number: flint (10 to a box, cases of 12) 30 bought as S1 at 50
+/// on 01/04, 10 moved to the depot on 05/04, a retail bill of 15 loose units and a bill of 4 from the moved
+/// batch, the purchase made S9 at 55, 2 sold from it and 1 brought back as S1: S9 30 − 10 − 2 = 18, the moved
+/// S1 10 − 1.5 − 4 = 4.5, the goods taken back 1, the item 23.5. Every report agrees with its rows, and a
+/// correction changes nothing.
+TEST(RareNumbers, APurchaseNumberedAnewAfterAMoveAgreesOnEveryRoad) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books{db};
+    const auto [party, supplier, maker] = open_rare_books(db, books);
+    const int flint = books.item("Flint", {{"under", maker}, {"boxsize", 10}, {"casesize", "12"}});
+    const auto bought = [&](const char* number, int mrp) {
+        samples::Entry entry = books.purchase(supplier, "2025-04-01").branch(1).line(flint, 30, 20);
+        return packed_as(10, "12")(entry.batch(number, "122027", mrp));
+    };
+    const samples::Saved purchase = bought("S1", 50).save();
+    const int moved = books.transfer(books.godown("DEPOT"), "2025-04-05")
+                          .branch(1)
+                          .line(flint, 10)
+                          .from(purchase.lines[0])
+                          .save()
+                          .batches.at(0);
+    books.sale(party, "2025-04-08")
+        .branch(1)
+        .retail()
+        .line(flint, 15, 3)
+        .from(moved)
+        .set_line("boxsize", 10)
+        .save();
+    books.sale(party, "2025-04-09").branch(1).line(flint, 4, 30).from(moved).save();
+    bought("S9", 55).save_over(purchase);
+    books.sale(party, "2025-04-12").branch(1).line(flint, 2, 30).from(purchase.lines[0]).save();
+    books.sale_return(party, "2025-04-15").branch(1).line(flint, 1, 30).batch("S1", "122027", 50).save();
+
+    EXPECT_THAT(
+        db.all<QString>("SELECT CONCAT_WS(' ', batch, ROUND(mrp), stock) FROM purch1 ORDER BY p_rec_no"),
+        testing::ElementsAre("S9 55 18.0000", "S1 50 4.5000", "S1 50 1.0000"));
+    EXPECT_EQ(db.value<Decimal>("SELECT stock_qnt FROM product1 WHERE item_code = ?", {flint}),
+              Decimal("23.5"));
+    const QDate start = company.year().settings.inf.finyr;
+    expect_none(
+        faults_of(db, every_report(db, {flint}, {start, start.addDays(6), start.addDays(10)}, {0, 1})));
+    const samples::Figures saved = samples::stored_figures(db);
+    stock::cor_stk(company.year(), {.lregen = false});
+    EXPECT_THAT(samples::changed_figures(saved, samples::stored_figures(db)), testing::IsEmpty());
 }
 
 } // namespace

@@ -741,6 +741,51 @@ TEST(RareEditsListedStock, EveryListShowsTheLedgersStock) {
     expect_none(listed_faults(company.db(), items.all(), {19, 364}, {0, 1}));
 }
 
+/// The fifth hand-figured year: one batch number on two branches and in two godowns, and a purchase edited
+/// after sales drew on it: every list shows the ledger's stock, also where stock is kept by batch number.
+TEST(RareNumbersListedStock, EveryListShowsTheLedgersStock) {
+    TestCompany company;
+    const NumberItems items = write_rare_numbers(company);
+    expect_none(listed_faults(company.db(), items.all(), {0, 8, 11, 19, 24, 364}, {0, 1, 2}));
+    company.db().exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    expect_none(listed_faults(company.db(), items.all(), {19, 364}, {0, 1, 2}));
+}
+
+/// Writing off from the expiry list every batch of agate, one number in two branches and two godowns with
+/// goods taken back beside them, breaks what each batch holds: the list gives A1 14, A2 12, M1 8.5, M2 1 and
+/// the goods taken back 2, so agate falls from 37.5 to 0 and its broken stock rises by 37.5, and every list
+/// still shows the ledger's stock.
+TEST(RareNumbersListedStock, WritingEveryBatchOffBreaksWhatEachHolds) {
+    TestCompany company;
+    const NumberItems items = write_rare_numbers(company);
+    db::Connection& db = company.db();
+    const Year year = company.year();
+    stockreports::ExpiryList listed =
+        stockreports::expiring_batches(db, {.limits = {36'500}, .as_on = year.settings.inf.finyr});
+    std::vector<Decimal> held;
+    for (stockreports::ExpiryRow& row : listed.rows)
+        if (row.is_batch() && row.icode == items.agate) {
+            row.ticked = true;
+            held.push_back(row.stock);
+        }
+    std::ranges::sort(held);
+    EXPECT_THAT(held, testing::ElementsAre(Decimal(1), Decimal(2), Decimal("8.5"), Decimal(12), Decimal(14)));
+    ASSERT_TRUE(stockreports::write_off(year, listed.rows));
+    std::vector<Movement> broken = get_data(year, {.type = ReportType::BreakageLedger, .code = items.agate});
+    ledger_filter(year, {.type = ReportType::BreakageLedger, .code = items.agate}, false, {}, broken);
+    EXPECT_EQ(get_bal(broken).balance, Decimal("37.5"));
+    EXPECT_EQ(ledger_to(get_data(year, {.code = items.agate}), year.settings.period().to).balance, Decimal());
+    EXPECT_EQ(db.value<Decimal>("SELECT stock_qnt FROM product1 WHERE item_code = ?", {items.agate}),
+              Decimal());
+    EXPECT_EQ(db.value<Decimal>("SELECT brk_stock FROM product1 WHERE item_code = ?", {items.agate}),
+              Decimal("37.5"));
+    expect_none(listed_faults(db, items.all(), {0, 364}, {0, 1, 2}));
+    // The breakage drew each batch as a rebuild that keeps the draws that fit counts it.
+    const samples::Figures written = samples::stored_figures(db);
+    stock::cor_stk(year, {.lregen = false});
+    EXPECT_THAT(samples::changed_figures(written, samples::stored_figures(db)), testing::IsEmpty());
+}
+
 /// The small year that an earlier version made, brought up to date as an opening does it.
 TEST(EarlierListedStock, EveryListShowsTheLedgersStock) {
     TestCompany company;

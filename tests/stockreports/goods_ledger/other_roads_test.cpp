@@ -770,6 +770,42 @@ TEST(RareEditsRoads, ANewYearOpensEveryFigureOfStockWhereTheYearClosed) {
     expect_none(new_year_faults(company.base_name(), TestCompany::ccode, company.db()));
 }
 
+/// The fifth hand-figured year: one batch number in many places, free goods sold and sent back, a purchase's
+/// rate edited after sales drew on it, and a conversion on the year's last day.
+TEST(RareNumbersRoads, SalesStatementsCategoryAndBreakageGiveTheLedgersFigures) {
+    TestCompany company;
+    const NumberItems items = write_rare_numbers(company);
+    expect_none(road_faults(company.db(), items.all(), {0, 8, 11, 19, 24, 364}));
+}
+
+/// As its documents' saving left them, the year stands: a correction that keeps the draws that fit changes
+/// no figure; a regenerate draws afresh, and then a correction and the balance correction change nothing.
+/// Each item's stock on both sides (side B's batches follow side A's draws) is its hand figure: agate 37.5,
+/// beryl 1, coral 16, pearl 0.5, jasper 10.
+TEST(RareNumbersRoads, CorrectionsChangeNothing) {
+    TestCompany company;
+    write_rare_numbers(company);
+    db::Connection& db = company.db();
+    const samples::Figures saved = samples::stored_figures(db);
+    stock::cor_stk(company.year(), {.lregen = false});
+    EXPECT_THAT(samples::changed_figures(saved, samples::stored_figures(db)), testing::IsEmpty());
+    stock::cor_stk(company.year(), {.lregen = true});
+    const samples::Figures regenerated = samples::stored_figures(db);
+    stock::cor_stk(company.year(), {.lregen = false});
+    stock::cor_bal(company.year());
+    EXPECT_THAT(samples::changed_figures(regenerated, samples::stored_figures(db)), testing::IsEmpty());
+    EXPECT_THAT(db.all<QString>("SELECT CONCAT_WS(' ', item_name, ROUND(stock_qnt, 1), ROUND(bstock_qnt, 1)) "
+                                "FROM product1 WHERE grp_prod = 'P' ORDER BY item_code"),
+                testing::ElementsAre("Agate 37.5 37.5", "Beryl 1.0 1.0", "Coral 16.0 16.0", "Pearl 0.5 0.5",
+                                     "Jasper 10.0 10.0"));
+}
+
+TEST(RareNumbersRoads, ANewYearOpensEveryFigureOfStockWhereTheYearClosed) {
+    TestCompany company;
+    write_rare_numbers(company);
+    expect_none(new_year_faults(company.base_name(), TestCompany::ccode, company.db()));
+}
+
 struct LeftBatch {
     int item_code = 0;
     QString batch, exp_dt;

@@ -6,6 +6,8 @@
 #include "stockreports/exceptions/estimates.h"
 #include "support/test_company.h"
 
+#include <algorithm>
+
 namespace goods_ledger {
 
 /// The parties and maker of a hand-figured year.
@@ -726,6 +728,130 @@ inline EditItems write_rare_edits(TestCompany& company, bool corrected = true) {
         .save_over(opal_back);
     books.sale(party, "2025-04-06").branch(1).line(opal, 5, 30).from(op1.lines[0]).save_over(opal_sold);
     if (corrected)
+        stock::cor_stk(company.year(), {.lregen = true});
+    return items;
+}
+
+/// The items of `write_rare_numbers`.
+struct NumberItems {
+    int agate = 0;  ///< 10 to a box, 12 boxes to a case: one batch number on two branches and two godowns
+    int beryl = 0;  ///< 10 to a box: free goods sold and sent back, the purchase's rate edited after sales
+    int coral = 0;  ///< 10 to a box, 10 boxes to a case: made into pearl on the year's last day
+    int pearl = 0;  ///< 10 to a box: made out of coral and sold in loose units on the year's last day
+    int jasper = 0; ///< a challan and a bill on branch 2 that wait, given a batch of branch 1
+    int party = 0, supplier = 0;
+    std::vector<int> all() const { return {agate, beryl, coral, pearl, jasper}; }
+};
+
+/// A fifth small year, of one batch number in many places and of purchases edited after sales drew on them:
+///
+/// Agate (side A | side B), in packs:
+///     04/04 branch 1 bought 30 as S1 at MRP 50 (A1)                                      +30    30
+///     05/04 branch 2 bought 20 as S1 at MRP 50 (A2)                                      +20    50
+///     08/04 branch 1 moved 10 of A1 to the depot (M1); 09/04 branch 2 moved 5 of A2 there (M2)  50
+///     12/04 branch 1 a retail bill of 15 loose units from M1                             −1.5   48.5
+///     15/04 branch 1 sold 6 from A1                                                        −6   42.5
+///     18/04 branch 2 sold 4 from M2                                                        −4   38.5
+///     20/04 branch 2 2 brought back of the sale of 15/04, into a batch S1 of their own     +2   40.5
+///     22/04 branch 2 a challan of 3 from A2, side A alone                             −3 | 0   37.5 | 40.5
+/// that is branch 1 22.5, branch 2 15 | 18; by batch A1 14, A2 15 | 18, M1 8.5, M2 1, the goods taken back 2.
+/// Beryl: 40 + 10 free bought at 20 on 01/04 (B1), 15 sold on 10/04, the purchase's rate made 25 on 12/04,
+/// 30 sold on 22/04 and 2 + 2 free sent back to the supplier on 25/04: 50 − 15 − 30 − 4 = 1.
+/// Coral: 20 bought on 01/04; on 31/03 4 made into 2 pearl: 16. Pearl: 2 made on 31/03, a retail bill of 5
+/// loose units and a challan of 1 (side A alone) that day: 0.5 | 1.5.
+/// Jasper: on branch 2 a challan of 6 on 10/04 and a bill of 4 on 12/04, both waiting for a batch; 20 bought
+/// on branch 1 on 05/06 (J1) and both given it on 06/06: 10 | 16 (from 10/04 to 05/06 −10 | −4 where sales
+/// without a batch count). Regenerated, the draws of one number go first in, first out whatever the branch:
+/// branch 2's move and sale take branch 1's A1 and M1.
+inline NumberItems write_rare_numbers(TestCompany& company, bool regenerated = false) {
+    db::Connection& db = company.db();
+    samples::Books books{db};
+    const auto [party, supplier, maker] = open_rare_books(db, books);
+    NumberItems items{.party = party, .supplier = supplier};
+    const auto packed = packed_as(10, "12");
+    const int depot = books.godown("DEPOT");
+
+    const int agate = items.agate =
+        books.item("Agate", {{"under", maker}, {"boxsize", 10}, {"casesize", "12"}});
+    samples::Entry first = books.purchase(supplier, "2025-04-04").branch(1).line(agate, 30, 20);
+    const int a1 = packed(first).batch("S1", "122027", 50).save().lines[0];
+    samples::Entry second = books.purchase(supplier, "2025-04-05").branch(2).line(agate, 20, 20);
+    const int a2 = packed(second).batch("S1", "122027", 50).save().lines[0];
+    const int m1 =
+        books.transfer(depot, "2025-04-08").branch(1).line(agate, 10).from(a1).save().batches.at(0);
+    const int m2 = books.transfer(depot, "2025-04-09").branch(2).line(agate, 5).from(a2).save().batches.at(0);
+    samples::Entry loose = books.sale(party, "2025-04-12").branch(1).retail().line(agate, 15, 3).from(m1);
+    packed(loose).save();
+    samples::Entry sold = books.sale(party, "2025-04-15").branch(1).line(agate, 6, 30).from(a1);
+    const int sold_line = packed(sold).save().lines[0];
+    samples::Entry there = books.sale(party, "2025-04-18").branch(2).line(agate, 4, 30).from(m2);
+    packed(there).save();
+    samples::Entry back = books.sale_return(party, "2025-04-20").branch(2).line(agate, 2, 30);
+    packed(back).batch("S1", "122027", 50).set_line("sp_rec_no", sold_line).save();
+    samples::Entry challan = books.sale(party, "2025-04-22").branch(2).line(agate, 3, 30).from(a2).unbilled();
+    packed(challan).save();
+
+    const int beryl = items.beryl = books.item("Beryl", {{"under", maker}, {"boxsize", 10}});
+    const auto beryl_bought = [&](int rate) {
+        return books.purchase(supplier, "2025-04-01")
+            .branch(1)
+            .line(beryl, 40, rate)
+            .free(10)
+            .batch("B1", "122027", 50)
+            .set_line("boxsize", 10);
+    };
+    const samples::Saved bought = beryl_bought(20).save();
+    const int b1 = bought.lines[0];
+    books.sale(party, "2025-04-10").branch(1).line(beryl, 15, 30).from(b1).set_line("boxsize", 10).save();
+    beryl_bought(25).save_over(bought);
+    books.sale(party, "2025-04-22").branch(1).line(beryl, 30, 30).from(b1).set_line("boxsize", 10).save();
+    books.purchase_return(supplier, "2025-04-25")
+        .branch(1)
+        .line(beryl, 2, 25)
+        .free(2)
+        .from(b1)
+        .set_line("boxsize", 10)
+        .save();
+
+    const auto tens = packed_as(10, "10");
+    const int coral = items.coral =
+        books.item("Coral", {{"under", maker}, {"boxsize", 10}, {"casesize", "10"}});
+    samples::Entry coral_bought =
+        books.purchase(supplier, "2025-04-01").branch(1).line(coral, 20, 20).batch("C1", "122027", 50);
+    const int c1 = tens(coral_bought).save().lines[0];
+    const int pearl = items.pearl = books.item("Pearl", {{"under", maker}, {"boxsize", 10}});
+    samples::Entry made = books.conversion("2026-03-31").branch(1).line(coral, 4, 20).from(c1);
+    const int p1 = made.line(pearl, 2, 40).produced().batch("P1", "122027", 90).save().batches.at(0);
+    books.sale(party, "2026-03-31")
+        .branch(1)
+        .retail()
+        .line(pearl, 5, 6)
+        .from(p1)
+        .set_line("boxsize", 10)
+        .save();
+    books.sale(party, "2026-03-31")
+        .branch(1)
+        .line(pearl, 1, 60)
+        .from(p1)
+        .set_line("boxsize", 10)
+        .unbilled()
+        .save();
+
+    const int jasper = items.jasper = books.item("Jasper", {{"under", maker}});
+    books.sale(party, "2025-04-10").branch(2).line(jasper, 6, 30).estimate().unbilled().save();
+    books.sale(party, "2025-04-12").branch(2).line(jasper, 4, 30).estimate().save();
+    const int j1 = books.purchase(supplier, "2025-06-05")
+                       .branch(1)
+                       .line(jasper, 20, 20)
+                       .batch("J1", "122027", 50)
+                       .save()
+                       .lines[0];
+    std::vector<stockreports::Estimate> waiting = stockreports::unbatched_lines(db);
+    std::ranges::sort(waiting, {}, &stockreports::Estimate::order_no);
+    for (const stockreports::Estimate& line : waiting)
+        if (line.item_code == jasper)
+            stockreports::convert(db, line, j1);
+    if (regenerated)
         stock::cor_stk(company.year(), {.lregen = true});
     return items;
 }

@@ -510,6 +510,15 @@ TEST(RareEditsStatementColumns, EveryColumnMovesAsTheLedgersRows) {
     expect_none(part_faults(company.db(), {19, 364}));
 }
 
+/// The fifth hand-figured year: one batch number in many places, purchases edited after sales drew on them.
+TEST(RareNumbersStatementColumns, EveryColumnMovesAsTheLedgersRows) {
+    TestCompany company;
+    const NumberItems items = write_rare_numbers(company);
+    expect_none(column_faults(
+        company.db(), {.items = items.all(), .days = {0, 8, 11, 19, 24, 364}, .branches = {0, 1, 2}}));
+    expect_none(part_faults(company.db(), {19, 364}));
+}
+
 /// The small year that an earlier version made, brought up to date as an opening does it.
 TEST(EarlierStatementColumns, EveryColumnMovesAsTheLedgersRows) {
     TestCompany company;

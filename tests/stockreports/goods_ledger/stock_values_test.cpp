@@ -282,6 +282,14 @@ TEST(RareEditsStockValues, EveryReportValuesTheSameMovementsAlike) {
     expect_none(value_faults(company.db(), items.all(), {0, 11, 19, 32, 65, 364}, {0, 1}));
 }
 
+/// The fifth hand-figured year: one batch number in many places, free goods sold and sent back, and a
+/// purchase's rate edited after sales drew on it.
+TEST(RareNumbersStockValues, EveryReportValuesTheSameMovementsAlike) {
+    TestCompany company;
+    const NumberItems items = write_rare_numbers(company);
+    expect_none(value_faults(company.db(), items.all(), {0, 8, 11, 19, 24, 364}, {0, 1, 2}));
+}
+
 /// The small year that an earlier version made, brought up to date as an opening does it.
 TEST(EarlierStockValues, EveryReportValuesTheSameMovementsAlike) {
     TestCompany company;
