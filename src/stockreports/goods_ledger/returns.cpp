@@ -190,13 +190,14 @@ Movement common_row(const ReturnLine& line) {
     // A line that moved no stock moves none here either, whatever its header says; a header marked so moves
     // none for all its lines, but inside a sale bill, where the header is the bill's.
     row.eff_stock = !moves_no_stock(line.salepur, line.header_not_ef, line.line_not_ef);
-    // A bill that lends cash took no goods out, so what is returned on or beside it brings none back; goods
-    // returned on a bill or inside a purchase are part of it, and a cancelled document moves no stock.
+    // A bill that lends cash took no goods out, so what is returned on or beside it brings none back.
+    const bool kept_on_cancelled = kept_on_a_cancelled_document(line);
     if ((line.salepur == 'J' && line.sale_type == static_cast<char>(SaleType::CashOnCredit)) ||
-        kept_on_a_cancelled_document(line))
+        kept_on_cancelled)
         row.eff_stock = false;
-    // A cancelled return or breakage is listed, and like every cancelled document moves no stock.
-    row.cancelled = line.status == 'X';
+    // A cancelled return or breakage is listed, and like every cancelled document moves no stock; so are the
+    // goods returned on a bill or inside a purchase that is cancelled, which are part of it.
+    row.cancelled = line.status == 'X' || kept_on_cancelled;
     if (line.ledcode) {
         row.ledcode = *line.ledcode;
         row.ledname = line.ledname;
@@ -532,7 +533,7 @@ void get_breakage(const Build& build, std::vector<Movement>& rows) {
         switch (line.salepur) {
         case 'J':
             // Goods brought back broken are broken stock by their line's own mark, also inside a bill that
-            // lends cash, as the item's broken stock counts them, but not on a cancelled bill.
+            // lends cash, as the item's broken stock counts them; not on a cancelled bill.
             row.eff_stock = line.line_not_ef != 'Y' && !kept_on_a_cancelled_document(line);
             row.doc_no = !is_blank(line.bill_no) ? line.bill_no : "S.No." + QString::number(line.s_no);
             row.tran_nat = "C.Brk.";
