@@ -60,7 +60,8 @@ void undo_broken_stock(Store& store, int return_no) {
             "l.case_qnt "
             "FROM return1 r JOIN return2 l USING (return_no) "
             "WHERE return_no = ? AND l.salepur = 'B' AND NOT " +
-                moves_no_stock("r", "l") + " AND r.status <> 'X'",
+                moves_no_stock("r", "l") + " AND NOT " + is_kept_on_a_cancelled_document("r") +
+                " AND r.status <> 'X'",
             {return_no})) {
         const auto rule = std::ranges::find(return_rules, line.salepur, &ReturnRule::salepur);
         const int box = std::max(line.boxsize, 1);

@@ -100,7 +100,7 @@ private:
 void undo_splits(Store& store, char vrec_type, int key);
 
 /// Takes a return's broken goods out of the broken stock again, or puts them back. A cancelled return has
-/// had them taken out already.
+/// had them taken out already, and so has one kept on a cancelled bill or purchase, by the server.
 void undo_broken_stock(Store& store, int return_no);
 
 /// Undoes the splits and the broken stock of the returns of one SALEPUR inside a bill. With `only_kept` it

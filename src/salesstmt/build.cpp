@@ -512,8 +512,9 @@ std::vector<DetailRow> Build::return_lines(const std::optional<std::vector<int>>
     for (const Kind& kind : kinds) {
         db::Where where;
         where.add("r.salepur IN (?)", {db::list(kind.salepur)});
-        // A cancelled return takes nothing back, as in every other report.
-        where.add("r.status <> 'X'");
+        // A cancelled return takes nothing back, as in every other report, nor does one kept on a cancelled
+        // bill, which is part of it.
+        where.add("r.status <> 'X' AND NOT " + is_kept_on_a_cancelled_document("r"));
         common(where, "r.date", "r2.item_code", "r.ledcode");
         if (criteria.series)
             where.add("r.ser_code = ?", {criteria.series->code});

@@ -105,14 +105,34 @@ enum class ReturnKind : char {
 inline constexpr char first_carry_rows[] =
     "(SELECT * FROM l_y_stk WHERE f_p_rec_no IN (SELECT MIN(f_p_rec_no) FROM l_y_stk GROUP BY t_p_rec_no))";
 
+/// Whether a return is kept on a document that is cancelled: deducted on a sale bill (`salepur` 'J',
+/// `with_bill` 'Y') whose `bil_status` is 'X', or booked inside a purchase (`salepur` 'K') whose `inv_stat`
+/// is 'X'; `document_status` is that bill's or purchase's mark. Goods returned on a document are part of it,
+/// and a cancelled document moves no stock: such a return brings nothing back, sends nothing out and moves
+/// no broken stock. A return beside a cancelled bill is a document of its own, and still moves its goods.
+constexpr bool is_kept_on_a_cancelled_document(char salepur, char with_bill, char document_status) {
+    return document_status == 'X' &&
+           ((salepur == static_cast<char>(ReturnKind::InSale) && with_bill == 'Y') ||
+            salepur == static_cast<char>(ReturnKind::InPurchase));
+}
+
+/// The same as an SQL condition on the return header `header`.
+inline std::string is_kept_on_a_cancelled_document(std::string_view header) {
+    const std::string h(header);
+    return "(" + h + ".salepur = 'J' AND " + h +
+           ".with_bill = 'Y' AND EXISTS (SELECT 1 FROM c_order kept WHERE kept.order_no = " + h +
+           ".order_no AND kept.bil_status = 'X') OR " + h +
+           ".salepur = 'K' AND EXISTS (SELECT 1 FROM purchase kept WHERE kept.pno = " + h +
+           ".order_no AND kept.inv_stat = 'X'))";
+}
+
 /// An SQL condition on the return header `header`: it is kept on or beside a bill that lends cash, or kept
-/// on a bill that is cancelled. A bill lending cash took no goods out of stock, so its returns bring none
-/// back; goods returned on a bill are part of it, and a cancelled bill moves no stock. A return beside a
-/// cancelled bill is a document of its own, and still brings its goods back.
+/// on a document that is cancelled (`is_kept_on_a_cancelled_document`). A bill lending cash took no goods
+/// out of stock, so its returns bring none back.
 inline std::string is_inside_cash_lent_or_cancelled(std::string_view header) {
     const std::string h(header);
     return "(" + h + ".salepur = 'J' AND EXISTS (SELECT 1 FROM c_order lent WHERE lent.order_no = " + h +
-           ".order_no AND (lent.sale_type = 'C' OR " + h + ".with_bill = 'Y' AND lent.bil_status = 'X')))";
+           ".order_no AND lent.sale_type = 'C') OR " + is_kept_on_a_cancelled_document(header) + ")";
 }
 
 /// Whether a line of a return moves no stock: by its own mark, or outside a sale bill by its header's, which

@@ -408,6 +408,42 @@ TEST_F(Upgrade, BooksOfAnEarlierVersionAreMarkedForTheBalanceCorrectionOnce) {
     EXPECT_EQ(db.value<int>("SELECT correct_balances FROM schema_version"), 0);
 }
 
+/// Broken goods kept on a cancelled bill, and goods sent back inside a cancelled purchase (broken, or drawn
+/// on a batch), move no stock, so books holding them are corrected once; the same on a live document, on a
+/// cancelled return, on a line that moves no stock and beside the bill are left alone.
+TEST_F(Upgrade, GoodsKeptOnCancelledDocumentsAreMarkedForCorrection) {
+    const auto marked_after_step = [&] { return marks_for_stock_correction("goods_kept_on_cancelled"); };
+    const int item = db.insert("product1", {{"item_name", "GOLD"}});
+    const int bill = db.insert("c_order", {{"bil_status", 'X'}});
+    const int back = db.insert("return1", {{"salepur", 'J'}, {"order_no", bill}, {"with_bill", 'N'}});
+    const int broken = db.insert("return2", {{"return_no", back}, {"item_code", item}, {"salepur", 'B'}});
+    EXPECT_EQ(marked_after_step(), 0) << "beside the bill";
+    db.exec("UPDATE return1 SET with_bill = 'Y' WHERE return_no = ?", {back});
+    EXPECT_EQ(marked_after_step(), 1);
+    db.exec("UPDATE return2 SET salepur = 'R' WHERE rt_rec_no = ?", {broken});
+    EXPECT_EQ(marked_after_step(), 0) << "goods back into stock, step 79's";
+    db.exec("UPDATE return2 SET salepur = 'B', not_ef_stk = 'Y' WHERE rt_rec_no = ?", {broken});
+    EXPECT_EQ(marked_after_step(), 0) << "moves no stock";
+    db.exec("UPDATE return2 SET not_ef_stk = '' WHERE rt_rec_no = ?", {broken});
+    db.exec("UPDATE c_order SET bil_status = '' WHERE order_no = ?", {bill});
+    EXPECT_EQ(marked_after_step(), 0) << "the bill is live";
+
+    const int bought = db.insert("purchase", {{"inv_stat", 'X'}});
+    const int sent = db.insert("return1", {{"salepur", 'K'}, {"order_no", bought}});
+    const int line = db.insert("return2", {{"return_no", sent}, {"item_code", item}, {"salepur", 'R'}});
+    EXPECT_EQ(marked_after_step(), 0) << "sent back drawing on nothing";
+    db.exec("INSERT INTO c_order3 (rec_type, s_rec_no, p_rec_no, quantity) VALUES ('R', ?, 0, 2)", {line});
+    EXPECT_EQ(marked_after_step(), 1);
+    db.exec("UPDATE return1 SET status = 'X' WHERE return_no = ?", {sent});
+    EXPECT_EQ(marked_after_step(), 0) << "cancelled itself";
+    db.exec("UPDATE return1 SET status = '' WHERE return_no = ?", {sent});
+    db.exec("DELETE FROM c_order3");
+    db.exec("UPDATE return2 SET salepur = 'B' WHERE rt_rec_no = ?", {line});
+    EXPECT_EQ(marked_after_step(), 1) << "broken goods sent on";
+    db.exec("UPDATE purchase SET inv_stat = '' WHERE pno = ?", {bought});
+    EXPECT_EQ(marked_after_step(), 0) << "the purchase is live";
+}
+
 /// Books holding a transfer that gave the batch it made more than it drew on batches, or that took goods into
 /// a batch holding no stock, are marked for a stock correction at their next opening.
 TEST_F(Upgrade, TransfersMovedByEarlierRulesAreMarkedForCorrection) {

@@ -166,6 +166,32 @@ TEST_F(Build, BrokenGoodsBesideABillMadeRetailCountAsTheBrokenStockCountsThem) {
     EXPECT_EQ(company.db().value<Decimal>("SELECT brk_stock FROM product1 WHERE item_code = ?", {zinc}), 4);
 }
 
+/// Goods returned on a bill are part of it: a bill of 3 with 2 returned and 1 brought back broken on it,
+/// which another program cancels by its mark, sells and takes back nothing; a live bill of 5 with 1 returned
+/// on it and a return of 4 of its own still count.
+TEST_F(Build, GoodsReturnedOnACancelledBillAreLeftOutWithIt) {
+    const samples::Saved cancelled = books.sale(party, "2025-05-10")
+                                         .line(zinc, 3, 20)
+                                         .line(zinc, 2, 20)
+                                         .returned()
+                                         .line(zinc, 1, 20)
+                                         .returned()
+                                         .broken()
+                                         .save();
+    books.sale(party, "2025-05-11").line(zinc, 5, 20).line(zinc, 1, 20).returned().save();
+    books.sale_return(party, "2025-05-12").line(zinc, 4, 20).save();
+    run("UPDATE c_order SET bil_status = 'X' WHERE order_no = " + std::to_string(cancelled.key));
+
+    Criteria criteria = criteria_of(Mode::Sale);
+    criteria.options.with_return = true;
+    const Statement statement = build(criteria);
+    std::vector<std::string> rows;
+    for (const DetailRow* row : lines_of(statement, zinc))
+        rows.push_back(std::string(1, row->tran_type) + " " + row->qnt.std_text() + " " +
+                       row->ret_qnt.std_text());
+    EXPECT_THAT(rows, testing::UnorderedElementsAre("S 5 0", "R 0 1", "R 0 4"));
+}
+
 TEST_F(Build, TheSaleStatementCountsNoStockIssueAndNoBillLendingCash) {
     books.sale(party, "2025-05-10").line(iron, 3, 20).save();
     books.sale(party, "2025-05-11").set("sale_type", 'I').line(iron, 5, 20).save();

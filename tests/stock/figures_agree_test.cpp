@@ -239,6 +239,77 @@ TEST_F(FiguresAgree, GoodsReturnedOnABillCancelledElsewhereComeBackAsNothing) {
     expect_kept();
 }
 
+/// The closing of an item in the stock statement of the whole year, and its stored figures beside.
+QString stands_in_statement(const Year& year, int item) {
+    const Statement whole =
+        stock_statement(year, {.period = year.settings.period(), .companies = all_companies(year.db)});
+    Decimal closing;
+    for (const StatementRow& row : whole.items)
+        if (row.item_code == item)
+            closing += row.cl_qnt;
+    return closing.text();
+}
+
+/// Broken goods brought back on a bill are part of it, so once another program cancels the bill by its mark
+/// they leave the broken stock, and come back to it when the bill is live again. Gold: 10 bought, a bill of 3
+/// with 2 brought back broken on it; beside it a bill of 1 with 1 brought back broken stays live.
+TEST_F(FiguresAgree, BrokenGoodsKeptOnABillCancelledElsewhereLeaveTheBrokenStock) {
+    const int gold = books.item("Gold", {{"under", maker}});
+    books.purchase(supplier, "2025-04-01").line(gold, 10, 60).save();
+    const auto bill = sale(gold, "2025-04-05", 3, 100).line(gold, 2, 100).returned().broken().save();
+    sale(gold, "2025-04-06", 1, 100).line(gold, 1, 100).returned().broken().save();
+    const auto stands = [&] {
+        return of_item(gold, "stock_qnt, bstock_qnt, brk_stock") + ' ' +
+               stands_in_statement(company.year(), gold);
+    };
+    // 10 - 3 - 1 saleable, 2 + 1 broken.
+    EXPECT_EQ(stands(), "6|6|3 6");
+    db.exec("UPDATE c_order SET bil_status = 'X' WHERE order_no = ?", {bill.key});
+    EXPECT_EQ(stands(), "9|9|1 9");
+    expect_kept();
+    // Live again by its mark, the 2 broken are broken stock at once, and the bill's 3 leave at the
+    // correction.
+    db.exec("UPDATE c_order SET bil_status = '' WHERE order_no = ?", {bill.key});
+    EXPECT_EQ(of_item(gold, "brk_stock"), "3");
+    cor_stk(company.year(), {.lregen = false});
+    EXPECT_EQ(stands(), "6|6|3 6");
+    expect_kept();
+}
+
+/// Goods sent back inside a purchase are part of it, so a cancelled purchase sends nothing back, neither
+/// saleable goods off their batches nor broken goods out of the broken stock. Gold: 10 bought as G1, 3
+/// brought back broken by a customer; a purchase of 5 sending 2 back inside it (drawn on G1) and 1 broken,
+/// which is then cancelled and made live again by its mark.
+TEST_F(FiguresAgree, GoodsSentBackInsideACancelledPurchaseStayInStock) {
+    const int gold = books.item("Gold", {{"under", maker}});
+    const int first = books.purchase(supplier, "2025-04-01").line(gold, 10, 60).batch("G1").save().lines[0];
+    books.customer_breakage(party, "2025-04-02").line(gold, 3, 60).save();
+    const auto bought = books.purchase(supplier, "2025-04-05")
+                            .line(gold, 5, 60)
+                            .batch("G2")
+                            .line(gold, 2, 60)
+                            .batch("G1")
+                            .returned()
+                            .line(gold, 1, 60)
+                            .returned()
+                            .broken()
+                            .save();
+    const auto stands = [&] {
+        return of_item(gold, "stock_qnt, bstock_qnt, brk_stock") + ' ' + left(first) + ' ' +
+               stands_in_statement(company.year(), gold);
+    };
+    // 10 + 5 - 2 saleable, of which G1 8; 3 - 1 broken.
+    EXPECT_EQ(stands(), "13|13|2 8|8 13");
+    books.cancel(bought);
+    EXPECT_EQ(stands(), "10|10|3 10|10 10");
+    expect_kept();
+    // Live again by its mark alone: the broken goods leave at once; the 5 and the 2 move at the correction.
+    db.exec("UPDATE purchase SET inv_stat = '' WHERE pno = ?", {bought.key});
+    db.exec("UPDATE bpurchase SET inv_stat = '' WHERE pno = ?", {bought.key});
+    EXPECT_EQ(of_item(gold, "brk_stock"), "2");
+    EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 1);
+}
+
 /// Goods returned beside a bill are held in its unit, packs or loose units, and read in the unit it has:
 /// while such a return stands the bill cannot be saved over as retail, or a retail one as ordinary. Boxes
 /// of 10.

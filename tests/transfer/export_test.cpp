@@ -1880,6 +1880,43 @@ TEST_F(Export, AReturnKeptOnABillCancelledElsewhereBringsNothingThere) {
     EXPECT_THAT(corrected_there(), IsEmpty());
 }
 
+/// Gold: 10 bought on 2 May and 3 brought back broken by a customer on 3 May; a bill of 2 with 1 brought back
+/// broken on it on 5 May, which another program then cancels by its mark; a purchase of 5 on 8 May sending 2
+/// back inside it and 2 broken, cancelled. Goods kept on a cancelled document move nothing, here and there:
+/// 10 in stock and 3 broken on both sides, and the tagged company's rebuild changes nothing.
+TEST_F(Export, GoodsKeptOnCancelledDocumentsMoveNothingThere) {
+    const int gold = twin_item("Gold");
+    books_here.purchase(supplier, "2025-05-02").line(gold, 10, "80.00", Gst{12}).batch("G1", "122027").save();
+    books_here.customer_breakage(customer, "2025-05-03").line(gold, 3, "80.00", Gst{12}).save();
+    const auto bill = books_here.sale(customer, "2025-05-05")
+                          .line(gold, 2, "100.00", Gst{12})
+                          .line(gold, 1, "100.00", Gst{12})
+                          .returned()
+                          .broken()
+                          .save();
+    here.exec("UPDATE c_order SET bil_status = 'X' WHERE order_no = ?", {bill.key});
+    books_here.cancel(books_here.purchase(supplier, "2025-05-08")
+                          .line(gold, 5, "80.00", Gst{12})
+                          .batch("G2", "122027")
+                          .line(gold, 2, "80.00", Gst{12})
+                          .batch("G1", "122027")
+                          .returned()
+                          .line(gold, 2, "80.00", Gst{12})
+                          .returned()
+                          .broken()
+                          .save());
+    ASSERT_EQ(here.value<QString>("SELECT CONCAT_WS('|', ROUND(stock_qnt), ROUND(brk_stock)) FROM product1 "
+                                  "WHERE item_code = ?",
+                                  {gold}),
+              "10|3");
+
+    export_documents(here, there, may);
+    EXPECT_EQ(there_item(gold, "stock_qnt"), Decimal("10"));
+    EXPECT_EQ(there_item(gold, "bstock_qnt"), Decimal("10"));
+    EXPECT_EQ(there_item(gold, "brk_stock"), Decimal("3"));
+    EXPECT_THAT(corrected_there(), IsEmpty());
+}
+
 /// A customer's return of 2 whose line, or the return itself, is marked to move no stock, and the months that
 /// go over: April and May in one run (B), or May and then April.
 struct NoStockTakenBack {

@@ -83,11 +83,11 @@ const std::string sales = select_label +
 // and inside a purchase bill (its returned lines) alike, a line that counts cases by their size, and only
 // from a return dated within the books' year, as the batches take none of another year out. A self
 // breakage counts its quantity as typed. A retail return counts loose units with its whole boxes beside them,
-// as its draws take them out of its batches.
+// as its draws take them out of its batches. Goods sent back inside a cancelled purchase never left.
 const std::string lines_sent_out =
     "(r.salepur = 'G' OR r.salepur = 'P' AND l.salepur <> 'B' OR r.salepur = 'K' AND l.salepur = 'R') AND "
     "r.status <> 'X' AND NOT " +
-    moves_no_stock("r", "l") +
+    moves_no_stock("r", "l") + " AND NOT " + is_kept_on_a_cancelled_document("r") +
     " AND r.date BETWEEN (SELECT finyr FROM compinfo LIMIT 1) AND (SELECT finyr1 FROM compinfo LIMIT 1) AND ";
 const std::string returns_out =
     select_label + "l.quantity * IF(r.salepur IN ('P', 'K'), " + units_per_returned("r", "l") +

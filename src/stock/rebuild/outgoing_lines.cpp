@@ -46,7 +46,7 @@ const std::string sale_lines =
 /// return whose header is marked as moving no stock draws on no batch, whatever its lines' marks. A line of
 /// self breakage that names the batch of its item that it writes off (`sp_rec_no`) is drawn as the write-off
 /// drew it: on that batch first, or, for an item kept by item, by the rules on the batches of its note's
-/// branch.
+/// branch. Goods sent back inside a cancelled purchase never left, as the purchase moves no stock.
 const std::string return_lines = "SELECT l.rt_rec_no AS rec_no, " + goods_columns +
                                  "l.rate, l.case_qnt, IF(h.retail = 'Y', 'R', ' ') AS sale_type, l.casesize, "
                                  "IF(h.salepur = 'G', ' ', l.qnt_unit) AS qnt_unit, "
@@ -57,7 +57,8 @@ const std::string return_lines = "SELECT l.rt_rec_no AS rec_no, " + goods_column
                                  "AND w.p_rec_no = l.sp_rec_no AND w.item_code = l.item_code "
                                  "LEFT JOIN product1 i ON i.item_code = l.item_code "
                                  "WHERE NOT " +
-                                 moves_no_stock("h", "l") +
+                                 moves_no_stock("h", "l") + " AND NOT " +
+                                 is_kept_on_a_cancelled_document("h") +
                                  " AND h.status <> 'X' AND h.date BETWEEN ? AND ? "
                                  "AND (h.salepur = 'G' OR h.salepur = 'P' AND l.salepur <> 'B' "
                                  "OR h.salepur = 'K' AND l.salepur = 'R') AND ";

@@ -58,8 +58,9 @@ void mark_returns_in_loose_units(db::Connection& db, const ListedItems& items) {
 /// return's loose units are turned into packs as its line saver turns them. A line that a customer's return
 /// brought back as broken goods is broken stock, inside a sale bill or on a return of its own of the year,
 /// as its saver counts it; a broken line that a purchase return of the year sends back, on its own or inside
-/// a purchase bill, leaves the broken stock as its saver takes it out. A cancelled return has none, and
-/// neither has a line that moves no stock, by its own mark or, outside a sale bill, by its return's.
+/// a purchase bill, leaves the broken stock as its saver takes it out. A cancelled return has none, nor has
+/// one kept on a cancelled bill or purchase, and neither has a line that moves no stock, by its own mark or,
+/// outside a sale bill, by its return's.
 void cor_brk_stk(const Year& year, const ListedItems& items) {
     year.db.exec(
         "UPDATE product1 i LEFT JOIN ("
@@ -71,7 +72,8 @@ void cor_brk_stk(const Year& year, const ListedItems& items) {
             " WHERE ((r.salepur IN ('C', 'G', 'M') OR r.salepur IN ('S', 'P', 'K') AND l.salepur = 'B')"
             " AND r.date >= ? OR r.salepur = 'J' AND l.salepur = 'B')"
             " AND r.status <> 'X' AND NOT " +
-            moves_no_stock("r", "l") + " AND " + items.has("l.item_code") +
+            moves_no_stock("r", "l") + " AND NOT " + is_kept_on_a_cancelled_document("r") + " AND " +
+            items.has("l.item_code") +
             " GROUP BY l.item_code) b ON b.item_code = i.item_code "
             "SET i.brk_stock = COALESCE(b.broken, 0) WHERE " +
             items.has("i.item_code"),

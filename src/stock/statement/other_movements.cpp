@@ -178,12 +178,14 @@ void add_sale_returns(const Run& run, Batches& batches) {
                      [&](const ReturnDraw& draw) -> Figures* { return batches.find(draw.p_rec_no); });
 }
 
-/// A line that moves no stock, by its own mark or its return's, sends nothing back, whatever draws it kept.
+/// A line that moves no stock, by its own mark or its return's, sends nothing back, whatever draws it kept,
+/// and neither do goods sent back inside a cancelled purchase.
 void add_purchase_returns(const Run& run, Batches& batches) {
     constexpr Counters counters{&Figures::p_ret_befo, &Figures::p_ret_befo2, &Figures::p_ret_qnt,
                                 &Figures::p_ret_qnt2};
-    const Query query =
-        returns_query(run, own_draws, "r1.salepur = 'P' OR (r1.salepur = 'K' AND r2.salepur = 'R')");
+    const Query query = returns_query(run, own_draws,
+                                      "(r1.salepur = 'P' OR r1.salepur = 'K' AND r2.salepur = 'R' AND NOT " +
+                                          is_kept_on_a_cancelled_document("r1") + ")");
     each_on_batch<ReturnDraw>(run, batches, query, [&](const ReturnDraw& draw, BatchRow& batch) {
         if (draw.not_ef_stk)
             return;

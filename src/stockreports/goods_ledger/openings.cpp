@@ -364,8 +364,10 @@ std::unordered_map<int, Decimal> sales_in_their_own_cases(const Year& year, cons
     // Goods sent back to a supplier, on a return of their own or inside a purchase bill, and self breakage
     // leave their batches as the sales do, each row counting its own line.
     db::Where sent{"c3.rec_type = 'R' AND c3.p_rec_no IN (?) AND r.date < ? AND r.status <> 'X' "
-                   "AND (r.salepur IN ('P', 'G') OR r.salepur = 'K' AND l.salepur = 'R') "
-                   "AND (l.casesize <> b.casesize OR l.casesize3 <> b.casesize3)",
+                   "AND (r.salepur IN ('P', 'G') OR r.salepur = 'K' AND l.salepur = 'R' AND NOT " +
+                       is_kept_on_a_cancelled_document("r") +
+                       ") "
+                       "AND (l.casesize <> b.casesize OR l.casesize3 <> b.casesize3)",
                    {db::list(keys), start}};
     sent.only("r.br_code", request.br_code);
     for (

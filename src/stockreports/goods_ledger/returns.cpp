@@ -19,7 +19,7 @@ struct ReturnLine {
     Decimal taken_back_loose; ///< the loose units that batch holds
     char salepur = ' ', line_kind = ' ', retail = ' ', with_bill = ' ', header_not_ef = ' ',
          line_not_ef = ' ', status = ' ';
-    char qnt_unit = ' ', sale_type = ' ', bill_status = ' ', calcode = ' ';
+    char qnt_unit = ' ', sale_type = ' ', bill_status = ' ', purchase_status = ' ', calcode = ' ';
     QDate date;
     QString ref_no, free, deal, casesize, casesize3, batch, exp_dt, reason, invno, bill_no, narration,
         item_name;
@@ -33,9 +33,9 @@ struct ReturnLine {
 };
 DB_ROW(ReturnLine, return_no, rt_rec_no, order_no, cn_no, item_code, boxsize, sp_rec_no, ccode, taken_back,
        taken_back_loose, salepur, line_kind, retail, with_bill, header_not_ef, line_not_ef, status, qnt_unit,
-       sale_type, bill_status, calcode, date, ref_no, free, deal, casesize, casesize3, batch, exp_dt, reason,
-       invno, bill_no, narration, item_name, quantity, case_qnt, rate, discount, prd_amt, disc_per_amt,
-       disc_amt, vat_amt, scm_amt, cst_amt, igst_amt, mrp, s_no, ledcode, ledname, dlno)
+       sale_type, bill_status, purchase_status, calcode, date, ref_no, free, deal, casesize, casesize3, batch,
+       exp_dt, reason, invno, bill_no, narration, item_name, quantity, case_qnt, rate, discount, prd_amt,
+       disc_per_amt, disc_amt, vat_amt, scm_amt, cst_amt, igst_amt, mrp, s_no, ledcode, ledname, dlno)
 
 /// Whether a line comes back from a customer, whose return the books value by its rate, quantity and
 /// percents (`posting::chk_sr_val`).
@@ -65,7 +65,7 @@ std::vector<ReturnLine> lines_of(const Build& build, const std::string& kinds, d
         "SELECT r.return_no, r2.rt_rec_no, r.order_no, r.cn_no, r2.item_code, r2.boxsize, r2.sp_rec_no, r2.ccode, "
         "r2.p_rec_no AS taken_back, COALESCE(tb.l_qnt, 0) AS taken_back_loose, r.salepur, "
         "r2.salepur AS line_kind, r.retail, r.with_bill, r.not_ef_stk AS header_not_ef, "
-        "r2.not_ef_stk AS line_not_ef, r.status, r2.qnt_unit, s.sale_type, s.bil_status AS bill_status, r2.calcode, r.date, r.ref_no, r2.free, r2.deal, "
+        "r2.not_ef_stk AS line_not_ef, r.status, r2.qnt_unit, s.sale_type, s.bil_status AS bill_status, p.inv_stat AS purchase_status, r2.calcode, r.date, r.ref_no, r2.free, r2.deal, "
         "r2.casesize, r2.casesize3, r2.batch, r2.exp_dt, r2.reason, p.invno, s.bill_no, "
         "IF(r.salepur IN ('P', 'S') AND (l.ledcode IS NULL OR l.ledcode < 0), (SELECT n.narration FROM narration n "
         "WHERE n.ent_type = 'RT' AND n.s_no = r.return_no LIMIT 1), '') AS narration, pr.item_name, r2.quantity, r2.case_qnt, "
@@ -162,6 +162,11 @@ bool is_in_retail_bill(const ReturnLine& line) {
            !written_in_packs(line);
 }
 
+bool kept_on_a_cancelled_document(const ReturnLine& line) {
+    return is_kept_on_a_cancelled_document(line.salepur, line.with_bill,
+                                           line.salepur == 'K' ? line.purchase_status : line.bill_status);
+}
+
 Movement common_row(const ReturnLine& line) {
     Movement row;
     row.item_code = line.item_code;
@@ -185,13 +190,14 @@ Movement common_row(const ReturnLine& line) {
     // A line that moved no stock moves none here either, whatever its header says; a header marked so moves
     // none for all its lines, but inside a sale bill, where the header is the bill's.
     row.eff_stock = !moves_no_stock(line.salepur, line.header_not_ef, line.line_not_ef);
-    // A bill that lends cash took no goods out, so what is returned on or beside it brings none back; goods
-    // returned on a bill are part of it, and a cancelled bill moves no stock.
-    if (line.salepur == 'J' && (line.sale_type == static_cast<char>(SaleType::CashOnCredit) ||
-                                (line.with_bill == 'Y' && line.bill_status == 'X')))
+    // A bill that lends cash took no goods out, so what is returned on or beside it brings none back.
+    const bool kept_on_cancelled = kept_on_a_cancelled_document(line);
+    if ((line.salepur == 'J' && line.sale_type == static_cast<char>(SaleType::CashOnCredit)) ||
+        kept_on_cancelled)
         row.eff_stock = false;
-    // A cancelled return or breakage is listed, and like every cancelled document moves no stock.
-    row.cancelled = line.status == 'X';
+    // A cancelled return or breakage is listed, and like every cancelled document moves no stock; so are the
+    // goods returned on a bill or inside a purchase that is cancelled, which are part of it.
+    row.cancelled = line.status == 'X' || kept_on_cancelled;
     if (line.ledcode) {
         row.ledcode = *line.ledcode;
         row.ledname = line.ledname;
@@ -527,8 +533,8 @@ void get_breakage(const Build& build, std::vector<Movement>& rows) {
         switch (line.salepur) {
         case 'J':
             // Goods brought back broken are broken stock by their line's own mark, also inside a bill that
-            // lends cash, as the item's broken stock counts them.
-            row.eff_stock = line.line_not_ef != 'Y';
+            // lends cash, as the item's broken stock counts them; not on a cancelled bill.
+            row.eff_stock = line.line_not_ef != 'Y' && !kept_on_a_cancelled_document(line);
             row.doc_no = !is_blank(line.bill_no) ? line.bill_no : "S.No." + QString::number(line.s_no);
             row.tran_nat = "C.Brk.";
             row.nature = of_breakage ? nature::receipt : nature::memo;

@@ -71,8 +71,9 @@ Workbook goods_ledger_workbook(const YearSettings& settings, const ShownReport& 
         fields.push_back({"Engine No.", [](const M& row) { return row.engine_no; }});
         fields.push_back({"Chasis No.", [](const M& row) { return row.chasis_no; }});
     }
-    fields.push_back({"Received", [](const M& row) { return row.pur_qty; }, amount_format, Total::Sum});
-    fields.push_back({"Issued", [](const M& row) { return row.iss_qty; }, amount_format, Total::Sum});
+    const std::size_t received_column = fields.size();
+    fields.push_back({"Received", [](const M& row) { return row.pur_qty; }, amount_format});
+    fields.push_back({"Issued", [](const M& row) { return row.iss_qty; }, amount_format});
     // One party's rows, like those of one nature, reach no stock balance: the screen and the print leave it
     // out, and the sheet leaves its column empty.
     const bool no_balance = shown.party_filter || shown.nature_filter;
@@ -92,6 +93,23 @@ Workbook goods_ledger_workbook(const YearSettings& settings, const ShownReport& 
         book.columns[column_g].width = 9.70;
         book.columns[column_i].width = 8.40;
     }
+    // The totals are what the rows moved, as the band and the printed total line count them: a cancelled
+    // document's row, breakage listed beside the rows or a line without stock effect shows its goods and
+    // moves nothing, so Received less Issued is the balance that the rows reach.
+    Decimal received, issued;
+    for (const Movement& row : rows)
+        if (row.counts()) {
+            received += row.pur_qty;
+            issued += row.iss_qty;
+        }
+    if (!rows.empty()) {
+        book.total_row.resize(book.columns.size());
+        book.total_row[received_column] = received;
+        book.total_row[received_column + 1] = issued;
+    }
+    book.total_looks.assign(book.columns.size(), CellLook{.rule_above = true});
+    for (const std::size_t column : {received_column, received_column + 1})
+        book.total_looks[column] = {.bold = true, .right = true, .rule_above = true, .rule_below = true};
     book.bold_totals = true;
     book.notes = summary_lines(rows);
     return book;

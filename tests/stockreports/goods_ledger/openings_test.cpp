@@ -288,6 +288,59 @@ TEST_F(Openings, AReturnKeptOnABillCancelledElsewhereBringsNothingBack) {
     EXPECT_THAT(summed(ledger_of(gold)), testing::ElementsAre("1 counted"));
 }
 
+/// Gold: 10 bought; a bill of 3 with 2 brought back broken on it, which another program then cancels by its
+/// mark; a purchase of 5 sending 2 back inside it and 1 broken, cancelled; before them a customer's breakage
+/// of 3. A cancelled document moves no stock, nor do the goods kept on it: their rows are listed and move
+/// nothing, so from 01/05 the ledger opens and closes at 10 and the breakage ledger at 3, as the statement,
+/// the register and the items' broken stock count them.
+TEST_F(Openings, GoodsKeptOnCancelledDocumentsMoveNothing) {
+    const int gold = books.item("Gold");
+    buy(gold, "2025-04-10", 10, 20);
+    books.customer_breakage(party, "2025-04-11").line(gold, 3, 20).save();
+    const auto bill =
+        books.sale(party, "2025-04-12").line(gold, 3, 30).line(gold, 2, 30).returned().broken().save();
+    const auto bought = books.purchase(supplier, "2025-04-14")
+                            .line(gold, 5, 20)
+                            .line(gold, 2, 20)
+                            .returned()
+                            .line(gold, 1, 20)
+                            .returned()
+                            .broken()
+                            .save();
+    const auto listed = [&](const std::vector<Movement>& rows) {
+        std::vector<std::string> shown;
+        for (const Movement& row : rows)
+            if (row.src_rec.startsWith('R'))
+                shown.push_back((row.pur_qty + row.iss_qty).std_text() +
+                                (row.counts() ? " counted" : " listed"));
+        return shown;
+    };
+    const Request broken{.type = ReportType::BreakageLedger, .code = gold};
+    // 10 - 3 + 5 - 2; 3 + 2 - 1.
+    EXPECT_EQ(ends({.code = gold}, may).whole_closing, 10);
+    EXPECT_EQ(ends(broken, may).whole_closing, 4);
+    company.db().exec("UPDATE c_order SET bil_status = 'X' WHERE order_no = ?", {bill.key});
+    books.cancel(bought);
+
+    const Ends run = ends({.code = gold}, may);
+    EXPECT_EQ(run.opening, 10);
+    EXPECT_EQ(run.closing, 10);
+    EXPECT_EQ(run.whole_closing, 10);
+    EXPECT_EQ(statement_opening(gold, may), 10);
+    EXPECT_THAT(listed(ledger_of(gold)), testing::ElementsAre("2 listed"));
+    std::vector<Movement> registered = ledger({.type = ReportType::StockRegister, .code = gold});
+    const std::vector<RegisterRow> days = stock_register(company.year(), registered);
+    ASSERT_FALSE(days.empty());
+    EXPECT_EQ(days.back().show_date ? days.back().closing : days.end()[-2].closing, 10);
+
+    const Ends broken_run = ends(broken, may);
+    EXPECT_EQ(broken_run.opening, 3);
+    EXPECT_EQ(broken_run.closing, 3);
+    EXPECT_EQ(broken_run.whole_closing, 3);
+    EXPECT_EQ(company.db().value<Decimal>("SELECT brk_stock FROM product1 WHERE item_code = ?", {gold}), 3);
+    EXPECT_THAT(listed(ledger(broken)), testing::ElementsAre("3 counted", "2 listed", "1 listed"));
+}
+
 /// OLD 20 carried with 5 loose units of 10 to a box opens at 20.5, as its row shows.
 TEST_F(Openings, ACarriedBatchOpensWithItsLooseUnits) {
     books.opening_stock()

@@ -332,11 +332,39 @@ TEST(Workbooks, TheLedgerSheetTakesTheOptionalColumnsAndSumsTheQuantities) {
     ASSERT_EQ(book.columns.size(), 11u);
     EXPECT_EQ(book.columns[5].title, "Batch");
     EXPECT_EQ(book.columns[6].title, "M.R.P.");
-    EXPECT_EQ(book.columns[7].total, platform::Total::Sum);
+    EXPECT_EQ(book.columns[7].title, "Received");
+    ASSERT_EQ(book.total_row.size(), 11u);
+    EXPECT_EQ(book.total_row[7], platform::CellValue(Decimal(50)));
+    EXPECT_EQ(book.total_row[8], platform::CellValue(Decimal(10)));
     EXPECT_EQ(book.rows.size(), 3u);
     EXPECT_EQ(book.notes.front().text, "SUMMARY");
     ASSERT_EQ(book.notes.size(), 3u) << "a purchase and one sale document";
     EXPECT_THAT(book.notes[2].text.toStdString(), HasSubstr("Sale         1"));
+}
+
+/// The sheet lists every row the grid shows, but its totals are what the rows moved, so that Received less
+/// Issued is the balance they reach (40): a cancelled sale of 5, a purchase of 7 without stock effect, broken
+/// goods of 2 listed beside the rows and a godown move of 3 show their goods and count in no total.
+TEST(Workbooks, TheLedgerSheetsTotalsCountWhatTheRowsMoved) {
+    std::vector<Movement> rows = sample_rows();
+    Movement cancelled = rows[1];
+    cancelled.cancelled = true;
+    Movement no_stock = rows[0];
+    no_stock.pur_qty = 7, no_stock.eff_stock = false;
+    Movement broken = rows[1];
+    broken.nature = nature::memo, broken.iss_qty = 2;
+    Movement moved = rows[0];
+    moved.nature = nature::transfer, moved.pur_qty = 3;
+    rows.insert(rows.end(), {cancelled, no_stock, broken, moved});
+    const ShownReport shown{.rows = &rows};
+    const platform::Workbook book =
+        goods_ledger_workbook(YearSettings{}, shown, {}, "Zinc", false, false, false);
+    ASSERT_EQ(book.columns.size(), 9u);
+    ASSERT_EQ(book.columns[5].title, "Received");
+    EXPECT_EQ(book.rows.size(), 7u);
+    ASSERT_EQ(book.total_row.size(), 9u);
+    EXPECT_EQ(book.total_row[5], platform::CellValue(Decimal(50)));
+    EXPECT_EQ(book.total_row[6], platform::CellValue(Decimal(10)));
 }
 
 } // namespace

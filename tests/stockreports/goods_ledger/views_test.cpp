@@ -396,6 +396,42 @@ TEST_F(Views, ThePartySummaryLeavesCancelledDocumentsOut) {
     EXPECT_THAT(lines, testing::UnorderedElementsAre("Sale 1 0 6", "Sl.Ret. 1 2 0"));
 }
 
+/// Goods returned on a bill or inside a purchase are part of it: once the document is cancelled (the bill by
+/// another program's mark) they are cancelled with it, in the summary and the statistics as in the rows.
+/// Asha buys 6 and 4 with 1 returned on the second bill, which is cancelled, and returns 2 on a return of
+/// their own; the supplier sells 20, and 5 more with 2 sent back inside, cancelled.
+TEST_F(Views, ThePartySummaryLeavesOutGoodsKeptOnCancelledDocuments) {
+    const int batch = buy(zinc, "2025-05-01", 20, 20);
+    const auto bill = books.sale(party, "2025-05-02").line(zinc, 6, 30).from(batch).save();
+    const auto second =
+        books.sale(party, "2025-05-03").line(zinc, 4, 30).from(batch).line(zinc, 1, 30).returned().save();
+    books.sale_return(party, "2025-05-04").line(zinc, 2, 30).from(bill.lines[0]).save();
+    company.db().exec("UPDATE c_order SET bil_status = 'X' WHERE order_no = ?", {second.key});
+    books.cancel(books.purchase(supplier, "2025-05-05").line(zinc, 5, 20).line(zinc, 2, 20).returned().save());
+
+    const auto summed = [&](int code) {
+        std::vector<std::string> lines;
+        for (const PartySummary& group :
+             summarise_by_party(ledger({.type = ReportType::PartySalePurchase, .code = code})))
+            lines.push_back(QString("%1 %2 %3 %4")
+                                .arg(group.tran_nat.trimmed())
+                                .arg(group.no_of_rec)
+                                .arg(group.pur_qty.text(), group.iss_qty.text())
+                                .toStdString());
+        return lines;
+    };
+    EXPECT_THAT(summed(party), testing::UnorderedElementsAre("Sale 1 0 6", "Sl.Ret. 1 2 0"));
+    EXPECT_THAT(summed(supplier), testing::UnorderedElementsAre("Purchase 1 20 0"));
+    std::vector<std::string> natures;
+    for (const StatisticsRow& nature : statistics(ledger_of(zinc)))
+        natures.push_back(QString("%1 %2 %3")
+                              .arg(nature.nature.trimmed())
+                              .arg(nature.documents)
+                              .arg(nature.quantity.text())
+                              .toStdString());
+    EXPECT_THAT(natures, testing::UnorderedElementsAre("Purchase 1 20", "Sale 1 6", "Sl.Ret. 1 2"));
+}
+
 /// Zinc opens with 10 of OLD, 5 of NEW come on 02/05 and 8 go on 06/05. Filtered from 03/05 the ledger opens
 /// with the two batches, 10 and 5, and sells 8: the sheet lists those three rows, receives 15, issues 8 and
 /// closes at 7, as the grid does. The purchase of 02/05 stands in the openings, not beside them as well.

@@ -219,6 +219,44 @@ CREATE PROCEDURE turn_returns_of_bill(bill INT, direction INT, retail_bill BOOL,
     WHERE r.salepur = 'J' AND r.order_no = bill AND r.status <> 'X' AND p.rec_type = 'G'
       AND (r.with_bill <=> 'Y') = kept AND r.date >= (SELECT finyr FROM compinfo LIMIT 1)//
 
+-- Goods returned on a document are part of it: as a sale bill (`kind` 'J') or a purchase ('K') is cancelled
+-- (direction -1) or made live again (1), the broken goods that the live returns kept on it brought back into
+-- the broken stock, or sent on from it to the maker, leave it or come back, as the stock correction counts
+-- them (`cor_brk_stk`); a cancelled return and a line that moves no stock moved none. Goods sent back inside a
+-- purchase leave their batches by draws: cancelled, those draws go and give the goods back; live again, the
+-- lines have none until they are drawn, so the books are marked for the stock correction at their next
+-- opening, as they are where the stock by batch number counts such lines.
+CREATE PROCEDURE turn_goods_kept_on(document INT, kind CHAR(1), direction INT)
+BEGIN
+    UPDATE product1 i JOIN (
+        SELECT l.item_code, SUM(IF(r.retail = 'Y', ROUND((l.quantity + free_packs(l.free, l.deal)
+                                                          + l.case_qnt * IF(l.boxsize = 0, 1, l.boxsize))
+                                                         / IF(l.boxsize = 0, 1, l.boxsize), 2),
+                                   l.quantity + free_packs(l.free, l.deal))) AS broken
+        FROM return2 l JOIN return1 r ON r.return_no = l.return_no
+        WHERE r.salepur = kind AND r.order_no = document AND l.salepur = 'B' AND r.status <> 'X'
+          AND (kind = 'K' OR r.with_bill = 'Y')
+          AND (kind = 'J' OR r.date >= (SELECT finyr FROM compinfo LIMIT 1))
+          AND NOT (l.not_ef_stk <=> 'Y' OR r.salepur <> 'J' AND r.not_ef_stk <=> 'Y')
+        GROUP BY l.item_code) b ON b.item_code = i.item_code
+    SET i.brk_stock = i.brk_stock + direction * IF(kind = 'K', -1, 1) * b.broken;
+    IF kind = 'K' AND EXISTS (
+           SELECT 1 FROM return2 l JOIN return1 r ON r.return_no = l.return_no
+           WHERE r.salepur = 'K' AND r.order_no = document AND l.salepur = 'R' AND r.status <> 'X'
+             AND NOT (l.not_ef_stk <=> 'Y' OR r.not_ef_stk <=> 'Y')
+             AND r.date BETWEEN (SELECT finyr FROM compinfo LIMIT 1) AND (SELECT finyr1 FROM compinfo LIMIT 1)
+             AND (l.quantity <> 0 OR l.case_qnt <> 0 OR leading_number(l.free) <> 0)) THEN
+        IF direction < 0 THEN
+            DELETE d FROM c_order3 d JOIN return2 l ON l.rt_rec_no = d.s_rec_no
+            JOIN return1 r ON r.return_no = l.return_no
+            WHERE d.rec_type = 'R' AND r.salepur = 'K' AND r.order_no = document;
+        END IF;
+        IF direction > 0 OR EXISTS (SELECT 1 FROM ac_dbf WHERE stk_ded_mth = -1) THEN
+            UPDATE schema_version SET correct_stock = 1;
+        END IF;
+    END IF;
+END//
+
 -- Deletes a line's serial markers of one kind. The serials that sale and return markers point at go back in
 -- stock. A marker's serial_no is '*$' and the line's key; other text may follow its eighth character.
 CREATE PROCEDURE release_serials(kind CHAR(1), line INT)

@@ -51,6 +51,12 @@ CREATE TRIGGER update_c_order AFTER UPDATE ON c_order FOR EACH ROW
             CALL turn_returns_of_bill(NEW.order_no, IF(NEW.sale_type <=> 'C' OR NEW.bil_status <=> 'X', -1, 1),
                                       'R' IN (NEW.sale_type, OLD.sale_type), TRUE);
         END IF;
+        -- Broken goods brought back on a bill count among the broken stock while the bill is live, also on a
+        -- bill that lends cash.
+        IF (NEW.bil_status <=> 'X') <> (OLD.bil_status <=> 'X')
+           AND EXISTS (SELECT 1 FROM return1 WHERE salepur = 'J' AND order_no = NEW.order_no) THEN
+            CALL turn_goods_kept_on(NEW.order_no, 'J', IF(NEW.bil_status <=> 'X', -1, 1));
+        END IF;
         CALL post_sale(-1, OLD.bil_status, OLD.sale_type, OLD.ledcode, OLD.total, OLD.cash, OLD.tcs_amt);
         CALL post_sale(1, NEW.bil_status, NEW.sale_type, NEW.ledcode, NEW.total, NEW.cash, NEW.tcs_amt);
         IF NOT (NEW.bil_status, NEW.sale_type, NEW.ledcode) <=> (OLD.bil_status, OLD.sale_type, OLD.ledcode) THEN
