@@ -25,6 +25,9 @@ struct DayLine {
     QString src_rec;
     QDate tdate;
     Decimal amount;
+    /// How many places its section's first figure column has grown by, to print a figure of a crore and more
+    /// whole: 0 where every figure fits its mask.
+    int widened = 0;
 };
 
 /// An entry of the list of transactions: a caption and the first section that brought it.

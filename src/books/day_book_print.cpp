@@ -112,8 +112,8 @@ private:
     void write(const DayLine& line, bool again = false) {
         const PrintLine printed = built(line, !again);
         if (line.kind == LineKind::Total && has_cash_column(line.section)) {
-            // under the bill's amount and its cash, however wide the cash has grown
-            const int rule = 23 + cash_width_ - cash_mask.width();
+            // under the bill's amount and its cash, however wide either has grown
+            const int rule = 23 + line.widened + cash_width_ - cash_mask.width();
             out_.line(PrintLine(QString(std::max(0, printed.width() - rule), ' ') + QString(rule, '-')));
         }
         const platform::Font font =

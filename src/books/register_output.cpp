@@ -13,8 +13,6 @@ using platform::cell;
 constexpr unsigned dark_red = 0xA80000;
 constexpr Picture cash_mask{"99,99,999.99"};
 constexpr Picture total_mask{"9999,99,999.99"};
-/// The cash of a row grouped in full, where a crore and more does not fit the row's mask.
-constexpr Picture whole_cash{"99,99,99,99,99,999.99"};
 constexpr int by_date_rule = 110;
 constexpr int by_party_rule = 104;
 
@@ -27,10 +25,10 @@ struct CashColumn {
 
     explicit CashColumn(const std::vector<RegisterRow>& shown) {
         for (const RegisterRow& row : shown)
-            width = std::max(width, static_cast<int>(whole_cash.trimmed(row.cash).size()));
+            width = std::max(width, static_cast<int>(cash_mask.whole(row.cash).size()));
     }
     int extra() const { return width - cash_mask.width(); }
-    QString figure(Decimal cash) const { return whole_cash.trimmed(cash).rightJustified(width); }
+    QString figure(Decimal cash) const { return cash_mask.whole(cash).rightJustified(width); }
     /// A caption kept where it stands against the column's end.
     QString caption(const QString& text) const { return QString(extra(), ' ') + text; }
 };

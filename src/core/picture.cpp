@@ -1,6 +1,7 @@
 #include "core/picture.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -37,6 +38,22 @@ QString Picture::format(Decimal number) const {
 QString Picture::in_full(Decimal number) const {
     const QString pictured = trimmed(number);
     return pictured.startsWith(u'*') ? number.text(decimals()) : pictured;
+}
+
+QString Picture::whole(Decimal number) const {
+    const QString pictured = trimmed(number);
+    if (!pictured.startsWith(u'*'))
+        return pictured;
+    if (pattern_.find(',') == std::string_view::npos)
+        return number.text(decimals());
+    // As many places before the point as the figure has digits, grouped in the Indian way.
+    const QString digits = number.round(decimals()).abs().text(0);
+    std::string grouped = "999";
+    for (qsizetype place = 3; place < digits.size() + 1; place += 2)
+        grouped.insert(0, "99,");
+    if (decimals() > 0)
+        grouped += '.' + std::string(static_cast<std::size_t>(decimals()), '9');
+    return Picture(grouped).trimmed(number);
 }
 
 QString fixed_width(Decimal number, int width, int decimals) {

@@ -24,6 +24,11 @@ public:
     /// whose figures are worth more than a row of asterisks.
     QString in_full(Decimal number) const;
 
+    /// The number whole, without leading blanks: as `trimmed` where it fits, and where it does not, grouped
+    /// in threes and then twos as far as its digits go where the picture groups its digits, else in plain
+    /// digits. For a column that grows to print a figure too wide for its picture.
+    QString whole(Decimal number) const;
+
     constexpr int width() const { return static_cast<int>(pattern_.size()); }
     constexpr int decimals() const {
         const std::size_t point = pattern_.find('.');

@@ -134,6 +134,80 @@ TEST_F(DayBookPrint, ADaysCashOfACroreAndMorePrintsWholeInAWiderColumn) {
     EXPECT_LE((heading + 2)->size(), 110);
 }
 
+TEST_F(DayBookPrint, ABillOfACroreWidensItsAmountAndTheRuleUnderItsTotal) {
+    book.items.front().amount = 10000000;
+    book.items.front().cash = 10000000;
+    const QStringList lines = printed({.period = period});
+    const auto bill =
+        std::ranges::find_if(lines, [](const QString& line) { return line.startsWith("1    | 7"); });
+    ASSERT_NE(bill, lines.end());
+    EXPECT_TRUE(bill->endsWith("|10000000.00|10000000.00")) << bill->toStdString();
+    EXPECT_EQ(*(bill + 1), QString(83, ' ') + QString(25, '-'));
+    EXPECT_EQ(*(bill + 2), QString(75, ' ') + "Total :  10000,000.00 10000000.00");
+}
+
+TEST(DayBookLines, ABillALineOrADaysTotalOfACroreAndMorePrintsWholeInItsColumnGrown) {
+    const QDate day(2025, 4, 10);
+    const Decimal crore = 10000000;
+    struct Case {
+        std::vector<DayItem> items;
+        QString heading_end; ///< where the section has a heading
+        QStringList line_ends;
+        QString total;
+    };
+    const Case cases[] = {
+        // a sale of a crore: ten places of "9999999.99" give way to eleven; its total fits "99999,999.99"
+        {{{.date = day, .section = Section::Sales, .ref = "1", .amount = crore}},
+         "|     Amount ",
+         {QString(29, ' ') + "|10000000.00"},
+         QString(75, ' ') + "Total :  10000,000.00"},
+        // a purchase of a crore grouped in full: two more places than "99,99,999.99"
+        {{{.date = day, .section = Section::Purchases, .ref = "P1", .amount = crore}},
+         "|       Amount ",
+         {"|1,00,00,000.00"},
+         QString(59, ' ') + "Total :   100,00,000.00"},
+        // a payment voucher of a crore on both sides, and its totals under them
+        {{{.date = day, .section = Section::PaymentVouchers, .cr_dr = 'D', .ref = "V1", .amount = crore},
+          {.date = day, .section = Section::PaymentVouchers, .cr_dr = 'C', .ref = "V1", .amount = crore}},
+         {},
+         {" Dr |1,00,00,000.00|", " Cr |" + QString(14, ' ') + "| 1,00,00,000.00"},
+         QString(70, ' ') + "  100,00,000.00   100,00,000.00"},
+        // a draft of a crore: the amount grows, the commission keeps its mask; the day's total likewise
+        {{{.date = day, .section = Section::DraftsIn, .ref = "DD1", .amount = crore, .comiss = 500}},
+         "|       Amount|   Comm.",
+         {"|1,00,00,000.00|   500.00"},
+         QString(57, ' ') + "1,00,00,000.00|   500.00"},
+        // a day of returns that reaches ten crore in its total only
+        {{{.date = day, .section = Section::SaleReturns, .ref = "R1", .amount = Decimal(99999999)},
+          {.date = day, .section = Section::SaleReturns, .ref = "R2", .amount = Decimal(99999999)}},
+         "|       Amount ",
+         {"|9,99,99,999.00", "|9,99,99,999.00"},
+         QString(61, ' ') + "19,99,99,998.00"},
+        // below a crore every byte stands as the masks print it
+        {{{.date = day, .section = Section::Purchases, .ref = "P1", .amount = Decimal(9999999)}},
+         "|     Amount ",
+         {"|99,99,999.00"},
+         QString(59, ' ') + "Total :  99,99,999.00"},
+    };
+    for (const Case& each : cases) {
+        const std::vector<DayLine> lines = fill_data({.items = each.items}, "Breakage").lines;
+        const std::string name = lines[1].fld1.toStdString();
+        std::size_t at = 2;
+        if (!each.heading_end.isEmpty()) {
+            EXPECT_TRUE(lines[at].fld1.endsWith(each.heading_end)) << name << lines[at].fld1.toStdString();
+            ++at;
+        }
+        for (const QString& end : each.line_ends) {
+            EXPECT_TRUE(lines[at].fld1.endsWith(end)) << name << lines[at].fld1.toStdString();
+            ++at;
+        }
+        // the last figure column ends where its total ends
+        EXPECT_EQ(lines[at - 1].fld1.size(), lines.back().fld1.size())
+            << name << lines[at - 1].fld1.toStdString();
+        EXPECT_EQ(lines.back().fld1, each.total) << name;
+    }
+}
+
 TEST(DayBookSheet, HoldsEveryLineInOneColumn) {
     YearSettings company;
     const std::vector<DayLine> lines{{.fld1 = "Date :10/04/2025"}, {.fld1 = "Sale : "}};

@@ -25,6 +25,21 @@ TEST(Picture, PutsCommasAtItsOwnPlacesAndStarsWhatDoesNotFit) {
         EXPECT_EQ(Picture(picture).format(Decimal(number)), expected);
 }
 
+TEST(Picture, WholeGroupsAFigureTooWideInTheIndianWayWhereThePictureGroups) {
+    const struct {
+        const char *picture, *number, *expected;
+    } cases[] = {
+        {"99,99,999.99", "1234.5", "1,234.50"},
+        {"99,99,999.99", "10000000", "1,00,00,000.00"},
+        {"99,99,999.99", "-5000000", "-50,00,000.00"},
+        {"999,99,999.99", "123456789012.345", "1,23,45,67,89,012.35"},
+        {"9999999.99", "123456789", "123456789.00"},
+        {"99999", "-123456", "-123456"},
+    };
+    for (const auto& [picture, number, expected] : cases)
+        EXPECT_EQ(Picture(picture).whole(Decimal(number)), expected) << picture << ' ' << number;
+}
+
 TEST(Picture, FixedWidthGivesUpDecimalsBeforeDigits) {
     EXPECT_EQ(fixed_width(12.5_d, 7, 2), "  12.50");
     EXPECT_EQ(fixed_width(12345.67_d, 7, 2), "12345.7");

@@ -26,7 +26,7 @@ QString cell_of(const ExpiryRow& row, const QString& key) {
     if (key == "PARTICULAR")
         return row.particular;
     if (key == "AMOUNT")
-        return row.amount.is_zero() ? QString() : row_amount.format(row.amount);
+        return row.amount.is_zero() ? QString() : row_amount.whole(row.amount);
     if (!row.is_batch())
         return {};
     if (key == "PACKSIZE")
@@ -129,7 +129,16 @@ void print_expiry(platform::Printout& out, const ShownExpiry& shown, const Repor
     ReportColumns columns = chosen;
     if (!shown.company.isEmpty())
         std::erase_if(columns, [](const ReportColumn& column) { return column.fldname == "MFG"; });
-    const platform::PrintColumns printed = printed_columns(columns, right_values);
+    platform::PrintColumns printed = printed_columns(columns, right_values);
+    // A batch or a group worth a crore and more widens the amount's column rather than print asterisks.
+    std::vector<QStringList> cells;
+    for (const ExpiryRow& row : shown.list.rows) {
+        QStringList texts;
+        for (const platform::PrintColumn& column : printed)
+            texts << (column.key == "AMOUNT" ? cell_of(row, column.key) : QString());
+        cells.push_back(texts);
+    }
+    platform::widen_for_figures(printed, cells);
     int width = 0;
     for (const platform::PrintColumn& column : printed)
         width += column.width + 1;

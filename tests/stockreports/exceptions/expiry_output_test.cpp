@@ -64,6 +64,22 @@ TEST(ExpiryOutput, PrintsTheTickedColumnsCutToTheirWidthAndClosesTwoLimitsWithAT
     EXPECT_EQ(lines.back(), "           2 Products" + std::string(75 - 21 - 15, ' ') + "         500.00");
 }
 
+TEST(ExpiryOutput, ABatchWorthACroreWidensTheAmountsColumnAndItsHeadingAndRules) {
+    ExpiryList list = two_groups();
+    list.rows[0].amount = list.rows[1].amount = list.rows[2].amount = 15000000;
+    list.total = 15000000;
+    const std::vector<std::string> lines = printed({list, QDate(2025, 6, 1), {}, 2});
+
+    // the column of twelve grows by two for "1,50,00,000.00"; the rules with it
+    EXPECT_THAT(lines, Contains(HasSubstr("Stock" + std::string(11, ' ') + "Amount")));
+    EXPECT_THAT(lines,
+                Contains(" Zinc                      10 TAB   LONGBATCH1              13 1,50,00,000.00"));
+    EXPECT_THAT(lines, Contains(std::string(77, '_')));
+    EXPECT_EQ(lines.back(), "           2 Products" + std::string(77 - 21 - 15, ' ') + " 1,50,00,000.00");
+    for (const std::string& line : lines)
+        EXPECT_THAT(line, Not(HasSubstr("*")));
+}
+
 TEST(ExpiryOutput, OneLimitHasNoClosingTotalAndACompanyDropsItsColumn) {
     const ExpiryList list = two_groups();
     ReportColumns columns = expiry_columns();
