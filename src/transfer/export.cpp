@@ -1654,19 +1654,28 @@ Exported copy_period(db::Connection& company, db::Connection& tagged, const Peri
     // Copies dated outside the tagged company's year would stand in none of its reports as they should.
     if (!there.period().contains(period.from) || !there.period().contains(period.to))
         throw Failure(outside_the_year);
+    // The documents are read here, the purchases first, while the copy works there: the two connections
+    // work at once, and this one is left to the reader until it is done.
     const db::Values values = period_values(period);
-    Copied copied;
-    const PurchaseRows purchases = read_purchases(company, values, there);
-    // The sales and returns are read here while the purchases are written there: the two connections work
-    // at once, and this one is left to the reader until it is done.
+    std::promise<PurchaseRows> purchases_read;
     std::future<std::pair<SaleRows, ReturnRows>> reading = std::async(std::launch::async, [&] {
+        try {
+            purchases_read.set_value(read_purchases(company, values, there));
+        } catch (...) {
+            purchases_read.set_exception(std::current_exception());
+            throw;
+        }
         return std::pair(read_sales(company, values), read_returns(company, values));
     });
+    // What the redraw reads there of the lines of the period's days and after, and of the draws, is locked
+    // now and read meanwhile on a connection of its own: the copy changes none of those lines, and adds no
+    // draw to a line that the redraw draws afresh (a vehicle sale keeps its own).
+    std::optional<stock::ReadingAhead> reading_ahead;
+    if (!items.empty())
+        reading_ahead.emplace(Year{tagged, there, Side::A}, items, period.from);
+    Copied copied;
+    const PurchaseRows purchases = purchases_read.get_future().get();
     copy_purchases(tagged, run, purchases, there, copied, done);
-    // The redraw's draws there are read meanwhile, as the sales here may not be read yet: what the copy
-    // writes until the redraw adds no draw to a line that it draws afresh (a vehicle sale keeps its own).
-    std::vector<stock::StoredDraw> draws =
-        items.empty() ? std::vector<stock::StoredDraw>{} : stock::read_every_draw(tagged, true);
     const auto [sales, returns] = reading.get();
     copy_sales(tagged, run, sales, copied, done);
     const int ccode = company.value<int>("SELECT ccode FROM compinfo LIMIT 1");
@@ -1682,9 +1691,10 @@ Exported copy_period(db::Connection& company, db::Connection& tagged, const Peri
     for (const QDate& earlier : {named.first_write_off, taken.from})
         if (earlier.isValid() && earlier < redrawn_from)
             redrawn_from = earlier;
+    stock::ReadAhead ahead = reading_ahead ? reading_ahead->take() : stock::ReadAhead{};
     stock::regenerate_items_in_place(
         {tagged, there, Side::A}, with_items_brought_back_into(tagged, items, taken.batched), redrawn_from,
-        {copied.first_return_line, named.customers_lines, taken.batched}, &draws);
+        {copied.first_return_line, named.customers_lines, taken.batched}, &ahead);
     transaction.commit();
     return done;
 }
