@@ -676,6 +676,9 @@ struct SaleRows {
     std::multimap<int, rows::Bsales1> twin_lines;
     std::multimap<int, rows::OthInfo> schemes;
     std::multimap<int, VehicleDraw> vehicle_draws;
+    /// The twins among `twin_lines` that hold what their lines hold (`holds_its_line`), told apart by the
+    /// reader.
+    std::set<const rows::Bsales1*> alike;
 };
 
 SaleRows read_sales(db::Connection& from, const db::Values& period) {
@@ -713,6 +716,11 @@ SaleRows read_sales(db::Connection& from, const db::Values& period) {
                                          sale_range;
     read.twin_lines = grouped(from.all<rows::Bsales1>("SELECT x.* FROM bsales1 x" + of_lines, period),
                               &rows::Bsales1::s_rec_no);
+    const std::vector<LineColumn> line_columns = copied_line_columns();
+    for (const auto& [order_no, line] : read.lines)
+        for (const rows::Bsales1* twin : rows_of(read.twin_lines, line.s_rec_no))
+            if (holds_its_line(*twin, line, line_columns))
+                read.alike.insert(twin);
     // Only the rows that belong to a sale line: others can carry the same number.
     read.schemes = grouped(from.all<rows::OthInfo>("SELECT o.* FROM oth_info o JOIN c_order1 c ON c.s_rec_no "
                                                    "= o.src_rec_no JOIN c_order s ON s.order_no = c.order_no "
@@ -736,7 +744,7 @@ SaleRows read_sales(db::Connection& from, const db::Values& period) {
 
 void copy_sales(db::Connection& to, const Run& run, const SaleRows& read, Copied& copied, Exported& done) {
     const std::vector<int> keys = documents_of(run.sales.parties);
-    const auto& [headers, twins, dispatches, links, lines, twin_lines, schemes, vehicle_draws] = read;
+    const auto& [headers, twins, dispatches, links, lines, twin_lines, schemes, vehicle_draws, alike] = read;
 
     Keys sale_keys(to, {"c_order", "bsales", "c_order2"}, "order_no"),
         line_keys(to, {"c_order1", "bsales1"}, "s_rec_no");
@@ -747,7 +755,6 @@ void copy_sales(db::Connection& to, const Run& run, const SaleRows& read, Copied
     Pending<rows::COrder1> new_lines;
     Pending<rows::Bsales1> new_twin_lines;
     // Most twins hold what their lines hold; those are copied there from their lines' copies.
-    const std::vector<LineColumn> line_columns = copied_line_columns();
     std::vector<int> twinned_alike;
     int first_sale = 0, last_sale = 0;
     for (const int key : keys) {
@@ -777,7 +784,7 @@ void copy_sales(db::Connection& to, const Run& run, const SaleRows& read, Copied
             copied.sale_lines.emplace(line->s_rec_no, s_rec_no);
             new_lines.add(*line, {s_rec_no, order_no, item});
             for (const rows::Bsales1* twin : rows_of(twin_lines, line->s_rec_no)) {
-                if (holds_its_line(*twin, *line, line_columns))
+                if (alike.contains(twin))
                     twinned_alike.push_back(s_rec_no);
                 else
                     new_twin_lines.add(*twin, {s_rec_no, order_no, item});
