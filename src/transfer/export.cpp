@@ -676,6 +676,9 @@ struct SaleRows {
     std::multimap<int, rows::Bsales1> twin_lines;
     std::multimap<int, rows::OthInfo> schemes;
     std::multimap<int, VehicleDraw> vehicle_draws;
+    /// The twins among `twin_lines` that hold what their lines hold (`holds_its_line`), told apart by the
+    /// reader.
+    std::set<const rows::Bsales1*> alike;
 };
 
 SaleRows read_sales(db::Connection& from, const db::Values& period) {
@@ -713,6 +716,11 @@ SaleRows read_sales(db::Connection& from, const db::Values& period) {
                                          sale_range;
     read.twin_lines = grouped(from.all<rows::Bsales1>("SELECT x.* FROM bsales1 x" + of_lines, period),
                               &rows::Bsales1::s_rec_no);
+    const std::vector<LineColumn> line_columns = copied_line_columns();
+    for (const auto& [order_no, line] : read.lines)
+        for (const rows::Bsales1* twin : rows_of(read.twin_lines, line.s_rec_no))
+            if (holds_its_line(*twin, line, line_columns))
+                read.alike.insert(twin);
     // Only the rows that belong to a sale line: others can carry the same number.
     read.schemes = grouped(from.all<rows::OthInfo>("SELECT o.* FROM oth_info o JOIN c_order1 c ON c.s_rec_no "
                                                    "= o.src_rec_no JOIN c_order s ON s.order_no = c.order_no "
@@ -736,7 +744,7 @@ SaleRows read_sales(db::Connection& from, const db::Values& period) {
 
 void copy_sales(db::Connection& to, const Run& run, const SaleRows& read, Copied& copied, Exported& done) {
     const std::vector<int> keys = documents_of(run.sales.parties);
-    const auto& [headers, twins, dispatches, links, lines, twin_lines, schemes, vehicle_draws] = read;
+    const auto& [headers, twins, dispatches, links, lines, twin_lines, schemes, vehicle_draws, alike] = read;
 
     Keys sale_keys(to, {"c_order", "bsales", "c_order2"}, "order_no"),
         line_keys(to, {"c_order1", "bsales1"}, "s_rec_no");
@@ -747,7 +755,6 @@ void copy_sales(db::Connection& to, const Run& run, const SaleRows& read, Copied
     Pending<rows::COrder1> new_lines;
     Pending<rows::Bsales1> new_twin_lines;
     // Most twins hold what their lines hold; those are copied there from their lines' copies.
-    const std::vector<LineColumn> line_columns = copied_line_columns();
     std::vector<int> twinned_alike;
     int first_sale = 0, last_sale = 0;
     for (const int key : keys) {
@@ -777,7 +784,7 @@ void copy_sales(db::Connection& to, const Run& run, const SaleRows& read, Copied
             copied.sale_lines.emplace(line->s_rec_no, s_rec_no);
             new_lines.add(*line, {s_rec_no, order_no, item});
             for (const rows::Bsales1* twin : rows_of(twin_lines, line->s_rec_no)) {
-                if (holds_its_line(*twin, *line, line_columns))
+                if (alike.contains(twin))
                     twinned_alike.push_back(s_rec_no);
                 else
                     new_twin_lines.add(*twin, {s_rec_no, order_no, item});
@@ -1654,19 +1661,28 @@ Exported copy_period(db::Connection& company, db::Connection& tagged, const Peri
     // Copies dated outside the tagged company's year would stand in none of its reports as they should.
     if (!there.period().contains(period.from) || !there.period().contains(period.to))
         throw Failure(outside_the_year);
+    // The documents are read here, the purchases first, while the copy works there: the two connections
+    // work at once, and this one is left to the reader until it is done.
     const db::Values values = period_values(period);
-    Copied copied;
-    const PurchaseRows purchases = read_purchases(company, values, there);
-    // The sales and returns are read here while the purchases are written there: the two connections work
-    // at once, and this one is left to the reader until it is done.
+    std::promise<PurchaseRows> purchases_read;
     std::future<std::pair<SaleRows, ReturnRows>> reading = std::async(std::launch::async, [&] {
+        try {
+            purchases_read.set_value(read_purchases(company, values, there));
+        } catch (...) {
+            purchases_read.set_exception(std::current_exception());
+            throw;
+        }
         return std::pair(read_sales(company, values), read_returns(company, values));
     });
+    // What the redraw reads there of the lines of the period's days and after, and of the draws, is locked
+    // now and read meanwhile on a connection of its own: the copy changes none of those lines, and adds no
+    // draw to a line that the redraw draws afresh (a vehicle sale keeps its own).
+    std::optional<stock::ReadingAhead> reading_ahead;
+    if (!items.empty())
+        reading_ahead.emplace(Year{tagged, there, Side::A}, items, period.from);
+    Copied copied;
+    const PurchaseRows purchases = purchases_read.get_future().get();
     copy_purchases(tagged, run, purchases, there, copied, done);
-    // The redraw's draws there are read meanwhile, as the sales here may not be read yet: what the copy
-    // writes until the redraw adds no draw to a line that it draws afresh (a vehicle sale keeps its own).
-    std::vector<stock::StoredDraw> draws =
-        items.empty() ? std::vector<stock::StoredDraw>{} : stock::read_every_draw(tagged, true);
     const auto [sales, returns] = reading.get();
     copy_sales(tagged, run, sales, copied, done);
     const int ccode = company.value<int>("SELECT ccode FROM compinfo LIMIT 1");
@@ -1682,9 +1698,10 @@ Exported copy_period(db::Connection& company, db::Connection& tagged, const Peri
     for (const QDate& earlier : {named.first_write_off, taken.from})
         if (earlier.isValid() && earlier < redrawn_from)
             redrawn_from = earlier;
+    stock::ReadAhead ahead = reading_ahead ? reading_ahead->take() : stock::ReadAhead{};
     stock::regenerate_items_in_place(
         {tagged, there, Side::A}, with_items_brought_back_into(tagged, items, taken.batched), redrawn_from,
-        {copied.first_return_line, named.customers_lines, taken.batched}, &draws);
+        {copied.first_return_line, named.customers_lines, taken.batched}, &ahead);
     transaction.commit();
     return done;
 }

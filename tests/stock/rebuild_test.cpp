@@ -1437,6 +1437,38 @@ TEST_F(StockRebuild, AnItemRedrawnFromADayTakesBackAnotherItemsLaterLineDrawnOnI
     }
 }
 
+/// A writer that reads ahead, on a connection of its own, what its redraw of zinc from 1 May reads holds it
+/// first: another user's change of a sale line of those days, as a move to another godown, and any new draw
+/// wait for its commit, and the lines and draws are read as they stood. Zinc's A holds 50, with 10 sold on
+/// 3 April and 5 on 10 May; the redraw given what was read leaves A at 50 - 10 - 5 = 35, the May sale on A.
+TEST_F(StockRebuild, AWriterReadingAheadHoldsWhatItsRedrawReadsUntilItCommits) {
+    const int a = buy(zinc, "2025-04-01", 50, 20, "A");
+    const int april = sold(zinc, "2025-04-03", 10);
+    const int may = sold(zinc, "2025-05-10", 5);
+    db::Connection other(db.endpoint(), db.database());
+    other.exec("SET SESSION innodb_lock_wait_timeout = 1");
+
+    db::Transaction transaction(db);
+    ReadingAhead reading(company.year(), {zinc}, QDate(2025, 5, 1));
+    EXPECT_THROW(other.exec("UPDATE c_order1 SET godown_no = 2 WHERE s_rec_no = ?", {may}), db::Error);
+    EXPECT_THROW(
+        other.exec("INSERT INTO c_order3 (rec_type, s_rec_no, p_rec_no, quantity) VALUES ('S', ?, 0, 1)",
+                   {april}),
+        db::Error);
+    ReadAhead ahead = reading.take();
+    ASSERT_EQ(ahead.lines.sales.size(), 1U);
+    EXPECT_EQ(ahead.lines.sales[0].rec_no, may);
+    EXPECT_EQ(ahead.lines.items, std::vector<int>{zinc});
+    EXPECT_EQ(ahead.draws.size(), 2U);
+    regenerate_items_in_place(company.year(), {zinc}, QDate(2025, 5, 1), {}, &ahead);
+    transaction.commit();
+
+    EXPECT_EQ(left(a), "35|35");
+    EXPECT_EQ(draws(may), "A|5");
+    EXPECT_EQ(db.value<int>("SELECT godown_no FROM c_order1 WHERE s_rec_no = ?", {may}), 0);
+    other.exec("UPDATE c_order1 SET godown_no = 2 WHERE s_rec_no = ?", {may});
+}
+
 // A correction of many items widens their list as one of a few does: 7,000 items listed, the one whose line
 // drew on another's batch brings that item in, and the rest stand as they were.
 TEST_F(StockRebuild, ManyItemsCorrectedAtOnceTakeWithThemTheItemsThatTheirDrawsCross) {

@@ -34,11 +34,20 @@ DB_ROW(LineColumns, rec_no, item_code, godown_no, boxsize, own_batch, only_batch
 const std::string goods_columns = "l.item_code, l.godown_no, l.boxsize, h.date, l.batch, l.quantity, "
                                   "IF(l.deal = '', l.free, '') AS free, l.mrp, l.not_ef_stk, ";
 
-const std::string sale_lines =
-    "SELECT l.s_rec_no AS rec_no, l.order_no AS bill, l.porder AS place, " + goods_columns +
-    "l.sale_price AS value, l.casesize, l.case_qnt, l.qnt_unit, h.sale_type, h.case_eff "
+/// The sale lines that draw, from their table on: a query's end, which a condition ends.
+const std::string drawing_sale_lines =
     "FROM c_order1 l JOIN c_order h ON h.order_no = l.order_no "
     "WHERE l.not_ef_stk <> 'Y' AND h.sale_type NOT IN ('C', 'V') AND h.bil_status <> 'X' AND ";
+
+const std::string sale_line_columns = "l.s_rec_no AS rec_no, l.order_no AS bill, l.porder AS place, " +
+                                      goods_columns +
+                                      "l.sale_price AS value, l.casesize, l.case_qnt, l.qnt_unit, "
+                                      "h.sale_type, h.case_eff ";
+
+const std::string sale_lines = "SELECT " + sale_line_columns + drawing_sale_lines;
+
+/// The same, read from the lines: for those of a stretch of keys.
+const std::string sale_lines_by_key = "SELECT STRAIGHT_JOIN " + sale_line_columns + drawing_sale_lines;
 
 /// A retail return counts its quantities in loose units and its whole boxes apart, as a retail sale does; a
 /// line sent back to a supplier that counts its quantity in cases sends back its cases by their size, as its
@@ -227,22 +236,29 @@ struct Condition {
     db::Values values;
 };
 
-/// Reads the lines of each kind that meet its condition, in the replay's order.
+/// Adds the lines of a kind that meet the condition, as the replay reads them.
+void read_kind(const Year& year, DrawKind kind, const std::string& query, const Condition& condition,
+               std::vector<ReplayedLine>& lines, const Progress& progress = {}, db::Values values = {}) {
+    constexpr std::size_t lines_per_report = 10'000;
+    values.insert(values.end(), condition.values.begin(), condition.values.end());
+    year.db.each<LineColumns>(query + condition.where, values, [&](const LineColumns& row) {
+        if (lines.size() % lines_per_report == 0)
+            progress("Taking Transactions-");
+        lines.push_back(get_vars(kind, row, year.settings));
+        lines.back().bill = row.bill;
+        lines.back().place = row.place;
+    });
+}
+
+/// Reads the lines of each kind that meet its condition, in the replay's order, with the sale lines `ahead`
+/// read already.
 std::vector<ReplayedLine> read_lines(const Year& year, const Condition& sales, const Condition& returns,
                                      const Condition& conversions_of, const Condition& transfers_of,
-                                     const Progress& progress) {
-    constexpr std::size_t lines_per_report = 10'000;
-    std::vector<ReplayedLine> lines;
+                                     const Progress& progress, std::vector<ReplayedLine> ahead = {}) {
+    std::vector<ReplayedLine> lines = std::move(ahead);
     const auto read = [&](DrawKind kind, const std::string& query, const Condition& condition,
                           db::Values values = {}) {
-        values.insert(values.end(), condition.values.begin(), condition.values.end());
-        year.db.each<LineColumns>(query + condition.where, values, [&](const LineColumns& row) {
-            if (lines.size() % lines_per_report == 0)
-                progress("Taking Transactions-");
-            lines.push_back(get_vars(kind, row, year.settings));
-            lines.back().bill = row.bill;
-            lines.back().place = row.place;
-        });
+        read_kind(year, kind, query, condition, lines, progress, std::move(values));
     };
     // Where a line without a batch leaves the stock alone, an estimate that found none when it was saved
     // waits for the clerk to give it one; the goods received after its date are not taken for it.
@@ -272,6 +288,42 @@ std::vector<ReplayedLine> read_outgoing_lines(const Year& year, const ListedItem
     };
     return read_lines(year, dated("h.date"), dated("h.date"), dated("l.date"), dated("l.tran_date"),
                       progress);
+}
+
+std::vector<ReplayedLine> read_sale_lines(const Year& year, const ListedItems& items, const QDate& from) {
+    std::vector<ReplayedLine> lines;
+    read_kind(year, DrawKind::Sale, sale_lines,
+              {"h.date >= ? AND " + items.has("l.item_code") + items.lock(), {from, items.value()}}, lines);
+    return lines;
+}
+
+void hold_sale_lines(db::Connection& db, const ListedItems& items, const QDate& from) {
+    // Every row that the read of the lines reads is locked, matched or not, as that read locks them.
+    db.value<int>("SELECT COUNT(*) " + drawing_sale_lines + "h.date >= ? AND " + items.has("l.item_code") +
+                      " FOR UPDATE",
+                  {from, items.value()});
+}
+
+std::vector<ReplayedLine> read_outgoing_lines(const Year& year, const ListedItems& items, const QDate& from,
+                                              AheadLines ahead) {
+    const auto dated = [&](const std::string& date) {
+        return Condition{date + " >= ? AND " + items.has("l.item_code") + items.lock(),
+                         {from, items.value()}};
+    };
+    std::vector<int> listed = items.codes;
+    std::ranges::sort(listed);
+    std::vector<int> others;
+    std::ranges::set_difference(listed, ahead.items, std::back_inserter(others));
+    if (!others.empty())
+        read_kind(year, DrawKind::Sale, sale_lines,
+                  {"h.date >= ? AND l.item_code IN (?)" + items.lock(), {from, db::list(others)}},
+                  ahead.sales);
+    read_kind(year, DrawKind::Sale, sale_lines_by_key,
+              {"l.s_rec_no > ? AND h.date >= ? AND l.item_code IN (?)" + items.lock(),
+               {ahead.last_sale_line, from, db::list(ahead.items)}},
+              ahead.sales);
+    return read_lines(year, {"FALSE"}, dated("h.date"), dated("l.date"), dated("l.tran_date"), {},
+                      std::move(ahead.sales));
 }
 
 std::vector<ReplayedLine> read_outgoing_lines(const Year& year, const ListedItems& items,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/connection.h"
 #include "session/progress.h"
 #include "stock/rebuild/allocation.h"
 #include "stock/rebuild/listed_items.h"
@@ -25,6 +26,28 @@ struct ReplayedLine : OutgoingLine {
 /// `from`, only the lines of that day and after.
 std::vector<ReplayedLine> read_outgoing_lines(const Year& year, const ListedItems& items,
                                               const Progress& progress, const QDate& from = {});
+
+/// The sale lines of the items from `from` on, as `read_outgoing_lines` reads them but in no order: for a
+/// writer that reads them on a connection of its own while it writes others (`AheadLines`).
+std::vector<ReplayedLine> read_sale_lines(const Year& year, const ListedItems& items, const QDate& from);
+
+/// Locks, in the transaction on `db`, the sale lines of the items from `from` on, every row that their read
+/// locks, without reading them: until the commit nothing changes them, and no other user adds one.
+void hold_sale_lines(db::Connection& db, const ListedItems& items, const QDate& from);
+
+/// Sale lines of `items` from a day on that a writer read on a connection of its own (`read_sale_lines`):
+/// all those whose keys are at most `last_sale_line`, which its own transaction locked before
+/// (`hold_sale_lines`) and has not changed since, so that they stand as it would read them now.
+struct AheadLines {
+    std::vector<int> items; ///< In order.
+    std::vector<ReplayedLine> sales;
+    int last_sale_line = 0;
+};
+
+/// As `read_outgoing_lines` from `from`, with the sale lines `ahead` of that day read already, whose items
+/// are among `items`: only those of theirs keyed above them, and those of the other items, are read here.
+std::vector<ReplayedLine> read_outgoing_lines(const Year& year, const ListedItems& items, const QDate& from,
+                                              AheadLines ahead);
 
 /// The lines of these keys, of the items, as `read_outgoing_lines` reads them: a key that names a line that
 /// the replay does not read names none.

@@ -584,16 +584,6 @@ bool takes_later_goods_first(const Allocator& allocator, const WorkingSet& batch
            });
 }
 
-/// What the choice of an earlier line's batches looks at, read alone for every such line of the items.
-struct LabelOfLine {
-    int rec_no = 0;
-    QDate date;
-    QString batch;
-    Decimal mrp;
-    int godown_no = 0;
-};
-DB_ROW(LabelOfLine, rec_no, date, batch, mrp, godown_no)
-
 /// The labels of a kind of line before a day, by kind.
 constexpr std::pair<DrawKind, const char*> labels_before[] = {
     {DrawKind::Sale,
@@ -607,8 +597,7 @@ constexpr std::pair<DrawKind, const char*> labels_before[] = {
                            "FROM conv_stk l WHERE date < ? AND "},
 };
 
-/// The labels of the items' lines before `from`, by kind.
-using Labels = std::vector<std::pair<DrawKind, LabelOfLine>>;
+} // namespace
 
 Labels read_labels_before(db::Connection& db, const ListedItems& items, QDate from) {
     Labels labels;
@@ -617,6 +606,8 @@ Labels read_labels_before(db::Connection& db, const ListedItems& items, QDate fr
                              [&](const LabelOfLine& line) { labels.emplace_back(kind, line); });
     return labels;
 }
+
+namespace {
 
 /// The lines of the items before `from` that may have reached the last pass of their allocation on a batch
 /// received before `from`: a line with a draw on a batch of a later day than its own, or of another batch
@@ -792,26 +783,43 @@ bool draws_off_the_items(const WorkingSet& batches, std::span<const LineKey> rep
 } // namespace
 
 bool regenerate_draws_from(const Year& year, const ListedItems& items, WorkingSet& batches, const QDate& from,
-                           std::vector<StoredDraw>* stored_draws) {
+                           ReadAhead* ahead) {
     const Allocator allocator(year.settings, count_godowns_in_use(year.db));
     // The labels of the earlier lines come meanwhile on a connection of their own, as committed: the writer
     // leaves the lines of days before its documents as they stand, and those that the labels pick out are
     // read again, locked, before any is drawn. Where the items may cross to others, they also tell the
     // items' own lines from the others' among those drawn on the items' earlier batches.
+    // Those read ahead are of the same day, and of items among these: the others' labels are read here.
+    std::vector<int> listed = items.codes;
+    std::ranges::sort(listed);
+    const bool lines_ahead = ahead && !ahead->lines_taken && ahead->from == from && !items.are_all() &&
+                             std::ranges::includes(listed, ahead->lines.items);
+    ListedItems unread = items;
+    if (lines_ahead) {
+        unread.codes.clear();
+        std::ranges::set_difference(listed, ahead->lines.items, std::back_inserter(unread.codes));
+    }
     std::future<Labels> labels =
         (allocator.may_draw_loosely() && !allocator.closer_steps_weigh_rates()) ||
                 (!items.are_all() && !items.with_crossed)
             ? std::async(std::launch::async,
-                         [&] {
+                         [&, earlier = lines_ahead ? std::move(ahead->labels) : Labels{}]() mutable {
+                             if (lines_ahead && unread.codes.empty())
+                                 return std::move(earlier);
                              db::Connection reader(year.db.endpoint(), year.db.database());
-                             return read_labels_before(reader, items, from);
+                             Labels read = read_labels_before(reader, unread, from);
+                             read.insert(read.end(), earlier.begin(), earlier.end());
+                             return read;
                          })
             : std::async(std::launch::deferred, [] { return Labels{}; });
-    std::vector<ReplayedLine> lines = read_outgoing_lines(year, items, {}, from);
+    std::vector<ReplayedLine> lines = lines_ahead
+                                          ? read_outgoing_lines(year, items, from, std::move(ahead->lines))
+                                          : read_outgoing_lines(year, items, {}, from);
+    if (ahead)
+        ahead->lines_taken = true;
     std::vector<LineKey> replayed = keys_of(lines);
     // One pass over all the draws costs the server less than finding the lines of so many.
-    std::vector<StoredDraw> draws =
-        stored_draws ? std::move(*stored_draws) : read_every_draw(year.db, items.locks);
+    std::vector<StoredDraw> draws = ahead ? std::move(ahead->draws) : read_every_draw(year.db, items.locks);
     bool crossed = false;
     if (const QDate first =
             first_day_drawn_afresh(year, items, allocator, batches, from, replayed, draws, labels, crossed);
@@ -822,8 +830,8 @@ bool regenerate_draws_from(const Year& year, const ListedItems& items, WorkingSe
     // A line that crosses to another item's batch, either way, can be drawn afresh only with that item: what
     // it drew comes off the batch that it stood on, which the working set holds only with its item.
     if (!items.with_crossed && (crossed || draws_off_the_items(batches, replayed, draws))) {
-        if (stored_draws)
-            *stored_draws = std::move(draws);
+        if (ahead)
+            ahead->draws = std::move(draws);
         return false;
     }
     std::erase_if(

@@ -21,13 +21,14 @@ void regenerate_draws(const Year& year, const ListedItems& items, WorkingSet& ba
 /// rebuild puts them before documents of those days came in. The batches start as they are stored and get
 /// back what the lines drawn afresh took, so the items' batches and draws must agree, as the triggers keep
 /// them. The serials of those lines are marked sold as they are drawn, and the others stay as they are.
-/// `stored` are every draw, where the caller read them already (`read_every_draw`); otherwise they are read
+/// `ahead` is what the caller read ahead (`ReadingAhead`): its draws stand for every draw, and its sale lines
+/// for those of the items from `from` on where they are of the same items and day; otherwise they are read
 /// here. Unless the items hold already all that their draws cross to (`ListedItems::with_crossed`), gives
-/// false, having written nothing and left `stored` as it was, where a line drawn afresh drew on another
-/// item's batch, or another item's line on one of theirs that a line drawn afresh may take: the items must
-/// then be drawn with those that their draws cross to.
+/// false, having written nothing and left the draws of `ahead` as they were, where a line drawn afresh drew
+/// on another item's batch, or another item's line on one of theirs that a line drawn afresh may take: the
+/// items must then be drawn with those that their draws cross to.
 bool regenerate_draws_from(const Year& year, const ListedItems& items, WorkingSet& batches, const QDate& from,
-                           std::vector<StoredDraw>* stored = nullptr);
+                           ReadAhead* ahead = nullptr);
 
 /// Keeps the draws that fit their batches and writes the other lines' afresh; true when there were any such.
 bool check_draws(const Year& year, WorkingSet& batches, const Progress& progress);

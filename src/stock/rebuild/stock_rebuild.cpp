@@ -137,8 +137,7 @@ void mark_regenerated(db::Connection& db) {
 /// where those cross to items that are not listed, when nothing but the items' broken stock, marks and case
 /// sizes is written yet.
 bool cum_stk_chk(const Year& year, const ListedItems& items, bool regenerates, const Progress& progress,
-                 const QDate& from = {}, const NewReturns& new_returns = {},
-                 std::vector<StoredDraw>* stored = nullptr) {
+                 const QDate& from = {}, const NewReturns& new_returns = {}, ReadAhead* ahead = nullptr) {
     db::Connection& db = year.db;
     if (regenerates && !from.isValid())
         purge_draws(db, items, progress);
@@ -155,7 +154,7 @@ bool cum_stk_chk(const Year& year, const ListedItems& items, bool regenerates, c
         // nothing.
         batches.start_from_stored();
         bring_back_unbatched_returns(year, items, batches, -1, new_returns);
-        if (!regenerate_draws_from(year, items, batches, from, stored))
+        if (!regenerate_draws_from(year, items, batches, from, ahead))
             return false;
     } else {
         cor_veh_data(db, batches);
@@ -207,8 +206,29 @@ std::vector<int> cor_stk(const Year& year, const Rebuild& rebuild, const Progres
     return items.codes;
 }
 
+ReadingAhead::ReadingAhead(const Year& year, std::vector<int> items, const QDate& from) {
+    const ListedItems listed{.codes = items, .locks = true};
+    hold_sale_lines(year.db, listed, from);
+    hold_every_draw(year.db);
+    reading_ =
+        std::async(std::launch::async, [endpoint = year.db.endpoint(), database = year.db.database(),
+                                        &settings = year.settings, from, items = std::move(items)]() mutable {
+            db::Connection reader(endpoint, database);
+            const db::Snapshot snapshot(reader);
+            ReadAhead ahead{.from = from};
+            ahead.draws = read_every_draw(reader, false);
+            ahead.lines.last_sale_line = reader.value<int>("SELECT COALESCE(MAX(s_rec_no), 0) FROM c_order1");
+            ahead.lines.sales = read_sale_lines({reader, settings, Side::A}, {.codes = items}, from);
+            ahead.labels = read_labels_before(reader, {.codes = items}, from);
+            ahead.lines.items = std::move(items);
+            return ahead;
+        });
+}
+
+ReadAhead ReadingAhead::take() { return reading_.get(); }
+
 void regenerate_items_in_place(const Year& year, const std::vector<int>& items, const QDate& from,
-                               const NewReturns& new_returns, std::vector<StoredDraw>* stored) {
+                               const NewReturns& new_returns, ReadAhead* ahead) {
     if (items.empty())
         return;
     // As in a correction of the items, a line drawn on another item's batch goes with both items: its draw
@@ -216,11 +236,11 @@ void regenerate_items_in_place(const Year& year, const std::vector<int>& items, 
     // a day finds such a line among the draws that it reads in any case, and only then seeks those items.
     const db::SessionFlag posting(year.db, "stock_posted");
     if (from.isValid() &&
-        cum_stk_chk(year, ListedItems{.codes = items, .locks = true}, true, {}, from, new_returns, stored))
+        cum_stk_chk(year, ListedItems{.codes = items, .locks = true}, true, {}, from, new_returns, ahead))
         return;
     const ListedItems widened{
         .codes = with_items_drawn_across(year.db, items), .locks = true, .with_crossed = true};
-    cum_stk_chk(year, widened, true, {}, from, new_returns, stored);
+    cum_stk_chk(year, widened, true, {}, from, new_returns, ahead);
 }
 
 void cor_stk(Session& session, const Rebuild& rebuild) {

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QStringList>
 
+#include <future>
 #include <set>
 #include <vector>
 
@@ -47,6 +48,23 @@ struct NewReturns {
     std::set<int> batched;
 };
 
+/// What a writer of documents into books that a redraw of their items from a day then puts where their
+/// rebuild puts them reads ahead of that redraw on a connection of its own, while it writes. Its transaction
+/// first locks the items' sale lines from that day and every draw, as the redraw's reads lock them, so that
+/// nothing changes them or adds to them until the commit; the second connection then reads them as they
+/// stand. The writer changes none of those lines meanwhile, and adds no draw to a line that the redraw draws
+/// afresh.
+class ReadingAhead {
+public:
+    /// `items` in order; their totals' rows are locked already, so that the settings read agree.
+    ReadingAhead(const Year& year, std::vector<int> items, const QDate& from);
+    /// Waits for the reads.
+    ReadAhead take();
+
+private:
+    std::future<ReadAhead> reading_;
+};
+
 /// Rebuilds the stock of these items as `cor_stk` does, drawing their lines afresh, but inside the caller's
 /// transaction and with the triggers in place: the session's @stock_posted keeps those of batches, twins
 /// and draws out meanwhile. For a writer of many draws whose outcome only a replay of the items can give.
@@ -56,9 +74,9 @@ struct NewReturns {
 /// customers' returns that `new_returns` names have brought nothing into the stored stock yet: those without
 /// a batch of their own bring their goods in; those it names as batched leave their sale's batches. The
 /// items that a draw crosses to from them, either way, are drawn with them (`with_items_drawn_across`). A
-/// writer that read every draw already, locked in its transaction (`read_every_draw`), and since added none
-/// to a line that is drawn afresh, gives them as `stored`.
+/// writer that read ahead (`ReadingAhead`) gives what it read as `ahead`: its draws serve whatever the items,
+/// and its sale lines where the items and the day are those read.
 void regenerate_items_in_place(const Year& year, const std::vector<int>& items, const QDate& from = {},
-                               const NewReturns& new_returns = {}, std::vector<StoredDraw>* stored = nullptr);
+                               const NewReturns& new_returns = {}, ReadAhead* ahead = nullptr);
 
 } // namespace stock

@@ -31,6 +31,10 @@ std::vector<StoredDraw> read_every_draw(db::Connection& db, bool locks) {
         (locks ? " FOR UPDATE" : ""));
 }
 
+void hold_every_draw(db::Connection& db) {
+    db.value<int>("SELECT COUNT(*) FROM c_order3 FORCE INDEX (PRIMARY) FOR UPDATE");
+}
+
 StoredDraws::StoredDraws(db::Connection& db, const std::vector<ReplayedLine>& lines, const Progress& progress)
     : db_(db), progress_(progress) {
     std::vector<int> replayed_sales;

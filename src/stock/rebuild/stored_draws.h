@@ -40,6 +40,36 @@ DB_ROW(StoredDraw, auto_id, rec_type, s_rec_no, p_rec_no, quantity, is_sale, is_
 /// ends.
 std::vector<StoredDraw> read_every_draw(db::Connection& db, bool locks);
 
+/// Locks every stored draw, as `read_every_draw` does, without reading them.
+void hold_every_draw(db::Connection& db);
+
+/// What the choice of an earlier line's batches looks at, read alone for every such line of the items.
+struct LabelOfLine {
+    int rec_no = 0;
+    QDate date;
+    QString batch;
+    Decimal mrp;
+    int godown_no = 0;
+};
+DB_ROW(LabelOfLine, rec_no, date, batch, mrp, godown_no)
+
+/// The labels of the items' lines before a day, by kind.
+using Labels = std::vector<std::pair<DrawKind, LabelOfLine>>;
+
+/// Reads the labels of the items' lines before `from`.
+Labels read_labels_before(db::Connection& db, const ListedItems& items, QDate from);
+
+/// What a writer read, on a connection of its own, of what a redraw of some items from a day replays: every
+/// draw and the items' sale lines from that day, which its transaction had locked, and the labels of their
+/// lines before it, as committed.
+struct ReadAhead {
+    QDate from;
+    AheadLines lines;
+    Labels labels;
+    bool lines_taken = false; ///< By a redraw.
+    std::vector<StoredDraw> draws;
+};
+
 /// Every stored draw but those that stay whatever the replay gives: the draws of vehicle sales and of sales
 /// whose line or bill is gone. A line whose draws come out of the replay as they are stored, in order, keeps
 /// them under their keys, so that only the lines that changed are written: deleting and inserting every draw
