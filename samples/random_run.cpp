@@ -102,6 +102,13 @@ struct BoughtSplit {
 };
 DB_ROW(BoughtSplit, rct_rec_no, v_rec_no, amount)
 
+/// A draw and another item's batch that it may be moved onto.
+struct Crossing {
+    int auto_id = 0;
+    int p_rec_no = 0;
+};
+DB_ROW(Crossing, auto_id, p_rec_no)
+
 } // namespace
 
 DB_ROW(SoldLine, s_rec_no, item_code, ledcode, date, br_code, quantity, rate, casesize, packed_apart)
@@ -133,7 +140,7 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       returns_after_goods_dice_(seed + 389631), fraction_case_dice_(seed + 389641),
       party_against_dice_(seed + 389751), customer_debit_dice_(seed + 389761),
       kept_cancel_dice_(seed + 389781), later_credit_dice_(seed + 389791), series_note_dice_(seed + 389801),
-      year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
+      crossing_dice_(seed + 389811), year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
                   books_.customer("Chetan", {{"balmthd", 'O'}})};
@@ -529,12 +536,14 @@ std::string RandomRun::step() {
     // Where bill series are kept, a customer's vouchers, some of whose lines name a series.
     if (!series_.empty() && series_line_dice_.chance(5))
         return save_new(Kind::Voucher, series_line_dice_.one_of(customers_));
-    if (raw_cancels_ && !documents_.empty() && kept_cancel_dice_.chance(3))
+    if (kept_cancels_ && !documents_.empty() && kept_cancel_dice_.chance(3))
         return cancel_a_bill_with_goods_kept_on_it();
     if (cross_kinds_ && settle_listed_ && later_credit_dice_.chance(5))
         return pay_ahead_of_her_credit();
     if (other_programs_ && !series_.empty() && series_note_dice_.chance(3))
         return note_against_her_goods();
+    if (crossing_draws_ && !documents_.empty() && crossing_dice_.chance(3))
+        return draw_on_another_items_batch();
     const int throw_of_dice = dice_.between(1, 100);
     if (documents_.empty() || throw_of_dice <= 45)
         return save_new();
@@ -1011,6 +1020,26 @@ QDate RandomRun::ahead_of_her_credit(int party, QDate day) {
         return day;
     const QDate credited = later_credit_dice_.one_of(days);
     return std::max(year_start_, credited.addDays(-later_credit_dice_.between(1, 30)));
+}
+
+std::string RandomRun::draw_on_another_items_batch() {
+    if (!db_.exists("SELECT 1 FROM ac_dbf WHERE stk_ded_mth = -1"))
+        return save_new();
+    const auto crossings = db_.all<Crossing>(
+        "SELECT d.auto_id, o.p_rec_no FROM c_order3 d "
+        "LEFT JOIN c_order1 l ON d.rec_type = 'S' AND l.s_rec_no = d.s_rec_no "
+        "LEFT JOIN return2 r ON d.rec_type = 'R' AND r.rt_rec_no = d.s_rec_no "
+        "JOIN purch1 p ON p.p_rec_no = d.p_rec_no "
+        "JOIN purch1 o ON o.item_code <> p.item_code AND o.batch = p.batch AND o.mrp = p.mrp "
+        "AND o.not_ef_stk <> 'Y' AND o.stock >= d.quantity "
+        "WHERE COALESCE(l.item_code, r.item_code) = p.item_code AND TRIM(p.batch) <> '' "
+        "ORDER BY d.auto_id, o.p_rec_no");
+    if (crossings.empty())
+        return save_new();
+    const Crossing& crossing = crossing_dice_.one_of(crossings);
+    db_.exec("UPDATE c_order3 SET p_rec_no = ? WHERE auto_id = ?", {crossing.p_rec_no, crossing.auto_id});
+    return "moved draw " + std::to_string(crossing.auto_id) + " onto batch " +
+           std::to_string(crossing.p_rec_no) + " of another item";
 }
 
 std::string RandomRun::pay_ahead_of_her_credit() {
@@ -2044,7 +2073,7 @@ Entry RandomRun::with_bill_terms(Entry entry, Kind kind) {
         }
     }
     // Goods returned on a sale bill that may be cancelled by its mark: some broken, some moving no stock.
-    if (raw_cancels_ && kind == Kind::Sale && kept_cancel_dice_.chance(15)) {
+    if (kept_cancels_ && kind == Kind::Sale && kept_cancel_dice_.chance(15)) {
         taxed_line(entry, kept_cancel_dice_.one_of(items_), kept_cancel_dice_.between(1, 3), 10, 12,
                    Kind::Sale)
             .returned();

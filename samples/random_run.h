@@ -309,11 +309,20 @@ public:
     /// that it set against items undone first, and a note resumed so: the server leaves the books as this
     /// system's cancel does (`samples::Books::cancel_by_its_mark`). No note set against other notes is so
     /// chosen, whose figures the server cannot reach, nor a purchase that another purchase was set against.
-    /// Its own dice choose which, so that the documents are otherwise those of a run without it. By dice of
-    /// their own (`kept_cancel_dice_`) it also now and then gives a bill goods returned on it, some broken
-    /// and some moving no stock, and cancels a bill that holds goods kept on it: a sale by its mark, the
-    /// return kept on it left live, and a purchase with goods sent back inside it.
+    /// Its own dice choose which, so that the documents are otherwise those of a run without it.
     void cancel_as_other_programs() { raw_cancels_ = true; }
+    /// From now on, now and then, gives a sale bill goods returned on it, some broken and some moving no
+    /// stock, and cancels a bill that holds goods kept on it: a sale by its mark, as another program does,
+    /// leaving the return kept on it live, or a purchase with goods sent back inside it, by its window or by
+    /// its mark. Its own dice choose when and which, so that the documents are otherwise those of a run
+    /// without it, but for the steps that this takes.
+    void cancel_bills_holding_kept_goods() { kept_cancels_ = true; }
+    /// From now on, in books that keep stock by batch number, now and then moves the draw of a sale line or
+    /// of goods sent back to a supplier onto another item's batch of the same number and MRP that holds
+    /// enough, as another program may draw it and the check of draws keeps it. Its own dice choose when and
+    /// which, so that the documents are otherwise those of a run without it, but for the steps that this
+    /// takes.
+    void draw_across_items() { crossing_draws_ = true; }
     /// Gives the company, by dice of its own, whether the scheme of a bill on the printed retail price goes
     /// to the scheme account (`MRP_SALE_SCM_EFF`), and from then on, by the same dice, now and then gives a
     /// bill of goods that is neither retail nor of a kind of its own, or a customer's return, a scheme off
@@ -493,6 +502,8 @@ private:
     std::string cancel_a_bill_with_goods_kept_on_it();
     /// Saves a payment to a customer or a journal debiting her, set against her credit items dated after it.
     std::string pay_ahead_of_her_credit();
+    /// Moves a draw onto another item's batch of the same number and MRP, as `draw_across_items` asks.
+    std::string draw_on_another_items_batch();
     /// A day some days before one of the items that the payment window lists for `party`, or `day` if none.
     QDate ahead_of_her_credit(int party, QDate day);
     /// Saves our debit note to a customer whom a purchase of ours still owes, set against such purchases.
@@ -666,7 +677,7 @@ private:
     /// `sell_to_suppliers_and_buy_from_customers` is on, and what they set
     Dice customer_debit_dice_;
     /// chooses the goods returned on bills and the bills holding goods kept on them that
-    /// `cancel_as_other_programs` cancels
+    /// `cancel_bills_holding_kept_goods` cancels
     Dice kept_cancel_dice_;
     /// chooses the payments and journals that `sell_to_suppliers_and_buy_from_customers` sets against a
     /// customer's credit dated after them, and what they set
@@ -674,6 +685,7 @@ private:
     /// chooses the debit notes of a series to a customer that `write_other_programs_kinds` sets against
     /// purchases from her, and what they set
     Dice series_note_dice_;
+    Dice crossing_dice_; ///< chooses the draws of `draw_across_items` and the batches they move onto
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
@@ -772,6 +784,8 @@ private:
     bool returns_after_goods_ = false;
     /// The document being composed is one of `pay_ahead_of_her_credit`.
     bool paying_ahead_ = false;
+    bool kept_cancels_ = false;
+    bool crossing_draws_ = false;
     /// The note being composed is one of `note_against_her_goods`.
     bool noting_her_goods_ = false;
 };
