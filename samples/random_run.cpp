@@ -2077,10 +2077,12 @@ Entry RandomRun::with_bill_terms(Entry entry, Kind kind) {
         taxed_line(entry, kept_cancel_dice_.one_of(items_), kept_cancel_dice_.between(1, 3), 10, 12,
                    Kind::Sale)
             .returned();
-        if (kept_cancel_dice_.chance(40))
-            entry.broken();
-        else if (kept_cancel_dice_.chance(30))
+        if (kept_cancel_dice_.chance(40)) {
+            if (broken_kept_)
+                entry.broken();
+        } else if (kept_cancel_dice_.chance(30)) {
             entry.no_stock();
+        }
     }
     if (dice_.chance(30))
         entry.charge(heads_.front(), dice_.one_of({50, -20}), charge_tax());

@@ -311,12 +311,16 @@ public:
     /// chosen, whose figures the server cannot reach, nor a purchase that another purchase was set against.
     /// Its own dice choose which, so that the documents are otherwise those of a run without it.
     void cancel_as_other_programs() { raw_cancels_ = true; }
-    /// From now on, now and then, gives a sale bill goods returned on it, some broken and some moving no
-    /// stock, and cancels a bill that holds goods kept on it: a sale by its mark, as another program does,
-    /// leaving the return kept on it live, or a purchase with goods sent back inside it, by its window or by
-    /// its mark. Its own dice choose when and which, so that the documents are otherwise those of a run
-    /// without it, but for the steps that this takes.
-    void cancel_bills_holding_kept_goods() { kept_cancels_ = true; }
+    /// From now on, now and then, gives a sale bill goods returned on it, some of them broken where
+    /// `with_broken_goods` says so and some moving no stock, and cancels a bill that holds goods kept on it:
+    /// a sale by its mark, as another program does, leaving the return kept on it live, or a purchase with
+    /// goods sent back inside it, by its window or by its mark. Its own dice choose when and which, alike
+    /// with broken goods or without, so that the documents are otherwise those of a run without it, but for
+    /// the steps that this takes.
+    void cancel_bills_holding_kept_goods(bool with_broken_goods = true) {
+        kept_cancels_ = true;
+        broken_kept_ = with_broken_goods;
+    }
     /// From now on, in books that keep stock by batch number, now and then moves the draw of a sale line or
     /// of goods sent back to a supplier onto another item's batch of the same number and MRP that holds
     /// enough, as another program may draw it and the check of draws keeps it. Its own dice choose when and
@@ -785,6 +789,8 @@ private:
     /// The document being composed is one of `pay_ahead_of_her_credit`.
     bool paying_ahead_ = false;
     bool kept_cancels_ = false;
+    /// Some of the goods returned on bills by `cancel_bills_holding_kept_goods` are broken.
+    bool broken_kept_ = false;
     bool crossing_draws_ = false;
     /// The note being composed is one of `note_against_her_goods`.
     bool noting_her_goods_ = false;
