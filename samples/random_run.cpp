@@ -102,6 +102,13 @@ struct BoughtSplit {
 };
 DB_ROW(BoughtSplit, rct_rec_no, v_rec_no, amount)
 
+/// A draw and another item's batch that it may be moved onto.
+struct Crossing {
+    int auto_id = 0;
+    int p_rec_no = 0;
+};
+DB_ROW(Crossing, auto_id, p_rec_no)
+
 } // namespace
 
 DB_ROW(SoldLine, s_rec_no, item_code, ledcode, date, br_code, quantity, rate, casesize, packed_apart)
@@ -132,7 +139,8 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       series_apart_dice_(seed + 389611), copy_series_dice_(seed + 389623), series_line_dice_(seed + 389601),
       returns_after_goods_dice_(seed + 389631), fraction_case_dice_(seed + 389641),
       party_against_dice_(seed + 389751), customer_debit_dice_(seed + 389761),
-      year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
+      kept_cancel_dice_(seed + 389781), later_credit_dice_(seed + 389791), series_note_dice_(seed + 389801),
+      crossing_dice_(seed + 389811), year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
                   books_.customer("Chetan", {{"balmthd", 'O'}})};
@@ -528,6 +536,14 @@ std::string RandomRun::step() {
     // Where bill series are kept, a customer's vouchers, some of whose lines name a series.
     if (!series_.empty() && series_line_dice_.chance(5))
         return save_new(Kind::Voucher, series_line_dice_.one_of(customers_));
+    if (kept_cancels_ && !documents_.empty() && kept_cancel_dice_.chance(3))
+        return cancel_a_bill_with_goods_kept_on_it();
+    if (cross_kinds_ && settle_listed_ && later_credit_dice_.chance(5))
+        return pay_ahead_of_her_credit();
+    if (other_programs_ && !series_.empty() && series_note_dice_.chance(3))
+        return note_against_her_goods();
+    if (crossing_draws_ && !documents_.empty() && crossing_dice_.chance(3))
+        return draw_on_another_items_batch();
     const int throw_of_dice = dice_.between(1, 100);
     if (documents_.empty() || throw_of_dice <= 45)
         return save_new();
@@ -947,6 +963,99 @@ std::string RandomRun::save_a_note_across_kinds() {
     const std::string done = save_new(to_supplier && !parties.empty() ? Kind::PartyNote : Kind::CompanyNote,
                                       parties.empty() ? 0 : customer_note_dice_.one_of(parties));
     note_across_kinds_ = false;
+    return done;
+}
+
+std::string RandomRun::cancel_a_bill_with_goods_kept_on_it() {
+    std::vector<Saved> bills;
+    for (const Kept& kept : documents_)
+        if (kept.saved.kind == Kind::Sale
+                ? db_.exists(
+                      "SELECT 1 FROM c_order o JOIN return1 r ON r.order_no = o.order_no AND r.salepur = "
+                      "'J' AND r.with_bill = 'Y' AND r.status <> 'X' WHERE o.order_no = ? AND "
+                      "o.bil_status <> 'X'",
+                      {kept.saved.key})
+                : kept.saved.kind == Kind::Purchase &&
+                      db_.exists(
+                          "SELECT 1 FROM purchase p JOIN return1 r ON r.order_no = p.pno AND r.salepur = "
+                          "'K' AND r.status <> 'X' WHERE p.pno = ? AND p.inv_stat <> 'X'",
+                          {kept.saved.key}))
+            bills.push_back(kept.saved);
+    if (bills.empty())
+        return save_new();
+    const Saved bill = kept_cancel_dice_.one_of(bills);
+    // Another program cancels a sale by its mark and leaves the return kept on it as it stands; a purchase
+    // is cancelled by its window or by its mark.
+    if (bill.kind == Kind::Sale || (cancels_by_its_mark(bill) && kept_cancel_dice_.chance(50)))
+        books_.cancel_by_its_mark(bill);
+    else
+        books_.cancel(bill);
+    release_splits_against(bill);
+    return "cancelled " + name_of(bill) + " with the goods kept on it";
+}
+
+std::string RandomRun::note_against_her_goods() {
+    const std::vector<int> parties =
+        db_.all<int>("SELECT DISTINCT ledcode FROM purchase WHERE ledcode IN (?) AND inv_stat <> 'X' AND "
+                     "inv_type NOT IN ('G', 'R') AND invval > paid_amt ORDER BY ledcode",
+                     {db::list(customers_)});
+    if (parties.empty())
+        return save_new();
+    noting_her_goods_ = true;
+    const std::string done = save_new(Kind::PartyNote, series_note_dice_.one_of(parties));
+    noting_her_goods_ = false;
+    return done;
+}
+
+QDate RandomRun::ahead_of_her_credit(int party, QDate day) {
+    const YearSettings settings = YearSettings::read(db_);
+    posting::AdjustmentTable listed;
+    const Year year{db_, settings};
+    posting::pymt_adj(year, listed, party, {});
+    std::vector<QDate> days;
+    for (const posting::AdjustmentRow& row : listed)
+        if (!row.is_advance() && row.rest_amt() > 0 && row.date > year_start_)
+            days.push_back(row.date);
+    if (days.empty())
+        return day;
+    const QDate credited = later_credit_dice_.one_of(days);
+    return std::max(year_start_, credited.addDays(-later_credit_dice_.between(1, 30)));
+}
+
+std::string RandomRun::draw_on_another_items_batch() {
+    if (!db_.exists("SELECT 1 FROM ac_dbf WHERE stk_ded_mth = -1"))
+        return save_new();
+    const auto crossings = db_.all<Crossing>(
+        "SELECT d.auto_id, o.p_rec_no FROM c_order3 d "
+        "LEFT JOIN c_order1 l ON d.rec_type = 'S' AND l.s_rec_no = d.s_rec_no "
+        "LEFT JOIN return2 r ON d.rec_type = 'R' AND r.rt_rec_no = d.s_rec_no "
+        "JOIN purch1 p ON p.p_rec_no = d.p_rec_no "
+        "JOIN purch1 o ON o.item_code <> p.item_code AND o.batch = p.batch AND o.mrp = p.mrp "
+        "AND o.not_ef_stk <> 'Y' AND o.stock >= d.quantity "
+        "WHERE COALESCE(l.item_code, r.item_code) = p.item_code AND TRIM(p.batch) <> '' "
+        "ORDER BY d.auto_id, o.p_rec_no");
+    if (crossings.empty())
+        return save_new();
+    const Crossing& crossing = crossing_dice_.one_of(crossings);
+    db_.exec("UPDATE c_order3 SET p_rec_no = ? WHERE auto_id = ?", {crossing.p_rec_no, crossing.auto_id});
+    return "moved draw " + std::to_string(crossing.auto_id) + " onto batch " +
+           std::to_string(crossing.p_rec_no) + " of another item";
+}
+
+std::string RandomRun::pay_ahead_of_her_credit() {
+    // A customer for whom the payment window lists something of ours still owed to her after the year's
+    // first day.
+    std::vector<int> owed;
+    for (const int customer : customers_)
+        if (ahead_of_her_credit(customer, QDate()).isValid())
+            owed.push_back(customer);
+    // With nothing owed to her, she sells us goods first.
+    if (owed.empty())
+        return save_new(Kind::Purchase, later_credit_dice_.one_of(customers_));
+    paying_ahead_ = true;
+    const std::string done = save_new(later_credit_dice_.chance(50) ? Kind::Payment : Kind::Voucher,
+                                      later_credit_dice_.one_of(owed));
+    paying_ahead_ = false;
     return done;
 }
 
@@ -1525,7 +1634,7 @@ Entry RandomRun::compose(const Kept& document) {
         const bool to_party = kind == Kind::PartyNote;
         // Our note to a supplier over what we sold him is a credit note, which its window sets against what
         // he owes.
-        const bool credit = either || (note_across_kinds_ && to_party);
+        const bool credit = !noting_her_goods_ && (either || (note_across_kinds_ && to_party));
         // Now and then raised against a party of the other kind than its own.
         int against = head;
         if (notes_against_parties_ && party > 0 && party_against_dice_.chance(15))
@@ -1564,6 +1673,14 @@ Entry RandomRun::compose(const Kept& document) {
                                          customer_note_dice_.chance(60), customer_note_dice_);
             return note;
         }
+        // Another program's debit note of a series to a customer, set against goods she sold us, which the
+        // note window lists only for a credit note to her.
+        if (noting_her_goods_ && to_party && composing_series_ != 0 && is_among(customers_, party)) {
+            set_against_listed_items(note, party, /*receivable=*/false, note.total(),
+                                     series_note_dice_.chance(50), series_note_dice_, {},
+                                     posting::ItemKind::purchase);
+            return note;
+        }
         if (spread)
             set_against_listed_items(note, party, to_party, note.total(), true, settle_dice_);
         if (spread_debit)
@@ -1573,6 +1690,17 @@ Entry RandomRun::compose(const Kept& document) {
         return with_settlement(note, party);
     }
     case Kind::Payment: {
+        // A payment to a customer set against what we owe her dated after it, as the payment window lists
+        // her items whatever their day.
+        if (paying_ahead_ && is_among(customers_, party)) {
+            date = ahead_of_her_credit(party, date);
+            Entry payment = books_.payment(party, date, amount);
+            if (later_credit_dice_.chance(50))
+                payment.cheque(bank_);
+            set_against_listed_items(payment, party, /*receivable=*/false, amount, true, later_credit_dice_,
+                                     date);
+            return payment;
+        }
         // Now and then a payment in cash, as the payment window makes them too.
         if (every_kind_ && dice_.chance(20))
             return with_possible_settlement(books_.payment(party, date, amount), party, kind, amount);
@@ -1607,6 +1735,15 @@ Entry RandomRun::compose(const Kept& document) {
     case Kind::Conversion:
         return with_lines(books_.conversion(date), kind).line(dice_.one_of(items_), 3, amount).produced();
     default:
+        // A journal debiting a customer set against what we owe her dated after it, as the voucher window
+        // lists her items whatever their day.
+        if (paying_ahead_ && document.transact == 0 && is_among(customers_, party)) {
+            date = ahead_of_her_credit(party, date);
+            Entry voucher = books_.voucher(date).credit(head, amount).debit(party, amount);
+            set_against_listed_items(voucher, party, /*receivable=*/false, amount, true, later_credit_dice_,
+                                     date);
+            return voucher;
+        }
         if (other_vouchers_ && (document.of_heads ||
                                 (document.transact != 0 && QByteArray("NRCDI").contains(document.transact))))
             return other_voucher(document, date, amount);
@@ -1726,7 +1863,8 @@ std::optional<std::string> RandomRun::resume_a_note() {
 }
 
 void RandomRun::set_against_listed_items(Entry& entry, int party, bool receivable, Decimal amount,
-                                         bool with_advance, Dice& dice) {
+                                         bool with_advance, Dice& dice, QDate dated_after,
+                                         std::optional<posting::ItemKind> only) {
     if (amount <= 0 || !db_.exists("SELECT 1 FROM led_dbf WHERE ledcode = ? AND balmthd = 'B'", {party}))
         return;
     const YearSettings settings = YearSettings::read(db_);
@@ -1742,7 +1880,8 @@ void RandomRun::set_against_listed_items(Entry& entry, int party, bool receivabl
         posting::pymt_adj(year, listed, party, {});
     std::vector<const posting::AdjustmentRow*> items;
     for (const posting::AdjustmentRow& row : listed)
-        if (!row.is_advance() && row.rest_amt() > 0 &&
+        if (!row.is_advance() && row.rest_amt() > 0 && (!dated_after.isValid() || row.date > dated_after) &&
+            (!only || row.item.kind == *only) &&
             !(row.item.kind == posting::ItemKind::note && row.item.number == composing_note_) &&
             !(row.item.kind == posting::ItemKind::voucher_line &&
               is_among(composing_lines_, row.item.number)))
@@ -1931,6 +2070,18 @@ Entry RandomRun::with_bill_terms(Entry entry, Kind kind) {
             entry.broken();
             if (stock_work_ && stock_work_dice_.chance(30))
                 entry.no_stock();
+        }
+    }
+    // Goods returned on a sale bill that may be cancelled by its mark: some broken, some moving no stock.
+    if (kept_cancels_ && kind == Kind::Sale && kept_cancel_dice_.chance(15)) {
+        taxed_line(entry, kept_cancel_dice_.one_of(items_), kept_cancel_dice_.between(1, 3), 10, 12,
+                   Kind::Sale)
+            .returned();
+        if (kept_cancel_dice_.chance(40)) {
+            if (broken_kept_)
+                entry.broken();
+        } else if (kept_cancel_dice_.chance(30)) {
+            entry.no_stock();
         }
     }
     if (dice_.chance(30))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "posting/adjustment/adjustment.h"
 #include "samples/books.h"
 #include "samples/dice.h"
 #include "stock/returns/work_row.h"
@@ -271,7 +272,10 @@ public:
     /// line of goods sent back to a supplier, and a purchase entered by control totals that state a
     /// deduction beside them, and a debit note set against a credit note of the other side of its party's
     /// account, which no list of this system offers. Its own dice choose which and what, so that the
-    /// documents are otherwise those of a run without it.
+    /// documents are otherwise those of a run without it. Where bill series are kept, by dice of their own
+    /// (`series_note_dice_`), now and then our debit note to a customer whom a purchase of ours still owes,
+    /// in a series, is set against such purchases, which the note window never lists for a debit note to a
+    /// customer.
     void write_other_programs_kinds() { other_programs_ = true; }
     /// From now on, on GST books, now and then writes a reverse-charge entry of a supplier's invoice: one or
     /// two lines of a rate, within the state or outside it, their tax payable, claimed or both, on a day of
@@ -307,6 +311,22 @@ public:
     /// chosen, whose figures the server cannot reach, nor a purchase that another purchase was set against.
     /// Its own dice choose which, so that the documents are otherwise those of a run without it.
     void cancel_as_other_programs() { raw_cancels_ = true; }
+    /// From now on, now and then, gives a sale bill goods returned on it, some of them broken where
+    /// `with_broken_goods` says so and some moving no stock, and cancels a bill that holds goods kept on it:
+    /// a sale by its mark, as another program does, leaving the return kept on it live, or a purchase with
+    /// goods sent back inside it, by its window or by its mark. Its own dice choose when and which, alike
+    /// with broken goods or without, so that the documents are otherwise those of a run without it, but for
+    /// the steps that this takes.
+    void cancel_bills_holding_kept_goods(bool with_broken_goods = true) {
+        kept_cancels_ = true;
+        broken_kept_ = with_broken_goods;
+    }
+    /// From now on, in books that keep stock by batch number, now and then moves the draw of a sale line or
+    /// of goods sent back to a supplier onto another item's batch of the same number and MRP that holds
+    /// enough, as another program may draw it and the check of draws keeps it. Its own dice choose when and
+    /// which, so that the documents are otherwise those of a run without it, but for the steps that this
+    /// takes.
+    void draw_across_items() { crossing_draws_ = true; }
     /// Gives the company, by dice of its own, whether the scheme of a bill on the printed retail price goes
     /// to the scheme account (`MRP_SALE_SCM_EFF`), and from then on, by the same dice, now and then gives a
     /// bill of goods that is neither retail nor of a kind of its own, or a customer's return, a scheme off
@@ -348,7 +368,10 @@ public:
     /// side (her purchases, her credit voucher lines); and our credit note goes to a supplier who still owes
     /// a sale of ours, set against what its window lists for him on the receivable side; each now and then
     /// with an advance of the rest. Its own dice choose which and whom, so that the documents are otherwise
-    /// those of a run without it, but for the steps that this takes.
+    /// those of a run without it, but for the steps that this takes. With `settle_as_their_windows_list`,
+    /// by dice of their own (`later_credit_dice_`), now and then a payment to a customer or a journal
+    /// debiting her is set against her credit items dated after it, as the payment and voucher windows list
+    /// them whatever their day, the rest kept as an advance.
     void sell_to_suppliers_and_buy_from_customers();
     /// From now on, now and then, works lines as the return windows and the estimate report save them,
     /// through their savers rather than straight into the tables: a customer's line taken back or broken,
@@ -473,9 +496,22 @@ private:
     /// A voucher of one of the types that `write_vouchers_of_the_other_types` stores.
     Entry other_voucher(const Kept& document, QDate date, Decimal amount);
     /// Sets up to `amount` of a document against the items that its window lists for `party`, receivable or
-    /// payable, and keeps the rest as an advance. Nothing when the party is not kept bill by bill.
+    /// payable, and keeps the rest as an advance. Nothing when the party is not kept bill by bill. With
+    /// `dated_after`, only items dated after that day; with `only`, only items of that kind.
     void set_against_listed_items(Entry& entry, int party, bool receivable, Decimal amount, bool with_advance,
-                                  Dice& dice);
+                                  Dice& dice, QDate dated_after = {},
+                                  std::optional<posting::ItemKind> only = std::nullopt);
+    /// Cancels a bill that holds goods kept on it: a sale by its mark, or a purchase with goods sent back
+    /// inside it.
+    std::string cancel_a_bill_with_goods_kept_on_it();
+    /// Saves a payment to a customer or a journal debiting her, set against her credit items dated after it.
+    std::string pay_ahead_of_her_credit();
+    /// Moves a draw onto another item's batch of the same number and MRP, as `draw_across_items` asks.
+    std::string draw_on_another_items_batch();
+    /// A day some days before one of the items that the payment window lists for `party`, or `day` if none.
+    QDate ahead_of_her_credit(int party, QDate day);
+    /// Saves our debit note to a customer whom a purchase of ours still owes, set against such purchases.
+    std::string note_against_her_goods();
     /// Resumes one of the cancelled notes, if any, as its window resumes it.
     std::optional<std::string> resume_a_note();
     /// Makes advances of what payments and receipts set against a bill that can no longer take it.
@@ -644,6 +680,16 @@ private:
     /// chooses the journals debiting a customer that are set against what she is owed, where
     /// `sell_to_suppliers_and_buy_from_customers` is on, and what they set
     Dice customer_debit_dice_;
+    /// chooses the goods returned on bills and the bills holding goods kept on them that
+    /// `cancel_bills_holding_kept_goods` cancels
+    Dice kept_cancel_dice_;
+    /// chooses the payments and journals that `sell_to_suppliers_and_buy_from_customers` sets against a
+    /// customer's credit dated after them, and what they set
+    Dice later_credit_dice_;
+    /// chooses the debit notes of a series to a customer that `write_other_programs_kinds` sets against
+    /// purchases from her, and what they set
+    Dice series_note_dice_;
+    Dice crossing_dice_; ///< chooses the draws of `draw_across_items` and the batches they move onto
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
@@ -740,6 +786,14 @@ private:
     /// The note being saved is one of `save_a_note_across_kinds`.
     bool note_across_kinds_ = false;
     bool returns_after_goods_ = false;
+    /// The document being composed is one of `pay_ahead_of_her_credit`.
+    bool paying_ahead_ = false;
+    bool kept_cancels_ = false;
+    /// Some of the goods returned on bills by `cancel_bills_holding_kept_goods` are broken.
+    bool broken_kept_ = false;
+    bool crossing_draws_ = false;
+    /// The note being composed is one of `note_against_her_goods`.
+    bool noting_her_goods_ = false;
 };
 
 } // namespace samples

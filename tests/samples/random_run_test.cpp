@@ -33,6 +33,72 @@ TEST_P(RandomWork, LeavesStockLedgerAndSettledFiguresTrueAfterEveryStep) {
     }
 }
 
+/// The rare kinds that the run writes by dice of their own come about within a bounded run, each checked in
+/// the rows as a reader finds it: a live return kept on a sale bill cancelled by its mark, with goods taken
+/// back into a batch of their own and with goods kept broken; goods sent back inside a cancelled purchase; a
+/// sale's draw on another item's batch of the same number; a payment to a customer and a journal line
+/// debiting her, each set against her credit dated after it; and our debit note of a series to a customer
+/// set against a purchase from her.
+TEST(RandomKindsWritten, EachRareKindComesAboutInABoundedRun) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    RandomRun run(db, 1, RandomRun::Reach::documents);
+    run.make_every_kind();
+    run.vary_goods();
+    run.send_back_broken_goods();
+    run.number_batches();
+    run.settle_as_their_windows_list();
+    run.sell_to_suppliers_and_buy_from_customers();
+    run.write_other_programs_kinds();
+    run.keep_bill_series();
+    run.cancel_bills_holding_kept_goods();
+    run.draw_across_items();
+    const std::string kept_on_cancelled_sale =
+        "SELECT 1 FROM return1 r JOIN c_order o ON o.order_no = r.order_no JOIN return2 l USING (return_no) "
+        "WHERE r.salepur = 'J' AND r.with_bill = 'Y' AND r.status <> 'X' AND o.bil_status = 'X' AND ";
+    const std::string set_against_later_credit =
+        " LEFT JOIN return1 r ON s.sorc_type = 'R' AND r.return_no = s.sorc_rec LEFT JOIN purchase p ON "
+        "s.sorc_type = 'P' AND p.pno = s.sorc_rec LEFT JOIN vouchar c ON s.sorc_type = 'V' AND c.v_rec_no = "
+        "s.sorc_rec WHERE a.ledname IN ('Asha', 'Bharat', 'Chetan') AND COALESCE(r.date, p.invrcvdt, c.date) > ";
+    const std::vector<std::pair<const char*, std::string>> kinds{
+        {"a return kept on a cancelled sale, its goods in a batch of their own",
+         kept_on_cancelled_sale + "l.salepur = 'R' AND l.p_rec_no > 0"},
+        {"broken goods kept on a cancelled sale", kept_on_cancelled_sale + "l.salepur = 'B'"},
+        {"goods sent back inside a cancelled purchase",
+         "SELECT 1 FROM return1 r JOIN purchase p ON p.pno = r.order_no WHERE r.salepur = 'K' AND "
+         "r.status <> 'X' AND p.inv_stat = 'X'"},
+        {"a sale's draw on another item's batch",
+         "SELECT 1 FROM c_order3 d JOIN c_order1 l ON d.rec_type = 'S' AND l.s_rec_no = d.s_rec_no JOIN purch1 "
+         "b ON b.p_rec_no = d.p_rec_no WHERE b.item_code <> l.item_code"},
+        {"a payment to a customer against her later credit",
+         "SELECT 1 FROM rct_det s JOIN draft d ON s.vrec_type = 'D' AND d.d_rec_no = s.v_rec_no JOIN led_dbf a "
+         "ON a.ledcode = d.paid_to" +
+             set_against_later_credit + "d.date"},
+        {"a journal line debiting a customer against her later credit",
+         "SELECT 1 FROM rct_det s JOIN vouchar v ON s.vrec_type = 'V' AND v.v_rec_no = s.v_rec_no AND v.cr_dr "
+         "= 'D' JOIN led_dbf a ON a.ledcode = v.ledcode" +
+             set_against_later_credit + "v.date"},
+        {"a debit note of a series to a customer against a purchase from her",
+         "SELECT 1 FROM rct_det s JOIN return1 r ON s.vrec_type = 'R' AND r.return_no = s.v_rec_no JOIN "
+         "purchase p ON s.sorc_type = 'P' AND p.pno = s.sorc_rec AND p.ledcode = r.ledcode JOIN led_dbf a ON "
+         "a.ledcode = r.ledcode WHERE a.ledname IN ('Asha', 'Bharat') AND r.salepur = 'X' AND r.credit_nt <> 1 "
+         "AND r.ser_code <> 0"}};
+    std::vector<std::string> missing;
+    for (int step = 0; step < 3000; ++step) {
+        run.step();
+        if (step % 50 != 49)
+            continue;
+        missing.clear();
+        for (const auto& [kind, query] : kinds)
+            if (!db.exists(query))
+                missing.push_back(kind);
+        if (missing.empty())
+            break;
+    }
+    EXPECT_THAT(missing, testing::IsEmpty());
+}
+
 /// Three seeds by default. To attack longer: RANDOM_RUN_SEEDS=100 RANDOM_RUN_STEPS=2000
 /// build/dev/bin/samples_tests --gtest_filter='Seeds*'
 unsigned seed_count() {

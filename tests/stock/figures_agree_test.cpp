@@ -796,13 +796,16 @@ TEST_P(RandomSettling, TheBalanceCorrectionChangesNothingOnEveryKindOfDocument) 
 
 struct RandomRebuilds : StoredStock, testing::WithParamInterface<unsigned> {};
 
-/// Stock work of every kind: moves, conversions and write-offs, items kept by item, strip sizes corrected and
-/// lines saved as the windows save them.
+/// Stock work of every kind: moves, conversions and write-offs, items kept by item, strip sizes corrected,
+/// lines saved as the windows save them, bills cancelled with goods kept on them, and, where stock is kept by
+/// batch number, draws moved onto another item's batch of the same number.
 void vary_the_stock_work(samples::RandomRun& run) {
     run.vary_stock_work();
     run.keep_items_by_item();
     run.correct_strip_sizes();
     run.save_lines_as_the_windows_do();
+    run.cancel_bills_holding_kept_goods();
+    run.draw_across_items();
 }
 
 /// Goods taken back from their sale lines, some into the sale's batches and some counted in cases, items
@@ -926,6 +929,11 @@ TEST_P(RandomRebuilds, TheStockByBatchNumberStandsWhereItsBatchesStand) {
     bring_goods_back_every_way(run);
     run.store_letters_as_other_programs();
     step_through(run);
+    // A check keeps the draws that another program moved onto another item's batch of the same number.
+    cor_stk(company.year(), {.lregen = false});
+    EXPECT_THAT(samples::batch_stock_faults(db), IsEmpty()) << "after a check of the draws as they were left";
+    EXPECT_THAT(batches_apart_from_statement(company.year()), IsEmpty())
+        << "after a check of the draws as they were left";
     cor_stk(company.year(), {.lregen = true});
     EXPECT_THAT(samples::batch_stock_faults(db), IsEmpty());
     EXPECT_THAT(batches_apart_from_statement(company.year()), IsEmpty());

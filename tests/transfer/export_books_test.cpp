@@ -174,6 +174,8 @@ struct RandomExportOfEveryKind : ExportedBooks, testing::WithParamInterface<unsi
         run.bring_goods_back_into_their_batches();
         run.send_goods_back_as_other_programs();
         run.date_returns_after_their_goods();
+        run.cancel_bills_holding_kept_goods();
+        run.draw_across_items();
         for (int step = from_environment("RANDOM_RUN_STEPS", 400); step > 0; --step)
             run.step();
     }

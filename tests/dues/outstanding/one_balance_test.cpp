@@ -2157,6 +2157,7 @@ void work_at_random(TestCompany& company, unsigned seed, bool before_gst = false
     run.delete_drafts_as_other_programs();
     run.delete_bills_as_other_programs();
     run.cancel_as_other_programs();
+    run.cancel_bills_holding_kept_goods();
     run.give_schemes_on_bills();
     run.vary_purchase_terms();
     run.take_back_at_the_counter();

@@ -78,7 +78,8 @@ struct BookOptions {
 /// branches; with every other kind of document besides (stock issues and replacements, bills lending cash,
 /// stock receipts, transfers to and from branches), returns that move no stock, merged items, batches
 /// written off, goods sent back inside a purchase bill (some of them cancelled), purchase returns in loose
-/// units, and items given other strip sizes. Its
+/// units, items given other strip sizes, and sale bills cancelled by their mark with the goods returned on
+/// them left live, and purchases cancelled with goods sent back inside them. Its
 /// draws are then chosen afresh, as a stock rebuild leaves them. Some of its letters are stored in small
 /// letters. 250 steps, or as many as RANDOM_RUN_STEPS
 /// says.
@@ -121,6 +122,10 @@ inline void write_random_books(TestCompany& company, unsigned seed, const BookOp
     run.store_letters_as_other_programs();
     // Goods sent back inside purchase bills, and purchase returns in loose units, as another program may.
     run.send_goods_back_as_other_programs();
+    // Bills cancelled with goods kept on them: a sale by its mark, its return left live. Broken goods kept on
+    // a cancelled bill still count as broken stock while the breakage ledger and the sales statements part
+    // on them, so none are kept broken here.
+    run.cancel_bills_holding_kept_goods(/*with_broken_goods=*/false);
     const char* steps = std::getenv("RANDOM_RUN_STEPS");
     for (int step = steps ? std::max(std::atoi(steps), 1) : 250; step > 0; --step)
         run.step();
