@@ -7194,6 +7194,147 @@ TEST(OneBalance, ABillDeletedAfterANoteOrAJournalLineWasSetAgainstItLeavesThemOn
     }
 }
 
+/// Every account's ledger closes each month of the year where the trial balance of that month closes it, and
+/// the next month's opens it; each column of each month's trial balance balances.
+void expect_every_month_agrees(const Year& year) {
+    const QDate start = year.settings.inf.finyr;
+    std::map<int, ledger::Ledger> ledgers;
+    for (int month = 0; month < 12; ++month) {
+        const QDate from = start.addMonths(month);
+        const QDate to = from.addMonths(1).addDays(-1);
+        const posting::TrialBalance trb = posting::compute_trial_balance(year, {{from, to}, start});
+        const posting::TrialRow totals = trb.totals();
+        EXPECT_EQ(totals.op_dr, totals.op_cr) << "openings of the month from " << dd_mm(from);
+        EXPECT_EQ(totals.dr_amt, totals.cr_amt) << "postings of the month from " << dd_mm(from);
+        EXPECT_EQ(totals.bal_dr, totals.bal_cr) << "closings of the month from " << dd_mm(from);
+        for (const posting::TrialRow& row : trb.rows()) {
+            if (row.gr_ledger != posting::RowKind::Ledger)
+                continue;
+            auto built = ledgers.find(row.ledcode);
+            if (built == ledgers.end())
+                built = ledgers.emplace(row.ledcode, ledger::build_ledger(year, {row.ledcode})).first;
+            Decimal opens = built->second.r_op_bal(), closes = opens;
+            for (const ledger::Row& posted : built->second.rows)
+                if (posted.date.isValid() && posted.date < from)
+                    opens += posted.db_amt - posted.cr_amt;
+                else if (posted.date.isValid() && posted.date <= to)
+                    closes += posted.db_amt - posted.cr_amt;
+            closes += opens - built->second.r_op_bal();
+            EXPECT_EQ(row.op_dr - row.op_cr, opens)
+                << row.ledname.toStdString() << " opening " << dd_mm(from);
+            EXPECT_EQ(row.bal_dr - row.bal_cr, closes)
+                << row.ledname.toStdString() << " closing " << dd_mm(to);
+        }
+    }
+}
+
+/// Money whose bills were edited, cancelled or bounced, and money of rarer shapes, each month and on every
+/// day. Asha's cash bill of 500 of 10/05 is saved again on credit; she is billed 300, 400 and 200 on 01/06,
+/// 02/06 and 05/06; her cheque of 700 of 10/06 against the first two is cancelled when it comes back, and
+/// her cheque of 200 of 15/06 against the third bounces on 20/08, a journal debiting her again: 1,200 on
+/// 31/07, 1,400 after. Veda's purchase of 1,000 of 05/06, paid 600 in cash against it on 10/06, is
+/// cancelled: he owes the 600 back. A journal of 15/07 debits Ravi 300 against his goods of 02/07 and
+/// credits Bina 300 against her bill of 400 of 01/07: Ravi 0, Bina 100. Cara, billed 600 and 400 on 01/08 and
+/// 02/08 in branch 2, pays both by a receipt voucher of 10/09 in branch 1: 950 into the bank and 50 of
+/// rebate. Mohan's goods of 1,000 of 01/09 are paid on 20/09 by 990 from the bank and 10 of tax deducted.
+/// Lata sells us 10 at 100 with GST 12% on 05/04 (1,120); 2 go back on 20/04 under her credit note of 10/05
+/// (224): -1,120 at April's end, -896 from May's. The bank holds 200, 0, then 950 - 990 = -40; the till -600.
+TEST(OneBalance, BillsEditedCancelledAndBouncedAndMoneyOfRareShapesAgreeEveryMonth) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int bina = books.customer("Bina", {{"balmthd", "B"}});
+    const int cara = books.customer("Cara", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int ravi = books.supplier("Ravi", {{"balmthd", "B"}});
+    const int mohan = books.supplier("Mohan", {{"balmthd", "B"}});
+    const int lata = books.supplier("Lata", {{"balmthd", "B"}});
+    const int bank = books.bank("City Bank");
+    const int till = books.control_account("cash_ac");
+    const int rebate = books.expense("Rebate");
+    const int tds = books.expense("TDS Deducted");
+    const auto cash_bill = books.sale(asha, "2025-05-10").line("Zinc", 5, 100).in_cash().branch(1).save();
+    books.sale(asha, "2025-05-10").line("Zinc", 5, 100).branch(1).save_over(cash_bill);
+    const auto first = books.sale(asha, "2025-06-01").line("Zinc", 3, 100).branch(1).save();
+    const auto second = books.sale(asha, "2025-06-02").line("Zinc", 4, 100).branch(2).save();
+    const auto third = books.sale(asha, "2025-06-05").line("Zinc", 2, 100).branch(2).save();
+    const auto came_back = books.receipt(asha, "2025-06-10", 700)
+                               .cheque(bank)
+                               .settles(first, 300)
+                               .settles(second, 400)
+                               .branch(1)
+                               .save();
+    books.receipt(asha, "2025-06-15", 200).cheque(bank, "000002").settles(third, 200).branch(2).save();
+    books.cancel(came_back);
+    books.voucher("2025-08-20").debit(asha, 200).credit(bank, 200).branch(2).save();
+    const auto bought = books.purchase(veda, "2025-06-05").line("Iron", 10, 100).branch(1).save();
+    books.payment(veda, "2025-06-10", 600).settles(bought, 600).branch(1).save();
+    books.cancel(bought);
+    const auto bina_bill = books.sale(bina, "2025-07-01").line("Zinc", 4, 100).branch(1).save();
+    const auto ravi_goods = books.purchase(ravi, "2025-07-02").line("Iron", 3, 100).branch(2).save();
+    books.voucher("2025-07-15")
+        .debit(ravi, 300)
+        .settles(ravi_goods, 300)
+        .credit(bina, 300)
+        .settles(bina_bill, 300)
+        .branch(2)
+        .save();
+    const auto cara_first = books.sale(cara, "2025-08-01").line("Zinc", 6, 100).branch(2).save();
+    const auto cara_second = books.sale(cara, "2025-08-02").line("Zinc", 4, 100).branch(2).save();
+    books.voucher("2025-09-10", samples::Nature::Receipt)
+        .debit(bank, 950)
+        .debit(rebate, 50)
+        .credit(cara, 1000)
+        .settles(cara_first, 600)
+        .settles(cara_second, 400)
+        .branch(1)
+        .save();
+    const auto mohan_goods = books.purchase(mohan, "2025-09-01").line("Iron", 10, 100).branch(1).save();
+    books.voucher("2025-09-20", samples::Nature::Payment)
+        .credit(bank, 990)
+        .credit(tds, 10)
+        .debit(mohan, 1000)
+        .settles(mohan_goods, 1000)
+        .branch(2)
+        .save();
+    books.purchase(lata, "2025-04-05").line("Iron", 10, 100, samples::Gst{12}).branch(1).save();
+    books.purchase_return(lata, "2025-04-20")
+        .line("Iron", 2, 100, samples::Gst{12})
+        .set("cn_date", day("2025-05-10"))
+        .branch(2)
+        .save();
+    expect_every_report_agrees(company, {1, 2});
+    EXPECT_EQ(disagreements(company.year(Side::B), {1, 2}), "");
+    const Year year = company.year();
+    expect_every_month_agrees(year);
+    expect_every_month_agrees(company.year(Side::B));
+    expect_on_the_days(year, {{"Asha", asha, {1200_d, 1400_d, 1400_d, 1400_d}},
+                              {"Veda", veda, {600_d, 600_d, 600_d, 600_d}},
+                              {"Bina", bina, {100_d, 100_d, 100_d, 100_d}},
+                              {"Ravi", ravi, {0_d, 0_d, 0_d, 0_d}},
+                              {"Cara", cara, {0_d, 1000_d, 0_d, 0_d}},
+                              {"Mohan", mohan, {0_d, 0_d, 0_d, 0_d}},
+                              {"Lata", lata, {-896_d, -896_d, -896_d, -896_d}},
+                              {"City Bank", bank, {200_d, 0_d, -40_d, -40_d}},
+                              {"cash", till, {-600_d, -600_d, -600_d, -600_d}},
+                              {"Rebate", rebate, {0_d, 0_d, 50_d, 50_d}},
+                              {"TDS", tds, {0_d, 0_d, -10_d, -10_d}}});
+    EXPECT_EQ(one_balance::ledger_on(year, lata, day("2025-04-30")), -1120_d);
+    EXPECT_EQ(owed_on(year, lata, true, day("2025-04-30")), 1120_d);
+    expect_owed_on_the_days(
+        year, asha, veda,
+        {{"2025-07-31", 1200_d, -600_d}, {"2025-08-31", 1400_d, -600_d}, {"2026-03-31", 1400_d, -600_d}});
+    for (const auto& [party, on, owed] :
+         {std::tuple(bina, "2025-07-31", 100_d), {cara, "2025-08-31", 1000_d}, {cara, "2025-11-30", 0_d}})
+        EXPECT_EQ(owed_on(year, party, false, day(on)), owed) << party << " on " << on;
+    for (const auto& [party, on, owed] : {std::tuple(ravi, "2025-07-31", 0_d),
+                                          {mohan, "2025-09-10", 1000_d},
+                                          {mohan, "2025-11-30", 0_d},
+                                          {lata, "2025-05-31", 896_d}})
+        EXPECT_EQ(owed_on(year, party, true, day(on)), owed) << party << " on " << on;
+    expect_the_carry_agrees(company);
+}
+
 std::vector<unsigned> audited_seeds() {
     const char* wanted = std::getenv("RANDOM_RUN_SEEDS");
     if (!wanted)
