@@ -7335,6 +7335,36 @@ TEST(OneBalance, BillsEditedCancelledAndBouncedAndMoneyOfRareShapesAgreeEveryMon
     expect_the_carry_agrees(company);
 }
 
+/// A note and money of one series and branch set against a bill of another series and branch. Asha is billed
+/// 1,000 in series A in branch 1 on 10/05; a credit note of series B in branch 2 of 20/05 credits her 200
+/// against that bill; a receipt of series A in branch 2 of 10/06 sets 700 against it, and one of no series in
+/// branch 1 of 15/06 the last 100. Series A: 1,000 - 700 = 300 (the note and the receipt of no series stand
+/// in theirs alone), series B -200, all series 0; in branch 1 1,000 - 100 = 900, in branch 2 -900.
+TEST_F(OneBalanceInTwoSeries, ANoteAndMoneyOfOtherSeriesAndBranchesAgainstABillStandWhereHerLedgersHaveThem) {
+    const auto bill =
+        books.sale(asha, "2025-05-10").line("Zinc", 10, 100).set("ser_code", series_a).branch(1).save();
+    books.credit_note_to(asha, "2025-05-20", rebate)
+        .amount(200)
+        .settles(bill, 200)
+        .set("ser_code", series_b)
+        .branch(2)
+        .save();
+    books.receipt(asha, "2025-06-10", 700).settles(bill, 700).set("ser_code", series_a).branch(2).save();
+    books.receipt(asha, "2025-06-15", 100).settles(bill, 100).branch(1).save();
+    for (const Side side : {Side::A, Side::B}) {
+        const Year year = company.year(side);
+        expect_owed_in_each_series(year, asha, {{series_a, 300}, {series_b, -200}, {0, 0}});
+        EXPECT_EQ(owed_on(year, asha, false, day("2025-05-31"), series_a), 1000);
+        EXPECT_EQ(owed_on(year, asha, false, day("2025-05-31"), series_b), -200);
+        for (const auto& [branch, owed] : {std::pair(1, 900_d), {2, -900_d}})
+            EXPECT_EQ(ledger::build_ledger(year, {asha}, {.branch = branch}).closing_balance(), owed)
+                << "branch " << branch;
+    }
+    expect_every_report_agrees(company, {1, 2});
+    EXPECT_EQ(disagreements(company.year(Side::B), {1, 2}), "");
+    expect_the_carry_agrees(company);
+}
+
 std::vector<unsigned> audited_seeds() {
     const char* wanted = std::getenv("RANDOM_RUN_SEEDS");
     if (!wanted)
