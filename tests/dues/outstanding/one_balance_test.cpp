@@ -7365,6 +7365,67 @@ TEST_F(OneBalanceInTwoSeries, ANoteAndMoneyOfOtherSeriesAndBranchesAgainstABillS
     expect_the_carry_agrees(company);
 }
 
+/// Documents on the year's last day and money carried into the next year, set there and then deleted in the
+/// year before. Asha is billed 1,000 on 31/03/2026 and pays it on 01/04/2026, the next year's first day,
+/// against the carried bill: the next year opens her at 1,000, and its April closes her at 0. Veda is paid
+/// 500 on account on 20/03/2026; the carried payment is set in the next year against his goods of 800 of
+/// 10/04/2026 (he opens at 500 Dr and closes at 300 owed to him). Then the payment is deleted in the year
+/// before, which is carried again: he opens at 0 and is owed the whole 800.
+TEST(OneBalance, ABillOfTheLastDayPaidOnTheNextsFirstAndAPaymentCarriedSetAndDeletedAgree) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    books.sale(asha, "2026-03-31").line("Zinc", 10, 100).save();
+    const auto paid = books.payment(veda, "2026-03-20", 500).save();
+    expect_every_report_agrees(company);
+    const admin::CarryResult made = admin::create_next_year(
+        {test_server(), company.base_name(), TestCompany::ccode, Side::A, true}, with_documents);
+    db::Connection next(test_server(), db::company_database(company.base_name(), made.ccode));
+    const auto next_code = [&](int party) {
+        return next.value<int>("SELECT ledcode FROM led_dbf WHERE l_y_code = ?", {party});
+    };
+    const int next_asha = next_code(asha);
+    const int next_veda = next_code(veda);
+    samples::Books next_books(next);
+    const samples::Saved carried_bill{
+        .kind = samples::Kind::OpeningBill,
+        .key = next.value<int>("SELECT o_rec_no FROM op_date WHERE ledcode = ?", {next_asha}),
+        .total = 1000};
+    next_books.receipt(next_asha, "2026-04-01", 1000).settles(carried_bill, 1000).save();
+    const auto goods = next_books.purchase(next_veda, "2026-04-10").line("Iron", 8, 100).save();
+    const samples::Saved carried_payment{
+        .kind = samples::Kind::Payment,
+        .key = next.value<int>("SELECT d_rec_no FROM draft WHERE paid_to = ?", {next_veda}),
+        .total = 500};
+    ASSERT_NE(carried_payment.key, 0);
+    next_books.payment(next_veda, "2026-03-20", 500).settles(goods, 500).save_over(carried_payment);
+    const auto held = [&](Decimal veda_opens, Decimal owed_to_veda) {
+        const YearSettings settings = YearSettings::read(next);
+        const Year next_year = year_of(next, settings);
+        const posting::TrialBalance april = posting::compute_trial_balance(
+            next_year, {{day("2026-04-01"), day("2026-04-30")}, next_year.settings.inf.finyr});
+        const posting::TrialRow* row = april.account(next_asha);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->op_dr - row->op_cr, 1000_d);
+        EXPECT_EQ(row->bal_dr - row->bal_cr, 0_d);
+        EXPECT_EQ(owed_on(next_year, next_asha, false, day("2026-04-30")), 0_d);
+        const ledger::Ledger vedas = ledger::build_ledger(next_year, {next_veda});
+        EXPECT_EQ(vedas.r_op_bal(), veda_opens);
+        EXPECT_EQ(vedas.closing_balance(), -owed_to_veda);
+        EXPECT_EQ(owed_on(next_year, next_veda, true), owed_to_veda);
+        EXPECT_THAT(samples::ledger_faults(next), testing::IsEmpty());
+        const samples::Figures kept = samples::stored_figures(next);
+        stock::cor_bal(next_year);
+        EXPECT_THAT(samples::changed_figures(kept, samples::stored_figures(next)), testing::IsEmpty());
+        EXPECT_EQ(disagreements(next_year), "");
+    };
+    held(500, 300);
+    books.remove(paid);
+    admin::carry_again({test_server(), company.base_name(), made.ccode, Side::A, true}, with_documents);
+    held(0, 800);
+}
+
 std::vector<unsigned> audited_seeds() {
     const char* wanted = std::getenv("RANDOM_RUN_SEEDS");
     if (!wanted)
