@@ -7426,6 +7426,56 @@ TEST(OneBalance, ABillOfTheLastDayPaidOnTheNextsFirstAndAPaymentCarriedSetAndDel
     held(0, 800);
 }
 
+/// A salesman's bills edited, bounced and cancelled. Ravi bills Asha 500 for cash on 10/05, the bill saved
+/// again on credit; 300 on 01/06, whose cheque of 10/06 is cancelled when it comes back; 400 on 02/06, paid
+/// on 15/06 and then cancelled, the 400 standing on account; Mita bills her 200 on 05/06, paid 100 on 20/07.
+/// Asha owes 500 + 300 - 400 + 100 = 500 on every day from 31/07; Ravi's own bills 800, Mita's 100, as on
+/// each audit day in his dues list and his outstanding.
+TEST(OneBalance, ASalesmansBillsEditedBouncedAndCancelledAgreeInHisDuesAndOutstanding) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int ravi = books.salesman("Ravi");
+    const int mita = books.salesman("Mita");
+    const int bank = books.bank("City Bank");
+    const auto cash_bill =
+        books.sale(asha, "2025-05-10").line("Zinc", 5, 100).in_cash().salesman(ravi).save();
+    books.sale(asha, "2025-05-10").line("Zinc", 5, 100).salesman(ravi).save_over(cash_bill);
+    const auto bounced = books.sale(asha, "2025-06-01").line("Zinc", 3, 100).salesman(ravi).save();
+    books.cancel(books.receipt(asha, "2025-06-10", 300).cheque(bank).settles(bounced, 300).save());
+    const auto cancelled = books.sale(asha, "2025-06-02").line("Zinc", 4, 100).salesman(ravi).save();
+    books.receipt(asha, "2025-06-15", 400).settles(cancelled, 400).save();
+    books.cancel(cancelled);
+    const auto of_mita = books.sale(asha, "2025-06-05").line("Zinc", 2, 100).salesman(mita).save();
+    books.receipt(asha, "2025-07-20", 100).settles(of_mita, 100).save();
+    expect_every_report_agrees(company);
+    EXPECT_EQ(disagreements(company.year(Side::B)), "");
+    const Year year = company.year();
+    expect_on_the_days(year, {{"Asha", asha, {500_d, 500_d, 500_d, 500_d}}});
+    for (const char* on : {"2025-07-31", "2026-03-31"}) {
+        EXPECT_EQ(owed_on(year, asha, false, day(on)), 500_d) << on;
+        for (const auto& [salesman, owed] : {std::pair(ravi, 800_d), {mita, 100_d}}) {
+            dues::DuesCriteria run;
+            run.salesman_bills = salesman;
+            run.from = day(on);
+            run.report_on = dues::ReportOn::BillDate;
+            Decimal his;
+            for (const dues::PartyDues& party : dues::get_data(year, run).summary)
+                his += party.amount;
+            EXPECT_EQ(his, owed) << salesman << " on " << on;
+            Decimal bills;
+            for (const OutstandingRow& row :
+                 customer_outstanding(
+                     year, {.as_on = day(on), .parties = {{.ledcode = asha}}, .salesman = salesman})
+                     .rows)
+                if (row.kind == RowKind::Item && row.sorc_id.startsWith(sale_key(0).left(1)))
+                    bills += row.outstanding();
+            EXPECT_EQ(bills, owed) << salesman << " on " << on;
+        }
+    }
+    expect_the_carry_agrees(company);
+}
+
 std::vector<unsigned> audited_seeds() {
     const char* wanted = std::getenv("RANDOM_RUN_SEEDS");
     if (!wanted)
