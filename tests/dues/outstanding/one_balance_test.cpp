@@ -7226,6 +7226,7 @@ void expect_every_month_agrees(const Year& year) {
                 << row.ledname.toStdString() << " closing " << dd_mm(to);
         }
     }
+    EXPECT_FALSE(ledgers.empty());
 }
 
 /// Money whose bills were edited, cancelled or bounced, and money of rarer shapes, each month and on every
@@ -7430,7 +7431,9 @@ TEST(OneBalance, ABillOfTheLastDayPaidOnTheNextsFirstAndAPaymentCarriedSetAndDel
 /// again on credit; 300 on 01/06, whose cheque of 10/06 is cancelled when it comes back; 400 on 02/06, paid
 /// on 15/06 and then cancelled, the 400 standing on account; Mita bills her 200 on 05/06, paid 100 on 20/07.
 /// Asha owes 500 + 300 - 400 + 100 = 500 on every day from 31/07; Ravi's own bills 800, Mita's 100, as on
-/// each audit day in his dues list and his outstanding.
+/// each audit day in his dues list and his outstanding. Bina's bill of 500 of 01/08, 200 of it received on
+/// 10/08, is saved again as paid in cash: the 200 is paid over, -200 from 31/08. The till takes 400 and 100
+/// by 31/07, then 200 and the cash bill's 500: 1,200.
 TEST(OneBalance, ASalesmansBillsEditedBouncedAndCancelledAgreeInHisDuesAndOutstanding) {
     TestCompany company;
     samples::Books books(company.db());
@@ -7448,10 +7451,18 @@ TEST(OneBalance, ASalesmansBillsEditedBouncedAndCancelledAgreeInHisDuesAndOutsta
     books.cancel(cancelled);
     const auto of_mita = books.sale(asha, "2025-06-05").line("Zinc", 2, 100).salesman(mita).save();
     books.receipt(asha, "2025-07-20", 100).settles(of_mita, 100).save();
+    const int bina = books.customer("Bina", {{"balmthd", "B"}});
+    const int till = books.control_account("cash_ac");
+    const auto on_credit = books.sale(bina, "2025-08-01").line("Zinc", 5, 100).save();
+    books.receipt(bina, "2025-08-10", 200).settles(on_credit, 200).save();
+    books.sale(bina, "2025-08-01").line("Zinc", 5, 100).in_cash().save_over(on_credit);
     expect_every_report_agrees(company);
     EXPECT_EQ(disagreements(company.year(Side::B)), "");
     const Year year = company.year();
-    expect_on_the_days(year, {{"Asha", asha, {500_d, 500_d, 500_d, 500_d}}});
+    expect_on_the_days(year, {{"Asha", asha, {500_d, 500_d, 500_d, 500_d}},
+                              {"Bina", bina, {0_d, -200_d, -200_d, -200_d}},
+                              {"cash", till, {500_d, 1200_d, 1200_d, 1200_d}}});
+    EXPECT_EQ(owed_on(year, bina, false, day("2025-08-31")), -200_d);
     for (const char* on : {"2025-07-31", "2026-03-31"}) {
         EXPECT_EQ(owed_on(year, asha, false, day(on)), 500_d) << on;
         for (const auto& [salesman, owed] : {std::pair(ravi, 800_d), {mita, 100_d}}) {
