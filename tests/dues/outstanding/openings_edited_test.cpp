@@ -1,5 +1,6 @@
 // A party's opening edited in its account window after the year's money was set against its opening bills.
 
+#include "ledger/build.h"
 #include "masters/accounts/head/opening.h"
 #include "samples/audit.h"
 #include "samples/books.h"
@@ -82,6 +83,37 @@ TEST(OpeningsEdited, MoneySetAgainstAnOpeningBillStandsWhereTheLedgerHasItWhenTh
         EXPECT_THAT(samples::changed_figures(kept, samples::stored_figures(db)), testing::IsEmpty());
         EXPECT_EQ(disagreements(year), "");
         EXPECT_EQ(disagreements(company.year(Side::B)), "");
+    }
+}
+
+/// In books of bill series, an opening bill's number names its series. Asha opens at 750 on A/1, and a
+/// receipt of series A of 10/05 sets 500 against it; the clerk then numbers the bill B/1. Her ledger of
+/// series A holds the receipt alone, -500, and that of series B the bill, 750: the outstanding of each series
+/// stands so (the receipt on account in A, the bill whole in B), and of all series 250.
+TEST(OpeningsEdited, AnOpeningBillNumberedIntoAnotherSeriesStandsThereAsItsLedgersHaveIt) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    db.exec("UPDATE ask_field SET maintain_bill_series = 'Y'");
+    samples::Books books(db);
+    const int series_a = books.insert("sl_type", {{"ser_name", "A"}});
+    const int series_b = books.insert("sl_type", {{"ser_name", "B"}});
+    const int asha = books.customer("Asha", {{"balmthd", "B"}, {"opbal", 750}, {"opbalnat", 'D'}});
+    masters::store_opening_bills(db, asha, 0, {{0, "A/1", day("2025-03-01"), day("2025-03-01"), 'D', 750}});
+    std::vector<masters::OpeningBill> bills = masters::read_opening_bills(db, asha);
+    ASSERT_EQ(bills.size(), 1u);
+    const samples::Saved bill{.kind = samples::Kind::OpeningBill, .key = bills[0].o_rec_no, .total = 750};
+    books.receipt(asha, "2025-05-10", 500).settles(bill, 500).set("ser_code", series_a).save();
+    bills[0].ref_no = "B/1";
+    masters::store_opening_bills(db, asha, 0, bills);
+    ASSERT_EQ(db.value<int>("SELECT ser_code FROM op_date WHERE ledcode = ?", {asha}), series_b);
+    for (const Side side : {Side::A, Side::B}) {
+        const Year year = company.year(side);
+        for (const auto& [series, owed] : {std::pair(series_a, -500_d), {series_b, 750_d}, {0, 250_d}}) {
+            EXPECT_EQ(owed_on(year, asha, false, {}, series), owed) << "series " << series;
+            EXPECT_EQ(ledger::build_ledger(year, {asha}, {.series = series}).closing_balance(), owed)
+                << "series " << series;
+        }
+        EXPECT_EQ(disagreements(year), "");
     }
 }
 
