@@ -16,6 +16,7 @@
 
 #include <barrier>
 #include <optional>
+#include <string_view>
 #include <thread>
 #include <tuple>
 #include <vector>
@@ -685,31 +686,37 @@ TEST_F(Upgrade, PurchasesSetAgainstPurchasesGoneLetTheirSplitsGo) {
 
 /// What was set against an opening bill no longer stored becomes its settling document's advance, and a
 /// purchase's split against one goes, its books corrected once at their next opening; splits against a live
-/// opening bill are left alone.
+/// opening bill are left alone. The second step does the same for the bills that the account window dropped
+/// since, and has the paid figures that any such split raised corrected too.
 TEST_F(Upgrade, SplitsAgainstOpeningBillsGoneBecomeAdvances) {
-    const auto marked_after_step = [&] {
-        return marks_for_stock_correction("splits_against_opening_bills_gone", "correct_balances");
-    };
-    const int bill = db.insert("op_date", {{"ledcode", 150}, {"bill_no", "A/1"}, {"amount", 500}});
-    const auto split = [&](char vrec_type, int item) {
-        return db.insert("rct_det", {{"vrec_type", vrec_type},
-                                     {"v_rec_no", 5},
-                                     {"sorc_type", 'O'},
-                                     {"sorc_rec", item},
-                                     {"amount", 60}});
-    };
-    const int against_live = split('R', bill);
-    const int receipt = split('R', bill + 1);
-    EXPECT_EQ(marked_after_step(), 0);
-    const auto kept = [&] {
-        return db.all<SplitItem>("SELECT rct_rec_no, sorc_type, sorc_rec FROM rct_det ORDER BY 1");
-    };
-    const std::vector<SplitItem> left{{against_live, "O", bill}, {receipt, "A", 0}};
-    EXPECT_EQ(kept(), left);
-    split('P', bill + 2);
-    EXPECT_EQ(marked_after_step(), 1);
-    EXPECT_EQ(kept(), left);
-    EXPECT_EQ(marked_after_step(), 0);
+    for (const char* name :
+         {"splits_against_opening_bills_gone", "opening_bills_dropped_with_their_splits"}) {
+        SCOPED_TRACE(name);
+        const bool marks_every_split = std::string_view(name).starts_with("opening");
+        db.exec("DELETE FROM rct_det");
+        db.exec("DELETE FROM op_date");
+        const auto marked_after_step = [&] { return marks_for_stock_correction(name, "correct_balances"); };
+        const int bill = db.insert("op_date", {{"ledcode", 150}, {"bill_no", "A/1"}, {"amount", 500}});
+        const auto split = [&](char vrec_type, int item) {
+            return db.insert("rct_det", {{"vrec_type", vrec_type},
+                                         {"v_rec_no", 5},
+                                         {"sorc_type", 'O'},
+                                         {"sorc_rec", item},
+                                         {"amount", 60}});
+        };
+        const int against_live = split('R', bill);
+        const int receipt = split('D', bill + 1);
+        EXPECT_EQ(marked_after_step(), marks_every_split ? 1 : 0);
+        const auto kept = [&] {
+            return db.all<SplitItem>("SELECT rct_rec_no, sorc_type, sorc_rec FROM rct_det ORDER BY 1");
+        };
+        const std::vector<SplitItem> left{{against_live, "O", bill}, {receipt, "A", 0}};
+        EXPECT_EQ(kept(), left);
+        split('P', bill + 2);
+        EXPECT_EQ(marked_after_step(), 1);
+        EXPECT_EQ(kept(), left);
+        EXPECT_EQ(marked_after_step(), 0);
+    }
 }
 
 /// A billed purchase's copy takes the paid figure of its purchase, which an earlier version raised alone: 60

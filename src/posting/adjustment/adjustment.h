@@ -127,6 +127,11 @@ void reset_adj(db::Connection& db, DocumentKey document);
 /// figure and is owed on the bill again.
 void release_splits_against(db::Connection& db, ItemKind kind, const std::vector<int>& numbers);
 
+/// Lets these items of one kind go, where no trigger of their table does it: what their own splits raised
+/// comes off the items they were set against, and what other documents set against them is theirs on account,
+/// as `release_splits_against` leaves it.
+void let_splits_go(db::Connection& db, ItemKind kind, const std::vector<int>& numbers);
+
 /// Puts the splits that a note kept while it was cancelled back on their items, once it is resumed.
 void restore_adj(db::Connection& db, DocumentKey document);
 

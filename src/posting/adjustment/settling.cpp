@@ -285,6 +285,13 @@ void release_splits_against(db::Connection& db, ItemKind kind, const std::vector
     releasing.commit();
 }
 
+void let_splits_go(db::Connection& db, ItemKind kind, const std::vector<int>& numbers) {
+    db::Transaction going(db);
+    for (const int number : numbers)
+        db.exec("CALL let_splits_go(?, ?)", {static_cast<char>(kind), number});
+    going.commit();
+}
+
 bool takes_from_item(db::Connection& db, DocumentKey document, ItemKey item) {
     if (document.kind != DocumentKind::Return || document.number == 0)
         return true;

@@ -7195,6 +7195,299 @@ TEST(OneBalance, ABillDeletedAfterANoteOrAJournalLineWasSetAgainstItLeavesThemOn
     }
 }
 
+/// Every account's ledger closes each month of the year where the trial balance of that month closes it, and
+/// the next month's opens it; each column of each month's trial balance balances.
+void expect_every_month_agrees(const Year& year) {
+    const QDate start = year.settings.inf.finyr;
+    std::map<int, ledger::Ledger> ledgers;
+    for (int month = 0; month < 12; ++month) {
+        const QDate from = start.addMonths(month);
+        const QDate to = from.addMonths(1).addDays(-1);
+        const posting::TrialBalance trb = posting::compute_trial_balance(year, {{from, to}, start});
+        const posting::TrialRow totals = trb.totals();
+        EXPECT_EQ(totals.op_dr, totals.op_cr) << "openings of the month from " << dd_mm(from);
+        EXPECT_EQ(totals.dr_amt, totals.cr_amt) << "postings of the month from " << dd_mm(from);
+        EXPECT_EQ(totals.bal_dr, totals.bal_cr) << "closings of the month from " << dd_mm(from);
+        for (const posting::TrialRow& row : trb.rows()) {
+            if (row.gr_ledger != posting::RowKind::Ledger)
+                continue;
+            auto built = ledgers.find(row.ledcode);
+            if (built == ledgers.end())
+                built = ledgers.emplace(row.ledcode, ledger::build_ledger(year, {row.ledcode})).first;
+            Decimal opens = built->second.r_op_bal(), closes = opens;
+            for (const ledger::Row& posted : built->second.rows)
+                if (posted.date.isValid() && posted.date < from)
+                    opens += posted.db_amt - posted.cr_amt;
+                else if (posted.date.isValid() && posted.date <= to)
+                    closes += posted.db_amt - posted.cr_amt;
+            closes += opens - built->second.r_op_bal();
+            EXPECT_EQ(row.op_dr - row.op_cr, opens)
+                << row.ledname.toStdString() << " opening " << dd_mm(from);
+            EXPECT_EQ(row.bal_dr - row.bal_cr, closes)
+                << row.ledname.toStdString() << " closing " << dd_mm(to);
+        }
+    }
+    EXPECT_FALSE(ledgers.empty());
+}
+
+/// Money whose bills were edited, cancelled or bounced, and money of rarer shapes, each month and on every
+/// day. Asha's cash bill of 500 of 10/05 is saved again on credit; she is billed 300, 400 and 200 on 01/06,
+/// 02/06 and 05/06; her cheque of 700 of 10/06 against the first two is cancelled when it comes back, and
+/// her cheque of 200 of 15/06 against the third bounces on 20/08, a journal debiting her again: 1,200 on
+/// 31/07, 1,400 after. Veda's purchase of 1,000 of 05/06, paid 600 in cash against it on 10/06, is
+/// cancelled: he owes the 600 back. A journal of 15/07 debits Ravi 300 against his goods of 02/07 and
+/// credits Bina 300 against her bill of 400 of 01/07: Ravi 0, Bina 100. Cara, billed 600 and 400 on 01/08 and
+/// 02/08 in branch 2, pays both by a receipt voucher of 10/09 in branch 1: 950 into the bank and 50 of
+/// rebate. Mohan's goods of 1,000 of 01/09 are paid on 20/09 by 990 from the bank and 10 of tax deducted.
+/// Lata sells us 10 at 100 with GST 12% on 05/04 (1,120); 2 go back on 20/04 under her credit note of 10/05
+/// (224): -1,120 at April's end, -896 from May's. The bank holds 200, 0, then 950 - 990 = -40; the till -600.
+TEST(OneBalance, BillsEditedCancelledAndBouncedAndMoneyOfRareShapesAgreeEveryMonth) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int bina = books.customer("Bina", {{"balmthd", "B"}});
+    const int cara = books.customer("Cara", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int ravi = books.supplier("Ravi", {{"balmthd", "B"}});
+    const int mohan = books.supplier("Mohan", {{"balmthd", "B"}});
+    const int lata = books.supplier("Lata", {{"balmthd", "B"}});
+    const int bank = books.bank("City Bank");
+    const int till = books.control_account("cash_ac");
+    const int rebate = books.expense("Rebate");
+    const int tds = books.expense("TDS Deducted");
+    const auto cash_bill = books.sale(asha, "2025-05-10").line("Zinc", 5, 100).in_cash().branch(1).save();
+    books.sale(asha, "2025-05-10").line("Zinc", 5, 100).branch(1).save_over(cash_bill);
+    const auto first = books.sale(asha, "2025-06-01").line("Zinc", 3, 100).branch(1).save();
+    const auto second = books.sale(asha, "2025-06-02").line("Zinc", 4, 100).branch(2).save();
+    const auto third = books.sale(asha, "2025-06-05").line("Zinc", 2, 100).branch(2).save();
+    const auto came_back = books.receipt(asha, "2025-06-10", 700)
+                               .cheque(bank)
+                               .settles(first, 300)
+                               .settles(second, 400)
+                               .branch(1)
+                               .save();
+    books.receipt(asha, "2025-06-15", 200).cheque(bank, "000002").settles(third, 200).branch(2).save();
+    books.cancel(came_back);
+    books.voucher("2025-08-20").debit(asha, 200).credit(bank, 200).branch(2).save();
+    const auto bought = books.purchase(veda, "2025-06-05").line("Iron", 10, 100).branch(1).save();
+    books.payment(veda, "2025-06-10", 600).settles(bought, 600).branch(1).save();
+    books.cancel(bought);
+    const auto bina_bill = books.sale(bina, "2025-07-01").line("Zinc", 4, 100).branch(1).save();
+    const auto ravi_goods = books.purchase(ravi, "2025-07-02").line("Iron", 3, 100).branch(2).save();
+    books.voucher("2025-07-15")
+        .debit(ravi, 300)
+        .settles(ravi_goods, 300)
+        .credit(bina, 300)
+        .settles(bina_bill, 300)
+        .branch(2)
+        .save();
+    const auto cara_first = books.sale(cara, "2025-08-01").line("Zinc", 6, 100).branch(2).save();
+    const auto cara_second = books.sale(cara, "2025-08-02").line("Zinc", 4, 100).branch(2).save();
+    books.voucher("2025-09-10", samples::Nature::Receipt)
+        .debit(bank, 950)
+        .debit(rebate, 50)
+        .credit(cara, 1000)
+        .settles(cara_first, 600)
+        .settles(cara_second, 400)
+        .branch(1)
+        .save();
+    const auto mohan_goods = books.purchase(mohan, "2025-09-01").line("Iron", 10, 100).branch(1).save();
+    books.voucher("2025-09-20", samples::Nature::Payment)
+        .credit(bank, 990)
+        .credit(tds, 10)
+        .debit(mohan, 1000)
+        .settles(mohan_goods, 1000)
+        .branch(2)
+        .save();
+    books.purchase(lata, "2025-04-05").line("Iron", 10, 100, samples::Gst{12}).branch(1).save();
+    books.purchase_return(lata, "2025-04-20")
+        .line("Iron", 2, 100, samples::Gst{12})
+        .set("cn_date", day("2025-05-10"))
+        .branch(2)
+        .save();
+    expect_every_report_agrees(company, {1, 2});
+    EXPECT_EQ(disagreements(company.year(Side::B), {1, 2}), "");
+    const Year year = company.year();
+    expect_every_month_agrees(year);
+    expect_every_month_agrees(company.year(Side::B));
+    expect_on_the_days(year, {{"Asha", asha, {1200_d, 1400_d, 1400_d, 1400_d}},
+                              {"Veda", veda, {600_d, 600_d, 600_d, 600_d}},
+                              {"Bina", bina, {100_d, 100_d, 100_d, 100_d}},
+                              {"Ravi", ravi, {0_d, 0_d, 0_d, 0_d}},
+                              {"Cara", cara, {0_d, 1000_d, 0_d, 0_d}},
+                              {"Mohan", mohan, {0_d, 0_d, 0_d, 0_d}},
+                              {"Lata", lata, {-896_d, -896_d, -896_d, -896_d}},
+                              {"City Bank", bank, {200_d, 0_d, -40_d, -40_d}},
+                              {"cash", till, {-600_d, -600_d, -600_d, -600_d}},
+                              {"Rebate", rebate, {0_d, 0_d, 50_d, 50_d}},
+                              {"TDS", tds, {0_d, 0_d, -10_d, -10_d}}});
+    EXPECT_EQ(one_balance::ledger_on(year, lata, day("2025-04-30")), -1120_d);
+    EXPECT_EQ(owed_on(year, lata, true, day("2025-04-30")), 1120_d);
+    expect_owed_on_the_days(
+        year, asha, veda,
+        {{"2025-07-31", 1200_d, -600_d}, {"2025-08-31", 1400_d, -600_d}, {"2026-03-31", 1400_d, -600_d}});
+    for (const auto& [party, on, owed] :
+         {std::tuple(bina, "2025-07-31", 100_d), {cara, "2025-08-31", 1000_d}, {cara, "2025-11-30", 0_d}})
+        EXPECT_EQ(owed_on(year, party, false, day(on)), owed) << party << " on " << on;
+    for (const auto& [party, on, owed] : {std::tuple(ravi, "2025-07-31", 0_d),
+                                          {mohan, "2025-09-10", 1000_d},
+                                          {mohan, "2025-11-30", 0_d},
+                                          {lata, "2025-05-31", 896_d}})
+        EXPECT_EQ(owed_on(year, party, true, day(on)), owed) << party << " on " << on;
+    expect_the_carry_agrees(company);
+}
+
+/// A note and money of one series and branch set against a bill of another series and branch. Asha is billed
+/// 1,000 in series A in branch 1 on 10/05; a credit note of series B in branch 2 of 20/05 credits her 200
+/// against that bill; a receipt of series A in branch 2 of 10/06 sets 700 against it, and one of no series in
+/// branch 1 of 15/06 the last 100. Series A: 1,000 - 700 = 300 (the note and the receipt of no series stand
+/// in theirs alone), series B -200, all series 0; in branch 1 1,000 - 100 = 900, in branch 2 -900.
+TEST_F(OneBalanceInTwoSeries, ANoteAndMoneyOfOtherSeriesAndBranchesAgainstABillStandWhereHerLedgersHaveThem) {
+    const auto bill =
+        books.sale(asha, "2025-05-10").line("Zinc", 10, 100).set("ser_code", series_a).branch(1).save();
+    books.credit_note_to(asha, "2025-05-20", rebate)
+        .amount(200)
+        .settles(bill, 200)
+        .set("ser_code", series_b)
+        .branch(2)
+        .save();
+    books.receipt(asha, "2025-06-10", 700).settles(bill, 700).set("ser_code", series_a).branch(2).save();
+    books.receipt(asha, "2025-06-15", 100).settles(bill, 100).branch(1).save();
+    for (const Side side : {Side::A, Side::B}) {
+        const Year year = company.year(side);
+        expect_owed_in_each_series(year, asha, {{series_a, 300}, {series_b, -200}, {0, 0}});
+        EXPECT_EQ(owed_on(year, asha, false, day("2025-05-31"), series_a), 1000);
+        EXPECT_EQ(owed_on(year, asha, false, day("2025-05-31"), series_b), -200);
+        for (const auto& [branch, owed] : {std::pair(1, 900_d), {2, -900_d}})
+            EXPECT_EQ(ledger::build_ledger(year, {asha}, {.branch = branch}).closing_balance(), owed)
+                << "branch " << branch;
+    }
+    expect_every_report_agrees(company, {1, 2});
+    EXPECT_EQ(disagreements(company.year(Side::B), {1, 2}), "");
+    expect_the_carry_agrees(company);
+}
+
+/// Documents on the year's last day and money carried into the next year, set there and then deleted in the
+/// year before. Asha is billed 1,000 on 31/03/2026 and pays it on 01/04/2026, the next year's first day,
+/// against the carried bill: the next year opens her at 1,000, and its April closes her at 0. Veda is paid
+/// 500 on account on 20/03/2026; the carried payment is set in the next year against his goods of 800 of
+/// 10/04/2026 (he opens at 500 Dr and closes at 300 owed to him). Then the payment is deleted in the year
+/// before, which is carried again: he opens at 0 and is owed the whole 800.
+TEST(OneBalance, ABillOfTheLastDayPaidOnTheNextsFirstAndAPaymentCarriedSetAndDeletedAgree) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    books.sale(asha, "2026-03-31").line("Zinc", 10, 100).save();
+    const auto paid = books.payment(veda, "2026-03-20", 500).save();
+    expect_every_report_agrees(company);
+    const admin::CarryResult made = admin::create_next_year(
+        {test_server(), company.base_name(), TestCompany::ccode, Side::A, true}, with_documents);
+    db::Connection next(test_server(), db::company_database(company.base_name(), made.ccode));
+    const auto next_code = [&](int party) {
+        return next.value<int>("SELECT ledcode FROM led_dbf WHERE l_y_code = ?", {party});
+    };
+    const int next_asha = next_code(asha);
+    const int next_veda = next_code(veda);
+    samples::Books next_books(next);
+    const samples::Saved carried_bill{
+        .kind = samples::Kind::OpeningBill,
+        .key = next.value<int>("SELECT o_rec_no FROM op_date WHERE ledcode = ?", {next_asha}),
+        .total = 1000};
+    next_books.receipt(next_asha, "2026-04-01", 1000).settles(carried_bill, 1000).save();
+    const auto goods = next_books.purchase(next_veda, "2026-04-10").line("Iron", 8, 100).save();
+    const samples::Saved carried_payment{
+        .kind = samples::Kind::Payment,
+        .key = next.value<int>("SELECT d_rec_no FROM draft WHERE paid_to = ?", {next_veda}),
+        .total = 500};
+    ASSERT_NE(carried_payment.key, 0);
+    next_books.payment(next_veda, "2026-03-20", 500).settles(goods, 500).save_over(carried_payment);
+    const auto held = [&](Decimal veda_opens, Decimal owed_to_veda) {
+        const YearSettings settings = YearSettings::read(next);
+        const Year next_year = year_of(next, settings);
+        const posting::TrialBalance april = posting::compute_trial_balance(
+            next_year, {{day("2026-04-01"), day("2026-04-30")}, next_year.settings.inf.finyr});
+        const posting::TrialRow* row = april.account(next_asha);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->op_dr - row->op_cr, 1000_d);
+        EXPECT_EQ(row->bal_dr - row->bal_cr, 0_d);
+        EXPECT_EQ(owed_on(next_year, next_asha, false, day("2026-04-30")), 0_d);
+        const ledger::Ledger vedas = ledger::build_ledger(next_year, {next_veda});
+        EXPECT_EQ(vedas.r_op_bal(), veda_opens);
+        EXPECT_EQ(vedas.closing_balance(), -owed_to_veda);
+        EXPECT_EQ(owed_on(next_year, next_veda, true), owed_to_veda);
+        EXPECT_THAT(samples::ledger_faults(next), testing::IsEmpty());
+        const samples::Figures kept = samples::stored_figures(next);
+        stock::cor_bal(next_year);
+        EXPECT_THAT(samples::changed_figures(kept, samples::stored_figures(next)), testing::IsEmpty());
+        EXPECT_EQ(disagreements(next_year), "");
+    };
+    held(500, 300);
+    books.remove(paid);
+    admin::carry_again({test_server(), company.base_name(), made.ccode, Side::A, true}, with_documents);
+    held(0, 800);
+}
+
+/// A salesman's bills edited, bounced and cancelled. Ravi bills Asha 500 for cash on 10/05, the bill saved
+/// again on credit; 300 on 01/06, whose cheque of 10/06 is cancelled when it comes back; 400 on 02/06, paid
+/// on 15/06 and then cancelled, the 400 standing on account; Mita bills her 200 on 05/06, paid 100 on 20/07.
+/// Asha owes 500 + 300 - 400 + 100 = 500 on every day from 31/07; Ravi's own bills 800, Mita's 100, as on
+/// each audit day in his dues list and his outstanding. Bina's bill of 500 of 01/08, 200 of it received on
+/// 10/08, is saved again as paid in cash: the 200 is paid over, -200 from 31/08. The till takes 400 and 100
+/// by 31/07, then 200 and the cash bill's 500: 1,200.
+TEST(OneBalance, ASalesmansBillsEditedBouncedAndCancelledAgreeInHisDuesAndOutstanding) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int ravi = books.salesman("Ravi");
+    const int mita = books.salesman("Mita");
+    const int bank = books.bank("City Bank");
+    const auto cash_bill =
+        books.sale(asha, "2025-05-10").line("Zinc", 5, 100).in_cash().salesman(ravi).save();
+    books.sale(asha, "2025-05-10").line("Zinc", 5, 100).salesman(ravi).save_over(cash_bill);
+    const auto bounced = books.sale(asha, "2025-06-01").line("Zinc", 3, 100).salesman(ravi).save();
+    books.cancel(books.receipt(asha, "2025-06-10", 300).cheque(bank).settles(bounced, 300).save());
+    const auto cancelled = books.sale(asha, "2025-06-02").line("Zinc", 4, 100).salesman(ravi).save();
+    books.receipt(asha, "2025-06-15", 400).settles(cancelled, 400).save();
+    books.cancel(cancelled);
+    const auto of_mita = books.sale(asha, "2025-06-05").line("Zinc", 2, 100).salesman(mita).save();
+    books.receipt(asha, "2025-07-20", 100).settles(of_mita, 100).save();
+    const int bina = books.customer("Bina", {{"balmthd", "B"}});
+    const int till = books.control_account("cash_ac");
+    const auto on_credit = books.sale(bina, "2025-08-01").line("Zinc", 5, 100).save();
+    books.receipt(bina, "2025-08-10", 200).settles(on_credit, 200).save();
+    books.sale(bina, "2025-08-01").line("Zinc", 5, 100).in_cash().save_over(on_credit);
+    expect_every_report_agrees(company);
+    EXPECT_EQ(disagreements(company.year(Side::B)), "");
+    const Year year = company.year();
+    expect_on_the_days(year, {{"Asha", asha, {500_d, 500_d, 500_d, 500_d}},
+                              {"Bina", bina, {0_d, -200_d, -200_d, -200_d}},
+                              {"cash", till, {500_d, 1200_d, 1200_d, 1200_d}}});
+    EXPECT_EQ(owed_on(year, bina, false, day("2025-08-31")), -200_d);
+    for (const char* on : {"2025-07-31", "2026-03-31"}) {
+        EXPECT_EQ(owed_on(year, asha, false, day(on)), 500_d) << on;
+        for (const auto& [salesman, owed] : {std::pair(ravi, 800_d), {mita, 100_d}}) {
+            dues::DuesCriteria run;
+            run.salesman_bills = salesman;
+            run.from = day(on);
+            run.report_on = dues::ReportOn::BillDate;
+            Decimal his;
+            for (const dues::PartyDues& party : dues::get_data(year, run).summary)
+                his += party.amount;
+            EXPECT_EQ(his, owed) << salesman << " on " << on;
+            Decimal bills;
+            for (const OutstandingRow& row :
+                 customer_outstanding(
+                     year, {.as_on = day(on), .parties = {{.ledcode = asha}}, .salesman = salesman})
+                     .rows)
+                if (row.kind == RowKind::Item && row.sorc_id.startsWith(sale_key(0).left(1)))
+                    bills += row.outstanding();
+            EXPECT_EQ(bills, owed) << salesman << " on " << on;
+        }
+    }
+    expect_the_carry_agrees(company);
+}
+
 std::vector<unsigned> audited_seeds() {
     const char* wanted = std::getenv("RANDOM_RUN_SEEDS");
     if (!wanted)

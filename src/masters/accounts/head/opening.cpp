@@ -3,6 +3,7 @@
 #include "core/text.h"
 #include "db/connection.h"
 #include "lookups/master_lists.h"
+#include "posting/adjustment/adjustment.h"
 #include "session/codes.h"
 
 #include <algorithm>
@@ -23,6 +24,16 @@ int series_of(const QString& number, const std::vector<Choice>& all_series) {
         return series.text.compare(name, Qt::CaseInsensitive) == 0;
     });
     return found == all_series.end() ? 0 : found->code();
+}
+
+/// Deletes the opening bills that `where` picks. What the year's money and notes set against them is theirs
+/// on account, as when any bill goes, and what a bill set against other items comes off them.
+void drop_opening_bills(db::Connection& db, const std::string& where, int key) {
+    const std::vector<int> going = db.all<int>("SELECT o_rec_no FROM op_date WHERE " + where, {key});
+    if (going.empty())
+        return;
+    posting::let_splits_go(db, posting::ItemKind::opening_bill, going);
+    db.exec("DELETE FROM op_date WHERE o_rec_no IN (?)", {db::list(going)});
 }
 
 } // namespace
@@ -76,17 +87,15 @@ void store_opening_bills(db::Connection& db, int ledcode, int rep_code,
         // A bill set to nothing is dropped. One stored at nothing, the year's carry's bill on account of a
         // party that opens by the documents it brought over, is left as it stands: without it the party
         // would open at its whole balance beside those documents.
-        if (is_stored && bill.amount.is_zero())
-            db.exec("DELETE FROM op_date WHERE o_rec_no = ? AND amount <> 0", {bill.o_rec_no});
-        else if (is_stored)
+        if (is_stored && bill.amount.is_zero()) {
+            drop_opening_bills(db, "o_rec_no = ? AND amount <> 0", bill.o_rec_no);
+        } else if (is_stored) {
             db.update("op_date", columns, "o_rec_no = ?", {bill.o_rec_no});
-        else if (!bill.amount.is_zero())
+        } else if (!bill.amount.is_zero())
             db.insert("op_date", columns);
     }
 }
 
-void delete_opening_bills(db::Connection& db, int ledcode) {
-    db.exec("DELETE FROM op_date WHERE ledcode = ?", {ledcode});
-}
+void delete_opening_bills(db::Connection& db, int ledcode) { drop_opening_bills(db, "ledcode = ?", ledcode); }
 
 } // namespace masters

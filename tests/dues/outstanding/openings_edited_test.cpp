@@ -1,0 +1,121 @@
+// A party's opening edited in its account window after the year's money was set against its opening bills.
+
+#include "ledger/build.h"
+#include "masters/accounts/head/opening.h"
+#include "samples/audit.h"
+#include "samples/books.h"
+#include "stock/rebuild/balance_rebuild.h"
+#include "support/test_company.h"
+
+#include "one_balance.h"
+
+#include <gmock/gmock.h>
+
+#include <functional>
+
+namespace outstanding {
+namespace {
+
+using one_balance::disagreements;
+using one_balance::ledger_on;
+using one_balance::owed_on;
+
+/// Kiran, a bill-wise customer, opens at 1,000 of two opening bills, OB/1 of 750 and OB/2 of 250, and pays
+/// 500 against OB/1 on 10/05; Veda, a bill-wise supplier, opens at 600 owed to him on OB/9 and is paid 400
+/// against it on 12/05. Then the clerk edits each opening in the account window.
+TEST(OpeningsEdited, MoneySetAgainstAnOpeningBillStandsWhereTheLedgerHasItWhenTheBillIsEdited) {
+    struct Case {
+        const char* edit;
+        /// Kiran's bills and openings as the clerk leaves them: OB/1, OB/2, the opening; Veda's OB/9.
+        Decimal first, second, opening, veda;
+        char method; ///< Kiran's balancing method after the save
+        Decimal kiran_on_30_04, kiran_after, veda_after;
+    };
+    // Dropped: the 500 and the 400 stand on account (the outstanding lost them: 250 and 0 where the ledgers
+    // hold -250 and 200 owed back to us). Lowered below what was set against it: OB/1 400 - 500 = -100, OB/2
+    // 250: 150. Kept as a balance alone: 1,000 - 500.
+    const std::vector<Case> cases{
+        {"both bills kept", 750, 250, 1000, 600, 'B', 1000, 500, -200},
+        {"the paid bills dropped", 0, 250, 250, 0, 'B', 250, -250, 400},
+        {"the paid bill lowered below its money", 400, 250, 650, 300, 'B', 650, 150, 100},
+        {"Kiran kept by his balance alone", 750, 250, 1000, 600, 'O', 1000, 500, -200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edit);
+        TestCompany company;
+        samples::Books books(company.db());
+        const int kiran = books.customer("Kiran", {{"balmthd", "B"}});
+        const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+        const auto ob1 = books.opening_bill(kiran, "OB/1", "2025-02-10", 750);
+        books.opening_bill(kiran, "OB/2", "2025-03-05", 250);
+        const auto ob9 = books.opening_bill(veda, "OB/9", "2025-03-01", -600);
+        books.receipt(kiran, "2025-05-10", 500).settles(ob1, 500).save();
+        books.payment(veda, "2025-05-12", 400).settles(ob9, 400).save();
+
+        db::Connection& db = company.db();
+        std::vector<masters::OpeningBill> kirans = masters::read_opening_bills(db, kiran);
+        ASSERT_EQ(kirans.size(), 2u);
+        kirans[0].amount = c.first;
+        kirans[1].amount = c.second;
+        std::vector<masters::OpeningBill> vedas = masters::read_opening_bills(db, veda);
+        ASSERT_EQ(vedas.size(), 1u);
+        vedas[0].amount = c.veda;
+        db.exec("UPDATE led_dbf SET opbal = ?, balmthd = ? WHERE ledcode = ?", {c.opening, c.method, kiran});
+        db.exec("UPDATE led_dbf SET opbal = ? WHERE ledcode = ?", {c.veda, veda});
+        if (c.method == 'B')
+            masters::store_opening_bills(db, kiran, 0, kirans);
+        else
+            masters::delete_opening_bills(db, kiran);
+        masters::store_opening_bills(db, veda, 0, vedas);
+
+        const Year year = company.year();
+        EXPECT_EQ(ledger_on(year, kiran, day("2025-04-30")), c.kiran_on_30_04);
+        EXPECT_EQ(ledger_on(year, kiran, day("2026-03-31")), c.kiran_after);
+        EXPECT_EQ(ledger_on(year, veda, day("2026-03-31")), c.veda_after);
+        if (c.method == 'B') {
+            EXPECT_EQ(owed_on(year, kiran, false, day("2025-04-30")), c.kiran_on_30_04);
+            EXPECT_EQ(owed_on(year, kiran, false), c.kiran_after);
+        }
+        EXPECT_EQ(owed_on(year, veda, true), -c.veda_after);
+        // The correction of the balances finds nothing to take away or to mend.
+        const samples::Figures kept = samples::stored_figures(db);
+        EXPECT_THAT(stock::cor_bal(year), testing::IsEmpty());
+        EXPECT_THAT(samples::changed_figures(kept, samples::stored_figures(db)), testing::IsEmpty());
+        EXPECT_EQ(disagreements(year), "");
+        EXPECT_EQ(disagreements(company.year(Side::B)), "");
+    }
+}
+
+/// In books of bill series, an opening bill's number names its series. Asha opens at 750 on A/1, and a
+/// receipt of series A of 10/05 sets 500 against it; the clerk then numbers the bill B/1. Her ledger of
+/// series A holds the receipt alone, -500, and that of series B the bill, 750: the outstanding of each series
+/// stands so (the receipt on account in A, the bill whole in B), and of all series 250.
+TEST(OpeningsEdited, AnOpeningBillNumberedIntoAnotherSeriesStandsThereAsItsLedgersHaveIt) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    db.exec("UPDATE ask_field SET maintain_bill_series = 'Y'");
+    samples::Books books(db);
+    const int series_a = books.insert("sl_type", {{"ser_name", "A"}});
+    const int series_b = books.insert("sl_type", {{"ser_name", "B"}});
+    const int asha = books.customer("Asha", {{"balmthd", "B"}, {"opbal", 750}, {"opbalnat", 'D'}});
+    masters::store_opening_bills(db, asha, 0, {{0, "A/1", day("2025-03-01"), day("2025-03-01"), 'D', 750}});
+    std::vector<masters::OpeningBill> bills = masters::read_opening_bills(db, asha);
+    ASSERT_EQ(bills.size(), 1u);
+    const samples::Saved bill{.kind = samples::Kind::OpeningBill, .key = bills[0].o_rec_no, .total = 750};
+    books.receipt(asha, "2025-05-10", 500).settles(bill, 500).set("ser_code", series_a).save();
+    bills[0].ref_no = "B/1";
+    masters::store_opening_bills(db, asha, 0, bills);
+    ASSERT_EQ(db.value<int>("SELECT ser_code FROM op_date WHERE ledcode = ?", {asha}), series_b);
+    for (const Side side : {Side::A, Side::B}) {
+        const Year year = company.year(side);
+        for (const auto& [series, owed] : {std::pair(series_a, -500_d), {series_b, 750_d}, {0, 250_d}}) {
+            EXPECT_EQ(owed_on(year, asha, false, {}, series), owed) << "series " << series;
+            EXPECT_EQ(ledger::build_ledger(year, {asha}, {.series = series}).closing_balance(), owed)
+                << "series " << series;
+        }
+        EXPECT_EQ(disagreements(year), "");
+    }
+}
+
+} // namespace
+} // namespace outstanding
