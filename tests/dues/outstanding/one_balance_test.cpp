@@ -127,11 +127,23 @@ std::string money(Decimal amount) { return amount.std_text(); }
 std::string dd_mm(QDate day) { return day.toString("dd/MM").toStdString(); }
 
 /// The days on which the reports are held to one another: the ends of some months through the year, and its
-/// last day. Each period of the audit runs from the day after one of them to the next.
+/// last day, or the days that ONE_BALANCE_AUDIT_DAYS lists as dd/MM (say "16/05,30/09,15/01,28/02,31/03"),
+/// each in the year, in the year's order. Each period of the audit runs from the day after one of them to the
+/// next.
 std::vector<QDate> audit_days(const Year& year) {
     const QDate start = year.settings.inf.finyr;
-    return {start.addMonths(4).addDays(-1), start.addMonths(5).addDays(-1), start.addMonths(8).addDays(-1),
-            year.settings.inf.finyr1};
+    const char* wanted = std::getenv("ONE_BALANCE_AUDIT_DAYS");
+    if (!wanted)
+        return {start.addMonths(4).addDays(-1), start.addMonths(5).addDays(-1),
+                start.addMonths(8).addDays(-1), year.settings.inf.finyr1};
+    std::vector<QDate> days;
+    for (const QString& given : QString(wanted).split(',', Qt::SkipEmptyParts)) {
+        const QDate in_start_year =
+            QDate::fromString(given.trimmed() + '/' + QString::number(start.year()), "dd/MM/yyyy");
+        days.push_back(in_start_year >= start ? in_start_year : in_start_year.addYears(1));
+    }
+    std::ranges::sort(days);
+    return days;
 }
 
 /// What each report says that each account holds, on each of the days and over each period between them,
