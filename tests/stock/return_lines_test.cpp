@@ -602,6 +602,43 @@ TEST_F(ReturnLines, ASavedLineLeavesTheStockAsTheRebuildPutsIt) {
              sr_br_save::add_record(entry, line, 'B');
              sr_br_save::del_record(entry, line, 'R');
          }},
+        // A cancelled bill moves no stock, nor do the goods returned on it: 2 broken saved on the bill while
+        // live, the bill cancelled, then 8 broken saved twice and the 2 deleted leave the broken stock at 0.
+        {"broken on a cancelled bill", 0,
+         [&](ReturnEntry& entry, SaleReturnRow& line) {
+             buy(zinc, "2025-04-01", 20, 30);
+             const samples::Saved bill = books.sale(party, "2025-04-20").line(zinc, 3, 30).save();
+             entry.header.salepur = 'J';
+             entry.header.with_bill = 'Y';
+             entry.header.order_no = bill.key;
+             db.exec("UPDATE return1 SET salepur = 'J', with_bill = 'Y', order_no = ?", {bill.key});
+             SaleReturnRow deleted = goods(2);
+             deleted.rt_rec_no = sr_br_save::add_record(entry, deleted, 'B').rt_rec_no;
+             db.exec("UPDATE c_order SET bil_status = 'X' WHERE order_no = ?", {bill.key});
+             line.rt_rec_no = sr_br_save::add_record(entry, line, 'B').rt_rec_no;
+             sr_br_save::add_record(entry, line, 'B');
+             sr_br_save::del_record(entry, deleted, 'B');
+             EXPECT_EQ(of_item(zinc, "brk_stock"), "0");
+         }},
+        // Likewise 4 broken sent back inside a purchase, the purchase cancelled, then 3 more saved twice and
+        // the 4 deleted.
+        {"broken sent back inside a cancelled purchase", 0,
+         [&](ReturnEntry&, SaleReturnRow&) {
+             const samples::Saved bought =
+                 books.purchase(supplier, "2025-04-01").line(zinc, 10, 20).batch("B1", "122027", 50).save();
+             const int pno = bought.key;
+             ReturnEntry sent = new_return('K');
+             sent.header.order_no = pno;
+             db.exec("UPDATE return1 SET order_no = ? WHERE return_no = ?", {pno, sent.header.return_no});
+             auto deleted = goods<PurchaseReturnRow>(4);
+             deleted.rt_rec_no = pr_br_save::add_record(sent, deleted, 'B').rt_rec_no;
+             books.cancel(bought);
+             auto broken = goods<PurchaseReturnRow>(2, "1");
+             broken.rt_rec_no = pr_br_save::add_record(sent, broken, 'B').rt_rec_no;
+             pr_br_save::add_record(sent, broken, 'B');
+             pr_br_save::del_record(sent, deleted, 'B');
+             EXPECT_EQ(of_item(zinc, "brk_stock"), "0");
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

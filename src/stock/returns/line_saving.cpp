@@ -2,6 +2,7 @@
 
 #include "core/text.h"
 #include "db/transaction.h"
+#include "session/codes.h"
 
 namespace stock {
 
@@ -56,7 +57,24 @@ void delete_line(const ReturnEntry& entry, int rt_rec_no) {
         entry.twin->exec("DELETE FROM return2 WHERE tag_id = ?", {rt_rec_no});
 }
 
+bool is_kept_on_a_cancelled_document(const ReturnEntry& entry) {
+    const char salepur = entry.header.salepur;
+    if (salepur != static_cast<char>(ReturnKind::InSale) &&
+        salepur != static_cast<char>(ReturnKind::InPurchase))
+        return false;
+    const QString status =
+        salepur == static_cast<char>(ReturnKind::InSale)
+            ? entry.year.db.value<QString>("SELECT bil_status FROM c_order WHERE order_no = ?",
+                                           {entry.header.order_no})
+            : entry.year.db.value<QString>("SELECT inv_stat FROM purchase WHERE pno = ?",
+                                           {entry.header.order_no});
+    return ::is_kept_on_a_cancelled_document(salepur, entry.header.with_bill,
+                                             status.isEmpty() ? ' ' : status.at(0).toLatin1());
+}
+
 void add_broken_stock(const ReturnEntry& entry, int item_code, Decimal packs) {
+    if (is_kept_on_a_cancelled_document(entry))
+        return;
     const std::string raise = "UPDATE product1 SET brk_stock = brk_stock + ? WHERE ";
     entry.year.db.exec(raise + "item_code = ?", {packs, item_code});
     if (entry.mirror() && item_code != 0)

@@ -52,7 +52,11 @@ rows::Return2 stored_line(db::Connection& db, int rt_rec_no);
 /// Deletes a line and its copy. The triggers undo its draws and its batch.
 void delete_line(const ReturnEntry& entry, int rt_rec_no);
 
-/// Moves an item's broken stock, in the twin too.
+/// Whether the document's lines are returned on a sale bill or inside a purchase that is cancelled
+/// (`::is_kept_on_a_cancelled_document`): they are part of it, and like it move no stock.
+bool is_kept_on_a_cancelled_document(const ReturnEntry& entry);
+
+/// Moves an item's broken stock, in the twin too; nothing for a line kept on a cancelled document.
 void add_broken_stock(const ReturnEntry& entry, int item_code, Decimal packs);
 
 /// The same for many items at once, by item code, in one statement on each side.

@@ -205,10 +205,10 @@ void count_received(db::Connection& db, const std::optional<rows::Purch1>& old, 
 /// Whether the return is kept on or beside a bill lending cash, which took no goods out, or kept on a bill
 /// that is cancelled, which moves no stock.
 bool is_inside_cash_lent_or_cancelled(const ReturnEntry& entry) {
-    return entry.header.salepur == static_cast<char>(ReturnKind::InSale) &&
-           entry.year.db.exists("SELECT 1 FROM c_order WHERE order_no = ? AND (sale_type = ? OR ? = 'Y' AND "
-                                "bil_status = 'X')",
-                                {entry.header.order_no, SaleType::CashOnCredit, entry.header.with_bill});
+    return (entry.header.salepur == static_cast<char>(ReturnKind::InSale) &&
+            entry.year.db.exists("SELECT 1 FROM c_order WHERE order_no = ? AND sale_type = ?",
+                                 {entry.header.order_no, SaleType::CashOnCredit})) ||
+           is_kept_on_a_cancelled_document(entry);
 }
 
 } // namespace
