@@ -1469,6 +1469,41 @@ TEST_F(StockRebuild, AWriterReadingAheadHoldsWhatItsRedrawReadsUntilItCommits) {
     other.exec("UPDATE c_order1 SET godown_no = 2 WHERE s_rec_no = ?", {may});
 }
 
+/// A writer that reads ahead hands out the keys of the lines it adds above the last stored line, as the
+/// export does, and those are read by key in the redraw: another user's deletion of that last line, here one
+/// of iron that moves no stock on the bill of 3 April, waits for the commit, so that no added line takes its
+/// key and goes undrawn. Zinc's A holds 50, with 10 sold on 3 April and 5 on 10 May; the writer adds 4 on the
+/// May bill: A left at 50 - 10 - 5 - 4 = 31, the added line on A.
+TEST_F(StockRebuild, ALineAWriterAddsAfterReadingAheadIsDrawnWhateverAnotherUserDeletes) {
+    const int a = buy(zinc, "2025-04-01", 50, 20, "A");
+    const int april = sold(zinc, "2025-04-03", 10);
+    const int may = sold(zinc, "2025-05-10", 5);
+    db.exec("INSERT INTO c_order1 (order_no, item_code, quantity, not_ef_stk) "
+            "SELECT order_no, ?, 1, 'Y' FROM c_order1 WHERE s_rec_no = ?",
+            {books.item("Iron"), april});
+    const int last = db.value<int>("SELECT MAX(s_rec_no) FROM c_order1");
+    ASSERT_EQ(db.value<int>("SELECT COUNT(*) FROM c_order3 WHERE s_rec_no = ?", {last}), 0);
+    db::Connection other(db.endpoint(), db.database());
+    other.exec("SET SESSION innodb_lock_wait_timeout = 1");
+
+    db::Transaction transaction(db);
+    ReadingAhead reading(company.year(), {zinc}, QDate(2025, 5, 1));
+    ReadAhead ahead = reading.take();
+    EXPECT_THROW(other.exec("DELETE FROM c_order1 WHERE s_rec_no = ?", {last}), db::Error);
+    const int added = std::max(db.value<int>("SELECT COALESCE(MAX(s_rec_no), 0) FROM c_order1 FOR UPDATE"),
+                               db.value<int>("SELECT COALESCE(MAX(s_rec_no), 0) FROM bsales1 FOR UPDATE")) +
+                      1;
+    db.exec(
+        "INSERT INTO c_order1 (s_rec_no, order_no, item_code, godown_no, boxsize, batch, quantity, mrp) "
+        "SELECT ?, order_no, item_code, godown_no, boxsize, batch, 4, mrp FROM c_order1 WHERE s_rec_no = ?",
+        {added, may});
+    regenerate_items_in_place(company.year(), {zinc}, QDate(2025, 5, 1), {}, &ahead);
+    transaction.commit();
+
+    EXPECT_EQ(left(a), "31|31");
+    EXPECT_EQ(draws(added), "A|4");
+}
+
 // A correction of many items widens their list as one of a few does: 7,000 items listed, the one whose line
 // drew on another's batch brings that item in, and the rest stand as they were.
 TEST_F(StockRebuild, ManyItemsCorrectedAtOnceTakeWithThemTheItemsThatTheirDrawsCross) {

@@ -297,11 +297,14 @@ std::vector<ReplayedLine> read_sale_lines(const Year& year, const ListedItems& i
     return lines;
 }
 
-void hold_sale_lines(db::Connection& db, const ListedItems& items, const QDate& from) {
+int hold_sale_lines(db::Connection& db, const ListedItems& items, const QDate& from) {
+    // The last line first: another user saving a line waits here before this transaction holds any draw.
+    const int last = db.value<int>("SELECT COALESCE(MAX(s_rec_no), 0) FROM c_order1 FOR UPDATE");
     // Every row that the read of the lines reads is locked, matched or not, as that read locks them.
     db.value<int>("SELECT COUNT(*) " + drawing_sale_lines + "h.date >= ? AND " + items.has("l.item_code") +
                       " FOR UPDATE",
                   {from, items.value()});
+    return last;
 }
 
 std::vector<ReplayedLine> read_outgoing_lines(const Year& year, const ListedItems& items, const QDate& from,

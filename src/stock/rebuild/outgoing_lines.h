@@ -32,8 +32,10 @@ std::vector<ReplayedLine> read_outgoing_lines(const Year& year, const ListedItem
 std::vector<ReplayedLine> read_sale_lines(const Year& year, const ListedItems& items, const QDate& from);
 
 /// Locks, in the transaction on `db`, the sale lines of the items from `from` on, every row that their read
-/// locks, without reading them: until the commit nothing changes them, and no other user adds one.
-void hold_sale_lines(db::Connection& db, const ListedItems& items, const QDate& from);
+/// locks, without reading them: until the commit nothing changes them, and no other user adds one. Gives the
+/// key of the last sale line, which it locks too: no other user takes it away, so that the lines that the
+/// transaction adds, keyed above every stored one, are keyed above it.
+int hold_sale_lines(db::Connection& db, const ListedItems& items, const QDate& from);
 
 /// Sale lines of `items` from a day on that a writer read on a connection of its own (`read_sale_lines`):
 /// all those whose keys are at most `last_sale_line`, which its own transaction locked before

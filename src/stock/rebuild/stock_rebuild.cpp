@@ -208,21 +208,21 @@ std::vector<int> cor_stk(const Year& year, const Rebuild& rebuild, const Progres
 
 ReadingAhead::ReadingAhead(const Year& year, std::vector<int> items, const QDate& from) {
     const ListedItems listed{.codes = items, .locks = true};
-    hold_sale_lines(year.db, listed, from);
+    const int last_sale_line = hold_sale_lines(year.db, listed, from);
     hold_every_draw(year.db);
-    reading_ =
-        std::async(std::launch::async, [endpoint = year.db.endpoint(), database = year.db.database(),
-                                        &settings = year.settings, from, items = std::move(items)]() mutable {
-            db::Connection reader(endpoint, database);
-            const db::Snapshot snapshot(reader);
-            ReadAhead ahead{.from = from};
-            ahead.draws = read_every_draw(reader, false);
-            ahead.lines.last_sale_line = reader.value<int>("SELECT COALESCE(MAX(s_rec_no), 0) FROM c_order1");
-            ahead.lines.sales = read_sale_lines({reader, settings, Side::A}, {.codes = items}, from);
-            ahead.labels = read_labels_before(reader, {.codes = items}, from);
-            ahead.lines.items = std::move(items);
-            return ahead;
-        });
+    reading_ = std::async(std::launch::async, [endpoint = year.db.endpoint(), database = year.db.database(),
+                                               &settings = year.settings, from, items = std::move(items),
+                                               last_sale_line]() mutable {
+        db::Connection reader(endpoint, database);
+        const db::Snapshot snapshot(reader);
+        ReadAhead ahead{.from = from};
+        ahead.draws = read_every_draw(reader, false);
+        ahead.lines.last_sale_line = last_sale_line;
+        ahead.lines.sales = read_sale_lines({reader, settings, Side::A}, {.codes = items}, from);
+        ahead.labels = read_labels_before(reader, {.codes = items}, from);
+        ahead.lines.items = std::move(items);
+        return ahead;
+    });
 }
 
 ReadAhead ReadingAhead::take() { return reading_.get(); }
