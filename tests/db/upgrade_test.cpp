@@ -12,9 +12,11 @@
 #include <QRegularExpression>
 
 #include <functional>
+#include <map>
 #include <tuple>
 
 #include <barrier>
+#include <map>
 #include <optional>
 #include <string_view>
 #include <thread>
@@ -717,6 +719,35 @@ TEST_F(Upgrade, SplitsAgainstOpeningBillsGoneBecomeAdvances) {
         EXPECT_EQ(kept(), left);
         EXPECT_EQ(marked_after_step(), 0);
     }
+}
+
+/// What a receipt, payment, note or voucher line set against a sale, purchase or note no longer stored
+/// becomes its advance, and a purchase's split against one goes, its books corrected once at their next
+/// opening; splits against documents that stand are left alone.
+TEST_F(Upgrade, SplitsAgainstDocumentsGoneBecomeAdvances) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("splits_against_documents_gone", "correct_balances");
+    };
+    const std::map<char, int> standing{{'S', db.insert("c_order", {{"total", 500}})},
+                                       {'P', db.insert("purchase", {{"invval", 500}})},
+                                       {'R', db.insert("return1", {{"amount", 500}})}};
+    const auto split = [&](char vrec_type, char sorc_type, int item) {
+        return db.insert("rct_det", {{"vrec_type", vrec_type},
+                                     {"v_rec_no", 5},
+                                     {"sorc_type", sorc_type},
+                                     {"sorc_rec", item},
+                                     {"amount", 60}});
+    };
+    std::vector<SplitItem> left;
+    for (const auto& [type, item] : standing)
+        left.push_back({split('D', type, item), QString(type), item});
+    EXPECT_EQ(marked_after_step(), 0);
+    for (const auto& [vrec_type, sorc_type] : {std::pair{'D', 'S'}, {'V', 'P'}, {'R', 'R'}, {'C', 'S'}})
+        left.push_back({split(vrec_type, sorc_type, standing.at(sorc_type) + 1), "A", 0});
+    split('P', 'S', standing.at('S') + 1);
+    EXPECT_EQ(marked_after_step(), 1);
+    EXPECT_EQ(db.all<SplitItem>("SELECT rct_rec_no, sorc_type, sorc_rec FROM rct_det ORDER BY 1"), left);
+    EXPECT_EQ(marked_after_step(), 0);
 }
 
 /// A billed purchase's copy takes the paid figure of its purchase, which an earlier version raised alone: 60

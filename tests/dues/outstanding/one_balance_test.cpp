@@ -1650,6 +1650,48 @@ TEST(OneBalance, TheEarlierSampleCompanysReportsAgreeInEveryYear) {
     }
 }
 
+/// Splits that an earlier version left against a bill or a purchase that another program deleted, before
+/// their delete triggers let such splits go, stand on account once the books are opened by this version, as
+/// such a delete now leaves them. Asha is billed 1,000 and 300 and pays 500, 400 against the first bill and
+/// 100 against the second; Veda sells us 800 and 200 and is paid 500, 400 against the first and 100 against
+/// the second; each second bill is deleted with its split left as it was. Asha's ledger 1,000 - 500 = 500,
+/// her outstanding 600 -> 600 - 100 on account = 500; Veda's ledger -800 + 500 = -300, his outstanding -400
+/// -> -400 + 100 = -300.
+TEST(OneBalance, SplitsAnEarlierVersionLeftAgainstDocumentsGoneStandOnAccountOnceOpened) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int asha = books.customer("Asha");
+    const int veda = books.supplier("Veda");
+    const auto first = books.sale(asha, "2025-05-01").line("Zinc", 10, 100).save();
+    const auto second = books.sale(asha, "2025-05-02").line("Zinc", 3, 100).save();
+    books.receipt(asha, "2025-05-10", 500).settles(first, 400).settles(second, 100).save();
+    const auto bought = books.purchase(veda, "2025-05-03").line("Zinc", 8, 100).save();
+    const auto more = books.purchase(veda, "2025-05-04").line("Zinc", 2, 100).save();
+    books.payment(veda, "2025-05-12", 500).settles(bought, 400).settles(more, 100).save();
+    // The delete as an earlier version's triggers left it: the split against the document stays.
+    const auto deleted_leaving_its_split = [&](const char* table, const char* key, const char* type,
+                                               int item) {
+        const int split = db.value<int>("SELECT rct_rec_no FROM rct_det WHERE sorc_type = ? AND sorc_rec = ?",
+                                        {type, item});
+        db.exec(std::string("DELETE FROM ") + table + " WHERE " + key + " = ?", {item});
+        db.exec("UPDATE rct_det SET sorc_type = ?, sorc_rec = ? WHERE rct_rec_no = ?", {type, item, split});
+    };
+    deleted_leaving_its_split("c_order", "order_no", "S", second.key);
+    deleted_leaving_its_split("purchase", "pno", "P", more.key);
+    db.exec("UPDATE schema_version SET version = 82, correct_balances = 0");
+
+    db::upgrade(db, db::Structure::company);
+    dbupkeep::equip_company(db);
+    if (db.exists("SELECT 1 FROM schema_version WHERE correct_balances <> 0"))
+        stock::cor_bal(company.year());
+
+    EXPECT_EQ(owed_on(company.year(), asha, false), 500);
+    EXPECT_EQ(owed_on(company.year(), veda, true), 300);
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM rct_det WHERE sorc_type = 'A' AND amount = 100"), 2);
+    one_balance::expect_every_report_agrees(company);
+}
+
 /// Bills of returned goods alone, one of them paid back in cash, held by every report on every day.
 TEST(OneBalance, BillsOfReturnedGoodsAgreeInEveryReport) {
     TestCompany company;
