@@ -122,10 +122,8 @@ inline void write_random_books(TestCompany& company, unsigned seed, const BookOp
     run.store_letters_as_other_programs();
     // Goods sent back inside purchase bills, and purchase returns in loose units, as another program may.
     run.send_goods_back_as_other_programs();
-    // Bills cancelled with goods kept on them: a sale by its mark, its return left live. Broken goods kept on
-    // a cancelled bill still count as broken stock while the breakage ledger and the sales statements part
-    // on them, so none are kept broken here.
-    run.cancel_bills_holding_kept_goods(/*with_broken_goods=*/false);
+    // Bills cancelled with goods kept on them, some broken: a sale by its mark, its return left live.
+    run.cancel_bills_holding_kept_goods();
     const char* steps = std::getenv("RANDOM_RUN_STEPS");
     for (int step = steps ? std::max(std::atoi(steps), 1) : 250; step > 0; --step)
         run.step();
