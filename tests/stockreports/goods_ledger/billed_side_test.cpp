@@ -168,6 +168,7 @@ TEST(BilledSide, EachDocumentOfOneSideMovesTheFiguresOfTheBilledBatchesOrOfTheBi
             continue;
         const samples::Figures saved = samples::stored_figures(books.db);
         stock::cor_stk(books.company.year(), {.lregen = false});
+        stock::cor_stk(books.company.year(), {.lregen = true, .items = {books.zinc}});
         stock::cor_stk(books.company.year(), {.lregen = true});
         EXPECT_THAT(samples::changed_figures(saved, samples::stored_figures(books.db)), testing::IsEmpty());
     }
