@@ -174,7 +174,8 @@ TEST(BilledSide, EachDocumentOfOneSideMovesTheFiguresOfTheBilledBatchesOrOfTheBi
     }
 }
 
-/// The fifth hand-figured year on side B: each item's total is what its batches hold, and the statement
+/// The fifth hand-figured year on side B: each item's total is what its batches hold (in loose units too: ten
+/// to a box but jasper's one), and the statement
 /// closes there on side A's sales (agate 37.5, beryl 1, coral 16, pearl 0.5, jasper 10) and where the
 /// ledger closes on side B's own (agate 40.5 and pearl 1.5 without their challans, jasper 16 without its
 /// challan of 6), before and after the stock is regenerated.
@@ -185,7 +186,7 @@ TEST(BilledSide, TheFifthYearsItemsCloseAtTheirBatchesOrAtTheirBilledDocuments) 
     const auto closings = [&] {
         QStringList seen;
         for (const int item : items.all()) {
-            QStringList line{held(db, item, {})};
+            QStringList line{held(db, item, {"bstock1_qn"})};
             for (const char* own_sales : {"N", "Y"}) {
                 db.exec("UPDATE oth_setting SET tk_sl_from_bsl_in_stkrpt_in_bmode = ?", {own_sales});
                 const Year year = company.year(Side::B);
@@ -204,8 +205,8 @@ TEST(BilledSide, TheFifthYearsItemsCloseAtTheirBatchesOrAtTheirBilledDocuments) 
         }
         return seen;
     };
-    const QStringList hand{"37.5 37.5 37.5 40.5 40.5", "1 1 1 1 1", "16 16 16 16 16", "0.5 0.5 0.5 1.5 1.5",
-                           "10 10 10 16 16"};
+    const QStringList hand{"375 37.5 37.5 37.5 40.5 40.5", "10 1 1 1 1 1", "160 16 16 16 16 16",
+                           "5 0.5 0.5 0.5 1.5 1.5", "10 10 10 10 16 16"};
     EXPECT_EQ(closings(), hand);
     stock::cor_stk(company.year(), {.lregen = true});
     EXPECT_EQ(closings(), hand);
