@@ -1,0 +1,216 @@
+#include "lookups/products.h"
+#include "lookups/sale_items.h"
+#include "samples/audit.h"
+#include "stock/rebuild/stock_rebuild.h"
+#include "stock/statement/chosen_items.h"
+#include "stock/statement/statement.h"
+#include "stockreports/goods_ledger/ledger_fixture.h"
+#include "stockreports/goods_ledger/rare_books.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace goods_ledger {
+namespace {
+
+/// Side B holds two figures of an item's stock. Its batches are copies of side A's and hold what those hold,
+/// whatever side drew on them, so the item's side-B total, the pick list of a billed bill and the stock
+/// statement that reads side A's sales (the company's default) give what the billed batches still hold.
+/// The goods ledger, its register and the statement that reads side B's own sales give the movement of the
+/// billed documents, which a challan does not touch.
+/// The item's totals in `columns` of its row, and the sum of its side-B batches.
+QString held(db::Connection& db, int item, std::vector<std::string> columns) {
+    QStringList figures;
+    const auto add = [&](const std::string& sql) {
+        figures << db.value<Decimal>(sql, {item}).round(3).text();
+    };
+    columns.push_back("bstock_qnt");
+    for (const std::string& column : columns)
+        add("SELECT " + column + " FROM product1 WHERE item_code = ?");
+    add("SELECT COALESCE(SUM(stock), 0) FROM bpurch1 WHERE item_code = ?");
+    return figures.join(' ');
+}
+
+struct BilledSide {
+    TestCompany company;
+    samples::Books books{company.db()};
+    db::Connection& db = company.db();
+    const int party = books.customer("Asha Medicals");
+    const int supplier = books.supplier("Veda Labs");
+    const int zinc = books.item("Zinc", {{"under", books.company("Veda")}});
+    /// 100 billed on 10/04 and 20 on a purchase that is not billed on 11/04.
+    const int billed =
+        books.purchase(supplier, "2025-04-10").line(zinc, 100, 20).batch("B1", "122027", 50).save().lines[0];
+    const int unbilled = books.purchase(supplier, "2025-04-11")
+                             .line(zinc, 20, 20)
+                             .batch("U1", "122027", 50)
+                             .unbilled()
+                             .save()
+                             .lines[0];
+
+    samples::Entry challan() { return books.sale(party, "2025-05-10").line(zinc, 10, 30).unbilled(); }
+
+    /// The statement's closing on a side, reading side B's own sales there or side A's.
+    Decimal stated(Side side, bool own_sales) {
+        db.exec("UPDATE oth_setting SET tk_sl_from_bsl_in_stkrpt_in_bmode = ?", {own_sales ? "Y" : "N"});
+        const Year year = company.year(side);
+        Decimal closing;
+        for (const stock::StatementRow& row :
+             stock::stock_statement(year,
+                                    {.period = year.settings.period(), .companies = stock::all_companies(db)})
+                 .items)
+            if (row.item_code == zinc && row.data_type == stock::DataType::Goods)
+                closing += row.cl_qnt;
+        return closing;
+    }
+    /// The goods ledger of side B from 01/06: its opening and its closing, and the closing of the whole year.
+    QString ledger() {
+        const Year year = company.year(Side::B);
+        const Request request{.code = zinc};
+        std::vector<Movement> whole = get_data(year, request);
+        std::vector<Movement> rows = whole;
+        const Filter filter{.from = day("2025-06-01")};
+        ledger_filter(year, request, false, filter, rows);
+        const Totals from =
+            get_bal(rows, [&](const Movement& row) { return passes(row, filter, year.settings.period()); });
+        return QString("%1..%2 of %3")
+            .arg(from.opening.text(), from.balance.text(), get_bal(whole).balance.text());
+    }
+    /// The stock that the pick list offers to a bill of each level on side A, and on side B.
+    QString offered() {
+        QStringList figures;
+        for (const auto& [side, level] :
+             {std::pair(Side::A, 1), std::pair(Side::A, 2), std::pair(Side::B, 1)}) {
+            const Year year = company.year(side);
+            const lookups::SaleItems items = lookups::create_item_sale(year);
+            const auto item = std::ranges::find(items, zinc, &lookups::SaleItem::item_code);
+            figures << (*item.*lookups::stock_on_offer(year, {.is_sale = true, .bill_level = level})).text();
+        }
+        return figures.join(' ');
+    }
+    /// Side A's total; side B's total and the sum of its batches; the statement of side B reading side A's
+    /// sales and its own; side B's ledger; the pick list.
+    std::string figures() {
+        return QString("items %1; statement %2 | %3; ledger %4; offered %5")
+            .arg(held(db, zinc, {"stock_qnt"}), stated(Side::B, false).text(), stated(Side::B, true).text(),
+                 ledger(), offered())
+            .toStdString();
+    }
+};
+
+/// Each document that moves stock on one side only, with its hand figures, for 100 billed and 20 not:
+/// - a challan of 10 from the billed batch: side A 110, the billed batch 90, so side B's total, its
+///   statement on side A's sales and the billed bill's pick list 90; side B's documents leave 100;
+/// - a billed sale of 10 from the batch not billed: the billed batch keeps 100, side B's documents sold 10
+///   of it (90), and its statement on its own sales finds no batch of side B that the sale drew on (100);
+/// - a challan or a bill of 10 that waits for a batch, the company taking such lines off its items: side A
+///   110, and side B's batches and total, which no waiting line touches, 100;
+/// - 2 of a challan's 10 returned beside it come back into a batch of side B, as they came out of one:
+///   side A 112, the billed batches 92, side B's documents 102;
+/// - 5 sent back from the billed batch: 95 everywhere on side B; from the batch not billed: side B's
+///   batches 100, its documents 95 (the return has one table for both sides);
+/// - a cancelled challan moves nothing: 120 and 100.
+TEST(BilledSide, EachDocumentOfOneSideMovesTheFiguresOfTheBilledBatchesOrOfTheBilledBooks) {
+    struct Case {
+        const char* name;
+        std::function<void(BilledSide&)> write;
+        /// The corrections keep what the saving left; a correction gives a waiting line a batch where one
+        /// holds stock.
+        bool kept;
+        const char* figures;
+    };
+    const Case cases[] = {
+        {"a challan", [](BilledSide& s) { s.challan().from(s.billed).save(); }, true,
+         "items 110 90 90; statement 90 | 100; ledger 100..100 of 100; offered 110 90 90"},
+        {"a billed sale from goods not billed",
+         [](BilledSide& s) {
+             s.books.sale(s.party, "2025-05-10").line(s.zinc, 10, 30).from(s.unbilled).save();
+         },
+         true, "items 110 100 100; statement 100 | 100; ledger 90..90 of 90; offered 110 100 100"},
+        {"a challan that waits",
+         [](BilledSide& s) {
+             s.db.exec("UPDATE ac_dbf SET adj_est_sl_pur = 'Y'");
+             s.challan().estimate().save();
+         },
+         false, "items 110 100 100; statement 100 | 100; ledger 100..100 of 100; offered 110 100 100"},
+        {"a billed sale that waits",
+         [](BilledSide& s) {
+             s.db.exec("UPDATE ac_dbf SET adj_est_sl_pur = 'Y'");
+             s.books.sale(s.party, "2025-05-10").line(s.zinc, 10, 30).estimate().save();
+         },
+         false, "items 110 100 100; statement 100 | 100; ledger 100..100 of 100; offered 110 100 100"},
+        {"goods returned beside a challan",
+         [](BilledSide& s) {
+             const samples::Saved sold = s.challan().from(s.billed).save();
+             s.books.return_beside(sold, s.party, "2025-05-12").line(s.zinc, 2, 30).save();
+         },
+         true, "items 112 92 92; statement 92 | 102; ledger 102..102 of 102; offered 112 92 92"},
+        {"goods sent back from the billed batch",
+         [](BilledSide& s) {
+             s.books.purchase_return(s.supplier, "2025-05-10").line(s.zinc, 5, 20).from(s.billed).save();
+         },
+         true, "items 115 95 95; statement 95 | 95; ledger 95..95 of 95; offered 115 95 95"},
+        {"goods sent back from the batch not billed",
+         [](BilledSide& s) {
+             s.books.purchase_return(s.supplier, "2025-05-10").line(s.zinc, 5, 20).from(s.unbilled).save();
+         },
+         true, "items 115 100 100; statement 100 | 100; ledger 95..95 of 95; offered 115 100 100"},
+        {"a cancelled challan", [](BilledSide& s) { s.books.cancel(s.challan().from(s.billed).save()); },
+         true, "items 120 100 100; statement 100 | 100; ledger 100..100 of 100; offered 120 100 100"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BilledSide books;
+        c.write(books);
+        EXPECT_EQ(books.figures(), c.figures);
+        EXPECT_THAT(samples::stock_faults(books.db), testing::IsEmpty());
+        if (!c.kept)
+            continue;
+        const samples::Figures saved = samples::stored_figures(books.db);
+        stock::cor_stk(books.company.year(), {.lregen = false});
+        stock::cor_stk(books.company.year(), {.lregen = true, .items = {books.zinc}});
+        stock::cor_stk(books.company.year(), {.lregen = true});
+        EXPECT_THAT(samples::changed_figures(saved, samples::stored_figures(books.db)), testing::IsEmpty());
+    }
+}
+
+/// The fifth hand-figured year on side B: each item's total is what its batches hold (in loose units too: ten
+/// to a box but jasper's one), and the statement
+/// closes there on side A's sales (agate 37.5, beryl 1, coral 16, pearl 0.5, jasper 10) and where the
+/// ledger closes on side B's own (agate 40.5 and pearl 1.5 without their challans, jasper 16 without its
+/// challan of 6), before and after the stock is regenerated.
+TEST(BilledSide, TheFifthYearsItemsCloseAtTheirBatchesOrAtTheirBilledDocuments) {
+    TestCompany company;
+    const NumberItems items = write_rare_numbers(company);
+    db::Connection& db = company.db();
+    const auto closings = [&] {
+        QStringList seen;
+        for (const int item : items.all()) {
+            QStringList line{held(db, item, {"bstock1_qn"})};
+            for (const char* own_sales : {"N", "Y"}) {
+                db.exec("UPDATE oth_setting SET tk_sl_from_bsl_in_stkrpt_in_bmode = ?", {own_sales});
+                const Year year = company.year(Side::B);
+                Decimal closing;
+                for (const stock::StatementRow& row :
+                     stock::stock_statement(
+                         year, {.period = year.settings.period(), .companies = stock::all_companies(db)})
+                         .items)
+                    if (row.item_code == item && row.data_type == stock::DataType::Goods)
+                        closing += row.cl_qnt;
+                line << closing.text();
+            }
+            std::vector<Movement> rows = get_data(company.year(Side::B), {.code = item});
+            line << get_bal(rows).balance.text();
+            seen << line.join(' ');
+        }
+        return seen;
+    };
+    const QStringList hand{"375 37.5 37.5 37.5 40.5 40.5", "10 1 1 1 1 1", "160 16 16 16 16 16",
+                           "5 0.5 0.5 0.5 1.5 1.5", "10 10 10 10 16 16"};
+    EXPECT_EQ(closings(), hand);
+    stock::cor_stk(company.year(), {.lregen = true});
+    EXPECT_EQ(closings(), hand);
+}
+
+} // namespace
+} // namespace goods_ledger
