@@ -1321,6 +1321,17 @@ TEST(RareKinds, EveryLedgerOpensAndClosesWhereItsRowsStand) {
                                             start.addDays(25), start.addDays(40)})));
 }
 
+/// What the counted rows of the ledger of `request` move up to `to` and on it, as its filter leaves them.
+Decimal moved_through(const Year& year, const Request& request, const QDate& to) {
+    std::vector<Movement> rows = get_data(year, request);
+    const std::vector<Movement> built = rows;
+    ledger_filter(year, request, false, {}, rows, &built);
+    Decimal through;
+    for (const Movement& row : rows)
+        if (row.counts() && (!row.tdate.isValid() || row.tdate <= to))
+            through += moved(row);
+    return through;
+}
 /// The hand figures of `write_rare_edits`, on both sides, at the close and on days between: mica 15 (18 on
 /// 30/04, after the goods sent back), talc 21, quartz 0.5, onyx 14 (−6 on 30/04, before its sale found a
 /// batch), amber −3, jade 18.8; and in cases of 12 mica 15 / 12 = 1.25.
@@ -1350,16 +1361,9 @@ TEST(RareEdits, EachItemClosesAtItsHandFigures) {
     for (const Side side : {Side::A, Side::B}) {
         const Year year = company.year(side);
         for (const Case& c : cases) {
-            const Request request{.code = c.item, .unit = c.unit};
-            std::vector<Movement> rows = get_data(year, request);
-            const std::vector<Movement> built = rows;
-            ledger_filter(year, request, false, {}, rows, &built);
-            Decimal through;
-            for (const Movement& row : rows)
-                if (row.counts() && (!row.tdate.isValid() || row.tdate <= day(c.to)))
-                    through += moved(row);
-            EXPECT_EQ(through, c.wanted) << "side " << static_cast<char>(side) << " item " << c.item << " "
-                                         << unit_name(c.unit) << " to " << c.to;
+            EXPECT_EQ(moved_through(year, {.code = c.item, .unit = c.unit}, day(c.to)), c.wanted)
+                << "side " << static_cast<char>(side) << " item " << c.item << " " << unit_name(c.unit)
+                << " to " << c.to;
         }
     }
 }
@@ -1417,15 +1421,8 @@ TEST(RareNumbers, EachItemClosesAtItsHandFigures) {
     for (const Side side : {Side::A, Side::B}) {
         const Year year = company.year(side);
         for (const Case& c : cases) {
-            const Request request{.code = c.item, .unit = c.unit, .br_code = c.branch};
-            std::vector<Movement> rows = get_data(year, request);
-            const std::vector<Movement> built = rows;
-            ledger_filter(year, request, false, {}, rows, &built);
-            Decimal through;
-            for (const Movement& row : rows)
-                if (row.counts() && (!row.tdate.isValid() || row.tdate <= day(c.to)))
-                    through += moved(row);
-            EXPECT_EQ(through, side == Side::A ? c.side_a : c.side_b)
+            EXPECT_EQ(moved_through(year, {.code = c.item, .unit = c.unit, .br_code = c.branch}, day(c.to)),
+                      side == Side::A ? c.side_a : c.side_b)
                 << "side " << static_cast<char>(side) << " item " << c.item << " branch " << c.branch << " "
                 << unit_name(c.unit) << " to " << c.to;
         }
