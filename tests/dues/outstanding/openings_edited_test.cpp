@@ -86,6 +86,70 @@ TEST(OpeningsEdited, MoneySetAgainstAnOpeningBillStandsWhereTheLedgerHasItWhenTh
     }
 }
 
+/// Kiran opens at 450 of OB/1, 750 owed by him, and OB/C, 300 he paid ahead, which is set against 112 of a
+/// sale of 224 on 05/05; a receipt of 600 on 10/05 sets 500 against OB/1 and 100 against the sale. Then the
+/// clerk drops OB/C alone (opening 750), both bills (opening 0), or keeps Kiran by his balance of 450 alone.
+/// What a dropped bill settled is owed again, and what was set against it stands on account:
+/// 750 + 224 - 600 = 374 (OB/1 250 and the sale 124); 224 - 600 = -376 (the sale 124, 500 on account);
+/// 450 + 224 - 600 = 74.
+TEST(OpeningsEdited, WhatADroppedOpeningBillSettledIsOwedAgainAndTheReceiptsOtherSplitsStand) {
+    struct Case {
+        const char* edit;
+        Decimal first, credit, opening;
+        char method;
+        Decimal closing, sale_paid;
+    };
+    const std::vector<Case> cases{
+        {"the bill paid ahead dropped", 750, 0, 750, 'B', 374, 100},
+        {"both bills dropped", 0, 0, 0, 'B', -376, 100},
+        {"Kiran kept by his balance alone", 750, 300, 450, 'O', 74, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edit);
+        TestCompany company;
+        db::Connection& db = company.db();
+        samples::Books books(db);
+        const int kiran = books.customer("Kiran", {{"balmthd", "B"}});
+        const auto ob1 = books.opening_bill(kiran, "OB/1", "2025-02-10", 750);
+        const auto ahead = books.opening_bill(kiran, "OB/C", "2025-03-05", -300);
+        const auto sale = books.sale(kiran, "2025-05-05").line("Zinc", 2, 100, samples::Gst{12}).save();
+        ASSERT_EQ(sale.total, 224_d);
+        db.insert("rct_det", {{"vrec_type", 'O'},
+                              {"v_rec_no", ahead.key},
+                              {"sorc_type", 'S'},
+                              {"sorc_rec", sale.key},
+                              {"amount", 112}});
+        for (const char* table : {"c_order", "bsales"})
+            db.exec(std::string("UPDATE ") + table + " SET paid_amt = paid_amt + 112 WHERE order_no = ?",
+                    {sale.key});
+        books.receipt(kiran, "2025-05-10", 600).settles(ob1, 500).settles(sale, 100).save();
+        ASSERT_EQ(disagreements(company.year()), "");
+
+        std::vector<masters::OpeningBill> bills = masters::read_opening_bills(db, kiran);
+        ASSERT_EQ(bills.size(), 2u);
+        bills[0].amount = c.first;
+        bills[1].amount = c.credit;
+        db.exec("UPDATE led_dbf SET opbal = ?, balmthd = ? WHERE ledcode = ?", {c.opening, c.method, kiran});
+        if (c.method == 'B')
+            masters::store_opening_bills(db, kiran, 0, bills);
+        else
+            masters::delete_opening_bills(db, kiran);
+
+        const Year year = company.year();
+        EXPECT_EQ(ledger_on(year, kiran, day("2026-03-31")), c.closing);
+        if (c.method == 'B') {
+            EXPECT_EQ(owed_on(year, kiran, false), c.closing);
+        }
+        EXPECT_EQ(db.value<Decimal>("SELECT paid_amt FROM c_order WHERE order_no = ?", {sale.key}),
+                  c.sale_paid);
+        const samples::Figures kept = samples::stored_figures(db);
+        EXPECT_THAT(stock::cor_bal(year), testing::IsEmpty());
+        EXPECT_THAT(samples::changed_figures(kept, samples::stored_figures(db)), testing::IsEmpty());
+        EXPECT_EQ(disagreements(year), "");
+        EXPECT_EQ(disagreements(company.year(Side::B)), "");
+    }
+}
+
 /// In books of bill series, an opening bill's number names its series. Asha opens at 750 on A/1, and a
 /// receipt of series A of 10/05 sets 500 against it; the clerk then numbers the bill B/1. Her ledger of
 /// series A holds the receipt alone, -500, and that of series B the bill, 750: the outstanding of each series
