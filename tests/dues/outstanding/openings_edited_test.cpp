@@ -150,6 +150,45 @@ TEST(OpeningsEdited, WhatADroppedOpeningBillSettledIsOwedAgainAndTheReceiptsOthe
     }
 }
 
+/// Veda, a bill-wise supplier, opens at 300 that we paid him ahead on OB/D, and his purchase of 1,120 on
+/// 05/05 takes those 300 off what it owes. The clerk then drops OB/D: the purchase owes its whole 1,120
+/// again, nothing is paid on his opening, and he closes at 1,120 owed to him.
+TEST(OpeningsEdited, APurchasesOwnSplitAgainstADroppedOpeningBillGoes) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const auto ahead = books.opening_bill(veda, "OB/D", "2025-03-01", 300);
+    const auto bought = books.purchase(veda, "2025-05-05")
+                            .line("Zinc", 10, 100, samples::Gst{12})
+                            .batch("Z1", "122028")
+                            .settles(ahead, 300)
+                            .save();
+    ASSERT_EQ(bought.total, 1120_d);
+    const auto paid = [&] {
+        return db.value<QString>("SELECT CONCAT(p.paid_amt, ' ', l.ob_paid) FROM purchase p JOIN led_dbf l"
+                                 " USING (ledcode) WHERE p.pno = ?",
+                                 {bought.key});
+    };
+    ASSERT_EQ(paid(), "300.00 300.00");
+    ASSERT_EQ(disagreements(company.year()), "");
+    std::vector<masters::OpeningBill> bills = masters::read_opening_bills(db, veda);
+    ASSERT_EQ(bills.size(), 1u);
+    bills[0].amount = 0;
+    db.exec("UPDATE led_dbf SET opbal = 0 WHERE ledcode = ?", {veda});
+    masters::store_opening_bills(db, veda, 0, bills);
+
+    const Year year = company.year();
+    EXPECT_EQ(ledger_on(year, veda, day("2026-03-31")), -1120_d);
+    EXPECT_EQ(owed_on(year, veda, true), 1120_d);
+    EXPECT_EQ(paid(), "0.00 0.00");
+    EXPECT_FALSE(db.exists("SELECT 1 FROM rct_det WHERE vrec_type = 'P'"));
+    const samples::Figures kept = samples::stored_figures(db);
+    EXPECT_THAT(stock::cor_bal(year), testing::IsEmpty());
+    EXPECT_THAT(samples::changed_figures(kept, samples::stored_figures(db)), testing::IsEmpty());
+    EXPECT_EQ(disagreements(year), "");
+}
+
 /// In books of bill series, an opening bill's number names its series. Asha opens at 750 on A/1, and a
 /// receipt of series A of 10/05 sets 500 against it; the clerk then numbers the bill B/1. Her ledger of
 /// series A holds the receipt alone, -500, and that of series B the bill, 750: the outstanding of each series
