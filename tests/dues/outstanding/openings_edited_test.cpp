@@ -189,6 +189,43 @@ TEST(OpeningsEdited, APurchasesOwnSplitAgainstADroppedOpeningBillGoes) {
     EXPECT_EQ(disagreements(year), "");
 }
 
+/// Kiran, a bill-wise customer with no opening bills, opens at 1,000 and pays 400 against that balance on
+/// 10/05; Veda, a bill-wise supplier likewise, opens at 600 owed to him and is paid 400 against it. The clerk
+/// then enters the openings as bills, OB/1 of 1,000 and OB/9 of 600: the 400 stand on account beside them
+/// (before, the outstanding showed 1,000 and 600 while the ledgers hold 600 and 200), and nothing is paid on
+/// either opening any more.
+TEST(OpeningsEdited, MoneySetAgainstAnOpeningBalanceStandsOnAccountOnceBillsAreEnteredForIt) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int kiran = books.customer("Kiran", {{"balmthd", "B"}, {"opbal", 1000}, {"opbalnat", 'D'}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}, {"opbal", 600}, {"opbalnat", 'C'}});
+    const auto opening = [](int party, Decimal amount) {
+        return samples::Saved{.kind = samples::Kind::OpeningBalance, .key = party, .total = amount};
+    };
+    books.receipt(kiran, "2025-05-10", 400).settles(opening(kiran, 1000), 400).save();
+    books.payment(veda, "2025-05-12", 400).settles(opening(veda, 600), 400).save();
+    ASSERT_EQ(disagreements(company.year()), "");
+    ASSERT_EQ(db.value<Decimal>("SELECT SUM(ob_paid) FROM led_dbf WHERE ledcode IN (?, ?)", {kiran, veda}),
+              800_d);
+
+    masters::store_opening_bills(db, kiran, 0,
+                                 {{0, "OB/1", day("2025-03-01"), day("2025-03-01"), 'D', 1000}});
+    masters::store_opening_bills(db, veda, 0, {{0, "OB/9", day("2025-03-01"), day("2025-03-01"), 'C', 600}});
+    const Year year = company.year();
+    EXPECT_EQ(ledger_on(year, kiran, day("2026-03-31")), 600_d);
+    EXPECT_EQ(owed_on(year, kiran, false), 600_d);
+    EXPECT_EQ(ledger_on(year, veda, day("2026-03-31")), -200_d);
+    EXPECT_EQ(owed_on(year, veda, true), 200_d);
+    EXPECT_EQ(db.value<Decimal>("SELECT SUM(ob_paid) FROM led_dbf WHERE ledcode IN (?, ?)", {kiran, veda}),
+              0_d);
+    const samples::Figures kept = samples::stored_figures(db);
+    EXPECT_THAT(stock::cor_bal(year), testing::IsEmpty());
+    EXPECT_THAT(samples::changed_figures(kept, samples::stored_figures(db)), testing::IsEmpty());
+    EXPECT_EQ(disagreements(year), "");
+    EXPECT_EQ(disagreements(company.year(Side::B)), "");
+}
+
 /// In books of bill series, an opening bill's number names its series. Asha opens at 750 on A/1, and a
 /// receipt of series A of 10/05 sets 500 against it; the clerk then numbers the bill B/1. Her ledger of
 /// series A holds the receipt alone, -500, and that of series B the bill, 750: the outstanding of each series
