@@ -448,8 +448,9 @@ struct FormerBill {
     int o_rec_no = 0;
     int ledcode = 0;
     QString l_y_code;
+    Decimal paid; ///< what the receiving year's splits take from it
 };
-DB_ROW(FormerBill, o_rec_no, ledcode, l_y_code)
+DB_ROW(FormerBill, o_rec_no, ledcode, l_y_code, paid)
 
 // The closing balance of every account of the balance-carrying groups becomes its opening in the receiving
 // year, and a bill-wise party gets the bills that were open at the end as its opening bills again. A bill
@@ -512,10 +513,15 @@ void carry_openings(Carry& carry, const CarryOptions& options) {
         if (copy->org_group == "31" || copy->org_group == "32")
             parties.push_back(copy->ledcode);
     std::map<std::pair<int, QString>, std::deque<int>> former;
-    for (const FormerBill& bill : carry.to.all<FormerBill>(
-             "SELECT o_rec_no, ledcode, l_y_code FROM op_date WHERE ledcode IN (?) ORDER BY o_rec_no",
-             {db::list(parties)}))
+    std::map<int, const FormerBill*> former_by_number;
+    const std::vector<FormerBill> former_bills = carry.to.all<FormerBill>(
+        "SELECT o_rec_no, ledcode, l_y_code, splits_taken_from('O', o_rec_no) AS paid FROM op_date"
+        " WHERE ledcode IN (?) ORDER BY o_rec_no",
+        {db::list(parties)});
+    for (const FormerBill& bill : former_bills) {
         former[{bill.ledcode, bill.l_y_code}].push_back(bill.o_rec_no);
+        former_by_number[bill.o_rec_no] = &bill;
+    }
     int counter = carry.to.value<int>("SELECT COALESCE(MAX(o_rec_no), 10000) FROM op_date");
     carry.to.exec("DELETE FROM op_date WHERE ledcode IN (?)", {db::list(parties)});
 
@@ -586,11 +592,21 @@ void carry_openings(Carry& carry, const CarryOptions& options) {
     insert.finish();
     // A bill carried before that is no longer open is gone: what the receiving year set against it is its
     // settling document's on account, as when any bill is deleted.
+    // Its row is gone already, so what those splits paid on the party's opening comes off here, as they were
+    // taken before the bills went.
     std::vector<int> gone;
+    std::map<int, Decimal> paid_no_more;
     for (const auto& [bill, numbers] : former)
-        gone.insert(gone.end(), numbers.begin(), numbers.end());
+        for (const int number : numbers) {
+            gone.push_back(number);
+            const FormerBill& was = *former_by_number.at(number);
+            if (!was.paid.is_zero())
+                paid_no_more[was.ledcode] += was.paid;
+        }
     if (!gone.empty())
         posting::release_splits_against(carry.to, posting::ItemKind::opening_bill, gone);
+    for (const auto& [ledcode, paid] : paid_no_more)
+        carry.to.exec("UPDATE led_dbf SET ob_paid = ob_paid - ? WHERE ledcode = ?", {paid, ledcode});
 }
 
 } // namespace

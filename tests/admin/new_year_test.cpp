@@ -688,6 +688,46 @@ TEST_F(NewYear, CarryingAgainBringsOverOnlyWhatTheOldYearGainedSince) {
         << now_open.back().toStdString();
 }
 
+/// The new year pays 200 of the supplier's carried bill; the old year then pays the rest of the purchase it
+/// carries, so that carrying again brings that bill over no more. The 200 stands on the payment's account,
+/// and nothing is paid on the supplier's opening any more: 200 before, 0 after.
+TEST_F(NewYear, CarryingAgainTakesOffTheOpeningWhatWasPaidOnABillNoLongerOpen) {
+    create_next_year(run(), every_option());
+    db::Connection next(test_server(), db::company_database(company.base_name(), 2));
+    const int copy = next.value<int>("SELECT ledcode FROM led_dbf WHERE l_y_code = ?", {supplier});
+    const auto carried = next.value<int>(
+        "SELECT o_rec_no FROM op_date WHERE ledcode = ? AND l_y_code LIKE 'P%' ORDER BY o_rec_no LIMIT 1",
+        {copy});
+    ASSERT_NE(carried, 0);
+    samples::Books next_books(next);
+    const samples::Saved bill{.kind = samples::Kind::OpeningBill, .key = carried, .total = 200};
+    const auto paid = next_books.payment(copy, "2026-04-20", "200.00").settles(bill, "200.00").save();
+    const auto paid_on_opening = [&] {
+        return next.value<Decimal>("SELECT ob_paid FROM led_dbf WHERE ledcode = ?", {copy});
+    };
+    ASSERT_EQ(paid_on_opening(), 200_d);
+
+    samples::Books books(old_year);
+    const auto bought = old_year.value<Decimal>("SELECT invval - paid_amt FROM purchase WHERE ledcode = ?"
+                                                " AND inv_stat <> 'X' ORDER BY pno LIMIT 1",
+                                                {supplier});
+    const int pno =
+        old_year.value<int>("SELECT pno FROM purchase WHERE ledcode = ? ORDER BY pno LIMIT 1", {supplier});
+    books.payment(supplier, "2026-03-30", bought)
+        .settles({.kind = samples::Kind::Purchase, .key = pno, .total = bought}, bought)
+        .save();
+    YearRun again = run();
+    again.ccode = 2;
+    carry_again(again, every_option());
+
+    EXPECT_FALSE(next.exists("SELECT 1 FROM op_date WHERE o_rec_no = ?", {carried}));
+    EXPECT_EQ(next.value<QString>("SELECT CONCAT(sorc_type, ' ', amount) FROM rct_det WHERE vrec_type = 'D'"
+                                  " AND v_rec_no = ?",
+                                  {paid.key}),
+              "A 200.00");
+    EXPECT_EQ(paid_on_opening(), 0_d);
+}
+
 TEST_F(NewYear, ACardAccountCarriedUnderANewCodeNamesItsBankByTheNewYearsCode) {
     create_next_year(run(), every_option());
     db::Connection next(test_server(), db::company_database(company.base_name(), 2));

@@ -750,6 +750,36 @@ TEST_F(Upgrade, SplitsAgainstDocumentsGoneBecomeAdvances) {
     EXPECT_EQ(marked_after_step(), 0);
 }
 
+/// What was set against the opening balance of a party whose opening now stands on opening bills becomes its
+/// settling document's advance, and a purchase's such split goes, the paid figures corrected once; what was
+/// set against the balance of a party with no opening bill stays.
+TEST_F(Upgrade, SplitsAgainstAnOpeningBalanceBesideOpeningBillsBecomeAdvances) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("opening_balances_kept_beside_opening_bills", "correct_balances");
+    };
+    db.insert("op_date", {{"ledcode", 150}, {"bill_no", "A/1"}, {"amount", 500}});
+    const auto split = [&](char vrec_type, int party) {
+        return db.insert("rct_det", {{"vrec_type", vrec_type},
+                                     {"v_rec_no", 5},
+                                     {"sorc_type", 'L'},
+                                     {"sorc_rec", party},
+                                     {"amount", 60}});
+    };
+    const int without_bills = split('D', 160);
+    EXPECT_EQ(marked_after_step(), 0);
+    const int beside_bills = split('R', 150);
+    EXPECT_EQ(marked_after_step(), 1);
+    const auto kept = [&] {
+        return db.all<SplitItem>("SELECT rct_rec_no, sorc_type, sorc_rec FROM rct_det ORDER BY 1");
+    };
+    const std::vector<SplitItem> left{{without_bills, "L", 160}, {beside_bills, "A", 0}};
+    EXPECT_EQ(kept(), left);
+    split('P', 150);
+    EXPECT_EQ(marked_after_step(), 1);
+    EXPECT_EQ(kept(), left);
+    EXPECT_EQ(marked_after_step(), 0);
+}
+
 /// A billed purchase's copy takes the paid figure of its purchase, which an earlier version raised alone: 60
 /// paid on the first bill reaches its copy, the second copy keeps its 25, and a purchase not billed has no
 /// copy to change. No balance correction is asked for.

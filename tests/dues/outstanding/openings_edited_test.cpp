@@ -86,6 +86,146 @@ TEST(OpeningsEdited, MoneySetAgainstAnOpeningBillStandsWhereTheLedgerHasItWhenTh
     }
 }
 
+/// Kiran opens at 450 of OB/1, 750 owed by him, and OB/C, 300 he paid ahead, which is set against 112 of a
+/// sale of 224 on 05/05; a receipt of 600 on 10/05 sets 500 against OB/1 and 100 against the sale. Then the
+/// clerk drops OB/C alone (opening 750), both bills (opening 0), or keeps Kiran by his balance of 450 alone.
+/// What a dropped bill settled is owed again, and what was set against it stands on account:
+/// 750 + 224 - 600 = 374 (OB/1 250 and the sale 124); 224 - 600 = -376 (the sale 124, 500 on account);
+/// 450 + 224 - 600 = 74.
+TEST(OpeningsEdited, WhatADroppedOpeningBillSettledIsOwedAgainAndTheReceiptsOtherSplitsStand) {
+    struct Case {
+        const char* edit;
+        Decimal first, credit, opening;
+        char method;
+        Decimal closing, sale_paid;
+    };
+    const std::vector<Case> cases{
+        {"the bill paid ahead dropped", 750, 0, 750, 'B', 374, 100},
+        {"both bills dropped", 0, 0, 0, 'B', -376, 100},
+        {"Kiran kept by his balance alone", 750, 300, 450, 'O', 74, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edit);
+        TestCompany company;
+        db::Connection& db = company.db();
+        samples::Books books(db);
+        const int kiran = books.customer("Kiran", {{"balmthd", "B"}});
+        const auto ob1 = books.opening_bill(kiran, "OB/1", "2025-02-10", 750);
+        const auto ahead = books.opening_bill(kiran, "OB/C", "2025-03-05", -300);
+        const auto sale = books.sale(kiran, "2025-05-05").line("Zinc", 2, 100, samples::Gst{12}).save();
+        ASSERT_EQ(sale.total, 224_d);
+        db.insert("rct_det", {{"vrec_type", 'O'},
+                              {"v_rec_no", ahead.key},
+                              {"sorc_type", 'S'},
+                              {"sorc_rec", sale.key},
+                              {"amount", 112}});
+        for (const char* table : {"c_order", "bsales"})
+            db.exec(std::string("UPDATE ") + table + " SET paid_amt = paid_amt + 112 WHERE order_no = ?",
+                    {sale.key});
+        books.receipt(kiran, "2025-05-10", 600).settles(ob1, 500).settles(sale, 100).save();
+        ASSERT_EQ(disagreements(company.year()), "");
+
+        std::vector<masters::OpeningBill> bills = masters::read_opening_bills(db, kiran);
+        ASSERT_EQ(bills.size(), 2u);
+        bills[0].amount = c.first;
+        bills[1].amount = c.credit;
+        db.exec("UPDATE led_dbf SET opbal = ?, balmthd = ? WHERE ledcode = ?", {c.opening, c.method, kiran});
+        if (c.method == 'B')
+            masters::store_opening_bills(db, kiran, 0, bills);
+        else
+            masters::delete_opening_bills(db, kiran);
+
+        const Year year = company.year();
+        EXPECT_EQ(ledger_on(year, kiran, day("2026-03-31")), c.closing);
+        if (c.method == 'B') {
+            EXPECT_EQ(owed_on(year, kiran, false), c.closing);
+        }
+        EXPECT_EQ(db.value<Decimal>("SELECT paid_amt FROM c_order WHERE order_no = ?", {sale.key}),
+                  c.sale_paid);
+        const samples::Figures kept = samples::stored_figures(db);
+        EXPECT_THAT(stock::cor_bal(year), testing::IsEmpty());
+        EXPECT_THAT(samples::changed_figures(kept, samples::stored_figures(db)), testing::IsEmpty());
+        EXPECT_EQ(disagreements(year), "");
+        EXPECT_EQ(disagreements(company.year(Side::B)), "");
+    }
+}
+
+/// Veda, a bill-wise supplier, opens at 300 that we paid him ahead on OB/D, and his purchase of 1,120 on
+/// 05/05 takes those 300 off what it owes. The clerk then drops OB/D: the purchase owes its whole 1,120
+/// again, nothing is paid on his opening, and he closes at 1,120 owed to him.
+TEST(OpeningsEdited, APurchasesOwnSplitAgainstADroppedOpeningBillGoes) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const auto ahead = books.opening_bill(veda, "OB/D", "2025-03-01", 300);
+    const auto bought = books.purchase(veda, "2025-05-05")
+                            .line("Zinc", 10, 100, samples::Gst{12})
+                            .batch("Z1", "122028")
+                            .settles(ahead, 300)
+                            .save();
+    ASSERT_EQ(bought.total, 1120_d);
+    const auto paid = [&] {
+        return db.value<QString>("SELECT CONCAT(p.paid_amt, ' ', l.ob_paid) FROM purchase p JOIN led_dbf l"
+                                 " USING (ledcode) WHERE p.pno = ?",
+                                 {bought.key});
+    };
+    ASSERT_EQ(paid(), "300.00 300.00");
+    ASSERT_EQ(disagreements(company.year()), "");
+    std::vector<masters::OpeningBill> bills = masters::read_opening_bills(db, veda);
+    ASSERT_EQ(bills.size(), 1u);
+    bills[0].amount = 0;
+    db.exec("UPDATE led_dbf SET opbal = 0 WHERE ledcode = ?", {veda});
+    masters::store_opening_bills(db, veda, 0, bills);
+
+    const Year year = company.year();
+    EXPECT_EQ(ledger_on(year, veda, day("2026-03-31")), -1120_d);
+    EXPECT_EQ(owed_on(year, veda, true), 1120_d);
+    EXPECT_EQ(paid(), "0.00 0.00");
+    EXPECT_FALSE(db.exists("SELECT 1 FROM rct_det WHERE vrec_type = 'P'"));
+    const samples::Figures kept = samples::stored_figures(db);
+    EXPECT_THAT(stock::cor_bal(year), testing::IsEmpty());
+    EXPECT_THAT(samples::changed_figures(kept, samples::stored_figures(db)), testing::IsEmpty());
+    EXPECT_EQ(disagreements(year), "");
+}
+
+/// Kiran, a bill-wise customer with no opening bills, opens at 1,000 and pays 400 against that balance on
+/// 10/05; Veda, a bill-wise supplier likewise, opens at 600 owed to him and is paid 400 against it. The clerk
+/// then enters the openings as bills, OB/1 of 1,000 and OB/9 of 600: the 400 stand on account beside them
+/// (before, the outstanding showed 1,000 and 600 while the ledgers hold 600 and 200), and nothing is paid on
+/// either opening any more.
+TEST(OpeningsEdited, MoneySetAgainstAnOpeningBalanceStandsOnAccountOnceBillsAreEnteredForIt) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int kiran = books.customer("Kiran", {{"balmthd", "B"}, {"opbal", 1000}, {"opbalnat", 'D'}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}, {"opbal", 600}, {"opbalnat", 'C'}});
+    const auto opening = [](int party, Decimal amount) {
+        return samples::Saved{.kind = samples::Kind::OpeningBalance, .key = party, .total = amount};
+    };
+    books.receipt(kiran, "2025-05-10", 400).settles(opening(kiran, 1000), 400).save();
+    books.payment(veda, "2025-05-12", 400).settles(opening(veda, 600), 400).save();
+    ASSERT_EQ(disagreements(company.year()), "");
+    ASSERT_EQ(db.value<Decimal>("SELECT SUM(ob_paid) FROM led_dbf WHERE ledcode IN (?, ?)", {kiran, veda}),
+              800_d);
+
+    masters::store_opening_bills(db, kiran, 0,
+                                 {{0, "OB/1", day("2025-03-01"), day("2025-03-01"), 'D', 1000}});
+    masters::store_opening_bills(db, veda, 0, {{0, "OB/9", day("2025-03-01"), day("2025-03-01"), 'C', 600}});
+    const Year year = company.year();
+    EXPECT_EQ(ledger_on(year, kiran, day("2026-03-31")), 600_d);
+    EXPECT_EQ(owed_on(year, kiran, false), 600_d);
+    EXPECT_EQ(ledger_on(year, veda, day("2026-03-31")), -200_d);
+    EXPECT_EQ(owed_on(year, veda, true), 200_d);
+    EXPECT_EQ(db.value<Decimal>("SELECT SUM(ob_paid) FROM led_dbf WHERE ledcode IN (?, ?)", {kiran, veda}),
+              0_d);
+    const samples::Figures kept = samples::stored_figures(db);
+    EXPECT_THAT(stock::cor_bal(year), testing::IsEmpty());
+    EXPECT_THAT(samples::changed_figures(kept, samples::stored_figures(db)), testing::IsEmpty());
+    EXPECT_EQ(disagreements(year), "");
+    EXPECT_EQ(disagreements(company.year(Side::B)), "");
+}
+
 /// In books of bill series, an opening bill's number names its series. Asha opens at 750 on A/1, and a
 /// receipt of series A of 10/05 sets 500 against it; the clerk then numbers the bill B/1. Her ledger of
 /// series A holds the receipt alone, -500, and that of series B the bill, 750: the outstanding of each series

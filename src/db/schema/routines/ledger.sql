@@ -415,14 +415,15 @@ CREATE FUNCTION splits_taken_from(kind CHAR(1), item INT) RETURNS DECIMAL(18,2) 
 
 -- What other documents set against an item that can take it no more becomes their advance, but a
 -- purchase's own adjustment: a purchase keeps no advance and is paid by what it set there no longer
--- (`posting::release_splits_against` calls it for notes, bills and opening bills, the delete of a voucher
--- line for the line).
+-- (`posting::release_splits_against` calls it for notes, bills, opening bills and a party's opening balance,
+-- the delete of a voucher line for the line).
 -- Inside a purchase's own delete or cancel the server lets no purchase be written: the purchase's split goes
 -- all the same, and its own paid figure stays as it stood until the balance correction, as every reader of
 -- what is paid on it takes the splits.
 CREATE PROCEDURE release_splits_against(kind CHAR(1), item INT)
 BEGIN
-    -- An opening bill about to go, while its row still stands, is paid on no more.
+    -- An opening bill about to go, while its row still stands, is paid on no more; nor is a party's
+    -- opening balance once opening bills stand for it.
     IF kind = 'O' THEN
         UPDATE led_dbf l JOIN (SELECT o.ledcode, SUM(s.amount) AS amount FROM rct_det s
                                JOIN op_date o ON o.o_rec_no = s.sorc_rec
@@ -430,6 +431,12 @@ BEGIN
                                  AND split_takes_from_item(s.vrec_type, s.v_rec_no, s.sorc_type, s.sorc_rec)
                                GROUP BY o.ledcode) s ON s.ledcode = l.ledcode
         SET l.ob_paid = l.ob_paid - s.amount;
+    ELSEIF kind = 'L' THEN
+        UPDATE led_dbf l JOIN (SELECT SUM(amount) AS amount FROM rct_det
+                               WHERE sorc_type = 'L' AND sorc_rec = item
+                                 AND split_takes_from_item(vrec_type, v_rec_no, sorc_type, sorc_rec)) s
+        SET l.ob_paid = l.ob_paid - s.amount
+        WHERE l.ledcode = item AND s.amount IS NOT NULL;
     END IF;
     IF EXISTS (SELECT 1 FROM rct_det WHERE sorc_rec = item AND sorc_type = kind AND vrec_type = 'P') THEN
         paid: BEGIN
