@@ -407,7 +407,8 @@ TEST_F(Views, ThePartySummaryLeavesOutGoodsKeptOnCancelledDocuments) {
         books.sale(party, "2025-05-03").line(zinc, 4, 30).from(batch).line(zinc, 1, 30).returned().save();
     books.sale_return(party, "2025-05-04").line(zinc, 2, 30).from(bill.lines[0]).save();
     company.db().exec("UPDATE c_order SET bil_status = 'X' WHERE order_no = ?", {second.key});
-    books.cancel(books.purchase(supplier, "2025-05-05").line(zinc, 5, 20).line(zinc, 2, 20).returned().save());
+    books.cancel(
+        books.purchase(supplier, "2025-05-05").line(zinc, 5, 20).line(zinc, 2, 20).returned().save());
 
     const auto summed = [&](int code) {
         std::vector<std::string> lines;
