@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+/// A number, the picture it is shown in and the text it gives.
+struct PictureCase {
+    const char *picture, *number, *expected;
+};
+
 TEST(Picture, PutsCommasAtItsOwnPlacesAndStarsWhatDoesNotFit) {
-    const struct {
-        const char *picture, *number, *expected;
-    } cases[] = {
+    const PictureCase cases[] = {
         {"9999,99,999.99", "123456789.5", "1234,56,789.50"},
         {"99999,999.99", "1234567", " 1234,567.00"},
         {"99,99,999.99", "999.995", "    1,000.00"},
@@ -26,9 +29,7 @@ TEST(Picture, PutsCommasAtItsOwnPlacesAndStarsWhatDoesNotFit) {
 }
 
 TEST(Picture, WholeGroupsAFigureTooWideInTheIndianWayWhereThePictureGroups) {
-    const struct {
-        const char *picture, *number, *expected;
-    } cases[] = {
+    const PictureCase cases[] = {
         {"99,99,999.99", "1234.5", "1,234.50"},
         {"99,99,999.99", "10000000", "1,00,00,000.00"},
         {"99,99,999.99", "-5000000", "-50,00,000.00"},

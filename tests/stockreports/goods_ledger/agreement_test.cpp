@@ -1429,12 +1429,12 @@ TEST(RareNumbers, EachItemClosesAtItsHandFigures) {
     }
 }
 
-/// Every ledger, register, statement and party report of `write_rare_numbers` agrees with its rows from the
-/// year's first day, the days of the moves, the edit and the return, and the year's last day, on every unit
-/// and branch.
-TEST(RareNumbers, EveryLedgerOpensAndClosesWhereItsRowsStand) {
+/// Every ledger, register, statement and party report of `write_rare_numbers`, as saved or regenerated,
+/// agrees with its rows from the year's first day, the days of the moves, the edit and the return, and the
+/// year's last day, on every unit and branch.
+void expect_rare_numbers_agree(bool regenerated) {
     TestCompany company;
-    const NumberItems items = write_rare_numbers(company);
+    const NumberItems items = write_rare_numbers(company, regenerated);
     db::Connection& db = company.db();
     const QDate start = company.year().settings.inf.finyr;
     expect_none(faults_of(db, every_report(db, items.all(),
@@ -1447,19 +1447,10 @@ TEST(RareNumbers, EveryLedgerOpensAndClosesWhereItsRowsStand) {
                                .estimates_count = false}));
 }
 
+TEST(RareNumbers, EveryLedgerOpensAndClosesWhereItsRowsStand) { expect_rare_numbers_agree(false); }
+
 TEST(RareNumbers, EveryLedgerOpensAndClosesWhereItsRowsStandOnceRegenerated) {
-    TestCompany company;
-    const NumberItems items = write_rare_numbers(company, true);
-    db::Connection& db = company.db();
-    const QDate start = company.year().settings.inf.finyr;
-    expect_none(faults_of(db, every_report(db, items.all(),
-                                           {start, start.addDays(8), start.addDays(11), start.addDays(19),
-                                            start.addDays(24), start.addDays(364)})));
-    expect_none(faults_of(db, {.items = items.all(),
-                               .units = {QuantityOn::Primary, QuantityOn::FixedSecondary},
-                               .branches = {0, 1, 2},
-                               .froms = {start.addDays(11), start.addDays(364)},
-                               .estimates_count = false}));
+    expect_rare_numbers_agree(true);
 }
 
 /// The fifth hand-figured year with every purchase billed four days after its goods came, run by invoice

@@ -51,6 +51,28 @@ protected:
             .set_line("p_rec_no", 0)
             .save();
     }
+    /// The returned goods' rows of a ledger, each with its quantity and whether it moves stock.
+    static std::vector<std::string> returned_rows(const std::vector<Movement>& rows) {
+        std::vector<std::string> shown;
+        for (const Movement& row : rows)
+            if (row.src_rec.startsWith('R'))
+                shown.push_back((row.pur_qty + row.iss_qty).std_text() +
+                                (row.counts() ? " counted" : " listed"));
+        return shown;
+    }
+    /// The item's ledger from `may` and unfiltered, the stock statement from `may` and the stock register's
+    /// last day stand at `stock`.
+    void expect_stock_everywhere(int item, Decimal stock) {
+        const Ends run = ends({.code = item}, may);
+        EXPECT_EQ(run.opening, stock);
+        EXPECT_EQ(run.closing, stock);
+        EXPECT_EQ(run.whole_closing, stock);
+        EXPECT_EQ(statement_opening(item, may), stock);
+        std::vector<Movement> registered = ledger({.type = ReportType::StockRegister, .code = item});
+        const std::vector<RegisterRow> days = stock_register(company.year(), registered);
+        ASSERT_FALSE(days.empty());
+        EXPECT_EQ(days.back().show_date ? days.back().closing : days.end()[-2].closing, stock);
+    }
     const QDate may = day("2025-05-01");
 };
 
@@ -258,34 +280,19 @@ TEST_F(Openings, AReturnKeptOnABillCancelledElsewhereBringsNothingBack) {
     const int gold = books.item("Gold");
     buy(gold, "2025-04-10", 10, 20);
     const auto bill = books.sale(party, "2025-04-12").line(gold, 3, 30).line(gold, 1, 30).returned().save();
-    const auto summed = [&](const std::vector<Movement>& rows) {
-        std::vector<std::string> shown;
-        for (const Movement& row : rows)
-            if (row.src_rec.startsWith('R'))
-                shown.push_back(row.pur_qty.std_text() + (row.counts() ? " counted" : " listed"));
-        return shown;
-    };
     EXPECT_EQ(ends({.code = gold}, may).whole_closing, 8) << "10 - 3 + 1 while the bill is live";
     company.db().exec("UPDATE c_order SET bil_status = 'X' WHERE order_no = ?", {bill.key});
 
-    const Ends run = ends({.code = gold}, may);
-    EXPECT_EQ(run.opening, 10);
-    EXPECT_EQ(run.closing, 10);
-    EXPECT_EQ(run.whole_closing, 10);
-    EXPECT_EQ(statement_opening(gold, may), 10);
-    EXPECT_THAT(summed(ledger_of(gold)), testing::ElementsAre("1 listed"));
-    std::vector<Movement> registered = ledger({.type = ReportType::StockRegister, .code = gold});
-    const std::vector<RegisterRow> days = stock_register(company.year(), registered);
-    ASSERT_FALSE(days.empty());
-    EXPECT_EQ(days.back().show_date ? days.back().closing : days.end()[-2].closing, 10);
-    EXPECT_THAT(summed(ledger({.type = ReportType::PartySalePurchase, .code = party})),
+    expect_stock_everywhere(gold, 10);
+    EXPECT_THAT(returned_rows(ledger_of(gold)), testing::ElementsAre("1 listed"));
+    EXPECT_THAT(returned_rows(ledger({.type = ReportType::PartySalePurchase, .code = party})),
                 testing::ElementsAre("1 listed"));
 
     // Live again, the return counts once more: 8 from 01/05.
     company.db().exec("UPDATE c_order SET bil_status = '' WHERE order_no = ?", {bill.key});
     stock::cor_stk(company.year(), {.lregen = false});
     EXPECT_EQ(ends({.code = gold}, may).opening, 8);
-    EXPECT_THAT(summed(ledger_of(gold)), testing::ElementsAre("1 counted"));
+    EXPECT_THAT(returned_rows(ledger_of(gold)), testing::ElementsAre("1 counted"));
 }
 
 /// Gold: 10 bought; a bill of 3 with 2 brought back broken on it, which another program then cancels by its
@@ -307,14 +314,6 @@ TEST_F(Openings, GoodsKeptOnCancelledDocumentsMoveNothing) {
                             .returned()
                             .broken()
                             .save();
-    const auto listed = [&](const std::vector<Movement>& rows) {
-        std::vector<std::string> shown;
-        for (const Movement& row : rows)
-            if (row.src_rec.startsWith('R'))
-                shown.push_back((row.pur_qty + row.iss_qty).std_text() +
-                                (row.counts() ? " counted" : " listed"));
-        return shown;
-    };
     const Request broken{.type = ReportType::BreakageLedger, .code = gold};
     // 10 - 3 + 5 - 2; 3 + 2 - 1.
     EXPECT_EQ(ends({.code = gold}, may).whole_closing, 10);
@@ -322,23 +321,15 @@ TEST_F(Openings, GoodsKeptOnCancelledDocumentsMoveNothing) {
     company.db().exec("UPDATE c_order SET bil_status = 'X' WHERE order_no = ?", {bill.key});
     books.cancel(bought);
 
-    const Ends run = ends({.code = gold}, may);
-    EXPECT_EQ(run.opening, 10);
-    EXPECT_EQ(run.closing, 10);
-    EXPECT_EQ(run.whole_closing, 10);
-    EXPECT_EQ(statement_opening(gold, may), 10);
-    EXPECT_THAT(listed(ledger_of(gold)), testing::ElementsAre("2 listed"));
-    std::vector<Movement> registered = ledger({.type = ReportType::StockRegister, .code = gold});
-    const std::vector<RegisterRow> days = stock_register(company.year(), registered);
-    ASSERT_FALSE(days.empty());
-    EXPECT_EQ(days.back().show_date ? days.back().closing : days.end()[-2].closing, 10);
+    expect_stock_everywhere(gold, 10);
+    EXPECT_THAT(returned_rows(ledger_of(gold)), testing::ElementsAre("2 listed"));
 
     const Ends broken_run = ends(broken, may);
     EXPECT_EQ(broken_run.opening, 3);
     EXPECT_EQ(broken_run.closing, 3);
     EXPECT_EQ(broken_run.whole_closing, 3);
     EXPECT_EQ(company.db().value<Decimal>("SELECT brk_stock FROM product1 WHERE item_code = ?", {gold}), 3);
-    EXPECT_THAT(listed(ledger(broken)), testing::ElementsAre("3 counted", "2 listed", "1 listed"));
+    EXPECT_THAT(returned_rows(ledger(broken)), testing::ElementsAre("3 counted", "2 listed", "1 listed"));
 }
 
 /// OLD 20 carried with 5 loose units of 10 to a box opens at 20.5, as its row shows.

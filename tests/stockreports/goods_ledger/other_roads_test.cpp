@@ -744,6 +744,20 @@ TEST(RareEditsRoads, SalesStatementsCategoryAndBreakageGiveTheLedgersFigures) {
     expect_none(road_faults(company.db(), items.all(), {0, 11, 19, 32, 65, 364}));
 }
 
+/// Each goods item's name and its stock on side A and side B, to one place, in the order of their codes.
+std::vector<QString> item_stocks(db::Connection& db) {
+    return db.all<QString>("SELECT CONCAT_WS(' ', item_name, ROUND(stock_qnt, 1), ROUND(bstock_qnt, 1)) "
+                           "FROM product1 WHERE grp_prod = 'P' ORDER BY item_code");
+}
+
+/// The stored figures, which a correction that keeps the draws that fit must leave as they stand.
+samples::Figures as_a_correction_keeping_the_draws_leaves_them(TestCompany& company) {
+    const samples::Figures stood = samples::stored_figures(company.db());
+    stock::cor_stk(company.year(), {.lregen = false});
+    EXPECT_THAT(samples::changed_figures(stood, samples::stored_figures(company.db())), testing::IsEmpty());
+    return stood;
+}
+
 /// Once corrected, the year of edits stands: a correction that keeps the draws that fit, a regenerate that
 /// draws everything afresh and the balance correction change no figure, and each item's stock on both sides
 /// is its hand figure where sales without a batch do not lower the items: mica 15, talc 21, quartz 0.5, onyx
@@ -752,14 +766,11 @@ TEST(RareEditsRoads, CorrectionsChangeNothing) {
     TestCompany company;
     write_rare_edits(company);
     db::Connection& db = company.db();
-    const samples::Figures corrected = samples::stored_figures(db);
-    stock::cor_stk(company.year(), {.lregen = false});
-    EXPECT_THAT(samples::changed_figures(corrected, samples::stored_figures(db)), testing::IsEmpty());
+    const samples::Figures corrected = as_a_correction_keeping_the_draws_leaves_them(company);
     stock::cor_stk(company.year(), {.lregen = true});
     stock::cor_bal(company.year());
     EXPECT_THAT(samples::changed_figures(corrected, samples::stored_figures(db)), testing::IsEmpty());
-    EXPECT_THAT(db.all<QString>("SELECT CONCAT_WS(' ', item_name, ROUND(stock_qnt, 1), ROUND(bstock_qnt, 1)) "
-                                "FROM product1 WHERE grp_prod = 'P' ORDER BY item_code"),
+    EXPECT_THAT(item_stocks(db),
                 testing::ElementsAre("Mica 15.0 15.0", "Talc 21.0 21.0", "Quartz 0.5 0.5", "Onyx 14.0 14.0",
                                      "Amber 0.0 0.0", "Jade 18.8 18.8", "Opal 19.0 19.0"));
 }
@@ -786,18 +797,14 @@ TEST(RareNumbersRoads, CorrectionsChangeNothing) {
     TestCompany company;
     write_rare_numbers(company);
     db::Connection& db = company.db();
-    const samples::Figures saved = samples::stored_figures(db);
-    stock::cor_stk(company.year(), {.lregen = false});
-    EXPECT_THAT(samples::changed_figures(saved, samples::stored_figures(db)), testing::IsEmpty());
+    as_a_correction_keeping_the_draws_leaves_them(company);
     stock::cor_stk(company.year(), {.lregen = true});
     const samples::Figures regenerated = samples::stored_figures(db);
     stock::cor_stk(company.year(), {.lregen = false});
     stock::cor_bal(company.year());
     EXPECT_THAT(samples::changed_figures(regenerated, samples::stored_figures(db)), testing::IsEmpty());
-    EXPECT_THAT(db.all<QString>("SELECT CONCAT_WS(' ', item_name, ROUND(stock_qnt, 1), ROUND(bstock_qnt, 1)) "
-                                "FROM product1 WHERE grp_prod = 'P' ORDER BY item_code"),
-                testing::ElementsAre("Agate 37.5 37.5", "Beryl 1.0 1.0", "Coral 16.0 16.0", "Pearl 0.5 0.5",
-                                     "Jasper 10.0 10.0"));
+    EXPECT_THAT(item_stocks(db), testing::ElementsAre("Agate 37.5 37.5", "Beryl 1.0 1.0", "Coral 16.0 16.0",
+                                                      "Pearl 0.5 0.5", "Jasper 10.0 10.0"));
 }
 
 TEST(RareNumbersRoads, ANewYearOpensEveryFigureOfStockWhereTheYearClosed) {

@@ -44,6 +44,23 @@ inline void bring_back_a_case(samples::Books& books, int party, samples::Day dat
     of_sold_line(back, sold).set_line("qnt_unit", "C").set_line("casesize", casesize).save();
 }
 
+/// On branch 1, takes 4 of `from`, drawn on its batch `batch`, apart into 2 of `made` (10 to a box) in a
+/// batch `name` of its own at MRP 90 on `made_on`, and sells `loose` loose units of that batch on a retail
+/// bill on `sold_on`; gives the made batch.
+inline int make_and_sell_loose(samples::Books& books, int party, samples::Day made_on, int from, int batch,
+                               int made, const char* name, samples::Day sold_on, int loose) {
+    samples::Entry made_entry = books.conversion(made_on).branch(1).line(from, 4, 20).from(batch);
+    const int into = made_entry.line(made, 2, 40).produced().batch(name, "122027", 90).save().batches.at(0);
+    books.sale(party, sold_on)
+        .branch(1)
+        .retail()
+        .line(made, loose, 6)
+        .from(into)
+        .set_line("boxsize", 10)
+        .save();
+    return into;
+}
+
 /// The items of `write_rare_books`.
 struct RareItems {
     int zinc = 0;   ///< 10 to a box, 12 boxes to a case
@@ -660,15 +677,7 @@ inline EditItems write_rare_edits(TestCompany& company, bool corrected = true) {
     samples::Entry talc_sold = books.sale(party, "2025-05-03").branch(1).line(talc, 5, 30).from(home);
     tens(talc_sold).save();
     const int quartz = items.quartz = books.item("Quartz", {{"under", maker}, {"boxsize", 10}});
-    samples::Entry made = books.conversion("2025-05-05").branch(1).line(talc, 4, 20).from(t1);
-    const int q1 = made.line(quartz, 2, 40).produced().batch("Q1", "122027", 90).save().batches.at(0);
-    books.sale(party, "2025-05-07")
-        .branch(1)
-        .retail()
-        .line(quartz, 15, 6)
-        .from(q1)
-        .set_line("boxsize", 10)
-        .save();
+    make_and_sell_loose(books, party, "2025-05-05", talc, t1, quartz, "Q1", "2025-05-07", 15);
 
     const int onyx = items.onyx = books.item("Onyx", {{"under", maker}, {"boxsize", 10}});
     books.sale(party, "2025-04-10").branch(1).line(onyx, 6, 30).estimate().save();
@@ -820,15 +829,7 @@ inline NumberItems write_rare_numbers(TestCompany& company, bool regenerated = f
         books.purchase(supplier, "2025-04-01").branch(1).line(coral, 20, 20).batch("C1", "122027", 50);
     const int c1 = tens(coral_bought).save().lines[0];
     const int pearl = items.pearl = books.item("Pearl", {{"under", maker}, {"boxsize", 10}});
-    samples::Entry made = books.conversion("2026-03-31").branch(1).line(coral, 4, 20).from(c1);
-    const int p1 = made.line(pearl, 2, 40).produced().batch("P1", "122027", 90).save().batches.at(0);
-    books.sale(party, "2026-03-31")
-        .branch(1)
-        .retail()
-        .line(pearl, 5, 6)
-        .from(p1)
-        .set_line("boxsize", 10)
-        .save();
+    const int p1 = make_and_sell_loose(books, party, "2026-03-31", coral, c1, pearl, "P1", "2026-03-31", 5);
     books.sale(party, "2026-03-31")
         .branch(1)
         .line(pearl, 1, 60)
