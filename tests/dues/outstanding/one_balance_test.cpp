@@ -33,6 +33,7 @@
 #include "ledger/shown.h"
 #include "ledger/totals.h"
 #include "ledger/uncleared.h"
+#include "masters/accounts/head/save.h"
 #include "notes/note.h"
 #include "posting/adjustment/adjustment.h"
 #include "posting/adjustment/settlements.h"
@@ -7539,6 +7540,69 @@ TEST(OneBalance, ASalesmansBillsEditedBouncedAndCancelledAgreeInHisDuesAndOutsta
             EXPECT_EQ(bills, owed) << salesman << " on " << on;
         }
     }
+    expect_the_carry_agrees(company);
+}
+
+/// Bills moved to another party, or turned into a stock issue, after money was set against them, and a
+/// voucher with a line to a party kept bill by bill beside one to a party kept by balance. Asha is billed
+/// 1,000 on 01/05 and pays 600 against it on 10/05; the bill is then moved to Bina: Asha -600 (her money on
+/// account), Bina 1,000. Cara's bill of 500 of 01/06, 200 received against it on 05/06, is moved to the till
+/// as a cash bill: Cara -200; her bill of 400 of 01/08, paid on 05/08, becomes a stock issue, which owes
+/// nothing: -600 from 31/08. Veda's goods of 800 of 01/06, paid 500 on 10/06, are moved to Ravi: Veda 500 Dr,
+/// Ravi owed 800. A journal of 15/07 debits Dina, kept by balance, 300 and credits Asha 300 against her bill
+/// of 300 of 01/07. Mohan billed 700 on 01/09 pays 300 against it on 10/09, and his account is merged into
+/// Nina's: the bill and the receipt go to her together, 400 owed. The till takes 600, 200 + 500 - 500 by
+/// 31/07, 400 more by 31/08 and 300 by 30/11.
+TEST(OneBalance, BillsMovedToAnotherPartyOrIssuedAfterMoneyWasSetAgainstThemAgreeOnEveryDay) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int bina = books.customer("Bina", {{"balmthd", "B"}});
+    const int cara = books.customer("Cara", {{"balmthd", "B"}});
+    const int dina = books.customer("Dina", {{"balmthd", "S"}});
+    const int mohan = books.customer("Mohan", {{"balmthd", "B"}});
+    const int nina = books.customer("Nina", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int ravi = books.supplier("Ravi", {{"balmthd", "B"}});
+    const int till = books.control_account("cash_ac");
+    const auto bill = books.sale(asha, "2025-05-01").line("Zinc", 10, 100).save();
+    books.receipt(asha, "2025-05-10", 600).settles(bill, 600).save();
+    books.sale(bina, "2025-05-01").line("Zinc", 10, 100).save_over(bill);
+    const auto cara_bill = books.sale(cara, "2025-06-01").line("Zinc", 5, 100).save();
+    books.receipt(cara, "2025-06-05", 200).settles(cara_bill, 200).save();
+    books.sale(till, "2025-06-01").line("Zinc", 5, 100).in_cash().save_over(cara_bill);
+    const auto issued = books.sale(cara, "2025-08-01").line("Zinc", 4, 100).save();
+    books.receipt(cara, "2025-08-05", 400).settles(issued, 400).save();
+    books.sale(cara, "2025-08-01").line("Zinc", 4, 100).set("sale_type", "I").save_over(issued);
+    const auto goods = books.purchase(veda, "2025-06-01").line("Iron", 8, 100).save();
+    books.payment(veda, "2025-06-10", 500).settles(goods, 500).save();
+    books.purchase(ravi, "2025-06-01").line("Iron", 8, 100).save_over(goods);
+    const auto asha_two = books.sale(asha, "2025-07-01").line("Zinc", 3, 100).save();
+    books.voucher("2025-07-15").debit(dina, 300).credit(asha, 300).settles(asha_two, 300).save();
+    const auto mohans = books.sale(mohan, "2025-09-01").line("Zinc", 7, 100).save();
+    books.receipt(mohan, "2025-09-10", 300).settles(mohans, 300).save();
+    masters::merge_accounts(company.db(), mohan, nina);
+    expect_every_report_agrees(company);
+    EXPECT_EQ(disagreements(company.year(Side::B)), "");
+    const Year year = company.year();
+    expect_every_month_agrees(year);
+    expect_every_month_agrees(company.year(Side::B));
+    expect_on_the_days(year, {{"Asha", asha, {-600_d, -600_d, -600_d, -600_d}},
+                              {"Bina", bina, {1000_d, 1000_d, 1000_d, 1000_d}},
+                              {"Cara", cara, {-200_d, -600_d, -600_d, -600_d}},
+                              {"Dina", dina, {300_d, 300_d, 300_d, 300_d}},
+                              {"Nina", nina, {0_d, 0_d, 400_d, 400_d}},
+                              {"Veda", veda, {500_d, 500_d, 500_d, 500_d}},
+                              {"Ravi", ravi, {-800_d, -800_d, -800_d, -800_d}},
+                              {"cash", till, {800_d, 1200_d, 1500_d, 1500_d}}});
+    for (const auto& [party, on, owed] : {std::tuple(asha, "2025-07-31", -600_d),
+                                          {bina, "2025-05-31", 1000_d},
+                                          {cara, "2025-07-31", -200_d},
+                                          {cara, "2025-08-31", -600_d},
+                                          {nina, "2025-11-30", 400_d}})
+        EXPECT_EQ(owed_on(year, party, false, day(on)), owed) << party << " on " << on;
+    EXPECT_EQ(owed_on(year, veda, true, day("2025-06-30")), -500_d);
+    EXPECT_EQ(owed_on(year, ravi, true, day("2025-06-30")), 800_d);
     expect_the_carry_agrees(company);
 }
 

@@ -85,6 +85,22 @@ CREATE FUNCTION purchase_pays_charges(status CHAR(1), voucher INT) RETURNS BOOL 
 CREATE FUNCTION sale_takes_charges(status CHAR(1), kind CHAR(1)) RETURNS BOOL DETERMINISTIC
     RETURN status <> 'X' AND COALESCE(kind, '') NOT IN ('I', 'P')//
 
+-- Whether what other documents set against a sale stops standing there as the bill changes: it stood while
+-- the bill owed its party something, and the bill is cancelled, becomes a stock issue or a replacement, which
+-- owe nothing, or is moved to another party, whose items the former party's documents never settle. A merge
+-- of two accounts moves those documents with the bill, under the session's @splits_follow.
+CREATE FUNCTION sale_lets_splits_go(old_status CHAR(1), old_kind CHAR(1), old_party INT, new_status CHAR(1),
+                                    new_kind CHAR(1), new_party INT) RETURNS BOOL NOT DETERMINISTIC
+    RETURN NOT old_status <=> 'X' AND COALESCE(old_kind, '') NOT IN ('I', 'P')
+           AND (new_status <=> 'X' OR COALESCE(new_kind, '') IN ('I', 'P')
+                OR NOT old_party <=> new_party AND @splits_follow IS NULL)//
+
+-- Whether a purchase stops settling the supplier's items and being settled by his documents as it changes:
+-- it is cancelled, or moved to another supplier (not in a merge of two accounts, as above).
+CREATE FUNCTION purchase_lets_splits_go(old_status CHAR(1), old_party INT, new_status CHAR(1), new_party INT)
+    RETURNS BOOL NOT DETERMINISTIC
+    RETURN NOT old_status <=> 'X' AND (new_status <=> 'X' OR NOT old_party <=> new_party AND @splits_follow IS NULL)//
+
 -- One charge paid in cash beside a purchase (`is_sale` FALSE) or a sale, whose bill posts it.
 CREATE PROCEDURE post_cash_charge(direction INT, is_sale BOOL, ent_type VARCHAR(4), amount DECIMAL(18,4))
     CALL post_to_side((SELECT cash_ac FROM ac_dbf LIMIT 1), is_sale = (ent_type = '+'),
