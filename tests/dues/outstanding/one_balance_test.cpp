@@ -7549,10 +7549,11 @@ TEST(OneBalance, ASalesmansBillsEditedBouncedAndCancelledAgreeInHisDuesAndOutsta
 /// account), Bina 1,000. Cara's bill of 500 of 01/06, 200 received against it on 05/06, is moved to the till
 /// as a cash bill: Cara -200; her bill of 400 of 01/08, paid on 05/08, becomes a stock issue, which owes
 /// nothing: -600 from 31/08. Veda's goods of 800 of 01/06, paid 500 on 10/06, are moved to Ravi: Veda 500 Dr,
-/// Ravi owed 800. A journal of 15/07 debits Dina, kept by balance, 300 and credits Asha 300 against her bill
-/// of 300 of 01/07. Mohan billed 700 on 01/09 pays 300 against it on 10/09, and his account is merged into
-/// Nina's: the bill and the receipt go to her together, 400 owed. The till takes 600, 200 + 500 - 500 by
-/// 31/07, 400 more by 31/08 and 300 by 30/11.
+/// Ravi owed 800. Eka, billed 600 on 01/08, sells us 200 on 05/08 set against that bill, and the purchase is
+/// moved to Veda: Eka 600, Veda 300 from 31/08. A journal of 15/07 debits Dina, kept by balance, 300 and
+/// credits Asha 300 against her bill of 300 of 01/07. Mohan billed 700 on 01/09 pays 300 against it on 10/09,
+/// and his account is merged into Nina's: the bill and the receipt go to her together, 400 owed. The till
+/// takes 600, 200 + 500 - 500 by 31/07, 400 more by 31/08 and 300 by 30/11.
 TEST(OneBalance, BillsMovedToAnotherPartyOrIssuedAfterMoneyWasSetAgainstThemAgreeOnEveryDay) {
     TestCompany company;
     samples::Books books(company.db());
@@ -7579,6 +7580,10 @@ TEST(OneBalance, BillsMovedToAnotherPartyOrIssuedAfterMoneyWasSetAgainstThemAgre
     books.purchase(ravi, "2025-06-01").line("Iron", 8, 100).save_over(goods);
     const auto asha_two = books.sale(asha, "2025-07-01").line("Zinc", 3, 100).save();
     books.voucher("2025-07-15").debit(dina, 300).credit(asha, 300).settles(asha_two, 300).save();
+    const int eka = books.customer("Eka", {{"balmthd", "B"}});
+    const auto ekas = books.sale(eka, "2025-08-01").line("Zinc", 6, 100).save();
+    const auto from_eka = books.purchase(eka, "2025-08-05").line("Iron", 2, 100).settles(ekas, 200).save();
+    books.purchase(veda, "2025-08-05").line("Iron", 2, 100).save_over(from_eka);
     const auto mohans = books.sale(mohan, "2025-09-01").line("Zinc", 7, 100).save();
     books.receipt(mohan, "2025-09-10", 300).settles(mohans, 300).save();
     masters::merge_accounts(company.db(), mohan, nina);
@@ -7592,17 +7597,64 @@ TEST(OneBalance, BillsMovedToAnotherPartyOrIssuedAfterMoneyWasSetAgainstThemAgre
                               {"Cara", cara, {-200_d, -600_d, -600_d, -600_d}},
                               {"Dina", dina, {300_d, 300_d, 300_d, 300_d}},
                               {"Nina", nina, {0_d, 0_d, 400_d, 400_d}},
-                              {"Veda", veda, {500_d, 500_d, 500_d, 500_d}},
+                              {"Eka", eka, {0_d, 600_d, 600_d, 600_d}},
+                              {"Veda", veda, {500_d, 300_d, 300_d, 300_d}},
                               {"Ravi", ravi, {-800_d, -800_d, -800_d, -800_d}},
                               {"cash", till, {800_d, 1200_d, 1500_d, 1500_d}}});
     for (const auto& [party, on, owed] : {std::tuple(asha, "2025-07-31", -600_d),
                                           {bina, "2025-05-31", 1000_d},
                                           {cara, "2025-07-31", -200_d},
                                           {cara, "2025-08-31", -600_d},
+                                          {eka, "2025-08-31", 600_d},
                                           {nina, "2025-11-30", 400_d}})
         EXPECT_EQ(owed_on(year, party, false, day(on)), owed) << party << " on " << on;
     EXPECT_EQ(owed_on(year, veda, true, day("2025-06-30")), -500_d);
     EXPECT_EQ(owed_on(year, ravi, true, day("2025-06-30")), 800_d);
+    expect_the_carry_agrees(company);
+}
+
+/// A journal of many lines set against bills of four parties in two branches, with figures of crores. Asha is
+/// billed 1,20,00,000 on 10/04 in branch 1 and Bina 50,000 on 12/04 in branch 2; Veda sells us 2,50,00,000 on
+/// 15/04 in branch 1 and Ravi 30,000 on 20/04 in branch 2. A journal of 10/06 debits Veda 1,00,00,000 and
+/// Ravi 10,000 against their purchases and credits Asha 80,00,000 and Bina 20,000 against their bills, and
+/// the bank 19,90,000; Asha's cheque of 30,00,000 of 15/08 pays her bill further: Asha 40,00,000 on 31/07 and
+/// 10,00,000 after, Bina 30,000, Veda owed 1,50,00,000, Ravi 20,000, the bank -19,90,000 then 10,10,000.
+TEST(OneBalance, AJournalOfManyLinesAgainstBillsOfSeveralPartiesInCroresAgreesOnEveryDay) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int bina = books.customer("Bina", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int ravi = books.supplier("Ravi", {{"balmthd", "B"}});
+    const int bank = books.bank("City Bank");
+    const auto ashas = books.sale(asha, "2025-04-10").line("Zinc", 1000, 12000).branch(1).save();
+    const auto binas = books.sale(bina, "2025-04-12").line("Zinc", 5, 10000).branch(2).save();
+    const auto vedas = books.purchase(veda, "2025-04-15").line("Iron", 1000, 25000).branch(1).save();
+    const auto ravis = books.purchase(ravi, "2025-04-20").line("Iron", 3, 10000).branch(2).save();
+    books.voucher("2025-06-10")
+        .debit(veda, 10000000)
+        .settles(vedas, 10000000)
+        .debit(ravi, 10000)
+        .settles(ravis, 10000)
+        .credit(asha, 8000000)
+        .settles(ashas, 8000000)
+        .credit(bina, 20000)
+        .settles(binas, 20000)
+        .credit(bank, 1990000)
+        .branch(1)
+        .save();
+    books.receipt(asha, "2025-08-15", 3000000).cheque(bank).settles(ashas, 3000000).branch(2).save();
+    expect_every_report_agrees(company, {1, 2});
+    EXPECT_EQ(disagreements(company.year(Side::B), {1, 2}), "");
+    const Year year = company.year();
+    expect_every_month_agrees(year);
+    expect_on_the_days(year, {{"Asha", asha, {4000000_d, 1000000_d, 1000000_d, 1000000_d}},
+                              {"Bina", bina, {30000_d, 30000_d, 30000_d, 30000_d}},
+                              {"Veda", veda, {-15000000_d, -15000000_d, -15000000_d, -15000000_d}},
+                              {"Ravi", ravi, {-20000_d, -20000_d, -20000_d, -20000_d}},
+                              {"City Bank", bank, {-1990000_d, 1010000_d, 1010000_d, 1010000_d}}});
+    expect_owed_on_the_days(year, asha, veda,
+                            {{"2025-07-31", 4000000_d, 15000000_d}, {"2025-08-31", 1000000_d, 15000000_d}});
     expect_the_carry_agrees(company);
 }
 
