@@ -7552,8 +7552,9 @@ TEST(OneBalance, ASalesmansBillsEditedBouncedAndCancelledAgreeInHisDuesAndOutsta
 /// Ravi owed 800. Eka, billed 600 on 01/08, sells us 200 on 05/08 set against that bill, and the purchase is
 /// moved to Veda: Eka 600, Veda 300 from 31/08. A journal of 15/07 debits Dina, kept by balance, 300 and
 /// credits Asha 300 against her bill of 300 of 01/07. Mohan billed 700 on 01/09 pays 300 against it on 10/09,
-/// and his account is merged into Nina's: the bill and the receipt go to her together, 400 owed. The till
-/// takes 600, 200 + 500 - 500 by 31/07, 400 more by 31/08 and 300 by 30/11.
+/// and his account is merged into Nina's: the bill and the receipt go to her together, the bill still paid
+/// 300 by the receipt: 400 owed. The till takes 600, 200 + 500 - 500 by 31/07, 400 more by 31/08 and 300 by
+/// 30/11.
 TEST(OneBalance, BillsMovedToAnotherPartyOrIssuedAfterMoneyWasSetAgainstThemAgreeOnEveryDay) {
     TestCompany company;
     samples::Books books(company.db());
@@ -7587,6 +7588,8 @@ TEST(OneBalance, BillsMovedToAnotherPartyOrIssuedAfterMoneyWasSetAgainstThemAgre
     const auto mohans = books.sale(mohan, "2025-09-01").line("Zinc", 7, 100).save();
     books.receipt(mohan, "2025-09-10", 300).settles(mohans, 300).save();
     masters::merge_accounts(company.db(), mohan, nina);
+    EXPECT_EQ(company.db().value<Decimal>("SELECT paid_amt FROM c_order WHERE order_no = ?", {mohans.key}),
+              300_d);
     expect_every_report_agrees(company);
     EXPECT_EQ(disagreements(company.year(Side::B)), "");
     const Year year = company.year();
