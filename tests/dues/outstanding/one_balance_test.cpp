@@ -7543,7 +7543,7 @@ TEST(OneBalance, ASalesmansBillsEditedBouncedAndCancelledAgreeInHisDuesAndOutsta
     expect_the_carry_agrees(company);
 }
 
-/// Bills moved to another party, or turned into a stock issue, after money was set against them, and a
+/// Documents moved to another party, or turned into a stock issue, after money was set against them, and a
 /// voucher with a line to a party kept bill by bill beside one to a party kept by balance. Asha is billed
 /// 1,000 on 01/05 and pays 600 against it on 10/05; the bill is then moved to Bina: Asha -600 (her money on
 /// account), Bina 1,000. Cara's bill of 500 of 01/06, 200 received against it on 05/06, is moved to the till
@@ -7553,9 +7553,14 @@ TEST(OneBalance, ASalesmansBillsEditedBouncedAndCancelledAgreeInHisDuesAndOutsta
 /// moved to Veda: Eka 600, Veda 300 from 31/08. A journal of 15/07 debits Dina, kept by balance, 300 and
 /// credits Asha 300 against her bill of 300 of 01/07. Mohan billed 700 on 01/09 pays 300 against it on 10/09,
 /// and his account is merged into Nina's: the bill and the receipt go to her together, the bill still paid
-/// 300 by the receipt: 400 owed. The till takes 600, 200 + 500 - 500 by 31/07, 400 more by 31/08 and 300 by
-/// 30/11.
-TEST(OneBalance, BillsMovedToAnotherPartyOrIssuedAfterMoneyWasSetAgainstThemAgreeOnEveryDay) {
+/// 300 by the receipt: 400 owed. Another program moves to another party, by a plain update, our debit note
+/// of 300 to Gita of 01/10 that her receipt of 10/10 paid (Gita -300, Hema 300), a journal line of 01/10
+/// debiting Ila 500 that her receipt of 10/10 paid (Ila -500, Jaya 500), and Kala's receipt of 400 of 10/10
+/// against her bill of 01/10 (Kala 400, Lina -400); and a journal line of 05/10 crediting Mina 200 against
+/// her bill of 500 (Mina 500, Nora -200) and our credit note of 100 of 05/10 to Opal against her bill of 300
+/// (Opal 300, Pia -100), each set against the former party's bill. The till takes 600, 200 + 500 - 500 by
+/// 31/07, 400 more by 31/08, and 300 and 1,200 by 30/11.
+TEST(OneBalance, DocumentsMovedToAnotherPartyOrIssuedAfterMoneyWasSetAgainstThemAgreeOnEveryDay) {
     TestCompany company;
     samples::Books books(company.db());
     const int asha = books.customer("Asha", {{"balmthd", "B"}});
@@ -7588,6 +7593,34 @@ TEST(OneBalance, BillsMovedToAnotherPartyOrIssuedAfterMoneyWasSetAgainstThemAgre
     const auto mohans = books.sale(mohan, "2025-09-01").line("Zinc", 7, 100).save();
     books.receipt(mohan, "2025-09-10", 300).settles(mohans, 300).save();
     masters::merge_accounts(company.db(), mohan, nina);
+    const int gita = books.customer("Gita", {{"balmthd", "B"}});
+    const int hema = books.customer("Hema", {{"balmthd", "B"}});
+    const int ila = books.customer("Ila", {{"balmthd", "B"}});
+    const int jaya = books.customer("Jaya", {{"balmthd", "B"}});
+    const int kala = books.customer("Kala", {{"balmthd", "B"}});
+    const int lina = books.customer("Lina", {{"balmthd", "B"}});
+    const int rebate = books.expense("Rebate");
+    const auto note = books.debit_note_to(gita, "2025-10-01", rebate).amount(300).save();
+    books.receipt(gita, "2025-10-10", 300).settles(note, 300).save();
+    company.db().exec("UPDATE return1 SET ledcode = ? WHERE return_no = ?", {hema, note.key});
+    const auto journal = books.voucher("2025-10-01").debit(ila, 500).credit(rebate, 500).save();
+    books.receipt(ila, "2025-10-10", 500).settles(journal.line(0), 500).save();
+    company.db().exec("UPDATE vouchar SET ledcode = ? WHERE v_rec_no = ?", {jaya, journal.line(0).key});
+    const auto kalas = books.sale(kala, "2025-10-01").line("Zinc", 4, 100).save();
+    const auto paid = books.receipt(kala, "2025-10-10", 400).settles(kalas, 400).save();
+    company.db().exec("UPDATE draft SET paid_by = ? WHERE d_rec_no = ?", {lina, paid.key});
+    const int mina = books.customer("Mina", {{"balmthd", "B"}});
+    const int nora = books.customer("Nora", {{"balmthd", "B"}});
+    const int opal = books.customer("Opal", {{"balmthd", "B"}});
+    const int pia = books.customer("Pia", {{"balmthd", "B"}});
+    const auto minas = books.sale(mina, "2025-10-01").line("Zinc", 5, 100).save();
+    const auto crediting =
+        books.voucher("2025-10-05").debit(rebate, 200).credit(mina, 200).settles(minas, 200).save();
+    company.db().exec("UPDATE vouchar SET ledcode = ? WHERE v_rec_no = ?", {nora, crediting.line(1).key});
+    const auto opals = books.sale(opal, "2025-10-01").line("Zinc", 3, 100).save();
+    const auto credit =
+        books.credit_note_to(opal, "2025-10-05", rebate).amount(100).settles(opals, 100).save();
+    company.db().exec("UPDATE return1 SET ledcode = ? WHERE return_no = ?", {pia, credit.key});
     EXPECT_EQ(company.db().value<Decimal>("SELECT paid_amt FROM c_order WHERE order_no = ?", {mohans.key}),
               300_d);
     expect_every_report_agrees(company);
@@ -7603,13 +7636,33 @@ TEST(OneBalance, BillsMovedToAnotherPartyOrIssuedAfterMoneyWasSetAgainstThemAgre
                               {"Eka", eka, {0_d, 600_d, 600_d, 600_d}},
                               {"Veda", veda, {500_d, 300_d, 300_d, 300_d}},
                               {"Ravi", ravi, {-800_d, -800_d, -800_d, -800_d}},
-                              {"cash", till, {800_d, 1200_d, 1500_d, 1500_d}}});
+                              {"Gita", gita, {0_d, 0_d, -300_d, -300_d}},
+                              {"Hema", hema, {0_d, 0_d, 300_d, 300_d}},
+                              {"Ila", ila, {0_d, 0_d, -500_d, -500_d}},
+                              {"Jaya", jaya, {0_d, 0_d, 500_d, 500_d}},
+                              {"Kala", kala, {0_d, 0_d, 400_d, 400_d}},
+                              {"Lina", lina, {0_d, 0_d, -400_d, -400_d}},
+                              {"Mina", mina, {0_d, 0_d, 500_d, 500_d}},
+                              {"Nora", nora, {0_d, 0_d, -200_d, -200_d}},
+                              {"Opal", opal, {0_d, 0_d, 300_d, 300_d}},
+                              {"Pia", pia, {0_d, 0_d, -100_d, -100_d}},
+                              {"cash", till, {800_d, 1200_d, 2700_d, 2700_d}}});
     for (const auto& [party, on, owed] : {std::tuple(asha, "2025-07-31", -600_d),
                                           {bina, "2025-05-31", 1000_d},
                                           {cara, "2025-07-31", -200_d},
                                           {cara, "2025-08-31", -600_d},
                                           {eka, "2025-08-31", 600_d},
-                                          {nina, "2025-11-30", 400_d}})
+                                          {nina, "2025-11-30", 400_d},
+                                          {gita, "2025-11-30", -300_d},
+                                          {hema, "2025-11-30", 300_d},
+                                          {ila, "2025-11-30", -500_d},
+                                          {jaya, "2025-11-30", 500_d},
+                                          {kala, "2025-11-30", 400_d},
+                                          {lina, "2025-11-30", -400_d},
+                                          {mina, "2025-11-30", 500_d},
+                                          {nora, "2025-11-30", -200_d},
+                                          {opal, "2025-11-30", 300_d},
+                                          {pia, "2025-11-30", -100_d}})
         EXPECT_EQ(owed_on(year, party, false, day(on)), owed) << party << " on " << on;
     EXPECT_EQ(owed_on(year, veda, true, day("2025-06-30")), -500_d);
     EXPECT_EQ(owed_on(year, ravi, true, day("2025-06-30")), 800_d);
