@@ -750,6 +750,51 @@ TEST_F(Upgrade, SplitsAgainstDocumentsGoneBecomeAdvances) {
     EXPECT_EQ(marked_after_step(), 0);
 }
 
+/// What a party's receipt, payment, note or voucher line set against a bill, purchase, note or voucher line
+/// now of another party, or against a stock issue or a replacement, becomes its advance, and a purchase's
+/// such split goes, the paid figures corrected once; splits by the item's own party, and those between a note
+/// and the party it is raised against, stay.
+TEST_F(Upgrade, SplitsAgainstBillsOfAnotherPartyBecomeAdvances) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("splits_against_bills_of_another_party", "correct_balances");
+    };
+    const int of_asha = db.insert("c_order", {{"ledcode", 150}, {"total", 500}});
+    const int issued = db.insert("c_order", {{"ledcode", 150}, {"total", 500}, {"sale_type", 'I'}});
+    const int of_veda = db.insert("purchase", {{"ledcode", 160}, {"invval", 500}});
+    const auto receipt = [&](int party) {
+        return db.insert("draft", {{"dd_nature", 'I'}, {"paid_by", party}, {"date", "20250501"}});
+    };
+    const int payment = db.insert("draft", {{"dd_nature", 'O'}, {"paid_to", 161}, {"date", "20250501"}});
+    const int line = db.insert("vouchar", {{"ledcode", 151}, {"cr_dr", 'C'}, {"amount", 60}});
+    const int raised = db.insert("return1", {{"ledcode", 170}, {"against", 150}, {"salepur", 'L'}});
+    const int purchase = db.insert("purchase", {{"ledcode", 151}, {"invval", 100}});
+    const auto split = [&](char vrec_type, int settler, char sorc_type, int item) {
+        return db.insert("rct_det", {{"vrec_type", vrec_type},
+                                     {"v_rec_no", settler},
+                                     {"sorc_type", sorc_type},
+                                     {"sorc_rec", item},
+                                     {"amount", 60}});
+    };
+    const int note_to_asha = db.insert("return1", {{"ledcode", 150}, {"against", 171}, {"salepur", 'L'}});
+    const int line_of_asha = db.insert("vouchar", {{"ledcode", 150}, {"cr_dr", 'D'}, {"amount", 60}});
+    const std::vector<SplitItem> standing{{split('D', receipt(150), 'S', of_asha), "S", of_asha},
+                                          {split('R', raised, 'S', of_asha), "S", of_asha},
+                                          {split('D', receipt(171), 'R', note_to_asha), "R", note_to_asha},
+                                          {split('D', receipt(150), 'V', line_of_asha), "V", line_of_asha}};
+    EXPECT_EQ(marked_after_step(), 0);
+    std::vector<SplitItem> left = standing;
+    left.push_back({split('D', receipt(151), 'S', of_asha), "A", 0});
+    left.push_back({split('V', line, 'S', of_asha), "A", 0});
+    left.push_back({split('D', payment, 'P', of_veda), "A", 0});
+    left.push_back({split('D', receipt(150), 'S', issued), "A", 0});
+    left.push_back({split('D', receipt(151), 'R', note_to_asha), "A", 0});
+    left.push_back({split('V', line, 'V', line_of_asha), "A", 0});
+    split('P', purchase, 'S', of_asha);
+    EXPECT_EQ(marked_after_step(), 1);
+    EXPECT_EQ(db.all<SplitItem>("SELECT rct_rec_no, sorc_type, sorc_rec FROM rct_det ORDER BY 1"), left);
+    EXPECT_EQ(marked_after_step(), 0);
+}
+
 /// What was set against the opening balance of a party whose opening now stands on opening bills becomes its
 /// settling document's advance, and a purchase's such split goes, the paid figures corrected once; what was
 /// set against the balance of a party with no opening bill stays.

@@ -33,6 +33,7 @@
 #include "ledger/shown.h"
 #include "ledger/totals.h"
 #include "ledger/uncleared.h"
+#include "masters/accounts/head/save.h"
 #include "notes/note.h"
 #include "posting/adjustment/adjustment.h"
 #include "posting/adjustment/settlements.h"
@@ -7539,6 +7540,177 @@ TEST(OneBalance, ASalesmansBillsEditedBouncedAndCancelledAgreeInHisDuesAndOutsta
             EXPECT_EQ(bills, owed) << salesman << " on " << on;
         }
     }
+    expect_the_carry_agrees(company);
+}
+
+/// Documents moved to another party, or turned into a stock issue, after money was set against them, and a
+/// voucher with a line to a party kept bill by bill beside one to a party kept by balance. Asha is billed
+/// 1,000 on 01/05 and pays 600 against it on 10/05; the bill is then moved to Bina: Asha -600 (her money on
+/// account), Bina 1,000. Cara's bill of 500 of 01/06, 200 received against it on 05/06, is moved to the till
+/// as a cash bill: Cara -200; her bill of 400 of 01/08, paid on 05/08, becomes a stock issue, which owes
+/// nothing: -600 from 31/08. Veda's goods of 800 of 01/06, paid 500 on 10/06, are moved to Ravi: Veda 500 Dr,
+/// Ravi owed 800. Eka, billed 600 on 01/08, sells us 200 on 05/08 set against that bill, and the purchase is
+/// moved to Veda: Eka 600, Veda 300 from 31/08. A journal of 15/07 debits Dina, kept by balance, 300 and
+/// credits Asha 300 against her bill of 300 of 01/07. Mohan billed 700 on 01/09 pays 300 against it on 10/09,
+/// and his account is merged into Nina's: the bill and the receipt go to her together, the bill still paid
+/// 300 by the receipt: 400 owed. Another program moves to another party, by a plain update, our debit note
+/// of 300 to Gita of 01/10 that her receipt of 10/10 paid (Gita -300, Hema 300), a journal line of 01/10
+/// debiting Ila 500 that her receipt of 10/10 paid (Ila -500, Jaya 500), and Kala's receipt of 400 of 10/10
+/// against her bill of 01/10 (Kala 400, Lina -400); and a journal line of 05/10 crediting Mina 200 against
+/// her bill of 500 (Mina 500, Nora -200) and our credit note of 100 of 05/10 to Opal against her bill of 300
+/// (Opal 300, Pia -100), each set against the former party's bill. The till takes 600, 200 + 500 - 500 by
+/// 31/07, 400 more by 31/08, and 300 and 1,200 by 30/11.
+TEST(OneBalance, DocumentsMovedToAnotherPartyOrIssuedAfterMoneyWasSetAgainstThemAgreeOnEveryDay) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int bina = books.customer("Bina", {{"balmthd", "B"}});
+    const int cara = books.customer("Cara", {{"balmthd", "B"}});
+    const int dina = books.customer("Dina", {{"balmthd", "S"}});
+    const int mohan = books.customer("Mohan", {{"balmthd", "B"}});
+    const int nina = books.customer("Nina", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int ravi = books.supplier("Ravi", {{"balmthd", "B"}});
+    const int till = books.control_account("cash_ac");
+    const auto bill = books.sale(asha, "2025-05-01").line("Zinc", 10, 100).save();
+    books.receipt(asha, "2025-05-10", 600).settles(bill, 600).save();
+    books.sale(bina, "2025-05-01").line("Zinc", 10, 100).save_over(bill);
+    const auto cara_bill = books.sale(cara, "2025-06-01").line("Zinc", 5, 100).save();
+    books.receipt(cara, "2025-06-05", 200).settles(cara_bill, 200).save();
+    books.sale(till, "2025-06-01").line("Zinc", 5, 100).in_cash().save_over(cara_bill);
+    const auto issued = books.sale(cara, "2025-08-01").line("Zinc", 4, 100).save();
+    books.receipt(cara, "2025-08-05", 400).settles(issued, 400).save();
+    books.sale(cara, "2025-08-01").line("Zinc", 4, 100).set("sale_type", "I").save_over(issued);
+    const auto goods = books.purchase(veda, "2025-06-01").line("Iron", 8, 100).save();
+    books.payment(veda, "2025-06-10", 500).settles(goods, 500).save();
+    books.purchase(ravi, "2025-06-01").line("Iron", 8, 100).save_over(goods);
+    const auto asha_two = books.sale(asha, "2025-07-01").line("Zinc", 3, 100).save();
+    books.voucher("2025-07-15").debit(dina, 300).credit(asha, 300).settles(asha_two, 300).save();
+    const int eka = books.customer("Eka", {{"balmthd", "B"}});
+    const auto ekas = books.sale(eka, "2025-08-01").line("Zinc", 6, 100).save();
+    const auto from_eka = books.purchase(eka, "2025-08-05").line("Iron", 2, 100).settles(ekas, 200).save();
+    books.purchase(veda, "2025-08-05").line("Iron", 2, 100).save_over(from_eka);
+    const auto mohans = books.sale(mohan, "2025-09-01").line("Zinc", 7, 100).save();
+    books.receipt(mohan, "2025-09-10", 300).settles(mohans, 300).save();
+    masters::merge_accounts(company.db(), mohan, nina);
+    const int gita = books.customer("Gita", {{"balmthd", "B"}});
+    const int hema = books.customer("Hema", {{"balmthd", "B"}});
+    const int ila = books.customer("Ila", {{"balmthd", "B"}});
+    const int jaya = books.customer("Jaya", {{"balmthd", "B"}});
+    const int kala = books.customer("Kala", {{"balmthd", "B"}});
+    const int lina = books.customer("Lina", {{"balmthd", "B"}});
+    const int rebate = books.expense("Rebate");
+    const auto note = books.debit_note_to(gita, "2025-10-01", rebate).amount(300).save();
+    books.receipt(gita, "2025-10-10", 300).settles(note, 300).save();
+    company.db().exec("UPDATE return1 SET ledcode = ? WHERE return_no = ?", {hema, note.key});
+    const auto journal = books.voucher("2025-10-01").debit(ila, 500).credit(rebate, 500).save();
+    books.receipt(ila, "2025-10-10", 500).settles(journal.line(0), 500).save();
+    company.db().exec("UPDATE vouchar SET ledcode = ? WHERE v_rec_no = ?", {jaya, journal.line(0).key});
+    const auto kalas = books.sale(kala, "2025-10-01").line("Zinc", 4, 100).save();
+    const auto paid = books.receipt(kala, "2025-10-10", 400).settles(kalas, 400).save();
+    company.db().exec("UPDATE draft SET paid_by = ? WHERE d_rec_no = ?", {lina, paid.key});
+    const int mina = books.customer("Mina", {{"balmthd", "B"}});
+    const int nora = books.customer("Nora", {{"balmthd", "B"}});
+    const int opal = books.customer("Opal", {{"balmthd", "B"}});
+    const int pia = books.customer("Pia", {{"balmthd", "B"}});
+    const auto minas = books.sale(mina, "2025-10-01").line("Zinc", 5, 100).save();
+    const auto crediting =
+        books.voucher("2025-10-05").debit(rebate, 200).credit(mina, 200).settles(minas, 200).save();
+    company.db().exec("UPDATE vouchar SET ledcode = ? WHERE v_rec_no = ?", {nora, crediting.line(1).key});
+    const auto opals = books.sale(opal, "2025-10-01").line("Zinc", 3, 100).save();
+    const auto credit =
+        books.credit_note_to(opal, "2025-10-05", rebate).amount(100).settles(opals, 100).save();
+    company.db().exec("UPDATE return1 SET ledcode = ? WHERE return_no = ?", {pia, credit.key});
+    EXPECT_EQ(company.db().value<Decimal>("SELECT paid_amt FROM c_order WHERE order_no = ?", {mohans.key}),
+              300_d);
+    expect_every_report_agrees(company);
+    EXPECT_EQ(disagreements(company.year(Side::B)), "");
+    const Year year = company.year();
+    expect_every_month_agrees(year);
+    expect_every_month_agrees(company.year(Side::B));
+    expect_on_the_days(year, {{"Asha", asha, {-600_d, -600_d, -600_d, -600_d}},
+                              {"Bina", bina, {1000_d, 1000_d, 1000_d, 1000_d}},
+                              {"Cara", cara, {-200_d, -600_d, -600_d, -600_d}},
+                              {"Dina", dina, {300_d, 300_d, 300_d, 300_d}},
+                              {"Nina", nina, {0_d, 0_d, 400_d, 400_d}},
+                              {"Eka", eka, {0_d, 600_d, 600_d, 600_d}},
+                              {"Veda", veda, {500_d, 300_d, 300_d, 300_d}},
+                              {"Ravi", ravi, {-800_d, -800_d, -800_d, -800_d}},
+                              {"Gita", gita, {0_d, 0_d, -300_d, -300_d}},
+                              {"Hema", hema, {0_d, 0_d, 300_d, 300_d}},
+                              {"Ila", ila, {0_d, 0_d, -500_d, -500_d}},
+                              {"Jaya", jaya, {0_d, 0_d, 500_d, 500_d}},
+                              {"Kala", kala, {0_d, 0_d, 400_d, 400_d}},
+                              {"Lina", lina, {0_d, 0_d, -400_d, -400_d}},
+                              {"Mina", mina, {0_d, 0_d, 500_d, 500_d}},
+                              {"Nora", nora, {0_d, 0_d, -200_d, -200_d}},
+                              {"Opal", opal, {0_d, 0_d, 300_d, 300_d}},
+                              {"Pia", pia, {0_d, 0_d, -100_d, -100_d}},
+                              {"cash", till, {800_d, 1200_d, 2700_d, 2700_d}}});
+    for (const auto& [party, on, owed] : {std::tuple(asha, "2025-07-31", -600_d),
+                                          {bina, "2025-05-31", 1000_d},
+                                          {cara, "2025-07-31", -200_d},
+                                          {cara, "2025-08-31", -600_d},
+                                          {eka, "2025-08-31", 600_d},
+                                          {nina, "2025-11-30", 400_d},
+                                          {gita, "2025-11-30", -300_d},
+                                          {hema, "2025-11-30", 300_d},
+                                          {ila, "2025-11-30", -500_d},
+                                          {jaya, "2025-11-30", 500_d},
+                                          {kala, "2025-11-30", 400_d},
+                                          {lina, "2025-11-30", -400_d},
+                                          {mina, "2025-11-30", 500_d},
+                                          {nora, "2025-11-30", -200_d},
+                                          {opal, "2025-11-30", 300_d},
+                                          {pia, "2025-11-30", -100_d}})
+        EXPECT_EQ(owed_on(year, party, false, day(on)), owed) << party << " on " << on;
+    EXPECT_EQ(owed_on(year, veda, true, day("2025-06-30")), -500_d);
+    EXPECT_EQ(owed_on(year, ravi, true, day("2025-06-30")), 800_d);
+    expect_the_carry_agrees(company);
+}
+
+/// A journal of many lines set against bills of four parties in two branches, with figures of crores. Asha is
+/// billed 1,20,00,000 on 10/04 in branch 1 and Bina 50,000 on 12/04 in branch 2; Veda sells us 2,50,00,000 on
+/// 15/04 in branch 1 and Ravi 30,000 on 20/04 in branch 2. A journal of 10/06 debits Veda 1,00,00,000 and
+/// Ravi 10,000 against their purchases and credits Asha 80,00,000 and Bina 20,000 against their bills, and
+/// the bank 19,90,000; Asha's cheque of 30,00,000 of 15/08 pays her bill further: Asha 40,00,000 on 31/07 and
+/// 10,00,000 after, Bina 30,000, Veda owed 1,50,00,000, Ravi 20,000, the bank -19,90,000 then 10,10,000.
+TEST(OneBalance, AJournalOfManyLinesAgainstBillsOfSeveralPartiesInCroresAgreesOnEveryDay) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int bina = books.customer("Bina", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int ravi = books.supplier("Ravi", {{"balmthd", "B"}});
+    const int bank = books.bank("City Bank");
+    const auto ashas = books.sale(asha, "2025-04-10").line("Zinc", 1000, 12000).branch(1).save();
+    const auto binas = books.sale(bina, "2025-04-12").line("Zinc", 5, 10000).branch(2).save();
+    const auto vedas = books.purchase(veda, "2025-04-15").line("Iron", 1000, 25000).branch(1).save();
+    const auto ravis = books.purchase(ravi, "2025-04-20").line("Iron", 3, 10000).branch(2).save();
+    books.voucher("2025-06-10")
+        .debit(veda, 10000000)
+        .settles(vedas, 10000000)
+        .debit(ravi, 10000)
+        .settles(ravis, 10000)
+        .credit(asha, 8000000)
+        .settles(ashas, 8000000)
+        .credit(bina, 20000)
+        .settles(binas, 20000)
+        .credit(bank, 1990000)
+        .branch(1)
+        .save();
+    books.receipt(asha, "2025-08-15", 3000000).cheque(bank).settles(ashas, 3000000).branch(2).save();
+    expect_every_report_agrees(company, {1, 2});
+    EXPECT_EQ(disagreements(company.year(Side::B), {1, 2}), "");
+    const Year year = company.year();
+    expect_every_month_agrees(year);
+    expect_on_the_days(year, {{"Asha", asha, {4000000_d, 1000000_d, 1000000_d, 1000000_d}},
+                              {"Bina", bina, {30000_d, 30000_d, 30000_d, 30000_d}},
+                              {"Veda", veda, {-15000000_d, -15000000_d, -15000000_d, -15000000_d}},
+                              {"Ravi", ravi, {-20000_d, -20000_d, -20000_d, -20000_d}},
+                              {"City Bank", bank, {-1990000_d, 1010000_d, 1010000_d, 1010000_d}}});
+    expect_owed_on_the_days(year, asha, veda,
+                            {{"2025-07-31", 4000000_d, 15000000_d}, {"2025-08-31", 1000000_d, 15000000_d}});
     expect_the_carry_agrees(company);
 }
 

@@ -85,6 +85,46 @@ CREATE FUNCTION purchase_pays_charges(status CHAR(1), voucher INT) RETURNS BOOL 
 CREATE FUNCTION sale_takes_charges(status CHAR(1), kind CHAR(1)) RETURNS BOOL DETERMINISTIC
     RETURN status <> 'X' AND COALESCE(kind, '') NOT IN ('I', 'P')//
 
+-- Whether what other documents set against a sale stops standing there as the bill changes: it stood while
+-- the bill owed its party something, and the bill is cancelled, becomes a stock issue or a replacement, which
+-- owe nothing, or is moved to another party, whose items the former party's documents never settle. A merge
+-- of two accounts moves those documents with the bill, under the session's @splits_follow.
+CREATE FUNCTION sale_lets_splits_go(old_status CHAR(1), old_kind CHAR(1), old_party INT, new_status CHAR(1),
+                                    new_kind CHAR(1), new_party INT) RETURNS BOOL NOT DETERMINISTIC
+    RETURN NOT old_status <=> 'X' AND COALESCE(old_kind, '') NOT IN ('I', 'P')
+           AND (new_status <=> 'X' OR COALESCE(new_kind, '') IN ('I', 'P')
+                OR NOT old_party <=> new_party AND @splits_follow IS NULL)//
+
+-- Whether a purchase stops settling the supplier's items and being settled by his documents as it changes:
+-- it is cancelled, or moved to another supplier (not in a merge of two accounts, as above).
+CREATE FUNCTION purchase_lets_splits_go(old_status CHAR(1), old_party INT, new_status CHAR(1), new_party INT)
+    RETURNS BOOL NOT DETERMINISTIC
+    RETURN NOT old_status <=> 'X' AND (new_status <=> 'X' OR NOT old_party <=> new_party AND @splits_follow IS NULL)//
+
+-- Whether a payment, receipt, note or voucher line is moved to another party, outside a merge of two
+-- accounts: what it set against the former party's items, and what his documents set against it, goes.
+CREATE FUNCTION moved_to_another_party(old_party INT, new_party INT) RETURNS BOOL NOT DETERMINISTIC
+    RETURN NOT old_party <=> new_party AND @splits_follow IS NULL//
+
+-- The party of a payment (`dd_nature` 'O') or of a receipt.
+CREATE FUNCTION party_of_draft(nature CHAR(1), paid_by INT, paid_to INT) RETURNS INT DETERMINISTIC
+    RETURN IF(nature <=> 'O', paid_to, paid_by)//
+
+-- A payment, receipt, note or voucher line moved to another party: what its own splits set against the former
+-- party's items comes off them and stands on account, and what his documents set against it is theirs on
+-- account. Its own figure of what it used stays, an advance being used as a split is.
+CREATE PROCEDURE let_former_party_go(kind CHAR(1), document INT)
+BEGIN
+    IF EXISTS (SELECT 1 FROM rct_det WHERE v_rec_no = document AND vrec_type = kind AND sorc_type <> 'A') THEN
+        CALL take_splits_off_items(kind, document);
+        UPDATE rct_det SET sorc_type = 'A', sorc_rec = 0
+        WHERE v_rec_no = document AND vrec_type = kind AND sorc_type <> 'A';
+    END IF;
+    IF EXISTS (SELECT 1 FROM rct_det WHERE sorc_rec = document AND sorc_type = kind) THEN
+        CALL release_splits_against(kind, document);
+    END IF;
+END//
+
 -- One charge paid in cash beside a purchase (`is_sale` FALSE) or a sale, whose bill posts it.
 CREATE PROCEDURE post_cash_charge(direction INT, is_sale BOOL, ent_type VARCHAR(4), amount DECIMAL(18,4))
     CALL post_to_side((SELECT cash_ac FROM ac_dbf LIMIT 1), is_sale = (ent_type = '+'),

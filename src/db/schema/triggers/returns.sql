@@ -66,6 +66,13 @@ CREATE TRIGGER cancel_return1 BEFORE UPDATE ON return1 FOR EACH ROW
                 CALL release_splits_against('R', OLD.return_no);
             END IF;
         END IF;
+    ELSEIF NOT OLD.status <=> 'X' AND moved_to_another_party(OLD.ledcode, NEW.ledcode) AND @splits_moved IS NULL THEN
+        -- Moved to another party by another program, it no longer settles the former party's items nor is
+        -- settled by his documents: both stand on account, and what they took from it comes off its figure.
+        IF NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E' THEN
+            SET NEW.adj_amt = NEW.adj_amt - splits_taken_from('R', OLD.return_no);
+            CALL let_former_party_go('R', OLD.return_no);
+        END IF;
     ELSEIF NOT NEW.status <=> 'X' AND OLD.status <=> 'X' AND @splits_moved IS NULL THEN
         IF NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E' THEN
             SET NEW.adj_amt = NEW.adj_amt + IF(OLD.credit_nt = 1, splits_of('R', OLD.return_no), 0);

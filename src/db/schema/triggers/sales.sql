@@ -33,8 +33,9 @@ CREATE TRIGGER update_c_order AFTER UPDATE ON c_order FOR EACH ROW
         END IF;
         -- A bill cancelled takes nothing of what other documents set against it: that is theirs on account,
         -- and comes off its paid figure on both sides (this side's in `cancel_c_order`), whichever program
-        -- cancels it.
-        IF NEW.bil_status = 'X' AND NOT OLD.bil_status <=> 'X' THEN
+        -- cancels it; so too when it becomes a stock issue or a replacement, which owe nothing, or is moved to
+        -- another party, whose ledger never held the money that the former party's documents set against it.
+        IF sale_lets_splits_go(OLD.bil_status, OLD.sale_type, OLD.ledcode, NEW.bil_status, NEW.sale_type, NEW.ledcode) THEN
             IF EXISTS (SELECT 1 FROM rct_det WHERE sorc_rec = OLD.order_no AND sorc_type = 'S') THEN
                 UPDATE bsales SET paid_amt = paid_amt - splits_taken_from('S', OLD.order_no)
                 WHERE order_no = OLD.order_no;
@@ -72,7 +73,7 @@ CREATE TRIGGER update_c_order AFTER UPDATE ON c_order FOR EACH ROW
 -- The server lets no trigger write the row it fires on but by its NEW columns, so a bill's own paid figure
 -- falls here by what `update_c_order` releases, in the same test.
 CREATE TRIGGER cancel_c_order BEFORE UPDATE ON c_order FOR EACH ROW
-    IF NEW.bil_status = 'X' AND NOT OLD.bil_status <=> 'X' THEN
+    IF sale_lets_splits_go(OLD.bil_status, OLD.sale_type, OLD.ledcode, NEW.bil_status, NEW.sale_type, NEW.ledcode) THEN
         IF NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E' THEN
             SET NEW.paid_amt = NEW.paid_amt - splits_taken_from('S', OLD.order_no);
         END IF;

@@ -149,6 +149,9 @@ void merge_accounts(db::Connection& db, int source, int target) {
     trapped([&] {
         // The list from which the target was chosen may be old.
         stored_account(db, target);
+        // The documents of both go to the one account together, and so what one set against another's
+        // item stays set against it.
+        const db::SessionFlag paid_with_them(db, "splits_follow");
         merge_references(db, merged, source, target);
     });
 }
