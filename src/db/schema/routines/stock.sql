@@ -271,6 +271,8 @@ BEGIN
     DECLARE batches CURSOR FOR
         SELECT p_rec_no FROM purch1 WHERE pno = document AND rec_type NOT IN ('O', 'T', 'G');
     DECLARE CONTINUE HANDLER FOR NOT FOUND SET done = TRUE;
+    -- A statement that writes the batches beside the mark leaves them to the correction.
+    DECLARE EXIT HANDLER FOR 1442 UPDATE schema_version SET correct_stock = 1;
 
     IF direction < 0 THEN
         OPEN batches;
