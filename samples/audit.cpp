@@ -17,10 +17,11 @@ struct BatchRow {
     Decimal quantity, free, short_qnt, l_qnt;
     QString casesize, deal;
     bool not_ef_stk = false, billed = false, billed_stock = false, given_up = false, transferred = false;
+    bool cancelled = false; ///< a line of a purchase cancelled on its header
     bool brings_loose = true;
 };
 DB_ROW(BatchRow, p_rec_no, item_code, boxsize, quantity, free, short_qnt, l_qnt, casesize, deal, not_ef_stk,
-       billed, billed_stock, given_up, transferred, brings_loose)
+       billed, billed_stock, given_up, transferred, cancelled, brings_loose)
 
 /// A draw with its outgoing line. A transfer or conversion has no such line: no item, and a box size of 1. A
 /// transfer's draw names the batch that the transfer made.
@@ -318,6 +319,8 @@ StockFigures stock_from_documents(db::Connection& db, StockRules rules) {
         "EXISTS (SELECT 1 FROM c_order s WHERE s.order_no = r.order_no AND (s.sale_type = 'C' OR "
         "r.with_bill = 'Y' AND s.bil_status = 'X')))) "
         "AS given_up, p.rec_type = 'T' AS transferred, "
+        "p.rec_type NOT IN ('O', 'T', 'G') AND EXISTS (SELECT 1 FROM purchase h WHERE h.pno = p.pno "
+        "AND h.inv_stat = 'X') AS cancelled, "
         // Goods taken back bring loose units only on a retail return, or inside or beside a retail bill.
         "p.rec_type <> 'G' OR EXISTS (SELECT 1 FROM return2 l JOIN return1 r USING (return_no) "
         "WHERE l.p_rec_no = p.p_rec_no AND (r.retail = 'Y' OR r.salepur = 'J' AND EXISTS (SELECT 1 FROM c_order s "
@@ -328,8 +331,10 @@ StockFigures stock_from_documents(db::Connection& db, StockRules rules) {
             // cancelled return never came back, nor those of a return on or beside a bill
             // that lent cash and took no goods out, nor those kept on a cancelled bill. A line that moves no
             // stock brings none, and counts on neither side, as the stock correction has it. A batch that a
-            // transfer made holds what the transfer drew on batches, whatever its quantity says.
-            Stock left = row.given_up || row.not_ef_stk || row.transferred ? Stock{} : received(row);
+            // transfer made holds what the transfer drew on batches, whatever its quantity says. A cancelled
+            // purchase brought nothing, whether or not its lines are marked so.
+            Stock left =
+                row.given_up || row.not_ef_stk || row.transferred || row.cancelled ? Stock{} : received(row);
             if (row.transferred) {
                 const Decimal packs = moved_in[row.p_rec_no];
                 left += Stock{packs, packs * or_one(row.boxsize), {}};

@@ -161,9 +161,11 @@ std::vector<MovedDraw> draws_on_purchase(db::Connection& db, int pno) {
 /// Draws the goods that a draw took from a cancelled purchase on the batches still in stock, as the stock
 /// correction draws them again: those of the line's number first, then the oldest; what none has waits on
 /// no batch.
-void draw_again(Store& store, const MovedDraw& moved) {
+void draw_again(Store& store, const MovedDraw& moved, const std::vector<int>& cancelled) {
     store.db().exec("DELETE FROM c_order3 WHERE auto_id = ?", {moved.auto_id});
     std::vector<Batch> batches = store.batches_in_stock(moved.item_code);
+    std::erase_if(batches,
+                  [&](const Batch& batch) { return std::ranges::count(cancelled, batch.p_rec_no) > 0; });
     // A transfer never draws on the batch that it made.
     if (moved.rec_type == 'T') {
         const int made = store.db().value<int>(
@@ -200,27 +202,28 @@ void cancel_document(Store& store, const Saved& document, bool undo_settlements)
     case Kind::Sale: db.exec("UPDATE c_order SET bil_status = 'X' WHERE order_no = ?", {key}); break;
     case Kind::Purchase:
         // A cancelled purchase sets nothing against the supplier's items, as a cancelled payment does not.
-        if (undo_settlements)
-            undo_splits(store, 'P', key);
-        db.exec("UPDATE purchase SET inv_stat = 'X' WHERE pno = ?", {key});
-        db.exec("UPDATE bpurchase SET inv_stat = 'X' WHERE pno = ?", {key});
-        // Its batches give up what the purchase brought; the twins follow. What was drawn on them was never
-        // there, so it is drawn again on the batches that are. The batches that transfers made of its goods
-        // in other godowns hold only what the transfers moved, which goes back where it came from.
-        send_transfers_nowhere(
-            db,
-            db.all<int>("SELECT p_rec_no FROM purch1 WHERE pno = ? AND rec_type = 'T' AND not_ef_stk <> 'Y'",
+        {
+            if (undo_settlements)
+                undo_splits(store, 'P', key);
+            // What was drawn on its batches was never there, so it is drawn again on the batches that are,
+            // before the mark, which then finds nothing left for the stock correction. The batches that
+            // transfers made of its goods in other godowns hold only what the transfers moved, which goes
+            // back where it came from.
+            send_transfers_nowhere(
+                db, db.all<int>(
+                        "SELECT p_rec_no FROM purch1 WHERE pno = ? AND rec_type = 'T' AND not_ef_stk <> 'Y'",
                         {key}));
-        db.exec(
-            "UPDATE purch1 SET stock = stock - IF(rec_type = 'T', 0, cal_purch1_qnt(quantity, free, deal, "
-            "boxsize, casesize, short_qnt, l_qnt)), stock1 = stock1 - IF(rec_type = 'T', 0, (quantity + "
-            "free_packs(free, deal) - leading_number(short_qnt)) * IF(boxsize = 0, 1, boxsize) + l_qnt), "
-            "not_ef_stk = 'Y' WHERE pno = ? AND not_ef_stk <> 'Y'",
-            {key});
-        db.exec("UPDATE bpurch1 SET not_ef_stk = 'Y' WHERE pno = ?", {key});
-        for (const MovedDraw& moved : draws_on_purchase(db, key))
-            draw_again(store, moved);
-        break;
+            const std::vector<int> cancelled = db.all<int>(
+                "SELECT p_rec_no FROM purch1 WHERE pno = ? AND rec_type NOT IN ('O', 'G')", {key});
+            for (const MovedDraw& moved : draws_on_purchase(db, key))
+                draw_again(store, moved, cancelled);
+            // The server empties its batches at the mark; the twins follow.
+            db.exec("UPDATE purchase SET inv_stat = 'X' WHERE pno = ?", {key});
+            db.exec("UPDATE bpurchase SET inv_stat = 'X' WHERE pno = ?", {key});
+            db.exec("UPDATE purch1 SET not_ef_stk = 'Y' WHERE pno = ? AND not_ef_stk <> 'Y'", {key});
+            db.exec("UPDATE bpurch1 SET not_ef_stk = 'Y' WHERE pno = ?", {key});
+            break;
+        }
     case Kind::Payment:
     case Kind::Receipt:
         if (undo_settlements)

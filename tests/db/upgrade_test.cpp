@@ -447,6 +447,38 @@ TEST_F(Upgrade, GoodsKeptOnCancelledDocumentsAreMarkedForCorrection) {
     EXPECT_EQ(marked_after_step(), 0) << "the purchase is live";
 }
 
+/// A draw left on a batch of a cancelled purchase, goods moved out of one still held, and a sale or a return
+/// sent back waiting on no batch under the number of a batch that a move or a conversion made, are corrected
+/// once; a draw on a live purchase's batch, a batch moved out of a live purchase, and a sale waiting under a
+/// number that only a purchase has, are left alone.
+TEST_F(Upgrade, DrawsLeftByCancelsAndMovesAreMarkedForCorrection) {
+    const auto marked_after_step = [&] { return marks_for_stock_correction("draws_left_by_cancels"); };
+    const int item = db.insert("product1", {{"item_name", "GOLD"}});
+    const int bought = db.insert("purchase", {{"inv_stat", ""}});
+    const int batch = db.insert("purch1", {{"item_code", item}, {"pno", bought}, {"batch", "G1"}});
+    const int line = db.insert("c_order1", {{"item_code", item}, {"batch", "G1"}});
+    db.insert("c_order3", {{"rec_type", 'S'}, {"s_rec_no", line}, {"p_rec_no", batch}, {"quantity", 2}});
+    const int moved = db.insert("purch1", {{"item_code", item}, {"pno", bought}, {"batch", "M1"}});
+    db.exec("UPDATE purch1 SET rec_type = 'T', stock = 3, stock1 = 3 WHERE p_rec_no = ?", {moved});
+    EXPECT_EQ(marked_after_step(), 0) << "the purchase is live";
+    db.exec("UPDATE purchase SET inv_stat = 'X' WHERE pno = ?", {bought});
+    db.exec("UPDATE purch1 SET stock = 3, stock1 = 3 WHERE p_rec_no = ?", {moved});
+    EXPECT_EQ(marked_after_step(), 1) << "drawn on and moved";
+    db.exec("DELETE FROM c_order3");
+    EXPECT_EQ(marked_after_step(), 1) << "moved";
+    db.exec("UPDATE purch1 SET stock = 0, stock1 = 0 WHERE p_rec_no = ?", {moved});
+    EXPECT_EQ(marked_after_step(), 0) << "nothing held or drawn";
+
+    db.insert("c_order3", {{"rec_type", 'S'}, {"s_rec_no", line}, {"p_rec_no", 0}, {"quantity", 2}});
+    EXPECT_EQ(marked_after_step(), 0) << "a sale waiting under a purchase's number";
+    db.exec("UPDATE c_order1 SET batch = 'M1' WHERE s_rec_no = ?", {line});
+    EXPECT_EQ(marked_after_step(), 1) << "under a moved batch's number";
+    db.exec("DELETE FROM c_order3");
+    const int sent = db.insert("return2", {{"item_code", item}, {"batch", "M1"}});
+    db.insert("c_order3", {{"rec_type", 'R'}, {"s_rec_no", sent}, {"p_rec_no", 0}, {"quantity", 1}});
+    EXPECT_EQ(marked_after_step(), 1) << "a return sent back";
+}
+
 /// Books holding a transfer that gave the batch it made more than it drew on batches, or that took goods into
 /// a batch holding no stock, are marked for a stock correction at their next opening.
 TEST_F(Upgrade, TransfersMovedByEarlierRulesAreMarkedForCorrection) {

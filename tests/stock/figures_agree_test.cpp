@@ -310,6 +310,184 @@ TEST_F(FiguresAgree, GoodsSentBackInsideACancelledPurchaseStayInStock) {
     EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 1);
 }
 
+/// Whether the books are marked for the stock correction at their next opening.
+bool marked_for_correction(db::Connection& db) {
+    return db.value<int>("SELECT correct_stock FROM schema_version") != 0;
+}
+
+/// A purchase cancelled by its mark alone brings no goods, at once: its batches, their twins, the item and
+/// the statement drop its goods, with nothing for the correction to do; made live again by its mark, its
+/// batch holds what it brought. A godown move out of such a purchase's batch moves nothing from it at once,
+/// and the correction draws it by its rules. Gold: 10 bought as G1, 5 as G2; then 4 as G3, of which 3 moved
+/// to the annexe.
+TEST_F(FiguresAgree, APurchaseCancelledOrMadeLiveByItsMarkAloneMovesItsGoodsAtOnce) {
+    const int gold = books.item("Gold", {{"under", maker}});
+    const int first = buy(gold, "2025-04-01", 10, 60, "G1");
+    const auto bought =
+        books.purchase(supplier, "2025-04-05").line(gold, 5, 60).batch("G2", "122027", 50).save();
+    const auto stands = [&](int batch) {
+        return of_item(gold) + ' ' + left(first) + ' ' + left(batch) + ' ' +
+               row("stock", "bpurch1 WHERE p_rec_no = " + std::to_string(batch)) + ' ' +
+               stands_in_statement(company.year(), gold);
+    };
+    EXPECT_EQ(stands(bought.lines[0]), "15|15 10|10 5|5 5 15");
+    db.exec("UPDATE purchase SET inv_stat = 'X' WHERE pno = ?", {bought.key});
+    EXPECT_EQ(stands(bought.lines[0]), "10|10 10|10 0|0 0 10");
+    EXPECT_FALSE(marked_for_correction(db));
+    expect_kept();
+    db.exec("UPDATE purchase SET inv_stat = '' WHERE pno = ?", {bought.key});
+    EXPECT_EQ(stands(bought.lines[0]), "15|15 10|10 5|5 5 15");
+    EXPECT_FALSE(marked_for_correction(db));
+    expect_kept();
+
+    const auto third =
+        books.purchase(supplier, "2025-04-06").line(gold, 4, 60).batch("G3", "122027", 50).save();
+    const int moved = books.transfer(books.godown("Annexe"), "2025-04-07")
+                          .line(gold, 3)
+                          .from(third.lines[0])
+                          .save()
+                          .lines[0];
+    const int annexe = db.value<int>("SELECT n_p_rec_no FROM gud_tran WHERE t_rec_no = ?", {moved});
+    EXPECT_EQ(stands(third.lines[0]) + ' ' + left(annexe), "19|19 10|10 1|1 1 19 3|3");
+    db.exec("UPDATE purchase SET inv_stat = 'X' WHERE pno = ?", {third.key});
+    EXPECT_EQ(stands(third.lines[0]) + ' ' + left(annexe), "15|15 10|10 0|0 0 15 0|0");
+    EXPECT_TRUE(marked_for_correction(db));
+    cor_stk(company.year(), {.lregen = false});
+    EXPECT_EQ(draws(moved, 'T'), "G1|3");
+    EXPECT_EQ(stands(third.lines[0]) + ' ' + left(annexe), "15|15 7|7 0|0 0 15 3|3");
+    expect_kept();
+}
+
+/// What a sale drew on a purchase's batch was never there once the purchase is cancelled. Its own cancel
+/// draws the sale again on the batches that are, before the mark; another program's mark alone leaves the
+/// draw to the correction, which the books are then marked for, and G2 holds nothing at once. Gold: 10 bought
+/// as G1, 5 as G2, 4 sold from G2; cancelled: G1 6, the item 6.
+TEST_F(FiguresAgree, APurchaseCancelledAfterASaleDrewOnItMarksTheCorrectionOnlyWhenNoWriterDrawsAgain) {
+    for (const bool by_its_mark : {false, true}) {
+        SCOPED_TRACE(by_its_mark ? "by its mark" : "by its writer");
+        const int gold = books.item(by_its_mark ? "Gold M" : "Gold W", {{"under", maker}});
+        const int first = buy(gold, "2025-04-01", 10, 60, "G1");
+        const auto bought =
+            books.purchase(supplier, "2025-04-05").line(gold, 5, 60).batch("G2", "122027", 50).save();
+        const int sold = sale(gold, "2025-04-07", 4).from(bought.lines[0]).save().lines[0];
+        EXPECT_EQ(of_item(gold) + ' ' + left(bought.lines[0]), "11|11 1|1");
+        db.exec("UPDATE schema_version SET correct_stock = 0");
+
+        if (by_its_mark)
+            db.exec("UPDATE purchase SET inv_stat = 'X' WHERE pno = ?", {bought.key});
+        else
+            books.cancel(bought);
+        EXPECT_EQ(left(bought.lines[0]), "0|0");
+        EXPECT_EQ(marked_for_correction(db), by_its_mark);
+        if (by_its_mark)
+            cor_stk(company.year(), {.lregen = false});
+        EXPECT_EQ(draws(sold) + ' ' + left(first) + ' ' + of_item(gold) + ' ' +
+                      stands_in_statement(company.year(), gold),
+                  "G1|4 6|6 6|6 6");
+        expect_kept();
+    }
+}
+
+/// A godown move or a conversion whose batch a sale drew on, edited or deleted by a writer or another
+/// program: the draw is left on no batch, or the move on draws that no longer fit it, so the books are marked
+/// for the stock correction, which draws the sale where the goods stand now. Syrup, 10 to a box: 30 bought as
+/// S1, 10 moved to the annexe, 15 loose units sold there from the moved goods (28.5); or 4 of the syrup taken
+/// apart into 2 kits (10 to a box) and 15 loose units of them sold (0.5).
+TEST_F(FiguresAgree, AMoveOrConversionChangedAfterASaleDrewOnItsBatchIsDrawnAgainAtTheCorrection) {
+    enum class Change { saved_again, updated, removed, deleted };
+    struct Case {
+        const char* name;
+        bool conversion;
+        Change change;
+        const char* stands; ///< S1 (or zinc's batch), the moved or made batch's stock, the item
+    };
+    // A move saved again as 5: S1 25 and the annexe 5, and the sale, left on no batch, draws first on S1, the
+    // batch received first (23.5, 5); updated in place, the sale's draw still fits the moved batch (25, 3.5);
+    // deleted: the sale draws on S1, 30 - 1.5. A conversion of 4 syrup edited to make 3 kits: 3 - 1.5; one
+    // updated to take 6 syrup apart: S1 24.
+    const Case cases[] = {
+        {"a move saved again as 5", false, Change::saved_again, "23.5|235 5|50 28.5|285"},
+        {"a move's quantity updated to 5", false, Change::updated, "25|250 3.5|35 28.5|285"},
+        {"a move removed", false, Change::removed, "28.5|285 - 28.5|285"},
+        {"a move's row deleted", false, Change::deleted, "28.5|285 - 28.5|285"},
+        {"a conversion saved again making 3", true, Change::saved_again, "26|260 1.5|15 1.5|15"},
+        {"a conversion's goods taken apart updated to 6", true, Change::updated, "24|240 0.5|5 0.5|5"},
+    };
+    int round = 0;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const QString suffix = QString::number(++round);
+        const int syrup = books.item("Syrup " + suffix, {{"under", maker}, {"boxsize", 10}});
+        const int kit = books.item("Kit " + suffix, {{"under", maker}, {"boxsize", 10}});
+        const int annexe = books.godown("Annexe " + suffix);
+        const int source = buy(syrup, "2025-04-02", 30, 20, "S1");
+        const int item = test.conversion ? kit : syrup;
+        samples::Saved made;
+        int into = 0;
+        if (test.conversion) {
+            made = books.conversion("2025-04-05")
+                       .line(syrup, 4, 20)
+                       .from(source)
+                       .line(kit, 2, 40)
+                       .produced()
+                       .batch("K1", "122027", 90)
+                       .save();
+            into = made.batches.at(0);
+        } else {
+            made = books.transfer(annexe, "2025-04-05").line(syrup, 10).from(source).save();
+            into = db.value<int>("SELECT n_p_rec_no FROM gud_tran WHERE t_rec_no = ?", {made.lines[0]});
+        }
+        books.sale(party, "2025-04-07")
+            .retail()
+            .line(item, 15, 6)
+            .from(into)
+            .set_line("boxsize", 10)
+            .set_line("godown_no", db.value<int>("SELECT godown_no FROM purch1 WHERE p_rec_no = ?", {into}))
+            .save();
+        db.exec("UPDATE schema_version SET correct_stock = 0");
+
+        switch (test.change) {
+        case Change::saved_again:
+            if (test.conversion)
+                books.conversion("2025-04-05")
+                    .line(syrup, 4, 20)
+                    .from(source)
+                    .line(kit, 3, 40)
+                    .produced()
+                    .batch("K1", "122027", 90)
+                    .save_over(made);
+            else
+                books.transfer(annexe, "2025-04-05").line(syrup, 5).from(source).save_over(made);
+            break;
+        case Change::updated:
+            if (test.conversion)
+                db.exec("UPDATE conv_stk SET quantity = 6 WHERE conv_id = ? AND nature = 'O'", {made.key});
+            else {
+                // The move and the batch that it made, as a writer of the move in place keeps them.
+                db.exec("UPDATE gud_tran SET quantity = 5 WHERE t_rec_no = ?", {made.lines[0]});
+                db.exec("UPDATE purch1 SET quantity = 5 WHERE p_rec_no = ?", {into});
+                db.exec("UPDATE bpurch1 SET quantity = 5 WHERE p_rec_no = ?", {into});
+            }
+            break;
+        case Change::removed: books.remove(made); break;
+        case Change::deleted: db.exec("DELETE FROM gud_tran WHERE t_rec_no = ?", {made.lines[0]}); break;
+        }
+        EXPECT_TRUE(marked_for_correction(db));
+        cor_stk(company.year(), {.lregen = false});
+        const QString now_made =
+            test.conversion
+                ? row("stock, stock1", "purch1 WHERE rec_type = 'J' AND item_code = " + std::to_string(kit))
+                : row("stock, stock1",
+                      "purch1 WHERE rec_type = 'T' AND item_code = " + std::to_string(syrup));
+        EXPECT_EQ(left(source) + ' ' + (now_made.isEmpty() ? QString("-") : now_made) + ' ' +
+                      of_item(item, "stock_qnt, stock1_qnt"),
+                  test.stands);
+        EXPECT_EQ(stands_in_statement(company.year(), item),
+                  QString(test.stands).split(' ').back().split('|')[0]);
+        expect_kept();
+    }
+}
+
 /// Goods returned beside a bill are held in its unit, packs or loose units, and read in the unit it has:
 /// while such a return stands the bill cannot be saved over as retail, or a retail one as ordinary. Boxes
 /// of 10.

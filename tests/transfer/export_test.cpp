@@ -1917,6 +1917,60 @@ TEST_F(Export, GoodsKeptOnCancelledDocumentsMoveNothingThere) {
     EXPECT_THAT(corrected_there(), IsEmpty());
 }
 
+/// A sale drawn on a batch of a purchase that another program then cancels by its mark, or on goods that a
+/// godown move brought before the move was saved again, is drawn again by the stock correction here, which
+/// the books are marked for; the tagged company then takes the documents where they stand. Gold: 10 bought, 5
+/// more, 4 sold from the 5, that purchase cancelled: 6. Syrup: 30 bought, 10 moved, 4 of them sold, the move
+/// saved again as 5: 26.
+TEST_F(Export, SalesDrawnOnGoodsACancelOrAMoveTookAwayStandThereAsCorrectedHere) {
+    books_here.godown("MAIN");
+    const int depot = books_here.godown("DEPOT");
+    for (const bool cancelled : {true, false}) {
+        SCOPED_TRACE(cancelled ? "a purchase cancelled by its mark" : "a move saved again");
+        const int item = twin_item(cancelled ? "Gold" : "Syrup");
+        if (cancelled) {
+            books_here.purchase(supplier, "2025-05-02")
+                .line(item, 10, "80.00", Gst{12})
+                .batch("G1", "122027")
+                .save();
+            const auto bought = books_here.purchase(supplier, "2025-05-03")
+                                    .line(item, 5, "80.00", Gst{12})
+                                    .batch("G2", "122027")
+                                    .save();
+            books_here.sale(customer, "2025-05-05")
+                .line(item, 4, "100.00", Gst{12})
+                .from(bought.lines[0])
+                .save();
+            here.exec("UPDATE purchase SET inv_stat = 'X' WHERE pno = ?", {bought.key});
+        } else {
+            const int source = books_here.purchase(supplier, "2025-05-02")
+                                   .line(item, 30, "80.00", Gst{12})
+                                   .batch("S1", "122027")
+                                   .save()
+                                   .lines[0];
+            const auto moved = books_here.transfer(depot, "2025-05-05").line(item, 10).from(source).save();
+            const int into =
+                here.value<int>("SELECT n_p_rec_no FROM gud_tran WHERE t_rec_no = ?", {moved.lines[0]});
+            books_here.sale(customer, "2025-05-10")
+                .line(item, 4, "100.00", Gst{12})
+                .set_line("godown_no", depot)
+                .from(into)
+                .save();
+            books_here.transfer(depot, "2025-05-05").line(item, 5).from(source).save_over(moved);
+        }
+        EXPECT_EQ(here.value<int>("SELECT correct_stock FROM schema_version"), 1);
+        stock::cor_stk({here, YearSettings::read(here), Side::A}, {.lregen = false});
+        const Decimal stands = cancelled ? Decimal(6) : Decimal(26);
+        EXPECT_EQ(here.value<Decimal>("SELECT stock_qnt FROM product1 WHERE item_code = ?", {item}), stands);
+        here.exec("UPDATE schema_version SET correct_stock = 0");
+
+        export_documents(here, there, may);
+        EXPECT_EQ(there_item(item, "stock_qnt"), stands);
+        EXPECT_EQ(there_item(item, "bstock_qnt"), stands);
+        EXPECT_THAT(corrected_there(), IsEmpty());
+    }
+}
+
 /// A customer's return of 2 whose line, or the return itself, is marked to move no stock, and the months that
 /// go over: April and May in one run (B), or May and then April.
 struct NoStockTakenBack {

@@ -295,6 +295,60 @@ TEST_F(Openings, AReturnKeptOnABillCancelledElsewhereBringsNothingBack) {
     EXPECT_THAT(returned_rows(ledger_of(gold)), testing::ElementsAre("1 counted"));
 }
 
+/// A purchase cancelled by its mark alone after a sale drew on its batch, and a godown move saved again or
+/// deleted after a sale drew on the goods it moved, leave the sale's draw to the stock correction, which the
+/// books are marked for: after it every road stands where the documents put the goods. Gold: 10 bought, 5
+/// more, 4 sold from the 5, that purchase cancelled: 6. Syrup, 10 to a box: 30 bought, 10 moved, 15 loose
+/// units sold from the moved goods, the move saved again as 5 or deleted: 28.5.
+TEST_F(Openings, DrawsLeftByACancelOrAMoveStandWhereTheDocumentsPutTheGoods) {
+    enum class Change { cancelled_by_its_mark, move_saved_again, move_deleted };
+    const struct {
+        const char* name;
+        Change change;
+        Decimal stock;
+    } cases[] = {{"a purchase cancelled by its mark", Change::cancelled_by_its_mark, 6},
+                 {"a move saved again as 5", Change::move_saved_again, Decimal("28.5")},
+                 {"a move deleted", Change::move_deleted, Decimal("28.5")}};
+    int round = 0;
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        const QString suffix = QString::number(++round);
+        db::Connection& db = company.db();
+        int item = 0;
+        if (test.change == Change::cancelled_by_its_mark) {
+            item = books.item("Gold " + suffix);
+            buy(item, "2025-04-10", 10, 20, "G1");
+            const auto bought =
+                books.purchase(supplier, "2025-04-11").line(item, 5, 20).batch("G2", "122027", 50).save();
+            books.sale(party, "2025-04-12").line(item, 4, 30).from(bought.lines[0]).save();
+            db.exec("UPDATE purchase SET inv_stat = 'X' WHERE pno = ?", {bought.key});
+        } else {
+            item = books.item("Syrup " + suffix, {{"boxsize", 10}});
+            const int source = buy(item, "2025-04-10", 30, 20, "S1");
+            const int annexe = books.godown("Annexe " + suffix);
+            const auto moved = books.transfer(annexe, "2025-04-11").line(item, 10).from(source).save();
+            const int into =
+                db.value<int>("SELECT n_p_rec_no FROM gud_tran WHERE t_rec_no = ?", {moved.lines[0]});
+            books.sale(party, "2025-04-12")
+                .retail()
+                .line(item, 15, 6)
+                .from(into)
+                .set_line("boxsize", 10)
+                .save();
+            if (test.change == Change::move_saved_again)
+                books.transfer(annexe, "2025-04-11").line(item, 5).from(source).save_over(moved);
+            else
+                books.remove(moved);
+        }
+        EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 1);
+        stock::cor_stk(company.year(), {.lregen = false});
+        EXPECT_EQ(db.value<Decimal>("SELECT stock_qnt FROM product1 WHERE item_code = ?", {item}),
+                  test.stock);
+        expect_stock_everywhere(item, test.stock);
+        db.exec("UPDATE schema_version SET correct_stock = 0");
+    }
+}
+
 /// Gold: 10 bought; a bill of 3 with 2 brought back broken on it, which another program then cancels by its
 /// mark; a purchase of 5 sending 2 back inside it and 1 broken, cancelled; before them a customer's breakage
 /// of 3. A cancelled document moves no stock, nor do the goods kept on it: their rows are listed and move

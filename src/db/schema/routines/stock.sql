@@ -257,6 +257,70 @@ BEGIN
     END IF;
 END//
 
+-- Empties the batches of a purchase as it is cancelled (direction -1), as the stock correction counts a
+-- cancelled purchase, whether or not its lines were marked: the transfers out of them move nothing from them,
+-- so the batches that those made in other godowns hold nothing either. Made live again (1), its lines of stock
+-- effect hold what they brought. What was drawn on those batches, or a transfer to draw again, is the stock
+-- correction's to draw by the allocation's rules, so the books are marked for it at their next opening in
+-- that case alone; a writer that draws such lines again itself (the purchase's own cancel) does so before the
+-- mark.
+CREATE PROCEDURE turn_purchase_batches(document INT, direction INT)
+BEGIN
+    DECLARE done BOOL DEFAULT FALSE;
+    DECLARE batch_key INT;
+    DECLARE batches CURSOR FOR
+        SELECT p_rec_no FROM purch1 WHERE pno = document AND rec_type NOT IN ('O', 'T', 'G');
+    DECLARE CONTINUE HANDLER FOR NOT FOUND SET done = TRUE;
+    -- A statement that writes the batches beside the mark leaves them to the correction.
+    DECLARE EXIT HANDLER FOR 1442 UPDATE schema_version SET correct_stock = 1;
+
+    IF direction < 0 THEN
+        OPEN batches;
+        sending: LOOP
+            -- Set again before each fetch, so that nothing but the fetch's own end stops the loop.
+            SET done = FALSE;
+            FETCH batches INTO batch_key;
+            IF done THEN
+                LEAVE sending;
+            END IF;
+            -- A transfer's goods leave the batch that it made at once; which batch it draws on now, if any,
+            -- is the correction's to choose by the allocation's rules.
+            IF EXISTS (SELECT 1 FROM c_order3 WHERE p_rec_no = batch_key) THEN
+                UPDATE c_order3 SET p_rec_no = 0 WHERE p_rec_no = batch_key AND rec_type = 'T';
+                UPDATE schema_version SET correct_stock = 1;
+            END IF;
+        END LOOP;
+        CLOSE batches;
+        UPDATE purch1 SET stock = 0, stock1 = 0
+        WHERE pno = document AND rec_type NOT IN ('O', 'T', 'G') AND (stock <> 0 OR stock1 <> 0);
+        -- A moved batch that something drew on is left below nothing by its transfer moving nothing.
+        UPDATE purch1 SET stock = 0, stock1 = 0
+        WHERE pno = document AND rec_type = 'T' AND (stock < 0 OR stock1 < 0);
+    ELSE
+        UPDATE purch1
+        SET stock = cal_purch1_qnt(quantity, free, deal, boxsize, casesize, short_qnt, l_qnt),
+            stock1 = (quantity + free_packs(free, deal) - leading_number(short_qnt)) * IF(boxsize = 0, 1, boxsize)
+                     + l_qnt
+        WHERE pno = document AND rec_type NOT IN ('O', 'T', 'G') AND not_ef_stk <> 'Y';
+        IF EXISTS (SELECT 1 FROM purch1 WHERE pno = document AND rec_type = 'T')
+           OR EXISTS (SELECT 1 FROM c_order3 d JOIN purch1 p ON p.p_rec_no = d.p_rec_no
+                      WHERE p.pno = document AND p.rec_type NOT IN ('O', 'T', 'G')) THEN
+            UPDATE schema_version SET correct_stock = 1;
+        END IF;
+    END IF;
+END//
+
+-- Marks the books for the stock correction where a batch that a godown move or a conversion made goes while
+-- something drew on it: that draw is left on no batch, and only the correction can tell where it stands now
+-- (a move or conversion saved again makes its batch anew, after its old one went). A writer that works out
+-- the stock itself (@stock_posted) draws such lines itself.
+CREATE PROCEDURE mark_draws_left_on(made INT)
+    IF made > 0 AND @stock_posted IS NULL THEN
+        IF EXISTS (SELECT 1 FROM c_order3 WHERE p_rec_no = made) THEN
+            UPDATE schema_version SET correct_stock = 1;
+        END IF;
+    END IF//
+
 -- Deletes a line's serial markers of one kind. The serials that sale and return markers point at go back in
 -- stock. A marker's serial_no is '*$' and the line's key; other text may follow its eighth character.
 CREATE PROCEDURE release_serials(kind CHAR(1), line INT)

@@ -145,16 +145,43 @@ CREATE TRIGGER del_c_order3 AFTER DELETE ON c_order3 FOR EACH ROW
 -- Goods that a transfer moved out of a batch that goes leave the batch that the transfer made with it: the
 -- draws first find no batch, so that they give back what they brought there.
 CREATE TRIGGER del_conv_stk AFTER DELETE ON conv_stk FOR EACH ROW
+BEGIN
     IF OLD.nature = 'I' THEN
+        CALL mark_draws_left_on(OLD.p_rec_no);
         UPDATE c_order3 SET p_rec_no = 0 WHERE p_rec_no = OLD.p_rec_no AND rec_type = 'T';
         DELETE FROM purch1 WHERE p_rec_no = OLD.p_rec_no;
         DELETE FROM bpurch1 WHERE p_rec_no = OLD.p_rec_no;
     ELSE
         DELETE FROM c_order3 WHERE s_rec_no = OLD.c_rec_no AND rec_type = 'J';
+    END IF;
+END//
+
+-- A conversion or a godown move changed in place by another program no longer fits the draws and the batch
+-- that it made, which only the stock correction can draw again.
+CREATE TRIGGER update_conv_stk AFTER UPDATE ON conv_stk FOR EACH ROW
+    IF NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E' THEN
+        -- What a conversion makes is its batch's quantity; what it takes apart, its own.
+        IF NOT (NEW.date, NEW.nature, NEW.etype, NEW.item_code, IF(NEW.nature = 'I', 0, NEW.quantity), NEW.p_rec_no,
+                NEW.s_rec_no)
+               <=> (OLD.date, OLD.nature, OLD.etype, OLD.item_code, IF(OLD.nature = 'I', 0, OLD.quantity),
+                    OLD.p_rec_no, OLD.s_rec_no) THEN
+            UPDATE schema_version SET correct_stock = 1;
+        END IF;
+    END IF//
+
+CREATE TRIGGER update_gud_tran AFTER UPDATE ON gud_tran FOR EACH ROW
+    IF NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E' THEN
+        IF NOT (NEW.tran_date, NEW.tran_type, NEW.item_code, NEW.batch, NEW.mrp, NEW.quantity, NEW.from_cd,
+                NEW.to_cd, NEW.n_p_rec_no)
+               <=> (OLD.tran_date, OLD.tran_type, OLD.item_code, OLD.batch, OLD.mrp, OLD.quantity, OLD.from_cd,
+                    OLD.to_cd, OLD.n_p_rec_no) THEN
+            UPDATE schema_version SET correct_stock = 1;
+        END IF;
     END IF//
 
 CREATE TRIGGER del_gud_tran AFTER DELETE ON gud_tran FOR EACH ROW
 BEGIN
+    CALL mark_draws_left_on(OLD.n_p_rec_no);
     UPDATE c_order3 SET p_rec_no = 0 WHERE p_rec_no = OLD.n_p_rec_no AND rec_type = 'T';
     DELETE FROM purch1 WHERE p_rec_no = OLD.n_p_rec_no;
     DELETE FROM bpurch1 WHERE p_rec_no = OLD.n_p_rec_no;

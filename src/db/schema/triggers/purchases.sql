@@ -24,6 +24,10 @@ CREATE TRIGGER update_purchase AFTER UPDATE ON purchase FOR EACH ROW
            AND EXISTS (SELECT 1 FROM return1 WHERE salepur = 'K' AND order_no = NEW.pno) THEN
             CALL turn_goods_kept_on(NEW.pno, 'K', IF(NEW.inv_stat <=> 'X', -1, 1));
         END IF;
+        -- A cancelled purchase brought no goods, whichever program sets or clears its mark.
+        IF (NEW.inv_stat <=> 'X') <> (OLD.inv_stat <=> 'X') THEN
+            CALL turn_purchase_batches(NEW.pno, IF(NEW.inv_stat <=> 'X', -1, 1));
+        END IF;
         -- A cancelled purchase sets nothing against the supplier's items, as a cancelled payment does not,
         -- and takes nothing of what other documents set against it, which is theirs on account; both come
         -- off its paid figure on both sides (this side's in `cancel_purchase`). So too for a purchase moved
