@@ -35,6 +35,7 @@
 #include "ledger/uncleared.h"
 #include "notes/note.h"
 #include "posting/adjustment/adjustment.h"
+#include "posting/adjustment/items.h"
 #include "posting/adjustment/settlements.h"
 #include "posting/cash_book.h"
 #include "posting/drafts_and_vouchers.h"
@@ -1689,6 +1690,85 @@ TEST(OneBalance, SplitsAnEarlierVersionLeftAgainstDocumentsGoneStandOnAccountOnc
     EXPECT_EQ(owed_on(company.year(), asha, false), 500);
     EXPECT_EQ(owed_on(company.year(), veda, true), 300);
     EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM rct_det WHERE sorc_type = 'A' AND amount = 100"), 2);
+    one_balance::expect_every_report_agrees(company);
+}
+
+/// A payment or receipt that an earlier version deleted, before the delete triggers took its splits with it,
+/// left them naming the bills it had paid, whose paid figures kept them: the money is in no ledger, so once
+/// the books are opened the splits are gone and the bills owe it again. Asha is billed 1,000 and a receipt of
+/// 400 is set against it; Veda sells us 800 and is paid 300 against it; both drafts are deleted so. Asha's
+/// ledger 1,000 and her outstanding 600 -> 1,000, the bill paid 400 -> 0; Veda's ledger -800 and his
+/// outstanding 500 -> 800, the purchase paid 300 -> 0.
+TEST(OneBalance, SplitsOfAPaymentAnEarlierVersionDeletedSettleNothingOnceOpened) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int asha = books.customer("Asha");
+    const int veda = books.supplier("Veda");
+    const auto bill = books.sale(asha, "2025-05-01").line("Zinc", 10, 100).save();
+    const auto receipt = books.receipt(asha, "2025-05-10", 400).settles(bill, 400).save();
+    const auto bought = books.purchase(veda, "2025-05-03").line("Zinc", 8, 100).save();
+    const auto payment = books.payment(veda, "2025-05-12", 300).settles(bought, 300).save();
+    // The delete as an earlier version left it: the draft goes, its splits and the paid figures stay.
+    for (const int draft : {receipt.key, payment.key}) {
+        db.exec("CREATE TEMPORARY TABLE kept_splits AS SELECT * FROM rct_det WHERE vrec_type = 'D' AND "
+                "v_rec_no = ?",
+                {draft});
+        db.exec("DELETE FROM draft WHERE d_rec_no = ?", {draft});
+        db.exec("INSERT INTO rct_det SELECT * FROM kept_splits");
+        db.exec("DROP TEMPORARY TABLE kept_splits");
+    }
+    db.exec("UPDATE c_order SET paid_amt = 400 WHERE order_no = ?", {bill.key});
+    db.exec("UPDATE purchase SET paid_amt = 300 WHERE pno = ?", {bought.key});
+    db.exec("UPDATE schema_version SET version = 84, correct_balances = 0");
+
+    db::upgrade(db, db::Structure::company);
+    dbupkeep::equip_company(db);
+    ASSERT_TRUE(db.exists("SELECT 1 FROM schema_version WHERE correct_balances <> 0"));
+    stock::cor_bal(company.year());
+
+    EXPECT_EQ(one_balance::ledger_on(company.year(), asha, QDate(2026, 3, 31)), 1000);
+    EXPECT_EQ(owed_on(company.year(), asha, false), 1000);
+    EXPECT_EQ(one_balance::ledger_on(company.year(), veda, QDate(2026, 3, 31)), -800);
+    EXPECT_EQ(owed_on(company.year(), veda, true), 800);
+    EXPECT_EQ(db.value<Decimal>("SELECT paid_amt FROM c_order WHERE order_no = ?", {bill.key}), 0);
+    EXPECT_EQ(db.value<Decimal>("SELECT paid_amt FROM purchase WHERE pno = ?", {bought.key}), 0);
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM rct_det"), 0);
+    one_balance::expect_every_report_agrees(company);
+}
+
+/// Before any correction, a split whose settling document is not stored (another program's rows) settles
+/// nothing in any report, whatever kind of document it names: Asha's bill of 1,000 with 100 set against it
+/// by a payment, a voucher line, a note, a purchase and an opening bill that are not stored is owed 1,000 in
+/// her outstanding and dues list, as in her ledger, and the adjustment window offers it paid by nothing. The
+/// correction then takes the splits out, names her, and leaves the bill paid 0; a split by a receipt that is
+/// stored stays, and counts.
+TEST(OneBalance, ASplitWhoseDocumentIsNotStoredSettlesNothingInAnyReport) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int asha = books.customer("Asha");
+    const auto bill = books.sale(asha, "2025-05-01").line("Zinc", 10, 100).save();
+    const auto kept = books.sale(asha, "2025-05-02").line("Zinc", 1, 100).save();
+    books.receipt(asha, "2025-05-10", 60).settles(kept, 60).save();
+    for (const char kind : {'D', 'V', 'R', 'P', 'O'})
+        db.insert("rct_det", {{"vrec_type", kind},
+                              {"v_rec_no", 9000},
+                              {"sorc_type", 'S'},
+                              {"sorc_rec", bill.key},
+                              {"amount", 100}});
+    db.exec("UPDATE c_order SET paid_amt = 500 WHERE order_no = ?", {bill.key});
+
+    EXPECT_EQ(owed_on(company.year(), asha, false), 1040);
+    EXPECT_EQ(disagreements(company.year()), "");
+    const auto offered = posting::PartyItems(company.year(), asha).sales(db::Where());
+    ASSERT_EQ(offered.size(), 2u);
+    EXPECT_EQ(offered[0].row.paid_amt, 0);
+    EXPECT_EQ(offered[1].row.paid_amt, 60);
+
+    EXPECT_THAT(stock::cor_bal(company.year()), testing::ElementsAre("Asha", "Asha", "Asha", "Asha"));
+    EXPECT_EQ(db.value<Decimal>("SELECT paid_amt FROM c_order WHERE order_no = ?", {bill.key}), 0);
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM rct_det"), 1);
     one_balance::expect_every_report_agrees(company);
 }
 
