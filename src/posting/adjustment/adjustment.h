@@ -137,6 +137,11 @@ void release_splits_against(db::Connection& db, ItemKind kind, const std::vector
 /// as `release_splits_against` leaves it.
 void let_splits_go(db::Connection& db, ItemKind kind, const std::vector<int>& numbers);
 
+/// Of these accounts, those whose opening balance is no item to set against any more, at nothing or with
+/// opening bills standing for it, have what was set against the balance released (`release_splits_against`):
+/// no report lists such a balance, so the money stands on account, as against a bill that goes.
+void release_openings_that_are_no_items(db::Connection& db, const std::vector<int>& ledcodes);
+
 /// Puts the splits that a note kept while it was cancelled back on their items, once it is resumed.
 void restore_adj(db::Connection& db, DocumentKey document);
 

@@ -319,6 +319,18 @@ void let_splits_go(db::Connection& db, ItemKind kind, const std::vector<int>& nu
     going.commit();
 }
 
+void release_openings_that_are_no_items(db::Connection& db, const std::vector<int>& ledcodes) {
+    if (ledcodes.empty())
+        return;
+    const std::vector<int> no_items =
+        db.all<int>("SELECT l.ledcode FROM led_dbf l WHERE l.ledcode IN (?)"
+                    " AND EXISTS (SELECT 1 FROM rct_det s WHERE s.sorc_type = 'L' AND s.sorc_rec = l.ledcode)"
+                    " AND (l.opbal = 0 OR EXISTS (SELECT 1 FROM op_date o WHERE o.ledcode = l.ledcode))",
+                    {db::list(ledcodes)});
+    if (!no_items.empty())
+        release_splits_against(db, ItemKind::opening_balance, no_items);
+}
+
 bool takes_from_item(db::Connection& db, DocumentKey document, ItemKey item) {
     if (document.kind != DocumentKind::Return || document.number == 0)
         return true;

@@ -33,6 +33,7 @@
 #include "ledger/shown.h"
 #include "ledger/totals.h"
 #include "ledger/uncleared.h"
+#include "masters/accounts/head/opening.h"
 #include "notes/note.h"
 #include "posting/adjustment/adjustment.h"
 #include "posting/adjustment/items.h"
@@ -3789,6 +3790,107 @@ TEST(OneBalance, MoneyAgainstTheCarriedBillsOfAPartyThatClosedAtNothingAgreesEve
         }
         EXPECT_THAT(samples::ledger_faults(next), testing::IsEmpty());
         EXPECT_EQ(disagreements(next_year), "") << again;
+    }
+}
+
+/// Ravi, a bill-wise customer, closes the year at nothing and opens the next at nothing, without bills; there
+/// the clerk gives him an opening of 500 and a receipt of 10/05 sets 300 against it. The year is then carried
+/// again, and his opening is what the year before closes at. With nothing gained there he opens at nothing,
+/// and billed 500 on 20/03/2026 there he opens on that bill: either way his balance is no item to set against
+/// any more, and the 300 stands on account, as where the account window drops a bill: -300 (the outstanding
+/// showed 0) and 500 - 300 = 200 (it showed 500), nothing paid on his opening (300 -> 0).
+TEST(OneBalance, MoneySetAgainstAnOpeningGainedInTheNextYearStandsWhenTheYearIsCarriedAgain) {
+    struct Case {
+        const char* before;
+        bool billed;
+        Decimal closing;
+    };
+    for (const Case& c : {Case{"nothing gained", false, -300}, Case{"a bill gained", true, 200}}) {
+        SCOPED_TRACE(c.before);
+        TestCompany company;
+        samples::Books books(company.db());
+        const int ravi = books.customer("Ravi", {{"balmthd", "B"}});
+        const admin::CarryResult made = admin::create_next_year(
+            {test_server(), company.base_name(), TestCompany::ccode, Side::A, true}, with_documents);
+        db::Connection next(test_server(), db::company_database(company.base_name(), made.ccode));
+        const int next_ravi = next.value<int>("SELECT ledcode FROM led_dbf WHERE l_y_code = ?", {ravi});
+        ASSERT_FALSE(next.exists("SELECT 1 FROM op_date WHERE ledcode = ?", {next_ravi}));
+        next.exec("UPDATE led_dbf SET opbal = 500, opbalnat = 'D' WHERE ledcode = ?", {next_ravi});
+        samples::Books next_books(next);
+        next_books.receipt(next_ravi, "2026-05-10", 300)
+            .settles({.kind = samples::Kind::OpeningBalance, .key = next_ravi, .total = 500}, 300)
+            .save();
+        if (c.billed)
+            books.sale(ravi, "2026-03-20").line("Zinc", 5, 100).save();
+
+        admin::carry_again({test_server(), company.base_name(), made.ccode, Side::A, true}, with_documents);
+        const YearSettings settings = YearSettings::read(next);
+        const Year next_year = year_of(next, settings);
+        EXPECT_EQ(ledger::build_ledger(next_year, {next_ravi}).closing_balance(), c.closing);
+        EXPECT_EQ(owed_on(next_year, next_ravi, false), c.closing);
+        EXPECT_EQ(next.value<Decimal>("SELECT ob_paid FROM led_dbf WHERE ledcode = ?", {next_ravi}), 0);
+        const samples::Figures kept = samples::stored_figures(next);
+        EXPECT_THAT(stock::cor_bal(next_year), testing::IsEmpty());
+        EXPECT_THAT(samples::changed_figures(kept, samples::stored_figures(next)), testing::IsEmpty());
+        EXPECT_EQ(disagreements(next_year), "");
+    }
+}
+
+/// Kiran, a bill-wise customer, opens the year on OB/1 of 750 and OB/2 of 250 and pays 500 against OB/1 on
+/// 10/05/2025; the next year, carried, opens him on OB/1's 250 and OB/2, and a receipt of 10/05/2026 sets 200
+/// against the carried OB/1. Then, in the year before, the clerk drops OB/1 (his opening 250) or keeps him by
+/// his balance of 1,000 alone, and the year is carried again. Dropped: 250 - 500 = -250 closes the year
+/// before, in his credit, so he opens by that balance and the 200 stands on account: -450. By his balance:
+/// 1,000 - 500 = 500, which opens as one bill on account beside nothing else, the 200 on account: 300.
+TEST(OneBalance, MoneySetAgainstACarriedOpeningBillStandsWhenTheYearBeforeDropsItsBills) {
+    struct Case {
+        const char* edit;
+        bool balance_only;
+        Decimal closing;
+    };
+    for (const Case& c : {Case{"OB/1 dropped", false, -450}, Case{"kept by his balance", true, 300}}) {
+        SCOPED_TRACE(c.edit);
+        TestCompany company;
+        db::Connection& db = company.db();
+        samples::Books books(db);
+        const int kiran = books.customer("Kiran", {{"balmthd", "B"}});
+        const auto ob1 = books.opening_bill(kiran, "OB/1", "2025-02-10", 750);
+        books.opening_bill(kiran, "OB/2", "2025-03-05", 250);
+        books.receipt(kiran, "2025-05-10", 500).settles(ob1, 500).save();
+        const admin::CarryResult made = admin::create_next_year(
+            {test_server(), company.base_name(), TestCompany::ccode, Side::A, true}, with_documents);
+        db::Connection next(test_server(), db::company_database(company.base_name(), made.ccode));
+        const int next_kiran = next.value<int>("SELECT ledcode FROM led_dbf WHERE l_y_code = ?", {kiran});
+        const int carried = next.value<int>("SELECT o_rec_no FROM op_date WHERE ledcode = ? AND amount = 250 "
+                                            "AND bill_no = 'OB/1'",
+                                            {next_kiran});
+        samples::Books next_books(next);
+        next_books.receipt(next_kiran, "2026-05-10", 200)
+            .settles({.kind = samples::Kind::OpeningBill, .key = carried, .total = 250}, 200)
+            .save();
+
+        std::vector<masters::OpeningBill> bills = masters::read_opening_bills(db, kiran);
+        ASSERT_EQ(bills.size(), 2u);
+        if (c.balance_only) {
+            db.exec("UPDATE led_dbf SET balmthd = 'O' WHERE ledcode = ?", {kiran});
+            masters::delete_opening_bills(db, kiran);
+        } else {
+            bills[0].amount = 0;
+            db.exec("UPDATE led_dbf SET opbal = 250 WHERE ledcode = ?", {kiran});
+            masters::store_opening_bills(db, kiran, 0, bills);
+        }
+        expect_every_report_agrees(company);
+
+        admin::carry_again({test_server(), company.base_name(), made.ccode, Side::A, true}, with_documents);
+        const YearSettings settings = YearSettings::read(next);
+        const Year next_year = year_of(next, settings);
+        EXPECT_EQ(ledger::build_ledger(next_year, {next_kiran}).closing_balance(), c.closing);
+        EXPECT_EQ(owed_on(next_year, next_kiran, false), c.closing);
+        EXPECT_EQ(next.value<Decimal>("SELECT ob_paid FROM led_dbf WHERE ledcode = ?", {next_kiran}), 0);
+        const samples::Figures kept = samples::stored_figures(next);
+        EXPECT_THAT(stock::cor_bal(next_year), testing::IsEmpty());
+        EXPECT_THAT(samples::changed_figures(kept, samples::stored_figures(next)), testing::IsEmpty());
+        EXPECT_EQ(disagreements(next_year), "");
     }
 }
 

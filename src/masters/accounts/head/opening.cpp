@@ -105,16 +105,15 @@ void store_opening_bills(db::Connection& db, int ledcode, int rep_code,
         } else if (!bill.amount.is_zero())
             db.insert("op_date", columns);
     }
-    // Once bills stand for the opening, the balance itself is an item no more: what the year's money and
-    // notes set against it is theirs on account, as against a bill that goes.
-    if (db.exists("SELECT 1 FROM rct_det WHERE sorc_type = 'L' AND sorc_rec = ?", {ledcode}) &&
-        db.exists("SELECT 1 FROM op_date WHERE ledcode = ?", {ledcode}))
-        posting::release_splits_against(db, posting::ItemKind::opening_balance, {ledcode});
+    // Once bills stand for the opening, or it is set to nothing, the balance itself is an item no more: what
+    // the year's money and notes set against it is theirs on account, as against a bill that goes.
+    posting::release_openings_that_are_no_items(db, {ledcode});
     settle_opening(db, ledcode);
 }
 
 void delete_opening_bills(db::Connection& db, int ledcode) {
     drop_opening_bills(db, "ledcode = ?", ledcode);
+    posting::release_openings_that_are_no_items(db, {ledcode});
     settle_opening(db, ledcode);
 }
 
