@@ -226,6 +226,31 @@ TEST(OpeningsEdited, MoneySetAgainstAnOpeningBalanceStandsOnAccountOnceBillsAreE
     EXPECT_EQ(disagreements(company.year(Side::B)), "");
 }
 
+/// Kiran, bill-wise without opening bills, opens at 1,000 and pays 400 against that balance on 10/05; the
+/// clerk then sets his opening to nothing. A balance of nothing is no item that any report lists, so the 400
+/// stands on account, as against a bill dropped: his ledger -400, his outstanding 0 -> -400, nothing paid on
+/// his opening (400 -> 0).
+TEST(OpeningsEdited, MoneySetAgainstAnOpeningBalanceStandsOnAccountOnceTheBalanceIsSetToNothing) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int kiran = books.customer("Kiran", {{"balmthd", "B"}, {"opbal", 1000}, {"opbalnat", 'D'}});
+    books.receipt(kiran, "2025-05-10", 400)
+        .settles({.kind = samples::Kind::OpeningBalance, .key = kiran, .total = 1000}, 400)
+        .save();
+    db.exec("UPDATE led_dbf SET opbal = 0 WHERE ledcode = ?", {kiran});
+    masters::store_opening_bills(db, kiran, 0, {});
+
+    const Year year = company.year();
+    EXPECT_EQ(ledger_on(year, kiran, day("2026-03-31")), -400_d);
+    EXPECT_EQ(owed_on(year, kiran, false), -400_d);
+    EXPECT_EQ(db.value<Decimal>("SELECT ob_paid FROM led_dbf WHERE ledcode = ?", {kiran}), 0_d);
+    const samples::Figures kept = samples::stored_figures(db);
+    EXPECT_THAT(stock::cor_bal(year), testing::IsEmpty());
+    EXPECT_THAT(samples::changed_figures(kept, samples::stored_figures(db)), testing::IsEmpty());
+    EXPECT_EQ(disagreements(year), "");
+}
+
 /// Our debit note of 100 is set against a party's opening bill OB/1 of 600, and the clerk then turns the
 /// bill to the other side, with the opening. Against what we owe a supplier the note pays as a payment does,
 /// against what a customer owes it only tells which bill it goes with: so what is paid on the opening
