@@ -618,11 +618,12 @@ std::vector<std::string> settlement_faults(db::Connection& db) {
     for (const int sale : twins)
         faults.push_back("side B sale " + std::to_string(sale) + " is paid otherwise than its sale");
     // The server's triggers tell by a function of their own which splits took from their items; it must
-    // agree with the rule that the readers keep inline.
+    // agree with the rule that the readers keep inline. The triggers ask it of a document being deleted, so
+    // it leaves to the readers whether the settling document is still stored.
     for (const int split :
          db.all<int>("SELECT rct_rec_no FROM rct_det WHERE NOT ((" + posting::takes_from_item("rct_det") +
-                     ") <=> split_takes_from_item(vrec_type, v_rec_no, sorc_type, sorc_rec))"
-                     " ORDER BY 1"))
+                     ") <=> (split_takes_from_item(vrec_type, v_rec_no, sorc_type, sorc_rec) AND " +
+                     posting::settler_stands("rct_det") + ")) ORDER BY 1"))
         faults.push_back("split " + std::to_string(split) +
                          " takes otherwise on the server than in the books");
     return faults;

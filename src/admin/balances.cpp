@@ -607,6 +607,12 @@ void carry_openings(Carry& carry, const CarryOptions& options) {
         posting::release_splits_against(carry.to, posting::ItemKind::opening_bill, gone);
     for (const auto& [ledcode, paid] : paid_no_more)
         carry.to.exec("UPDATE led_dbf SET ob_paid = ob_paid - ? WHERE ledcode = ?", {paid, ledcode});
+    // A balance that the receiving year set money against may now open at nothing, or on bills: such a
+    // balance is no item any more, and that money stands on account, as in the account window.
+    std::vector<int> accounts_written;
+    for (const auto& [copy, balance] : written)
+        accounts_written.push_back(copy->ledcode);
+    posting::release_openings_that_are_no_items(carry.to, accounts_written);
 }
 
 } // namespace

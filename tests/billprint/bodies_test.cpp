@@ -194,13 +194,20 @@ TEST_F(BodiesTest, ADuesSlipTakesOffWhatReturnsSettled) {
     const int cash_only = books.customer("Bina Stores");
     const auto bill = books.sale(asha, "2024-04-01").line("Zinc", 5, "100.00").save();
     const auto other = books.sale(cash_only, "2024-04-02").line("Zinc", 1, "80.00").save();
-    books.insert(
-        "rct_det",
-        {{"vrec_type", "R"}, {"sorc_type", "S"}, {"sorc_rec", bill.key}, {"amount", Decimal("120.00")}});
+    const int back =
+        books.insert("return1", {{"ledcode", asha}, {"salepur", "S"}, {"credit_nt", 1}, {"amount", 120}});
+    books.insert("rct_det", {{"vrec_type", "R"},
+                             {"v_rec_no", back},
+                             {"sorc_type", "S"},
+                             {"sorc_rec", bill.key},
+                             {"amount", Decimal("120.00")}});
     // A receipt's settlement stays on the bill.
-    books.insert(
-        "rct_det",
-        {{"vrec_type", "V"}, {"sorc_type", "S"}, {"sorc_rec", other.key}, {"amount", Decimal("30.00")}});
+    const int line = books.insert("vouchar", {{"ledcode", cash_only}, {"cr_dr", "C"}, {"amount", 30}});
+    books.insert("rct_det", {{"vrec_type", "V"},
+                             {"v_rec_no", line},
+                             {"sorc_type", "S"},
+                             {"sorc_rec", other.key},
+                             {"amount", Decimal("30.00")}});
     columns(Kind::DuesSlip, {RowBuilder('M', "BILL_NO", 1).column(4).blanks(0, 1),
                              RowBuilder('M', "BILL_DATE", 2).column(8).blanks(0, 1),
                              RowBuilder('M', "DUE_DATE", 3).column(10).blanks(0, 1),

@@ -83,9 +83,13 @@ TEST_F(DocumentFormats, AQuotationPrintsItsLinesTotalAndComments) {
 
 TEST_F(DocumentFormats, ADuesSlipEndsAtWhatIsStillOwed) {
     const auto bill = books.sale(asha, "2025-04-01").line("Zinc", 5, "100.00").set("bill_no", "A/1").save();
-    books.insert(
-        "rct_det",
-        {{"vrec_type", "R"}, {"sorc_type", "S"}, {"sorc_rec", bill.key}, {"amount", Decimal("120.00")}});
+    const int back =
+        books.insert("return1", {{"ledcode", asha}, {"salepur", "S"}, {"credit_nt", 1}, {"amount", 120}});
+    books.insert("rct_det", {{"vrec_type", "R"},
+                             {"v_rec_no", back},
+                             {"sorc_type", "S"},
+                             {"sorc_rec", bill.key},
+                             {"amount", Decimal("120.00")}});
     PartyBillsDocument slip{asha, QDate(2025, 5, 10), 3, {}};
     slip.bills.push_back({bill.key, "A/1", QDate(2025, 4, 1), {}, asha, bill.total, true});
     const auto lines = print({Kind::DuesSlip, asha, "3", Source::Saved, slip});

@@ -827,6 +827,38 @@ TEST_F(Upgrade, SplitsAgainstBillsOfAnotherPartyBecomeAdvances) {
     EXPECT_EQ(marked_after_step(), 0);
 }
 
+/// What a payment, voucher line, note, purchase or sale no longer stored set against an item goes, the books
+/// corrected once at their next opening; splits of documents that stand are left alone, and so is one of an
+/// opening bill no longer stored, which the correction takes out.
+TEST_F(Upgrade, SplitsOfDocumentsGoneAreTakenOut) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("splits_of_documents_gone", "correct_balances");
+    };
+    const std::map<char, int> standing{{'D', db.insert("draft", {{"amount", 500}})},
+                                       {'V', db.insert("vouchar", {{"amount", 500}})},
+                                       {'R', db.insert("return1", {{"amount", 500}})},
+                                       {'P', db.insert("purchase", {{"invval", 500}})},
+                                       {'S', db.insert("c_order", {{"total", 500}})}};
+    const auto split = [&](char vrec_type, int document) {
+        return db.insert("rct_det", {{"vrec_type", vrec_type},
+                                     {"v_rec_no", document},
+                                     {"sorc_type", 'S'},
+                                     {"sorc_rec", 7},
+                                     {"amount", 60}});
+    };
+    std::vector<int> left;
+    for (const auto& [type, document] : standing)
+        left.push_back(split(type, document));
+    left.push_back(split('O', 9000));
+    EXPECT_EQ(marked_after_step(), 0);
+    for (const char type : {'D', 'V', 'R', 'B', 'C', 'P', 'S'}) {
+        split(type, 9000);
+        EXPECT_EQ(marked_after_step(), 1) << type;
+        EXPECT_EQ(db.all<int>("SELECT rct_rec_no FROM rct_det ORDER BY 1"), left) << type;
+    }
+    EXPECT_EQ(marked_after_step(), 0);
+}
+
 /// What was set against the opening balance of a party whose opening now stands on opening bills becomes its
 /// settling document's advance, and a purchase's such split goes, the paid figures corrected once; what was
 /// set against the balance of a party with no opening bill stays.

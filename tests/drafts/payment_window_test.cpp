@@ -137,14 +137,15 @@ TEST_F(PaymentWindow, BillsSettledElsewhereMeanwhileAreReadAgainWhenTheSaveIsRef
         press("Enter");
     });
     // Another computer pays 100.00 of P-1 before this payment is saved: the split and the purchase's paid
-    // figure, as its save writes them.
+    // figure, as its save writes them, with the payment itself.
+    db.exec("INSERT INTO draft (d_rec_no, dd_nature, date, amount) VALUES (99, 'O', '20250601', 100)");
     db.exec("INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) "
             "SELECT 'D', 99, 'P', pno, 100 FROM purchase WHERE invno = 'P-1'");
     db.exec("UPDATE purchase SET paid_amt = 100 WHERE invno = 'P-1'");
     press("Alt+S");
     EXPECT_THAT(prompter.take_messages(),
                 ElementsAre("Paid More Than Dues !\nP-1: 300.00 is left to settle."));
-    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM draft"), 0);
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM draft WHERE d_rec_no <> 99"), 0);
 
     // Reference, bill, paid, rest and the amount set against it: P-1 no longer takes 400.00, P-2 keeps
     // 100.00.

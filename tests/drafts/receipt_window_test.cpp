@@ -686,14 +686,15 @@ TEST_F(ReceiptWindow, BillsSettledElsewhereMeanwhileAreReadAgainWhenTheSaveIsRef
         press("Enter");
     });
     // Another computer sets a receipt of its own 350.00 against S-1, which leaves 50.00 on it, before this
-    // receipt is saved: the split and the bill's paid figure, as its save writes them.
+    // receipt is saved: the receipt, its split and the bill's paid figure, as its save writes them.
+    db.exec("INSERT INTO draft (d_rec_no, dd_nature, date, amount) VALUES (99, 'I', '20250601', 350)");
     db.exec("INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) "
             "SELECT 'D', 99, 'S', order_no, 350 FROM c_order WHERE bill_no = 'S-1'");
     db.exec("UPDATE c_order SET paid_amt = 350 WHERE bill_no = 'S-1'");
     press("Alt+S");
     EXPECT_THAT(prompter.take_messages(),
                 ElementsAre("Paid More Than Dues !\nS-1: 50.00 is left to settle."));
-    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM draft"), 0);
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM draft WHERE d_rec_no <> 99"), 0);
 
     // Reference, bill, paid, rest and the amount set against it: S-1 no longer takes 400.00, S-2 keeps
     // 100.00.

@@ -887,7 +887,8 @@ TEST_F(NoteWindow, BillsSettledElsewhereMeanwhileAreReadAgainWhenTheSaveIsRefuse
     });
     click_cell("GrdAdjustment", 1, 0);
     // Another computer sets a receipt of its own 350.00 against A/1, which leaves 50.00 on it, before this
-    // note is saved: the split and the bill's paid figure, as its save writes them.
+    // note is saved: the receipt, its split and the bill's paid figure, as its save writes them.
+    db.exec("INSERT INTO draft (d_rec_no, dd_nature, date, amount) VALUES (99, 'I', '20250601', 350)");
     db.exec("INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) "
             "SELECT 'D', 99, 'S', order_no, 350 FROM c_order WHERE bill_no = 'A/1'");
     db.exec("UPDATE c_order SET paid_amt = 350 WHERE bill_no = 'A/1'");

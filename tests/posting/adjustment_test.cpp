@@ -32,9 +32,12 @@ protected:
         return tadj.at(found - tadj.begin());
     }
 
-    /// Saves the amounts typed for a new document as an entry window does.
+    /// Saves the amounts typed for a new document as an entry window does, the document stored first (a
+    /// payment of nothing, which posts nothing).
     void save(DocumentKey document) {
         db::Transaction transaction(db);
+        if (document.kind == DocumentKind::Draft)
+            db.exec("INSERT IGNORE INTO draft (d_rec_no) VALUES (?)", {document.number});
         posting::replace_splits(year, document, tadj, {{}, tadj.empty() ? 0 : tadj.front().ledcode});
         transaction.commit();
     }

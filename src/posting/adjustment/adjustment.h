@@ -96,8 +96,13 @@ bool can_continue(const std::vector<AdjustmentRow*>& rows, Decimal amount,
 /// a company against what we owe, one to a customer against what he owes, and the advance of either. Such a
 /// split tells which bill the note goes with and moves no figure, so that the note and the bill stay open by
 /// what the books charge for them. A debit note to a supplier, set against what we owe him, settles it as a
-/// payment does.
+/// payment does. Nor does a split whose settling document is no longer stored (`settler_stands`): the money
+/// that made it is in no ledger, so it settles nothing.
 std::string takes_from_item(const std::string& split);
+
+/// Whether the document that made a split is still stored, in SQL over a row of `rct_det` named `split`. An
+/// earlier version's delete of a payment, note, voucher line or purchase could leave its splits behind.
+std::string settler_stands(const std::string& split);
 
 /// The same for one split of `document` against `item`.
 bool takes_from_item(db::Connection& db, DocumentKey document, ItemKey item);
@@ -131,6 +136,11 @@ void release_splits_against(db::Connection& db, ItemKind kind, const std::vector
 /// comes off the items they were set against, and what other documents set against them is theirs on account,
 /// as `release_splits_against` leaves it.
 void let_splits_go(db::Connection& db, ItemKind kind, const std::vector<int>& numbers);
+
+/// Of these accounts, those whose opening balance is no item to set against any more, at nothing or with
+/// opening bills standing for it, have what was set against the balance released (`release_splits_against`):
+/// no report lists such a balance, so the money stands on account, as against a bill that goes.
+void release_openings_that_are_no_items(db::Connection& db, const std::vector<int>& ledcodes);
 
 /// Puts the splits that a note kept while it was cancelled back on their items, once it is resumed.
 void restore_adj(db::Connection& db, DocumentKey document);

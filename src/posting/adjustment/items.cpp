@@ -59,6 +59,12 @@ const std::string purchase_settled =
     ", 0) + COALESCE((SELECT SUM(own.amount) FROM rct_det own WHERE own.vrec_type = 'P' AND own.v_rec_no = "
     "item.pno), 0))";
 
+const std::string opening_settled =
+    "(COALESCE(" + splits_against(ItemKind::opening_balance, "ledcode") +
+    ", 0) + COALESCE((SELECT SUM(s.amount) FROM rct_det s JOIN op_date bill ON bill.o_rec_no = s.sorc_rec"
+    " WHERE s.sorc_type = 'O' AND bill.ledcode = item.ledcode AND " +
+    takes_from_item("s") + "), 0))";
+
 namespace {
 
 QString voucher_reference(int nature) {
@@ -99,13 +105,11 @@ PartyItems::Opening PartyItems::opening() const {
     // What is paid on the opening is what the splits against it and against its opening bills take, as
     // the balance correction works it out: another program that deletes an opening bill leaves what was set
     // against it in the stored figure (no trigger follows it) until that correction.
-    const auto ledger = db_.value<Ledger>(
-        "SELECT opbal, COALESCE(" + splits_against(ItemKind::opening_balance, "ledcode") +
-            ", 0) + COALESCE((SELECT SUM(s.amount) FROM rct_det s JOIN op_date bill ON bill.o_rec_no = "
-            "s.sorc_rec WHERE s.sorc_type = 'O' AND bill.ledcode = item.ledcode AND " +
-            takes_from_item("s") +
-            "), 0) AS ob_paid, opbalnat, org_group = ? AS is_supplier FROM led_dbf item WHERE ledcode = ?",
-        {db::group::suppliers, ledcode_});
+    const auto ledger =
+        db_.value<Ledger>("SELECT opbal, " + opening_settled +
+                              " AS ob_paid, opbalnat, org_group = ? AS is_supplier FROM led_dbf "
+                              "item WHERE ledcode = ?",
+                          {db::group::suppliers, ledcode_});
     return {{.item = {ItemKind::opening_balance, ledcode_},
              .dues_natur = "O.B.",
              .bill_amt = ledger.opbal,

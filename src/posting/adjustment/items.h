@@ -22,6 +22,12 @@ extern const std::string sale_settled;
 /// purchase inside a purchase's change) until the balance correction.
 extern const std::string purchase_settled;
 
+/// What is paid on the opening of the account `item` (a row of `led_dbf`) by the splits that take from it,
+/// against the balance itself and against each of its opening bills, in SQL, as the balance correction
+/// counts it. Whether a debit note's split takes follows the side of the bill or opening it names, so the
+/// account window works the stored `ob_paid` out afresh whenever it saves an opening.
+extern const std::string opening_settled;
+
 /// Reads one party's items. Each comes as a row whose `paid_amt` counts every document's splits.
 class PartyItems {
 public:

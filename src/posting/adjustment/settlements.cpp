@@ -194,7 +194,8 @@ std::vector<SettlingSplit> settling_splits(db::Connection& db, const std::vector
     // then read by their numbers with every table.
     const std::string of_drafts =
         lead +
-        "d.d_rec_no IS NOT NULL AS found, COALESCE(d.dd_status = 'X', FALSE) AS cancelled, TRUE AS takes,"
+        "d.d_rec_no IS NOT NULL AS found, COALESCE(d.dd_status = 'X', FALSE) AS cancelled,"
+        " d.d_rec_no IS NOT NULL AS takes,"
         " COALESCE(d.date, '') AS date, COALESCE(d.paid_to, 0) AS account, COALESCE(d.ser_code, 0) AS ser_code,"
         " 0 AS cn_no, '' AS ref_no, COALESCE(d.cheque, '') AS cheque, COALESCE(d.dd_no, '') AS dd_no,"
         " 0 AS ob_amount FROM rct_det s LEFT JOIN draft d ON s.vrec_type = 'D' AND d.d_rec_no = s.v_rec_no"
@@ -264,7 +265,7 @@ std::map<int, Decimal> settled_by_purchases(db::Connection& db, const std::vecto
 }
 
 bool counts_on(const SettlingSplit& split, QDate as_on) {
-    if (split.cancelled)
+    if (split.cancelled || !split.found)
         return false;
     return !split.date.isValid() || split.date <= as_on;
 }

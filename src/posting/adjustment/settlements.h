@@ -32,7 +32,8 @@ std::vector<SettlingSplit> settling_splits(db::Connection& db, const std::vector
 void drop_splits_of_purchases_off_side(db::Connection& db, Side side, std::vector<SettlingSplit>& splits);
 
 /// Whether a split has been made by a day. A note, purchase, sale, payment or voucher line settles on its own
-/// date, an opening item always, a missing document always, and a cancelled document never.
+/// date, an opening item always, and a cancelled document or one no longer stored never: the money of a
+/// document gone is in no ledger.
 bool counts_on(const SettlingSplit& split, QDate as_on);
 
 /// What counts against each item as on a day. A debit note set against an item on its own side of the

@@ -232,9 +232,19 @@ void check_rests(const Year& year, DocumentKey document, const std::vector<const
     }
 }
 
-} // namespace
+/// `rule` with each # standing for the name of the row of `rct_det`.
+std::string with_split(const std::string& rule, const std::string& split) {
+    std::string sql;
+    for (const char c : rule)
+        if (c == '#')
+            sql += split;
+        else
+            sql += c;
+    return sql;
+}
 
-std::string takes_from_item(const std::string& split) {
+/// Whether a split takes from its item by the kind of its settling document and of the item alone.
+std::string takes_by_kinds(const std::string& split) {
     // A cancelled note's splits take nothing. A debit note stands on the credit side when it is a company's
     // and on the debit side when it is ours; each kind of item stands where the books post it. The advance of
     // a debit note to a supplier stands on account against what we owe him. Any other document's split takes
@@ -255,13 +265,30 @@ std::string takes_from_item(const std::string& split) {
         " WHEN 'A' THEN settling_note.salepur = 'L' OR (SELECT TRIM(note_party.org_group) = '31'"
         " FROM led_dbf note_party WHERE note_party.ledcode = settling_note.ledcode)"
         " END)))";
-    std::string sql;
-    for (const char c : rule)
-        if (c == '#')
-            sql += split;
-        else
-            sql += c;
-    return sql;
+    return with_split(rule, split);
+}
+
+} // namespace
+
+std::string takes_from_item(const std::string& split) {
+    return "(" + takes_by_kinds(split) + " AND " + settler_stands(split) + ")";
+}
+
+std::string settler_stands(const std::string& split) {
+    // The letters as the reports join the settling documents: any letter not named is a voucher line's.
+    static const std::string rule =
+        "CASE WHEN #.vrec_type IN ('R', 'B', 'C') THEN EXISTS (SELECT 1 FROM return1 standing_note"
+        " WHERE standing_note.return_no = #.v_rec_no)"
+        " WHEN #.vrec_type = 'P' THEN EXISTS (SELECT 1 FROM purchase standing_purchase"
+        " WHERE standing_purchase.pno = #.v_rec_no)"
+        " WHEN #.vrec_type = 'S' THEN EXISTS (SELECT 1 FROM c_order standing_sale"
+        " WHERE standing_sale.order_no = #.v_rec_no)"
+        " WHEN #.vrec_type = 'D' THEN EXISTS (SELECT 1 FROM draft standing_draft"
+        " WHERE standing_draft.d_rec_no = #.v_rec_no)"
+        " WHEN #.vrec_type = 'O' THEN EXISTS (SELECT 1 FROM op_date standing_bill"
+        " WHERE standing_bill.o_rec_no = #.v_rec_no)"
+        " ELSE EXISTS (SELECT 1 FROM vouchar standing_line WHERE standing_line.v_rec_no = #.v_rec_no) END";
+    return with_split(rule, split);
 }
 
 std::string used_by_debit_note(const std::string& note) {
@@ -292,10 +319,23 @@ void let_splits_go(db::Connection& db, ItemKind kind, const std::vector<int>& nu
     going.commit();
 }
 
+void release_openings_that_are_no_items(db::Connection& db, const std::vector<int>& ledcodes) {
+    if (ledcodes.empty())
+        return;
+    const std::vector<int> no_items =
+        db.all<int>("SELECT l.ledcode FROM led_dbf l WHERE l.ledcode IN (?)"
+                    " AND EXISTS (SELECT 1 FROM rct_det s WHERE s.sorc_type = 'L' AND s.sorc_rec = l.ledcode)"
+                    " AND (l.opbal = 0 OR EXISTS (SELECT 1 FROM op_date o WHERE o.ledcode = l.ledcode))",
+                    {db::list(ledcodes)});
+    if (!no_items.empty())
+        release_splits_against(db, ItemKind::opening_balance, no_items);
+}
+
 bool takes_from_item(db::Connection& db, DocumentKey document, ItemKey item) {
     if (document.kind != DocumentKind::Return || document.number == 0)
         return true;
-    return db.value<int>("SELECT " + takes_from_item("s") +
+    // The document is the one being saved: its kinds alone tell.
+    return db.value<int>("SELECT " + takes_by_kinds("s") +
                              " FROM (SELECT ? AS vrec_type, ? AS v_rec_no, ? AS sorc_type, ? AS sorc_rec) s",
                          {document.kind, document.number, item.kind, item.number}) != 0;
 }

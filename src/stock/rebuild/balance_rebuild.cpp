@@ -34,9 +34,26 @@ constexpr const char* stray_settlements[] = {
     "WHERE s.vrec_type = 'O' AND s.v_rec_no NOT IN (SELECT o_rec_no FROM op_date) ORDER BY 1",
 };
 
+/// The payment, note, voucher line or purchase that did the settling is gone (an earlier version's delete
+/// left its splits): its money is in no ledger, so the split settles nothing. The party is the item's.
+std::string settlements_by_documents_gone() {
+    return "SELECT s.rct_rec_no, a.ledname AS party FROM rct_det s "
+           "LEFT JOIN c_order sale ON s.sorc_type = 'S' AND sale.order_no = s.sorc_rec "
+           "LEFT JOIN purchase bought ON s.sorc_type = 'P' AND bought.pno = s.sorc_rec "
+           "LEFT JOIN return1 note ON s.sorc_type = 'R' AND note.return_no = s.sorc_rec "
+           "LEFT JOIN op_date bill ON s.sorc_type = 'O' AND bill.o_rec_no = s.sorc_rec "
+           "LEFT JOIN vouchar line ON s.sorc_type = 'V' AND line.v_rec_no = s.sorc_rec "
+           "LEFT JOIN led_dbf a ON a.ledcode = COALESCE(sale.ledcode, bought.ledcode, note.ledcode, "
+           "bill.ledcode, line.ledcode, IF(s.sorc_type = 'L', s.sorc_rec, NULL)) "
+           "WHERE s.vrec_type <> 'O' AND NOT " +
+           posting::settler_stands("s") + " ORDER BY 1";
+}
+
 QStringList remove_stray_settlements(db::Connection& db) {
     QStringList parties;
-    for (const char* query : stray_settlements) {
+    std::vector<std::string> queries(std::begin(stray_settlements), std::end(stray_settlements));
+    queries.push_back(settlements_by_documents_gone());
+    for (const std::string& query : queries) {
         std::vector<int> keys;
         db.each<StraySettlement>(query, {}, [&](const StraySettlement& stray) {
             keys.push_back(stray.rct_rec_no);

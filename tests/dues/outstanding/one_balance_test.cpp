@@ -33,9 +33,11 @@
 #include "ledger/shown.h"
 #include "ledger/totals.h"
 #include "ledger/uncleared.h"
+#include "masters/accounts/head/opening.h"
 #include "masters/accounts/head/save.h"
 #include "notes/note.h"
 #include "posting/adjustment/adjustment.h"
+#include "posting/adjustment/items.h"
 #include "posting/adjustment/settlements.h"
 #include "posting/cash_book.h"
 #include "posting/drafts_and_vouchers.h"
@@ -1690,6 +1692,85 @@ TEST(OneBalance, SplitsAnEarlierVersionLeftAgainstDocumentsGoneStandOnAccountOnc
     EXPECT_EQ(owed_on(company.year(), asha, false), 500);
     EXPECT_EQ(owed_on(company.year(), veda, true), 300);
     EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM rct_det WHERE sorc_type = 'A' AND amount = 100"), 2);
+    one_balance::expect_every_report_agrees(company);
+}
+
+/// A payment or receipt that an earlier version deleted, before the delete triggers took its splits with it,
+/// left them naming the bills it had paid, whose paid figures kept them: the money is in no ledger, so once
+/// the books are opened the splits are gone and the bills owe it again. Asha is billed 1,000 and a receipt of
+/// 400 is set against it; Veda sells us 800 and is paid 300 against it; both drafts are deleted so. Asha's
+/// ledger 1,000 and her outstanding 600 -> 1,000, the bill paid 400 -> 0; Veda's ledger -800 and his
+/// outstanding 500 -> 800, the purchase paid 300 -> 0.
+TEST(OneBalance, SplitsOfAPaymentAnEarlierVersionDeletedSettleNothingOnceOpened) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int asha = books.customer("Asha");
+    const int veda = books.supplier("Veda");
+    const auto bill = books.sale(asha, "2025-05-01").line("Zinc", 10, 100).save();
+    const auto receipt = books.receipt(asha, "2025-05-10", 400).settles(bill, 400).save();
+    const auto bought = books.purchase(veda, "2025-05-03").line("Zinc", 8, 100).save();
+    const auto payment = books.payment(veda, "2025-05-12", 300).settles(bought, 300).save();
+    // The delete as an earlier version left it: the draft goes, its splits and the paid figures stay.
+    for (const int draft : {receipt.key, payment.key}) {
+        db.exec("CREATE TEMPORARY TABLE kept_splits AS SELECT * FROM rct_det WHERE vrec_type = 'D' AND "
+                "v_rec_no = ?",
+                {draft});
+        db.exec("DELETE FROM draft WHERE d_rec_no = ?", {draft});
+        db.exec("INSERT INTO rct_det SELECT * FROM kept_splits");
+        db.exec("DROP TEMPORARY TABLE kept_splits");
+    }
+    db.exec("UPDATE c_order SET paid_amt = 400 WHERE order_no = ?", {bill.key});
+    db.exec("UPDATE purchase SET paid_amt = 300 WHERE pno = ?", {bought.key});
+    db.exec("UPDATE schema_version SET version = 84, correct_balances = 0");
+
+    db::upgrade(db, db::Structure::company);
+    dbupkeep::equip_company(db);
+    ASSERT_TRUE(db.exists("SELECT 1 FROM schema_version WHERE correct_balances <> 0"));
+    stock::cor_bal(company.year());
+
+    EXPECT_EQ(one_balance::ledger_on(company.year(), asha, QDate(2026, 3, 31)), 1000);
+    EXPECT_EQ(owed_on(company.year(), asha, false), 1000);
+    EXPECT_EQ(one_balance::ledger_on(company.year(), veda, QDate(2026, 3, 31)), -800);
+    EXPECT_EQ(owed_on(company.year(), veda, true), 800);
+    EXPECT_EQ(db.value<Decimal>("SELECT paid_amt FROM c_order WHERE order_no = ?", {bill.key}), 0);
+    EXPECT_EQ(db.value<Decimal>("SELECT paid_amt FROM purchase WHERE pno = ?", {bought.key}), 0);
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM rct_det"), 0);
+    one_balance::expect_every_report_agrees(company);
+}
+
+/// Before any correction, a split whose settling document is not stored (another program's rows) settles
+/// nothing in any report, whatever kind of document it names: Asha's bill of 1,000 with 100 set against it
+/// by a payment, a voucher line, a note, a purchase and an opening bill that are not stored is owed 1,000 in
+/// her outstanding and dues list, as in her ledger, and the adjustment window offers it paid by nothing. The
+/// correction then takes the splits out, names her, and leaves the bill paid 0; a split by a receipt that is
+/// stored stays, and counts.
+TEST(OneBalance, ASplitWhoseDocumentIsNotStoredSettlesNothingInAnyReport) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int asha = books.customer("Asha");
+    const auto bill = books.sale(asha, "2025-05-01").line("Zinc", 10, 100).save();
+    const auto kept = books.sale(asha, "2025-05-02").line("Zinc", 1, 100).save();
+    books.receipt(asha, "2025-05-10", 60).settles(kept, 60).save();
+    for (const char kind : {'D', 'V', 'R', 'P', 'O'})
+        db.insert("rct_det", {{"vrec_type", kind},
+                              {"v_rec_no", 9000},
+                              {"sorc_type", 'S'},
+                              {"sorc_rec", bill.key},
+                              {"amount", 100}});
+    db.exec("UPDATE c_order SET paid_amt = 500 WHERE order_no = ?", {bill.key});
+
+    EXPECT_EQ(owed_on(company.year(), asha, false), 1040);
+    EXPECT_EQ(disagreements(company.year()), "");
+    const auto offered = posting::PartyItems(company.year(), asha).sales(db::Where());
+    ASSERT_EQ(offered.size(), 2u);
+    EXPECT_EQ(offered[0].row.paid_amt, 0);
+    EXPECT_EQ(offered[1].row.paid_amt, 60);
+
+    EXPECT_THAT(stock::cor_bal(company.year()), testing::ElementsAre("Asha", "Asha", "Asha", "Asha"));
+    EXPECT_EQ(db.value<Decimal>("SELECT paid_amt FROM c_order WHERE order_no = ?", {bill.key}), 0);
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM rct_det"), 1);
     one_balance::expect_every_report_agrees(company);
 }
 
@@ -3710,6 +3791,107 @@ TEST(OneBalance, MoneyAgainstTheCarriedBillsOfAPartyThatClosedAtNothingAgreesEve
         }
         EXPECT_THAT(samples::ledger_faults(next), testing::IsEmpty());
         EXPECT_EQ(disagreements(next_year), "") << again;
+    }
+}
+
+/// Ravi, a bill-wise customer, closes the year at nothing and opens the next at nothing, without bills; there
+/// the clerk gives him an opening of 500 and a receipt of 10/05 sets 300 against it. The year is then carried
+/// again, and his opening is what the year before closes at. With nothing gained there he opens at nothing,
+/// and billed 500 on 20/03/2026 there he opens on that bill: either way his balance is no item to set against
+/// any more, and the 300 stands on account, as where the account window drops a bill: -300 (the outstanding
+/// showed 0) and 500 - 300 = 200 (it showed 500), nothing paid on his opening (300 -> 0).
+TEST(OneBalance, MoneySetAgainstAnOpeningGainedInTheNextYearStandsWhenTheYearIsCarriedAgain) {
+    struct Case {
+        const char* before;
+        bool billed;
+        Decimal closing;
+    };
+    for (const Case& c : {Case{"nothing gained", false, -300}, Case{"a bill gained", true, 200}}) {
+        SCOPED_TRACE(c.before);
+        TestCompany company;
+        samples::Books books(company.db());
+        const int ravi = books.customer("Ravi", {{"balmthd", "B"}});
+        const admin::CarryResult made = admin::create_next_year(
+            {test_server(), company.base_name(), TestCompany::ccode, Side::A, true}, with_documents);
+        db::Connection next(test_server(), db::company_database(company.base_name(), made.ccode));
+        const int next_ravi = next.value<int>("SELECT ledcode FROM led_dbf WHERE l_y_code = ?", {ravi});
+        ASSERT_FALSE(next.exists("SELECT 1 FROM op_date WHERE ledcode = ?", {next_ravi}));
+        next.exec("UPDATE led_dbf SET opbal = 500, opbalnat = 'D' WHERE ledcode = ?", {next_ravi});
+        samples::Books next_books(next);
+        next_books.receipt(next_ravi, "2026-05-10", 300)
+            .settles({.kind = samples::Kind::OpeningBalance, .key = next_ravi, .total = 500}, 300)
+            .save();
+        if (c.billed)
+            books.sale(ravi, "2026-03-20").line("Zinc", 5, 100).save();
+
+        admin::carry_again({test_server(), company.base_name(), made.ccode, Side::A, true}, with_documents);
+        const YearSettings settings = YearSettings::read(next);
+        const Year next_year = year_of(next, settings);
+        EXPECT_EQ(ledger::build_ledger(next_year, {next_ravi}).closing_balance(), c.closing);
+        EXPECT_EQ(owed_on(next_year, next_ravi, false), c.closing);
+        EXPECT_EQ(next.value<Decimal>("SELECT ob_paid FROM led_dbf WHERE ledcode = ?", {next_ravi}), 0);
+        const samples::Figures kept = samples::stored_figures(next);
+        EXPECT_THAT(stock::cor_bal(next_year), testing::IsEmpty());
+        EXPECT_THAT(samples::changed_figures(kept, samples::stored_figures(next)), testing::IsEmpty());
+        EXPECT_EQ(disagreements(next_year), "");
+    }
+}
+
+/// Kiran, a bill-wise customer, opens the year on OB/1 of 750 and OB/2 of 250 and pays 500 against OB/1 on
+/// 10/05/2025; the next year, carried, opens him on OB/1's 250 and OB/2, and a receipt of 10/05/2026 sets 200
+/// against the carried OB/1. Then, in the year before, the clerk drops OB/1 (his opening 250) or keeps him by
+/// his balance of 1,000 alone, and the year is carried again. Dropped: 250 - 500 = -250 closes the year
+/// before, in his credit, so he opens by that balance and the 200 stands on account: -450. By his balance:
+/// 1,000 - 500 = 500, which opens as one bill on account beside nothing else, the 200 on account: 300.
+TEST(OneBalance, MoneySetAgainstACarriedOpeningBillStandsWhenTheYearBeforeDropsItsBills) {
+    struct Case {
+        const char* edit;
+        bool balance_only;
+        Decimal closing;
+    };
+    for (const Case& c : {Case{"OB/1 dropped", false, -450}, Case{"kept by his balance", true, 300}}) {
+        SCOPED_TRACE(c.edit);
+        TestCompany company;
+        db::Connection& db = company.db();
+        samples::Books books(db);
+        const int kiran = books.customer("Kiran", {{"balmthd", "B"}});
+        const auto ob1 = books.opening_bill(kiran, "OB/1", "2025-02-10", 750);
+        books.opening_bill(kiran, "OB/2", "2025-03-05", 250);
+        books.receipt(kiran, "2025-05-10", 500).settles(ob1, 500).save();
+        const admin::CarryResult made = admin::create_next_year(
+            {test_server(), company.base_name(), TestCompany::ccode, Side::A, true}, with_documents);
+        db::Connection next(test_server(), db::company_database(company.base_name(), made.ccode));
+        const int next_kiran = next.value<int>("SELECT ledcode FROM led_dbf WHERE l_y_code = ?", {kiran});
+        const int carried = next.value<int>("SELECT o_rec_no FROM op_date WHERE ledcode = ? AND amount = 250 "
+                                            "AND bill_no = 'OB/1'",
+                                            {next_kiran});
+        samples::Books next_books(next);
+        next_books.receipt(next_kiran, "2026-05-10", 200)
+            .settles({.kind = samples::Kind::OpeningBill, .key = carried, .total = 250}, 200)
+            .save();
+
+        std::vector<masters::OpeningBill> bills = masters::read_opening_bills(db, kiran);
+        ASSERT_EQ(bills.size(), 2u);
+        if (c.balance_only) {
+            db.exec("UPDATE led_dbf SET balmthd = 'O' WHERE ledcode = ?", {kiran});
+            masters::delete_opening_bills(db, kiran);
+        } else {
+            bills[0].amount = 0;
+            db.exec("UPDATE led_dbf SET opbal = 250 WHERE ledcode = ?", {kiran});
+            masters::store_opening_bills(db, kiran, 0, bills);
+        }
+        expect_every_report_agrees(company);
+
+        admin::carry_again({test_server(), company.base_name(), made.ccode, Side::A, true}, with_documents);
+        const YearSettings settings = YearSettings::read(next);
+        const Year next_year = year_of(next, settings);
+        EXPECT_EQ(ledger::build_ledger(next_year, {next_kiran}).closing_balance(), c.closing);
+        EXPECT_EQ(owed_on(next_year, next_kiran, false), c.closing);
+        EXPECT_EQ(next.value<Decimal>("SELECT ob_paid FROM led_dbf WHERE ledcode = ?", {next_kiran}), 0);
+        const samples::Figures kept = samples::stored_figures(next);
+        EXPECT_THAT(stock::cor_bal(next_year), testing::IsEmpty());
+        EXPECT_THAT(samples::changed_figures(kept, samples::stored_figures(next)), testing::IsEmpty());
+        EXPECT_EQ(disagreements(next_year), "");
     }
 }
 

@@ -226,6 +226,78 @@ TEST(OpeningsEdited, MoneySetAgainstAnOpeningBalanceStandsOnAccountOnceBillsAreE
     EXPECT_EQ(disagreements(company.year(Side::B)), "");
 }
 
+/// Kiran, bill-wise without opening bills, opens at 1,000 and pays 400 against that balance on 10/05; the
+/// clerk then sets his opening to nothing. A balance of nothing is no item that any report lists, so the 400
+/// stands on account, as against a bill dropped: his ledger -400, his outstanding 0 -> -400, nothing paid on
+/// his opening (400 -> 0).
+TEST(OpeningsEdited, MoneySetAgainstAnOpeningBalanceStandsOnAccountOnceTheBalanceIsSetToNothing) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int kiran = books.customer("Kiran", {{"balmthd", "B"}, {"opbal", 1000}, {"opbalnat", 'D'}});
+    books.receipt(kiran, "2025-05-10", 400)
+        .settles({.kind = samples::Kind::OpeningBalance, .key = kiran, .total = 1000}, 400)
+        .save();
+    db.exec("UPDATE led_dbf SET opbal = 0 WHERE ledcode = ?", {kiran});
+    masters::store_opening_bills(db, kiran, 0, {});
+
+    const Year year = company.year();
+    EXPECT_EQ(ledger_on(year, kiran, day("2026-03-31")), -400_d);
+    EXPECT_EQ(owed_on(year, kiran, false), -400_d);
+    EXPECT_EQ(db.value<Decimal>("SELECT ob_paid FROM led_dbf WHERE ledcode = ?", {kiran}), 0_d);
+    const samples::Figures kept = samples::stored_figures(db);
+    EXPECT_THAT(stock::cor_bal(year), testing::IsEmpty());
+    EXPECT_THAT(samples::changed_figures(kept, samples::stored_figures(db)), testing::IsEmpty());
+    EXPECT_EQ(disagreements(year), "");
+}
+
+/// Our debit note of 100 is set against a party's opening bill OB/1 of 600, and the clerk then turns the
+/// bill to the other side, with the opening. Against what we owe a supplier the note pays as a payment does,
+/// against what a customer owes it only tells which bill it goes with: so what is paid on the opening
+/// follows the bill's side. Veda's bill owed to him (paid 100) turned to one he owes: opening 600 Dr + 100 =
+/// 700, paid 100 -> 0; Kiran's bill he owes (paid 0) turned to one he paid ahead: 600 Cr + 100 = -500, the
+/// bill paid 0 -> 100 and the note used up; either kept on its side is a guard (Veda -500, Kiran 700).
+TEST(OpeningsEdited, WhatADebitNotePaysOnAnOpeningBillFollowsTheBillToItsNewSide) {
+    struct Case {
+        const char* edit;
+        bool supplier;
+        char before, after;
+        Decimal closing, paid;
+    };
+    const std::vector<Case> cases{
+        {"Veda's bill turned", true, 'C', 'D', 700, 0},
+        {"Kiran's bill turned", false, 'D', 'C', -500, 100},
+        {"Veda's bill kept", true, 'C', 'C', -500, 100},
+        {"Kiran's bill kept", false, 'D', 'D', 700, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edit);
+        TestCompany company;
+        db::Connection& db = company.db();
+        samples::Books books(db);
+        const samples::Fields bill_wise{{"balmthd", "B"}};
+        const int party = c.supplier ? books.supplier("Veda", bill_wise) : books.customer("Kiran", bill_wise);
+        const int rebate = books.expense("Rebate");
+        const auto ob1 = books.opening_bill(party, "OB/1", "2025-03-01", c.before == 'C' ? -600 : 600);
+        books.debit_note_to(party, "2025-05-10", rebate).amount(100).settles(ob1, 100).save();
+
+        std::vector<masters::OpeningBill> bills = masters::read_opening_bills(db, party);
+        ASSERT_EQ(bills.size(), 1u);
+        bills[0].nature = c.after;
+        db.exec("UPDATE led_dbf SET opbalnat = ? WHERE ledcode = ?", {c.after, party});
+        masters::store_opening_bills(db, party, 0, bills);
+
+        const Year year = company.year();
+        EXPECT_EQ(ledger_on(year, party, day("2026-03-31")), c.closing);
+        EXPECT_EQ(owed_on(year, party, c.supplier), c.supplier ? -c.closing : c.closing);
+        EXPECT_EQ(db.value<Decimal>("SELECT ob_paid FROM led_dbf WHERE ledcode = ?", {party}), c.paid);
+        const samples::Figures kept = samples::stored_figures(db);
+        EXPECT_THAT(stock::cor_bal(year), testing::IsEmpty());
+        EXPECT_THAT(samples::changed_figures(kept, samples::stored_figures(db)), testing::IsEmpty());
+        EXPECT_EQ(disagreements(year), "");
+    }
+}
+
 /// In books of bill series, an opening bill's number names its series. Asha opens at 750 on A/1, and a
 /// receipt of series A of 10/05 sets 500 against it; the clerk then numbers the bill B/1. Her ledger of
 /// series A holds the receipt alone, -500, and that of series B the bill, 750: the outstanding of each series

@@ -4,6 +4,7 @@
 #include "db/connection.h"
 #include "lookups/master_lists.h"
 #include "posting/adjustment/adjustment.h"
+#include "posting/adjustment/items.h"
 #include "session/codes.h"
 
 #include <algorithm>
@@ -34,6 +35,16 @@ void drop_opening_bills(db::Connection& db, const std::string& where, int key) {
         return;
     posting::let_splits_go(db, posting::ItemKind::opening_bill, going);
     db.exec("DELETE FROM op_date WHERE o_rec_no IN (?)", {db::list(going)});
+}
+
+/// What is paid on the party's opening, worked out afresh from the splits against it: a debit note's split
+/// takes from a bill or balance by the side it stands on, which the save may have turned.
+void settle_opening(db::Connection& db, int ledcode) {
+    const std::vector<Decimal> settled = db.all<Decimal>(
+        "SELECT " + posting::opening_settled + " FROM led_dbf item WHERE item.ledcode = ?", {ledcode});
+    if (!settled.empty())
+        db.exec("UPDATE led_dbf SET ob_paid = ? WHERE ledcode = ? AND ob_paid <> ?",
+                {settled.front(), ledcode, settled.front()});
 }
 
 } // namespace
@@ -94,13 +105,16 @@ void store_opening_bills(db::Connection& db, int ledcode, int rep_code,
         } else if (!bill.amount.is_zero())
             db.insert("op_date", columns);
     }
-    // Once bills stand for the opening, the balance itself is an item no more: what the year's money and
-    // notes set against it is theirs on account, as against a bill that goes.
-    if (db.exists("SELECT 1 FROM rct_det WHERE sorc_type = 'L' AND sorc_rec = ?", {ledcode}) &&
-        db.exists("SELECT 1 FROM op_date WHERE ledcode = ?", {ledcode}))
-        posting::release_splits_against(db, posting::ItemKind::opening_balance, {ledcode});
+    // Once bills stand for the opening, or it is set to nothing, the balance itself is an item no more: what
+    // the year's money and notes set against it is theirs on account, as against a bill that goes.
+    posting::release_openings_that_are_no_items(db, {ledcode});
+    settle_opening(db, ledcode);
 }
 
-void delete_opening_bills(db::Connection& db, int ledcode) { drop_opening_bills(db, "ledcode = ?", ledcode); }
+void delete_opening_bills(db::Connection& db, int ledcode) {
+    drop_opening_bills(db, "ledcode = ?", ledcode);
+    posting::release_openings_that_are_no_items(db, {ledcode});
+    settle_opening(db, ledcode);
+}
 
 } // namespace masters
