@@ -1,3 +1,4 @@
+#include "db/upgrade.h"
 #include "samples/audit.h"
 #include "stock/rebuild/batch_wise_stock.h"
 #include "stock/rebuild/stock_rebuild.h"
@@ -1782,6 +1783,29 @@ TEST_F(Openings, AConversionTakingApartGoodsKeptOnACancelledBillMovesNothing) {
              take_apart(bill);
              cancel(bill, 'X');
              stock::sr_br_save::del_record(entry(bill), bill.line, 'R');
+         },
+         5, 0},
+        // An earlier version left the conversion drawing on the batch of goods taken back, below nothing
+        // once the bill was cancelled, and the caps in stock; the upgrade marks such books, and the opening
+        // corrects them.
+        {"cancelled by an earlier version, then opened",
+         [&](Bill& bill) {
+             take_apart(bill);
+             cancel(bill, 'X');
+             db.exec("INSERT INTO c_order3 (rec_type, s_rec_no, p_rec_no, quantity) SELECT 'J', c.c_rec_no, "
+                     "l.p_rec_no, c.quantity FROM conv_stk c JOIN return2 l ON l.rt_rec_no = c.s_rec_no "
+                     "WHERE c.nature = 'O'");
+             db.exec("UPDATE purch1 p JOIN conv_stk c ON c.nature = 'I' AND c.p_rec_no = p.p_rec_no "
+                     "SET p.stock = p.quantity, p.stock1 = p.quantity");
+             EXPECT_EQ(db.value<Decimal>("SELECT stock_qnt FROM product1 WHERE item_code = ?", {kit}), 3);
+             db.exec("UPDATE schema_version SET correct_stock = 0");
+             for (const db::UpgradeStep& step : db::upgrade_steps(db::Structure::company))
+                 if (step.name.contains("conversions_of_goods_kept")) {
+                     db.exec("UPDATE schema_version SET version = ?", {step.number - 1});
+                     step.run(db);
+                 }
+             EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 1);
+             open_again();
          },
          5, 0},
         {"cancelled beside a conversion of goods bought",
