@@ -141,8 +141,9 @@ inline std::string takes_apart_goods_kept_on_a_cancelled_document(std::string_vi
 /// nothing.
 inline std::string made_of_goods_kept_on_a_cancelled_document(std::string_view batch) {
     const std::string b(batch);
-    return "(" + b + ".rec_type = 'J' AND EXISTS (SELECT 1 FROM conv_stk made WHERE made.nature = 'I' AND " +
-           "made.p_rec_no = " + b + ".p_rec_no AND " +
+    // Read once for all batches, not once a batch: the conversions' parts are not keyed by their batch.
+    return "(" + b + ".rec_type = 'J' AND " + b +
+           ".p_rec_no IN (SELECT made.p_rec_no FROM conv_stk made WHERE made.nature = 'I' AND " +
            takes_apart_goods_kept_on_a_cancelled_document("made") + "))";
 }
 
