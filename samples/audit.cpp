@@ -317,19 +317,21 @@ StockFigures stock_from_documents(db::Connection& db, StockRules rules) {
         "p.rec_type = 'G' AND NOT EXISTS (SELECT 1 FROM return2 l JOIN return1 r "
         "USING (return_no) WHERE l.p_rec_no = p.p_rec_no AND r.status <> 'X' AND NOT (r.salepur = 'J' AND "
         "EXISTS (SELECT 1 FROM c_order s WHERE s.order_no = r.order_no AND (s.sale_type = 'C' OR "
-        "r.with_bill = 'Y' AND s.bil_status = 'X')))) "
-        "AS given_up, p.rec_type = 'T' AS transferred, "
-        "p.rec_type NOT IN ('O', 'T', 'G') AND EXISTS (SELECT 1 FROM purchase h WHERE h.pno = p.pno "
-        "AND h.inv_stat = 'X') AS cancelled, "
-        // Goods taken back bring loose units only on a retail return, or inside or beside a retail bill.
-        "p.rec_type <> 'G' OR EXISTS (SELECT 1 FROM return2 l JOIN return1 r USING (return_no) "
-        "WHERE l.p_rec_no = p.p_rec_no AND (r.retail = 'Y' OR r.salepur = 'J' AND EXISTS (SELECT 1 FROM c_order s "
-        "WHERE s.order_no = r.order_no AND s.sale_type = 'R'))) AS brings_loose "
-        "FROM purch1 p LEFT JOIN bpurch1 b USING (p_rec_no)",
+        "r.with_bill = 'Y' AND s.bil_status = 'X')))) OR " +
+            made_of_goods_kept_on_a_cancelled_document("p") +
+            " AS given_up, p.rec_type = 'T' AS transferred, "
+            "p.rec_type NOT IN ('O', 'T', 'G') AND EXISTS (SELECT 1 FROM purchase h WHERE h.pno = p.pno "
+            "AND h.inv_stat = 'X') AS cancelled, "
+            // Goods taken back bring loose units only on a retail return, or inside or beside a retail bill.
+            "p.rec_type <> 'G' OR EXISTS (SELECT 1 FROM return2 l JOIN return1 r USING (return_no) "
+            "WHERE l.p_rec_no = p.p_rec_no AND (r.retail = 'Y' OR r.salepur = 'J' AND EXISTS (SELECT 1 FROM c_order s "
+            "WHERE s.order_no = r.order_no AND s.sale_type = 'R'))) AS brings_loose "
+            "FROM purch1 p LEFT JOIN bpurch1 b USING (p_rec_no)",
         {}, [&](const BatchRow& row) {
             // Goods taken back are in stock only while a live return names them: those of a
             // cancelled return never came back, nor those of a return on or beside a bill
-            // that lent cash and took no goods out, nor those kept on a cancelled bill. A line that moves no
+            // that lent cash and took no goods out, nor those kept on a cancelled bill, nor the parts that
+            // such goods were taken apart into. A line that moves no
             // stock brings none, and counts on neither side, as the stock correction has it. A batch that a
             // transfer made holds what the transfer drew on batches, whatever its quantity says. A cancelled
             // purchase brought nothing, whether or not its lines are marked so.

@@ -126,6 +126,27 @@ inline std::string is_kept_on_a_cancelled_document(std::string_view header) {
            ".order_no AND kept.inv_stat = 'X'))";
 }
 
+/// An SQL condition on the conversion row `conversion` (`conv_stk`): it takes apart goods that a return kept
+/// on a cancelled document took back (`etype` 'R', `conv_id` naming the return). Those goods never came
+/// back, so such a conversion moves nothing: it takes nothing out of the batch of goods taken back, and the
+/// batches of its parts bring nothing in.
+inline std::string takes_apart_goods_kept_on_a_cancelled_document(std::string_view conversion) {
+    const std::string c(conversion);
+    return "(" + c + ".etype = 'R' AND EXISTS (SELECT 1 FROM return1 apart WHERE apart.return_no = " + c +
+           ".conv_id AND " + is_kept_on_a_cancelled_document("apart") + "))";
+}
+
+/// An SQL condition on the batch `batch` (`purch1`): the conversion that made it (`rec_type` 'J') takes apart
+/// goods kept on a cancelled document (`takes_apart_goods_kept_on_a_cancelled_document`), so it brought
+/// nothing.
+inline std::string made_of_goods_kept_on_a_cancelled_document(std::string_view batch) {
+    const std::string b(batch);
+    // Read once for all batches, not once a batch: the conversions' parts are not keyed by their batch.
+    return "(" + b + ".rec_type = 'J' AND " + b +
+           ".p_rec_no IN (SELECT made.p_rec_no FROM conv_stk made WHERE made.nature = 'I' AND " +
+           takes_apart_goods_kept_on_a_cancelled_document("made") + "))";
+}
+
 /// An SQL condition on the return header `header`: it is kept on or beside a bill that lends cash, or kept
 /// on a document that is cancelled (`is_kept_on_a_cancelled_document`). A bill lending cash took no goods
 /// out of stock, so its returns bring none back.

@@ -397,6 +397,37 @@ TEST_F(Upgrade, GoodsKeptOnACancelledBillAreMarkedForCorrection) {
     EXPECT_EQ(marked_after_step(), 0) << "the bill is live";
 }
 
+/// A conversion that took apart goods kept on a cancelled bill or inside a cancelled purchase moves nothing,
+/// so books holding one that still draws, or whose parts still hold stock, are corrected once; the same
+/// conversion of a live bill, or of one beside the bill, is left alone.
+TEST_F(Upgrade, ConversionsOfGoodsKeptOnCancelledDocumentsAreMarkedForCorrection) {
+    const auto marked_after_step = [&] { return marks_for_stock_correction("conversions_of_goods_kept"); };
+    const int bill = db.insert("c_order", {{"bil_status", 'X'}});
+    const int back = db.insert("return1", {{"salepur", 'J'}, {"order_no", bill}, {"with_bill", 'Y'}});
+    const int out = db.insert("conv_stk", {{"etype", 'R'}, {"conv_id", back}, {"nature", 'O'}});
+    EXPECT_EQ(marked_after_step(), 0) << "drawing on nothing";
+    const int draw = db.insert("c_order3", {{"rec_type", 'J'}, {"s_rec_no", out}, {"p_rec_no", 0}});
+    EXPECT_EQ(marked_after_step(), 1);
+    db.exec("UPDATE return1 SET with_bill = 'N' WHERE return_no = ?", {back});
+    EXPECT_EQ(marked_after_step(), 0) << "beside the bill";
+    db.exec("UPDATE return1 SET with_bill = 'Y' WHERE return_no = ?", {back});
+    db.exec("UPDATE c_order SET bil_status = '' WHERE order_no = ?", {bill});
+    EXPECT_EQ(marked_after_step(), 0) << "the bill is live";
+    db.exec("UPDATE c_order SET bil_status = 'X' WHERE order_no = ?", {bill});
+    db.exec("DELETE FROM c_order3 WHERE auto_id = ?", {draw});
+
+    const int part = db.insert("purch1", {{"rec_type", 'J'}});
+    db.insert("conv_stk", {{"etype", 'R'}, {"conv_id", back}, {"nature", 'I'}, {"p_rec_no", part}});
+    EXPECT_EQ(marked_after_step(), 0) << "a part holding nothing";
+    db.exec("UPDATE purch1 SET stock = 4, stock1 = 4 WHERE p_rec_no = ?", {part});
+    EXPECT_EQ(marked_after_step(), 1);
+    const int bought = db.insert("purchase", {{"inv_stat", ""}});
+    db.exec("UPDATE return1 SET salepur = 'K', order_no = ? WHERE return_no = ?", {bought, back});
+    EXPECT_EQ(marked_after_step(), 0) << "inside a live purchase";
+    db.exec("UPDATE purchase SET inv_stat = 'X' WHERE pno = ?", {bought});
+    EXPECT_EQ(marked_after_step(), 1);
+}
+
 /// Every book of an earlier version may hold a paid figure that the server refused a trigger to write, which
 /// nothing marked then, so each is corrected once; a book of this version is left alone.
 TEST_F(Upgrade, BooksOfAnEarlierVersionAreMarkedForTheBalanceCorrectionOnce) {

@@ -463,6 +463,26 @@ TEST_F(ReturnLines, ASavedLineLeavesTheStockAsTheRebuildPutsIt) {
         idle.eff_stk = false;
         sr_br_save::add_record(entry, idle, 'R', SaleType::BreakUp);
     };
+    const auto take_apart_on_a_cancelled_bill = [&](ReturnEntry& entry, SaleReturnRow& line) {
+        const int cap = kit_of_caps();
+        buy(zinc, "2025-04-01", 20, 30);
+        const samples::Saved bill = books.sale(party, "2025-04-20").line(zinc, 3, 30).save();
+        cor_stk(company.year(), {.lregen = true});
+        entry.header.salepur = 'J';
+        entry.header.with_bill = 'Y';
+        entry.header.order_no = bill.key;
+        db.exec("UPDATE return1 SET salepur = 'J', with_bill = 'Y', order_no = ?", {bill.key});
+        line.rt_rec_no = sr_br_save::add_record(entry, line, 'R', SaleType::BreakUp).rt_rec_no;
+        db.exec("UPDATE c_order SET bil_status = 'X' WHERE order_no = ?", {bill.key});
+        cor_stk(company.year(), {.lregen = false});
+        line.quantity = 4;
+        sr_br_save::add_record(entry, line, 'R', SaleType::BreakUp);
+        SaleReturnRow deleted = goods(2);
+        deleted.rt_rec_no = sr_br_save::add_record(entry, deleted, 'R', SaleType::BreakUp).rt_rec_no;
+        sr_br_save::del_record(entry, deleted, 'R');
+        // 20 bought and the bill's 3 given back.
+        EXPECT_EQ(of_item(zinc) + ' ' + of_item(cap), "20|20 0|0");
+    };
     const Case cases[] = {
         {"packs and free goods", 0,
          [](ReturnEntry& entry, SaleReturnRow& line) { sr_br_save::add_record(entry, line, 'R'); }},
@@ -620,6 +640,13 @@ TEST_F(ReturnLines, ASavedLineLeavesTheStockAsTheRebuildPutsIt) {
              sr_br_save::del_record(entry, deleted, 'B');
              EXPECT_EQ(of_item(zinc, "brk_stock"), "0");
          }},
+        // A kit of two caps taken apart on a bill is part of it: taken apart while the bill is live, the bill
+        // cancelled, the line saved again as 4 and another of 2 taken apart then deleted, nothing comes back
+        // and no caps are made, on the batches, the items and by batch number.
+        {"taken apart on a cancelled bill", 0,
+         [&](ReturnEntry& entry, SaleReturnRow& line) { take_apart_on_a_cancelled_bill(entry, line); }},
+        {"taken apart on a cancelled bill by batch number", -1,
+         [&](ReturnEntry& entry, SaleReturnRow& line) { take_apart_on_a_cancelled_bill(entry, line); }},
         // Likewise 4 broken sent back inside a purchase, the purchase cancelled, then 3 more saved twice and
         // the 4 deleted.
         {"broken sent back inside a cancelled purchase", 0,

@@ -74,7 +74,8 @@ const std::string receipts =
     "(l.rec_type <> 'G' "
     "OR EXISTS (SELECT 1 FROM return2 rl JOIN return1 rr ON rr.return_no = rl.return_no "
     "WHERE rl.p_rec_no = l.p_rec_no AND rr.status <> 'X' AND NOT " +
-    is_inside_cash_lent_or_cancelled("rr") + " AND NOT " + moves_no_stock("rr", "rl") + ")) AND ";
+    is_inside_cash_lent_or_cancelled("rr") + " AND NOT " + moves_no_stock("rr", "rl") + ")) AND NOT " +
+    made_of_goods_kept_on_a_cancelled_document("l") + " AND ";
 const std::string sold_lines = "l.not_ef_stk <> 'Y' AND o.sale_type NOT IN ('C', 'O') AND ";
 const std::string sales = select_label +
                           "l.tot_qnt AS quantity, IF(o.sale_type IN ('R', 'J'), l.boxsize, 0) AS per_pack " +

@@ -72,12 +72,14 @@ const std::string return_lines = "SELECT l.rt_rec_no AS rec_no, " + goods_column
                                  "AND (h.salepur = 'G' OR h.salepur = 'P' AND l.salepur <> 'B' "
                                  "OR h.salepur = 'K' AND l.salepur = 'R') AND ";
 
-/// A returned line taken apart into the items of its formula takes apart the goods that it took back.
+/// A returned line taken apart into the items of its formula takes apart the goods that it took back; goods
+/// kept on a cancelled document never came back, and their conversion takes nothing.
 const std::string conversions =
     "SELECT l.c_rec_no AS rec_no, l.item_code, l.date, l.quantity, l.amount AS value, "
     "COALESCE(r.p_rec_no, 0) AS only_batch FROM conv_stk l "
     "LEFT JOIN return2 r ON l.etype = 'R' AND r.rt_rec_no = l.s_rec_no AND r.p_rec_no > 0 "
-    "WHERE l.nature = 'O' AND ";
+    "WHERE l.nature = 'O' AND NOT " +
+    takes_apart_goods_kept_on_a_cancelled_document("l") + " AND ";
 
 const std::string transfers =
     "SELECT t_rec_no AS rec_no, item_code, tran_date AS date, quantity, batch, mrp, "

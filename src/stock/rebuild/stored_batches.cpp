@@ -46,10 +46,12 @@ std::vector<StoredBatch> read_batches(db::Connection& db, const ListedItems& ite
     db.each<BatchColumns>(
         "SELECT p.p_rec_no, p.item_code, p.godown_no, p.boxsize, p.rec_type, p.batch, p.casesize, p.mrp, "
         "p.wh_sl_rate, p.stock, p.stock1, p.quantity, IF(p.deal = '', p.free, '') AS free, p.short_qnt, "
-        "p.l_qnt, p.not_ef_stk, p.in_transit, h.pno AS is_bought, x.pno IS NOT NULL AS is_cancelled, CASE "
-        " WHEN h.pno IS NOT NULL THEN h.invrcvdt "
-        " WHEN p.rec_type = 'O' THEN '' "
-        " WHEN p.rec_type = 'J' THEN (SELECT MIN(date) FROM conv_stk c WHERE c.p_rec_no = p.p_rec_no" +
+        "p.l_qnt, p.not_ef_stk, p.in_transit, h.pno AS is_bought, (x.pno IS NOT NULL OR " +
+            made_of_goods_kept_on_a_cancelled_document("p") +
+            ") AS is_cancelled, CASE "
+            " WHEN h.pno IS NOT NULL THEN h.invrcvdt "
+            " WHEN p.rec_type = 'O' THEN '' "
+            " WHEN p.rec_type = 'J' THEN (SELECT MIN(date) FROM conv_stk c WHERE c.p_rec_no = p.p_rec_no" +
             items.lock() +
             ") "
             " WHEN p.rec_type = 'T' THEN (SELECT MIN(tran_date) FROM gud_tran t WHERE t.n_p_rec_no = p.p_rec_no" +

@@ -29,7 +29,8 @@ struct StoredBatch : OpenBatch {
     QString casesize = {};
     bool not_ef_stk = false;
     bool is_bought = false; ///< It stands on a purchase that is not cancelled.
-    /// It stands on a purchase that is cancelled, whose lines another program may have left unmarked.
+    /// It stands on a purchase that is cancelled, whose lines another program may have left unmarked, or a
+    /// conversion made it of goods kept on a cancelled document: it brings nothing.
     bool is_cancelled = false;
     bool is_here = false; ///< It has a live document, is not in transit and counts in stock.
 };

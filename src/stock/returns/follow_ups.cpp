@@ -99,14 +99,20 @@ ConversionRow convert(const ReturnEntry& entry, const rows::Return2& line, char 
 }
 
 /// Side B goes first: side A's trigger copies the stock to it. The batch's loose units follow its packs, as
-/// every batch keeps both.
-void resize_component_batch(db::Connection& db, int p_rec_no, int item_code, Decimal quantity) {
+/// every batch keeps both. A part that `moves` nothing keeps the stock it holds, and its new quantity moves
+/// no item: the batches' triggers stand aside for it.
+void resize_component_batch(db::Connection& db, int p_rec_no, int item_code, Decimal quantity, bool moves) {
+    if (!moves)
+        db.exec("SET @parts_kept = @stock_posted, @stock_posted = 1");
+    const Decimal grows_by = moves ? Decimal(1) : Decimal(0);
     for (const std::string table : {"bpurch1", "purch1"})
         db.exec("UPDATE " + table +
-                    " SET stock1 = stock1 + (? - quantity) * IF(boxsize = 0, 1, boxsize), "
-                    "stock = stock - quantity + ?, quantity = ?, item_code = ?, calcode = 'A' "
+                    " SET stock1 = stock1 + ? * (? - quantity) * IF(boxsize = 0, 1, boxsize), "
+                    "stock = stock + ? * (? - quantity), quantity = ?, item_code = ?, calcode = 'A' "
                     "WHERE p_rec_no = ?",
-                {quantity, quantity, quantity, item_code, p_rec_no});
+                {grows_by, quantity, grows_by, quantity, quantity, item_code, p_rec_no});
+    if (!moves)
+        db.exec("SET @stock_posted = @parts_kept, @parts_kept = NULL");
 }
 
 /// Moves what the conversion drew on batches out of their numbers (`sign` 1), or back into them (-1), as the
@@ -134,13 +140,18 @@ void serve_waiting_sales(const Year& year, const TakenBack& batch) {
 
 void break_up(const ReturnEntry& entry, const rows::Return2& line) {
     db::Connection& db = entry.year.db;
+    // Goods kept on a cancelled document never came back: their conversion is written, and moves nothing
+    // until the document is live again.
+    const bool moves = !is_kept_on_a_cancelled_document(entry);
     // A line that counts its quantity in cases took back its cases by their size, and all of them come apart.
     const Decimal taken_apart = line.quantity * units_per_returned(line.qnt_unit, line.casesize);
     const int conversion = convert(entry, line, 'O', line.item_code, taken_apart).c_rec_no;
     count_taken_apart(db, conversion, -1);
     db.exec("DELETE FROM c_order3 WHERE rec_type = ? AND s_rec_no = ?", {DrawKind::Conversion, conversion});
-    write_draw(entry.year, DrawKind::Conversion, conversion, line.p_rec_no, taken_apart);
-    count_taken_apart(db, conversion, 1);
+    if (moves) {
+        write_draw(entry.year, DrawKind::Conversion, conversion, line.p_rec_no, taken_apart);
+        count_taken_apart(db, conversion, 1);
+    }
 
     for (const Component& part : db.all<Component>("SELECT r_item_code, r_qty, f_qty FROM itemformula "
                                                    "WHERE f_item_code = ? AND r_qty <> 0 AND f_qty <> 0",
@@ -148,21 +159,25 @@ void break_up(const ReturnEntry& entry, const rows::Return2& line) {
         const Decimal quantity = (taken_apart * part.r_qty / part.f_qty).round(3);
         const int batch = convert(entry, line, 'I', part.r_item_code, quantity).p_rec_no;
         const Decimal before = db.value<Decimal>("SELECT quantity FROM purch1 WHERE p_rec_no = ?", {batch});
-        resize_component_batch(db, batch, part.r_item_code, quantity);
+        resize_component_batch(db, batch, part.r_item_code, quantity, moves);
         // The part came in by batch number too, as the rebuild of that stock counts every batch made.
-        if (const auto made = db.first<rows::Purch1>("SELECT * FROM purch1 WHERE p_rec_no = ?", {batch}))
+        if (const auto made = db.first<rows::Purch1>("SELECT * FROM purch1 WHERE p_rec_no = ?", {batch});
+            made && moves)
             receive_by_batch_number(db, *made, quantity - before);
     }
 }
 
 void undo_break_up(const ReturnEntry& entry, const rows::Return2& line) {
     db::Connection& db = entry.year.db;
-    // The parts leave the stock by batch number as `break_up` counted them into it.
+    // The parts leave the stock by batch number as `break_up` counted them into it; those of goods kept on a
+    // cancelled document were never counted there.
+    const bool counted = !is_kept_on_a_cancelled_document(entry);
     for (const rows::Purch1& part :
          db.all<rows::Purch1>("SELECT p.* FROM conv_stk c JOIN purch1 p ON p.p_rec_no = c.p_rec_no "
                               "WHERE c.etype = 'R' AND c.conv_id = ? AND c.s_rec_no = ? AND c.nature = 'I'",
                               {line.return_no, line.rt_rec_no}))
-        receive_by_batch_number(db, part, -part.quantity);
+        if (counted)
+            receive_by_batch_number(db, part, -part.quantity);
     // The goods taken apart come back into the number of the batch that took them back.
     for (const int conversion :
          db.all<int>("SELECT c_rec_no FROM conv_stk WHERE etype = 'R' AND conv_id = ? AND "

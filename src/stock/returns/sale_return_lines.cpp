@@ -133,7 +133,10 @@ rows::Return2 add_record(const ReturnEntry& entry, SaleReturnRow& row, char line
             const TakenBack batch = take_back(entry, row, line, {retail, is_billed(entry, row)});
             line.p_rec_no = batch.row.p_rec_no;
             serve_waiting_sales(entry.year, batch);
-            if (sale_type == SaleType::BreakUp && batch.brings_stock)
+            // Goods kept on a cancelled bill are taken apart too, moving nothing until the bill is live
+            // again.
+            if (sale_type == SaleType::BreakUp &&
+                (batch.brings_stock || is_kept_on_a_cancelled_document(entry)))
                 break_up(entry, line);
         } else if (line.p_rec_no > 0) {
             undo_break_up(entry, line);

@@ -255,13 +255,15 @@ void chk_otransfer(const Run& run, Batches& batches) {
     // A conversion made for a sale line moves the stock on the day of the sale. One of goods that came back
     // on a return (kind 'R') names no sale line and moves it on its own day, as the goods ledger's row
     // stands.
-    Query query{R"(
+    Query query{
+        R"(
         SELECT c3.p_rec_no, c3.quantity, IF(c.order_no IS NULL, cv.date, c.date) AS date
         FROM conv_stk cv
         STRAIGHT_JOIN c_order3 c3 ON c3.rec_type = 'J' AND c3.s_rec_no = cv.c_rec_no
         LEFT JOIN c_order1 c1 ON cv.s_rec_no <> 0 AND cv.etype <> 'R' AND c1.s_rec_no = cv.s_rec_no
         LEFT JOIN c_order c ON c.order_no = c1.order_no)",
-                {"cv.nature = 'O' AND (cv.s_rec_no = 0 OR cv.etype = 'R' OR c.order_no IS NOT NULL)"}};
+        {"cv.nature = 'O' AND (cv.s_rec_no = 0 OR cv.etype = 'R' OR c.order_no IS NOT NULL) AND NOT " +
+         takes_apart_goods_kept_on_a_cancelled_document("cv")}};
     query.where.add("cv.date <= ?", {run.options.period.to}).only("cv.br_code", run.options.br_code);
     each_on_batch<Draw>(run, batches, query, [&](const Draw& draw, BatchRow& batch) {
         (run.is_before(draw.date) ? batch.sl_befo : batch.sl_qnt) += draw.quantity;

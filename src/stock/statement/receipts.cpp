@@ -163,8 +163,9 @@ std::vector<Kind> kinds_of_receipt(const StatementOptions& options) {
          true},
     };
     if (options.group_type != GroupType::CompanyAsGroup)
-        kinds.push_back({"", " JOIN conv_stk cv ON cv.p_rec_no = p1.p_rec_no", "cv.nature = 'I'", "cv.date",
-                         true, "cv.br_code", count_conversion});
+        kinds.push_back({"", " JOIN conv_stk cv ON cv.p_rec_no = p1.p_rec_no",
+                         "cv.nature = 'I' AND NOT " + takes_apart_goods_kept_on_a_cancelled_document("cv"),
+                         "cv.date", true, "cv.br_code", count_conversion});
     return kinds;
 }
 

@@ -1,12 +1,22 @@
 #include "stockreports/goods_ledger/build.h"
 
 #include "db/transaction.h"
+#include "session/codes.h"
 #include "stockreports/goods_ledger/sources.h"
 
 #include <algorithm>
 #include <map>
 
 namespace goods_ledger {
+
+std::unordered_set<int> Build::returns_taken_apart_on_cancelled_documents() const {
+    std::unordered_set<int> returns;
+    year.db.each<int>("SELECT DISTINCT cv.conv_id FROM conv_stk cv WHERE " +
+                          takes_apart_goods_kept_on_a_cancelled_document("cv"),
+                      {}, [&](int conv_id) { returns.insert(conv_id); });
+    return returns;
+}
+
 namespace {
 
 struct CodeText {

@@ -290,6 +290,7 @@ DrawsOf conversion_draws(const Build& build) {
 void chk_conversions_out(const Build& build, std::vector<Movement>& rows) {
     const DrawsOf draws = conversion_draws(build);
     const BatchShares& batch_shares = build.batch_shares();
+    const auto kept_on_cancelled = build.returns_taken_apart_on_cancelled_documents();
     db::Where where{"cv.nature = 'O'"};
     build.only_items(where, "cv.item_code");
     build.only_branch(where, "cv.br_code");
@@ -345,6 +346,8 @@ void chk_conversions_out(const Build& build, std::vector<Movement>& rows) {
             row.address = conversion.address1;
             row.city_name = conversion.city_name;
             row.doc_no = conversion.r_salepur == 'J' ? conversion.return_bill_no : conversion.ref_no;
+            // Goods kept on a cancelled document never came back, and taking them apart moved nothing.
+            row.eff_stock = !kept_on_cancelled.contains(conversion.conv_id);
         } else if (conversion.s_rec_no != 0) {
             row.ledcode = conversion.ledcode;
             row.ledname = conversion.ledname;

@@ -131,8 +131,11 @@ void take_off_conversions_in_cases(const Year& year, const Request& request, QDa
         at.emplace(batches[i].p_rec_no, i);
         keys.push_back(batches[i].p_rec_no);
     }
-    db::Where where{"cv.nature = 'O' AND (cv.s_rec_no = 0 OR c.order_no IS NOT NULL) AND c3.p_rec_no IN (?)",
-                    {db::list(keys)}};
+    db::Where where{
+        "cv.nature = 'O' AND (cv.s_rec_no = 0 OR c.order_no IS NOT NULL) AND c3.p_rec_no IN (?) AND "
+        "NOT " +
+            takes_apart_goods_kept_on_a_cancelled_document("cv"),
+        {db::list(keys)}};
     where.add("IF(cv.s_rec_no = 0, cv.date, c.date) < ?", {start}).only("cv.br_code", request.br_code);
     for (const ConversionDraw& draw : year.db.all<ConversionDraw>(
              "SELECT c3.p_rec_no, c3.quantity, b.casesize, b.casesize3 FROM conv_stk cv "

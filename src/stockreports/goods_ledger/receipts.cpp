@@ -308,10 +308,12 @@ void chk_converted(const Build& build, std::vector<Movement>& rows) {
         " LEFT JOIN led_dbf l ON cv.etype = 'R' AND l.ledcode = r.ledcode"
         " LEFT JOIN city c ON c.city_code = l.city_code WHERE " +
         where.sql + " ORDER BY cv.c_rec_no";
+    const auto kept_on_cancelled = build.returns_taken_apart_on_cancelled_documents();
     build.year.db.each<ReceiptLine>(sql, where.values, [&](const ReceiptLine& line) {
         Decimal full;
         Movement row = from_line(build, line, full);
-        row.eff_stock = true;
+        // The parts of goods kept on a cancelled document, which never came back, came of nothing.
+        row.eff_stock = !(line.etype == 'R' && kept_on_cancelled.contains(line.conv_id));
         row.tdate = line.conv_date;
         row.src_rec = "J" + QString::number(line.conv_id);
         row.tran_nat = "Transfer";

@@ -235,7 +235,8 @@ const char* const kinds_of_return = "'P', 'K', 'S', 'J'";
 
 /// The row of a return line, as the ledger counts it; none for a line that is no return.
 std::optional<Movement> return_row(const Build& build, const ReturnLine& line) {
-    const bool is_line_return = line.line_kind == 'R';
+    // A line taken apart into its formula ('F') came back into stock as any other before it was taken apart.
+    const bool is_line_return = line.line_kind == 'R' || line.line_kind == 'F';
     if ((line.salepur == 'K' || line.salepur == 'J') && !is_line_return)
         return std::nullopt;
     // Goods that a sale return brought back broken went to the broken stock, not back into saleable stock,

@@ -9,6 +9,7 @@
 #include "stockreports/goods_ledger/movement.h"
 
 #include <memory>
+#include <unordered_set>
 
 namespace goods_ledger {
 
@@ -53,6 +54,9 @@ struct Build {
     void only_branch(db::Where& where, const std::string& column) const {
         where.only(column, request.br_code);
     }
+    /// The returns whose goods, kept on a cancelled document, a conversion took apart (`conv_id` of
+    /// conversions of kind 'R'): their conversions' rows are listed and move nothing.
+    std::unordered_set<int> returns_taken_apart_on_cancelled_documents() const;
     /// Where what the rows move on each batch stands, read once for the build.
     const BatchShares& batch_shares() const;
     mutable std::shared_ptr<const BatchShares> batch_shares_ = {};

@@ -1,5 +1,8 @@
+#include "db/upgrade.h"
+#include "samples/audit.h"
 #include "stock/rebuild/batch_wise_stock.h"
 #include "stock/rebuild/stock_rebuild.h"
+#include "stock/returns/sale_return_lines.h"
 #include "stock/statement/chosen_items.h"
 #include "stock/statement/statement.h"
 #include "stockreports/exceptions/self_breakage.h"
@@ -1745,6 +1748,161 @@ TEST_F(Openings, ReturnsAndRetailLinesCountWhatTheyMoved) {
         if (row.tran_nat == "Sale")
             sold.push_back(row.iss_qty.std_text());
     EXPECT_THAT(sold, testing::ElementsAre("2.6", "0.1"));
+}
+
+/// Kits of two caps: 5 bought on 10/04; a bill of 12/04 sells 3 and takes 2 back on it, taken apart into 4
+/// caps (kit 5 - 3 + 2 - 2 = 2, caps 4). Once the bill is cancelled by its mark, the return kept on it brings
+/// nothing back, and the conversion that took those goods apart moves nothing either: kit 5, caps 0 on every
+/// road, in whichever order the clerk and another program did it, and a rebuild then changes nothing. A
+/// kit bought on 14/04 without a batch number and taken apart into 2 caps on 15/04 beside it still moves its
+/// goods (kit 5, caps 2). So it is in books kept by batch number.
+TEST_F(Openings, AConversionTakingApartGoodsKeptOnACancelledBillMovesNothing) {
+    db::Connection& db = company.db();
+    const int kit = books.item("Kit"), cap = books.item("Cap");
+    db.insert("itemformula", {{"f_item_code", kit}, {"f_qty", 1}, {"r_item_code", cap}, {"r_qty", 2}});
+    struct Bill {
+        samples::Saved sale;
+        int header = 0;
+        stock::SaleReturnRow line;
+    };
+    const auto write_bill = [&] {
+        Bill bill{books.sale(party, "2025-04-12").set("sale_type", 'B').line(kit, 3, 30).save()};
+        bill.header = db.insert("return1", {{"salepur", 'J'},
+                                            {"with_bill", 'Y'},
+                                            {"order_no", bill.sale.key},
+                                            {"date", day("2025-04-12")},
+                                            {"ledcode", party}});
+        static_cast<stock::WorkRow&>(bill.line) = {
+            .source = stock::LineSource::History, .item_code = kit, .batch = "K1", .quantity = 2, .rate = 30};
+        return bill;
+    };
+    const auto entry = [&](const Bill& bill) {
+        return stock::ReturnEntry{
+            company.year(),
+            db.value<rows::Return1>("SELECT * FROM return1 WHERE return_no = ?", {bill.header}), true};
+    };
+    const auto take_apart = [&](Bill& bill) {
+        bill.line.rt_rec_no =
+            stock::sr_br_save::add_record(entry(bill), bill.line, 'R', SaleType::BreakUp).rt_rec_no;
+    };
+    const auto cancel = [&](const Bill& bill, char mark) {
+        db.exec("UPDATE c_order SET bil_status = ? WHERE order_no = ?",
+                {QString(mark).trimmed(), bill.sale.key});
+    };
+    // What the next opening does with books marked for the stock correction.
+    const auto open_again = [&] {
+        if (db.exists("SELECT 1 FROM schema_version WHERE correct_stock <> 0"))
+            stock::cor_stk(company.year(), {});
+        db.exec("UPDATE schema_version SET correct_stock = 0");
+    };
+    struct Case {
+        const char* order;
+        std::function<void(Bill&)> write;
+        Decimal kits, caps;
+    };
+    const Case cases[] = {
+        {"taken apart on a live bill", take_apart, 2, 4},
+        {"taken apart, then the bill cancelled",
+         [&](Bill& bill) {
+             take_apart(bill);
+             cancel(bill, 'X');
+         },
+         5, 0},
+        {"the bill cancelled, then taken apart",
+         [&](Bill& bill) {
+             cancel(bill, 'X');
+             take_apart(bill);
+         },
+         5, 0},
+        {"cancelled, then live again",
+         [&](Bill& bill) {
+             take_apart(bill);
+             cancel(bill, 'X');
+             cancel(bill, ' ');
+             // The bill's own lines are drawn again at the next opening.
+             EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 1);
+             open_again();
+         },
+         2, 4},
+        {"cancelled, then taken apart anew as 1",
+         [&](Bill& bill) {
+             take_apart(bill);
+             cancel(bill, 'X');
+             bill.line.quantity = 1;
+             take_apart(bill);
+         },
+         5, 0},
+        {"cancelled, then the line deleted",
+         [&](Bill& bill) {
+             take_apart(bill);
+             cancel(bill, 'X');
+             stock::sr_br_save::del_record(entry(bill), bill.line, 'R');
+         },
+         5, 0},
+        // An earlier version left the conversion drawing on the batch of goods taken back, below nothing
+        // once the bill was cancelled, and the caps in stock; the upgrade marks such books, and the opening
+        // corrects them.
+        {"cancelled by an earlier version, then opened",
+         [&](Bill& bill) {
+             take_apart(bill);
+             cancel(bill, 'X');
+             db.exec("INSERT INTO c_order3 (rec_type, s_rec_no, p_rec_no, quantity) SELECT 'J', c.c_rec_no, "
+                     "l.p_rec_no, c.quantity FROM conv_stk c JOIN return2 l ON l.rt_rec_no = c.s_rec_no "
+                     "WHERE c.nature = 'O'");
+             db.exec("UPDATE purch1 p JOIN conv_stk c ON c.nature = 'I' AND c.p_rec_no = p.p_rec_no "
+                     "SET p.stock = p.quantity, p.stock1 = p.quantity");
+             EXPECT_EQ(db.value<Decimal>("SELECT stock_qnt FROM product1 WHERE item_code = ?", {kit}), 3);
+             db.exec("UPDATE schema_version SET correct_stock = 0");
+             for (const db::UpgradeStep& step : db::upgrade_steps(db::Structure::company))
+                 if (step.name.contains("conversions_of_goods_kept")) {
+                     db.exec("UPDATE schema_version SET version = ?", {step.number - 1});
+                     step.run(db);
+                 }
+             EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 1);
+             open_again();
+         },
+         5, 0},
+        {"cancelled beside a conversion of goods bought",
+         [&](Bill& bill) {
+             const int bought = books.purchase(supplier, "2025-04-14").line(kit, 1, 20).save().lines[0];
+             books.conversion("2025-04-15").line(kit, 1).from(bought).line(cap, 2, 30).produced().save();
+             take_apart(bill);
+             cancel(bill, 'X');
+         },
+         5, 2},
+    };
+    for (const int method : {0, -1})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.order) + (method == -1 ? ", by batch number" : ""));
+            for (const char* table : {"c_order", "return1", "purchase", "bpurchase", "purch1", "bpurch1",
+                                      "c_order3", "batch_stock", "conv_stk"})
+                db.exec(std::string("DELETE FROM ") + table);
+            db.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {method});
+            db.exec("UPDATE schema_version SET correct_stock = 0");
+            buy(kit, "2025-04-10", 5, 20);
+            stock::cor_stk(company.year(), {.lregen = true});
+            Bill bill = write_bill();
+            c.write(bill);
+            // Books kept by batch number count the goods by their numbers afresh at the next opening.
+            if (method == -1)
+                open_again();
+
+            for (const auto& [item, stock] : {std::pair(kit, c.kits), {cap, c.caps}}) {
+                EXPECT_EQ(db.value<Decimal>("SELECT stock_qnt FROM product1 WHERE item_code = ?", {item}),
+                          stock);
+                EXPECT_EQ(db.value<Decimal>("SELECT bstock_qnt FROM product1 WHERE item_code = ?", {item}),
+                          stock);
+                expect_stock_everywhere(item, stock);
+            }
+            EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 0);
+            EXPECT_THAT(samples::stock_faults(db), testing::IsEmpty());
+            const samples::Figures stored = samples::stored_figures(db);
+            for (const bool lregen : {false, true}) {
+                stock::cor_stk(company.year(), {.lregen = lregen});
+                EXPECT_THAT(samples::changed_figures(stored, samples::stored_figures(db)),
+                            testing::IsEmpty());
+            }
+        }
 }
 
 } // namespace

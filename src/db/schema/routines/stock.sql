@@ -321,6 +321,45 @@ CREATE PROCEDURE mark_draws_left_on(made INT)
         END IF;
     END IF//
 
+-- Goods that a return kept on a bill took back and a conversion took apart are part of the bill: as the bill
+-- is cancelled (direction -1) those conversions give back what they drew and the batches of their parts hold
+-- nothing, as the stock correction counts them; made live again (1), the parts hold what they came to once
+-- more and each conversion draws again, on the batch that took its goods back, what it took apart. Where the
+-- parts had been drawn on or a conversion's return moves no stock, the books are marked for the stock
+-- correction at their next opening, and so are books kept by batch number where the bill keeps returns, whose
+-- goods that correction counts by their numbers afresh.
+CREATE PROCEDURE turn_conversions_kept_on(bill INT, direction INT)
+BEGIN
+    IF direction < 0 THEN
+        DELETE d FROM c_order3 d JOIN conv_stk c ON d.rec_type = 'J' AND d.s_rec_no = c.c_rec_no
+        JOIN return1 r ON r.return_no = c.conv_id
+        WHERE c.etype = 'R' AND c.nature = 'O' AND r.salepur = 'J' AND r.with_bill = 'Y' AND r.order_no = bill;
+    ELSE
+        INSERT INTO c_order3 (rec_type, s_rec_no, p_rec_no, quantity)
+        SELECT 'J', c.c_rec_no, l.p_rec_no, c.quantity
+        FROM conv_stk c JOIN return1 r ON r.return_no = c.conv_id JOIN return2 l ON l.rt_rec_no = c.s_rec_no
+        WHERE c.etype = 'R' AND c.nature = 'O' AND r.salepur = 'J' AND r.with_bill = 'Y' AND r.order_no = bill
+          AND r.status <> 'X' AND l.p_rec_no > 0 AND NOT l.not_ef_stk <=> 'Y'
+          AND NOT EXISTS (SELECT 1 FROM c_order3 d WHERE d.rec_type = 'J' AND d.s_rec_no = c.c_rec_no);
+    END IF;
+    UPDATE purch1 p JOIN conv_stk c ON c.nature = 'I' AND c.p_rec_no = p.p_rec_no
+    JOIN return1 r ON r.return_no = c.conv_id
+    SET p.stock = p.stock + direction * p.quantity,
+        p.stock1 = p.stock1 + direction * p.quantity * IF(p.boxsize = 0, 1, p.boxsize)
+    WHERE c.etype = 'R' AND p.rec_type = 'J' AND r.salepur = 'J' AND r.with_bill = 'Y' AND r.order_no = bill;
+    IF EXISTS (SELECT 1 FROM ac_dbf WHERE stk_ded_mth = -1)
+       AND EXISTS (SELECT 1 FROM return1 r WHERE r.salepur = 'J' AND r.with_bill = 'Y' AND r.order_no = bill)
+       OR EXISTS (SELECT 1 FROM c_order3 d JOIN conv_stk c ON c.nature = 'I' AND c.p_rec_no = d.p_rec_no
+                  JOIN return1 r ON r.return_no = c.conv_id
+                  WHERE c.etype = 'R' AND r.salepur = 'J' AND r.with_bill = 'Y' AND r.order_no = bill)
+       OR direction > 0 AND EXISTS (
+           SELECT 1 FROM conv_stk c JOIN return1 r ON r.return_no = c.conv_id
+           WHERE c.etype = 'R' AND c.nature = 'O' AND r.salepur = 'J' AND r.with_bill = 'Y' AND r.order_no = bill
+             AND NOT EXISTS (SELECT 1 FROM c_order3 d WHERE d.rec_type = 'J' AND d.s_rec_no = c.c_rec_no)) THEN
+        UPDATE schema_version SET correct_stock = 1;
+    END IF;
+END//
+
 -- Deletes a line's serial markers of one kind. The serials that sale and return markers point at go back in
 -- stock. A marker's serial_no is '*$' and the line's key; other text may follow its eighth character.
 CREATE PROCEDURE release_serials(kind CHAR(1), line INT)

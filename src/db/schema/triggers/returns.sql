@@ -131,11 +131,13 @@ BEGIN
     DELETE FROM c_order3 WHERE s_rec_no = OLD.rt_rec_no AND rec_type = 'R';
     IF OLD.p_rec_no > 0 THEN
         UPDATE c_order3 SET p_rec_no = 0 WHERE p_rec_no = OLD.p_rec_no;
-        -- Goods returned on or beside a bill lending cash never left, and were not counted as come in.
+        -- Goods returned on or beside a bill lending cash never left, and were not counted as come in; nor
+        -- were those kept on a cancelled bill.
         UPDATE batch_stock SET rcvd_qnt = rcvd_qnt - COALESCE(taken_back, 0)
         WHERE item_code = OLD.item_code AND batch = OLD.batch AND mrp = OLD.mrp
           AND NOT EXISTS (SELECT 1 FROM return1 r JOIN c_order lent ON lent.order_no = r.order_no
-                          WHERE r.return_no = OLD.return_no AND r.salepur = 'J' AND lent.sale_type = 'C');
+                          WHERE r.return_no = OLD.return_no AND r.salepur = 'J'
+                            AND (lent.sale_type = 'C' OR r.with_bill = 'Y' AND lent.bil_status = 'X'));
     END IF;
     DELETE FROM narration WHERE s_no = OLD.rt_rec_no AND ent_type = 'BS';
     DELETE FROM purch1 WHERE p_rec_no = OLD.p_rec_no;

@@ -57,6 +57,7 @@ CREATE TRIGGER update_c_order AFTER UPDATE ON c_order FOR EACH ROW
         IF (NEW.bil_status <=> 'X') <> (OLD.bil_status <=> 'X')
            AND EXISTS (SELECT 1 FROM return1 WHERE salepur = 'J' AND order_no = NEW.order_no) THEN
             CALL turn_goods_kept_on(NEW.order_no, 'J', IF(NEW.bil_status <=> 'X', -1, 1));
+            CALL turn_conversions_kept_on(NEW.order_no, IF(NEW.bil_status <=> 'X', -1, 1));
         END IF;
         CALL post_sale(-1, OLD.bil_status, OLD.sale_type, OLD.ledcode, OLD.total, OLD.cash, OLD.tcs_amt);
         CALL post_sale(1, NEW.bil_status, NEW.sale_type, NEW.ledcode, NEW.total, NEW.cash, NEW.tcs_amt);
