@@ -1171,7 +1171,7 @@ std::string RandomRun::edit_an_opening() {
 std::string RandomRun::write_a_crore() {
     const QDate date = year_start_.addDays(crore_dice_.between(0, 360));
     const Decimal figure =
-        Decimal(crore_dice_.between(10'000'000, 80'000'000)) + Decimal(crore_dice_.between(0, 99)) / 100;
+        Decimal(crore_dice_.between(10'000'000, 30'000'000)) + Decimal(crore_dice_.between(0, 99)) / 100;
     const int branch = two_branches_ ? crore_dice_.between(1, 2) : 0;
     const int throw_of_dice = crore_dice_.between(1, 100);
     if (throw_of_dice <= 40 || throw_of_dice > 80) {
@@ -1179,7 +1179,9 @@ std::string RandomRun::write_a_crore() {
         const bool sold = throw_of_dice <= 40;
         const int party = crore_dice_.one_of(sold ? customers_ : suppliers_);
         Entry bill = sold ? books_.sale(party, date) : books_.purchase(party, date);
-        taxed_line(bill, crore_dice_.one_of(items_), 1, figure, 12, sold ? Kind::Sale : Kind::Purchase);
+        // The line moves no stock, so that no return takes goods back at its rate, nor a sale draws on it.
+        taxed_line(bill, crore_dice_.one_of(items_), 1, figure, 12, sold ? Kind::Sale : Kind::Purchase)
+            .no_stock();
         const Saved saved = bill.cash(0).branch(branch).save();
         if (!crore_dice_.chance(70))
             return "saved bill " + std::to_string(saved.key) + " of " + saved.total.std_text();

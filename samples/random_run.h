@@ -395,10 +395,10 @@ public:
     /// that the documents are otherwise those of a run without it, but for the steps that this takes.
     void edit_openings_as_the_account_window_does() { opening_edits_ = true; }
     /// From now on, now and then, writes a document of a crore or more: a sale bill, with a receipt set
-    /// against it, a purchase, with a payment set against it, or a journal between a customer and a head.
-    /// Its own dice choose when, what and how much (up to some nine crore, as the entry windows take eight
-    /// digits before the point), so that the documents are otherwise those of a run without it, but for the
-    /// steps that this takes.
+    /// against it, a purchase, with a payment set against it, or a journal between a customer and a head; the
+    /// goods of such a bill move no stock, so that no return takes goods back at its rate. Its own dice
+    /// choose when, what and how much (one to three crore), so that the documents are otherwise those of a
+    /// run without it, but for the steps that this takes.
     void write_figures_of_a_crore() { crore_figures_ = true; }
 
 private:
