@@ -1081,10 +1081,10 @@ std::string RandomRun::edit_an_opening() {
         });
     };
     const std::string of_party = " of party " + std::to_string(party);
-    // A party that opens by its balance alone is given bills, as the window's bill detail takes them: on the
-    // opening's side, together no more than the opening.
+    // A party kept bill by bill that opens by its balance alone is given bills, as the window's bill detail
+    // takes them: on the opening's side. One saved as "Balance Only" stays so.
     if (bills.empty()) {
-        if (opening->opbal <= 0)
+        if (opening->opbal <= 0 || !opening->by_bills)
             return save_new();
         const Decimal on_balance = set_against('L', party);
         Decimal left = opening->opbal;
@@ -1102,7 +1102,6 @@ std::string RandomRun::edit_an_opening() {
                                .amount = amount});
             left -= amount;
         }
-        db_.exec("UPDATE led_dbf SET balmthd = 'B' WHERE ledcode = ?", {party});
         masters::store_opening_bills(db_, party, opening->mr_code, entered);
         for (const masters::OpeningBill& bill : masters::read_opening_bills(db_, party))
             openings_.push_back(
@@ -1126,7 +1125,7 @@ std::string RandomRun::edit_an_opening() {
         for (const masters::OpeningBill& bill : bills)
             gone.push_back(bill.o_rec_no);
         forget(gone);
-        return "saved" + of_party + " as Balance Only after " + paid.std_text() +
+        return "saved party " + std::to_string(party) + " as Balance Only after " + paid.std_text() +
                " was set against its opening bills";
     }
     // Mostly a bill that money was set against.

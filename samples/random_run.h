@@ -390,9 +390,10 @@ public:
     /// From now on, now and then, edits a party's opening as the account window saves it: sets an opening
     /// bill to nothing or lowers it, often below what the year's money has set against it, now and then
     /// lowering the opening to the bills left; saves a party that keeps bills as "Balance Only", which drops
-    /// its bills; or enters opening bills for a party that opens by its balance alone, often after money was
-    /// set against that balance, keeping the party bill by bill. Its own dice choose when, whom and what, so
-    /// that the documents are otherwise those of a run without it, but for the steps that this takes.
+    /// its bills, and keeps it so; or enters opening bills for a party kept bill by bill that opens by its
+    /// balance alone, often after money was set against that balance. The bills always make up the opening.
+    /// Its own dice choose when, whom and what, so that the documents are otherwise those of a run without
+    /// it, but for the steps that this takes.
     void edit_openings_as_the_account_window_does() { opening_edits_ = true; }
     /// From now on, now and then, writes a document of a crore or more: a sale bill, with a receipt set
     /// against it, a purchase, with a payment set against it, or a journal between a customer and a head; the
