@@ -1158,11 +1158,11 @@ std::string RandomRun::edit_an_opening() {
         return save_new();
     masters::store_opening_bills(db_, party, opening->mr_code, bills);
     db_.exec("UPDATE led_dbf SET opbal = ? WHERE ledcode = ?", {left, party});
-    if (dropped)
+    if (dropped) {
         forget({number});
-    if (dropped)
         return "set opening bill " + std::to_string(number) + of_party + " to nothing after " +
                paid.std_text() + " was set against it";
+    }
     return "lowered opening bill " + std::to_string(number) + of_party + " to " + bill.amount.std_text() +
            (bill.amount < paid ? ", below the " : ", above the ") + paid.std_text() + " set against it";
 }
@@ -1185,7 +1185,8 @@ std::string RandomRun::write_a_crore() {
         if (!crore_dice_.chance(70))
             return "saved bill " + std::to_string(saved.key) + " of " + saved.total.std_text();
         const Decimal paid = crore_dice_.chance(50) ? saved.total : figure;
-        const QDate paid_on = date.addDays(crore_dice_.between(0, 20));
+        const QDate paid_on =
+            std::min(date.addDays(crore_dice_.between(0, 20)), year_start_.addYears(1).addDays(-1));
         Entry money = sold ? books_.receipt(party, paid_on, paid) : books_.payment(party, paid_on, paid);
         money.settles(saved, paid).branch(branch).save();
         return "saved bill " + std::to_string(saved.key) + " of " + saved.total.std_text() + " and " +
