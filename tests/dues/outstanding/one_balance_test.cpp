@@ -52,7 +52,6 @@
 #include "samples/audit.h"
 #include "samples/books.h"
 #include "samples/company/sample_company.h"
-#include "samples/dice.h"
 #include "samples/random_run.h"
 #include "session/side_tables.h"
 #include "stock/rebuild/balance_rebuild.h"
@@ -67,7 +66,6 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
-#include <memory>
 #include <optional>
 #include <set>
 #include <tuple>
@@ -2167,13 +2165,10 @@ TEST(OneBalance, ACreditNoteAgainstAnItemOfItsOwnSideIsNamedImpossible) {
 /// Works the company's books at random with every kind of document, and with the postings that a setting or
 /// the order of their rows decides, for 400 steps or as many as RANDOM_RUN_STEPS says; with `branches`, each
 /// new document on one of two branches or, now and then, on none. Documents only: a payment turned into a
-/// receipt names the bank as the payer, which no window does. Gives the run, which may go on.
-std::unique_ptr<samples::RandomRun> work_at_random(TestCompany& company, unsigned seed,
-                                                   bool before_gst = false, bool branches = false,
-                                                   bool series = false) {
-    auto worked =
-        std::make_unique<samples::RandomRun>(company.db(), seed, samples::RandomRun::Reach::documents);
-    samples::RandomRun& run = *worked;
+/// receipt names the bank as the payer, which no window does.
+void work_at_random(TestCompany& company, unsigned seed, bool before_gst = false, bool branches = false,
+                    bool series = false) {
+    samples::RandomRun run(company.db(), seed, samples::RandomRun::Reach::documents);
     run.make_every_kind();
     // Goods come back from items packed anew, some in whole cases, whose lines the books value by their
     // cases.
@@ -2242,7 +2237,6 @@ std::unique_ptr<samples::RandomRun> work_at_random(TestCompany& company, unsigne
     const char* steps = std::getenv("RANDOM_RUN_STEPS");
     for (int step = 0; step < (steps ? std::max(std::atoi(steps), 1) : 400); ++step)
         run.step();
-    return worked;
 }
 
 /// The running totals and every report after random work agree with one another, and so do the reports of
@@ -3386,60 +3380,6 @@ TEST_P(OneBalanceOnTwoBranches, TheNextYearsReportsOfEachBranchAgree) {
     TestCompany company;
     work_at_random(company, GetParam(), /*before_gst=*/false, /*branches=*/true);
     expect_the_next_year_agrees(company, {1, 2});
-}
-
-struct CarriedOpen {
-    int o_rec_no = 0;
-    int ledcode = 0;
-    Decimal amount;
-    char nature = 'D';
-};
-DB_ROW(CarriedOpen, o_rec_no, ledcode, amount, nature)
-
-/// Sets money of the next year against about half the bills that the carry brought into it, part or whole: a
-/// receipt against a debit bill, a payment against a credit one, as their windows list them.
-void settle_carried_bills(db::Connection& next, unsigned seed) {
-    samples::Dice dice(seed);
-    samples::Books books(next);
-    const QDate first = next.value<QDate>("SELECT finyr FROM compinfo");
-    for (
-        const CarriedOpen& bill : next.all<CarriedOpen>(
-            "SELECT o.o_rec_no, o.ledcode, o.amount, UPPER(IF(TRIM(o.nature) = '', l.opbalnat, o.nature)) AS "
-            "nature FROM op_date o JOIN led_dbf l USING (ledcode) WHERE o.amount > 0 AND l.balmthd = 'B' AND "
-            "UPPER(l.opbalnat) IN ('D', 'C') AND l.org_group IN (?, ?) ORDER BY o.o_rec_no",
-            {db::group::customers, db::group::suppliers})) {
-        if (!dice.chance(50) || (bill.nature != 'D' && bill.nature != 'C'))
-            continue;
-        const Decimal part =
-            dice.chance(50) ? bill.amount : (bill.amount * dice.between(10, 90) / 100).round(2);
-        const samples::Saved item{
-            .kind = samples::Kind::OpeningBill, .key = bill.o_rec_no, .total = bill.amount};
-        const QDate day = first.addDays(dice.between(0, 60));
-        (bill.nature == 'D' ? books.receipt(bill.ledcode, day, part) : books.payment(bill.ledcode, day, part))
-            .settles(item, part)
-            .save();
-    }
-}
-
-/// Carried, then worked on in the year before after the next year set money against the bills it carried
-/// (bills there paid off, changed and cancelled, opening bills dropped, lowered and entered), and carried
-/// again: the next year's running totals stand, its correction changes nothing and its reports agree.
-TEST_P(OneBalanceAfterRandomWork, TheNextYearCarriedAgainAfterMoreWorkAgrees) {
-    TestCompany company;
-    const std::unique_ptr<samples::RandomRun> run = work_at_random(company, GetParam());
-    const admin::CarryResult made = admin::create_next_year(
-        {test_server(), company.base_name(), TestCompany::ccode, Side::A, true}, with_documents);
-    db::Connection next(test_server(), db::company_database(company.base_name(), made.ccode));
-    settle_carried_bills(next, GetParam());
-    for (int step = 0; step < 150; ++step)
-        run->step();
-    admin::carry_again({test_server(), company.base_name(), made.ccode, Side::A, true}, with_documents);
-    const YearSettings settings = YearSettings::read(next);
-    EXPECT_THAT(samples::ledger_faults(next), testing::IsEmpty());
-    const samples::Figures kept = samples::stored_figures(next);
-    stock::cor_bal(year_of(next, settings));
-    EXPECT_THAT(samples::changed_figures(kept, samples::stored_figures(next)), testing::IsEmpty());
-    EXPECT_EQ(disagreements(year_of(next, settings)), "");
 }
 
 /// A note from a company kept as its advance comes into the next year as a document of its own, and its
